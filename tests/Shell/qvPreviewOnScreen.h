@@ -169,25 +169,43 @@ inline void hover(QWidget* widget, const QPoint& point)
     QApplication::processEvents();
 }
 
-// The densitometer's dock opened by a click on its title, scrolled into sight first.
-inline CqvDockWidget* openDensitometer(CqvMainFloater* floater)
+// A tool dock opened by a click on its title, scrolled into sight first.
+inline CqvDockWidget* openDock(CqvMainFloater* floater, CqvDockWidget* dock)
 {
-    CqvDockWidget* dock = floater->getDensitometerDock();
-    EXPECT_NE(dock, nullptr) << "no densitometer dock";
+    EXPECT_NE(dock, nullptr) << "no such dock";
     if (!dock) return nullptr;
     if (!dock->isExpanded()) {
         floater->scrollToDockWidget(dock);
         QToolButton* title = nullptr;
         for (QToolButton* button : dock->getTitleBar()->findChildren<QToolButton*>())
             if (button->defaultAction() && button->defaultAction()->text() == dock->windowTitle()) title = button;
-        EXPECT_NE(title, nullptr) << "the densitometer dock has no title to click";
+        EXPECT_NE(title, nullptr) << dock->windowTitle().toStdString() << " has no title to click";
         if (!title) return nullptr;
         QTest::mouseClick(title, Qt::LeftButton);
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return dock->isExpanded() && dock->widget() && dock->widget()->isVisible(); },
         5000))
-        << "the densitometer did not open";
+        << dock->windowTitle().toStdString() << " did not open";
     return dock;
+}
+
+inline CqvDockWidget* openDensitometer(CqvMainFloater* floater)
+{
+    return openDock(floater, floater->getDensitometerDock());
+}
+
+// A drag over the preview with Control held from `from` to `to` (widget coordinates): the
+// rubber band that zooms into the area it spans.
+inline void dragZoomRectangle(QWidget* preview, const QPoint& from, const QPoint& to)
+{
+    const auto send = [preview](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, preview->mapToGlobal(at), Qt::LeftButton, buttons, Qt::ControlModifier);
+        QApplication::sendEvent(preview, &event);
+        QApplication::processEvents();
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step) send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
 
 // The values of one column of the densitometer (1 before, 2 after) in rows 1 to 3: R, G, B in

@@ -79,6 +79,8 @@ protected:
     void readTheDensitometer(CqvMainFloater* floater, CqvPreviewWidget* preview);
     // The square picture turned clockwise and back: upright at its own aspect, framed whole.
     void turnThePreview(CqvMainFloater* floater, CqvPreviewWidget* preview);
+    // Zoomed into the square picture by a rubber band: the navigator shows it with the frames.
+    void zoomIntoThePreview(CqvMainFloater* floater, CqvPreviewWidget* preview);
     // A picture opened after another: the preview's outline and the navigator are its own.
     void expectTheNewPicture(QWidget* window, CqvPreviewWidget* preview, double aspect, const char* screenName);
 
@@ -296,6 +298,24 @@ void GuiEndToEndImageFiles::turnThePreview(CqvMainFloater* floater, CqvPreviewWi
     EXPECT_TRUE(showsAt(2.0)) << "turned back: " << shown.describe().toStdString();
 }
 
+void GuiEndToEndImageFiles::zoomIntoThePreview(CqvMainFloater* floater, CqvPreviewWidget* preview)
+{
+    using namespace NqvPreviewOnScreen;
+    CqvPreviewArea& area = mProgram->getPreviewArea();
+    ASSERT_NE(openDock(floater, floater->getNavigatorDock()), nullptr);
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    const QRect picture = preview->imageRect();
+    dragZoomRectangle(preview, picture.topLeft() + QPoint(picture.width() / 10, picture.height() / 10),
+        picture.topLeft() + QPoint(picture.width() / 2, picture.height() * 6 / 10));
+    CqvNavigator* navigator = area.getNavigator();
+    ASSERT_NE(navigator, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        NqvPreviewTest::settle(area, 2000);
+        return area.isZoomed(0.0) && navigator->isFrameMode();
+    }, 20000)) << "zoomed " << area.isZoomed(0.0) << ", navigator with the frames " << navigator->isFrameMode();
+    grabScreen(floater, "e2e-files-1d-zoomed.png");
+}
+
 void GuiEndToEndImageFiles::expectTheNewPicture(
     QWidget* window, CqvPreviewWidget* preview, double aspect, const char* screenName)
 {
@@ -363,8 +383,10 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, squared));
     ASSERT_NO_FATAL_FAILURE(readTheDensitometer(floater, previewWidget));
     ASSERT_NO_FATAL_FAILURE(turnThePreview(floater, previewWidget));
+    ASSERT_NO_FATAL_FAILURE(zoomIntoThePreview(floater, previewWidget));
 
-    // Open: the frame covers the picture at the file's own resolution.
+    // Open: the frame covers the picture at the file's own resolution, and the navigator
+    // leaves the zoomed square picture for this one.
     ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, photo));
     ASSERT_NO_FATAL_FAILURE(expectTheNewPicture(floater, previewWidget, 1.5, "e2e-files-2-opened.png"));
     CqvScanFrame* front = area->getFrontFrame();
