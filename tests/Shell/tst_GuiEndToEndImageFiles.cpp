@@ -262,11 +262,13 @@ void GuiEndToEndImageFiles::readTheDensitometer(CqvMainFloater* floater, CqvPrev
             return ordered(densitometerColumn(panel, 1), place.rising) && ordered(densitometerColumn(panel, 2), place.rising);
         }, 10000)) << "over " << place.place << ": before \"" << densitometerColumn(panel, 1).join(' ').toStdString()
                    << "\", after \"" << densitometerColumn(panel, 2).join(' ').toStdString() << '"';
-        // The modified value is the shown picture's pixel: the frame is unedited, so the file's.
-        const std::vector<double> shownValues = densitometerNumbers(panel, 2);
-        ASSERT_EQ(shownValues.size(), 3u) << place.place;
-        for (int c = 0; c < 3; ++c)
-            EXPECT_NEAR(shownValues[size_t(c)], place.file[c], 2.0) << place.place << ", channel " << c;
+        // The frame is unedited: before and after its processing the pixel is the file's.
+        for (int column = 1; column <= 2; ++column) {
+            const std::vector<double> values = densitometerNumbers(panel, column);
+            ASSERT_EQ(values.size(), 3u) << place.place << ", column " << column;
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(values[size_t(c)], place.file[c], 2.0) << place.place << ", column " << column << ", channel " << c;
+        }
     }
     grabScreen(floater, "e2e-files-1b-densitometer.png");
 }
@@ -469,17 +471,29 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         NqvPreviewTest::settle(*area, 2000);
         return previewRedRise() > 20;
     }, 20000)) << "the preview stayed a negative: " << previewRedRise();
-    // The densitometer reads the negative under the mouse.
-    if (CqvDockWidget* densitometer = floater->getDensitometerDock()) {
+    // The densitometer reads the positive under the mouse: the processed red rises to the right
+    // along the middle row, where the negative's falls; the unprocessed column shows numbers.
+    {
+        using namespace NqvPreviewOnScreen;
+        CqvDockWidget* densitometer = floater->getDensitometerDock();
+        ASSERT_NE(densitometer, nullptr);
+        QWidget* panel = densitometer->widget();
         const QRect picture = previewWidget->imageRect();
-        NqvPreviewOnScreen::hover(previewWidget, picture.center());
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            for (int column = 1; column <= 2; ++column)
-                for (const QString& value : NqvPreviewOnScreen::densitometerColumn(densitometer->widget(), column))
-                    if (value.isEmpty() || value.startsWith(QLatin1Char('('))) return false;
-            return true;
-        }, 10000)) << "the densitometer shows nothing over the negative: "
-                   << NqvPreviewOnScreen::densitometerColumn(densitometer->widget(), 1).join(' ').toStdString();
+        const QPoint atLeft = picture.topLeft() + QPoint(picture.width() / 10, picture.height() / 2);
+        const QPoint atRight = picture.topLeft() + QPoint(picture.width() * 9 / 10, picture.height() / 2);
+        std::vector<double> left[2], right[2];
+        const bool rises = QTest::qWaitFor([&] {
+            hover(previewWidget, atLeft);
+            for (int column = 0; column < 2; ++column) left[column] = densitometerNumbers(panel, column + 1);
+            hover(previewWidget, atRight);
+            for (int column = 0; column < 2; ++column) right[column] = densitometerNumbers(panel, column + 1);
+            for (int column = 0; column < 2; ++column)
+                if (left[column].size() != 3 || right[column].size() != 3) return false;
+            return right[1][0] - left[1][0] >= 20;
+        }, 10000);
+        EXPECT_TRUE(rises) << "red on the left " << (left[0].empty() ? -1.0 : left[0][0]) << " / "
+                           << (left[1].empty() ? -1.0 : left[1][0]) << ", on the right "
+                           << (right[0].empty() ? -1.0 : right[0][0]) << " / " << (right[1].empty() ? -1.0 : right[1][0]);
     }
     grabScreen(floater, "e2e-files-5-negative.png");
 
