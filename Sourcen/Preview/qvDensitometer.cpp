@@ -459,7 +459,8 @@ void CqvDensitometer::slotSetProcessListAndFilters(CqvProcessList processList, C
     // The display bitmap of the second reading is made without the monitor and proof steps (the
     // monitor conversion comes when it is shown, and to the swatches here): the first reading
     // leaves them out too, or an unedited pixel would read as two values.
-    for (const char* id : {NqvControlId::qvCMSWorkToProof, NqvControlId::qvCMSProofToWork, NqvControlId::qvCMSWorkToMoni})
+    for (const char* id :
+        {NqvControlId::qvCMSWorkToProof, NqvControlId::qvCMSProofToWork, NqvControlId::qvCMSWorkToMoni})
         NqvProcessList::removeFilterGroup(QLatin1String(id), processList, filterList);
     control->setProcessListAndFilters(processList, filterList);
 }

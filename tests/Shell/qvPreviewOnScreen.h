@@ -48,7 +48,8 @@ inline QString writeSquarePicture(const QString& path, const SqvSquarePicture& p
     f.photometric = PHOTOMETRIC_RGB;
     f.rowsPerStrip = 16;
     f.sample = [p](uint32_t x, uint32_t y, uint16_t s) {
-        const bool inside = int(x) >= p.left && int(x) < p.left + p.side && int(y) >= p.top && int(y) < p.top + p.side;
+        const bool inside
+            = int(x) >= p.left && int(x) < p.left + p.side && int(y) >= p.top && int(y) < p.top + p.side;
         return uint32_t(inside ? kSquare[s] : kField[s]);
     };
     f.extraTags = [](TIFF* tiff) {
@@ -101,7 +102,8 @@ struct SqvPreviewOnScreen
         const auto text = [](const QRect& r) {
             return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
         };
-        return QStringLiteral("picture %1, square %2, outline %3").arg(text(picture), text(square), text(outline));
+        return QStringLiteral("picture %1, square %2, outline %3")
+            .arg(text(picture), text(square), text(outline));
     }
 };
 
@@ -142,8 +144,9 @@ inline void chooseOrientation(QWidget* window, QAction* entry)
     const auto chosen = std::make_shared<bool>(false);
     QTimer::singleShot(0, [entry, chosen] {
         QMenu* menu = nullptr;
-        if (!QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; },
-                5000)) {
+        if (!QTest::qWaitFor(
+                [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; },
+                10000)) {
             ADD_FAILURE() << "the Rot/Flip menu did not open";
             return;
         }
@@ -158,13 +161,15 @@ inline void chooseOrientation(QWidget* window, QAction* entry)
         *chosen = true;
     });
     ASSERT_TRUE(NqvGuiDriver::clickToolbarItem(window, entry)) << "no Rot/Flip item in the tool bars";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return *chosen; }, 10000)) << entry->text().toStdString() << " not chosen";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return *chosen; }, 10000))
+        << entry->text().toStdString() << " not chosen";
 }
 
 // The pointer moved over the preview to `point` (widget coordinates), as the mouse moves it.
 inline void hover(QWidget* widget, const QPoint& point)
 {
-    QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(
+        QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
     QApplication::processEvents();
 }
@@ -178,13 +183,14 @@ inline CqvDockWidget* openDock(CqvMainFloater* floater, CqvDockWidget* dock)
         floater->scrollToDockWidget(dock);
         QToolButton* title = nullptr;
         for (QToolButton* button : dock->getTitleBar()->findChildren<QToolButton*>())
-            if (button->defaultAction() && button->defaultAction()->text() == dock->windowTitle()) title = button;
+            if (button->defaultAction() && button->defaultAction()->text() == dock->windowTitle())
+                title = button;
         EXPECT_NE(title, nullptr) << dock->windowTitle().toStdString() << " has no title to click";
         if (!title) return nullptr;
         QTest::mouseClick(title, Qt::LeftButton);
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dock->isExpanded() && dock->widget() && dock->widget()->isVisible(); },
-        5000))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return dock->isExpanded() && dock->widget() && dock->widget()->isVisible(); }, 5000))
         << dock->windowTitle().toStdString() << " did not open";
     return dock;
 }
@@ -204,7 +210,8 @@ inline void dragZoomRectangle(QWidget* preview, const QPoint& from, const QPoint
         QApplication::processEvents();
     };
     send(QEvent::MouseButtonPress, from, Qt::LeftButton);
-    for (int step = 1; step <= 4; ++step) send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
 

@@ -82,7 +82,8 @@ protected:
     // Zoomed into the square picture by a rubber band: the navigator shows it with the frames.
     void zoomIntoThePreview(CqvMainFloater* floater, CqvPreviewWidget* preview);
     // A picture opened after another: the preview's outline and the navigator are its own.
-    void expectTheNewPicture(QWidget* window, CqvPreviewWidget* preview, double aspect, const char* screenName);
+    void expectTheNewPicture(
+        QWidget* window, CqvPreviewWidget* preview, double aspect, const char* screenName);
 
     // Open, and the wait until the window has the file's frame.
     void openByTheDialog(CqvMainFloater* floater, const QString& path)
@@ -253,21 +254,32 @@ void GuiEndToEndImageFiles::readTheDensitometer(CqvMainFloater* floater, CqvPrev
     const QPoint origin = shown.picture.topLeft();
     // The square is dark and blue-grey, the field light and warm: the panel shows the file's
     // numbers of the pixel under the pointer, before and after the (unedited) frame's processing.
-    const struct { QPoint at; bool rising; const int* file; const char* place; } places[] = {
-        {origin + shown.square.center(), true, kSquare, "the square"},
-        {origin + QPoint(shown.picture.width() * 3 / 4, shown.picture.height() * 3 / 4), false, kField, "the field"}};
+    const struct
+    {
+        QPoint at;
+        bool rising;
+        const int* file;
+        const char* place;
+    } places[] = {{origin + shown.square.center(), true, kSquare, "the square"},
+        {origin + QPoint(shown.picture.width() * 3 / 4, shown.picture.height() * 3 / 4), false, kField,
+            "the field"}};
     for (const auto& place : places) {
         hover(preview, place.at);
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            return ordered(densitometerColumn(panel, 1), place.rising) && ordered(densitometerColumn(panel, 2), place.rising);
-        }, 10000)) << "over " << place.place << ": before \"" << densitometerColumn(panel, 1).join(' ').toStdString()
-                   << "\", after \"" << densitometerColumn(panel, 2).join(' ').toStdString() << '"';
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return ordered(densitometerColumn(panel, 1), place.rising)
+                    && ordered(densitometerColumn(panel, 2), place.rising);
+            },
+            10000))
+            << "over " << place.place << ": before \"" << densitometerColumn(panel, 1).join(' ').toStdString()
+            << "\", after \"" << densitometerColumn(panel, 2).join(' ').toStdString() << '"';
         // The frame is unedited: before and after its processing the pixel is the file's.
         for (int column = 1; column <= 2; ++column) {
             const std::vector<double> values = densitometerNumbers(panel, column);
             ASSERT_EQ(values.size(), 3u) << place.place << ", column " << column;
             for (int c = 0; c < 3; ++c)
-                EXPECT_NEAR(values[size_t(c)], place.file[c], 2.0) << place.place << ", column " << column << ", channel " << c;
+                EXPECT_NEAR(values[size_t(c)], place.file[c], 2.0)
+                    << place.place << ", column " << column << ", channel " << c;
         }
     }
     grabScreen(floater, "e2e-files-1b-densitometer.png");
@@ -281,12 +293,14 @@ void GuiEndToEndImageFiles::turnThePreview(CqvMainFloater* floater, CqvPreviewWi
     // Upright at the picture's own aspect: the square is square, the outline runs along its edges.
     SqvPreviewOnScreen shown;
     const auto showsAt = [&](double aspect) {
-        return QTest::qWaitFor([&] {
-            NqvPreviewTest::settle(area, 2000);
-            shown = measurePreview(preview);
-            return std::abs(aspectOf(shown.picture) - aspect) < 0.03 * aspect && !shown.square.isNull()
-                && std::abs(aspectOf(shown.square) - 1.0) < 0.08 && outlineFramesThePicture(shown);
-        }, 20000);
+        return QTest::qWaitFor(
+            [&] {
+                NqvPreviewTest::settle(area, 2000);
+                shown = measurePreview(preview);
+                return std::abs(aspectOf(shown.picture) - aspect) < 0.03 * aspect && !shown.square.isNull()
+                    && std::abs(aspectOf(shown.square) - 1.0) < 0.08 && outlineFramesThePicture(shown);
+            },
+            20000);
     };
     EXPECT_TRUE(showsAt(2.0)) << "as opened: " << shown.describe().toStdString();
     ASSERT_NO_FATAL_FAILURE(chooseOrientation(floater, actions.actionPrescanRotateCW));
@@ -311,10 +325,13 @@ void GuiEndToEndImageFiles::zoomIntoThePreview(CqvMainFloater* floater, CqvPrevi
         picture.topLeft() + QPoint(picture.width() / 2, picture.height() * 6 / 10));
     CqvNavigator* navigator = area.getNavigator();
     ASSERT_NE(navigator, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        NqvPreviewTest::settle(area, 2000);
-        return area.isZoomed(0.0) && navigator->isFrameMode();
-    }, 20000)) << "zoomed " << area.isZoomed(0.0) << ", navigator with the frames " << navigator->isFrameMode();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            NqvPreviewTest::settle(area, 2000);
+            return area.isZoomed(0.0) && navigator->isFrameMode();
+        },
+        20000))
+        << "zoomed " << area.isZoomed(0.0) << ", navigator with the frames " << navigator->isFrameMode();
     grabScreen(floater, "e2e-files-1d-zoomed.png");
 }
 
@@ -326,20 +343,26 @@ void GuiEndToEndImageFiles::expectTheNewPicture(
     CqvNavigator* navigator = area.getNavigator();
     ASSERT_NE(navigator, nullptr);
     SqvPreviewOnScreen shown;
-    const bool framed = QTest::qWaitFor([&] {
-        NqvPreviewTest::settle(area, 2000);
-        shown = measurePreview(preview);
-        return std::abs(aspectOf(shown.picture) - aspect) < 0.03 * aspect && outlineFramesThePicture(shown);
-    }, 20000);
+    const bool framed = QTest::qWaitFor(
+        [&] {
+            NqvPreviewTest::settle(area, 2000);
+            shown = measurePreview(preview);
+            return std::abs(aspectOf(shown.picture) - aspect) < 0.03 * aspect
+                && outlineFramesThePicture(shown);
+        },
+        20000);
     EXPECT_TRUE(framed) << "the frame outline over the picture: " << shown.describe().toStdString();
     // The navigator shows the new picture: its shape, and its red rising to the right.
     QSize size;
     int rise = 0;
-    const bool navigated = QTest::qWaitFor([&] {
-        size = navigator->image().size();
-        rise = navigatorRedRise(navigator);
-        return !size.isEmpty() && std::abs(double(size.width()) / size.height() - aspect) < 0.03 * aspect && rise > 40;
-    }, 20000);
+    const bool navigated = QTest::qWaitFor(
+        [&] {
+            size = navigator->image().size();
+            rise = navigatorRedRise(navigator);
+            return !size.isEmpty() && std::abs(double(size.width()) / size.height() - aspect) < 0.03 * aspect
+                && rise > 40;
+        },
+        20000);
     grabScreen(window, screenName);
     EXPECT_TRUE(navigated) << "the navigator shows " << size.width() << " x " << size.height()
                            << " with a red rise of " << rise;
@@ -380,7 +403,8 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
 
     // A landscape picture with a square: the densitometer reads it under the mouse, and turned
     // a quarter the preview shows it upright at its own aspect.
-    const QString squared = NqvPreviewOnScreen::writeSquarePicture(QDir(pictures).filePath(QStringLiteral("square.tif")));
+    const QString squared
+        = NqvPreviewOnScreen::writeSquarePicture(QDir(pictures).filePath(QStringLiteral("square.tif")));
     ASSERT_FALSE(squared.isEmpty());
     ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, squared));
     ASSERT_NO_FATAL_FAILURE(readTheDensitometer(floater, previewWidget));
@@ -482,18 +506,23 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         const QPoint atLeft = picture.topLeft() + QPoint(picture.width() / 10, picture.height() / 2);
         const QPoint atRight = picture.topLeft() + QPoint(picture.width() * 9 / 10, picture.height() / 2);
         std::vector<double> left[2], right[2];
-        const bool rises = QTest::qWaitFor([&] {
-            hover(previewWidget, atLeft);
-            for (int column = 0; column < 2; ++column) left[column] = densitometerNumbers(panel, column + 1);
-            hover(previewWidget, atRight);
-            for (int column = 0; column < 2; ++column) right[column] = densitometerNumbers(panel, column + 1);
-            for (int column = 0; column < 2; ++column)
-                if (left[column].size() != 3 || right[column].size() != 3) return false;
-            return right[1][0] - left[1][0] >= 20;
-        }, 10000);
+        const bool rises = QTest::qWaitFor(
+            [&] {
+                hover(previewWidget, atLeft);
+                for (int column = 0; column < 2; ++column)
+                    left[column] = densitometerNumbers(panel, column + 1);
+                hover(previewWidget, atRight);
+                for (int column = 0; column < 2; ++column)
+                    right[column] = densitometerNumbers(panel, column + 1);
+                for (int column = 0; column < 2; ++column)
+                    if (left[column].size() != 3 || right[column].size() != 3) return false;
+                return right[1][0] - left[1][0] >= 20;
+            },
+            10000);
         EXPECT_TRUE(rises) << "red on the left " << (left[0].empty() ? -1.0 : left[0][0]) << " / "
                            << (left[1].empty() ? -1.0 : left[1][0]) << ", on the right "
-                           << (right[0].empty() ? -1.0 : right[0][0]) << " / " << (right[1].empty() ? -1.0 : right[1][0]);
+                           << (right[0].empty() ? -1.0 : right[0][0]) << " / "
+                           << (right[1].empty() ? -1.0 : right[1][0]);
     }
     grabScreen(floater, "e2e-files-5-negative.png");
 
@@ -593,7 +622,8 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     EXPECT_TRUE(area->getFrontFrame()->getAreaInches().isEqual(
         CqvRotatedRectD(0.0, 0.0, 1200 / (37.8 * 2.54), 800 / (37.8 * 2.54), 0.0), 1e-6));
     // The navigator leaves the negative opened before for this positive.
-    ASSERT_NO_FATAL_FAILURE(expectTheNewPicture(floater, previewWidget, 1.5, "e2e-files-9-from-lighttable.png"));
+    ASSERT_NO_FATAL_FAILURE(
+        expectTheNewPicture(floater, previewWidget, 1.5, "e2e-files-9-from-lighttable.png"));
     const QString savedFromTable = processByTheButton(floater, area->getFrontFrame()->getDirectory());
     ASSERT_FALSE(savedFromTable.isEmpty());
     const QString tableInfo = tiffInfo(savedFromTable);
