@@ -28,6 +28,13 @@
 #include <memory>
 
 namespace {
+// The size the widget fits the shown area into while it shows an image; none while it shows
+// nothing, and the display image then keeps the preview's own size.
+QSize widgetImageSize(const CqvPreviewWidget* widget)
+{
+    return widget && !widget->pixmap().isNull() ? widget->fittedPixmapSize() : QSize();
+}
+
 constexpr int kKeySpace = Qt::Key_Space;
 
 // Cursor kinds by mouse-action type for the hover of the plain pointer; -1 keeps the cursor.
@@ -116,7 +123,7 @@ void CqvPreviewArea::setPreviewWidget(CqvPreviewWidget* widget)
 
 void CqvPreviewArea::rememberWidgetImageSize() const
 {
-    const QSize image = mPreviewWidget ? mPreviewWidget->fittedPixmapSize() : QSize();
+    const QSize image = widgetImageSize(mPreviewWidget);
     // Packed bit for bit; an invalid size's -1 must not be shifted as a signed value.
     mLastWidgetImageSize.store(qint64((quint64(quint32(image.width())) << 32) | quint32(image.height())));
 }
@@ -162,7 +169,7 @@ QTransform CqvPreviewArea::getDisplayTransform(const CqvSizeT<int>& size) const
     QSize image;
     if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
         rememberWidgetImageSize();
-        image = mPreviewWidget->fittedPixmapSize();
+        image = widgetImageSize(mPreviewWidget);
     } else {
         const qint64 packed = mLastWidgetImageSize.load();
         image = QSize(int(packed >> 32), int(packed & 0xffffffff));
