@@ -2,9 +2,10 @@
 // its own start-up and welcome window, the real raw-file plug-in loaded by file name as the
 // program loads it, photo-sized files in ~/Pictures written here, and only the widgets a user
 // clicks and the keys a user presses. Open a landscape picture with a square: the densitometer
-// reads the square and the field under the mouse, and turned clockwise and back the preview
-// shows the square square and the frame's outline along the picture's edges. Open a 16-bit
-// TIFF at 240 ppi, its frame covers the picture and the navigator shows it, the gradation
+// reads the file's numbers of the square and the field under the mouse, turned clockwise and
+// back the preview shows the square square and the frame's outline along the picture's edges,
+// and a rubber band zooms into it. Open a 16-bit TIFF at 240 ppi, its frame covers the picture
+// and the navigator shows it instead of the zoomed picture before, the gradation
 // panel's curve changes the preview, the sharpening and colour-correction panels open, Process
 // writes the picture to the default folder at its size and resolution and leaves every command
 // of the window enabled; a file at 37.8 px/cm comes out at 96 ppi; an orange-masked negative in
