@@ -2,6 +2,8 @@
 
 #include "Base/qvSingleton.h"
 #include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Control/qvProcessList.h"
 #include "Control/qvTaskControl.h"
 #include "Image/qvBitmapT.h"
 #include "Image/qvHsl.h"
@@ -454,6 +456,12 @@ void CqvDensitometer::slotSetProcessListAndFilters(CqvProcessList processList, C
     // A reading is one pixel: filters that need neighbours or several inputs, the sharpening
     // and the clone tool among them, cannot run on it.
     NqvProcessList::removeDetailFilters(processList, filterList, true, true);
+    // The display bitmap of the second reading is made without the monitor and proof steps (the
+    // monitor conversion comes when it is shown, and to the swatches here): the first reading
+    // leaves them out too, or an unedited pixel would read as two values.
+    for (const char* id :
+        {NqvControlId::qvCMSWorkToProof, NqvControlId::qvCMSProofToWork, NqvControlId::qvCMSWorkToMoni})
+        NqvProcessList::removeFilterGroup(QLatin1String(id), processList, filterList);
     control->setProcessListAndFilters(processList, filterList);
 }
 

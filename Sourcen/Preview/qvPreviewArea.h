@@ -799,8 +799,9 @@ private:
 
     // Set while the navigator's image is painted: no widget scale, no handles or marks.
     bool mNavigatorDrawing = false;
-    // The widget's image size (width in the high half) as the main thread last read it, for the
-    // display image's renewals on the collect thread; read on attaching, resizing and drawing.
+    // The widget's fitted image size (width in the high half) as the main thread last read it,
+    // for the display image's renewals on the collect thread; read on attaching, resizing and
+    // drawing.
     mutable std::atomic<qint64> mLastWidgetImageSize {0};
     void rememberWidgetImageSize() const;
     // Two painted copies in turn: the one the widget no longer holds is reused, so a redraw

@@ -6,6 +6,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
 
+#include <algorithm>
 #include <cmath>
 
 CqvDensitometer* CqvPreviewArea::getDensitometer()
@@ -167,8 +168,12 @@ void CqvPreviewArea::resetDensitometerRotation()
 
 void CqvPreviewArea::moveDensitometerTo(const CqvPointD& pointInches)
 {
-    const auto state = mDialogList.findState(QStringLiteral("qvDensitometer"));
-    if (state == mDialogList.getStates().end() || !state->expanded) return;
+    // The dock as it stands now, not as the frame's file recorded it: the user opens and closes
+    // it while the pointer moves.
+    const QList<SqvDialogItemState> states = mDialogList.currentDialogStates();
+    const auto state = std::find_if(states.cbegin(), states.cend(),
+        [](const SqvDialogItemState& s) { return s.name == QLatin1String("qvDensitometer"); });
+    if (state == states.cend() || !state->expanded || !state->visible) return;
     const CqvScanFrame* front = getFrontFrame();
     getDensitometer()->slotSetPosition(pointInches, front ? front->getScaledResolution().width : 0.0);
 }

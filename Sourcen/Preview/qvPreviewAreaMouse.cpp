@@ -28,6 +28,13 @@
 #include <memory>
 
 namespace {
+// The size the widget fits the shown area into while it shows an image; none while it shows
+// nothing, and the display image then keeps the preview's own size.
+QSize widgetImageSize(const CqvPreviewWidget* widget)
+{
+    return widget && !widget->pixmap().isNull() ? widget->fittedPixmapSize() : QSize();
+}
+
 constexpr int kKeySpace = Qt::Key_Space;
 
 // Cursor kinds by mouse-action type for the hover of the plain pointer; -1 keeps the cursor.
@@ -116,7 +123,7 @@ void CqvPreviewArea::setPreviewWidget(CqvPreviewWidget* widget)
 
 void CqvPreviewArea::rememberWidgetImageSize() const
 {
-    const QSize image = mPreviewWidget ? mPreviewWidget->pixmap().size() : QSize();
+    const QSize image = widgetImageSize(mPreviewWidget);
     // Packed bit for bit; an invalid size's -1 must not be shifted as a signed value.
     mLastWidgetImageSize.store(qint64((quint64(quint32(image.width())) << 32) | quint32(image.height())));
 }
@@ -154,12 +161,15 @@ QTransform CqvPreviewArea::getDisplayTransform(const CqvSizeT<int>& size) const
     if (size.width <= 0 || size.height <= 0 || !mPreviewWidget || mNavigatorDrawing || mInBitmapSize.width <= 0
         || mInBitmapSize.height <= 0)
         return orientation;
-    // The widget belongs to the main thread: the collect thread, which renews the display image
-    // too, uses the image size the main thread last saw.
+    // The size the widget fits the shown area into, not the size of the image it shows now: that
+    // is the last picture's, of another shape after a quarter turn or a new file, and the display
+    // image and the outlines over it would keep that shape. The widget belongs to the main
+    // thread: the collect thread, which renews the display image too, uses the size the main
+    // thread last saw.
     QSize image;
     if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
         rememberWidgetImageSize();
-        image = mPreviewWidget->pixmap().size();
+        image = widgetImageSize(mPreviewWidget);
     } else {
         const qint64 packed = mLastWidgetImageSize.load();
         image = QSize(int(packed >> 32), int(packed & 0xffffffff));
@@ -289,6 +299,7 @@ void CqvPreviewArea::keyReleased(int key, Qt::KeyboardModifiers modifiers)
 
 void CqvPreviewArea::mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
 {
+    moveDensitometerTo(mapWidgetToInches(position));
     getPreviewActions().removeFinishedActions();
     int cursor = 1;
     if (mCurrentMask && mCurrentMask->maskType() == EqvMaskType_DefectMarker) cursor = mMarkErasing ? 42 : 41;
@@ -480,6 +491,7 @@ void CqvPreviewArea::mouseDragged(const CqvPointD& position, Qt::KeyboardModifie
 {
     const CqvPointD inches = mapWidgetToInches(position);
     if (!mVisibleAreaInches.hasArea() || !isInsideVisibleArea(inches)) return;
+    moveDensitometerTo(inches);
     if (mMouseTracker) mMouseTracker->drag(inches, modifiers);
 }
 

@@ -113,6 +113,10 @@ void CqvPreviewArea::fitInBitmapToWidget()
 {
     if (!mPreviewWidget) return;
     const QSize fitted = mPreviewWidget->fittedPixmapSize();
+    // The collect thread renews the display image at the widget's size as the main thread last
+    // read it: a new shape (a new picture, a turn, a zoom) must reach it with the bitmaps, or it
+    // goes on drawing the new picture in the old one's shape.
+    rememberWidgetImageSize();
     resizeInBitmaps(mRotateToWidget ? CqvSizeT<int>(fitted.height(), fitted.width())
                                     : CqvSizeT<int>(fitted.width(), fitted.height()));
 }

@@ -309,7 +309,7 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
     if (!NqvSystem::isImageFileMode()) mPreviewUI->setOriginal(mScannerDescription.getOriginalScanMode());
     mPreviewUI->setPosNeg(options().isNegativeMode(), options().getPosNegMode() == EqvActionPosNeg_Kodachrome);
     mPreviewUI->updateScanActions(options().getMultiImageScanner(), options().getMultiImageType());
-    showPreviewAspect(mPreviewArea.getPreviewQuarterTurns());
+    showPreviewAspect(mPreviewArea.getPreviewQuarterTurns(), mPreviewArea.getAreaInches());
     if (splash && mPreviewUI->getMainWidget()) splash->finish(mPreviewUI->getMainWidget());
     mPreviewUI->slotScanFrameChanged(mPreviewArea.getFrontFrame());
     mPreviewUI->showAssistantDockIfWorkflowActive();

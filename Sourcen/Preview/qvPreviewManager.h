@@ -539,8 +539,8 @@ private:
     void moveWizardOn();
     // The area's front-frame changes reach the window again, starting with the current one.
     void reconnectFrontFrameToWindow();
-    // The window's preview aspect for the scan area turned by the quarter turns.
-    void showPreviewAspect(int quarterTurns);
+    // The window's preview aspect for the shown area (inches) turned by the quarter turns.
+    void showPreviewAspect(int quarterTurns, const CqvRectD& shown);
     void trackEntriesOfProcesses();
     // The window's job manager, null while it is closed or without a window.
     CqvJobManagerUI* jobManagerWindow() const;

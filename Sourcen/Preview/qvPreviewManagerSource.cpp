@@ -89,7 +89,7 @@ bool CqvPreviewManager::originalChanged(int scanMode)
     const CqvRectD scanArea(std::min(0.0, bed.width), std::min(0.0, bed.height), std::max(0.0, bed.width),
         std::max(0.0, bed.height));
     mPreviewArea.setScanArea(scanArea);
-    showPreviewAspect(mPreviewArea.getPreviewQuarterTurns());
+    showPreviewAspect(mPreviewArea.getPreviewQuarterTurns(), scanArea);
 
     const int maximum = mPreviewArea.getScannerHelper().getHighestResolution();
     mResolutionMarks = QPoint(effectiveResolution(description, maximum), maximum);

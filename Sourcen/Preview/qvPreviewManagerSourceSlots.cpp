@@ -8,6 +8,7 @@
 #include "Jobs/qvSourceInfo.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
@@ -149,6 +150,9 @@ void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
     setInputFileFromSource();
     switchMaskListToSource(true);
     mPreviewArea.setSourceDirectory(mSourcePath);
+    // The navigator's overview and frame thumbnails were made of the old file's preview: the
+    // new file's preview builds them afresh, and until then the navigator shows the display.
+    if (CqvNavigator* navigator = mPreviewArea.getNavigator()) navigator->reset();
     // The area's default frames of the new file are not jobs of it: previewImageReadyHDR
     // gives the area the file's own frames.
     list.setSourceSwitchInProgress(true);

@@ -88,17 +88,15 @@ void CqvPreviewManager::setColourPreferencesOpener(PreferencesOpener opener)
     colourPreferencesOpener() = std::move(opener);
 }
 
-void CqvPreviewManager::showPreviewAspect(int quarterTurns)
+void CqvPreviewManager::showPreviewAspect(int quarterTurns, const CqvRectD& shown)
 {
-    if (!mPreviewUI) return;
-    const CqvRectD area = mPreviewArea.getAreaInches();
-    if (area.width() <= 0.0 || area.height() <= 0.0) return;
-    mPreviewUI->setPreviewAspect(quarterTurns % 2 != 0 ? area.height() / area.width() : area.width() / area.height());
+    if (mPreviewUI) mPreviewUI->setPreviewAspectRatio(shown.width(), shown.height(), quarterTurns % 2 != 0);
 }
 
 void CqvPreviewManager::applyOrientation(int quarterTurns, bool mirror, bool verticalMirror, bool last)
 {
-    showPreviewAspect(quarterTurns);
+    // A quarter turn shows the visible area on its side: the preview takes the turned shape.
+    showPreviewAspect(quarterTurns, mPreviewArea.getVisibleAreaInches());
     mPreviewArea.applyPreviewRotation(quarterTurns, mirror, verticalMirror, true, last);
 }
 

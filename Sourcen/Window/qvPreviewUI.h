@@ -221,8 +221,6 @@ public:
     void setPosNeg(bool negative, bool kodachrome);
     bool isNegative() const { return mNegative; }
     bool isKodachrome() const { return mKodachrome; }
-    void setPreviewAspect(double aspect) { mPreviewAspect = aspect; }
-    double getPreviewAspect() const { return mPreviewAspect; }
     void setImageFileLayout(bool on) { mImageFileLayout = on; }
     bool isImageFileLayout() const { return mImageFileLayout; }
 
@@ -743,7 +741,6 @@ private:
     int mOriginal = 0;
     bool mNegative = false;
     bool mKodachrome = false;
-    double mPreviewAspect = 0.0;
     bool mImageFileLayout = false;
     QHash<QString, QRect> mGeometries;
     ExceedAsker mExceedAsker;

@@ -24,9 +24,13 @@ inline QImage shownImage(const CqvPreviewWidget& widget)
     return widget.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// A gray image of `size` in the widget: the size at which the display image is made.
+// A gray image of `size` in the widget, which fits the shown area to that size: the size at
+// which the display image is made.
 inline void showImageOfSize(CqvPreviewWidget& widget, const QSize& size)
 {
+    widget.resize(size);
+    widget.setMaximumPixmapSize(QSize());
+    widget.setAspectRatio(double(size.height()) / size.width());
     QPixmap image(size);
     image.fill(Qt::gray);
     widget.setPixmap(image);

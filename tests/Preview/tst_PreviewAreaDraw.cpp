@@ -355,6 +355,8 @@ TEST_F(PreviewDraw, eachRedrawShowsOnlyTheFramesAsTheyAreNow)
     // The white preview of the display bitmap.
     area.updateOutBitmapDisplayAll();
     CqvPreviewWidget widget;
+    // The widget fits the preview 1:1, so the outlines are drawn at the display image's scale.
+    showImageOfSize(widget, QSize(100, 100));
     area.setPreviewWidget(&widget);
     const QRgb white = qRgb(255, 255, 255);
     // Three redraws, the frame moved between them: the painted copies are used in turn, and

@@ -1,19 +1,24 @@
 // The road every user of image files takes, in the program itself on a real X display (Xvfb):
 // its own start-up and welcome window, the real raw-file plug-in loaded by file name as the
 // program loads it, photo-sized files in ~/Pictures written here, and only the widgets a user
-// clicks and the keys a user presses. Open a 16-bit TIFF at 240 ppi, its frame covers the
-// picture, the gradation panel's curve changes the preview, the sharpening and colour-correction
-// panels open, Process writes the picture to the default folder at its size and resolution and
-// leaves every command of the window enabled; a file at 37.8 px/cm comes out at 96 ppi; an
-// orange-masked negative in Negative mode becomes a positive and Ctrl+I reports its negative
+// clicks and the keys a user presses. Open a landscape picture with a square: the densitometer
+// reads the file's numbers of the square and the field under the mouse, turned clockwise and
+// back the preview shows the square square and the frame's outline along the picture's edges,
+// and a rubber band zooms into it. Open a 16-bit TIFF at 240 ppi, its frame covers the picture
+// and the navigator shows it instead of the zoomed picture before, the gradation
+// panel's curve changes the preview, the sharpening and colour-correction panels open, Process
+// writes the picture to the default folder at its size and resolution and leaves every command
+// of the window enabled; a file at 37.8 px/cm comes out at 96 ppi; an orange-masked negative in
+// Negative mode becomes a positive, the densitometer reads it and Ctrl+I reports its negative
 // mode; unedited files run through the job manager come out as they went in; a double-click in
-// the light table opens a picture to the same file; PL opens the print layout with the front
-// frame; the session logs no error and Qt no warning. Screens go to
+// the light table opens a picture to the same file and the navigator follows; PL opens the print
+// layout with the front frame; the session logs no error and Qt no warning. Screens go to
 // build/screens/e2e-files-*.png. Registered as the CTest "GuiEndToEndImageFiles" under xvfb-run;
 // on any other platform it is skipped.
 #include "../Preview/qvPhotoFiles.h"
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
+#include "qvPreviewOnScreen.h"
 
 #include "../Paginor/qvPaginorFixtures.h"
 
@@ -77,6 +82,15 @@ class GuiEndToEndImageFiles : public ScanRoadCheckpoint
 {
 protected:
     void useTheScanningWindow(CqvMainFloater* floater);
+    // The densitometer under the mouse over the square picture's square and its field.
+    void readTheDensitometer(CqvMainFloater* floater, CqvPreviewWidget* preview);
+    // The square picture turned clockwise and back: upright at its own aspect, framed whole.
+    void turnThePreview(CqvMainFloater* floater, CqvPreviewWidget* preview);
+    // Zoomed into the square picture by a rubber band: the navigator shows it with the frames.
+    void zoomIntoThePreview(CqvMainFloater* floater, CqvPreviewWidget* preview);
+    // A picture opened after another: the preview's outline and the navigator are its own.
+    void expectTheNewPicture(
+        QWidget* window, CqvPreviewWidget* preview, double aspect, const char* screenName);
 
     // Open, and the wait until the window has the file's frame.
     void openByTheDialog(CqvMainFloater* floater, const QString& path)
@@ -298,6 +312,133 @@ protected:
     CqvLogCapture mLog;
 };
 
+void GuiEndToEndImageFiles::readTheDensitometer(CqvMainFloater* floater, CqvPreviewWidget* preview)
+{
+    using namespace NqvPreviewOnScreen;
+    CqvDockWidget* dock = openDensitometer(floater);
+    ASSERT_NE(dock, nullptr);
+    QWidget* panel = dock->widget();
+    // Point: Mouse and mode RGB, as a fresh panel has them.
+    auto* point = panel->findChild<QComboBox*>(QStringLiteral("densi_value_point_expert_CBB"));
+    auto* mode = panel->findChild<QComboBox*>(QStringLiteral("densi_value_colsys_expert_CBB"));
+    ASSERT_TRUE(point && mode);
+    EXPECT_EQ(point->currentText(), QStringLiteral("Mouse"));
+    EXPECT_EQ(mode->currentText(), QStringLiteral("RGB"));
+    ASSERT_TRUE(NqvPreviewTest::settle(mProgram->getPreviewArea()));
+    const SqvPreviewOnScreen shown = measurePreview(preview);
+    ASSERT_FALSE(shown.square.isNull()) << shown.describe().toStdString();
+    const QPoint origin = shown.picture.topLeft();
+    // The square is dark and blue-grey, the field light and warm: the panel shows the file's
+    // numbers of the pixel under the pointer, before and after the (unedited) frame's processing.
+    const struct
+    {
+        QPoint at;
+        bool rising;
+        const int* file;
+        const char* place;
+    } places[] = {{origin + shown.square.center(), true, kSquare, "the square"},
+        {origin + QPoint(shown.picture.width() * 3 / 4, shown.picture.height() * 3 / 4), false, kField,
+            "the field"}};
+    for (const auto& place : places) {
+        hover(preview, place.at);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return ordered(densitometerColumn(panel, 1), place.rising)
+                    && ordered(densitometerColumn(panel, 2), place.rising);
+            }, NqvTestEnv::kPatienceMs))
+            << "over " << place.place << ": before \"" << densitometerColumn(panel, 1).join(' ').toStdString()
+            << "\", after \"" << densitometerColumn(panel, 2).join(' ').toStdString() << '"';
+        // The frame is unedited: before and after its processing the pixel is the file's.
+        for (int column = 1; column <= 2; ++column) {
+            const std::vector<double> values = densitometerNumbers(panel, column);
+            ASSERT_EQ(values.size(), 3u) << place.place << ", column " << column;
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(values[size_t(c)], place.file[c], 2.0)
+                    << place.place << ", column " << column << ", channel " << c;
+        }
+    }
+    grabScreen(floater, "e2e-files-1b-densitometer.png");
+}
+
+void GuiEndToEndImageFiles::turnThePreview(CqvMainFloater* floater, CqvPreviewWidget* preview)
+{
+    using namespace NqvPreviewOnScreen;
+    const Ui_qvPreviewUI_actions& actions = mProgram->getPreviewUI()->ui();
+    CqvPreviewArea& area = mProgram->getPreviewArea();
+    // Upright at the picture's own aspect: the square is square, the outline runs along its edges.
+    SqvPreviewOnScreen shown;
+    const auto showsAt = [&](double aspect) {
+        return QTest::qWaitFor(
+            [&] {
+                NqvPreviewTest::settle(area, 2000);
+                shown = measurePreview(preview);
+                return std::abs(aspectOf(shown.picture) - aspect) < 0.03 * aspect && !shown.square.isNull()
+                    && std::abs(aspectOf(shown.square) - 1.0) < 0.08 && outlineFramesThePicture(shown);
+            }, NqvTestEnv::kPatienceMs);
+    };
+    EXPECT_TRUE(showsAt(2.0)) << "as opened: " << shown.describe().toStdString();
+    ASSERT_NO_FATAL_FAILURE(chooseOrientation(floater, actions.actionPrescanRotateCW));
+    const bool turned = showsAt(0.5);
+    grabScreen(floater, "e2e-files-1c-turned.png");
+    EXPECT_TRUE(turned) << "turned clockwise: " << shown.describe().toStdString();
+    // Clockwise: the square of the upper left quarter comes to the upper right one.
+    EXPECT_GT(shown.square.center().x(), shown.picture.width() / 2) << shown.describe().toStdString();
+    EXPECT_LT(shown.square.center().y(), shown.picture.height() / 2) << shown.describe().toStdString();
+    ASSERT_NO_FATAL_FAILURE(chooseOrientation(floater, actions.actionPrescanRotateCCW));
+    EXPECT_TRUE(showsAt(2.0)) << "turned back: " << shown.describe().toStdString();
+}
+
+void GuiEndToEndImageFiles::zoomIntoThePreview(CqvMainFloater* floater, CqvPreviewWidget* preview)
+{
+    using namespace NqvPreviewOnScreen;
+    CqvPreviewArea& area = mProgram->getPreviewArea();
+    ASSERT_NE(openDock(floater, floater->getNavigatorDock()), nullptr);
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    const QRect picture = preview->imageRect();
+    dragZoomRectangle(preview, picture.topLeft() + QPoint(picture.width() / 10, picture.height() / 10),
+        picture.topLeft() + QPoint(picture.width() / 2, picture.height() * 6 / 10));
+    CqvNavigator* navigator = area.getNavigator();
+    ASSERT_NE(navigator, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            NqvPreviewTest::settle(area, 2000);
+            return area.isZoomed(0.0) && navigator->isFrameMode();
+        }, NqvTestEnv::kPatienceMs))
+        << "zoomed " << area.isZoomed(0.0) << ", navigator with the frames " << navigator->isFrameMode();
+    grabScreen(floater, "e2e-files-1d-zoomed.png");
+}
+
+void GuiEndToEndImageFiles::expectTheNewPicture(
+    QWidget* window, CqvPreviewWidget* preview, double aspect, const char* screenName)
+{
+    using namespace NqvPreviewOnScreen;
+    CqvPreviewArea& area = mProgram->getPreviewArea();
+    CqvNavigator* navigator = area.getNavigator();
+    ASSERT_NE(navigator, nullptr);
+    SqvPreviewOnScreen shown;
+    const bool framed = QTest::qWaitFor(
+        [&] {
+            NqvPreviewTest::settle(area, 2000);
+            shown = measurePreview(preview);
+            return std::abs(aspectOf(shown.picture) - aspect) < 0.03 * aspect
+                && outlineFramesThePicture(shown);
+        }, NqvTestEnv::kPatienceMs);
+    EXPECT_TRUE(framed) << "the frame outline over the picture: " << shown.describe().toStdString();
+    // The navigator shows the new picture: its shape, and its red rising to the right.
+    QSize size;
+    int rise = 0;
+    const bool navigated = QTest::qWaitFor(
+        [&] {
+            size = navigator->image().size();
+            rise = navigatorRedRise(navigator);
+            return !size.isEmpty() && std::abs(double(size.width()) / size.height() - aspect) < 0.03 * aspect
+                && rise > 40;
+        }, NqvTestEnv::kPatienceMs);
+    grabScreen(window, screenName);
+    EXPECT_TRUE(navigated) << "the navigator shows " << size.width() << " x " << size.height()
+                           << " with a red rise of " << rise;
+}
+
 void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
@@ -344,9 +485,20 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, jpeg));
     ASSERT_NO_FATAL_FAILURE(expectPreviewIsTheFile(jpeg));
 
-    // Open: the frame covers the picture at the file's own resolution.
+    // A landscape picture with a square: the densitometer reads it under the mouse, and turned
+    // a quarter the preview shows it upright at its own aspect.
+    const QString squared
+        = NqvPreviewOnScreen::writeSquarePicture(QDir(pictures).filePath(QStringLiteral("square.tif")));
+    ASSERT_FALSE(squared.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, squared));
+    ASSERT_NO_FATAL_FAILURE(readTheDensitometer(floater, previewWidget));
+    ASSERT_NO_FATAL_FAILURE(turnThePreview(floater, previewWidget));
+    ASSERT_NO_FATAL_FAILURE(zoomIntoThePreview(floater, previewWidget));
+
+    // Open: the frame covers the picture at the file's own resolution, and the navigator
+    // leaves the zoomed square picture for this one.
     ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, photo));
-    grabScreen(floater, "e2e-files-2-opened.png");
+    ASSERT_NO_FATAL_FAILURE(expectTheNewPicture(floater, previewWidget, 1.5, "e2e-files-2-opened.png"));
     ASSERT_NO_FATAL_FAILURE(expectPreviewIsTheFile(photo));
     CqvScanFrame* front = area->getFrontFrame();
     EXPECT_TRUE(front->getAreaInches().isEqual(CqvRotatedRectD(0.0, 0.0, 3000 / 240.0, 2000 / 240.0, 0.0), 1e-9));
@@ -431,6 +583,34 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         NqvPreviewTest::settle(*area, 2000);
         return previewRedRise() > 20;
     }, NqvTestEnv::kPatienceMs)) << "the preview stayed a negative: " << previewRedRise();
+    // The densitometer reads the positive under the mouse: the processed red rises to the right
+    // along the middle row, where the negative's falls; the unprocessed column shows numbers.
+    {
+        using namespace NqvPreviewOnScreen;
+        CqvDockWidget* densitometer = floater->getDensitometerDock();
+        ASSERT_NE(densitometer, nullptr);
+        QWidget* panel = densitometer->widget();
+        const QRect picture = previewWidget->imageRect();
+        const QPoint atLeft = picture.topLeft() + QPoint(picture.width() / 10, picture.height() / 2);
+        const QPoint atRight = picture.topLeft() + QPoint(picture.width() * 9 / 10, picture.height() / 2);
+        std::vector<double> left[2], right[2];
+        const bool rises = QTest::qWaitFor(
+            [&] {
+                hover(previewWidget, atLeft);
+                for (int column = 0; column < 2; ++column)
+                    left[column] = densitometerNumbers(panel, column + 1);
+                hover(previewWidget, atRight);
+                for (int column = 0; column < 2; ++column)
+                    right[column] = densitometerNumbers(panel, column + 1);
+                for (int column = 0; column < 2; ++column)
+                    if (left[column].size() != 3 || right[column].size() != 3) return false;
+                return right[1][0] - left[1][0] >= 20;
+            }, NqvTestEnv::kPatienceMs);
+        EXPECT_TRUE(rises) << "red on the left " << (left[0].empty() ? -1.0 : left[0][0]) << " / "
+                           << (left[1].empty() ? -1.0 : left[1][0]) << ", on the right "
+                           << (right[0].empty() ? -1.0 : right[0][0]) << " / "
+                           << (right[1].empty() ? -1.0 : right[1][0]);
+    }
     grabScreen(floater, "e2e-files-5-negative.png");
 
     // Ctrl+I: the settings report of the frame, with its negative mode ticked.
@@ -528,7 +708,9 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     ASSERT_TRUE(NqvPreviewTest::settle(*area));
     EXPECT_TRUE(area->getFrontFrame()->getAreaInches().isEqual(
         CqvRotatedRectD(0.0, 0.0, 1200 / (37.8 * 2.54), 800 / (37.8 * 2.54), 0.0), 1e-6));
-    grabScreen(floater, "e2e-files-9-from-lighttable.png");
+    // The navigator leaves the negative opened before for this positive.
+    ASSERT_NO_FATAL_FAILURE(
+        expectTheNewPicture(floater, previewWidget, 1.5, "e2e-files-9-from-lighttable.png"));
     const QString savedFromTable = processByTheButton(floater, area->getFrontFrame()->getDirectory());
     ASSERT_FALSE(savedFromTable.isEmpty());
     const QString tableInfo = tiffInfo(savedFromTable);
