@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qvTestEnv.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QImage>
@@ -13,8 +15,6 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionSlider>
 
-
-#include "qvTestEnv.h"
 // Runs the event loop until the condition holds or the time is up; the answer is the condition.
 template <typename Condition>
 bool waitUntil(Condition condition, int ms = NqvTestEnv::kPatienceMs)

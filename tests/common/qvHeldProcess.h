@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qvTestEnv.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
@@ -7,8 +9,6 @@
 
 #include <cstdio>
 
-
-#include "qvTestEnv.h"
 // A second process of this test program that runs the current test with QV_HELD_PROCESS set,
 // does its part there and then stays until it is killed: what a running (or killed) process of
 // the system leaves in a folder. The test body asks `isHeldProcess()` first.
