@@ -519,6 +519,17 @@ TEST_F(PreviewUIJobs, theJobManagerOpensOnceWiredToTheWindowAndClosesWithItsDock
     CqvNonDockableDockWidget* dock = jobs->getDock();
     ASSERT_NE(dock, nullptr);
     EXPECT_TRUE(dock->isVisible());
+    // A tool window of its own on a first start, placed centred at its default size (no
+    // narrower than its content allows), not a panel at the foot of the tool column; its list
+    // has room for more than one entry.
+    EXPECT_TRUE(dock->isFloating());
+    EXPECT_TRUE(dock->isWindow());
+    EXPECT_EQ(dock->geometry().topLeft(), centredRectOnScreen(230, 330).topLeft());
+    EXPECT_EQ(dock->height(), 330);
+    EXPECT_GE(dock->width(), 230);
+    EXPECT_LE(dock->width(), 300);
+    ASSERT_NE(jobs->widgets().graphics_view, nullptr);
+    EXPECT_GT(jobs->widgets().graphics_view->height(), CqvJobMgrGraphicsView::kRowHeight);
     // Unchecking leaves it open; its dock's close removes it and remembers its place.
     ui->slotShowJobs(false);
     EXPECT_EQ(ui->getJobManagerUI(), jobs.data());
