@@ -548,9 +548,7 @@ TEST_F(GuiEndToEndImageFiles, aUserOpensEditsAndProcessesImageFiles)
 // Dust removal in Mark mode, as a user checks what it will remove: QLRx opened on a grey picture
 // with bright specks, Mode "Mark", bright defects only, then 100 %: the specks show in the
 // marker colour of the options, and nothing else does.
-// Off until the mark run keeps its defects: the defect map the preview reads back at 100 % is
-// there, at the view's size and place, but holds no defect, while Correct removes the specks.
-TEST_F(GuiEndToEndImageFiles, DISABLED_dustMarksShowInTheMarkerColourAtOneHundredPercent)
+TEST_F(GuiEndToEndImageFiles, dustMarksShowInTheMarkerColourAtOneHundredPercent)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
@@ -605,6 +603,8 @@ TEST_F(GuiEndToEndImageFiles, DISABLED_dustMarksShowInTheMarkerColourAtOneHundre
         if (!bright->isChecked()) QTest::mouseClick(bright, Qt::LeftButton);
         if (dark->isChecked()) QTest::mouseClick(dark, Qt::LeftButton);
         EXPECT_TRUE(bright->isChecked() && !dark->isChecked());
+        // The sensitivity raised from its lowest, where small specks on a ramp pass as picture.
+        ASSERT_NO_FATAL_FAILURE(typeInto(dock->findChild<QLineEdit*>(QStringLiteral("qlr_detection_LED")), QStringLiteral("10")));
 
         // The panel's exact preview: 100 %, the picture's own pixels.
         auto* exact = dock->findChild<QAbstractButton*>(QStringLiteral("qlr_preview100_TBN"));
