@@ -55,6 +55,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
 
+#include <QtCore/QMap>
 #include <QtCore/QSet>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
@@ -524,6 +525,15 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         if (line.contains(QLatin1String("Error"))) errors << line;
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_TRUE(qtWarnings().isEmpty()) << qtWarnings().join('\n').toStdString();
+    // Nor a flood: no warning said more than a few times (a flood is hundreds of one line; the
+    // notes of each opened picture or run stay well below the bound).
+    QMap<QString, int> warnings;
+    for (const QString& line : mLog.lines())
+        if (line.contains(QLatin1String("Warning"), Qt::CaseInsensitive)) ++warnings[line];
+    QStringList repeated;
+    for (auto it = warnings.cbegin(); it != warnings.cend(); ++it)
+        if (it.value() > 20) repeated << QStringLiteral("%1 x %2").arg(it.value()).arg(it.key());
+    EXPECT_TRUE(repeated.isEmpty()) << repeated.join('\n').toStdString();
 }
 } // namespace
 
