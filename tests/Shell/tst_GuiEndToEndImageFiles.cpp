@@ -418,6 +418,10 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
                 << "black or empty thumbnails: " << blackEntries().join(' ').toStdString();
         }
         answerModal<CqvFileDialog>([&jobsFolder](CqvFileDialog* dialog) {
+            // The folder the dialog shows is the one Process would write into.
+            EXPECT_EQ(dialog->directory().absolutePath(), dialog->getFolder())
+                << "shown " << dialog->directory().absolutePath().toStdString() << ", written "
+                << dialog->getFolder().toStdString();
             dialog->selectFolder(jobsFolder);
             QTest::qWait(200);
             QPushButton* process = nullptr;
