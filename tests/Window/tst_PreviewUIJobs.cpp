@@ -4,6 +4,7 @@
 // geometries.
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
+#include "qvTestEnv.h"
 #include "qvTestLog.h"
 
 #include "Base/qvPreferences.h"
@@ -28,6 +29,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -768,6 +770,38 @@ TEST_F(PreviewUIJobs, theJobManagerBesideTheWindowRendersWithItsEntries)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(jobMenu));
     EXPECT_TRUE(jobMenu->grab().save(folder + QStringLiteral("/preview-jobs-menu.png")));
     jobMenu->hide();
+}
+
+TEST_F(PreviewUIJobs, aJobLoadedWhileTheJobManagerIsOpenShowsItsEntriesAtOnce)
+{
+    open({QStringLiteral("a.tif"), QStringLiteral("b.tif")});
+    saveAs(QStringLiteral("Shown"));
+    {
+        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("No"))});
+        ui->ui().actionNewSession->trigger();
+    }
+    ASSERT_EQ(frameList().sourceCount(), 0);
+    ui->restoreWindowState();
+    ui->slotShowJobs(true);
+    CqvJobManagerUI* jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(jobs->getDock()));
+    QAction* load = actionNamed(ui->getLoadSessionMenu(), QStringLiteral("Shown"));
+    ASSERT_NE(load, nullptr);
+    load->trigger();
+    ASSERT_TRUE(waitUntilLoaded());
+    // Without a click in the list: both entries are there and the first row is drawn with
+    // its picture, not left blank.
+    CqvJobMgrGraphicsView* view = jobs->widgets().graphics_view;
+    EXPECT_EQ(view->entryCount(), 2);
+    const auto rowColours = [view] {
+        const QImage shown = view->viewport()->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < std::min(shown.height(), CqvJobMgrGraphicsView::kRowHeight); ++y)
+            for (int x = 0; x < shown.width(); ++x) colours.insert(shown.pixel(x, y));
+        return colours.size();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowColours() > 20; }, 20000)) << rowColours();
 }
 
 TEST_F(PreviewUIJobs, theJobManagersResetRenewsItsEntriesAndTheSavingNoticesHoldNewFrames)
