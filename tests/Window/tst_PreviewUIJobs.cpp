@@ -578,8 +578,12 @@ TEST_F(PreviewUIJobs, wasJobManagerOpenReopensItAtStartAndTheWindowRemembersIt)
     CqvSingleton<CqvPreferences>::instance().readGroup("PreviewUI").getValue("WasJobManagerOpen", open);
     EXPECT_TRUE(open);
     newWindow();
-    ui->restorePreviewUIPreferences();
-    EXPECT_NE(ui->getJobManagerUI(), nullptr);
+    ui->restoreWindowState();
+    ASSERT_NE(ui->getJobManagerUI(), nullptr);
+    // Reopened where the user sees it: a window of its own, not at the foot of the tool column.
+    CqvNonDockableDockWidget* dock = ui->getJobManagerUI()->getDock();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_TRUE(dock->isVisible() && dock->isFloating() && dock->isWindow());
 }
 
 TEST_F(PreviewUIJobs, thePreviewsBackgroundComesBackAtStartAndTheFullScreenKeysStay)
