@@ -111,11 +111,12 @@ bool CqvProcessManager::addProcess(const SqvProcessParameters& parameters, QObje
     connect(process, &CqvProcess::signalPutInQueue, this, &CqvProcessManager::slotPutInQueue);
 
     process->enqueue();
-    if (mQueue.size() == 1 || !isOtherProcessBusy(process)) {
+    const bool startsNow = mQueue.size() == 1 || !isOtherProcessBusy(process);
+    if (startsNow) {
         connectToUserInterface(process);
         process->slotStartProcess();
     }
-    updateCounter(documentFeederCount);
+    updateCounter(documentFeederCount, startsNow ? process : nullptr);
     return true;
 }
 
@@ -130,7 +131,7 @@ bool CqvProcessManager::isOtherProcessBusy(const CqvProcess* process) const
     return false;
 }
 
-void CqvProcessManager::updateCounter(bool documentFeederCount)
+void CqvProcessManager::updateCounter(bool documentFeederCount, const CqvProcess* started)
 {
     if (!mStatusWidget) return;
     if (documentFeederCount) {
@@ -143,9 +144,16 @@ void CqvProcessManager::updateCounter(bool documentFeederCount)
         return;
     }
     int total = 0;
-    for (QObject* object : mQueue)
-        if (!static_cast<CqvProcess*>(object)->isObsolete()) ++total;
-    int current = processStatusLink().currentCount(mStatusWidget);
+    int startedPosition = 0;
+    for (QObject* object : mQueue) {
+        if (static_cast<CqvProcess*>(object)->isObsolete()) continue;
+        ++total;
+        if (object == started) startedPosition = total;
+    }
+    // A process that starts at once is the one the widget follows from now on: a batch that
+    // queues its files one by one, each after the one before is through, would otherwise
+    // count "1/3" to its end.
+    int current = startedPosition > 0 ? startedPosition : processStatusLink().currentCount(mStatusWidget);
     if (current > total) current = 1;
     processStatusLink().setCount(mStatusWidget, current, total);
 }

@@ -79,7 +79,8 @@ private:
     void connectToUserInterface(CqvProcess* process);
     // Another process than `process` still waits for the scanner or scans.
     bool isOtherProcessBusy(const CqvProcess* process) const;
-    void updateCounter(bool documentFeederCount);
+    // `started`: the process just started, whose place in the queue the counter then shows.
+    void updateCounter(bool documentFeederCount, const CqvProcess* started);
     static void dispose(CqvProcess* process);
 
     QList<QObject*> mQueue;

@@ -58,8 +58,12 @@ CqvFileDialog::CqvFileDialog(const QString& startPath, QWidget* parent, bool sho
     refreshExample();
 
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    // Opens the start folder's parent with the start folder selected.
-    if (!selectedFiles().isEmpty()) selectFile(startPath);
+    // Opens the start folder itself: shown with only its parent listed and itself selected,
+    // the folder looked at would not be the folder Process writes into.
+    if (QFileInfo(startPath).isDir())
+        setDirectory(startPath);
+    else if (!selectedFiles().isEmpty())
+        selectFile(startPath);
 }
 
 CqvFileDialog::~CqvFileDialog()

@@ -11,7 +11,10 @@
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
 
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
 #include <QtCore/QReadLocker>
+#include <QtCore/QSet>
 #include <QtCore/QWriteLocker>
 
 #include <algorithm>
@@ -65,6 +68,26 @@ CqvTonaquistProfileList& profileList()
 void warn(const QString& text)
 {
     qvDebug(QStringLiteral("Warning: CqvFilterTonaquist has ") + text);
+}
+
+// A source without profiles stays one on every check (each panel refresh checks): said once
+// for each source, vendor and brand while the list of profiles stays as it is.
+void warnOnce(const QString& text)
+{
+    static QMutex mutex;
+    static QSet<QString> said;
+    static quint64 saidForRevision = 0;
+    {
+        const quint64 revision = profileList().getRevision();
+        QMutexLocker lock(&mutex);
+        if (revision != saidForRevision) {
+            said.clear();
+            saidForRevision = revision;
+        }
+        if (said.contains(text)) return;
+        said.insert(text);
+    }
+    warn(text);
 }
 } // namespace
 
@@ -227,13 +250,18 @@ void CqvFilterTonaquist::checkParameters()
         warn(QStringLiteral("reset gamma value to default."));
     }
     if (!listHolds(list.getScannersWithProfiles(), v.source)) {
-        v.source = options.getCurrentScannerKeyName();
-        warn(QStringLiteral("reset source scanner to default."));
+        // The default may have no profiles either: it is taken again on every check, and only
+        // a real change is a repair worth a line.
+        const QString fallback = options.getCurrentScannerKeyName();
+        if (v.source != fallback) {
+            v.source = fallback;
+            warn(QStringLiteral("reset source scanner to default."));
+        }
     }
     const QStringList vendors = list.getVendors(v.source);
     if (!listHolds(vendors, v.vendor)) {
         if (vendors.isEmpty()) {
-            warn(QStringLiteral("empty vendor-list for source type ") + v.source);
+            warnOnce(QStringLiteral("empty vendor-list for source type ") + v.source);
         } else {
             v.vendor = vendors.first();
             warn(QStringLiteral("reset film vendor to default."));
@@ -242,7 +270,7 @@ void CqvFilterTonaquist::checkParameters()
     const QStringList brands = list.getBrands(v.source, v.vendor);
     if (!listHolds(brands, v.brand)) {
         if (brands.isEmpty()) {
-            warn(QStringLiteral("empty film brand-list for source type ") + v.source + QStringLiteral(" and vendor-brand ")
+            warnOnce(QStringLiteral("empty film brand-list for source type ") + v.source + QStringLiteral(" and vendor-brand ")
                 + v.vendor);
         } else {
             v.brand = brands.first();
@@ -252,7 +280,7 @@ void CqvFilterTonaquist::checkParameters()
     const QStringList types = list.getTypes(v.source, v.vendor, v.brand);
     if (!listHolds(types, v.type)) {
         if (types.isEmpty()) {
-            warn(QStringLiteral("empty film type-list for source type ") + v.source + QStringLiteral(", vendor-brand ")
+            warnOnce(QStringLiteral("empty film type-list for source type ") + v.source + QStringLiteral(", vendor-brand ")
                 + v.vendor + QStringLiteral(" and film-brand ") + v.brand);
         } else {
             v.type = types.first();

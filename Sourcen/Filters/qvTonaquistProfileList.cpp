@@ -43,6 +43,7 @@ void CqvTonaquistProfileList::deleteAllProfiles()
 {
     std::unique_lock<std::shared_mutex> locker(lock);
     profiles.clear();
+    ++revision;
 }
 
 void CqvTonaquistProfileList::loadProfiles(CqvTonaquistLoadProgress* progress)
@@ -101,6 +102,7 @@ void CqvTonaquistProfileList::insertProfile(
     SqvTonaquistProfileEntry& entry = profiles[key];
     entry.custom = custom;
     entry.profile = std::move(profile);
+    ++revision;
 }
 
 SqvTonaquistProfileKey CqvTonaquistProfileList::keyOf(
@@ -138,6 +140,7 @@ std::unique_ptr<CqvTonaquistProfile> CqvTonaquistProfileList::takeProfile(
         if (it == profiles.end()) return nullptr;
         taken = std::move(it->second.profile);
         profiles.erase(it);
+        ++revision;
     }
     // Other threads may still read the removed profile; the caller changes a copy of its own.
     return taken ? taken->clone() : nullptr;

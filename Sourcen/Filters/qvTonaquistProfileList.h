@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <set>
@@ -88,6 +89,8 @@ public:
 
     // Deletes every profile (the list's share of them).
     void deleteAllProfiles();
+    // Raised by every change of the listed profiles.
+    quint64 getRevision() const { return revision.load(); }
 
 private:
     CqvTonaquistProfileList();
@@ -108,4 +111,5 @@ private:
     // A standard lock rather than Qt's, so that the thread checker sees its ordering.
     mutable std::shared_mutex lock;
     std::map<QString, SqvTonaquistScannerEntry> scannerTable;
+    std::atomic<quint64> revision {0};
 };

@@ -9,6 +9,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 
 #include <algorithm>
@@ -422,6 +423,8 @@ CqvParameterSet CqvRWSOptions::loadFromXML(int kind) const
 {
     CqvParameterSet set;
     const QString path = xmlFilePath(kind);
+    // No file yet is every first start's case: the defaults stand until the first save.
+    if (!QFileInfo::exists(path)) return set;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qvDebug(

@@ -340,7 +340,13 @@ bool CqvPreviewArea::collectBackFrameOutBitmap(const CqvRect& block)
                     .arg(block.bottom));
         return false;
     };
-    if (!output) return refuse("bitmap block");
+    if (!output) {
+        // While the back frame is still being scanned, the rows below those it has processed
+        // have no output yet: that block is simply not there to collect.
+        const int processedRows = mBackFrame->getProcessedRowCount();
+        if (processedRows < 0 || block.top >= processedRows) return false;
+        return refuse("bitmap block");
+    }
     if (valid.isEmpty()) return refuse("valid region");
     // The block covers the region's bounding rectangle; each rectangle takes its own part.
     const QPoint corner = valid.boundingRect().topLeft();

@@ -4,6 +4,7 @@
 #include "Base/qvLogFile.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
+#include "Control/qvTaskControl.h"
 #include "Control/qvFilterBase.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
@@ -258,7 +259,12 @@ CqvBitmapBaseSPtr CqvScanFrame::getDefectResultBitmap(bool infrared, int index) 
 {
     using namespace NqvControlId;
     const QString id = makeControlId(QLatin1String(infrared ? qvIQLRFilter4_ : qvQLR_), index);
-    const CqvControl* control = getControl();
+    // The preview marks the defects while it composes its display blocks, on the preview's
+    // worker rather than the frame's control thread: the control is only read here, and the
+    // filter hands out its result under its own lock.
+    const CqvControl* control = mControlID.empty()
+        ? nullptr
+        : CqvSingleton<CqvTaskControl>::instance().getControlByID(mControlID, true);
     if (!control || !control->isFilterChangeImage(id, 0)) return CqvBitmapBaseSPtr();
     const CqvFilterBase* filter = control->getFilter(id);
     return filter ? filter->getResultBitmap() : CqvBitmapBaseSPtr();

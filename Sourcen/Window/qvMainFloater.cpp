@@ -9,6 +9,7 @@
 #include "Widgets/qvScrollArea.h"
 #include "Widgets/qvWidgetHelpers.h"
 #include "Window/qvDockWidget.h"
+#include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvScreenFitting.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Window/qvToolbarGraphicsView.h"
@@ -402,9 +403,12 @@ void CqvMainFloater::addDockWidget(CqvBaseDockWidget* dock)
         mToolWindow->addDockWidget(Qt::LeftDockWidgetArea, dock);
         mToolWindow->addDockWidget(Qt::LeftDockWidgetArea, bottom);
         bottom->show();
-        return;
+    } else {
+        mToolWindow->addDockWidget(Qt::LeftDockWidgetArea, dock);
     }
-    mToolWindow->addDockWidget(Qt::LeftDockWidgetArea, dock);
+    // Adding to an area docks any dock widget; a tool window of its own (the job manager's) is
+    // taken out of the tool column again, else it sits at the column's foot with no room.
+    if (auto* own = qobject_cast<CqvNonDockableDockWidget*>(dock)) own->setFloating(true);
 }
 
 void CqvMainFloater::restoreToolWindowState()

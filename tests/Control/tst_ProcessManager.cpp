@@ -309,6 +309,19 @@ TEST_F(ProcessManagerTest, TheCounterShowsTheFeederNumberOrTheQueue)
         }
         EXPECT_EQ(shown, (QStringList {"1/1", "1/2", "1/3"}));
     }
+    {
+        // A batch of files queues each one when the one before is through, and that one starts
+        // at once: the counter follows it up to "3/3".
+        CqvProcessManager manager(&widget, nullptr);
+        QStringList shown;
+        for (int i = 0; i < 3; ++i) {
+            CqvProcess* process = add(manager, frames[i], i + 1);
+            ASSERT_TRUE(process);
+            shown << countText(widget);
+            ASSERT_TRUE(waitUntil([process] { return process->isScanDone(); }, 30000));
+        }
+        EXPECT_EQ(shown, (QStringList {"1/1", "2/2", "3/3"}));
+    }
     options.setRunImageCount(expectedBefore);
 }
 

@@ -155,10 +155,20 @@ TEST_F(FileDialog, TheRenameBoxTakesTheFileNameRowsAndTheNameFieldRefusesSeparat
     EXPECT_TRUE(dialog.grab().save(QStringLiteral(QV_SCREENS_DIR "/process_file_dialog.png")));
 }
 
+TEST_F(FileDialog, TheFolderShownIsTheFolderWrittenInto)
+{
+    // Started at a folder, the listing is that folder's own, and Process writes there.
+    CqvFileDialog dialog(path("sub"), nullptr, false);
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.directory().absolutePath(), path("sub"));
+    EXPECT_EQ(dialog.getFolder(), path("sub"));
+}
+
 TEST_F(FileDialog, ClickingAFileInTheListingTakesItsNameButLeavesAFolderChosen)
 {
-    // Started at a subfolder, the listing shows its parent with the image files.
-    CqvFileDialog dialog(path("sub"), nullptr, false);
+    // Started at the folder of the image files, the listing shows them.
+    CqvFileDialog dialog(mDir.path(), nullptr, false);
     dialog.show();
     auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
     ASSERT_NE(list, nullptr);

@@ -189,6 +189,21 @@ TEST_F(FilterTonaquist, CheckParametersFollowsTheProfileList)
     EXPECT_EQ(filter.current().vendor, QString("Agfa"));
     EXPECT_EQ(log.lines().filter("reset source scanner to default.").size(), 1);
     EXPECT_EQ(log.lines().filter("has empty vendor-list for source type ").size(), 1);
+
+    // Every panel refresh checks again: a state already reported is not reported again, until
+    // the list of profiles changes.
+    log.take();
+    for (int i = 1; i <= 5; ++i) {
+        CqvParameterSet refresh;
+        refresh.setValue("CurveValue", 0.1f * float(i));
+        filter.setParameter(refresh);
+    }
+    EXPECT_TRUE(log.lines().filter("CqvFilterTonaquist").isEmpty()) << log.text().toStdString();
+    addProfile("Epson", "Kodak", "Gold", "200", {diagonalSet(3, 100)});
+    CqvParameterSet again;
+    again.setValue("CurveValue", 0.75f);
+    filter.setParameter(again);
+    EXPECT_FALSE(log.lines().filter("Warning: CqvFilterTonaquist has").isEmpty()) << log.text().toStdString();
 }
 
 TEST_F(FilterTonaquist, RunsReportTheRunCopyAndRebuildOnlyWhenChanged)

@@ -383,8 +383,9 @@ TEST_F(TonaquistAnalysis, SingleBitmapsUseTheirHeaderValues)
     other->setParameterSet(knownEnds());
     CqvLogCapture log;
     applyTonaquistToBitmap(other.get());
-    EXPECT_EQ(
-        log.lines().filter("Warning: CqvFilterTonaquist has reset source scanner to default.").size(), 1);
+    // It is the default already: taking the default again repairs nothing and says nothing.
+    EXPECT_TRUE(log.lines().filter("Warning: CqvFilterTonaquist has reset source scanner to default.").isEmpty())
+        << log.text().toStdString();
     applyTonaquistToBitmap(nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "Options/qvRWSOptions.h"
 
 #include "qvTestEnv.h"
+#include "qvTestLog.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -371,4 +372,22 @@ TEST_F(RWSOptions, MigrationOfOldFiles)
     CqvRWSOptions again;
     again.loadOptions();
     EXPECT_EQ(again.getTaskCount(), 9);
+}
+
+TEST_F(RWSOptions, AFirstStartWithoutFilesLogsNoErrorAndAnUnreadableFileDoes)
+{
+    // No file of any kind yet: the defaults, and the log stays quiet.
+    {
+        CqvLogCapture log;
+        for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(options.loadFromXML(kind).size(), 0) << kind;
+        EXPECT_FALSE(log.text().contains(QLatin1String("loadFromXML"))) << log.text().toStdString();
+    }
+    // A file that is there and cannot be read is still reported.
+    const QString path = options.xmlFilePath(2);
+    ASSERT_TRUE(QDir().mkpath(path));
+    CqvLogCapture log;
+    EXPECT_EQ(options.loadFromXML(2).size(), 0);
+    EXPECT_TRUE(log.text().contains(QLatin1String("CqvRWSOptions::loadFromXML error: file not found <") + path))
+        << log.text().toStdString();
+    QDir(path).removeRecursively();
 }

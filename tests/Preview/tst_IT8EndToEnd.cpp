@@ -254,6 +254,11 @@ TEST_F(IT8EndToEnd, anAutoRunOverTheScannersPrescanSavesAndActivatesTheProfile)
     EXPECT_TRUE(mUI->getMainFloater()->grab().save(QStringLiteral(QV_SCREENS_DIR "/it8_end_to_end_window.png")));
     mManager->connectIT8Dialog(nullptr);
     EXPECT_EQ(mManager->getIT8Dialog(), nullptr);
+    // A calibration is a normal session: its prescan logs no error.
+    QStringList errors;
+    for (const QString& line : log.lines())
+        if (line.contains(QLatin1String("error"), Qt::CaseInsensitive)) errors << line;
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 TEST_F(IT8EndToEnd, aManualRunZoomsOntoTheFrameTheUserPlacedAndMeasuresItsPolygon)

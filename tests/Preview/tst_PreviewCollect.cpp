@@ -325,6 +325,20 @@ TEST_F(PreviewRoad, withOnlyTheBackFrameTheDisplayFollowsItAlsoAfterThePrescan)
     EXPECT_EQ(collected.count(), 1);
 }
 
+// While the prescan is still on its first rows, a block further down has nothing of the back
+// frame yet: that is the scan's course, not an error to log.
+TEST_F(PreviewRoad, aBlockBelowTheRowsScannedSoFarIsNoErrorDuringThePrescan)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, 40)), CqvRect(0, 0, kWidth, 40));
+    ASSERT_TRUE(settle(area));
+    CqvLogCapture log;
+    area.collectBlock(CqvRect(0, 100, 50, 150), false);
+    EXPECT_TRUE(log.lines().filter(QStringLiteral("collectBackFrameOutBitmap")).isEmpty()) << log.text().toStdString();
+}
+
 // Activating the front frame again with a repaint asked for assembles the display anew.
 TEST_F(PreviewRoad, activatingWithARepaintAssemblesTheDisplayAgain)
 {

@@ -22,8 +22,17 @@
 
 #include "../Paginor/qvPaginorFixtures.h"
 
+#include "Base/qvPreferences.h"
+#include "Base/qvQString.h"
+#include "Base/qvSingleton.h"
 #include "Control/qvControlId.h"
+#include "Options/qvFilterOptions.h"
 #include "Window/qvDockWidget.h"
+#include "Window/qvNonDockableDockWidget.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Jobs/qvGlobalFrameListEntry.h"
+#include "Jobs/qvJobManagerUI.h"
+#include "Jobs/qvJobMgrGraphicsView.h"
 #include "Dialog/qvFileDialog.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "Preview/qvInfoDialog.h"
@@ -48,6 +57,7 @@
 #include <QtGui/QWindow>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
@@ -56,10 +66,14 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTextEdit>
 
+#include <QtCore/QMap>
 #include <QtCore/QSet>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 
 #include <array>
+#include <cmath>
 
 namespace {
 using namespace NqvGuiDriver;
@@ -647,7 +661,39 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             return run != nullptr;
         }, NqvTestEnv::kPatienceMs)) << "the job manager did not open";
         grabScreen(floater, "e2e-files-6-jobs.png");
+        // A tool window of its own at its default size, with room for its entries, each of
+        // them with its picture (no black square for a TIFF).
+        if (CqvJobManagerUI* jobs = ui->getJobManagerUI()) {
+            CqvNonDockableDockWidget* dock = jobs->getDock();
+            ASSERT_NE(dock, nullptr);
+            EXPECT_TRUE(dock->isFloating() && dock->isWindow());
+            EXPECT_EQ(dock->height(), 330);
+            EXPECT_TRUE(dock->width() >= 230 && dock->width() <= 300) << dock->width();
+            EXPECT_GT(jobs->widgets().graphics_view->height(), CqvJobMgrGraphicsView::kRowHeight);
+            CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+            EXPECT_EQ(list.entryCount(), 3);
+            const auto blackEntries = [&list] {
+                QStringList black;
+                for (int row = 0; row < list.entryCount(); ++row) {
+                    const CqvGlobalFrameListEntry* entry = list.entryAt(row);
+                    const QImage thumbnail = entry && entry->getScanFrame()
+                        ? list.thumbnailOfScanFrame(entry->getScanFrame()) : QImage();
+                    int lit = 0;
+                    for (int y = 0; y < thumbnail.height(); ++y)
+                        for (int x = 0; x < thumbnail.width(); ++x)
+                            if (qAlpha(thumbnail.pixel(x, y)) > 0 && qGray(thumbnail.pixel(x, y)) > 16) ++lit;
+                    if (lit < thumbnail.width() * thumbnail.height() / 4) black << QString::number(row);
+                }
+                return black;
+            };
+            EXPECT_TRUE(QTest::qWaitFor([&] { return blackEntries().isEmpty(); }, 20000))
+                << "black or empty thumbnails: " << blackEntries().join(' ').toStdString();
+        }
         answerModal<CqvFileDialog>([&jobsFolder](CqvFileDialog* dialog) {
+            // The folder the dialog shows is the one Process would write into.
+            EXPECT_EQ(dialog->directory().absolutePath(), dialog->getFolder())
+                << "shown " << dialog->directory().absolutePath().toStdString() << ", written "
+                << dialog->getFolder().toStdString();
             dialog->selectFolder(jobsFolder);
             QTest::qWait(200);
             QPushButton* process = nullptr;
@@ -666,6 +712,12 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             return ui->getProcessingState() == 0;
         }, 90000)) << QDir(jobsFolder).entryList(QDir::Files).join(' ').toStdString();
         grabScreen(floater, "e2e-files-7-jobs-done.png");
+        // The status counts the batch through to its last file.
+        QLabel* count = nullptr;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (widget->objectName() == QLatin1String("status_count_LBL")) count = qobject_cast<QLabel*>(widget);
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->text(), QStringLiteral("3/3"));
         // The run over, the window's commands are there again, Process among them.
         EXPECT_TRUE(QTest::qWaitFor([&] { return greyCommands(*ui).isEmpty(); }, NqvTestEnv::kPatienceMs))
             << "grey after the job manager's run: " << greyCommands(*ui).join(' ').toStdString();
@@ -751,6 +803,15 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         if (line.contains(QLatin1String("Error"))) errors << line;
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_TRUE(qtWarnings().isEmpty()) << qtWarnings().join('\n').toStdString();
+    // Nor a flood: no warning said more than a few times (a flood is hundreds of one line; the
+    // notes of each opened picture or run stay well below the bound).
+    QMap<QString, int> warnings;
+    for (const QString& line : mLog.lines())
+        if (line.contains(QLatin1String("Warning"), Qt::CaseInsensitive)) ++warnings[line];
+    QStringList repeated;
+    for (auto it = warnings.cbegin(); it != warnings.cend(); ++it)
+        if (it.value() > 20) repeated << QStringLiteral("%1 x %2").arg(it.value()).arg(it.key());
+    EXPECT_TRUE(repeated.isEmpty()) << repeated.join('\n').toStdString();
 }
 } // namespace
 
@@ -764,6 +825,112 @@ TEST_F(GuiEndToEndImageFiles, aUserOpensEditsAndProcessesImageFiles)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     gPreviousHandler = qInstallMessageHandler(recordQtWarning);
     const int exitCode = runProgramThrough([this](CqvMainFloater* floater) { useTheScanningWindow(floater); }, mQuit);
+    qInstallMessageHandler(gPreviousHandler);
+    EXPECT_EQ(exitCode, 0);
+    // The job manager was open at Quit: the next start opens it again.
+    CqvQString wasOpen;
+    CqvSingleton<CqvPreferences>::instance().readGroup("PreviewUI").getValue("WasJobManagerOpen", wasOpen);
+    EXPECT_EQ(wasOpen.toQString().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty), QStringLiteral("TRUE"));
+}
+
+// Dust removal in Mark mode, as a user checks what it will remove: QLRx opened on a grey picture
+// with bright specks, Mode "Mark", bright defects only, then 100 %: the specks show in the
+// marker colour of the options, and nothing else does.
+TEST_F(GuiEndToEndImageFiles, dustMarksShowInTheMarkerColourAtOneHundredPercent)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    // A speck every 40 pixels, 3 x 3 pixels of white on a soft grey ramp.
+    constexpr int kWidth = 3000, kHeight = 2000, kPitch = 40;
+    const auto isSpeck = [](int x, int y) { return x % kPitch >= 20 && x % kPitch < 23 && y % kPitch >= 20 && y % kPitch < 23; };
+    const auto use = [&](CqvMainFloater* floater) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
+        CqvPreviewWidget* previewWidget = waitForDocumentPreview();
+        ASSERT_NE(previewWidget, nullptr);
+        CqvPreviewArea* area = previewWidget->getPreviewArea();
+        mProgram = area->getPreviewManager();
+        ASSERT_NE(mProgram, nullptr);
+        CqvPreviewUI* ui = mProgram->getPreviewUI();
+        mQuit = ui->ui().actionQuit;
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        NqvTiffFixtures::SqvFixture f;
+        f.width = kWidth;
+        f.height = kHeight;
+        f.bits = 16;
+        f.samples = 3;
+        f.photometric = PHOTOMETRIC_RGB;
+        f.rowsPerStrip = 16;
+        f.sample = [&isSpeck](uint32_t x, uint32_t y, uint16_t) {
+            return isSpeck(int(x), int(y)) ? 65535u : uint32_t(22000 + 8 * x + 4 * y);
+        };
+        f.extraTags = [](TIFF* tiff) {
+            TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 300.0f);
+            TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 300.0f);
+            TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+        };
+        const QString path = QDir(pictures).filePath(QStringLiteral("specks.tif"));
+        ASSERT_TRUE(NqvTiffFixtures::writeTiff(path, f));
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
+
+        ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionFilterQLR));
+        CqvDockWidget* dock = waitForPanel(QStringLiteral("qvQLR_1"), 0);
+        ASSERT_NE(dock, nullptr) << "QLRx opened no panel";
+        auto* mode = dock->findChild<QComboBox*>(QStringLiteral("qlr_cormode_CBB"));
+        auto* dark = dock->findChild<QCheckBox*>(QStringLiteral("qlr_darkDefects_CBX"));
+        auto* bright = dock->findChild<QCheckBox*>(QStringLiteral("qlr_brightDefects_CBX"));
+        ASSERT_TRUE(mode && dark && bright);
+        // Mark: the first entry, chosen by the keys (through Correct, so the choice is made).
+        mode->setFocus();
+        if (mode->currentIndex() == 0) QTest::keyClick(mode, Qt::Key_Down);
+        QTest::keyClick(mode, Qt::Key_Up);
+        ASSERT_EQ(mode->currentIndex(), 0);
+        if (!bright->isChecked()) QTest::mouseClick(bright, Qt::LeftButton);
+        if (dark->isChecked()) QTest::mouseClick(dark, Qt::LeftButton);
+        EXPECT_TRUE(bright->isChecked() && !dark->isChecked());
+        // The sensitivity raised from its lowest, where small specks on a ramp pass as picture.
+        ASSERT_NO_FATAL_FAILURE(typeInto(dock->findChild<QLineEdit*>(QStringLiteral("qlr_detection_LED")), QStringLiteral("10")));
+
+        // The panel's exact preview: 100 %, the picture's own pixels.
+        auto* exact = dock->findChild<QAbstractButton*>(QStringLiteral("qlr_preview100_TBN"));
+        ASSERT_NE(exact, nullptr);
+        QTest::mouseClick(exact, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return area->getPreview100Area().hasArea() && std::fabs(area->getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3;
+        }, 20000))
+            << "no 100 % view: scale " << area->getZoomScaleOfVisibleArea(false) << ", front frame "
+            << area->getZoomScaleOfFrontFrame(false) << ", 100 % area " << area->getPreview100Area().hasArea()
+            << ", zoom enabled " << ui->ui().actionPrescanZoom->isEnabled() << ", bitmap "
+            << (area->getFrontFrame() && area->getFrontFrame()->hasBitmap100());
+        const QRgb marker = QRgb(CqvSingleton<CqvFilterOptions>::instance().getQLR_MarkColor()) & RGB_MASK;
+        const auto markerPixels = [&] {
+            const QImage shown = area->getMonitorImageCopy();
+            int count = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    if ((shown.pixel(x, y) & RGB_MASK) == marker) ++count;
+            return count;
+        };
+        int marked = 0;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            NqvPreviewTest::settle(*area, 2000);
+            return (marked = markerPixels()) > 0;
+        }, 60000)) << "no pixel in the marker colour at 100 %";
+        grabScreen(floater, "e2e-files-dust-marks.png");
+        // The shown pixels are the file's at 100 %: about 9 of every 1600 are specks.
+        const QImage shown = area->getMonitorImageCopy();
+        EXPECT_LE(marked, 4 * 9 * (shown.width() / kPitch + 1) * (shown.height() / kPitch + 1)) << marked;
+        // Marking at 100 % is a normal session: no error in the log.
+        QStringList errors;
+        for (const QString& line : mLog.lines())
+            if (line.contains(QLatin1String("Error"))) errors << line;
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    };
+    gPreviousHandler = qInstallMessageHandler(recordQtWarning);
+    const int exitCode = runProgramThrough(use, mQuit);
     qInstallMessageHandler(gPreviousHandler);
     EXPECT_EQ(exitCode, 0);
 }

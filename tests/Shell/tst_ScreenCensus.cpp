@@ -259,6 +259,8 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
     CqvJobManagerUI* jobs = ui->getJobManagerUI();
     ASSERT_NE(jobs, nullptr);
     ASSERT_NE(jobs->getDock(), nullptr);
+    // A tool window of its own, not a panel in the tool column.
+    EXPECT_TRUE(jobs->getDock()->isFloating() && jobs->getDock()->isWindow());
     save(jobs->getDock(), QStringLiteral("job-manager"));
     expectNone(cutLabels(jobs->getDock()), QStringLiteral("job manager"), "cut labels");
     jobs->getDock()->close();

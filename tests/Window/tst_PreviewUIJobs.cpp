@@ -4,6 +4,7 @@
 // geometries.
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
+#include "qvTestEnv.h"
 #include "qvTestLog.h"
 
 #include "Base/qvPreferences.h"
@@ -29,6 +30,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -520,6 +522,17 @@ TEST_F(PreviewUIJobs, theJobManagerOpensOnceWiredToTheWindowAndClosesWithItsDock
     CqvNonDockableDockWidget* dock = jobs->getDock();
     ASSERT_NE(dock, nullptr);
     EXPECT_TRUE(dock->isVisible());
+    // A tool window of its own on a first start, placed centred at its default size (no
+    // narrower than its content allows), not a panel at the foot of the tool column; its list
+    // has room for more than one entry.
+    EXPECT_TRUE(dock->isFloating());
+    EXPECT_TRUE(dock->isWindow());
+    EXPECT_EQ(dock->geometry().topLeft(), centredRectOnScreen(230, 330).topLeft());
+    EXPECT_EQ(dock->height(), 330);
+    EXPECT_GE(dock->width(), 230);
+    EXPECT_LE(dock->width(), 300);
+    ASSERT_NE(jobs->widgets().graphics_view, nullptr);
+    EXPECT_GT(jobs->widgets().graphics_view->height(), CqvJobMgrGraphicsView::kRowHeight);
     // Unchecking leaves it open; its dock's close removes it and remembers its place.
     ui->slotShowJobs(false);
     EXPECT_EQ(ui->getJobManagerUI(), jobs.data());
@@ -566,8 +579,12 @@ TEST_F(PreviewUIJobs, wasJobManagerOpenReopensItAtStartAndTheWindowRemembersIt)
     CqvSingleton<CqvPreferences>::instance().readGroup("PreviewUI").getValue("WasJobManagerOpen", open);
     EXPECT_TRUE(open);
     newWindow();
-    ui->restorePreviewUIPreferences();
-    EXPECT_NE(ui->getJobManagerUI(), nullptr);
+    ui->restoreWindowState();
+    ASSERT_NE(ui->getJobManagerUI(), nullptr);
+    // Reopened where the user sees it: a window of its own, not at the foot of the tool column.
+    CqvNonDockableDockWidget* dock = ui->getJobManagerUI()->getDock();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_TRUE(dock->isVisible() && dock->isFloating() && dock->isWindow());
 }
 
 TEST_F(PreviewUIJobs, thePreviewsBackgroundComesBackAtStartAndTheFullScreenKeysStay)
@@ -758,6 +775,38 @@ TEST_F(PreviewUIJobs, theJobManagerBesideTheWindowRendersWithItsEntries)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(jobMenu));
     EXPECT_TRUE(jobMenu->grab().save(folder + QStringLiteral("/preview-jobs-menu.png")));
     jobMenu->hide();
+}
+
+TEST_F(PreviewUIJobs, aJobLoadedWhileTheJobManagerIsOpenShowsItsEntriesAtOnce)
+{
+    open({QStringLiteral("a.tif"), QStringLiteral("b.tif")});
+    saveAs(QStringLiteral("Shown"));
+    {
+        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("No"))});
+        ui->ui().actionNewSession->trigger();
+    }
+    ASSERT_EQ(frameList().sourceCount(), 0);
+    ui->restoreWindowState();
+    ui->slotShowJobs(true);
+    CqvJobManagerUI* jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(jobs->getDock()));
+    QAction* load = actionNamed(ui->getLoadSessionMenu(), QStringLiteral("Shown"));
+    ASSERT_NE(load, nullptr);
+    load->trigger();
+    ASSERT_TRUE(waitUntilLoaded());
+    // Without a click in the list: both entries are there and the first row is drawn with
+    // its picture, not left blank.
+    CqvJobMgrGraphicsView* view = jobs->widgets().graphics_view;
+    EXPECT_EQ(view->entryCount(), 2);
+    const auto rowColours = [view] {
+        const QImage shown = view->viewport()->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < std::min(shown.height(), CqvJobMgrGraphicsView::kRowHeight); ++y)
+            for (int x = 0; x < shown.width(); ++x) colours.insert(shown.pixel(x, y));
+        return colours.size();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowColours() > 20; }, 20000)) << rowColours();
 }
 
 TEST_F(PreviewUIJobs, theJobManagersResetRenewsItsEntriesAndTheSavingNoticesHoldNewFrames)
