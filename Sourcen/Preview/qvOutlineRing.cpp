@@ -119,6 +119,45 @@ struct SqvRingRow
         for (int x = l + 1; x < r; ++x) cover[size_t(x)] += weight;
         cover[size_t(r)] += float(right - r) * weight;
     }
+
+    // The exact share of each pixel between a left and a right boundary that run straight
+    // across the row, from l0 and r0 at its top to l1 and r1 at its bottom.
+    void addTrapezoid(int part, double l0, double l1, double r0, double r1)
+    {
+        const int width = int(cover.size());
+        const int l = std::max(0, int(std::floor(std::min(l0, l1))));
+        const int r = std::min(width - 1, int(std::ceil(std::max(r0, r1))) - 1);
+        if (l > r) return;
+        first[part] = std::min(first[part], l);
+        last[part] = std::max(last[part], r);
+        const SqvBoundary left(l0, l1), right(r0, r1);
+        // Pixels wholly between the two boundaries.
+        const double innerLeft = std::max(l0, l1), innerRight = std::min(r0, r1);
+        for (int x = l; x <= r; ++x)
+            cover[size_t(x)] += x >= innerLeft && x + 1 <= innerRight ? 1.0f : float(right.leftOf(x) - left.leftOf(x));
+    }
+
+    // A boundary from b0 at the row's top to b1 at its bottom.
+    struct SqvBoundary
+    {
+        double b0, b1, inverse;
+        SqvBoundary(double top, double bottom)
+            : b0(top)
+            , b1(bottom)
+            , inverse(std::fabs(bottom - top) < 1e-9 ? 0.0 : 1.0 / (bottom - top))
+        {
+        }
+        // The share of pixel column x left of it: the mean over the row of the part of
+        // [x, x + 1] left of it.
+        double leftOf(double x) const
+        {
+            const double u0 = b0 - x, u1 = b1 - x;
+            if (inverse == 0.0) return std::min(1.0, std::max(0.0, u0));
+            // The integral of min(1, max(0, u)).
+            const auto integral = [](double u) { return u <= 0 ? 0.0 : u < 1 ? u * u / 2 : u - 0.5; };
+            return (integral(u1) - integral(u0)) * inverse;
+        }
+    };
 };
 
 // x * a + y * b over 255 for the four bytes of two pixels at once, two bytes in each half of a
@@ -132,8 +171,17 @@ inline uint interpolate255(uint x, uint a, uint y, uint b)
     return u | t;
 }
 
-// Sub-rows per pixel row of the ring's smoothing: across a row the share is exact.
-constexpr int kRingSubRows = 4;
+// Sub-rows of a pixel row with a corner in it, where the ring's edges bend; across each sub-row
+// the share is exact. Rows without one are exact (their edges run straight).
+constexpr int kRingSubRows = 16;
+
+// True when a corner of the polygon lies within rows [y, y + 1].
+bool hasCornerIn(const std::vector<QPointF>& polygon, double y)
+{
+    for (const QPointF& p : polygon)
+        if (p.y() >= y && p.y() <= y + 1) return true;
+    return false;
+}
 
 // The ring between two convex polygons blended into an opaque image, each pixel moved from its
 // own colour towards each step's result by the share of it the ring covers, step after step:
@@ -156,9 +204,22 @@ void blendRing(QImage& image, const std::vector<QPointF>& outer, const std::vect
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     for (int y = firstRow; y < endRow; ++y) {
-        for (int k = 0; k < kRingSubRows; ++k) {
+        double a0 = 0, a1 = 0, b0 = 0, b1 = 0, c0 = 0, c1 = 0, d0 = 0, d1 = 0;
+        bool exact = false;
+        if (!hasCornerIn(outer, y) && !hasCornerIn(inner, y) && convexChord(outerEdges, y, a0, a1)
+            && convexChord(outerEdges, y + 1, c0, c1)) {
+            const bool innerTop = convexChord(innerEdges, y, b0, b1);
+            const bool innerBottom = convexChord(innerEdges, y + 1, d0, d1);
+            exact = innerTop == innerBottom;
+            if (innerTop && innerBottom) {
+                row.addTrapezoid(0, a0, c0, b0, d0);
+                row.addTrapezoid(1, b1, d1, a1, c1);
+            } else if (exact) {
+                row.addTrapezoid(0, a0, c0, a1, c1);
+            }
+        }
+        for (int k = 0; k < kRingSubRows && !exact; ++k) {
             const double sy = y + (k + 0.5) / kRingSubRows;
-            double a0 = 0, a1 = 0, b0 = 0, b1 = 0;
             if (!convexChord(outerEdges, sy, a0, a1)) continue;
             if (convexChord(innerEdges, sy, b0, b1) && b0 < b1) {
                 row.add(0, a0, std::min(b0, a1), weight);
@@ -189,11 +250,13 @@ void blendRing(QImage& image, const std::vector<QPointF>& outer, const std::vect
                 share = 0.0f;
                 if (a == 0) continue;
                 QRgb d = pixels[x];
+                // Both modes worked out and one taken: a branch on the mode would be mispredicted
+                // at every step; the blend of a whole share gives the result itself.
                 for (const NqvOutlineRing::SqvBlend& step : steps) {
-                    const QRgb o = step.mode == QPainter::CompositionMode_Difference
-                        ? NqvOutlineRing::difference(step.colour, d)
-                        : NqvOutlineRing::plus(step.colour, d);
-                    d = a == 255 ? o : interpolate255(o, uint(a), d, uint(255 - a));
+                    const QRgb subtracted = NqvOutlineRing::difference(step.colour, d);
+                    const QRgb added = NqvOutlineRing::plus(step.colour, d);
+                    const QRgb o = step.mode == QPainter::CompositionMode_Difference ? subtracted : added;
+                    d = interpolate255(o, uint(a), d, uint(255 - a));
                 }
                 pixels[x] = d;
             }
