@@ -2,6 +2,7 @@
 
 #include <QtGui/QImage>
 
+#include <algorithm>
 #include <climits>
 #include <initializer_list>
 #include <cmath>
@@ -125,8 +126,9 @@ struct SqvRingRow
     void addTrapezoid(int part, double l0, double l1, double r0, double r1)
     {
         const int width = int(cover.size());
-        const int l = std::max(0, int(std::floor(std::min(l0, l1))));
-        const int r = std::min(width - 1, int(std::ceil(std::max(r0, r1))) - 1);
+        // Clamped before the conversion: a frame far outside a zoomed view lies beyond int.
+        const int l = int(std::floor(std::clamp(std::min(l0, l1), 0.0, double(width))));
+        const int r = int(std::ceil(std::clamp(std::max(r0, r1), 0.0, double(width)))) - 1;
         if (l > r) return;
         first[part] = std::min(first[part], l);
         last[part] = std::max(last[part], r);
@@ -195,8 +197,9 @@ void blendRing(QImage& image, const std::vector<QPointF>& outer, const std::vect
         top = std::min(top, p.y());
         bottom = std::max(bottom, p.y());
     }
-    const int firstRow = std::max(0, int(std::floor(top)));
-    const int endRow = std::min(image.height(), int(std::ceil(bottom)));
+    // Clamped before the conversion: a frame far outside a zoomed view lies beyond int.
+    const int firstRow = int(std::floor(std::clamp(top, 0.0, double(image.height()))));
+    const int endRow = int(std::ceil(std::clamp(bottom, 0.0, double(image.height()))));
     const std::vector<SqvEdge> outerEdges = edgesOf(outer), innerEdges = edgesOf(inner);
     SqvRingRow row;
     row.cover.assign(size_t(image.width()), 0.0f);

@@ -89,6 +89,27 @@ TEST(OutlineRing, turnedOutlinesCoverWhatThePaintersStrokeCovers)
     }
 }
 
+// A frame of a view zoomed far in: its corners lie beyond what an int holds, one edge crosses
+// the image.
+TEST(OutlineRing, aFrameFarLargerThanTheImageDrawsTheEdgeThatCrossesIt)
+{
+    const double a = 4.0 * M_PI / 180.0, half = 3e9, depth = 5e9;
+    const QPointF along(std::cos(a), std::sin(a)), down(-std::sin(a), std::cos(a)), through(120, 110);
+    QPolygonF frame;
+    frame << through - half * along << through + half * along << through + half * along + depth * down
+          << through - half * along + depth * down << through - half * along;
+    QImage image = blackImage();
+    ASSERT_TRUE(NqvOutlineRing::blendConvexOutline(image, frame, 2.0, {{qRgb(255, 255, 255), QPainter::CompositionMode_Plus}}));
+    EXPECT_GE(qRed(image.pixel(120, 109)), 230) << "on the edge";
+    EXPECT_EQ(qRed(image.pixel(120, 50)), 0) << "outside the frame";
+    EXPECT_EQ(qRed(image.pixel(120, 180)), 0) << "inside the frame";
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ink += qRed(image.pixel(x, y)) / 255.0;
+    // a band two pixels high across the image's width
+    EXPECT_NEAR(ink / (2.0 * image.width()), 1.0, 0.02);
+}
+
 TEST(OutlineRing, anOutlineSmallerThanThePenIsFilledWhole)
 {
     QImage image = blackImage(20, 20);
