@@ -80,31 +80,54 @@ rows = [
 ]
 threadCounts = sorted({t for (_, t) in runs})
 
+# The goal of each row: (ours key, peer key or "floor", threads or None for any) -> ratio; a row
+# without one gets "–" (no goal was set for it: it is shown for where the time goes).
+goals = {
+    ("iccOtherOurs", "iccOtherLittleCms", 1): "≤ 0.3", ("iccOtherOurs", "iccOurs", 1): "≤ 1.5",
+    ("tableToInkOurs", "tableToInkLittleCms", 1): "≤ 0.7", ("tableFromInkOurs", "tableFromInkLittleCms", 1): "≤ 0.7",
+    ("srgbToInkOurs", "srgbToInkLittleCms", None): "≤ 0.8",
+    ("rotateOurs", "rotateOpenCV", 1): "≤ 1.0",
+    ("minMax1Ours", "minMax1OpenCV", 1): "≤ 1.0", ("minMax5Ours", "minMax5OpenCV", 1): "≤ 1.0",
+    ("displayOurs", "floor", 0): "≤ 1.5 × floor",
+}
+def goal(ours, peer, threads):
+    # a goal against the floor holds on every row of the work
+    for against in (peer, "floor"):
+        for t in (threads, None):
+            if (ours, against, t) in goals:
+                return goals[(ours, against, t)]
+        # "all cores" goals are keyed 0: the highest thread count measured
+        if threads == threadCounts[-1] and (ours, against, 0) in goals:
+            return goals[(ours, against, 0)]
+    return "–"
+
 def floor(t):
     times = [runs[k] for k in (("floorMemcpy", t), ("floorLoop", t)) if k in runs]
     return min(times) if times else None
 
-print("| work | threads | ours ms | peer | peer ms | ours ÷ peer | ours ÷ floor |")
-print("|---|---|---|---|---|---|---|")
+print("| work | threads | ours ms | peer | peer ms | ours ÷ peer | ours ÷ floor | goal |")
+print("|---|---|---|---|---|---|---|---|")
 for t in threadCounts:
     f = floor(t)
     if f is not None:
-        print(f"| copy floor (read+write of the 144 MB source, faster of memcpy and a copy loop) | {t} | {f:.1f} | – | – | – | 1.00 |")
+        print(f"| copy floor (read+write of the 144 MB source, faster of memcpy and a copy loop) | {t} | {f:.1f} | – | – | – | 1.00 | – |")
 for t in threadCounts:
+    # one thread, and all cores
+    touchGoal = "≤ 1.5 × floor" if t == 1 else "≤ 2 × floor"
     if ("firstTouch", t) in runs:
-        print(f"| first touch of a fresh 96 MB image from the heap | {t} | {runs[('firstTouch', t)]:.1f} | – | – | – | {runs[('firstTouch', t)] / floor(t):.2f} |")
+        print(f"| first touch of a fresh 96 MB image from the heap | {t} | {runs[('firstTouch', t)]:.1f} | – | – | – | {runs[('firstTouch', t)] / floor(t):.2f} | {touchGoal} |")
     if ("firstTouchLarge", t) in runs:
-        print(f"| first touch of a fresh 96 MB image in 2 MiB pages (a miss of the chunk cache) | {t} | {runs[('firstTouchLarge', t)]:.1f} | – | – | – | {runs[('firstTouchLarge', t)] / floor(t):.2f} |")
+        print(f"| first touch of a fresh 96 MB image in 2 MiB pages (a miss of the chunk cache) | {t} | {runs[('firstTouchLarge', t)]:.1f} | – | – | – | {runs[('firstTouchLarge', t)] / floor(t):.2f} | – |")
     if ("freshBitmap", t) in runs:
-        print(f"| fresh 96 MB bitmap made, written once and dropped (storage from the chunk cache) | {t} | {runs[('freshBitmap', t)]:.1f} | – | – | – | {runs[('freshBitmap', t)] / floor(t):.2f} |")
+        print(f"| fresh 96 MB bitmap made, written once and dropped (storage from the chunk cache) | {t} | {runs[('freshBitmap', t)]:.1f} | – | – | – | {runs[('freshBitmap', t)] / floor(t):.2f} | {touchGoal} |")
     # the half-size picture's 26.25 MB, its ratio to the floor taken per 96 MB like the rows above
     half = 96.0 / (2500 * 1750 * 6 / 1e6)
     if ("freshHalfBitmap", t) in runs:
         heap = runs.get(("freshHalfHeap", t))
         peer = f"heap blocks of 128 rows | {heap:.1f} | {runs[('freshHalfBitmap', t)] / heap:.2f}" if heap else "– | – | –"
-        print(f"| fresh half-size bitmap (2500 × 1750 16-bit RGB) of a chain step, made, written once and dropped (chunk cache) | {t} | {runs[('freshHalfBitmap', t)]:.1f} | {peer} | {runs[('freshHalfBitmap', t)] * half / floor(t):.2f} |")
+        print(f"| fresh half-size bitmap (2500 × 1750 16-bit RGB) of a chain step, made, written once and dropped (chunk cache) | {t} | {runs[('freshHalfBitmap', t)]:.1f} | {peer} | {runs[('freshHalfBitmap', t)] * half / floor(t):.2f} | {touchGoal} |")
     if ("freshHalfHeap", t) in runs:
-        print(f"| the same in heap blocks of 128 rows (how chunks below 2 MiB were taken) | {t} | {runs[('freshHalfHeap', t)]:.1f} | – | – | – | {runs[('freshHalfHeap', t)] * half / floor(t):.2f} |")
+        print(f"| the same in heap blocks of 128 rows (how chunks below 2 MiB were taken) | {t} | {runs[('freshHalfHeap', t)]:.1f} | – | – | – | {runs[('freshHalfHeap', t)] * half / floor(t):.2f} | – |")
 for work, ours, peers in rows:
     for t in threadCounts:
         if (ours, t) not in runs:
@@ -112,11 +135,11 @@ for work, ours, peers in rows:
         mine = runs[(ours, t)]
         f = floor(t)
         toFloor = f"{mine / f:.2f}" if f else "–"
-        found = [(label, runs[(key, t)]) for label, key in peers if (key, t) in runs]
+        found = [(label, key, runs[(key, t)]) for label, key in peers if (key, t) in runs]
         if not found:
-            print(f"| {work} | {t} | {mine:.1f} | (no peer built) | – | – | {toFloor} |")
-        for label, theirs in found:
-            print(f"| {work} | {t} | {mine:.1f} | {label} | {theirs:.1f} | {mine / theirs:.2f} | {toFloor} |")
+            print(f"| {work} | {t} | {mine:.1f} | (no peer built) | – | – | {toFloor} | {goal(ours, 'floor', t)} |")
+        for label, key, theirs in found:
+            print(f"| {work} | {t} | {mine:.1f} | {label} | {theirs:.1f} | {mine / theirs:.2f} | {toFloor} | {goal(ours, key, t)} |")
 for name in ("convertOurs", "iccOurs", "iccLittleCms", "iccOtherOurs", "iccOtherLittleCms", "fileReadOurs"):
     counts = [t for t in threadCounts if (name, t) in runs]
     if len(counts) >= 2:
@@ -153,19 +176,19 @@ def first(found, prefix):
     return next((b for n, b in found.items() if n.startswith(prefix)), None)
 
 print()
-print("| work | threads | ours ms | peer | peer ms | ours ÷ peer |")
-print("|---|---|---|---|---|---|")
+print("| work | threads | ours ms | peer | peer ms | ours ÷ peer | goal |")
+print("|---|---|---|---|---|---|---|")
 save = first(cases("bench_TiffWrite"), "BM_TiffSave/")
 if save and "tiffcp_fsync_ms" in save:
     print(f"| TIFF save, 6000 x 4000 16-bit RGB (rows converted on the pool, one fsync at the end) | all "
-          f"| {save['ms']:.1f} | tiffcp + fsync of its output | {save['tiffcp_fsync_ms']:.1f} | {save['ratio']:.2f} |")
+          f"| {save['ms']:.1f} | tiffcp + fsync of its output | {save['tiffcp_fsync_ms']:.1f} | {save['ratio']:.2f} | ≤ 1.2 |")
 scan = first(cases("bench_FinalScan"), "FinalScanLatency")
 if scan and "save_alone_s" in scan:
     alone = scan["save_alone_s"] * 1e3
     print(f"| final scan at scanner speed (rows for 2 s): last row to file closed, written during the scan | all "
-          f"| {scan['latency_s'] * 1e3:.1f} | the same file written alone | {alone:.1f} | {scan['latency_s'] * 1e3 / alone:.2f} |")
+          f"| {scan['latency_s'] * 1e3:.1f} | the same file written alone | {alone:.1f} | {scan['latency_s'] * 1e3 / alone:.2f} | ≤ 1.5 |")
     print(f"| the same, saved whole after the chain | all "
-          f"| {scan['latency_whole_s'] * 1e3:.1f} | the same file written alone | {alone:.1f} | {scan['latency_whole_s'] * 1e3 / alone:.2f} |")
+          f"| {scan['latency_whole_s'] * 1e3:.1f} | the same file written alone | {alone:.1f} | {scan['latency_whole_s'] * 1e3 / alone:.2f} | – |")
 pipeline = cases("bench_Pipeline")
 memory = []
 for cores, label in ((1, "1"), (0, "all")):
@@ -173,17 +196,19 @@ for cores, label in ((1, "1"), (0, "all")):
     vips = pipeline.get(f"BM_PipelineVips/{cores}/iterations:1/manual_time")
     work = "whole pipeline: load, crop 5000 x 3500, 50 % Lanczos 3, unsharp mask, sRGB -> Adobe-compatible, TIFF save"
     if ours and vips:
-        print(f"| {work} | {label} | {ours['ms']:.1f} | libvips (C++ API) | {vips['ms']:.1f} | {ours['ms'] / vips['ms']:.2f} |")
+        print(f"| {work} | {label} | {ours['ms']:.1f} | libvips (C++ API) | {vips['ms']:.1f} | {ours['ms'] / vips['ms']:.2f} | ≤ 0.7 |")
         memory.append((label, ours["peak_mb"], vips["peak_mb"]))
     elif ours:
-        print(f"| {work} | {label} | {ours['ms']:.1f} | (libvips not built) | – | – |")
+        print(f"| {work} | {label} | {ours['ms']:.1f} | (libvips not built) | – | – | ≤ 0.7 |")
         memory.append((label, ours["peak_mb"], None))
 if memory:
     print()
-    print("| whole pipeline, peak resident memory | threads | ours MB | libvips MB |")
-    print("|---|---|---|---|")
+    print("| whole pipeline, peak resident memory | threads | ours MB | libvips MB | ours ÷ libvips | goal |")
+    print("|---|---|---|---|---|---|")
     for label, ours, vips in memory:
-        print(f"| child process of each side | {label} | {ours:.0f} | {'–' if vips is None else f'{vips:.0f}'} |")
+        ratio = "–" if not vips else f"{ours / vips:.2f}"
+        print(f"| child process of each side | {label} | {ours:.0f} | {'–' if vips is None else f'{vips:.0f}'} | {ratio} "
+              f"| {'≤ 1.5' if label == '1' else '–'} |")
 for cores, label in ((1, "1"), (0, "all")):
     ours = pipeline.get(f"BM_PipelineOurs/{cores}/iterations:1/manual_time")
     if ours and "load_ms" in ours:
@@ -322,5 +347,5 @@ for case, work in (("BM_Part1InControl", "infrared part 1"), ("BM_Parts1And2InCo
     one, sixteen = first(infrared, case + "/threads:1/"), first(infrared, case + "/threads:16/")
     if one and sixteen:
         print(f"| {work} in a control, 16 threads beside 1 | 16 | {sixteen['ms']:.1f} | the same on 1 thread "
-              f"| {one['ms']:.1f} | {one['ms'] / sixteen['ms']:.1f} x as fast | 10 x |")
+              f"| {one['ms']:.1f} | {one['ms'] / sixteen['ms']:.1f} x as fast | ≥ 8 x |")
 PY

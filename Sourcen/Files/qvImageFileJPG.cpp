@@ -9,8 +9,10 @@
 #include "Files/qvFile.h"
 #include "Files/qvFilePathList.h"
 #include "Files/qvIptc.h"
+#include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QFileDevice>
 
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -57,6 +60,13 @@ constexpr qint64 kMaxDecodedBytesPerFileByte = 4096;
 constexpr qint64 kMaxDecodedBytesPerArithmeticFileByte = 65536;
 // Rows handed to libjpeg per call.
 constexpr int kRowsPerCall = 16;
+// A baseline image is encoded in segments of about this many rows, one restart interval each,
+// side by side and joined: small enough that a half-size result gives every core a share, large
+// enough that the two bytes of each restart marker do not count.
+constexpr int kSegmentRows = 128;
+constexpr int kStartOfFrameBaseline = 0xC0;
+constexpr int kFirstRestartMarker = 0xD0;
+constexpr int kEndOfImage = 0xD9;
 
 using Rgba8 = CqvBitmapT<CqvPixelT<unsigned char, 4, 255>>;
 using Gray8 = CqvBitmapT<CqvPixelT<unsigned char, 1, 255>>;
@@ -415,10 +425,16 @@ struct SqvEncoder
     int components = 0;
     int quality = 80;
     int format = 0;
+    // MCU rows of a restart interval; 0 for none.
+    int restartRows = 0;
     const unsigned char* icc = nullptr;
     qint64 iccLength = 0;
     const unsigned char* exif = nullptr;
     qint64 exifLength = 0;
+    // The largest vertical and horizontal sampling factor of the defaults (the MCU is 8 times
+    // them), found by samplingStep.
+    int maxVerticalSampling = 1;
+    int maxHorizontalSampling = 1;
     JSAMPROW rows[kRowsPerCall];
     JDIMENSION rowCount = 0;
     JSAMPARRAY scratch = nullptr;
@@ -478,11 +494,26 @@ void startCompressStep(void* context)
     cinfo->input_components = e->components;
     jpeg_set_defaults(cinfo);
     jpeg_set_quality(cinfo, e->quality, TRUE);
+    cinfo->restart_in_rows = e->restartRows;
     if (e->format == 1) cinfo->optimize_coding = TRUE;
     if (e->format == 2) jpeg_simple_progression(cinfo);
     jpeg_start_compress(cinfo, e->format == 0 ? TRUE : FALSE);
     if (e->icc) writeIcc(cinfo, e->icc, e->iccLength);
     if (e->exif) jpeg_write_marker(cinfo, JPEG_APP0 + 1, e->exif, unsigned(e->exifLength));
+}
+
+// The sampling factors the defaults give the encoder's colour space, without starting it.
+void samplingStep(void* context)
+{
+    auto* e = static_cast<SqvEncoder*>(context);
+    j_compress_ptr cinfo = &e->cinfo;
+    cinfo->in_color_space = e->colorSpace;
+    cinfo->input_components = e->components;
+    jpeg_set_defaults(cinfo);
+    for (int c = 0; c < cinfo->num_components; ++c) {
+        e->maxVerticalSampling = qMax(e->maxVerticalSampling, cinfo->comp_info[c].v_samp_factor);
+        e->maxHorizontalSampling = qMax(e->maxHorizontalSampling, cinfo->comp_info[c].h_samp_factor);
+    }
 }
 
 void compressScratchStep(void* context)
@@ -509,9 +540,9 @@ void finishCompressStep(void* context)
     jpeg_finish_compress(&static_cast<SqvEncoder*>(context)->cinfo);
 }
 
-// Feeds the bitmap's rows to the compressor: four-byte colour and CMYK pixels and one-byte grey
-// pixels as they are stored, grey in four-byte pixels through the row buffer.
-bool encodeRows(SqvEncoder& e, const CqvBitmapBase& bitmap)
+// Feeds the bitmap's rows first to end - 1 to the compressor: four-byte colour and CMYK pixels
+// and one-byte grey pixels as they are stored, grey in four-byte pixels through the row buffer.
+bool encodeRows(SqvEncoder& e, const CqvBitmapBase& bitmap, int first, int end)
 {
     const auto* rgba = Rgba8::castFrom(&bitmap);
     const auto* gray = Gray8::castFrom(&bitmap);
@@ -520,11 +551,10 @@ bool encodeRows(SqvEncoder& e, const CqvBitmapBase& bitmap)
     const bool copy = rgba && e.components == 1;
     if (copy && !runGuarded(e.err, compressScratchStep, &e)) return false;
     const int width = bitmap.getWidth();
-    const int height = bitmap.getHeight();
     std::vector<CqvSmartPixelPointer<Rgba8::Pixel>> rgbaRows(rgba ? kRowsPerCall : 0);
     std::vector<CqvSmartPixelPointer<Gray8::Pixel>> grayRows(gray ? kRowsPerCall : 0);
-    for (int y = 0; y < height; y += kRowsPerCall) {
-        const int count = qMin(kRowsPerCall, height - y);
+    for (int y = first; y < end; y += kRowsPerCall) {
+        const int count = qMin(kRowsPerCall, end - y);
         for (int i = 0; i < count; ++i) {
             unsigned char* row = nullptr;
             if (rgba) {
@@ -545,6 +575,126 @@ bool encodeRows(SqvEncoder& e, const CqvBitmapBase& bitmap)
         if (!runGuarded(e.err, writeRowsStep, &e)) return false;
     }
     return true;
+}
+
+// ---- baseline in segments ----
+
+// The SOF0 segment and the first byte of the scan data of a one-scan baseline stream as libjpeg
+// writes it (scan data up to the closing EOI); false for any other stream.
+bool findScanData(const QByteArray& jpeg, int& frame, int& scanData)
+{
+    if (jpeg.size() < 4 || uchar(jpeg[0]) != 0xFF || uchar(jpeg[1]) != 0xD8) return false;
+    if (uchar(jpeg[jpeg.size() - 2]) != 0xFF || uchar(jpeg[jpeg.size() - 1]) != kEndOfImage) return false;
+    frame = -1;
+    for (int at = 2; at + 4 <= jpeg.size();) {
+        if (uchar(jpeg[at]) != 0xFF) return false;
+        const int code = uchar(jpeg[at + 1]);
+        const int length = (uchar(jpeg[at + 2]) << 8) | uchar(jpeg[at + 3]);
+        if (length < 2 || at + 2 + length > jpeg.size() - 2) return false;
+        if (code == kStartOfFrameBaseline && length >= 7) frame = at;
+        at += 2 + length;
+        if (code == kStartOfScan) {
+            scanData = at;
+            return frame >= 0;
+        }
+    }
+    return false;
+}
+
+// Rows first to end - 1 as a stream of their own; `prepare` gives the encoder its settings.
+template<class Prepare>
+bool encodeSegment(const CqvBitmapBase& bitmap, int first, int end, const QString& pathText,
+    const Prepare& prepare, bool withMarkers, QByteArray& out)
+{
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    SqvEncoder e(pathText);
+    prepare(e, withMarkers);
+    initDestinationMgr(e.dest, &buffer);
+    if (!runGuarded(e.err, createCompressStep, &e)) return false;
+    e.cinfo.image_width = JDIMENSION(bitmap.getWidth());
+    e.cinfo.image_height = JDIMENSION(end - first);
+    return runGuarded(e.err, startCompressStep, &e) && encodeRows(e, bitmap, first, end)
+        && runGuarded(e.err, finishCompressStep, &e);
+}
+
+// A baseline stream with one restart interval per segment of rows, the segments encoded side by
+// side on the pool and joined. A restart begins its interval as a scan begins (the DC
+// predictions at zero, the bit buffer empty) and ends it as a scan ends (padded to the byte
+// with one bits), so each segment's scan data, encoded as an image of its own, is the interval
+// as one encoder would write it, and the pixels decode the same as without restarts. 1 when
+// written, 0 when it failed (logged), -1 when the image is better written in one piece (too
+// small to share out, or of a size or type the serial path refuses with its own message).
+template<class Prepare>
+int writeInSegments(QIODevice* device, const CqvBitmapBase& bitmap, const QString& pathText, const Prepare& prepare)
+{
+    const int width = bitmap.getWidth();
+    const int height = bitmap.getHeight();
+    if (width < 1 || height < 1 || width > JPEG_MAX_DIMENSION || height > JPEG_MAX_DIMENSION) return -1;
+    if (!Rgba8::castFrom(&bitmap) && !Gray8::castFrom(&bitmap)) return -1;
+    int mcuWidth = 8, mcuHeight = 8;
+    {
+        SqvEncoder probe(pathText);
+        prepare(probe, false);
+        if (!runGuarded(probe.err, createCompressStep, &probe) || !runGuarded(probe.err, samplingStep, &probe))
+            return 0;
+        mcuWidth = 8 * probe.maxHorizontalSampling;
+        mcuHeight = 8 * probe.maxVerticalSampling;
+    }
+    // libjpeg caps the restart interval at 65,535 MCUs, which must not cut a segment in two.
+    const int mcusPerRow = (width + mcuWidth - 1) / mcuWidth;
+    const int mcuRows = qMax(1, qMin(kSegmentRows / mcuHeight, 65535 / mcusPerRow));
+    const int segmentRows = mcuRows * mcuHeight;
+    const int segments = (height + segmentRows - 1) / segmentRows;
+    if (segments < 2) return -1;
+
+    std::vector<QByteArray> parts(static_cast<size_t>(segments));
+    const auto withRestarts = [&prepare, mcuRows](SqvEncoder& e, bool withMarkers) {
+        prepare(e, withMarkers);
+        e.restartRows = mcuRows;
+    };
+    const bool encoded = forEachRowStripUntilFailure(0, segments, [&](int first, int end) {
+        for (int s = first; s < end; ++s)
+            if (!encodeSegment(bitmap, s * segmentRows, qMin(height, (s + 1) * segmentRows), pathText, withRestarts,
+                    s == 0, parts[size_t(s)]))
+                return false;
+        return true;
+    });
+    if (!encoded) return 0;
+
+    const auto put = [device](const char* bytes, qint64 length) { return device->write(bytes, length) == length; };
+    int frame = 0, scanData = 0;
+    if (!findScanData(parts[0], frame, scanData)) {
+        logLine(pathText + QStringLiteral(" : the encoded segments could not be joined"));
+        return 0;
+    }
+    // The first segment's header, for the whole height.
+    QByteArray header = parts[0].left(scanData);
+    header[frame + 5] = char((height >> 8) & 0xFF);
+    header[frame + 6] = char(height & 0xFF);
+    bool written = put(header.constData(), header.size());
+    for (int s = 0; s < segments && written; ++s) {
+        const QByteArray& part = parts[size_t(s)];
+        if (s > 0) {
+            if (!findScanData(part, frame, scanData)) {
+                logLine(pathText + QStringLiteral(" : the encoded segments could not be joined"));
+                return 0;
+            }
+            const char marker[2] = {char(0xFF), char(kFirstRestartMarker + (s - 1) % 8)};
+            written = put(marker, 2);
+        }
+        written = written && put(part.constData() + scanData, part.size() - scanData - 2);
+        // Each segment's bytes go as soon as they are in the file.
+        parts[size_t(s)] = QByteArray();
+    }
+    const char end[2] = {char(0xFF), char(kEndOfImage)};
+    written = written && put(end, 2);
+    if (!written) {
+        auto* file = qobject_cast<QFileDevice*>(device);
+        logLine(pathText + QStringLiteral(" : ") + (file ? file->errorString() : device->errorString()));
+        return 0;
+    }
+    return 1;
 }
 
 // Flushes the written bytes to the file; false (logged) when the device refused them.
@@ -1095,28 +1245,35 @@ bool CqvImageFileJPG::writeJpeg(QIODevice* device, const CqvBitmapBase& bitmap, 
     CqvMemBufferT<unsigned char> payload;
     if (!exif.writeJpegPayload(payload)) return false;
 
-    bool written = false;
-    {
-        SqvEncoder e(pathText);
+    const auto prepare = [&](SqvEncoder& e, bool withMarkers) {
         e.colorSpace = colorSpace;
         e.components = components;
         e.quality = qBound(1, mQuality, 100);
         e.format = mJpegFormat;
-        if (withIcc) {
+        if (withMarkers && withIcc) {
             e.icc = icc.data();
             e.iccLength = icc.length();
         }
-        if (payload.length() > 30) {
+        if (withMarkers && payload.length() > 30) {
             e.exif = payload.data();
             e.exifLength = payload.length();
         }
+    };
+    // Optimised and progressive files need the whole image before their first byte.
+    const int inSegments = mJpegFormat == 0 ? writeInSegments(device, bitmap, pathText, prepare) : -1;
+    if (inSegments >= 0) return inSegments == 1 && flushDevice(device, pathText);
+
+    bool written = false;
+    {
+        SqvEncoder e(pathText);
+        prepare(e, true);
         initDestinationMgr(e.dest, device);
         written = runGuarded(e.err, createCompressStep, &e);
         if (written) {
             e.cinfo.image_width = JDIMENSION(bitmap.getWidth());
             e.cinfo.image_height = JDIMENSION(bitmap.getHeight());
         }
-        written = written && runGuarded(e.err, startCompressStep, &e) && encodeRows(e, bitmap)
+        written = written && runGuarded(e.err, startCompressStep, &e) && encodeRows(e, bitmap, 0, bitmap.getHeight())
             && runGuarded(e.err, finishCompressStep, &e);
     }
     return written && flushDevice(device, pathText);

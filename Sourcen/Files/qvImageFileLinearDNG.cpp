@@ -224,12 +224,11 @@ CqvImageFileLinearDNG::~CqvImageFileLinearDNG()
     finishDigest();
 }
 
-void CqvImageFileLinearDNG::startDigest(bool sixteenBit)
+void CqvImageFileLinearDNG::startDigest()
 {
     finishDigest();
     mDigest.reset();
     mDigestResult.clear();
-    mDigestSixteenBit = sixteenBit;
     mDigestEnded = false;
     mDigestThread = std::thread([this] {
         for (;;) {
@@ -263,11 +262,8 @@ void CqvImageFileLinearDNG::finishDigest()
 void CqvImageFileLinearDNG::addToRawImageDigest(const unsigned char* row, qint64 byteCount)
 {
     if (byteCount <= 0 || !mDigestThread.joinable()) return;
+    // The rows come as the digest takes them: 16-bit samples little-endian on every machine.
     std::vector<unsigned char> copy(row, row + byteCount);
-    // The rows come in the file's big-endian order; the digest takes 16-bit samples
-    // little-endian on every machine.
-    if (mDigestSixteenBit)
-        for (size_t i = 0; i + 1 < copy.size(); i += 2) std::swap(copy[i], copy[i + 1]);
     // Rows wait for the hash in at most this many bytes, so that a slow hash cannot hold a
     // second copy of the image.
     constexpr qint64 kQueueBytes = qint64(32) << 20;
@@ -295,7 +291,7 @@ QList<QPair<uint16_t, QByteArray>> CqvImageFileLinearDNG::exactTagValues()
 
 bool CqvImageFileLinearDNG::saveBitmapIR(const QString& path, const CqvBitmapBase& bitmap, const CqvBitmapBase* bitmapIR)
 {
-    startDigest(bitmap.getBitsPerChannel() == 16);
+    startDigest();
     mColourTagsWritten = false;
     const bool saved = CqvImageFileTIF::saveBitmapIR(path, bitmap, bitmapIR);
     finishDigest();

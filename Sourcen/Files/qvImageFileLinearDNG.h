@@ -82,7 +82,7 @@ public:
 private:
     CqvBitmapBase* loadRecord(const QString& path, qint64 offset, const SqvDngSubImage& record);
     // Starts the hashing thread of a save; waits for the one before to end.
-    void startDigest(bool sixteenBit);
+    void startDigest();
     // Hands the last rows to the hashing thread and waits for it.
     void finishDigest();
 
@@ -93,7 +93,6 @@ private:
     // The running save wrote the colour tags.
     bool mColourTagsWritten = false;
     // The running save's main image has 16-bit samples: they enter the digest little-endian.
-    bool mDigestSixteenBit = false;
     std::thread mDigestThread;
     std::mutex mDigestMutex;
     std::condition_variable mDigestChanged;

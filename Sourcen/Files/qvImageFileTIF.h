@@ -67,7 +67,9 @@ public:
     // EqvColorMode_None when the photometric value cannot be read.
     virtual EqvColorMode photometricToColorMode(uint16_t photometric, uint16_t samplesPerPixel, uint16_t bitsPerSample);
     virtual bool writeExifDirectory(tiff* handle, const CqvBitmapBase& bitmap, bool hasExif, bool hasIR);
-    virtual void addToRawImageDigest(const unsigned char* row, qint64 byteCount);
+    // The main image's stored rows for the raw image digest, in order, 16-bit samples
+    // little-endian; called from a thread of the save's own beside the write.
+    virtual void addToRawImageDigest(const unsigned char* rows, qint64 byteCount);
     // The value of directory 0's RawImageDigest placeholder once the main image is written;
     // empty when the format writes none.
     virtual QByteArray rawImageDigest();

@@ -521,16 +521,51 @@ bool CqvImageFileTIF::saveMainBitmapT(const QString& path, const CqvBitmapT<P>& 
 template<class P>
 bool CqvImageFileTIF::writeMainDirectoryT(TIFF* handle, const CqvBitmapT<P>& bitmap, bool hasExif, bool hasIR, int rowsOnDisk)
 {
-    if (!setMainMetadataTags(handle, bitmap, hasExif, hasIR)) return false;
+    // The digest of the main image's stored rows (16-bit samples little-endian) is made from the
+    // bitmap on a thread of its own from the start, beside the thumbnail and the write, which
+    // it would otherwise follow: the hash takes longer than the write of the same rows.
+    std::future<bool> digest;
+    if (isLinearRaw()) {
+        const EqvColorMode mode = bitmap.getColorMode();
+        const int channels = NqvColorMode::channelCount(int(mode));
+        const uint16_t photometric = colorModeToPhotometric(mode, 0, compression);
+        if (photometric == 65535 || channels < 1 || channels > P::channels || !bitmap.isLegal()) return false;
+        auto work = [this, &bitmap, channels, photometric] {
+            const bool bigEndianHost = QSysInfo::ByteOrder == QSysInfo::BigEndian;
+            const size_t rowBytes = storedRowBytes<P>(bitmap.getWidth(), channels);
+            return convertRowBands(bitmap, 0, bitmap.getHeight(), channels, photometric, bigEndianHost, 0,
+                [&](int bandFirst, int bandEnd, const unsigned char* band) {
+                    addToRawImageDigest(band, qint64(bandEnd - bandFirst) * qint64(rowBytes));
+                    return true;
+                });
+        };
+        try {
+            digest = std::async(std::launch::async, work);
+        } catch (const std::system_error&) {
+            digest = std::async(std::launch::deferred, work);
+        }
+    }
+    // The rows must all have reached the digest before the bitmap may go, whatever happens here.
+    const auto digestDone = [&digest] { return !digest.valid() || digest.get(); };
+    if (!setMainMetadataTags(handle, bitmap, hasExif, hasIR)) {
+        digestDone();
+        return false;
+    }
     // Without its thumbnail directory 0 would keep a SubIFDs pointer and no main image.
     if (isLinearRaw() && !saveRawThumbnailT(handle, bitmap)) {
         qvDebug(QStringLiteral("CqvImageFileTIF::saveMainBitmapT : Error: Could not write the thumbnail of ")
             + QString::fromLocal8Bit(TIFFFileName(handle)));
+        digestDone();
         return false;
     }
-    if (!setImageTags(handle, bitmap, compression, 0)) return false;
+    if (!setImageTags(handle, bitmap, compression, 0)) {
+        digestDone();
+        return false;
+    }
     const bool ok = writeRows(handle, bitmap, 0, bitmap.getHeight(), 0, rowsOnDisk);
-    return TIFFWriteDirectory(handle) == 1 && ok;
+    const bool digested = digestDone();
+    if (!digested) qvDebug(QStringLiteral("CqvImageFileTIF::saveMainBitmapT : Error: the raw image digest could not be made"));
+    return TIFFWriteDirectory(handle) == 1 && ok && digested;
 }
 
 template<class P>
@@ -617,7 +652,6 @@ bool CqvImageFileTIF::writeRows(
         [&](int bandFirst, int bandEnd, const unsigned char* band) {
             for (int y = bandFirst; y < bandEnd; ++y) {
                 const unsigned char* row = band + size_t(y - bandFirst) * rowBytes;
-                if (newSubfileType == 0 && y >= rowsOnDisk) addToRawImageDigest(row, qint64(rowBytes));
                 // Uncompressed rows are their own strips: written as they stand, without
                 // libtiff's copy and its byte swap on one thread.
                 if (TIFFWriteRawStrip(handle, uint32_t(y), const_cast<unsigned char*>(row), tmsize_t(rowBytes))

@@ -45,8 +45,8 @@ struct SqvIqlrState
     double sharpnessRating = 0.0;
     // 256 counts of absolute residuals.
     double* residualHistogram = nullptr;
-    // v^(1/3) for v = 0 .. 65535, made once per run by the pre-pass.
-    double* transferTable = nullptr;
+    // v^(1/3) for v = 0 .. 65535: the program's one table, handed to the run by the pre-pass.
+    const double* transferTable = nullptr;
 
     // ---- second step ----
     // Pixels; 0 for every scanner without the infrared blur.

@@ -50,16 +50,20 @@ void iqlr_00_SetPrePassDefaults(SqvIqlrState& state, int bitsPerSample, const Sq
     state.toneTableSize = 65536;
     guarded(context, [&] {
         if (state.transferTable || !(state.performRegression || state.performDecorrelation)) return;
-        // One table per run: the decorrelation takes four cube roots per pixel.
-        auto* table = new double[kTransferTableSize];
-        for (int v = 0; v < kTransferTableSize; ++v) table[v] = std::pow(double(v), state.transferExponent);
-        state.transferTable = table;
+        // The decorrelation takes four cube roots per pixel: from one table, made once for the
+        // program (65,536 calls of pow cost a run more than its strips of a small image).
+        static const std::vector<double> cubeRoots = [] {
+            std::vector<double> table(kTransferTableSize);
+            for (int v = 0; v < kTransferTableSize; ++v) table[size_t(v)] = std::pow(double(v), 1.0 / 3.0);
+            return table;
+        }();
+        state.transferTable = cubeRoots.data();
     });
 }
 
 void iqlr_11_DeleteTransferTable(SqvIqlrState& state)
 {
-    delete[] state.transferTable;
+    // The table is the program's; the run only lets go of it.
     state.transferTable = nullptr;
 }
 

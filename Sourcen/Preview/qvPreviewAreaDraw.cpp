@@ -8,6 +8,7 @@
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvDensitometer.h"
+#include "Preview/qvOutlineRing.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
@@ -66,17 +67,44 @@ void drawShadowed(QPainter& painter, const QPen& shadow, const QPen& own, Draw d
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+// Outlines whose every edge runs along an axis.
+bool isAlongAxes(const QPolygonF& closed)
+{
+    bool alongAxes = closed.size() > 2;
+    for (int i = 0; alongAxes && i + 1 < closed.size(); ++i)
+        alongAxes = closed[i].x() == closed[i + 1].x() || closed[i].y() == closed[i + 1].y();
+    return alongAxes;
+}
+
+// The painter's image when outlines can be blended into it straight (an opaque image of its
+// own, no clip, no transform, full opacity); null otherwise.
+QImage* directImage(QPainter& painter)
+{
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    return image && image->format() == QImage::Format_RGB32 && image->isDetached() && !painter.hasClipping()
+            && painter.opacity() == 1.0 && painter.transform().isIdentity()
+        ? image
+        : nullptr;
+}
+
 // A closed outline. An outline along the axes with a solid pen is filled as four rectangles
 // that meet without overlapping (an overlap would be subtracted or added twice); they cover
-// what the stroke covers, but cost a fraction of it. Other outlines are stroked.
+// what the stroke covers, but cost a fraction of it. A turned convex outline (a turned frame)
+// is blended as the ring between its corners moved out and in by half the pen's width, with
+// square corners as the outlines along the axes have. Other outlines are stroked.
 void drawOutline(QPainter& painter, const QPolygonF& closed)
 {
     const QPen pen = painter.pen();
-    bool alongAxes = pen.style() == Qt::SolidLine && painter.transform().isIdentity() && closed.size() > 2;
-    for (int i = 0; alongAxes && i + 1 < closed.size(); ++i)
-        alongAxes = closed[i].x() == closed[i + 1].x() || closed[i].y() == closed[i + 1].y();
-    if (!alongAxes) {
-        painter.drawPolyline(closed);
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    QImage* const image = directImage(painter);
+    const bool direct = image && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255
+        && pen.style() == Qt::SolidLine
+        && (mode == QPainter::CompositionMode_Difference || mode == QPainter::CompositionMode_Plus);
+    const QRgb colour = pen.color().rgb();
+    if (pen.style() != Qt::SolidLine || !painter.transform().isIdentity() || !isAlongAxes(closed)) {
+        if (!direct || !painter.testRenderHint(QPainter::Antialiasing)
+            || !NqvOutlineRing::blendConvexOutline(*image, closed, pen.widthF(), {{colour, mode}}))
+            painter.drawPolyline(closed);
         return;
     }
     const QRectF box = closed.boundingRect();
@@ -93,13 +121,6 @@ void drawOutline(QPainter& painter, const QPolygonF& closed)
         sides[count++] = pixels(l - h, t + h, l + h, b - h);
         sides[count++] = pixels(r - h, t + h, r + h, b - h);
     }
-    const QRgb colour = pen.color().rgb();
-    const QPainter::CompositionMode mode = painter.compositionMode();
-    auto* image = dynamic_cast<QImage*>(painter.device());
-    const bool direct = image && image->format() == QImage::Format_RGB32 && image->isDetached()
-        && !painter.hasClipping() && painter.opacity() == 1.0 && pen.brush().style() == Qt::SolidPattern
-        && pen.color().alpha() == 255
-        && (mode == QPainter::CompositionMode_Difference || mode == QPainter::CompositionMode_Plus);
     if (!direct) {
         const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -107,10 +128,8 @@ void drawOutline(QPainter& painter, const QPolygonF& closed)
         painter.setRenderHint(QPainter::Antialiasing, smooth);
         return;
     }
-    // The painter's own blending goes span by span, one span a row of the upright sides: for
-    // an opaque colour on an opaque image the two modes are |c - d| and min(c + d, 255) per
-    // channel, done here row by row on the image.
-    const int cr = qRed(colour), cg = qGreen(colour), cb = qBlue(colour);
+    // The painter's own blending goes span by span, one span a row of the upright sides: done
+    // here row by row on the image.
     // One row pointer from the start: scanLine() would check for sharing on every row.
     uchar* const bits = image->bits();
     const qsizetype stride = image->bytesPerLine();
@@ -124,14 +143,22 @@ void drawOutline(QPainter& painter, const QPolygonF& closed)
         }
     };
     if (mode == QPainter::CompositionMode_Difference)
-        blend([&](QRgb d) {
-            return qRgb(std::abs(cr - qRed(d)), std::abs(cg - qGreen(d)), std::abs(cb - qBlue(d)));
-        });
+        blend([colour](QRgb d) { return NqvOutlineRing::difference(colour, d); });
     else
-        blend([&](QRgb d) {
-            return qRgb(
-                std::min(cr + qRed(d), 255), std::min(cg + qGreen(d), 255), std::min(cb + qBlue(d), 255));
-        });
+        blend([colour](QRgb d) { return NqvOutlineRing::plus(colour, d); });
+}
+
+// A frame's outline with its shadow: a turned convex one blended in one pass over its pixels
+// for both colours, with the pixels the two passes of drawShadowed give it.
+void drawShadowedOutline(QPainter& painter, const QColor& shadow, const QColor& own, int width, const QPolygonF& closed)
+{
+    QImage* const image = directImage(painter);
+    if (image && shadow.alpha() == 255 && own.alpha() == 255 && painter.testRenderHint(QPainter::Antialiasing)
+        && !isAlongAxes(closed)
+        && NqvOutlineRing::blendConvexOutline(*image, closed, width,
+            {{shadow.rgb(), QPainter::CompositionMode_Difference}, {own.rgb(), QPainter::CompositionMode_Plus}}))
+        return;
+    drawShadowed(painter, outlinePen(shadow, width), outlinePen(own, width), [&] { drawOutline(painter, closed); });
 }
 
 // A frame's label, its text painted once in one colour on a clear image, with where the image
@@ -549,7 +576,7 @@ void CqvPreviewArea::drawScanFrame(QPainter& painter, const CqvSizeT<int>& size,
     if (isFront && drawOptions().getVisualiseAutoFrameInset())
         drawShadowed(painter, outlinePen(kShadowColour, 1, Qt::DashDotLine), outlinePen(kInsetColour, 1, Qt::DashDotLine),
             [&] { painter.drawPolyline(inset); });
-    drawShadowed(painter, outlinePen(kShadowColour, 2), outlinePen(own, 2), [&] { drawOutline(painter, outline); });
+    drawShadowedOutline(painter, kShadowColour, own, 2, outline);
 
     // The label sits at the corner nearest the bottom left, moved along with the frame's turn.
     const QRectF bounds = outline.boundingRect();

@@ -753,3 +753,118 @@ TEST_F(ImageFileJPG, ExifAndGpsTagsOfALoadedFileAreSavedInTheirDirectories)
     EXPECT_TRUE(tags.contains(QLatin1String("Exif.Photo.ExposureTime"))) << tags.toStdString();
     EXPECT_TRUE(tags.contains(QLatin1String("Exif.Image.Software"))) << tags.toStdString();
 }
+
+// Baseline files are written in restart intervals encoded side by side: the file must decode to
+// the pixels a file written in one piece gives, and its scan must be the one libjpeg writes
+// itself with the same restart interval, byte for byte (a segment joined at the wrong place, a
+// wrong DC start or a misnumbered restart marker shows there first).
+TEST_F(ImageFileJPG, BaselineInRestartIntervalsIsLibjpegsOwnStream)
+{
+    const bool haveJpeginfo = NqvTestEnv::hasTool(QStringLiteral("jpeginfo"));
+    // detail in every block, so that the scan holds stuffed bytes and large DC steps
+    const auto detailAt = [](int x, int y, int c) {
+        const quint32 h = (quint32(x) * 73856093u) ^ (quint32(y) * 19349663u) ^ (quint32(c) * 83492791u);
+        return (unsigned char)qBound(0, int(sampleAt(x, y, c)) + int(h % 61u) - 30, 255);
+    };
+    struct
+    {
+        const char* name;
+        EqvColorMode mode;
+        bool oneByte;
+        int width;
+        int height;
+        J_COLOR_SPACE space;
+        int components;
+        // large enough to be shared out in restart intervals
+        bool inIntervals;
+    } const cases[] = {
+        {"colour, last interval short, width off the MCU", EqvColorMode_RGB, false, 203, 517, JCS_RGB, 3, true},
+        {"colour, height a whole number of intervals", EqvColorMode_RGBIR, false, 64, 1024, JCS_RGB, 3, true},
+        {"colour, a single interval", EqvColorMode_RGB, false, 40, 100, JCS_RGB, 3, false},
+        {"grey in one byte", EqvColorMode_Gray, true, 77, 300, JCS_GRAYSCALE, 1, true},
+        {"grey in four bytes", EqvColorMode_Gray, false, 50, 2100, JCS_GRAYSCALE, 1, true},
+        {"CMYK", EqvColorMode_CMYK, false, 31, 400, JCS_CMYK, 4, true},
+        // so wide that a restart interval of whole rows meets libjpeg's cap of 65,535 MCUs
+        {"very wide grey", EqvColorMode_Gray, true, 40000, 150, JCS_GRAYSCALE, 1, true},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<CqvBitmapBase> source;
+        if (c.oneByte) {
+            auto gray = makeBitmap<Gray>(c.width, c.height, c.mode);
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x) pixel(*gray, x, y)[0] = detailAt(x, y, 0);
+            source = std::move(gray);
+        } else {
+            auto colour = makeBitmap<Px8>(c.width, c.height, c.mode);
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x)
+                    for (int k = 0; k < 4; ++k) pixel(*colour, x, y)[k] = detailAt(x, y, k);
+            source = std::move(colour);
+        }
+        const QString file = save(*source, QStringLiteral("%1.jpg").arg(QLatin1String(c.name)), 0, 90);
+        const QByteArray ours = NqvTestEnv::readFile(file);
+
+        // libjpeg itself over the same pixels, in one piece and with our file's restart interval
+        const auto reference = [&](unsigned restartInterval) {
+            jpeg_compress_struct cinfo;
+            jpeg_error_mgr err;
+            cinfo.err = jpeg_std_error(&err);
+            jpeg_create_compress(&cinfo);
+            unsigned char* out = nullptr;
+            unsigned long outSize = 0;
+            jpeg_mem_dest(&cinfo, &out, &outSize);
+            cinfo.image_width = JDIMENSION(c.width);
+            cinfo.image_height = JDIMENSION(c.height);
+            cinfo.in_color_space = c.space;
+            cinfo.input_components = c.components;
+            jpeg_set_defaults(&cinfo);
+            jpeg_set_quality(&cinfo, 90, TRUE);
+            cinfo.restart_interval = restartInterval;
+            jpeg_start_compress(&cinfo, TRUE);
+            std::vector<unsigned char> row(size_t(c.width * c.components));
+            while (cinfo.next_scanline < cinfo.image_height) {
+                const int y = int(cinfo.next_scanline);
+                for (int x = 0; x < c.width; ++x)
+                    for (int k = 0; k < c.components; ++k) row[size_t(x * c.components + k)] = detailAt(x, y, k);
+                JSAMPROW rows[1] = {row.data()};
+                jpeg_write_scanlines(&cinfo, rows, 1);
+            }
+            jpeg_finish_compress(&cinfo);
+            jpeg_destroy_compress(&cinfo);
+            QByteArray bytes(reinterpret_cast<const char*>(out), int(outSize));
+            std::free(out);
+            return bytes;
+        };
+        unsigned interval = 0;
+        for (const SqvMarker& m : markersOf(ours))
+            if (m.code == 0xDD && m.data.size() == 2) interval = (uchar(m.data[0]) << 8) | uchar(m.data[1]);
+        EXPECT_EQ(interval > 0, c.inIntervals) << c.name << ": restart interval " << interval;
+        const QByteArray withRestarts = reference(interval);
+        const auto fromScan = [](const QByteArray& jpeg) {
+            const QList<SqvMarker> head = markersOf(jpeg);
+            int at = 2;
+            for (const SqvMarker& m : head) at += 4 + m.data.size();
+            return jpeg.mid(at);
+        };
+        const auto frameOf = [](const QByteArray& jpeg) {
+            for (const SqvMarker& m : markersOf(jpeg))
+                if (m.code == 0xC0) return m.data;
+            return QByteArray();
+        };
+        EXPECT_EQ(frameOf(ours), frameOf(withRestarts)) << c.name;
+        EXPECT_TRUE(fromScan(ours) == fromScan(withRestarts)) << c.name << ": restart interval " << interval;
+
+        int components = 0, referenceComponents = 0;
+        EXPECT_TRUE(rawDecode(ours, c.space, components) == rawDecode(reference(0), c.space, referenceComponents))
+            << c.name;
+        EXPECT_EQ(components, c.components) << c.name;
+
+        if (haveJpeginfo && c.mode != EqvColorMode_CMYK) {
+            QString report;
+            NqvTestEnv::runTool(QStringLiteral("jpeginfo"), {QStringLiteral("-c"), file}, &report);
+            EXPECT_TRUE(report.contains(QLatin1String(" OK"))) << report.toStdString();
+            EXPECT_FALSE(report.contains(QLatin1String("WARNING"))) << report.toStdString();
+        }
+    }
+    EXPECT_TRUE(tempFilesIn(m_folder.path()).isEmpty());
+}
