@@ -12,13 +12,13 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSystem.h"
 #include "Platform/qvIcm.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QtEndian>
 
 #include <cmath>
@@ -288,15 +288,10 @@ bool CqvICCProfile::toDisk(const QString& path)
         return false;
     }
     // Written beside and renamed over the old file, so a failed write leaves the old one.
-    QSaveFile file(plainFilePath(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        qvDebug(
-            QStringLiteral("CqvICCProfile::toDisk: opening the file named '%1' for writing failed. ERROR!")
-                .arg(path));
-        return false;
-    }
-    if (file.write(buffer) != buffer.size() || !file.commit()) {
-        qvDebug("CqvICCProfile::toDisk written sizes do not match");
+    const SqvSaveStatus saved = NqvSaveFile::save(plainFilePath(path), buffer);
+    if (!saved) {
+        qvDebug(QStringLiteral("CqvICCProfile::toDisk: writing the file named '%1' failed: %2. ERROR!")
+                    .arg(path, saved.reason));
         return false;
     }
     return true;

@@ -161,6 +161,7 @@ void setUpApplication()
     QApplication::setPalette(palette);
     registerSharedMetaTypes();
     registerLogOpenFailureBox();
+    registerSaveFailureBox();
     registerPanelMessageBoxes();
     registerDatabaseViewer();
     registerPrintLayout();
