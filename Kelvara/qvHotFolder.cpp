@@ -34,8 +34,10 @@ const int registeredFolderType = qRegisterMetaType<CqvHotFolder*>("CqvHotFolder*
 // picture up together (main thread only).
 QList<CqvHotFolder*>& liveFolders()
 {
-    static QList<CqvHotFolder*> folders;
-    return folders;
+    // Never destroyed: folders owned by the controller, a static itself, are deleted at exit,
+    // possibly after a list destroyed with the other statics.
+    static auto* const folders = new QList<CqvHotFolder*>;
+    return *folders;
 }
 
 QString comparablePath(const QString& folder)

@@ -56,7 +56,7 @@ SqvSaveStatus failed(QSaveFile& file, const QString& reason)
     // The temporary file goes; the old file is not touched.
     file.cancelWriting();
     file.commit();
-    return {false, reason};
+    return {false, reason, true};
 }
 } // namespace
 
@@ -92,7 +92,7 @@ SqvSaveStatus NqvSaveFile::stage(QSaveFile& file, const QByteArray& bytes, QFile
     // disk only now; commit() syncs as well but ignores the answer.
     if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
         return failed(file, QString::fromLocal8Bit(std::strerror(errno)));
-    return {true, QString()};
+    return {true, QString(), true};
 }
 
 SqvSaveStatus NqvSaveFile::save(
@@ -100,7 +100,7 @@ SqvSaveStatus NqvSaveFile::save(
 {
     QSaveFile file(path);
     SqvSaveStatus status = stage(file, bytes, permissions);
-    if (status.ok && !file.commit()) status = {false, file.errorString()};
+    if (status.ok && !file.commit()) status = {false, file.errorString(), true};
     if (!status.ok && report == EqvReport_user) reportFailure(path, status.reason);
     return status;
 }

@@ -16,6 +16,8 @@ struct SqvSaveStatus
 {
     bool ok = false;
     QString reason;
+    // Whether the temporary file could be made: false when the failure came before any byte.
+    bool opened = false;
 
     explicit operator bool() const { return ok; }
 };

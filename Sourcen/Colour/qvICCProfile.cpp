@@ -289,9 +289,14 @@ bool CqvICCProfile::toDisk(const QString& path)
     }
     // Written beside and renamed over the old file, so a failed write leaves the old one.
     const SqvSaveStatus saved = NqvSaveFile::save(plainFilePath(path), buffer);
+    if (!saved.opened) {
+        qvDebug(
+            QStringLiteral("CqvICCProfile::toDisk: opening the file named '%1' for writing failed. ERROR!")
+                .arg(path));
+        return false;
+    }
     if (!saved) {
-        qvDebug(QStringLiteral("CqvICCProfile::toDisk: writing the file named '%1' failed: %2. ERROR!")
-                    .arg(path, saved.reason));
+        qvDebug("CqvICCProfile::toDisk written sizes do not match");
         return false;
     }
     return true;

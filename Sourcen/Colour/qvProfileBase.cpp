@@ -275,7 +275,9 @@ bool CqvProfileBase::bufferToFile(const QString& givenPath)
     } else {
         const SqvSaveStatus saved = NqvSaveFile::save(path, bytes);
         if (!saved) {
-            qvDebug(QStringLiteral("CqvProfileBase::bufferToFile Error: Could not write %1: %2").arg(path, saved.reason));
+            qvDebug(saved.opened
+                    ? QStringLiteral("CqvProfileBase::bufferToFile Error: Could not write %1: %2").arg(path, saved.reason)
+                    : QStringLiteral("CqvProfileBase::bufferToFile Error: Could not open file ") + path);
             return false;
         }
     }

@@ -311,7 +311,9 @@ bool CqvPreviewArea::saveToPrefsFile(const QString& path, const QString& text)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     const SqvSaveStatus saved = NqvSaveFile::save(path, text.toUtf8());
-    if (!saved)
+    if (!saved.opened)
+        qvDebug(QStringLiteral("CqvPreviewArea::saveToPrefsFile : Error: Could not open file for writing: ") + path);
+    else if (!saved)
         qvDebug(QStringLiteral("CqvPreviewArea::saveToPrefsFile : Error: Could not write %1: %2").arg(path, saved.reason));
     return saved.ok;
 }

@@ -62,8 +62,9 @@ bool CqvPreviewSaver::savePair()
     // A stored preview is made again from the scan when it is missing: nobody is told.
     const SqvSaveStatus saved = saveParameterSetFile(descriptionPath, set, NqvSaveFile::EqvReport_callerOnly);
     if (!saved) {
-        qvDebug(QStringLiteral("CqvPreviewSaver::slotStartSaving : Error: Could not write %1: %2")
-                    .arg(descriptionPath, saved.reason));
+        qvDebug((saved.opened ? QStringLiteral("CqvPreviewSaver::slotStartSaving : Error: Could not write ")
+                              : QStringLiteral("CqvPreviewSaver::slotStartSaving : Error: Could not open "))
+            + descriptionPath);
         dropPair();
         return false;
     }
