@@ -23,8 +23,10 @@ struct SqvReporterState
 
 SqvReporterState& reporterState()
 {
-    static SqvReporterState state;
-    return state;
+    // Never destroyed: a settings file may be saved (and fail) from the destructor of another
+    // static at exit, after this one would have gone.
+    static auto* const state = new SqvReporterState;
+    return *state;
 }
 
 void deliverPending()

@@ -265,7 +265,7 @@ bool CqvICCProfile::toMemory(uchar* destination, quint32 length, quint32* writte
     return true;
 }
 
-bool CqvICCProfile::toDisk(const QString& path)
+bool CqvICCProfile::toDisk(const QString& path, NqvSaveFile::EqvReport report)
 {
     if (path.isEmpty()) {
         qvDebug("CqvICCProfile::toDisk: input filename was empty - saved nothing. ERROR!");
@@ -288,7 +288,7 @@ bool CqvICCProfile::toDisk(const QString& path)
         return false;
     }
     // Written beside and renamed over the old file, so a failed write leaves the old one.
-    const SqvSaveStatus saved = NqvSaveFile::save(plainFilePath(path), buffer);
+    const SqvSaveStatus saved = NqvSaveFile::save(plainFilePath(path), buffer, report);
     if (!saved.opened) {
         qvDebug(
             QStringLiteral("CqvICCProfile::toDisk: opening the file named '%1' for writing failed. ERROR!")
