@@ -16,7 +16,7 @@ class CqvFullDisk
 public:
     explicit CqvFullDisk(rlim_t bytesLeft = 0)
     {
-        mSignalKept = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+        mPreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
         if (getrlimit(RLIMIT_FSIZE, &mOld) != 0) return;
         rlimit full = mOld;
         full.rlim_cur = bytesLeft;
@@ -25,7 +25,7 @@ public:
     ~CqvFullDisk()
     {
         if (mActive) setrlimit(RLIMIT_FSIZE, &mOld);
-        if (mSignalKept) std::signal(SIGXFSZ, SIG_DFL);
+        if (mPreviousHandler != SIG_ERR) std::signal(SIGXFSZ, mPreviousHandler);
     }
     CqvFullDisk(const CqvFullDisk&) = delete;
     CqvFullDisk& operator=(const CqvFullDisk&) = delete;
@@ -36,5 +36,5 @@ public:
 private:
     rlimit mOld {};
     bool mActive = false;
-    bool mSignalKept = false;
+    void (*mPreviousHandler)(int) = SIG_ERR;
 };
