@@ -4,13 +4,13 @@
 #include "Base/qvParameterSet.h"
 #include "Base/qvPreferences.h"
 #include "Base/qvQString.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Kelvara/qvKelvaraSystem.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
-#include <QtCore/QSaveFile>
 
 namespace {
 const char kFileName[] = "HotFolderOptions.xml";
@@ -87,9 +87,16 @@ void CqvHotFolderOptions::load()
     setQuietPeriodMSecs(readInt(set, "HotFolderQuietPeriodMSecs", mQuietPeriodMSecs));
     mImageViewer = readText(set, "HotFolderImageViewerApplication");
     readBool(set, "GqvParam_HotFolderDetailsVisible", mDetailsVisible);
+    if (set.isEmpty()) {
+        // Left empty by a full disk at an earlier save: made again at once, so that the next
+        // start does not meet it empty again.
+        qvDebug(QStringLiteral("CqvHotFolderOptions::load : <%1> is empty or unreadable; it is made again from its defaults")
+                    .arg(filePath()));
+        save();
+    }
 }
 
-void CqvHotFolderOptions::save() const
+bool CqvHotFolderOptions::save() const
 {
     CqvParameterSet set;
     set.setValue("HotFolderBackgroundMode", mBackgroundMode);
@@ -110,10 +117,10 @@ void CqvHotFolderOptions::save() const
     set.setValue("HotFolderQuietPeriodMSecs", mQuietPeriodMSecs);
     set.setValue("HotFolderImageViewerApplication", mImageViewer);
     set.setValue("GqvParam_HotFolderDetailsVisible", mDetailsVisible);
-    QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly)) return;
-    writeParameterSet(file, set);
-    file.commit();
+    const SqvSaveStatus saved = saveParameterSetFile(filePath(), set);
+    if (!saved)
+        qvDebug(QStringLiteral("CqvHotFolderOptions::save : Error: cannot write <%1>: %2").arg(filePath(), saved.reason));
+    return saved.ok;
 }
 
 void CqvHotFolderOptions::setActiveHotFolderList(const QStringList& names)

@@ -23,10 +23,12 @@ public:
 
     // The file in the preferences folder; tests point the folders elsewhere.
     static QString filePath();
-    // A missing, unreadable or damaged file changes nothing it does not hold.
+    // A missing, unreadable or damaged file changes nothing it does not hold; a file that holds
+    // nothing at all is written again from the values held.
     void load();
-    // Written whole to a temporary file that replaces the old one; a failure is not reported.
-    void save() const;
+    // Written whole to a temporary file that replaces the old one; on a failure the old file
+    // stays, the user is told (NqvSaveFile) and false is returned.
+    bool save() const;
 
     bool backgroundMode() const { return mBackgroundMode; }
     void setBackgroundMode(bool on) { mBackgroundMode = on; }

@@ -1,11 +1,12 @@
 #include "Kelvara/qvKelvaraSystem.h"
 
+#include "Base/qvSaveFile.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTextStream>
 
@@ -155,10 +156,10 @@ bool NqvSystem::setAutostart(bool on, QString* errorText)
            << "Terminal=false\n";
     stream.flush();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()) return true;
-    if (errorText) *errorText = QStringLiteral("Could not write the autostart entry %1: %2").arg(path, file.errorString());
-    file.cancelWriting();
+    // The caller logs the error text.
+    const SqvSaveStatus saved = NqvSaveFile::save(path, text, NqvSaveFile::EqvReport_callerOnly);
+    if (saved) return true;
+    if (errorText) *errorText = QStringLiteral("Could not write the autostart entry %1: %2").arg(path, saved.reason);
     return false;
 }
 

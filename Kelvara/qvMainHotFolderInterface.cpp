@@ -1,6 +1,8 @@
 #include "Kelvara/qvMainHotFolderInterface.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvSaveFile.h"
+#include "Dialog/qvGuiHelpers.h"
 #include "Files/qvSvgIcon.h"
 #include "Kelvara/qvFinishedHotFolderProcessTreeView.h"
 #include "Kelvara/qvHotFolder.h"
@@ -26,6 +28,7 @@ CqvMainHotFolderInterface::~CqvMainHotFolderInterface()
 {
     CqvHotFolderController& controller = CqvHotFolderController::instance();
     if (controller.interface() == this) controller.setInterface(nullptr);
+    NqvSaveFile::setFailureReporter({});
     if (mTrayIcon) mTrayIcon->hide();
     delete mSetupWizard;
     mSetupWizard = nullptr;
@@ -39,6 +42,8 @@ void CqvMainHotFolderInterface::init()
 {
     if (mInitialised) return;
     mAttributesChanged = false;
+    // Failures are shown once the event loop runs, by then over the window made below.
+    registerSaveFailureBox([this] { return static_cast<QWidget*>(mMainWindow); });
     CqvHotFolderOptions& options = CqvHotFolderOptions::instance();
     options.load();
     CqvHotFolderController& controller = CqvHotFolderController::instance();

@@ -2,13 +2,13 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSystem.h"
 #include "Base/qvVersion.h"
 #include "Files/qvFileNameRules.h"
 #include "Kelvara/qvHotFolder.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QSaveFile>
 
 #include <cmath>
 
@@ -166,10 +166,8 @@ bool saveHotFolderFile(const CqvHotFolder& folder)
     if (path.isEmpty()) return false;
     CqvXMLHotFolder document;
     document.writeHotFolder(folder);
-    const QByteArray bytes = document.toString().toQString().toUtf8();
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    qvDebug(QStringLiteral("saveHotFolderFile : Error: cannot write <%1>: %2").arg(path, file.errorString()));
-    file.cancelWriting();
+    const SqvSaveStatus saved = document.saveToFile(path);
+    if (saved) return true;
+    qvDebug(QStringLiteral("saveHotFolderFile : Error: cannot write <%1>: %2").arg(path, saved.reason));
     return false;
 }

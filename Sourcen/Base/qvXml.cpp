@@ -2,6 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvLogText.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvVersion.h"
 
 #include <QtCore/QDateTime>
@@ -238,4 +239,9 @@ bool CqvXml::loadFromFile(const QString& filePath)
     }
     if (bytes.isEmpty() || !shouldContinue()) return false;
     return parse(CqvQString(QString::fromUtf8(bytes)));
+}
+
+SqvSaveStatus CqvXml::saveToFile(const QString& filePath)
+{
+    return NqvSaveFile::save(filePath, toString().toQString().toUtf8());
 }

@@ -4,6 +4,7 @@
 #include "Base/qvXmlElement.h"
 
 class QString;
+struct SqvSaveStatus;
 
 // An XML document of the system's own dialect: elements with names, percent-encoded texts and
 // children, no attributes, a fixed header. Subclasses build and read the trees of their file
@@ -37,6 +38,9 @@ public:
     // Reads the file (up to its first byte 0) and parses it as UTF-8. False when the file
     // cannot be read or is empty, or when parsing fails.
     bool loadFromFile(const QString& filePath);
+    // Writes the document (toString, UTF-8) as the file's new contents through NqvSaveFile:
+    // on failure the old file stays and the user is told.
+    SqvSaveStatus saveToFile(const QString& filePath);
     void setCompact(bool compact) { m_compact = compact; }
 
     CqvXmlElement& getRoot() { return m_root; }

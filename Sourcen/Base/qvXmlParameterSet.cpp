@@ -23,12 +23,23 @@ CqvParameterSet CqvXmlParameterSet::toParameterSet() const
     return set;
 }
 
-QIODevice& writeParameterSet(QIODevice& device, const CqvParameterSet& set)
+QByteArray parameterSetBytes(const CqvParameterSet& set)
 {
     CqvXmlParameterSet xml;
     xml.fromParameterSet(set);
     QByteArray bytes = xml.toString().toQString().toUtf8();
     bytes.append('\0');
+    return bytes;
+}
+
+SqvSaveStatus saveParameterSetFile(const QString& path, const CqvParameterSet& set, NqvSaveFile::EqvReport report)
+{
+    return NqvSaveFile::save(path, parameterSetBytes(set), report);
+}
+
+QIODevice& writeParameterSet(QIODevice& device, const CqvParameterSet& set)
+{
+    const QByteArray bytes = parameterSetBytes(set);
     if (device.write(bytes) != bytes.size())
         qvDebug("writeParameterSet : Error: cannot write the parameter set: %s",
             device.errorString().toUtf8().constData());

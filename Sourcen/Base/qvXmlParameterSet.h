@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/qvSaveFile.h"
 #include "Base/qvXml.h"
 
 class CqvParameterSet;
@@ -18,6 +19,11 @@ public:
     CqvParameterSet toParameterSet() const;
 };
 
+// The stored form of one set: the document and its byte 0.
+QByteArray parameterSetBytes(const CqvParameterSet& set);
+// Writes one set as the whole file `path` through NqvSaveFile: on failure the old file stays.
+SqvSaveStatus saveParameterSetFile(
+    const QString& path, const CqvParameterSet& set, NqvSaveFile::EqvReport report = NqvSaveFile::EqvReport_user);
 // Writes one stored set at the device's position.
 QIODevice& writeParameterSet(QIODevice& device, const CqvParameterSet& set);
 // Reads one stored set (up to and including its byte 0) and replaces `set` with it.

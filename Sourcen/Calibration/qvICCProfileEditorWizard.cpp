@@ -499,7 +499,8 @@ bool CqvICCProfileEditorWizard::slotRequestSaveEditedProfile(QString path)
     if (!kKept.contains(suffix))
         path += QStringLiteral(".icc");
 
-    const bool written = profile.toDisk(path);
+    // The wizard says so itself, naming the file.
+    const bool written = profile.toDisk(path, NqvSaveFile::EqvReport_callerOnly);
     CqvEngineList::instance().reloadProfiles();
     if (!written) {
         showMessageBox(this, tr("Warning", "Warnung"), tr("The edited profile could not be saved."), path,

@@ -1,6 +1,7 @@
 #include "Calibration/qvRefFileLocator.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSystem.h"
 #include "Calibration/qvIT8ReferenceParser.h"
 #include "Options/qvFilterOptions.h"
@@ -11,7 +12,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTextStream>
 #include <QtCore/QTimer>
@@ -194,9 +194,10 @@ bool CqvRefFileLocator::download(const QString& referenceName, const QString& pa
         qvDebug(QStringLiteral("CqvRefFileLocator::download: the answer for %1 is no reference file").arg(referenceName));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
-        qvDebug(QStringLiteral("CqvRefFileLocator::download: could not write %1").arg(path));
+    // A reference that cannot be kept is asked for again at the next calibration: only logged.
+    const SqvSaveStatus saved = NqvSaveFile::save(path, body, NqvSaveFile::EqvReport_callerOnly);
+    if (!saved) {
+        qvDebug(QStringLiteral("CqvRefFileLocator::download: could not write %1: %2").arg(path, saved.reason));
         return false;
     }
     return true;
@@ -226,31 +227,34 @@ bool writeIT8MeasurementFiles(const CqvReferenceMap& reference, const CqvPatchVa
     auto line = [](QTextStream& out, const CqvPatchKey& key, const double* v) {
         out << key.first << '\t' << key.second << '\t' << v[0] << '\t' << v[1] << '\t' << v[2] << '\n';
     };
+    // The measurement log is for the user's own checks: a file that cannot be written is
+    // logged and the others are still written.
+    const auto write = [&folder](const char* name, const QByteArray& bytes) {
+        const QString path = folder + QLatin1String(name);
+        const SqvSaveStatus saved = NqvSaveFile::save(path, bytes, NqvSaveFile::EqvReport_callerOnly);
+        if (!saved) qvDebug(QStringLiteral("writeIT8MeasurementFiles: could not write %1: %2").arg(path, saved.reason));
+    };
     {
-        QSaveFile xyzFile(folder + QStringLiteral("referenceDataXYZ.txt"));
-        QSaveFile labFile(folder + QStringLiteral("referenceDataLab.txt"));
-        if (xyzFile.open(QIODevice::WriteOnly) && labFile.open(QIODevice::WriteOnly)) {
-            QTextStream xyz(&xyzFile), lab(&labFile);
-            for (auto it = reference.cbegin(); it != reference.cend(); ++it) {
-                line(xyz, it.key(), it.value().xyz());
-                line(lab, it.key(), it.value().lab());
-            }
-            xyz.flush();
-            lab.flush();
-            xyzFile.commit();
-            labFile.commit();
+        QByteArray xyzBytes, labBytes;
+        QTextStream xyz(&xyzBytes), lab(&labBytes);
+        for (auto it = reference.cbegin(); it != reference.cend(); ++it) {
+            line(xyz, it.key(), it.value().xyz());
+            line(lab, it.key(), it.value().lab());
         }
+        xyz.flush();
+        lab.flush();
+        write("referenceDataXYZ.txt", xyzBytes);
+        write("referenceDataLab.txt", labBytes);
     }
     const std::pair<const char*, const CqvPatchValueMap*> lists[] = {{"measuredData.txt", &means}, {"deviationData.txt", &deviations}};
     for (const auto& list : lists) {
-        QSaveFile file(folder + QLatin1String(list.first));
-        if (!file.open(QIODevice::WriteOnly)) continue;
-        QTextStream out(&file);
+        QByteArray bytes;
+        QTextStream out(&bytes);
         for (auto it = list.second->cbegin(); it != list.second->cend(); ++it)
             // A patch without pixels has no values to write.
             if (it.value().size() >= 3) line(out, it.key(), it.value().data());
         out.flush();
-        file.commit();
+        write(list.first, bytes);
     }
     return true;
 }

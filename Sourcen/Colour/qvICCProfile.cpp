@@ -12,13 +12,13 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSystem.h"
 #include "Platform/qvIcm.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QtEndian>
 
 #include <cmath>
@@ -265,7 +265,7 @@ bool CqvICCProfile::toMemory(uchar* destination, quint32 length, quint32* writte
     return true;
 }
 
-bool CqvICCProfile::toDisk(const QString& path)
+bool CqvICCProfile::toDisk(const QString& path, NqvSaveFile::EqvReport report)
 {
     if (path.isEmpty()) {
         qvDebug("CqvICCProfile::toDisk: input filename was empty - saved nothing. ERROR!");
@@ -288,14 +288,14 @@ bool CqvICCProfile::toDisk(const QString& path)
         return false;
     }
     // Written beside and renamed over the old file, so a failed write leaves the old one.
-    QSaveFile file(plainFilePath(path));
-    if (!file.open(QIODevice::WriteOnly)) {
+    const SqvSaveStatus saved = NqvSaveFile::save(plainFilePath(path), buffer, report);
+    if (!saved.opened) {
         qvDebug(
             QStringLiteral("CqvICCProfile::toDisk: opening the file named '%1' for writing failed. ERROR!")
                 .arg(path));
         return false;
     }
-    if (file.write(buffer) != buffer.size() || !file.commit()) {
+    if (!saved) {
         qvDebug("CqvICCProfile::toDisk written sizes do not match");
         return false;
     }

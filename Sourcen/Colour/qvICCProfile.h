@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/qvSaveFile.h"
 #include "Colour/qvICCLut.h"
 
 #include <QtCore/QString>
@@ -83,7 +84,9 @@ public:
     // Writes the profile into a buffer of at least getSize() bytes; `written` receives the
     // bytes up to the end of the last tag data.
     bool toMemory(uchar* destination, quint32 length, quint32* written);
-    bool toDisk(const QString& path);
+    // Written whole or not at all (NqvSaveFile): on failure the old file stays, and the user is
+    // told unless `report` leaves that to the caller.
+    bool toDisk(const QString& path, NqvSaveFile::EqvReport report = NqvSaveFile::EqvReport_user);
     // Reads header and tags; stops at the first known tag whose data is bad (false).
     bool fromMemory(const uchar* bytes, qint64 length, qint64* consumed = nullptr);
     bool fromDisk(const QString& path);

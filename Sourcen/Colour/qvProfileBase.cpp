@@ -2,10 +2,10 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
+#include "Base/qvSaveFile.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 namespace {
 // profiles travel by value through queued signals between threads
@@ -273,9 +273,11 @@ bool CqvProfileBase::bufferToFile(const QString& givenPath)
             return false;
         }
     } else {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-            qvDebug(QStringLiteral("CqvProfileBase::bufferToFile Error: Could not open file ") + path);
+        const SqvSaveStatus saved = NqvSaveFile::save(path, bytes);
+        if (!saved) {
+            qvDebug(saved.opened
+                    ? QStringLiteral("CqvProfileBase::bufferToFile Error: Could not write %1: %2").arg(path, saved.reason)
+                    : QStringLiteral("CqvProfileBase::bufferToFile Error: Could not open file ") + path);
             return false;
         }
     }

@@ -2,11 +2,11 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
+#include "Base/qvSaveFile.h"
 #include "Platform/qvIcm.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 namespace {
 struct SqvStandardProfile
@@ -37,6 +37,14 @@ const SqvStandardProfile kProfiles[] = {
 
 const char kCopyright[] = "Built by Velmora from the published primaries";
 
+bool isReadableProfile(const QString& path)
+{
+    const NqvIcm::HqvIcmProfile profile = NqvIcm::openProfileFile(path);
+    const bool readable = profile && NqvIcm::isProfileValid(profile);
+    if (profile) NqvIcm::closeProfile(profile);
+    return readable;
+}
+
 QByteArray buildProfile(const SqvStandardProfile& p)
 {
     return NqvIcm::createRgbProfile(QString::fromLatin1(p.description), QString::fromLatin1(kCopyright),
@@ -59,12 +67,19 @@ int NqvStandardProfiles::installMissing(const QString& folder, const QStringList
     for (const auto& p : kProfiles) {
         if (!descriptions.isEmpty() && !descriptions.contains(QLatin1String(p.description))) continue;
         const QString path = QDir(plain).filePath(QString::fromLatin1(p.fileName));
-        if (QFileInfo::exists(path)) continue;
+        if (QFileInfo::exists(path)) {
+            // A file left empty or cut short (a full disk at an earlier start) would hide the
+            // working space for good: it is made again, an intact one is left alone.
+            if (isReadableProfile(path)) continue;
+            qvDebug(QStringLiteral("NqvStandardProfiles::installMissing : %1 is empty or unreadable; it is made again")
+                        .arg(path));
+        }
         const QByteArray bytes = buildProfile(p);
-        QSaveFile file(path);
-        if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
-            || !file.commit()) {
-            qvDebug(QStringLiteral("NqvStandardProfiles::installMissing : Error: Could not write ") + path);
+        if (bytes.isEmpty()) continue;
+        const SqvSaveStatus saved = NqvSaveFile::save(path, bytes);
+        if (!saved) {
+            qvDebug(QStringLiteral("NqvStandardProfiles::installMissing : Error: Could not write %1: %2")
+                        .arg(path, saved.reason));
             continue;
         }
         ++written;

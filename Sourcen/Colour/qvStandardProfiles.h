@@ -8,8 +8,8 @@
 // tone curves.
 namespace NqvStandardProfiles {
 // Writes each profile of `descriptions` (all of them when empty) whose file is missing into
-// `folder` (created when needed); a file already there is left alone. Returns how many
-// profiles were written.
+// `folder` (created when needed); a readable profile already there is left alone, an empty or
+// unreadable one is written again. Returns how many profiles were written.
 int installMissing(const QString& folder, const QStringList& descriptions = QStringList());
 // The profile bytes of one description above; empty for any other description.
 QByteArray build(const QString& description);

@@ -2,6 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSystem.h"
 #include "Base/qvVersion.h"
 #include "Control/qvControlId.h"
@@ -10,7 +11,6 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
-#include <QtCore/QSaveFile>
 
 #include <algorithm>
 
@@ -75,12 +75,9 @@ bool CqvXmlProcessingSettings::savePreset(const QString& name, const SqvProcessP
         NqvProcessList::removeFilterGroup(id, stored.processList, stored.filterList);
     CqvXmlProcessingSettings document;
     document.setFromScanFrame(stored);
-    const QByteArray bytes = document.toString().toQString().toUtf8();
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    qvDebug(QStringLiteral("CqvXmlProcessingSettings::savePreset : Error: cannot write <%1>: %2")
-                .arg(path, file.errorString()));
-    file.cancelWriting();
+    const SqvSaveStatus saved = document.saveToFile(path);
+    if (saved) return true;
+    qvDebug(QStringLiteral("CqvXmlProcessingSettings::savePreset : Error: cannot write <%1>: %2").arg(path, saved.reason));
     return false;
 }
 

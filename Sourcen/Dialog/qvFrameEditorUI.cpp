@@ -2,6 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
 #include "Control/qvPanelHelpers.h"
@@ -29,7 +30,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 #include <QtWidgets/QApplication>
@@ -1318,8 +1318,7 @@ void CqvFrameEditorUI::slotShowInWebBrowser()
         QStringLiteral("</title>\n    </head>\n    <body>\n        <img src=\"") +
         QUrl::fromLocalFile(image).toString(QUrl::FullyEncoded).toHtmlEscaped() +
         QStringLiteral("\">\n    </body>\n</html>");
-    QSaveFile file(page);
-    if (!file.open(QIODevice::WriteOnly) || file.write(html.toUtf8()) < 0 || !file.commit()) {
+    if (!NqvSaveFile::save(page, html.toUtf8(), NqvSaveFile::EqvReport_callerOnly)) {
         showMessageBox(mWidget, title, tr("Cannot generate preview html file ") + page + QLatin1Char('.'), QString(),
             QString::fromLatin1(kWarningIconPath));
         return;

@@ -1,12 +1,15 @@
 #include "Dialog/qvGuiHelpers.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvSaveFile.h"
 #include "Control/qvPanelHelpers.h"
 
 #include "Options/qvFilterOptions.h"
 #include "Render/qvCursors.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QStringList>
 #include <QtGui/QIcon>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -244,6 +247,22 @@ void registerLogOpenFailureBox()
                         "application may not run correctly with such permission problems!")
                 .arg(path),
             QString::fromLatin1(kWarningIconPath), false, false);
+    });
+}
+
+void registerSaveFailureBox(std::function<QWidget*()> parent)
+{
+    NqvSaveFile::setFailureReporter([parent = std::move(parent)](const QList<SqvSaveFailure>& failures) {
+        QStringList lines;
+        for (const SqvSaveFailure& failure : failures)
+            lines << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(failure.path), failure.reason);
+        // Not modal and not waited for: the save that failed has already returned, and the
+        // program goes on with the settings it holds.
+        openMessageBox(parent ? parent() : nullptr, QObject::tr("Warning"),
+            QObject::tr("The settings could not be saved."),
+            lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+                + QObject::tr("The files as they were before are kept."),
+            QString::fromLatin1(kWarningIconPath), false);
     });
 }
 

@@ -7,6 +7,8 @@
 #include <QtCore/QSize>
 #include <QtCore/QString>
 
+#include <functional>
+
 class QMessageBox;
 class QObject;
 class QWidget;
@@ -50,6 +52,10 @@ bool showQuestionWithDontShowAgain(QWidget* parent, const QString& title, const 
 // Hands the log its failed-opening warning box; each program calls it at start, after the
 // application object exists.
 void registerLogOpenFailureBox();
+// Has a settings or XML file that could not be saved reported in a warning box (the files and
+// their reasons, one box for the failures of one turn of the event loop); `parent` gives the
+// window the box belongs to at that moment (none: over the document preview).
+void registerSaveFailureBox(std::function<QWidget*()> parent = {});
 
 void placeMessageBoxOverWidget(QObject* widget, QMessageBox* box);
 QPoint popupPositionOverWidget(QWidget* widget, const QSize& popupSize);

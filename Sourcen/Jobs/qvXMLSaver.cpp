@@ -1,6 +1,7 @@
 #include "Jobs/qvXMLSaver.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvSaveFile.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QCoreApplication>
@@ -48,21 +49,18 @@ bool CqvXMLSaver::writeFileAtomically(const QString& finalPath, const QByteArray
     // The temporary file lives beside the final one (same folder, same file system), so the
     // replacement is one rename and no other process can take its name in a shared folder.
     QSaveFile file(finalPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        mSuccess = false;
-        if (QFileInfo::exists(finalPath) && !QFileInfo(finalPath).isFile())
-            qvDebug(QStringLiteral("CqvXMLSaver::renameTempFileTo: could not remove old session file ") + finalPath);
-        else
-            qvDebug(QStringLiteral("CqvXMLSaver::renameTempFileTo: could not open temp session file for ") + finalPath
-                + QStringLiteral(": ") + file.errorString());
-        return false;
-    }
     if (mSuccess && shouldContinue()) {
-        // A short write (a full disk, a file-size limit) must not become the final file.
-        if (file.write(bytes) != bytes.size()) {
+        // A write that does not reach the disk whole (a full disk) must not become the final file.
+        const SqvSaveStatus staged = NqvSaveFile::stage(file, bytes);
+        if (!staged) {
             mSuccess = false;
-            qvDebug(QStringLiteral("CqvXMLSaver::renameTempFileTo: could not write temp session file for ") + finalPath
-                + QStringLiteral(": ") + file.errorString());
+            if (QFileInfo::exists(finalPath) && !QFileInfo(finalPath).isFile())
+                qvDebug(QStringLiteral("CqvXMLSaver::renameTempFileTo: could not remove old session file ") + finalPath);
+            else
+                qvDebug(QStringLiteral("CqvXMLSaver::renameTempFileTo: could not write temp session file for ")
+                    + finalPath + QStringLiteral(": ") + staged.reason);
+            if (mReport == NqvSaveFile::EqvReport_user) NqvSaveFile::reportFailure(finalPath, staged.reason);
+            return false;
         }
     }
     return renameTempFileTo(file, finalPath);
@@ -74,12 +72,15 @@ bool CqvXMLSaver::renameTempFileTo(QSaveFile& file, const QString& finalPath)
     // file is removed by the save file itself.
     if (!mSuccess || !shouldContinue()) {
         mSuccess = false;
-        file.cancelWriting();
-        file.commit();
+        if (file.isOpen()) {
+            file.cancelWriting();
+            file.commit();
+        }
         return false;
     }
     if (!file.commit()) {
         mSuccess = false;
+        if (mReport == NqvSaveFile::EqvReport_user) NqvSaveFile::reportFailure(finalPath, file.errorString());
         if (QFileInfo::exists(finalPath) && !QFileInfo(finalPath).isFile())
             qvDebug(QStringLiteral("CqvXMLSaver::renameTempFileTo: could not remove old session file ") + finalPath);
         else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/qvSaveFile.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
@@ -47,6 +49,9 @@ protected:
     // The job name or the setting name.
     QString mFileName;
     bool mSuccess = true;
+    // Whether a failed write is also handed to the user's report (the job file's saver shows
+    // a message of its own).
+    NqvSaveFile::EqvReport mReport = NqvSaveFile::EqvReport_user;
 
 private:
     bool renameTempFileTo(QSaveFile& file, const QString& finalPath);

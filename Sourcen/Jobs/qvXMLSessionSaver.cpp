@@ -6,6 +6,8 @@
 CqvXMLSessionSaver::CqvXMLSessionSaver(const QString& jobName, const std::atomic<bool>* continueFlag)
     : CqvXMLSaver(jobName, continueFlag)
 {
+    // A job file that could not be saved is reported by the window ("Job file could not be saved").
+    mReport = NqvSaveFile::EqvReport_callerOnly;
 }
 
 CqvXMLSessionSaver::~CqvXMLSessionSaver() = default;

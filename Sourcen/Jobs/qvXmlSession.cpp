@@ -4,6 +4,7 @@
 #include "Base/qvLogText.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvQString.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSystem.h"
 #include "Base/qvVersion.h"
 #include "Base/qvXmlElement.h"
@@ -267,21 +268,15 @@ bool CqvXmlSession::saveXMLAfterThumbnailChange(const QString& jobName)
     if (target.isEmpty()) return false;
     // The old job stays whole until the new one is complete beside it.
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const SqvSaveStatus staged = NqvSaveFile::stage(file, toString().toQString().toUtf8());
+    if (!staged) {
         qvDebug(QStringLiteral("CqvXmlSession::saveXMLAfterThumbnailChange: could not write session file %1: %2")
-                    .arg(target, file.errorString()));
-        return false;
-    }
-    const QByteArray bytes = toString().toQString().toUtf8();
-    // A short write (a full disk, a file-size limit) must not be committed as the job.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        qvDebug(QStringLiteral("CqvXmlSession::saveXMLAfterThumbnailChange: could not write session file %1: %2")
-                    .arg(target, file.errorString()));
-        file.cancelWriting();
-        file.commit();
+                    .arg(target, staged.reason));
+        NqvSaveFile::reportFailure(target, staged.reason);
         return false;
     }
     if (!file.commit()) {
+        NqvSaveFile::reportFailure(target, file.errorString());
         qvDebug(QStringLiteral("CqvXmlSession::saveXMLAfterThumbnailChange: could not rename temp session file to final file name %1: %2")
                     .arg(target, file.errorString()));
         return false;

@@ -2,6 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvLogText.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSystem.h"
 #include "Files/qvImageFileList.h"
 #include "Masks/qvMaskBase.h"
@@ -10,7 +11,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 
 #include <mutex>
 
@@ -146,10 +146,10 @@ bool CqvMaskList::saveMasks(bool includeDefectMarkers)
     if (maskFilePath.isEmpty()) return true;
     const QByteArray bytes = documentText(includeDefectMarkers).toUtf8();
     // Written beside the old file and renamed over it: a crash keeps the masks saved before.
-    QSaveFile file(maskFilePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    const SqvSaveStatus saved = NqvSaveFile::save(maskFilePath, bytes);
+    if (!saved) {
         qvDebug(QStringLiteral("CqvMaskList::saveMasks : Error: the mask file %1 was not written: %2")
-                    .arg(NqvLogText::quoted(maskFilePath), file.errorString()));
+                    .arg(NqvLogText::quoted(maskFilePath), saved.reason));
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Platform/qvSecretStore.h"
@@ -10,7 +11,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFutureWatcher>
 #include <QtCore/QPointer>
-#include <QtCore/QSaveFile>
 
 namespace {
 // Runs `work` on the account's one worker, so that a clear and a later store keep their order,
@@ -69,11 +69,9 @@ bool CqvWebServiceAccount::write(const CqvParameterSet& values)
 {
     CqvParameterSet names = values;
     names.remove(mPlainTokenKey);
-    QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    writeParameterSet(file, names);
-    return file.commit();
+    return NqvSaveFile::save(filePath(), parameterSetBytes(names), NqvSaveFile::EqvReport_user,
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        .ok;
 }
 
 bool CqvWebServiceAccount::remove(const QString& account)

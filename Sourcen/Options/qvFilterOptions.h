@@ -611,6 +611,9 @@ public:
 
 private:
     QString presetFilePath(const QString& folder, EqvOptionsPresetSet which) const;
+    // The user's files of saveOptions, or of them only those named in `only` (paths) when it
+    // is given.
+    bool saveUserFiles(const QStringList* only);
 
     CqvDockWidgetStates mDockWidgetStates;
 

@@ -4,6 +4,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlName.h"
 #include "Base/qvXmlParameterSet.h"
@@ -11,11 +12,9 @@
 #include "Options/qvPreferencesLoader.h"
 #include "Options/qvScannerKeyNames.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QFileInfo>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 
 #include <type_traits>
 
@@ -69,9 +68,13 @@ QString dialogPresetPath(const QString& presetName, const char* caller)
 }
 
 // Reads one stored set. False when the file is not there or cannot be opened (the latter is
-// logged); a damaged file is logged and gives the entries read before the damage.
-bool readSetFile(const QString& path, CqvParameterSet& set, const char* caller = "loadOptions")
+// logged); a damaged file is logged and gives the entries read before the damage. With
+// `holdsNothing` given it tells whether the file is there but holds no set at all (empty, or
+// nothing of it readable), as a full disk at an earlier save can leave it.
+bool readSetFile(
+    const QString& path, CqvParameterSet& set, const char* caller = "loadOptions", bool* holdsNothing = nullptr)
 {
+    if (holdsNothing) *holdsNothing = false;
     QFile file(path);
     if (!file.exists()) return false;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -84,28 +87,23 @@ bool readSetFile(const QString& path, CqvParameterSet& set, const char* caller =
     if (zero >= 0) bytes.truncate(zero);
     CqvXmlParameterSet xml;
     const bool parsed = xml.parse(CqvQString(QString::fromUtf8(bytes)));
-    if (!parsed || xml.getRoot().getName() != "ParameterSet")
+    const bool isSet = parsed && xml.getRoot().getName() == "ParameterSet";
+    if (!isSet)
         qvDebug(
             QStringLiteral("CqvFilterOptions::%1 : Error: <%2> is damaged; only what could be read is used")
                 .arg(QLatin1String(caller), path));
     set = xml.toParameterSet();
+    if (holdsNothing) *holdsNothing = !isSet && set.isEmpty();
     return true;
 }
 
 // Writes one set so that a failed or interrupted save leaves the previous file whole.
 bool writeSetFile(const QString& path, const CqvParameterSet& set, const char* caller = "saveOptions")
 {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        writeParameterSet(buffer, set);
-    }
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    const SqvSaveStatus saved = saveParameterSetFile(path, set);
+    if (saved) return true;
     qvDebug(QStringLiteral("CqvFilterOptions::%1 : Error: cannot write <%2>: %3")
-                .arg(QLatin1String(caller), path, file.errorString()));
-    file.cancelWriting();
+                .arg(QLatin1String(caller), path, saved.reason));
     return false;
 }
 
@@ -361,26 +359,36 @@ void CqvFilterOptions::writeOptionsToParameterSet(CqvParameterSet& set)
 
 bool CqvFilterOptions::saveOptions()
 {
+    return saveUserFiles(nullptr);
+}
+
+bool CqvFilterOptions::saveUserFiles(const QStringList* only)
+{
     const QString folder = userPrefsFolder();
+    const auto wanted = [only](const QString& path) { return !only || only->contains(path); };
     bool ok = true;
 
-    CqvParameterSet options;
-    writeOptionsToParameterSet(options);
     const QString optionsName = getOptionsFileName();
-    options.setValue("OptionsID", mValues.VendorAndScannerID);
-    options.setValue("OptionsName", optionsName);
-    ok = writeSetFile(folder + QLatin1Char('/') + optionsName, options) && ok;
+    const QString optionsPath = folder + QLatin1Char('/') + optionsName;
+    if (wanted(optionsPath)) {
+        CqvParameterSet options;
+        writeOptionsToParameterSet(options);
+        options.setValue("OptionsID", mValues.VendorAndScannerID);
+        options.setValue("OptionsName", optionsName);
+        ok = writeSetFile(optionsPath, options) && ok;
+    }
 
     // An empty list writes nothing, so that the factory list comes back at the next start.
-    if (!mSCCPresets.isEmpty()) {
+    const QString sccPath = folder + QLatin1Char('/') + QLatin1String(kSCCPresetsFile);
+    if (!mSCCPresets.isEmpty() && wanted(sccPath)) {
         CqvParameterSet scc;
         scc.setValue(kSCCPresetsKey, mSCCPresets);
-        ok = writeSetFile(folder + QLatin1Char('/') + QLatin1String(kSCCPresetsFile), scc) && ok;
+        ok = writeSetFile(sccPath, scc) && ok;
     }
-    for (int i = 0; i < EqvPresetSet_Count; ++i)
-        ok = writeSetFile(presetFilePath(folder, EqvOptionsPresetSet(i)),
-                 mapPresetTitles(mPresetSets[i], NqvXmlName::encode))
-            && ok;
+    for (int i = 0; i < EqvPresetSet_Count; ++i) {
+        const QString path = presetFilePath(folder, EqvOptionsPresetSet(i));
+        if (wanted(path)) ok = writeSetFile(path, mapPresetTitles(mPresetSets[i], NqvXmlName::encode)) && ok;
+    }
     return ok;
 }
 
@@ -400,9 +408,23 @@ void CqvFilterOptions::loadOptions()
         readPresetFile(presetFilePath(factory, EqvOptionsPresetSet(i)), mPresetSets[i]);
     }
 
+    // A user file that holds nothing is made again from what was loaded without it (its
+    // defaults), so that it does not stay empty until the user happens to save.
+    QStringList remake;
+    bool holdsNothing = false;
+    const auto noteEmpty = [&](const QString& path) {
+        if (!holdsNothing) return;
+        qvDebug(QStringLiteral("CqvFilterOptions::loadOptions : <%1> is empty or unreadable; it is made again from its defaults")
+                    .arg(path));
+        remake << path;
+    };
+
     const QString user = userPrefsFolder();
     CqvParameterSet options;
-    if (readSetFile(user + QLatin1Char('/') + getOptionsFileName(), options)) {
+    const QString optionsPath = user + QLatin1Char('/') + getOptionsFileName();
+    const bool optionsRead = readSetFile(optionsPath, options, "loadOptions", &holdsNothing);
+    noteEmpty(optionsPath);
+    if (optionsRead && !holdsNothing) {
         applyPreferences(options);
         // Saved with the options but left out of the stored preferences' order; without this the
         // user's choice would not survive a restart.
@@ -411,15 +433,24 @@ void CqvFilterOptions::loadOptions()
     }
 
     scc.clear();
-    if (readSetFile(user + QLatin1Char('/') + QLatin1String(kSCCPresetsFile), scc)) {
+    const QString sccPath = user + QLatin1Char('/') + QLatin1String(kSCCPresetsFile);
+    const bool sccRead = readSetFile(sccPath, scc, "loadOptions", &holdsNothing);
+    noteEmpty(sccPath);
+    if (sccRead && !holdsNothing) {
         mSCCPresets.clear();
         scc.getValue(kSCCPresetsKey, mSCCPresets);
     }
     for (int i = 0; i < EqvPresetSet_Count; ++i) {
-        CqvParameterSet userPresets;
-        if (readPresetFile(presetFilePath(user, EqvOptionsPresetSet(i)), userPresets))
-            mergePresets(mPresetSets[i], userPresets, i == EqvPresetSet_Histogram);
+        const QString path = presetFilePath(user, EqvOptionsPresetSet(i));
+        CqvParameterSet stored;
+        const bool presetsRead = readSetFile(path, stored, "loadOptions", &holdsNothing);
+        noteEmpty(path);
+        if (presetsRead && !holdsNothing)
+            mergePresets(mPresetSets[i], mapPresetTitles(stored, NqvXmlName::decode), i == EqvPresetSet_Histogram);
     }
+    // Without a list of its own the user has the factory list: an empty file is not written again.
+    if (remake.contains(sccPath) && mSCCPresets.isEmpty()) QFile::remove(sccPath);
+    if (!remake.isEmpty()) saveUserFiles(&remake);
 }
 
 // ---- persistent dialog presets --------------------------------------------------------------

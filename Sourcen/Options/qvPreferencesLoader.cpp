@@ -4,6 +4,7 @@
 #include "Base/qvLogText.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvQString.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -104,10 +105,9 @@ bool CqvPreferencesLoader::loadPreferences()
         if (!ok) break;
         if (&entry == information) continue;
         auto target = std::make_unique<QSaveFile>(mPrefsFolder + QLatin1Char('/') + entry.name);
-        ok = target->open(QIODevice::WriteOnly) && target->write(entry.content) == entry.content.size();
-        if (!ok)
-            logImport(QStringLiteral("cannot copy %1: %2")
-                          .arg(NqvLogText::quoted(entry.name), target->errorString()));
+        const SqvSaveStatus staged = NqvSaveFile::stage(*target, entry.content);
+        ok = staged.ok;
+        if (!ok) logImport(QStringLiteral("cannot copy %1: %2").arg(NqvLogText::quoted(entry.name), staged.reason));
         targets.push_back(std::move(target));
     }
     for (const auto& target : targets) {

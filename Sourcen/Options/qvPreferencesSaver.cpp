@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvQString.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Options/qvFilterOptions.h"
@@ -12,7 +13,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtGui/private/qzipwriter_p.h>
 
 CqvPreferencesSaver::CqvPreferencesSaver(const QString& archivePath, int scannerId)
@@ -123,11 +123,11 @@ bool CqvPreferencesSaver::savePreferences()
         }
     }
 
-    QSaveFile target(mArchivePath);
-    if (!target.open(QIODevice::WriteOnly) || target.write(archive.data()) != archive.data().size()
-        || !target.commit()) {
+    // The caller tells the user with a message of its own.
+    const SqvSaveStatus saved = NqvSaveFile::save(mArchivePath, archive.data(), NqvSaveFile::EqvReport_callerOnly);
+    if (!saved) {
         qvDebug(QStringLiteral("qvPreferencesSaver: zipPrefs: cannot write the archive ") + mArchivePath
-            + QStringLiteral(": ") + target.errorString());
+            + QStringLiteral(": ") + saved.reason);
         return false;
     }
     return true;

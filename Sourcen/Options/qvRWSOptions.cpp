@@ -2,6 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
@@ -10,7 +11,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 #include <algorithm>
 #include <iterator>
@@ -668,12 +668,9 @@ bool CqvRWSOptions::saveToXML()
     }
 
     const QString path = xmlFilePath(2);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        writeParameterSet(file, set);
-        if (file.commit()) return true;
-    }
+    const SqvSaveStatus saved = saveParameterSetFile(path, set);
+    if (saved) return true;
     qvDebug(QStringLiteral("CqvRWSOptions::saveToXML error: cannot write <") + path + QStringLiteral(">: ")
-        + file.errorString());
+        + saved.reason);
     return false;
 }

@@ -9,7 +9,6 @@
 #include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QDialogButtonBox>
@@ -482,13 +481,11 @@ void CqvOptionsIPTC::slotCustomSaveParameter()
 {
     const QString path = s_fileNameAsker.load()(this, true);
     if (path.isEmpty()) return;
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        writeParameterSet(file, collectParameters());
-        if (file.commit()) return;
-    }
+    const SqvSaveStatus saved
+        = saveParameterSetFile(path, collectParameters(), NqvSaveFile::EqvReport_callerOnly);
+    if (saved) return;
     showMessageBox(this, tr("Save File"), tr("The IPTC values could not be saved."),
-        QDir::toNativeSeparators(path) + QStringLiteral(": ") + file.errorString(),
+        QDir::toNativeSeparators(path) + QStringLiteral(": ") + saved.reason,
         QString::fromLatin1(kWarningIconPath));
 }
 

@@ -1,5 +1,6 @@
 #include "Preview/qvInfoDialog.h"
 
+#include "Base/qvSaveFile.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Control/qvControl.h"
@@ -10,7 +11,6 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QTextStream>
 #include <QtCore/QUrl>
@@ -44,17 +44,10 @@ QString widenForFile(QString html)
 // Written to a temporary file beside the target and renamed over it: a failure leaves what was there.
 bool writeAtomically(const QString& fileName, const QByteArray& data, QString& error)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    if (file.write(data) != data.size() || !file.commit()) {
-        error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    // The caller tells the user with a message of its own.
+    const SqvSaveStatus saved = NqvSaveFile::save(fileName, data, NqvSaveFile::EqvReport_callerOnly);
+    if (!saved) error = saved.reason;
+    return saved.ok;
 }
 
 QByteArray imageBytes(const QPixmap& pixmap, const char* format = "PNG")

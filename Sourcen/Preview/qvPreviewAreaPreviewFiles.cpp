@@ -3,6 +3,7 @@
 // one is written, and the state of the area with copies of its frames, stored in a preferences
 // file or, for a stored raw scan, in XMP tags of the source file itself.
 #include "Base/qvLogFile.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSingleton.h"
 #include "Control/qvControl.h"
 #include "Control/qvTaskControl.h"
@@ -21,7 +22,6 @@
 #include <QtCore/QHash>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QReadLocker>
-#include <QtCore/QSaveFile>
 #include <QtCore/QThread>
 #include <QtCore/QWaitCondition>
 
@@ -310,13 +310,12 @@ bool CqvPreviewArea::saveToQuorraRAWTag(const QString& text)
 bool CqvPreviewArea::saveToPrefsFile(const QString& path, const QString& text)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    const SqvSaveStatus saved = NqvSaveFile::save(path, text.toUtf8());
+    if (!saved.opened)
         qvDebug(QStringLiteral("CqvPreviewArea::saveToPrefsFile : Error: Could not open file for writing: ") + path);
-        return false;
-    }
-    file.write(text.toUtf8());
-    return file.commit();
+    else if (!saved)
+        qvDebug(QStringLiteral("CqvPreviewArea::saveToPrefsFile : Error: Could not write %1: %2").arg(path, saved.reason));
+    return saved.ok;
 }
 
 bool CqvPreviewArea::resetQuorraRAWTagOfFile(const QString& location)

@@ -2,12 +2,12 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 
 namespace {
 // The image-file type that writes PSD files.
@@ -59,15 +59,12 @@ bool CqvPreviewSaver::savePair()
         dropPair();
         return false;
     }
-    QSaveFile description(descriptionPath);
-    if (!description.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qvDebug(QStringLiteral("CqvPreviewSaver::slotStartSaving : Error: Could not open ") + descriptionPath);
-        dropPair();
-        return false;
-    }
-    writeParameterSet(description, set);
-    if (!description.commit()) {
-        qvDebug(QStringLiteral("CqvPreviewSaver::slotStartSaving : Error: Could not write ") + descriptionPath);
+    // A stored preview is made again from the scan when it is missing: nobody is told.
+    const SqvSaveStatus saved = saveParameterSetFile(descriptionPath, set, NqvSaveFile::EqvReport_callerOnly);
+    if (!saved) {
+        qvDebug((saved.opened ? QStringLiteral("CqvPreviewSaver::slotStartSaving : Error: Could not write ")
+                              : QStringLiteral("CqvPreviewSaver::slotStartSaving : Error: Could not open "))
+            + descriptionPath);
         dropPair();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSingleton.h"
 #include "Base/qvXml.h"
 #include "Filters/qvFilterCMS.h"
@@ -18,7 +19,6 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QXmlStreamReader>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -433,11 +433,7 @@ QString CqvFrameFindingGraphicsView::measurementDocument() const
 
 bool CqvFrameFindingGraphicsView::saveMeasurementFile(const QString& path) const
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(measurementDocument().toUtf8());
-        if (file.commit()) return true;
-    }
+    if (NqvSaveFile::save(path, measurementDocument().toUtf8())) return true;
     // the old file stays as it was
     qvDebug(QStringLiteral("CqvFrameFindingGraphicsView::slotSaveMeasurementItems: could not remove old measurement file ") + path);
     return false;

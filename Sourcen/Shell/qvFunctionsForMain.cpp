@@ -182,6 +182,7 @@ void setUpApplication()
     QApplication::setPalette(palette);
     registerSharedMetaTypes();
     registerLogOpenFailureBox();
+    registerSaveFailureBox();
     registerPanelMessageBoxes();
     registerDatabaseViewer();
     registerPrintLayout();

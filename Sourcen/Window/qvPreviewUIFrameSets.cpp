@@ -4,6 +4,7 @@
 #include "Window/qvPreviewUI.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSystem.h"
 #include "Control/qvControl.h"
 #include "Control/qvProcessList.h"
@@ -31,7 +32,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QSaveFile>
 #include <QtCore/QThread>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
@@ -376,11 +376,9 @@ void CqvPreviewUI::removeStoredEntry(bool frameSets, const QString& name)
     if (!document.removeEntries(name)) return;
     // Written beside the old file and renamed over it: a failed write leaves the old file whole.
     const QString path = CqvXmlFrameSettings::filePath(frameSets);
-    const QByteArray bytes = document.fileText().toQString().toUtf8();
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return;
-    qvDebug(QStringLiteral("CqvPreviewUI::removeStoredEntry : Error: cannot write <%1>: %2").arg(path, file.errorString()));
-    file.cancelWriting();
+    const SqvSaveStatus saved = NqvSaveFile::save(path, document.fileText().toQString().toUtf8());
+    if (saved) return;
+    qvDebug(QStringLiteral("CqvPreviewUI::removeStoredEntry : Error: cannot write <%1>: %2").arg(path, saved.reason));
 }
 
 void CqvPreviewUI::slotDeleteFrameSet(QAction* action)

@@ -5,6 +5,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvQString.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Control/qvProcessBase.h"
@@ -21,7 +22,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 #include <QtGui/QIcon>
 #include <QtWidgets/QAction>
 
@@ -68,13 +68,11 @@ bool CqvPreviewUI::writeExportSizeIsTooBig(bool tooBig)
 {
     CqvParameterSet set;
     set.setValue(kExportSizeKey, tooBig ? 1 : 0);
-    QSaveFile file(exportFileSizeSettingsPath());
-    if (!file.open(QIODevice::WriteOnly)) {
-        qvDebug(QStringLiteral("CqvPreviewUI::writeExportSizeIsTooBig : Error: cannot write ") + file.fileName());
-        return false;
-    }
-    writeParameterSet(file, set);
-    return file.commit();
+    const SqvSaveStatus saved = saveParameterSetFile(exportFileSizeSettingsPath(), set);
+    if (!saved)
+        qvDebug(QStringLiteral("CqvPreviewUI::writeExportSizeIsTooBig : Error: cannot write ") + exportFileSizeSettingsPath()
+            + QStringLiteral(": ") + saved.reason);
+    return saved.ok;
 }
 
 void CqvPreviewUI::slotDoShareDialog()

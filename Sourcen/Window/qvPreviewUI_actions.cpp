@@ -19,7 +19,14 @@ QAction* makeAction(QWidget* holder, const char* name, bool checkable, const cha
         if (onIcon) icon.addFile(QLatin1String(onIcon), QSize(), QIcon::Normal, QIcon::On);
         action->setIcon(icon);
     }
-    if (shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(shortcut), QKeySequence::NativeText));
+    if (shortcut) {
+        // "Ctrl+Q, Alt+F4" names two shortcuts of one action; read as one key sequence it would
+        // be a two-key chord, and Ctrl+Q alone would do nothing.
+        QList<QKeySequence> keys;
+        for (const QString& key : QString::fromUtf8(shortcut).split(QStringLiteral(", ")))
+            keys << QKeySequence(key, QKeySequence::NativeText);
+        action->setShortcuts(keys);
+    }
     return action;
 }
 } // namespace

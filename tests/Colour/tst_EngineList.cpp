@@ -112,6 +112,29 @@ TEST_F(EngineListTest, WithoutSettingsTheStandardRgbProfilesAreGeneratedSRGB)
     }
 }
 
+TEST_F(EngineListTest, StandardProfilesFoundEmptyOrUnreadableAtStartAreMadeAgain)
+{
+    // an earlier start on a full disk left them so
+    QDir().mkpath(installed());
+    ASSERT_TRUE(writeFile(QDir(installed()).filePath("AdobeRGB1998.icc"), QByteArray()));
+    ASSERT_TRUE(writeFile(QDir(installed()).filePath("WideGamutRGB.icc"), QByteArray(300, 'x')));
+    { CqvEngineList first(QStringList {"file:" + installed()}, "file:" + installed()); }
+    const QByteArray sRgb = NqvTestEnv::readFile(QDir(installed()).filePath("sRGB IEC61966-2.1.icc"));
+    ASSERT_FALSE(sRgb.isEmpty());
+    ASSERT_TRUE(writeFile(QDir(installed()).filePath("AdobeRGB1998.icc"), QByteArray()));
+
+    const CqvLogCapture log;
+    CqvEngineList list(QStringList {"file:" + installed()}, "file:" + installed());
+    EXPECT_EQ(list.getStandardProfile("Adobe1998").getDescription(), QStringLiteral("Adobe RGB (1998)"));
+    EXPECT_EQ(list.getStandardProfile("WideGamutRGB").getDescription(), QStringLiteral("Wide Gamut RGB"));
+    EXPECT_EQ(NqvTestEnv::readFile(QDir(installed()).filePath("AdobeRGB1998.icc")),
+        NqvStandardProfiles::build(QStringLiteral("Adobe RGB (1998)")));
+    EXPECT_TRUE(log.text().contains(QDir(installed()).filePath("AdobeRGB1998.icc") + " is empty or unreadable; it is made again"));
+    // an intact profile is left as it is
+    EXPECT_EQ(NqvTestEnv::readFile(QDir(installed()).filePath("sRGB IEC61966-2.1.icc")), sRgb);
+    EXPECT_FALSE(log.text().contains("sRGB IEC61966-2.1.icc is empty"));
+}
+
 TEST_F(EngineListTest, OnlyWorkingSpacesThatNoFolderHoldsAreGenerated)
 {
     ASSERT_TRUE(put("eci.icc", variant("sRGB.icc", "eciRGB v2")));

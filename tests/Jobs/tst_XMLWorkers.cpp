@@ -1,5 +1,6 @@
 #include "Base/qvParameterSet.h"
 #include "Base/qvQString.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlElement.h"
 #include "Files/qvIptc.h"
@@ -10,6 +11,7 @@
 #include "Jobs/qvXmlSession.h"
 #include "Scan/qvXmlFrameSettings.h"
 #include "qvFrameListTestSupport.h"
+#include "qvFullDisk.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 
@@ -431,6 +433,35 @@ TEST_F(CqvXMLWorkersTest, frameSettingSavedUnderAnExistingNameReplacesItOnlyWhen
     xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
     ASSERT_TRUE(xmllint.waitForFinished(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+}
+
+TEST_F(CqvXMLWorkersTest, aFrameSettingSavedOntoAFullDiskKeepsTheOldFileAndTellsTheUser)
+{
+    QPointer<CqvScanFrame> first = boundFrame(QStringLiteral("Portrait"));
+    ASSERT_EQ(runSaver(new CqvXMLFrameSettingsSaver(false, QStringLiteral("Portrait"), nullptr, false, {first.data()}, true)).success,
+        QList<bool> {true});
+    const QString path = CqvXmlFrameSettings::filePath(false);
+    const QByteArray old = NqvTestEnv::readFile(path);
+    ASSERT_FALSE(old.isEmpty());
+
+    QStringList told;
+    NqvSaveFile::setFailureReporter([&told](const QList<SqvSaveFailure>& failures) {
+        for (const SqvSaveFailure& failure : failures) told << failure.path;
+    });
+    qvDebug("CqvXMLWorkersTest : the log is open before the disk fills");
+    SqvSaverRun run;
+    {
+        CqvFullDisk full;
+        ASSERT_TRUE(full.isActive());
+        QPointer<CqvScanFrame> second = boundFrame(QStringLiteral("Landscape"));
+        run = runSaver(new CqvXMLFrameSettingsSaver(false, QStringLiteral("Landscape"), nullptr, false, {second.data()}, true));
+    }
+    EXPECT_EQ(run.success, QList<bool> {false});
+    EXPECT_EQ(NqvTestEnv::readFile(path), old);
+    EXPECT_TRUE(strayFiles(QFileInfo(path).path(), {QFileInfo(path).fileName()}).filter(QStringLiteral("FrameSettings")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), NqvTestEnv::kPatienceMs);
+    EXPECT_EQ(told, QStringList {path});
+    NqvSaveFile::setFailureReporter({});
 }
 
 TEST_F(CqvXMLWorkersTest, frameSetSaverKeepsTheCallersFramesAndAStoppedSaveStoresNothing)

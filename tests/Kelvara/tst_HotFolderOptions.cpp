@@ -173,6 +173,38 @@ TEST(HotFolderOptions, AMissingOrDamagedFileLeavesTheDefaults)
     resetOptions();
 }
 
+TEST(HotFolderOptions, AFileFoundEmptyOrUnreadableIsMadeAgainFromTheDefaults)
+{
+    // as a full disk at an earlier save leaves it
+    const QByteArray broken[] = {QByteArray(), QByteArray(1, '\0'), QByteArray("\xff\xfe no settings")};
+    CqvHotFolderOptions& o = CqvHotFolderOptions::instance();
+    for (const QByteArray& bytes : broken) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        resetOptions();
+        QDir().mkpath(QFileInfo(CqvHotFolderOptions::filePath()).absolutePath());
+        ASSERT_TRUE(NqvTestEnv::writeFile(CqvHotFolderOptions::filePath(), bytes));
+        const CqvLogCapture log;
+        o.load();
+        EXPECT_TRUE(log.text().contains(QStringLiteral("CqvHotFolderOptions::load : <%1> is empty or unreadable; it is made again from its defaults")
+                                            .arg(CqvHotFolderOptions::filePath())));
+        QFile file(CqvHotFolderOptions::filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        CqvParameterSet stored;
+        readParameterSet(file, stored);
+        int duration = 0;
+        stored.getValue("HotFolderProcessDataBaseDuration", duration);
+        EXPECT_EQ(duration, 30);
+        EXPECT_TRUE(stored.contains("HotFolderBackgroundMode"));
+    }
+    // a whole file is read, not written
+    const QByteArray whole = NqvTestEnv::readFile(CqvHotFolderOptions::filePath());
+    const CqvLogCapture log;
+    o.load();
+    EXPECT_FALSE(log.text().contains("is empty or unreadable"));
+    EXPECT_EQ(NqvTestEnv::readFile(CqvHotFolderOptions::filePath()), whole);
+    resetOptions();
+}
+
 // Which folders run reaches the file as soon as it changes, not only at a clean exit: a crash
 // or a power cut loses none of it. Other unsaved options go along, whole.
 TEST(HotFolderOptions, TheRunningFoldersAreWrittenWhenTheyChange)

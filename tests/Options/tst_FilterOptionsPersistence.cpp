@@ -387,6 +387,42 @@ TEST_F(FilterOptionsPersistence, UnreadableAndDamagedFilesAreLogged)
     EXPECT_TRUE(options.getPresetSet(EqvPresetSet_USM).contains("Soft"));
 }
 
+TEST_F(FilterOptionsPersistence, UserFilesFoundEmptyOrUnreadableAreMadeAgainFromTheirDefaults)
+{
+    CqvTestOptions options;
+    useScanner(options, 0x80668);
+    // left so by a full disk at an earlier start: empty, only the byte 0, no parameter set at all
+    const std::pair<const char*, QByteArray> broken[] = {
+        {"Options(Vendor Scan A_B).xml", QByteArray()},
+        {"USMSettings.xml", QByteArray(1, '\0')},
+        {"GradSettings.xml", "\x01\x02 not a document"},
+    };
+    for (const auto& [name, bytes] : broken) ASSERT_TRUE(NqvTestEnv::writeFile(userFile(name), bytes));
+    // an intact user file is read and left alone
+    writeSet(userFile("TORMSettings.xml"), CqvParameterSet());
+    const QByteArray intact = NqvTestEnv::readFile(userFile("TORMSettings.xml"));
+    writeSet(factoryFile("USMSettings.xml"), preset("Factory", 7));
+
+    const CqvLogCapture log;
+    options.loadOptions();
+    for (const auto& [name, bytes] : broken) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(log.text().contains("<" + userFile(name) + "> is empty or unreadable; it is made again from its defaults"));
+        CqvXmlParameterSet xml;
+        ASSERT_TRUE(xml.loadFromFile(userFile(name)));
+        EXPECT_EQ(xml.getRoot().getName(), "ParameterSet");
+    }
+    EXPECT_EQ(readSet(userFile("Options(Vendor Scan A_B).xml")).contains("OptionsID"), true);
+    EXPECT_TRUE(readSet(userFile("USMSettings.xml")).contains("Factory")) << "the factory presets are the defaults";
+    EXPECT_EQ(NqvTestEnv::readFile(userFile("TORMSettings.xml")), intact);
+    EXPECT_FALSE(log.text().contains("<" + userFile("TORMSettings.xml") + "> is empty"));
+
+    // the next start finds them whole
+    const CqvLogCapture again;
+    options.loadOptions();
+    EXPECT_FALSE(again.text().contains("is empty or unreadable")) << again.text().toStdString();
+}
+
 TEST_F(FilterOptionsPersistence, UserPresetsMergeOverFactoryPresets)
 {
     CqvTestOptions options;

@@ -36,6 +36,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
+#include "qvTestEnv.h"
 #include "qvTestFreshProcess.h"
 
 #include <gtest/gtest.h>
@@ -91,23 +92,41 @@ TEST(PreviewUIActions, theFormHoldsEveryActionOnceInDeclarationOrderWithItsUntra
     EXPECT_EQ(ui.findAction(QStringLiteral("nothing")), nullptr);
 }
 
-TEST(PreviewUIActions, shortcutsAreDistinctAndQuitIsOneTwoStrokeSequence)
+TEST(PreviewUIActions, shortcutsAreDistinctSingleStrokesAndQuitHasTwo)
 {
     CqvPreviewUI ui;
     std::map<QString, QString> owners;
     for (QAction* action : formActions(ui)) {
-        if (action->shortcut().isEmpty()) continue;
-        const QString key = action->shortcut().toString(QKeySequence::PortableText);
-        EXPECT_EQ(action->shortcuts().size(), 1) << action->objectName().toStdString();
-        EXPECT_TRUE(owners.emplace(key, action->objectName()).second)
-            << key.toStdString() << " shared by " << action->objectName().toStdString();
+        for (const QKeySequence& shortcut : action->shortcuts()) {
+            const QString key = shortcut.toString(QKeySequence::PortableText);
+            // a chord would wait for its second stroke: every shortcut is one stroke
+            EXPECT_EQ(shortcut.count(), 1) << action->objectName().toStdString() << ": " << key.toStdString();
+            EXPECT_TRUE(owners.emplace(key, action->objectName()).second)
+                << key.toStdString() << " shared by " << action->objectName().toStdString();
+        }
     }
-    EXPECT_EQ(owners.size(), 44u);
-    const QKeySequence quit = ui.ui().actionQuit->shortcut();
-    ASSERT_EQ(quit.count(), 2);
-    EXPECT_EQ(quit[0], int(Qt::CTRL | Qt::Key_Q));
-    EXPECT_EQ(quit[1], int(Qt::ALT | Qt::Key_F4));
+    EXPECT_EQ(owners.size(), 45u);
+    const QList<QKeySequence> quit = ui.ui().actionQuit->shortcuts();
+    EXPECT_EQ(quit, (QList<QKeySequence> {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::ALT | Qt::Key_F4)}));
     EXPECT_EQ(ui.ui().actionPrescanZoom->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+}
+
+TEST(PreviewUIActions, eachQuitKeyAloneTriggersQuit)
+{
+    CqvPreviewUI ui;
+    QAction* quit = ui.ui().actionQuit;
+    QWidget window;
+    window.addAction(quit);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, NqvTestEnv::kPatienceMs));
+    QSignalSpy triggered(quit, &QAction::triggered);
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Q, Qt::ControlModifier}, {Qt::Key_F4, Qt::AltModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        triggered.clear();
+        QTest::keyClick(&window, key, modifiers);
+        EXPECT_EQ(triggered.size(), 1) << QKeySequence(int(key) | int(modifiers)).toString().toStdString();
+    }
 }
 
 TEST(PreviewUIActions, checkableFlagsTwinsAndIconsFollowTheForm)
