@@ -2992,6 +2992,10 @@ Bitte versuchen Sie es später erneut.</translation>
         <comment>hot folder priority</comment>
         <translation>dringend</translation>
     </message>
+    <message>
+        <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
+        <translation>Die HotFolder %1 und %2 speisen sich gegenseitig: Die Ergebnisse des einen würden vom anderen ohne Ende erneut verarbeitet. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -13126,6 +13130,14 @@ Sie können diesen Scanner im Moment nicht verwenden...</translation>
         <source>Clone-Tool</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
         <translation>Klonwerkzeug</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The files as they were before are kept.</source>
+        <translation>Die Dateien bleiben so erhalten, wie sie vorher waren.</translation>
     </message>
 </context>
 <context>

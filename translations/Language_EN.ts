@@ -2988,6 +2988,10 @@ Please try again later.</source>
         <comment>hot folder priority</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -13046,6 +13050,14 @@ You can not use this scanner right now...</source>
     <message>
         <source>Clone-Tool</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files as they were before are kept.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

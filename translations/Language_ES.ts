@@ -2992,6 +2992,10 @@ Vuelva a intentarlo más tarde.</translation>
         <comment>hot folder priority</comment>
         <translation>urgente</translation>
     </message>
+    <message>
+        <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
+        <translation>Las HotFolders %1 y %2 se alimentan entre sí: los resultados de cada una serían procesados de nuevo por la otra sin fin. Elija una carpeta diferente.</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -13126,6 +13130,14 @@ No puede usar este escáner en este momento...</translation>
         <source>Clone-Tool</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
         <translation>Herramienta de clonar</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>No se han podido guardar los ajustes.</translation>
+    </message>
+    <message>
+        <source>The files as they were before are kept.</source>
+        <translation>Los archivos se conservan tal como estaban antes.</translation>
     </message>
 </context>
 <context>

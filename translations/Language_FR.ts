@@ -2992,6 +2992,10 @@ Veuillez réessayer plus tard.</translation>
         <comment>hot folder priority</comment>
         <translation>urgente</translation>
     </message>
+    <message>
+        <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
+        <translation>Les HotFolders %1 et %2 s'alimentent l'un l'autre : les résultats de chacun seraient retraités sans fin par l'autre. Veuillez choisir un autre dossier.</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -13126,6 +13130,14 @@ Vous ne pouvez pas utiliser ce scanner pour le moment...</translation>
         <source>Clone-Tool</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
         <translation>Outil tampon</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Les réglages n'ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The files as they were before are kept.</source>
+        <translation>Les fichiers sont conservés tels qu'ils étaient auparavant.</translation>
     </message>
 </context>
 <context>

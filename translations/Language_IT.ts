@@ -2992,6 +2992,10 @@ Riprovare più tardi.</translation>
         <comment>hot folder priority</comment>
         <translation>urgente</translation>
     </message>
+    <message>
+        <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
+        <translation>Gli HotFolder %1 e %2 si alimentano a vicenda: i risultati di ciascuno verrebbero rielaborati all'infinito dall'altro. Scegliere una cartella diversa.</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -13126,6 +13130,14 @@ Al momento non è possibile usare questo scanner...</translation>
         <source>Clone-Tool</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
         <translation>Timbro clone</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Non è stato possibile salvare le impostazioni.</translation>
+    </message>
+    <message>
+        <source>The files as they were before are kept.</source>
+        <translation>I file vengono conservati com'erano prima.</translation>
     </message>
 </context>
 <context>

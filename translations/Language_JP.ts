@@ -2992,6 +2992,10 @@ Please try again later.</source>
         <comment>hot folder priority</comment>
         <translation>緊急</translation>
     </message>
+    <message>
+        <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
+        <translation>HotFolder %1 と HotFolder %2 は互いに入力し合っています。一方の結果がもう一方で際限なく再処理されます。別のフォルダーを選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -13125,6 +13129,14 @@ You can not use this scanner right now...</source>
         <source>Clone-Tool</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
         <translation>クローンツール</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The files as they were before are kept.</source>
+        <translation>ファイルは以前の状態のまま保持されます。</translation>
     </message>
 </context>
 <context>

@@ -2992,6 +2992,10 @@ Please try again later.</source>
         <comment>hot folder priority</comment>
         <translation>긴급</translation>
     </message>
+    <message>
+        <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
+        <translation>HotFolder %1과(와) HotFolder %2이(가) 서로를 입력으로 사용합니다. 한쪽의 결과가 다른 쪽에서 끝없이 다시 처리됩니다. 다른 폴더를 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -13125,6 +13129,14 @@ You can not use this scanner right now...</source>
         <source>Clone-Tool</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
         <translation>복제 도구</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>설정을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The files as they were before are kept.</source>
+        <translation>파일은 이전 상태 그대로 유지됩니다.</translation>
     </message>
 </context>
 <context>

@@ -2992,6 +2992,10 @@ Tente novamente mais tarde.</translation>
         <comment>hot folder priority</comment>
         <translation>urgente</translation>
     </message>
+    <message>
+        <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
+        <translation>As HotFolders %1 e %2 alimentam-se mutuamente: os resultados de cada uma seriam processados de novo pela outra sem fim. Escolha uma pasta diferente.</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -13126,6 +13130,14 @@ De momento não pode utilizar este scanner...</translation>
         <source>Clone-Tool</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
         <translation>Ferramenta de clonagem</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Não foi possível guardar as definições.</translation>
+    </message>
+    <message>
+        <source>The files as they were before are kept.</source>
+        <translation>Os ficheiros são mantidos tal como estavam antes.</translation>
     </message>
 </context>
 <context>

@@ -2992,6 +2992,10 @@ Please try again later.</source>
         <comment>hot folder priority</comment>
         <translation>срочный</translation>
     </message>
+    <message>
+        <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
+        <translation>HotFolder %1 и HotFolder %2 питают друг друга: результаты каждой без конца обрабатывались бы другой заново. Выберите другую папку.</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -13127,6 +13131,14 @@ You can not use this scanner right now...</source>
         <source>Clone-Tool</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
         <translation>Клонирование</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Не удалось сохранить настройки.</translation>
+    </message>
+    <message>
+        <source>The files as they were before are kept.</source>
+        <translation>Файлы сохранены в прежнем виде.</translation>
     </message>
 </context>
 <context>

@@ -2992,6 +2992,10 @@ Please try again later.</source>
         <comment>hot folder priority</comment>
         <translation>紧急</translation>
     </message>
+    <message>
+        <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
+        <translation>HotFolder %1 和 HotFolder %2 互为输入：每一个的结果都会被另一个无休止地重新处理。请选择其他文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -13125,6 +13129,14 @@ You can not use this scanner right now...</source>
         <source>Clone-Tool</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
         <translation>仿制图章工具</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>无法保存设置。</translation>
+    </message>
+    <message>
+        <source>The files as they were before are kept.</source>
+        <translation>文件保持原来的状态。</translation>
     </message>
 </context>
 <context>

@@ -2992,6 +2992,10 @@ Please try again later.</source>
         <comment>hot folder priority</comment>
         <translation>緊急</translation>
     </message>
+    <message>
+        <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
+        <translation>HotFolder %1 和 HotFolder %2 互為輸入：每一個的結果都會被另一個無止境地重新處理。請選擇其他資料夾。</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -13125,6 +13129,14 @@ You can not use this scanner right now...</source>
         <source>Clone-Tool</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
         <translation>仿製印章工具</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>無法儲存設定。</translation>
+    </message>
+    <message>
+        <source>The files as they were before are kept.</source>
+        <translation>檔案保持原來的狀態。</translation>
     </message>
 </context>
 <context>
