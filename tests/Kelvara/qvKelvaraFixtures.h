@@ -86,7 +86,8 @@ private:
     bool mLocked = false;
 };
 
-// A small file system of its own mounted on a folder (root only): what fills it fills only it.
+// A small file system of its own mounted on a folder (root only, or the root of namespaces of the
+// test's own: see runsOnOwnMounts()): what fills it fills only it.
 class CqvSmallDisk
 {
 public:

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -289,13 +291,15 @@ TEST(HotFolderController, OnlyRegularFilesOfThePresetFolderArePresets)
 }
 
 // Jobs that finish while the disk of the finished-job database is full keep their rows in memory
-// and get them, in order, once the disk has room again, without a restart.
+// and get them, in order, once the disk has room again, without a restart. Root fills a small disk
+// of the database's own; any other user lowers the process's file-size limit to what the database
+// holds, so that no file of the process can grow (writes fail with EFBIG, SIGXFSZ ignored).
 TEST(HotFolderController, RowsOfJobsFinishedOnAFullDiskAreWrittenOnceThereIsRoom)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "a full disk of its own needs root to mount it";
+    const bool ownDisk = ::geteuid() == 0;
     if (!qEnvironmentVariableIsSet("QV_FRESH_PROCESS")) {
         // the database's folder on a small disk of its own, mounted before the controller opens it
-        qputenv("QV_JOB_DATABASE_DISK", "2m");
+        if (ownDisk) qputenv("QV_JOB_DATABASE_DISK", "2m");
         inFreshProcess();
         qunsetenv("QV_JOB_DATABASE_DISK");
         return;
@@ -304,9 +308,11 @@ TEST(HotFolderController, RowsOfJobsFinishedOnAFullDiskAreWrittenOnceThereIsRoom
     CqvHotFolderDataBase* database = controller.database();
     ASSERT_TRUE(database && database->isOpen());
     const QString folder = QFileInfo(database->path()).absolutePath();
-    QString mounts;
-    NqvTestEnv::runTool("findmnt", {"-n", "-o", "FSTYPE", "--target", folder}, &mounts);
-    ASSERT_EQ(mounts.trimmed(), "tmpfs") << folder.toStdString();
+    if (ownDisk) {
+        QString mounts;
+        NqvTestEnv::runTool("findmnt", {"-n", "-o", "FSTYPE", "--target", folder}, &mounts);
+        ASSERT_EQ(mounts.trimmed(), "tmpfs") << folder.toStdString();
+    }
     // A thumbnail of noise that no encoder shrinks: each row needs new blocks of the disk, not
     // just room the database file already has.
     QImage noise(256, 256, QImage::Format_RGB32);
@@ -339,13 +345,25 @@ TEST(HotFolderController, RowsOfJobsFinishedOnAFullDiskAreWrittenOnceThereIsRoom
     finish(1);
     ASSERT_EQ(storedNames(), QStringList {"job1.tif"});
     const QString filler = folder + "/filler";
-    NqvTestEnv::runTool("dd", {"if=/dev/zero", "of=" + filler, "bs=64k"});
+    rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    if (ownDisk) {
+        NqvTestEnv::runTool("dd", {"if=/dev/zero", "of=" + filler, "bs=64k"});
+    } else {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit full = saved;
+        full.rlim_cur = rlim_t(QFileInfo(database->path()).size());
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    }
     finish(2);
     finish(3);
     EXPECT_EQ(database->keptRowCount(), 2);
     EXPECT_EQ(storedNames(), QStringList {"job1.tif"});
 
-    ASSERT_TRUE(QFile::remove(filler));
+    if (ownDisk)
+        ASSERT_TRUE(QFile::remove(filler));
+    else
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return database->keptRowCount() == 0; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(storedNames(), (QStringList {"job1.tif", "job2.tif", "job3.tif"}));
 }

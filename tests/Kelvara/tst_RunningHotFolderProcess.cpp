@@ -10,6 +10,7 @@
 #include "qvKelvaraFixtures.h"
 #include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
+#include "qvTestFreshProcess.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 
@@ -52,6 +53,16 @@ bool waitFor(const std::function<bool()>& done, int ms)
     timer.start();
     while (!done() && timer.elapsed() < ms) processEventsFor(10);
     return done();
+}
+
+// A test that mounts small disks of its own, run by a user who is not root: true when it has run
+// again as the root of namespaces of its own, where it may mount them (the caller returns); false
+// where the test goes on itself, as root or where the system allows no such namespace.
+bool runsOnOwnMounts()
+{
+    if (::geteuid() == 0 || !canMountOwnDisks()) return false;
+    inFreshProcess(QString(), true);
+    return true;
 }
 
 bool convert(const QStringList& arguments)
@@ -584,9 +595,12 @@ TEST(RunningHotFolderProcess, AnUndecodableNameIsFiledToTheErrorFolder)
 TEST(RunningHotFolderProcess, AFailedArchiveCopyLeavesNoResultAndTheSourceForTheNextStart)
 {
     if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    // The archive must be a disk of its own: on the source's disk the original is filed by a
+    // rename, which a full disk does not stop.
+    if (runsOnOwnMounts()) return;
     SqvHotFolderDirs dirs;
     if (::geteuid() != 0 || run("mount", {"-t", "tmpfs", "-o", "size=1m", "tmpfs", dirs.archive}) != 0)
-        GTEST_SKIP() << "mounting a small file system needs root";
+        GTEST_SKIP() << "mounting a small file system needs root or a user namespace";
     struct SqvUnmount
     {
         QString path;
@@ -658,9 +672,10 @@ bool makeTiff(const QString& path, const char* colour = "gray", const char* size
 // processed again by itself once the folder has room.
 TEST(RunningHotFolderProcess, AFailedJobWithoutItsErrorCopyKeepsItsOriginalAndIsRetried)
 {
+    if (runsOnOwnMounts()) return;
     SqvHotFolderDirs dirs;
     CqvSmallDisk disk(dirs.error, "1m");
-    if (!disk.isMounted()) GTEST_SKIP() << "mounting a small file system needs root";
+    if (!disk.isMounted()) GTEST_SKIP() << "mounting a small file system needs root or a user namespace";
     const QString filler = disk.fill();
     const QByteArray corrupt = QByteArray("MM\0*", 4) + QByteArray(300000, '\x11');
     SqvRunningFolder running(dirs.general("NoErrorCopy"), tiffOutput(8));
@@ -1003,13 +1018,14 @@ TEST(RunningHotFolderProcess, AJobKilledAfterItsResultIsFiledAndRecordedAtTheNex
     if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
     const QString name = "Killed";
     if (SqvKilledRun::isChild()) return SqvKilledRun::runChild(name, tiffOutput(8));
+    if (runsOnOwnMounts()) return;
     for (const bool ownDisk : {false, true}) {
         SCOPED_TRACE(ownDisk ? "archive on a disk of its own" : "archive on the same disk");
         SqvHotFolderDirs dirs;
         std::unique_ptr<CqvSmallDisk> disk;
         if (ownDisk) {
             disk = std::make_unique<CqvSmallDisk>(dirs.archive, "64m");
-            if (!disk->isMounted()) GTEST_SKIP() << "an archive on a disk of its own needs root to mount it";
+            if (!disk->isMounted()) GTEST_SKIP() << "an archive on a disk of its own needs root or a user namespace";
         }
         const QString source = dirs.source + "/kill.tif";
         ASSERT_TRUE(makeTiff(source, "teal", "320x200"));

@@ -11,7 +11,10 @@
 // and databases in a private home of its own. Returns true in that child, where the test body
 // goes on; in the calling process it waits for the child, expects it to pass and returns false.
 // With `dataHome`, the child keeps its data (its databases) there, for the caller to look at.
-inline bool inFreshProcess(const QString& dataHome = QString())
+// With `ownMounts`, the child runs as the root of a user and mount namespace of its own (see
+// canMountOwnDisks()): a small disk or a read-only mount it makes is seen by it and its own
+// children only, and goes with it.
+inline bool inFreshProcess(const QString& dataHome = QString(), bool ownMounts = false)
 {
     if (qEnvironmentVariableIsSet("QV_FRESH_PROCESS")) {
         if (qEnvironmentVariableIsSet("QV_FRESH_DATA_HOME"))
@@ -25,9 +28,17 @@ inline bool inFreshProcess(const QString& dataHome = QString())
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--gtest_filter=%1.%2")
-                .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))});
+    QStringList arguments {QStringLiteral("--gtest_filter=%1.%2")
+                               .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))};
+    QString program = QCoreApplication::applicationFilePath();
+    if (ownMounts) {
+        arguments.prepend(program);
+        arguments.prepend(QStringLiteral("--mount"));
+        arguments.prepend(QStringLiteral("--map-root-user"));
+        arguments.prepend(QStringLiteral("--user"));
+        program = QStringLiteral("unshare");
+    }
+    child.start(program, arguments);
     // The child's end is what is waited for, however long a loaded machine makes it take; a
     // child that hangs is ended with this test by CTest's own time limit.
     const bool finished = child.waitForFinished(-1);
@@ -41,6 +52,20 @@ inline bool inFreshProcess(const QString& dataHome = QString())
         << "\n" << output.toStdString();
     EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << output.toStdString();
     return false;
+}
+
+// Whether a user who is not root may mount a small disk of a test's own: in a user and mount
+// namespace of its own, where the system allows them (asked once).
+inline bool canMountOwnDisks()
+{
+    static const bool allowed = [] {
+        QProcess probe;
+        probe.start(QStringLiteral("unshare"),
+            {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"), QStringLiteral("sh"),
+                QStringLiteral("-c"), QStringLiteral("mount -t tmpfs -o size=64k tmpfs /tmp")});
+        return probe.waitForFinished(-1) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+    }();
+    return allowed;
 }
 
 // The current test again in a fresh process with the program's web access switched off
