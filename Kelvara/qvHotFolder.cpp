@@ -31,11 +31,12 @@ namespace {
 const int registeredFolderType = qRegisterMetaType<CqvHotFolder*>("CqvHotFolder*");
 
 // Every hot folder that lives, so that the folders that watch one source folder can take a new
-// picture up together (main thread only).
+// picture up together (main thread only). Never destroyed: the controller's folders end among
+// the program's last static objects, after a list made on first use would already be gone.
 QList<CqvHotFolder*>& liveFolders()
 {
-    static QList<CqvHotFolder*> folders;
-    return folders;
+    static auto* folders = new QList<CqvHotFolder*>;
+    return *folders;
 }
 
 QString comparablePath(const QString& folder)

@@ -8,6 +8,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
@@ -65,9 +66,11 @@ void CqvHotFolderBaseFolderWizardPage::setFolderToolTip(const QString& text)
 QString CqvHotFolderBaseFolderWizardPage::siblingOfSourceFolder(const QString& current, const QString& name) const
 {
     if (!current.isEmpty()) return current;
-    QDir parent(mHotFolder->sourceFolder());
-    parent.cdUp();
-    return parent.absolutePath() + QDir::separator() + name;
+    // By its name, not through the file system: the wizard creates a new source folder and its
+    // parents only after this page is set up, and a step up into a missing folder would stay in
+    // the source itself.
+    const QString parent = QFileInfo(QDir::cleanPath(mHotFolder->sourceFolder())).absolutePath();
+    return QDir::cleanPath(parent + QDir::separator() + name);
 }
 
 void CqvHotFolderBaseFolderWizardPage::initializePage()

@@ -1,11 +1,10 @@
 #include "Calibration/qvDeltaEDialog.h"
 
+#include "Base/qvMakerWebSite.h"
 #include "Control/qvXmlDataHandler.h"
 #include "Options/qvFilterOptions.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QSettings>
-#include <QtCore/QUrl>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
@@ -82,13 +81,7 @@ QString CqvDeltaEDialog::languageCode()
 
 QString CqvDeltaEDialog::pageAddress(const QString& languageCode)
 {
-    const QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
-    QString base = settings.value(QStringLiteral("DeltaE/WebSite")).toString().trimmed();
-    const QUrl url(base);
-    // Only a web site over HTTPS; anything else leaves the text without a link.
-    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) return QString();
-    if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
-    return base + QStringLiteral("show/it8-deltaE/%1.html").arg(languageCode);
+    return NqvMakerWebSite::pageAddress(QStringLiteral("show/it8-deltaE/%1.html").arg(languageCode));
 }
 
 QString CqvDeltaEDialog::documentText(const QPair<double, int>& value)

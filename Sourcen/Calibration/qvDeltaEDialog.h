@@ -37,8 +37,8 @@ public:
 
     // The code of the stored interface language among "en", "de", "fr" and "es" ("en" for any other).
     static QString languageCode();
-    // The page on delta E: the web site's base address (setting "DeltaE/WebSite", HTTPS only)
-    // + "show/it8-deltaE/<code>.html"; empty without a usable setting.
+    // The page on delta E below the maker's web site: "show/it8-deltaE/<code>.html"; empty when
+    // the site's setting is not an https address (the text then names the page without a link).
     static QString pageAddress(const QString& languageCode);
     // The rich text of the dialog.
     static QString documentText(const QPair<double, int>& value);

@@ -110,7 +110,11 @@ void CqvGlobalFrameList::addImageFileSource(const QString& path, const QString& 
     const CqvPointD corner = head.pixelToPhysical(CqvPointT<int>(size.width, size.height));
     record->area = SqvSourceInfo::normalisedArea(corner);
     record->bitmap.reset(loadSourceBitmap(url, corner.x, corner.y));
-    const QString profilePath = bufferEmbeddedProfile(head);
+    // An embedded profile is kept in a file of its own; a picture without one has the default
+    // input profile, which is a file already. Either becomes the input profile whenever the
+    // picture is the current one, so that it never takes over the previous picture's.
+    const QString profilePath
+        = head.getProfile().isMemoryProfile() ? bufferEmbeddedProfile(head) : head.getProfile().getFilePath();
     if (!profilePath.isEmpty())
         (filmTypeFromMakerNote(head) == 2 ? record->kodachromeProfilePath : record->inputProfilePath) = profilePath;
     mSources.append(new SqvFrameListSource(record));

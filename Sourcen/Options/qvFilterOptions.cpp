@@ -54,11 +54,8 @@ float defaultGammaIn()
 {
     return float(CqvFilterOptions::instance().getDefaultGammaIn());
 }
-CqvProfileBase defaultInputProfile()
-{
-    return CqvFilterOptions::instance().getCMSInputProfile();
-}
-const bool fileDefaultsHandedDown = (CqvImageFileList::setDefaultInputSource(&defaultGammaIn, &defaultInputProfile), true);
+const bool fileDefaultsHandedDown
+    = (CqvImageFileList::setDefaultInputSource(&defaultGammaIn, &CqvFilterOptions::getDefaultInputProfile), true);
 } // namespace
 
 CqvFilterOptions::CqvFilterOptions()
@@ -256,9 +253,6 @@ void CqvFilterOptions::slotSetChangedInternalProfile(CqvProfileBase)
     const CqvProfileBase& internal = mValues.CMSInternalProfile;
     if (!hasColorSpace(internal, EqvColorMode_RGB)) return;
     slotSetChangedOutputProfile(internal);
-    const CqvProfileBase monitor = CqvSingleton<CqvEngineList>::instance().getMonitorProfile();
-    if (hasColorSpace(monitor, EqvColorMode_RGB))
-        mMonitorRenderer->setProfiles(internal, monitor, qvCMMIntent_Perceptual, false);
     if (hasColorSpace(mLabProfile, EqvColorMode_Lab))
         mLabRenderer->setProfiles(internal, mLabProfile, qvCMMIntent_Perceptual, false);
 }
@@ -653,14 +647,37 @@ void CqvFilterOptions::announceInputMatch()
         mValues.CMSInputMatch, getCMSInputProfile(), mValues.CMSInternalProfile, mValues.CMSRenderingIntent);
 }
 
+CqvProfileBase CqvFilterOptions::getDefaultInputProfile()
+{
+    const CqvEngineList& engines = CqvSingleton<CqvEngineList>::instance();
+    const CqvProfileBase standard = engines.getStandardInputProfile();
+    return hasColorSpace(standard, EqvColorMode_RGB) ? standard : engines.getStandardProfile("sRGB");
+}
+
+CqvProfileBase CqvFilterOptions::getCMSDisplaySourceProfile() const
+{
+    const CqvProfileBase& internal = mValues.CMSInternalProfile;
+    if (!isFileScanMode() || isNegativeMode() || mValues.CMSInputMatch != EqvCMSInputMatch_none) return internal;
+    const CqvProfileBase& input = getCMSInputProfile();
+    return hasColorSpace(input, EqvColorMode_RGB) ? input : internal;
+}
+
+bool CqvFilterOptions::prepareMonitorRenderer()
+{
+    if (mValues.CMSMonitorMatch == EqvCMSMonitorMatch_none) return false;
+    const CqvProfileBase source = getCMSDisplaySourceProfile();
+    const CqvProfileBase monitor = CqvSingleton<CqvEngineList>::instance().getMonitorProfile();
+    if (!hasColorSpace(source, EqvColorMode_RGB) || !hasColorSpace(monitor, EqvColorMode_RGB)) return false;
+    // Unchanged profiles keep the renderer's transform.
+    mMonitorRenderer->setProfiles(source, monitor, qvCMMIntent_Perceptual, false);
+    return true;
+}
+
 bool CqvFilterOptions::convertColorToMonitor(
     const CqvRenderCMS::Pixel16x4* pixel, CqvRenderCMS::Pixel16x4* result)
 {
-    if (mValues.CMSMonitorMatch == EqvCMSMonitorMatch_none
-        || !hasColorSpace(mValues.CMSInternalProfile, EqvColorMode_RGB)
-        || !hasColorSpace(CqvSingleton<CqvEngineList>::instance().getMonitorProfile(), EqvColorMode_RGB))
-        return false;
-    return mMonitorRenderer->convertPixel(pixel, result);
+    std::lock_guard<std::mutex> lock(mMonitorRendererMutex);
+    return prepareMonitorRenderer() && mMonitorRenderer->convertPixel(pixel, result);
 }
 
 bool CqvFilterOptions::convertToOutputColor(

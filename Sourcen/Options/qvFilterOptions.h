@@ -252,8 +252,16 @@ public:
     bool isEmbeddedProfileCurrentInput() const;
     static bool fileExists(const QString& path);
     void announceInputMatch();
-    // One 16-bit pixel through the monitor transform (internal to monitor profile, both RGB)
-    // while monitor matching is on; false and nothing written otherwise.
+    // The profile that the preview's colours are in, which the monitor transform starts from:
+    // the internal profile once input matching took them there (a negative's always are);
+    // for an image file without input matching its own input profile, whose numbers the
+    // picture keeps (and which a written file is tagged with).
+    CqvProfileBase getCMSDisplaySourceProfile() const;
+    // A picture that brings no profile of its own is taken to be in this one: the standard RGB
+    // input profile ("sRGB IEC61966-2.1" unless the user chose another), else sRGB.
+    static CqvProfileBase getDefaultInputProfile();
+    // One 16-bit pixel through the monitor transform (display source to monitor profile, both
+    // RGB) while monitor matching is on; false and nothing written otherwise.
     bool convertColorToMonitor(
         const CqvPixelT<unsigned short, 4, 65535>* pixel, CqvPixelT<unsigned short, 4, 65535>* result);
     // One 16-bit pixel through the output transform (internal RGB to output CMYK); false and
@@ -722,6 +730,9 @@ private:
     void resetColourManagement();
     static bool hasColorSpace(const CqvProfileBase& profile, int colorSpace);
     bool isOutputTransformUsable() const;
+    // Sets the monitor renderer from the display source to the monitor profile; false when
+    // monitor matching is off or either is not an RGB profile. With mMonitorRendererMutex held.
+    bool prepareMonitorRenderer();
     void writeLabProfile();
     // Both maximum infrared offsets: the value or the scanner's fallback, then the signal.
     void storeIQlrOffset(int& field, int offset, const char* message);
@@ -753,6 +764,8 @@ private:
     std::unique_ptr<CqvRenderCMS> mOutputRenderer;
     std::unique_ptr<CqvRenderCMS> mLabRenderer;
     std::unique_ptr<CqvRenderCMS> mMonitorRenderer;
+    // The preview's blocks reach the monitor renderer from the GUI and the collect threads.
+    std::mutex mMonitorRendererMutex;
     QString mIT8LogDirectory;
     QString mInputPath;
     QString mCurrentSourceImage;

@@ -266,13 +266,13 @@ QImage CqvFilterOptions::toRGBMonitorQImage(const CqvBitmapBase* bitmap)
 {
     if (!bitmap) return QImage();
     QImage image;
-    const bool monitorMatchUsable = mValues.CMSMonitorMatch != EqvCMSMonitorMatch_none
-        && hasColorSpace(mValues.CMSInternalProfile, EqvColorMode_RGB)
-        && hasColorSpace(CqvSingleton<CqvEngineList>::instance().getMonitorProfile(), EqvColorMode_RGB);
-    if (monitorMatchUsable) {
-        image = mMonitorRenderer->toRGBMonitorQImage(bitmap);
-        if (image.isNull())
-            qvDebug("CqvFilterOptions::toRGBMonitorQImage error: failed to create monitor converted qimage");
+    {
+        std::lock_guard<std::mutex> lock(mMonitorRendererMutex);
+        if (prepareMonitorRenderer()) {
+            image = mMonitorRenderer->toRGBMonitorQImage(bitmap);
+            if (image.isNull())
+                qvDebug("CqvFilterOptions::toRGBMonitorQImage error: failed to create monitor converted qimage");
+        }
     }
     if (image.isNull()) image = bitmap->toQImage(0);
     return image;

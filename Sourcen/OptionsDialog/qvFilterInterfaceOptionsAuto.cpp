@@ -51,6 +51,9 @@ CqvSliderEdit* intEdit(QLineEdit* edit, QAbstractSlider* slider, int bottom, int
     // The slider settles after its own delay; a typed value after the edit's.
     if (slider && sliderDelay) sliderEdit->setTrackingInterval(sliderDelay);
     if (!slider && editDelay) sliderEdit->setTrackingInterval(editDelay);
+    // An unfinished text ("-" before the digits of a negative value) waits as long as a typed
+    // value does before it is repaired; repaired at once, the minus could never be typed.
+    if (editDelay) sliderEdit->setFixupInterval(editDelay);
     sliderEdit->setValueQuietly(value);
     return sliderEdit;
 }

@@ -139,7 +139,9 @@ void MainWindow::print()
     QPrintDialog dialog(mPrinter.data());
     if (toFile && mPrinter->outputFormat() != QPrinter::PdfFormat) {
         mPrinter->setOutputFormat(QPrinter::PdfFormat);
-        mPrinter->setOutputFileName(file);
+        // An empty file name would switch the printer back to the queue: the file just chosen
+        // in the layout has none until the user names it in the dialog.
+        if (!file.isEmpty()) mPrinter->setOutputFileName(file);
     }
     if (dialog.exec() != QDialog::Accepted) return;
     if (!mPrinter->pageLayout().isEquivalentTo(paper)) mPrinter->setPageLayout(paper);

@@ -32,6 +32,7 @@
 #include "Render/qvCursors.h"
 #include "Scanner/qvScannerList.h"
 #include "Shell/qvWelcomeWindow.h"
+#include "Widgets/qvWheelFocusPolicy.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QEventLoop>
@@ -150,6 +151,7 @@ void setUpApplication()
     QCoreApplication::setOrganizationDomain(QStringLiteral("quillmoor.example"));
     QCoreApplication::setApplicationName(QStringLiteral("VelmoraHDR8"));
     qApp->installEventFilter(&CqvSingleton<CqvMainEventFilterHandler>::instance());
+    CqvWheelFocusPolicy::install();
     qInstallMessageHandler(qtMessageHandler);
     QFile styleSheet(QStringLiteral(":/qv8style.qss"));
     if (styleSheet.open(QIODevice::ReadOnly))

@@ -46,6 +46,9 @@ void CqvServiceDialogForm::setupUi(QFrame* frame)
     scrollArea = named(new QScrollArea(frame), "scrollArea");
     scrollArea->setStyleSheet(QStringLiteral("background: white"));
     scrollArea->setWidgetResizable(true);
+    // The texts wrap: a scroll bar that came and went with their height left the contents as
+    // wide as the area without it, and the buttons' right ends under the bar.
+    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scrollAreaWidgetContents = named(new QWidget, "scrollAreaWidgetContents");
     scrollAreaWidgetContents->setAutoFillBackground(false);
     QWidget* page = scrollAreaWidgetContents;

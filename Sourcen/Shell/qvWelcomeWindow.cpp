@@ -51,6 +51,8 @@ namespace {
 const QString kScannerScheme = QStringLiteral("scnr:");
 const QString kSimulatorText = QStringLiteral("Scanner Simulator");
 constexpr int kEnglish = 1;
+// How far the page buttons reach beyond their column, over the left edge of the pages.
+constexpr int kPageButtonOverhang = 20;
 // Settings of the build: the maker's notices and the support page. The notices are shown in
 // the chosen language: marked here, looked up where the copyright text is built.
 const char kTrademarkNotice[] = QT_TRANSLATE_NOOP("CqvWelcomeWindow",
@@ -209,7 +211,10 @@ void CqvWelcomeWindow::setUpWindow()
 {
     m_form->setupUi(this);
     setWindowFlags(Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    m_form->horizontalLayout->setSizeConstraint(QLayout::SetFixedSize);
+    // The window keeps the form's size on every page: sized by its layout it took each page's
+    // own height (the concept page's small one, the service page's larger one) and grew or
+    // shrank as the user went from page to page.
+    setFixedSize(size());
 
     m_pageButtons = new QButtonGroup(this);
     m_pageButtons->setObjectName(QStringLiteral("buttonGroup"));
@@ -234,6 +239,14 @@ void CqvWelcomeWindow::setUpWindow()
     // would ever set it.
     updateTaskwardenInfoText();
     m_form->content_STW->addWidget(m_servicePage);
+    // Nothing of a page lies under the page buttons where they reach over its left edge.
+    for (int page = 0; page < m_form->content_STW->count(); ++page) {
+        QLayout* layout = m_form->content_STW->widget(page)->layout();
+        if (!layout) continue;
+        QMargins margins = layout->contentsMargins();
+        margins.setLeft(margins.left() + kPageButtonOverhang);
+        layout->setContentsMargins(margins);
+    }
 
     const QList<int> sizes = fontPointSizes(getDisplayScaleFactor());
     auto appendFont = [](QWidget* widget, int size) {
@@ -604,7 +617,7 @@ void CqvWelcomeWindow::addButtonMargins(QVBoxLayout* layout)
     for (int i = 0; i < count; ++i) {
         QLayoutItem* item = layout->takeAt(0);
         if (auto* button = qobject_cast<QPushButton*>(item->widget())) {
-            item = new MarginAdderProxyLayoutItem(item, 0, 0, 20, 0);
+            item = new MarginAdderProxyLayoutItem(item, 0, 0, kPageButtonOverhang, 0);
             button->raise();
         }
         layout->addItem(item);

@@ -2,6 +2,7 @@
 // scan: the colour server, the support request and the update, the maker's web pages and movie,
 // the about box, the IPTC editor and the frame settings report.
 #include "Base/qvLogFile.h"
+#include "Base/qvMakerWebSite.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvPreferences.h"
 #include "Base/qvSingleton.h"
@@ -21,7 +22,6 @@
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QLocale>
-#include <QtCore/QSettings>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 #include <QtWidgets/QAction>
@@ -83,16 +83,13 @@ void CqvPreviewUI::showSoftwareUpdateDialog(QObject* checker)
 
 void CqvPreviewUI::openWebSitePage(const QString& path, const char* caller)
 {
-    // The site is a setting: nothing but an https address is opened in the browser.
-    const QString site = QSettings().value(QStringLiteral("Online/WebSite")).toString().trimmed();
-    QUrl url(site, QUrl::StrictMode);
-    if (site.isEmpty() || !url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+    // Nothing but an https address is opened in the browser.
+    const QString page = NqvMakerWebSite::pageAddress(path);
+    if (page.isEmpty()) {
         qvDebug("CqvPreviewUI::%s : no https web site set (Online/WebSite)", caller);
         return;
     }
-    QString base = url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
-    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
-    QDesktopServices::openUrl(QUrl(base + path, QUrl::TolerantMode));
+    QDesktopServices::openUrl(QUrl(page, QUrl::TolerantMode));
 }
 
 void CqvPreviewUI::slotVisitSupportPage()

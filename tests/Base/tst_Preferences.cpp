@@ -235,7 +235,7 @@ TEST(PreferencesOpen, LockedDatabaseIsReportedBusy)
     holder.write(
         "PRAGMA locking_mode=EXCLUSIVE;\nBEGIN EXCLUSIVE;\nINSERT INTO G (id, A) VALUES (999, 'x');\n"
         ".print held\n");
-    while (!holder.readAllStandardOutput().contains("held")) ASSERT_TRUE(holder.waitForReadyRead(5000));
+    while (!holder.readAllStandardOutput().contains("held")) ASSERT_TRUE(holder.waitForReadyRead(NqvTestEnv::kPatienceMs));
     ASSERT_EQ(holder.readAllStandardError(), "");
 
     CqvLogCapture log;
@@ -248,7 +248,7 @@ TEST(PreferencesOpen, LockedDatabaseIsReportedBusy)
 
     holder.write("ROLLBACK;\n.quit\n");
     holder.closeWriteChannel();
-    ASSERT_TRUE(holder.waitForFinished(5000));
+    ASSERT_TRUE(holder.waitForFinished(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(store.readGroup("G", &result), makeSet({{"A", "1"}, {"id", "101"}}));
     EXPECT_EQ(result, R::kOk);
     EXPECT_EQ(store.writeGroup("G", makeSet({{"A", "2"}}), true), R::kOk);

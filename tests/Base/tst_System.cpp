@@ -204,7 +204,7 @@ TEST(System, OpenWithProgramPassesThePathAsOneArgument)
     QFile(file).open(QIODevice::WriteOnly);
     QProcess process;
     NqvSystem::openWithProgram("/bin/echo", file, &process);
-    ASSERT_TRUE(process.waitForFinished(10000));
+    ASSERT_TRUE(process.waitForFinished(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed(),
         QFileInfo(file).absoluteFilePath());
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/x"));

@@ -10,7 +10,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QLocale>
 #include <QtCore/QSettings>
+#include <QtCore/QUrl>
+#include <QtGui/QColor>
 #include <QtTest/QTest>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextBrowser>
 
@@ -36,9 +40,9 @@ void setWebSite(const QString& address)
 {
     QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
     if (address.isEmpty())
-        settings.remove(QStringLiteral("DeltaE/WebSite"));
+        settings.remove(QStringLiteral("Online/WebSite"));
     else
-        settings.setValue(QStringLiteral("DeltaE/WebSite"), address);
+        settings.setValue(QStringLiteral("Online/WebSite"), address);
 }
 
 QString screensDir()
@@ -86,8 +90,41 @@ TEST(DeltaEDialog, FormAndTextTable)
         EXPECT_TRUE(text.endsWith(QStringLiteral("please find more information here!"))) << text.toStdString();
     }
     QLocale::setDefault(QLocale::c());
-    // Without a web site the link is plain text.
+    // Only an address that is refused leaves "here!" without its link.
+    setWebSite(QStringLiteral("http://www.example.org/"));
     EXPECT_FALSE(CqvDeltaEDialog::documentText(qMakePair(1.0, 10)).contains(QStringLiteral("<a href")));
+    setWebSite(QString());
+}
+
+TEST(DeltaEDialog, HereIsAnUnderlinedBlueLinkEvenBeforeTheSiteIsConfigured)
+{
+    TargetType type(1);
+    setStoredLanguage(QLocale::French);
+    for (const QString& site : {QString(), QStringLiteral("https://www.example.org")}) {
+        setWebSite(site);
+        CqvDeltaEDialog dialog;
+        dialog.setDeltaE(qMakePair(1.3, 288));
+        // The anchor as the text browser shows it: "here!", underlined, blue, to the French page.
+        QString anchorText, href;
+        QTextCharFormat format;
+        for (QTextBlock block = dialog.textBrowser()->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isAnchor()) {
+                    anchorText += it.fragment().text();
+                    format = it.fragment().charFormat();
+                    href = format.anchorHref();
+                }
+        EXPECT_EQ(anchorText, QStringLiteral("here!")) << site.toStdString();
+        EXPECT_TRUE(format.fontUnderline()) << site.toStdString();
+        EXPECT_EQ(format.foreground().color(), QColor(0, 0, 255)) << site.toStdString();
+        const QUrl url(href);
+        EXPECT_EQ(url.scheme(), QStringLiteral("https")) << href.toStdString();
+        EXPECT_FALSE(url.host().isEmpty()) << href.toStdString();
+        EXPECT_TRUE(href.endsWith(QStringLiteral("/show/it8-deltaE/fr.html"))) << href.toStdString();
+        if (!site.isEmpty()) EXPECT_EQ(href, site + QStringLiteral("/show/it8-deltaE/fr.html"));
+    }
+    setWebSite(QString());
+    setStoredLanguage(-1);
 }
 
 TEST(DeltaEDialog, LinkInTheUsersLanguage)

@@ -286,11 +286,11 @@ TEST(EngineListBusyStore, UnreadSettingsAreNeverSavedOver)
     holder.start("sqlite3", {prefs});
     ASSERT_TRUE(holder.waitForStarted());
     holder.write("PRAGMA locking_mode=EXCLUSIVE;\nBEGIN EXCLUSIVE;\nCREATE TABLE held (x);\n.print held\n");
-    while (!holder.readAllStandardOutput().contains("held")) ASSERT_TRUE(holder.waitForReadyRead(5000));
+    while (!holder.readAllStandardOutput().contains("held")) ASSERT_TRUE(holder.waitForReadyRead(NqvTestEnv::kPatienceMs));
     CqvEngineList list(QStringList {"file:" + dir.path()}, QString());
     holder.write("ROLLBACK;\n.quit\n");
     holder.closeWriteChannel();
-    ASSERT_TRUE(holder.waitForFinished(5000));
+    ASSERT_TRUE(holder.waitForFinished(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(list.getOutputProfiles(0, false).size(), 1u); // the defaults: nothing switched off
 
     CqvLogCapture log;

@@ -146,7 +146,7 @@ inline QStringList itemIds(const CqvProcessList& list)
 }
 
 // Serves events until the condition holds; false after the timeout.
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
+inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = NqvTestEnv::kPatienceMs)
 {
     QElapsedTimer timer;
     timer.start();

@@ -47,7 +47,7 @@ TEST(BonjourServiceRegister, WithoutTheLibraryTheErrorComesAtOnceAndALaterRegist
     ASSERT_TRUE(fake.isLoaded()) << fake.errorString().toStdString();
     reg.registerService(kRecord, 0x1234);
     EXPECT_EQ(fake.state().registerCalls, 1);
-    EXPECT_TRUE(spies.registered.wait(2000));
+    EXPECT_TRUE(spies.registered.wait(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(spies.errors.count(), 2);
 }
 
@@ -76,7 +76,7 @@ TEST(BonjourServiceRegister, RegistersTheRecordOnEveryInterfaceWithThePortInNetw
     EXPECT_EQ(s.context, &reg);
     EXPECT_TRUE(reg.registeredRecord().serviceName.isEmpty()) << "nothing is registered before the answer";
 
-    ASSERT_TRUE(spies.registered.wait(2000));
+    ASSERT_TRUE(spies.registered.wait(NqvTestEnv::kPatienceMs));
     const BonjourRecord expected(QString::fromUtf8("Anna\xE2\x80\x99s Mac Velmora (2)"),
         QStringLiteral("_VelmoraTaskwarden._tcp"), QStringLiteral("local."));
     EXPECT_TRUE(spies.registered.last().at(0).value<BonjourRecord>() == expected);
@@ -106,7 +106,7 @@ TEST(BonjourServiceRegister, ASecondRegistrationIsRefusedWithAWarningAndLeavesTh
     BonjourServiceRegister reg;
     SqvSpies spies(reg);
     reg.registerService(kRecord, 0x1234);
-    ASSERT_TRUE(spies.registered.wait(2000));
+    ASSERT_TRUE(spies.registered.wait(NqvTestEnv::kPatienceMs));
     CqvLogCapture log;
     reg.registerService(BonjourRecord(QStringLiteral("other"), QStringLiteral("_other._tcp"), QString()), 1);
     EXPECT_EQ(fake.state().registerCalls, 1);
@@ -142,7 +142,7 @@ TEST(BonjourServiceRegister, ErrorsOfTheLibraryAndTheDaemonAreEmittedAsTheyCome)
         BonjourServiceRegister reg;
         SqvSpies spies(reg);
         reg.registerService(kRecord, 7);
-        if (spies.errors.isEmpty()) spies.errors.wait(2000);
+        if (spies.errors.isEmpty()) spies.errors.wait(NqvTestEnv::kPatienceMs);
         QCoreApplication::processEvents();
         ASSERT_EQ(spies.errors.count(), 1) << c.what;
         EXPECT_EQ(spies.lastError(), c.expected) << c.what;
@@ -160,7 +160,7 @@ TEST(BonjourServiceRegister, DestructionWithdrawsTheAnnouncement)
     auto reg = std::make_unique<BonjourServiceRegister>();
     SqvSpies spies(*reg);
     reg->registerService(kRecord, 0x1234);
-    ASSERT_TRUE(spies.registered.wait(2000));
+    ASSERT_TRUE(spies.registered.wait(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(fake.state().liveReferences, 1);
     reg.reset();
     EXPECT_EQ(fake.state().deallocateCalls, 1);
@@ -195,7 +195,7 @@ TEST(BonjourLiveAnnouncement, TheDaemonListsTheServersPort)
     reg.registerService(BonjourRecord(QStringLiteral("VelmoraAnnounceCheck"), QStringLiteral("_VelmoraTaskwarden._tcp"),
                             QString()),
         server.serverPort());
-    ASSERT_TRUE(spies.registered.wait(15000)) << "DNS-SD error " << spies.lastError();
+    ASSERT_TRUE(spies.registered.wait(NqvTestEnv::kPatienceMs)) << "DNS-SD error " << spies.lastError();
     EXPECT_EQ(spies.registered.last().at(0).value<BonjourRecord>().serviceName, QStringLiteral("VelmoraAnnounceCheck"));
 
     // resolved lines: "=;interface;protocol;name;type;domain;host;address;port;text"

@@ -10,6 +10,7 @@
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
+#include "qvTestEnv.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
@@ -97,7 +98,7 @@ protected:
         if (stream) thread.setStreamedSave(std::move(stream));
         QSignalSpy spy(&thread, &CqvImageSavingThread::signalFinished);
         thread.start();
-        EXPECT_TRUE(thread.wait(10000));
+        EXPECT_TRUE(thread.wait(NqvTestEnv::kPatienceMs));
         EXPECT_EQ(spy.count(), 1);
         return spy.count() == 1 && spy.first().first().toBool();
     }

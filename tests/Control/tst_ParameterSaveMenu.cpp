@@ -7,6 +7,7 @@
 #include "Options/qvRWSOptions.h"
 #include "qvTestPanel.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QPointer>
 #include <QtCore/QProcess>
 #include <QtCore/QTimer>
@@ -332,7 +333,7 @@ TEST_F(ParameterSaveMenu, TitlesThatAreNoXmlNamesSurviveARestart)
         {folder + "/USMSettings.xml", folder + "/" + options.getScanDimensionsFileName()}) {
         QProcess lint;
         lint.start("xmllint", {"--noout", file});
-        ASSERT_TRUE(lint.waitForFinished(10000));
+        ASSERT_TRUE(lint.waitForFinished(NqvTestEnv::kPatienceMs));
         EXPECT_EQ(lint.exitCode(), 0) << file.toStdString() << lint.readAllStandardError().toStdString();
     }
     // Plain titles are written as before.

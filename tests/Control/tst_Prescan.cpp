@@ -180,7 +180,7 @@ TEST_F(PrescanTest, AMainPassSendsItsRowsAsTheyArriveThenCompletesAndFinishes)
     for (int strip = 1; strip <= 10 && !recorder.finished(); ++strip) {
         const size_t before = recorder.strips.size();
         CqvHoldingScannerFactory::last->releaseStrips(1);
-        waitUntil([&] { return recorder.strips.size() > before; }, 2000);
+        waitUntil([&] { return recorder.strips.size() > before; }, NqvTestEnv::kPatienceMs);
     }
     ASSERT_TRUE(waitUntil([&] { return recorder.finished(); }));
     waitUntil([] { return false; }, 300);
@@ -513,3 +513,5 @@ TEST_F(PrescanTest, AFailedSetUpLeavesThePrescanIdle)
 }
 
 #include "tst_Prescan.moc"
+
+#include "qvTestEnv.h"

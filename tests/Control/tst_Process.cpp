@@ -13,6 +13,7 @@
 #include "qvTestPoolThreads.h"
 #include "qvTestTiff.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QEventLoop>
 #include <QtCore/QProcess>
 #include <QtCore/QFileInfo>
@@ -240,7 +241,7 @@ TEST_F(ProcessTest, AMainOnlyScanRunsTheChainWhileRowsArriveAndSavesOnce)
         }
         for (const SqvRun& run : runs.runs()) EXPECT_FALSE(run.outputComplete);
         scanner->releaseStrips(1);
-        ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }, 30000));
+        ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }, NqvTestEnv::kPatienceMs));
         EXPECT_EQ(recorder.finished, std::vector<bool> {true});
         EXPECT_TRUE(process.isSaved());
         EXPECT_TRUE(process.isScanDone());
@@ -513,7 +514,7 @@ public:
     {
         if (!mServer.listen(QHostAddress::LocalHost, 0)) return false;
         CqvTcpSocket::instance().connectTo(QStringLiteral("127.0.0.1"), mServer.serverPort());
-        if (!mServer.waitForNewConnection(5000)) return false;
+        if (!mServer.waitForNewConnection(NqvTestEnv::kPatienceMs)) return false;
         mPeer.reset(mServer.nextPendingConnection());
         return mPeer != nullptr;
     }
@@ -661,7 +662,7 @@ TEST_F(ProcessTest, ARunOnTooFewRowsOfAGrowingScanDoesNotEndTheScan)
     EXPECT_FALSE(process.isCancelled());
     scanner->releaseStrips(1000);
     CqvLogCapture log;
-    ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }, 30000))
+    ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }, NqvTestEnv::kPatienceMs))
         << recorder.states.join('|').toStdString() << log.text().toStdString();
     EXPECT_TRUE(process.isSaved());
     EXPECT_FALSE(recorder.states.contains(QStringLiteral("Cancelled")));
@@ -838,7 +839,7 @@ TEST_F(ProcessTest, TheResultWrittenDuringTheScanEqualsTheWholeSaveByteForByte)
             // Before the last strip the finished rows are in the file already, or nothing is.
             if (c.stripHeight < 150) EXPECT_EQ(tempFiles(mDir).size(), streamed ? 1 : 0);
             scannerOf(process)->releaseStrips(1);
-            ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }, 30000));
+            ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }, NqvTestEnv::kPatienceMs));
             EXPECT_TRUE(process.isSaved());
             files[streamed ? 0 : 1] = NqvTestEnv::readFile(path(name));
         }
@@ -890,7 +891,7 @@ TEST_F(ProcessTest, AWriteErrorDuringTheScanFailsTheSave)
     ASSERT_TRUE(scanned);
     EXPECT_TRUE(during.isEmpty()) << during.join(' ').toStdString();
     scannerOf(process)->releaseStrips(1);
-    ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }, NqvTestEnv::kPatienceMs));
 
     // Reported as a failed save, although the disk has room again by the end.
     EXPECT_FALSE(process.isSaved());
@@ -920,7 +921,7 @@ TEST_F(ProcessTest, ARunThatFailsOnTheFirstRowsWhileTheScanEndsRunsAgainOnTheWho
     ASSERT_TRUE(waitUntil([&] { return scanner->scansEnded() == 1; }));
     waitUntil([] { return false; }, 200);
     process.getControl()->cancel();
-    const bool finished = waitUntil([&] { return !recorder.finished.empty(); }, 20000);
+    const bool finished = waitUntil([&] { return !recorder.finished.empty(); }, NqvTestEnv::kPatienceMs);
     CqvPixelTestFilter::holdNextMain() = false;
     ASSERT_TRUE(finished || waitUntil([&] { return !recorder.finished.empty(); }));
     EXPECT_EQ(CqvPixelTestFilter::mainsCancelledWhileHeld().load(), 1);
@@ -1045,7 +1046,7 @@ TEST_F(ProcessTest, BorderDetectionSavesTheScanCutToTheDrawnPhoto)
         // the outside judge reads the saved size
         QProcess tiffinfo;
         tiffinfo.start(QStringLiteral("tiffinfo"), {parameters.destinationPath});
-        ASSERT_TRUE(tiffinfo.waitForFinished(20000));
+        ASSERT_TRUE(tiffinfo.waitForFinished(NqvTestEnv::kPatienceMs));
         const QString info = QString::fromLocal8Bit(tiffinfo.readAllStandardOutput());
         const QRegularExpressionMatch m
             = QRegularExpression(QStringLiteral("Image Width: (\\d+) Image Length: (\\d+)")).match(info);

@@ -6,6 +6,7 @@
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QFile>
 #include <QtCore/QPoint>
 #include <QtCore/QVector>
@@ -678,7 +679,7 @@ TEST_F(ProcessBaseTest, AWaitForTheNextExposureEndsWithTheCancel)
     QThread::msleep(300);
     EXPECT_EQ(result.load(), -1);
     process.slotCancelProcess();
-    EXPECT_TRUE(waitUntil([&] { return result.load() != -1; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return result.load() != -1; }, NqvTestEnv::kPatienceMs));
     waiter.join();
     EXPECT_EQ(result.load(), 0);
     // Rows that arrived end the wait at once.

@@ -4,6 +4,7 @@
 #include "Window/qvStatusWidget.h"
 #include "qvProcessTestSupport.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QProcess>
@@ -127,7 +128,7 @@ TEST_F(ProcessManagerTest, TheFirstProcessStartsAtOnceAndTheSecondWhenTheFirstSa
     EXPECT_FALSE(two->isRunning());
     EXPECT_EQ(manager.getProcesses(), (QList<CqvProcess*> {one, two}));
 
-    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }, 30000)) << m_record.events.join('|').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }, NqvTestEnv::kPatienceMs)) << m_record.events.join('|').toStdString();
     waitUntil([] { return false; }, 300);
     EXPECT_EQ(m_record.savingsBefore(QStringLiteral("2:start")), 1)
         << m_record.events.join(' ').toStdString();
@@ -146,7 +147,7 @@ TEST_F(ProcessManagerTest, APausedQueueStartsNothingUntilItIsResumed)
     CqvProcess* two = add(manager, second, 2);
     ASSERT_TRUE(one && two);
     manager.setPaused(true);
-    ASSERT_TRUE(waitUntil([&] { return paused.count() > 0; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return paused.count() > 0; }, NqvTestEnv::kPatienceMs));
     waitUntil([] { return false; }, 300);
     EXPECT_FALSE(two->isRunning());
     EXPECT_EQ(m_record.indexOf(QStringLiteral("2:start")), -1);
@@ -157,7 +158,7 @@ TEST_F(ProcessManagerTest, APausedQueueStartsNothingUntilItIsResumed)
     manager.setPaused(false);
     manager.startNextProcess(nullptr);
     EXPECT_TRUE(two->isRunning());
-    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }, NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(waitUntil([&] { return two->isSaved(); }));
 }
 
@@ -169,7 +170,7 @@ TEST_F(ProcessManagerTest, APauseIsClearedWhenTheQueueRunsDry)
     QObject frame;
     ASSERT_TRUE(add(manager, frame, 1));
     manager.setPaused(true);
-    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(paused.count(), 1);
     EXPECT_FALSE(manager.isPaused());
 }
@@ -196,7 +197,7 @@ TEST_F(ProcessManagerTest, AReplacedProcessIsObsoleteAndDestroyedWhenTheJobsEnd)
     EXPECT_EQ(entries.count(), 3);
     EXPECT_EQ(manager.getProcesses(), (QList<CqvProcess*> {one, renewed, old}));
 
-    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }, NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(waitServingDeletes([&] { return watched.isNull(); }));
     EXPECT_EQ(manager.getProcesses(), (QList<CqvProcess*> {one, renewed}));
     EXPECT_EQ(m_record.indexOf(QStringLiteral("2:start")), -1);
@@ -213,7 +214,7 @@ TEST_F(ProcessManagerTest, AFrameWhoseScanIsOverIsReplacedAtOnce)
     QObject frame;
     CqvProcess* old = add(manager, frame, 1);
     ASSERT_TRUE(old);
-    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }, NqvTestEnv::kPatienceMs));
     QPointer<CqvProcess> watched(old);
     CqvProcess* renewed = add(manager, frame, 2, true);
     ASSERT_TRUE(renewed);
@@ -221,7 +222,7 @@ TEST_F(ProcessManagerTest, AFrameWhoseScanIsOverIsReplacedAtOnce)
     EXPECT_EQ(manager.getProcesses(), QList<CqvProcess*> {renewed});
     EXPECT_TRUE(renewed->isRunning());
     EXPECT_TRUE(waitServingDeletes([&] { return watched.isNull(); }));
-    ASSERT_TRUE(waitUntil([&] { return finished.count() > 1; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return finished.count() > 1; }, NqvTestEnv::kPatienceMs));
 }
 
 TEST_F(ProcessManagerTest, RemovingThePrintLayoutProcessesKeepsTheOthers)
@@ -250,7 +251,7 @@ TEST_F(ProcessManagerTest, RemovingThePrintLayoutProcessesKeepsTheOthers)
     ASSERT_FALSE(order.empty());
     EXPECT_EQ(order.back(), QStringLiteral("cancelled"));
     EXPECT_EQ(cancelled.count(), 1);
-    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }, NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(waitUntil([&] { return scan->isSaved(); }));
 }
 
@@ -341,7 +342,7 @@ TEST_F(ProcessManagerTest, ABatchOfFiveWritesFiveFilesAndFinishesOnce)
     for (const QString& name : QDir(m_output.path()).entryList(QDir::Files)) {
         QProcess tool;
         tool.start(tiffinfo, {QDir(m_output.path()).filePath(name)});
-        ASSERT_TRUE(tool.waitForFinished(30000));
+        ASSERT_TRUE(tool.waitForFinished(NqvTestEnv::kPatienceMs));
         EXPECT_EQ(tool.exitCode(), 0) << name.toStdString();
         EXPECT_TRUE(
             QString::fromLocal8Bit(tool.readAllStandardOutput()).contains(QStringLiteral("Image Width: 300")))

@@ -4,6 +4,7 @@
 #include "Control/qvTaskControl.h"
 #include "qvPixelTestFilters.h"
 #include "qvTestLog.h"
+#include "qvTestEnv.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
@@ -83,7 +84,7 @@ protected:
 
     // Keeps the creator thread's events (deferred deletes included) turning until the test
     // holds or the time is up.
-    static bool waitUntil(const std::function<bool()>& done, int timeoutMs = 20000)
+    static bool waitUntil(const std::function<bool()>& done, int timeoutMs = NqvTestEnv::kPatienceMs)
     {
         QElapsedTimer timer;
         timer.start();

@@ -3,6 +3,7 @@
 #include "Options/qvFilterOptions.h"
 #include "qvTestLog.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
@@ -42,7 +43,7 @@ protected:
     {
         auto link = std::make_unique<CqvTcpSocket>();
         EXPECT_NE(link->socket(), nullptr);
-        EXPECT_TRUE(server.waitForNewConnection(5000));
+        EXPECT_TRUE(server.waitForNewConnection(NqvTestEnv::kPatienceMs));
         peer.reset(server.nextPendingConnection());
         EXPECT_NE(peer, nullptr);
         return link;
@@ -190,7 +191,7 @@ TEST_F(TcpSocketTest, madeOnAControlThreadItLivesOnTheMainThreadAndQueuesMessage
     ASSERT_TRUE(link);
     EXPECT_EQ(link->thread(), QThread::currentThread());
     ASSERT_NE(link->socket(), nullptr);
-    ASSERT_TRUE(server.waitForNewConnection(5000));
+    ASSERT_TRUE(server.waitForNewConnection(NqvTestEnv::kPatienceMs));
     peer.reset(server.nextPendingConnection());
 
     thread = QThread::create([&] { queued = link->sendMessage(1, QStringLiteral("40")); });

@@ -2,6 +2,7 @@
 
 #include "OptionsDialog/qvRenameOptions.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -169,10 +170,10 @@ TEST_F(FileDialog, ClickingAFileInTheListingTakesItsNameButLeavesAFolderChosen)
             if (index.data().toString() == QLatin1String("word 0012.tif")) file = index;
         }
         return file.isValid();
-    }, 5000));
+    }, NqvTestEnv::kPatienceMs));
     list->scrollTo(file);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(file).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.renameOptions()->mode() == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.renameOptions()->mode() == 2; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(text(dialog, "baseName_LED"), QStringLiteral("word 0012"));
     EXPECT_EQ(dialog.getDirectory(), mDir.path());
     EXPECT_FALSE(list->selectionModel()->hasSelection()) << "only folders stay chosen";
@@ -190,6 +191,6 @@ TEST_F(FileDialog, AChangeInTheWatchedFolderRerunsThePathLogicForTheSelection)
     QFile added(path("new 5.tif"));
     ASSERT_TRUE(added.open(QIODevice::WriteOnly));
     added.close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.getDirectory() == path("sub"); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.getDirectory() == path("sub"); }, NqvTestEnv::kPatienceMs))
         << "the selected folder is the target again";
 }

@@ -54,7 +54,7 @@ SqvOutcome validateOnThread(CqvChecksumValidator* validator)
     QSignalSpy ended(thread, &QThread::finished);
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
-    EXPECT_TRUE(ended.wait(20000));
+    EXPECT_TRUE(ended.wait(NqvTestEnv::kPatienceMs));
     QCoreApplication::processEvents();
     return outcome;
 }

@@ -1,6 +1,7 @@
 #include "Files/qvExif.h"
 #include "Files/qvFileT.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
@@ -32,7 +33,7 @@ bool run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    return process.waitForFinished(20000) && process.exitCode() == 0;
+    return process.waitForFinished(NqvTestEnv::kPatienceMs) && process.exitCode() == 0;
 }
 } // namespace
 

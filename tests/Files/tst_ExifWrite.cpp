@@ -6,6 +6,7 @@
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
@@ -149,7 +150,7 @@ TEST(ExifWrite, ExivReadsThePayloadInAJpeg)
 
     QProcess exiv2;
     exiv2.start("exiv2", {"-pt", path});
-    ASSERT_TRUE(exiv2.waitForFinished(10000));
+    ASSERT_TRUE(exiv2.waitForFinished(NqvTestEnv::kPatienceMs));
     const QString listed = QString::fromUtf8(exiv2.readAllStandardOutput());
     EXPECT_EQ(QString::fromUtf8(exiv2.readAllStandardError()), QString()) << "no warning";
     for (const char* line : {"Exif.Image.ImageWidth +Short +1 +4000", "Exif.Image.XResolution +Rational +1 +300",

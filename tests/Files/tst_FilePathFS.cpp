@@ -33,7 +33,7 @@ qvFileInfoList listAsynchronously(const QString& path, bool files)
         kind.startFileListing(path);
     else
         kind.startDirectoryListing(path);
-    if (spy.isEmpty()) spy.wait(5000);
+    if (spy.isEmpty()) spy.wait(NqvTestEnv::kPatienceMs);
     return spy.isEmpty() ? qvFileInfoList() : spy.at(0).at(0).value<qvFileInfoList>();
 }
 

@@ -104,7 +104,7 @@ TEST_F(FilePathFolder, AsynchronousListingsArriveInRequestOrder)
     kind.startDirectoryListing("file:" + root);
     kind.startFileListing("file:" + root + "/sub");
     kind.startFileListing("dtbs:other");
-    for (int i = 0; i < 200 && finished.isEmpty(); ++i) finished.wait(50);
+    if (finished.isEmpty()) finished.wait(NqvTestEnv::kPatienceMs);
     EXPECT_EQ(order, (QStringList {"files 3", "folders 1", "files 0", "files 0"}));
     EXPECT_EQ(finished.size(), 1);
 

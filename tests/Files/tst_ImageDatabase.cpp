@@ -45,7 +45,7 @@ qvFileInfoList listAsynchronously(const QString& path, bool files)
     Kind kind;
     QSignalSpy spy(&kind, files ? &CqvFilePathBase::signalFileList : &CqvFilePathBase::signalDirectoryList);
     files ? kind.startFileListing(path) : kind.startDirectoryListing(path);
-    if (spy.isEmpty()) spy.wait(5000);
+    if (spy.isEmpty()) spy.wait(NqvTestEnv::kPatienceMs);
     return spy.isEmpty() ? qvFileInfoList() : spy.at(0).at(0).value<qvFileInfoList>();
 }
 

@@ -435,7 +435,7 @@ TEST(ImageFileScan, ThreadedScanEndsWithExactlyOneDoneCode)
     int emitted = 0;
     QObject::connect(&idle, &CqvImageFileScanThread::signalNewImageData, [&emitted] { ++emitted; });
     idle.start();
-    EXPECT_TRUE(idle.wait(10000));
+    EXPECT_TRUE(idle.wait(NqvTestEnv::kPatienceMs));
     QCoreApplication::processEvents();
     EXPECT_EQ(emitted, 0);
 }
@@ -650,3 +650,4 @@ TEST(ImageFileScan, DestroyingTheSourceOrTheBitmapReturnsAfterTheScan)
 }
 
 #include "tst_ImageFileScan.moc"
+#include "qvTestEnv.h"

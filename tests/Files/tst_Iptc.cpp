@@ -2,6 +2,7 @@
 #include "Files/qvIptc.h"
 #include "qvTestLog.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -27,7 +28,7 @@ bool run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    return process.waitForFinished(20000) && process.exitCode() == 0;
+    return process.waitForFinished(NqvTestEnv::kPatienceMs) && process.exitCode() == 0;
 }
 
 int countLines(const QString& listing, const QString& pattern)

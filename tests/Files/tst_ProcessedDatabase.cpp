@@ -196,7 +196,7 @@ TEST(ProcessedDatabase, ASaveWaitsOutAnotherProcessesExclusiveTransaction)
                  ".print held\n");
     QByteArray output;
     while (!output.contains("held")) {
-        ASSERT_TRUE(holder.waitForReadyRead(10000)) << holder.readAllStandardError().constData();
+        ASSERT_TRUE(holder.waitForReadyRead(NqvTestEnv::kPatienceMs)) << holder.readAllStandardError().constData();
         output += holder.readAllStandardOutput();
     }
     // the save runs on a thread of its own, so that this one can let the holder go while it waits
@@ -207,10 +207,10 @@ TEST(ProcessedDatabase, ASaveWaitsOutAnotherProcessesExclusiveTransaction)
     // the holder keeps the file a little while; a save that gives up at once has ended by then
     QThread::msleep(300);
     holder.write("COMMIT;\n.quit\n");
-    ASSERT_TRUE(holder.waitForBytesWritten(10000));
+    ASSERT_TRUE(holder.waitForBytesWritten(NqvTestEnv::kPatienceMs));
     saver.join();
     holder.closeWriteChannel();
-    ASSERT_TRUE(holder.waitForFinished(10000));
+    ASSERT_TRUE(holder.waitForFinished(NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(saved);
     EXPECT_EQ(sqlite(file, "select group_concat(HotFolderProcessIdentification, ',') from (select "
                            "HotFolderProcessIdentification from HotFolderProcesses order by 1)"),

@@ -1,5 +1,6 @@
 #include "Filters/qvColorBalanceUI.h"
 #include "Image/qvHsl.h"
+#include "qvTestEnv.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QPixmap>
@@ -164,8 +165,8 @@ TEST(ColorBalanceUI, RepeatTimingIs300Then30)
     EXPECT_EQ(spy.count(), 1);
     QTest::qWait(150);
     EXPECT_EQ(spy.count(), 1) << "no second step before 300 ms";
-    EXPECT_TRUE(spy.wait(1000));
-    EXPECT_TRUE(spy.wait(1000));
+    EXPECT_TRUE(spy.wait(NqvTestEnv::kPatienceMs));
+    EXPECT_TRUE(spy.wait(NqvTestEnv::kPatienceMs));
     QTest::mouseRelease(&f.widget, Qt::LeftButton, Qt::NoModifier, button);
     const int after = spy.count();
     QTest::qWait(100);

@@ -27,6 +27,7 @@
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
@@ -985,7 +986,7 @@ TEST(FilterInterfaceSCC, SavedPresetsAreOfferedAtOnceAndKeptByTheOptions)
     ASSERT_TRUE(QFileInfo::exists(file));
     QProcess lint;
     lint.start("xmllint", {"--noout", file});
-    ASSERT_TRUE(lint.waitForFinished(10000));
+    ASSERT_TRUE(lint.waitForFinished(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
     options.getSCCPresets().clear();
     options.loadOptions();

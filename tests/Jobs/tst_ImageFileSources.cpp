@@ -235,7 +235,7 @@ TEST_F(CqvFrameListTest, aDngSourceHasItsRawDataCheckedAndTheOutcomeLogged)
         list.addImageFileSource(path, QString(), &error);
         // The check runs on a thread of its own; the source is there at once and stays.
         EXPECT_EQ(list.sourceCount(), before + 1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return log.text().contains(QLatin1String("Raw data validation")); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log.text().contains(QLatin1String("Raw data validation")); }, NqvTestEnv::kPatienceMs));
         const QString text = log.text();
         const QRegularExpression result(QStringLiteral("Raw data validation (\\w+) for: (\\S+)\\n\\s*"
                                                        "Expected checksum:\\t([0-9a-f]{32})\\n\\s*Real checksum:\\t\\t([0-9a-f]{32})"));
@@ -245,7 +245,7 @@ TEST_F(CqvFrameListTest, aDngSourceHasItsRawDataCheckedAndTheOutcomeLogged)
         EXPECT_TRUE(m.captured(2).endsWith(path)) << m.captured(2).toStdString();
         EXPECT_EQ(m.captured(3) == m.captured(4), !c.changed);
         if (c.changed) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.texts.isEmpty(); }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.texts.isEmpty(); }, NqvTestEnv::kPatienceMs));
             EXPECT_EQ(closer.texts.first(), QStringLiteral("Attention! Raw image data has been modified since its creation."));
         } else {
             QTest::qWait(50);

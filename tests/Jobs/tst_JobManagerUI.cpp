@@ -11,6 +11,7 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvNonDockableDockWidget.h"
 
+#include "qvTestEnv.h"
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -612,7 +613,7 @@ TEST_F(JobManagerBatch, theRunButtonWritesOneTiffPerFrameAndEveryEntryEndsFinish
         for (int i = 0; i < 3; ++i)
             if (!QFileInfo::exists(out(i))) return false;
         return idle() && states() == QList<int>({6, 6, 6});
-    }, 50000)) << states().size() << " " << QFileInfo::exists(out(0)) << QFileInfo::exists(out(1))
+    }, NqvTestEnv::kPatienceMs)) << states().size() << " " << QFileInfo::exists(out(0)) << QFileInfo::exists(out(1))
                << QFileInfo::exists(out(2)) << " states " << QString::number(states().value(0)).toStdString();
     const char* sizes[] = {"Image Width: 120 Image Length: 90", "Image Width: 150 Image Length: 60",
         "Image Width: 90 Image Length: 90"};
@@ -620,7 +621,7 @@ TEST_F(JobManagerBatch, theRunButtonWritesOneTiffPerFrameAndEveryEntryEndsFinish
         const QString info = tiffInfo(out(i));
         EXPECT_TRUE(info.contains(QLatin1String(sizes[i]))) << kBatchSources[i].name << ": " << info.toStdString();
     }
-    ASSERT_TRUE(waitUntil([&] { return !mJob->isRunning(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !mJob->isRunning(); }, NqvTestEnv::kPatienceMs));
     expectStopped();
     EXPECT_EQ(mJob->widgets().status_LBL->text(), QStringLiteral("Ready"));
     // The run over, the window's commands are back, Process among them.
@@ -635,7 +636,7 @@ TEST_F(JobManagerBatch, aPauseAfterTheFirstLetsItFinishAndStartsNoOtherUntilCont
     press(run);
     press(run);
     EXPECT_TRUE(mJob->isPaused());
-    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(out(0)) && idle(); }, 50000));
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(out(0)) && idle(); }, NqvTestEnv::kPatienceMs));
     for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(QFileInfo::exists(out(1)));
     EXPECT_FALSE(QFileInfo::exists(out(2)));
@@ -647,8 +648,8 @@ TEST_F(JobManagerBatch, aPauseAfterTheFirstLetsItFinishAndStartsNoOtherUntilCont
     press(run);
     ASSERT_TRUE(waitUntil([&] {
         return QFileInfo::exists(out(1)) && QFileInfo::exists(out(2)) && idle() && states() == QList<int>({6, 6, 6});
-    }, 50000)) << states().value(1) << " " << states().value(2);
-    ASSERT_TRUE(waitUntil([&] { return !mJob->isRunning(); }, 10000));
+    }, NqvTestEnv::kPatienceMs)) << states().value(1) << " " << states().value(2);
+    ASSERT_TRUE(waitUntil([&] { return !mJob->isRunning(); }, NqvTestEnv::kPatienceMs));
     expectStopped();
 }
 
@@ -659,7 +660,7 @@ TEST_F(JobManagerBatch, aCancelLeavesTheUnfinishedEntriesCancelledAndTheRunButto
     press(mJob->widgets().runPause_PBN);
     press(mJob->widgets().cancel_PBN);
     EXPECT_TRUE(mJob->isCancelled());
-    ASSERT_TRUE(waitUntil([&] { return idle() && !mJob->isRunning(); }, 50000));
+    ASSERT_TRUE(waitUntil([&] { return idle() && !mJob->isRunning(); }, NqvTestEnv::kPatienceMs));
     for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     const QList<int> ended = states();
     for (int i = 0; i < 3; ++i)
@@ -694,7 +695,7 @@ TEST_F(JobManagerBatch, aDoubleClickOnAnotherImagesEntryOpensThatImage)
     const int entry = 2, source = frameList().sourceIndexOfEntry(entry);
     ASSERT_NE(frameList().currentSourceIndex(), source);
     mJob->slotFrameListDoubleClickedHDR(entry);
-    ASSERT_TRUE(waitUntil([&] { return frameList().currentSourceIndex() == source; }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return frameList().currentSourceIndex() == source; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(mManager->getSourcePath(), QStringLiteral("file:") + mPaths.at(2));
 }
 
@@ -752,12 +753,12 @@ TEST_F(JobManagerBatch, theResetStartsTheShownFramesOverAndRendersThemAgain)
     // For a scanner of several images per source every entry resets the first frame only; the
     // preview renders its other frames again all the same, so none shows an older state.
     auto rendered = [&] { return idle() && changed->getQueuedRects().isEmpty() && other->getQueuedRects().isEmpty(); };
-    ASSERT_TRUE(waitUntil(rendered, 20000));
+    ASSERT_TRUE(waitUntil(rendered, NqvTestEnv::kPatienceMs));
     CqvSingleton<CqvFilterOptions>::instance().setMultiImageScanner(true);
     QSignalSpy otherRenders(other, &CqvScanFrame::signalWorkOnNextRectInQueue);
     press(mJob->widgets().reset_PBN);
     CqvSingleton<CqvFilterOptions>::instance().setMultiImageScanner(false);
     EXPECT_GE(otherRenders.count(), 1);
     EXPECT_FALSE(other->getQueuedRects().isEmpty());
-    ASSERT_TRUE(waitUntil(rendered, 20000));
+    ASSERT_TRUE(waitUntil(rendered, NqvTestEnv::kPatienceMs));
 }

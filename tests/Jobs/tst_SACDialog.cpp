@@ -12,6 +12,7 @@
 #include "Options/qvPasswordTryLimiter.h"
 #include "Widgets/qvBareInputDialog.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>
 #include <QtTest/QTest>
@@ -211,7 +212,7 @@ TEST_F(SACDialog, TheRightPasswordLeavesTheModeAndAWrongOneIsRefusedUntilTheWait
     EXPECT_TRUE(leave->toolTip().contains(QLatin1String("2"))) << leave->toolTip().toStdString();
 
     mNow += 2000;
-    ASSERT_TRUE(waitUntil([&] { return leave->isEnabled(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return leave->isEnabled(); }, NqvTestEnv::kPatienceMs));
     {
         CqvPasswordTyper typer({QStringLiteral("secret")});
         leave->click();
@@ -349,7 +350,7 @@ TEST_F(SACDialogRun, AnUnattendedRunScansEveryFrameKeepsTheFilesInTheDatabaseAnd
     }
     ASSERT_TRUE(waitUntil([&] {
         return sql(db(), QStringLiteral("select count(*) from SACAttributes where SACState = '4'")) == "2";
-    }, 10000)) << sql(db(), QStringLiteral("select SACName, SACState from SACAttributes")).toStdString();
+    }, NqvTestEnv::kPatienceMs)) << sql(db(), QStringLiteral("select SACName, SACState from SACAttributes")).toStdString();
     EXPECT_EQ(mDialog->finishedModel()->itemCount(), 2);
     EXPECT_EQ(mDialog->weightFactors().size(), 2u) << "each frame's scan-to-processing split is learnt";
 

@@ -263,7 +263,7 @@ TEST(SACProcessItems, theWaitIconTurnsOnlyInTheWorkingState)
     QSignalSpy update(&item, &CqvSACBaseProcessItem::signalUpdate);
     item.setState(1);
     // the state's update and two turns of the icon, however slowly the machine's timers run
-    ASSERT_TRUE(QTest::qWaitFor([&] { return update.count() >= 3; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return update.count() >= 3; }, NqvTestEnv::kPatienceMs));
     const int angle = item.rotationAngle();
     EXPECT_GE(angle, 10);
     EXPECT_EQ(angle % 10, 0);
@@ -455,7 +455,7 @@ TEST(SACProcessItems, theThumbnailReachesTheRowBeforeTheThreadReportsItsEnd)
     thread.start();
     // the thread itself: a spy's wait would miss an end that came before it began; the queued
     // handler of its end runs after it
-    ASSERT_TRUE(thread.wait(20000));
+    ASSERT_TRUE(thread.wait(NqvTestEnv::kPatienceMs));
     QCoreApplication::processEvents();
     EXPECT_TRUE(thumbnailAtFinish);
     const QImage thumbnail = row.thumbnail();

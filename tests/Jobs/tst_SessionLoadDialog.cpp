@@ -11,6 +11,7 @@
 #include "Widgets/qvDraggableCheckBoxListWidget.h"
 #include "Window/qvPreviewUI.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -274,7 +275,7 @@ protected:
     bool waitUntilLoaded()
     {
         return QTest::qWaitFor(
-            [this] { return !ui->isXmlWorkGoingOn() && ui->getPendingSessionNames().isEmpty(); }, 20000);
+            [this] { return !ui->isXmlWorkGoingOn() && ui->getPendingSessionNames().isEmpty(); }, NqvTestEnv::kPatienceMs);
     }
 
     std::unique_ptr<CqvPreviewManager> manager;

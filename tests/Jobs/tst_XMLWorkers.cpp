@@ -354,7 +354,7 @@ TEST_F(CqvXMLWorkersTest, jobSaverWritesTheJobThatTheLoaderReadsBack)
     EXPECT_TRUE(strayFiles(jobsFolder(), {QStringLiteral("Saved.xml")}).isEmpty());
     QProcess xmllint;
     xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
-    ASSERT_TRUE(xmllint.waitForFinished(30000));
+    ASSERT_TRUE(xmllint.waitForFinished(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
 
     const SqvLoaderRun loaded = runLoader(new CqvXMLSessionLoader(QStringLiteral("Saved"), nullptr));
@@ -429,7 +429,7 @@ TEST_F(CqvXMLWorkersTest, frameSettingSavedUnderAnExistingNameReplacesItOnlyWhen
     EXPECT_TRUE(strayFiles(QFileInfo(path).path(), {QFileInfo(path).fileName()}).filter(QStringLiteral("FrameSettings")).isEmpty());
     QProcess xmllint;
     xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
-    ASSERT_TRUE(xmllint.waitForFinished(30000));
+    ASSERT_TRUE(xmllint.waitForFinished(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
 }
 

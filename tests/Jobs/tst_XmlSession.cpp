@@ -103,7 +103,7 @@ TEST_F(CqvSessionTest, savedJobIsWellFormedAndReadsBackEqual)
 
     QProcess xmllint;
     xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
-    ASSERT_TRUE(xmllint.waitForFinished(30000));
+    ASSERT_TRUE(xmllint.waitForFinished(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
 
     CqvXmlSession session;

@@ -11,6 +11,7 @@
 #include "Kelvara/qvXMLHotFolder.h"
 #include "qvKelvaraFixtures.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QFile>
 #include <QtCore/QItemSelection>
 #include <QtCore/QSortFilterProxyModel>
@@ -51,7 +52,7 @@ struct SqvKelvaraWindow
             for (CqvHotFolder* folder : folders)
                 if (folder->isBusy()) return false;
             return true;
-        }, 10000);
+        }, NqvTestEnv::kPatienceMs);
         interface.reset();
         controller.clearExitRequest();
         for (CqvHotFolder* folder : folders) {

@@ -157,7 +157,7 @@ TEST(ColourServerEndToEnd, DroppedFilesComeOutFiledAndRecorded)
     EXPECT_EQ(sqlite("select count(*) from HotFolderProcesses"), "3");
 
     folder->setActive(false, false);
-    ASSERT_TRUE(waitUntil([folder] { return folder->state() == CqvHotFolder::EqvState_Stopped; }, 5000));
+    ASSERT_TRUE(waitUntil([folder] { return folder->state() == CqvHotFolder::EqvState_Stopped; }, NqvTestEnv::kPatienceMs));
     controller.removeHotFolder(folder);
     delete folder;
     QFile::remove(CqvXMLHotFolder::filePath("EndToEnd"));
@@ -225,7 +225,7 @@ TEST(ColourServerEndToEnd, AFolderRunningAtACrashRunsAgainAfterTheRestart)
     kelvara.setProcessEnvironment(environment);
     kelvara.setProcessChannelMode(QProcess::MergedChannels);
     kelvara.start(QStringLiteral(QV_KELVARA_PROGRAM), QStringList());
-    ASSERT_TRUE(kelvara.waitForStarted(10000));
+    ASSERT_TRUE(kelvara.waitForStarted(NqvTestEnv::kPatienceMs));
     // a damaged picture, moved in whole: the running folder files it to its archive and error
     // folders and takes it out of the source folder
     const QString staged = root.filePath("dropped.tif");
@@ -244,9 +244,9 @@ TEST(ColourServerEndToEnd, AFolderRunningAtACrashRunsAgainAfterTheRestart)
     // cleanly: exit code 0 and, in the sanitizer build, no report from its way out.
     QLocalSocket request;
     request.connectToServer(root.filePath("run/QVKelvara"));
-    ASSERT_TRUE(request.waitForConnected(10000)) << request.errorString().toStdString();
+    ASSERT_TRUE(request.waitForConnected(NqvTestEnv::kPatienceMs)) << request.errorString().toStdString();
     request.write(NqvInstanceMessage::encode(QStringLiteral("--shutdown")));
-    ASSERT_TRUE(request.waitForBytesWritten(10000));
+    ASSERT_TRUE(request.waitForBytesWritten(NqvTestEnv::kPatienceMs));
     const bool ended = kelvara.waitForFinished(60000);
     const QString output = QString::fromLocal8Bit(kelvara.readAll());
     if (!ended) kelvara.kill(), kelvara.waitForFinished(10000);

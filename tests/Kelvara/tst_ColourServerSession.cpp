@@ -23,6 +23,7 @@
 #include "qvKelvaraFixtures.h"
 #include "qvTestLog.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QProcess>
 #include <QtCore/QTimer>
 #include <QtGui/QWindow>
@@ -72,7 +73,7 @@ void pick(QComboBox* box, const QString& text)
 {
     click(box);
     QAbstractItemView* list = box->view();
-    ASSERT_TRUE(waitUntil([list] { return list->isVisible(); }, 5000));
+    ASSERT_TRUE(waitUntil([list] { return list->isVisible(); }, NqvTestEnv::kPatienceMs));
     const int row = box->findText(text);
     QStringList entries;
     for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
@@ -157,7 +158,7 @@ TEST(ColourServerSession, aUsersSessionLogsNoErrorAndNoQtWarning)
     // results are JPEG files
     SqvHotFolderDirs jpegDirs;
     CqvModalDriver<CqvHotFolderSetupWizard> guide([&jpegDirs](CqvHotFolderSetupWizard* wizard) {
-        ASSERT_TRUE(waitUntil([wizard] { return wizard->windowHandle() && wizard->windowHandle()->isExposed(); }, 5000));
+        ASSERT_TRUE(waitUntil([wizard] { return wizard->windowHandle() && wizard->windowHandle()->isExposed(); }, NqvTestEnv::kPatienceMs));
         const auto next = [wizard] { click(wizard->button(QWizard::NextButton)); };
         next();
         typeInto(wizard->currentPage()->findChild<QLineEdit*>("name_LED"), "Guided");
@@ -228,7 +229,7 @@ TEST(ColourServerSession, aUsersSessionLogsNoErrorAndNoQtWarning)
     click(named<QPushButton>(window, "copy_PBN"));
     ASSERT_EQ(controller.hotFolders().size(), 4);
     click(named<QPushButton>(window, "remove_PBN"));
-    EXPECT_TRUE(waitUntil([&] { return controller.hotFolders().size() == 3; }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return controller.hotFolders().size() == 3; }, NqvTestEnv::kPatienceMs));
     // the preferences a user changes: the start order and autostart, on and off again
     click(pages.at(3));
     pick(named<QComboBox>(window, "process_sorting_CBB"), QStringLiteral("Creation Date"));
@@ -241,7 +242,7 @@ TEST(ColourServerSession, aUsersSessionLogsNoErrorAndNoQtWarning)
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(CqvHotFolderOptions::instance().backgroundMode());
     window->close();
-    EXPECT_TRUE(waitUntil([window] { return !window->isVisible(); }, 5000));
+    EXPECT_TRUE(waitUntil([window] { return !window->isVisible(); }, NqvTestEnv::kPatienceMs));
     menu->actions().at(1)->trigger();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
 
@@ -324,7 +325,7 @@ TEST(ColourServerSession, theProgramTakesRealPicturesAndEndsCleanly)
     kelvara.setProcessEnvironment(environment);
     kelvara.setWorkingDirectory(QStringLiteral(QV_TEST_DATA_DIR "/../.."));
     kelvara.start("bash", {"scripts/run.sh", "kelvara"});
-    ASSERT_TRUE(kelvara.waitForStarted(10000));
+    ASSERT_TRUE(kelvara.waitForStarted(NqvTestEnv::kPatienceMs));
     const QString socket = run + "/QVKelvara";
     ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(socket) || kelvara.state() != QProcess::Running; }, 60000));
     ASSERT_EQ(kelvara.state(), QProcess::Running) << kelvara.readAllStandardError().toStdString();
@@ -351,7 +352,7 @@ TEST(ColourServerSession, theProgramTakesRealPicturesAndEndsCleanly)
         ASSERT_TRUE(shutdown->isConnected());
         shutdown->sendMessage(QStringLiteral("--shutdown"));
     }
-    EXPECT_TRUE(waitUntil([&] { return kelvara.state() == QProcess::NotRunning; }, 30000));
+    EXPECT_TRUE(waitUntil([&] { return kelvara.state() == QProcess::NotRunning; }, NqvTestEnv::kPatienceMs));
     if (kelvara.state() != QProcess::NotRunning) {
         kelvara.kill();
         kelvara.waitForFinished(5000);

@@ -9,6 +9,7 @@
 #include "Kelvara/qvXMLHotFolder.h"
 #include "qvKelvaraFixtures.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QFileInfo>
 #include <gtest/gtest.h>
 
@@ -234,8 +235,7 @@ TEST(HotFolderController, AnInvalidDefinitionAtStartHoldsUpNoOtherFolder)
             for (QWidget* widget : QApplication::topLevelWidgets())
                 if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) report = box;
             return report != nullptr;
-        },
-        10000));
+        }, NqvTestEnv::kPatienceMs));
     ASSERT_TRUE(report);
     EXPECT_TRUE(report->text().startsWith("Some HotFolders are not valid!"));
     EXPECT_TRUE(report->informativeText().contains("Broken")) << report->informativeText().toStdString();

@@ -15,6 +15,7 @@
 #include "qvKelvaraFixtures.h"
 #include "qvTestLog.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtTest/QSignalSpy>
@@ -152,7 +153,7 @@ void saveScreen(QWidget* widget, const QString& name)
 void whileWizardRuns(CqvMainHotFolderInterface* interface, const std::function<void(CqvHotFolderSetupWizard*)>& drive)
 {
     QTimer::singleShot(0, [interface, drive] {
-        ASSERT_TRUE(waitUntil([interface] { return interface->setupWizard() && interface->setupWizard()->isVisible(); }, 5000));
+        ASSERT_TRUE(waitUntil([interface] { return interface->setupWizard() && interface->setupWizard()->isVisible(); }, NqvTestEnv::kPatienceMs));
         QApplication::setActiveWindow(interface->setupWizard());
         drive(interface->setupWizard());
     });
@@ -238,7 +239,7 @@ TEST(HotFolderSetupWizard, AWalkThroughAllTenPagesByKeysAndClicksEndsWithTheFold
     ASSERT_TRUE(QFileInfo::exists(definition));
     QProcess xmllint;
     xmllint.start("xmllint", {"--noout", definition});
-    ASSERT_TRUE(xmllint.waitForFinished(10000));
+    ASSERT_TRUE(xmllint.waitForFinished(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().constData();
     ASSERT_EQ(answerer.texts.size(), 1);
     EXPECT_TRUE(answerer.texts.first().startsWith("Your new HotFolder has been successfully created.|")) << answerer.texts.first().toStdString();
@@ -323,6 +324,33 @@ TEST(HotFolderSetupWizard, FolderPagesProposeThePicturesFolderAndItsSiblingsAndR
     // with everything valid, stepping back keeps the folder of the page left
     w.back();
     EXPECT_EQ(w.folder->destinationFolder(), sibling);
+}
+
+TEST(HotFolderSetupWizard, ANewSourceFolderWhoseParentIsNewTooGetsItsSiblingsBesideItNotInsideIt)
+{
+    SqvWizard w;
+    QTemporaryDir root;
+    // Neither the source nor its parent exists when the next page is set up: the wizard makes
+    // them only as it steps on.
+    const QString parent = root.filePath("new/scans");
+    const QString source = parent + "/incoming";
+    w.walkTo(2);
+    typeInto(w.folderPage(2)->folderEdit(), source);
+    const struct
+    {
+        int page;
+        const char* name;
+    } pages[] = {{3, "destination"}, {4, "error"}, {5, "archive"}};
+    for (const auto& p : pages) {
+        w.next();
+        ASSERT_EQ(w.wizard->currentId(), p.page);
+        EXPECT_EQ(w.folderPage(p.page)->folderText(), parent + "/" + p.name) << p.name;
+        EXPECT_TRUE(w.nextEnabled()) << p.name << ": " << w.shownError(p.page).toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(source).isDir());
+    EXPECT_EQ(w.folder->destinationFolder(), parent + "/destination");
+    EXPECT_EQ(w.folder->archiveFolder(), parent + "/archive");
+    saveScreen(w.wizard.get(), "kelvara_wizard_5_archive_beside_new_source");
 }
 
 TEST(HotFolderSetupWizard, FolderChecksNameTheFolderThatIsMissingOrAFile)

@@ -26,6 +26,7 @@
 #include "qvKelvaraFixtures.h"
 #include "qvKelvaraWindowFixture.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
@@ -463,7 +464,7 @@ TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestar
         first.flush();
         dirs.touch("second.tif", 4);
         scans->setActive(true, false);
-        ASSERT_TRUE(waitUntil([&] { return scans->pendingCount() == 2; }, 30000));
+        ASSERT_TRUE(waitUntil([&] { return scans->pendingCount() == 2; }, NqvTestEnv::kPatienceMs));
         const int row = running->rowOfHotFolder(scans);
         const QModelIndex folderIndex = running->index(row, 0);
         EXPECT_EQ(running->rowCount(folderIndex), 2);
@@ -473,7 +474,7 @@ TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestar
         // the running job's indicator turns while it waits for the writer to close the file: once
         // its worker has taken it up (a job still "Waiting" keeps its indicator still)
         CqvRunningHotFolderProcess* firstJob = scans->pendingProcessAt(0);
-        EXPECT_TRUE(waitUntil([&] { return firstJob->animationAngle() != 0; }, 30000));
+        EXPECT_TRUE(waitUntil([&] { return firstJob->animationAngle() != 0; }, NqvTestEnv::kPatienceMs));
         w.find<CqvTabber>("tabWidget")->slotSetCurrentIndex(1);
         EXPECT_EQ(w.window->currentPage(), 1);
         EXPECT_TRUE(w.window->runningTree()->isExpanded(
@@ -482,7 +483,7 @@ TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestar
         first.close();
 
         // both fail (four bytes are no picture): red names under their folder in the processed tree
-        ASSERT_TRUE(waitUntil([&] { return scans->finishedCount() == 2; }, 15000));
+        ASSERT_TRUE(waitUntil([&] { return scans->finishedCount() == 2; }, NqvTestEnv::kPatienceMs));
         EXPECT_FALSE(running->isAnimating());
         CqvFinishedHotFolderProcessModel* finished = CqvHotFolderController::instance().finishedJobModel();
         const int finishedRow = finished->rowOfHotFolder(scans);
@@ -559,7 +560,7 @@ TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestar
     // the thumbnail at once, then the full result from the loader (which may already have
     // finished for the selection before the tab switch)
     EXPECT_FALSE(frame->shownImage().isNull());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->fullImage().size() == QSize(400, 300); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->fullImage().size() == QSize(400, 300); }, NqvTestEnv::kPatienceMs));
     EXPECT_GT(qRed(frame->fullImage().pixel(200, 150)), 150);
     saveScreen(again.window, "kelvara_processed");
     again.window->finishedTree()->clearSelection();
@@ -650,10 +651,10 @@ TEST(MainHotFolderWindow, AnEmptyFilesJobSaysInTheProcessingTreeThatItWaitsForIt
     CqvHotFolder* scans = w.add(dirs.general("Scans"));
     dirs.touch("empty.tif", 0);
     scans->setActive(true, false);
-    ASSERT_TRUE(waitUntil([&] { return scans->pendingCount() == 1 && scans->pendingProcessAt(0)->isWaitingForFile(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return scans->pendingCount() == 1 && scans->pendingProcessAt(0)->isWaitingForFile(); }, NqvTestEnv::kPatienceMs));
     CqvRunningHotFolderProcessModel* running = CqvHotFolderController::instance().runningJobModel();
     const QModelIndex folderIndex = running->index(running->rowOfHotFolder(scans), 0);
-    EXPECT_TRUE(waitUntil([&] { return running->index(0, 3, folderIndex).data().toString() == "Waiting: file is empty"; }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return running->index(0, 3, folderIndex).data().toString() == "Waiting: file is empty"; }, NqvTestEnv::kPatienceMs));
     w.find<CqvTabber>("tabWidget")->slotSetCurrentIndex(1);
     w.window->runningTree()->header()->resizeSection(3, 220);
     saveScreen(w.window, "kelvara_processing_empty_file");
@@ -788,7 +789,7 @@ TEST(MainHotFolderWindow, AShutdownWhileAJobRunsCancelsItAndQuitsOnceItHasEnded)
     scans->setActive(true, false);
     ASSERT_TRUE(waitUntil([&] {
         return scans->pendingCount() == 1 && scans->pendingProcessAt(0)->state() == EqvHotFolderProcessState_Preparing;
-    }, 5000));
+    }, NqvTestEnv::kPatienceMs));
     // the job sits in its wait for the file: the shutdown cancels it and the quit comes once it has ended
     bool busyAfterTheCall = false;
     QElapsedTimer timer;
@@ -867,12 +868,12 @@ TEST(MainHotFolderWindow, ASetupsFolderIsAdoptedOrDiscardedAndStopAllHoldsTheCon
     ASSERT_TRUE(waitUntil([&] {
         const CqvRunningHotFolderProcess* job = busy->pendingProcessAt(0);
         return busy->isJobRunning() && job && job->isStarted();
-    }, 5000));
+    }, NqvTestEnv::kPatienceMs));
     QToolButton* startAll = w.find<QToolButton>("globalStartAll_TBN");
     QTest::mouseClick(w.find<QToolButton>("globalStopAll_TBN"), Qt::LeftButton);
     EXPECT_FALSE(startAll->isEnabled());
     EXPECT_FALSE(w.table()->isEnabled());
-    EXPECT_TRUE(waitUntil([&] { return startAll->isEnabled(); }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return startAll->isEnabled(); }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(busy->state(), CqvHotFolder::EqvState_Stopped);
     EXPECT_TRUE(w.table()->isEnabled());
 }

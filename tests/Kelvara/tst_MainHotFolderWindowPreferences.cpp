@@ -11,6 +11,7 @@
 #include "Widgets/qvCheckBoxListWidget.h"
 #include "qvKelvaraFixtures.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QProcess>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -175,14 +176,14 @@ TEST(MainHotFolderWindowPreferences, TestWithImageWritesTheFileOnceAndOpensItTwi
     const QDateTime written = QFileInfo(image).lastModified();
     QThread::msleep(20);
     QTest::mouseClick(withImage, Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return NqvTestEnv::readFile(record).count('\n') == 2; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return NqvTestEnv::readFile(record).count('\n') == 2; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(QFileInfo(image).lastModified(), written);
     const QString line = "1|" + image;
     EXPECT_EQ(QString::fromUtf8(NqvTestEnv::readFile(record)), line + "\n" + line + "\n");
     EXPECT_TRUE(image.startsWith(plainFilePath(NqvSystem::getFolderPath(NqvSystem::kFolderTemp))));
     QProcess identify;
     identify.start("identify", {"-format", "%m", image});
-    ASSERT_TRUE(identify.waitForFinished(10000));
+    ASSERT_TRUE(identify.waitForFinished(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(identify.readAllStandardOutput(), "TIFF");
     // the window takes the file with it
     p.interface.reset();
@@ -200,7 +201,7 @@ TEST(MainHotFolderWindowPreferences, TestStartsTheChosenViewer)
     auto* test = p.find<QPushButton>("test_application_PBN");
     ASSERT_TRUE(test->isEnabled());
     QTest::mouseClick(test, Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return NqvTestEnv::readFile(record).endsWith('\n'); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return NqvTestEnv::readFile(record).endsWith('\n'); }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(NqvTestEnv::readFile(record), "0\n");
 }
 
@@ -244,7 +245,7 @@ TEST(MainHotFolderWindowPreferences, TheAutostartBoxWritesAndRemovesTheEntry)
     ASSERT_TRUE(QFileInfo::exists(entry));
     QProcess validate;
     validate.start("desktop-file-validate", {entry});
-    ASSERT_TRUE(validate.waitForFinished(10000));
+    ASSERT_TRUE(validate.waitForFinished(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().constData();
     clickBox(box);
     EXPECT_FALSE(options().autoStart());

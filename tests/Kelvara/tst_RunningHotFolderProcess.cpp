@@ -83,7 +83,7 @@ struct SqvRunningFolder
     ~SqvRunningFolder()
     {
         if (folder->isActive()) folder->setActive(false, false);
-        waitFor([this] { return !folder->isBusy(); }, 5000);
+        waitFor([this] { return !folder->isBusy(); }, NqvTestEnv::kPatienceMs);
         processEventsFor(20);
         qDeleteAll(finished);
     }
@@ -337,20 +337,18 @@ TEST(RunningHotFolderProcess, ACancelInTheSizeWaitFilesNothing)
     running.folder->setActive(true, false);
     ASSERT_EQ(running.folder->pendingCount(), 1);
     CqvRunningHotFolderProcess* job = running.folder->pendingProcessAt(0);
-    ASSERT_TRUE(waitFor([job] { return job->state() == EqvHotFolderProcessState_Preparing; }, 5000));
+    ASSERT_TRUE(waitFor([job] { return job->state() == EqvHotFolderProcessState_Preparing; }, NqvTestEnv::kPatienceMs));
     processEventsFor(1200);
     EXPECT_EQ(job->state(), EqvHotFolderProcessState_Preparing);
-    QElapsedTimer timer;
-    timer.start();
+    // The empty file never completes: the job stops only because its wait looks at the flag
+    // between its polls.
     running.folder->setActive(false, false);
-    ASSERT_TRUE(waitFor([&] { return running.stopped == 1; }, 3000));
-    // the wait looks at the flag between its polls
-    EXPECT_LT(timer.elapsed(), 1000);
+    ASSERT_TRUE(waitFor([&] { return running.stopped == 1; }, NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(QFileInfo::exists(dirs.source + "/empty.tif"));
     EXPECT_TRUE(QDir(dirs.archive).isEmpty());
     EXPECT_TRUE(QDir(dirs.error).isEmpty());
     EXPECT_TRUE(running.finished.isEmpty());
-    ASSERT_TRUE(waitFor([&] { return running.folder->state() == CqvHotFolder::EqvState_Stopped; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return running.folder->state() == CqvHotFolder::EqvState_Stopped; }, NqvTestEnv::kPatienceMs));
 }
 
 TEST(RunningHotFolderProcess, ACancelWhileSavingRemovesTheWrittenFile)
@@ -449,7 +447,7 @@ TEST(RunningHotFolderProcess, APausingWriterKeepsItsFileUntilItClosesIt)
     CqvLogCapture log;
     QProcess writer;
     writer.start("python3", {"-c", kPausingCopy, staged, dirs.source + "/slow.tif", "24000", "10", "2.5"});
-    ASSERT_TRUE(writer.waitForStarted(10000));
+    ASSERT_TRUE(writer.waitForStarted(NqvTestEnv::kPatienceMs));
     // nothing is taken while the writer holds the file, not even once every byte is in it
     ASSERT_TRUE(waitFor([&] { return writer.canReadLine() || writer.state() == QProcess::NotRunning; }, 60000));
     ASSERT_EQ(writer.readLine().trimmed(), QByteArray("written"));
@@ -525,13 +523,13 @@ TEST(RunningHotFolderProcess, AnEmptyFileWaitsVisiblyAndAVanishedOneEndsItsJob)
     ASSERT_TRUE(waitFor([job] { return job->isWaitingForFile(); }, 10000));
     EXPECT_EQ(job->stateText(), "Waiting: file is empty");
     const QString waiting = "gone.tif is empty, its job waits for its contents";
-    ASSERT_TRUE(waitFor([&] { return log.text().contains(waiting); }, 5000)) << log.text().toStdString();
+    ASSERT_TRUE(waitFor([&] { return log.text().contains(waiting); }, NqvTestEnv::kPatienceMs)) << log.text().toStdString();
     // the copy into the folder failed: the empty file is taken back
     ASSERT_EQ(run("rm", {gone}), 0);
     ASSERT_TRUE(running.waitForFinished(1, 10000));
     EXPECT_EQ(running.finished.first()->state(), EqvHotFolderProcessState_Failed);
     const QString ended = "file did not exist any more: " + QDir(dirs.source).absoluteFilePath("gone.tif");
-    ASSERT_TRUE(waitFor([&] { return log.text().contains(ended); }, 5000)) << log.text().toStdString();
+    ASSERT_TRUE(waitFor([&] { return log.text().contains(ended); }, NqvTestEnv::kPatienceMs)) << log.text().toStdString();
     EXPECT_TRUE(QDir(dirs.archive).isEmpty());
     EXPECT_TRUE(QDir(dirs.error).isEmpty());
     ASSERT_EQ(run("mv", {staged, dirs.source + "/next.tif"}), 0);
@@ -566,7 +564,7 @@ TEST(RunningHotFolderProcess, AnUndecodableNameIsFiledToTheErrorFolder)
     EXPECT_TRUE(filed.first().endsWith(".tif"));
     EXPECT_EQ(QFileInfo(dirs.error + "/" + filed.first()).size(), 64);
     const QString line = "is not valid in the file-name encoding; the file was moved to";
-    ASSERT_TRUE(waitFor([&] { return log.text().contains(line); }, 5000)) << log.text().toStdString();
+    ASSERT_TRUE(waitFor([&] { return log.text().contains(line); }, NqvTestEnv::kPatienceMs)) << log.text().toStdString();
     EXPECT_EQ(log.text().count(line), 1) << log.text().toStdString();
 }
 

@@ -7,6 +7,7 @@
 #include "LightTable/qvZRXThumbnailObj.h"
 #include "LightTable/qvZRXThumbnailProxyModel.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
@@ -33,7 +34,7 @@ public:
     {
         CqvZRXProcessController& loader = CqvZRXProcessController::instance();
         loader.clearLoadQueues();
-        QTRY_VERIFY_WITH_TIMEOUT(!loader.isBusy(), 20000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !loader.isBusy(); }, NqvTestEnv::kPatienceMs));
         CqvZRXThumbnailFactory::instance().releaseDirectory(QDir(m_dir.path()));
     }
 

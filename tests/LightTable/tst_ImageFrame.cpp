@@ -5,6 +5,7 @@
 #include "qvTestNegativeScan.h"
 #include "qvTestBitmaps.h"
 #include "qvTestPixels.h"
+#include "qvTestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ protected:
     // Lets the finished() of the last load reach the frame.
     void settle()
     {
-        ASSERT_TRUE(m_thread.wait(20000));
+        ASSERT_TRUE(m_thread.wait(NqvTestEnv::kPatienceMs));
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }

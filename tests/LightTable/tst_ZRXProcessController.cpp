@@ -100,12 +100,12 @@ protected:
 
     void release(int index)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return endPipe(m_pipes.at(index)); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return endPipe(m_pipes.at(index)); }, NqvTestEnv::kPatienceMs));
     }
 
     void waitUntilIdle()
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_controller->isBusy(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_controller->isBusy(); }, NqvTestEnv::kPatienceMs));
         QCoreApplication::processEvents();
     }
 
@@ -148,12 +148,12 @@ TEST_F(ZRXProcessController, QueuesKeepEachObjectOnceAndServeTheForegroundFirst)
     EXPECT_EQ(m_controller->backgroundQueue(), (QList<CqvZRXThumbnailObj*> {neighbour}));
     EXPECT_EQ(m_controller->pendingForegroundCount(), 13);
     EXPECT_EQ(a->useCount(), 1) << "one reference for the one queue entry";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !pending.isEmpty() && pending.last().at(0).toInt() == 13; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pending.isEmpty() && pending.last().at(0).toInt() == 13; }, NqvTestEnv::kPatienceMs));
 
     // One thread freed serves the foreground in order before the older background entry; the
     // other nine still wait, so its loads come one after the other.
     release(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_finished.size() == 5; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_finished.size() == 5; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(m_finished, (QList<CqvZRXThumbnailObj*> {busy.first(), a, b, c, neighbour}));
 
     for (int i = 1; i < busy.size(); ++i) release(i);
@@ -170,7 +170,7 @@ TEST_F(ZRXProcessController, QueuesKeepEachObjectOnceAndServeTheForegroundFirst)
     QCoreApplication::processEvents();
     EXPECT_EQ(pending.last().at(0).toInt(), 0);
     // created thumbnails were written back
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sql(QStringLiteral("SELECT count(*) FROM ZRXThumbnailImage")) == "4"; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sql(QStringLiteral("SELECT count(*) FROM ZRXThumbnailImage")) == "4"; }, NqvTestEnv::kPatienceMs));
 }
 
 TEST_F(ZRXProcessController, AnObjectDroppedWhileQueuedIsDeletedAtItsTurnAndNotLoaded)
@@ -187,8 +187,8 @@ TEST_F(ZRXProcessController, AnObjectDroppedWhileQueuedIsDeletedAtItsTurnAndNotL
 
     release(0);
     // after the dropped foreground entry the background entry is taken
-    EXPECT_TRUE(QTest::qWaitFor([&] { return watch.isNull(); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return neighbour->loadState() == 2; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watch.isNull(); }, NqvTestEnv::kPatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return neighbour->loadState() == 2; }, NqvTestEnv::kPatienceMs));
     EXPECT_FALSE(m_finished.contains(dropped));
     for (int i = 1; i < busy.size(); ++i) release(i);
     waitUntilIdle();
@@ -321,7 +321,7 @@ TEST_F(ZRXProcessController, AnObjectDoneOnAThreadThatWentOnIsNotQueuedAgainBefo
     EXPECT_TRUE(m_controller->foregroundQueue().isEmpty());
 
     // the first pipe has been read to its end already
-    for (const QString& pipePath : m_pipes.mid(1)) EXPECT_TRUE(QTest::qWaitFor([&] { return endPipe(pipePath); }, 10000));
+    for (const QString& pipePath : m_pipes.mid(1)) EXPECT_TRUE(QTest::qWaitFor([&] { return endPipe(pipePath); }, NqvTestEnv::kPatienceMs));
     waitUntilIdle();
     EXPECT_EQ(m_finished.count(done), 1) << "one load, one finish";
     EXPECT_EQ(m_finished.count(busy.first()), 1);

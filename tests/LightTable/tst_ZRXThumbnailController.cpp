@@ -96,7 +96,7 @@ protected:
         // no loader may still run when the process ends and Qt's own statics go
         CqvZRXProcessController& loader = CqvZRXProcessController::instance();
         loader.clearLoadQueues();
-        QTRY_VERIFY_WITH_TIMEOUT(!loader.isBusy(), 20000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !loader.isBusy(); }, NqvTestEnv::kPatienceMs));
         m_controller.thumbnailModel()->setView(nullptr);
         CqvLightTableLink::registerLink(nullptr);
         CqvSingleton<CqvGlobalFrameList>::instance().clear(true);
@@ -493,7 +493,8 @@ TEST_F(ZRXThumbnailController, TheShownFolderIsWatchedAndARenameIsNotTakenForNew
 
     QSignalSpy counts(&m_controller, &CqvZRXThumbnailController::signalCurrentNumberOfFilesChanged);
     jpeg(QStringLiteral("second.jpg"));
-    QTRY_COMPARE_WITH_TIMEOUT(counts.count(), 1, 10000);
+    QTest::qWaitFor([&] { return counts.count() == 1; }, NqvTestEnv::kPatienceMs);
+    EXPECT_EQ(counts.count(), 1);
     EXPECT_EQ(counts.last().first().toInt(), 2);
 
     // a rename through the light table re-keys the object and is announced once, as a rename
@@ -579,7 +580,7 @@ TEST_F(ZRXThumbnailController, AFramesNewOrientationIsKeptForItsFileAndTheLinksT
     ASSERT_NE(link, nullptr);
     registerLightTable();
     // the loads of the listing write to the same database: they end first
-    QTRY_VERIFY(!CqvZRXProcessController::instance().isBusy());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !CqvZRXProcessController::instance().isBusy(); }, NqvTestEnv::kPatienceMs));
 
     // three quarter turns are a quarter turn with both mirrors; a mirror on top takes one back
     CqvScanFrame frame;
@@ -676,14 +677,15 @@ TEST_F(ZRXThumbnailController, ALinkIntoTheOwnFolderKeepsItsRowAndTheSelectionTh
     // the rating is stored in the folder's database, whose files the watcher sees change
     m_controller.slotVotingChanged(3);
     const QString database = path(QStringLiteral(".QVX_Thumbs.db"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(database), 20000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(database); }, NqvTestEnv::kPatienceMs));
     if (NqvTestEnv::hasTool(QStringLiteral("sqlite3"))) {
         const auto stored = [&] {
             return NqvTestEnv::toolOutput(QStringLiteral("sqlite3"),
                 {database, QStringLiteral("SELECT trim(ZRXVoting) FROM ZRXThumbnailAttributes WHERE name = 'b.jpg'")})
                 .trimmed();
         };
-        QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("3"), 20000);
+        QTest::qWaitFor([&] { return stored() == QStringLiteral("3"); }, NqvTestEnv::kPatienceMs);
+        EXPECT_EQ(stored(), QStringLiteral("3"));
     }
     QTest::qWait(300); // the watcher's notice of the database write
     m_controller.updateFilesOfActDirectoryToModel();

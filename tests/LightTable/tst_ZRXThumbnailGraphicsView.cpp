@@ -8,6 +8,7 @@
 #include "Options/qvFilterOptions.h"
 
 #include "qvTestLightTableFolder.h"
+#include "qvTestEnv.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -61,7 +62,7 @@ protected:
         m_controller.putActDirectoryFilesToModel();
         ASSERT_EQ(m_controller.thumbnailModel()->numberOfFiles(), count);
         for (int row = 0; row < m_view->model()->rowCount(); ++row) m_view->objectAtRow(row)->requestLoad(false);
-        QTRY_VERIFY_WITH_TIMEOUT(allLoaded(), 30000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return allLoaded(); }, NqvTestEnv::kPatienceMs));
         QCoreApplication::processEvents();
     }
     bool allLoaded() const
@@ -343,13 +344,13 @@ TEST_F(ZRXThumbnailGraphicsView, ScrollingToAnEntryAnimatesKeysScrollAtOnce)
     m_view->scrollTo(row(10));
     EXPECT_TRUE(m_view->isAnimating());
     EXPECT_EQ(m_view->scrollTimeLine()->duration(), 800);
-    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_TRUE(finished.wait(NqvTestEnv::kPatienceMs));
     EXPECT_FALSE(m_view->isAnimating());
     // the entry's cell ends at the viewport's bottom
     EXPECT_EQ(bar->value(), 5 + 11 * 200 - 300);
     // back up: it starts at the top
     m_view->scrollTo(row(2));
-    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_TRUE(finished.wait(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(bar->value(), 5 + 2 * 200);
 
     // a key moves without animation
@@ -402,7 +403,7 @@ TEST_F(ZRXThumbnailGraphicsView, GridWithStarsLabelsAndBadgesIsGrabbed)
     ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("subfolder")));
     m_controller.updateFilesOfActDirectoryToModel();
     for (int r = 0; r < m_view->model()->rowCount(); ++r) m_view->objectAtRow(r)->requestLoad(false);
-    QTRY_VERIFY_WITH_TIMEOUT(allLoaded(), 30000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return allLoaded(); }, NqvTestEnv::kPatienceMs));
     for (int r = 0; r < m_view->model()->rowCount(); ++r) {
         CqvZRXThumbnailObj* object = m_view->objectAtRow(r);
         if (object->isDirectory()) continue;
@@ -433,7 +434,7 @@ TEST_F(ZRXThumbnailGraphicsView, OwnBackgroundPaintsEveryPixelAsQtsFillWould)
     ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("subfolder")));
     m_controller.updateFilesOfActDirectoryToModel();
     for (int r = 0; r < m_view->model()->rowCount(); ++r) m_view->objectAtRow(r)->requestLoad(false);
-    QTRY_VERIFY_WITH_TIMEOUT(allLoaded(), 30000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return allLoaded(); }, NqvTestEnv::kPatienceMs));
     m_view->objectAtRow(3)->setColorAndSaved(2);
     m_view->objectAtRow(4)->setVotingAndSaved(3);
     m_view->slotThumbnailSizeChanged(160);
@@ -486,7 +487,7 @@ TEST_F(ZRXThumbnailGraphicsView, F2RenamesTheOneSelectedFileInPlace)
     editor->setText(QStringLiteral("renamed.jpg"));
     QTest::keyClick(editor, Qt::Key_Return);
     // the delegate commits and closes through a queued call
-    QTRY_VERIFY(!m_view->isEditing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_view->isEditing(); }, NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(QFile::exists(m_folder.path(QStringLiteral("renamed.jpg"))));
     EXPECT_FALSE(QFile::exists(m_folder.path(QStringLiteral("img_00.jpg"))));
 }

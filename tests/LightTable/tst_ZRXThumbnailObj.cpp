@@ -209,7 +209,7 @@ TEST(ZRXThumbnailFactory, ReleasingADirectoryLeavesKeptObjectsFindable)
     // the loads the preloading queued hold their objects until they are dropped or done
     CqvZRXProcessController& loader = CqvZRXProcessController::instance();
     loader.clearLoadQueues();
-    QTRY_VERIFY(!loader.isBusy());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !loader.isBusy(); }, NqvTestEnv::kPatienceMs));
 
     factory.keepFile(b);
     QPointer<CqvZRXThumbnailObj> released = factory.find(a);

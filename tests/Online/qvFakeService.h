@@ -104,7 +104,7 @@ private:
 };
 
 // Runs the event loop until the condition holds or `ms` passed; whether it holds.
-inline bool waitUntil(const std::function<bool()>& condition, int ms = 10000)
+inline bool waitUntil(const std::function<bool()>& condition, int ms = NqvTestEnv::kPatienceMs)
 {
     QDeadlineTimer deadline(ms);
     while (!condition()) {

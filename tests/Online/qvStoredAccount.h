@@ -2,6 +2,7 @@
 
 #include "Online/qvWebServiceAccount.h"
 
+#include "qvTestEnv.h"
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -43,8 +44,7 @@ inline bool waitForAccountWork(QObject& service)
             for (const QList<QVariant>& answer : found)
                 if (answer.at(0).toString() == marker) return true;
             return false;
-        },
-        30000);
+        }, NqvTestEnv::kPatienceMs);
 }
 
 // The token that another account object of the service finds for the account: the keyring, or
@@ -55,5 +55,5 @@ inline QString tokenFoundByAnotherAccount(
     CqvWebServiceAccount other(fileName, service, plainTokenKey);
     QSignalSpy found(&other, &CqvWebServiceAccount::signalTokenFound);
     other.lookUpToken(accountId);
-    return found.wait(30000) ? found.last().at(1).toString() : QStringLiteral("<no answer>");
+    return found.wait(NqvTestEnv::kPatienceMs) ? found.last().at(1).toString() : QStringLiteral("<no answer>");
 }

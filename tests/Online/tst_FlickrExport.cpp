@@ -151,7 +151,7 @@ protected:
         QSignalSpy done(&flickr(), &CqvWebService::signalUploadComplete);
         QSignalSpy cancelled(&flickr(), &CqvWebService::signalCancelProcessForWebService);
         flickr().uploadImage(file);
-        EXPECT_TRUE(waitUntil([&] { return done.count() + cancelled.count() > 0; }, 20000));
+        EXPECT_TRUE(waitUntil([&] { return done.count() + cancelled.count() > 0; }, NqvTestEnv::kPatienceMs));
         return done.count() == 1;
     }
 
@@ -273,7 +273,7 @@ TEST_F(FlickrExport, aFileThatCannotBeReadEndsTheExport)
     QSignalSpy cancelled(&flickr(), &CqvWebService::signalCancelProcessForWebService);
     CqvLogCapture log;
     flickr().uploadImage(mDir.filePath(QStringLiteral("missing.jpg")));
-    ASSERT_TRUE(cancelled.wait(10000));
+    ASSERT_TRUE(cancelled.wait(NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(log.text().contains(QLatin1String("File is not loadable")));
 }
 
@@ -290,7 +290,7 @@ TEST_F(FlickrExport, aResetDuringTheReachabilityCheckStillLogsOut)
     EXPECT_FALSE(flickr().isLoggedIn());
     EXPECT_FALSE(QFile::exists(CqvFlickrExport::settingsPath()));
     // Without the account the upload is refused and the export ends.
-    EXPECT_TRUE(cancelled.wait(10000));
+    EXPECT_TRUE(cancelled.wait(NqvTestEnv::kPatienceMs));
     QFile::remove(file);
 }
 
@@ -308,3 +308,4 @@ TEST_F(FlickrExport, aReplyOfAnUnknownRequestChangesNothing)
 }
 
 #include "tst_FlickrExport.moc"
+#include "qvTestEnv.h"

@@ -12,6 +12,7 @@
 #include "../Dialog/qvModalDriver.h"
 #include "qvFakeService.h"
 #include "qvTestLog.h"
+#include "qvTestEnv.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QPointer>
@@ -300,7 +301,7 @@ TEST(OnlineSupport, AnOkAnswerClosesTheDialog)
     SqvBoxes boxes;
     QSignalSpy finished(&dialog, &QDialog::finished);
     QTest::mouseClick(sendButton(dialog), Qt::LeftButton);
-    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(finished.wait(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
     EXPECT_TRUE(boxes.saw(QStringLiteral("Data successfully transmitted")));
 }

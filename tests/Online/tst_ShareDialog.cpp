@@ -13,6 +13,7 @@
 #include "qvTestLog.h"
 
 #include "../Dialog/qvMessageBoxCloser.h"
+#include "qvTestEnv.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
@@ -311,7 +312,7 @@ TEST_F(ShareDialog, theFlickrPageHidesTheNewSetFieldsAndTiesTheCirclesToOnlyYou)
     settings.setValue(QStringLiteral("flickrApiHost"), QStringLiteral("http://127.0.0.1:1"));
     CqvMessageBoxCloser closer;
     std::unique_ptr<QWidget> page(flickr().getWidget());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.texts.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.texts.isEmpty(); }, NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(closer.texts.first().startsWith(QLatin1String("Share to Flickr failed")));
     settings.remove(QStringLiteral("flickrApiHost"));
     ASSERT_EQ(page->objectName(), QStringLiteral("flickrexportwidget"));
@@ -385,7 +386,7 @@ TEST_F(ShareDialog, aPlainTokenOfAnOlderFileMovesToTheKeyringAndLeavesEveryFile)
         token);
     dropbox().readStoredAccount();
     QSignalSpy loggedIn(&dropbox(), &CqvWebService::signalLoggedInChanged);
-    ASSERT_TRUE(loggedIn.wait(5000));
+    ASSERT_TRUE(loggedIn.wait(NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(dropbox().isLoggedIn());
     EXPECT_TRUE(filesHolding(QDir::homePath(), token.toUtf8()).isEmpty());
 }

@@ -8,6 +8,7 @@
 #include "../Dialog/qvModalDriver.h"
 #include "qvFakeService.h"
 #include "qvTestLog.h"
+#include "qvTestEnv.h"
 
 #include <QtCore/QUrlQuery>
 #include <QtTest/QSignalSpy>
@@ -57,7 +58,7 @@ TEST(SoftwareUpdateChecker, AnUpdateWithConsentFetchesTheDescriptionWithTheClien
     QSignalSpy none(&checker, &CqvSoftwareUpdateChecker::signalNoUpdateAvailable);
     CqvLogCapture log;
     checker.requestVersionCheck();
-    ASSERT_TRUE(answered.wait(10000));
+    ASSERT_TRUE(answered.wait(NqvTestEnv::kPatienceMs));
 
     const QList<QJsonObject> requests = service.requests();
     ASSERT_EQ(requests.size(), 2);
@@ -103,7 +104,7 @@ TEST(SoftwareUpdateChecker, VersionAnswersOtherThanTrueOrWithoutConsentEndTheChe
         QSignalSpy none(&checker, &CqvSoftwareUpdateChecker::signalNoUpdateAvailable);
         QSignalSpy answered(&checker, &CqvSoftwareUpdateChecker::signalGotHTTPAnswer);
         checker.requestVersionCheck();
-        ASSERT_TRUE(none.wait(10000)) << "the comparison is case-sensitive";
+        ASSERT_TRUE(none.wait(NqvTestEnv::kPatienceMs)) << "the comparison is case-sensitive";
         EXPECT_EQ(answered.count(), 0);
         EXPECT_EQ(service.requests().size(), 1);
     }

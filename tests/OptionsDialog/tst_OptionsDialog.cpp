@@ -14,6 +14,7 @@
 #include "OptionsDialog/ui_qvOptionSpecialWidget.h"
 #include "OptionsDialog/ui_qvOptionZRXWidget.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
@@ -723,7 +724,8 @@ TEST(OptionsPages, AutoAndSpecialWritersStoreTheirOptions)
         SCOPED_TRACE(row.control);
         row.act();
         // The edits settle after their delay.
-        QTRY_COMPARE_WITH_TIMEOUT(std::abs(row.read() - row.expected) < 1e-5, true, 3000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(row.read() - row.expected) < 1e-5; }, NqvTestEnv::kPatienceMs))
+            << row.read();
     }
 }
 

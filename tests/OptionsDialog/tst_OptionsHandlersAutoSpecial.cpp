@@ -234,8 +234,9 @@ TEST(OptionsSpecialHandlers, SoundFilesPassThePlayersTest)
         controller.slotSoundFileDialog();
         EXPECT_TRUE(driver.seen);
         EXPECT_EQ(log.lines().filter(QStringLiteral("Empty codec-list by audio device info.")).size(), noCodecs ? 1 : 0);
-        ASSERT_TRUE(answers.wait(5000)) << "the player answers";
-        QTRY_COMPARE_WITH_TIMEOUT(ok.texts.size(), 1, 3000);
+        ASSERT_TRUE(answers.wait(NqvTestEnv::kPatienceMs)) << "the player answers";
+        QTest::qWaitFor([&] { return ok.texts.size() == 1; }, NqvTestEnv::kPatienceMs);
+        EXPECT_EQ(ok.texts.size(), 1);
         EXPECT_EQ(ok.texts.first(), QStringLiteral("Velmora cannot play the selected audio file.\n") + words);
         EXPECT_EQ(options().getPhononFinalSound(), before);
     }
@@ -246,7 +247,7 @@ TEST(OptionsSpecialHandlers, SoundFilesPassThePlayersTest)
     // An answer for another file than the one asked last is not taken.
     controller.slotMediaTest(true, words);
     EXPECT_EQ(options().getPhononFinalSound(), before);
-    ASSERT_TRUE(answers.wait(5000));
+    ASSERT_TRUE(answers.wait(NqvTestEnv::kPatienceMs));
     if (!answers.first().first().toBool())
         GTEST_SKIP() << "the media back end here does not load WAV files";
     EXPECT_EQ(options().getPhononFinalSound(), silence);
@@ -256,7 +257,7 @@ TEST(OptionsSpecialHandlers, SoundFilesPassThePlayersTest)
     answers.clear();
     controller.testSoundFile(silence);
     controller.testSoundFile(silence);
-    ASSERT_TRUE(answers.wait(5000));
+    ASSERT_TRUE(answers.wait(NqvTestEnv::kPatienceMs));
     QTest::qWait(200);
     EXPECT_TRUE(ok.texts.isEmpty());
 

@@ -223,8 +223,8 @@ TEST(MainWindowPrint, ASmallerPaperInPageSetupRefitsTheCellsOntoIt)
 }
 
 // With a print queue as the default (the test's own), "PDF file" chosen in the layout is what
-// the print dialog starts with: its PDF entry, the file field open and holding the file; the job
-// then writes that file.
+// the print dialog starts with: its PDF entry and the file field open, where the user types the
+// file; the job then writes that file. The layout's choice carries no file name of its own.
 TEST(MainWindowPrint, ThePdfFileEntryIsWhatThePrintDialogStartsWithBesideAQueue)
 {
     if (CqvTestPrintQueue::cupsdProgram().isEmpty())
@@ -240,28 +240,31 @@ TEST(MainWindowPrint, ThePdfFileEntryIsWhatThePrintDialogStartsWithBesideAQueue)
     printers->setCurrentIndex(printers->findText(MainWindow::pdfFileEntry()));
     ASSERT_EQ(f.window.printer()->outputFormat(), QPrinter::PdfFormat);
     const QString pdf = f.dir.filePath(QStringLiteral("chosen.pdf"));
-    f.window.printer()->setOutputFileName(pdf);
 
-    QString entry;
-    bool fileFieldEnabled = false;
-    QString fileField;
-    answerDialog([&](QDialog* d) {
-        if (auto* box = d->findChild<QComboBox*>(QStringLiteral("printers"))) entry = box->currentText();
-        if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("filename"))) {
-            fileFieldEnabled = edit->isEnabled();
-            fileField = edit->text();
-        }
-        d->accept();
-    });
-    QSignalSpy requested(&f.window, &MainWindow::printRequested);
-    f.window.form()->printButton->click();
-    EXPECT_TRUE(entry.contains(QLatin1String("PDF"))) << entry.toStdString();
-    EXPECT_TRUE(fileFieldEnabled);
-    EXPECT_EQ(fileField, pdf);
-    ASSERT_EQ(requested.count(), 1);
-    EXPECT_EQ(f.window.printer()->outputFormat(), QPrinter::PdfFormat);
-    f.window.renderPrint();
-    EXPECT_EQ(pagesAndSizeOf(pdf).toStdString(), kA4);
+    // Twice: the second job starts from the printer renewed after the first, still the file.
+    for (int job = 1; job <= 2; ++job) {
+        QString entry;
+        bool fileFieldEnabled = false;
+        answerDialog([&](QDialog* d) {
+            if (auto* box = d->findChild<QComboBox*>(QStringLiteral("printers"))) entry = box->currentText();
+            if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+                fileFieldEnabled = edit->isEnabled();
+                edit->setText(pdf);
+            }
+            d->accept();
+        });
+        QSignalSpy requested(&f.window, &MainWindow::printRequested);
+        f.window.form()->printButton->click();
+        EXPECT_TRUE(entry.contains(QLatin1String("PDF"))) << "job " << job << ": " << entry.toStdString();
+        EXPECT_TRUE(fileFieldEnabled) << "job " << job;
+        ASSERT_EQ(requested.count(), 1) << "job " << job;
+        EXPECT_EQ(f.window.printer()->outputFormat(), QPrinter::PdfFormat) << "job " << job;
+        EXPECT_EQ(f.window.printer()->outputFileName(), pdf) << "job " << job;
+        QFile::remove(pdf);
+        f.window.renderPrint();
+        EXPECT_EQ(pagesAndSizeOf(pdf).toStdString(), kA4) << "job " << job;
+    }
+    EXPECT_FALSE(queue.log().contains(QLatin1String("[Job 1] "))) << "a job reached the queue";
 }
 
 // A real queue is checked outside CI (scripts/print-check.sh names a cups-pdf queue and the folder

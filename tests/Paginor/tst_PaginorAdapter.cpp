@@ -29,6 +29,7 @@
 #include "qvPrintFrameFixtures.h"
 #include "qvPrintViewFixtures.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QStandardPaths>
 #include <QtGui/QScreen>
 #include <QtPrintSupport/QPrinter>
@@ -431,7 +432,7 @@ TEST(PaginorAdapter, ARequestDropsInvisibleCellsAndDisablesPrintUntilReadyOrCanc
     for (LayoutCell* cell : f.cells()) cell->setCurrentImage(QPixmap(10, 10));
     emit f.adapter->mainWindow()->printRequested();
     EXPECT_EQ(requested.count(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requested.count() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requested.count() == 1; }, NqvTestEnv::kPatienceMs));
     EXPECT_FALSE(f.form().printButton->isEnabled());
     const auto frames = f.adapter->framesToScan();
     EXPECT_EQ(frames.size(), 1);

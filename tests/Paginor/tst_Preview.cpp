@@ -5,6 +5,7 @@
 #include "Paginor/RulerValues.h"
 #include "Paginor/ZoomWidget.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QDialog>
@@ -130,7 +131,7 @@ TEST(Preview, StatusMessagesAreTimed)
     QTest::qWait(200);
     // The first message's time is up, but the second restarted it.
     EXPECT_EQ(preview.statusText(), QStringLiteral("second"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return preview.statusText().isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preview.statusText().isEmpty(); }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(preview.statusTimerId(), 0);
 }
 

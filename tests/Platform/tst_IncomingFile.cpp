@@ -154,7 +154,7 @@ TEST(IncomingFile, WithoutLeasesAWriterSeenAtWorkIsWaitedForUntilItCloses)
                                     "time.sleep(1.5)\n"
                                     "f.write(b'y' * 1000); f.close()\n",
                                     slow});
-        ASSERT_TRUE(writer.waitForStarted(10000) && writer.waitForReadyRead(10000));
+        ASSERT_TRUE(writer.waitForStarted(NqvTestEnv::kPatienceMs) && writer.waitForReadyRead(NqvTestEnv::kPatienceMs));
         CqvIncomingFile file(slow);
         EXPECT_EQ(file.waitUntilComplete(500, [] { return false; }, nullptr), CqvIncomingFile::EqvWait::kComplete);
         EXPECT_EQ(file.size(), 6000);

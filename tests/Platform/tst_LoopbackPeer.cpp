@@ -1,6 +1,7 @@
 #include "Platform/qvLoopbackPeer.h"
 #include "qvForeignListener.h"
 
+#include "qvTestEnv.h"
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
@@ -34,7 +35,7 @@ TEST(LoopbackPeer, AnotherUsersListenerIsTheirsBeforeAndAfterItAccepts)
     EXPECT_EQ(NqvLoopbackPeer::listenerOwnerUid(host, foreign.port()), 65534);
     QTcpSocket socket;
     socket.connectToHost(host, foreign.port());
-    ASSERT_TRUE(socket.waitForConnected(2000));
+    ASSERT_TRUE(socket.waitForConnected(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(NqvLoopbackPeer::listenerOwnerUid(socket.peerAddress(), socket.peerPort()), 65534);
 }
 

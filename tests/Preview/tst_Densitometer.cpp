@@ -11,6 +11,7 @@
 #include "Preview/qvPreviewMouseAction.h"
 #include "qvPreviewTestSupport.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDir>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -165,7 +166,7 @@ protected:
         ASSERT_TRUE(NqvProcessTest::waitUntil([this] {
             std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
             return out && at(*out, 100, 60)[0] != patternPixel(100, 60)[0];
-        }, 20000));
+        }, NqvTestEnv::kPatienceMs));
         ASSERT_TRUE(settle(area));
     }
 

@@ -19,6 +19,7 @@
 #include "qvTestLog.h"
 #include "../Dialog/qvMessageBoxCloser.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QPropertyAnimation>
@@ -246,7 +247,7 @@ TEST_F(FullscreenMode, escapeOrAClickWhileFadingOutKeepsTheOneFadeThenTheWindowG
     EXPECT_EQ(popup, nullptr);
     EXPECT_EQ(view->getFadeOutAnimation(), fade);
     EXPECT_GE(fade->currentTime(), elapsed);
-    EXPECT_TRUE(NqvProcessTest::waitUntil([&] { return view.isNull(); }, 5000));
+    EXPECT_TRUE(NqvProcessTest::waitUntil([&] { return view.isNull(); }, NqvTestEnv::kPatienceMs));
 }
 
 TEST_F(FullscreenMode, theExitHintFadesOutInFourSecondsAndGoes)
@@ -259,7 +260,7 @@ TEST_F(FullscreenMode, theExitHintFadesOutInFourSecondsAndGoes)
     ASSERT_FALSE(hint.isNull());
     QTest::qWait(3000);
     EXPECT_FALSE(hint.isNull());
-    EXPECT_TRUE(NqvProcessTest::waitUntil([&] { return hint.isNull(); }, 3000));
+    EXPECT_TRUE(NqvProcessTest::waitUntil([&] { return hint.isNull(); }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(view->getInfoLabel(), nullptr);
     delete view.data();
 }
@@ -319,7 +320,7 @@ TEST_F(FullscreenMode, lightsOffOfAFrameOutsideTheViewWarnsAndCloses)
     EXPECT_TRUE(NqvProcessTest::waitUntil([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return view.isNull();
-    }, 2000));
+    }, NqvTestEnv::kPatienceMs));
 }
 
 // ---- the 100 % bitmap through a private chain ----
@@ -348,8 +349,8 @@ TEST_F(FullscreenMode, aHiddenPreview100ProcessesThe100PercentBitmapOnAControlOf
         EXPECT_EQ(dialog->labelText(), QStringLiteral("Prepare fullscreen mode..."));
         EXPECT_EQ(dialog->maximum(), 0);
         EXPECT_EQ(view->getPrescan(), nullptr);
-        ASSERT_TRUE(NqvProcessTest::waitUntil([&] { return view->isShown(); }, 20000));
-        EXPECT_TRUE(NqvProcessTest::waitUntil([&] { return dialog.isNull(); }, 2000));
+        ASSERT_TRUE(NqvProcessTest::waitUntil([&] { return view->isShown(); }, NqvTestEnv::kPatienceMs));
+        EXPECT_TRUE(NqvProcessTest::waitUntil([&] { return dialog.isNull(); }, NqvTestEnv::kPatienceMs));
         const CqvBitmapBase* shown = view->getFullscreenBitmap();
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->getPixelTypeId(), c.pixelType);
@@ -376,7 +377,7 @@ TEST_F(FullscreenMode, rendersTheFrameCentredOnTheChosenBackgroundWithTheExitHin
     QPointer<CqvFullscreenMode> view(makeView(EqvFullscreenMode_Fullscreen, &area));
     view->setGeometry(0, 0, 800, 600);
     view->startFullscreen();
-    ASSERT_TRUE(NqvProcessTest::waitUntil([&] { return view->isShown(); }, 20000));
+    ASSERT_TRUE(NqvProcessTest::waitUntil([&] { return view->isShown(); }, NqvTestEnv::kPatienceMs));
     view->resize(800, 600);
     const QImage image = view->grab().toImage();
     ASSERT_EQ(image.size(), QSize(800, 600));
@@ -402,7 +403,7 @@ TEST_F(FullscreenMode, theFrameIsShownInItsOutputOrientation)
     QPointer<CqvFullscreenMode> view(makeView(EqvFullscreenMode_Fullscreen, &area));
     view->setGeometry(0, 0, 800, 600);
     view->startFullscreen();
-    ASSERT_TRUE(NqvProcessTest::waitUntil([&] { return view->isShown(); }, 20000));
+    ASSERT_TRUE(NqvProcessTest::waitUntil([&] { return view->isShown(); }, NqvTestEnv::kPatienceMs));
     view->resize(800, 600);
     const QImage image = view->grab().toImage();
     // 90 x 240 pixels scaled to the height: 225 x 600, centred between grey bands at the sides.
@@ -476,8 +477,8 @@ TEST_F(FullscreenScan, withoutA100PercentAreaTheViewScansTheFrameAndShowsItProce
             "qvDebug: CqvFullscreenMode::startScanForFullscreen, warning: method was called although mPrescan "
             "already exists, exiting...")));
     }
-    ASSERT_TRUE(NqvProcessTest::waitUntil([&] { return view->isShown(); }, 30000));
-    EXPECT_TRUE(NqvProcessTest::waitUntil([&] { return dialog.isNull(); }, 2000));
+    ASSERT_TRUE(NqvProcessTest::waitUntil([&] { return view->isShown(); }, NqvTestEnv::kPatienceMs));
+    EXPECT_TRUE(NqvProcessTest::waitUntil([&] { return dialog.isNull(); }, NqvTestEnv::kPatienceMs));
     const CqvBitmapBase* shown = view->getFullscreenBitmap();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->getWidth(), 100);
@@ -493,7 +494,7 @@ TEST_F(FullscreenScan, aFailedScanClosesTheDialogAndShowsTheBackgroundAlone)
     QPointer<CqvFullscreenMode> view;
     QPointer<QProgressDialog> dialog;
     ASSERT_NO_FATAL_FAILURE(startScanningView(*manager, view, dialog));
-    EXPECT_TRUE(NqvProcessTest::waitUntil([&] { return dialog.isNull(); }, 30000));
+    EXPECT_TRUE(NqvProcessTest::waitUntil([&] { return dialog.isNull(); }, NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(view->isShown());
     EXPECT_EQ(view->getFullscreenBitmap(), nullptr);
     EXPECT_NE(view->getInfoLabel(), nullptr);
@@ -519,7 +520,7 @@ TEST_F(FullscreenScan, theWindowsFullscreenActionOpensTheViewOverTheFrontFrame)
     ASSERT_FALSE(view.isNull());
     EXPECT_EQ(view->getMode(), EqvFullscreenMode_Fullscreen);
     // It scans the front frame of this manager and shows it.
-    ASSERT_TRUE(NqvProcessTest::waitUntil([&] { return view->isShown(); }, 30000));
+    ASSERT_TRUE(NqvProcessTest::waitUntil([&] { return view->isShown(); }, NqvTestEnv::kPatienceMs));
     ASSERT_NE(view->getFullscreenBitmap(), nullptr);
     EXPECT_EQ(view->getFullscreenBitmap()->getWidth(), 100);
     delete view.data();

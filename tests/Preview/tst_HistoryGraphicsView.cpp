@@ -7,6 +7,7 @@
 #include "Scan/qvHistoryFilterNames.h"
 #include "qvTestBitmaps.h"
 #include "qvTestPixels.h"
+#include "qvTestEnv.h"
 
 #include <QtCore/QDir>
 #include <QtTest/QSignalSpy>
@@ -227,11 +228,11 @@ TEST_F(HistoryView, theWidgetOpensTo118AndClosesTo0)
     parent.show();
     QSignalSpy changed(strip, &CqvHistoryWidget::signalVisibilityChanged);
     strip->showAnimated(true);
-    ASSERT_TRUE(changed.wait(2000));
+    ASSERT_TRUE(changed.wait(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(strip->height(), 118);
     EXPECT_TRUE(strip->isVisible());
     strip->showAnimated(false);
-    ASSERT_TRUE(changed.wait(2000));
+    ASSERT_TRUE(changed.wait(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(strip->height(), 0);
     EXPECT_FALSE(strip->isVisible());
     EXPECT_EQ(changed.count(), 2);

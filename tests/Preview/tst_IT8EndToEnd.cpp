@@ -12,7 +12,13 @@
 #include "Colour/qvProfileBase.h"
 #include "Window/qvMainFloater.h"
 
+#include "qvTestEnv.h"
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtGui/QColor>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCharFormat>
+#include <QtGui/QTextDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTextBrowser>
@@ -119,7 +125,7 @@ protected:
     {
         CqvIT8AutoMgr* sequence = mDialog->getIT8AutoMgr();
         QTest::qWait(30);
-        return waitUntil([sequence] { return sequence->canClose(); }, 45000);
+        return waitUntil([sequence] { return sequence->canClose(); }, NqvTestEnv::kPatienceMs);
     }
 
     // The sequence ended with the profile saved, activated and readable.
@@ -129,6 +135,12 @@ protected:
         ASSERT_EQ(sequence->getState(), 14) << sequence->getErrorText().toStdString();
         EXPECT_EQ(mDialog->findChild<QLabel*>("statusLabel")->text(), QString("Succeeded"));
         EXPECT_TRUE(mResultText.contains("Calibration successfully completed!")) << mResultText.toStdString();
+        // "here!" is the link to the page on delta E, underlined and blue as links are.
+        EXPECT_EQ(mResultLinkText, QStringLiteral("here!"));
+        EXPECT_TRUE(mResultLinkHref.startsWith(QStringLiteral("https://"))) << mResultLinkHref.toStdString();
+        EXPECT_TRUE(mResultLinkHref.endsWith(QStringLiteral("/show/it8-deltaE/en.html"))) << mResultLinkHref.toStdString();
+        EXPECT_TRUE(mResultLinkFormat.fontUnderline());
+        EXPECT_EQ(mResultLinkFormat.foreground().color(), QColor(0, 0, 255));
         ASSERT_TRUE(QFileInfo::exists(mProfile));
         const CqvFilterOptions& o = options();
         EXPECT_EQ(o.getCMSInputReflectiveProfile().getFilePath(), "file:" + mProfile);
@@ -160,6 +172,8 @@ protected:
     // The result dialog is read and closed with OK; whether the calibration window had given
     // up staying on top for it.
     QString mResultText;
+    QString mResultLinkText, mResultLinkHref;
+    QTextCharFormat mResultLinkFormat;
     bool mResultAboveCalibration = false;
     CqvDialogAnswers mAnswers {{[this](QWidget* shown) {
         auto* result = qobject_cast<CqvDeltaEDialog*>(shown);
@@ -168,6 +182,16 @@ protected:
             return;
         }
         mResultText = result->textBrowser()->toPlainText();
+        for (QTextBlock block = result->textBrowser()->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isAnchor()) {
+                    mResultLinkText += it.fragment().text();
+                    mResultLinkFormat = it.fragment().charFormat();
+                    mResultLinkHref = mResultLinkFormat.anchorHref();
+                }
+        const QString screens = QCoreApplication::applicationDirPath() + QStringLiteral("/../screens");
+        QDir().mkpath(screens);
+        result->grab().save(screens + QStringLiteral("/it8-result-dialog.png"));
         mResultAboveCalibration = mDialog && !(mDialog->windowFlags() & Qt::WindowStaysOnTopHint);
         result->okButton()->click();
     }}};

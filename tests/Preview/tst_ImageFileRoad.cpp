@@ -9,6 +9,7 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Window/qvMainFloater.h"
 
+#include "qvTestEnv.h"
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 
@@ -36,7 +37,7 @@ protected:
             mManager->getPreviewUI()->getMainFloater()->show();
         }
         mManager->getPreviewUI()->slotOpenFileListHDR(paths);
-        ASSERT_TRUE(waitUntil([&] { return mManager->getSourcePath() == QStringLiteral("file:") + paths.first(); }, 10000))
+        ASSERT_TRUE(waitUntil([&] { return mManager->getSourcePath() == QStringLiteral("file:") + paths.first(); }, NqvTestEnv::kPatienceMs))
             << mManager->getSourcePath().toStdString();
     }
     // Opens `paths` and waits until the window has the front file's frame to work on.
@@ -48,7 +49,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] {
             return !mManager->getPrescan() && area.getFrontFrame()
                 && mManager->getPreviewUI()->getFrontFrame() == area.getFrontFrame();
-        }, 30000)) << "no frame came to the window: " << log.text().toStdString();
+        }, NqvTestEnv::kPatienceMs)) << "no frame came to the window: " << log.text().toStdString();
         ASSERT_TRUE(NqvPreviewTest::settle(area));
     }
     // A 900 x 600 photo as a negative, opened until its frame is there.
@@ -282,7 +283,7 @@ TEST_F(ImageFileRoad, theNegativeDocksAutoMeasuresTheFilmOnThePreview)
     ASSERT_TRUE(waitUntil([&] {
         return std::fabs(white[0] - measured[0]) < 1e-3f && std::fabs(white[1] - measured[1]) < 1e-3f
             && std::fabs(white[2] - measured[2]) < 1e-3f;
-    }, 30000)) << white[0] << " " << white[1] << " " << white[2] << " against " << measured[0] << " " << measured[1]
+    }, NqvTestEnv::kPatienceMs)) << white[0] << " " << white[1] << " " << white[2] << " against " << measured[0] << " " << measured[1]
                << " " << measured[2];
     ASSERT_TRUE(NqvPreviewTest::settle(area));
 }

@@ -28,7 +28,7 @@ QString run(const QString& program, const QStringList& arguments, int* exitCode 
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000)) return QString();
+    if (!process.waitForFinished(NqvTestEnv::kPatienceMs)) return QString();
     if (exitCode) *exitCode = process.exitCode();
     return process.exitStatus() == QProcess::NormalExit ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
 }

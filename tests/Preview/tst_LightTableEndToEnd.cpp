@@ -28,6 +28,7 @@
 #include "qvTestPrintQueue.h"
 #include "qvTestTimeLines.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QFile>
 #include <QtPrintSupport/QPrinter>
 #include <QtPrintSupport/QPrinterInfo>
@@ -237,10 +238,10 @@ TEST_F(LightTableEndToEnd, theLightTableOpensOnTheFolderRatesAndLabelsAndHandsIt
     ASSERT_TRUE(QTest::qWaitFor([&] {
         const QPair<int, int> count = loadedCount(mDir.path());
         return count.second >= 30 && count.first == count.second;
-    }, 30000))
+    }, NqvTestEnv::kPatienceMs))
         << loadedCount(mDir.path()).first << " of " << loadedCount(mDir.path()).second << " thumbnails";
     NqvTestTimeLines::finish(splitter->modeTimeLine());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return zrx->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zrx->isEnabled(); }, NqvTestEnv::kPatienceMs));
 
     // choosing a thumbnail shows it large
     CqvZRXThumbnailGraphicsView* grid = splitter->panel()->thumbnailView();
@@ -250,7 +251,7 @@ TEST_F(LightTableEndToEnd, theLightTableOpensOnTheFolderRatesAndLabelsAndHandsIt
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(chosen).center());
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return preview->hiResPath() == path("img05.jpg") && preview->displayBitmap() && !preview->isLoading();
-    }, 20000));
+    }, NqvTestEnv::kPatienceMs));
     NqvTestTimeLines::finish(preview->fadeTimeLine());
     (void)preview->grab();
     NqvTestTimeLines::finish(preview->fadeTimeLine());
@@ -278,7 +279,7 @@ TEST_F(LightTableEndToEnd, theLightTableOpensOnTheFolderRatesAndLabelsAndHandsIt
                                    "WHERE name = 'img05.jpg'")})
                 .trimmed();
         };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return stored() == QLatin1String("2|1"); }, 20000)) << stored().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stored() == QLatin1String("2|1"); }, NqvTestEnv::kPatienceMs)) << stored().toStdString();
     }
 
     // more stars and labels for the picture of the whole
@@ -315,9 +316,9 @@ TEST_F(LightTableEndToEnd, theLightTableOpensOnTheFolderRatesAndLabelsAndHandsIt
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(chosen).center());
     EXPECT_EQ(doubleClicked.count(), 1);
     EXPECT_EQ(toggled.count(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isVisible() && !splitter->isOpen(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isVisible() && !splitter->isOpen(); }, NqvTestEnv::kPatienceMs));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return mManager->getSourcePath() == QStringLiteral("file:") + path("img05.jpg"); }, 20000));
+        [&] { return mManager->getSourcePath() == QStringLiteral("file:") + path("img05.jpg"); }, NqvTestEnv::kPatienceMs));
     EXPECT_FALSE(preview->isZRXDisplay()) << "the scanning preview shows the file's image";
     // From here on the file on disk is black: a prescan that read it again would show black.
     QImage black(640, 480, QImage::Format_RGB32);
@@ -410,9 +411,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] {
             const QPair<int, int> count = loadedCount(mDir.path());
             return count.second >= 30 && count.first == count.second;
-        }, 30000));
+        }, NqvTestEnv::kPatienceMs));
         NqvTestTimeLines::finish(splitter->modeTimeLine());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return zrx->isEnabled(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return zrx->isEnabled(); }, NqvTestEnv::kPatienceMs));
         CqvZRXThumbnailGraphicsView* grid = splitter->panel()->thumbnailView();
         const QModelIndex chosen = viewIndexOf(path("img07.jpg"));
         ASSERT_TRUE(chosen.isValid());
@@ -421,17 +422,17 @@ protected:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(chosen).center());
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return preview->hiResPath() == path("img07.jpg") && preview->displayBitmap() && !preview->isLoading();
-        }, 20000));
+        }, NqvTestEnv::kPatienceMs));
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(chosen).center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isVisible() && !splitter->isOpen(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isVisible() && !splitter->isOpen(); }, NqvTestEnv::kPatienceMs));
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return mManager->getSourcePath() == QStringLiteral("file:") + path("img07.jpg"); }, 20000));
+            [&] { return mManager->getSourcePath() == QStringLiteral("file:") + path("img07.jpg"); }, NqvTestEnv::kPatienceMs));
         // The scanning view has taken the picture over when the file's open has ended: its
         // prescan, whose start is queued behind the double-click, has read the picture and the
         // area has the file's frames; until then no prescan may be under way yet.
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return !mManager->isTransferRunning() && !mManager->getPrescan() && !preview->isZRXDisplay();
-        }, 20000));
+        }, NqvTestEnv::kPatienceMs));
         ASSERT_TRUE(NqvPreviewTest::settle(mManager->getPreviewArea()));
         QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
         const QString screens = QStringLiteral(QV_SCREENS_DIR "/lighttable-") + (queue ? "queue-" : "");
@@ -443,7 +444,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] {
             layout = ui->findChild<CqvPaginorAdapter*>();
             return layout && layout->mainWindow()->isVisible();
-        }, 30000)) << "the print layout did not open";
+        }, NqvTestEnv::kPatienceMs)) << "the print layout did not open";
         EXPECT_TRUE(ui->ui().actionPaginor->isEnabled());
         const QString source = QDir(layout->sourceFolder()).filePath(QStringLiteral("pt-source0.tif"));
         ASSERT_TRUE(QFileInfo::exists(source));
@@ -497,7 +498,7 @@ protected:
         if (queue) {
             EXPECT_EQ(dialogPrinter, queue->queue()) << "the print dialog starts on the layout's queue";
             ASSERT_TRUE(queue->waitForJob(1, 120000)) << queue->log().toStdString();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return printWindow->form()->printButton->isEnabled(); }, 20000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return printWindow->form()->printButton->isEnabled(); }, NqvTestEnv::kPatienceMs));
         } else {
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] { return QFileInfo(pdf).size() > 0 && printWindow->form()->printButton->isEnabled(); },

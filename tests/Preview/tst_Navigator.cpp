@@ -13,6 +13,7 @@
 #include "qvPreviewTestSupport.h"
 #include "../Filters/tst_FilterCloneToolFixtures.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDir>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QSignalSpy>
@@ -487,7 +488,7 @@ protected:
         area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 30000)), CqvRect(0, 0, kWidth, kHeight));
         // both frames' processed looks by their own signals: a rendering under way can slip
         // between the two looks of settle on a loaded machine
-        ASSERT_TRUE(waitUntil([&] { return !aRendered.isEmpty() && !bRendered.isEmpty(); }, 20000));
+        ASSERT_TRUE(waitUntil([&] { return !aRendered.isEmpty() && !bRendered.isEmpty(); }, NqvTestEnv::kPatienceMs));
         ASSERT_TRUE(settle(area));
         navigator.setPreviewArea(&area);
         area.setNavigator(&navigator);

@@ -16,6 +16,7 @@
 #include "qvScriptedScanner.h"
 #include "qvTestLog.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDir>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
@@ -144,7 +145,7 @@ protected:
     void fetchThumbnails(QDialog& dialog)
     {
         QTest::mouseClick(button(dialog, "getThumbnails_PBN"), Qt::LeftButton);
-        EXPECT_TRUE(waitUntil([&] { return mManager->getOverviewThread() == nullptr; }, 20000));
+        EXPECT_TRUE(waitUntil([&] { return mManager->getOverviewThread() == nullptr; }, NqvTestEnv::kPatienceMs));
         QCoreApplication::processEvents();
     }
 
@@ -366,7 +367,7 @@ TEST_F(OverviewDialog, aDialogWithoutThumbnailsFetchesThemWhenTheSettingSaysSo)
         CqvPreviewManager& manager = makeManager(kPlainScanner, overviewRecord(6, 1.5));
         options().setAutoStartOverviewPrescan(automatic);
         whileOpen([&](QDialog&) {
-            EXPECT_TRUE(waitUntil([&] { return manager.getOverviewThread() == nullptr; }, 20000));
+            EXPECT_TRUE(waitUntil([&] { return manager.getOverviewThread() == nullptr; }, NqvTestEnv::kPatienceMs));
             EXPECT_EQ(mFactory->calls().scanOverviewImage, automatic ? 1 : 0);
         });
     }
@@ -384,7 +385,7 @@ TEST_F(OverviewDialog, theExitWaitStopsARunningOverviewBetweenSlides)
     CqvPreviewManager& manager = makeManager(kMagazine, overviewRecord(1, 1.5), script);
     manager.setImageCount(50);
     manager.slotGetOverviewThumbnails();
-    ASSERT_TRUE(waitUntil([&] { return entered > 0; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return entered > 0; }, NqvTestEnv::kPatienceMs));
     // The manager goes while the thread is inside a slide: it waits for that slide only.
     mManager.reset();
     EXPECT_LT(mFactory->calls().scanOverviewImage, 50);
@@ -635,6 +636,6 @@ TEST_F(OverviewDialog, aRecordClaimingTooManyThumbnailsGetsABoundedOverview)
         manager.slotGetOverviewThumbnails();
         EXPECT_EQ(manager.thumbnailItems().size(), c.items);
         EXPECT_FALSE(log.lines().isEmpty());
-        ASSERT_TRUE(waitUntil([&] { return manager.getOverviewThread() == nullptr; }, 20000));
+        ASSERT_TRUE(waitUntil([&] { return manager.getOverviewThread() == nullptr; }, NqvTestEnv::kPatienceMs));
     }
 }

@@ -12,6 +12,7 @@
 #include "qvScriptedScanner.h"
 #include "qvTestFreshProcess.h"
 #include "qvTestLog.h"
+#include "qvTestEnv.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QMutex>
@@ -79,7 +80,7 @@ bool waitForEnd(CqvOverviewThread& thread, SqvOverviewRecord& record)
 {
     // generous: on a loaded machine a run of several scripted slides takes well over 20 s
     if (!thread.wait(60000)) return false;
-    return QTest::qWaitFor([&] { return record.events.contains(QLatin1String("adapt off")); }, 5000);
+    return QTest::qWaitFor([&] { return record.events.contains(QLatin1String("adapt off")); }, NqvTestEnv::kPatienceMs);
 }
 
 bool runToEnd(CqvOverviewThread& thread, SqvOverviewRecord& record)
@@ -255,7 +256,7 @@ TEST_F(OverviewThreads, anEndingProgramCancelsAndWaitsForTheRunningScan)
     CqvScriptedHookFactory& factory = useScriptedScanner(CqvOverviewThread::kMagazineModelB, scannerHead(), script);
     std::unique_ptr<CqvOverviewThread> thread = makeThread(CqvOverviewThread::kMagazineModelB);
     thread->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return factory.calls().scanOverviewImage.load() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return factory.calls().scanOverviewImage.load() == 1; }, NqvTestEnv::kPatienceMs));
     thread->cancelAndWait();
     EXPECT_TRUE(thread->isFinished());
     EXPECT_EQ(factory.calls().scanOverviewImage.load(), 1);
@@ -271,7 +272,7 @@ TEST_F(OverviewThreads, aScanThatOutlastsThePatienceIsLoggedOnceAndStillWaitedFo
     CqvScriptedHookFactory& factory = useScriptedScanner(0x2D1388, scannerHead(), script);
     std::unique_ptr<CqvOverviewThread> thread = makeThread(0x2D1388);
     thread->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return factory.calls().scanOverviewImage.load() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return factory.calls().scanOverviewImage.load() == 1; }, NqvTestEnv::kPatienceMs));
     CqvLogCapture log;
     thread->cancelAndWait(50);
     EXPECT_TRUE(thread->isFinished());
@@ -311,8 +312,8 @@ TEST_F(OverviewThreads, theSpecialThreadCalibratesAndReportsAFailureOnlyForTheRe
             [&] { events << QStringLiteral("prevent"); });
         CqvLogCapture log;
         thread.start();
-        ASSERT_TRUE(thread.wait(10000)) << c.name;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return events.contains(QLatin1String("prevent")); }, 5000)) << c.name;
+        ASSERT_TRUE(thread.wait(NqvTestEnv::kPatienceMs)) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return events.contains(QLatin1String("prevent")); }, NqvTestEnv::kPatienceMs)) << c.name;
         QStringList expected {QStringLiteral("adapt 1 %1").arg(c.operation)};
         if (c.failures) expected << QStringLiteral("failed");
         expected << QStringLiteral("adapt 0 %1").arg(c.operation) << QStringLiteral("prevent");
@@ -332,8 +333,8 @@ TEST_F(OverviewThreads, theSpecialThreadWithoutAScannerOnlySendsItsClosingSignal
     QSignalSpy failed(&thread, &CqvSpecialScannerThread::signalCalibrationFailed);
     QSignalSpy prevent(&thread, &CqvSpecialScannerThread::signalPreventHolderCheck);
     thread.start();
-    ASSERT_TRUE(thread.wait(10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return prevent.count() == 1; }, 5000));
+    ASSERT_TRUE(thread.wait(NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prevent.count() == 1; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(adapt.count(), 2);
     EXPECT_EQ(failed.count(), 0);
 }

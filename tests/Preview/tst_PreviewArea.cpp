@@ -646,6 +646,7 @@ TEST(PreviewArea, TheExactPreviewsAreaIsOnePixelWiderInsideThePreview)
 
 #include "tst_PreviewArea.moc"
 
+#include "qvTestEnv.h"
 // Whichever way a frame comes to the front, the bitmap cache and the frame editor follow it, a
 // silent add (while loading) too.
 TEST(PreviewArea, TheEditorAndTheBitmapCacheFollowTheFrontFrame)
@@ -695,9 +696,9 @@ TEST(PreviewArea, TheFrontControlsWholeFrameRunShowsTheWaitIndicatorWhileItLasts
     };
 
     report(control, true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return spinner->isSpinning(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spinner->isSpinning(); }, NqvTestEnv::kPatienceMs));
     report(control, false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !spinner->isSpinning(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !spinner->isSpinning(); }, NqvTestEnv::kPatienceMs));
 
     area.activateScanFrame(left, false);
     report(control, true);

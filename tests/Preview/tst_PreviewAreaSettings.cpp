@@ -12,6 +12,7 @@
 #include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
 
+#include "qvTestEnv.h"
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
 
@@ -182,7 +183,7 @@ TEST_F(PreviewAreaSettings, theFilmTypeReachesTheFrontAndBackFramesWhichRenderTh
     preview.setFilmTypeOfFrontAndBackFrame(CqvScanFrameInfo::kFilmKodachrome);
     // both new outputs by their own signals: a rendering under way can slip between the two
     // looks of settle on a loaded machine; settle then lets a stray one of the other frame show
-    ASSERT_TRUE(waitUntil([&] { return outputs[0] > 0 && outputs[1] > 0; }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return outputs[0] > 0 && outputs[1] > 0; }, NqvTestEnv::kPatienceMs));
     ASSERT_TRUE(settle(preview));
     EXPECT_EQ(front->getFilmType(), CqvScanFrameInfo::kFilmKodachrome);
     EXPECT_EQ(back->getFilmType(), CqvScanFrameInfo::kFilmKodachrome);

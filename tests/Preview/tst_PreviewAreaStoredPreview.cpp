@@ -10,6 +10,7 @@
 #include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -134,7 +135,7 @@ TEST_F(PreviewAreaStoredPreview, aWholeMainPreviewReplacesItsPairAndRemovesTheSt
     ASSERT_TRUE(pairExists(plain));
     QProcess identify;
     identify.start(QStringLiteral("identify"), {plain + ".psd"});
-    ASSERT_TRUE(identify.waitForFinished(30000));
+    ASSERT_TRUE(identify.waitForFinished(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(identify.exitCode(), 0) << identify.readAllStandardError().toStdString();
     EXPECT_TRUE(identify.readAllStandardOutput().contains(QByteArray::number(kImage) + "x" + QByteArray::number(kImage)));
     // The pair is read back as the stored preview of the whole view.

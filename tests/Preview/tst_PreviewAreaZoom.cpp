@@ -8,6 +8,7 @@
 #include "qvPreviewWidgetTestSupport.h"
 #include "qvTestLog.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QPointer>
 #include <QtTest/QSignalSpy>
 
@@ -181,7 +182,7 @@ TEST_F(PreviewAreaZoom, aRenderScaleResultAfterThe100PreviewClosedIsDeletedNotCa
         EXPECT_TRUE(NqvPreviewTest::waitUntil([&] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return guard.isNull();
-        }, 10000));
+        }, NqvTestEnv::kPatienceMs));
     };
     // With the 100 % area the cache takes the results.
     area.setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.6, 0.6));
@@ -295,7 +296,7 @@ TEST_F(PreviewAreaZoom, aDragged100PreviewFadesInTheCachedBlockOverTheView)
         ASSERT_TRUE(NqvPreviewTest::waitUntil([&] {
             return NqvPreviewTest::settle(area) && !tasks.isRunning(cache.getFrontFrameControlID())
                 && !tasks.isRunning(cache.getBackFrameControlID());
-        }, 20000));
+        }, NqvTestEnv::kPatienceMs));
         // One pixel per hundredth of an inch over the 100 % area.
         area.getBitmapCache().setBackFrameBitmap(NqvPreviewTest::strip(100, 0, 100, 1000, 100.0).release());
         area.getBitmapCache().setFrontFrameBitmap(NqvPreviewTest::strip(100, 0, 100, -1, 100.0).release(), false);

@@ -11,6 +11,7 @@
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"
+#include "qvTestEnv.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -284,7 +285,7 @@ TEST_F(PreviewRoad, theCollectThreadTellsWhetherAnyJobChangedTheDisplay)
     thread.setJobs({new SqvCollectJob {CqvRect(0, 0, 10, 10), false}, new SqvCollectJob {CqvRect(0, 0, 5, 5), true}});
     QSignalSpy finished(&thread, &CqvCollectBitmapThread::signalCollectionFinished);
     thread.start();
-    ASSERT_TRUE(thread.wait(10000));
+    ASSERT_TRUE(thread.wait(NqvTestEnv::kPatienceMs));
     EXPECT_FALSE(thread.hasCollected());
     EXPECT_EQ(finished.count(), 1);
 
@@ -296,11 +297,11 @@ TEST_F(PreviewRoad, theCollectThreadTellsWhetherAnyJobChangedTheDisplay)
     thread.setJobs({new SqvCollectJob {CqvRect(200, 0, 210, 10), false},
         new SqvCollectJob {CqvRect(40, 40, 60, 60), false}});
     thread.start();
-    ASSERT_TRUE(thread.wait(10000));
+    ASSERT_TRUE(thread.wait(NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(thread.hasCollected());
     // An empty list still reports.
     thread.start();
-    ASSERT_TRUE(thread.wait(10000));
+    ASSERT_TRUE(thread.wait(NqvTestEnv::kPatienceMs));
     EXPECT_FALSE(thread.hasCollected());
     EXPECT_EQ(finished.count(), 3);
 }

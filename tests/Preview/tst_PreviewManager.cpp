@@ -1368,7 +1368,7 @@ TEST_F(PreviewManager, deepstackRendersAPositiveAnewAndReachesTheWindowsAction)
     CqvScanFrame* front = area.getFrontFrame();
     ASSERT_NE(front, nullptr);
     const auto idle = [&] { return !front->isBusy() && front->getQueuedRects().isEmpty(); };
-    ASSERT_TRUE(waitUntil(idle, 30000));
+    ASSERT_TRUE(waitUntil(idle, NqvTestEnv::kPatienceMs));
     CqvMessageBoxCloser closer;
     QAction action;
     struct Case
@@ -1380,7 +1380,7 @@ TEST_F(PreviewManager, deepstackRendersAPositiveAnewAndReachesTheWindowsAction)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filmType);
         front->setFilmType(c.filmType);
-        ASSERT_TRUE(waitUntil(idle, 30000));
+        ASSERT_TRUE(waitUntil(idle, NqvTestEnv::kPatienceMs));
         const bool before = front->isDeepstack();
         QSignalSpy changed(front, &CqvScanFrame::signalDeepstackChanged);
         QSignalSpy windowAction(manager.get(), &CqvPreviewManager::signalUpdateDeepstackAction);
@@ -1391,12 +1391,12 @@ TEST_F(PreviewManager, deepstackRendersAPositiveAnewAndReachesTheWindowsAction)
         EXPECT_EQ(changed.first().first().toBool(), !before);
         EXPECT_EQ(windowAction.count(), 1);
         if (c.rendered) {
-            EXPECT_TRUE(waitUntil([&] { return rendered.count() > 0; }, 30000));
+            EXPECT_TRUE(waitUntil([&] { return rendered.count() > 0; }, NqvTestEnv::kPatienceMs));
         } else {
             EXPECT_TRUE(front->getQueuedRects().isEmpty());
             EXPECT_FALSE(front->isRunFlagSet());
         }
-        ASSERT_TRUE(waitUntil(idle, 30000));
+        ASSERT_TRUE(waitUntil(idle, NqvTestEnv::kPatienceMs));
     }
 }
 
@@ -1686,7 +1686,7 @@ TEST_F(PreviewManager, automaticsApplyTheActionsMotiveAndTypeThreeResetsInstead)
         action.setIcon(QIcon(picture));
         action.setText(QString::fromLatin1(c.text));
         action.setData(c.type);
-        ASSERT_TRUE(waitUntil(idle, 30000));
+        ASSERT_TRUE(waitUntil(idle, NqvTestEnv::kPatienceMs));
         manager->slotAutoPip(&action);
         const QString label = front->getAutoAdjustLabel();
         const bool iconShown = !front->getAutoAdjustIcon().isNull();
@@ -1710,7 +1710,7 @@ TEST_F(PreviewManager, automaticsApplyTheActionsMotiveAndTypeThreeResetsInstead)
             continue;
         }
         // The computation ends on its own thread; its result reaches the gradation on this one.
-        ASSERT_TRUE(waitUntil([&] { return gradationAutomatics(*front).performed == c.performed; }, 30000))
+        ASSERT_TRUE(waitUntil([&] { return gradationAutomatics(*front).performed == c.performed; }, NqvTestEnv::kPatienceMs))
             << gradationAutomatics(*front).performed;
         const SqvGradationAutomatics after = gradationAutomatics(*front);
         if (c.performed == 0) {
@@ -1769,7 +1769,7 @@ TEST_F(PreviewManager, automaticsOnATooSmallPreviewWarnUntilTheUserTicksTheBoxOf
             box->accept();
         });
         closer.start(5);
-        ASSERT_TRUE(waitUntil([&] { return !front->isBusy() && front->getQueuedRects().isEmpty(); }, 30000));
+        ASSERT_TRUE(waitUntil([&] { return !front->isBusy() && front->getQueuedRects().isEmpty(); }, NqvTestEnv::kPatienceMs));
         manager->slotAutoPip(&action);
         closer.stop();
         ASSERT_EQ(texts.size(), c.boxes);

@@ -78,7 +78,7 @@ TEST_F(PreviewManagerIntroMovie, theMovieIsOfferedOncePerStartAndItsEndReachesTh
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
     manager->showMainUserInterface(nullptr);
     EXPECT_EQ(handlersOf(*manager), 1);
-    ASSERT_TRUE(service.waitForNewConnection(10000));
+    ASSERT_TRUE(service.waitForNewConnection(NqvTestEnv::kPatienceMs));
     QTcpSocket* request = service.nextPendingConnection();
     // A new scanning window in the same program start offers nothing more.
     manager->showMainUserInterface(nullptr);

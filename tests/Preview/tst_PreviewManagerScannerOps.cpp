@@ -16,6 +16,7 @@
 #include "Scan/qvFilmHolder.h"
 #include "qvTestLog.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -194,7 +195,7 @@ TEST_F(PreviewManagerScannerOps, onlyScannersWithASwappableHolderAreAskedForIt)
     // The listed scanner's timer asks on its own, every two seconds.
     makeManager(kHolderModel, holder(2));
     const int before = reads();
-    EXPECT_TRUE(waitUntil([&] { return reads() > before; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return reads() > before; }, NqvTestEnv::kPatienceMs));
 }
 
 TEST_F(PreviewManagerScannerOps, thePlugInsRecordWithoutOverviewLeavesEveryStateAlone)
@@ -341,7 +342,7 @@ TEST_F(PreviewManagerScannerOps, theCalibrationPromptComesBackUntilFiveReadsSeeN
     manager.slotCheckHolderChanged();
     EXPECT_EQ(reads(), before + 1);
 
-    ASSERT_TRUE(waitUntil([&] { return mFactory->calls().calibrate == 1; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return mFactory->calls().calibrate == 1; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(answer.texts(),
         QStringList({QStringLiteral("The attached scanner requires a calibration."),
             QStringLiteral("The attached scanner requires a calibration.")}))
@@ -351,7 +352,7 @@ TEST_F(PreviewManagerScannerOps, theCalibrationPromptComesBackUntilFiveReadsSeeN
     EXPECT_FALSE(QFileInfo::exists(calibrationDataPath())) << "old calibration data removed first";
 
     // The flag stays until the thread has told that it is done.
-    ASSERT_TRUE(waitUntil([&] { return !manager.isCalibrationInProgress(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !manager.isCalibrationInProgress(); }, NqvTestEnv::kPatienceMs));
     // The prompt is not shown again, though the scanner still asks for a calibration.
     manager.slotCheckHolderChanged();
     EXPECT_EQ(answer.boxes.size(), 2u);
@@ -373,13 +374,13 @@ TEST_F(PreviewManagerScannerOps, aFailedCalibrationIsReportedOnlyForThePrompting
         CqvPreviewManager& manager = makeManager(c.scannerId, holder(2));
         CqvBoxAnswer answer;
         manager.slotCalibrate();
-        ASSERT_TRUE(waitUntil([&] { return mFactory->calls().calibrate == 1; }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return mFactory->calls().calibrate == 1; }, NqvTestEnv::kPatienceMs));
         ASSERT_TRUE(waitUntil([&] {
             const QList<CqvSpecialScannerThread*> threads = manager.findChildren<CqvSpecialScannerThread*>();
             return std::none_of(threads.begin(), threads.end(), [](QThread* t) { return t->isRunning(); });
         }));
         // What the thread signalled reaches the manager through the loop.
-        waitUntil([&] { return answer.boxes.size() == (c.reported ? 2u : 0u); }, 2000);
+        waitUntil([&] { return answer.boxes.size() == (c.reported ? 2u : 0u); }, NqvTestEnv::kPatienceMs);
         QTest::qWait(50);
         if (c.reported) {
             ASSERT_EQ(answer.boxes.size(), 2u);
@@ -758,7 +759,7 @@ TEST_F(PreviewManagerScannerOps, thePrescanButtonTakesARoughScanFirstOnlyWhereAu
             // The rough scan is an overview pass up to the current image (a magazine scans each
             // slide on its own); its thread goes after it.
             ASSERT_TRUE(waitUntil(
-                [&] { return mFactory->calls().scanOverviewImage >= 1 && !manager.getOverviewThread(); }, 30000));
+                [&] { return mFactory->calls().scanOverviewImage >= 1 && !manager.getOverviewThread(); }, NqvTestEnv::kPatienceMs));
             EXPECT_EQ(mFactory->calls().scanOverviewImage, c.model == kHolderModel ? 2 : 1);
             manager.slotStartPrescanSwitch();
             EXPECT_NE(manager.getPrescan(), nullptr) << "the second press prescans";

@@ -7,6 +7,7 @@
 #include "qvPreviewTestSupport.h"
 #include "Jobs/qvGlobalFrameList.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QThread>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QUndoStack>
@@ -411,7 +412,7 @@ TEST_F(PreviewTrackers, aReleasedFrameDragRenewsOrDropsTheThumbnailOfTheOldPlace
     };
     // Whatever was asked for before is rendered and handed over; the kept thumbnail exists.
     const auto keepThumbnail = [&] {
-        EXPECT_TRUE(NqvPreviewTest::waitUntil(jobManagerThreadIdle, 20000));
+        EXPECT_TRUE(NqvPreviewTest::waitUntil(jobManagerThreadIdle, NqvTestEnv::kPatienceMs));
         QCoreApplication::processEvents();
         frame->makeJobManagerThumbnail(70, CqvRect(), false);
         return !frame->getJobManagerThumbnail().isNull();

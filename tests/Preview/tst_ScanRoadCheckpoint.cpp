@@ -13,6 +13,7 @@
 #include "Options/qvRWSOptions.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
 #include "Masks/qvMaskList.h"
+#include "qvTestEnv.h"
 #include <QtCore/QFile>
 
 #include <QtTest/QTest>
@@ -613,7 +614,7 @@ TEST_F(ImageFileRun, aBatchScansFileByFileEachJobFromItsOwnFile)
         for (const char* name : names)
             if (!QFileInfo::exists(out(name))) return false;
         return manager.getPreviewUI()->getProcessingState() == 0 && allSaved();
-    }, 50000);
+    }, NqvTestEnv::kPatienceMs);
     if (!done) {
         for (const char* name : names) ADD_FAILURE() << name << QFileInfo::exists(out(name));
         for (int i = 0; i < 4; ++i) ADD_FAILURE() << "state " << frameList().entryAt(i)->getState();
@@ -650,7 +651,7 @@ TEST_F(ImageFileRun, aBatchSavesItsMasksAndTheJobListFollowsEachRangesSource)
     ASSERT_NE(frameList().currentJobName(), cJob);
     manager.slotProcessVarnel(runAll());
     EXPECT_TRUE(QFileInfo::exists(masks));
-    ASSERT_TRUE(waitUntil([&] { return manager.getPreviewUI()->getProcessingState() == 0 && allSaved(); }, 50000));
+    ASSERT_TRUE(waitUntil([&] { return manager.getPreviewUI()->getProcessingState() == 0 && allSaved(); }, NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(QFileInfo::exists(out("c")));
     EXPECT_EQ(frameList().currentJobName(), cJob);
 }
@@ -663,8 +664,7 @@ TEST_F(ImageFileRun, aStopEndsTheBatchAtTheNextRange)
     manager.slotProcessVarnel(runAll(), true);
     manager.slotJobMgrProcessingStopped();
     EXPECT_EQ(manager.getPreviewUI()->getProcessingState(), 0);
-    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(out("a1")) && QFileInfo::exists(out("a2")) && allSaved(); },
-        50000));
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(out("a1")) && QFileInfo::exists(out("a2")) && allSaved(); }, NqvTestEnv::kPatienceMs));
     // Only a's pass ran; its end queued nothing more.
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(manager.getProcessManager()->getProcesses().size(), 2);
@@ -715,7 +715,7 @@ TEST_F(ImageFileRun, aPausedBatchResumesWithoutTheDialogAndScansTheRest)
     manager.slotJobMgrProcessingPaused();
     EXPECT_TRUE(manager.getPreviewUI()->isRunActionEnabled());
     // The job that had started ends; nothing of b or c is queued while the run is paused.
-    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(out("a1")); }, 50000));
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(out("a1")); }, NqvTestEnv::kPatienceMs));
     for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(manager.getProcessManager()->getProcesses().size(), 2);
     EXPECT_FALSE(QFileInfo::exists(out("b")));
@@ -727,7 +727,7 @@ TEST_F(ImageFileRun, aPausedBatchResumesWithoutTheDialogAndScansTheRest)
         for (const char* name : names)
             if (!QFileInfo::exists(out(name))) return false;
         return manager.getPreviewUI()->getProcessingState() == 0 && allSaved();
-    }, 50000));
+    }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(mDialogs, 1);
     EXPECT_TRUE(tiffInfo(out("c")).contains(QLatin1String("Image Width: 90 Image Length: 90")));
 }

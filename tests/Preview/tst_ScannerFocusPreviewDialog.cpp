@@ -19,6 +19,7 @@
 #include "qvScriptedScanner.h"
 #include "qvTestLog.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDir>
 #include <QtCore/QMutex>
 #include <QtCore/QPointer>
@@ -302,7 +303,7 @@ protected:
         // The frame's chain of the tests' stand-in steps would paint the samples black.
         front()->getControl()->setProcessListAndFilters(CqvProcessList(), CqvFilterSettingsList());
         emit mManager->getPreviewArea().signalManualFocusPointChosen(point);
-        if (!waitUntil([&] { return mManager->getFocusDialog() != nullptr; }, 5000)) return nullptr;
+        if (!waitUntil([&] { return mManager->getFocusDialog() != nullptr; }, NqvTestEnv::kPatienceMs)) return nullptr;
         mDialog = mManager->getFocusDialog();
         return mDialog.data();
     }
@@ -416,8 +417,7 @@ TEST_F(FocusOnScanner, aFoundPointIsSearchedInThePreviewAndAgainWhenTheFrameChan
         [&] {
             const SqvFocusInfo f = frame->getFocusInfo();
             return f.autoFocusX >= 4.0 && f.autoFocusX <= 6.0 && f.autoFocusY >= 5.0 && f.autoFocusY <= 7.0;
-        },
-        5000));
+        }, NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(frame->getFocusInfo().foundPoint);
 }
 
@@ -444,7 +444,7 @@ TEST_F(FocusOnScanner, theDialogScansBeforeAndAfterAndOkKeepsTheNewValue)
     ASSERT_TRUE(settled(dialog, 1));
     EXPECT_EQ(scannedValues(), (QList<double> {64.0}));
     EXPECT_FALSE(isWhite(dialog->beforeBitmap()));
-    ASSERT_TRUE(waitUntil([&] { return !isWhite(dialog->afterBitmap()); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return !isWhite(dialog->afterBitmap()); }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(dialog->afterBitmap()->toQImage(), dialog->beforeBitmap()->toQImage());
     // 220 pixels at 100 dpi around the point.
     EXPECT_NEAR(dialog->lastScanArea().left, 0.9, 1e-9);
@@ -457,7 +457,7 @@ TEST_F(FocusOnScanner, theDialogScansBeforeAndAfterAndOkKeepsTheNewValue)
     ASSERT_NE(edit, nullptr);
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("5.0"));
-    ASSERT_TRUE(waitUntil([&] { return dialog->currentFocusValue() == 114.0; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return dialog->currentFocusValue() == 114.0; }, NqvTestEnv::kPatienceMs));
     QTest::mouseClick(button(dialog, "Update"), Qt::LeftButton);
     ASSERT_TRUE(settled(dialog, 2));
     EXPECT_EQ(scannedValues(), (QList<double> {64.0, 114.0}));
@@ -492,8 +492,7 @@ TEST_F(FocusOnScanner, theDialogScansBeforeAndAfterAndOkKeepsTheNewValue)
             // Outside an event loop deferred deletions wait for an explicit go.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return mDialog.isNull() && !manager.getPreviewArea().isManualFocusMode();
-        },
-        5000));
+        }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(manager.getPreviewArea().getPreviewWidget()->focusDialog(), nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
+#include "qvTestEnv.h"
 
 #include <QtCore/QPointer>
 #include <gtest/gtest.h>
@@ -239,7 +240,7 @@ TEST(RenderScaleThread, ScalesOnItsOwnThreadAndAlwaysDropsTheSource)
         CqvRenderScaleThread thread;
         thread.setJob(source, CqvSizeT<int>(40, 20), c.left, c.top, c.right, c.bottom);
         thread.start();
-        ASSERT_TRUE(thread.wait(10000));
+        ASSERT_TRUE(thread.wait(NqvTestEnv::kPatienceMs));
         EXPECT_TRUE(alive.isNull()) << c.right - c.left;
         Bitmap result(thread.takeResult());
         EXPECT_EQ(bool(result), c.result) << c.right - c.left;
@@ -253,7 +254,7 @@ TEST(RenderScaleThread, ScalesOnItsOwnThreadAndAlwaysDropsTheSource)
     // no job, or a new job replacing one that never ran
     CqvRenderScaleThread idle;
     idle.start();
-    ASSERT_TRUE(idle.wait(10000));
+    ASSERT_TRUE(idle.wait(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(idle.takeResult(), nullptr);
     auto* first = patterned<G8>(8, 8, EqvColorMode_Gray).release();
     auto* watched = new QObject;

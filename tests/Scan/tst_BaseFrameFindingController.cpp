@@ -15,6 +15,7 @@
 #include "qvFrameFindingWindow.h"
 #include "qvTestFreshProcess.h"
 #include "qvTestLog.h"
+#include "qvTestEnv.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
@@ -181,7 +182,7 @@ TEST(BaseFrameFindingController, HighResolutionWaitPollsFromATimer)
         c.setUpBitmapsWhenReady();
         EXPECT_EQ(ready.count(), 0);
         EXPECT_TRUE(c.isWaitingForHiRes());
-        EXPECT_TRUE(ready.wait(3000));
+        EXPECT_TRUE(ready.wait(NqvTestEnv::kPatienceMs));
         EXPECT_TRUE(c.hiResTaken);
         ASSERT_EQ(waiting.count(), 2);
         EXPECT_TRUE(waiting[0][0].toBool());
@@ -211,7 +212,7 @@ TEST(BaseFrameFindingController, HighResolutionWaitPollsFromATimer)
         QSignalSpy ready(&c, &CqvBaseFrameFindingController::signalBitmapSetupComplete);
         c.setUpBitmapsWhenReady();
         c.slotBreakSearching();
-        EXPECT_TRUE(ready.wait(1000));
+        EXPECT_TRUE(ready.wait(NqvTestEnv::kPatienceMs));
         EXPECT_LT(c.polls, 5);
     }
 }

@@ -17,6 +17,7 @@
 #include "qvFrameFindingWindow.h"
 #include "qvHolderFinderTestSupport.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDir>
 #include <QtCore/QMutex>
 #include <QtCore/QPointer>
@@ -166,7 +167,7 @@ protected:
             QObject::connect(controller.data(), &CqvBaseFrameFindingController::signalBitmapSetupComplete, [c, builtResolution] {
                 if (c && c->getAnalyseWindow()) *builtResolution = c->getAnalyseWindow()->form().resolutionXYValue_LBL->text();
             });
-        const bool shown = QTest::qWaitFor([&] { return c && c->getAnalyseWindow() && c->getAnalyseWindow()->isVisible(); }, 20000);
+        const bool shown = QTest::qWaitFor([&] { return c && c->getAnalyseWindow() && c->getAnalyseWindow()->isVisible(); }, NqvTestEnv::kPatienceMs);
         window = shown ? c->getAnalyseWindow() : nullptr;
         return window;
     }
@@ -181,7 +182,7 @@ protected:
         });
         QApplication::setActiveWindow(window);
         QTest::keyClick(window.data(), Qt::Key_F5);
-        QTest::qWaitFor([&] { return started; }, 2000);
+        QTest::qWaitFor([&] { return started; }, NqvTestEnv::kPatienceMs);
         QObject::disconnect(c);
         return started;
     }
@@ -435,7 +436,7 @@ TEST_F(AnalyseWindow, HolderListsRowsAndEnabledStates)
             k.box->setChecked(true);
         }
         window->close();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return controller.isNull(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return controller.isNull(); }, NqvTestEnv::kPatienceMs));
     }
     {
         CqvFilmHolder none(CqvSizeT<int>(36, 24), CqvSizeT<int>(36, 24), true, false);
@@ -443,7 +444,7 @@ TEST_F(AnalyseWindow, HolderListsRowsAndEnabledStates)
         EXPECT_EQ(form().holderPositions_CBB->count(), 1);
         EXPECT_EQ(window->selectedHolderPosition(), 0);
         window->close();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return controller.isNull(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return controller.isNull(); }, NqvTestEnv::kPatienceMs));
     }
     // which rows show by holder type: 0 orientation, 1 both strip rows, 2 the borders, 3 none
     struct Row
@@ -468,7 +469,7 @@ TEST_F(AnalyseWindow, HolderListsRowsAndEnabledStates)
             EXPECT_EQ(!w->isHidden(), r.gaps) << r.type;
         EXPECT_FALSE(f.gammaLabel->isHidden());
         window->close();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return controller.isNull(); }, 20000)) << r.type;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return controller.isNull(); }, NqvTestEnv::kPatienceMs)) << r.type;
     }
 }
 
@@ -583,11 +584,11 @@ TEST_F(AnalyseWindow, MeasurementFieldsKeysAndShortcuts)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.data()));
     // a button's shortcut clicks it a moment later
     QTest::keyClick(window.data(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return saved.count() == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return saved.count() == 1; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(added.count(), 0);
     QTest::keyClick(window.data(), Qt::Key_Plus, Qt::ControlModifier);
     QTest::keyClick(window.data(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return added.count() == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return added.count() == 1; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(saved.count(), 1);
     EXPECT_NE(view->newMeasurement(), nullptr);
 }

@@ -10,6 +10,7 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "qvFrameFindingWindow.h"
 #include "qvHolderFinderTestSupport.h"
+#include "qvTestEnv.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
@@ -71,7 +72,7 @@ TEST_F(FrameFindingWindow, HolderPositionsAreDeliveredInPositionOrder)
     auto* c = new CqvHolderBasedFrameFindingController(ui, &scene.holder, 1, 0);
     QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
     QSignalSpy reported(c, &CqvBaseFrameFindingController::signalOneFrameFinderFinished);
-    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(finished.wait(NqvTestEnv::kPatienceMs));
     CqvHolderBasedFrameFindingController::setProcessorCountSource(nullptr);
     EXPECT_EQ(reported.count(), 3); // the empty opening reports too
     // the preview window made the frames in the order of the holder positions, whatever order
@@ -151,7 +152,7 @@ TEST_F(FrameFindingWindow, FindersReportingInReverseAreDeliveredInPositionOrder)
     SqvReportOrder order;
     auto* c = new CqvLateFinderController(ui, &scene.holder, &order);
     QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
-    const bool done = finished.wait(20000);
+    const bool done = finished.wait(NqvTestEnv::kPatienceMs);
     CqvHolderBasedFrameFindingController::setProcessorCountSource(nullptr);
     ASSERT_TRUE(done);
     EXPECT_EQ(order.positions, QVector<int>({2, 1, 0}));
@@ -208,7 +209,7 @@ TEST_F(FrameFindingWindow, BitmapSetupRunsOnTheFullyBuiltController)
     EXPECT_TRUE(c->getProgressDialog());
     QSignalSpy setUp(c, &CqvBaseFrameFindingController::signalBitmapSetupComplete);
     QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
-    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(finished.wait(NqvTestEnv::kPatienceMs));
     // the subclass's own set-up ran once, on the object its constructor finished, and the run
     // went on from the bitmaps it set up
     EXPECT_EQ(g_setupRecord.runs.load(), 1);
@@ -241,7 +242,7 @@ TEST_F(FrameFindingWindow, PositionsWithoutAreaStillLetTheRunFinish)
         ASSERT_TRUE(dialog) << k.processors;
         QSignalSpy reported(c, &CqvBaseFrameFindingController::signalOneFrameFinderFinished);
         QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
-        const bool done = finished.wait(20000);
+        const bool done = finished.wait(NqvTestEnv::kPatienceMs);
         CqvHolderBasedFrameFindingController::setProcessorCountSource(nullptr);
         ASSERT_TRUE(done) << k.processors;
         EXPECT_EQ(reported.count(), k.finders) << k.processors;
@@ -268,7 +269,7 @@ TEST_F(FrameFindingWindow, NoHolderOnTheScannerInIT8ModeDeliversNothing)
     QSignalSpy delivered(c, &CqvHolderBasedFrameFindingController::signalIT8FrameFindingFinished);
     QSignalSpy reported(c, &CqvBaseFrameFindingController::signalOneFrameFinderFinished);
     QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
-    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(finished.wait(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(reported.count(), 0);
     ASSERT_EQ(delivered.count(), 1);
     EXPECT_TRUE(delivered[0][0].value<QVector<CqvRotatedRectD>>().isEmpty());
@@ -299,7 +300,7 @@ TEST_F(FrameFindingWindow, TwoIT8CalibrationKindsOfOneFilmScannerSkipThePresence
         QSignalSpy delivered(c, &CqvHolderBasedFrameFindingController::signalIT8FrameFindingFinished);
         QSignalSpy reported(c, &CqvBaseFrameFindingController::signalOneFrameFinderFinished);
         QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
-        const bool done = finished.wait(20000);
+        const bool done = finished.wait(NqvTestEnv::kPatienceMs);
         options.setIT8CalibrationMode(0);
         options.setVendorAndScannerID(scanner);
         ASSERT_TRUE(done) << k.kind << " " << k.scannerId;
@@ -316,7 +317,7 @@ TEST_F(FrameFindingWindow, AHolderWithoutPositionsFinishesAtOnce)
     c->setIT8Mode(true);
     QSignalSpy delivered(c, &CqvHolderBasedFrameFindingController::signalIT8FrameFindingFinished);
     QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
-    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(finished.wait(NqvTestEnv::kPatienceMs));
     ASSERT_EQ(delivered.count(), 1);
     EXPECT_TRUE(delivered[0][0].value<QVector<CqvRotatedRectD>>().isEmpty());
 }
@@ -368,7 +369,7 @@ TEST_F(FrameFindingWindow, AZoomedAreaWithoutAWholePositionSaysSoAndFindsNothing
         auto* c = new CqvHolderBasedFrameFindingController(ui, &scene.holder, 1, 0);
         QSignalSpy reported(c, &CqvBaseFrameFindingController::signalOneFrameFinderFinished);
         QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
-        ASSERT_TRUE(finished.wait(20000)) << k.text.toStdString();
+        ASSERT_TRUE(finished.wait(NqvTestEnv::kPatienceMs)) << k.text.toStdString();
         EXPECT_EQ(reported.count(), 0) << k.text.toStdString();
         ASSERT_EQ(boxes.texts.size(), 2) << k.text.toStdString();
         EXPECT_EQ(boxes.texts[0], k.text + QString(23, ' '));
@@ -405,7 +406,7 @@ TEST_F(FrameFindingWindow, AMisplacedHolderRaisesTheWarningUnlessZoomed)
         auto* c = new CqvHolderBasedFrameFindingController(ui, &holder, 1, 0);
         QSignalSpy warnings(c, &CqvHolderBasedFrameFindingController::signalRaiseWarningMessage);
         QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
-        const bool done = finished.wait(20000);
+        const bool done = finished.wait(NqvTestEnv::kPatienceMs);
         const QString prescanFile = options.getPreviewFilePath(false);
         NqvSystem::setImageFileMode(false);
         options.setScanMode(scanMode);
@@ -458,7 +459,7 @@ TEST_F(FrameFindingWindow, AZoomedViewSearchesTheMarksOnTheWholePrescan)
         auto* c = new CqvHolderBasedFrameFindingController(ui, &holder, 1, 0);
         QSignalSpy warnings(c, &CqvHolderBasedFrameFindingController::signalRaiseWarningMessage);
         QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
-        ASSERT_TRUE(finished.wait(20000)) << zoomed;
+        ASSERT_TRUE(finished.wait(NqvTestEnv::kPatienceMs)) << zoomed;
         EXPECT_EQ(warnings.count(), 0) << zoomed;
         ASSERT_TRUE(holder.referencePointsValid(-1)) << zoomed;
         const CqvFrameRectList corrected = holder.correctedFrames();
@@ -544,7 +545,7 @@ protected:
         auto* c = new CqvHolderBasedFrameFindingController(ui, &holder, 1, 0);
         c->setIT8Mode(true);
         QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
-        const bool done = finished.wait(20000);
+        const bool done = finished.wait(NqvTestEnv::kPatienceMs);
         NqvSystem::setImageFileMode(false);
         return done ? holder.frames() : CqvFrameRectList();
     }
@@ -611,7 +612,7 @@ TEST_F(FrameFindingWindow, AnOpenPositionStaysEmptyThroughTheAnalysisGamma)
         QSignalSpy delivered(c, &CqvHolderBasedFrameFindingController::signalIT8FrameFindingFinished);
         QSignalSpy reported(c, &CqvBaseFrameFindingController::signalOneFrameFinderFinished);
         QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
-        ASSERT_TRUE(finished.wait(20000));
+        ASSERT_TRUE(finished.wait(NqvTestEnv::kPatienceMs));
         ASSERT_GE(darkest, 0) << grey;
         EXPECT_GT(darkest, grey == 255 ? 245 : grey) << grey;
         EXPECT_LE(brightest - darkest, 1) << grey;

@@ -4,6 +4,7 @@
 #include "Scan/qvScanFrame.h"
 #include "qvScanTestSupport.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,5 @@ TEST(ScanFrameQueue, ListenersOfTheQueueGetTheFrameBack)
         [&] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return manager.getProcesses().isEmpty();
-        },
-        10000);
+        }, NqvTestEnv::kPatienceMs);
 }

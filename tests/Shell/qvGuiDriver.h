@@ -12,6 +12,7 @@
 #include "Window/qvToolbarGraphicsView.h"
 #include "Window/qvToolbarModel.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QSortFilterProxyModel>
@@ -110,14 +111,14 @@ inline void answerModal(std::function<void(T*)> answer)
 {
     QTimer::singleShot(0, [answer] {
         T* found = nullptr;
-        if (!QTest::qWaitFor([&] { return (found = modal<T>()) != nullptr; }, 20000)) {
+        if (!QTest::qWaitFor([&] { return (found = modal<T>()) != nullptr; }, NqvTestEnv::kPatienceMs)) {
             ADD_FAILURE() << "no " << T::staticMetaObject.className() << " came up";
             return;
         }
         const QPointer<T> dialog(found);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(found, 20000));
         answer(found);
-        if (QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 20000)) return;
+        if (QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, NqvTestEnv::kPatienceMs)) return;
         QString state;
         for (QLineEdit* edit : dialog->template findChildren<QLineEdit*>())
             if (edit->isVisible()) state += QStringLiteral(" %1=\"%2\"").arg(edit->objectName(), edit->text());
@@ -153,7 +154,7 @@ inline CqvPreviewWidget* waitForDocumentPreview()
             if (auto* preview = qobject_cast<CqvPreviewWidget*>(widget); preview && preview->getPreviewArea())
                 previewWidget = preview;
         return previewWidget != nullptr;
-    }, 10000);
+    }, NqvTestEnv::kPatienceMs);
     return previewWidget;
 }
 

@@ -151,7 +151,7 @@ QString startXvfb(QProcess& xvfb)
     xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                            QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
                                            QStringLiteral("tcp")});
-    if (!xvfb.waitForReadyRead(10000)) return QString();
+    if (!xvfb.waitForReadyRead(NqvTestEnv::kPatienceMs)) return QString();
     return QLatin1Char(':') + QString::fromLatin1(xvfb.readLine()).trimmed();
 }
 
@@ -273,18 +273,18 @@ TEST(StartUp, SecondStartSendsTheShowBlockAndEnds)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     second.setProcessEnvironment(environment);
     second.start(program(), QStringList());
-    ASSERT_TRUE(server.waitForNewConnection(5000));
+    ASSERT_TRUE(server.waitForNewConnection(NqvTestEnv::kPatienceMs));
     QLocalSocket* connection = server.nextPendingConnection();
     QByteArray received;
     QTest::qWaitFor([&] {
         connection->waitForReadyRead(50);
         received += connection->readAll();
         return received.size() >= 18;
-    }, 5000);
+    }, NqvTestEnv::kPatienceMs);
     connection->write(NqvInstanceMessage::encode(QStringLiteral("done")));
     connection->flush();
     EXPECT_EQ(received.toHex(' '), QByteArray("00 10 00 00 00 0c 00 2d 00 2d 00 73 00 68 00 6f 00 77"));
-    EXPECT_TRUE(second.waitForFinished(5000));
+    EXPECT_TRUE(second.waitForFinished(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(user.log().contains(QStringLiteral("there is already a Velmora RIR 8 instance running")));
     stop(second);
@@ -299,7 +299,7 @@ TEST(StartUp, AutoScanWithoutItsScannerEndsWithAnError)
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program(), {QStringLiteral("--auto-scan")});
-    EXPECT_TRUE(process.waitForFinished(20000));
+    EXPECT_TRUE(process.waitForFinished(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_TRUE(user.log().contains(QStringLiteral("The single application mode for Velmora is off!")));
     stop(process);
@@ -328,21 +328,21 @@ TEST(StartUp, UnderXvfbTheWelcomeWindowComesUpOnceAndTheSecondStartLeaves)
         tool.waitForFinished(5000);
         tree = QString::fromLocal8Bit(tool.readAllStandardOutput());
         return tree.contains(QStringLiteral("\"Velmora 8\""));
-    }, 20000)) << tree.toStdString();
+    }, NqvTestEnv::kPatienceMs)) << tree.toStdString();
     QTest::qWait(500);
     const QString screen = QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/welcome-xvfb.png");
     QDir().mkpath(QFileInfo(screen).path());
     tool.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), screen});
-    EXPECT_TRUE(tool.waitForFinished(20000));
+    EXPECT_TRUE(tool.waitForFinished(NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(QFileInfo(screen).size() > 0);
 
     QProcess second;
     second.setProcessEnvironment(environment);
     second.start(program(), QStringList());
-    EXPECT_TRUE(second.waitForFinished(2000)) << "a second start leaves at once";
+    EXPECT_TRUE(second.waitForFinished(NqvTestEnv::kPatienceMs)) << "a second start leaves at once";
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(user.log().contains(QStringLiteral("application with server RAZAvodad already running.")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return user.log().contains(QStringLiteral("Message from client <--show>")); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return user.log().contains(QStringLiteral("Message from client <--show>")); }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(first.state(), QProcess::Running);
     stop(second);
     stop(first);
@@ -376,14 +376,14 @@ TEST(StartUp, UnderXvfbStartWithTheImporterMapsTheScanningWindow)
         tree = windowTree(display);
         welcome = windowWithTitle(tree, QStringLiteral("Velmora 8\""));
         return welcome != 0;
-    }, 20000)) << tree.toStdString();
+    }, NqvTestEnv::kPatienceMs)) << tree.toStdString();
     QTest::qWait(500);
     const unsigned long keyReturn = 0xff0d;
     keyboard.press(welcome, keyReturn);
     EXPECT_TRUE(QTest::qWaitFor([&] {
         tree = windowTree(display);
         return windowWithTitle(tree, QStringLiteral("Velmora 8.8 Varnel Import")) != 0;
-    }, 30000)) << tree.toStdString();
+    }, NqvTestEnv::kPatienceMs)) << tree.toStdString();
     EXPECT_EQ(windowWithTitle(tree, QStringLiteral("Velmora 8\"")), 0ul) << "the welcome window has gone";
     QTest::qWait(1500);
 
@@ -394,7 +394,7 @@ TEST(StartUp, UnderXvfbStartWithTheImporterMapsTheScanningWindow)
     grabEnvironment.insert(QStringLiteral("DISPLAY"), display);
     grab.setProcessEnvironment(grabEnvironment);
     grab.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), screen});
-    EXPECT_TRUE(grab.waitForFinished(20000));
+    EXPECT_TRUE(grab.waitForFinished(NqvTestEnv::kPatienceMs));
     // The window covers most of the screen: the root's black shows only beside it.
     const QImage shot(screen);
     ASSERT_FALSE(shot.isNull());

@@ -19,6 +19,7 @@
 #include "Shell/qvWelcomeWindowForm.h"
 #include "Widgets/qvComboBox.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
@@ -109,14 +110,14 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     const QString source = writeSource(mDir.filePath(QStringLiteral("e2e-source.tif")));
     ASSERT_FALSE(source.isEmpty());
     ASSERT_NO_FATAL_FAILURE(openByTheFileDialog(floater, source));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->getSourcePath() == QStringLiteral("file:") + source; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->getSourcePath() == QStringLiteral("file:") + source; }, NqvTestEnv::kPatienceMs))
         << manager->getSourcePath().toStdString();
     // The file's prescan starts as it opens; the window has the file's frame once it is through,
     // and its commands once the opening's source change has ended too.
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return actions.actionPrescanStart->isEnabled() && !manager->getPrescan() && ui->getFrontFrame()
             && ui->getFrontFrame() == area->getFrontFrame() && ui->getProcessingState() == 0;
-    }, 30000));
+    }, NqvTestEnv::kPatienceMs));
     ASSERT_NO_FATAL_FAILURE(grabScreen(floater, "e2e-before-prescan.png"));
 
     // 16 bits a channel out, chosen on the colour-mode button (the window starts at 48 to 24 bits).
@@ -137,7 +138,7 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     EXPECT_EQ(actions.actionPrescanStart->text(), QStringLiteral("Preview"));
     QSignalSpy prescanned(area, &CqvPreviewArea::signalPrescanComplete);
     actions.actionPrescanStart->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return prescanned.count() >= 1 && !manager->getPrescan(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prescanned.count() >= 1 && !manager->getPrescan(); }, NqvTestEnv::kPatienceMs));
     ASSERT_NE(manager->getPrescanResultBitmap(), nullptr);
     grabScreen(floater, "e2e-after-prescan.png");
     // The preview settles: the prescan and the opening are through, the layout the prescan's
@@ -146,7 +147,7 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         return !previewWidget->pixmap().isNull() && !manager->getPrescan() && ui->getProcessingState() == 0
             && !ui->isScannerBlocked();
-    }, 30000));
+    }, NqvTestEnv::kPatienceMs));
     CqvScanFrame* front = area->getFrontFrame();
     ASSERT_NE(front, nullptr);
     const CqvRectD before = front->getAreaInches().rect();
@@ -161,7 +162,7 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     static_cast<void>(QTest::qWaitFor([&] {
         const CqvRectD r = area->getFrontFrame()->getAreaInches().rect();
         return std::abs(r.right - wanted.right) <= 0.02 && std::abs(r.bottom - wanted.bottom) <= 0.02;
-    }, 10000));
+    }, NqvTestEnv::kPatienceMs));
     front = area->getFrontFrame();
     const CqvRectD dragged = front->getAreaInches().rect();
     EXPECT_NEAR(dragged.left, before.left, 1e-6);
@@ -182,7 +183,7 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
         const CqvScanFrame* f = area->getFrontFrame();
         return f->getName() == QStringLiteral("e2e-frame") && f->getOutResDPI() == 300.0
             && QDir(f->getDirectory()).absolutePath() == QDir(mOut.path()).absolutePath();
-    }, 10000));
+    }, NqvTestEnv::kPatienceMs));
     front = area->getFrontFrame();
     EXPECT_EQ(front->getName(), QStringLiteral("e2e-frame"));
     EXPECT_EQ(QDir(front->getDirectory()).absolutePath(), QDir(mOut.path()).absolutePath());
@@ -201,7 +202,7 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
         for (CqvGradCurveUI* c : floater->findChildren<CqvGradCurveUI*>())
             if (c->isVisible()) curve = c;
         return curve != nullptr;
-    }, 5000));
+    }, NqvTestEnv::kPatienceMs));
     QTest::qWait(200);
     const CqvPointD point4 = curve->shownPoint(4);
     const QPoint from = curve->pixelOf(point4);
@@ -223,7 +224,7 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
         for (CqvProcess* process : manager->getProcessManager()->getProcesses())
             if (!process->isSavingDone()) return false;
         return QFileInfo::exists(saved);
-    }, 30000)) << QDir(mOut.path()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+    }, NqvTestEnv::kPatienceMs)) << QDir(mOut.path()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
     const QString info = tiffInfo(saved);
     EXPECT_TRUE(info.contains(QStringLiteral("Image Width: %1 Image Length: %2").arg(record.wantedWidth).arg(record.wantedHeight)))
         << info.toStdString();
@@ -288,7 +289,7 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
         for (CqvProcess* process : manager->getProcessManager()->getProcesses())
             if (!process->isSavingDone()) return false;
         return true;
-    }, 30000)) << QDir(mOut.path()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+    }, NqvTestEnv::kPatienceMs)) << QDir(mOut.path()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
     for (const QString& path : {first, second}) {
         const QString batchInfo = tiffInfo(path);
         EXPECT_TRUE(batchInfo.contains(QLatin1String("Resolution: 300, 300 pixels/inch"))) << batchInfo.toStdString();

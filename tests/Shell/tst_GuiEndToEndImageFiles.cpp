@@ -40,14 +40,20 @@
 #include "Paginor/LayoutCell.h"
 #include "Paginor/MainWindow.h"
 #include "Paginor/qvPaginorAdapter.h"
+#include "Widgets/qvResolutionSld.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QStandardPaths>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTextEdit>
 
 #include <QtCore/QSet>
@@ -90,14 +96,14 @@ protected:
     void openByTheDialog(CqvMainFloater* floater, const QString& path)
     {
         ASSERT_NO_FATAL_FAILURE(openByTheFileDialog(floater, path));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return mProgram->getSourcePath() == QStringLiteral("file:") + path; }, 10000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mProgram->getSourcePath() == QStringLiteral("file:") + path; }, NqvTestEnv::kPatienceMs))
             << mProgram->getSourcePath().toStdString();
         // The file's prescan starts as it opens; its end gives the window the file's frame.
         CqvPreviewArea& area = mProgram->getPreviewArea();
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return !mProgram->getPrescan() && area.getFrontFrame()
                 && mProgram->getPreviewUI()->getFrontFrame() == area.getFrontFrame();
-        }, 30000)) << "no frame for " << path.toStdString();
+        }, NqvTestEnv::kPatienceMs)) << "no frame for " << path.toStdString();
         ASSERT_TRUE(NqvPreviewTest::settle(area));
     }
 
@@ -166,6 +172,42 @@ protected:
         for (double& v : sum) v /= std::max(count, 1);
         return sum;
     }
+    // The preview as the monitor shows it, channel means on a grid in 8-bit levels.
+    std::array<double, 3> monitorMeans() const
+    {
+        const QImage shown = mProgram->getPreviewArea().getMonitorImageCopy();
+        std::array<double, 3> sum {0.0, 0.0, 0.0};
+        EXPECT_FALSE(shown.isNull());
+        if (shown.isNull()) return sum;
+        const int step = std::max(1, std::min(shown.width(), shown.height()) / 100);
+        int count = 0;
+        for (int y = step / 2; y < shown.height(); y += step)
+            for (int x = step / 2; x < shown.width(); x += step) {
+                const QRgb p = shown.pixel(x, y);
+                sum[0] += qRed(p);
+                sum[1] += qGreen(p);
+                sum[2] += qBlue(p);
+                ++count;
+            }
+        for (double& v : sum) v /= std::max(count, 1);
+        return sum;
+    }
+    // A picture without a profile is sRGB: on the sRGB monitor of the X server (it names no
+    // profile of its own) the preview shows the file's own numbers.
+    void expectPreviewIsTheFile(const QString& path)
+    {
+        ASSERT_FALSE(CqvImageFileList::instance().loadImageInformation(QStringLiteral("file:") + path).getProfile().isMemoryProfile())
+            << path.toStdString() << " brings a profile";
+        const std::array<double, 3> shown = monitorMeans();
+        const std::array<double, 3> file = fileMeans(path);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(shown[size_t(c)], file[size_t(c)], 1.5) << QFileInfo(path).fileName().toStdString() << " on the monitor, channel " << c;
+    }
+    static QString profileDescriptionOf(const QString& path)
+    {
+        return CqvImageFileList::instance().loadImageInformation(QStringLiteral("file:") + path).getProfile().getDescription();
+    }
+
     static int redRiseOfFile(const QString& path)
     {
         std::unique_ptr<CqvBitmapBase> loaded(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + path));
@@ -195,7 +237,7 @@ protected:
             CqvScanFrame* front = mProgram->getPreviewArea().getFrontFrame();
             dock = front ? qobject_cast<CqvDockWidget*>(front->getDockWidget(name)) : nullptr;
             return dock && dock->isVisible() && dock->widget() && dock->widget()->isVisible();
-        }, 10000);
+        }, NqvTestEnv::kPatienceMs);
         return dock;
     }
 
@@ -217,6 +259,39 @@ protected:
                             enabled << menu->text() + QStringLiteral(" > ") + entry->text();
             }
         return enabled;
+    }
+
+    // A wheel turn over the front frame's resolution slider in the scrolled column of tool
+    // panels, from the window system as a real wheel turns: the column scrolls and the
+    // resolution stays, the slider not having the focus.
+    void wheelOverTheResolutionSlider(CqvMainFloater* floater)
+    {
+        auto* column = floater->findChild<QScrollArea*>(QStringLiteral("main_dockwidget_SRA"));
+        ASSERT_NE(column, nullptr);
+        CqvResolutionSld* slider = nullptr;
+        for (CqvResolutionSld* s : column->findChildren<CqvResolutionSld*>())
+            if (s->isVisible() && s->isEnabled() && !slider) slider = s;
+        ASSERT_NE(slider, nullptr) << "no resolution slider in the tool column";
+        column->ensureWidgetVisible(slider);
+        QApplication::processEvents();
+        QScrollBar* bar = column->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << "the tool column does not scroll";
+        if (slider->hasFocus()) floater->setFocus();
+        CqvScanFrame* front = mProgram->getPreviewArea().getFrontFrame();
+        const double resolution = front->getOutResDPI();
+        const int position = slider->value();
+        const int scrolled = bar->value();
+        // Down the column while it can go down, else up.
+        const int delta = scrolled < bar->maximum() ? -120 : 120;
+        QWindow* window = floater->windowHandle();
+        ASSERT_NE(window, nullptr);
+        const QPoint at = slider->mapTo(floater, slider->rect().center());
+        QWindowSystemInterface::handleWheelEvent(window, at, floater->mapToGlobal(at), QPoint(), QPoint(0, delta));
+        QWindowSystemInterface::flushWindowSystemEvents();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() != scrolled; }, NqvTestEnv::kPatienceMs))
+            << "the tool column did not scroll";
+        EXPECT_EQ(slider->value(), position) << "the slider took the wheel";
+        EXPECT_DOUBLE_EQ(front->getOutResDPI(), resolution) << "the wheel changed the resolution";
     }
 
     // The light table's entry of `file` in its grid.
@@ -271,7 +346,7 @@ void GuiEndToEndImageFiles::readTheDensitometer(CqvMainFloater* floater, CqvPrev
                 return ordered(densitometerColumn(panel, 1), place.rising)
                     && ordered(densitometerColumn(panel, 2), place.rising);
             },
-            10000))
+            NqvTestEnv::kPatienceMs))
             << "over " << place.place << ": before \"" << densitometerColumn(panel, 1).join(' ').toStdString()
             << "\", after \"" << densitometerColumn(panel, 2).join(' ').toStdString() << '"';
         // The frame is unedited: before and after its processing the pixel is the file's.
@@ -301,7 +376,7 @@ void GuiEndToEndImageFiles::turnThePreview(CqvMainFloater* floater, CqvPreviewWi
                 return std::abs(aspectOf(shown.picture) - aspect) < 0.03 * aspect && !shown.square.isNull()
                     && std::abs(aspectOf(shown.square) - 1.0) < 0.08 && outlineFramesThePicture(shown);
             },
-            20000);
+            NqvTestEnv::kPatienceMs);
     };
     EXPECT_TRUE(showsAt(2.0)) << "as opened: " << shown.describe().toStdString();
     ASSERT_NO_FATAL_FAILURE(chooseOrientation(floater, actions.actionPrescanRotateCW));
@@ -331,7 +406,7 @@ void GuiEndToEndImageFiles::zoomIntoThePreview(CqvMainFloater* floater, CqvPrevi
             NqvPreviewTest::settle(area, 2000);
             return area.isZoomed(0.0) && navigator->isFrameMode();
         },
-        20000))
+        NqvTestEnv::kPatienceMs))
         << "zoomed " << area.isZoomed(0.0) << ", navigator with the frames " << navigator->isFrameMode();
     grabScreen(floater, "e2e-files-1d-zoomed.png");
 }
@@ -351,7 +426,7 @@ void GuiEndToEndImageFiles::expectTheNewPicture(
             return std::abs(aspectOf(shown.picture) - aspect) < 0.03 * aspect
                 && outlineFramesThePicture(shown);
         },
-        20000);
+        NqvTestEnv::kPatienceMs);
     EXPECT_TRUE(framed) << "the frame outline over the picture: " << shown.describe().toStdString();
     // The navigator shows the new picture: its shape, and its red rising to the right.
     QSize size;
@@ -363,7 +438,7 @@ void GuiEndToEndImageFiles::expectTheNewPicture(
             return !size.isEmpty() && std::abs(double(size.width()) / size.height() - aspect) < 0.03 * aspect
                 && rise > 40;
         },
-        20000);
+        NqvTestEnv::kPatienceMs);
     grabScreen(window, screenName);
     EXPECT_TRUE(navigated) << "the navigator shows " << size.width() << " x " << size.height()
                            << " with a red rise of " << rise;
@@ -402,6 +477,19 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     const QString negative = writePhoto(QDir(pictures).filePath(QStringLiteral("negative.tif")), negativePhoto);
     ASSERT_FALSE(photo.isEmpty() || screen.isEmpty() || negative.isEmpty());
 
+    // An untagged JPEG is shown as its numbers say, as sRGB: a strong red and a strong green,
+    // which taken for Adobe RGB would come out far more saturated.
+    const QString jpeg = QDir(pictures).filePath(QStringLiteral("untagged.jpg"));
+    {
+        QImage picture(900, 600, QImage::Format_RGB32);
+        picture.fill(qRgb(200, 40, 40));
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = picture.width() / 2; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(40, 160, 60));
+        ASSERT_TRUE(picture.save(jpeg, "JPEG", 95));
+    }
+    ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, jpeg));
+    ASSERT_NO_FATAL_FAILURE(expectPreviewIsTheFile(jpeg));
+
     // A landscape picture with a square: the densitometer reads it under the mouse, and turned
     // a quarter the preview shows it upright at its own aspect.
     const QString squared
@@ -416,6 +504,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     // leaves the zoomed square picture for this one.
     ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, photo));
     ASSERT_NO_FATAL_FAILURE(expectTheNewPicture(floater, previewWidget, 1.5, "e2e-files-2-opened.png"));
+    ASSERT_NO_FATAL_FAILURE(expectPreviewIsTheFile(photo));
     CqvScanFrame* front = area->getFrontFrame();
     EXPECT_TRUE(front->getAreaInches().isEqual(CqvRotatedRectD(0.0, 0.0, 3000 / 240.0, 2000 / 240.0, 0.0), 1e-9));
     EXPECT_DOUBLE_EQ(front->getOutResDPI(), 240.0);
@@ -430,7 +519,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         for (CqvGradCurveUI* c : floater->findChildren<CqvGradCurveUI*>())
             if (c->isVisible()) curve = c;
         return curve != nullptr;
-    }, 5000)) << "the gradation panel did not open";
+    }, NqvTestEnv::kPatienceMs)) << "the gradation panel did not open";
     QTest::qWait(200);
     const QImage before = area->getMonitorImageCopy();
     const QPoint from = curve->pixelOf(curve->shownPoint(4));
@@ -438,7 +527,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         NqvPreviewTest::settle(*area, 2000);
         return area->getMonitorImageCopy() != before;
-    }, 20000)) << "the curve did not change the preview";
+    }, NqvTestEnv::kPatienceMs)) << "the curve did not change the preview";
     grabScreen(floater, "e2e-files-3-gradation.png");
 
     // The sharpening and the colour-correction panels open on the file's frame.
@@ -451,10 +540,11 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             << panel.action->objectName().toStdString() << " opened no panel";
     }
     grabScreen(floater, "e2e-files-3b-panels.png");
+    ASSERT_NO_FATAL_FAILURE(wheelOverTheResolutionSlider(floater));
 
     // Process: the whole picture in the default folder at 240 ppi, and afterwards every command
     // of the window can be used again.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ui->getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui->getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, NqvTestEnv::kPatienceMs))
         << "state " << ui->getProcessingState() << ": " << greyCommands(*ui).join(' ').toStdString();
     const QSet<QString> enabledBefore = enabledCommands(floater);
     const QString saved = processByTheButton(floater, pictures);
@@ -462,7 +552,9 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     const QString info = tiffInfo(saved);
     EXPECT_TRUE(info.contains(QLatin1String("Image Width: 3000 Image Length: 2000"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QLatin1String("Resolution: 240, 240 pixels/inch"))) << info.toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ui->getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, 10000))
+    // The untagged picture's numbers went into the file unconverted: it is tagged as what they are.
+    EXPECT_EQ(profileDescriptionOf(saved), QStringLiteral("sRGB IEC61966-2.1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui->getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, NqvTestEnv::kPatienceMs))
         << "grey after Process: " << greyCommands(*ui).join(' ').toStdString();
     QStringList greyAfter;
     const QSet<QString> enabledAfter = enabledCommands(floater);
@@ -495,7 +587,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         NqvPreviewTest::settle(*area, 2000);
         return previewRedRise() > 20;
-    }, 20000)) << "the preview stayed a negative: " << previewRedRise();
+    }, NqvTestEnv::kPatienceMs)) << "the preview stayed a negative: " << previewRedRise();
     // The densitometer reads the positive under the mouse: the processed red rises to the right
     // along the middle row, where the negative's falls; the unprocessed column shows numbers.
     {
@@ -519,7 +611,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
                     if (left[column].size() != 3 || right[column].size() != 3) return false;
                 return right[1][0] - left[1][0] >= 20;
             },
-            10000);
+            NqvTestEnv::kPatienceMs);
         EXPECT_TRUE(rises) << "red on the left " << (left[0].empty() ? -1.0 : left[0][0]) << " / "
                            << (left[1].empty() ? -1.0 : left[1][0]) << ", on the right "
                            << (right[0].empty() ? -1.0 : right[0][0]) << " / "
@@ -530,7 +622,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     // Ctrl+I: the settings report of the frame, with its negative mode ticked.
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_I, Qt::ControlModifier);
     CqvInfoDialog* report = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (report = topLevel<CqvInfoDialog>()) != nullptr; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (report = topLevel<CqvInfoDialog>()) != nullptr; }, NqvTestEnv::kPatienceMs))
         << "Ctrl+I showed no settings";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(report));
     const QString reportText = report->findChild<QTextEdit*>(QStringLiteral("textEdit"))->toPlainText();
@@ -559,7 +651,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
                     button && button->objectName() == QLatin1String("runPause_PBN") && button->isVisible())
                     run = button;
             return run != nullptr;
-        }, 5000)) << "the job manager did not open";
+        }, NqvTestEnv::kPatienceMs)) << "the job manager did not open";
         grabScreen(floater, "e2e-files-6-jobs.png");
         answerModal<CqvFileDialog>([&jobsFolder](CqvFileDialog* dialog) {
             dialog->selectFolder(jobsFolder);
@@ -581,7 +673,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         }, 90000)) << QDir(jobsFolder).entryList(QDir::Files).join(' ').toStdString();
         grabScreen(floater, "e2e-files-7-jobs-done.png");
         // The run over, the window's commands are there again, Process among them.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return greyCommands(*ui).isEmpty(); }, 10000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return greyCommands(*ui).isEmpty(); }, NqvTestEnv::kPatienceMs))
             << "grey after the job manager's run: " << greyCommands(*ui).join(' ').toStdString();
         if (QFileInfo::exists(jobScreen)) {
             const std::array<double, 3> screenJob = fileMeans(jobScreen);
@@ -605,7 +697,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     ASSERT_NE(splitter, nullptr);
     CqvZRXThumbnailController& lightTable = CqvZRXThumbnailController::instance();
     QModelIndex entry;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return splitter->isOpen() && (entry = lightTableIndexOf(screen)).isValid(); }, 30000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splitter->isOpen() && (entry = lightTableIndexOf(screen)).isValid(); }, NqvTestEnv::kPatienceMs))
         << "the light table shows no screen.tif";
     CqvZRXThumbnailGraphicsView* grid = splitter->panel()->thumbnailView();
     grid->scrollTo(entry);
@@ -613,12 +705,12 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     grabScreen(floater, "e2e-files-8-lighttable.png");
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(entry).center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(entry).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !lightTable.isVisible() && !splitter->isOpen(); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lightTable.isVisible() && !splitter->isOpen(); }, NqvTestEnv::kPatienceMs))
         << "the light table stayed open";
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return mProgram->getSourcePath() == QStringLiteral("file:") + screen && !mProgram->getPrescan()
             && area->getFrontFrame() && ui->getFrontFrame() == area->getFrontFrame();
-    }, 30000)) << mProgram->getSourcePath().toStdString();
+    }, NqvTestEnv::kPatienceMs)) << mProgram->getSourcePath().toStdString();
     ASSERT_TRUE(NqvPreviewTest::settle(*area));
     EXPECT_TRUE(area->getFrontFrame()->getAreaInches().isEqual(
         CqvRotatedRectD(0.0, 0.0, 1200 / (37.8 * 2.54), 800 / (37.8 * 2.54), 0.0), 1e-6));
@@ -642,7 +734,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     ASSERT_TRUE(QTest::qWaitFor([&] {
         layout = ui->findChild<CqvPaginorAdapter*>();
         return layout && layout->mainWindow()->isVisible();
-    }, 30000)) << "the print layout did not open";
+    }, NqvTestEnv::kPatienceMs)) << "the print layout did not open";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(layout->mainWindow()));
     const auto cells = layout->document()->layout().toStrongRef();
     ASSERT_TRUE(cells && cells->kind() == paginor::Layout::CustomKind);
@@ -656,7 +748,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         << handed->getWidth() << " x " << handed->getHeight();
     grabScreen(layout->mainWindow(), "e2e-files-10-print-layout.png");
     layout->mainWindow()->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return floater->isEnabled(); }, 5000)) << "the window stays at rest after the layout";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return floater->isEnabled(); }, NqvTestEnv::kPatienceMs)) << "the window stays at rest after the layout";
     CqvPreviewUI::setDefaultPrinterQuery(nullptr);
 
     // The session: no error in the log, no warning from Qt.

@@ -13,6 +13,7 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI_actions.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QLocale>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QLabel>
@@ -52,7 +53,7 @@ TEST_F(GuiEndToEndLanguage, germanChosenInTheWelcomeWindowIsTheLanguageOfTheScan
             EXPECT_EQ(form.device_LBL->text().toStdString(), "Image Source");
             chooseByKeys(form.splash_lang_CBB, int(QLocale::German));
             // The welcome window itself speaks the chosen language once the change has reached it.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return form.device_LBL->text() == QStringLiteral("Bildquelle"); }, 5000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return form.device_LBL->text() == QStringLiteral("Bildquelle"); }, NqvTestEnv::kPatienceMs))
                 << form.device_LBL->text().toStdString();
             EXPECT_EQ(form.lang_LBL->text().toStdString(), "Sprachauswahl");
             chooseByKeys(form.splash_device_CBB, QStringLiteral("scnr:Varnel"));

@@ -21,6 +21,7 @@
 #include "Shell/qvWelcomeWindowForm.h"
 #include "Widgets/qvComboBox.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QPointer>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
@@ -35,6 +36,7 @@
 #include <QtWidgets/QStyleOptionComboBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
@@ -131,6 +133,17 @@ protected:
                 QTest::qWait(300);
                 save(window, QStringLiteral("welcome"));
                 expectNone(cutLabels(window), QStringLiteral("welcome"), "cut labels");
+                // The other two pages, each at the window's one size, and back to the first.
+                const struct { QPushButton* button; const char* name; } pages[] = {
+                    {form.routewiseConcept_PBN, "welcome-routewise-concept"}, {form.service_PBN, "welcome-service"}};
+                for (const auto& page : pages) {
+                    QTest::mouseClick(page.button, Qt::LeftButton);
+                    QApplication::processEvents();
+                    save(window, QLatin1String(page.name));
+                    expectNone(cutLabels(window), QLatin1String(page.name), "cut labels");
+                    EXPECT_EQ(window->size(), QSize(1019, 621)) << page.name;
+                }
+                QTest::mouseClick(form.welcome_PBN, Qt::LeftButton);
                 const int raw = form.splash_device_CBB->findData(QStringLiteral("scnr:Varnel"));
                 ASSERT_GE(raw, 0);
                 form.splash_device_CBB->setCurrentIndex(raw);
@@ -188,7 +201,7 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
             if (auto* preview = qobject_cast<CqvPreviewWidget*>(widget); preview && preview->getPreviewArea())
                 manager = preview->getPreviewArea()->getPreviewManager();
         return manager && manager->getPreviewUI();
-    }, 10000));
+    }, NqvTestEnv::kPatienceMs));
     CqvPreviewUI* ui = manager->getPreviewUI();
     const Ui_qvPreviewUI_actions& actions = ui->ui();
     mQuit = actions.actionQuit;
@@ -211,11 +224,11 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
     const QString source = writeSource(mDir.filePath(QStringLiteral("census.tif")));
     ASSERT_FALSE(source.isEmpty());
     ui->slotOpenFileListHDR({source});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->getSourcePath() == QStringLiteral("file:") + source; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->getSourcePath() == QStringLiteral("file:") + source; }, NqvTestEnv::kPatienceMs));
     QSignalSpy prescanned(&manager->getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
     if (!manager->getPrescanResultBitmap()) {
         actions.actionPrescanStart->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return prescanned.count() >= 1 && !manager->getPrescan(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return prescanned.count() >= 1 && !manager->getPrescan(); }, NqvTestEnv::kPatienceMs));
     }
     QTest::qWait(1000);
     save(floater, QStringLiteral("scanning-opened"));
@@ -268,7 +281,7 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible() && window->inherits("paginor::MainWindow")) layout = window;
         return layout != nullptr;
-    }, 10000);
+    }, NqvTestEnv::kPatienceMs);
     ASSERT_NE(layout, nullptr) << "the print layout did not open";
     QTest::qWait(1000);
     save(layout, QStringLiteral("print-layout"));

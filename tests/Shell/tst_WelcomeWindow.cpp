@@ -6,6 +6,7 @@
 #include "Shell/qvWelcomeWindowForm.h"
 #include "Shell/qvWelcomeWindowFrame.h"
 #include "Widgets/qvComboBox.h"
+#include "qvCutTexts.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
@@ -13,6 +14,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QToolButton>
@@ -166,4 +168,41 @@ TEST(WelcomeWindow, TheStartButtonsCaptionFitsTheButton)
     const QSize text = start->fontMetrics().size(0, start->text());
     EXPECT_LE(text.height(), start->height());
     EXPECT_LE(text.width(), start->width());
+}
+
+// Every page at the form's size, 1019 x 621, the pages' room within 635 x 545, and nothing of a
+// page under the page buttons where they reach over its left edge or under the scroll bar of
+// the service page.
+TEST(WelcomeWindow, EveryPageIsWholeAtTheFormsSize)
+{
+    CqvWelcomeWindow window;
+    const CqvWelcomeWindowForm& form = window.form();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QPushButton* const buttons[] = {form.welcome_PBN, form.routewiseConcept_PBN, form.service_PBN};
+    const auto inWindow = [&window](const QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+    for (int page = 0; page < 3; ++page) {
+        QTest::mouseClick(buttons[page], Qt::LeftButton);
+        ASSERT_EQ(form.content_STW->currentIndex(), page);
+        QApplication::processEvents();
+        EXPECT_EQ(window.size(), QSize(1019, 621)) << "page " << page;
+        EXPECT_GE(window.minimumHeight(), 621) << "page " << page;
+        EXPECT_LE(form.content_STW->width(), 635) << "page " << page;
+        EXPECT_LE(form.content_STW->height(), 545) << "page " << page;
+        const QRect stack = inWindow(form.content_STW);
+        for (QWidget* w : form.content_STW->currentWidget()->findChildren<QWidget*>()) {
+            const bool shows = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w);
+            if (!shows || !w->isVisible()) continue;
+            // What of it the page shows: within the stack, and within the scroll area's view.
+            QRect shown = inWindow(w) & stack;
+            for (QWidget* p = w->parentWidget(); p && p != form.content_STW; p = p->parentWidget())
+                if (p->objectName() == QLatin1String("qt_scrollarea_viewport")) shown &= inWindow(p);
+            const QString name = QStringLiteral("page %1 %2").arg(page).arg(w->objectName());
+            EXPECT_EQ(shown, inWindow(w)) << name.toStdString() << ": cut at the page's edge";
+            for (QPushButton* button : buttons)
+                EXPECT_FALSE(shown.intersects(inWindow(button))) << name.toStdString() << " lies under " << button->objectName().toStdString();
+        }
+        EXPECT_TRUE(NqvCutTexts::cutLabels(&window).isEmpty()) << NqvCutTexts::cutLabels(&window).join("; ").toStdString();
+        saveScreen(&window, QStringLiteral("welcome-page-%1.png").arg(page).toLatin1().constData());
+    }
 }

@@ -13,9 +13,11 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionSlider>
 
+
+#include "qvTestEnv.h"
 // Runs the event loop until the condition holds or the time is up; the answer is the condition.
 template <typename Condition>
-bool waitUntil(Condition condition, int ms = 5000)
+bool waitUntil(Condition condition, int ms = NqvTestEnv::kPatienceMs)
 {
     QElapsedTimer timer;
     timer.start();

@@ -110,7 +110,7 @@ protected:
     {
         QSignalSpy answers(&player(), &CqvAudioPlayer::signalMediaValid);
         player().testSoundFile(file);
-        if (!answers.wait(5000)) return {};
+        if (!answers.wait(NqvTestEnv::kPatienceMs)) return {};
         QTest::qWait(100);
         return answers.size() == 1 ? answers.takeFirst() : QList<QVariant>{QStringLiteral("answers"), answers.size()};
     }
@@ -181,7 +181,7 @@ TEST_F(AudioPlayer, ASoundPlaysUntilItsLimitAndStopsThere)
     ASSERT_TRUE(waitUntil([] { return media()->state() == QMediaPlayer::PlayingState; }));
     QTest::qWait(700);
     EXPECT_EQ(media()->state(), QMediaPlayer::PlayingState) << "stopped before its limit";
-    EXPECT_TRUE(waitUntil([] { return media()->state() == QMediaPlayer::StoppedState; }, 4000));
+    EXPECT_TRUE(waitUntil([] { return media()->state() == QMediaPlayer::StoppedState; }, NqvTestEnv::kPatienceMs));
 }
 
 TEST_F(AudioPlayer, ASecondHandOverStopsTheFirstSoundAndKeepsItsOwnLimit)
@@ -201,5 +201,5 @@ TEST_F(AudioPlayer, ASecondHandOverStopsTheFirstSoundAndKeepsItsOwnLimit)
     QTest::qWait(1000);
     EXPECT_EQ(media()->state(), QMediaPlayer::PlayingState);
     EXPECT_EQ(mediaFile(), second.path());
-    EXPECT_TRUE(waitUntil([] { return media()->state() == QMediaPlayer::StoppedState; }, 4000));
+    EXPECT_TRUE(waitUntil([] { return media()->state() == QMediaPlayer::StoppedState; }, NqvTestEnv::kPatienceMs));
 }

@@ -55,7 +55,7 @@ struct SqvRawClient
     explicit SqvRawClient(const QString& name)
     {
         socket.connectToServer(CqvApplicationServer::serverPath(name));
-        EXPECT_TRUE(socket.waitForConnected(1000));
+        EXPECT_TRUE(socket.waitForConnected(NqvTestEnv::kPatienceMs));
         QObject::connect(&socket, &QLocalSocket::readyRead, [this] { received += socket.readAll(); });
     }
     void send(const QByteArray& bytes)
@@ -124,7 +124,7 @@ TEST_F(ApplicationServer, SecondStartShowsTheFirstAndIsNoServer)
     CqvSingleApplicationChecker second(QStringLiteral("RAZAvodad"), QStringLiteral("Velmora RIR 8"));
     EXPECT_FALSE(second.isServer());
     EXPECT_TRUE(log.text().contains(QStringLiteral("application with server RAZAvodad already running.")));
-    EXPECT_TRUE(shown.wait(2000));
+    EXPECT_TRUE(shown.wait(NqvTestEnv::kPatienceMs));
 }
 
 TEST_F(ApplicationServer, ServerAnswersDoneAndReactsPerMessage)
@@ -144,7 +144,7 @@ TEST_F(ApplicationServer, ServerAnswersDoneAndReactsPerMessage)
         const int before = c.spy->count();
         SqvRawClient client(QStringLiteral("QVKelvara"));
         client.send(c.bytes);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return client.received.size() >= 14; }, 2000)) << c.log;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return client.received.size() >= 14; }, NqvTestEnv::kPatienceMs)) << c.log;
         EXPECT_EQ(decode(client.received).text, QStringLiteral("done")) << c.log;
         EXPECT_EQ(c.spy->count(), before + 1) << c.log;
         EXPECT_TRUE(log.text().contains(QLatin1String(c.log))) << log.text().toStdString();
@@ -179,11 +179,11 @@ TEST_F(ApplicationServer, ShutdownRequesterHoldsBackEveryReply)
     QSignalSpy shown(&server, &CqvApplicationServer::signalShowAndRaise);
     auto requester = std::make_unique<SqvRawClient>(QStringLiteral("QVKelvara"));
     requester->send(encode(QStringLiteral("--shutdown")));
-    ASSERT_TRUE(shutdown.wait(2000));
+    ASSERT_TRUE(shutdown.wait(NqvTestEnv::kPatienceMs));
 
     SqvRawClient other(QStringLiteral("QVKelvara"));
     other.send(encode(QStringLiteral("--show")));
-    ASSERT_TRUE(shown.wait(2000));
+    ASSERT_TRUE(shown.wait(NqvTestEnv::kPatienceMs));
     QTest::qWait(200);
     EXPECT_TRUE(other.received.isEmpty());
     EXPECT_TRUE(requester->received.isEmpty());
@@ -193,7 +193,7 @@ TEST_F(ApplicationServer, ShutdownRequesterHoldsBackEveryReply)
     QTest::qWait(200);
     SqvRawClient later(QStringLiteral("QVKelvara"));
     later.send(encode(QStringLiteral("--show")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return later.received.size() >= 14; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return later.received.size() >= 14; }, NqvTestEnv::kPatienceMs));
 }
 
 TEST_F(ApplicationServer, ConnectorSendsOnceAndDeletesItselfOnTheReply)
@@ -216,9 +216,9 @@ TEST_F(ApplicationServer, ConnectorSendsOnceAndDeletesItselfOnTheReply)
     }
     QSignalSpy sent(connector.data(), &CqvApplicationClientConnector::signalMessageSent);
     connector->sendMessage(QStringLiteral("--show"));
-    EXPECT_TRUE(sent.wait(2000));
+    EXPECT_TRUE(sent.wait(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(shown.count(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return connector.isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return connector.isNull(); }, NqvTestEnv::kPatienceMs));
 }
 
 TEST_F(ApplicationServer, PeerOfAnotherUserIsDropped)
@@ -251,7 +251,7 @@ TEST_F(ApplicationServer, PeerOfAnotherUserIsDropped)
         ::_exit(0);
     }
     int status = 0;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     QTest::qWait(100);
     EXPECT_EQ(shown.count(), 0);
@@ -284,7 +284,7 @@ TEST_F(ApplicationServer, MegabyteBlockIsRefusedInBoundedMemory)
             }
             ::close(fd);
         });
-        EXPECT_TRUE(shown.wait(5000));
+        EXPECT_TRUE(shown.wait(NqvTestEnv::kPatienceMs));
         sender.join();
     });
     EXPECT_TRUE(log.text().contains(QStringLiteral("illegal message"))) << log.text().toStdString();

@@ -5,6 +5,7 @@
 #include "Window/qvWorkFlowDockWidget.h"
 
 #include "qvTestLog.h"
+#include "qvTestEnv.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
@@ -143,7 +144,7 @@ TEST(DockWidget, ClosingDeactivatesExceptTheGreyDialog)
         EXPECT_EQ(closing.count(), 1) << c.name;
         EXPECT_EQ(activeSet.count(), c.deactivated ? 1 : 0) << c.name;
         EXPECT_EQ(reset.count(), 1) << c.name;
-        QTest::qWaitFor([&] { return dock.isNull(); }, 1000);
+        QTest::qWaitFor([&] { return dock.isNull(); }, NqvTestEnv::kPatienceMs);
         EXPECT_TRUE(dock.isNull()) << c.name << " is deleted when closed";
     }
 }
@@ -241,7 +242,7 @@ TEST(WorkFlowDockWidget, AnnouncesTopLevelChangeTwice)
     dock.slotTopLevelChanged();
     EXPECT_EQ(will.count(), 1);
     EXPECT_EQ(has.count(), 0);
-    EXPECT_TRUE(has.wait(1000));
+    EXPECT_TRUE(has.wait(NqvTestEnv::kPatienceMs));
 
     enableWidgetsExcept(&dock, false, {content, kept});
     EXPECT_FALSE(button->isEnabled());

@@ -33,6 +33,7 @@
 
 #include "../Widgets/qvWidgetTestSupport.h"
 
+#include "qvTestEnv.h"
 namespace {
 // A panel of the given height with an expert button, as filter panels have one.
 QWidget* panelOfHeight(const QString& name, int height)
@@ -138,7 +139,7 @@ TEST(DockStates, openDocksOfAFrameTravelThroughFilterDialogListOntoFreshDocks)
     }
     QProcess lint;
     lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
-    ASSERT_TRUE(lint.waitForFinished(10000));
+    ASSERT_TRUE(lint.waitForFinished(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().constData();
 
     CqvXml read;

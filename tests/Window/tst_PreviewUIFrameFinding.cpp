@@ -5,6 +5,7 @@
 #include "Window/qvPreviewUI_actions.h"
 #include "qvTestLog.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
@@ -111,7 +112,7 @@ protected:
     {
         QSignalSpy created(ui, &CqvPreviewUI::signalIFFScanFrameCreationFinished);
         action->trigger();
-        return created.count() > 0 || created.wait(30000);
+        return created.count() > 0 || created.wait(NqvTestEnv::kPatienceMs);
     }
 };
 
@@ -301,7 +302,7 @@ TEST_F(PreviewUIFrameFinding, AfterAPrescanAFlatbedSearchesByTheHolderOption)
         CqvLogCapture log;
         QSignalSpy created(ui, &CqvPreviewUI::signalIFFScanFrameCreationFinished);
         ui->prepareFrameFindingAfterPrescan();
-        ASSERT_TRUE(created.count() > 0 || created.wait(30000));
+        ASSERT_TRUE(created.count() > 0 || created.wait(NqvTestEnv::kPatienceMs));
         EXPECT_TRUE(log.text().contains(QStringLiteral("Triggered frame finding action: after prescan")));
         EXPECT_TRUE(log.text().contains(QStringLiteral("Triggered frame finding action: ") + k.log)) << k.holderOption;
     }

@@ -134,7 +134,7 @@ protected:
     bool runAndWait(const std::function<void()>& command)
     {
         command();
-        return QTest::qWaitFor([this] { return !ui->isXmlWorkGoingOn(); }, 20000);
+        return QTest::qWaitFor([this] { return !ui->isXmlWorkGoingOn(); }, NqvTestEnv::kPatienceMs);
     }
     static QStringList stored(bool frameSets) { return CqvXmlFrameSettings::frameSettingNames(frameSets); }
     // A second frame beside the front one, bound to a control of its own.
@@ -249,7 +249,7 @@ TEST_F(PreviewUIFrameSets, theOpenJobManagerShowsTheSaveOfAJobAndItsNameAfterwar
     actions().actionFrameSaveSetJobMgr->trigger();
     EXPECT_EQ(script.shown, QStringList {QStringLiteral("Save current Job")});
     EXPECT_EQ(jobs->getJobFileAction(), int(CqvJobManagerUI::JobFileSaving));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !ui->isXmlWorkGoingOn(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !ui->isXmlWorkGoingOn(); }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(jobs->getJobFileAction(), int(CqvJobManagerUI::JobFileNone));
     EXPECT_EQ(jobs->widgets().name_LBL->text(), QStringLiteral("Current Job: Batch"));
     EXPECT_EQ(stored(true), QStringList {QStringLiteral("Batch")});
@@ -467,7 +467,7 @@ TEST_F(PreviewUIFrameSets, aNewSetOnANamedSetResetsOnlyAfterItsSaveAndOnAnUntitl
     // The save runs: the frames stay until it has finished.
     EXPECT_TRUE(ui->isXmlWorkGoingOn());
     EXPECT_EQ(area().getScanFrameCount(), before);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !ui->isXmlWorkGoingOn(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !ui->isXmlWorkGoingOn(); }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(area().getScanFrameCount(), 1u);
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Untitled"));
     EXPECT_EQ(stored(true), QStringList {QStringLiteral("Named")});
@@ -544,7 +544,7 @@ TEST_F(PreviewUIFrameSets, aPresetExportWritesThePresetAsksAKelvaraServerToReloa
     const QString path = CqvXmlProcessingSettings::presetFilePath(QStringLiteral("Lab"));
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(path).dir().filePath(QStringLiteral("../x.xml"))));
-    EXPECT_TRUE(reload.count() > 0 || reload.wait(5000));
+    EXPECT_TRUE(reload.count() > 0 || reload.wait(NqvTestEnv::kPatienceMs));
 
     // The name field takes no separator as it is typed.
     {

@@ -18,6 +18,7 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "qvScanningWindowTestSupport.h"
+#include "qvTestEnv.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
@@ -80,11 +81,11 @@ TEST_F(PreviewUIHistory, theHistoryActionTogglesTheStripOfTheAreasHistory)
     EXPECT_EQ(document->getHistoryWidget()->height(), 0);
     QSignalSpy changed(document->getHistoryWidget(), &CqvHistoryWidget::signalVisibilityChanged);
     ui->ui().actionToggleHistory->trigger();
-    ASSERT_TRUE(changed.wait(2000));
+    ASSERT_TRUE(changed.wait(NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(document->isHistoryVisible());
     EXPECT_EQ(document->getHistoryWidget()->height(), 118);
     ui->ui().actionToggleHistory->trigger();
-    ASSERT_TRUE(changed.wait(2000));
+    ASSERT_TRUE(changed.wait(NqvTestEnv::kPatienceMs));
     EXPECT_FALSE(document->isHistoryVisible());
 }
 

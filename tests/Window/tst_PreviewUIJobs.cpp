@@ -24,6 +24,7 @@
 #include "Window/qvWindowGeometryStore.h"
 #include "Options/qvFilterOptions.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -182,7 +183,7 @@ protected:
         ui->slotSaveSessionAsHDR(false);
         ASSERT_TRUE(QFileInfo::exists(jobFile(name))) << answers.boxes.join('|').toStdString();
     }
-    bool waitUntilLoaded(int timeout = 20000)
+    bool waitUntilLoaded(int timeout = NqvTestEnv::kPatienceMs)
     {
         return QTest::qWaitFor([this] { return !ui->isXmlWorkGoingOn() && ui->getPendingSessionNames().isEmpty(); },
             timeout);
@@ -290,7 +291,7 @@ TEST_F(PreviewUIJobs, saveAsksForANameForAnUntitledOrAutoSavedJobAndRefusesNames
             dialog->reject();
         }});
         ui->ui().actionSaveSession->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&answers] { return answers.answered() == 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&answers] { return answers.answered() == 1; }, NqvTestEnv::kPatienceMs));
     }
     EXPECT_EQ(title, QStringLiteral("Save current job"));
     EXPECT_TRUE(QDir(jobsFolder()).entryList(QDir::Files).isEmpty());
@@ -354,7 +355,7 @@ TEST_F(PreviewUIJobs, aFailedSaveSaysSoAndKeepsTheJobThatALoadWouldHaveReplaced)
     ASSERT_NE(load, nullptr);
     CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes")), CqvModalSequence::click(QStringLiteral("OK"))});
     load->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&answers] { return answers.answered() == 2; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&answers] { return answers.answered() == 2; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(answers.boxes, QStringList({"Do you want to save current Job?", "Job file could not be saved"}));
     ASSERT_TRUE(waitUntilLoaded());
     // No load followed: the job is the one that could not be saved.
@@ -385,7 +386,7 @@ TEST_F(PreviewUIJobs, yesSavesTheCurrentJobBeforeTheChosenJobIsLoaded)
     });
     CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes")), CqvModalSequence::name(QStringLiteral("Current"))});
     actionNamed(ui->getLoadSessionMenu(), QStringLiteral("Stored"))->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return frameList().currentJobName() == QStringLiteral("Stored"); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameList().currentJobName() == QStringLiteral("Stored"); }, NqvTestEnv::kPatienceMs));
     ASSERT_TRUE(waitUntilLoaded());
     EXPECT_TRUE(savedBeforeLoading);
     EXPECT_EQ(framesAdded, 1);
@@ -499,7 +500,7 @@ TEST_F(PreviewUIJobs, aNewJobAfterYesWaitsForTheSaveAndACancelledNameDialogKeeps
     // "Yes" and a name: the job is written in the background, then the list is empty.
     CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes")), CqvModalSequence::name(QStringLiteral("Before"))});
     ui->slotNewSessionHDR();
-    ASSERT_TRUE(QTest::qWaitFor([] { return frameList().sourceCount() == 0; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return frameList().sourceCount() == 0; }, NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(QFileInfo::exists(jobFile(QStringLiteral("Before"))));
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Untitled"));
 }
@@ -536,7 +537,7 @@ TEST_F(PreviewUIJobs, theJobManagerOpensOnceWiredToTheWindowAndClosesWithItsDock
     const QRect placed = dock->geometry();
     EXPECT_EQ(placed.topLeft(), QPoint(40, 50));
     dock->close();
-    ASSERT_TRUE(QTest::qWaitFor([&jobs] { return jobs.isNull(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&jobs] { return jobs.isNull(); }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(ui->getJobManagerUI(), nullptr);
     EXPECT_EQ(ui->windowSize("JobManager"), placed.size());
     ui->slotShowJobs(true);

@@ -28,6 +28,7 @@
 #include "Options/qvRWSOptions.h"
 #include "Widgets/qvMovingFadeoutWidget.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -317,7 +318,8 @@ TEST_F(PreviewUIOpen, aFolderDroppedOnThePreviewOpensItsImagesInNameOrderAndAltK
     QApplication::sendEvent(preview, &drop);
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(frameList().sourceCount(), 0); // the files open after the drop has returned
-    QTRY_COMPARE(frameList().sourceCount(), 2);
+    QTest::qWaitFor([&] { return frameList().sourceCount() == 2; }, NqvTestEnv::kPatienceMs);
+    EXPECT_EQ(frameList().sourceCount(), 2);
     EXPECT_LT(frameList().indexOfSource(first), frameList().indexOfSource(second));
     EXPECT_EQ(storedRecent(), QStringList({second, first}));
 
@@ -358,16 +360,16 @@ TEST_F(PreviewUIOpen, aRenamedFileIsRewrittenInEveryJobFileByOneWorkerAndALaterR
     ui->queueSessionRenames(QStringLiteral("/pictures/a.tif"), QStringLiteral("/pictures/b.tif"));
     EXPECT_EQ(ui->sessionModifiersStarted(), 1);
     ui->queueSessionRenames(QStringLiteral("/pictures/b.tif"), QStringLiteral("/pictures/c.tif"));
-    QTRY_VERIFY_WITH_TIMEOUT(allRead(QStringLiteral("/pictures/c.tif")), 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return allRead(QStringLiteral("/pictures/c.tif")); }, NqvTestEnv::kPatienceMs));
     EXPECT_LE(ui->sessionModifiersStarted(), 2);
 
     // The queue's empty answer is the worker's end: taken here as an ending worker would, it
     // lets the next request start a new worker, which does the work.
-    QTRY_VERIFY(ui->takeNextSessionRename().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui->takeNextSessionRename().isEmpty(); }, NqvTestEnv::kPatienceMs));
     const int started = ui->sessionModifiersStarted();
     ui->queueSessionRenames(QStringLiteral("/pictures/c.tif"), QStringLiteral("/pictures/d.tif"));
     EXPECT_EQ(ui->sessionModifiersStarted(), started + 1);
-    QTRY_VERIFY_WITH_TIMEOUT(allRead(QStringLiteral("/pictures/d.tif")), 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return allRead(QStringLiteral("/pictures/d.tif")); }, NqvTestEnv::kPatienceMs));
 }
 
 TEST_F(PreviewUIOpen, theHdrModesSayRawWhileRawOutputIsAllowedAndImageDataPointAtTheScanButton)

@@ -288,7 +288,7 @@ TEST_F(PreviewUIServiceCommands, aRunningColourServerIsOnlyBroughtForwardAndNotS
         QSignalSpy shown(&kelvara, &CqvApplicationServer::signalShowAndRaise);
         CqvLogCapture log;
         ui->ui().actionHotFolder->trigger();
-        EXPECT_TRUE(shown.count() > 0 || shown.wait(5000));
+        EXPECT_TRUE(shown.count() > 0 || shown.wait(NqvTestEnv::kPatienceMs));
         EXPECT_FALSE(log.text().contains(QStringLiteral("NqvSystem::startKelvaraApp"))) << log.text().toStdString();
     }
     qputenv("XDG_RUNTIME_DIR", savedRuntime);
@@ -308,7 +308,8 @@ TEST_F(PreviewUIServiceCommands, theMakersWebPagesOpenOnlyOnAnHttpsSiteWithTheIn
     const SCase cases[] = {
         {"https://maker.example", {QStringLiteral("https://maker.example/support-page/de.html"), QStringLiteral("https://maker.example/")}},
         {"https://maker.example/", {QStringLiteral("https://maker.example/support-page/de.html"), QStringLiteral("https://maker.example/")}},
-        {"", {}},
+        // Until the real site is configured: the placeholder host that never resolves.
+        {"", {QStringLiteral("https://www.velmora.invalid/support-page/de.html"), QStringLiteral("https://www.velmora.invalid/")}},
         {"http://maker.example", {}},
         {"file:///etc", {}},
     };
@@ -419,3 +420,4 @@ TEST_F(PreviewUIServiceCommands, theSettingsReportIsKeptWhileTheStateHoldsAndDro
 }
 
 #include "tst_PreviewUIServiceCommands.moc"
+#include "qvTestEnv.h"

@@ -481,7 +481,7 @@ TEST_F(PreviewUISingleArchive, theDialogRunsModallyAtItsRememberedPlaceAndIsKnow
     });
     QSignalSpy requested(ui, &CqvPreviewUI::signalShowSACDialog);
     emit ui->signalShowSACDialog(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return seen != nullptr && ui->getSACDialog() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen != nullptr && ui->getSACDialog() == nullptr; }, NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(modal);
     // at the place the window keeps for it (its layout may ask for more room than 1000 x 600)
     EXPECT_EQ(shownAt.topLeft(), expected.topLeft());

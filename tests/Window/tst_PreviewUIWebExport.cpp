@@ -26,6 +26,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -168,7 +169,7 @@ TEST_F(PreviewUIWebExport, theShareCommandKeepsOnePanelAndAClosedPanelMakesRoomF
     EXPECT_TRUE(dock->grab().save(QStringLiteral(QV_SCREENS_DIR "/preview-share-panel.png")));
 
     dock->close();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return ui->getShareDialog() == nullptr; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return ui->getShareDialog() == nullptr; }, NqvTestEnv::kPatienceMs));
     ui->ui().actionShare->trigger();
     EXPECT_NE(ui->getShareDialog(), nullptr);
     EXPECT_EQ(ui->getMainFloater()->findChildren<CqvShareDialog*>().size(), 1);

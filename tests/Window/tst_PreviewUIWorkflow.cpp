@@ -35,6 +35,7 @@
 
 #include "../Preview/qvPreviewManagerTestAccess.h"
 
+#include "qvTestEnv.h"
 using namespace NqvProcessTest;
 
 
@@ -615,7 +616,7 @@ void runWizardOverARealPrescan(bool ostrel)
     EXPECT_EQ(ui->getWorkflowActionIndex(), 1u);
     EXPECT_FALSE(a.actionWorkflowStart->isEnabled());
     ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && !ui->isScannerBlocked(); }, 60000));
-    ASSERT_TRUE(waitUntil([&] { return ui->getWorkflowActionIndex() == 2u; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return ui->getWorkflowActionIndex() == 2u; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(resolutionSteps.count(), 1);
     EXPECT_TRUE(a.actionWorkflowStart->isEnabled());
     if (ui->getAssistantText()) EXPECT_FALSE(ui->getAssistantText()->text().isEmpty());

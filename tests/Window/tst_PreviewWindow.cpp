@@ -27,6 +27,7 @@
 #include "Widgets/qvScrollArea.h"
 #include "Options/qvRWSOptions.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
@@ -475,8 +476,8 @@ TEST_F(PreviewWindow, aNewZoomScaleRepaintsTheZoomButtonsLabelOnTheBar)
     // The scale comes by a queued signal and the repaint by the update request it posts: wait
     // for each (the limit only ends a hang).
     const QString expected = CqvPreviewUI::zoomScaleText(scale);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return zoom->text() == expected; }, 20000)) << zoom->text().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints >= 1; }, 20000)) << "the bar shows the new scale";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zoom->text() == expected; }, NqvTestEnv::kPatienceMs)) << zoom->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints >= 1; }, NqvTestEnv::kPatienceMs)) << "the bar shows the new scale";
     view->viewport()->removeEventFilter(&counter);
 }
 

@@ -32,6 +32,7 @@
 #include "Shell/qvWelcomeWindowForm.h"
 #include "Widgets/qvComboBox.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -131,7 +132,7 @@ TEST_F(UntranslatedTexts, theScanningWindowBuiltInGerman)
     for (QAction* opens : {actions.actionOptions, actions.actionAbout}) {
         QTimer::singleShot(0, [&texts] {
             QWidget* dialog = nullptr;
-            if (!QTest::qWaitFor([&] { return (dialog = QApplication::activeModalWidget()) != nullptr; }, 5000)) {
+            if (!QTest::qWaitFor([&] { return (dialog = QApplication::activeModalWidget()) != nullptr; }, NqvTestEnv::kPatienceMs)) {
                 ADD_FAILURE() << "no dialog came up";
                 return;
             }

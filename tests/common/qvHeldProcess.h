@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+
+#include "qvTestEnv.h"
 // A second process of this test program that runs the current test with QV_HELD_PROCESS set,
 // does its part there and then stays until it is killed: what a running (or killed) process of
 // the system leaves in a folder. The test body asks `isHeldProcess()` first.
@@ -41,7 +43,7 @@ public:
                     .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))});
         QByteArray output;
         while (!output.contains("held\n")) {
-            if (!waitForReadyRead(30000)) {
+            if (!waitForReadyRead(NqvTestEnv::kPatienceMs)) {
                 ADD_FAILURE() << "the held process did not get there: " << output.constData()
                               << readAllStandardError().constData();
                 return false;

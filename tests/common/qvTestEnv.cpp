@@ -76,7 +76,7 @@ int NqvTestEnv::runTool(const QString& program, const QStringList& arguments, QS
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(program, arguments);
-    if (!process.waitForStarted(10000)) return -1;
+    if (!process.waitForStarted(NqvTestEnv::kPatienceMs)) return -1;
     process.closeWriteChannel();
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();

@@ -6,6 +6,10 @@
 // The test process's private home: every XDG folder, HOME, TMPDIR and TEMP point below it,
 // so no test touches the real user's files. Set up once by the shared test main.
 namespace NqvTestEnv {
+// How long a test waits for something that must happen: long enough for a machine at ten times
+// its load. A wait ends as soon as its condition holds, so a passing test never waits this long.
+constexpr int kPatienceMs = 60000;
+
 void setUpPrivateHome();
 QString privateHome();
 // A file below tests/data.

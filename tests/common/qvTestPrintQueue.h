@@ -111,15 +111,14 @@ public:
         mCupsd.setProcessChannelMode(QProcess::MergedChannels);
         mCupsd.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/cupsd.conf"),
                                 QStringLiteral("-s"), root + QStringLiteral("/cups-files.conf")});
-        if (!mCupsd.waitForStarted(10000)) return fail(error, QStringLiteral("cupsd did not start"));
+        if (!mCupsd.waitForStarted(NqvTestEnv::kPatienceMs)) return fail(error, QStringLiteral("cupsd did not start"));
         const bool answers = QTest::qWaitFor(
             [&] {
                 if (mCupsd.state() != QProcess::Running) return true;
                 QLocalSocket probe;
                 probe.connectToServer(socketPath());
                 return probe.waitForConnected(200);
-            },
-            30000);
+            }, NqvTestEnv::kPatienceMs);
         if (!answers || mCupsd.state() != QProcess::Running)
             return fail(error, QStringLiteral("cupsd does not answer: ") +
                                    QString::fromLocal8Bit(mCupsd.readAll()) + log());
@@ -135,7 +134,7 @@ public:
     {
         if (mCupsd.state() == QProcess::NotRunning) return;
         mCupsd.terminate();
-        if (!mCupsd.waitForFinished(10000)) {
+        if (!mCupsd.waitForFinished(NqvTestEnv::kPatienceMs)) {
             mCupsd.kill();
             mCupsd.waitForFinished(5000);
         }
