@@ -377,6 +377,7 @@ bool CqvFilterTonaquist::executePre(const std::vector<CqvBitmapBase*>& inputs, s
         analyseFilmBase(this, nullptr, int(input->getColorMode()), input, area, nullptr);
         takeParameterSnapshot();
         mForceExpansionDetection = false;
+        mFilmMeasuredInRun = true;
         setChanged(true);
     }
     return CqvFilterLUT::executePre(inputs, outputs);

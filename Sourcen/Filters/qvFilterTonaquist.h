@@ -7,6 +7,7 @@
 
 #include <QtCore/QString>
 
+#include <atomic>
 #include <memory>
 
 class CqvTonaquistProfile;
@@ -127,6 +128,9 @@ public:
     QString getSavedFilmType() const { return mSavedFilmType; }
     bool isForceExpansionDetection() const { return mForceExpansionDetection; }
     void setForceExpansionDetection(bool on) { mForceExpansionDetection = on; }
+    // True once after a run measured the film base, and cleared by asking: the values measured
+    // are then the frame's, and the copies of its chain taken before do not have them.
+    bool takeFilmMeasuredInRun() { return mFilmMeasuredInRun.exchange(false); }
     float getToleranceValue() const { return mToleranceValue; }
     // The values of one channel for a table: the run copy's, or the current ones.
     SqvTonaquistChannelValues channelValues(const SqvTonaquistValues& values, int channel) const;
@@ -137,6 +141,8 @@ private:
     bool mIsAutoMode = true;
     bool mIsNeutralizeMode = true;
     bool mForceExpansionDetection = false;
+    // Set on the control's thread, taken where the run's result is fetched.
+    std::atomic<bool> mFilmMeasuredInRun {false};
     float mToleranceValue = 0.00016f;
     SqvTonaquistValues mCurrent;
     SqvTonaquistValues mRun;

@@ -159,8 +159,8 @@ void CqvNavigator::showZoomedOverview(const CqvRectD& areaInches)
     mZoomSource.reset();
     dropComposedImages();
     if (mPreviewArea) {
-        const std::unique_ptr<CqvBitmapBase> under(
-            mPreviewArea->getInBitmapBlock(mPreviewArea->inchesRectToPreviewPixels(areaInches), 0));
+        // The whole area's picture, also while the preview is zoomed into a part of it.
+        const std::unique_ptr<CqvBitmapBase> under(mPreviewArea->getOverviewOrInBitmapBlock(areaInches));
         if (under)
             mZoomSource.reset(scaleBitmapWithKernel(
                 under.get(), CqvSizeT<int>(mZoomSourceSize.width(), mZoomSourceSize.height()), false, false, 4));

@@ -256,7 +256,10 @@ void CqvNavigator::renderFrontFrameThumbnail()
             mFrontThumbnail.reset(mZoomSource->getBlock(CqvRect(cut.left(), cut.top(), cut.right() + 1, cut.bottom() + 1), 0));
         return;
     }
-    std::unique_ptr<CqvBitmapBase> block(mPreviewArea->getInBitmapBlock(front->getPixelRect(true), 0));
+    // From the picture of the whole area: zoomed, the preview bitmap holds only the part the
+    // preview shows, and a frame reaching past it would come out of its mirrored edges.
+    std::unique_ptr<CqvBitmapBase> block(
+        mPreviewArea->getOverviewOrInBitmapBlock(front->getAreaInches().boundingRect()));
     if (!block) return;
     mFrontThumbnail.reset(scaleBitmapWithKernel(block.get(), pixelSize(place), false, false, 4));
 }

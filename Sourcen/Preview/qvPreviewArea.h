@@ -576,6 +576,9 @@ public:
     // A copy of it with its resolution, made under the preview bitmap's lock: for threads other
     // than the GUI thread, which may replace the bitmap meanwhile. Null without a bitmap.
     std::unique_ptr<CqvBitmapBase> cloneOverviewOrInBitmap() const;
+    // A copy of `rectInches` out of getOverviewOrInBitmap, which covers the whole area whatever
+    // the preview shows, cut to that bitmap; null without bitmap or overlap. The caller owns it.
+    CqvBitmapBase* getOverviewOrInBitmapBlock(const CqvRectD& rectInches) const;
     // Zooming in from the whole area keeps a copy of the preview bitmap for the other frames.
     void storeOverviewBitmap();
     void dropOverviewBitmap();

@@ -197,6 +197,22 @@ std::unique_ptr<CqvBitmapBase> CqvPreviewArea::cloneOverviewOrInBitmap() const
     return copy;
 }
 
+CqvBitmapBase* CqvPreviewArea::getOverviewOrInBitmapBlock(const CqvRectD& rectInches) const
+{
+    QMutexLocker locker(&mInBitmapMutex);
+    const CqvBitmapBase* bitmap = getOverviewOrInBitmap();
+    const double w = mAreaInches.width(), h = mAreaInches.height();
+    if (!bitmap || !(w > 0.0) || !(h > 0.0)) return nullptr;
+    // The bitmap spans the whole area: its size gives its pixels per inch, whatever its header
+    // says. Cut to the bitmap, a rectangle reaching past its edges gets no mirrored pixels.
+    const CqvPointD ppi(bitmap->getWidth() / w, bitmap->getHeight() / h);
+    const CqvPointD origin(mAreaInches.left, mAreaInches.top);
+    const CqvRect pixels = intersected(
+        inchesRectToPixels(rectInches, ppi, origin), CqvRect(0, 0, bitmap->getWidth(), bitmap->getHeight()));
+    if (pixels.width() < 1 || pixels.height() < 1) return nullptr;
+    return bitmap->getBlock(pixels, 0);
+}
+
 void CqvPreviewArea::storeOverviewBitmap()
 {
     QMutexLocker locker(&mInBitmapMutex);

@@ -3,6 +3,7 @@
 #include "Control/qvControlId.h"
 #include "Control/qvTaskControl.h"
 #include "Filters/qvFilterGradation.h"
+#include "Filters/qvFilterTonaquist.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvRenderMinMax.h"
 #include "Scan/qvScanFrame.h"
@@ -301,6 +302,7 @@ void CqvScanFrame::slotCtrlThreadHasFinished(bool isOk)
     if (!mClosing && isOk && control) {
         const bool histograms = histogramConditionsHold();
         CqvBitmapBaseSPtr copy;
+        bool filmMeasured = false;
         {
             // This runs on the control's thread, while the frame's thread may hand the control a
             // new list, which deletes the gradation filter the histograms go to. Every change of
@@ -312,7 +314,15 @@ void CqvScanFrame::slotCtrlThreadHasFinished(bool isOk)
                 copy.reset(output->getBlock(CqvRect(0, 0, output->getWidth(), output->getHeight()), 0));
             // The copy holds the output as it is; the histograms see it before line art is made of it.
             if (copy && histograms) updateHistogramsFromBitmap(copy.data(), true);
+            CqvFilterBase* negative = control->getFilter(QLatin1String(NqvControlId::qvTonaquist));
+            if (auto* tonaquist = dynamic_cast<CqvFilterTonaquist*>(negative))
+                filmMeasured = tonaquist->takeFilmMeasuredInRun();
         }
+        // The negative conversion measured the film in this run: the copies of the chain (the
+        // densitometer's one-pixel chain, which cannot measure a film, among them) get the
+        // measured values, on the frame's own thread.
+        if (filmMeasured)
+            QMetaObject::invokeMethod(this, [this] { emitProcessListAndFiltersChanged(); }, Qt::QueuedConnection);
         if (copy && getBitDepth() == 1) {
             // Line art shows only black and white: the copy is written back from its
             // black-and-white grey form.

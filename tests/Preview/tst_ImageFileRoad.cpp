@@ -6,6 +6,7 @@
 #include "qvScanRoadTestSupport.h"
 
 #include "Filters/qvFilterTonaquist.h"
+#include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Window/qvMainFloater.h"
 
@@ -286,4 +287,52 @@ TEST_F(ImageFileRoad, theNegativeDocksAutoMeasuresTheFilmOnThePreview)
     }, NqvTestEnv::kPatienceMs)) << white[0] << " " << white[1] << " " << white[2] << " against " << measured[0] << " " << measured[1]
                << " " << measured[2];
     ASSERT_TRUE(NqvPreviewTest::settle(area));
+}
+
+// Over a negative the densitometer's first reading is the pixel run through the frame's chain,
+// whose negative conversion takes the film the frame's run measured on the preview: the positive
+// the preview shows. A pixel cannot measure a film itself, and the panel's default film base
+// turns every red of this negative into 0.
+TEST_F(ImageFileRoad, overANegativeTheDensitometerReadsThePositiveOfTheFilmTheFrameMeasured)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(openTheNegative());
+    CqvPreviewArea& area = mManager->getPreviewArea();
+    mManager->getPreviewUI()->ui().actionposnegNegative->trigger();
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    CqvDensitometer* densitometer = area.getDensitometer();
+    const CqvRectD whole = area.getAreaInches();
+    const double middle = (whole.top + whole.bottom) / 2.0;
+    const double across[2] = {0.1, 0.9};
+    SqvDensiReading before[2], after[2];
+    // Within three 8-bit levels: the reading and the preview differ by the rounding of the
+    // display bitmap only.
+    constexpr int kTolerance = 3 * 257;
+    const bool readsThePositive = waitUntil([&] {
+        for (int i = 0; i < 2; ++i) {
+            densitometer->slotSetPosition(CqvPointD(whole.left + whole.width() * across[i], middle), 240.0);
+            before[i] = densitometer->getCorr1Reading();
+            after[i] = densitometer->getCorr2Reading();
+            if (!before[i].valid || !after[i].valid) return false;
+            const int b[3] = {before[i].red, before[i].green, before[i].blue};
+            const int a[3] = {after[i].red, after[i].green, after[i].blue};
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(b[c] - a[c]) > kTolerance) return false;
+        }
+        return true;
+    }, NqvTestEnv::kPatienceMs);
+    const auto described = [&](int i) {
+        return QStringLiteral("at %1 of the width: before %2 %3 %4, after %5 %6 %7")
+            .arg(across[i])
+            .arg(before[i].red)
+            .arg(before[i].green)
+            .arg(before[i].blue)
+            .arg(after[i].red)
+            .arg(after[i].green)
+            .arg(after[i].blue)
+            .toStdString();
+    };
+    EXPECT_TRUE(readsThePositive) << described(0) << "; " << described(1);
+    // The picture's red rises to the right; its negative's falls.
+    EXPECT_GT(int(before[1].red) - int(before[0].red), 10000);
 }

@@ -611,6 +611,62 @@ TEST_F(NavigatorComposition, theZoomedModeShowsTheZoomAreaWithTheProcessedFrontF
     EXPECT_EQ(navigator.image().size(), navigator.zoomImageSize());
 }
 
+// Zoomed into a part of the preview, the navigator still shows the whole picture with the front
+// frame at its place: the frame comes from the picture kept from before the zoom, not from the
+// zoomed preview bitmap, which holds another part and would repeat it from its mirrored edges.
+TEST_F(NavigatorComposition, zoomedIntoThePreviewTheFrontFrameShowsItsOwnPartOfThePicture)
+{
+    // A dark patch in the upper left of B: the one place that tells where a cut came from.
+    const QRect patch(190, 40, 25, 30);
+    auto picture = strip(kWidth, 0, kHeight, 30000, 300.0);
+    for (int y = patch.top(); y <= patch.bottom(); ++y)
+        for (int x = patch.left(); x <= patch.right(); ++x) {
+            const auto p = NqvTestBitmaps::pixel(*picture, x, y);
+            for (int c = 0; c < 3; ++c) p[c] = 5000;
+        }
+    area.slotSetBitmapBlock(shared(std::move(picture)), CqvRect(0, 0, kWidth, kHeight));
+    ASSERT_TRUE(settle(area));
+    area.setNavigatorMode(2);
+    QSize size;
+    CqvRectD rect;
+    const QImage whole = area.getNavigatorFrontFrameOverviewImage(QPixmap(), size, rect);
+    ASSERT_FALSE(whole.isNull());
+    const QRect inB = navigator.frameRectInImage(b).toAlignedRect() & whole.rect();
+    ASSERT_FALSE(inB.isEmpty());
+    // The patch's centre where the frame's place in the image has it.
+    const CqvRect inPreview = b->getPixelRect(true);
+    const QRectF place = navigator.frameRectInImage(b);
+    const QPoint patchCentre(
+        qRound(place.left() + place.width() * (patch.center().x() - inPreview.left) / inPreview.width()),
+        qRound(place.top() + place.height() * (patch.center().y() - inPreview.top) / inPreview.height()));
+    ASSERT_LT(qRed(whole.pixel(patchCentre)) + 40, qRed(whole.pixel(inB.bottomRight() - QPoint(3, 3))))
+        << "the patch shows in the frame before the zoom";
+
+    // A rubber band over the right half: the picture of the whole area is kept and the preview
+    // bitmap becomes the zoomed part (flat and light here), which cuts through B.
+    area.keepUnzoomedBitmaps();
+    area.changeVisibleAreaInches(CqvRectD(0.5, 0.05, 0.9, 0.25));
+    ASSERT_TRUE(area.isZoomed(0.0));
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 50000, 750.0)), CqvRect(0, 0, kWidth, kHeight));
+    ASSERT_TRUE(settle(area));
+    area.setNavigatorMode(2);
+    const QImage zoomed = area.getNavigatorFrontFrameOverviewImage(QPixmap(), size, rect);
+    ASSERT_EQ(zoomed.size(), whole.size());
+    int largest = 0;
+    QPoint worst;
+    for (int y = inB.top(); y <= inB.bottom(); ++y)
+        for (int x = inB.left(); x <= inB.right(); ++x) {
+            const QRgb was = whole.pixel(x, y), is = zoomed.pixel(x, y);
+            const int d = std::max({std::abs(qRed(was) - qRed(is)), std::abs(qGreen(was) - qGreen(is)),
+                std::abs(qBlue(was) - qBlue(is))});
+            if (d > largest) {
+                largest = d;
+                worst = QPoint(x, y);
+            }
+        }
+    EXPECT_LE(largest, 2) << "the front frame differs at " << worst.x() << ", " << worst.y();
+}
+
 namespace {
 // The navigator's control given a chain of the filters with these settings, in this order.
 void installNavigatorChain(CqvNavigator& navigator, const std::vector<std::pair<EqvFilterTypeId, CqvParameterSet>>& chain)

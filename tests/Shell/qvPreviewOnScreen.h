@@ -146,7 +146,7 @@ inline void chooseOrientation(QWidget* window, QAction* entry)
         QMenu* menu = nullptr;
         if (!QTest::qWaitFor(
                 [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; },
-                10000)) {
+                NqvTestEnv::kPatienceMs)) {
             ADD_FAILURE() << "the Rot/Flip menu did not open";
             return;
         }
@@ -161,7 +161,7 @@ inline void chooseOrientation(QWidget* window, QAction* entry)
         *chosen = true;
     });
     ASSERT_TRUE(NqvGuiDriver::clickToolbarItem(window, entry)) << "no Rot/Flip item in the tool bars";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return *chosen; }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return *chosen; }, NqvTestEnv::kPatienceMs))
         << entry->text().toStdString() << " not chosen";
 }
 

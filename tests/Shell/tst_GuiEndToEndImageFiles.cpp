@@ -4,13 +4,14 @@
 // clicks and the keys a user presses. Open a landscape picture with a square: the densitometer
 // reads the file's numbers of the square and the field under the mouse, turned clockwise and
 // back the preview shows the square square and the frame's outline along the picture's edges,
-// and a rubber band zooms into it. Open a 16-bit TIFF at 240 ppi, its frame covers the picture
-// and the navigator shows it instead of the zoomed picture before, the gradation
+// and a rubber band zooms into it while the navigator shows the whole picture, its square once.
+// An untagged JPEG shows its own numbers. Open a 16-bit TIFF at 240 ppi, its frame covers the
+// picture and the navigator shows it instead of the zoomed picture before, the gradation
 // panel's curve changes the preview, the sharpening and colour-correction panels open, Process
 // writes the picture to the default folder at its size and resolution and leaves every command
 // of the window enabled; a file at 37.8 px/cm comes out at 96 ppi; an orange-masked negative in
-// Negative mode becomes a positive, the densitometer reads it and Ctrl+I reports its negative
-// mode; unedited files run through the job manager come out as they went in; a double-click in
+// Negative mode becomes a positive, the densitometer reads that positive before and after the
+// frame's processing and Ctrl+I reports its negative mode; unedited files run through the job manager come out as they went in; a double-click in
 // the light table opens a picture to the same file and the navigator follows; PL opens the print
 // layout with the front frame; the session logs no error and Qt no warning. Screens go to
 // build/screens/e2e-files-*.png. Registered as the CTest "GuiEndToEndImageFiles" under xvfb-run;
@@ -359,7 +360,8 @@ void GuiEndToEndImageFiles::readTheDensitometer(CqvMainFloater* floater, CqvPrev
             [&] {
                 return ordered(densitometerColumn(panel, 1), place.rising)
                     && ordered(densitometerColumn(panel, 2), place.rising);
-            }, NqvTestEnv::kPatienceMs))
+            },
+            NqvTestEnv::kPatienceMs))
             << "over " << place.place << ": before \"" << densitometerColumn(panel, 1).join(' ').toStdString()
             << "\", after \"" << densitometerColumn(panel, 2).join(' ').toStdString() << '"';
         // The frame is unedited: before and after its processing the pixel is the file's.
@@ -388,7 +390,8 @@ void GuiEndToEndImageFiles::turnThePreview(CqvMainFloater* floater, CqvPreviewWi
                 shown = measurePreview(preview);
                 return std::abs(aspectOf(shown.picture) - aspect) < 0.03 * aspect && !shown.square.isNull()
                     && std::abs(aspectOf(shown.square) - 1.0) < 0.08 && outlineFramesThePicture(shown);
-            }, NqvTestEnv::kPatienceMs);
+            },
+            NqvTestEnv::kPatienceMs);
     };
     EXPECT_TRUE(showsAt(2.0)) << "as opened: " << shown.describe().toStdString();
     ASSERT_NO_FATAL_FAILURE(chooseOrientation(floater, actions.actionPrescanRotateCW));
@@ -413,12 +416,42 @@ void GuiEndToEndImageFiles::zoomIntoThePreview(CqvMainFloater* floater, CqvPrevi
         picture.topLeft() + QPoint(picture.width() / 2, picture.height() * 6 / 10));
     CqvNavigator* navigator = area.getNavigator();
     ASSERT_NE(navigator, nullptr);
+    // The navigator goes on showing the whole picture, its square once at its own place: the
+    // cool pixels of the navigator's image make one square about the size and place of the file's.
+    const SqvSquarePicture file;
+    QRect cool;
+    int coolCount = 0;
+    QSize size;
+    const auto showsTheSquareOnce = [&] {
+        const QImage image = navigator->image().toImage();
+        size = image.size();
+        cool = QRect();
+        coolCount = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qBlue(p) <= qRed(p) + 40) continue;
+                cool |= QRect(x, y, 1, 1);
+                ++coolCount;
+            }
+        if (size.isEmpty() || cool.isEmpty()) return false;
+        const double side = double(file.side) / file.width * size.width();
+        const QPointF centre((file.left + file.side / 2.0) / file.width * size.width(),
+            (file.top + file.side / 2.0) / file.height * size.height());
+        return std::abs(cool.width() - side) < 0.2 * side && std::abs(cool.height() - side) < 0.2 * side
+            && coolCount > 0.7 * side * side && std::abs(cool.center().x() - centre.x()) < 0.05 * size.width()
+            && std::abs(cool.center().y() - centre.y()) < 0.05 * size.height();
+    };
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             NqvPreviewTest::settle(area, 2000);
-            return area.isZoomed(0.0) && navigator->isFrameMode();
-        }, NqvTestEnv::kPatienceMs))
-        << "zoomed " << area.isZoomed(0.0) << ", navigator with the frames " << navigator->isFrameMode();
+            return area.isZoomed(0.0) && navigator->isFrameMode() && showsTheSquareOnce();
+        },
+        NqvTestEnv::kPatienceMs))
+        << "zoomed " << area.isZoomed(0.0) << ", navigator with the frames " << navigator->isFrameMode()
+        << "; in its " << size.width() << " x " << size.height() << " image " << coolCount
+        << " square pixels within " << cool.x() << ", " << cool.y() << " " << cool.width() << " x "
+        << cool.height();
     grabScreen(floater, "e2e-files-1d-zoomed.png");
 }
 
@@ -436,7 +469,8 @@ void GuiEndToEndImageFiles::expectTheNewPicture(
             shown = measurePreview(preview);
             return std::abs(aspectOf(shown.picture) - aspect) < 0.03 * aspect
                 && outlineFramesThePicture(shown);
-        }, NqvTestEnv::kPatienceMs);
+        },
+        NqvTestEnv::kPatienceMs);
     EXPECT_TRUE(framed) << "the frame outline over the picture: " << shown.describe().toStdString();
     // The navigator shows the new picture: its shape, and its red rising to the right.
     QSize size;
@@ -447,7 +481,8 @@ void GuiEndToEndImageFiles::expectTheNewPicture(
             rise = navigatorRedRise(navigator);
             return !size.isEmpty() && std::abs(double(size.width()) / size.height() - aspect) < 0.03 * aspect
                 && rise > 40;
-        }, NqvTestEnv::kPatienceMs);
+        },
+        NqvTestEnv::kPatienceMs);
     grabScreen(window, screenName);
     EXPECT_TRUE(navigated) << "the navigator shows " << size.width() << " x " << size.height()
                            << " with a red rise of " << rise;
@@ -598,7 +633,9 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         return previewRedRise() > 20;
     }, NqvTestEnv::kPatienceMs)) << "the preview stayed a negative: " << previewRedRise();
     // The densitometer reads the positive under the mouse: the processed red rises to the right
-    // along the middle row, where the negative's falls; the unprocessed column shows numbers.
+    // along the middle row, where the negative's falls. The column before the processing runs
+    // the pixel through the frame's chain, whose negative conversion takes the film the frame
+    // measured: it reads the same positive, within the rounding of the preview.
     {
         using namespace NqvPreviewOnScreen;
         CqvDockWidget* densitometer = floater->getDensitometerDock();
@@ -618,12 +655,20 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
                     right[column] = densitometerNumbers(panel, column + 1);
                 for (int column = 0; column < 2; ++column)
                     if (left[column].size() != 3 || right[column].size() != 3) return false;
+                for (int c = 0; c < 3; ++c)
+                    if (std::abs(left[0][size_t(c)] - left[1][size_t(c)]) > 3
+                        || std::abs(right[0][size_t(c)] - right[1][size_t(c)]) > 3)
+                        return false;
                 return right[1][0] - left[1][0] >= 20;
-            }, NqvTestEnv::kPatienceMs);
-        EXPECT_TRUE(rises) << "red on the left " << (left[0].empty() ? -1.0 : left[0][0]) << " / "
-                           << (left[1].empty() ? -1.0 : left[1][0]) << ", on the right "
-                           << (right[0].empty() ? -1.0 : right[0][0]) << " / "
-                           << (right[1].empty() ? -1.0 : right[1][0]);
+            },
+            NqvTestEnv::kPatienceMs);
+        const auto numbers = [](const std::vector<double>& values) {
+            QStringList texts;
+            for (double v : values) texts << QString::number(v);
+            return texts.join(' ').toStdString();
+        };
+        EXPECT_TRUE(rises) << "on the left before " << numbers(left[0]) << ", after " << numbers(left[1])
+                           << "; on the right before " << numbers(right[0]) << ", after " << numbers(right[1]);
     }
     grabScreen(floater, "e2e-files-5-negative.png");
 
@@ -686,7 +731,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
                 }
                 return black;
             };
-            EXPECT_TRUE(QTest::qWaitFor([&] { return blackEntries().isEmpty(); }, 20000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return blackEntries().isEmpty(); }, NqvTestEnv::kPatienceMs))
                 << "black or empty thumbnails: " << blackEntries().join(' ').toStdString();
         }
         answerModal<CqvFileDialog>([&jobsFolder](CqvFileDialog* dialog) {
@@ -900,7 +945,7 @@ TEST_F(GuiEndToEndImageFiles, dustMarksShowInTheMarkerColourAtOneHundredPercent)
         QTest::mouseClick(exact, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return area->getPreview100Area().hasArea() && std::fabs(area->getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3;
-        }, 20000))
+        }, NqvTestEnv::kPatienceMs))
             << "no 100 % view: scale " << area->getZoomScaleOfVisibleArea(false) << ", front frame "
             << area->getZoomScaleOfFrontFrame(false) << ", 100 % area " << area->getPreview100Area().hasArea()
             << ", zoom enabled " << ui->ui().actionPrescanZoom->isEnabled() << ", bitmap "
