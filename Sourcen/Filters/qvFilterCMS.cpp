@@ -454,6 +454,18 @@ CqvProfileBase workingProfileOf(const CqvBitmapBase& bitmap)
     return CqvProfileBase();
 }
 
+// Without input matching an image file's colours stay in the profile it came with (a picture
+// without one has the default input profile): they are shown from it, as the preview shows
+// them (CqvFilterOptions::getCMSDisplaySourceProfile). A negative is always in the working space.
+bool keepsItsOwnColours(const CqvBitmapBase& bitmap, int filmType)
+{
+    const CqvFilterOptions& options = CqvFilterOptions::instance();
+    const CqvProfileBase& own = bitmap.getProfile();
+    return bitmap.getColorMode() == EqvColorMode_RGB && filmType != 3 && options.isFileScanMode()
+        && !options.isNegativeMode() && options.getCMSInputMatch() == EqvCMSInputMatch_none && own.isValid()
+        && own.getColorSpace() == EqvColorMode_RGB;
+}
+
 void runTemporaryCmsFilter(CqvBitmapBase* bitmap, const CqvParameterSet& parameters, bool tag)
 {
     std::atomic<bool> neverCancelled {false};
@@ -509,18 +521,25 @@ void convertBitmapToWorkingProfile(CqvBitmapBase* bitmap, const CqvProfileBase& 
     runTemporaryCmsFilter(bitmap, parameters, true);
 }
 
-void convertBitmapFromWorkingProfile(CqvBitmapBase* bitmap)
+namespace {
+// The bitmap's colours in `from` shown through the monitor profile; its head stays as it is.
+void convertBitmapToMonitor(CqvBitmapBase* bitmap, const CqvProfileBase& from)
 {
-    if (!bitmap) return;
     // Neither end may fall back to a standard profile: without both there is nothing to show.
-    const CqvProfileBase working = workingProfileOf(*bitmap);
     const CqvProfileBase monitor = engines().getMonitorProfile();
-    if (!working.isValid() || !monitor.isValid()) return;
+    if (!from.isValid() || !monitor.isValid()) return;
     CqvParameterSet parameters;
-    parameters.setValue("InProfile", working);
+    parameters.setValue("InProfile", from);
     parameters.setValue("OutProfile", monitor);
     parameters.setValue("RenderingIntent", 0);
     runTemporaryCmsFilter(bitmap, parameters, false);
+}
+} // namespace
+
+void convertBitmapFromWorkingProfile(CqvBitmapBase* bitmap)
+{
+    if (!bitmap) return;
+    convertBitmapToMonitor(bitmap, workingProfileOf(*bitmap));
 }
 
 void applyInputConversionToBitmap(CqvBitmapBase* bitmap)
@@ -534,6 +553,11 @@ void applyCmsToBitmap(CqvBitmapBase* bitmap, int filmType)
     if (!bitmap) return;
     const bool toWorking = needsConversionToWorkingProfile(bitmap, filmType);
     const bool toMonitor = needsConversionFromWorkingProfile(bitmap);
+    const bool ownColours = !toWorking && keepsItsOwnColours(*bitmap, filmType);
     if (toWorking) convertBitmapToWorkingProfile(bitmap, sourceProfileOf(*bitmap));
-    if (toMonitor) convertBitmapFromWorkingProfile(bitmap);
+    if (!toMonitor) return;
+    if (ownColours)
+        convertBitmapToMonitor(bitmap, bitmap->getProfile());
+    else
+        convertBitmapFromWorkingProfile(bitmap);
 }

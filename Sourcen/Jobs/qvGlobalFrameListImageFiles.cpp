@@ -222,8 +222,9 @@ void CqvGlobalFrameList::restoreMissingInputProfile(
         set.setValue("InProfile",
             kodachrome ? options.getCMSInputKodachromeProfile() : options.getCMSInputProfileForScanMode());
     frame.sendParamsToFilter(CqvQString(inToWork), set);
-    // An image with its own profile is shown as it was; only one without is told about.
-    if (errorText && !head.getProfile().isValid())
+    // An image with its own profile is shown as it was; only one without (its header has the
+    // default input profile, no embedded one) is told about.
+    if (errorText && !head.getProfile().isMemoryProfile())
         *errorText = info.path + QStringLiteral(": ")
             + tr("input CMS profile could not be found and was reset to default. Expected profile:")
             + QLatin1Char(' ') + stored;

@@ -666,8 +666,9 @@ bool CqvFilterOptions::prepareMonitorRenderer()
 {
     if (mValues.CMSMonitorMatch == EqvCMSMonitorMatch_none) return false;
     const CqvProfileBase source = getCMSDisplaySourceProfile();
+    if (!hasColorSpace(source, EqvColorMode_RGB)) return false;
     const CqvProfileBase monitor = CqvSingleton<CqvEngineList>::instance().getMonitorProfile();
-    if (!hasColorSpace(source, EqvColorMode_RGB) || !hasColorSpace(monitor, EqvColorMode_RGB)) return false;
+    if (!hasColorSpace(monitor, EqvColorMode_RGB)) return false;
     // Unchanged profiles keep the renderer's transform.
     mMonitorRenderer->setProfiles(source, monitor, qvCMMIntent_Perceptual, false);
     return true;

@@ -329,3 +329,47 @@ TEST(FilterCMS, SingleBitmapDecisions)
         EXPECT_EQ(rgb->getProfile().getDescription(), before->getProfile().getDescription());
     }
 }
+
+// Image files without input matching keep the numbers of the profile they came with: the
+// light table and the other single-bitmap views show them from it, as the preview does, and
+// not as if they were in the working space (Adobe RGB), which made an sRGB red too strong.
+TEST(FilterCMS, AnImageFileIsShownFromItsOwnProfileWithoutInputMatching)
+{
+    CqvFilterOptions& options = CqvFilterOptions::instance();
+    options.setScanMode(EqvActionOriginal_file);
+    options.setCMSMonitorMatch(1);
+    options.setCMSInternalProfile(adobe().getFilePath());
+    // The test's display names no profile: the monitor is the standard sRGB.
+    const CqvProfileBase srgb = CqvSingleton<CqvEngineList>::instance().getStandardProfile("sRGB");
+    ASSERT_TRUE(srgb.isValid() && adobe().isValid());
+    ASSERT_EQ(CqvSingleton<CqvEngineList>::instance().getMonitorProfile().getDescription(), srgb.getDescription());
+    struct Case
+    {
+        const char* name;
+        CqvProfileBase own;
+        int inputMatch;
+        bool unchanged;
+    };
+    const Case cases[] = {
+        {"sRGB picture, no input matching", srgb, 0, true},
+        {"Adobe RGB picture, no input matching", adobe(), 0, false},
+        {"sRGB picture through the working space", srgb, 1, true},
+    };
+    for (const Case& c : cases) {
+        options.setCMSInputMatch(c.inputMatch);
+        auto bitmap = makeBitmap<RGB16>(1, 1, EqvColorMode_RGB);
+        pixel(*bitmap, 0, 0) = RGB16 {51400, 10280, 10280};
+        bitmap->setProfile(c.own);
+        const RGB16 before = pixel(*bitmap, 0, 0);
+        applyCmsToBitmap(bitmap.get(), 1);
+        const RGB16 after = pixel(*bitmap, 0, 0);
+        int largest = 0;
+        for (int ch = 0; ch < 3; ++ch) largest = std::max(largest, std::abs(int(after[ch]) - int(before[ch])));
+        // A level of 8 bits is 257.
+        if (c.unchanged)
+            EXPECT_LE(largest, 257) << c.name;
+        else
+            EXPECT_GT(largest, 10 * 257) << c.name;
+    }
+    options.setCMSInputMatch(0);
+}

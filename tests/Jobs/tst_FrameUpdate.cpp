@@ -141,6 +141,9 @@ protected:
     {
         CqvFrameListTest::SetUp();
         CqvSingleton<CqvTaskControl>::instance().setStartEnabled(true);
+        // What the set-up logged (the first picture header met the colour profiles and so the
+        // preferences) is not the runs'.
+        log.take();
     }
     // The curve frame on its preview, with the preview and what the curve makes of it.
     void startCurveFrame(int bitDepth = 16)
