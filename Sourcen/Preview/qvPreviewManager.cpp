@@ -313,6 +313,15 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
     if (splash && mPreviewUI->getMainWidget()) splash->finish(mPreviewUI->getMainWidget());
     mPreviewUI->slotScanFrameChanged(mPreviewArea.getFrontFrame());
     mPreviewUI->showAssistantDockIfWorkflowActive();
+    // The image files: the window's state for no open source, then the last job is offered. A
+    // scanner: its stored preview of the current scan mode, or the bare scan area.
+    if (NqvSystem::isImageFileMode()) {
+        slotCurrentSourceChangedGFL(-1);
+        offerLastSavedJob();
+    } else {
+        if (!mPreviewArea.hasStoredPreview() || !mPreviewArea.loadStoredPreview()) mPreviewArea.showEmptyScanArea();
+        mPreviewArea.refreshBitmapBlock();
+    }
     connect(this, &CqvPreviewManager::signalUpdateDeepstackAction, mPreviewUI,
         &CqvPreviewUI::slotUpdateDeepstackAction, Qt::UniqueConnection);
     mUserInterfaceShown = true;

@@ -112,6 +112,25 @@ void CqvPreviewUI::slotApplicationActivationChanged(bool isActive)
     if (mMainFloater) mMainFloater->setVisible(isActive);
 }
 
+void CqvPreviewUI::slotPreviewAreaSizeWillChange()
+{
+    CqvPreviewArea* area = previewArea();
+    if (!area) return;
+    const CqvRectD view = area->getVisibleArea();
+    if (view.width() == 0.0 || view.height() == 0.0 || !CqvSingleton<CqvRWSOptions>::instance().isActive())
+        area->beginResize();
+    else
+        area->beginResizeInWizard();
+}
+
+void CqvPreviewUI::slotPreviewAreaSizeHasChanged()
+{
+    CqvPreviewArea* area = previewArea();
+    // The light table's close re-fits the view itself.
+    if (!area || CqvLightTableLink::isShown()) return;
+    area->endResize();
+}
+
 void CqvPreviewUI::updateOrientationIcon()
 {
     slotSyncOrientButtonWithPreviewArea();

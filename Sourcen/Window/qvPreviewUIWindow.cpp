@@ -15,6 +15,8 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvDocumentWindow.h"
+#include "Scan/qvHistoryWidget.h"
+#include "Window/qvWorkFlowDockWidget.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Dialog/qvFrameEditorUI.h"
 #include "Window/qvMainFloater.h"
@@ -174,6 +176,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mDocumentWindow->setWindowFlags(Qt::WindowFlags());
     mMainFloater->setWindowTitle(NqvSystem::isImageFileMode() ? tr("Velmora 8 - Image files") : tr("Velmora 8"));
     mMainFloater->setupMainWindow(mDocumentWindow);
+    connectPreviewSizeSignals();
     connectActions();
     mDocumentWindow->addMenu(createRecentMenu(mDocumentWindow));
     connectFrameSlots();
@@ -224,8 +227,15 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     // The plane is drawn once the tool bars have laid out their buttons.
     connect(this, &CqvPreviewUI::signalSyncWorkflowPlane, this, &CqvPreviewUI::slotSyncWorkflowPlane,
         Qt::QueuedConnection);
-    if (auto* filterBar = mMainFloater->findChild<CqvScrollableFilterToolBar*>(QStringLiteral("doc_filter_TBR")))
+    if (auto* filterBar = mMainFloater->findChild<CqvScrollableFilterToolBar*>(QStringLiteral("doc_filter_TBR"))) {
         connect(filterBar, &CqvScrollableFilterToolBar::signalWidthChanged, this, &CqvPreviewUI::slotAdaptToolBarSpacers);
+        connect(filterBar, &CqvScrollableFilterToolBar::signalWidthWillChange, this,
+            &CqvPreviewUI::slotPreviewAreaSizeWillChange);
+        connect(filterBar, &CqvScrollableFilterToolBar::signalWidthHasChanged, this,
+            &CqvPreviewUI::slotPreviewAreaSizeHasChanged);
+    }
+    connect(mMainFloater, &CqvMainFloater::signalGeometryWillChange, this, &CqvPreviewUI::slotPreviewAreaSizeWillChange);
+    connect(mMainFloater, &CqvMainFloater::signalGeometryHasChanged, this, &CqvPreviewUI::slotPreviewAreaSizeHasChanged);
 
     mWindowGeometries->restoreWindow("Document", mDocumentWindow, QSize());
     QPoint mainPos;
@@ -237,6 +247,19 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     // Floating docks restored beyond a screen that is gone come back onto the primary screen.
     checkAllDockWidgetStates(true);
     setMainWidget(mMainFloater);
+}
+
+void CqvPreviewUI::connectPreviewSizeSignals()
+{
+    // The history strip's own animation has ended when it reports: the layout it changed is
+    // applied before the queued call comes.
+    if (CqvHistoryWidget* history = mDocumentWindow->getHistoryWidget())
+        connect(history, &CqvHistoryWidget::signalVisibilityChanged, this, &CqvPreviewUI::slotPreviewAreaSizeHasChanged,
+            Qt::QueuedConnection);
+    if (CqvWorkFlowDockWidget* dock = mMainFloater->getWorkFlowDock()) {
+        connect(dock, &CqvWorkFlowDockWidget::signalTopLevelWillChange, this, &CqvPreviewUI::slotPreviewAreaSizeWillChange);
+        connect(dock, &CqvWorkFlowDockWidget::signalTopLevelHasChanged, this, &CqvPreviewUI::slotPreviewAreaSizeHasChanged);
+    }
 }
 
 void CqvPreviewUI::connectPreviewArea()

@@ -2,7 +2,8 @@
 // its own start-up and welcome window, the real raw-file plug-in loaded by file name as the
 // program loads it, photo-sized files in ~/Pictures written here, and only the widgets a user
 // clicks and the keys a user presses. Open a 16-bit TIFF at 240 ppi, its frame covers the
-// picture, the gradation panel's curve changes the preview, the sharpening and colour-correction
+// picture, a Ctrl+drag zooms in and the zoomed view keeps its centre while the window shrinks
+// and the history strip opens and closes, the gradation panel's curve changes the preview, the sharpening and colour-correction
 // panels open, Process writes the picture to the default folder at its size and resolution and
 // leaves every command of the window enabled; a file at 37.8 px/cm comes out at 96 ppi; an
 // orange-masked negative in Negative mode becomes a positive and Ctrl+I reports its negative
@@ -19,6 +20,7 @@
 
 #include "Control/qvControlId.h"
 #include "Window/qvDockWidget.h"
+#include "Window/qvDocumentWindow.h"
 #include "Dialog/qvFileDialog.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "Preview/qvInfoDialog.h"
@@ -71,6 +73,7 @@ class GuiEndToEndImageFiles : public ScanRoadCheckpoint
 {
 protected:
     void useTheScanningWindow(CqvMainFloater* floater);
+    void zoomedViewKeepsItsCentre(CqvMainFloater* floater);
 
     // Open, and the wait until the window has the file's frame.
     void openByTheDialog(CqvMainFloater* floater, const QString& path)
@@ -223,6 +226,69 @@ protected:
     CqvLogCapture mLog;
 };
 
+// A Ctrl+drag zooms into the upper left of the picture; the window made smaller and the
+// history strip slid open and closed keep that place in the middle of the view; zoom out
+// brings the whole picture back.
+void GuiEndToEndImageFiles::zoomedViewKeepsItsCentre(CqvMainFloater* floater)
+{
+    CqvPreviewArea& area = mProgram->getPreviewArea();
+    CqvPreviewUI* ui = mProgram->getPreviewUI();
+    CqvPreviewWidget* widget = waitForDocumentPreview();
+    ASSERT_NE(widget, nullptr);
+    const auto centre = [&area] {
+        const CqvRectD v = area.getVisibleAreaInches();
+        return QPointF((v.left + v.right) / 2.0, (v.top + v.bottom) / 2.0);
+    };
+    const QRect image = widget->imageRect();
+    const QPoint from = image.topLeft() + QPoint(image.width() / 5, image.height() / 5);
+    const QPoint to = image.topLeft() + QPoint(image.width() * 9 / 20, image.height() * 9 / 20);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::ControlModifier, from);
+    for (int i = 1; i <= 8; ++i) {
+        const QPoint p = from + (to - from) * i / 8;
+        QMouseEvent move(QEvent::MouseMove, p, widget->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::ControlModifier);
+        QApplication::sendEvent(widget, &move);
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::ControlModifier, to);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area.isZoomed(0.0); }, 10000)) << "the Ctrl+drag did not zoom";
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    const QPointF zoomedCentre = centre();
+    const CqvRectD whole = area.getAreaInches();
+    EXPECT_LT(zoomedCentre.x(), whole.left + whole.width() / 2.0) << "the view is off the picture's middle";
+
+    const QSize size = floater->size();
+    floater->resize(size.width() - 240, size.height() - 120);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return floater->size() != size && !area.isResizeHeld(); }, 10000));
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    EXPECT_NEAR(centre().x(), zoomedCentre.x(), 1e-6);
+    EXPECT_NEAR(centre().y(), zoomedCentre.y(), 1e-6);
+    EXPECT_TRUE(area.isZoomed(0.0));
+    grabScreen(floater, "e2e-files-2b-zoomed-smaller.png");
+
+    CqvDocumentWindow* document = ui->getDocumentWindow();
+    ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionToggleHistory));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return document->isHistoryWidgetVisible() && document->getHistoryWidget()->height() > 100 && !area.isResizeHeld();
+    }, 10000)) << "the history strip did not open";
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    EXPECT_NEAR(centre().x(), zoomedCentre.x(), 1e-6);
+    EXPECT_NEAR(centre().y(), zoomedCentre.y(), 1e-6);
+    grabScreen(floater, "e2e-files-2c-zoomed-history.png");
+    ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionToggleHistory));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !document->isHistoryWidgetVisible() && !area.isResizeHeld(); }, 10000));
+    EXPECT_NEAR(centre().x(), zoomedCentre.x(), 1e-6);
+    EXPECT_NEAR(centre().y(), zoomedCentre.y(), 1e-6);
+
+    floater->resize(size);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return floater->size() == size && !area.isResizeHeld(); }, 10000));
+    for (int i = 0; i < 3 && area.isZoomed(0.0); ++i) {
+        ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionPrescanZoomOut));
+        QTest::qWaitFor([&] { return !area.isZoomed(0.0); }, 5000);
+    }
+    EXPECT_FALSE(area.isZoomed(0.0)) << "zoom out did not bring the whole picture back";
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+}
+
 void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
@@ -263,6 +329,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     EXPECT_TRUE(front->getAreaInches().isEqual(CqvRotatedRectD(0.0, 0.0, 3000 / 240.0, 2000 / 240.0, 0.0), 1e-9));
     EXPECT_DOUBLE_EQ(front->getOutResDPI(), 240.0);
     EXPECT_EQ(QDir(front->getDirectory()).absolutePath(), QDir(pictures).absolutePath());
+    ASSERT_NO_FATAL_FAILURE(zoomedViewKeepsItsCentre(floater));
 
     // The gradation panel: its middle point dragged upwards lightens the preview.
     QToolButton* gradationButton = buttonOf(floater, actions.actionFilterGradation);
