@@ -20,6 +20,7 @@
 
 #include "Control/qvControlId.h"
 #include "Window/qvDockWidget.h"
+#include "Scan/qvHistoryWidget.h"
 #include "Window/qvDocumentWindow.h"
 #include "Dialog/qvFileDialog.h"
 #include "Window/qvPreviewUI_actions.h"
