@@ -171,6 +171,8 @@ public:
     // mode has none; nothing while the wizard is on.
     void syncGradationDialogs();
     void syncFrameActions();
+    // The picture-settings dock's histogram follows its own show/hide switch again.
+    void syncPictureSettingsHistogram();
     // The wizard's stored parameters of the filter for its source and task go to the front frame.
     void applyRoutewiseFilterParameters(const QString& controlId, int dialogNumber);
     // The preview widget's aspect from the shown area in inches; turned a quarter, width by height.
