@@ -497,6 +497,18 @@ void CqvJobManagerUI::setRunButtonEnabled(bool enabled)
     mMain.runPause_PBN->setEnabled(enabled);
 }
 
+void CqvJobManagerUI::setScannerBusy(bool busy)
+{
+    if (mRunning) return;
+    mMain.runPause_PBN->setEnabled(!busy);
+}
+
+void CqvJobManagerUI::setOperationRunning(bool busy)
+{
+    if (mWaitingForLightTable) return;
+    mMain.runPause_PBN->setEnabled(!busy);
+}
+
 void CqvJobManagerUI::setJobMenus(QMenu* actions, QMenu* jobs)
 {
     mMain.manage_PBN->setMenu(actions);

@@ -313,10 +313,11 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
     if (splash && mPreviewUI->getMainWidget()) splash->finish(mPreviewUI->getMainWidget());
     mPreviewUI->slotScanFrameChanged(mPreviewArea.getFrontFrame());
     mPreviewUI->showAssistantDockIfWorkflowActive();
-    // The image files: the window's state for no open source, then the last job is offered. A
-    // scanner: its stored preview of the current scan mode, or the bare scan area.
+    // The image files: the last job is offered. No source change is started for "no source":
+    // it would open the placeholder picture, whose preview never ends the window's processing
+    // state before a file is opened. A scanner: its stored preview of the current scan mode,
+    // or the bare scan area.
     if (NqvSystem::isImageFileMode()) {
-        slotCurrentSourceChangedGFL(-1);
         offerLastSavedJob();
     } else {
         if (!mPreviewArea.hasStoredPreview() || !mPreviewArea.loadStoredPreview()) mPreviewArea.showEmptyScanArea();

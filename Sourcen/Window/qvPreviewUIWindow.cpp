@@ -696,10 +696,12 @@ void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
         const int id = options().getVendorAndScannerID();
         if ((id >> 16) == 61 && id != 0x3D1400) mScanActions->setEnabled(!running);
     }
-    // No calibration of the target kind runs apart from the scanner's own in this window.
+    // A running IT8 calibration keeps its own actions and the printer calibration off, whatever
+    // else ends meanwhile.
+    const bool it8Running = previewManager() && previewManager()->isIT8CalibrationRunning();
     for (QAction* action : {mUi.actionIT8Calibration, mUi.actionIT8AdvancedSingle, mUi.actionIT8AdvancedMulti})
-        action->setEnabled(!busy);
-    mUi.actionPrinterCalibration->setEnabled(!running && !options().isTransparencyScanMode());
+        action->setEnabled(!busy && !it8Running);
+    mUi.actionPrinterCalibration->setEnabled(!running && !it8Running && !options().isTransparencyScanMode());
     for (QAction* action : {mUi.actionOverview, mUi.actionPrescanStart, mUi.actionEject, mUi.actionLoad, mUi.actionPrevious})
         action->setEnabled(!busy);
     // Groups that are not built yet (before the windows exist) are skipped.
@@ -711,10 +713,11 @@ void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
     enable(mOriginalGroup, originalFree);
     setEnabledIfThere("main_posneg_TBN", originalFree);
     setEnabledIfThere("main_reftrans_TBN", originalFree);
+    const bool lightTableShown = imageFiles && CqvLightTableLink::isShown();
     if (imageFiles) {
-        enable(mColorModeGroup, !busy);
-        setEnabledIfThere("main_mode_TBN", !busy);
-        setEnabledIfThere("main_frame_TBN", !busy);
+        enable(mColorModeGroup, !busy && !lightTableShown);
+        setEnabledIfThere("main_mode_TBN", !busy && !lightTableShown);
+        setEnabledIfThere("main_frame_TBN", !busy && !lightTableShown);
     }
     enable(mFrameGroup, !busy);
     // The area holds new frames back while the operation runs; the argument, not busy.
@@ -722,7 +725,8 @@ void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
     mUi.actionShow_Jobs_MenuBar->setEnabled(!busy);
     mUi.actionShow_Jobs->setEnabled(!busy);
     if (imageFiles) mUi.actionShow_Jobs_ZRX->setEnabled(!busy);
-    mUi.actionWorkflowActivate->setEnabled(!busy);
+    mUi.actionWorkflowActivate->setEnabled(!busy && !lightTableShown);
+    if (mJobManagerUI && processing) mJobManagerUI->setOperationRunning(busy);
     enable(mFocusGroup, !busy);
     slotUpdateFilterToolBar();
 }
