@@ -313,6 +313,8 @@ public:
     // The zoom tool's rectangle at its scale round the point; an empty one ends the tool.
     void setPendingZoomRectAround(const CqvPointD& point);
     void clearFilterAction();
+    // The window is going: the active mouse tool and the 100 % view's drag timer stop.
+    void stopActivity();
     void resetExtremePointInformation();
     void setZoomCache(QObject* cache) { mZoomCache = cache; }
     QObject* getZoomCache() const { return mZoomCache; }

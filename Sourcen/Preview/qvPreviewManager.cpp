@@ -179,6 +179,9 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
     connect(&mPreviewArea, &CqvPreviewArea::signalFilmstripOffsetPointChosen, this,
         &CqvPreviewManager::slotCorrectFilmstripOffset, Qt::QueuedConnection);
     connectFocusSignals();
+    // Queued: a calibration step ends before the next calibration source becomes current.
+    connect(this, &CqvPreviewManager::signalCurrentChangedIT8GFL, this,
+        &CqvPreviewManager::slotCurrentSourceChangedGFL, Qt::QueuedConnection);
 
     // 14.
     originalChanged(o.getScanMode());
@@ -417,6 +420,8 @@ void CqvPreviewManager::connectPreviewArea()
     const auto queuedOnce = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
     connect(area, &CqvPreviewArea::signalZoomRangeChanged, this, &CqvPreviewManager::slotZoomRangeChanged, queuedOnce);
     connect(area, &CqvPreviewArea::signalZoomScaleChanged, this, &CqvPreviewManager::slotZoomScaleChanged, queuedOnce);
+    connect(area, &CqvPreviewArea::signalDimensionsChanged, this, &CqvPreviewManager::slotPreviewDimensionsChanged,
+        queuedOnce);
     if (!mPreviewUI) return;
     connect(area, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), mPreviewUI,
         &CqvPreviewUI::slotScanFrameChanged, Qt::UniqueConnection);
@@ -449,6 +454,7 @@ void CqvPreviewManager::disconnectPreviewArea()
     connect(&mPreviewArea, &CqvPreviewArea::signalFilmstripOffsetPointChosen, this,
         &CqvPreviewManager::slotCorrectFilmstripOffset, Qt::QueuedConnection);
     connectFocusSignals();
+    mPreviewArea.stopActivity();
 }
 
 void CqvPreviewManager::loadFrameSettings()

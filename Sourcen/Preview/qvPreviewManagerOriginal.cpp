@@ -114,7 +114,7 @@ void CqvPreviewManager::checkInputProfile(int mode)
 
 void CqvPreviewManager::slotTriggerKodachrome()
 {
-    if (mPreviewUI) mPreviewUI->setPosNeg(false, true);
+    if (mPreviewUI) mPreviewUI->triggerKodachrome();
 }
 
 void CqvPreviewManager::slotSwitchDeepstack(QAction* deepstackAction)

@@ -268,8 +268,6 @@ void CqvPreviewUI::connectPreviewArea()
     if (!area) return;
     connect(area, &CqvPreviewArea::signalOrientationChanged, this, &CqvPreviewUI::slotSyncOrientButtonWithPreviewArea);
     connect(area, &CqvPreviewArea::signalScannerBlocked, this, &CqvPreviewUI::slotSetScannerBlocked);
-    // The preview counts as zoomed while it shows less than the whole scan area.
-    connect(area, &CqvPreviewArea::signalDimensionsChanged, this, [this, area] { setPreviewZoomed(area->isZoomed(0.0)); });
     // Every frame's undo stack joins the group; the front frame's is the active one.
     for (int i = 0; i < int(area->getScanFrameCount()); ++i) {
         CqvScanFrame* frame = area->getScanFrame(i);

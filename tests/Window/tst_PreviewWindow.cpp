@@ -191,11 +191,14 @@ TEST_F(PreviewWindow, zoomingThePreviewHoldsTheFrameCommandsUntilTheWholeAreaSho
     ASSERT_FALSE(area.isZoomed(0.0));
     const Ui_qvPreviewUI_actions& a = ui->ui();
     ASSERT_TRUE(a.actionFrameDelete->isEnabled());
+    // The area's change reaches the manager queued, after the area has drawn.
     area.changeVisibleAreaInches(CqvRectD(whole.left, whole.top, whole.left + whole.width() / 2, whole.top + whole.height() / 2));
     ASSERT_TRUE(area.isZoomed(0.0));
+    QApplication::processEvents();
     for (QAction* action : {a.actionFrameDelete, a.actionFrameDuplicate, a.actionMaximiseScanframe})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     area.changeVisibleAreaInches(whole);
+    QApplication::processEvents();
     EXPECT_TRUE(a.actionFrameDelete->isEnabled());
 }
 
