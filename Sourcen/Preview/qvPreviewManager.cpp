@@ -148,10 +148,11 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
     // 8.
     if (!setupTemp()) qvDebug("Error: Could not clean up the temporary directory");
 
-    // 9. The welcome window asked to forget this scanner's saved settings.
+    // 9. The welcome window asked to forget this scanner's saved settings. Its files carry the
+    // scanner's name from its description (step 7), not the device's.
     if (removeFrameSets) {
         QString name = mDevicePath.startsWith(QLatin1String("scnr:"))
-            ? mDevicePath.mid(5)
+            ? o.getScannerNamePart()
             : mDevicePath.mid(mDevicePath.lastIndexOf(QLatin1Char('/')) + 1);
         removeScannerSpecificFiles(name.replace(QLatin1Char('.'), QLatin1Char('_')));
     }

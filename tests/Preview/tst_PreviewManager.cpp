@@ -315,6 +315,24 @@ TEST_F(PreviewManager, switchingThe100PercentPreviewOffWhileAPrescanRunsStopsItA
     EXPECT_FALSE(area.getPreview100Area().hasArea());
 }
 
+// "Remove scanner preferences" at the start takes the scanner's stored previews with it: they
+// are named after the scanner's own name, not after its device.
+TEST_F(PreviewManager, removingTheScannersPreferencesAtTheStartRemovesItsStoredPreviews)
+{
+    if (!inFreshProcess()) return;
+    makeManager().reset();
+    const QString preview = options().getPreviewFilePath(false);
+    ASSERT_FALSE(preview.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(preview).absolutePath()));
+    for (const char* suffix : {".xml", ".psd"}) {
+        QFile file(preview + QLatin1String(suffix));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), true, nullptr);
+    EXPECT_FALSE(QFile::exists(preview + QStringLiteral(".xml")));
+    EXPECT_FALSE(QFile::exists(preview + QStringLiteral(".psd")));
+}
+
 // A final scan aligns the dust mask with the offsets its prescan found: a new prescan forgets
 // those of the one before it on every frame.
 TEST_F(PreviewManager, aNewPrescanForgetsTheInfraredOffsetsOfTheLastOne)
