@@ -505,7 +505,8 @@ void CqvJobManagerUI::setScannerBusy(bool busy)
 
 void CqvJobManagerUI::setOperationRunning(bool busy)
 {
-    if (mWaitingForLightTable) return;
+    // A run of its own keeps its pause control; so does its wait for the light table.
+    if (mRunning || mWaitingForLightTable) return;
     mMain.runPause_PBN->setEnabled(!busy);
 }
 

@@ -125,7 +125,8 @@ public:
     // A calibration holds the scanner: the run control follows, unless a batch runs.
     void setScannerBusy(bool busy);
     // An operation of the scanning window runs beside a processing run: the run control is
-    // off while it lasts, unless the job manager waits for the light table itself.
+    // off while it lasts, unless the run is the job manager's own or it waits for the light
+    // table.
     void setOperationRunning(bool busy);
     void setJobMenus(QMenu* actions, QMenu* jobs);
     void beginJobLoading();
