@@ -497,6 +497,19 @@ void CqvJobManagerUI::setRunButtonEnabled(bool enabled)
     mMain.runPause_PBN->setEnabled(enabled);
 }
 
+void CqvJobManagerUI::setScannerBusy(bool busy)
+{
+    if (mRunning) return;
+    mMain.runPause_PBN->setEnabled(!busy);
+}
+
+void CqvJobManagerUI::setOperationRunning(bool busy)
+{
+    // A run of its own keeps its pause control; so does its wait for the light table.
+    if (mRunning || mWaitingForLightTable) return;
+    mMain.runPause_PBN->setEnabled(!busy);
+}
+
 void CqvJobManagerUI::setJobMenus(QMenu* actions, QMenu* jobs)
 {
     mMain.manage_PBN->setMenu(actions);

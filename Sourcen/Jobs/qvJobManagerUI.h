@@ -122,6 +122,12 @@ public:
     // The job list alone: false makes it refuse drags and drops and dims its entries.
     void setEntriesEnabled(bool enabled);
     void setRunButtonEnabled(bool enabled);
+    // A calibration holds the scanner: the run control follows, unless a batch runs.
+    void setScannerBusy(bool busy);
+    // An operation of the scanning window runs beside a processing run: the run control is
+    // off while it lasts, unless the run is the job manager's own or it waits for the light
+    // table.
+    void setOperationRunning(bool busy);
     void setJobMenus(QMenu* actions, QMenu* jobs);
     void beginJobLoading();
     void beginJobSaving();

@@ -313,6 +313,8 @@ public:
     // The zoom tool's rectangle at its scale round the point; an empty one ends the tool.
     void setPendingZoomRectAround(const CqvPointD& point);
     void clearFilterAction();
+    // The window is going: the active mouse tool and the 100 % view's drag timer stop.
+    void stopActivity();
     void resetExtremePointInformation();
     void setZoomCache(QObject* cache) { mZoomCache = cache; }
     QObject* getZoomCache() const { return mZoomCache; }
@@ -531,7 +533,7 @@ public:
     void updateDisplayImage(const CqvRect& rect, bool a, bool b);
     void updateDisplayImageAll(bool a);
     QImage getMonitorImageCopy() const;
-    void emitInBitmapBlockChangedAll();
+    void refreshBitmapBlock();
     // The redraw: a copy of the display image with every overlay becomes the widget's pixmap.
     void drawScanFrames(bool a, bool b);
     void drawOverlays(QImage& image);
@@ -668,6 +670,20 @@ public:
     void keepUnzoomedBitmaps();
     void rememberViewCentre();
     void recentrePreview100OnFrontFrame();
+    // The window's layout is about to change (a dock, the tool bar, the history strip, the
+    // window's size): the widget holds its resize updates and the view's centre and scale are
+    // kept, so that endResize shows the same place in the middle at the same scale.
+    void beginResize();
+    // The same while the workflow wizard runs: its steps work on the front frame, so the view
+    // comes back centred on that frame.
+    void beginResizeInWizard();
+    // The layout has settled: the view is fitted to the widget's new size around the kept
+    // centre (a zoomed view at its scale, the 100 % view through its own re-centring) and the
+    // widget's resize updates go on.
+    void endResize();
+    bool isResizeHeld() const { return mResizeHeld; }
+    // The view of the widget's present size at `scale` around `centre`, inside the whole area.
+    CqvRectD viewAtZoomScale(double scale, const CqvPointD& centre) const;
     // While the navigator drags the 100 % view: the cached bitmaps fade in over that area, and
     // stand in the display bitmap while a 100 % prescan runs.
     void showCachedPreview100(const CqvRectD& area);
@@ -697,6 +713,9 @@ public:
     bool loadVisibleAreaFromCache(bool exact);
     bool fillVisibleAreaFromHiRes(bool force);
     bool loadStoredPreview();
+    // Whether the current scanner and scan mode have a stored preview for the shown area: its
+    // description and its image both exist (whether they fit is for loadStoredPreview).
+    bool hasStoredPreview() const;
     bool loadStoredHiResPreview();
     // The stored pair of `base` over `area` within the tolerance; a new bitmap or null.
     CqvBitmapBase* readStoredPreview(
@@ -1011,6 +1030,10 @@ private:
     CqvRectD mTemporaryVisibleAreaCompanion;
     CqvSizeT<int> mInBitmapSize;
     CqvPointD mRememberedViewCentre;
+    // Between beginResize and endResize: the centre and zoom scale the view keeps.
+    bool mResizeHeld = false;
+    CqvPointD mResizeViewCentre;
+    double mResizeZoomScale = 0.0;
     bool mRotateToWidget = false;
     bool mFlipHToWidget = false;
     bool mFlipVToWidget = false;

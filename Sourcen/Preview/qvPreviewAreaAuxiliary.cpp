@@ -332,6 +332,12 @@ void CqvPreviewArea::clearFilterAction()
     mFilterActionType = 0;
 }
 
+void CqvPreviewArea::stopActivity()
+{
+    clearFilterAction();
+    if (mPreview100DraggingTimer) mPreview100DraggingTimer->stop();
+}
+
 // ---- the current mask ----
 
 void CqvPreviewArea::setCurrentMask(CqvMaskBase* mask)

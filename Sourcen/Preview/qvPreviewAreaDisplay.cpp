@@ -135,7 +135,7 @@ QImage CqvPreviewArea::getMonitorImageCopy() const
     return mImages[0].copy();
 }
 
-void CqvPreviewArea::emitInBitmapBlockChangedAll()
+void CqvPreviewArea::refreshBitmapBlock()
 {
     emit signalInBitmapBlockChanged(wholeBitmapRect(mInBitmapSize));
 }

@@ -193,8 +193,12 @@ void CqvPreviewArea::frameOrientationChanged(const CqvScanFrame* frame)
 
 void CqvPreviewArea::zrxClosed()
 {
-    // The re-centring also forgets the remembered view centre.
-    recentrePreview100OnFrontFrame();
+    // The layout change that the light table held ends here; the 100 % view's re-centring
+    // also forgets its remembered view centre.
+    if (mResizeHeld)
+        endResize();
+    else
+        recentrePreview100OnFrontFrame();
     emit signalZRXClosed();
 }
 

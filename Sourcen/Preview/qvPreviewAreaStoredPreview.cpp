@@ -115,7 +115,7 @@ bool CqvPreviewArea::loadBitmapForVisibleArea(bool cacheFirst)
     if (loadStoredPreview()) return true;
     if (fillVisibleAreaFromHiRes(true)) {
         if (!isDeepstackPreview()) return true;
-        emitInBitmapBlockChangedAll();
+        refreshBitmapBlock();
         return false;
     }
     if (loadVisibleAreaFromCache(false)) mInBitmapFromStore = true;
@@ -265,6 +265,15 @@ bool CqvPreviewArea::fillVisibleAreaFromHiRes(bool force)
     if (!scaled) return false;
     setBitmapBlock(scaled.get(), CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height), qMakePair(0.0, 0.0));
     return true;
+}
+
+bool CqvPreviewArea::hasStoredPreview() const
+{
+    if (NqvSystem::isImageFileMode()) return false;
+    const QString path = options().getPreviewFilePath(!sameWithin(mVisibleAreaInches, mAreaInches, storedPreviewTolerance()));
+    if (path.isEmpty()) return false;
+    const QString base = path + previewSourceNumber();
+    return QFileInfo::exists(base + QStringLiteral(".xml")) && QFileInfo::exists(base + QStringLiteral(".psd"));
 }
 
 bool CqvPreviewArea::loadStoredPreview()

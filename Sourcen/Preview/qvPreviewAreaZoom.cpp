@@ -490,6 +490,68 @@ void CqvPreviewArea::recentrePreview100OnFrontFrame()
     }
 }
 
+void CqvPreviewArea::beginResize()
+{
+    if (!mVisibleAreaInches.hasArea()) return;
+    // The 100 % view keeps its centre its own way and rebuilds around it.
+    if (mPreview100AreaInches.hasArea()) {
+        rememberViewCentre();
+        return;
+    }
+    // A second change before the first has settled keeps the view of the first.
+    if (mResizeHeld) return;
+    if (mPreviewWidget) mPreviewWidget->setResizeUpdatesBlocked(true);
+    mResizeHeld = true;
+    mResizeViewCentre = CqvPointD((mVisibleAreaInches.left + mVisibleAreaInches.right) / 2.0,
+        (mVisibleAreaInches.top + mVisibleAreaInches.bottom) / 2.0);
+    mResizeZoomScale = getZoomScale(mVisibleAreaInches, false);
+}
+
+void CqvPreviewArea::beginResizeInWizard()
+{
+    const bool held = mResizeHeld || !isNullPoint(mRememberedViewCentre);
+    beginResize();
+    const CqvScanFrame* front = getFrontFrame();
+    if (held || !mResizeHeld || !front) return;
+    const CqvRectD b = front->getAreaInches().boundingRect();
+    mResizeViewCentre = CqvPointD((b.left + b.right) / 2.0, (b.top + b.bottom) / 2.0);
+}
+
+void CqvPreviewArea::endResize()
+{
+    if (!mVisibleAreaInches.hasArea()) return;
+    if (mPreview100AreaInches.hasArea()) {
+        // Without a remembered centre the 100 % view was never held: its widget has followed.
+        if (!isNullPoint(mRememberedViewCentre)) recentrePreview100OnFrontFrame();
+        return;
+    }
+    if (!mResizeHeld) return;
+    mResizeHeld = false;
+    if (mPreviewWidget) mPreviewWidget->setResizeUpdatesBlocked(false);
+    const CqvRectD view = isZoomed(0.0) ? viewAtZoomScale(mResizeZoomScale, mResizeViewCentre) : CqvRectD();
+    // The whole preview, or a view that cannot be had at its scale: the widget's own update
+    // for its new size, held back until now.
+    if (!view.hasArea() || !zoomToArea(view, false, false, 0.0, true)) previewWidgetResized();
+}
+
+CqvRectD CqvPreviewArea::viewAtZoomScale(double scale, const CqvPointD& centre) const
+{
+    const CqvScanFrame* front = getFrontFrame();
+    if (!mPreviewWidget || !front || !(scale > 0.0)) return CqvRectD();
+    const CqvSizeD res = front->getScaledResolution();
+    QSize widget = mPreviewWidget->availableSize();
+    if (mRotateToWidget) widget.transpose();
+    if (!(res.width > 0.0) || widget.isEmpty()) return CqvRectD();
+    // The widget shows inches at one ratio: the width decides the scale, the height follows it.
+    const double w = widget.width() / (scale * res.width);
+    const double h = w * widget.height() / widget.width();
+    CqvRectD r(centre.x - std::min(w, mAreaInches.width()) / 2.0, centre.y - std::min(h, mAreaInches.height()) / 2.0,
+        centre.x + std::min(w, mAreaInches.width()) / 2.0, centre.y + std::min(h, mAreaInches.height()) / 2.0);
+    shiftInside(r.left, r.right, mAreaInches.left, mAreaInches.right);
+    shiftInside(r.top, r.bottom, mAreaInches.top, mAreaInches.bottom);
+    return r;
+}
+
 void CqvPreviewArea::showCachedPreview100(const CqvRectD& area)
 {
     // A rebuild around a remembered centre is under way: its view is coming anyway.

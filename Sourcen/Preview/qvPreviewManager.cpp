@@ -148,10 +148,11 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
     // 8.
     if (!setupTemp()) qvDebug("Error: Could not clean up the temporary directory");
 
-    // 9. The welcome window asked to forget this scanner's saved settings.
+    // 9. The welcome window asked to forget this scanner's saved settings. Its files carry the
+    // scanner's name from its description (step 7), not the device's.
     if (removeFrameSets) {
         QString name = mDevicePath.startsWith(QLatin1String("scnr:"))
-            ? mDevicePath.mid(5)
+            ? o.getScannerNamePart()
             : mDevicePath.mid(mDevicePath.lastIndexOf(QLatin1Char('/')) + 1);
         removeScannerSpecificFiles(name.replace(QLatin1Char('.'), QLatin1Char('_')));
     }
@@ -179,6 +180,9 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
     connect(&mPreviewArea, &CqvPreviewArea::signalFilmstripOffsetPointChosen, this,
         &CqvPreviewManager::slotCorrectFilmstripOffset, Qt::QueuedConnection);
     connectFocusSignals();
+    // Queued: a calibration step ends before the next calibration source becomes current.
+    connect(this, &CqvPreviewManager::signalCurrentChangedIT8GFL, this,
+        &CqvPreviewManager::slotCurrentSourceChangedGFL, Qt::QueuedConnection);
 
     // 14.
     originalChanged(o.getScanMode());
@@ -313,6 +317,16 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
     if (splash && mPreviewUI->getMainWidget()) splash->finish(mPreviewUI->getMainWidget());
     mPreviewUI->slotScanFrameChanged(mPreviewArea.getFrontFrame());
     mPreviewUI->showAssistantDockIfWorkflowActive();
+    // The image files: the last job is offered. No source change is started for "no source":
+    // it would open the placeholder picture, whose preview never ends the window's processing
+    // state before a file is opened. A scanner: its stored preview of the current scan mode,
+    // or the bare scan area.
+    if (NqvSystem::isImageFileMode()) {
+        offerLastSavedJob();
+    } else {
+        if (!mPreviewArea.hasStoredPreview() || !mPreviewArea.loadStoredPreview()) mPreviewArea.showEmptyScanArea();
+        mPreviewArea.refreshBitmapBlock();
+    }
     connect(this, &CqvPreviewManager::signalUpdateDeepstackAction, mPreviewUI,
         &CqvPreviewUI::slotUpdateDeepstackAction, Qt::UniqueConnection);
     mUserInterfaceShown = true;
@@ -407,6 +421,8 @@ void CqvPreviewManager::connectPreviewArea()
     const auto queuedOnce = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
     connect(area, &CqvPreviewArea::signalZoomRangeChanged, this, &CqvPreviewManager::slotZoomRangeChanged, queuedOnce);
     connect(area, &CqvPreviewArea::signalZoomScaleChanged, this, &CqvPreviewManager::slotZoomScaleChanged, queuedOnce);
+    connect(area, &CqvPreviewArea::signalDimensionsChanged, this, &CqvPreviewManager::slotPreviewDimensionsChanged,
+        queuedOnce);
     if (!mPreviewUI) return;
     connect(area, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), mPreviewUI,
         &CqvPreviewUI::slotScanFrameChanged, Qt::UniqueConnection);
@@ -439,6 +455,7 @@ void CqvPreviewManager::disconnectPreviewArea()
     connect(&mPreviewArea, &CqvPreviewArea::signalFilmstripOffsetPointChosen, this,
         &CqvPreviewManager::slotCorrectFilmstripOffset, Qt::QueuedConnection);
     connectFocusSignals();
+    mPreviewArea.stopActivity();
 }
 
 void CqvPreviewManager::loadFrameSettings()

@@ -339,6 +339,8 @@ public:
     static QString it8ICCName(int scanMode, const QString& source, const QString& make, const QString& model);
     bool isCalibrationRunning() const { return mCalibrationRunning; }
     bool isPrinterCalibrationRunning() const { return mPrinterCalibrationRunning; }
+    // From the start of an IT8 calibration until it has finished.
+    bool isIT8CalibrationRunning() const { return mCalibrationRunning && !mPrinterCalibrationRunning; }
     // A holder-based search for a calibration target runs; its result comes to
     // slotIT8FrameFindingFinished.
     bool isIT8FrameFinding() const { return mIT8FrameFinding; }

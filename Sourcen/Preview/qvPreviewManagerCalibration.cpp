@@ -20,6 +20,8 @@ namespace {
 constexpr int kTiffType = 21;
 // The zoom prescan shows the target with a tenth of its size around it.
 constexpr double kIT8ZoomMargin = -0.1;
+// The printer's chart fills its page to the edge: the zoom keeps nearly all of it.
+constexpr double kPrinterZoomMargin = -0.01;
 
 // Numbers the saved zoom bitmaps through the program run.
 std::atomic<int> gZoomBitmapCounter {0};
@@ -100,7 +102,7 @@ void CqvPreviewManager::slotPrescanPreviewCalibration()
 
 void CqvPreviewManager::slotPrescanZoomCalibration()
 {
-    mPreviewArea.zoomAroundFrontFrame(kIT8ZoomMargin);
+    mPreviewArea.zoomAroundFrontFrame(mPrinterCalibrationRunning ? kPrinterZoomMargin : kIT8ZoomMargin);
     slotStartPrescan();
 }
 

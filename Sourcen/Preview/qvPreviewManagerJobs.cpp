@@ -143,6 +143,8 @@ void CqvPreviewManager::slotPaginor()
     options().setRunImageCount(int(frames.size()));
     if (mProcessManager) mProcessManager->slotRemoveAllProcesses();
     for (const auto& placed : frames) processScanFrame(placed.second.get(), false, true);
+    // Until the layout has its scans, a second print request would queue them again.
+    if (mPreviewUI) mPreviewUI->disablePaginorAction();
     if (mProcessManager) {
         connect(mProcessManager, &CqvProcessManager::signalPaginorFinished, this,
             &CqvPreviewManager::slotPrintLayoutScansReady, Qt::UniqueConnection);

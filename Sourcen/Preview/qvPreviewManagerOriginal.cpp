@@ -1,5 +1,6 @@
 #include "Preview/qvPreviewManager.h"
 
+#include "Base/qvActionModes.h"
 #include "Base/qvLogFile.h"
 #include "Colour/qvProfileBase.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -113,7 +114,7 @@ void CqvPreviewManager::checkInputProfile(int mode)
 
 void CqvPreviewManager::slotTriggerKodachrome()
 {
-    if (mPreviewUI) mPreviewUI->setPosNeg(false, true);
+    if (mPreviewUI) mPreviewUI->triggerKodachrome();
 }
 
 void CqvPreviewManager::slotSwitchDeepstack(QAction* deepstackAction)
@@ -143,14 +144,21 @@ void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)
     CqvScanFrame* front = mPreviewArea.getFrontFrame();
     if (!front) return;
     const int colourMode = scanTypeAction->data().toInt();
+    // A grey frame's tone settings are kept before a colour scan type takes them away, so
+    // that the grey dock gets them back.
+    if (mPreviewUI && channelCountOfColorMode(EqvActionCMode(colourMode)) == 3)
+        mPreviewUI->saveMZWRParameters();
     // The RIR mode first: the colour mode's filter switches depend on it.
     front->setHdrModeFromColorMode(colourMode);
     front->setWithIRFromColorMode(colourMode);
     front->setScanTypeFromColorMode(colourMode);
     if (mPreviewUI) {
-        // The window's filter commands and gradation docks follow the new scan type.
+        // A frame now in RIR mode starts its picture settings afresh; the window's filter
+        // commands, gradation docks and picture-settings histogram follow the new scan type.
+        mPreviewUI->resetPictureSettingsForHdrFrame();
         mPreviewUI->syncFrameActions();
         mPreviewUI->syncGradationDialogs();
+        mPreviewUI->syncPictureSettingsHistogram();
     }
     // A step back in the history would bring back filters of the former scan type.
     front->clearHistory();

@@ -117,6 +117,9 @@ void CqvPreviewManager::slotStartPrescan()
     }
     mRoughScanAllowed = true;
     emit signalEnableOverviewButtons(false);
+    // A final scan would otherwise align the dust mask with the previous prescan's offsets.
+    for (int i = 0; i < int(mPreviewArea.getScanFrameCount()); ++i)
+        if (CqvScanFrame* frame = mPreviewArea.getScanFrame(i)) frame->resetInfraredAlignment();
     if (mPreviewArea.getPreview100Area().hasArea()) {
         slotStartPrescan100(false);
         return;

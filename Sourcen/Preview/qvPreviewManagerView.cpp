@@ -138,7 +138,9 @@ void CqvPreviewManager::slotPreviewDimensionsChanged()
     if (!mPreviewUI) return;
     const bool zoomed = mPreviewArea.isZoomed(0.0);
     mPreviewUI->setPreviewZoomed(zoomed);
-    if (!zoomed) mPreviewArea.fitInBitmapToWidget();
+    // The fit makes new bitmaps of the widget's size: a preview already shown would be lost
+    // with every change of the view, so only an empty area is fitted here.
+    if (!zoomed && !mPreviewArea.hasInBitmap()) mPreviewArea.fitInBitmapToWidget();
 }
 
 void CqvPreviewManager::slotToggleSoftProof()

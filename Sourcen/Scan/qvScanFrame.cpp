@@ -700,6 +700,13 @@ void CqvScanFrame::setCloneToolAreaParameter()
     CqvParameterSet clone;
     clone.setValue("CloneTool_ScanFrameEnclInches", CqvRotatedRectD(mAreaInches.boundingRect(), 0.0));
     control->setFilterParameter(QLatin1String(NqvControlId::qvCloneTool), clone);
+    resetInfraredAlignment();
+}
+
+void CqvScanFrame::resetInfraredAlignment()
+{
+    CqvControl* control = getControl();
+    if (!control) return;
     CqvParameterSet alignment;
     alignment.setValue("Alignment_OffsetsIQLR", std::vector<double>());
     control->setFilterParameter(QLatin1String(NqvControlId::qvAlignmentIQLR), alignment);

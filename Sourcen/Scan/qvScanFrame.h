@@ -276,6 +276,8 @@ public:
     // The number of connections that binding makes between a frame and its control.
     static int bindingConnectionCount();
     void sendParamsToFilter(const CqvQString& controlID, const CqvParameterSet& set);
+    // The infrared offsets that the last prescan found are forgotten: a new prescan finds its own.
+    void resetInfraredAlignment();
     // While a prescan runs the dust and contrast filters only copy their input.
     void setPrescanState(bool running);
     void emitProcessListAndFiltersChanged();

@@ -195,12 +195,12 @@ CqvHistoryGraphicsView* CqvDocumentWindow::getHistoryView() const
     return mHistoryWidget ? mHistoryWidget->getView() : nullptr;
 }
 
-bool CqvDocumentWindow::isHistoryVisible() const
+bool CqvDocumentWindow::isHistoryWidgetVisible() const
 {
     return mHistoryWidget && mHistoryWidget->isVisible();
 }
 
-void CqvDocumentWindow::toggleHistory()
+void CqvDocumentWindow::toggleHistoryWidget()
 {
     if (mHistoryWidget) mHistoryWidget->showAnimated(!mHistoryWidget->isVisible());
 }

@@ -51,9 +51,9 @@ public:
     // The history strip above the preview (hidden at first), its view and whether it shows.
     CqvHistoryWidget* getHistoryWidget() const { return mHistoryWidget; }
     CqvHistoryGraphicsView* getHistoryView() const;
-    bool isHistoryVisible() const;
+    bool isHistoryWidgetVisible() const;
     // Opens the history strip when it is hidden and closes it when it shows, animated.
-    void toggleHistory();
+    void toggleHistoryWidget();
     // The light table's splitter, which bounds its loupe; invalid without a light table.
     QSize splitterSize() const;
     void setZRXSplitter(QWidget* splitter) { mZRXSplitter = splitter; }

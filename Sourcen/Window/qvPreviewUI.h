@@ -171,6 +171,8 @@ public:
     // mode has none; nothing while the wizard is on.
     void syncGradationDialogs();
     void syncFrameActions();
+    // The picture-settings dock's histogram follows its own show/hide switch again.
+    void syncPictureSettingsHistogram();
     // The wizard's stored parameters of the filter for its source and task go to the front frame.
     void applyRoutewiseFilterParameters(const QString& controlId, int dialogNumber);
     // The preview widget's aspect from the shown area in inches; turned a quarter, width by height.
@@ -357,10 +359,16 @@ public slots:
     // The dock area's scroll position is kept per frame.
     void slotScrollBarMoved(int value);
     void slotApplicationActivationChanged(bool isActive);
+    // A dock, the filter tool bar, the history strip or the window itself is about to change
+    // the preview's size, and has changed it: the zoomed view keeps its centre across.
+    void slotPreviewAreaSizeWillChange();
+    void slotPreviewAreaSizeHasChanged();
 
 private:
     // The floater's and the front frame's connections to the slots above.
     void connectFrameSlots();
+    // The history strip's and the workflow dock's size changes to the two size slots.
+    void connectPreviewSizeSignals();
     // The frame's saved dock states take those of its open docks; the others stay.
     void saveDockStates(CqvScanFrame* frame) const;
     bool mIQLRDialogShown = false;
@@ -406,8 +414,12 @@ public slots:
     void slotToolbarOrientationChanged(Qt::Orientation orientation);
     void slotAdaptToolBarSpacers();
     void slotUpdateFilterToolBar();
-    // Opens the history strip above the preview when it is hidden, closes it when it shows.
+    // Opens the history strip above the preview when it is hidden, closes it when it shows;
+    // the view keeps its centre unless preventSavingCenterPoint.
+    void slotToggleHistory(bool preventSavingCenterPoint);
     void slotToggleHistory();
+    // The history strip has gone before the light table shows: once, the controls follow it.
+    void slotHistoryWidgetVisibilityChanged();
     void slotAddUndoStack(QUndoStack* const stack);
     void slotSetActiveUndoStack(QUndoStack* const stack);
     void slotRemoveUndoStack(QUndoStack* const stack);

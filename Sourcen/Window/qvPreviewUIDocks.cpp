@@ -303,7 +303,13 @@ void CqvPreviewUI::slotMZWR()
         return;
     }
     const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
-    doMZWRDialog();
+    if (!doMZWRDialog()) return;
+    // The values the grey frame had before it was scanned in colour come back once.
+    if (!mSavedMZWRParameters.isEmpty()) {
+        if (CqvScanFrame* front = getFrontFrame())
+            front->sendParamsToFilter(CqvQString(QStringLiteral("qvMzwr")), mSavedMZWRParameters);
+        mSavedMZWRParameters.clear();
+    }
 }
 
 void CqvPreviewUI::slotTORM()

@@ -69,10 +69,15 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
 
     if (toolButtonOfAction(mUi.actionFocusNone)) {
         updateFocusButton();
-        // An autofocus frame without a point of its own focuses on its centre.
+        // An autofocus frame without a point of its own: one whose point is found in the
+        // preview has it searched again, any other focuses on its centre.
         const SqvFocusInfo& focus = frame->getFocusInfo();
-        if (focus.doAutoFocus == 1 && focus.autoFocusX == 0.0 && focus.autoFocusY == 0.0)
-            frame->setAutoFocusToCentre(1, false);
+        if (focus.doAutoFocus == 1 && focus.autoFocusX == 0.0 && focus.autoFocusY == 0.0) {
+            if (focus.foundPoint)
+                mUi.actionFocusSearch->trigger();
+            else
+                frame->setAutoFocusToCentre(1, false);
+        }
     }
     updateInputProfileStatus();
     slotSyncFilterActionButtons();
@@ -110,6 +115,25 @@ void CqvPreviewUI::slotScrollBarMoved(int value)
 void CqvPreviewUI::slotApplicationActivationChanged(bool isActive)
 {
     if (mMainFloater) mMainFloater->setVisible(isActive);
+}
+
+void CqvPreviewUI::slotPreviewAreaSizeWillChange()
+{
+    CqvPreviewArea* area = previewArea();
+    if (!area) return;
+    const CqvRectD view = area->getVisibleArea();
+    if (view.width() == 0.0 || view.height() == 0.0 || !CqvSingleton<CqvRWSOptions>::instance().isActive())
+        area->beginResize();
+    else
+        area->beginResizeInWizard();
+}
+
+void CqvPreviewUI::slotPreviewAreaSizeHasChanged()
+{
+    CqvPreviewArea* area = previewArea();
+    // The light table's close re-fits the view itself.
+    if (!area || CqvLightTableLink::isShown()) return;
+    area->endResize();
 }
 
 void CqvPreviewUI::updateOrientationIcon()

@@ -8,6 +8,7 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvJobManagerUI.h"
 #include "Preview/qvPreviewArea.h"
+#include "Scan/qvHistoryWidget.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Window/qvDocumentWindow.h"
@@ -388,7 +389,16 @@ void CqvPreviewUI::slotToggleZRX()
         lightTable->toggleZRX();
     else
         qvDebug("CqvPreviewUI::slotToggleZRX: no light table to show");
-    syncWithLightTable();
+    // An open history strip goes first; the controls follow the light table once it has gone.
+    CqvHistoryWidget* history = mDocumentWindow ? mDocumentWindow->getHistoryWidget() : nullptr;
+    if (history && mDocumentWindow->isHistoryWidgetVisible()) {
+        connect(history, &CqvHistoryWidget::signalVisibilityChanged, this,
+            &CqvPreviewUI::slotHistoryWidgetVisibilityChanged, Qt::UniqueConnection);
+        if (CqvPreviewArea* area = previewArea()) area->beginResize();
+        mDocumentWindow->toggleHistoryWidget();
+    } else {
+        syncWithLightTable();
+    }
     // Without a light table nobody else would enable the button again.
     if (!lightTable) mUi.actionZRX->setEnabled(true);
 }

@@ -221,6 +221,16 @@ void CqvPreviewUI::slotPictureSettingsResetClicked()
     if (mUi.actionFrameDeleteAll) mUi.actionFrameDeleteAll->activate(QAction::Trigger);
 }
 
+void CqvPreviewUI::syncPictureSettingsHistogram()
+{
+    const CqvScanFrame* frame = getFrontFrame();
+    if (!frame) return;
+    auto* dock = qobject_cast<QWidget*>(
+        frame->getDockWidget(NqvControlId::getDialogName(QLatin1String(NqvControlId::qvPictureSettings), 0)));
+    auto* histogramSwitch = dock ? dock->findChild<QAbstractButton*>(QStringLiteral("grad_hstOutType_PBN")) : nullptr;
+    if (histogramSwitch) slotShowPictureSettingHistogram(histogramSwitch->isChecked());
+}
+
 void CqvPreviewUI::slotShowPictureSettingHistogram(bool hide)
 {
     const CqvScanFrame* frame = getFrontFrame();

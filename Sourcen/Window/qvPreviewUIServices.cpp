@@ -5,8 +5,10 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
 #include "Jobs/qvJobManagerUI.h"
+#include "Preview/qvPreviewArea.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvDocumentWindow.h"
+#include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvWebExportLink.h"
 #include "Options/qvFilterOptions.h"
@@ -54,6 +56,15 @@ void CqvPreviewUI::setScannerOperationRunning(bool running)
         action->setEnabled(!running);
     mUi.actionPrinterCalibration->setEnabled(
         !running && !CqvSingleton<CqvFilterOptions>::instance().isTransparencyScanMode());
+    // The job manager would start a run on the scanner the calibration holds; its dock's
+    // close takes it down.
+    if (mJobManagerUI) {
+        mJobManagerUI->setScannerBusy(running);
+        if (running && mJobManagerUI->getDock()) mJobManagerUI->getDock()->close();
+    }
+    // The calibration's frames and colours have gone: every frame's thumbnail is made again.
+    if (!running)
+        if (CqvPreviewArea* area = previewArea()) area->updateAllFrameThumbnails();
 }
 
 void CqvPreviewUI::setCalibrationRunning(bool running)

@@ -15,6 +15,8 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvDocumentWindow.h"
+#include "Scan/qvHistoryWidget.h"
+#include "Window/qvWorkFlowDockWidget.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Dialog/qvFrameEditorUI.h"
 #include "Window/qvMainFloater.h"
@@ -174,6 +176,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mDocumentWindow->setWindowFlags(Qt::WindowFlags());
     mMainFloater->setWindowTitle(NqvSystem::isImageFileMode() ? tr("Velmora 8 - Image files") : tr("Velmora 8"));
     mMainFloater->setupMainWindow(mDocumentWindow);
+    connectPreviewSizeSignals();
     connectActions();
     mDocumentWindow->addMenu(createRecentMenu(mDocumentWindow));
     connectFrameSlots();
@@ -224,8 +227,15 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     // The plane is drawn once the tool bars have laid out their buttons.
     connect(this, &CqvPreviewUI::signalSyncWorkflowPlane, this, &CqvPreviewUI::slotSyncWorkflowPlane,
         Qt::QueuedConnection);
-    if (auto* filterBar = mMainFloater->findChild<CqvScrollableFilterToolBar*>(QStringLiteral("doc_filter_TBR")))
+    if (auto* filterBar = mMainFloater->findChild<CqvScrollableFilterToolBar*>(QStringLiteral("doc_filter_TBR"))) {
         connect(filterBar, &CqvScrollableFilterToolBar::signalWidthChanged, this, &CqvPreviewUI::slotAdaptToolBarSpacers);
+        connect(filterBar, &CqvScrollableFilterToolBar::signalWidthWillChange, this,
+            &CqvPreviewUI::slotPreviewAreaSizeWillChange);
+        connect(filterBar, &CqvScrollableFilterToolBar::signalWidthHasChanged, this,
+            &CqvPreviewUI::slotPreviewAreaSizeHasChanged);
+    }
+    connect(mMainFloater, &CqvMainFloater::signalGeometryWillChange, this, &CqvPreviewUI::slotPreviewAreaSizeWillChange);
+    connect(mMainFloater, &CqvMainFloater::signalGeometryHasChanged, this, &CqvPreviewUI::slotPreviewAreaSizeHasChanged);
 
     mWindowGeometries->restoreWindow("Document", mDocumentWindow, QSize());
     QPoint mainPos;
@@ -239,14 +249,25 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     setMainWidget(mMainFloater);
 }
 
+void CqvPreviewUI::connectPreviewSizeSignals()
+{
+    // The history strip's own animation has ended when it reports: the layout it changed is
+    // applied before the queued call comes.
+    if (CqvHistoryWidget* history = mDocumentWindow->getHistoryWidget())
+        connect(history, &CqvHistoryWidget::signalVisibilityChanged, this, &CqvPreviewUI::slotPreviewAreaSizeHasChanged,
+            Qt::QueuedConnection);
+    if (CqvWorkFlowDockWidget* dock = mMainFloater->getWorkFlowDock()) {
+        connect(dock, &CqvWorkFlowDockWidget::signalTopLevelWillChange, this, &CqvPreviewUI::slotPreviewAreaSizeWillChange);
+        connect(dock, &CqvWorkFlowDockWidget::signalTopLevelHasChanged, this, &CqvPreviewUI::slotPreviewAreaSizeHasChanged);
+    }
+}
+
 void CqvPreviewUI::connectPreviewArea()
 {
     CqvPreviewArea* area = previewArea();
     if (!area) return;
     connect(area, &CqvPreviewArea::signalOrientationChanged, this, &CqvPreviewUI::slotSyncOrientButtonWithPreviewArea);
     connect(area, &CqvPreviewArea::signalScannerBlocked, this, &CqvPreviewUI::slotSetScannerBlocked);
-    // The preview counts as zoomed while it shows less than the whole scan area.
-    connect(area, &CqvPreviewArea::signalDimensionsChanged, this, [this, area] { setPreviewZoomed(area->isZoomed(0.0)); });
     // Every frame's undo stack joins the group; the front frame's is the active one.
     for (int i = 0; i < int(area->getScanFrameCount()); ++i) {
         CqvScanFrame* frame = area->getScanFrame(i);
@@ -673,10 +694,12 @@ void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
         const int id = options().getVendorAndScannerID();
         if ((id >> 16) == 61 && id != 0x3D1400) mScanActions->setEnabled(!running);
     }
-    // No calibration of the target kind runs apart from the scanner's own in this window.
+    // A running IT8 calibration keeps its own actions and the printer calibration off, whatever
+    // else ends meanwhile.
+    const bool it8Running = previewManager() && previewManager()->isIT8CalibrationRunning();
     for (QAction* action : {mUi.actionIT8Calibration, mUi.actionIT8AdvancedSingle, mUi.actionIT8AdvancedMulti})
-        action->setEnabled(!busy);
-    mUi.actionPrinterCalibration->setEnabled(!running && !options().isTransparencyScanMode());
+        action->setEnabled(!busy && !it8Running);
+    mUi.actionPrinterCalibration->setEnabled(!running && !it8Running && !options().isTransparencyScanMode());
     for (QAction* action : {mUi.actionOverview, mUi.actionPrescanStart, mUi.actionEject, mUi.actionLoad, mUi.actionPrevious})
         action->setEnabled(!busy);
     // Groups that are not built yet (before the windows exist) are skipped.
@@ -688,10 +711,11 @@ void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
     enable(mOriginalGroup, originalFree);
     setEnabledIfThere("main_posneg_TBN", originalFree);
     setEnabledIfThere("main_reftrans_TBN", originalFree);
+    const bool lightTableShown = imageFiles && CqvLightTableLink::isShown();
     if (imageFiles) {
-        enable(mColorModeGroup, !busy);
-        setEnabledIfThere("main_mode_TBN", !busy);
-        setEnabledIfThere("main_frame_TBN", !busy);
+        enable(mColorModeGroup, !busy && !lightTableShown);
+        setEnabledIfThere("main_mode_TBN", !busy && !lightTableShown);
+        setEnabledIfThere("main_frame_TBN", !busy && !lightTableShown);
     }
     enable(mFrameGroup, !busy);
     // The area holds new frames back while the operation runs; the argument, not busy.
@@ -699,7 +723,8 @@ void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
     mUi.actionShow_Jobs_MenuBar->setEnabled(!busy);
     mUi.actionShow_Jobs->setEnabled(!busy);
     if (imageFiles) mUi.actionShow_Jobs_ZRX->setEnabled(!busy);
-    mUi.actionWorkflowActivate->setEnabled(!busy);
+    mUi.actionWorkflowActivate->setEnabled(!busy && !lightTableShown);
+    if (mJobManagerUI && processing) mJobManagerUI->setOperationRunning(busy);
     enable(mFocusGroup, !busy);
     slotUpdateFilterToolBar();
 }

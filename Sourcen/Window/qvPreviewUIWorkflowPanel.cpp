@@ -313,7 +313,7 @@ void CqvPreviewUI::applyWorkflowPanelState(bool on)
     }
 
     if (mColorModeGroup) mColorModeGroup->setEnabled(true);
-    if (mDocumentWindow && mDocumentWindow->isHistoryVisible()) mDocumentWindow->toggleHistory();
+    if (mDocumentWindow && mDocumentWindow->isHistoryWidgetVisible()) mDocumentWindow->toggleHistoryWidget();
 
     showIfThere(mPosNegToolButton, !on);
     showIfThere(mFrameToolButton, !on);

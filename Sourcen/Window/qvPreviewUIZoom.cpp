@@ -5,6 +5,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Preview/qvPreviewArea.h"
+#include "Scan/qvHistoryWidget.h"
 #include "Window/qvDocumentWindow.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Window/qvMainFloater.h"
@@ -244,9 +245,24 @@ void CqvPreviewUI::slotUpdateDeepstackAction()
     slotUpdateFilterToolBar();
 }
 
+void CqvPreviewUI::slotToggleHistory(bool preventSavingCenterPoint)
+{
+    if (!preventSavingCenterPoint)
+        if (CqvPreviewArea* area = previewArea()) area->beginResize();
+    if (mDocumentWindow) mDocumentWindow->toggleHistoryWidget();
+}
+
 void CqvPreviewUI::slotToggleHistory()
 {
-    if (mDocumentWindow) mDocumentWindow->toggleHistory();
+    slotToggleHistory(false);
+}
+
+void CqvPreviewUI::slotHistoryWidgetVisibilityChanged()
+{
+    if (mDocumentWindow && mDocumentWindow->getHistoryWidget())
+        disconnect(mDocumentWindow->getHistoryWidget(), &CqvHistoryWidget::signalVisibilityChanged, this,
+            &CqvPreviewUI::slotHistoryWidgetVisibilityChanged);
+    syncWithLightTable();
 }
 
 void CqvPreviewUI::slotAddUndoStack(QUndoStack* const stack)

@@ -30,5 +30,16 @@ public:
     CqvFilterBase* clone() const override { return new CqvWidgetPanelFilter(getControlId(), getCancelFlagPointer()); }
     bool supportsBlackList() const override { return true; }
     quint32 getTypeId() const override { return typeId; }
+    // The values it was given come back, as a real filter's settings do.
+    void setParameter(const CqvParameterSet& parameters) override
+    {
+        CqvBareFilter::setParameter(parameters);
+        for (const auto& entry : parameters) kept[entry.first.toStdString()] = entry.second;
+    }
+    void getParameter(CqvParameterSet& parameters) const override
+    {
+        for (const auto& entry : kept) parameters[entry.first.toStdString()] = entry.second;
+    }
     std::unique_ptr<CqvWidgetPanel> panel;
+    CqvParameterSet kept;
 };

@@ -3,6 +3,7 @@
 // high-resolution bitmap may fill a zoomed view, and that the 100 % preview never scans.
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Base/qvParameterSet.h"
+#include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Preview/qvPreviewSaver.h"
 #include "Render/qvInterpolationBase.h"
@@ -171,6 +172,26 @@ TEST_F(PreviewAreaStoredPreview, aBatchSourceAtIndexFourNamesItsPreviewsFiveAndF
     EXPECT_FALSE(QFile::exists(plain + "5.psd"));
     EXPECT_FALSE(QFile::exists(plain + "5IR.psd"));
     EXPECT_TRUE(pairExists(zoomed + "5"));
+}
+
+// The start asks whether there is a stored preview of the shown area before it loads one: both
+// files of the pair, of the plain or the zoomed view as the area is shown, outside image-file
+// mode.
+TEST_F(PreviewAreaStoredPreview, aStoredPreviewIsThereWhenBothFilesOfTheShownViewExist)
+{
+    EXPECT_FALSE(area.hasStoredPreview());
+    QFile(plain + ".xml").open(QIODevice::WriteOnly);
+    EXPECT_FALSE(area.hasStoredPreview()) << "the description alone";
+    touchPair(plain);
+    EXPECT_TRUE(area.hasStoredPreview());
+    area.changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
+    EXPECT_FALSE(area.hasStoredPreview()) << "a zoomed view has its own pair";
+    touchPair(zoomed);
+    EXPECT_TRUE(area.hasStoredPreview());
+    area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+    NqvSystem::setImageFileMode(true);
+    EXPECT_FALSE(area.hasStoredPreview()) << "an image file is its own preview";
+    NqvSystem::setImageFileMode(false);
 }
 
 TEST_F(PreviewAreaStoredPreview, aStoredDescriptionFitsWithinOneHundredThousandthOfTheLongerSide)

@@ -217,6 +217,75 @@ TEST_F(PreviewAreaZoom, zoomStepsToAScaleArmTheToolAboveAndZoomOutBelow)
     EXPECT_EQ(area.getVisibleAreaInches(), CqvRectD(0, 0, 1, 1));
 }
 
+// A change of the window's layout holds the widget's resize updates; when it has settled, a
+// zoomed view shows the same place in the middle at the same scale, fitted to the widget's new
+// shape and kept inside the scan area; the whole preview stays whole; the wizard's view comes
+// back on the front frame; an end without a beginning changes nothing.
+TEST_F(PreviewAreaZoom, aLayoutChangeKeepsTheZoomedViewsCentreAndScale)
+{
+    struct Case
+    {
+        const char* what;
+        CqvRectD view;
+        QSize newSize;
+        bool wizard;
+        CqvPointD centre;
+    };
+    const Case cases[] = {
+        {"wider", CqvRectD(0.3, 0.3, 0.5, 0.5), QSize(640, 320), false, CqvPointD(0.4, 0.4)},
+        {"narrower", CqvRectD(0.3, 0.3, 0.5, 0.5), QSize(160, 320), false, CqvPointD(0.4, 0.4)},
+        {"at the right edge", CqvRectD(0.8, 0.4, 1.0, 0.6), QSize(640, 320), false, CqvPointD(0.8, 0.5)},
+        {"the whole preview", CqvRectD(0, 0, 1, 1), QSize(640, 320), false, CqvPointD(0.5, 0.5)},
+        {"in the wizard", CqvRectD(0.0, 0.0, 0.2, 0.2), QSize(320, 320), true, CqvPointD(0.35, 0.35)},
+    };
+    widget.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        widget.resize(320, 320);
+        QApplication::processEvents();
+        area.changeVisibleAreaInches(c.view);
+        area.fitInBitmapToWidget();
+        const double scale = area.getZoomScaleOfVisibleArea(false);
+        if (c.wizard)
+            area.beginResizeInWizard();
+        else
+            area.beginResize();
+        ASSERT_TRUE(area.isResizeHeld());
+        QSignalSpy zoomScale(&area, &CqvPreviewArea::signalZoomScaleChanged);
+        widget.resize(c.newSize);
+        QApplication::processEvents();
+        EXPECT_EQ(zoomScale.count(), 0) << "the widget held its resize update";
+        EXPECT_EQ(area.getVisibleAreaInches(), c.view);
+
+        area.endResize();
+        EXPECT_FALSE(area.isResizeHeld());
+        const CqvRectD v = area.getVisibleAreaInches();
+        EXPECT_NEAR((v.left + v.right) / 2.0, c.centre.x, 1e-9);
+        EXPECT_NEAR((v.top + v.bottom) / 2.0, c.centre.y, 1e-9);
+        EXPECT_GE(v.left, 0.0);
+        EXPECT_LE(v.right, 1.0);
+        if (c.view == CqvRectD(0, 0, 1, 1)) {
+            EXPECT_EQ(v, c.view);
+            EXPECT_GE(zoomScale.count(), 1) << "the widget's update came at the end";
+            continue;
+        }
+        EXPECT_NEAR(area.getZoomScaleOfVisibleArea(false), scale, scale * 0.01);
+        EXPECT_NEAR(v.width() / v.height(), double(c.newSize.width()) / c.newSize.height(), 0.01);
+    }
+
+    // An end with nothing held, and a second beginning before the end, keep the first view.
+    area.changeVisibleAreaInches(CqvRectD(0.3, 0.3, 0.5, 0.5));
+    QSignalSpy zoomScale(&area, &CqvPreviewArea::signalZoomScaleChanged);
+    area.endResize();
+    EXPECT_EQ(zoomScale.count(), 0);
+    area.beginResize();
+    area.changeVisibleAreaInches(CqvRectD(0.0, 0.0, 0.2, 0.2));
+    area.beginResize();
+    area.endResize();
+    const CqvRectD v = area.getVisibleAreaInches();
+    EXPECT_NEAR((v.left + v.right) / 2.0, 0.4, 1e-9);
+}
+
 // ---- rotation ----
 
 TEST_F(PreviewAreaZoom, storedOrientationsReachTheWidgetAsATurnAndTwoMirrors)

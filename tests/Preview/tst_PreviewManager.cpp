@@ -3,6 +3,7 @@
 // flips, and the host's size question.
 #include "../Control/qvProcessTestSupport.h"
 #include "../Jobs/qvFrameListTestSupport.h"
+#include "qvWidgetPanelFilter.h"
 
 #include "Control/qvPrescan.h"
 #include "Control/qvControl.h"
@@ -312,6 +313,58 @@ TEST_F(PreviewManager, switchingThe100PercentPreviewOffWhileAPrescanRunsStopsItA
     area.slotSwitchOffPreview100();
     EXPECT_EQ(cancel.count(), 1);
     EXPECT_FALSE(area.getPreview100Area().hasArea());
+}
+
+// "Remove scanner preferences" at the start takes the scanner's stored previews with it: they
+// are named after the scanner's own name, not after its device.
+TEST_F(PreviewManager, removingTheScannersPreferencesAtTheStartRemovesItsStoredPreviews)
+{
+    if (!inFreshProcess()) return;
+    makeManager().reset();
+    const QString preview = options().getPreviewFilePath(false);
+    ASSERT_FALSE(preview.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(preview).absolutePath()));
+    for (const char* suffix : {".xml", ".psd"}) {
+        QFile file(preview + QLatin1String(suffix));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), true, nullptr);
+    EXPECT_FALSE(QFile::exists(preview + QStringLiteral(".xml")));
+    EXPECT_FALSE(QFile::exists(preview + QStringLiteral(".psd")));
+}
+
+// A final scan aligns the dust mask with the offsets its prescan found: a new prescan forgets
+// those of the one before it on every frame.
+TEST_F(PreviewManager, aNewPrescanForgetsTheInfraredOffsetsOfTheLastOne)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    // A stand-in under the alignment's control ID that keeps what it is given.
+    auto& filterList = CqvSingleton<CqvFilterList>::instance();
+    if (!filterList.hasFactory(CqvWidgetPanelFilter::typeId))
+        filterList.registerFilter<CqvWidgetPanelFilter>(CqvWidgetPanelFilter::typeId);
+    const QString alignment = QStringLiteral("qvAlignmentIQLR");
+    CqvProcessList processes;
+    CqvFilterSettingsList filters;
+    front->getControl()->getProcessListAndFilters(processes, filters, false, false, true);
+    appendFilter(processes, filters, alignment, CqvWidgetPanelFilter::typeId);
+    front->getControl()->setProcessListAndFilters(processes, filters);
+    CqvParameterSet found;
+    found.setValue("Alignment_OffsetsIQLR", QVector<QPoint>({QPoint(3, -2)}));
+    front->getControl()->setFilterParameter(alignment, found);
+    const auto offsets = [&] {
+        QVector<QPoint> points;
+        front->getFilterParameter(alignment, -1).getPointList("Alignment_OffsetsIQLR", points);
+        return points;
+    };
+    ASSERT_EQ(offsets(), QVector<QPoint>({QPoint(3, -2)}));
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    manager->slotStartPrescan();
+    EXPECT_TRUE(offsets().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
 }
 
 TEST_F(PreviewManager, aSecondPrescanRequestWhileOneRunsChangesNothing)

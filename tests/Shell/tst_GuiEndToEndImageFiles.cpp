@@ -6,8 +6,9 @@
 // back the preview shows the square square and the frame's outline along the picture's edges,
 // and a rubber band zooms into it while the navigator shows the whole picture, its square once.
 // An untagged JPEG shows its own numbers. Open a 16-bit TIFF at 240 ppi, its frame covers the
-// picture and the navigator shows it instead of the zoomed picture before, the gradation
-// panel's curve changes the preview, the sharpening and colour-correction panels open, Process
+// picture and the navigator shows it instead of the zoomed picture before, a Ctrl+drag zooms
+// in and the zoomed view keeps its centre while the window shrinks and the history strip opens
+// and closes, the gradation panel's curve changes the preview, the sharpening and colour-correction panels open, Process
 // writes the picture to the default folder at its size and resolution and leaves every command
 // of the window enabled; a file at 37.8 px/cm comes out at 96 ppi; an orange-masked negative in
 // Negative mode becomes a positive, the densitometer reads that positive before and after the
@@ -34,6 +35,8 @@
 #include "Jobs/qvGlobalFrameListEntry.h"
 #include "Jobs/qvJobManagerUI.h"
 #include "Jobs/qvJobMgrGraphicsView.h"
+#include "Scan/qvHistoryWidget.h"
+#include "Window/qvDocumentWindow.h"
 #include "Dialog/qvFileDialog.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "Preview/qvInfoDialog.h"
@@ -106,6 +109,7 @@ protected:
     // A picture opened after another: the preview's outline and the navigator are its own.
     void expectTheNewPicture(
         QWidget* window, CqvPreviewWidget* preview, double aspect, const char* screenName);
+    void zoomedViewKeepsItsCentre(CqvMainFloater* floater);
 
     // Open, and the wait until the window has the file's frame.
     void openByTheDialog(CqvMainFloater* floater, const QString& path)
@@ -488,6 +492,69 @@ void GuiEndToEndImageFiles::expectTheNewPicture(
                            << " with a red rise of " << rise;
 }
 
+// A Ctrl+drag zooms into the upper left of the picture; the window made smaller and the
+// history strip slid open and closed keep that place in the middle of the view; zoom out
+// brings the whole picture back.
+void GuiEndToEndImageFiles::zoomedViewKeepsItsCentre(CqvMainFloater* floater)
+{
+    CqvPreviewArea& area = mProgram->getPreviewArea();
+    CqvPreviewUI* ui = mProgram->getPreviewUI();
+    CqvPreviewWidget* widget = waitForDocumentPreview();
+    ASSERT_NE(widget, nullptr);
+    const auto centre = [&area] {
+        const CqvRectD v = area.getVisibleAreaInches();
+        return QPointF((v.left + v.right) / 2.0, (v.top + v.bottom) / 2.0);
+    };
+    const QRect image = widget->imageRect();
+    const QPoint from = image.topLeft() + QPoint(image.width() / 5, image.height() / 5);
+    const QPoint to = image.topLeft() + QPoint(image.width() * 9 / 20, image.height() * 9 / 20);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::ControlModifier, from);
+    for (int i = 1; i <= 8; ++i) {
+        const QPoint p = from + (to - from) * i / 8;
+        QMouseEvent move(QEvent::MouseMove, p, widget->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::ControlModifier);
+        QApplication::sendEvent(widget, &move);
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::ControlModifier, to);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area.isZoomed(0.0); }, NqvTestEnv::kPatienceMs)) << "the Ctrl+drag did not zoom";
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    const QPointF zoomedCentre = centre();
+    const CqvRectD whole = area.getAreaInches();
+    EXPECT_LT(zoomedCentre.x(), whole.left + whole.width() / 2.0) << "the view is off the picture's middle";
+
+    const QSize size = floater->size();
+    floater->resize(size.width() - 240, size.height() - 120);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return floater->size() != size && !area.isResizeHeld(); }, NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    EXPECT_NEAR(centre().x(), zoomedCentre.x(), 1e-6);
+    EXPECT_NEAR(centre().y(), zoomedCentre.y(), 1e-6);
+    EXPECT_TRUE(area.isZoomed(0.0));
+    grabScreen(floater, "e2e-files-2b-zoomed-smaller.png");
+
+    CqvDocumentWindow* document = ui->getDocumentWindow();
+    ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionToggleHistory));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return document->isHistoryWidgetVisible() && document->getHistoryWidget()->height() > 100 && !area.isResizeHeld();
+    }, NqvTestEnv::kPatienceMs)) << "the history strip did not open";
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    EXPECT_NEAR(centre().x(), zoomedCentre.x(), 1e-6);
+    EXPECT_NEAR(centre().y(), zoomedCentre.y(), 1e-6);
+    grabScreen(floater, "e2e-files-2c-zoomed-history.png");
+    ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionToggleHistory));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !document->isHistoryWidgetVisible() && !area.isResizeHeld(); }, NqvTestEnv::kPatienceMs));
+    EXPECT_NEAR(centre().x(), zoomedCentre.x(), 1e-6);
+    EXPECT_NEAR(centre().y(), zoomedCentre.y(), 1e-6);
+
+    floater->resize(size);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return floater->size() == size && !area.isResizeHeld(); }, NqvTestEnv::kPatienceMs));
+    for (int i = 0; i < 3 && area.isZoomed(0.0); ++i) {
+        ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionPrescanZoomOut));
+        QTest::qWaitFor([&] { return !area.isZoomed(0.0); }, NqvTestEnv::kPatienceMs);
+    }
+    EXPECT_FALSE(area.isZoomed(0.0)) << "zoom out did not bring the whole picture back";
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+}
+
 void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
@@ -553,6 +620,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     EXPECT_TRUE(front->getAreaInches().isEqual(CqvRotatedRectD(0.0, 0.0, 3000 / 240.0, 2000 / 240.0, 0.0), 1e-9));
     EXPECT_DOUBLE_EQ(front->getOutResDPI(), 240.0);
     EXPECT_EQ(QDir(front->getDirectory()).absolutePath(), QDir(pictures).absolutePath());
+    ASSERT_NO_FATAL_FAILURE(zoomedViewKeepsItsCentre(floater));
 
     // The gradation panel: its middle point dragged upwards lightens the preview.
     QToolButton* gradationButton = buttonOf(floater, actions.actionFilterGradation);

@@ -17,13 +17,19 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUI_actions.h"
+#include "Window/qvScrollableFilterToolBar.h"
+#include "Window/qvWorkFlowDockWidget.h"
+#include "Scan/qvLightTableLink.h"
 #include "qvScanningWindowTestSupport.h"
 #include "qvTestEnv.h"
 
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QUndoStack>
+
+#include <functional>
 
 using namespace NqvProcessTest;
 
@@ -77,16 +83,16 @@ TEST_F(PreviewUIHistory, theHistoryActionTogglesTheStripOfTheAreasHistory)
     CqvDocumentWindow* document = ui->getDocumentWindow();
     ASSERT_NE(document->getHistoryView(), nullptr);
     EXPECT_EQ(document->getHistoryView()->historyModel(), model());
-    EXPECT_FALSE(document->isHistoryVisible());
+    EXPECT_FALSE(document->isHistoryWidgetVisible());
     EXPECT_EQ(document->getHistoryWidget()->height(), 0);
     QSignalSpy changed(document->getHistoryWidget(), &CqvHistoryWidget::signalVisibilityChanged);
     ui->ui().actionToggleHistory->trigger();
     ASSERT_TRUE(changed.wait(NqvTestEnv::kPatienceMs));
-    EXPECT_TRUE(document->isHistoryVisible());
+    EXPECT_TRUE(document->isHistoryWidgetVisible());
     EXPECT_EQ(document->getHistoryWidget()->height(), 118);
     ui->ui().actionToggleHistory->trigger();
     ASSERT_TRUE(changed.wait(NqvTestEnv::kPatienceMs));
-    EXPECT_FALSE(document->isHistoryVisible());
+    EXPECT_FALSE(document->isHistoryWidgetVisible());
 }
 
 // A dock the user opens is an entry while its filter has none; with its filter's entries
@@ -121,4 +127,139 @@ TEST_F(PreviewUIHistory, openingADockRecordsItOrSwitchesItsEntriesOn)
     stack->clear();
     ui->slotReopenDockWidget(QStringLiteral("qvUSM"), 0, true);
     EXPECT_EQ(stack->count(), 0);
+}
+
+namespace {
+// The centre of the preview's view, in inches.
+CqvPointD viewCentre(const CqvPreviewArea& area)
+{
+    const CqvRectD v = area.getVisibleAreaInches();
+    return CqvPointD((v.left + v.right) / 2.0, (v.top + v.bottom) / 2.0);
+}
+
+// The scan area of a scanner's bed, shown whole, as the start leaves it before a prescan.
+void giveTheAreaAScanBed(CqvPreviewArea& area)
+{
+    area.setAreaInches(CqvRectD(0, 0, 4, 3));
+    area.changeVisibleAreaInches(CqvRectD(0, 0, 4, 3));
+    QApplication::processEvents();
+}
+
+// A light table that only shows and hides.
+struct SqvTogglingLightTable : CqvLightTableLink
+{
+    bool isVisible() const override { return visible; }
+    void toggleZRX() override { visible = !visible; }
+    bool visible = false;
+};
+} // namespace
+
+// The floater's resize, the filter tool bar's width and the workflow dock's undocking each hold
+// the zoomed preview from their "will change" to their "has changed"; the view keeps its centre.
+TEST_F(PreviewUIHistory, aLayoutChangeOfTheWindowHoldsTheZoomedPreviewAndKeepsItsCentre)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvMainFloater* floater = ui->getMainFloater();
+    giveTheAreaAScanBed(area);
+    auto* filterBar = floater->findChild<CqvScrollableFilterToolBar*>(QStringLiteral("doc_filter_TBR"));
+    ASSERT_NE(filterBar, nullptr);
+    CqvWorkFlowDockWidget* workflowDock = floater->getWorkFlowDock();
+    ASSERT_NE(workflowDock, nullptr);
+    const CqvRectD whole = area.getAreaInches();
+    const CqvRectD zoomed(whole.left + whole.width() * 0.2, whole.top + whole.height() * 0.2,
+        whole.left + whole.width() * 0.4, whole.top + whole.height() * 0.4);
+    const struct
+    {
+        const char* source;
+        std::function<void()> willChange, hasChanged;
+    } sources[] = {
+        {"floater", [&] { emit floater->signalGeometryWillChange(); }, [&] { emit floater->signalGeometryHasChanged(); }},
+        {"filter tool bar", [&] { emit filterBar->signalWidthWillChange(); },
+            [&] { emit filterBar->signalWidthHasChanged(); }},
+        {"workflow dock", [&] { emit workflowDock->signalTopLevelWillChange(); },
+            [&] { emit workflowDock->signalTopLevelHasChanged(); }},
+    };
+    for (const auto& s : sources) {
+        SCOPED_TRACE(s.source);
+        area.changeVisibleAreaInches(zoomed);
+        const CqvPointD centre = viewCentre(area);
+        s.willChange();
+        EXPECT_TRUE(area.isResizeHeld());
+        floater->resize(floater->width() + 120, floater->height() - 60);
+        QApplication::processEvents();
+        s.hasChanged();
+        EXPECT_FALSE(area.isResizeHeld());
+        EXPECT_NEAR(viewCentre(area).x, centre.x, 1e-9);
+        EXPECT_NEAR(viewCentre(area).y, centre.y, 1e-9);
+    }
+
+    // While the light table shows, the end is left to its closing.
+    SqvTogglingLightTable lightTable;
+    lightTable.visible = true;
+    CqvLightTableLink::registerLink(&lightTable);
+    ui->slotPreviewAreaSizeWillChange();
+    ui->slotPreviewAreaSizeHasChanged();
+    EXPECT_TRUE(area.isResizeHeld());
+    CqvLightTableLink::registerLink(nullptr);
+    area.zrxClosed();
+    EXPECT_FALSE(area.isResizeHeld());
+}
+
+// The History command holds the preview until the strip has slid in or out, and the view keeps
+// its centre; the variant that prevents it holds nothing.
+TEST_F(PreviewUIHistory, theHistoryStripKeepsTheViewCentreUnlessPrevented)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvDocumentWindow* document = ui->getDocumentWindow();
+    giveTheAreaAScanBed(area);
+    const CqvRectD whole = area.getAreaInches();
+    area.changeVisibleAreaInches(CqvRectD(whole.left + whole.width() * 0.5, whole.top + whole.height() * 0.1,
+        whole.left + whole.width() * 0.7, whole.top + whole.height() * 0.3));
+    const CqvPointD centre = viewCentre(area);
+    QSignalSpy changed(document->getHistoryWidget(), &CqvHistoryWidget::signalVisibilityChanged);
+    ui->ui().actionToggleHistory->trigger();
+    EXPECT_TRUE(area.isResizeHeld());
+    ASSERT_TRUE(changed.wait(NqvTestEnv::kPatienceMs));
+    // The end comes queued, after the strip's layout.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !area.isResizeHeld(); }, NqvTestEnv::kPatienceMs));
+    EXPECT_TRUE(document->isHistoryWidgetVisible());
+    EXPECT_NEAR(viewCentre(area).x, centre.x, 1e-9);
+    EXPECT_NEAR(viewCentre(area).y, centre.y, 1e-9);
+
+    ui->slotToggleHistory(true);
+    EXPECT_FALSE(area.isResizeHeld());
+    ASSERT_TRUE(changed.wait(NqvTestEnv::kPatienceMs));
+    EXPECT_FALSE(document->isHistoryWidgetVisible());
+}
+
+// Showing the light table with the history strip open takes the strip away first; the
+// controls follow the light table once it has gone, and only that once.
+TEST_F(PreviewUIHistory, theLightTableTakesAnOpenHistoryStripAwayBeforeTheControlsFollowIt)
+{
+    CqvDocumentWindow* document = ui->getDocumentWindow();
+    giveTheAreaAScanBed(manager->getPreviewArea());
+    QSignalSpy changed(document->getHistoryWidget(), &CqvHistoryWidget::signalVisibilityChanged);
+    ui->slotToggleHistory(true);
+    ASSERT_TRUE(changed.wait(NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(document->isHistoryWidgetVisible());
+    SqvTogglingLightTable lightTable;
+    CqvLightTableLink::registerLink(&lightTable);
+    QAction* duplicate = ui->ui().actionFrameDuplicate;
+    ASSERT_TRUE(duplicate->isEnabled());
+
+    ui->slotToggleZRX();
+    EXPECT_TRUE(lightTable.visible);
+    EXPECT_TRUE(duplicate->isEnabled()) << "the controls wait for the strip";
+    EXPECT_TRUE(manager->getPreviewArea().isResizeHeld());
+    ASSERT_TRUE(changed.wait(NqvTestEnv::kPatienceMs));
+    EXPECT_FALSE(document->isHistoryWidgetVisible());
+    EXPECT_FALSE(duplicate->isEnabled());
+
+    // The reaction was one-shot: the strip's next change leaves the controls alone.
+    duplicate->setEnabled(true);
+    ui->slotToggleHistory(true);
+    ASSERT_TRUE(changed.wait(NqvTestEnv::kPatienceMs));
+    EXPECT_TRUE(duplicate->isEnabled());
+    CqvLightTableLink::registerLink(nullptr);
+    manager->getPreviewArea().zrxClosed();
 }

@@ -837,3 +837,30 @@ TEST_F(PreviewUIJobs, theJobManagersResetRenewsItsEntriesAndTheSavingNoticesHold
     ui->slotBatchProcessSavingCanceled();
     EXPECT_EQ(area.canOpenNewFrames(), allowed);
 }
+
+// A calibration holds the scanner: an open job manager goes, and while an IT8 calibration runs
+// no later recomputation of the window's states enables its actions or the printer calibration.
+TEST_F(PreviewUIJobs, aCalibrationClosesTheJobManagerAndARunningIT8CalibrationKeepsItsActionsOff)
+{
+    const Ui_qvPreviewUI_actions& a = ui->ui();
+    ui->restoreWindowState();
+    // A start leaves the window idle.
+    ASSERT_EQ(ui->getProcessingState(), 0);
+    a.actionShow_Jobs->trigger();
+    QPointer<CqvJobManagerUI> jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs.data(), nullptr);
+    ui->setScannerOperationRunning(true);
+    ASSERT_TRUE(QTest::qWaitFor([&jobs] { return jobs.isNull(); }, 5000));
+    EXPECT_EQ(ui->getJobManagerUI(), nullptr);
+
+    manager->setCalibrationRunning(true);
+    ui->adaptForRunningOperation(false, false);
+    for (QAction* action : {a.actionIT8Calibration, a.actionIT8AdvancedSingle, a.actionIT8AdvancedMulti,
+             a.actionPrinterCalibration})
+        EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+    manager->setCalibrationRunning(false);
+    ui->setScannerOperationRunning(false);
+    ui->adaptForRunningOperation(false, false);
+    for (QAction* action : {a.actionIT8Calibration, a.actionIT8AdvancedSingle})
+        EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+}

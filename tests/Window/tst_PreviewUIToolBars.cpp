@@ -14,6 +14,7 @@
 #include "qvTestLog.h"
 
 #include <QtCore/QDir>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
@@ -416,4 +417,28 @@ TEST(PreviewUIToolBars, imageFilesGetTheCloneToolAndOneFreshJobManagerButtonPerR
     EXPECT_TRUE(items.contains(QStringLiteral("actionFilterCloneTool")));
     EXPECT_TRUE(items.contains(QStringLiteral("actionFilterPLIX")));
     EXPECT_FALSE(items.contains(QStringLiteral("actionShow_Jobs")));
+}
+
+// An autofocus frame that comes to the front without a point: one whose point is found in the
+// preview asks for the search again, any other focuses on its centre.
+TEST(PreviewUIToolBars, anAutofocusFrameWithoutAPointIsSearchedOrCentred)
+{
+    SqvToolBarWindow window({1, 1});
+    CqvPreviewUI& ui = window.ui;
+    ASSERT_NE(window.focusButton(), nullptr);
+    QSignalSpy search(ui.ui().actionFocusSearch, &QAction::triggered);
+    for (const bool found : {false, true}) {
+        SCOPED_TRACE(found ? "found in the preview" : "the user's");
+        CqvScanFrame frame;
+        frame.setAreaInches(CqvRotatedRectD(1.0, 1.0, 2.0, 3.0, 0.0));
+        SqvFocusInfo focus;
+        focus.doAutoFocus = 1;
+        focus.foundPoint = found;
+        frame.setFocusInfo(focus);
+        search.clear();
+        ui.slotScanFrameChanged(&frame);
+        EXPECT_EQ(search.count(), found ? 1 : 0);
+        EXPECT_EQ(frame.getFocusInfo().autoFocusX != 0.0, !found) << "the centre";
+        ui.slotScanFrameChanged(nullptr);
+    }
 }

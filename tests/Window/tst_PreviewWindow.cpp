@@ -192,11 +192,14 @@ TEST_F(PreviewWindow, zoomingThePreviewHoldsTheFrameCommandsUntilTheWholeAreaSho
     ASSERT_FALSE(area.isZoomed(0.0));
     const Ui_qvPreviewUI_actions& a = ui->ui();
     ASSERT_TRUE(a.actionFrameDelete->isEnabled());
+    // The area's change reaches the manager queued, after the area has drawn.
     area.changeVisibleAreaInches(CqvRectD(whole.left, whole.top, whole.left + whole.width() / 2, whole.top + whole.height() / 2));
     ASSERT_TRUE(area.isZoomed(0.0));
+    QApplication::processEvents();
     for (QAction* action : {a.actionFrameDelete, a.actionFrameDuplicate, a.actionMaximiseScanframe})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     area.changeVisibleAreaInches(whole);
+    QApplication::processEvents();
     EXPECT_TRUE(a.actionFrameDelete->isEnabled());
 }
 
@@ -1274,6 +1277,57 @@ TEST_F(PreviewWindow, theColourModeCommandResyncsTheFilterCommandsAndDocks)
     EXPECT_FALSE(a.actionFilterSelective_CC->isVisible());
     EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvScc_1"), 0), nullptr);
     EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvGradation"), 2), nullptr);
+    ui->getMainFloater()->close();
+}
+
+// A grey frame's tone settings are kept when a colour scan type is chosen and come back once
+// into its grey dock; a RIR scan type starts the picture settings afresh.
+TEST_F(PreviewWindow, theGreyToneSettingsSurviveAColourScanTypeAndARawTypeResetsThePictureSettings)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithPanels(area, 16, {"qvGradation", "qvMzwr"}, {}, 1);
+    ui->slotScanFrameChanged(frame);
+    ui->getMainFloater()->show();
+    const Ui_qvPreviewUI_actions& a = ui->ui();
+    const auto tone = [frame] {
+        int value = -1;
+        frame->getFilterParameter(QStringLiteral("qvMzwr"), -1).getValue("MzwrTone", value);
+        return value;
+    };
+    const auto sendTone = [frame](int value) {
+        CqvParameterSet set;
+        set.setValue("MzwrTone", value);
+        frame->getControl()->setFilterParameter(QStringLiteral("qvMzwr"), set);
+    };
+    sendTone(7);
+    ASSERT_EQ(tone(), 7);
+    QSignalSpy reset(ui, &CqvPreviewUI::signalPictureSettingsReset);
+
+    manager->slotScanTypeChanged(a.actionColor16HDR);
+    EXPECT_TRUE(ui->getSavedMZWRParameters().isEmpty()) << "a grey scan type keeps nothing";
+    EXPECT_EQ(reset.count(), 1) << "the RIR scan type";
+    manager->slotScanTypeChanged(a.actionColor48);
+    ASSERT_FALSE(ui->getSavedMZWRParameters().isEmpty());
+    EXPECT_EQ(reset.count(), 1) << "a plain colour scan type keeps the picture settings";
+
+    int kept = -1;
+    ui->getSavedMZWRParameters().getValue("MzwrTone", kept);
+    EXPECT_EQ(kept, 7);
+
+    // Back to grey: the dock's filter gets the kept values, once.
+    manager->slotScanTypeChanged(a.actionColor16);
+    ASSERT_EQ(frame->getColorMode(), 1);
+    QSignalSpy sent(frame, &CqvScanFrame::signalParamsToFilter);
+    ui->slotMZWR();
+    ASSERT_NE(ui->getFrameDock(frame, QStringLiteral("qvMzwr"), 0), nullptr);
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent.at(0).at(0).toString(), QStringLiteral("qvMzwr"));
+    kept = -1;
+    sent.at(0).at(1).value<CqvParameterSet>().getValue("MzwrTone", kept);
+    EXPECT_EQ(kept, 7);
+    EXPECT_TRUE(ui->getSavedMZWRParameters().isEmpty());
+    ui->slotMZWR();
+    EXPECT_EQ(sent.count(), 1) << "the kept values come back only once";
     ui->getMainFloater()->close();
 }
 
