@@ -282,6 +282,11 @@ public:
     // the scan area; empty without a front frame.
     CqvRectD getFrontFrameAreaInches(bool exact) const;
     bool getFrontFrameOutputGeometry(CqvRectD& area, CqvPointD& pixelsPerInch, CqvSizeT<int>& size, bool exact) const;
+    // What a 100 % prescan scans: the 100 % preview area inside the scan area, at the front
+    // frame's scaled resolution, with its size in pixels. Every later copy from the front frame's
+    // 100 % bitmap reads that area, so the bitmap must cover it and not merely the frame.
+    // False without a front frame, a 100 % area or a resolution.
+    bool getPreview100Geometry(CqvRectD& area, CqvSizeD& resolution, CqvSizeT<int>& size) const;
     CqvRectD clampToAreaInches(const CqvRectD& rect) const;
     CqvRectD clampToVisibleArea(const CqvRectD& rect) const;
     CqvPointT<int> clampPointToBitmap(const CqvPointT<int>& point) const;

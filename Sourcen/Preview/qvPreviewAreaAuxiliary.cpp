@@ -94,6 +94,16 @@ bool CqvPreviewArea::getFrontFrameOutputGeometry(
     return area.hasArea() && scaled.width != 0.0 && scaled.height != 0.0 && size.width != 0 && size.height != 0;
 }
 
+bool CqvPreviewArea::getPreview100Geometry(CqvRectD& area, CqvSizeD& resolution, CqvSizeT<int>& size) const
+{
+    area = mPreview100AreaInches.hasArea() ? clampToAreaInches(mPreview100AreaInches) : CqvRectD();
+    const CqvScanFrame* front = getFrontFrame();
+    resolution = front ? front->getScaledResolution() : CqvSizeD();
+    if (!area.hasArea() || !(resolution.width > 0.0) || !(resolution.height > 0.0)) return false;
+    size = CqvSizeT<int>(roundHalfAway(area.width() * resolution.width), roundHalfAway(area.height() * resolution.height));
+    return size.width > 0 && size.height > 0;
+}
+
 CqvRectD CqvPreviewArea::clampToAreaInches(const CqvRectD& rect) const
 {
     return clampInto(rect, mAreaInches);

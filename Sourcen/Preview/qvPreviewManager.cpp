@@ -625,11 +625,27 @@ void CqvPreviewManager::preparePreview100BitmapsForProcessParameter(
 {
     if (!frame || !frame->hasBitmap100()) return;
     const CqvRect valid = frame->getBitmap100ValidRect();
-    const CqvSizeD resolution = frame->getScaledResolution();
-    if (valid.width() <= 0 || valid.height() <= 0 || resolution.width <= 0.0 || resolution.height <= 0.0) return;
-    const CqvRectD bounds = frame->getAreaInches().boundingRect();
-    const CqvPointD position(bounds.left + valid.left / resolution.width, bounds.top + valid.top / resolution.height);
-    const CqvSizeT<int> size(valid.width(), valid.height());
+    const QPair<double, double> resolution = frame->getBitmap100Resolution();
+    const QPair<double, double> origin = frame->getBitmap100Origin();
+    if (valid.width() <= 0 || valid.height() <= 0 || !(resolution.first > 0.0) || !(resolution.second > 0.0)) return;
+    // The bitmap covers the whole 100 % area, the frame and a margin around it: the process
+    // gets the frame's own part. Both edges are rounded to the bitmap's pixels, not the left
+    // edge and the width each on its own, so that a frame at the bitmap's edge stays inside it.
+    const CqvRectD bounds = mPreviewArea.clampToAreaInches(frame->getAreaInches().boundingRect());
+    const auto pixel = [](double inches, double start, double perInch) {
+        return qint64(std::llround((inches - start) * perInch));
+    };
+    const qint64 left = pixel(bounds.left, origin.first, resolution.first);
+    const qint64 top = pixel(bounds.top, origin.second, resolution.second);
+    const qint64 right = pixel(bounds.right, origin.first, resolution.first);
+    const qint64 bottom = std::min<qint64>(pixel(bounds.bottom, origin.second, resolution.second), valid.bottom);
+    if (left < valid.left || top < valid.top || right > valid.right || right <= left || bottom <= top) {
+        // The frame moved off the area that was scanned at 100 %: the process scans it itself.
+        qvDebug("CqvPreviewManager::preparePreview100BitmapsForProcessParameter: could not copy bitmap 100 data!");
+        return;
+    }
+    const CqvPointD position(bounds.left, bounds.top);
+    const CqvSizeT<int> size(int(right - left), int(bottom - top));
     std::unique_ptr<CqvBitmapBase> copy;
     if (frame->hasBitmapDeepstack()) {
         copy.reset(frame->copyBitmapDeepstackBlock(position, size));

@@ -212,10 +212,12 @@ void CqvPreviewManager::slotStartPrescan100(bool wantToSkipExpOne)
         qvDebug("CqvPreviewManager::slotStartPrescan100, warning: no front scan frame, exiting...");
         return;
     }
-    // The 100 % region is the front frame's bounding box at its scan resolution.
-    const CqvRectD bounds = mPreviewArea.clampToAreaInches(front->getAreaInches().boundingRect());
-    const CqvSizeD resolution = front->getScaledResolution();
-    if (!bounds.hasArea() || resolution.width <= 0.0 || resolution.height <= 0.0) return;
+    // The scan covers the preview area's whole 100 % region (the frame and its margin), not the
+    // frame alone: the view, the navigator and the back frame copy that region from the bitmap.
+    CqvRectD bounds;
+    CqvSizeD resolution;
+    CqvSizeT<int> wanted;
+    if (!mPreviewArea.getPreview100Geometry(bounds, resolution, wanted)) return;
     if (!mPreviewUI)
         logMissingWindow(626, "void CqvPreviewManager::slotStartPrescan100(bool)");
     else
@@ -226,8 +228,8 @@ void CqvPreviewManager::slotStartPrescan100(bool wantToSkipExpOne)
     CqvRotatedRectD rect(bounds, 0.0);
     rect.normalize();
     parameters.scanArea = rect;
-    parameters.wantedWidth = qint32(std::lround(bounds.width() * resolution.width));
-    parameters.wantedHeight = qint32(std::lround(bounds.height() * resolution.height));
+    parameters.wantedWidth = wanted.width;
+    parameters.wantedHeight = wanted.height;
     parameters.infraredScan = isInfraredWanted(front, true, true);
     bool withoutRgb = false;
     mScannerDescription.getParameterSet().getValue("canScanIRWithoutRGB", withoutRgb);

@@ -989,6 +989,65 @@ TEST_F(PreviewManager, aPendingFullResolutionRegionTurnsThePrescanIntoOneOfTheFr
         QStringLiteral("qvDebug: CqvPreviewManager::slotStartPrescan100, warning: no front scan frame, exiting...")));
 }
 
+TEST_F(PreviewManager, theFullResolutionScanCoversTheWholeOneHundredPercentAreaAndHandsTheFrameItsOwnPart)
+{
+    // The 100 % area is the frame and a 3 % margin inside the scan area; the view, the navigator
+    // and the back frame copy that area from the frame's bitmap, the final scan the frame's part.
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    const CqvRectD whole = area.getAreaInches();
+    struct Case
+    {
+        const char* name;
+        CqvRectD frame;
+        CqvSizeT<int> part;
+    };
+    // At the corner the margin is cut off on the right and at the bottom. Across, the frame's
+    // 150.6 pixels and its margin of 4.518 both end above a half pixel: rounded on their own
+    // (5 + 151) they pass the bitmap's 155; its edges rounded give columns 5 to 155. Down, 2.268
+    // and 75.6 give rows 2 to 78.
+    const Case cases[] = {
+        {"inside", CqvRectD(1.0, 1.0, 1.5, 1.25), CqvSizeT<int>(150, 75)},
+        {"at the bottom-right corner", CqvRectD(whole.right - 0.502, whole.bottom - 0.252, whole.right, whole.bottom),
+            CqvSizeT<int>(150, 76)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CqvScanFrame* front = area.getFrontFrame();
+        ASSERT_NE(front, nullptr);
+        front->setAreaInches(CqvRotatedRectD(c.frame, 0.0));
+        front->setOutResDPI(300.0, false);
+        const CqvRectD widened = area.getFrontFrameAreaInches(false);
+        ASSERT_LT(widened.left, c.frame.left);
+        ASSERT_LT(widened.top, c.frame.top);
+        area.setPreview100AreaInches(widened);
+        QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+        CqvLogCapture log;
+        manager->slotStartPrescan100(false);
+        ASSERT_NE(manager->getPrescan(), nullptr);
+        ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, NqvTestEnv::kPatienceMs));
+
+        EXPECT_EQ(area.getPreview100Area(), widened);
+        const CqvRectD held = front->getBitmap100AreaInches();
+        EXPECT_LE(held.left, widened.left + 1e-9);
+        EXPECT_LE(held.top, widened.top + 1e-9);
+        EXPECT_GE(held.right, widened.right - 1e-9);
+        EXPECT_GE(held.bottom, widened.bottom - 1e-9);
+        // The back frame's copy of the whole area, rounded as the preview area rounds it.
+        const CqvSizeT<int> size(int(std::lround(widened.width() * 300.0)), int(std::lround(widened.height() * 300.0)));
+        std::unique_ptr<CqvBitmapBase> block(front->copyBitmap100Block(CqvPointD(widened.left, widened.top), size));
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->getSize(), size);
+
+        SqvProcessParameters record = manager->createParams(front);
+        ASSERT_TRUE(record.suppliedBitmap.isSet());
+        std::unique_ptr<CqvBitmapBase> supplied(record.suppliedBitmap.take());
+        EXPECT_EQ(supplied->getSize(), c.part);
+        EXPECT_FALSE(log.text().contains(QStringLiteral("Rect is out of bounds"))) << log.text().toStdString();
+        area.setPreview100AreaInches(CqvRectD());
+    }
+}
+
 // ---- the scanner's size limit and parameter requests ----
 
 TEST_F(PreviewManager, theScanLimitOfTheScannerStopsAFrameBeyondIt)
