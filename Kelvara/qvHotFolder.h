@@ -204,6 +204,11 @@ public:
 
     // The worker thread (its jobs run there) and the nice value it last took (0 until then).
     QThread* workerThread() const { return mWorker.get(); }
+    // The second worker thread: the job started while the one before it saves and files runs
+    // there, and the two threads take turns from then on.
+    QThread* aheadWorkerThread() const { return mAheadWorker.get(); }
+    // What the running jobs of all folders hold in memory now, by their estimates.
+    static qint64 jobMemoryInUse();
     int workerNiceValue() const { return mWorkerNice.load(); }
 
     // Removes the folders the setup wizard created itself (its pages' folders and the parents
@@ -254,6 +259,12 @@ private:
     // aside with a file that now has bytes; null when there is none.
     CqvRunningHotFolderProcess* nextRunnableJob(const CqvRunningHotFolderProcess* besides = nullptr) const;
     void retryKeptFiles();
+    // While the running job saves, thumbnails and files its result, the next job loads and
+    // processes beside it, when the memory budget has room for it.
+    void launchAheadJob();
+    void connectJob(CqvRunningHotFolderProcess* job);
+    // The running job has ended: the job ahead takes its place and goes on.
+    void promoteAheadJob();
     // The recheck timer runs while something waits for a folder or for a file's contents.
     void updateRecheckTimer();
 
@@ -270,8 +281,12 @@ private:
     QSet<QString> mKnownFiles;
     QFileSystemWatcher* mWatcher = nullptr;
     std::unique_ptr<QThread> mWorker;
-    // Lives in the worker thread: priority changes run there.
+    std::unique_ptr<QThread> mAheadWorker;
+    // Live in the worker threads: priority changes run there.
     QObject* mWorkerAnchor = nullptr;
+    QObject* mAheadAnchor = nullptr;
+    // The job started while mRunning saves and files; it ends only after mRunning.
+    CqvRunningHotFolderProcess* mAhead = nullptr;
     std::atomic<int> mWorkerNice{0};
     bool mJobRunning = false;
     // The job launched last, while it runs.
