@@ -973,6 +973,13 @@ void CqvHotFolder::slotRunningProcessStateChanged(EqvHotFolderProcessState state
         emit signalPendingProcessRemoved(job);
         // Only now, with the row stored and the original filed, may the job ahead save and end.
         if (!mRunning) promoteAheadJob();
+        // A job that had failed already when a stop came is not cancelled: it ends as failed, and
+        // may be the last one the stop waited for.
+        if (mState == EqvState_Stopping || !mEnabled) {
+            noteStoppedJobGone();
+            emit job->signalUpdate(-1);
+            return;
+        }
         if (isActive()) launchNextProcess();
     } else if (job && job == mRunning && state == EqvHotFolderProcessState_Saving && isActive()) {
         // The running job's picture has gone to its writer: the next one may load beside it.
@@ -1005,6 +1012,11 @@ void CqvHotFolder::slotRunningProcessHasStopped()
         emit signalPendingProcessRemoved(job);
         job->deleteLater();
     }
+    noteStoppedJobGone();
+}
+
+void CqvHotFolder::noteStoppedJobGone()
+{
     if (mPending.isEmpty() && mState == EqvState_Stopping) {
         mJobRunning = false;
         mState = EqvState_Stopped;

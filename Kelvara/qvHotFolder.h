@@ -265,6 +265,9 @@ private:
     void connectJob(CqvRunningHotFolderProcess* job);
     // The running job has ended: the job ahead takes its place and goes on.
     void promoteAheadJob();
+    // A job of a stopping folder (or of a program leaving) has gone: the last one pauses the
+    // folder, and the program hears of each.
+    void noteStoppedJobGone();
     // The recheck timer runs while something waits for a folder or for a file's contents.
     void updateRecheckTimer();
 

@@ -348,6 +348,66 @@ TEST(RunningHotFolderProcess, TheNextJobLoadsBesideTheSavingOneAndEndsAfterIt)
     CqvHotFolderOptions::instance().setMemoryBudgetMB(0);
 }
 
+// A stop while the job ahead waits for its turn: one with its result winds down (nothing of it
+// saved or filed, its file stays for the next start); one that had failed already ends as
+// failed after the job before it. Either way the folder pauses.
+TEST(RunningHotFolderProcess, AStopWakesTheJobAheadWhichLeavesItsFileWhereItIs)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    CqvHotFolderOptions::instance().setMemoryBudgetMB(0);
+    for (const bool secondIsSound : {true, false}) {
+        SqvHotFolderDirs dirs;
+        ASSERT_TRUE(convert({"-size", "3000x2000", "gradient:red-blue", "-depth", "16", "-type", "TrueColor",
+            "-compress", "none", dirs.source + "/a.tif"}));
+        if (secondIsSound) {
+            ASSERT_TRUE(convert({"-size", "64x48", "gradient:green-white", "-depth", "8", "-type", "TrueColor",
+                "-compress", "none", dirs.source + "/b.tif"}));
+        } else {
+            QFile corrupt(dirs.source + "/b.tif");
+            ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
+            corrupt.write(QByteArray("II*\0", 4) + QByteArray(4096, '\x7f'));
+        }
+        SqvHotFolderExportAttributes out = tiffOutput(8);
+        out.outputSize = QSize(1500, 1500);
+        SqvRunningFolder running(dirs.general("Stop"), out);
+        QSignalSpy paused(running.folder.get(), &CqvHotFolder::signalPaused);
+        int jobs = 0;
+        running.onNewJob = [&](CqvRunningHotFolderProcess* job) {
+            if (++jobs != 1) return;
+            // the first job's end, before the folder lets the second go on
+            QObject::connect(job, &CqvRunningHotFolderProcess::signalStateChanged, running.folder.get(),
+                [&](EqvHotFolderProcessState state) {
+                    if (state == EqvHotFolderProcessState_OK) running.folder->setActive(false, false);
+                },
+                Qt::QueuedConnection);
+        };
+        running.folder->setActive(true, false);
+        ASSERT_EQ(jobs, 2);
+        ASSERT_TRUE(paused.wait(NqvTestEnv::kPatienceMs) || paused.count() == 1) << secondIsSound;
+        EXPECT_FALSE(running.folder->isBusy());
+        ASSERT_EQ(running.finished.size(), secondIsSound ? 1 : 2) << secondIsSound;
+        EXPECT_EQ(running.finished.first()->sourceFileName(), "a.tif");
+        EXPECT_TRUE(QFileInfo(running.finished.first()->outputPath()).size() > 0);
+        EXPECT_TRUE(QFileInfo::exists(dirs.archive + "/a.tif"));
+        EXPECT_TRUE(QDir(dirs.destination).entryList({"b*"}, QDir::Files).isEmpty()) << secondIsSound;
+        if (secondIsSound) {
+            EXPECT_EQ(running.stopped, 1);
+            EXPECT_TRUE(QFileInfo::exists(dirs.source + "/b.tif"));
+            EXPECT_FALSE(QFileInfo::exists(dirs.archive + "/b.tif"));
+            EXPECT_FALSE(QFileInfo::exists(dirs.error + "/b.tif"));
+        } else {
+            // failed before the stop came: it ends as failed after the first, filed as such
+            EXPECT_EQ(running.stopped, 0);
+            EXPECT_EQ(running.finished.at(1)->sourceFileName(), "b.tif");
+            EXPECT_EQ(running.finished.at(1)->state(), EqvHotFolderProcessState_Failed);
+            EXPECT_FALSE(QFileInfo::exists(dirs.source + "/b.tif"));
+            EXPECT_TRUE(QFileInfo::exists(dirs.archive + "/b.tif"));
+            EXPECT_TRUE(QFileInfo::exists(dirs.error + "/b.tif"));
+        }
+        EXPECT_EQ(CqvHotFolderController::instance().sourceFileLockCount(dirs.source + "/b.tif"), 0);
+    }
+}
+
 // Written in 300 ms steps, the file is loaded only once complete; the JPEG result is sound.
 TEST(RunningHotFolderProcess, AGrowingFileIsTakenAtItsFinalSize)
 {
