@@ -26,8 +26,9 @@ enum EqvHotFolderProcessState : int;
 bool checkForwardErrorState(const QString& path);
 
 // One watched folder of the colour server: its definition, the checks of that definition with
-// their error texts, the watch over its source folder and the queue of its jobs, which run one
-// after the other on a worker thread of the folder's own.
+// their error texts, the watch over its source folder and the queue of its jobs, which end one
+// after the other on two worker threads of the folder's own: while one job saves and files, the
+// next one loads and processes beside it.
 class CqvHotFolder : public QObject
 {
     Q_OBJECT
