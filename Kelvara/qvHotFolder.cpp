@@ -170,13 +170,16 @@ bool checkForwardErrorState(const QString& path)
 
 CqvHotFolder::CqvHotFolder(QObject* parent)
     : QObject(parent), mWatcher(new QFileSystemWatcher(this)), mWorker(std::make_unique<QThread>()),
-      mTemplate(std::make_unique<SqvProcessParameters>())
+      mAheadWorker(std::make_unique<QThread>()), mTemplate(std::make_unique<SqvProcessParameters>())
 {
     Q_UNUSED(registeredFolderType);
     mCms = defaultCmsAttributes();
     mWorkerAnchor = new QObject;
     mWorkerAnchor->moveToThread(mWorker.get());
     mWorker->start(QThread::NormalPriority);
+    mAheadAnchor = new QObject;
+    mAheadAnchor->moveToThread(mAheadWorker.get());
+    mAheadWorker->start(QThread::NormalPriority);
     liveFolders().append(this);
 }
 
@@ -188,9 +191,12 @@ CqvHotFolder::~CqvHotFolder()
         mBusyTimer->deleteLater();
     }
     mWorker->quit();
+    mAheadWorker->quit();
     mWorker->wait();
-    // Its thread has ended: nothing can run on the anchor any more.
+    mAheadWorker->wait();
+    // Their threads have ended: nothing can run on the anchors any more.
     delete mWorkerAnchor;
+    delete mAheadAnchor;
 }
 
 SqvHotFolderCmsAttributes CqvHotFolder::defaultCmsAttributes()
@@ -298,24 +304,28 @@ void CqvHotFolder::resetWatcher()
 void CqvHotFolder::applyThreadPriority()
 {
     const int wanted = niceValueFor(mGeneral.priority);
-    QMetaObject::invokeMethod(
-        mWorkerAnchor,
-        [this, wanted]() {
-            const id_t thread = id_t(::syscall(SYS_gettid));
-            int nice = wanted;
-            if (::setpriority(PRIO_PROCESS, thread, nice) != 0) {
-                // Without the right to raise, high and urgent run as normal ones.
-                if (nice < 0) nice = 0;
-                if (::setpriority(PRIO_PROCESS, thread, nice) != 0)
-                    qvDebug("CqvHotFolder::applyThreadPriority : Warning: the worker thread keeps its priority (%s)",
-                        strerror(errno));
-            }
-            errno = 0;
-            const int now = ::getpriority(PRIO_PROCESS, thread);
-            mWorkerNice = now;
-            emit signalWorkerPriorityApplied(now);
-        },
-        Qt::QueuedConnection);
+    for (QObject* anchor : {mWorkerAnchor, mAheadAnchor}) {
+        const bool report = anchor == mWorkerAnchor;
+        QMetaObject::invokeMethod(
+            anchor,
+            [this, wanted, report]() {
+                const id_t thread = id_t(::syscall(SYS_gettid));
+                int nice = wanted;
+                if (::setpriority(PRIO_PROCESS, thread, nice) != 0) {
+                    // Without the right to raise, high and urgent run as normal ones.
+                    if (nice < 0) nice = 0;
+                    if (::setpriority(PRIO_PROCESS, thread, nice) != 0 && report)
+                        qvDebug("CqvHotFolder::applyThreadPriority : Warning: the worker thread keeps its priority (%s)",
+                            strerror(errno));
+                }
+                if (!report) return;
+                errno = 0;
+                const int now = ::getpriority(PRIO_PROCESS, thread);
+                mWorkerNice = now;
+                emit signalWorkerPriorityApplied(now);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 // ---- checks ----
@@ -850,14 +860,10 @@ void CqvHotFolder::launchNextProcess()
             if (!job) job = mPending.first();
             mJobRunning = true;
             mRunning = job;
+            job->setRunsAhead(false);
             job->moveToThread(mWorker.get());
             connect(this, &CqvHotFolder::signalLaunchProcess, job, &CqvRunningHotFolderProcess::slotRun);
-            connect(job, &CqvRunningHotFolderProcess::signalStateChanged, this,
-                &CqvHotFolder::slotRunningProcessStateChanged);
-            connect(job, &CqvRunningHotFolderProcess::signalProcessingStopped, this,
-                &CqvHotFolder::slotRunningProcessHasStopped);
-            connect(job, &CqvRunningHotFolderProcess::signalSteppedAside, this,
-                &CqvHotFolder::slotRunningProcessSteppedAside);
+            connectJob(job);
             CqvHotFolderController::instance().runningJobModel()->addAnimatedProcess(job);
             emit signalLaunchProcess();
         }
@@ -865,6 +871,49 @@ void CqvHotFolder::launchNextProcess()
     // A running job that only waits for an empty file lets the others go first.
     if (mJobRunning && mRunning && nextRunnableJob(mRunning)) mRunning->requestStepAside();
     emit signalUpdate(1);
+}
+
+void CqvHotFolder::connectJob(CqvRunningHotFolderProcess* job)
+{
+    connect(job, &CqvRunningHotFolderProcess::signalStateChanged, this, &CqvHotFolder::slotRunningProcessStateChanged);
+    connect(job, &CqvRunningHotFolderProcess::signalProcessingStopped, this,
+        &CqvHotFolder::slotRunningProcessHasStopped);
+    connect(job, &CqvRunningHotFolderProcess::signalSteppedAside, this, &CqvHotFolder::slotRunningProcessSteppedAside);
+}
+
+qint64 CqvHotFolder::jobMemoryInUse()
+{
+    qint64 bytes = 0;
+    for (const CqvHotFolder* folder : liveFolders())
+        for (const CqvRunningHotFolderProcess* job : {folder->mRunning, folder->mAhead})
+            if (job) bytes += job->memoryEstimate();
+    return bytes;
+}
+
+void CqvHotFolder::launchAheadJob()
+{
+    if (mState != EqvState_Active || !mRunning || mAhead || !checkFilingFolders()) return;
+    CqvRunningHotFolderProcess* job = nextRunnableJob(mRunning);
+    // A file still empty would only wait there; it gets its turn as the running job.
+    if (!job || job->isSetAside() || QFileInfo(job->sourceFilePath()).size() <= 0) return;
+    // The running jobs of every folder count: several folders share the machine's memory.
+    if (jobMemoryInUse() + job->memoryEstimate() > CqvHotFolderOptions::instance().memoryBudgetBytes()) return;
+    mAhead = job;
+    job->setRunsAhead(true);
+    // The thread the running job does not use: its process step blocks the thread it runs on.
+    job->moveToThread(mRunning->thread() == mWorker.get() ? mAheadWorker.get() : mWorker.get());
+    connectJob(job);
+    CqvHotFolderController::instance().runningJobModel()->addAnimatedProcess(job);
+    QMetaObject::invokeMethod(job, &CqvRunningHotFolderProcess::slotRun, Qt::QueuedConnection);
+}
+
+void CqvHotFolder::promoteAheadJob()
+{
+    if (!mAhead) return;
+    mRunning = mAhead;
+    mAhead = nullptr;
+    mJobRunning = true;
+    mRunning->letGoOn();
 }
 
 CqvRunningHotFolderProcess* CqvHotFolder::nextRunnableJob(const CqvRunningHotFolderProcess* besides) const
@@ -884,9 +933,11 @@ void CqvHotFolder::slotRunningProcessSteppedAside(CqvRunningHotFolderProcess* jo
     // A job dropped by a stop meanwhile is gone from the list and may be deleted already.
     if (!mPending.contains(job)) return;
     disconnectJob(job);
+    if (mAhead == job) mAhead = nullptr;
     if (mRunning == job) {
         mRunning = nullptr;
         mJobRunning = false;
+        promoteAheadJob();
     }
     updateRecheckTimer();
     if (mState == EqvState_Active) launchNextProcess();
@@ -909,14 +960,30 @@ void CqvHotFolder::slotRunningProcessStateChanged(EqvHotFolderProcessState state
     auto* job = qobject_cast<CqvRunningHotFolderProcess*>(sender());
     if (job && (state == EqvHotFolderProcessState_OK || state == EqvHotFolderProcessState_Failed)) {
         disconnectJob(job);
-        mJobRunning = false;
-        mRunning = nullptr;
+        if (job == mAhead) {
+            mAhead = nullptr;
+        } else {
+            mJobRunning = false;
+            mRunning = nullptr;
+        }
         mPending.removeAll(job);
         emit signalNewFinishedProcess(job);
         // Its row is stored by now: nothing is left for a next start to finish.
         job->removeJobNote();
         emit signalPendingProcessRemoved(job);
+        // Only now, with the row stored and the original filed, may the job ahead save and end.
+        if (!mRunning) promoteAheadJob();
+        // A job that had failed already when a stop came is not cancelled: it ends as failed, and
+        // may be the last one the stop waited for.
+        if (mState == EqvState_Stopping || !mEnabled) {
+            noteStoppedJobGone();
+            emit job->signalUpdate(-1);
+            return;
+        }
         if (isActive()) launchNextProcess();
+    } else if (job && job == mRunning && state == EqvHotFolderProcessState_Saving && isActive()) {
+        // The running job's picture has gone to its writer: the next one may load beside it.
+        launchAheadJob();
     }
     if (isActive()) {
         if (job) emit job->signalUpdate(-1);
@@ -937,10 +1004,19 @@ void CqvHotFolder::slotRunningProcessHasStopped()
                     .arg(job->source().fileName()));
         disconnectJob(job);
         mPending.removeAll(job);
-        if (mRunning == job) mRunning = nullptr;
+        if (mAhead == job) mAhead = nullptr;
+        if (mRunning == job) {
+            mRunning = nullptr;
+            promoteAheadJob();
+        }
         emit signalPendingProcessRemoved(job);
         job->deleteLater();
     }
+    noteStoppedJobGone();
+}
+
+void CqvHotFolder::noteStoppedJobGone()
+{
     if (mPending.isEmpty() && mState == EqvState_Stopping) {
         mJobRunning = false;
         mState = EqvState_Stopped;
@@ -956,8 +1032,12 @@ void CqvHotFolder::cancelPendingProcesses()
 {
     disconnect(mWatcher, &QFileSystemWatcher::directoryChanged, this, &CqvHotFolder::slotDirectoryChanged);
     // The started job need not be the first: one waiting for an empty file may have stepped aside.
+    // A job ahead that waits for its turn is woken to wind down.
     for (CqvRunningHotFolderProcess* job : qAsConst(mPending))
-        if (job->isStarted()) job->cancel();
+        if (job->isStarted()) {
+            job->cancel();
+            job->letGoOn();
+        }
     mKnownFiles.clear();
     // The next start lists every file again and looks at the folders anew.
     mKeptForRetry.clear();
@@ -977,6 +1057,7 @@ void CqvHotFolder::cancelPendingProcesses()
             mJobRunning = false;
             mRunning = nullptr;
         }
+        if (job == mAhead) mAhead = nullptr;
         job->cancel();
         disconnectJob(job);
         it = mPending.erase(it);

@@ -26,8 +26,9 @@ enum EqvHotFolderProcessState : int;
 bool checkForwardErrorState(const QString& path);
 
 // One watched folder of the colour server: its definition, the checks of that definition with
-// their error texts, the watch over its source folder and the queue of its jobs, which run one
-// after the other on a worker thread of the folder's own.
+// their error texts, the watch over its source folder and the queue of its jobs, which end one
+// after the other on two worker threads of the folder's own: while one job saves and files, the
+// next one loads and processes beside it.
 class CqvHotFolder : public QObject
 {
     Q_OBJECT
@@ -204,6 +205,11 @@ public:
 
     // The worker thread (its jobs run there) and the nice value it last took (0 until then).
     QThread* workerThread() const { return mWorker.get(); }
+    // The second worker thread: the job started while the one before it saves and files runs
+    // there, and the two threads take turns from then on.
+    QThread* aheadWorkerThread() const { return mAheadWorker.get(); }
+    // What the running jobs of all folders hold in memory now, by their estimates.
+    static qint64 jobMemoryInUse();
     int workerNiceValue() const { return mWorkerNice.load(); }
 
     // Removes the folders the setup wizard created itself (its pages' folders and the parents
@@ -254,6 +260,15 @@ private:
     // aside with a file that now has bytes; null when there is none.
     CqvRunningHotFolderProcess* nextRunnableJob(const CqvRunningHotFolderProcess* besides = nullptr) const;
     void retryKeptFiles();
+    // While the running job saves, thumbnails and files its result, the next job loads and
+    // processes beside it, when the memory budget has room for it.
+    void launchAheadJob();
+    void connectJob(CqvRunningHotFolderProcess* job);
+    // The running job has ended: the job ahead takes its place and goes on.
+    void promoteAheadJob();
+    // A job of a stopping folder (or of a program leaving) has gone: the last one pauses the
+    // folder, and the program hears of each.
+    void noteStoppedJobGone();
     // The recheck timer runs while something waits for a folder or for a file's contents.
     void updateRecheckTimer();
 
@@ -270,8 +285,12 @@ private:
     QSet<QString> mKnownFiles;
     QFileSystemWatcher* mWatcher = nullptr;
     std::unique_ptr<QThread> mWorker;
-    // Lives in the worker thread: priority changes run there.
+    std::unique_ptr<QThread> mAheadWorker;
+    // Live in the worker threads: priority changes run there.
     QObject* mWorkerAnchor = nullptr;
+    QObject* mAheadAnchor = nullptr;
+    // The job started while mRunning saves and files; it ends only after mRunning.
+    CqvRunningHotFolderProcess* mAhead = nullptr;
     std::atomic<int> mWorkerNice{0};
     bool mJobRunning = false;
     // The job launched last, while it runs.

@@ -12,6 +12,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
 
+#include <unistd.h>
+
 namespace {
 const char kFileName[] = "HotFolderOptions.xml";
 const QChar kListSeparator = QLatin1Char('\t');
@@ -85,6 +87,7 @@ void CqvHotFolderOptions::load()
     setAnimationMSecs(readInt(set, "HotFolderAnimationMSecs", mAnimationMSecs));
     setInitialProcessSorting(readInt(set, "InitialProcessSorting", mInitialSorting));
     setQuietPeriodMSecs(readInt(set, "HotFolderQuietPeriodMSecs", mQuietPeriodMSecs));
+    setMemoryBudgetMB(readInt(set, "HotFolderMemoryBudgetMB", mMemoryBudgetMB));
     mImageViewer = readText(set, "HotFolderImageViewerApplication");
     readBool(set, "GqvParam_HotFolderDetailsVisible", mDetailsVisible);
     if (set.isEmpty()) {
@@ -115,6 +118,7 @@ bool CqvHotFolderOptions::save() const
     set.setValue("HotFolderAnimationMSecs", mAnimationMSecs);
     set.setValue("InitialProcessSorting", mInitialSorting);
     set.setValue("HotFolderQuietPeriodMSecs", mQuietPeriodMSecs);
+    set.setValue("HotFolderMemoryBudgetMB", mMemoryBudgetMB);
     set.setValue("HotFolderImageViewerApplication", mImageViewer);
     set.setValue("GqvParam_HotFolderDetailsVisible", mDetailsVisible);
     const SqvSaveStatus saved = saveParameterSetFile(filePath(), set);
@@ -186,6 +190,25 @@ void CqvHotFolderOptions::setInitialProcessSorting(int sorting)
 void CqvHotFolderOptions::setQuietPeriodMSecs(int milliseconds)
 {
     storeClamped(mQuietPeriodMSecs, milliseconds, 0, maxQuietPeriodMSecs, "setQuietPeriodMSecs");
+}
+
+void CqvHotFolderOptions::setMemoryBudgetMB(int megabytes)
+{
+    storeClamped(mMemoryBudgetMB, megabytes, 0, maxMemoryBudgetMB, "setMemoryBudgetMB");
+}
+
+qint64 CqvHotFolderOptions::defaultMemoryBudgetBytes()
+{
+    constexpr qint64 kAtMost = qint64(1) << 30;
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0) return kAtMost;
+    return qMin(kAtMost, qint64(pages) * pageSize / 4);
+}
+
+qint64 CqvHotFolderOptions::memoryBudgetBytes() const
+{
+    return mMemoryBudgetMB > 0 ? qint64(mMemoryBudgetMB) << 20 : defaultMemoryBudgetBytes();
 }
 
 int CqvHotFolderOptions::language() const

@@ -18,6 +18,7 @@ class CqvHotFolderOptions : public QObject, public CqvSingleton<CqvHotFolderOpti
 public:
     static constexpr int maxAnimationMSecs = 1000;
     static constexpr int maxQuietPeriodMSecs = 600000;
+    static constexpr int maxMemoryBudgetMB = 1 << 20;
     static constexpr int minFinishedProcessItemHeight = 20;
     static constexpr int maxFinishedProcessItemHeight = 80;
 
@@ -65,6 +66,13 @@ public:
     // system cannot tell whether a writer still has it open (network mounts).
     int quietPeriodMSecs() const { return mQuietPeriodMSecs; }
     void setQuietPeriodMSecs(int milliseconds);
+    // What the running jobs of all folders may hold in memory together before a job is started
+    // beside the one that saves (one job per folder always runs). 0 stands for the default:
+    // a quarter of the machine's memory, at most 1 GB.
+    int memoryBudgetMB() const { return mMemoryBudgetMB; }
+    void setMemoryBudgetMB(int megabytes);
+    qint64 memoryBudgetBytes() const;
+    static qint64 defaultMemoryBudgetBytes();
     const QString& imageViewerApplication() const { return mImageViewer; }
     void setImageViewerApplication(const QString& path) { mImageViewer = path; }
     bool detailsVisible() const { return mDetailsVisible; }
@@ -94,6 +102,7 @@ private:
     // Network copies and scanners pause for seconds between chunks; a long quiet period costs
     // only files on such mounts.
     int mQuietPeriodMSecs = 5000;
+    int mMemoryBudgetMB = 0;
     QString mImageViewer;
     bool mDetailsVisible = true;
 };

@@ -167,6 +167,40 @@ void CqvRunningHotFolderProcess::advanceAnimation()
     emit signalUpdate(2);
 }
 
+void CqvRunningHotFolderProcess::letGoOn()
+{
+    QMetaObject::invokeMethod(this, &CqvRunningHotFolderProcess::slotGoOn, Qt::QueuedConnection);
+}
+
+void CqvRunningHotFolderProcess::slotGoOn()
+{
+    mAhead = false;
+    if (!mHeldStep) return;
+    const std::function<void()> step = std::move(mHeldStep);
+    mHeldStep = nullptr;
+    step();
+}
+
+bool CqvRunningHotFolderProcess::waitsForTurn(std::function<void()> step)
+{
+    if (!mAhead.load() || isCancelled()) return false;
+    mHeldStep = std::move(step);
+    return true;
+}
+
+qint64 CqvRunningHotFolderProcess::memoryEstimate() const
+{
+    qint64 bytes = mLoadedBytes.load();
+    if (bytes <= 0) {
+        // Before the load: an uncompressed file is about its picture's size; a JPEG unpacks
+        // to about ten times its bytes.
+        const QFileInfo now(sourceFilePath());
+        const QString suffix = now.suffix().toLower();
+        bytes = now.size() * (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ? 10 : 1);
+    }
+    return 2 * bytes;
+}
+
 bool CqvRunningHotFolderProcess::storeState(EqvHotFolderProcessState state)
 {
     // A cancel from the main thread may come at any moment: Cancelling is never overwritten.
@@ -342,6 +376,9 @@ void CqvRunningHotFolderProcess::slotLoadingThreadHasFinished(bool ok)
     }
     CqvBitmapBase* bitmap = thread->takeBitmap();
     CqvBitmapBase* infrared = thread->takeBitmapIR();
+    if (bitmap)
+        mLoadedBytes = qint64(bitmap->getWidth()) * bitmap->getHeight() * bitmap->getChannelCount()
+            * qMax(1, (bitmap->getBitsPerChannel() + 7) / 8);
     if (isCancelled() || !bitmap) {
         delete bitmap;
         delete infrared;
@@ -530,7 +567,10 @@ void CqvRunningHotFolderProcess::slotCtrlThreadHasFinished(bool ok)
             return;
         }
         if (result) {
-            startSaving(result);
+            // Ahead of the job before it: the result waits in memory until that one has ended.
+            mHeldResult.reset(result);
+            if (waitsForTurn([this] { startSaving(mHeldResult.release()); })) return;
+            startSaving(mHeldResult.release());
             return;
         }
         storeState(EqvHotFolderProcessState_Failed);
@@ -782,6 +822,8 @@ EqvHotFolderProcessState CqvRunningHotFolderProcess::fileOriginal(EqvHotFolderPr
 void CqvRunningHotFolderProcess::finish()
 {
     if (mFinished) return;
+    // A job ahead that ends early (a failed load, a vanished file) is filed and announced in turn.
+    if (waitsForTurn([this] { finish(); })) return;
     mFinished = true;
     EqvHotFolderProcessState end = state();
     bool archivedByMove = false;

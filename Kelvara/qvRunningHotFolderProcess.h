@@ -8,6 +8,7 @@
 #include <QtCore/QFileInfo>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class CqvBitmapBase;
@@ -78,6 +79,18 @@ public:
     bool isStarted() const;
     void advanceAnimation();
 
+    // A job started while the one before it in its folder still saves and files: it loads and
+    // processes, but it neither saves, files nor ends before its folder lets it go on (from the
+    // main thread, before the start). Results, archive copies and finished rows so keep the
+    // folder's order.
+    void setRunsAhead(bool ahead) { mAhead = ahead; }
+    // The job before it has ended (or the job is cancelled): it goes on from where it waited.
+    // From the main thread; the rest runs on the job's own thread.
+    void letGoOn();
+    // What the job holds in memory while it runs: its picture and the working copy beside it,
+    // as loaded, or as guessed from the file before then.
+    qint64 memoryEstimate() const;
+
     // ---- the steps, open to the tests ----
     bool prepareForStart();
     // The chain steps that the loaded picture needs: scaling to fit the target size (never
@@ -107,10 +120,14 @@ public slots:
     void slotLoadingThreadHasFinished(bool ok);
     void slotCtrlThreadHasFinished(bool ok);
     void slotSavingThreadHasFinished(bool ok);
+    void slotGoOn();
 
 private:
     // A step of the job moved on: the state is stored and announced (never over Cancelling).
     void changeState(EqvHotFolderProcessState state);
+    // True when the job runs ahead and is to wait: `step` runs once its folder lets it go on.
+    // A cancelled job never waits.
+    bool waitsForTurn(std::function<void()> step);
     // Stores the state unless a cancel came first; false then.
     bool storeState(EqvHotFolderProcessState state);
     bool isCancelled() const { return state() == EqvHotFolderProcessState_Cancelling; }
@@ -170,6 +187,11 @@ private:
     bool mCopiesDone = true;
     // The source was rewritten in place while the job ran.
     bool mRewritten = false;
+    std::atomic<bool> mAhead{false};
+    // What the job does once it may go on, and the result that waits with it.
+    std::function<void()> mHeldStep;
+    std::unique_ptr<CqvBitmapBase> mHeldResult;
+    std::atomic<qint64> mLoadedBytes{0};
 };
 
 Q_DECLARE_METATYPE(CqvRunningHotFolderProcess*)

@@ -8,6 +8,9 @@
 #include <QtCore/QLocale>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <unistd.h>
+
 namespace {
 void writeOptionsFile(const CqvParameterSet& set)
 {
@@ -36,6 +39,7 @@ void resetOptions()
     o.setInitialProcessSorting(0);
     o.setImageViewerApplication({});
     o.setDetailsVisible(true);
+    o.setMemoryBudgetMB(0);
     // last: a changed list of running folders is written at once
     QFile::remove(CqvHotFolderOptions::filePath());
 }
@@ -75,6 +79,8 @@ TEST(HotFolderOptions, OutOfRangeValuesFromTheFileAreClampedAndLogged)
             "CqvHotFolderOptions::setProcessDataBaseDuration has been called with a non-valid parameter. Setting to 0."},
         {"HotFolderProcessDataBaseDuration", 3, 3, nullptr},
         {"HotFolderAnimationMSecs", 250, 250, nullptr},
+        {"HotFolderMemoryBudgetMB", -1, 0,
+            "CqvHotFolderOptions::setMemoryBudgetMB has been called with a non-valid parameter. Setting to 0"},
     };
     CqvHotFolderOptions& o = CqvHotFolderOptions::instance();
     for (const Case& c : cases) {
@@ -90,6 +96,7 @@ TEST(HotFolderOptions, OutOfRangeValuesFromTheFileAreClampedAndLogged)
             : key == "InitialProcessSorting"                     ? o.initialProcessSorting()
             : key == "HotFolderActualModeTabIndex"               ? o.actualModeTabIndex()
             : key == "HotFolderActualAttributeTabIndex"          ? o.actualAttributeTabIndex()
+            : key == "HotFolderMemoryBudgetMB"                   ? o.memoryBudgetMB()
                                                                  : o.processDataBaseDuration();
         EXPECT_EQ(loaded, c.loaded) << c.key << " " << c.stored;
         if (c.log)
@@ -117,6 +124,7 @@ TEST(HotFolderOptions, SavedOptionsComeBackAndTheLanguageStaysOutOfTheFile)
     o.setInitialProcessSorting(1);
     o.setImageViewerApplication("/usr/bin/viewer with blank");
     o.setDetailsVisible(false);
+    o.setMemoryBudgetMB(300);
     o.setLanguage(int(QLocale::German));
     o.save();
 
@@ -149,8 +157,13 @@ TEST(HotFolderOptions, SavedOptionsComeBackAndTheLanguageStaysOutOfTheFile)
     EXPECT_EQ(o.initialProcessSorting(), 1);
     EXPECT_EQ(o.imageViewerApplication(), "/usr/bin/viewer with blank");
     EXPECT_FALSE(o.detailsVisible());
+    EXPECT_EQ(o.memoryBudgetMB(), 300);
+    EXPECT_EQ(o.memoryBudgetBytes(), qint64(300) << 20);
     EXPECT_EQ(o.language(), int(QLocale::German));
     resetOptions();
+    // unset: a quarter of the machine's memory, never more than 1 GB
+    const qint64 memory = qint64(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGE_SIZE);
+    EXPECT_EQ(o.memoryBudgetBytes(), std::min<qint64>(qint64(1) << 30, memory / 4));
 }
 
 TEST(HotFolderOptions, AMissingOrDamagedFileLeavesTheDefaults)

@@ -6,6 +6,7 @@
 #include "Kelvara/qvFinishedHotFolderProcessModel.h"
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderController.h"
+#include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
 #include "qvKelvaraFixtures.h"
 #include "qvTestBitmaps.h"
@@ -276,6 +277,146 @@ TEST(RunningHotFolderProcess, ABigTiffComesOutScaledAndACorruptOneFails)
     EXPECT_TRUE(QFileInfo::exists(dirs.archive + "/broken.tif"));
     EXPECT_TRUE(QFileInfo::exists(dirs.error + "/broken.tif"));
     EXPECT_FALSE(QFileInfo::exists(dirs.source + "/broken.tif"));
+}
+
+// While a job saves, thumbnails and files its result, the next one loads and processes on the
+// folder's other thread, if the memory budget has room for both; it saves, files and ends only
+// after the job before it, so results, archive copies and finished rows keep the folder's order.
+TEST(RunningHotFolderProcess, TheNextJobLoadsBesideTheSavingOneAndEndsAfterIt)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    struct Case
+    {
+        int budgetMB;
+        bool ahead;
+    };
+    // 0: the default budget; 1 MB has no room beside the first picture (36 MB)
+    for (const Case c : {Case {0, true}, Case {1, false}}) {
+        CqvHotFolderOptions::instance().setMemoryBudgetMB(c.budgetMB);
+        SqvHotFolderDirs dirs;
+        ASSERT_TRUE(convert({"-size", "3000x2000", "gradient:red-blue", "-depth", "16", "-type", "TrueColor",
+            "-compress", "none", dirs.source + "/a.tif"}));
+        for (const char* name : {"b.tif", "c.tif"})
+            ASSERT_TRUE(convert({"-size", "64x48", "gradient:green-white", "-depth", "8", "-type", "TrueColor",
+                "-compress", "none", QDir(dirs.source).filePath(name)}));
+        SqvHotFolderExportAttributes out = tiffOutput(8);
+        out.outputSize = QSize(1500, 1500);
+        SqvRunningFolder running(dirs.general("Ahead"), out);
+        QList<CqvRunningHotFolderProcess*> jobs;
+        bool sawThumbnailStep = false;
+        QThread* secondThread = nullptr;
+        EqvHotFolderProcessState secondState = EqvHotFolderProcessState_Waiting;
+        bool secondUnsavedAtFirstEnd = false;
+        running.onNewJob = [&](CqvRunningHotFolderProcess* job) {
+            jobs.append(job);
+            if (jobs.size() != 1) return;
+            // Queued to the main thread as the folder's own connection, and connected before it: a
+            // state is seen here before the folder hears of it, and after the states before it.
+            QObject::connect(job, &CqvRunningHotFolderProcess::signalStateChanged, running.folder.get(),
+                [&](EqvHotFolderProcessState state) {
+                    if (jobs.size() < 2) return;
+                    CqvRunningHotFolderProcess* second = jobs.at(1);
+                    if (state == EqvHotFolderProcessState_CreatingThumbnail) {
+                        // the folder has seen the first job's Saving by now
+                        sawThumbnailStep = true;
+                        secondThread = second->thread();
+                        secondState = second->state();
+                    } else if (state == EqvHotFolderProcessState_OK) {
+                        secondUnsavedAtFirstEnd = second->state() < EqvHotFolderProcessState_OK
+                            && QDir(dirs.destination).entryList({"b*"}, QDir::Files).isEmpty()
+                            && !QFileInfo::exists(dirs.archive + "/b.tif")
+                            && QFileInfo::exists(dirs.source + "/b.tif");
+                    }
+                },
+                Qt::QueuedConnection);
+        };
+        running.folder->setActive(true, false);
+        ASSERT_EQ(jobs.size(), 3) << c.budgetMB;
+        ASSERT_TRUE(running.waitForFinished(3, NqvTestEnv::kPatienceMs)) << c.budgetMB;
+
+        EXPECT_TRUE(sawThumbnailStep) << c.budgetMB;
+        QThread* main = QCoreApplication::instance()->thread();
+        if (c.ahead) {
+            EXPECT_EQ(secondThread, running.folder->aheadWorkerThread()) << c.budgetMB;
+        } else {
+            EXPECT_EQ(secondThread, main) << c.budgetMB;
+            EXPECT_EQ(secondState, EqvHotFolderProcessState_Waiting) << c.budgetMB;
+        }
+        EXPECT_TRUE(secondUnsavedAtFirstEnd) << c.budgetMB;
+        ASSERT_EQ(running.finished.size(), 3);
+        QStringList order;
+        for (CqvRunningHotFolderProcess* job : running.finished) {
+            order << job->sourceFileName();
+            EXPECT_EQ(job->state(), EqvHotFolderProcessState_OK) << job->sourceFileName().toStdString();
+            EXPECT_TRUE(QFileInfo(job->outputPath()).size() > 0) << job->sourceFileName().toStdString();
+            EXPECT_TRUE(QFileInfo::exists(QDir(dirs.archive).filePath(job->sourceFileName())));
+            EXPECT_EQ(job->thread(), main);
+        }
+        EXPECT_EQ(order, QStringList({"a.tif", "b.tif", "c.tif"})) << c.budgetMB;
+        EXPECT_TRUE(QDir(dirs.source).entryList(QDir::Files).isEmpty());
+        EXPECT_FALSE(running.folder->isBusy());
+    }
+    CqvHotFolderOptions::instance().setMemoryBudgetMB(0);
+}
+
+// A stop while the job ahead waits for its turn: one with its result winds down (nothing of it
+// saved or filed, its file stays for the next start); one that had failed already ends as
+// failed after the job before it. Either way the folder pauses.
+TEST(RunningHotFolderProcess, AStopWakesTheJobAheadWhichLeavesItsFileWhereItIs)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    CqvHotFolderOptions::instance().setMemoryBudgetMB(0);
+    for (const bool secondIsSound : {true, false}) {
+        SqvHotFolderDirs dirs;
+        ASSERT_TRUE(convert({"-size", "3000x2000", "gradient:red-blue", "-depth", "16", "-type", "TrueColor",
+            "-compress", "none", dirs.source + "/a.tif"}));
+        if (secondIsSound) {
+            ASSERT_TRUE(convert({"-size", "64x48", "gradient:green-white", "-depth", "8", "-type", "TrueColor",
+                "-compress", "none", dirs.source + "/b.tif"}));
+        } else {
+            QFile corrupt(dirs.source + "/b.tif");
+            ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
+            corrupt.write(QByteArray("II*\0", 4) + QByteArray(4096, '\x7f'));
+        }
+        SqvHotFolderExportAttributes out = tiffOutput(8);
+        out.outputSize = QSize(1500, 1500);
+        SqvRunningFolder running(dirs.general("Stop"), out);
+        QSignalSpy paused(running.folder.get(), &CqvHotFolder::signalPaused);
+        int jobs = 0;
+        running.onNewJob = [&](CqvRunningHotFolderProcess* job) {
+            if (++jobs != 1) return;
+            // the first job's end, before the folder lets the second go on
+            QObject::connect(job, &CqvRunningHotFolderProcess::signalStateChanged, running.folder.get(),
+                [&](EqvHotFolderProcessState state) {
+                    if (state == EqvHotFolderProcessState_OK) running.folder->setActive(false, false);
+                },
+                Qt::QueuedConnection);
+        };
+        running.folder->setActive(true, false);
+        ASSERT_EQ(jobs, 2);
+        ASSERT_TRUE(paused.wait(NqvTestEnv::kPatienceMs) || paused.count() == 1) << secondIsSound;
+        EXPECT_FALSE(running.folder->isBusy());
+        ASSERT_EQ(running.finished.size(), secondIsSound ? 1 : 2) << secondIsSound;
+        EXPECT_EQ(running.finished.first()->sourceFileName(), "a.tif");
+        EXPECT_TRUE(QFileInfo(running.finished.first()->outputPath()).size() > 0);
+        EXPECT_TRUE(QFileInfo::exists(dirs.archive + "/a.tif"));
+        EXPECT_TRUE(QDir(dirs.destination).entryList({"b*"}, QDir::Files).isEmpty()) << secondIsSound;
+        if (secondIsSound) {
+            EXPECT_EQ(running.stopped, 1);
+            EXPECT_TRUE(QFileInfo::exists(dirs.source + "/b.tif"));
+            EXPECT_FALSE(QFileInfo::exists(dirs.archive + "/b.tif"));
+            EXPECT_FALSE(QFileInfo::exists(dirs.error + "/b.tif"));
+        } else {
+            // failed before the stop came: it ends as failed after the first, filed as such
+            EXPECT_EQ(running.stopped, 0);
+            EXPECT_EQ(running.finished.at(1)->sourceFileName(), "b.tif");
+            EXPECT_EQ(running.finished.at(1)->state(), EqvHotFolderProcessState_Failed);
+            EXPECT_FALSE(QFileInfo::exists(dirs.source + "/b.tif"));
+            EXPECT_TRUE(QFileInfo::exists(dirs.archive + "/b.tif"));
+            EXPECT_TRUE(QFileInfo::exists(dirs.error + "/b.tif"));
+        }
+        EXPECT_EQ(CqvHotFolderController::instance().sourceFileLockCount(dirs.source + "/b.tif"), 0);
+    }
 }
 
 // Written in 300 ms steps, the file is loaded only once complete; the JPEG result is sound.
