@@ -780,6 +780,8 @@ public slots:
     // The front frame's chain changed: a changed film type is taken over first (with the
     // negative previews), else the gradation histogram is asked for again.
     void slotFrontFrameUpdateHistogram();
+    // Descreening switched on for the front frame prepares its dimensions.
+    void slotFrontFrameDescreeningSwitched();
 
 private:
     // Fill the display bitmap from the 100 % sources while the 100 % preview is shown or
@@ -1112,6 +1114,8 @@ private:
     SqvPreviewRotation mPreviewRotation;
     int mWorkflowMode = 0;
     bool mWidgetImageFileBypass = false;
+    // Whether the front frame's descreening was on at its last chain change.
+    bool mFrontDescreeningOn = false;
     CqvPreviewManager* mPreviewManager = nullptr;
     // The status widget of the preview manager's window; null without one.
     CqvStatusWidget* windowStatusWidget() const;

@@ -700,6 +700,7 @@ void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
     mUi.actionShow_Jobs->setEnabled(!busy);
     if (imageFiles) mUi.actionShow_Jobs_ZRX->setEnabled(!busy);
     mUi.actionWorkflowActivate->setEnabled(!busy);
+    if (mJobManagerUI) mJobManagerUI->setPreviewBusy(busy);
     enable(mFocusGroup, !busy);
     slotUpdateFilterToolBar();
 }

@@ -368,8 +368,8 @@ TEST(MaskCloneTool, LivePaintingWhileARunGoesOnKeepsBothWhole)
     while (runs.load() < 5) QThread::msleep(1);
     stop.store(true);
     control.join();
-    // The working mask began as a copy of the empty listed one.
-    EXPECT_EQ(s.working->getUndoPaths().size(), 20u);
-    EXPECT_EQ(s.listed.mask()->getUndoPaths().size(), 20u);
-    EXPECT_EQ(s.filter.getUndoPaths().size(), 20u);
+    // Each new stroke joins the listed strokes: the one listed before and the 20 painted.
+    EXPECT_EQ(s.working->getUndoPaths().size(), 21u);
+    EXPECT_EQ(s.listed.mask()->getUndoPaths().size(), 21u);
+    EXPECT_EQ(s.filter.getUndoPaths().size(), 21u);
 }
