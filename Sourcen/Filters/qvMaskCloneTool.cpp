@@ -114,7 +114,7 @@ void CqvMaskCloneTool::setUndoPaths(const CqvCloneUndoPaths& paths)
     mUndoPaths.swap(snapshot);
 }
 
-void CqvMaskCloneTool::setUndoPathEnabled(int index, bool enabled)
+void CqvMaskCloneTool::setPathActive(int index, bool enabled)
 {
     {
         std::lock_guard<std::mutex> lock(mPathsMutex);
@@ -127,7 +127,7 @@ void CqvMaskCloneTool::setUndoPathEnabled(int index, bool enabled)
     CqvMaskList::instance().emitMaskContentChanged();
 }
 
-void CqvMaskCloneTool::removeUndoPath(int index)
+void CqvMaskCloneTool::removePath(int index)
 {
     CqvCloneUndoPathsSPtr snapshot;
     {

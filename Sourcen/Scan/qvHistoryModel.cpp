@@ -141,17 +141,19 @@ void CqvHistoryModel::removeCloneStrokes(const QList<CqvUndoCommand_Base*>& comm
     // The new stroke was added to the mask before its step is pushed, behind the removed ones.
     auto* newStroke = dynamic_cast<CqvUndoCommand_MaskCloneTool*>(incoming);
     bool removed = false;
-    // An entry can outlive its commands (a cleared stack): only those the stack still holds are read.
-    QSet<const QUndoCommand*> live;
+    // Only the undone commands, which the push is about to discard, take their strokes along: the
+    // rows trimmed here follow the view's selection, and an entry can outlive its commands (a
+    // cleared stack).
+    QSet<const QUndoCommand*> discarded;
     if (QUndoStack* stack = mFrame ? mFrame->getUndoStack() : nullptr)
-        for (int i = 0; i < stack->count(); ++i) live.insert(stack->command(i));
+        for (int i = stack->index(); i < stack->count(); ++i) discarded.insert(stack->command(i));
     // Last to first, so that the indices of the strokes still to remove stay valid.
     for (auto it = commands.crbegin(); it != commands.crend(); ++it) {
-        if (!live.contains(*it)) continue;
+        if (!discarded.contains(*it)) continue;
         const auto* stroke = dynamic_cast<const CqvUndoCommand_MaskCloneTool*>(*it);
         if (!stroke) continue;
         if (const auto mask = std::dynamic_pointer_cast<CqvMaskCloneTool>(masks.getMask(stroke->getMaskId()))) {
-            mask->removeUndoPath(stroke->pathIndex());
+            mask->removePath(stroke->pathIndex());
             removed = true;
             if (newStroke && newStroke->getMaskId() == stroke->getMaskId() && newStroke->pathIndex() > stroke->pathIndex())
                 newStroke->setPathIndex(newStroke->pathIndex() - 1);

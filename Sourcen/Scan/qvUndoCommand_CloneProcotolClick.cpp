@@ -22,5 +22,5 @@ void CqvUndoCommand_CloneProcotolClick::setStrokeActive(bool active)
     auto* panel = filter ? dynamic_cast<CqvFilterInterfaceCloneTool*>(filter->getInterface()) : nullptr;
     CqvCloneProtocolModel* model = panel ? panel->getProtocolModel() : nullptr;
     // The model's step switch takes the state a click finds, and sets the opposite.
-    if (model) model->toggleStep(mPathIndex, !active);
+    if (model) model->setPathActive(mPathIndex, !active);
 }

@@ -20,7 +20,7 @@ void CqvUndoCommand_MaskCloneTool::apply(bool redo)
     CqvMaskList& masks = CqvMaskList::instance();
     const auto mask = std::dynamic_pointer_cast<CqvMaskCloneTool>(masks.getMask(mMaskId));
     if (!mask) return;
-    mask->setUndoPathEnabled(mPathIndex, redo);
+    mask->setPathActive(mPathIndex, redo);
     masks.emitCloneProtocolToggled();
     CqvParameterSet set;
     set.setValue("CloneTool_MaskID", mMaskId);

@@ -311,7 +311,7 @@ TEST_F(UndoCommands, undoAndRedoOfACloneStrokeAndOfAProtocolClickSwitchTheStroke
     ASSERT_NE(model, nullptr);
     ASSERT_EQ(model->maskID(), id);
     // The user clicks the active stroke 0: it goes off, and the click is recorded.
-    model->toggleStep(0, true);
+    model->setPathActive(0, true);
     frame->slotPrepareUndoCloneProtocol(0, true);
     ASSERT_TRUE(mask->getUndoPaths()[0].disabled);
     stack()->undo();
