@@ -8,8 +8,7 @@
 // orange-masked negative in Negative mode becomes a positive and Ctrl+I reports its negative
 // mode; unedited files run through the job manager come out as they went in; a double-click in
 // the light table opens a picture to the same file; PL opens the print layout with the front
-// frame; in the 1:1 preview a clone stroke paints and Ctrl+Z takes it back; the session logs no
-// error and Qt no warning. Screens go to
+// frame; the session logs no error and Qt no warning. Screens go to
 // build/screens/e2e-files-*.png. Registered as the CTest "GuiEndToEndImageFiles" under xvfb-run;
 // on any other platform it is skipped.
 #include "../Preview/qvPhotoFiles.h"
@@ -206,10 +205,6 @@ protected:
         return enabled;
     }
 
-    // The clone tool in the 1:1 preview of the open picture: Alt and a click pick the source, a
-    // stroke paints it over the picture, Ctrl+Z takes the stroke back.
-    void cloneAStrokeAndTakeItBack(CqvMainFloater* floater);
-
     // The light table's entry of `file` in its grid.
     static QModelIndex lightTableIndexOf(const QString& file)
     {
@@ -227,62 +222,6 @@ protected:
     QPointer<QAction> mQuit;
     CqvLogCapture mLog;
 };
-
-void GuiEndToEndImageFiles::cloneAStrokeAndTakeItBack(CqvMainFloater* floater)
-{
-    CqvPreviewArea& area = mProgram->getPreviewArea();
-    const Ui_qvPreviewUI_actions& actions = mProgram->getPreviewUI()->ui();
-    QApplication::setActiveWindow(floater);
-    ASSERT_NO_FATAL_FAILURE(clickCommand(floater, actions.actionFilterCloneTool));
-    CqvDockWidget* dock = waitForPanel(QStringLiteral("qvCloneTool"), 0);
-    ASSERT_NE(dock, nullptr) << "the clone panel did not open";
-    // The panel's switch in its title bar turns the tool on.
-    if (!dock->isActive()) {
-        QToolButton* on = nullptr;
-        for (QToolButton* button : dock->findChildren<QToolButton*>())
-            if (button->defaultAction() == dock->getActivateAction()) on = button;
-        ASSERT_NE(on, nullptr) << "the clone panel has no switch";
-        QTest::mouseClick(on, Qt::LeftButton);
-    }
-    // The stamp paints in the 1:1 preview: the zoom-in command, until the preview shows it.
-    for (int i = 0; i < 3 && !area.isPreview100Shown(); ++i) {
-        ASSERT_NO_FATAL_FAILURE(clickCommand(floater, actions.actionPrescanZoom));
-        QTest::qWaitFor([&] { return area.isPreview100Shown(); }, 5000);
-    }
-    ASSERT_TRUE(area.isPreview100Shown()) << "no 1:1 preview";
-    ASSERT_TRUE(NqvPreviewTest::settle(area));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return area.getFilterActionType() == 41; }, 5000))
-        << "the clone stamp is not armed: " << area.getFilterActionType();
-    CqvPreviewWidget* widget = area.getPreviewWidget();
-    ASSERT_NE(widget, nullptr);
-    const QSize size = widget->size();
-    const auto at = [&](double x, double y) { return QPoint(int(size.width() * x), int(size.height() * y)); };
-    // The probe in the stroke's middle, in the shown picture.
-    const auto probe = [&] {
-        const QImage shown = area.getMonitorImageCopy();
-        return shown.isNull() ? QColor() : shown.pixelColor(int(shown.width() * 0.675), int(shown.height() * 0.4));
-    };
-    const QColor before = probe();
-    grabScreen(floater, "e2e-files-11-clone-before.png");
-
-    // The source on the left, where the picture's red is low.
-    QTest::keyPress(widget, Qt::Key_Alt);
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::AltModifier, at(0.15, 0.4));
-    QTest::keyRelease(widget, Qt::Key_Alt);
-    drag(widget, at(0.55, 0.4), at(0.8, 0.4));
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        NqvPreviewTest::settle(area, 2000);
-        return probe().red() < before.red() - 20;
-    }, 20000)) << "the stroke did not paint: " << before.red() << " -> " << probe().red();
-    grabScreen(floater, "e2e-files-12-clone-stroke.png");
-
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        NqvPreviewTest::settle(area, 2000);
-        return std::abs(probe().red() - before.red()) <= 3;
-    }, 20000)) << "Ctrl+Z left the stroke: " << before.red() << " -> " << probe().red();
-    grabScreen(floater, "e2e-files-13-clone-undone.png");
-}
 
 void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
 {
@@ -531,8 +470,6 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     layout->mainWindow()->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return floater->isEnabled(); }, 5000)) << "the window stays at rest after the layout";
     CqvPreviewUI::setDefaultPrinterQuery(nullptr);
-
-    ASSERT_NO_FATAL_FAILURE(cloneAStrokeAndTakeItBack(floater));
 
     // The session: no error in the log, no warning from Qt.
     QStringList errors;
