@@ -177,7 +177,7 @@ void CqvPreviewArea::init()
     mRestoreRegion = QRegion();
     // 8. Extreme points.
     mExtremePointMarks[0] = mExtremePointMarks[1] = false;
-    resetExtremePointInformation();
+    resetExtremePoints();
     // 9. Workflow.
     mRoutewiseData.activated = false;
     mRoutewiseData.source = 0;
@@ -189,9 +189,17 @@ void CqvPreviewArea::init()
     mPerformedAutoPip = 0;
 }
 
-void CqvPreviewArea::resetExtremePointInformation()
+void CqvPreviewArea::resetExtremePoints()
 {
     mExtremePointInformation = defaultExtremePoints();
+}
+
+void CqvPreviewArea::takeExtremePointsFromFrontFrame()
+{
+    if (const CqvScanFrame* front = getFrontFrame())
+        mExtremePointInformation = front->getExtremePointInformation();
+    else
+        resetExtremePoints();
 }
 
 // ---- frame list ----
@@ -392,7 +400,7 @@ void CqvPreviewArea::connectFrontFrameSignals()
     connectFrontFrameToFrameEditor();
     emit signalFrontFrameChanged(front);
     emit signalFrontFrameChanged(mFrontFrameIndex);
-    mExtremePointInformation = front->getExtremePointInformation();
+    takeExtremePointsFromFrontFrame();
     emit signalSetActiveUndoStack(front->getUndoStack());
 }
 
@@ -479,7 +487,7 @@ void CqvPreviewArea::disconnectFrontFrame()
     disconnect(front, &CqvScanFrame::signalExtremePointInformationChanged, this,
         &CqvPreviewArea::slotSetExtremePointInformation);
     mBitmapCache.setFollowedFrame(nullptr);
-    mExtremePointInformation = defaultExtremePoints();
+    resetExtremePoints();
 }
 
 void CqvPreviewArea::disconnectFromFrontFrame()

@@ -313,7 +313,9 @@ public:
     // The zoom tool's rectangle at its scale round the point; an empty one ends the tool.
     void setPendingZoomRectAround(const CqvPointD& point);
     void clearFilterAction();
-    void resetExtremePointInformation();
+    void resetExtremePoints();
+    // The front frame's extreme points become the preview's; without a front frame they are reset.
+    void takeExtremePointsFromFrontFrame();
     void setZoomCache(QObject* cache) { mZoomCache = cache; }
     QObject* getZoomCache() const { return mZoomCache; }
     QImage getDisplayImageCopy() const;
@@ -870,8 +872,11 @@ public:
     void setFilterAction(const QString& controlID, int type);
     void setCurveEdit(bool on) { mCurveEdit = on; }
     // The allowed area of the frame tools: the visible area in the navigator's overview, else
-    // the whole area. No navigator exists yet, so it is the whole area.
-    CqvRectD getFrameToolArea() const { return mAreaInches; }
+    // the whole area.
+    CqvRectD getFrameToolArea() const;
+    bool isNavigatorOverviewMode() const;
+    // Whether `rect` lies inside the frame tools' allowed area (edges may touch).
+    bool isInsideNavigatorArea(const CqvRectD& rect) const;
     bool isMarkErasing() const { return mMarkErasing; }
     bool isCloneSourceSelecting() const { return mCloneSourceSelecting; }
 

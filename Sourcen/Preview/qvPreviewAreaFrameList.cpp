@@ -124,14 +124,14 @@ void CqvPreviewArea::slotSetCalibrationPolygonFromFrontFrame()
 
 void CqvPreviewArea::slotFrontFrameColorModeChanged()
 {
-    resetExtremePointInformation();
+    resetExtremePoints();
     updateGradationHistogramAction();
 }
 
 void CqvPreviewArea::slotFrontFrameDimensionsChanged()
 {
     clearBitmapCacheFrames();
-    resetExtremePointInformation();
+    resetExtremePoints();
     slotUpdateZoomRangeAndScale();
     updateTonaquistAction();
     if (!updateTonaquistAutoAction()) updateGradationHistogramAction();
@@ -148,7 +148,7 @@ void CqvPreviewArea::slotFrontFrameDimensionsChanged()
 
 void CqvPreviewArea::slotFrontFrameDeepstackChanged(bool on)
 {
-    resetExtremePointInformation();
+    resetExtremePoints();
     updateTonaquistAction();
     if (!updateTonaquistAutoAction()) updateGradationHistogramAction();
     emit signalFrontDeepstackChanged(on);

@@ -5,6 +5,8 @@
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Control/qvFilterBase.h"
+#include "Control/qvTaskControl.h"
+#include "Base/qvSingleton.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
@@ -258,7 +260,10 @@ CqvBitmapBaseSPtr CqvScanFrame::getDefectResultBitmap(bool infrared, int index) 
 {
     using namespace NqvControlId;
     const QString id = makeControlId(QLatin1String(infrared ? qvIQLRFilter4_ : qvQLR_), index);
-    const CqvControl* control = getControl();
+    // The preview's collecting thread asks for the marks it draws over the 1:1 preview: the lookup
+    // is made from there too, where the thread check of getControl would refuse it.
+    const CqvControl* control
+        = mControlID.empty() ? nullptr : CqvSingleton<CqvTaskControl>::instance().getControlByID(mControlID, true);
     if (!control || !control->isFilterChangeImage(id, 0)) return CqvBitmapBaseSPtr();
     const CqvFilterBase* filter = control->getFilter(id);
     return filter ? filter->getResultBitmap() : CqvBitmapBaseSPtr();
