@@ -177,7 +177,7 @@ void CqvPreviewArea::init()
     mRestoreRegion = QRegion();
     // 8. Extreme points.
     mExtremePointMarks[0] = mExtremePointMarks[1] = false;
-    resetExtremePoints();
+    resetExtremePointInformation();
     // 9. Workflow.
     mRoutewiseData.activated = false;
     mRoutewiseData.source = 0;
@@ -189,7 +189,7 @@ void CqvPreviewArea::init()
     mPerformedAutoPip = 0;
 }
 
-void CqvPreviewArea::resetExtremePoints()
+void CqvPreviewArea::resetExtremePointInformation()
 {
     mExtremePointInformation = defaultExtremePoints();
 }

@@ -313,7 +313,9 @@ public:
     // The zoom tool's rectangle at its scale round the point; an empty one ends the tool.
     void setPendingZoomRectAround(const CqvPointD& point);
     void clearFilterAction();
-    void resetExtremePoints();
+    void resetExtremePointInformation();
+    // The same reset, under the name the front-frame switch uses.
+    void resetExtremePoints() { resetExtremePointInformation(); }
     // The front frame's extreme points become the preview's; without a front frame they are reset.
     void takeExtremePointsFromFrontFrame();
     void setZoomCache(QObject* cache) { mZoomCache = cache; }

@@ -124,14 +124,14 @@ void CqvPreviewArea::slotSetCalibrationPolygonFromFrontFrame()
 
 void CqvPreviewArea::slotFrontFrameColorModeChanged()
 {
-    resetExtremePoints();
+    resetExtremePointInformation();
     updateGradationHistogramAction();
 }
 
 void CqvPreviewArea::slotFrontFrameDimensionsChanged()
 {
     clearBitmapCacheFrames();
-    resetExtremePoints();
+    resetExtremePointInformation();
     slotUpdateZoomRangeAndScale();
     updateTonaquistAction();
     if (!updateTonaquistAutoAction()) updateGradationHistogramAction();
@@ -148,7 +148,7 @@ void CqvPreviewArea::slotFrontFrameDimensionsChanged()
 
 void CqvPreviewArea::slotFrontFrameDeepstackChanged(bool on)
 {
-    resetExtremePoints();
+    resetExtremePointInformation();
     updateTonaquistAction();
     if (!updateTonaquistAutoAction()) updateGradationHistogramAction();
     emit signalFrontDeepstackChanged(on);
