@@ -71,7 +71,7 @@ bool CqvFilterBase::runsInOwnThread() const
     return false;
 }
 
-bool CqvFilterBase::worksInPlace(bool) const
+bool CqvFilterBase::canWorkInPlace(bool) const
 {
     return false;
 }

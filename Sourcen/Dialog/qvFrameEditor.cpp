@@ -783,6 +783,12 @@ void CqvFrameEditor::slotSetScaleXFromUI(double scale)
     if (mPanel) mPanel->blockInResSliderSignals(false);
 }
 
+void CqvFrameEditor::slotDescreeningTriggered()
+{
+    slotSetScaleXFromUI(1.0);
+    if (!mLockScaleXY) slotSetScaleYFromUI(1.0);
+}
+
 void CqvFrameEditor::slotSetScaleYFromUI(double scale)
 {
     if (mPanel) mPanel->blockInResSliderSignals(true);

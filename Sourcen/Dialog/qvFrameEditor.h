@@ -133,6 +133,9 @@ public slots:
     void slotSetUnitResolution(EqvUnitResolution unit) { slotSetUnitResolutionFromUI(unit); }
     void slotSetImageFormat(CFH_FileTypes imageFormat);
     void slotShowXYExchanged(bool wantExchanged, bool forceUpdate = false);
+    // Descreening of an image file works on the file's own pixels: the scale becomes 1, as an
+    // entry of 100 % in the scale fields makes it.
+    void slotDescreeningTriggered();
 
 protected slots:
     void slotSetNameFromUI(QString name);

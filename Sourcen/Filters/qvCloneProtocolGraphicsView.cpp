@@ -238,7 +238,7 @@ void CqvCloneProtocolGraphicsView::setSelection(const QRect& rect, QItemSelectio
     if (!index.isValid()) return;
     const SqvCloneProtocolEntry entry = mModel->entryAt(index.row());
     if (!entry.isValid()) return;
-    mModel->toggleStep(entry.index, entry.active);
+    mModel->setPathActive(entry.index, entry.active);
     emit mModel->signalPrepareUndo(entry.index, entry.active);
 }
 

@@ -74,12 +74,12 @@ SqvCloneProtocolEntry CqvCloneProtocolModel::entryAt(int row) const
     return mEntries[size_t(row)];
 }
 
-void CqvCloneProtocolModel::toggleStep(int pathIndex, bool active)
+void CqvCloneProtocolModel::setPathActive(int pathIndex, bool active)
 {
     const std::shared_ptr<CqvMaskCloneTool> mask = cloneMask();
     if (!mask) return;
     // The mask list's content signal brings the entry in line.
-    mask->setUndoPathEnabled(pathIndex, !active);
+    mask->setPathActive(pathIndex, !active);
     emit signalUpdateFilter();
     maskList().emitCloneProtocolToggled();
 }

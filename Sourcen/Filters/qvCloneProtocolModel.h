@@ -43,9 +43,9 @@ public:
     const QString& maskID() const { return mMaskId; }
     // The entry of the row; an invalid entry for a row the model does not have.
     SqvCloneProtocolEntry entryAt(int row) const;
-    // Switches the stroke at `pathIndex` to the opposite of `active`, asks for a new preview and
+    // Switches the stroke at `pathIndex` to the opposite of `flag`, asks for a new preview and
     // tells the mask list that the protocol was toggled. Nothing without the clone mask.
-    void toggleStep(int pathIndex, bool active);
+    void setPathActive(int pathIndex, bool flag);
 
 signals:
     void signalShowLastEntry();

@@ -114,7 +114,7 @@ void CqvMaskCloneTool::setUndoPaths(const CqvCloneUndoPaths& paths)
     mUndoPaths.swap(snapshot);
 }
 
-void CqvMaskCloneTool::setUndoPathEnabled(int index, bool enabled)
+void CqvMaskCloneTool::setPathActive(int index, bool enabled)
 {
     {
         std::lock_guard<std::mutex> lock(mPathsMutex);
@@ -127,7 +127,7 @@ void CqvMaskCloneTool::setUndoPathEnabled(int index, bool enabled)
     CqvMaskList::instance().emitMaskContentChanged();
 }
 
-void CqvMaskCloneTool::removeUndoPath(int index)
+void CqvMaskCloneTool::removePath(int index)
 {
     CqvCloneUndoPathsSPtr snapshot;
     {
@@ -216,9 +216,14 @@ void CqvMaskCloneTool::drawActPoint(CqvBitmapBase* target, CqvRect& changedArea)
 void CqvMaskCloneTool::finishStroke()
 {
     mStrokeFinished = true;
+    // The preview keeps its working copy from stroke to stroke, while undo, the protocol and the
+    // history change the listed mask: the listed strokes are the ones the new stroke joins.
+    CqvMaskList& list = CqvMaskList::instance();
+    const auto listed = mMaskId.isEmpty() ? nullptr : std::dynamic_pointer_cast<CqvMaskCloneTool>(list.getMask(mMaskId));
+    CqvCloneUndoPaths base = listed && listed.get() != this ? listed->getUndoPaths() : getUndoPaths();
     CqvCloneUndoPathsSPtr snapshot;
     {
-        auto changed = std::make_shared<CqvCloneUndoPaths>(*getUndoPathsSnapshot());
+        auto changed = std::make_shared<CqvCloneUndoPaths>(std::move(base));
         changed->push_back(mCurrentStroke);
         snapshot = std::move(changed);
         std::lock_guard<std::mutex> lock(mPathsMutex);
@@ -226,7 +231,6 @@ void CqvMaskCloneTool::finishStroke()
     }
     // The stroke was drawn on a clone of the listed mask: the list takes a copy of it (and says
     // so once), and a run still reading the old mask keeps that one alive.
-    CqvMaskList& list = CqvMaskList::instance();
     if (!mMaskId.isEmpty() && list.contains(mMaskId) && list.getMask(mMaskId).get() != this) {
         auto* stored = new CqvMaskCloneTool(*this);
         stored->setMaskId(mMaskId);

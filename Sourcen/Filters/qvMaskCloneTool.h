@@ -80,9 +80,9 @@ public:
     void setUndoPaths(const CqvCloneUndoPaths& paths);
     // Switches stroke `index` when its state really changes; the mask list then emits
     // signalMaskContentChanged. Nothing for an index outside the list.
-    void setUndoPathEnabled(int index, bool enabled);
+    void setPathActive(int pathIndex, bool active);
     // Removes stroke `index` and hands the filter the new list; nothing outside the list.
-    void removeUndoPath(int index);
+    void removePath(int pathIndex);
     const SqvCloneUndoPath& getCurrentStroke() const { return mCurrentStroke; }
     QPointF getCurrentSourcePosition() const { return mCurrentSourcePosition; }
     float getResolution() const { return mResolution; }

@@ -8,6 +8,7 @@
 #include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileList.h"
 #include "Jobs/qvFrameListSource.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvJobMgrModel.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvCursors.h"
@@ -248,6 +249,18 @@ void CqvGlobalFrameListEntry::slotSetName(QString name)
     mOutputFile = QFileInfo(arrow >= 0 ? name.mid(arrow + 2) : name);
 }
 
+void CqvGlobalFrameListEntry::slotSetBitmap(CqvBitmapBaseSPtr bitmap)
+{
+    CqvScanFrame* frame = mSource ? mSource->frameAt(mFrameIndex) : nullptr;
+    if (!bitmap || !frame || mFrameIndex < 0 || mFrameIndex >= mSource->thumbnails.size()) return;
+    if (!NqvSystem::isImageFileMode() && int(bitmap->getColorMode()) != frame->getColorMode()) return;
+    const int rotation = mSource->info ? mSource->info->rotation : 0;
+    const bool mirrored = mSource->info && mSource->info->mirrored;
+    mSource->thumbnails[mFrameIndex]
+        = frame->makeThumbnailImage(bitmap.data(), CqvGlobalFrameList::kThumbnailSide, rotation, mirrored);
+    if (mModel) mModel->entryChanged(this);
+}
+
 void CqvGlobalFrameListEntry::slotSetNrOfFiltersToProcess(int nrOfFilters)
 {
     mFiltersDone = 0.0;
@@ -275,6 +288,7 @@ void CqvGlobalFrameListEntry::connectToProcess(CqvProcessBase* process)
     if (!full) return;
     connect(this, &CqvGlobalFrameListEntry::signalCancel, full, &CqvProcess::slotEraseFromQueue);
     connect(full, &CqvProcess::signalRefreshLabelTitle, this, &CqvGlobalFrameListEntry::slotSetName);
+    connect(full, &CqvProcess::signalSetBitmap, this, &CqvGlobalFrameListEntry::slotSetBitmap);
     CqvControl* control = CqvSingleton<CqvTaskControl>::instance().getControlByID(full->getControlName());
     if (control)
         connect(control, &CqvControl::signalProcessBegin, this,
@@ -289,6 +303,7 @@ void CqvGlobalFrameListEntry::disconnectFromProcess(CqvProcessBase* process)
     if (!full) return;
     disconnect(this, &CqvGlobalFrameListEntry::signalCancel, full, &CqvProcess::slotEraseFromQueue);
     disconnect(full, &CqvProcess::signalRefreshLabelTitle, this, &CqvGlobalFrameListEntry::slotSetName);
+    disconnect(full, &CqvProcess::signalSetBitmap, this, &CqvGlobalFrameListEntry::slotSetBitmap);
 }
 
 QRect CqvGlobalFrameListEntry::buttonRect(int which) const

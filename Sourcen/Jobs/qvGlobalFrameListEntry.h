@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Image/qvBitmapBase.h"
+
 #include <QtCore/QFileInfo>
 #include <QtCore/QObject>
 #include <QtCore/QPoint>
@@ -115,6 +117,9 @@ public slots:
     void setScanningFinished(bool saved) { setProgress(saved ? 100 : -1); }
     void slotSetName(QString name);
     void slotSetNrOfFiltersToProcess(int nrOfFilters);
+    // A bitmap of the running process becomes the row's thumbnail, when it has the frame's colour
+    // mode (the scan of an image file may first deliver the file's own).
+    void slotSetBitmap(CqvBitmapBaseSPtr bitmap);
 
 private slots:
     void slotCancel();

@@ -185,9 +185,8 @@ void CqvGlobalFrameList::applyThumbnailResult(const QByteArray& controlId, const
             continue;
         CqvScanFrame* frame = source->frameAt(index);
         if (!frame) return;
-        const std::unique_ptr<CqvBitmapBase> grey(frame->makeGreyCopy(result));
-        source->thumbnails[index] = frame->renderSquareImage(grey ? grey.get() : result, kThumbnailSide,
-            source->info->rotation, source->info->mirrored, CqvRect(), true);
+        source->thumbnails[index]
+            = frame->makeThumbnailImage(result, kThumbnailSide, source->info->rotation, source->info->mirrored);
         source->controlIds[index].clear();
         // A fresh adjustment that found no motive in the rendered image (image files), and any
         // adjustment of a high-dynamic-range frame, must not stay on the frame.

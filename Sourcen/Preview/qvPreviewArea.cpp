@@ -194,6 +194,14 @@ void CqvPreviewArea::resetExtremePointInformation()
     mExtremePointInformation = defaultExtremePoints();
 }
 
+void CqvPreviewArea::takeExtremePointsFromFrontFrame()
+{
+    if (const CqvScanFrame* front = getFrontFrame())
+        mExtremePointInformation = front->getExtremePointInformation();
+    else
+        resetExtremePoints();
+}
+
 // ---- frame list ----
 
 CqvScanFrame* CqvPreviewArea::getFrontFrame() const
@@ -367,6 +375,11 @@ void CqvPreviewArea::connectFrontFrameSignals()
         &CqvPreviewArea::signalFrontProcessListAndFiltersChanged);
     connect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, this,
         &CqvPreviewArea::slotFrontFrameUpdateHistogram, Qt::UniqueConnection);
+    // Only switching descreening on prepares the frame: a frame that comes to the front with it
+    // keeps the dimensions the user gave it since.
+    mFrontDescreeningOn = front->isFilterChangeImage(QLatin1String(NqvControlId::qvDescreening), 0);
+    connect(front, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
+        &CqvPreviewArea::slotFrontFrameDescreeningSwitched, Qt::UniqueConnection);
     connect(front, &CqvScanFrame::signalCloseDockWidget, this, &CqvPreviewArea::signalCloseDockWidget);
     connect(front, &CqvScanFrame::signalReopenDockWidget, this, &CqvPreviewArea::signalReopenDockWidget);
     connect(front, &CqvScanFrame::signalDeepstackChanged, this, &CqvPreviewArea::slotFrontFrameDeepstackChanged,
@@ -387,7 +400,7 @@ void CqvPreviewArea::connectFrontFrameSignals()
     connectFrontFrameToFrameEditor();
     emit signalFrontFrameChanged(front);
     emit signalFrontFrameChanged(mFrontFrameIndex);
-    mExtremePointInformation = front->getExtremePointInformation();
+    takeExtremePointsFromFrontFrame();
     emit signalSetActiveUndoStack(front->getUndoStack());
 }
 
@@ -441,6 +454,18 @@ void CqvPreviewArea::connectStatusWidget(QObject* widget)
         &CqvStatusWidget::slotSetProcessingFilterText, type);
 }
 
+void CqvPreviewArea::slotFrontFrameDescreeningSwitched()
+{
+    CqvScanFrame* front = getFrontFrame();
+    if (!front) return;
+    const bool on = front->isFilterChangeImage(QLatin1String(NqvControlId::qvDescreening), 0);
+    // Descreening works at scale 1 and 600 dpi; in image-file mode the frame editor takes the
+    // scale. The state is noted first: the new dimensions change the chain again.
+    const bool switchedOn = on && !mFrontDescreeningOn;
+    mFrontDescreeningOn = on;
+    if (switchedOn) front->prepareForDescreening();
+}
+
 void CqvPreviewArea::disconnectFrontFrame()
 {
     disconnectFrontFrameFromFrameEditor();
@@ -456,11 +481,13 @@ void CqvPreviewArea::disconnectFrontFrame()
     disconnect(front, &CqvScanFrame::signalDeepstackChanged, this, &CqvPreviewArea::slotFrontFrameDeepstackChanged);
     disconnect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, this,
         &CqvPreviewArea::slotFrontFrameUpdateHistogram);
+    disconnect(front, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
+        &CqvPreviewArea::slotFrontFrameDescreeningSwitched);
     disconnect(front, &CqvScanFrame::signalUpdateOutputHistogram, this, &CqvPreviewArea::slotUpdateOutputHistogram);
     disconnect(front, &CqvScanFrame::signalExtremePointInformationChanged, this,
         &CqvPreviewArea::slotSetExtremePointInformation);
     mBitmapCache.setFollowedFrame(nullptr);
-    mExtremePointInformation = defaultExtremePoints();
+    resetExtremePoints();
 }
 
 void CqvPreviewArea::disconnectFromFrontFrame()

@@ -321,6 +321,10 @@ public:
     // The window is going: the active mouse tool and the 100 % view's drag timer stop.
     void stopActivity();
     void resetExtremePointInformation();
+    // The same reset, under the name the front-frame switch uses.
+    void resetExtremePoints() { resetExtremePointInformation(); }
+    // The front frame's extreme points become the preview's; without a front frame they are reset.
+    void takeExtremePointsFromFrontFrame();
     void setZoomCache(QObject* cache) { mZoomCache = cache; }
     QObject* getZoomCache() const { return mZoomCache; }
     QImage getDisplayImageCopy() const;
@@ -807,6 +811,8 @@ public slots:
     // The front frame's chain changed: a changed film type is taken over first (with the
     // negative previews), else the gradation histogram is asked for again.
     void slotFrontFrameUpdateHistogram();
+    // Descreening switched on for the front frame prepares its dimensions.
+    void slotFrontFrameDescreeningSwitched();
 
 private:
     // Fill the display bitmap from the 100 % sources while the 100 % preview is shown or
@@ -896,8 +902,11 @@ public:
     void setFilterAction(const QString& controlID, int type);
     void setCurveEdit(bool on) { mCurveEdit = on; }
     // The allowed area of the frame tools: the visible area in the navigator's overview, else
-    // the whole area. No navigator exists yet, so it is the whole area.
-    CqvRectD getFrameToolArea() const { return mAreaInches; }
+    // the whole area.
+    CqvRectD getFrameToolArea() const;
+    bool isNavigatorOverviewMode() const;
+    // Whether `rect` lies inside the frame tools' allowed area (edges may touch).
+    bool isInsideNavigatorArea(const CqvRectD& rect) const;
     bool isMarkErasing() const { return mMarkErasing; }
     bool isCloneSourceSelecting() const { return mCloneSourceSelecting; }
 
@@ -1144,6 +1153,8 @@ private:
     SqvPreviewRotation mPreviewRotation;
     int mWorkflowMode = 0;
     bool mWidgetImageFileBypass = false;
+    // Whether the front frame's descreening was on at its last chain change.
+    bool mFrontDescreeningOn = false;
     CqvPreviewManager* mPreviewManager = nullptr;
     // The status widget of the preview manager's window; null without one.
     CqvStatusWidget* windowStatusWidget() const;

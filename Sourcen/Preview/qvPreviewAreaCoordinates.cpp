@@ -1,7 +1,9 @@
 #include "Preview/qvPreviewArea.h"
+
 #include "Base/qvSystem.h"
 #include "Image/qvPixelT.h"
 
+#include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 
@@ -349,4 +351,20 @@ CqvBitmapBase* CqvPreviewArea::createFrameOutBitmap() const
     CqvBitmapBase* bitmap = createBitmapByPixelType(qvPixelTypeIdRGB16, EqvColorMode(3), mInBitmapSize, 0);
     if (bitmap && !NqvSystem::isImageFileMode()) bitmap->fill(1.0f);
     return bitmap;
+}
+
+bool CqvPreviewArea::isNavigatorOverviewMode() const
+{
+    return mNavigator && mNavigator->isOverviewMode();
+}
+
+CqvRectD CqvPreviewArea::getFrameToolArea() const
+{
+    // The overview shows the whole area with the visible part marked: frames stay in that part.
+    return isNavigatorOverviewMode() ? mVisibleAreaInches : mAreaInches;
+}
+
+bool CqvPreviewArea::isInsideNavigatorArea(const CqvRectD& rect) const
+{
+    return rect.isInside(getFrameToolArea());
 }

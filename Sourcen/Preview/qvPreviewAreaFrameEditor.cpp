@@ -202,6 +202,7 @@ void CqvPreviewArea::connectFrontFrameToFrameEditor()
     connect(frame, &CqvScanFrame::signalImageFormatChanged, editor, &CqvFrameEditor::slotSetImageFormat);
     connect(frame, &CqvScanFrame::signalScanTypeChanged, editor, &CqvFrameEditor::slotSetScanType);
     connect(frame, &CqvScanFrame::signalParamsToFrameEditor, editor, &CqvFrameEditor::slotSetParameter);
+    connect(frame, &CqvScanFrame::signalDescreeningTriggered, editor, &CqvFrameEditor::slotDescreeningTriggered);
     // Editor to frame.
     connect(editor, &CqvFrameEditor::signalNameChanged, frame, &CqvScanFrame::slotSetName);
     connect(editor, &CqvFrameEditor::signalDirectoryChanged, frame, &CqvScanFrame::slotSetDirectory);

@@ -24,7 +24,7 @@ void CqvPreviewMouseTracker::release(const CqvPointD& point, Qt::KeyboardModifie
 
 bool CqvPreviewMouseTracker::fitsAllowedArea(const CqvRotatedRectD& area) const
 {
-    return area.boundingRect().isInside(mPreviewArea->getFrameToolArea());
+    return mPreviewArea->isInsideNavigatorArea(area.boundingRect());
 }
 
 void CqvPreviewMouseTracker::resetFocus(CqvScanFrame* frame)

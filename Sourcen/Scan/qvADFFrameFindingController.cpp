@@ -24,19 +24,12 @@ void CqvADFFrameFindingController::initBitmapsToAnalyse()
     const CqvPreviewArea* area = m_previewUI ? frameFindingLink().previewArea(m_previewUI) : nullptr;
     if (!area) return;
     const CqvRectD whole = frameFindingLink().areaInches(area);
-    if (frameFindingLink().isZoomed(area, 0.0)) {
-        // zoomed, the preview bitmap holds the visible part; the whole page is the overview
-        m_bitmapToAnalyse = frameFindingLink().cloneOverviewOrInBitmap(area);
-    } else {
-        m_bitmapToAnalyse.reset(frameFindingLink().inBitmapBlock(
-            area, frameFindingLink().inchesRectToPreviewPixels(area, whole), 0));
-        if (m_bitmapToAnalyse) {
-            const CqvPointD ppi = frameFindingLink().pixelsPerInch(area);
-            m_bitmapToAnalyse->setResolution(qMakePair(ppi.x, ppi.y));
-        }
-    }
+    // A fed page arrives in the feeder's bitmap, never in the ordinary preview.
+    m_bitmapToAnalyse.reset(
+        frameFindingLink().copyDocumentBlock(area, frameFindingLink().inchesRectToPreviewPixels(area, whole), 0));
+    if (m_bitmapToAnalyse) m_bitmapToAnalyse->setResolution(frameFindingLink().getDocumentResolution(area));
     if (!m_bitmapToAnalyse) {
-        qvDebug("Frame finding: CqvADFFrameFindingController: no prescan to analyse");
+        qvDebug("Frame finding: CqvADFFrameFindingController: no fed page to analyse");
         return;
     }
     m_bitmapToAnalyse->setOrigin(qMakePair(whole.left, whole.top));

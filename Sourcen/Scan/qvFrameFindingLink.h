@@ -8,6 +8,8 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
+#include <QtCore/QPair>
+
 #include <memory>
 
 class CqvBitmapBase;
@@ -61,6 +63,10 @@ public:
     virtual CqvBitmapBase* inBitmapBlock(
         const CqvPreviewArea* area, const CqvRect& rect, int border) const = 0;
     virtual std::unique_ptr<CqvBitmapBase> cloneOverviewOrInBitmap(const CqvPreviewArea* area) const = 0;
+    // The same of the document feeder's bitmap, which a fed page fills instead of the preview;
+    // its resolution is 72 dpi when it has none.
+    virtual CqvBitmapBase* copyDocumentBlock(const CqvPreviewArea* area, const CqvRect& rect, int border) const = 0;
+    virtual QPair<double, double> getDocumentResolution(const CqvPreviewArea* area) const = 0;
 
     // the job list: the bitmap head of its current image source, null without one
     virtual const CqvBitmapHead* currentSourceHead() const = 0;

@@ -48,6 +48,8 @@ public:
     virtual bool isSoftProofShown(const CqvPreviewArea* area) const = 0;
     virtual void setSoftProofShown(CqvPreviewArea* area, bool shown) const = 0;
     virtual void slotRegisterFilterAction(CqvPreviewArea* area, const QString& controlID, int type) const = 0;
+    // The tool armed in the preview (the code of the registered filter action).
+    virtual int getFilterActionType(const CqvPreviewArea* area) const = 0;
     virtual void setWaitState(CqvPreviewArea* area, bool busy) const = 0;
     virtual CqvRectD getAreaInches(const CqvPreviewArea* area) const = 0;
     virtual CqvRectD getVisibleAreaInches(const CqvPreviewArea* area) const = 0;
@@ -100,7 +102,10 @@ public:
     virtual bool isMarked(const CqvDockWidget* panel) const = 0;
     virtual void setMarked(CqvDockWidget* panel, bool marked) const = 0;
     virtual void setExpanded(CqvDockWidget* panel, bool expanded) const = 0;
+    // Whether the panel's activation button is checked.
     virtual bool isActive(const CqvDockWidget* panel) const = 0;
+    // The layer the panel shows, 1 for a panel without layers.
+    virtual int shownLayer(const CqvDockWidget* panel) const = 0;
     // the action of its activation button, null without one
     virtual QAction* getActivateAction(const CqvDockWidget* panel) const = 0;
     virtual void slotToggleActive(CqvDockWidget* panel) const = 0;

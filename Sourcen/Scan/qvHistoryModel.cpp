@@ -1,10 +1,14 @@
 #include "Scan/qvHistoryModel.h"
 
+#include "Filters/qvMaskCloneTool.h"
+#include "Masks/qvMaskList.h"
+#include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvHistoryGraphicsView.h"
 #include "Scan/qvHistoryItem.h"
 #include "Scan/qvScanFrame.h"
-#include "Scan/qvUndoCommand_Base.h"
+#include "Scan/qvUndoCommand_MaskCloneTool.h"
 
+#include <QtCore/QSet>
 #include <QtWidgets/QUndoStack>
 
 #include <algorithm>
@@ -95,6 +99,7 @@ void CqvHistoryModel::addCommand(CqvUndoCommand_Base* command, bool trim)
     if (!mEntries.isEmpty() && trim) {
         // The entries after the current one go with the commands the push discards.
         while (mEntries.size() > 1 && !mEntries.last()->isCurrent()) {
+            if (mEntries.last()->filterName() == kHistoryCloneTool) removeCloneStrokes(mEntries.last()->commands(), command);
             const int row = mEntries.size() - 1;
             beginRemoveRows(QModelIndex(), row, row);
             delete mEntries.takeLast();
@@ -102,6 +107,10 @@ void CqvHistoryModel::addCommand(CqvUndoCommand_Base* command, bool trim)
         }
         int sum = commandsUpTo(mEntries.size() - 1);
         while (mFrame && sum > mFrame->getUndoIndex() && mEntries.size() > 1) {
+            // An undone stroke of a kept entry leaves the mask too, or the protocol would keep
+            // a step that no undo reaches any more.
+            const QList<CqvUndoCommand_Base*> commands = mEntries.last()->commands();
+            if (!commands.isEmpty()) removeCloneStrokes({commands.last()}, command);
             mEntries.last()->removeLastCommand();
             --sum;
         }
@@ -124,6 +133,33 @@ void CqvHistoryModel::addCommand(CqvUndoCommand_Base* command, bool trim)
     if (mView) mView->updateGeometries();
     entry->appendCommand(command);
     repaintView();
+}
+
+void CqvHistoryModel::removeCloneStrokes(const QList<CqvUndoCommand_Base*>& commands, CqvUndoCommand_Base* incoming)
+{
+    CqvMaskList& masks = CqvMaskList::instance();
+    // The new stroke was added to the mask before its step is pushed, behind the removed ones.
+    auto* newStroke = dynamic_cast<CqvUndoCommand_MaskCloneTool*>(incoming);
+    bool removed = false;
+    // Only the undone commands, which the push is about to discard, take their strokes along: the
+    // rows trimmed here follow the view's selection, and an entry can outlive its commands (a
+    // cleared stack).
+    QSet<const QUndoCommand*> discarded;
+    if (QUndoStack* stack = mFrame ? mFrame->getUndoStack() : nullptr)
+        for (int i = stack->index(); i < stack->count(); ++i) discarded.insert(stack->command(i));
+    // Last to first, so that the indices of the strokes still to remove stay valid.
+    for (auto it = commands.crbegin(); it != commands.crend(); ++it) {
+        if (!discarded.contains(*it)) continue;
+        const auto* stroke = dynamic_cast<const CqvUndoCommand_MaskCloneTool*>(*it);
+        if (!stroke) continue;
+        if (const auto mask = std::dynamic_pointer_cast<CqvMaskCloneTool>(masks.getMask(stroke->getMaskId()))) {
+            mask->removePath(stroke->pathIndex());
+            removed = true;
+            if (newStroke && newStroke->getMaskId() == stroke->getMaskId() && newStroke->pathIndex() > stroke->pathIndex())
+                newStroke->setPathIndex(newStroke->pathIndex() - 1);
+        }
+    }
+    if (removed) masks.emitMaskContentChanged();
 }
 
 void CqvHistoryModel::commandApplied(CqvUndoCommand_Base* command)

@@ -52,6 +52,9 @@ public:
     int lastRowOfFilterName(int filterName) const;
     // Commands of rows 1 to `lastRow`.
     int commandsUpTo(int lastRow) const;
+    // The clone strokes of discarded steps leave their masks; a stroke of `incoming` painted
+    // after a removed one keeps pointing at its own stroke.
+    void removeCloneStrokes(const QList<CqvUndoCommand_Base*>& commands, CqvUndoCommand_Base* incoming);
     // Repaint the strip in the view: the cell of one row (nothing for a row that does not
     // exist), or every cell from a row on (from row 0 for a row below it).
     void updateView(int row) const;

@@ -601,6 +601,10 @@ public:
     QImage renderFrameImage(const CqvBitmapBase* bitmap, int width, int height, int viewRotation,
         bool viewMirroring, const CqvRect& limit, bool orient, bool centreCrop, bool quadratic,
         bool leaveWorkingProfile = false) const;
+    // The job manager's thumbnail of the frame from a result of its own chain: grey and line-art
+    // frames first get their display copy, then the square of edge x edge, turned and mirrored
+    // like the frame's source.
+    QImage makeThumbnailImage(const CqvBitmapBase* bitmap, int edge, int rotation, bool mirrored) const;
     // The job manager's square thumbnail of edge x edge.
     QImage renderSquareImage(const CqvBitmapBase* bitmap, int edge, int viewRotation, bool viewMirroring,
         const CqvRect& limit, bool orient) const;
@@ -628,6 +632,9 @@ public:
     // Switches a filter's level; an unchanged chain is neither announced nor run again.
     void setFilterEnabled(bool enable, const QString& controlID, int level);
     void setFilterEnabledAndNotify(const QString& controlID, int level, bool enabled);
+    // The preview's tool of a switched filter: the clone stamp ends with its filter; the marker
+    // and eraser of the dust filters' shown layer start with an active dock and end with the filter.
+    void followPreviewTool(bool enable, const QString& controlID);
     // Gives the set to the filter, inserting it at its place when the control lacks it; the
     // infrared and dust-and-scratch filters come as whole groups or not at all.
     void setOrInsertFilter(const QString& controlID, const CqvParameterSet& set, bool blackListed);

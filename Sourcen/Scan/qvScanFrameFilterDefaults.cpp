@@ -6,6 +6,8 @@
 #include "Control/qvControlId.h"
 #include "Control/qvTaskControl.h"
 #include "Control/qvFilterBase.h"
+#include "Control/qvTaskControl.h"
+#include "Base/qvSingleton.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"

@@ -7,6 +7,8 @@
 #include "Control/qvProcessList.h"
 #include "Control/qvTaskControl.h"
 #include "Options/qvFilterOptions.h"
+#include "Scan/qvFramePreviewLink.h"
+#include "Widgets/qvMarkerTabWidget.h"
 
 #include <algorithm>
 
@@ -97,10 +99,46 @@ void CqvScanFrame::setFilterEnabled(bool enable, const QString& controlID, int l
             control->addToBlackList(controlID, listChanged);
         changed = changed || listChanged;
     }
-    if (changed) {
+    followPreviewTool(enable, controlID);
+    // While the job list loads a source its own switching is no edit of this frame.
+    if (changed && !framePreviewLink().sourceSwitchInProgress()) {
         emitProcessListAndFiltersChanged();
         slotRequestUpdateOutBitmap();
     }
+}
+
+void CqvScanFrame::followPreviewTool(bool enable, const QString& controlID)
+{
+    using namespace NqvControlId;
+    CqvPreviewArea* area = getPreviewArea();
+    if (!area) return;
+    const CqvFramePreviewLink& link = framePreviewLink();
+    const int armed = link.getFilterActionType(area);
+    // The clone stamp ends with its filter; switching it on leaves the arming to its panel.
+    if (controlID.startsWith(QLatin1String(qvCloneTool))) {
+        if (!enable && armed == 41) link.slotRegisterFilterAction(area, QString(), 42);
+        return;
+    }
+    const bool marking = controlID.startsWith(QLatin1String(qvQLR_));
+    if (!marking && !controlID.startsWith(QLatin1String(qvIQLRFilter1_))) return;
+    const QString base = QLatin1String(marking ? qvQLR_ : qvIQLRFilter1_);
+    QObject* dockObject = getDockWidget(getDialogName(makeControlId(base, 1), 0));
+    CqvDockWidget* dock = link.asFilterPanel(dockObject);
+    // Only the layer the dock shows has the preview's tool.
+    if (!dock || link.shownLayer(dock) != getControlIdIndex(controlID)) return;
+    if (marking) {
+        const auto* tools = dockObject->findChild<CqvMarkerTabWidget*>(QStringLiteral("qlr_expert_scratchMarker_TWD"));
+        if (!tools) return;
+        if (enable && link.isActive(dock))
+            link.slotRegisterFilterAction(area, controlID, tools->currentIndex() == 1 ? 38 : 39);
+        else if (!enable && (armed == 38 || armed == 39))
+            link.slotRegisterFilterAction(area, QString(), 40);
+        return;
+    }
+    if (enable && link.isActive(dock))
+        link.slotRegisterFilterAction(area, controlID, 43);
+    else if (!enable && armed == 43)
+        link.slotRegisterFilterAction(area, QString(), 40);
 }
 
 void CqvScanFrame::setFilterEnabledAndNotify(const QString& controlID, int level, bool enabled)

@@ -141,6 +141,13 @@ QImage CqvScanFrame::renderSquareImage(
     return renderFrameImage(bitmap, edge, edge, viewRotation, viewMirroring, limit, orient, true, true);
 }
 
+QImage CqvScanFrame::makeThumbnailImage(const CqvBitmapBase* bitmap, int edge, int rotation, bool mirrored) const
+{
+    if (!bitmap) return QImage();
+    const std::unique_ptr<CqvBitmapBase> grey(makeGreyCopy(bitmap));
+    return renderSquareImage(grey ? grey.get() : bitmap, edge, rotation, mirrored, CqvRect(), true);
+}
+
 QImage CqvScanFrame::renderFullImage(const CqvBitmapBase* bitmap, const QSize& size) const
 {
     if (!bitmap || mClosing) return QImage();

@@ -13,12 +13,14 @@ public:
     bool getActiveState() const { return mActiveState; }
 
 protected:
-    // The stroke is switched through the clone-tool panel's protocol model; the frame's clone
-    // tool has no such model yet, so the command changes nothing.
-    void redoImpl() override { }
-    void undoImpl() override { }
+    // The stroke is switched through the clone-tool panel's protocol model, which also asks for
+    // a new preview: undo gives it back the state it had before the click, redo the clicked one.
+    void redoImpl() override { setStrokeActive(!mActiveState); }
+    void undoImpl() override { setStrokeActive(mActiveState); }
 
 private:
+    void setStrokeActive(bool active);
+
     int mPathIndex = 0;
     bool mActiveState = false;
 };

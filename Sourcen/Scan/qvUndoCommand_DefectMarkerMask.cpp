@@ -1,6 +1,11 @@
 #include "Scan/qvUndoCommand_DefectMarkerMask.h"
 
+#include "Masks/qvMaskDefectMarker.h"
+#include "Masks/qvMaskList.h"
 #include "Scan/qvHistoryFilterNames.h"
+#include "Scan/qvScanFrame.h"
+
+#include <memory>
 
 CqvUndoCommand_DefectMarkerMask::CqvUndoCommand_DefectMarkerMask(CqvScanFrame* frame, const QIcon& icon,
     const int& filterName, const QString& controlID, const CqvParameterSet& setForUndo,
@@ -17,4 +22,20 @@ CqvUndoCommand_DefectMarkerMask::CqvUndoCommand_DefectMarkerMask(CqvScanFrame* f
         setIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/qlrX.svg")));
     }
     setText(NqvHistoryFilterNames::commandText(getFilterName()));
+}
+
+void CqvUndoCommand_DefectMarkerMask::apply(bool redo)
+{
+    const std::shared_ptr<CqvMaskBase> stored = CqvMaskList::instance().getMask(mMaskId);
+    if (!stored) return;
+    std::unique_ptr<CqvMaskBase> copy(stored->clone());
+    auto* marker = dynamic_cast<CqvMaskDefectMarker*>(copy.get());
+    if (!marker) return;
+    marker->setPathSkipped(mPathIndex, redo);
+    CqvMaskList::instance().updateMask(mMaskId, copy.release());
+
+    const QString controlId = getKey();
+    CqvParameterSet set;
+    set.setValue(controlId.contains(QLatin1String("IQLR")) ? "iQLR_MarkerMaskID" : "Descratch_MarkerMaskID", mMaskId);
+    if (CqvScanFrame* frame = getFrame()) frame->sendParamsToFilter(CqvQString(controlId), set);
 }

@@ -16,12 +16,15 @@ public:
 
 protected:
     // The mask's path is skipped on undo and drawn again on redo; the parameter sets are not
-    // applied. Only a defect-marker mask can skip a path: until that mask kind exists no stored
-    // mask is one, and the command changes nothing.
-    void redoImpl() override { }
-    void undoImpl() override { }
+    // applied.
+    void redoImpl() override { apply(true); }
+    void undoImpl() override { apply(false); }
 
 private:
+    // Works on a copy that replaces the listed marker, so that a filter run holding the old one
+    // keeps a consistent mask; the panel then reloads the marker by its ID.
+    void apply(bool redo);
+
     QString mMaskId;
     int mPathIndex = 0;
 };

@@ -11,14 +11,18 @@ public:
 
     const QString& getMaskId() const { return mMaskId; }
     int pathIndex() const override { return mPathIndex; }
+    // The history moves the index down when it removes an earlier stroke of the same mask.
+    void setPathIndex(int index) { mPathIndex = index; }
 
 protected:
-    // The parameter sets are not applied. Strokes are switched on the clone mask itself: until
-    // that mask kind exists no stored mask is one, and the command changes nothing.
-    void redoImpl() override { }
-    void undoImpl() override { }
+    // The parameter sets are not applied: the stroke is switched on the listed clone mask
+    // itself, and the filter is told to read its mask again.
+    void redoImpl() override { apply(true); }
+    void undoImpl() override { apply(false); }
 
 private:
+    void apply(bool redo);
+
     QString mMaskId;
     int mPathIndex = 0;
 };

@@ -142,6 +142,14 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
         true, true, layers);
     if (layers) {
         connect(layers, &CqvMaskAndLayerWidget::signalLayerChanged, this, &CqvPreviewUI::slotSwitchToLayer);
+        // The panel's mask buttons and rows start their tool or show their mask in the preview,
+        // and a layer of the infrared filter asks for the 1:1 infrared prescan it needs.
+        if (CqvPreviewArea* area = previewArea()) {
+            connect(layers, &CqvMaskAndLayerWidget::signalRegisterFilterAction, area,
+                &CqvPreviewArea::slotRegisterFilterAction);
+            connect(layers, &CqvMaskAndLayerWidget::signalIR100Missing, area,
+                &CqvPreviewArea::slotMaskAndLayerWidgetIRScanMissing);
+        }
         if (CqvControl* control = frame->getControl()) {
             connect(control, &CqvControl::signalParamsToMaskAndLayerWidget, layers,
                 &CqvMaskAndLayerWidget::slotParamsToFilter);

@@ -78,6 +78,14 @@ public:
     {
         return area->getInBitmapBlock(rect, border);
     }
+    CqvBitmapBase* copyDocumentBlock(const CqvPreviewArea* area, const CqvRect& rect, int border) const override
+    {
+        return area->getADFBitmapBlock(rect, border);
+    }
+    QPair<double, double> getDocumentResolution(const CqvPreviewArea* area) const override
+    {
+        return area->getADFResolutionOrDefault();
+    }
     std::unique_ptr<CqvBitmapBase> cloneOverviewOrInBitmap(const CqvPreviewArea* area) const override
     {
         return area->cloneOverviewOrInBitmap();

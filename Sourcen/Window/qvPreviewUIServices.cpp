@@ -56,6 +56,8 @@ void CqvPreviewUI::setScannerOperationRunning(bool running)
         action->setEnabled(!running);
     mUi.actionPrinterCalibration->setEnabled(
         !running && !CqvSingleton<CqvFilterOptions>::instance().isTransparencyScanMode());
+    // A batch keeps the run button it has; otherwise the button waits for the scanner.
+    if (mJobManagerUI && !mJobManagerUI->isRunning()) mJobManagerUI->setRunButtonEnabled(!running);
     // The job manager would start a run on the scanner the calibration holds; its dock's
     // close takes it down.
     if (mJobManagerUI) {
@@ -80,7 +82,10 @@ void CqvPreviewUI::selectGlobalFrameListSource(int index)
     CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
     const CqvGlobalFrameListEntry* entry = list.entryAt(index);
     if (!entry || entry->getJobName() == list.currentJobName()) return;
+    // The old list fades out over the new one.
+    if (mJobManagerUI) mJobManagerUI->fadeOutList();
     list.setCurrentJobName(entry->getJobName());
+    if (mJobManagerUI) mJobManagerUI->updateJobNameDisplay();
 }
 
 void CqvPreviewUI::resetPictureSettingsForHdrFrame()

@@ -725,6 +725,7 @@ void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
     if (imageFiles) mUi.actionShow_Jobs_ZRX->setEnabled(!busy);
     mUi.actionWorkflowActivate->setEnabled(!busy && !lightTableShown);
     if (mJobManagerUI && processing) mJobManagerUI->setOperationRunning(busy);
+    if (mJobManagerUI) mJobManagerUI->setPreviewBusy(busy);
     enable(mFocusGroup, !busy);
     slotUpdateFilterToolBar();
 }

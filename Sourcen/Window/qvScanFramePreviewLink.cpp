@@ -9,6 +9,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvFramePreviewLink.h"
 #include "Window/qvDockWidget.h"
+#include "Window/qvMaskAndLayerWidget.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ public:
     {
         area->slotRegisterFilterAction(controlID, type);
     }
+    int getFilterActionType(const CqvPreviewArea* area) const override { return area->getFilterActionType(); }
     void setWaitState(CqvPreviewArea* area, bool busy) const override { area->setWaitState(busy); }
     CqvRectD getAreaInches(const CqvPreviewArea* area) const override { return area->getAreaInches(); }
     CqvRectD getVisibleAreaInches(const CqvPreviewArea* area) const override
@@ -174,6 +176,11 @@ public:
     void setMarked(CqvDockWidget* panel, bool marked) const override { panel->setMarked(marked); }
     void setExpanded(CqvDockWidget* panel, bool expanded) const override { panel->setExpanded(expanded); }
     bool isActive(const CqvDockWidget* panel) const override { return panel->isActive(); }
+    int shownLayer(const CqvDockWidget* panel) const override
+    {
+        const auto* layers = qobject_cast<const CqvMaskAndLayerWidget*>(panel->getLayerWidget());
+        return layers ? layers->currentLayer() : 1;
+    }
     QAction* getActivateAction(const CqvDockWidget* panel) const override { return panel->getActivateAction(); }
     void slotToggleActive(CqvDockWidget* panel) const override { panel->slotToggleActive(); }
     bool isAutoActivateSuppressed(const CqvDockWidget* panel) const override

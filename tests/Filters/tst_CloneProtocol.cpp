@@ -118,17 +118,17 @@ TEST(CloneProtocolModel, FollowsTheStrokesOfItsMask)
     EXPECT_FALSE(model.data(model.index(1), Qt::DecorationRole).isValid());
 
     // A switched stroke updates its row in place; switching it to the state it has is silent.
-    listed.mask->setUndoPathEnabled(1, false);
+    listed.mask->setPathActive(1, false);
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed[0][0].toModelIndex().row(), 1);
     EXPECT_EQ(changed[0][1].toModelIndex().row(), 1);
     EXPECT_FALSE(model.entryAt(1).active);
     EXPECT_EQ(model.data(model.index(1), Qt::EditRole), QVariant(true));
-    listed.mask->setUndoPathEnabled(1, false);
+    listed.mask->setPathActive(1, false);
     EXPECT_EQ(changed.size(), 1);
 
     // An undone stroke leaves from the end.
-    listed.mask->removeUndoPath(2);
+    listed.mask->removePath(2);
     maskList().emitMaskContentChanged();
     ASSERT_EQ(removed.size(), 1);
     EXPECT_EQ(removed[0][1].toInt(), 2);
@@ -160,20 +160,20 @@ TEST(CloneProtocolModel, ToggleStepSwitchesTheStrokeAndAsksForAPreview)
     QSignalSpy update(&model, &CqvCloneProtocolModel::signalUpdateFilter);
     QSignalSpy toggled(&maskList(), &CqvMaskList::signalCloneProtocolToggled);
 
-    model.toggleStep(0, true);
+    model.setPathActive(0, true);
     EXPECT_TRUE(listed.disabled(0));
     EXPECT_FALSE(listed.disabled(1));
     EXPECT_FALSE(model.entryAt(0).active);
     EXPECT_EQ(update.size(), 1);
     EXPECT_EQ(toggled.size(), 1);
-    model.toggleStep(0, false);
+    model.setPathActive(0, false);
     EXPECT_FALSE(listed.disabled(0));
     EXPECT_TRUE(model.entryAt(0).active);
 
     // Without the mask nothing happens.
     CqvCloneProtocolModel orphan(QStringLiteral("Clone_Gone"), nullptr);
     update.clear();
-    orphan.toggleStep(0, true);
+    orphan.setPathActive(0, true);
     EXPECT_EQ(update.size(), 0);
     EXPECT_FALSE(listed.disabled(0));
 }

@@ -159,7 +159,7 @@ TEST(FilterInterfaceCloneTool, FormShowsTheFiltersValuesAndTheProtocolOnlyInExpe
 TEST(FilterInterfaceCloneTool, SixStepsShowTheNewestFourAndAClickAsksForAnUndoStep)
 {
     ListedMask listed(QStringLiteral("Clone_Panel6"), 6);
-    listed.mask->setUndoPathEnabled(3, false);
+    listed.mask->setPathActive(3, false);
     ClonePanel p(brush(20, 50, 92, listed.id));
     p.expert();
     CqvCloneProtocolGraphicsView* view = p.protocol();

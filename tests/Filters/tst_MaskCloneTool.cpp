@@ -128,10 +128,10 @@ TEST(MaskCloneTool, StrokesAreRecordedFinishedAndPaintedOnce)
     EXPECT_TRUE(mask.getUndoPaths()[1].points.empty());
     EXPECT_EQ(s.filter.getLastUndoPointIndex(), -1);
 
-    // removeUndoPath hands the filter the shorter list; outside the list nothing happens.
-    mask.removeUndoPath(5);
+    // removePath hands the filter the shorter list; outside the list nothing happens.
+    mask.removePath(5);
     EXPECT_EQ(mask.getUndoPaths().size(), 2u);
-    mask.removeUndoPath(1);
+    mask.removePath(1);
     EXPECT_EQ(mask.getUndoPaths().size(), 1u);
     EXPECT_EQ(s.filter.getUndoPaths().size(), 1u);
 }
@@ -176,16 +176,16 @@ TEST(MaskCloneTool, StrokesAreSwitchedOnlyWhenTheirStateChanges)
     mask.setUndoPaths({stroke({{1, 1}}, {0, 0}, 0.1f, 0.5f, 0.5f), stroke({{2, 2}}, {0, 0}, 0.1f, 0.5f, 0.5f)});
     const CqvCloneUndoPathsSPtr before = mask.getUndoPathsSnapshot();
     QSignalSpy content(&CqvMaskList::instance(), &CqvMaskList::signalMaskContentChanged);
-    mask.setUndoPathEnabled(1, true);
-    mask.setUndoPathEnabled(2, false);
-    mask.setUndoPathEnabled(-1, false);
+    mask.setPathActive(1, true);
+    mask.setPathActive(2, false);
+    mask.setPathActive(-1, false);
     EXPECT_EQ(content.count(), 0);
-    mask.setUndoPathEnabled(1, false);
+    mask.setPathActive(1, false);
     EXPECT_EQ(content.count(), 1);
     EXPECT_TRUE(mask.getUndoPaths()[1].disabled);
     // A list handed out before never changes under its holder.
     EXPECT_FALSE((*before)[1].disabled);
-    mask.setUndoPathEnabled(1, true);
+    mask.setPathActive(1, true);
     EXPECT_EQ(content.count(), 2);
     EXPECT_FALSE(mask.getUndoPaths()[1].disabled);
 }
@@ -368,8 +368,8 @@ TEST(MaskCloneTool, LivePaintingWhileARunGoesOnKeepsBothWhole)
     while (runs.load() < 5) QThread::msleep(1);
     stop.store(true);
     control.join();
-    // The working mask began as a copy of the empty listed one.
-    EXPECT_EQ(s.working->getUndoPaths().size(), 20u);
-    EXPECT_EQ(s.listed.mask()->getUndoPaths().size(), 20u);
-    EXPECT_EQ(s.filter.getUndoPaths().size(), 20u);
+    // Each new stroke joins the listed strokes: the one listed before and the 20 painted.
+    EXPECT_EQ(s.working->getUndoPaths().size(), 21u);
+    EXPECT_EQ(s.listed.mask()->getUndoPaths().size(), 21u);
+    EXPECT_EQ(s.filter.getUndoPaths().size(), 21u);
 }

@@ -1,3 +1,6 @@
+#include "../Control/qvProcessTestSupport.h"
+#include "qvTestBitmaps.h"
+#include "Control/qvProcess.h"
 #include "Control/qvProcessBase.h"
 #include "Jobs/qvJobMgrModel.h"
 #include "qvFrameListTestSupport.h"
@@ -6,6 +9,8 @@
 #include <QtCore/QDir>
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
+
+#include <algorithm>
 
 namespace {
 QString status(int index)
@@ -239,4 +244,43 @@ TEST_F(CqvFrameListEntryTest, rowsPaintedForAPerson)
     EXPECT_EQ(screen.pixelColor(410, 74 - 4), QColor(133, 133, 133));
     EXPECT_EQ(screen.pixelColor(3, 2 * 74 + 40), QColor(25, 123, 243));
     EXPECT_EQ(screen.pixelColor(300, 2 * 74 + 40), QColor(255, 206, 158));
+}
+
+// While its entry runs, the process's bitmaps become the row's thumbnail; a bitmap of another
+// colour mode than the frame's (the file before the frame's conversion) is left out, and a
+// released process no longer reaches the row.
+TEST_F(CqvFrameListEntryTest, theRunningProcessesBitmapBecomesTheRowsThumbnail)
+{
+    using Pixel = CqvPixelT<unsigned short, 3, 65535>;
+    CqvScanFrame* frame = frameList().scanFrameOfEntry(0);
+    ASSERT_NE(frame, nullptr);
+    const QString path = NqvProcessTest::writeTiffSource(QStringLiteral("thumb.tif"), 8, 8);
+    ASSERT_FALSE(path.isEmpty());
+    CqvProcess process(NqvProcessTest::fileParameters(path, 8, 8), frame, nullptr);
+    mEntry->connectToProcess(&process);
+    QSignalSpy changed(frameList().jobManagerModel(), &QAbstractItemModel::dataChanged);
+    frameList().sourceAt(0)->thumbnails[0] = QImage();
+
+    auto grey = NqvTestBitmaps::makeBitmap<CqvPixelT<unsigned short, 1, 65535>>(40, 20, EqvColorMode_Gray);
+    emit process.signalSetBitmap(CqvBitmapBaseSPtr(grey.release()));
+    EXPECT_TRUE(frameList().sourceAt(0)->thumbnails[0].isNull()) << "another colour mode is left out";
+    EXPECT_EQ(changed.count(), 0);
+
+    auto colour = NqvTestBitmaps::makeBitmap<Pixel>(40, 20, EqvColorMode_RGB);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) NqvTestBitmaps::pixel(*colour, x, y) = NqvTestBitmaps::pixelOf<Pixel>({65535, 0, 0});
+    emit process.signalSetBitmap(CqvBitmapBaseSPtr(colour.release()));
+    const QImage shown = frameList().sourceAt(0)->thumbnails[0];
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_LE(std::max(shown.width(), shown.height()), 70);
+    const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    EXPECT_GT(middle.red(), 200);
+    EXPECT_LT(middle.green(), 60);
+    EXPECT_EQ(changed.count(), 1);
+
+    mEntry->disconnectFromProcess(&process);
+    frameList().sourceAt(0)->thumbnails[0] = QImage();
+    auto later = NqvTestBitmaps::makeBitmap<Pixel>(40, 20, EqvColorMode_RGB);
+    emit process.signalSetBitmap(CqvBitmapBaseSPtr(later.release()));
+    EXPECT_TRUE(frameList().sourceAt(0)->thumbnails[0].isNull());
 }

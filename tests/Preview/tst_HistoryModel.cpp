@@ -1,5 +1,8 @@
 #include "../Window/qvHistoryTestSupport.h"
+#include "Filters/qvMaskCloneTool.h"
+#include "Masks/qvMaskList.h"
 #include "Scan/qvHistoryFilterNames.h"
+#include "Scan/qvUndoCommand_MaskCloneTool.h"
 
 #include <QtGui/QPainter>
 
@@ -47,6 +50,57 @@ TEST_F(HistoryModel, aPushAfterAnUndoTrimsTheEntries)
     ASSERT_EQ(model()->rowCount(), 3);
     EXPECT_EQ(model()->item(2)->filterName(), int(kHistoryTORM));
     EXPECT_EQ(stack()->count(), 5);
+}
+
+// Clone strokes whose steps a new push discards leave the clone mask, and the new stroke's
+// step still names its own stroke afterwards.
+TEST_F(HistoryModel, strokesOfDiscardedCloneStepsLeaveTheCloneMask)
+{
+    const QString id = QStringLiteral("_qvCloneToolMask_history");
+    auto* listed = new CqvMaskCloneTool;
+    listed->setMaskId(id);
+    CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
+    masks.insertMask(id, listed);
+    const auto paint = [&] {
+        auto mask = std::dynamic_pointer_cast<CqvMaskCloneTool>(masks.getMask(id));
+        // The preview paints on a copy, which finishing stores back.
+        auto* working = static_cast<CqvMaskCloneTool*>(mask->clone());
+        working->setMaskId(id);
+        working->addPoint(QPointF(0.3, 0.3), true);
+        working->finishStroke();
+        const int index = int(working->getUndoPaths().size()) - 1;
+        delete working;
+        frame->slotPrepareUndoCloneTool(CqvParameterSet(), CqvParameterSet(), id, index);
+        settle();
+    };
+    const auto strokes = [&] {
+        return std::dynamic_pointer_cast<CqvMaskCloneTool>(masks.getMask(id))->getUndoPaths();
+    };
+
+    edit(kHistoryUSM, QStringLiteral("qvUSM"), 0, 1);
+    for (int i = 0; i < 3; ++i) paint();
+    ASSERT_EQ(strokes().size(), 3u);
+    // One stroke undone, then a new one: the undone stroke goes, the new one is stroke 2.
+    stack()->undo();
+    settle();
+    paint();
+    ASSERT_EQ(strokes().size(), 3u);
+    auto* newest = dynamic_cast<CqvUndoCommand_MaskCloneTool*>(
+        const_cast<QUndoCommand*>(stack()->command(stack()->count() - 1)));
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->pathIndex(), 2);
+    for (const SqvCloneUndoPath& path : strokes()) EXPECT_FALSE(path.disabled);
+    stack()->undo();
+    EXPECT_TRUE(strokes()[2].disabled) << "the new step switches its own stroke";
+    stack()->redo();
+
+    // The whole clone entry undone, then another filter's edit: every stroke leaves the mask.
+    view()->selectIndex(model()->index(1, 0), true);
+    settle();
+    edit(kHistoryTORM, QStringLiteral("qvTORM"), 0, 1);
+    EXPECT_EQ(model()->rowCount(), 3);
+    EXPECT_TRUE(strokes().empty());
+    masks.removeMask(id);
 }
 
 // Rebuilt from the stack: entries regrouped, counts recounted, the newest entry selected.

@@ -171,6 +171,35 @@ TEST_F(Navigator, aClickOnTheFrontFrameZoomsOnlyOutsideTheOverviewMode)
     EXPECT_EQ(area.getVisibleAreaInches(), zoomed);
 }
 
+// While the navigator shows the overview, a frame dragged in the preview stays inside the part
+// the preview shows; in the other modes it may go anywhere on the area.
+TEST_F(Navigator, inTheOverviewAFrameDraggedInThePreviewStaysInTheVisiblePart)
+{
+    ASSERT_EQ(area.getFrontFrame()->getName(), QStringLiteral("B"));
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        area.getFrontFrame()->setAreaInches(CqvRotatedRectD(0.6, 0.1, 0.9, 0.4, 0.0));
+        area.changeVisibleAreaInches(CqvRectD(0.5, 0.0, 1.0, 0.5));
+        navigator.setMode(mode);
+        const CqvRectD visible = area.getVisibleAreaInches();
+        ASSERT_GT(visible.left, 0.45);
+        EXPECT_EQ(area.isNavigatorOverviewMode(), mode == 1);
+        EXPECT_EQ(area.isInsideNavigatorArea(CqvRectD(0.3, 0.1, 0.6, 0.4)), mode != 1);
+        // Widget fractions of a point in inches.
+        const auto at = [&](double x, double y) {
+            return CqvPointD((x - visible.left) / visible.width(), (y - visible.top) / visible.height());
+        };
+        area.mousePressed(at(0.75, 0.25), Qt::NoModifier);
+        for (int i = 1; i <= 6; ++i) area.mouseDragged(at(0.75 - 0.05 * i, 0.25), Qt::NoModifier);
+        area.mouseReleased(at(0.45, 0.25), Qt::NoModifier);
+        const CqvRectD moved = area.getFrontFrame()->getAreaInches().boundingRect();
+        if (mode == 1)
+            EXPECT_GE(moved.left, visible.left - 1e-9) << "the frame left the shown part";
+        else
+            EXPECT_LT(moved.left, visible.left - 0.05) << "the frame did not move";
+    }
+}
+
 TEST_F(Navigator, aDisabledNavigatorPaintsItsImageAtFortyPercent)
 {
     QImage white(navigator.imageSize(), QImage::Format_RGB32);

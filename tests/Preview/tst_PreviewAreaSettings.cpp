@@ -2,6 +2,7 @@
 // the frames, the pending gradation action and the film type of the front and back frames.
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Base/qvScannerIdentifier.h"
+#include "Base/qvSystem.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Dialog/qvFrameEditor.h"
@@ -314,4 +315,44 @@ TEST_F(PreviewAreaSettings, aFrameRenewsThePreviewsPendingGradationActionFromIts
     unbound.updatePreviewPipette();
     EXPECT_EQ(area.getPerformedAutoPip(), 2);
     unbound.setPreviewArea(nullptr);
+}
+
+// Switching descreening on for the front frame brings it to scale 1 and 600 dpi of output and
+// print; later chain changes leave dimensions the user chose since. In image-file mode the
+// frame editor takes the scale to 1.
+TEST_F(PreviewAreaSettings, switchingDescreeningOnPreparesTheFrontFrameForIt)
+{
+    addFrames({"A"});
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    // The frame came silently; as the front frame of a user it hears its own switches.
+    area.connectFrontFrameSignals();
+    area.connectFrontFrameToFrameEditor();
+    for (const char* id : {NqvControlId::qvDescreening, NqvControlId::qvUSM})
+        if (!front->hasFilter(QLatin1String(id))) front->insertDefaultFilter(QLatin1String(id), true);
+    const QString descreening = QLatin1String(NqvControlId::qvDescreening);
+    front->setFilterEnabled(false, descreening, 0);
+    front->slotSetScale(CqvSizeD(0.5, 0.5));
+    front->setOutResDPI(300.0, false);
+    ASSERT_NE(front->getOutResDPI(), 600.0);
+
+    front->setFilterEnabled(true, descreening, 0);
+    EXPECT_EQ(front->getScale(), CqvSizeD(1.0, 1.0));
+    EXPECT_DOUBLE_EQ(front->getOutResDPI(), 600.0);
+    EXPECT_DOUBLE_EQ(front->getPrintResDPI(), 600.0);
+
+    front->setOutResDPI(300.0, false);
+    front->setFilterEnabled(true, QLatin1String(NqvControlId::qvUSM), 0);
+    front->setFilterEnabled(false, QLatin1String(NqvControlId::qvUSM), 0);
+    EXPECT_DOUBLE_EQ(front->getOutResDPI(), 300.0) << "another filter's switch keeps the resolution";
+
+    NqvSystem::setImageFileMode(true);
+    front->setFilterEnabled(false, descreening, 0);
+    area.getFrameEditor()->slotSetScale(CqvSizeD(0.5, 0.5), true);
+    QSignalSpy triggered(front, &CqvScanFrame::signalDescreeningTriggered);
+    front->setFilterEnabled(true, descreening, 0);
+    NqvSystem::setImageFileMode(false);
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_EQ(area.getFrameEditor()->scale(), CqvSizeD(1.0, 1.0)) << "the editor takes the file's scale to 1";
+    EXPECT_DOUBLE_EQ(front->getOutResDPI(), 600.0);
 }

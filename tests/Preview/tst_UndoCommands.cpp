@@ -1,9 +1,18 @@
 #include "../Window/qvHistoryTestSupport.h"
+#include "Filters/qvCloneProtocolModel.h"
+#include "Filters/qvFilterCloneTool.h"
+#include "Filters/qvFilterInterfaceCloneTool.h"
+#include "Filters/qvMaskCloneTool.h"
+#include "Masks/qvMaskDefectMarker.h"
+#include "Masks/qvMaskList.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvUndoCommand_DefectMarkerMask.h"
 #include "Scan/qvUndoCommand_OpenDockWidget.h"
 
+#include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
+
+#include <memory>
 
 namespace {
 using UndoCommands = CqvHistoryFixture;
@@ -165,4 +174,148 @@ TEST_F(UndoCommands, anOpenedPanelIsRecordedOnlyWhereItsEditsMakeNoEntry)
         ASSERT_EQ(stack()->count(), c.recorded ? 1 : 0);
         if (c.recorded) EXPECT_EQ(top(stack())->text(), NqvHistoryFilterNames::commandText(c.filterName));
     }
+}
+
+namespace {
+CqvMaskList& maskList()
+{
+    return CqvSingleton<CqvMaskList>::instance();
+}
+
+// A mask listed under `id` for one test.
+struct Listed
+{
+    QString id;
+    explicit Listed(const QString& maskId, CqvMaskBase* mask) : id(maskId) { maskList().insertMask(id, mask); }
+    ~Listed() { maskList().removeMask(id); }
+    template<class T>
+    std::shared_ptr<T> get() const
+    {
+        return std::dynamic_pointer_cast<T>(maskList().getMask(id));
+    }
+};
+
+// A dust marker of two strokes over a 2 x 0.1 inch area (10000 x 500 marker pixels).
+CqvMaskDefectMarker* twoStrokeMarker(const QString& id)
+{
+    auto* marker = new CqvMaskDefectMarker(
+        QStringLiteral("qvQLR_1"), id, QSizeF(2.0, 0.1), 1.0f, 1000.0f, 20, 10, false);
+    QImage screen(32, 32, QImage::Format_ARGB32_Premultiplied);
+    for (const double x : {0.4, 1.5}) {
+        QPainter painter(&screen);
+        marker->addPoint(QPointF(x, 0.05), true);
+        marker->addPoint(QPointF(x + 0.1, 0.05), false);
+        marker->draw(painter, screen.size(), QTransform(), 3.0, false);
+        marker->close();
+    }
+    return marker;
+}
+
+// A clone mask of `strokes` one-point strokes.
+CqvMaskCloneTool* cloneMask(const QString& id, int strokes)
+{
+    auto* mask = new CqvMaskCloneTool;
+    mask->setMaskId(id);
+    for (int i = 0; i < strokes; ++i) {
+        mask->addPoint(QPointF(0.1 * (i + 1), 0.2), true);
+        mask->finishStroke();
+    }
+    return mask;
+}
+
+std::vector<bool> disabledFlags(const CqvMaskCloneTool& mask)
+{
+    std::vector<bool> flags;
+    for (const SqvCloneUndoPath& path : mask.getUndoPaths()) flags.push_back(path.disabled);
+    return flags;
+}
+} // namespace
+
+// Undoing a painted defect mark replaces the listed marker by a copy without the stroke, so a
+// run that holds the old marker still sees it; the dust panel is told to reload the marker.
+// Redo paints the stroke back: the marker image is the one painted.
+TEST_F(UndoCommands, undoAndRedoOfADefectMarkTakeTheStrokeOutOfTheMarkerAndPutItBack)
+{
+    const QString id = QStringLiteral("_qvQLR_ErrorMarker_undo");
+    Listed listed(id, twoStrokeMarker(id));
+    const std::shared_ptr<CqvMaskDefectMarker> painted = listed.get<CqvMaskDefectMarker>();
+    ASSERT_TRUE(painted && painted->undoPaths().size() == 2);
+    const QImage paintedImage = painted->markerImage();
+    // The second stroke's middle, in marker pixels.
+    const QPoint second = painted->inchToMarker().map(QPointF(1.55, 0.05)).toPoint();
+    ASSERT_NE(qGray(paintedImage.pixel(second)), 128);
+
+    for (const char* control : {"qvQLR_1", "qvIQLRFilter1_1"}) {
+        SCOPED_TRACE(control);
+        stack()->clear();
+        maskList().insertMask(id, new CqvMaskDefectMarker(*painted));
+        QSignalSpy toFilter(frame, &CqvScanFrame::signalParamsToFilter);
+        QSignalSpy content(&maskList(), &CqvMaskList::signalMaskContentChanged);
+        frame->slotPrepareUndoDefectMarker(QLatin1String(control), CqvParameterSet(), CqvParameterSet(), id, 1);
+        const std::shared_ptr<CqvMaskDefectMarker> held = listed.get<CqvMaskDefectMarker>();
+        stack()->undo();
+        const std::shared_ptr<CqvMaskDefectMarker> undone = listed.get<CqvMaskDefectMarker>();
+        ASSERT_TRUE(undone);
+        EXPECT_NE(undone, held) << "the listed marker is replaced, not changed";
+        EXPECT_FALSE(held->undoPaths()[1].skip);
+        EXPECT_TRUE(undone->undoPaths()[1].skip);
+        EXPECT_FALSE(undone->undoPaths()[0].skip);
+        EXPECT_EQ(qGray(undone->markerImage().pixel(second)), 128) << "the undone stroke is gone";
+        EXPECT_GE(content.count(), 1);
+        ASSERT_EQ(toFilter.count(), 1);
+        EXPECT_EQ(toFilter[0][0].toString(), QLatin1String(control));
+        const bool infrared = QLatin1String(control).contains(QLatin1String("IQLR"));
+        QString sentId;
+        toFilter[0][1].value<CqvParameterSet>().getString(infrared ? "iQLR_MarkerMaskID" : "Descratch_MarkerMaskID", sentId);
+        EXPECT_EQ(sentId, id);
+
+        stack()->redo();
+        const std::shared_ptr<CqvMaskDefectMarker> redone = listed.get<CqvMaskDefectMarker>();
+        EXPECT_FALSE(redone->undoPaths()[1].skip);
+        EXPECT_EQ(redone->markerImage(), paintedImage) << "redo paints the stroke back";
+    }
+}
+
+// A clone stroke is switched off by undo and on by redo on the listed mask itself; a click in
+// the clone protocol is given back its state before the click by undo.
+TEST_F(UndoCommands, undoAndRedoOfACloneStrokeAndOfAProtocolClickSwitchTheStroke)
+{
+    const QString id = QStringLiteral("_qvCloneToolMask_undo");
+    Listed listed(id, cloneMask(id, 3));
+    const std::shared_ptr<CqvMaskCloneTool> mask = listed.get<CqvMaskCloneTool>();
+    QSignalSpy toFilter(frame, &CqvScanFrame::signalParamsToFilter);
+    QSignalSpy toggled(&maskList(), &CqvMaskList::signalCloneProtocolToggled);
+
+    frame->slotPrepareUndoCloneTool(CqvParameterSet(), CqvParameterSet(), id, 2);
+    stack()->undo();
+    EXPECT_EQ(disabledFlags(*mask), (std::vector<bool> {false, false, true}));
+    EXPECT_EQ(toggled.count(), 1);
+    ASSERT_EQ(toFilter.count(), 1);
+    EXPECT_EQ(toFilter[0][0].toString(), QStringLiteral("qvCloneTool"));
+    QString sentId;
+    toFilter[0][1].value<CqvParameterSet>().getString("CloneTool_MaskID", sentId);
+    EXPECT_EQ(sentId, id);
+    stack()->redo();
+    EXPECT_EQ(disabledFlags(*mask), (std::vector<bool> {false, false, false}));
+
+    // The protocol switches through the clone filter's panel, which follows the mask.
+    auto* filter = dynamic_cast<CqvFilterCloneTool*>(frame->getFilter(CqvQString(QStringLiteral("qvCloneTool"))));
+    ASSERT_NE(filter, nullptr) << "the frame's control has the clone tool";
+    CqvParameterSet follow;
+    follow.setValue("CloneTool_MaskID", id);
+    filter->setParameter(follow);
+    auto* panel = dynamic_cast<CqvFilterInterfaceCloneTool*>(filter->getInterface());
+    ASSERT_NE(panel, nullptr);
+    std::unique_ptr<QWidget> form(panel->getWidget(0));
+    CqvCloneProtocolModel* model = panel->getProtocolModel();
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->maskID(), id);
+    // The user clicks the active stroke 0: it goes off, and the click is recorded.
+    model->setPathActive(0, true);
+    frame->slotPrepareUndoCloneProtocol(0, true);
+    ASSERT_TRUE(mask->getUndoPaths()[0].disabled);
+    stack()->undo();
+    EXPECT_FALSE(mask->getUndoPaths()[0].disabled) << "undo makes the clicked stroke active again";
+    stack()->redo();
+    EXPECT_TRUE(mask->getUndoPaths()[0].disabled) << "redo switches it off again";
 }

@@ -8,7 +8,7 @@
 // An untagged JPEG shows its own numbers. Open a 16-bit TIFF at 240 ppi, its frame covers the
 // picture and the navigator shows it instead of the zoomed picture before, a Ctrl+drag zooms
 // in and the zoomed view keeps its centre while the window shrinks and the history strip opens
-// and closes, the gradation panel's curve changes the preview, the sharpening and colour-correction panels open, Process
+// and closes, the gradation panel's curve changes the preview, the sharpening and colour-correction panels open, in the 1:1 preview a clone stroke paints and Ctrl+Z takes it back, Process
 // writes the picture to the default folder at its size and resolution and leaves every command
 // of the window enabled; a file at 37.8 px/cm comes out at 96 ppi; an orange-masked negative in
 // Negative mode becomes a positive, the densitometer reads that positive before and after the
@@ -312,6 +312,9 @@ protected:
         EXPECT_EQ(slider->value(), position) << "the slider took the wheel";
         EXPECT_DOUBLE_EQ(front->getOutResDPI(), resolution) << "the wheel changed the resolution";
     }
+    // The clone tool in the 1:1 preview of the open picture: Alt and a click pick the source, a
+    // stroke paints it over the picture, Ctrl+Z takes the stroke back.
+    void cloneAStrokeAndTakeItBack(CqvMainFloater* floater);
 
     // The light table's entry of `file` in its grid.
     static QModelIndex lightTableIndexOf(const QString& file)
@@ -555,6 +558,90 @@ void GuiEndToEndImageFiles::zoomedViewKeepsItsCentre(CqvMainFloater* floater)
     ASSERT_TRUE(NqvPreviewTest::settle(area));
 }
 
+void GuiEndToEndImageFiles::cloneAStrokeAndTakeItBack(CqvMainFloater* floater)
+{
+    CqvPreviewArea& area = mProgram->getPreviewArea();
+    const Ui_qvPreviewUI_actions& actions = mProgram->getPreviewUI()->ui();
+    QApplication::setActiveWindow(floater);
+    ASSERT_NO_FATAL_FAILURE(clickCommand(floater, actions.actionFilterCloneTool));
+    CqvDockWidget* dock = waitForPanel(QStringLiteral("qvCloneTool"), 0);
+    ASSERT_NE(dock, nullptr) << "the clone panel did not open";
+    // The panel's switch in its title bar turns the tool on.
+    if (!dock->isActive()) {
+        QToolButton* on = nullptr;
+        for (QToolButton* button : dock->findChildren<QToolButton*>())
+            if (button->defaultAction() == dock->getActivateAction()) on = button;
+        ASSERT_NE(on, nullptr) << "the clone panel has no switch";
+        QTest::mouseClick(on, Qt::LeftButton);
+    }
+    // The stamp paints in the 1:1 preview of the whole frame: the panel's button opens it.
+    // The button shown in the window (other panels keep hidden ones of the same name).
+    const auto shownButton = [](const char* name) {
+        QToolButton* found = nullptr;
+        QTest::qWaitFor([&] {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* button = qobject_cast<QToolButton*>(widget); button
+                    && button->objectName() == QLatin1String(name) && button->isVisible() && button->isEnabled())
+                    found = button;
+            return found != nullptr;
+        }, NqvTestEnv::kPatienceMs);
+        return found;
+    };
+    QToolButton* exact = shownButton("preview100FullArea_TBN");
+    ASSERT_NE(exact, nullptr) << "no 1:1 button";
+    QTest::mouseClick(exact, Qt::LeftButton);
+    QTest::qWaitFor([&] { return area.isPreview100Shown() && !mProgram->getPrescan(); }, NqvTestEnv::kPatienceMs);
+    ASSERT_TRUE(area.isPreview100Shown()) << "no 1:1 preview";
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    // The button ends the stamp while the preview changes over; a press on the panel takes it up
+    // (the dock's own handler of a press on its frame, which the panel's children cover here).
+    dock->slotHandleMousePressEvent();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area.getFilterActionType() == 41; }, NqvTestEnv::kPatienceMs))
+        << "the clone stamp is not armed: " << area.getFilterActionType();
+    CqvPreviewWidget* widget = area.getPreviewWidget();
+    ASSERT_NE(widget, nullptr);
+    const QSize size = widget->size();
+    const auto at = [&](double x, double y) { return QPoint(int(size.width() * x), int(size.height() * y)); };
+    // The least red across the stroke's row in its middle: the picture's red changes only from
+    // left to right, the stroke brings the source's lower red.
+    const auto probe = [&] {
+        const QImage shown = area.getMonitorImageCopy();
+        QColor least(255, 255, 255);
+        if (shown.isNull()) return QColor();
+        for (int y = int(shown.height() * 0.3); y < int(shown.height() * 0.5); ++y) {
+            const QColor c = shown.pixelColor(int(shown.width() * 0.675), y);
+            if (c.red() < least.red()) least = c;
+        }
+        return least;
+    };
+    const QColor before = probe();
+    grabScreen(floater, "e2e-files-3c-clone-before.png");
+
+    // The source on the left, where the picture's red is low.
+    QTest::keyPress(widget, Qt::Key_Alt);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::AltModifier, at(0.15, 0.4));
+    QTest::keyRelease(widget, Qt::Key_Alt);
+    drag(widget, at(0.55, 0.4), at(0.8, 0.4));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        NqvPreviewTest::settle(area, 2000);
+        return probe().red() < before.red() - 20;
+    }, NqvTestEnv::kPatienceMs)) << "the stroke did not paint: " << before.red() << " -> " << probe().red();
+    grabScreen(floater, "e2e-files-3d-clone-stroke.png");
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        NqvPreviewTest::settle(area, 2000);
+        return std::abs(probe().red() - before.red()) <= 3;
+    }, NqvTestEnv::kPatienceMs)) << "Ctrl+Z left the stroke: " << before.red() << " -> " << probe().red();
+    grabScreen(floater, "e2e-files-3e-clone-undone.png");
+    // The panel's off button ends the 1:1 preview, as the walk goes on at the whole frame.
+    QToolButton* off = shownButton("off100_TBN");
+    ASSERT_NE(off, nullptr);
+    QTest::mouseClick(off, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !area.isPreview100Shown(); }, NqvTestEnv::kPatienceMs)) << "the 1:1 preview stayed";
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+}
+
 void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
@@ -653,6 +740,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     }
     grabScreen(floater, "e2e-files-3b-panels.png");
     ASSERT_NO_FATAL_FAILURE(wheelOverTheResolutionSlider(floater));
+    ASSERT_NO_FATAL_FAILURE(cloneAStrokeAndTakeItBack(floater));
 
     // Process: the whole picture in the default folder at 240 ppi, and afterwards every command
     // of the window can be used again.

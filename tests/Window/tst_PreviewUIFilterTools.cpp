@@ -20,6 +20,7 @@
 #include "Window/qvDockWidget.h"
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Window/qvMainFloater.h"
+#include "Window/qvMaskAndLayerWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
 #include "Widgets/qvScrollArea.h"
@@ -28,6 +29,7 @@
 #include "Masks/qvMaskList.h"
 #include "Options/qvRWSOptions.h"
 #include "Widgets/qvMovieButton.h"
+#include "Widgets/qvMarkerTabWidget.h"
 
 #include <QtCore/QDir>
 #include <QtTest/QSignalSpy>
@@ -778,14 +780,65 @@ TEST_F(PreviewFilterTools, showingADocksParametersArmsAndEndsThePreviewsDefectAn
     show("qvCloneTool");
     EXPECT_EQ(preview.getFilterActionType(), 41) << "the active clone tool keeps stamping";
     frame->setFilterEnabled(false, QStringLiteral("qvCloneTool"), 0);
-    show("qvCloneTool");
-    EXPECT_EQ(preview.getFilterActionType(), 0) << "a switched-off clone tool ends the stamp";
+    EXPECT_EQ(preview.getFilterActionType(), 0) << "switching the clone tool off ends the stamp";
     show("qvCloneTool");
     EXPECT_EQ(preview.getFilterActionType(), 41);
     show("qvPictureSettings");
     EXPECT_EQ(preview.getFilterActionType(), 0) << "leaving the clone tool ends the stamp";
     ui->slotShowFilterParameterInPreview(QStringLiteral("qvCloneTool"), 0, nullptr);
     EXPECT_EQ(preview.getFilterActionType(), 0) << "no frame, nothing";
+}
+
+// Switching a dust filter's shown layer on arms the preview's marker (the marker tab's page
+// chooses which) or the infrared eraser while its dock is active; switching it off ends them.
+TEST_F(PreviewFilterTools, switchingADustFilterOnOrOffArmsOrEndsItsPreviewTool)
+{
+    const quint32 sw = NqvFilterTypeId::fromText("tswt");
+    CqvScanFrame* frame = frameWith({{QStringLiteral("qvQLR_1"), sw, activeSet()},
+        {QStringLiteral("qvQLR_2"), sw, activeSet()}, {QStringLiteral("qvIQLRFilter1_1"), sw, activeSet()}});
+    auto* qlrPanel = new QWidget;
+    auto* tools = new CqvMarkerTabWidget(qlrPanel);
+    tools->setObjectName(QStringLiteral("qlr_expert_scratchMarker_TWD"));
+    tools->addTab(new QWidget, QStringLiteral("mark"));
+    tools->addTab(new QWidget, QStringLiteral("erase"));
+    auto* qlrDock = new CqvDockWidget(QStringLiteral("qvQLR_1"), QStringLiteral("QLRx"), qlrPanel, 110, true, true,
+        false, 0, true, true, true, frame, ui->getMainFloater());
+    frame->registerDockWidget(QStringLiteral("QLRx - Dust and Scratch Removal"), qlrDock);
+    auto* iqlrDock = new CqvDockWidget(QStringLiteral("qvIQLRFilter1_1"), QStringLiteral("iQLR"), new QWidget, 100,
+        true, true, false, 0, true, true, true, frame, ui->getMainFloater());
+    frame->registerDockWidget(QStringLiteral("iQLR - Dust and Scratch Removal"), iqlrDock);
+    CqvPreviewArea& preview = area();
+    // The brushes paint in the 1:1 preview.
+    preview.setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.3, 0.3));
+
+    struct Case
+    {
+        const char* what;
+        bool dockActive;
+        int page;
+        const char* controlId;
+        bool enable;
+        int armed;
+    };
+    const Case cases[] = {
+        {"an inactive dock arms nothing", false, 0, "qvQLR_1", true, 0},
+        {"the first marker page", true, 0, "qvQLR_1", true, 39},
+        {"off ends the marker", true, 0, "qvQLR_1", false, 0},
+        {"the second marker page", true, 1, "qvQLR_1", true, 38},
+        {"a layer the dock does not show", true, 1, "qvQLR_2", false, 38},
+        {"off ends it", true, 1, "qvQLR_1", false, 0},
+        {"the infrared eraser", true, 0, "qvIQLRFilter1_1", true, 43},
+        {"off ends the eraser", true, 0, "qvIQLRFilter1_1", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qlrDock->setActive(c.dockActive);
+        iqlrDock->setActive(c.dockActive);
+        tools->setCurrentIndex(c.page);
+        frame->setFilterEnabled(c.enable, QLatin1String(c.controlId), 0);
+        EXPECT_EQ(preview.getFilterActionType(), c.armed);
+    }
+    preview.setPreview100AreaInches(CqvRectD());
 }
 
 // The preview shows the mask of the filter whose parameters it shows; one being drawn stays.
@@ -922,4 +975,38 @@ TEST_F(PreviewFilterTools, theFrameCommandsReachThePreviewArea)
     ASSERT_EQ(area().getScanFrameCount(), 1u);
     EXPECT_NE(area().getFrontFrame()->getAreaInches(), CqvRotatedRectD(0.1, 0.1, 0.5, 0.4, 0.0))
         << "the default frame replaced the frames";
+}
+
+// The mask and layer panel of the dust docks works the preview: its new-polygon button arms the
+// polygon tool on the panel's layer, and an infrared layer switched on without the frame's 1:1
+// infrared bitmap asks the preview for that prescan.
+TEST_F(PreviewFilterTools, theDustDocksMaskButtonsArmThePreviewsToolAndAnInfraredLayerAsksForItsPrescan)
+{
+    CqvScanFrame* frame = frameWith({});
+    ui->slotDoQLRDialog();
+    auto* qlr = ui->getFrameDock(frame, QStringLiteral("qvQLR_1"), 0);
+    ASSERT_NE(qlr, nullptr);
+    auto* layers = qobject_cast<CqvMaskAndLayerWidget*>(qlr->getLayerWidget());
+    ASSERT_NE(layers, nullptr);
+    auto* polygon = layers->findChild<QToolButton*>(QStringLiteral("maskPolygon_TBN"));
+    ASSERT_NE(polygon, nullptr);
+    ASSERT_TRUE(polygon->isEnabled());
+    QTest::mouseClick(polygon, Qt::LeftButton);
+    EXPECT_EQ(area().getFilterActionType(), 25);
+    EXPECT_EQ(area().getFilterActionName(), QStringLiteral("qvQLR_1"));
+    area().clearFilterAction();
+
+    ui->doDialog(QStringLiteral("qvIQLRFilter1_1"), 0, QStringLiteral("iQLR - Dust and Scratch Removal"), frame, true,
+        true, true, true, true, true, false, false, false, QRect());
+    auto* iqlr = ui->getFrameDock(frame, QStringLiteral("qvIQLRFilter1_1"), 0);
+    ASSERT_NE(iqlr, nullptr);
+    auto* infraredLayers = qobject_cast<CqvMaskAndLayerWidget*>(iqlr->getLayerWidget());
+    ASSERT_NE(infraredLayers, nullptr);
+    ASSERT_FALSE(frame->hasBitmapIR());
+    area().setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.2, 0.2));
+    QSignalSpy prescan(&area(), &CqvPreviewArea::signalPreview100IsMissingIR);
+    infraredLayers->setFilterActive(true);
+    ASSERT_GE(prescan.count(), 1) << "the layer asks for the 1:1 infrared prescan";
+    EXPECT_FALSE(prescan.first().first().toBool());
+    area().setPreview100AreaInches(CqvRectD());
 }

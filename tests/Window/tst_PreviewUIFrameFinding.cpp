@@ -268,8 +268,14 @@ TEST_F(PreviewUIFrameFinding, TheDocumentFeederFrameIsThePhotoOrAllZero)
     if (!fresh) return;
     QImage sheet = NqvFrameFindingTest::greySheet(int(6 * kDpi), int(4 * kDpi), 250);
     const QRectF photo(1.0, 0.8, 3.0, 2.0);
-    QPainter(&sheet).fillRect(QRectF(photo.topLeft() * kDpi, photo.size() * kDpi), QColor(70, 70, 70));
+    // The ordinary preview keeps the blank sheet: the fed page arrives in the feeder's bitmap.
     showPrescan(sheet, kDpi);
+    QPainter(&sheet).fillRect(QRectF(photo.topLeft() * kDpi, photo.size() * kDpi), QColor(70, 70, 70));
+    CqvPreviewArea& area = manager->getPreviewArea();
+    const auto page = NqvFrameFindingTest::bitmapOf(sheet, kDpi);
+    area.setADFMode(true);
+    area.setBitmapBlock(page.get(), CqvRect(0, 0, sheet.width(), sheet.height()), qMakePair(kDpi, kDpi));
+    area.setADFMode(false);
     CqvLogCapture log;
     const CqvRotatedRectD found = ui->findFrameForDocumentFeeder();
     EXPECT_TRUE(log.text().contains(QStringLiteral("Triggered frame finding action: adf")));

@@ -15,6 +15,7 @@
 #include "Base/qvPreferences.h"
 #include "Base/qvSingleton.h"
 #include "Jobs/qvJobManagerUI.h"
+#include "Jobs/qvJobMgrGraphicsView.h"
 #include "Options/qvFilterOptions.h"
 #include "OptionsDialog/qvOptionsIPTC.h"
 #include "Preview/qvInfoDialog.h"
@@ -31,9 +32,11 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvSingleApplicationChecker.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 #include <QtCore/QPointer>
+#include <QtWidgets/QPushButton>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
@@ -419,5 +422,33 @@ TEST_F(PreviewUIServiceCommands, theSettingsReportIsKeptWhileTheStateHoldsAndDro
     EXPECT_EQ(ui->getInfoDialog(), nullptr);
 }
 
+// The open job manager follows the window: a scanner operation holds its run button back until
+// it ends, and choosing another job's source fades the old list out and names the new job.
+TEST_F(PreviewUIServiceCommands, theOpenJobManagerFollowsTheScannerAndTheChosenSource)
+{
+    ui->slotShowJobs(true);
+    CqvJobManagerUI* jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    QPushButton* run = jobs->widgets().runPause_PBN;
+    ui->setScannerOperationRunning(true);
+    EXPECT_FALSE(run->isEnabled());
+    ui->setScannerOperationRunning(false);
+    EXPECT_TRUE(run->isEnabled());
+
+    CqvGlobalFrameList& list = frameList();
+    list.setCurrentJobName(QStringLiteral("First"));
+    if (list.sourceCount() == 0) addPositions(1);
+    addFrameOfJob(0, QStringLiteral("Second"));
+    list.setCurrentJobName(QStringLiteral("First"));
+    int row = -1;
+    for (int r = 0; r < list.entryCount(); ++r)
+        if (list.entryAt(r)->getJobName() == QStringLiteral("Second")) row = r;
+    ASSERT_GE(row, 0);
+    jobs->getDock()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(jobs->getDock()));
+    ui->selectGlobalFrameListSource(row);
+    EXPECT_EQ(list.currentJobName(), QStringLiteral("Second"));
+    EXPECT_TRUE(jobs->widgets().graphics_view->isFading()) << "the old list fades out";
+}
+
 #include "tst_PreviewUIServiceCommands.moc"
-#include "qvTestEnv.h"
