@@ -87,11 +87,14 @@ unsigned char sampleAt(int x, int y, int c)
     return (unsigned char)(v > 255 ? 510 - v : v);
 }
 
-// Writes a JPEG with libjpeg itself: `setup` after the defaults, `markers` after the start.
+// Writes a JPEG with libjpeg itself: `setup` after the defaults, `markers` after the start,
+// the samples from `samples` (the test pattern when none is given).
 QByteArray rawJpeg(int width, int height, J_COLOR_SPACE space, int components,
     const std::function<void(j_compress_ptr)>& setup = {},
-    const std::function<void(j_compress_ptr)>& markers = {})
+    const std::function<void(j_compress_ptr)>& markers = {},
+    const std::function<unsigned char(int, int, int)>& samples = {})
 {
+    const std::function<unsigned char(int, int, int)> sample = samples ? samples : sampleAt;
     jpeg_compress_struct cinfo;
     jpeg_error_mgr err;
     cinfo.err = jpeg_std_error(&err);
@@ -112,7 +115,7 @@ QByteArray rawJpeg(int width, int height, J_COLOR_SPACE space, int components,
     while (cinfo.next_scanline < cinfo.image_height) {
         const int y = int(cinfo.next_scanline);
         for (int x = 0; x < width; ++x)
-            for (int c = 0; c < components; ++c) row[size_t(x * components + c)] = sampleAt(x, y, c);
+            for (int c = 0; c < components; ++c) row[size_t(x * components + c)] = sample(x, y, c);
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&cinfo, rows, 1);
     }
@@ -806,34 +809,8 @@ TEST_F(ImageFileJPG, BaselineInRestartIntervalsIsLibjpegsOwnStream)
 
         // libjpeg itself over the same pixels, in one piece and with our file's restart interval
         const auto reference = [&](unsigned restartInterval) {
-            jpeg_compress_struct cinfo;
-            jpeg_error_mgr err;
-            cinfo.err = jpeg_std_error(&err);
-            jpeg_create_compress(&cinfo);
-            unsigned char* out = nullptr;
-            unsigned long outSize = 0;
-            jpeg_mem_dest(&cinfo, &out, &outSize);
-            cinfo.image_width = JDIMENSION(c.width);
-            cinfo.image_height = JDIMENSION(c.height);
-            cinfo.in_color_space = c.space;
-            cinfo.input_components = c.components;
-            jpeg_set_defaults(&cinfo);
-            jpeg_set_quality(&cinfo, 90, TRUE);
-            cinfo.restart_interval = restartInterval;
-            jpeg_start_compress(&cinfo, TRUE);
-            std::vector<unsigned char> row(size_t(c.width * c.components));
-            while (cinfo.next_scanline < cinfo.image_height) {
-                const int y = int(cinfo.next_scanline);
-                for (int x = 0; x < c.width; ++x)
-                    for (int k = 0; k < c.components; ++k) row[size_t(x * c.components + k)] = detailAt(x, y, k);
-                JSAMPROW rows[1] = {row.data()};
-                jpeg_write_scanlines(&cinfo, rows, 1);
-            }
-            jpeg_finish_compress(&cinfo);
-            jpeg_destroy_compress(&cinfo);
-            QByteArray bytes(reinterpret_cast<const char*>(out), int(outSize));
-            std::free(out);
-            return bytes;
+            return rawJpeg(c.width, c.height, c.space, c.components,
+                [restartInterval](j_compress_ptr cinfo) { cinfo->restart_interval = restartInterval; }, {}, detailAt);
         };
         unsigned interval = 0;
         for (const SqvMarker& m : markersOf(ours))

@@ -67,6 +67,9 @@ protected:
     {
         CqvModalDriver<QFileDialog> driver([&](QFileDialog* files) {
             files->selectNameFilter(filter);
+            // A file that is there is replaced as a user confirms it; Qt's question would stay
+            // open, unanswered, over the dialog.
+            files->setOption(QFileDialog::DontConfirmOverwrite);
             files->selectFile(path);
             static_cast<QDialog*>(files)->accept();
         });

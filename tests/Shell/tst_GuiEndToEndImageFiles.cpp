@@ -872,7 +872,9 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             EXPECT_TRUE(dock->width() >= 230 && dock->width() <= 300) << dock->width();
             EXPECT_GT(jobs->widgets().graphics_view->height(), CqvJobMgrGraphicsView::kRowHeight);
             CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
-            EXPECT_EQ(list.entryCount(), 3);
+            // every picture opened so far: the untagged JPEG, the square, the photo, the screen
+            // picture and the negative
+            EXPECT_EQ(list.entryCount(), 5);
             const auto blackEntries = [&list] {
                 QStringList black;
                 for (int row = 0; row < list.entryCount(); ++row) {
@@ -918,7 +920,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         for (QWidget* widget : QApplication::allWidgets())
             if (widget->objectName() == QLatin1String("status_count_LBL")) count = qobject_cast<QLabel*>(widget);
         ASSERT_NE(count, nullptr);
-        EXPECT_EQ(count->text(), QStringLiteral("3/3"));
+        EXPECT_EQ(count->text(), QStringLiteral("5/5"));
         // The run over, the window's commands are there again, Process among them.
         EXPECT_TRUE(QTest::qWaitFor([&] { return greyCommands(*ui).isEmpty(); }, NqvTestEnv::kPatienceMs))
             << "grey after the job manager's run: " << greyCommands(*ui).join(' ').toStdString();

@@ -422,18 +422,21 @@ TEST_F(PreviewUIServiceCommands, theSettingsReportIsKeptWhileTheStateHoldsAndDro
     EXPECT_EQ(ui->getInfoDialog(), nullptr);
 }
 
-// The open job manager follows the window: a scanner operation holds its run button back until
-// it ends, and choosing another job's source fades the old list out and names the new job.
+// The open job manager follows the window: a scanner operation (a calibration) closes it, since
+// a run would take the scanner the operation holds; opened again after the operation it can run;
+// and choosing another job's source fades the old list out and names the new job.
 TEST_F(PreviewUIServiceCommands, theOpenJobManagerFollowsTheScannerAndTheChosenSource)
 {
     ui->slotShowJobs(true);
+    ASSERT_NE(ui->getJobManagerUI(), nullptr);
+    ui->setScannerOperationRunning(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui->getJobManagerUI() == nullptr; }, NqvTestEnv::kPatienceMs))
+        << "the job manager stayed open during the operation";
+    ui->setScannerOperationRunning(false);
+    ui->slotShowJobs(true);
     CqvJobManagerUI* jobs = ui->getJobManagerUI();
     ASSERT_NE(jobs, nullptr);
-    QPushButton* run = jobs->widgets().runPause_PBN;
-    ui->setScannerOperationRunning(true);
-    EXPECT_FALSE(run->isEnabled());
-    ui->setScannerOperationRunning(false);
-    EXPECT_TRUE(run->isEnabled());
+    EXPECT_TRUE(jobs->widgets().runPause_PBN->isEnabled());
 
     CqvGlobalFrameList& list = frameList();
     list.setCurrentJobName(QStringLiteral("First"));
