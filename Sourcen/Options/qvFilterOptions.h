@@ -543,6 +543,8 @@ public:
     void setDockWidgetStates(const CqvDockWidgetStates& states);
     bool useHiResHistograms() const;
     bool hasDefaultAutomatics() const;
+    // The chosen default automatic is the one with colour-cast removal (type 2), not the standard one.
+    bool isAutoCCRDefault() const;
     bool isKodachromeCapableScanner() const;
     // Saves the options and exports the current scanner's preference files into the archive;
     // false, with a message box, when either failed.

@@ -376,6 +376,11 @@ bool CqvFilterOptions::hasDefaultAutomatics() const
     return mValues.DefaultAutomaticsType != EqvActionGradAuto_none;
 }
 
+bool CqvFilterOptions::isAutoCCRDefault() const
+{
+    return mValues.DefaultAutomaticsType == 2;
+}
+
 bool CqvFilterOptions::isKodachromeCapableScanner() const
 {
     if (!isFilmScanner()) return true;

@@ -471,11 +471,14 @@ void CqvPreviewUI::slotCopyToAllFrames()
     SqvCopySettingsOptions jobOptions;
     // The job list's other images keep their own IPTC record and output settings.
     if (NqvSystem::isImageFileMode()) jobOptions.copyOutputSettings = false;
+    // They take only the filters the current image uses; the others keep their own settings.
+    const QList<int> activeKinds = current->getActiveFilterKinds();
+    jobOptions.filterSelection.assign(activeKinds.begin(), activeKinds.end());
     const int currentEntry = area ? area->getGlobalFrameListIndex(current) : -3;
     for (int i = 0; i < list.entryCount(); ++i) {
         CqvScanFrame* frame = list.scanFrameOfEntry(i);
         if (!frame || frame == current || i == currentEntry) continue;
-        frame->copySettingsFrom(current, jobOptions, true, false);
+        frame->copySettingsFrom(current, jobOptions, false, false);
         list.updateEntryThumbnail(i);
     }
 }

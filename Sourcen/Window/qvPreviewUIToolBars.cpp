@@ -100,8 +100,8 @@ QAction* CqvPreviewUI::currentAutoAction() const
         if (QAction* preset = autoActionForPreset(CqvSingleton<CqvRWSOptions>::instance().getAutomaticType(
                 mCurrentWorkflowSourceMode, mCurrentWorkflowDestMode, mCurrentWorkflowColorMode)))
             return preset;
-    if (mAutoGroup && mAutoGroup->checkedAction()) return mAutoGroup->checkedAction();
-    return mUi.actionAutoStandard;
+    // The automatic actions are commands, not states: without the wizard the options' default decides.
+    return CqvSingleton<CqvFilterOptions>::instance().isAutoCCRDefault() ? mUi.actionAutoCCR : mUi.actionAutoStandard;
 }
 
 void CqvPreviewUI::syncToolBars(const std::vector<QAction*>& actions, bool decoratePrescan, bool decorateScan)

@@ -218,6 +218,10 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     showScannerStatusDock();
     // The wizard comes back as the preview's record left it, without its docks or resolution reset.
     slotActivateWorkflow(workflowActive(), true);
+    // The panel made above starts upright; a preview already turned a quarter must show it exchanged,
+    // and the editor itself already holds the flag, so only a forced update reaches the new panel.
+    if (area && area->isRotatedToWidget() && area->getFrameEditor())
+        area->getFrameEditor()->slotShowXYExchanged(true, true);
     auto* workflowWidget = mMainFloater->findChild<QWidget*>(QStringLiteral("main_workflow_WDG"));
     auto* workflowBar = mMainFloater->findChild<QToolBar*>(QStringLiteral("doc_workflow_TBR"));
     if (workflowWidget && workflowBar)

@@ -521,6 +521,49 @@ TEST_F(PreviewUIFrameSets, theCopyActionFollowsTheFrameCountAndTheCopyGivesTheOt
     EXPECT_FALSE(actions().actionCopyToAllFrames->isEnabled());
 }
 
+// The job list's other images take only the filters the current image uses: a filter the current
+// image leaves at its defaults keeps the other image's own setting, one it uses is handed over.
+TEST_F(PreviewUIFrameSets, copyToAllFramesGivesTheJobListOnlyTheFiltersTheCurrentImageUses)
+{
+    if (!fresh) return;
+    NqvSystem::setImageFileMode(true);
+    const QString saturation = QStringLiteral("qvSaturation");
+    constexpr int kSaturationKind = 9;
+    addSecondFrame(); // the new front frame has a control of its own
+    CqvScanFrame* front = area().getFrontFrame();
+    ASSERT_NE(front->getControl(), nullptr);
+    ASSERT_FALSE(front->getActiveFilterKinds().contains(kSaturationKind));
+    auto saturationOf = [&saturation](const CqvScanFrame* frame) {
+        float value = -99.0f;
+        frame->getFilterParameter(saturation, -1).getValue("Saturation", value);
+        return value;
+    };
+    auto raise = [&saturation](CqvScanFrame* frame, float value) {
+        CqvParameterSet set = frame->getFilterParameter(saturation, -1);
+        set.setValue("Saturation", value);
+        frame->sendParamsToFilter(CqvQString(saturation), set);
+        frame->setFilterEnabled(true, saturation, 0);
+    };
+    addPositions(2);
+    CqvScanFrame* other = CqvScanFrame::createCopy(*front, false);
+    raise(other, 0.4f);
+    ASSERT_TRUE(other->getActiveFilterKinds().contains(kSaturationKind));
+    frameList().addScanFrame(other, QImage(), 1, true);
+    int row = -1;
+    for (int i = 0; i < frameList().entryCount(); ++i)
+        if (frameList().scanFrameOfEntry(i) == other) row = i;
+    ASSERT_GE(row, 0);
+
+    actions().actionCopyToAllFrames->trigger();
+    EXPECT_FLOAT_EQ(saturationOf(other), 0.4f);
+    EXPECT_TRUE(other->getActiveFilterKinds().contains(kSaturationKind));
+
+    raise(front, 0.6f);
+    ASSERT_TRUE(front->getActiveFilterKinds().contains(kSaturationKind));
+    actions().actionCopyToAllFrames->trigger();
+    EXPECT_FLOAT_EQ(saturationOf(other), 0.6f);
+}
+
 TEST_F(PreviewUIFrameSets, aPresetExportWritesThePresetAsksAKelvaraServerToReloadAndKeepsATargetItCannotReplace)
 {
     if (!fresh) return;

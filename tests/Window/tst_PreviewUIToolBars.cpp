@@ -175,16 +175,28 @@ TEST(PreviewUIToolBars, workflowBarDecoratesOnRequestNeverShowsPlixAndReusesItsB
     ASSERT_NE(afterScan, nullptr);
     EXPECT_EQ(afterScan->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
 
-    // A second run: the same button objects, the automatic now in force on the auto button, and
-    // without decoration the prescan and scan actions are plain buttons.
-    a.actionAutoNight->setCheckable(true);
-    a.actionAutoNight->setChecked(true);
+    // A second run: the same button objects, the options' default automatic on the auto button (the
+    // automatics are commands, never checked), and without decoration the prescan and scan actions
+    // are plain buttons.
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const int defaultAutomatics = options.getDefaultAutomaticsType();
+    for (QAction* automatic : ui.findActionGroup(QStringLiteral("actiongrpauto"))->actions())
+        EXPECT_FALSE(automatic->isCheckable()) << automatic->objectName().toStdString();
+    options.setDefaultAutomaticsType(2);
     ui.syncToolBars(list, false, false);
     // The bar lets go of its former buttons later.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ui.getAutoToolButton(), autoButton);
     EXPECT_EQ(ui.getPipetteToolButton(), pipette);
-    EXPECT_EQ(autoButton->defaultAction(), a.actionAutoNight);
+    EXPECT_EQ(autoButton->defaultAction(), a.actionAutoCCR);
+    // Any other default, a motive preset among them, leaves the standard automatic on the button.
+    for (int type : {0, 1, 9}) {
+        options.setDefaultAutomaticsType(type);
+        ui.syncToolBars(list, false, false);
+        EXPECT_EQ(autoButton->defaultAction(), a.actionAutoStandard) << type;
+    }
+    options.setDefaultAutomaticsType(defaultAutomatics);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(bar->findChild<QToolButton*>(QStringLiteral("doc_prescan_TBN")), nullptr);
     EXPECT_EQ(bar->findChild<QToolButton*>(QStringLiteral("doc_scan_TBN")), nullptr);
     EXPECT_TRUE(bar->actions().contains(a.actionPrescanStart));

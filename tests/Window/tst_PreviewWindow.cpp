@@ -39,6 +39,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolBar>
@@ -237,6 +238,39 @@ TEST_F(PreviewWindow, aHighDynamicRangeModeStraightensTheFrameAndTheResolutionCo
     EXPECT_TRUE(dimensions->isVisible());
     EXPECT_EQ(editor->uiMode(), 9);
     ui->getMainFloater()->close();
+}
+
+// The window's dimensions panel is made after the preview area took its turn: a start with a
+// quarter-turned preview shows the frame's height in the "Width" row, an upright one its width.
+TEST_F(CqvFrameListTest, theDimensionsPanelOfANewWindowFollowsAQuarterTurnedPreview)
+{
+    setUpProcessTests();
+    for (bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned" : "upright");
+        auto manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+        CqvPreviewArea& area = manager->getPreviewArea();
+        CqvScanFrame* frame = namedFrame(QStringLiteral("W"));
+        frame->setAreaInches(CqvRotatedRectD(1.0, 1.0, 4.0, 2.0, 0.0)); // 3 x 1 inches
+        area.addScanFrame(frame, true);
+        area.setRotateAndFlipToWidget(turned, false, false, false, false);
+        manager->showMainUserInterface(nullptr);
+        CqvPreviewUI* ui = manager->getPreviewUI();
+        ASSERT_NE(ui, nullptr);
+        ui->slotScanFrameChanged(frame);
+        CqvDockWidget* dock = ui->getMainFloater()->getDimensionsDock();
+        ASSERT_NE(dock, nullptr);
+        auto* widthRow = dock->findChild<QLineEdit*>(QStringLiteral("frame_edit_expert_originalh_LED"));
+        auto* heightRow = dock->findChild<QLineEdit*>(QStringLiteral("frame_edit_expert_originalv_LED"));
+        ASSERT_TRUE(widthRow && heightRow);
+        const double shownWidth = QLocale().toDouble(widthRow->text());
+        const double shownHeight = QLocale().toDouble(heightRow->text());
+        ASSERT_GT(shownWidth, 0.0);
+        ASSERT_GT(shownHeight, 0.0);
+        EXPECT_EQ(shownWidth < shownHeight, turned) << widthRow->text().toStdString() << " x "
+                                                    << heightRow->text().toStdString();
+        manager.reset();
+        forgetStoredOptions();
+    }
 }
 
 TEST_F(PreviewWindow, theOstrelFilmModeChoosesItsGreyModeAndLeavingItTheColourMode)
