@@ -487,11 +487,6 @@ void CqvJobManagerUI::setEditingLocked(bool locked)
     mMain.graphics_view->setLocked(locked);
 }
 
-void CqvJobManagerUI::setEntriesEnabled(bool enabled)
-{
-    mMain.graphics_view->setLocked(!enabled);
-}
-
 void CqvJobManagerUI::setRunButtonEnabled(bool enabled)
 {
     mMain.runPause_PBN->setEnabled(enabled);

@@ -119,8 +119,6 @@ public:
     void setPausedState();
     void setPreviewBusy(bool busy);
     void setEditingLocked(bool locked);
-    // The job list alone: false makes it refuse drags and drops and dims its entries.
-    void setEntriesEnabled(bool enabled);
     void setRunButtonEnabled(bool enabled);
     // A calibration holds the scanner: the run control follows, unless a batch runs.
     void setScannerBusy(bool busy);
@@ -141,6 +139,8 @@ public:
     void showMissingFilesMessage(bool single);
     QList<int> getSelectedRows() const;
     void fadeOutList();
+    // The job list alone: inactive, every entry is dimmed and presses, drags and drops are
+    // ignored (while images are being opened into the job).
     void setListActive(bool active);
     CqvNonDockableDockWidget* getDock() const;
     // Null while the copy/paste dock is closed.

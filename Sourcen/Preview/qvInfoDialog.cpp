@@ -62,7 +62,7 @@ CqvInfoDialog::CqvInfoDialog(CqvPreviewArea* previewArea, QWidget* parent)
     mForm->setupUi(this);
     for (QPushButton* button :
         {mForm->show_PBN, mForm->cmyrgb_PBN, mForm->save_PBN, mForm->close_PBN, mForm->saveImage_PBN})
-        button->setStyleSheet(compactButtonStyleSheet());
+        button->setStyleSheet(flatButtonStyleSheet());
     mForm->textEdit->setReadOnly(true);
     mForm->saveImage_PBN->hide();
     mScrollBar = mForm->textEdit->verticalScrollBar();

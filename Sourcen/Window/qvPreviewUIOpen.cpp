@@ -193,7 +193,10 @@ void CqvPreviewUI::slotOpenFileListHDR(QStringList filePaths)
     CqvPreviewManager* manager = previewManager();
     CqvGlobalFrameList& frameList = CqvSingleton<CqvGlobalFrameList>::instance();
     // The job list must not be dragged about or edited while its sources grow.
-    if (mJobManagerUI) mJobManagerUI->setEditingLocked(true);
+    if (mJobManagerUI) {
+        mJobManagerUI->setEditingLocked(true);
+        mJobManagerUI->setListActive(false);
+    }
     if (manager) manager->pruneOldPreferenceFiles();
 
     QWidget* previewWidget = documentPreview(previewArea(), mDocumentWindow);
@@ -258,7 +261,10 @@ void CqvPreviewUI::slotOpenFileListHDR(QStringList filePaths)
         if (manager) manager->selectSource(frameList.indexOfSource(filePaths.first()), filePaths.size());
         filterOptions().setLastOpenDirectory(QFileInfo(filePaths.first()).absolutePath());
     }
-    if (mJobManagerUI) mJobManagerUI->setEditingLocked(mScannerOperationRunning);
+    if (mJobManagerUI) {
+        mJobManagerUI->setListActive(true);
+        mJobManagerUI->setEditingLocked(mScannerOperationRunning);
+    }
     mUi.actionZRX->setEnabled(true);
 }
 

@@ -192,7 +192,7 @@ void CqvPreviewUI::cancelJobManagerRun()
 
 void CqvPreviewUI::enableJobManagerEntries()
 {
-    if (mJobManagerUI) mJobManagerUI->setEntriesEnabled(true);
+    if (mJobManagerUI) mJobManagerUI->setListActive(true);
 }
 
 void CqvPreviewUI::setJobManagerControlsDisabled(bool disabled)

@@ -3,6 +3,7 @@
 #include "qvInfoDialogTestSupport.h"
 
 #include "Preview/qvDensitometer.h"
+#include "Widgets/qvWidgetHelpers.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
@@ -245,4 +246,12 @@ TEST_F(InfoDialog, theCurveViewShowsWithItsButtonAndRendersInRgbAndCmy)
     QTest::mouseClick(show, Qt::LeftButton);
     EXPECT_FALSE(view->isVisible());
     EXPECT_EQ(show->text(), QStringLiteral("Show Curves"));
+}
+
+TEST_F(InfoDialog, itsFiveButtonsLookLikeTheMessageBoxButtons)
+{
+    addFrontFrame(QStringLiteral("buttons"), {{kGradation, histogramGradation()}});
+    auto dialog = openReport();
+    for (const char* name : {"show_PBN", "cmyrgb_PBN", "save_PBN", "close_PBN", "saveImage_PBN"})
+        EXPECT_EQ(button(*dialog, name)->styleSheet(), flatButtonStyleSheet()) << name;
 }

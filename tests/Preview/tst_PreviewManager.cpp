@@ -2376,11 +2376,11 @@ TEST_F(PreviewManager, theJobManagerRestsWhileTheSourceChangesAndTakesDropsAgain
     EXPECT_TRUE(run->isEnabled());
     EXPECT_FALSE(list->isLocked());
 
-    // An opened image that became the preview frees the list's entries.
-    jobs->setEntriesEnabled(false);
-    ASSERT_TRUE(list->isLocked());
+    // An opened image that became the preview makes the dimmed list active again.
+    jobs->setListActive(false);
+    ASSERT_EQ(list->focusEntry(), CqvJobMgrGraphicsView::kAllDimmed);
     manager->previewImageReadyHDR();
-    EXPECT_FALSE(list->isLocked());
+    EXPECT_EQ(list->focusEntry(), CqvJobMgrGraphicsView::kNoFocus);
 }
 
 TEST_F(PreviewManager, theWindowsNewSizeFitsThePreviewUnlessItIsZoomedIn)

@@ -507,6 +507,24 @@ TEST_F(PreviewUIJobs, aNewJobAfterYesWaitsForTheSaveAndACancelledNameDialogKeeps
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Untitled"));
 }
 
+TEST_F(PreviewUIJobs, theJobListIsDimmedWhileImagesAreOpenedIntoItAndActiveAfterwards)
+{
+    ui->restoreWindowState();
+    ui->ui().actionShow_Jobs->trigger();
+    CqvJobManagerUI* jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    CqvJobMgrGraphicsView* list = jobs->widgets().graphics_view;
+    ASSERT_EQ(list->focusEntry(), CqvJobMgrGraphicsView::kNoFocus);
+    // What the list looked like each time a source joined the job.
+    QList<int> whileOpening;
+    QObject::connect(&frameList(), &CqvGlobalFrameList::signalSourceListUpdated, list,
+        [&] { whileOpening << list->focusEntry(); });
+    open({QStringLiteral("a.tif"), QStringLiteral("b.tif")});
+    ASSERT_FALSE(whileOpening.isEmpty());
+    for (int focus : qAsConst(whileOpening)) EXPECT_EQ(focus, CqvJobMgrGraphicsView::kAllDimmed);
+    EXPECT_EQ(list->focusEntry(), CqvJobMgrGraphicsView::kNoFocus);
+}
+
 TEST_F(PreviewUIJobs, theJobManagerOpensOnceWiredToTheWindowAndClosesWithItsDock)
 {
     EXPECT_TRUE(ui->getFailedWiringRows().isEmpty()) << ui->getFailedWiringRows().join('\n').toStdString();
