@@ -342,7 +342,7 @@ TEST_F(Navigator, aModeSetWithoutOverviewBuildsItAndAFrameModeStaysAFrameMode)
     area.setNavigatorMode(1);
     EXPECT_EQ(navigator.mode(), 1);
     EXPECT_EQ(navigator.overviewImage().size(), QSize(315, 157));
-    EXPECT_TRUE(std::unique_ptr<CqvBitmapBase>(navigator.composedBitmap())) << "the thumbnails are composed";
+    EXPECT_TRUE(std::unique_ptr<CqvBitmapBase>(navigator.composedBitmapForDisplay())) << "the thumbnails are composed";
 
     struct Case
     {
@@ -570,7 +570,7 @@ TEST_F(NavigatorComposition, otherFramesShowTheirProcessedLookAndTheFrontFrameGo
     ASSERT_GT(std::abs(preview - 30000), 1000) << "prepared for display, the preview changes";
     ASSERT_LT(shown(a), preview - 1000) << "the chain darkens";
     navigator.composeThumbnails();
-    std::unique_ptr<CqvBitmapBase> composed(navigator.composedBitmap());
+    std::unique_ptr<CqvBitmapBase> composed(navigator.composedBitmapForDisplay());
     ASSERT_TRUE(composed);
     EXPECT_EQ(navigator.frameThumbnailCount(), 1) << "the front frame has no cached look";
     EXPECT_NEAR(inImage(*composed, a), shown(a), 2);
@@ -587,7 +587,7 @@ TEST_F(NavigatorComposition, otherFramesShowTheirProcessedLookAndTheFrontFrameGo
     ASSERT_EQ(navigator.frontFrame(), a);
     EXPECT_EQ(navigator.frameThumbnailCount(), 0);
     navigator.composeThumbnails();
-    composed.reset(navigator.composedBitmap());
+    composed.reset(navigator.composedBitmapForDisplay());
     EXPECT_NEAR(inImage(*composed, b), shown(b), 2);
     EXPECT_NEAR(inImage(*composed, a), preview, 2);
 
