@@ -362,11 +362,22 @@ TEST_F(Navigator, aModeSetWithoutOverviewBuildsItAndAFrameModeStaysAFrameMode)
 TEST_F(Navigator, theTemporaryAreaOfADragged100PercentPreviewCentresTheRectangle)
 {
     zoomIntoTheMiddle();
+    const QPointF before = navigator.rectangle().center();
     area.setTemporaryVisibleAreaInches(CqvRectD(0.5, 0.1, 0.9, 0.3));
-    area.slotUpdateTemporaryVisibleAreaInches();
+    EXPECT_EQ(navigator.rectangle().center(), before) << "the update follows after the current event";
     // The zoom area is one inch wide at 315 pixels.
-    EXPECT_NEAR(navigator.rectangle().center().x(), 0.7 * 315, 2);
+    ASSERT_TRUE(waitUntil(
+        [&] { return std::abs(navigator.rectangle().center().x() - 0.7 * 315) <= 2; }, NqvTestEnv::kPatienceMs));
     EXPECT_NEAR(navigator.rectangle().center().y(), 0.2 * 315, 2);
+
+    // The release lands the view there, the navigator centred on it, and clears the temporary area.
+    area.setTemporaryVisibleAreaInches(CqvRectD(0.1, 0.2, 0.5, 0.4));
+    area.applyTemporaryVisibleArea();
+    EXPECT_NEAR(navigator.rectangle().center().x(), 0.3 * 315, 2);
+    EXPECT_NEAR(navigator.rectangle().center().y(), 0.3 * 315, 2);
+    area.setPreview100Dragging(true);
+    EXPECT_EQ(area.getVisibleArea(), area.getVisibleAreaInches());
+    area.setPreview100Dragging(false);
 }
 
 TEST_F(Navigator, aDragOverAShown100PercentPreviewFadesInTheCachedPixelsAndThePreviewFollows)
