@@ -141,7 +141,7 @@ public:
     // cannot be built. The caller owns it.
     CqvBitmapBase* frontFrameComposedBitmap();
     // A copy of the composed image, null without one; the caller owns it.
-    CqvBitmapBase* composedBitmap() const;
+    CqvBitmapBase* composedBitmapForDisplay() const;
     // The frame's bounding rectangle within the scan area mapped into the source's image; in
     // mode 3 within the zoom area into the zoom source's.
     QRectF frameRectInImage(const CqvScanFrame* frame) const;

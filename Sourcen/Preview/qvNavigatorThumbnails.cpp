@@ -238,7 +238,7 @@ void CqvNavigator::composeThumbnails()
     mComposed = std::move(composed);
 }
 
-CqvBitmapBase* CqvNavigator::composedBitmap() const
+CqvBitmapBase* CqvNavigator::composedBitmapForDisplay() const
 {
     return mComposed ? mComposed->clone() : nullptr;
 }

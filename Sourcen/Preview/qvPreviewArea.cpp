@@ -62,6 +62,9 @@ CqvPreviewArea::CqvPreviewArea()
     qRegisterMetaType<CqvExtremePointInformation>("CqvExtremePointInformation");
     init();
     connectDensitometerSignals();
+    // The panned 100 % view repaints after the event that moved it.
+    connect(this, &CqvPreviewArea::signalUpdateTemporaryVisibleAreaInches, this,
+        &CqvPreviewArea::slotUpdateTemporaryVisibleAreaInches, Qt::QueuedConnection);
 }
 
 CqvPreviewArea::~CqvPreviewArea()

@@ -163,6 +163,13 @@ public:
     // The history strip repainted: one row's cell, or every cell from a row on.
     void updateHistoryView(int row);
     void refreshHistoryView(int fromRow);
+    // The history strip redrawn whole after the shown frame took other settings.
+    void refreshHistoryModel();
+    // The navigator back to its plain overview; nothing without one.
+    void resetNavigator();
+    // The view lands on the temporary visible area of a 100 % pan, which is then cleared;
+    // nothing while none is set.
+    void applyTemporaryVisibleArea();
     bool isVisibleAreaInsideFrontFrame() const;
     QString getSourceName() const { return mSourceName; }
     QString getSourceDirectory() const { return mSourceDirectory; }
@@ -355,6 +362,16 @@ public:
     // The selected path point moved to the point and kept inside the area; the point under it selected.
     void moveSelectedPathPoint(const CqvPointD& point);
     void selectPathPointAt(const CqvPointD& point);
+    // The open path's point-move step (its current control point follows the pointer);
+    // nothing without a mask.
+    void moveMaskPoint(const CqvPointD& point);
+    // The mask moved by the offset and then, as a whole, back inside the area.
+    void moveMaskBy(const CqvPointD& offset);
+    // The step that brings the mask's bounding rectangle inside the area, the low sides
+    // first; (0, 0) without a mask.
+    CqvPointD getMaskOffsetIntoArea() const;
+    // The same step for a single point.
+    CqvPointD getPointOffsetIntoArea(const CqvPointD& point) const;
     // The tracker of a mask, marker or clone action (types 11 to 15, 19 to 21), after the set-up
     // its mask needs; null for other types.
     CqvPreviewMouseTracker* createMaskToolTracker(const CqvPreviewMouseAction* action);
@@ -1195,7 +1212,7 @@ public:
     // The bitmap of the "file:" path that the preview widget has read already (the light
     // table's hi-res preview), now the caller's; null while bypassed, without a widget or when
     // the widget holds none for the path.
-    CqvBitmapBase* takeWidgetHiResBitmap(const QString& path);
+    CqvBitmapBase* startWidgetImageLoading(const QString& path);
     // The front frame's output resolution to restore when the 100 % preview is switched off.
     void setSavedOutResolution(int resolution) { mSavedOutputResolution = resolution; }
     int getSavedOutResolution() const { return mSavedOutputResolution; }

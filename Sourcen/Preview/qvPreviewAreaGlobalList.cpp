@@ -93,7 +93,7 @@ void CqvPreviewArea::applyFrameSettingsToSource(int sourceIndex, const CqvScanFr
         if (shown && shown != frame) {
             shown->copySettingsFrom(source, options, true, false);
             shown->setPreviewArea(this);
-            if (mHistoryModel) mHistoryModel->refreshView(0);
+            refreshHistoryModel();
         }
     }
     list.updateSourceThumbnails(sourceIndex);
@@ -202,7 +202,7 @@ void CqvPreviewArea::zrxClosed()
     emit signalZRXClosed();
 }
 
-CqvBitmapBase* CqvPreviewArea::takeWidgetHiResBitmap(const QString& path)
+CqvBitmapBase* CqvPreviewArea::startWidgetImageLoading(const QString& path)
 {
     if (mWidgetImageFileBypass || !mPreviewWidget) return nullptr;
     return mPreviewWidget->takeHiResBitmap(path);

@@ -113,3 +113,8 @@ void CqvPreviewArea::refreshHistoryView(int fromRow)
 {
     if (mHistoryModel) mHistoryModel->refreshView(fromRow);
 }
+
+void CqvPreviewArea::refreshHistoryModel()
+{
+    refreshHistoryView(0);
+}

@@ -193,7 +193,7 @@ QImage CqvPreviewArea::getNavigatorOverviewImage(const QPixmap& pixmap, QSize& s
 {
     if (!mNavigator) return QImage();
     mNavigator->composeThumbnails();
-    const std::unique_ptr<CqvBitmapBase> composed(mNavigator->composedBitmap());
+    const std::unique_ptr<CqvBitmapBase> composed(mNavigator->composedBitmapForDisplay());
     return finishedNavigatorImage(*this, composed.get(), pixmap, size, rect);
 }
 

@@ -57,6 +57,14 @@ double stepInside(double value, double low, double high)
     if (value > high) return high - value;
     return 0.0;
 }
+
+// The step that moves `low..high` back inside `lowBound..highBound`, the low side first.
+double spanStepInside(double low, double high, double lowBound, double highBound)
+{
+    if (low < lowBound) return lowBound - low;
+    if (high > highBound) return highBound - high;
+    return 0.0;
+}
 } // namespace
 
 void CqvPreviewArea::drawFilterErrorMarks(QImage& image) const
@@ -103,7 +111,8 @@ void CqvPreviewArea::paintDefectResult(
     imageRect.bottom = imageRect.top + height;
     // The polygon is tested against map pixels, so the frame's corners are given in those.
     QList<CqvPointD> polygon;
-    for (const CqvPointD& corner : front.getAreaInches().cornerPoints().points())
+    const CqvPolygonD corners = front.getAreaInches().cornerPoints();
+    for (const CqvPointD& corner : corners.points())
         polygon << CqvPointD((corner.x - origin.first) * rx, (corner.y - origin.second) * ry);
     descratchMarkErrors(image, errorMap ? &result : nullptr, errorMap ? nullptr : &result, imageRect, mapRect,
         polygon, front.getAreaInches().angle() != 0.0);
@@ -211,10 +220,36 @@ void CqvPreviewArea::moveSelectedPathPoint(const CqvPointD& point)
 {
     if (!mCurrentMask) return;
     mCurrentMask->moveSelectedTo(QPointF(point.x, point.y));
-    const QPointF offset(stepInside(point.x, mAreaInches.left, mAreaInches.right),
-        stepInside(point.y, mAreaInches.top, mAreaInches.bottom));
+    const CqvPointD offset = getPointOffsetIntoArea(point);
     // A point is never left outside the area.
-    if (offset.x() != 0.0 || offset.y() != 0.0) mCurrentMask->moveSelectedBy(offset);
+    if (offset.x != 0.0 || offset.y != 0.0) mCurrentMask->moveSelectedBy(QPointF(offset.x, offset.y));
+}
+
+void CqvPreviewArea::moveMaskPoint(const CqvPointD& point)
+{
+    if (mCurrentMask) mCurrentMask->setCurrentControl(QPointF(point.x, point.y));
+}
+
+void CqvPreviewArea::moveMaskBy(const CqvPointD& offset)
+{
+    if (!mCurrentMask) return;
+    mCurrentMask->translate(QPointF(offset.x, offset.y));
+    const CqvPointD back = getMaskOffsetIntoArea();
+    if (back.x != 0.0 || back.y != 0.0) mCurrentMask->translate(QPointF(back.x, back.y));
+}
+
+CqvPointD CqvPreviewArea::getMaskOffsetIntoArea() const
+{
+    if (!mCurrentMask) return CqvPointD(0.0, 0.0);
+    const QRectF b = mCurrentMask->boundingRect();
+    return CqvPointD(spanStepInside(b.left(), b.right(), mAreaInches.left, mAreaInches.right),
+        spanStepInside(b.top(), b.bottom(), mAreaInches.top, mAreaInches.bottom));
+}
+
+CqvPointD CqvPreviewArea::getPointOffsetIntoArea(const CqvPointD& point) const
+{
+    return CqvPointD(stepInside(point.x, mAreaInches.left, mAreaInches.right),
+        stepInside(point.y, mAreaInches.top, mAreaInches.bottom));
 }
 
 void CqvPreviewArea::selectPathPointAt(const CqvPointD& point)

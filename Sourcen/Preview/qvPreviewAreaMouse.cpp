@@ -388,6 +388,9 @@ int CqvPreviewArea::edgeCursor(const CqvPreviewMouseAction_ResizeFrameAtEdge& ac
 
 void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
 {
+    // Ctrl and Shift held: the unprocessed infrared picture until the button is let go.
+    const bool lightsOff = modifiers.testFlag(Qt::ControlModifier) && modifiers.testFlag(Qt::ShiftModifier);
+    if (lightsOff) showLightsOffImage();
     deleteMouseTracker();
     std::unique_ptr<CqvPreviewMouseAction> action;
     bool forced = false;
@@ -497,7 +500,12 @@ void CqvPreviewArea::mouseDragged(const CqvPointD& position, Qt::KeyboardModifie
 
 void CqvPreviewArea::mouseReleased(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
 {
-    if (!mMouseTracker) return;
+    if (!mMouseTracker) {
+        // The infrared picture of the press gives way to the processed view.
+        if (modifiers.testFlag(Qt::ControlModifier) && modifiers.testFlag(Qt::ShiftModifier))
+            drawScanFrames(false, false);
+        return;
+    }
     // Out of the member during its last step: a frame removal that the release causes must
     // not delete the tracker under its own feet.
     std::unique_ptr<CqvPreviewMouseTracker> tracker(mMouseTracker);

@@ -123,11 +123,8 @@ void CqvPreviewArea::setupScanner(const CqvBitmapHead& description)
 void CqvPreviewArea::resetAlignmentOffsetsOfAllFrames()
 {
     // A new prescan measures the offsets of the infrared channel again.
-    CqvParameterSet offsets;
-    offsets.setValue("Alignment_OffsetsIQLR", std::vector<double>());
     for (CqvScanFrame* frame : mScanFrames)
-        if (CqvControl* control = frame ? frame->getControl() : nullptr)
-            control->setFilterParameter(QLatin1String(NqvControlId::qvAlignmentIQLR), offsets);
+        if (frame) frame->resetInfraredAlignment();
 }
 
 // ---- frames ----

@@ -27,14 +27,13 @@ namespace {
 // when the view shows it all, else the zoomed frame overview.
 void followZoomInNavigator(CqvPreviewArea& area)
 {
-    CqvNavigator* navigator = area.getNavigator();
-    if (!navigator) return;
+    if (!area.getNavigator()) return;
     if (area.getVisibleAreaInches() != area.getAreaInches())
         area.setNavigatorMode(2);
     else if (area.canZoomInFurther(1.01))
         area.setNavigatorMode(1);
     else
-        navigator->reset();
+        area.resetNavigator();
 }
 
 CqvGlobalFrameList& globalFrameList()
@@ -152,6 +151,27 @@ void CqvPreviewArea::repaintWholePreview()
     repaintRect(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height), mBackFrame);
 }
 
+void CqvPreviewArea::resetNavigator()
+{
+    if (mNavigator) mNavigator->reset();
+}
+
+void CqvPreviewArea::applyTemporaryVisibleArea()
+{
+    const CqvRectD rect = mTemporaryVisibleAreaInches;
+    if (rect.left == 0.0 && rect.top == 0.0 && rect.right == 0.0 && rect.bottom == 0.0) return;
+    // Cleared with its last handled copy first: a repaint still queued finds nothing to do.
+    mTemporaryVisibleAreaInches = CqvRectD();
+    mLastTemporaryVisibleArea = CqvRectD();
+    // The 100 % view holds the pixels around the frame already; any other view loads anew.
+    if (isPreview100Shown())
+        setVisibleAreaInches(rect);
+    else
+        zoomToArea(rect, true, false, 0.0, false);
+    if (mNavigator)
+        mNavigator->setVisibleAreaCentre(CqvPointD((rect.left + rect.right) / 2.0, (rect.top + rect.bottom) / 2.0));
+}
+
 void CqvPreviewArea::slotUpdateTemporaryVisibleAreaInches()
 {
     if (mTemporaryVisibleAreaInches == mLastTemporaryVisibleArea) return;
@@ -227,7 +247,7 @@ bool CqvPreviewArea::openPreview100(bool allowPrescan, bool show)
         zoomed = zoomToArea(area, allowPrescan, false, 1.0, true);
         if (!zoomed) {
             mPreview100Shown = false;
-            if (mNavigator) mNavigator->reset();
+            resetNavigator();
         } else if (!mPreview100AreaInches.hasArea()) {
             mPreview100Shown = false;
             followZoomInNavigator(*this);
@@ -293,7 +313,7 @@ void CqvPreviewArea::leavePreview100(bool zoomOut)
     setPreview100AreaInches(CqvRectD());
     if (zoomOut) {
         resetZoom(0.0);
-        if (mNavigator) mNavigator->reset();
+        resetNavigator();
         return;
     }
     zoomToFrontFrameAtItsScale();
@@ -301,7 +321,7 @@ void CqvPreviewArea::leavePreview100(bool zoomOut)
     if (mVisibleAreaInches != mAreaInches)
         setNavigatorMode(1);
     else
-        mNavigator->reset();
+        resetNavigator();
 }
 
 void CqvPreviewArea::slotFrontFrameFreeBitmaps100()
@@ -572,7 +592,9 @@ void CqvPreviewArea::showCachedPreview100(const CqvRectD& area)
     if (back && frontBlock && front) {
         // The front frame's own pixels inside its outline, the rest of the view behind them.
         CqvPolygonD outline;
-        for (const CqvPointD& corner : front->getAreaInches().cornerPoints().points())
+        // The corners held by name: a range over a temporary's member would outlive it.
+        const CqvPolygonD corners = front->getAreaInches().cornerPoints();
+        for (const CqvPointD& corner : corners.points())
             outline.append(CqvPointD((corner.x - ox) * res.first - rect.left, (corner.y - oy) * res.second - rect.top));
         QMutexLocker locker(&mOutBitmapMutex);
         back->setBlockInPolygon(CqvPointT<int>(0, 0), frontBlock.get(), outline);

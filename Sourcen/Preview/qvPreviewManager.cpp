@@ -325,6 +325,8 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
         offerLastSavedJob();
     } else {
         if (!mPreviewArea.hasStoredPreview() || !mPreviewArea.loadStoredPreview()) mPreviewArea.showEmptyScanArea();
+        // A zoom into the stored preview draws on the finer one stored beside it.
+        mPreviewArea.loadStoredHiResPreview();
         mPreviewArea.refreshBitmapBlock();
     }
     connect(this, &CqvPreviewManager::signalUpdateDeepstackAction, mPreviewUI,

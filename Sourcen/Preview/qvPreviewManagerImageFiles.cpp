@@ -170,6 +170,9 @@ void CqvPreviewManager::startVarnelProcessing(int mode)
         if (mPreviewUI) mPreviewUI->setProcessingState(2);
         if (mProcessManager) mProcessManager->slotRemoveAllProcesses();
         options().setRunImageCount(list.entryCount());
+        // Each file of the batch is read afresh: the light table's bitmap belongs to the file
+        // the user looked at, not to the one the batch opens.
+        mPreviewArea.setWidgetImageFileBypass(true);
         slotProcessSameFileBatch();
         // The process manager exists once the first range is queued; each end of its jobs
         // queues the next file's range.
@@ -185,6 +188,7 @@ void CqvPreviewManager::startVarnelProcessing(int mode)
 
             mSameFileBatchConnected = true;
         }
+        if (!mSameFileBatchConnected) mPreviewArea.setWidgetImageFileBypass(false);
         return;
     }
     if (mPreviewUI) mPreviewUI->setProcessingState(1);
@@ -276,6 +280,7 @@ bool CqvPreviewManager::isRangeRunning() const
 void CqvPreviewManager::disconnectBatchSignals()
 {
     mSameFileBatchConnected = false;
+    mPreviewArea.setWidgetImageFileBypass(false);
     if (!mProcessManager) return;
     disconnect(mProcessManager, &CqvProcessManager::signalJobsFinishedAndSaved, this,
         &CqvPreviewManager::slotProcessSameFileBatch);

@@ -118,8 +118,7 @@ void CqvPreviewManager::slotStartPrescan()
     mRoughScanAllowed = true;
     emit signalEnableOverviewButtons(false);
     // A final scan would otherwise align the dust mask with the previous prescan's offsets.
-    for (int i = 0; i < int(mPreviewArea.getScanFrameCount()); ++i)
-        if (CqvScanFrame* frame = mPreviewArea.getScanFrame(i)) frame->resetInfraredAlignment();
+    mPreviewArea.resetAlignmentOffsetsOfAllFrames();
     if (mPreviewArea.getPreview100Area().hasArea()) {
         slotStartPrescan100(false);
         return;
@@ -414,7 +413,7 @@ bool CqvPreviewManager::supplyLoadedFileBitmap(SqvPrescanParameters& parameters)
 {
     // The light table's hi-res preview read the file already; the prescan takes that bitmap
     // instead of reading the file again, unless it would have to convert it to colour.
-    std::unique_ptr<CqvBitmapBase> bitmap(mPreviewArea.takeWidgetHiResBitmap(mSourcePath));
+    std::unique_ptr<CqvBitmapBase> bitmap(mPreviewArea.startWidgetImageLoading(mSourcePath));
     if (!bitmap) return false;
     int wantedMode = 0;
     parameters.bitmapHead.getParameterSet().getValue("WantedColorMode", wantedMode);

@@ -80,7 +80,7 @@ bool CqvPreviewManager::originalChanged(int scanMode)
         }
     }
     if (CqvScannerList::supportsScanner(scannerId)) {
-        mPreviewArea.setScannerGeometry(mScannerDescription);
+        mPreviewArea.setupScanner(mScannerDescription);
         o.setMaxScanResolution(mPreviewArea.getScannerHelper().getHighestResolution());
     }
     mPreviewArea.setMaxResAllowed(maxResAllowed(description));

@@ -11,14 +11,6 @@ double distance(const CqvPointD& a, const CqvPointD& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
-
-// The step that moves `low..high` back inside `lowBound..highBound`, the low side first.
-double stepInside(double low, double high, double lowBound, double highBound)
-{
-    if (low < lowBound) return lowBound - low;
-    if (high > highBound) return highBound - high;
-    return 0.0;
-}
 } // namespace
 
 // ---- the common part ----
@@ -119,7 +111,7 @@ void CqvPreviewMouseTracker_DrawPath::track(const CqvPointD& point, int finish)
 {
     if (!isFinish(finish)) {
         if (!hasArea()) return;
-        if (CqvMaskBase* mask = mPreviewArea->getCurrentMask()) mask->setCurrentControl(QPointF(point.x, point.y));
+        mPreviewArea->moveMaskPoint(point);
         redraw();
         return;
     }
@@ -138,7 +130,7 @@ CqvPreviewMouseTracker_ClosePath::CqvPreviewMouseTracker_ClosePath(
 void CqvPreviewMouseTracker_ClosePath::track(const CqvPointD& point, int finish)
 {
     if (!isFinish(finish)) {
-        if (CqvMaskBase* mask = mPreviewArea->getCurrentMask()) mask->setCurrentControl(QPointF(point.x, point.y));
+        mPreviewArea->moveMaskPoint(point);
         redraw();
         return;
     }
@@ -177,14 +169,8 @@ CqvPreviewMouseTracker_MoveMask::CqvPreviewMouseTracker_MoveMask(
 void CqvPreviewMouseTracker_MoveMask::track(const CqvPointD& point, int finish)
 {
     if (!hasArea()) return;
-    if (CqvMaskBase* mask = mPreviewArea->getCurrentMask()) {
-        mask->translate(QPointF(point.x - mLastPoint.x, point.y - mLastPoint.y));
-        // Back inside the area as a whole.
-        const QRectF bounds = mask->boundingRect();
-        const CqvRectD area = mPreviewArea->getAreaInches();
-        const QPointF back(stepInside(bounds.left(), bounds.right(), area.left, area.right),
-            stepInside(bounds.top(), bounds.bottom(), area.top, area.bottom));
-        if (!back.isNull()) mask->translate(back);
+    if (mPreviewArea->getCurrentMask()) {
+        mPreviewArea->moveMaskBy(CqvPointD(point.x - mLastPoint.x, point.y - mLastPoint.y));
         mLastPoint = point;
     }
     if (isFinish(finish)) finishEdit(28);

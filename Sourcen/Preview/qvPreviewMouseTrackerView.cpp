@@ -56,9 +56,7 @@ void CqvPreviewMouseTracker_MovePreview100::track(const CqvPointD& point, int fi
     CqvPreviewArea* area = mPreviewArea;
     if (isFinish(finish)) {
         // The view lands where the drag left it.
-        if (mCurrent.hasArea() && mCurrent != area->getVisibleAreaInches())
-            area->zoomToArea(mCurrent, true, false, area->getZoomScale(mCurrent, false), true);
-        area->setTemporaryVisibleAreaInches(CqvRectD());
+        area->applyTemporaryVisibleArea();
         return;
     }
     if (point == mStartPoint) return;

@@ -296,7 +296,11 @@ void CqvPreviewUI::slotScanFrameAngleToZero()
 {
     CqvScanFrame* frame = getFrontFrame();
     if (!frame || frame->getAreaAngle() == 0.0) return;
-    frame->setAreaInchesFromRect(frame->getAreaInches().boundingRect());
+    CqvPreviewArea* area = previewArea();
+    if (area && area->getFrontFrame() == frame)
+        area->straightenFrontFrame();
+    else
+        frame->setAreaInchesFromRect(frame->getAreaInches().boundingRect());
 }
 
 void CqvPreviewUI::showDimensionsDock()

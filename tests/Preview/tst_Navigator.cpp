@@ -342,7 +342,7 @@ TEST_F(Navigator, aModeSetWithoutOverviewBuildsItAndAFrameModeStaysAFrameMode)
     area.setNavigatorMode(1);
     EXPECT_EQ(navigator.mode(), 1);
     EXPECT_EQ(navigator.overviewImage().size(), QSize(315, 157));
-    EXPECT_TRUE(std::unique_ptr<CqvBitmapBase>(navigator.composedBitmap())) << "the thumbnails are composed";
+    EXPECT_TRUE(std::unique_ptr<CqvBitmapBase>(navigator.composedBitmapForDisplay())) << "the thumbnails are composed";
 
     struct Case
     {
@@ -362,11 +362,22 @@ TEST_F(Navigator, aModeSetWithoutOverviewBuildsItAndAFrameModeStaysAFrameMode)
 TEST_F(Navigator, theTemporaryAreaOfADragged100PercentPreviewCentresTheRectangle)
 {
     zoomIntoTheMiddle();
+    const QPointF before = navigator.rectangle().center();
     area.setTemporaryVisibleAreaInches(CqvRectD(0.5, 0.1, 0.9, 0.3));
-    area.slotUpdateTemporaryVisibleAreaInches();
+    EXPECT_EQ(navigator.rectangle().center(), before) << "the update follows after the current event";
     // The zoom area is one inch wide at 315 pixels.
-    EXPECT_NEAR(navigator.rectangle().center().x(), 0.7 * 315, 2);
+    ASSERT_TRUE(waitUntil(
+        [&] { return std::abs(navigator.rectangle().center().x() - 0.7 * 315) <= 2; }, NqvTestEnv::kPatienceMs));
     EXPECT_NEAR(navigator.rectangle().center().y(), 0.2 * 315, 2);
+
+    // The release lands the view there, the navigator centred on it, and clears the temporary area.
+    area.setTemporaryVisibleAreaInches(CqvRectD(0.1, 0.2, 0.5, 0.4));
+    area.applyTemporaryVisibleArea();
+    EXPECT_NEAR(navigator.rectangle().center().x(), 0.3 * 315, 2);
+    EXPECT_NEAR(navigator.rectangle().center().y(), 0.3 * 315, 2);
+    area.setPreview100Dragging(true);
+    EXPECT_EQ(area.getVisibleArea(), area.getVisibleAreaInches());
+    area.setPreview100Dragging(false);
 }
 
 TEST_F(Navigator, aDragOverAShown100PercentPreviewFadesInTheCachedPixelsAndThePreviewFollows)
@@ -570,7 +581,7 @@ TEST_F(NavigatorComposition, otherFramesShowTheirProcessedLookAndTheFrontFrameGo
     ASSERT_GT(std::abs(preview - 30000), 1000) << "prepared for display, the preview changes";
     ASSERT_LT(shown(a), preview - 1000) << "the chain darkens";
     navigator.composeThumbnails();
-    std::unique_ptr<CqvBitmapBase> composed(navigator.composedBitmap());
+    std::unique_ptr<CqvBitmapBase> composed(navigator.composedBitmapForDisplay());
     ASSERT_TRUE(composed);
     EXPECT_EQ(navigator.frameThumbnailCount(), 1) << "the front frame has no cached look";
     EXPECT_NEAR(inImage(*composed, a), shown(a), 2);
@@ -587,7 +598,7 @@ TEST_F(NavigatorComposition, otherFramesShowTheirProcessedLookAndTheFrontFrameGo
     ASSERT_EQ(navigator.frontFrame(), a);
     EXPECT_EQ(navigator.frameThumbnailCount(), 0);
     navigator.composeThumbnails();
-    composed.reset(navigator.composedBitmap());
+    composed.reset(navigator.composedBitmapForDisplay());
     EXPECT_NEAR(inImage(*composed, b), shown(b), 2);
     EXPECT_NEAR(inImage(*composed, a), preview, 2);
 

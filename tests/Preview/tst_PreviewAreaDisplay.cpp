@@ -342,5 +342,15 @@ TEST_F(PreviewDisplay, lightsOffShowsTheInfraredImageShiftedByTheFrontFramesOffs
     ASSERT_EQ(shown.size(), QSize(kWidth, kHeight));
     for (const QPoint& p : {QPoint(0, 0), QPoint(100, 50), QPoint(kWidth - 4, kHeight - 3)})
         EXPECT_EQ(shown.pixel(p + QPoint(3, 2)), infraredImage.pixel(p)) << p.x() << ", " << p.y();
+
+    // A press with Ctrl and Shift held shows the same picture; a plain press does not.
+    widget.setPixmap(QPixmap());
+    area.mousePressed(CqvPointD(0.5, 0.5), Qt::ControlModifier);
+    EXPECT_TRUE(widget.pixmap().isNull());
+    area.mouseReleased(CqvPointD(0.5, 0.5), Qt::ControlModifier);
+    widget.setPixmap(QPixmap());
+    area.mousePressed(CqvPointD(0.5, 0.5), Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(shownImage(widget), shown);
+    area.deleteMouseTracker();
     area.setPreviewWidget(nullptr);
 }

@@ -275,3 +275,33 @@ TEST_F(PreviewAreaMasks, aMovedPathPointStaysInsideTheArea)
     EXPECT_NEAR(path->anchors()[1].point.y(), 0.0, 1e-12);
     EXPECT_EQ(path->anchors()[0].point, QPointF(0.2, 0.2)) << "the other points stay";
 }
+
+// The triangle spans (0.1, 0.1)-(0.5, 0.4): a move that would push it over an edge of the
+// 1-inch area stops it at that edge as a whole, its shape unchanged.
+TEST_F(PreviewAreaMasks, aMovedMaskComesBackInsideTheAreaAsAWhole)
+{
+    struct Case {
+        CqvPointD offset;
+        QRectF expected;
+    };
+    const Case cases[] = {
+        {CqvPointD(0.2, 0.1), QRectF(QPointF(0.3, 0.2), QPointF(0.7, 0.5))},
+        {CqvPointD(-0.5, 0.0), QRectF(QPointF(0.0, 0.1), QPointF(0.4, 0.4))},
+        {CqvPointD(0.9, 0.9), QRectF(QPointF(0.6, 0.7), QPointF(1.0, 1.0))},
+        {CqvPointD(0.0, -0.3), QRectF(QPointF(0.1, 0.0), QPointF(0.5, 0.3))},
+    };
+    EXPECT_EQ(area.getMaskOffsetIntoArea(), CqvPointD(0.0, 0.0)) << "no mask";
+    area.moveMaskBy(CqvPointD(0.3, 0.3));
+    for (const Case& c : cases) {
+        CqvMaskPolygon* mask = triangle();
+        area.setCurrentMask(mask);
+        area.moveMaskBy(c.offset);
+        const QRectF b = mask->boundingRect();
+        EXPECT_NEAR(b.left(), c.expected.left(), 1e-12) << c.offset.x << "," << c.offset.y;
+        EXPECT_NEAR(b.top(), c.expected.top(), 1e-12) << c.offset.x << "," << c.offset.y;
+        EXPECT_NEAR(b.right(), c.expected.right(), 1e-12) << c.offset.x << "," << c.offset.y;
+        EXPECT_NEAR(b.bottom(), c.expected.bottom(), 1e-12) << c.offset.x << "," << c.offset.y;
+        EXPECT_EQ(area.getMaskOffsetIntoArea(), CqvPointD(0.0, 0.0));
+        area.deleteCurrentMask();
+    }
+}

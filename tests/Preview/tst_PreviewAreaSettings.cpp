@@ -356,3 +356,36 @@ TEST_F(PreviewAreaSettings, switchingDescreeningOnPreparesTheFrontFrameForIt)
     EXPECT_EQ(area.getFrameEditor()->scale(), CqvSizeD(1.0, 1.0)) << "the editor takes the file's scale to 1";
     EXPECT_DOUBLE_EQ(front->getOutResDPI(), 600.0);
 }
+
+namespace {
+// A widget that holds a read file bitmap for one path.
+class CqvHoldingPreviewWidget : public CqvPreviewWidget
+{
+public:
+    CqvBitmapBase* takeHiResBitmap(const QString& path) override
+    {
+        ++asked;
+        return path == QLatin1String("file:/a.tif") ? strip(20, 0, 10).release() : nullptr;
+    }
+    int asked = 0;
+};
+} // namespace
+
+// The widget's read bitmap serves the prescan, except while the bypass is set (a batch reads
+// each file itself) or when no widget is connected; the widget is then not even asked.
+TEST_F(PreviewAreaSettings, theWidgetsImageLoadingServesOnlyWithoutTheBypass)
+{
+    const QString path = QStringLiteral("file:/a.tif");
+    EXPECT_EQ(area.startWidgetImageLoading(path), nullptr) << "no widget";
+    CqvHoldingPreviewWidget widget;
+    area.setPreviewWidget(&widget);
+    std::unique_ptr<CqvBitmapBase> taken(area.startWidgetImageLoading(path));
+    EXPECT_NE(taken, nullptr);
+    area.setWidgetImageFileBypass(true);
+    EXPECT_EQ(area.startWidgetImageLoading(path), nullptr);
+    EXPECT_EQ(widget.asked, 1) << "bypassed, the widget is not asked";
+    area.setWidgetImageFileBypass(false);
+    taken.reset(area.startWidgetImageLoading(path));
+    EXPECT_NE(taken, nullptr);
+    area.setPreviewWidget(nullptr);
+}

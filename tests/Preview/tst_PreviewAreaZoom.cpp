@@ -392,7 +392,8 @@ TEST_F(PreviewAreaZoom, aDragged100PreviewFadesInTheCachedBlockOverTheView)
         const auto expected = NqvPreviewTest::strip(100, 0, 100, 1000, 100.0);
         const auto frontPixels = NqvPreviewTest::strip(100, 0, 100, -1, 100.0);
         CqvPolygonD outline;
-        for (const CqvPointD& corner : front->getAreaInches().cornerPoints().points())
+        const CqvPolygonD corners = front->getAreaInches().cornerPoints();
+        for (const CqvPointD& corner : corners.points())
             outline.append(CqvPointD(corner.x * 100.0, corner.y * 100.0));
         expected->setBlockInPolygon(CqvPointT<int>(0, 0), frontPixels.get(), outline);
         if (c.grey) expected->changeColorMode(EqvColorMode_Gray);

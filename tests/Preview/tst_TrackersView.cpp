@@ -72,9 +72,14 @@ TEST_F(TrackersView, thePanOfThe100PercentPreviewStops3PercentBeyondTheFrame)
     EXPECT_NEAR(area.getVisibleArea().left, 0.288, 1e-9) << "the temporary view while dragging";
     EXPECT_NEAR(area.getVisibleArea().top, 0.4, 1e-9);
     release(QPoint(kMargin + kImage - 2, kMargin + 150));
+    EXPECT_EQ(area.getVisibleArea(), area.getVisibleAreaInches()) << "the temporary view is cleared on release";
     area.setPreview100Dragging(false);
     EXPECT_NEAR(area.getVisibleAreaInches().left, 0.288, 1.0 / kImage) << "the view lands where the drag left it";
     EXPECT_NEAR(area.getVisibleAreaInches().width(), 0.2, 2.0 / kImage);
+    // A release with no temporary view left changes nothing.
+    const CqvRectD landed = area.getVisibleAreaInches();
+    area.applyTemporaryVisibleArea();
+    EXPECT_EQ(area.getVisibleAreaInches(), landed);
 }
 
 // Points at 0.2 and 0.5 inch on a 300 dpi frame: the first comes no nearer than 12 output

@@ -720,9 +720,12 @@ TEST_F(PreviewUIJobs, thePreviewManagersRunsReachTheOpenJobManagerThroughTheWind
     // A same-file batch with nothing left ends the run and gives the light table back.
     ui->startJobManagerRun();
     zrx->setEnabled(false);
+    // The batch read every file itself; its end lets the light table's bitmap serve again.
+    manager->getPreviewArea().setWidgetImageFileBypass(true);
     manager->slotProcessSameFileBatch();
     EXPECT_TRUE(zrx->isEnabled());
     EXPECT_FALSE(jobs->isRunning());
+    EXPECT_FALSE(manager->getPreviewArea().isWidgetImageFileBypass());
 }
 
 // While opened files become sources the open job manager's list is locked; afterwards it is
