@@ -2994,7 +2994,7 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
-        <translation>Les HotFolders %1 et %2 s'alimentent l'un l'autre : les résultats de chacun seraient retraités sans fin par l'autre. Veuillez choisir un autre dossier.</translation>
+        <translation>Les HotFolders %1 et %2 s&apos;alimentent l&apos;un l&apos;autre : les résultats de chacun seraient retraités sans fin par l&apos;autre. Veuillez choisir un autre dossier.</translation>
     </message>
 </context>
 <context>
@@ -13133,11 +13133,11 @@ Vous ne pouvez pas utiliser ce scanner pour le moment...</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation>Les réglages n'ont pas pu être enregistrés.</translation>
+        <translation>Les réglages n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>The files as they were before are kept.</source>
-        <translation>Les fichiers sont conservés tels qu'ils étaient auparavant.</translation>
+        <translation>Les fichiers sont conservés tels qu&apos;ils étaient auparavant.</translation>
     </message>
 </context>
 <context>

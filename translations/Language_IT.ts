@@ -2994,7 +2994,7 @@ Riprovare più tardi.</translation>
     </message>
     <message>
         <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
-        <translation>Gli HotFolder %1 e %2 si alimentano a vicenda: i risultati di ciascuno verrebbero rielaborati all'infinito dall'altro. Scegliere una cartella diversa.</translation>
+        <translation>Gli HotFolder %1 e %2 si alimentano a vicenda: i risultati di ciascuno verrebbero rielaborati all&apos;infinito dall&apos;altro. Scegliere una cartella diversa.</translation>
     </message>
 </context>
 <context>
@@ -13137,7 +13137,7 @@ Al momento non è possibile usare questo scanner...</translation>
     </message>
     <message>
         <source>The files as they were before are kept.</source>
-        <translation>I file vengono conservati com'erano prima.</translation>
+        <translation>I file vengono conservati com&apos;erano prima.</translation>
     </message>
 </context>
 <context>
