@@ -135,6 +135,9 @@ public:
     // Exif holds none.
     int getMakerNoteImageKind() const; // an EqvActionPosNeg value
     bool isTransparencyFromMakerNote() const;
+    // The same mark read as "this prescan is a raw transparency scan": frame finding in a holder
+    // trusts it when the scan mode alone does not say transparency.
+    bool isRawScanFromMakerNote() const { return isTransparencyFromMakerNote(); }
     CqvRectD getMakerNoteFrameRect() const; // inches, left <= right and top <= bottom
     int getMakerNoteRotation() const; // quarter turns 0 to 3
     CqvPointD getMakerNoteOffset() const;

@@ -461,7 +461,7 @@ void CqvGlobalFrameListEntry::paint(
         painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
             QFontMetrics(shared.titleFont).elidedText(title, Qt::ElideMiddle, titleRect.width()));
 
-        const double resolution = NqvSystem::isImageFileMode() ? frame->getOutputResolution(false).height
+        const double resolution = NqvSystem::isImageFileMode() ? frame->getEffectiveSACResolution(false).height
                                                                : frame->getScaledResolution().width;
         const QString info = QString::number(qRound64(resolution)) + QLatin1Char(' ') + tr("ppi")
             + QStringLiteral("   ") + sizeText(frame->estimateFileSize(true, false));

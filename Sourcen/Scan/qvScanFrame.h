@@ -397,8 +397,8 @@ public:
     // Derived values.
     CqvSizeD getScaledResolution() const;
     int getScanResolutionDPI() const;
-    CqvSizeD getOutputResolution(bool forArchiveCommand) const;
-    double getArchiveResolution(bool forArchiveCommand) const;
+    CqvSizeD getEffectiveSACResolution(bool forArchiveCommand) const;
+    double getBaseSACResolution(bool forArchiveCommand) const;
     // Bytes of the output image; 64-bit throughout.
     qint64 estimateFileSize(bool scaled, bool withFormat) const;
     qint64 getWorkUnits() const;

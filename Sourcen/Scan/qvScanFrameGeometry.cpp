@@ -32,7 +32,7 @@ CqvSizeD CqvScanFrame::getScaledResolution() const
     return CqvSizeD(mScale.width * mOutResDPI, mScale.height * mOutResDPI);
 }
 
-CqvSizeD CqvScanFrame::getOutputResolution(bool forArchiveCommand) const
+CqvSizeD CqvScanFrame::getEffectiveSACResolution(bool forArchiveCommand) const
 {
     if (!forArchiveCommand) return getScaledResolution();
     CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
@@ -51,7 +51,7 @@ CqvSizeD CqvScanFrame::getOutputResolution(bool forArchiveCommand) const
     return CqvSizeD(d / side, d / side);
 }
 
-double CqvScanFrame::getArchiveResolution(bool forArchiveCommand) const
+double CqvScanFrame::getBaseSACResolution(bool forArchiveCommand) const
 {
     if (!forArchiveCommand) return mOutResDPI;
     CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();

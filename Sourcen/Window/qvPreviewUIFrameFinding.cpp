@@ -44,9 +44,9 @@ int CqvPreviewUI::frameFindingScannerId() const
 bool CqvPreviewUI::isFrameFindingPrescanForHolder() const
 {
     if (ffOptions().isTransparencyScanMode()) return true;
-    // the raw (high-dynamic-range) mark of the prescan
+    // the raw-scan mark the program's own maker note leaves in the prescan's header
     const CqvPreviewArea* area = previewArea();
-    return area && area->getScannerHelper().getScannerHead().isHDR();
+    return area && area->getScannerHelper().getScannerHead().isRawScanFromMakerNote();
 }
 
 void CqvPreviewUI::giveShownAreaToHolder(CqvHolderCoordinates* coordinates, bool imageFileModel) const

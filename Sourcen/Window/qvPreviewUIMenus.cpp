@@ -420,6 +420,10 @@ void CqvPreviewUI::buildFrameMenu()
         fillJobMenus();
         mJobsMenu->addMenu(mLoadJobMenu.get());
         mJobsMenu->addMenu(mDeleteJobMenu.get());
+    } else {
+        // Image files keep their jobs in the frame menu; later refills reuse the same menu, so
+        // the entry added below stays current.
+        fillJobMenu();
     }
 
     mFrameSettingsMenu.reset(new QMenu(tr("Frame settings", "Menu to manipulate image Settings")));
@@ -439,6 +443,7 @@ void CqvPreviewUI::buildFrameMenu()
 
     frameMenu->addMenu(mFrameSettingsMenu.get());
     frameMenu->addMenu(mFrameSetMenu.get());
+    if (imageFiles && mSessionMenu) frameMenu->addMenu(mSessionMenu.get());
     frameMenu->addSeparator();
     if (options().isFrameDuplicationAvailable()) frameMenu->addAction(mUi.actionFrameDuplicate);
     mOwnedFindFramesMenu.reset(createFindFramesMenu(area ? area->getAreaInches() : CqvRectD()));

@@ -118,7 +118,10 @@ quint64 CqvPreviewUI::sacFileSizeOfFrames() const
         if (!frame) continue;
         // The run writes the area at the effective resolution: scaled to the single-archive
         // resolution, the size gives that many pixels whatever the frame's own resolution is.
-        const double f = frame->getOutputResolution(true).width / resolution;
+        // (Dividing by getBaseSACResolution instead would be the same under a size constraint,
+        // but without one it is the frame's own resolution and would mis-size every frame whose
+        // resolution differs from the archive's.)
+        const double f = frame->getEffectiveSACResolution(true).width / resolution;
         const CqvRectD b = frame->getAreaInches().boundingRect();
         bytes += nonNegative(sacImageBytes(CqvSizeD(b.width() * f, b.height() * f), resolution, frame->isWithIR()));
     }
@@ -190,7 +193,7 @@ bool CqvPreviewUI::sacFramesExceedMaxResolution() const
     double largest = 0.0;
     for (int i = 0; i < int(area->getScanFrameCount()); ++i)
         if (const CqvScanFrame* frame = area->getScanFrame(i))
-            largest = std::max(largest, frame->getOutputResolution(true).width);
+            largest = std::max(largest, frame->getEffectiveSACResolution(true).width);
     return largest > 0.0 && largest > sacOptions().getMaxScanResolution();
 }
 

@@ -321,16 +321,24 @@ TEST(ScanFrame, ArchiveCommandResolutionOnAnAreaWithoutExtent)
     frame->setScale(CqvSizeD(2.0, 2.0), false);
     o.setSACSizeConstraint(1);
     o.setSACSizeConstraintValue(10.0);
-    const CqvSizeD res = frame->getOutputResolution(true);
+    const CqvSizeD res = frame->getEffectiveSACResolution(true);
     EXPECT_TRUE(std::isfinite(res.width));
     EXPECT_EQ(res, CqvSizeD(600.0, 600.0));
 
     auto wide = makeFrame(CqvRotatedRectD(0, 0, 10, 5, 0), 300.0);
     const double p = double(o.getSACSizeConstraintPixels());
-    EXPECT_NEAR(wide->getOutputResolution(true).width, (p - 0.5) / 10.0, 1e-9);
+    EXPECT_NEAR(wide->getEffectiveSACResolution(true).width, (p - 0.5) / 10.0, 1e-9);
     o.setSACSizeConstraint(2);
-    EXPECT_NEAR(wide->getOutputResolution(true).height, (p - 0.5) / 5.0, 1e-9);
+    EXPECT_NEAR(wide->getEffectiveSACResolution(true).height, (p - 0.5) / 5.0, 1e-9);
+    // The base the constrained size is measured against is the archive's resolution; without a
+    // constraint, or outside the archive command, the frame's own.
+    const double savedResolution = o.getSACResValue();
+    o.setSACResValue(450.0);
+    EXPECT_EQ(wide->getBaseSACResolution(true), 450.0);
+    EXPECT_EQ(wide->getBaseSACResolution(false), 300.0);
     o.setSACSizeConstraint(0);
+    EXPECT_EQ(wide->getBaseSACResolution(true), 300.0);
+    o.setSACResValue(savedResolution);
     o.setSACSizeConstraintValue(0.0);
 }
 

@@ -747,6 +747,8 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui->getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, NqvTestEnv::kPatienceMs))
         << "state " << ui->getProcessingState() << ": " << greyCommands(*ui).join(' ').toStdString();
     const QSet<QString> enabledBefore = enabledCommands(floater);
+    // Image files keep their jobs in the Frame menu.
+    EXPECT_TRUE(enabledBefore.contains(QStringLiteral("Frame > Job")));
     const QString saved = processByTheButton(floater, pictures);
     ASSERT_FALSE(saved.isEmpty());
     const QString info = tiffInfo(saved);

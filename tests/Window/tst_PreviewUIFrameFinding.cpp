@@ -330,6 +330,33 @@ TEST_F(PreviewUIFrameFinding, AfterAPrescanAFilmScannerOnlyPreparesItsHolder)
     QSignalSpy finished(ui, &CqvPreviewUI::signalIFFFinished);
     ui->prepareFrameFindingAfterPrescan();
     EXPECT_EQ(ui->getFilmHolder(), nullptr);
+    // Reflective, the prescan qualifies by the raw-scan mark of the program's maker note in its
+    // header alone; a high-dynamic-range parameter set without that mark does not qualify.
+    CqvScannerHelper& helper = manager->getPreviewArea().getScannerHelper();
+    const CqvBitmapHead scannerHead = helper.getScannerHead();
+    struct Case { const char* name; bool hdr; bool note; bool mark; bool qualifies; };
+    const Case cases[] = {
+        {"high dynamic range without a maker note", true, false, false, false},
+        {"raw-scan mark in the maker note", false, true, true, true},
+        {"maker note with the mark cleared", true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        CqvBitmapHead head = scannerHead;
+        head.parameterSet().setValue("IsHDR", c.hdr);
+        if (c.note) {
+            ASSERT_TRUE(head.exif().createQVMakerNot()) << c.name;
+            head.exif().setQVMakerNotValueByTag(49159, 0, int32_t(c.mark ? 1 : 0));
+        }
+        helper.setup(head);
+        ui->setFilmHolder(nullptr);
+        ui->prepareFrameFindingAfterPrescan();
+        EXPECT_EQ(ui->getFilmHolder() != nullptr, c.qualifies) << c.name;
+        EXPECT_EQ(ui->canFindFramesInSlideHolder(), c.qualifies) << c.name;
+    }
+    helper.setup(scannerHead);
+    ui->setFilmHolder(nullptr);
+    ui->prepareFrameFindingAfterPrescan();
+    EXPECT_EQ(ui->getFilmHolder(), nullptr);
     // in a transparency mode the holder is prepared, still without a search
     options.setScanMode(2);
     ui->prepareFrameFindingAfterPrescan();

@@ -45,6 +45,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 #include <functional>
 #include <memory>
@@ -240,6 +241,35 @@ TEST_F(PreviewUIJobs, theJobMenuListsTheStoredJobsNewestFirstWithoutTheAutoSaved
     EXPECT_EQ(ui->getSessionMenu(), jobs) << "the menu is refilled, not replaced";
     EXPECT_EQ(menuTexts(ui->getLoadSessionMenu()), QStringList({"Newest", "Middle", "Old"}));
     EXPECT_EQ(menuTexts(ui->getDeleteSessionMenu()), QStringList({"Delete all jobs", "Newest", "Middle", "Old"}));
+}
+
+TEST_F(PreviewUIJobs, theFrameMenuOfImageFilesCarriesTheJobMenuAfterTheFrameSetAndScannerModeDoesNot)
+{
+    ui->syncMenus({1});
+    QToolButton* button = ui->getFrameToolButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->menu(), nullptr);
+    QStringList texts = menuTexts(button->menu());
+    ASSERT_GE(texts.size(), 4);
+    EXPECT_EQ(texts.mid(0, 4), QStringList({"Frame settings", "Frame set", "Job", "-"}));
+    QAction* jobEntry = actionNamed(button->menu(), QStringLiteral("Job"));
+    ASSERT_NE(jobEntry, nullptr);
+    EXPECT_EQ(jobEntry->menu(), ui->getSessionMenu());
+
+    // A job saved later shows in the frame menu's own entry at once.
+    open({QStringLiteral("a.tif")});
+    saveAs(QStringLiteral("Harbour"));
+    ASSERT_NE(jobEntry->menu(), nullptr);
+    QAction* load = actionNamed(jobEntry->menu(), QStringLiteral("Load Job"));
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(menuTexts(load->menu()), QStringList({"Harbour"}));
+
+    // Scanner mode keeps its jobs in the job manager's window.
+    NqvSystem::setImageFileMode(false);
+    ui->syncMenus({1});
+    ASSERT_NE(button->menu(), nullptr);
+    EXPECT_FALSE(menuTexts(button->menu()).contains(QStringLiteral("Job")));
+    NqvSystem::setImageFileMode(true);
 }
 
 TEST_F(PreviewUIJobs, aJobSavedUnderANameLoadsBackWithItsFramesThumbnailsAndSources)
