@@ -331,7 +331,7 @@ void CqvControl::prepareForInPlaceFiltering(
             NqvProcessList::createFilterFromList(item.getControlId().toQString(), filters));
         if (!filter) break;
         if (item.getInputImages().front() != current) setFirst(item, true, current);
-        if (filter->canWorkInPlace(legalRectAllowed)) setFirst(item, false, current);
+        if (filter->worksInPlace(legalRectAllowed)) setFirst(item, false, current);
         current = item.getOutputImages().front();
     }
     if (current == CqvControl::outputName) return;

@@ -71,7 +71,7 @@ bool CqvFilterBase::runsInOwnThread() const
     return false;
 }
 
-bool CqvFilterBase::canWorkInPlace(bool) const
+bool CqvFilterBase::worksInPlace(bool) const
 {
     return false;
 }

@@ -82,7 +82,7 @@ public:
     // The control runs executeMain on its first worker thread and waits for it.
     virtual bool runsInOwnThread() const;
     // The first output may be the same bitmap as the first input.
-    virtual bool canWorkInPlace(bool legalRectAllowed) const;
+    virtual bool worksInPlace(bool legalRectAllowed) const;
     // The filter can process the rows of a growing input that have arrived so far.
     virtual bool supportsStripProcessing() const;
     virtual bool supportsIncrementalInPlace() const;

@@ -13,5 +13,5 @@ bool canFilterWorkInPlace(const QString& controlId)
     // A temporary filter is only asked the question; it runs nothing.
     const std::unique_ptr<CqvFilterBase> filter(
         CqvSingleton<CqvFilterList>::instance().createFilter(typeId, controlId, nullptr));
-    return filter && filter->canWorkInPlace(false);
+    return filter && filter->worksInPlace(false);
 }

@@ -43,7 +43,7 @@ public:
     int getMaxFilterRadius() const override { return 0; }
     int getFilterRadius() const override { return getMaxFilterRadius(); }
     quint32 getTypeId() const override;
-    bool canWorkInPlace(bool flag) const override { return keepsPixelFormat(flag); }
+    bool worksInPlace(bool flag) const override { return keepsPixelFormat(flag); }
     // Whether the output keeps the input's pixel format: both profiles of one colour space.
     bool keepsPixelFormat(bool flag) const;
     bool supportsIncrementalInPlace() const override { return true; }

@@ -33,7 +33,7 @@ public:
     quint32 getTypeId() const override;
     CqvFilterInterfaceBase* getInterface() override;
     bool runsInOwnThread() const override { return false; }
-    bool canWorkInPlace(bool) const override { return true; }
+    bool worksInPlace(bool) const override { return true; }
     bool supportsStripProcessing() const override { return true; }
     bool supportsIncrementalInPlace() const override { return false; }
     void getInputRowRange(int, int, int&, int&) const override { }

@@ -59,7 +59,7 @@ public:
     quint32 getTypeId() const override;
     CqvFilterInterfaceBase* getInterface() override;
     bool runsInOwnThread() const override { return false; }
-    bool canWorkInPlace(bool) const override { return false; }
+    bool worksInPlace(bool) const override { return false; }
     // Tells the panel (when it is the clone panel) to enable or grey its protocol view; the
     // image answer is always false.
     bool setFilterActive(bool active, int level, bool& changesImage) override;

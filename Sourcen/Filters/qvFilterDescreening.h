@@ -44,7 +44,7 @@ public:
     int getFilterRadius() const override { return kHalfWidth; }
     quint32 getTypeId() const override;
     bool runsInOwnThread() const override { return false; }
-    bool canWorkInPlace(bool) const override { return false; }
+    bool worksInPlace(bool) const override { return false; }
     bool supportsBlackList() const override { return true; }
     bool isLevelAware() const override { return false; }
     bool isLevelActive(int) const override { return true; }

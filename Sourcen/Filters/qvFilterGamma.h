@@ -46,7 +46,7 @@ public:
     quint32 getTypeId() const override;
     CqvFilterInterfaceBase* getInterface() override;
     // The output keeps the input's pixel format unless the control's flag says otherwise.
-    bool canWorkInPlace(bool flag) const override { return keepsPixelFormat(flag); }
+    bool worksInPlace(bool flag) const override { return keepsPixelFormat(flag); }
     bool keepsPixelFormat(bool flag) const { return !flag; }
     bool supportsIncrementalInPlace() const override { return true; }
     bool appliesToThumbnails() const override { return true; }

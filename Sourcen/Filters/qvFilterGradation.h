@@ -139,7 +139,7 @@ public:
     int getMaxFilterRadius() const override { return 0; }
     int getFilterRadius() const override { return getMaxFilterRadius(); }
     quint32 getTypeId() const override;
-    bool canWorkInPlace(bool) const override { return true; }
+    bool worksInPlace(bool) const override { return true; }
     bool supportsStripProcessing() const override { return !mImageAutomaticsUsed; }
     bool supportsIncrementalInPlace() const override { return !mImageAutomaticsUsed; }
     bool appliesToThumbnails() const override { return true; }

@@ -45,7 +45,7 @@ public:
     // The panel, made on the first call.
     CqvFilterInterfaceBase* getInterface() override;
     bool runsInOwnThread() const override { return false; }
-    bool canWorkInPlace(bool) const override { return false; }
+    bool worksInPlace(bool) const override { return false; }
     // The pre-pass measures the whole frame, so rows that arrive later cannot be added.
     bool supportsStripProcessing() const override { return false; }
     bool supportsIncrementalInPlace() const override { return false; }

@@ -27,7 +27,7 @@ public:
     void getParameter(CqvParameterSet&) const override { }
     bool isActive() const override { return true; }
     quint32 getTypeId() const override;
-    bool canWorkInPlace(bool) const override { return true; }
+    bool worksInPlace(bool) const override { return true; }
     QString getDisplayName() const override;
 
     // The source the strips read: the input itself when the output is another bitmap that the

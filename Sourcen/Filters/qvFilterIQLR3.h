@@ -33,7 +33,7 @@ public:
     bool isActive() const override;
     quint32 getTypeId() const override;
     // Its first output, the grey defect mask, cannot take the image's place.
-    bool canWorkInPlace(bool) const override { return false; }
+    bool worksInPlace(bool) const override { return false; }
     QString getDisplayName() const override;
 
     const std::vector<quint16>& getInverseLut() const { return mInverseLut; }

@@ -34,7 +34,7 @@ public:
     void getParameter(CqvParameterSet& parameters) const override;
     bool isActive() const override;
     quint32 getTypeId() const override;
-    bool canWorkInPlace(bool) const override { return true; }
+    bool worksInPlace(bool) const override { return true; }
     QString getDisplayName() const override;
     // The defect map of the last marking run (a clone of output 1); empty otherwise.
     QSharedPointer<CqvBitmapBase> getResultBitmap() const override;

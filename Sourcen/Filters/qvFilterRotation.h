@@ -38,7 +38,7 @@ public:
     int getFilterRadius() const override { return getMaxFilterRadius(); }
     quint32 getTypeId() const override;
     bool runsInOwnThread() const override { return false; }
-    bool canWorkInPlace(bool) const override { return false; }
+    bool worksInPlace(bool) const override { return false; }
     bool supportsStripProcessing() const override { return false; }
     bool supportsIncrementalInPlace() const override { return false; }
     bool appliesToThumbnails() const override { return false; }

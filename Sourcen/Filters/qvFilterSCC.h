@@ -48,7 +48,7 @@ public:
     int getMaxFilterRadius() const override { return 0; }
     int getFilterRadius() const override { return 0; }
     quint32 getTypeId() const override;
-    bool canWorkInPlace(bool) const override { return true; }
+    bool worksInPlace(bool) const override { return true; }
     bool supportsBlackList() const override { return true; }
     QString getDisplayName() const override;
     // The panel, made on first use and owned by the filter.

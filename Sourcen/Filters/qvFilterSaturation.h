@@ -41,7 +41,7 @@ public:
     int getMaxFilterRadius() const override { return 0; }
     int getFilterRadius() const override { return 0; }
     quint32 getTypeId() const override;
-    bool canWorkInPlace(bool) const override { return true; }
+    bool worksInPlace(bool) const override { return true; }
     bool supportsBlackList() const override { return true; }
     bool isLevelAware() const override { return true; }
     bool isLevelActive(int level) const override;

@@ -42,7 +42,7 @@ public:
     int getFilterRadius() const override { return mRadius; }
     quint32 getTypeId() const override;
     CqvFilterInterfaceBase* getInterface() override;
-    bool canWorkInPlace(bool) const override { return !isActive(); }
+    bool worksInPlace(bool) const override { return !isActive(); }
     bool supportsIncrementalInPlace() const override { return mParallel; }
     // The source rows (of the whole input) whose weights output rows first to end - 1 use,
     // within the input (the output rows themselves in a run at unchanged size); the largest int

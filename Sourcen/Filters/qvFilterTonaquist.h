@@ -68,7 +68,7 @@ public:
     quint32 getTypeId() const override;
     // The panel, made on the first request; the filter owns it.
     CqvFilterInterfaceBase* getInterface() override;
-    bool canWorkInPlace(bool) const override { return true; }
+    bool worksInPlace(bool) const override { return true; }
     bool supportsStripProcessing() const override { return true; }
     bool supportsBlackList() const override { return false; }
     QString getDisplayName() const override;

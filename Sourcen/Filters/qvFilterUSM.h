@@ -46,7 +46,7 @@ public:
     int getFilterRadius() const override;
     quint32 getTypeId() const override;
     bool runsInOwnThread() const override { return false; }
-    bool canWorkInPlace(bool) const override { return false; }
+    bool worksInPlace(bool) const override { return false; }
     bool supportsStripProcessing() const override { return true; }
     bool supportsIncrementalInPlace() const override { return true; }
     // Output rows need the same input rows; the border brings their neighbours.

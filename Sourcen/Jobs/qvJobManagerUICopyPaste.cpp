@@ -390,7 +390,7 @@ void CqvJobManagerUI::getJobCopyOptions()
     const CqvScanFrame* frame = source->getScanFrame();
     if (!frame) return;
     mCopySourceFrame.reset(CqvScanFrame::createCopy(*frame, true));
-    mCopyOptions.filterKinds = frame->getActiveFilterKinds();
+    mCopyOptions.filterKinds = frame->getUsedFilterKeys();
     mCopyOptions.automaticsKind = frame->getAutoAdjustAction();
     mCopyOptions.materialKind = frame->getFilmType();
 }

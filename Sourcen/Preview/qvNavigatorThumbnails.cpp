@@ -306,7 +306,7 @@ CqvBitmapBase* outputFor(const CqvFilterBase& filter, CqvBitmapBase* current,
             output->setResolutionUnchecked({current->getResolutionX(), current->getResolutionY()});
             output->setOrigin(current->getOrigin());
         }
-    } else if (!filter.canWorkInPlace(false)) {
+    } else if (!filter.worksInPlace(false)) {
         output = current->clone();
     } else {
         return current;

@@ -703,7 +703,7 @@ public:
     bool isFilterModified(const QString& controlID, int level) const;
     bool isFamilyModified(const QString& familyBase, int count) const;
     // The settings-copy keys of the filters this frame uses, in the copy list's order.
-    QList<int> getActiveFilterKinds() const;
+    QList<int> getUsedFilterKeys() const;
     QString getCloneToolMaskID() const;
     // The defect filter's result (the last infrared part or the dust filter of that index)
     // while it changes the image; null otherwise.

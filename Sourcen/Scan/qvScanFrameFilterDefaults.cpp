@@ -221,7 +221,7 @@ bool CqvScanFrame::isFamilyModified(const QString& familyBase, int count) const
     return false;
 }
 
-QList<int> CqvScanFrame::getActiveFilterKinds() const
+QList<int> CqvScanFrame::getUsedFilterKeys() const
 {
     using namespace NqvControlId;
     QList<int> keys;

@@ -472,7 +472,7 @@ void CqvPreviewUI::slotCopyToAllFrames()
     // The job list's other images keep their own IPTC record and output settings.
     if (NqvSystem::isImageFileMode()) jobOptions.copyOutputSettings = false;
     // They take only the filters the current image uses; the others keep their own settings.
-    const QList<int> activeKinds = current->getActiveFilterKinds();
+    const QList<int> activeKinds = current->getUsedFilterKeys();
     jobOptions.filterSelection.assign(activeKinds.begin(), activeKinds.end());
     const int currentEntry = area ? area->getGlobalFrameListIndex(current) : -3;
     for (int i = 0; i < list.entryCount(); ++i) {

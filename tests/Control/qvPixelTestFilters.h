@@ -136,7 +136,7 @@ public:
 
     bool supportsParallelMain() const override { return parallel; }
     bool runsInOwnThread() const override { return ownThread; }
-    bool canWorkInPlace(bool) const override { return inPlace; }
+    bool worksInPlace(bool) const override { return inPlace; }
     int getFilterRadius() const override { return 0; }
     int getMaxFilterRadius() const override { return 0; }
     bool supportsBlackList() const override { return true; }

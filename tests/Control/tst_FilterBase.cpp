@@ -128,7 +128,7 @@ TEST(FilterBase, DefaultsOfTheBase)
     EXPECT_EQ(filter.getInterface(), nullptr);
     EXPECT_TRUE(filter.getResultBitmap().isNull());
     EXPECT_FALSE(filter.runsInOwnThread());
-    EXPECT_FALSE(filter.canWorkInPlace(true));
+    EXPECT_FALSE(filter.worksInPlace(true));
     EXPECT_TRUE(filter.supportsStripProcessing());
     EXPECT_FALSE(filter.supportsIncrementalInPlace());
     EXPECT_FALSE(filter.appliesToThumbnails());

@@ -42,7 +42,7 @@ TEST(FilterCameraRaw, AnswersAndParameters)
     EXPECT_EQ(filter->getFilterRadius(), 0);
     EXPECT_FALSE(filter->isActive());
     EXPECT_TRUE(filter->hasDefaults(-1));
-    EXPECT_TRUE(filter->canWorkInPlace(false));
+    EXPECT_TRUE(filter->worksInPlace(false));
     CqvParameterSet set;
     filter->getParameter(set);
     EXPECT_EQ(set.size(), 0);

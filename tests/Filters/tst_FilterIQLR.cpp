@@ -130,7 +130,7 @@ TEST_F(FilterIQLR, TheFilterListMakesTheFourPartsWithTheirIdentity)
         EXPECT_EQ(filter->getTypeId(), c.typeId);
         EXPECT_EQ(filter->getDisplayName(), QString::fromLatin1(c.name));
         EXPECT_EQ(filter->supportsParallelMain(), c.parallel) << c.name;
-        EXPECT_EQ(filter->canWorkInPlace(false), c.inPlace) << c.name;
+        EXPECT_EQ(filter->worksInPlace(false), c.inPlace) << c.name;
         EXPECT_FALSE(filter->supportsStripProcessing()) << c.name;
         EXPECT_FALSE(filter->runsInOwnThread()) << c.name;
         EXPECT_EQ(filter->supportsBlackList(), c.typeId == EqvFilterTypeId_IQLR1) << c.name;

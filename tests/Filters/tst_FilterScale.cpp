@@ -88,7 +88,7 @@ TEST(FilterScale, SameSizeCopiesAndKeepsTheResolution)
     Bitmaps inputs {input.get()};
     ASSERT_TRUE(filter.setupForRun(inputs));
     EXPECT_FALSE(filter.isActive());
-    EXPECT_TRUE(filter.canWorkInPlace(false));
+    EXPECT_TRUE(filter.worksInPlace(false));
     filter.afterRun();
     bool ok = false;
     auto output = runScale(filter, input.get(), &ok);

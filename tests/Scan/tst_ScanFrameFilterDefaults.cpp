@@ -99,7 +99,7 @@ TEST(ScanFrameFilterDefaults, MissingDefaultFiltersComeBackSwitchedOffAndTheMode
 TEST(ScanFrameFilterDefaults, ActiveFilterKindsFollowTheChainAndTheFrame)
 {
     auto positive = makeControlledFrame();
-    const QList<int> keys = positive->getActiveFilterKinds();
+    const QList<int> keys = positive->getUsedFilterKeys();
     EXPECT_FALSE(keys.contains(14));
     EXPECT_FALSE(keys.contains(15));
     // A default chain uses none of the copy list's filters; sharpening alone holds the scan's
@@ -109,15 +109,15 @@ TEST(ScanFrameFilterDefaults, ActiveFilterKindsFollowTheChainAndTheFrame)
     CqvParameterSet deepstack;
     deepstack.setValue("Deepstack", true);
     positive->setParameter(deepstack);
-    EXPECT_EQ(positive->getActiveFilterKinds().last(), 15);
+    EXPECT_EQ(positive->getUsedFilterKeys().last(), 15);
 
     auto negative = makeControlledFrame(colourInfo(CqvScanFrameInfo::kFilmNegative));
     ASSERT_TRUE(negative->hasFilter(QStringLiteral("qvTonaquist")));
-    EXPECT_TRUE(negative->getActiveFilterKinds().contains(14));
+    EXPECT_TRUE(negative->getUsedFilterKeys().contains(14));
 
     // Without a control nothing is used and nothing is modified.
     auto unbound = makeFrame(CqvRotatedRectD(1, 1, 3, 4, 0));
-    EXPECT_EQ(unbound->getActiveFilterKinds(), QList<int>());
+    EXPECT_EQ(unbound->getUsedFilterKeys(), QList<int>());
     EXPECT_FALSE(unbound->isFilterModified(QStringLiteral("qvGradation"), 0));
     EXPECT_EQ(unbound->getAutoAdjustAction(), 0);
     EXPECT_TRUE(unbound->getDefectResultBitmap(true, 1).isNull());

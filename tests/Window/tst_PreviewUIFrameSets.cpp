@@ -532,7 +532,7 @@ TEST_F(PreviewUIFrameSets, copyToAllFramesGivesTheJobListOnlyTheFiltersTheCurren
     addSecondFrame(); // the new front frame has a control of its own
     CqvScanFrame* front = area().getFrontFrame();
     ASSERT_NE(front->getControl(), nullptr);
-    ASSERT_FALSE(front->getActiveFilterKinds().contains(kSaturationKind));
+    ASSERT_FALSE(front->getUsedFilterKeys().contains(kSaturationKind));
     auto saturationOf = [&saturation](const CqvScanFrame* frame) {
         float value = -99.0f;
         frame->getFilterParameter(saturation, -1).getValue("Saturation", value);
@@ -547,7 +547,7 @@ TEST_F(PreviewUIFrameSets, copyToAllFramesGivesTheJobListOnlyTheFiltersTheCurren
     addPositions(2);
     CqvScanFrame* other = CqvScanFrame::createCopy(*front, false);
     raise(other, 0.4f);
-    ASSERT_TRUE(other->getActiveFilterKinds().contains(kSaturationKind));
+    ASSERT_TRUE(other->getUsedFilterKeys().contains(kSaturationKind));
     frameList().addScanFrame(other, QImage(), 1, true);
     int row = -1;
     for (int i = 0; i < frameList().entryCount(); ++i)
@@ -556,10 +556,10 @@ TEST_F(PreviewUIFrameSets, copyToAllFramesGivesTheJobListOnlyTheFiltersTheCurren
 
     actions().actionCopyToAllFrames->trigger();
     EXPECT_FLOAT_EQ(saturationOf(other), 0.4f);
-    EXPECT_TRUE(other->getActiveFilterKinds().contains(kSaturationKind));
+    EXPECT_TRUE(other->getUsedFilterKeys().contains(kSaturationKind));
 
     raise(front, 0.6f);
-    ASSERT_TRUE(front->getActiveFilterKinds().contains(kSaturationKind));
+    ASSERT_TRUE(front->getUsedFilterKeys().contains(kSaturationKind));
     actions().actionCopyToAllFrames->trigger();
     EXPECT_FLOAT_EQ(saturationOf(other), 0.6f);
 }
