@@ -187,13 +187,8 @@ void CqvPrescan::handleProgress(int code)
     }
     if (code > 0 && code % 5 == 0 && anyPending) renderThumbnail();
     emit signalUpdateProgress(getFullPercent(code));
-    // Until the first block has become the control's input there is nothing to run: the run
-    // at that block's arrival, or the pass's end, takes it up.
-    CqvControl* control = getControl();
-    if (control && control->getInputBitmap(false)) {
-        control->markInputChanged();
-        executeControl();
-    }
+    if (CqvControl* control = getControl()) control->markInputChanged();
+    executeControl();
 }
 
 void CqvPrescan::handlePassEnd(const QString& message)

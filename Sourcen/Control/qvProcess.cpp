@@ -253,13 +253,8 @@ void CqvProcess::handleProgress(int code)
     const bool inputArriving
         = (pass == 0 && mExpOneArriving) || (pass == 1 && mExpTwoArriving) || (pass == 2 && mIrArriving);
     if (inputArriving && !mProcessParameters->lowMemoryMode) {
-        // Until the first block of the exposure has become the control's input there is
-        // nothing to run: the run at that block's arrival, or the pass's end, takes it up.
-        CqvControl* control = getControl();
-        if (control && control->getInputBitmap(false)) {
-            control->markInputChanged();
-            executeControl();
-        }
+        if (CqvControl* control = getControl()) control->markInputChanged();
+        executeControl();
     }
 }
 
