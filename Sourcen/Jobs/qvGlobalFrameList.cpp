@@ -116,6 +116,7 @@ void CqvGlobalFrameList::clear(bool reinitialise)
     mSessionName = kUntitled;
     qDeleteAll(mSources);
     mSources.clear();
+    forgetReplacedPicture();
     if (reinitialise) init();
 }
 
@@ -291,6 +292,7 @@ void CqvGlobalFrameList::removeSource(int index)
     SqvFrameListSource* source = mSources.at(index);
     for (int row = mEntries.size() - 1; row >= 0; --row)
         if (mEntries.at(row)->getSource() == source) takeEntryAt(row);
+    if (source->info->key == mReplacedKey) forgetReplacedPicture();
     delete mSources.takeAt(index);
     if (!mSources.isEmpty()) {
         if (index < mCurrentSourceIndex) --mCurrentSourceIndex;
@@ -686,7 +688,12 @@ void CqvGlobalFrameList::setCurrentJobName(const QString& name)
 
 void CqvGlobalFrameList::setCalibrationFilter(bool on)
 {
-    mProxyModel->setCalibrationOnly(on);
+    if (mProxyModel) mProxyModel->setCalibrationOnly(on);
+}
+
+void CqvGlobalFrameList::setScannerBusy(bool busy)
+{
+    setCalibrationFilter(busy);
 }
 
 void CqvGlobalFrameList::addJobName(const QString& name)

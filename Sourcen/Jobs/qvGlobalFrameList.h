@@ -173,9 +173,14 @@ public:
     void clearCopyMarks();
     bool isCurrentSourceSet() const;
     bool processOnlySelected() const { return mProcessOnlySelected; }
-    // Set while a source is being opened and prescanned.
+    // Set while a source is being opened and prescanned. What a prescan's preview replaced
+    // meanwhile (see cancelPrescan) is kept until the change is over.
     bool isBusy() const { return mBusy; }
-    void setBusy(bool busy) { mBusy = busy; }
+    void setBusy(bool busy);
+    // The prescan of the image with that one-based number was cancelled: when its preview
+    // already replaced its source's picture, the source gets the picture back, with its row's
+    // thumbnail and its frames' requests for automatic framing as they were before.
+    void cancelPrescan(int imageNumber);
     void setProcessOnlySelected(bool on) { mProcessOnlySelected = on; }
     bool sourceSwitchInProgress() const { return mSourceSwitchInProgress; }
     void setSourceSwitchInProgress(bool on) { mSourceSwitchInProgress = on; }
@@ -189,6 +194,8 @@ public:
     const QString& currentJobName() const { return mCurrentJobName; }
     void setCurrentJobName(const QString& name);
     void setCalibrationFilter(bool on);
+    // A calibration holds the scanner: the job manager lists only the calibration's frames.
+    void setScannerBusy(bool busy);
     const QString& sessionName() const { return mSessionName; }
     void setSessionName(const QString& name) { mSessionName = name; }
     void takeJobNameAsSessionName() { mSessionName = mCurrentJobName; }
@@ -231,6 +238,7 @@ private:
     void detachFrame(CqvScanFrame* frame) const;
     // Renders every frame of the source from its bitmap (the placeholder for -1).
     void renderSourceFrames(int sourceIndex);
+    void forgetReplacedPicture();
 
     QList<SqvFrameListSource*> mSources;
     QList<CqvGlobalFrameListEntry*> mEntries;
@@ -245,6 +253,11 @@ private:
     bool mInitialised = false;
     bool mProcessOnlySelected = false;
     bool mBusy = false;
+    // What the latest preview stored while busy replaced: the source's key (kNoSource for
+    // nothing held), its picture and its frames' automatic-framing requests in frame order.
+    int mReplacedKey = kNoSource;
+    std::unique_ptr<CqvBitmapBase> mReplacedBitmap;
+    QList<bool> mReplacedAutoFrame;
     bool mSourceSwitchInProgress = false;
     bool mPreviewReloadPending = false;
 };

@@ -211,6 +211,14 @@ bool CqvGlobalFrameList::setSourceBitmap(int key, CqvBitmapBase* bitmap)
     const int index = indexOfSourceKey(key);
     SqvFrameListSource* source = sourceAt(index);
     if (!source) return false;
+    forgetReplacedPicture();
+    if (mBusy) {
+        // The preview of a prescan that may still be cancelled: the old picture is kept.
+        mReplacedKey = key;
+        mReplacedBitmap.reset(source->info->bitmap.release());
+        for (const CqvScanFrame* frame : qAsConst(source->frames))
+            mReplacedAutoFrame << (frame && frame->getAutoFrameADF());
+    }
     source->info->bitmap.reset(bitmap);
     const QList<CqvGlobalFrameListEntry*> entries = entriesOfSourceAt(index);
     if (entries.isEmpty()) return true;
@@ -220,6 +228,46 @@ bool CqvGlobalFrameList::setSourceBitmap(int key, CqvBitmapBase* bitmap)
         for (CqvGlobalFrameListEntry* entry : entries)
             if (CqvScanFrame* frame = entry->getScanFrame()) frame->setAutoFrameADF(true);
     return true;
+}
+
+void CqvGlobalFrameList::forgetReplacedPicture()
+{
+    mReplacedKey = kNoSource;
+    mReplacedBitmap.reset();
+    mReplacedAutoFrame.clear();
+}
+
+void CqvGlobalFrameList::setBusy(bool busy)
+{
+    // A new source change: nothing stored before it can be cancelled any more.
+    if (busy && !mBusy) forgetReplacedPicture();
+    mBusy = busy;
+    // A cancelled prescan may end the change inside the cancel, which then still asks for
+    // the picture back; once control is back in the event loop the change is over.
+    if (!busy)
+        QMetaObject::invokeMethod(
+            this, [this] { if (!mBusy) forgetReplacedPicture(); }, Qt::QueuedConnection);
+}
+
+void CqvGlobalFrameList::cancelPrescan(int imageNumber)
+{
+    // Holder positions are keyed from 0, images numbered from 1.
+    const int key = imageNumber - 1;
+    if (mReplacedKey == kNoSource || key != mReplacedKey) return;
+    const int index = indexOfSourceKey(key);
+    SqvFrameListSource* source = sourceAt(index);
+    if (!source) {
+        forgetReplacedPicture();
+        return;
+    }
+    source->info->bitmap.reset(mReplacedBitmap.release());
+    for (int i = 0; i < source->frameCount() && i < mReplacedAutoFrame.size(); ++i)
+        if (CqvScanFrame* frame = source->frameAt(i)) frame->setAutoFrameADF(mReplacedAutoFrame.at(i));
+    forgetReplacedPicture();
+    const QList<CqvGlobalFrameListEntry*> entries = entriesOfSourceAt(index);
+    if (entries.isEmpty()) return;
+    renderEntryThumbnailAt(indexOfEntry(entries.first()), entries.first()->getScanFrame());
+    emit signalSourceListUpdated();
 }
 
 QImage CqvGlobalFrameList::entryThumbnail(int entryIndex) const

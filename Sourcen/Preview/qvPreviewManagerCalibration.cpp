@@ -6,8 +6,11 @@
 #include "Calibration/qvIT8DebugImages.h"
 #include "Calibration/qvIT8Dialog.h"
 #include "Files/qvImageFileList.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
+
+#include <QtCore/QTimer>
 
 #include <atomic>
 #include <memory>
@@ -22,6 +25,9 @@ constexpr int kTiffType = 21;
 constexpr double kIT8ZoomMargin = -0.1;
 // The printer's chart fills its page to the edge: the zoom keeps nearly all of it.
 constexpr double kPrinterZoomMargin = -0.01;
+
+// The pause before a three-slide run's next source is made current, in milliseconds.
+constexpr int kCalibrationSourceDelayMs = 3000;
 
 // Numbers the saved zoom bitmaps through the program run.
 std::atomic<int> gZoomBitmapCounter {0};
@@ -94,9 +100,34 @@ CqvIT8Dialog* CqvPreviewManager::getIT8Dialog() const
 void CqvPreviewManager::slotPrescanPreviewCalibration()
 {
     qvDebug("CqvPreviewManager::slotPrescanPreviewCalibration start");
+    // A three-slide run over job-list sources: slide after slide, each on its own source; the
+    // next target is the one after the slides the sequence has measured.
+    const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    int target = 0;
+    bool firstIsCurrent = true;
+    if (!mCalibrationSources.empty() && mIT8Dialog) {
+        CqvIT8AutoMgr* sequence = mIT8Dialog->getIT8AutoMgr();
+        sequence->setFoundFramesCount(int(mCalibrationSources.size()));
+        target = sequence->getMeasuredSlideCount();
+        if (target == 0)
+            firstIsCurrent = list.sourceIndexOfEntry(mCalibrationSources.front()) == list.currentSourceIndex();
+    }
     // The prescan below is the one the sequence waits for: the zoom must not start its own.
     mPreviewArea.zoomToArea(mPreviewArea.getAreaInches(), false, false, 0.0, true);
-    slotStartPrescan();
+    const bool otherSource = target > 0 || !firstIsCurrent;
+    if (!mFoundFrames.isEmpty()) {
+        // Targets of the last frame finding are still waiting: no new prescan is needed.
+        emit signalCalibrationPrescanOmitted();
+    } else if (otherSource && target < int(mCalibrationSources.size())) {
+        // The holder moves to the next slide when its source becomes current; that change
+        // prescans it. It waits a moment without holding the window, and not past the run.
+        const int source = list.sourceIndexOfEntry(mCalibrationSources[size_t(target)]);
+        QTimer::singleShot(kCalibrationSourceDelayMs, this, [this, source] {
+            if (mCalibrationRunning && mIT8Dialog) emit signalCurrentChangedIT8GFL(source);
+        });
+    } else {
+        slotStartPrescan();
+    }
     qvDebug("CqvPreviewManager::slotPrescanPreviewCalibration end");
 }
 

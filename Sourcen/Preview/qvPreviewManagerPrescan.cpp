@@ -366,10 +366,22 @@ void CqvPreviewManager::slotCancelPrescan()
         mTransferQueue.append(last);
         reduced = true;
     }
-    if (mPreviewArea.isADFMode()) slotCancelADFWithPrescan();
+    // The image the running prescan scans, as its parameters gave it: the feeder page's
+    // position, else the current image. Taken now: the feeder's end resets its page counter,
+    // and the end of the prescan below may already make the next queued image current.
+    int imageNumber = mCurrentImageIndex;
+    if (mPreviewArea.isADFMode()) {
+        const std::vector<int> positions = getScanPositions();
+        if (mFeederPageCounter >= 0 && mFeederPageCounter < int(positions.size()))
+            imageNumber = positions[size_t(mFeederPageCounter)];
+        slotCancelADFWithPrescan();
+    }
     if (mPrescan) mPrescan->slotCancelProcess();
     mPreviewArea.prescanCancelled();
     if (reduced) mPreviewArea.slotUpdateNonFrontScanFrames();
+    // A half-scanned preview must not stay as the image's picture in the job list.
+    if (!NqvSystem::isImageFileMode() && options().getMultiImageScanner())
+        globalFrameList().cancelPrescan(imageNumber);
 }
 
 void CqvPreviewManager::slotComputeRoughscan()

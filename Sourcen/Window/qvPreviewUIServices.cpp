@@ -56,6 +56,7 @@ void CqvPreviewUI::setScannerOperationRunning(bool running)
         action->setEnabled(!running);
     mUi.actionPrinterCalibration->setEnabled(
         !running && !CqvSingleton<CqvFilterOptions>::instance().isTransparencyScanMode());
+    CqvSingleton<CqvGlobalFrameList>::instance().setScannerBusy(running);
     // A batch keeps the run button it has; otherwise the button waits for the scanner.
     if (mJobManagerUI && !mJobManagerUI->isRunning()) mJobManagerUI->setRunButtonEnabled(!running);
     // The job manager would start a run on the scanner the calibration holds; its dock's
@@ -74,7 +75,6 @@ void CqvPreviewUI::setCalibrationRunning(bool running)
     setScannerOperationRunning(running);
     // A final scan would scan the calibration's own frame.
     if (mScanActions) mScanActions->setEnabled(!running);
-    CqvSingleton<CqvGlobalFrameList>::instance().setCalibrationFilter(running);
 }
 
 void CqvPreviewUI::selectGlobalFrameListSource(int index)

@@ -347,3 +347,84 @@ TEST_F(CqvFrameListTest, aStaleAutomaticAdjustmentLeavesTheFrameWithItsBadge)
         list.removeAllEntriesAndFrames();
     }
 }
+
+// A cancelled prescan of a holder image leaves the job list as it was: the half-scanned preview
+// that the transfer stored gives way to the image's earlier picture, row thumbnail and framing
+// requests. Only the image whose prescan was cancelled goes back, and only while the source
+// change that stored the preview lasts.
+TEST_F(CqvFrameListTest, aCancelledPrescanGivesTheImageItsPictureBack)
+{
+    CqvGlobalFrameList& list = frameList();
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const bool autoFrame = options.getAutoFrameADF();
+    options.setAutoFrameADF(true);
+    allowControlStarts();
+    for (int key = 0; key < 2; ++key)
+        list.addScanPositionSource(key, frameOver(CqvRectD(0, 0, 3, 2), QStringLiteral("P")), halfAndHalf(), 0, false);
+    ASSERT_TRUE(waitForThumbnails());
+    CqvScanFrame* frame = list.sourceAt(1)->frameAt(0);
+    ASSERT_NE(frame, nullptr);
+    frame->setAutoFrameADF(false);
+    const CqvBitmapBase* before = list.sourceAt(1)->info->bitmap.get();
+    const QImage thumbnailBefore = list.entryThumbnail(1);
+    ASSERT_FALSE(thumbnailBefore.isNull());
+
+    auto storePreview = [&list] {
+        QImage green(60, 40, QImage::Format_ARGB32);
+        green.fill(QColor(0, 255, 0));
+        CqvBitmapBase* preview = createBitmapFromQImage(green);
+        preview->setResolutionUnchecked(qMakePair(20.0, 20.0));
+        EXPECT_TRUE(list.setSourceBitmap(1, preview));
+        EXPECT_TRUE(waitForThumbnails());
+    };
+    list.setBusy(true);
+    storePreview();
+    ASSERT_NE(list.sourceAt(1)->info->bitmap.get(), before);
+    ASSERT_NE(list.entryThumbnail(1), thumbnailBefore);
+    EXPECT_TRUE(frame->getAutoFrameADF());
+
+    // Image 1 is the position of key 0: not the one whose preview was stored.
+    list.cancelPrescan(1);
+    EXPECT_NE(list.sourceAt(1)->info->bitmap.get(), before);
+    QSignalSpy updated(&list, &CqvGlobalFrameList::signalSourceListUpdated);
+    list.cancelPrescan(2);
+    EXPECT_EQ(list.sourceAt(1)->info->bitmap.get(), before);
+    EXPECT_FALSE(frame->getAutoFrameADF());
+    EXPECT_EQ(updated.count(), 1);
+    ASSERT_TRUE(waitForThumbnails());
+    EXPECT_EQ(list.entryThumbnail(1), thumbnailBefore);
+    // Given back once.
+    list.cancelPrescan(2);
+    EXPECT_EQ(list.sourceAt(1)->info->bitmap.get(), before);
+    EXPECT_EQ(updated.count(), 1);
+
+    // The cancel itself may end the source change before it asks for the picture back.
+    storePreview();
+    list.setBusy(false);
+    list.cancelPrescan(2);
+    EXPECT_EQ(list.sourceAt(1)->info->bitmap.get(), before);
+    ASSERT_TRUE(waitForThumbnails());
+
+    // A source change that is over keeps what its prescan stored, and so does a store outside
+    // one; a new change forgets what an earlier one stored.
+    list.setBusy(true);
+    storePreview();
+    list.setBusy(false);
+    QCoreApplication::processEvents();
+    const CqvBitmapBase* stored = list.sourceAt(1)->info->bitmap.get();
+    list.cancelPrescan(2);
+    EXPECT_EQ(list.sourceAt(1)->info->bitmap.get(), stored);
+    storePreview();
+    stored = list.sourceAt(1)->info->bitmap.get();
+    list.cancelPrescan(2);
+    EXPECT_EQ(list.sourceAt(1)->info->bitmap.get(), stored);
+    list.setBusy(true);
+    storePreview();
+    stored = list.sourceAt(1)->info->bitmap.get();
+    list.setBusy(false);
+    list.setBusy(true);
+    list.cancelPrescan(2);
+    EXPECT_EQ(list.sourceAt(1)->info->bitmap.get(), stored) << "a new change forgets the earlier one's picture";
+    list.setBusy(false);
+    options.setAutoFrameADF(autoFrame);
+}

@@ -393,6 +393,61 @@ TEST_F(PreviewManagerIT8, aHolderResultAfterTheRunIsIgnored)
     EXPECT_TRUE(manager.getFoundFrames().isEmpty());
 }
 
+// A three-slide run over three holder images (one slide on each): a slide on the current image
+// is prescanned at once; one on another image is made current after a pause, through the
+// queued source change, which prescans it. Targets of the last frame finding still waiting
+// need no prescan at all.
+TEST_F(PreviewManagerIT8, theThreeSlideRunOverJobListImagesMakesEachSlidesImageCurrent)
+{
+    CqvPreviewManager& manager = makeManager(0x1A1F40);
+    addPositions(3);
+    CqvGlobalFrameList& list = frameList();
+    ASSERT_EQ(list.entryCount(), 3);
+    list.setCurrentSource(1, true);
+    ASSERT_NO_FATAL_FAILURE(triggerIT8Command(3));
+    QSignalSpy switched(&manager, &CqvPreviewManager::signalCurrentChangedIT8GFL);
+    QSignalSpy omitted(&manager, &CqvPreviewManager::signalCalibrationPrescanOmitted);
+    QSignalSpy prescanned(&manager.getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
+
+    // Two slides found on the holder: the first is taken, the second waits.
+    manager.slotIT8FrameFindingFinished({inArea(0.5, 0.5, 1.25, 0.9), inArea(2.5, 0.5, 1.25, 0.9)});
+    ASSERT_EQ(manager.getFoundFrames().size(), 1);
+    manager.slotPrescanPreviewCalibration();
+    EXPECT_EQ(omitted.count(), 1);
+    EXPECT_EQ(manager.getPrescan(), nullptr);
+    manager.slotFindFrame();
+    ASSERT_TRUE(manager.getFoundFrames().isEmpty());
+
+    // The first slide's image is the current one.
+    manager.slotPrescanPreviewCalibration();
+    EXPECT_NE(manager.getPrescan(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return prescanned.count() == 1; }));
+    EXPECT_TRUE(switched.isEmpty());
+    EXPECT_EQ(omitted.count(), 1);
+
+    // Another image current: the first slide's image comes back first, and not at once.
+    list.setCurrentSource(0, true);
+    manager.slotPrescanPreviewCalibration();
+    EXPECT_EQ(manager.getPrescan(), nullptr);
+    EXPECT_TRUE(switched.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return switched.count() == 1; }));
+    EXPECT_EQ(switched.first().first().toInt(), 1);
+    ASSERT_TRUE(waitUntil([&] { return list.currentSourceIndex() == 1; }));
+    EXPECT_EQ(manager.getCurrentImageIndex(), list.sourceInfo(1)->key + 1);
+    ASSERT_TRUE(waitUntil([&] { return !manager.getPreviewArea().isPrescanRunning(); }));
+
+    // The run's end stops a pending change.
+    list.setCurrentSource(0, true);
+    manager.slotPrescanPreviewCalibration();
+    manager.slotCalibrationHasFinished();
+    QSignalSpy finished(&manager, &CqvPreviewManager::signalCurrentChangedIT8GFL);
+    QTimer later;
+    later.setSingleShot(true);
+    later.start(3500);
+    ASSERT_TRUE(waitUntil([&] { return !later.isActive(); }));
+    EXPECT_TRUE(finished.isEmpty());
+}
+
 // ---- the printer calibration ----
 
 TEST_F(PreviewManagerIT8, thePrinterCommandOpensOneWizardThatEndsTheRunWhenItCloses)

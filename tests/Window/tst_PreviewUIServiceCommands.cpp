@@ -454,4 +454,20 @@ TEST_F(PreviewUIServiceCommands, theOpenJobManagerFollowsTheScannerAndTheChosenS
     EXPECT_TRUE(jobs->widgets().graphics_view->isFading()) << "the old list fades out";
 }
 
+// While a calibration holds the scanner the job list shows only the calibration's own frames,
+// so nothing else can be picked for a run; its end brings the job's frames back.
+TEST_F(PreviewUIServiceCommands, aScannerOperationListsOnlyTheCalibrationFrames)
+{
+    CqvGlobalFrameList& list = frameList();
+    if (list.sourceCount() == 0) addPositions(1);
+    addFrameOfJob(0, QStringLiteral("Untitled"), QStringLiteral("IT8"));
+    addFrameOfJob(0, QStringLiteral("Untitled"), QStringLiteral("PrinterCalibration"));
+    const int rows = list.jobManagerProxyModel()->rowCount();
+    ASSERT_GE(rows, 3);
+    ui->setScannerOperationRunning(true);
+    EXPECT_EQ(list.jobManagerProxyModel()->rowCount(), 2);
+    ui->setScannerOperationRunning(false);
+    EXPECT_EQ(list.jobManagerProxyModel()->rowCount(), rows);
+}
+
 #include "tst_PreviewUIServiceCommands.moc"
