@@ -466,6 +466,38 @@ TEST_F(PreviewManagerScannerOps, ejectingAMultiImageHolderForgetsItsImagesAndNum
     }
 }
 
+// Cancelling a holder image's prescan in the middle of a transfer run: the run goes on with the
+// next image, and the half-scanned preview the run stored for the cancelled one does not stay
+// as that image's picture in the job list.
+TEST_F(PreviewManagerScannerOps, aCancelledPrescanInATransferRunLeavesTheImagesPictureAsItWas)
+{
+    CqvPreviewManager& manager = makeManager(kHolderModel, holder(2));
+    options().setMultiImageScanner(true);
+    CqvGlobalFrameList& list = frameList();
+    addPositions(2);
+    list.setCurrentSource(0, true);
+    ASSERT_EQ(list.sourceAt(0)->info->bitmap.get(), nullptr);
+    // The run as a transfer starts it: the first image current and being prescanned.
+    list.setBusy(true);
+    manager.transferQueue() = {0, 1};
+    manager.setTransferRunning(true);
+    ASSERT_EQ(manager.getCurrentImageIndex(), 1);
+    CqvPreviewArea& area = manager.getPreviewArea();
+    area.setInBitmapSize(CqvSizeT<int>(40, 60));
+    area.initBitmap(false);
+    area.prescanStarted(1, QSize(40, 60));
+    ASSERT_TRUE(area.isPrescanRunning());
+
+    manager.slotCancelPrescan();
+    EXPECT_FALSE(area.isPrescanRunning());
+    EXPECT_EQ(list.currentSourceIndex(), 1) << "the run goes on with the next image";
+    EXPECT_EQ(list.sourceAt(0)->info->bitmap.get(), nullptr);
+    manager.setTransferRunning(false);
+    manager.transferQueue().clear();
+    list.setBusy(false);
+    options().setMultiImageScanner(false);
+}
+
 TEST_F(PreviewManagerScannerOps, aMultiImageScannerStartsWithoutTheNumberedPreviewsOfAnEarlierRun)
 {
     for (const int multiImageType : {0, 2}) {

@@ -16,6 +16,7 @@
 #include "Base/qvSingleton.h"
 #include "Jobs/qvJobManagerUI.h"
 #include "Jobs/qvJobMgrGraphicsView.h"
+#include "Jobs/qvJobMgrProxyModel.h"
 #include "Options/qvFilterOptions.h"
 #include "OptionsDialog/qvOptionsIPTC.h"
 #include "Preview/qvInfoDialog.h"
