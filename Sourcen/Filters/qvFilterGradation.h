@@ -8,6 +8,7 @@
 #include <QtCore/QPointF>
 #include <QtCore/QReadWriteLock>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <vector>
@@ -93,6 +94,18 @@ struct SqvGradationChannel
 struct SqvGradationSettings;
 // The values of channel `c` that enter its table, the global ones times the global gear.
 SqvGradationValues gradationValuesOf(const SqvGradationSettings& s, int c);
+
+// Moves per-channel values one channel on when an image turns grey or colour: forward takes
+// element 0 to the end, backward the last element to the front. Nothing for fewer than two.
+template<class T>
+void rotateChannelValues(T* values, int count, bool forward)
+{
+    if (!values || count <= 1) return;
+    if (forward)
+        std::rotate(values, values + 1, values + count);
+    else
+        std::rotate(values, values + count - 1, values + count);
+}
 
 // The values that exist twice: edited, and as the run copy a run works from.
 struct SqvGradationSettings
@@ -264,6 +277,7 @@ public:
     quint64 getLutLength() const { return mLutLength; }
     const CqvArrayF& getTable(int channel) const { return mTables[channel]; }
     const CqvArray& getInputHistogram(int channel) const { return mInputHistograms[channel]; }
+    bool hasInputHistogram() const { return !mInputHistograms[0].isEmpty(); }
     const CqvArray& getOutputHistogram(int channel) const { return mOutputHistograms[channel]; }
     bool isRunCopyInUse() const { return mRunCopyInUse; }
     int getColorMode() const { return mColorMode; }

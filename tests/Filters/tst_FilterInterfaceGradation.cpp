@@ -634,6 +634,55 @@ TEST(FilterInterfaceGradation, LimitHandlesKeepTheGap)
     }
 }
 
+// A typed black or white value moves each selected channel by one amount so that their mean is
+// the typed value, past no gap rule; unselected channels stay, and the mean typed again changes
+// nothing and asks for no preview.
+TEST(FilterInterfaceGradation, TypedLimitsAndRangesShiftTheSelectedChannels)
+{
+    struct Case
+    {
+        const char* name;
+        int colorMode;
+        bool redOnly;
+        bool cmy;
+        bool ranges;
+        bool right;
+        int typed;
+        float before[4];
+        float after[4];
+    } cases[] = {
+        {"limit black, all colours", EqvColorMode_RGB, false, false, false, false, 51, {0, 0.1f, 0.2f, 0.05f},
+            {0.1f, 0.2f, 0.3f, 0.05f}},
+        {"range white, red alone", EqvColorMode_RGB, true, false, true, true, 204, {0.9f, 0.9f, 0.9f, 0.9f},
+            {0.8f, 0.9f, 0.9f, 0.9f}},
+        {"grey moves channel 0 only", EqvColorMode_Gray, false, false, false, true, 153, {1, 1, 1, 1},
+            {0.6f, 1, 1, 1}},
+        {"CMY left edit is the white limit", EqvColorMode_RGB, false, true, false, false, 30, {1, 1, 1, 1},
+            {0.7f, 0.7f, 0.7f, 1}},
+        {"the mean typed again", EqvColorMode_RGB, false, false, true, false, 0, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        PanelFixture f(c.colorMode, 1);
+        if (c.cmy) f.panel->slotToggleHistRGBCMY();
+        if (c.redOnly) f.panel->slotToggleHistPlaneModeRed();
+        const bool white = c.right != c.cmy;
+        float SqvGradationChannel::*member = c.ranges ? (white ? &SqvGradationChannel::rangeWhite : &SqvGradationChannel::rangeBlack)
+                                                      : (white ? &SqvGradationChannel::limitWhite : &SqvGradationChannel::limitBlack);
+        for (int k = 0; k < 4; ++k) f.channel(k).*member = c.before[k];
+        QSignalSpy updates(f.panel, &CqvFilterInterfaceBase::signalUpdate);
+        if (c.ranges)
+            c.right ? f.panel->slotRangeTxtEditRightEdited(c.typed) : f.panel->slotRangeTxtEditLeftEdited(c.typed);
+        else
+            c.right ? f.panel->slotLimitTxtEditRightEdited(c.typed) : f.panel->slotLimitTxtEditLeftEdited(c.typed);
+        bool moved = false;
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NEAR(f.channel(k).*member, c.after[k], 1e-5) << c.name << " channel " << k;
+            moved = moved || c.after[k] != c.before[k];
+        }
+        EXPECT_EQ(updates.count(), moved ? 1 : 0) << c.name;
+    }
+}
+
 // Targets pull the ranges wide, ranges push the targets in.
 TEST(FilterInterfaceGradation, TargetsAndRangesHoldEachOther)
 {
