@@ -404,7 +404,8 @@ void CqvFilterInterfaceGradation::showMidtones()
         for (int k = 0; k < 4; ++k) mMidtoneDisplay[k] = f->editedSettings().channels[k].midtone;
     }
     emit signalShowMidtonePtr(mMidtoneDisplay, 4);
-    emit signalShowMidtoneGrad(roundShown(meanOfSelectedChannels(mGradPlaneMode, &SqvGradationChannel::midtone) * -30.0));
+    emit signalShowMidtoneGrad(
+        roundShown(meanOfSelectedChannels(mGradPlaneMode, &SqvGradationChannel::midtone) * -30.0));
     const float histMean = meanOfSelectedChannels(mHistPlaneMode, &SqvGradationChannel::midtone);
     emit signalShowMidtoneHist(roundShown(histMean * -30.0));
     emit signalShowMiddleHist((1.0f - histMean) * 0.5f);
@@ -413,10 +414,14 @@ void CqvFilterInterfaceGradation::showMidtones()
 void CqvFilterInterfaceGradation::showPictureSliders()
 {
     if (!gradationFilter()) return;
-    emit signalShowBrightness(roundShown(meanOfSelectedChannels(mGradPlaneMode, &SqvGradationChannel::brightness) * 100.0));
-    emit signalShowContrast(roundShown(meanOfSelectedChannels(mGradPlaneMode, &SqvGradationChannel::contrast) * 50.0));
-    emit signalShowHighlight(roundShown(meanOfSelectedChannels(mGradPlaneMode, &SqvGradationChannel::highlight) * 50.0));
-    emit signalShowShadow(roundShown(meanOfSelectedChannels(mGradPlaneMode, &SqvGradationChannel::shadow) * 50.0));
+    emit signalShowBrightness(
+        roundShown(meanOfSelectedChannels(mGradPlaneMode, &SqvGradationChannel::brightness) * 100.0));
+    emit signalShowContrast(
+        roundShown(meanOfSelectedChannels(mGradPlaneMode, &SqvGradationChannel::contrast) * 50.0));
+    emit signalShowHighlight(
+        roundShown(meanOfSelectedChannels(mGradPlaneMode, &SqvGradationChannel::highlight) * 50.0));
+    emit signalShowShadow(
+        roundShown(meanOfSelectedChannels(mGradPlaneMode, &SqvGradationChannel::shadow) * 50.0));
 }
 
 void CqvFilterInterfaceGradation::refreshGradArea()
@@ -465,7 +470,8 @@ void CqvFilterInterfaceGradation::slotBrightnessInstantEdited(int value)
 void CqvFilterInterfaceGradation::slotContrastInstantEdited(int value)
 {
     if (!shiftSelectedChannels(mGradPlaneMode, &SqvGradationChannel::contrast, value, 50.0)) return;
-    emit signalShowContrast(roundShown(meanOfSelectedChannels(mGradPlaneMode, &SqvGradationChannel::contrast) * 50.0));
+    emit signalShowContrast(
+        roundShown(meanOfSelectedChannels(mGradPlaneMode, &SqvGradationChannel::contrast) * 50.0));
     emit signalUpdateCurveUI();
 }
 
@@ -1771,7 +1777,8 @@ void CqvFilterInterfaceGradation::sliderHandleEdited(HistPair pair, bool higher,
 void CqvFilterInterfaceGradation::textEdited(HistPair pair, bool right, int n)
 {
     if (!gradationFilter()) return;
-    const float value = float(mHistCMYMode ? (100.0 - n) / 100.0 : n / (mDisplayPrecision != 0 ? 65535.0 : 255.0));
+    const float value
+        = float(mHistCMYMode ? (100.0 - n) / 100.0 : n / (mDisplayPrecision != 0 ? 65535.0 : 255.0));
     // The validator ranges already keep the order, so the edit shifts without the gap rules.
     const bool white = right != mHistCMYMode;
     bool shifted = false;
@@ -1779,7 +1786,8 @@ void CqvFilterInterfaceGradation::textEdited(HistPair pair, bool right, int n)
     case HistPair::Limits: shifted = white ? shiftLimitWhite(value) : shiftLimitBlack(value); break;
     case HistPair::Ranges: shifted = white ? shiftRangeWhite(value) : shiftRangeBlack(value); break;
     case HistPair::Targets:
-        shifted = shiftSelectedValues(white ? &SqvGradationChannel::targetWhite : &SqvGradationChannel::targetBlack, value);
+        shifted = shiftSelectedValues(
+            white ? &SqvGradationChannel::targetWhite : &SqvGradationChannel::targetBlack, value);
         break;
     }
     if (!shifted) return;

@@ -83,7 +83,8 @@ private:
 // row on the calling thread), each cut to its polygon span and to the block's columns. Rows
 // without a span or without storage are skipped silently.
 template<class P>
-void setThreadedBlockInPolygon(const CqvBitmapT<P>& destination, const CqvBitmapT<P>& source, int first, int end,
+void setThreadedBlockInPolygon(
+    const CqvBitmapT<P>& destination, const CqvBitmapT<P>& source, int first, int end,
     const CqvPointT<int>& position, const SqvBlockColumns& columns, const CqvRowSelector& selector)
 {
     for (int i = first; i < end; ++i) {

@@ -666,14 +666,16 @@ TEST(FilterInterfaceGradation, TypedLimitsAndRangesShiftTheSelectedChannels)
         if (c.cmy) f.panel->slotToggleHistRGBCMY();
         if (c.redOnly) f.panel->slotToggleHistPlaneModeRed();
         const bool white = c.right != c.cmy;
-        float SqvGradationChannel::*member = c.ranges ? (white ? &SqvGradationChannel::rangeWhite : &SqvGradationChannel::rangeBlack)
-                                                      : (white ? &SqvGradationChannel::limitWhite : &SqvGradationChannel::limitBlack);
+        using C = SqvGradationChannel;
+        float C::*member = c.ranges ? (white ? &C::rangeWhite : &C::rangeBlack)
+                                    : (white ? &C::limitWhite : &C::limitBlack);
         for (int k = 0; k < 4; ++k) f.channel(k).*member = c.before[k];
         QSignalSpy updates(f.panel, &CqvFilterInterfaceBase::signalUpdate);
-        if (c.ranges)
-            c.right ? f.panel->slotRangeTxtEditRightEdited(c.typed) : f.panel->slotRangeTxtEditLeftEdited(c.typed);
-        else
-            c.right ? f.panel->slotLimitTxtEditRightEdited(c.typed) : f.panel->slotLimitTxtEditLeftEdited(c.typed);
+        using P = CqvFilterInterfaceGradation;
+        void (P::*edit)(int) = c.ranges
+            ? (c.right ? &P::slotRangeTxtEditRightEdited : &P::slotRangeTxtEditLeftEdited)
+            : (c.right ? &P::slotLimitTxtEditRightEdited : &P::slotLimitTxtEditLeftEdited);
+        (f.panel->*edit)(c.typed);
         bool moved = false;
         for (int k = 0; k < 4; ++k) {
             EXPECT_NEAR(f.channel(k).*member, c.after[k], 1e-5) << c.name << " channel " << k;
