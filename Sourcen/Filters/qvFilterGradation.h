@@ -166,6 +166,9 @@ public:
     bool isHistogramLevelChanging() const;
     bool isGlobalLevelChanging() const;
     bool isMidPipLevelChanging() const;
+    // Pair n (1..4) is in use when one of the channels first..last (above 3 not looked at) has
+    // both its source and its destination; the caller holds the lock.
+    bool isMidPointPairInUse(int n, int first, int last) const;
     bool areMidPipsUnset() const;
     bool isPictureLevelChanging(bool midtone, bool contrast) const;
     // The level tests on the run copy.

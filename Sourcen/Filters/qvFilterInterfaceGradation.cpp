@@ -2222,12 +2222,9 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
 bool CqvFilterInterfaceGradation::isMidPointSet(int n, int first, int last) const
 {
     CqvFilterGradation* f = gradationFilter();
-    if (!f || n < 1 || n > 4 || last < first) return false;
+    if (!f) return false;
     QReadLocker lock(&f->lock());
-    const SqvGradationSettings& s = f->editedSettings();
-    for (int c = std::max(first, 0); c <= std::min(last, 3); ++c)
-        if (s.channels[c].pipSource[n - 1] != 0.0f && s.channels[c].pipTarget[n - 1] != 0.0f) return true;
-    return false;
+    return f->isMidPointPairInUse(n, first, last);
 }
 
 void CqvFilterInterfaceGradation::resetOriginalHistogramButton()

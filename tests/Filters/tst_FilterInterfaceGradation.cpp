@@ -1532,4 +1532,15 @@ TEST(FilterInterfaceGradation, MidPointIsSetOnlyWithSourceAndDestinationInTheCha
         {1, 0, 3, false}};
     for (const auto& c : cases)
         EXPECT_EQ(f.panel->isMidPointSet(c.n, c.first, c.last), c.set) << c.n << " " << c.first << ".." << c.last;
+
+    // A pick goes into the first pair not set by that rule: pair 1, then pair 3, whose lone
+    // source is taken over; pair 2 stays as it was.
+    ASSERT_TRUE(f.filter.pickMidPoint(EqvColorMode_RGB, {0.35f, 0.45f, 0.5f, 0.0f}, QPointF(1, 1)));
+    EXPECT_FLOAT_EQ(f.channel(0).pipSource[0], 0.35f);
+    ASSERT_TRUE(f.filter.pickMidPoint(EqvColorMode_RGB, {0.6f, 0.55f, 0.7f, 0.0f}, QPointF(2, 2)));
+    EXPECT_FLOAT_EQ(f.channel(2).pipSource[2], 0.7f);
+    EXPECT_FLOAT_EQ(f.channel(1).pipSource[1], 0.3f);
+    EXPECT_FLOAT_EQ(f.channel(1).pipTarget[1], 0.4f);
+    EXPECT_TRUE(f.panel->isMidPointSet(1, 0, 2));
+    EXPECT_TRUE(f.panel->isMidPointSet(3, 0, 2));
 }
