@@ -376,13 +376,13 @@ void CqvICCProfileEditorWizard::drawChartSheet(QPainter& painter, const QRect& p
     for (int r = 0; r < 3; ++r) {
         sheet.captions[r] = d->captions[r];
         sheet.enabled[r] = d->targetEnabled[r];
-        sheet.steps[r] = d->stepSize * kStepFactor[r];
+        sheet.steps[r] = stepSize() * kStepFactor[r];
         targetColor(r + 1, &sheet.centreColours[r][0], &sheet.centreColours[r][1], &sheet.centreColours[r][2]);
     }
     sheet.rings = d->maxFieldIndex;
-    sheet.footerLines[0] = QFileInfo(d->sourcePath).fileName();
+    sheet.footerLines[0] = QFileInfo(sourcePath()).fileName();
     sheet.footerLines[1]
-        = tr("Step size:", "Schrittweite:") + QLatin1Char(' ') + QString::number(d->stepSize / 10.0, 'f', 1);
+        = tr("Step size:", "Schrittweite:") + QLatin1Char(' ') + QString::number(stepSize() / 10.0, 'f', 1);
     sheet.footerLines[2] = longDateTime();
     CqvColorWheelChartPainter::drawChartSheet(painter, pageRect, sheet);
 }

@@ -57,7 +57,7 @@ CqvParameterSet CqvFilterInterfaceBase::copyAcceptedParameters(const CqvParamete
     return accepted;
 }
 
-bool CqvFilterInterfaceBase::isPreviewStateOnly(const CqvParameterSet& parameters)
+bool CqvFilterInterfaceBase::isPreviewOnlyParameterSet(const CqvParameterSet& parameters)
 {
     return parameters.size() == 4 && parameters.contains("ScaleFactor")
         && parameters.contains("Preview100FullArea") && parameters.contains("Preview100")
@@ -126,7 +126,7 @@ void CqvFilterInterfaceBase::slotSetParams(QString inControlIdRef, CqvParameterS
     if (changed) {
         // The exact-preview state only changes what the panel shows; the preview that sent it
         // starts the run it needs itself.
-        if (isPreviewStateOnly(inParamSetRef)) {
+        if (isPreviewOnlyParameterSet(inParamSetRef)) {
             updatePreviewMode();
             return;
         }

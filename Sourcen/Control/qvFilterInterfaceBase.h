@@ -57,7 +57,7 @@ public:
     // run never enter the undo history.
     CqvParameterSet copyAcceptedParameters(const CqvParameterSet& parameters) const;
     // Exactly the four keys of the exact-preview state.
-    static bool isPreviewStateOnly(const CqvParameterSet& parameters);
+    static bool isPreviewOnlyParameterSet(const CqvParameterSet& parameters);
 
 public slots:
     virtual void slotAllowUserInteraction(bool allowUserInteraction);

@@ -519,11 +519,8 @@ void CqvFilterGradation::exchangeColorModeSettings(bool towardsGrey)
     for (int l = 0; l < 5; ++l) std::swap(mEdited.levelOn[l], mLevelOnBack[l]);
     std::swap(mEdited.basePtsActive, mBasePtsActiveBack);
     std::swap(mEdited.isLogMidtone, mIsLogMidtoneBack);
-    SqvGradationChannel* first = mEdited.channels;
-    if (towardsGrey)
-        std::rotate(first, first + 3, first + 4);
-    else
-        std::rotate(first, first + 1, first + 4);
+    // A channel's record holds its base-point lists too, so one rotation moves them with the values.
+    rotateChannelValues(mEdited.channels, 4, !towardsGrey);
 }
 
 bool CqvFilterGradation::resetAutomatics(int channelCount)

@@ -8,6 +8,7 @@
 #include <QtCore/QPointF>
 #include <QtCore/QReadWriteLock>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <vector>
@@ -94,6 +95,18 @@ struct SqvGradationSettings;
 // The values of channel `c` that enter its table, the global ones times the global gear.
 SqvGradationValues gradationValuesOf(const SqvGradationSettings& s, int c);
 
+// Moves per-channel values one channel on when an image turns grey or colour: forward takes
+// element 0 to the end, backward the last element to the front. Nothing for fewer than two.
+template<class T>
+void rotateChannelValues(T* values, int count, bool forward)
+{
+    if (!values || count <= 1) return;
+    if (forward)
+        std::rotate(values, values + 1, values + count);
+    else
+        std::rotate(values, values + count - 1, values + count);
+}
+
 // The values that exist twice: edited, and as the run copy a run works from.
 struct SqvGradationSettings
 {
@@ -153,6 +166,9 @@ public:
     bool isHistogramLevelChanging() const;
     bool isGlobalLevelChanging() const;
     bool isMidPipLevelChanging() const;
+    // Pair n (1..4) is in use when one of the channels first..last (above 3 not looked at) has
+    // both its source and its destination; the caller holds the lock.
+    bool isMidPointPairInUse(int n, int first, int last) const;
     bool areMidPipsUnset() const;
     bool isPictureLevelChanging(bool midtone, bool contrast) const;
     // The level tests on the run copy.
@@ -264,6 +280,7 @@ public:
     quint64 getLutLength() const { return mLutLength; }
     const CqvArrayF& getTable(int channel) const { return mTables[channel]; }
     const CqvArray& getInputHistogram(int channel) const { return mInputHistograms[channel]; }
+    bool hasInputHistogram() const { return !mInputHistograms[0].isEmpty(); }
     const CqvArray& getOutputHistogram(int channel) const { return mOutputHistograms[channel]; }
     bool isRunCopyInUse() const { return mRunCopyInUse; }
     int getColorMode() const { return mColorMode; }

@@ -500,6 +500,14 @@ bool CqvFilterGradation::pickMidPointLocked(int channels, const std::array<float
     return storeMidPointPair(0, channels - 1, sources, targets, position);
 }
 
+bool CqvFilterGradation::isMidPointPairInUse(int n, int first, int last) const
+{
+    if (n < 1 || n > 4) return false;
+    for (int c = std::max(first, 0); c <= std::min(last, 3); ++c)
+        if (mEdited.channels[c].pipSource[n - 1] != 0.0f && mEdited.channels[c].pipTarget[n - 1] != 0.0f) return true;
+    return false;
+}
+
 bool CqvFilterGradation::storeMidPointPair(
     int first, int last, const float* sources, const float* destinations, const QPointF& position)
 {
@@ -507,10 +515,7 @@ bool CqvFilterGradation::storeMidPointPair(
     last = std::min(last, 3);
     // Pairs stay packed, so the first one not in use is the next free one.
     for (int pair = 0; pair < 4; ++pair) {
-        bool inUse = false;
-        for (int c = first; c <= last; ++c)
-            inUse = inUse || (mEdited.channels[c].pipSource[pair] != 0.0f && mEdited.channels[c].pipTarget[pair] != 0.0f);
-        if (inUse) continue;
+        if (isMidPointPairInUse(pair + 1, first, last)) continue;
         bool changed = false;
         for (int c = first; c <= last; ++c) {
             changed |= assign(mEdited.channels[c].pipSource[pair], sources[c]);

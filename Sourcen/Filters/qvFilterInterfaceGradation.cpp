@@ -263,7 +263,7 @@ bool CqvFilterInterfaceGradation::isSelected(int mode, int k) const
     return mode == 0 || (mode & (1 << k)) != 0;
 }
 
-float CqvFilterInterfaceGradation::selectedMean(int mode, float SqvGradationChannel::*value) const
+float CqvFilterInterfaceGradation::meanOfSelectedChannels(int mode, float SqvGradationChannel::*value) const
 {
     CqvFilterGradation* f = gradationFilter();
     if (!f) return 0.0f;
@@ -295,7 +295,7 @@ bool CqvFilterInterfaceGradation::shiftSelectedChannels(
 {
     CqvFilterGradation* f = gradationFilter();
     if (!f) return false;
-    const float mean = selectedMean(mode, value);
+    const float mean = meanOfSelectedChannels(mode, value);
     if (shown == roundShown(double(mean) * scale)) return false;
     const float delta = float(shown / scale - double(mean));
     bool changed = false;
@@ -404,8 +404,9 @@ void CqvFilterInterfaceGradation::showMidtones()
         for (int k = 0; k < 4; ++k) mMidtoneDisplay[k] = f->editedSettings().channels[k].midtone;
     }
     emit signalShowMidtonePtr(mMidtoneDisplay, 4);
-    emit signalShowMidtoneGrad(roundShown(selectedMean(mGradPlaneMode, &SqvGradationChannel::midtone) * -30.0));
-    const float histMean = selectedMean(mHistPlaneMode, &SqvGradationChannel::midtone);
+    emit signalShowMidtoneGrad(
+        roundShown(meanOfSelectedChannels(mGradPlaneMode, &SqvGradationChannel::midtone) * -30.0));
+    const float histMean = meanOfSelectedChannels(mHistPlaneMode, &SqvGradationChannel::midtone);
     emit signalShowMidtoneHist(roundShown(histMean * -30.0));
     emit signalShowMiddleHist((1.0f - histMean) * 0.5f);
 }
@@ -413,10 +414,14 @@ void CqvFilterInterfaceGradation::showMidtones()
 void CqvFilterInterfaceGradation::showPictureSliders()
 {
     if (!gradationFilter()) return;
-    emit signalShowBrightness(roundShown(selectedMean(mGradPlaneMode, &SqvGradationChannel::brightness) * 100.0));
-    emit signalShowContrast(roundShown(selectedMean(mGradPlaneMode, &SqvGradationChannel::contrast) * 50.0));
-    emit signalShowHighlight(roundShown(selectedMean(mGradPlaneMode, &SqvGradationChannel::highlight) * 50.0));
-    emit signalShowShadow(roundShown(selectedMean(mGradPlaneMode, &SqvGradationChannel::shadow) * 50.0));
+    emit signalShowBrightness(
+        roundShown(meanOfSelectedChannels(mGradPlaneMode, &SqvGradationChannel::brightness) * 100.0));
+    emit signalShowContrast(
+        roundShown(meanOfSelectedChannels(mGradPlaneMode, &SqvGradationChannel::contrast) * 50.0));
+    emit signalShowHighlight(
+        roundShown(meanOfSelectedChannels(mGradPlaneMode, &SqvGradationChannel::highlight) * 50.0));
+    emit signalShowShadow(
+        roundShown(meanOfSelectedChannels(mGradPlaneMode, &SqvGradationChannel::shadow) * 50.0));
 }
 
 void CqvFilterInterfaceGradation::refreshGradArea()
@@ -465,7 +470,8 @@ void CqvFilterInterfaceGradation::slotBrightnessInstantEdited(int value)
 void CqvFilterInterfaceGradation::slotContrastInstantEdited(int value)
 {
     if (!shiftSelectedChannels(mGradPlaneMode, &SqvGradationChannel::contrast, value, 50.0)) return;
-    emit signalShowContrast(roundShown(selectedMean(mGradPlaneMode, &SqvGradationChannel::contrast) * 50.0));
+    emit signalShowContrast(
+        roundShown(meanOfSelectedChannels(mGradPlaneMode, &SqvGradationChannel::contrast) * 50.0));
     emit signalUpdateCurveUI();
 }
 
@@ -1422,8 +1428,8 @@ void CqvFilterInterfaceGradation::showPairEdits(HistPair pair, bool left, bool r
     static const Show rightSignals[] = {&CqvFilterInterfaceGradation::signalShowOnRightLimitSE,
         &CqvFilterInterfaceGradation::signalShowOnRightTargetSE, &CqvFilterInterfaceGradation::signalShowOnRightRangeSE};
     const HistPairKeys k = keysOf(int(pair));
-    const float b = selectedMean(mHistPlaneMode, k.black);
-    const float w = selectedMean(mHistPlaneMode, k.white);
+    const float b = meanOfSelectedChannels(mHistPlaneMode, k.black);
+    const float w = meanOfSelectedChannels(mHistPlaneMode, k.white);
     // CMY mirrors the view: the left side belongs to the white value.
     const float leftValue = mHistCMYMode ? w : b;
     const float rightValue = mHistCMYMode ? b : w;
@@ -1438,8 +1444,8 @@ void CqvFilterInterfaceGradation::showPairSlider(HistPair pair)
     static const Show sliders[] = {&CqvFilterInterfaceGradation::signalLimitsChanged,
         &CqvFilterInterfaceGradation::signalTargetsChanged, &CqvFilterInterfaceGradation::signalRangesChanged};
     const HistPairKeys k = keysOf(int(pair));
-    const float b = selectedMean(mHistPlaneMode, k.black);
-    const float w = selectedMean(mHistPlaneMode, k.white);
+    const float b = meanOfSelectedChannels(mHistPlaneMode, k.black);
+    const float w = meanOfSelectedChannels(mHistPlaneMode, k.white);
     if (mHistCMYMode)
         emit(this->*sliders[int(pair)])(1.0f - w, 1.0f - b);
     else
@@ -1455,8 +1461,8 @@ void CqvFilterInterfaceGradation::sendPairRanges(HistPair pair)
         &CqvFilterInterfaceGradation::signalRangeToRightTargetIV, &CqvFilterInterfaceGradation::signalRangeToRightRangeIV};
     const HistPairKeys k = keysOf(int(pair));
     const bool withFilter = gradationFilter() != nullptr;
-    const double b = withFilter ? double(selectedMean(mHistPlaneMode, k.black)) : 0.0;
-    const double w = withFilter ? double(selectedMean(mHistPlaneMode, k.white)) : 1.0;
+    const double b = withFilter ? double(meanOfSelectedChannels(mHistPlaneMode, k.black)) : 0.0;
+    const double w = withFilter ? double(meanOfSelectedChannels(mHistPlaneMode, k.white)) : 1.0;
     const double c = histScale();
     const int top = int(c);
     // An entered value keeps the black mean at least the gap below the white mean.
@@ -1483,15 +1489,17 @@ void CqvFilterInterfaceGradation::showLimits()
 {
     CqvFilterGradation* f = gradationFilter();
     if (!f) return;
-    QVector<float> black(4), white(4);
-    {
-        QReadLocker lock(&f->lock());
-        for (int k = 0; k < 4; ++k) {
-            black[k] = f->editedSettings().channels[k].limitBlack;
-            white[k] = f->editedSettings().channels[k].limitWhite;
-        }
-    }
-    emit signalShowLimits(black, white, 4);
+    emit signalShowLimits(limitBlackVector(), limitWhiteVector(), 4);
+}
+
+QVector<float> CqvFilterInterfaceGradation::channelVector(float SqvGradationChannel::*value) const
+{
+    QVector<float> values(4, 0.0f);
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return values;
+    QReadLocker lock(&f->lock());
+    for (int k = 0; k < 4; ++k) values[k] = f->editedSettings().channels[k].*value;
+    return values;
 }
 
 void CqvFilterInterfaceGradation::updateGrayScaleStyleSheet()
@@ -1662,7 +1670,7 @@ bool CqvFilterInterfaceGradation::shiftKeepingGap(HistPair pair, bool white, flo
     if (!f) return false;
     const HistPairKeys key = keysOf(int(pair));
     float SqvGradationChannel::*moved = white ? key.white : key.black;
-    const float delta = x - selectedMean(mHistPlaneMode, moved);
+    const float delta = x - meanOfSelectedChannels(mHistPlaneMode, moved);
     if (delta == 0.0f) return false;
     bool selected[4];
     for (int k = 0; k < 4; ++k) selected[k] = isSelected(mHistPlaneMode, k);
@@ -1768,24 +1776,70 @@ void CqvFilterInterfaceGradation::sliderHandleEdited(HistPair pair, bool higher,
 
 void CqvFilterInterfaceGradation::textEdited(HistPair pair, bool right, int n)
 {
-    CqvFilterGradation* f = gradationFilter();
-    if (!f) return;
-    const double value = mHistCMYMode ? (100.0 - n) / 100.0 : n / (mDisplayPrecision != 0 ? 65535.0 : 255.0);
-    const HistPairKeys key = keysOf(int(pair));
+    if (!gradationFilter()) return;
+    const float value
+        = float(mHistCMYMode ? (100.0 - n) / 100.0 : n / (mDisplayPrecision != 0 ? 65535.0 : 255.0));
     // The validator ranges already keep the order, so the edit shifts without the gap rules.
-    float SqvGradationChannel::*target = (right != mHistCMYMode) ? key.white : key.black;
-    const float delta = float(value) - selectedMean(mHistPlaneMode, target);
-    if (delta == 0.0f) return;
+    const bool white = right != mHistCMYMode;
+    bool shifted = false;
+    switch (pair) {
+    case HistPair::Limits: shifted = white ? shiftLimitWhite(value) : shiftLimitBlack(value); break;
+    case HistPair::Ranges: shifted = white ? shiftRangeWhite(value) : shiftRangeBlack(value); break;
+    case HistPair::Targets:
+        shifted = shiftSelectedValues(
+            white ? &SqvGradationChannel::targetWhite : &SqvGradationChannel::targetBlack, value);
+        break;
+    }
+    if (!shifted) return;
+    showPairSlider(pair);
+    followPairChange(pair);
+    emit signalUpdate();
+}
+
+bool CqvFilterInterfaceGradation::shiftLimitBlack(float x)
+{
+    return shiftSelectedValues(&SqvGradationChannel::limitBlack, x);
+}
+
+bool CqvFilterInterfaceGradation::shiftLimitWhite(float x)
+{
+    return shiftSelectedValues(&SqvGradationChannel::limitWhite, x);
+}
+
+bool CqvFilterInterfaceGradation::shiftRangeBlack(float x)
+{
+    return shiftSelectedValues(&SqvGradationChannel::rangeBlack, x);
+}
+
+bool CqvFilterInterfaceGradation::shiftRangeWhite(float x)
+{
+    return shiftSelectedValues(&SqvGradationChannel::rangeWhite, x);
+}
+
+QVector<float> CqvFilterInterfaceGradation::limitBlackVector() const
+{
+    return channelVector(&SqvGradationChannel::limitBlack);
+}
+
+QVector<float> CqvFilterInterfaceGradation::limitWhiteVector() const
+{
+    return channelVector(&SqvGradationChannel::limitWhite);
+}
+
+bool CqvFilterInterfaceGradation::shiftSelectedValues(float SqvGradationChannel::*value, float x)
+{
+    CqvFilterGradation* f = gradationFilter();
+    if (!f) return false;
+    const float delta = x - meanOfSelectedChannels(mHistPlaneMode, value);
+    if (delta == 0.0f) return false;
     bool selected[4];
     for (int k = 0; k < 4; ++k) selected[k] = isSelected(mHistPlaneMode, k);
     writeSettings([&](SqvGradationSettings& s) {
         for (int k = 0; k < 4; ++k)
-            if (selected[k]) s.channels[k].*target += delta;
+            if (selected[k]) s.channels[k].*value += delta;
     });
     f->setChanged(true);
-    showPairSlider(pair);
-    followPairChange(pair);
-    emit signalUpdate();
+    return true;
 }
 
 void CqvFilterInterfaceGradation::markerMoved(int channel, double value, bool white)
@@ -2168,12 +2222,9 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
 bool CqvFilterInterfaceGradation::isMidPointSet(int n, int first, int last) const
 {
     CqvFilterGradation* f = gradationFilter();
-    if (!f || n < 1 || n > 4 || last < first) return false;
+    if (!f) return false;
     QReadLocker lock(&f->lock());
-    const SqvGradationSettings& s = f->editedSettings();
-    for (int c = std::max(first, 0); c <= std::min(last, 3); ++c)
-        if (s.channels[c].pipSource[n - 1] != 0.0f && s.channels[c].pipTarget[n - 1] != 0.0f) return true;
-    return false;
+    return f->isMidPointPairInUse(n, first, last);
 }
 
 void CqvFilterInterfaceGradation::resetOriginalHistogramButton()

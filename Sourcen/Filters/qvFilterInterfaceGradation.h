@@ -120,6 +120,15 @@ public:
     // a value was shifted.
     bool setLowerKeepingGap(HistPair pair, float x) { return shiftKeepingGap(pair, false, x); }
     bool setUpperKeepingGap(HistPair pair, float x) { return shiftKeepingGap(pair, true, x); }
+    // Moves the selected channels' value by one amount so that their mean is x, without the gap
+    // rules of the handles (a typed value is already bounded); true when a value moved.
+    bool shiftLimitBlack(float x);
+    bool shiftLimitWhite(float x);
+    bool shiftRangeBlack(float x);
+    bool shiftRangeWhite(float x);
+    // The four channels' black or white limits, as the histogram view takes them.
+    QVector<float> limitBlackVector() const;
+    QVector<float> limitWhiteVector() const;
     // After a target edit the ranges widen to hold the targets; after a range edit the targets
     // narrow into the ranges. True when a value moved.
     bool widenRangesToTargets() { return fitTargetsAndRanges(true); }
@@ -392,7 +401,7 @@ private:
     static int digitsWidth(const QLineEdit* edit, int digits);
     // Channel k under plane mode m: only channel 0 in grey mode, else m = 0 or bit k of m.
     bool isSelected(int mode, int k) const;
-    float selectedMean(int mode, float SqvGradationChannel::*value) const;
+    float meanOfSelectedChannels(int mode, float SqvGradationChannel::*value) const;
     // Moves the selected channels by the same amount so that their mean shows `shown` at
     // scale s; false when the shown value was only an echo.
     bool shiftSelectedChannels(int mode, float SqvGradationChannel::*value, int shown, double scale);
@@ -467,6 +476,8 @@ private:
     // One rule behind the two gap keepers and the two fits below.
     bool shiftKeepingGap(HistPair pair, bool white, float x);
     bool fitTargetsAndRanges(bool widenRanges);
+    bool shiftSelectedValues(float SqvGradationChannel::*value, float x);
+    QVector<float> channelVector(float SqvGradationChannel::*value) const;
     // What follows a changed pair: the limits end colour-cast removal, targets and ranges fit.
     void followPairChange(HistPair pair);
     void afterPairChanged(HistPair pair, bool left, bool right);

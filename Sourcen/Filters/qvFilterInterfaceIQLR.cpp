@@ -523,7 +523,7 @@ void CqvFilterInterfaceIQLR::slotSetParams(QString controlId, CqvParameterSet se
     bool changed = false;
     editFilter([&] { changed = mFilter->setParameterChangeDetect(set); });
     if (!changed) return;
-    if (isPreviewStateOnly(set)) {
+    if (isPreviewOnlyParameterSet(set)) {
         updatePreviewMode();
         return;
     }

@@ -606,7 +606,7 @@ void CqvFilterInterfaceQLR::slotSetParams(QString controlId, CqvParameterSet set
         bool changed = false;
         editFilter([&] { changed = mFilter->setParameterChangeDetect(set); });
         if (!changed) return;
-        if (isPreviewStateOnly(set)) {
+        if (isPreviewOnlyParameterSet(set)) {
             updatePreviewMode();
             return;
         }

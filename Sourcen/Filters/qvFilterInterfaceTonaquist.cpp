@@ -448,11 +448,9 @@ void CqvFilterInterfaceTonaquist::slotToleranceEdited(int percent)
     editFilter([&] { changed = f->setToleranceValue(tolerance); });
     if (!changed) return;
     options().setAutoToleranceHighlight(tolerance);
-    // The automatic analysis of the auto button, inside the slider's own undo bracket: a
-    // snapshot of its own would drop the tolerance change from the step.
-    editFilter([&] { f->setAutoMode(true); });
-    emit signalShowIsAutoMode(f->isAutoMode());
-    requestAnalysis();
+    mInsideOtherEditStep = true;
+    slotAutoBtnClicked();
+    mInsideOtherEditStep = false;
 }
 
 void CqvFilterInterfaceTonaquist::slotSetShowConvertedTolerance(double v)
@@ -548,10 +546,16 @@ void CqvFilterInterfaceTonaquist::slotAutoBtnClicked()
 {
     CqvFilterTonaquist* f = tonaquistFilter();
     if (!f) return;
-    takeSnapshot();
+    // Inside the tolerance slider's undo bracket the step is the slider's: a snapshot here would
+    // drop the tolerance change from it, and the slider's end closes the step, analysis included.
+    const bool ownStep = !mInsideOtherEditStep;
+    if (ownStep) takeSnapshot();
     editFilter([&] { f->setAutoMode(true); });
     emit signalShowIsAutoMode(f->isAutoMode());
-    requestAnalysisStep();
+    if (ownStep)
+        requestAnalysisStep();
+    else
+        requestAnalysis();
 }
 
 void CqvFilterInterfaceTonaquist::slotResetBtnClicked()

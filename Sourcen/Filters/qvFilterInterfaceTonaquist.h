@@ -219,6 +219,8 @@ private:
     bool mFillingTypes = false;
     bool mUpdating = false;
     bool mAnalysisStepPending = false;
+    // Set while another control's edit runs the auto button's work within its own undo step.
+    bool mInsideOtherEditStep = false;
     // The pipette positions handed to the curve editor by pointer; they live as long as the panel.
     double mPipSources[3] = {0.0, 0.0, 0.0};
 };

@@ -112,7 +112,7 @@ inline typename P::SampleType level(double norm, double logScale, double amplitu
 }
 } // namespace
 
-void CqvRenderDFT::dft1D(const Line& in, Line& out)
+void CqvRenderDFT::discreteFourierTransform(const Line& in, Line& out)
 {
     const int n = int(std::min<uint64_t>(in.size(), uint64_t(INT32_MAX)));
     if (n <= 0) return;

@@ -30,7 +30,7 @@ public:
 
     // out[k] = (1 / n) * sum over j of in[j] * e^(-2 pi i j k / n) for the n elements of `in`;
     // nothing for an empty line. `out` is enlarged to n elements when it is shorter.
-    static void dft1D(const Line& in, Line& out);
+    static void discreteFourierTransform(const Line& in, Line& out);
 
     // 0 (the default) for the ideal thread count, 1 to work on the calling thread alone. Small
     // images always stay on the calling thread.

@@ -79,10 +79,12 @@ private:
     CqvRectT<int> m_rect;
 };
 
-// Source rows first to end - 1 of the same pixel type, each cut to its polygon span and to the
-// block's columns. Rows without a span or without storage are skipped silently.
+// Source rows first to end - 1 of the same pixel type (one strip of the parallel copy, or every
+// row on the calling thread), each cut to its polygon span and to the block's columns. Rows
+// without a span or without storage are skipped silently.
 template<class P>
-void copyPolygonRows(const CqvBitmapT<P>& destination, const CqvBitmapT<P>& source, int first, int end,
+void setThreadedBlockInPolygon(
+    const CqvBitmapT<P>& destination, const CqvBitmapT<P>& source, int first, int end,
     const CqvPointT<int>& position, const SqvBlockColumns& columns, const CqvRowSelector& selector)
 {
     for (int i = first; i < end; ++i) {
@@ -154,7 +156,7 @@ bool setBlockInPolygonT(CqvBitmapT<P>& destination, CqvPointT<int> position, con
     if (!typed) return false;
     const CqvRowSelector selector(polygon, typed->getWidth());
     const auto worker = [&](int first, int end) {
-        copyPolygonRows(destination, *typed, first, end, position, columns, selector);
+        setThreadedBlockInPolygon(destination, *typed, first, end, position, columns, selector);
     };
     if (threaded)
         forEachRowStrip(0, typed->getHeight(), worker);

@@ -19,12 +19,12 @@ public:
     void createClippedData(bool transposed) override
     {
         Finder::createClippedData(transposed);
-        m_clipCopy = this->m_clip.pixels;
+        this->copyClippedData(&m_clipCopy);
     }
     void blurClippedData() override
     {
         Finder::blurClippedData();
-        m_blurredCopy = this->m_clip.pixels;
+        this->copyClippedData(&m_blurredCopy);
     }
     void computeResultFrames() override { this->computePixelRects(); }
 

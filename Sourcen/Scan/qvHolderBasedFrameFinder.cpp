@@ -183,13 +183,12 @@ void CqvHolderBasedFrameFinder::createClippedData(bool transposed)
     m_clip.pixels = std::move(out);
 }
 
-void CqvHolderBasedFrameFinder::copyClippedData(uchar** out) const
+void CqvHolderBasedFrameFinder::copyClippedData(std::vector<uchar>* out) const
 {
     if (!out) return;
-    *out = nullptr;
+    out->clear();
     if (!clipPixels()) return;
-    *out = new uchar[m_clip.pixels.size()];
-    std::memcpy(*out, m_clip.pixels.data(), m_clip.pixels.size());
+    *out = m_clip.pixels;
 }
 
 bool CqvHolderBasedFrameFinder::isEmptyPosition(double f) const

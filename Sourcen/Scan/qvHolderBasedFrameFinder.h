@@ -11,6 +11,7 @@ class QGraphicsItem;
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 // A copy of `area` (clamped into the source's own rectangle, 0..W x 0..H) of a one-byte image
 // record whose rows are W = right - left bytes long. The copy's rectangle is the clamped area.
@@ -48,8 +49,8 @@ public:
     bool getIsEmpty() const { return m_isEmpty; }
     bool isBlurActive() const { return m_blurActive; }
     int getHolderPositionNumber() const { return m_holderPositionNumber; }
-    // A new W x H copy of the clip (the caller owns it); null without pixels.
-    void copyClippedData(uchar** out) const;
+    // A W x H copy of the clip into the caller's array; left empty without pixels.
+    void copyClippedData(std::vector<uchar>* out) const;
     // The clip's place in the analysed bitmap's own pixels, cut to the clip's size.
     CqvRect getClipRectInBitmap() const;
     // Per frame the two horizontal edge lines, then the two vertical ones, as the analysis

@@ -634,6 +634,57 @@ TEST(FilterInterfaceGradation, LimitHandlesKeepTheGap)
     }
 }
 
+// A typed black or white value moves each selected channel by one amount so that their mean is
+// the typed value, past no gap rule; unselected channels stay, and the mean typed again changes
+// nothing and asks for no preview.
+TEST(FilterInterfaceGradation, TypedLimitsAndRangesShiftTheSelectedChannels)
+{
+    struct Case
+    {
+        const char* name;
+        int colorMode;
+        bool redOnly;
+        bool cmy;
+        bool ranges;
+        bool right;
+        int typed;
+        float before[4];
+        float after[4];
+    } cases[] = {
+        {"limit black, all colours", EqvColorMode_RGB, false, false, false, false, 51, {0, 0.1f, 0.2f, 0.05f},
+            {0.1f, 0.2f, 0.3f, 0.05f}},
+        {"range white, red alone", EqvColorMode_RGB, true, false, true, true, 204, {0.9f, 0.9f, 0.9f, 0.9f},
+            {0.8f, 0.9f, 0.9f, 0.9f}},
+        {"grey moves channel 0 only", EqvColorMode_Gray, false, false, false, true, 153, {1, 1, 1, 1},
+            {0.6f, 1, 1, 1}},
+        {"CMY left edit is the white limit", EqvColorMode_RGB, false, true, false, false, 30, {1, 1, 1, 1},
+            {0.7f, 0.7f, 0.7f, 1}},
+        {"the mean typed again", EqvColorMode_RGB, false, false, true, false, 0, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        PanelFixture f(c.colorMode, 1);
+        if (c.cmy) f.panel->slotToggleHistRGBCMY();
+        if (c.redOnly) f.panel->slotToggleHistPlaneModeRed();
+        const bool white = c.right != c.cmy;
+        using C = SqvGradationChannel;
+        float C::*member = c.ranges ? (white ? &C::rangeWhite : &C::rangeBlack)
+                                    : (white ? &C::limitWhite : &C::limitBlack);
+        for (int k = 0; k < 4; ++k) f.channel(k).*member = c.before[k];
+        QSignalSpy updates(f.panel, &CqvFilterInterfaceBase::signalUpdate);
+        using P = CqvFilterInterfaceGradation;
+        void (P::*edit)(int) = c.ranges
+            ? (c.right ? &P::slotRangeTxtEditRightEdited : &P::slotRangeTxtEditLeftEdited)
+            : (c.right ? &P::slotLimitTxtEditRightEdited : &P::slotLimitTxtEditLeftEdited);
+        (f.panel->*edit)(c.typed);
+        bool moved = false;
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NEAR(f.channel(k).*member, c.after[k], 1e-5) << c.name << " channel " << k;
+            moved = moved || c.after[k] != c.before[k];
+        }
+        EXPECT_EQ(updates.count(), moved ? 1 : 0) << c.name;
+    }
+}
+
 // Targets pull the ranges wide, ranges push the targets in.
 TEST(FilterInterfaceGradation, TargetsAndRangesHoldEachOther)
 {
@@ -1481,4 +1532,15 @@ TEST(FilterInterfaceGradation, MidPointIsSetOnlyWithSourceAndDestinationInTheCha
         {1, 0, 3, false}};
     for (const auto& c : cases)
         EXPECT_EQ(f.panel->isMidPointSet(c.n, c.first, c.last), c.set) << c.n << " " << c.first << ".." << c.last;
+
+    // A pick goes into the first pair not set by that rule: pair 1, then pair 3, whose lone
+    // source is taken over; pair 2 stays as it was.
+    ASSERT_TRUE(f.filter.pickMidPoint(EqvColorMode_RGB, {0.35f, 0.45f, 0.5f, 0.0f}, QPointF(1, 1)));
+    EXPECT_FLOAT_EQ(f.channel(0).pipSource[0], 0.35f);
+    ASSERT_TRUE(f.filter.pickMidPoint(EqvColorMode_RGB, {0.6f, 0.55f, 0.7f, 0.0f}, QPointF(2, 2)));
+    EXPECT_FLOAT_EQ(f.channel(2).pipSource[2], 0.7f);
+    EXPECT_FLOAT_EQ(f.channel(1).pipSource[1], 0.3f);
+    EXPECT_FLOAT_EQ(f.channel(1).pipTarget[1], 0.4f);
+    EXPECT_TRUE(f.panel->isMidPointSet(1, 0, 2));
+    EXPECT_TRUE(f.panel->isMidPointSet(3, 0, 2));
 }

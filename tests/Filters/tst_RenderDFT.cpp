@@ -68,7 +68,7 @@ TEST(RenderDFT, OneDimensionalTransformMatchesTheDirectSum)
             in[uint64_t(j)] = NqvDirectDFT::Complex(re, im);
             plain[size_t(j)] = in[uint64_t(j)];
         }
-        CqvRenderDFT::dft1D(in, out);
+        CqvRenderDFT::discreteFourierTransform(in, out);
         const auto reference = NqvDirectDFT::transform(plain);
         for (int k = 0; k < n; ++k) {
             EXPECT_NEAR(out[uint64_t(k)].real(), reference[size_t(k)].real(), 1e-9) << n << " " << k;
@@ -78,11 +78,11 @@ TEST(RenderDFT, OneDimensionalTransformMatchesTheDirectSum)
     // An empty line leaves the output alone; a short output grows to the line.
     CqvRenderDFT::Line empty, kept(3);
     kept[1] = NqvDirectDFT::Complex(4.0, 5.0);
-    CqvRenderDFT::dft1D(empty, kept);
+    CqvRenderDFT::discreteFourierTransform(empty, kept);
     EXPECT_EQ(kept[1], NqvDirectDFT::Complex(4.0, 5.0));
     CqvRenderDFT::Line four(4), shortOut(1);
     for (int j = 0; j < 4; ++j) four[uint64_t(j)] = NqvDirectDFT::Complex(1.0, 0.0);
-    CqvRenderDFT::dft1D(four, shortOut);
+    CqvRenderDFT::discreteFourierTransform(four, shortOut);
     ASSERT_EQ(shortOut.size(), 4u);
     EXPECT_NEAR(shortOut[0].real(), 1.0, 1e-15);
     EXPECT_NEAR(shortOut[3].abs(), 0.0, 1e-15);
