@@ -90,6 +90,11 @@ CqvRunningHotFolderProcess* CqvRunningHotFolderProcess::recovered(
     const QFileInfo result(note.resultPath);
     job->mOutputPath = result.absoluteFilePath();
     job->mTime = result.lastModified();
+    // Its row shows the result as a processed job's row does; the picture in memory is gone
+    // with the killed run, so it is read back from the file once.
+    const std::unique_ptr<CqvBitmapBase> saved(
+        CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + job->mOutputPath));
+    if (saved) job->mThumbnail = thumbnailOf(*saved);
     job->mState = EqvHotFolderProcessState_OK;
     job->mNote = note;
     return job.release();

@@ -1190,6 +1190,13 @@ TEST(RunningHotFolderProcess, AJobKilledAfterItsResultIsFiledAndRecordedAtTheNex
         EXPECT_EQ(job->state(), EqvHotFolderProcessState_OK);
         EXPECT_EQ(QFileInfo(job->outputPath()).absoluteFilePath(), QFileInfo(dirs.destination + "/kill.tif").absoluteFilePath());
         EXPECT_TRUE(job->time().isValid());
+        // its row shows the result, as a processed job's row does
+        const CqvFinishedHotFolderProcess row(*job);
+        ASSERT_EQ(row.thumbnail().size(), QSize(256, 160));
+        const QColor middle = row.thumbnail().pixelColor(128, 80);
+        EXPECT_LE(middle.red(), 8);
+        EXPECT_NEAR(middle.green(), 128, 8);
+        EXPECT_NEAR(middle.blue(), 128, 8);
         EXPECT_EQ(filesIn(dirs.destination), QStringList {"kill.tif"});
         EXPECT_EQ(filesIn(dirs.archive), QStringList {"kill.tif"});
         EXPECT_EQ(readAll(dirs.archive + "/kill.tif"), original);
