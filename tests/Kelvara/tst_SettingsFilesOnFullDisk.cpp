@@ -253,7 +253,10 @@ TEST(SettingsFilesOnFullDisk, everySaveKeepsTheOldFilesAndTellsTheUser)
             EXPECT_FALSE(ok);
             continue;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!told.mPaths.isEmpty(), NqvTestEnv::kPatienceMs);
+        if (!QTest::qWaitFor([&] { return !told.mPaths.isEmpty(); }, NqvTestEnv::kPatienceMs)) {
+            ADD_FAILURE() << "the user was not told";
+            continue;
+        }
         QCoreApplication::processEvents();
         // told of the very files that were not replaced, each of them
         for (const QString& path : told.mPaths) EXPECT_TRUE(kept.count(path)) << path.toStdString();
@@ -279,7 +282,7 @@ TEST(SettingsFilesOnFullDisk, theColourServerTellsTheUserInItsWindow)
     }
     EXPECT_EQ(NqvTestEnv::readFile(CqvHotFolderOptions::filePath()), old);
     QMessageBox* box = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((box = interface->mainWindow()->findChild<QMessageBox*>()) != nullptr, NqvTestEnv::kPatienceMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (box = interface->mainWindow()->findChild<QMessageBox*>()) != nullptr; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(box->text(), QStringLiteral("The settings could not be saved."));
     EXPECT_TRUE(box->informativeText().contains(QDir::toNativeSeparators(CqvHotFolderOptions::filePath()) + QStringLiteral(": File too large")))
         << box->informativeText().toStdString();
@@ -310,7 +313,7 @@ TEST(SettingsFilesOnFullDisk, theScanningProgramTellsTheUserInAMessageBox)
             if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) boxes << box;
         return boxes;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(!openBoxes().isEmpty(), NqvTestEnv::kPatienceMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !openBoxes().isEmpty(); }, NqvTestEnv::kPatienceMs));
     QCoreApplication::processEvents();
     const QList<QMessageBox*> boxes = openBoxes();
     ASSERT_EQ(boxes.size(), 1);
