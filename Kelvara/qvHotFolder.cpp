@@ -445,13 +445,28 @@ void CqvHotFolder::finishInterruptedJobs()
     for (const QString& folder :
         {mGeneral.sourceFolder, mGeneral.destinationFolder, mGeneral.archiveFolder, mGeneral.errorFolder})
         if (!folder.isEmpty()) NqvScanResult::removeAbandonedFiles(folder);
-    for (SqvHotFolderJobNote note : SqvHotFolderJobNote::notesOf(mGeneral.name)) {
+    mFiledShared.clear();
+    const QList<SqvHotFolderJobNote> notes = SqvHotFolderJobNote::notesOf(QString());
+    for (SqvHotFolderJobNote note : notes) {
+        if (note.hotFolderName != mGeneral.name) continue;
+        if (note.isFiledMark()) {
+            // Filed by an earlier run while other folders had yet to take it.
+            if (note.sourceIsThere())
+                mFiledShared.append(note);
+            else
+                note.remove();
+            continue;
+        }
         if (!note.resultIsWhole()) {
             // Killed before the result took its name: the file is processed as if new.
             note.remove();
             continue;
         }
-        CqvRunningHotFolderProcess* job = CqvRunningHotFolderProcess::recovered(this, note, mGeneral.archiveFolder);
+        // The other folders on a shared source folder each process it once more: it stays for
+        // them, and this folder does not take it again.
+        const bool neededElsewhere = note.sourceIsThere() && isNeededElsewhere(note, notes);
+        CqvRunningHotFolderProcess* job =
+            CqvRunningHotFolderProcess::recovered(this, note, mGeneral.archiveFolder, neededElsewhere);
         if (!job) {
             // Its original cannot be filed now: not done, so the result goes and the file is
             // processed again, once, as any job whose filing failed.
@@ -462,6 +477,12 @@ void CqvHotFolder::finishInterruptedJobs()
         qvDebug(QStringLiteral("CqvHotFolder::finishInterruptedJobs: the job of %1 in HotFolder %2 was ended by a "
                                "kill after its result %3 was saved; it is filed and recorded")
                     .arg(note.sourcePath, mGeneral.name, note.resultPath));
+        if (neededElsewhere) {
+            SqvHotFolderJobNote filed = note;
+            filed.resultPath.clear();
+            filed.notePath.clear();
+            mFiledShared.append(filed);
+        }
         // Filed now, before the start's scan could take the original as new; recorded from the
         // event loop, after the program's start has listed the rows of earlier runs, so that it
         // is listed once. The folder owns it until the finished-job list takes it over.
@@ -474,6 +495,25 @@ void CqvHotFolder::finishInterruptedJobs()
             },
             Qt::QueuedConnection);
     }
+}
+
+bool CqvHotFolder::isNeededElsewhere(const SqvHotFolderJobNote& note, const QList<SqvHotFolderJobNote>& notes) const
+{
+    const QString here = comparablePath(mGeneral.sourceFolder);
+    // At the program's start the folders of the last run start one after another.
+    const QStringList starting = CqvHotFolderOptions::instance().activeHotFolderList();
+    for (const CqvHotFolder* other : liveFolders()) {
+        if (other == this || !other->mEnabled || comparablePath(other->mGeneral.sourceFolder) != here) continue;
+        const bool runs = other->mState == EqvState_Active
+            || (other->mState == EqvState_Stopped && starting.contains(other->mGeneral.name));
+        if (!runs) continue;
+        const bool done = std::any_of(notes.cbegin(), notes.cend(), [&](const SqvHotFolderJobNote& its) {
+            return its.hotFolderName == other->mGeneral.name && its.isOfSource(note.sourceDevice, note.sourceInode)
+                && (its.isFiledMark() || its.resultIsWhole());
+        });
+        if (!done) return true;
+    }
+    return false;
 }
 
 void CqvHotFolder::checkFeedLoop()
@@ -778,9 +818,25 @@ void CqvHotFolder::scanSourceFolder(bool initial, bool withSharingFolders)
     const QSet<QString> known = std::move(mKnownFiles);
     mKnownFiles = listed;
     const QDir source(mGeneral.sourceFolder);
+    // A mark whose source has gone (the last folder filed it) holds nothing any more.
+    for (auto it = mFiledShared.begin(); it != mFiledShared.end();) {
+        if (it->sourceIsThere()) {
+            ++it;
+            continue;
+        }
+        it->remove();
+        it = mFiledShared.erase(it);
+    }
+    const auto filedHere = [this](const QString& path) {
+        return std::any_of(mFiledShared.cbegin(), mFiledShared.cend(),
+            [&path](const SqvHotFolderJobNote& mark) { return mark.sourcePath == path; });
+    };
     QStringList added;
-    for (const QString& name : names)
-        if (!known.contains(name)) added.append(source.absoluteFilePath(name));
+    for (const QString& name : names) {
+        if (known.contains(name)) continue;
+        const QString path = source.absoluteFilePath(name);
+        if (!filedHere(path)) added.append(path);
+    }
     if (added.isEmpty()) return;
 
     // The other active folders on this source folder take the new pictures up now, not when

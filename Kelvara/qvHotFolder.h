@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kelvara/qvHotFolderAttributes.h"
+#include "Kelvara/qvHotFolderJobNote.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -142,6 +143,9 @@ public:
     // At a start: clears what a kill left in the folders and files and records the jobs that a
     // kill ended after their result was saved, instead of processing their files again.
     void finishInterruptedJobs();
+    // Whether another folder on this source folder, running or about to run at the program's
+    // start, has yet to take the noted source: no note of its own names it as filed or done.
+    bool isNeededElsewhere(const SqvHotFolderJobNote& note, const QList<SqvHotFolderJobNote>& notes) const;
     int errorFlags() const { return mErrorFlags; }
     bool hasErrors() const { return mErrorFlags != 0; }
     // kind: the folder table's column (3 preset, 5 source, 6 destination, 7 error, 8 archive).
@@ -283,6 +287,9 @@ private:
     QList<CqvRunningHotFolderProcess*> mPending;
     QList<CqvHotFolderProcess*> mFinished;
     QSet<QString> mKnownFiles;
+    // Sources this folder has filed that stay for other folders on the shared source folder: a
+    // scan does not take them again.
+    QList<SqvHotFolderJobNote> mFiledShared;
     QFileSystemWatcher* mWatcher = nullptr;
     std::unique_ptr<QThread> mWorker;
     std::unique_ptr<QThread> mAheadWorker;

@@ -99,9 +99,15 @@ QList<SqvHotFolderJobNote> SqvHotFolderJobNote::notesOf(const QString& hotFolder
             file.remove();
             continue;
         }
-        if (note.hotFolderName == hotFolderName) notes.append(note);
+        if (hotFolderName.isEmpty() || note.hotFolderName == hotFolderName) notes.append(note);
     }
     return notes;
+}
+
+void SqvHotFolderJobNote::removeFiledMarksOf(quint64 device, quint64 inode)
+{
+    for (SqvHotFolderJobNote note : notesOf(QString()))
+        if (note.isFiledMark() && note.isOfSource(device, inode)) note.remove();
 }
 
 bool SqvHotFolderJobNote::sourceIsThere() const

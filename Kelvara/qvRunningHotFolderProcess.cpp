@@ -73,23 +73,31 @@ CqvRunningHotFolderProcess::CqvRunningHotFolderProcess(CqvHotFolder* hotFolder, 
     mInitialised = true;
 }
 
-CqvRunningHotFolderProcess* CqvRunningHotFolderProcess::recovered(
-    CqvHotFolder* hotFolder, const SqvHotFolderJobNote& note, const QString& archiveFolder)
+CqvRunningHotFolderProcess* CqvRunningHotFolderProcess::recovered(CqvHotFolder* hotFolder,
+    const SqvHotFolderJobNote& note, const QString& archiveFolder, bool othersNeedIt)
 {
     auto job = std::make_unique<CqvRunningHotFolderProcess>(nullptr, QFileInfo(note.sourcePath));
     job->mHotFolder = hotFolder;
     if (note.sourceIsThere()) {
         bool moved = false;
-        if (!job->copySourceTo(archiveFolder, true, &moved)) return nullptr;
+        if (!job->copySourceTo(archiveFolder, !othersNeedIt, &moved)) return nullptr;
         QString why;
-        if (!moved && job->mSourceFile && !job->mSourceFile->removeIfUnchanged(&why))
+        if (othersNeedIt)
+            job->mLeftForOthers = true;
+        else if (!moved && job->mSourceFile && !job->mSourceFile->removeIfUnchanged(&why))
             qvDebug(QStringLiteral("CqvHotFolderProcess::removeSourceIfNotLocked error: could not remove source file ")
                 + note.sourcePath);
+        if (!othersNeedIt) SqvHotFolderJobNote::removeFiledMarksOf(note.sourceDevice, note.sourceInode);
         job->mSourceFile.reset();
     }
     const QFileInfo result(note.resultPath);
     job->mOutputPath = result.absoluteFilePath();
     job->mTime = result.lastModified();
+    // Its row shows the result as a processed job's row does; the picture in memory is gone
+    // with the killed run, so it is read back from the file once.
+    const std::unique_ptr<CqvBitmapBase> saved(
+        CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + job->mOutputPath));
+    if (saved) job->mThumbnail = thumbnailOf(*saved);
     job->mState = EqvHotFolderProcessState_OK;
     job->mNote = note;
     return job.release();
@@ -98,6 +106,19 @@ CqvRunningHotFolderProcess* CqvRunningHotFolderProcess::recovered(
 CqvRunningHotFolderProcess::~CqvRunningHotFolderProcess()
 {
     if (mControl) mControl->cancel();
+}
+
+void CqvRunningHotFolderProcess::removeJobNote()
+{
+    // Written only now that the row is stored: until then the note of the result stands for it.
+    if (mLeftForOthers && !mNote.notePath.isEmpty()) {
+        SqvHotFolderJobNote mark = mNote;
+        mark.resultPath.clear();
+        mark.notePath.clear();
+        // The last folder's job may have filed the source away meanwhile.
+        if (mark.write() && !mark.sourceIsThere()) mark.remove();
+    }
+    mNote.remove();
 }
 
 // ---- accessors ----
@@ -746,9 +767,23 @@ void CqvRunningHotFolderProcess::removeSourceIfNotLocked(bool archivedByMove)
                 folder, [folder, name, bytes] { folder->keepForRetry(name, bytes); }, Qt::QueuedConnection);
         return;
     }
-    if (archivedByMove || holders != 0) return;
+    // The source leaves the source folder: the marks of the folders that filed it before go.
+    const auto forgetMarks = [this] {
+        if (mSourceFile->isTaken()) SqvHotFolderJobNote::removeFiledMarksOf(mSourceFile->device(), mSourceFile->inode());
+    };
+    if (archivedByMove) {
+        forgetMarks();
+        return;
+    }
+    if (holders != 0) {
+        mLeftForOthers = true;
+        return;
+    }
     QString why;
-    if (mSourceFile->removeIfUnchanged(&why)) return;
+    if (mSourceFile->removeIfUnchanged(&why)) {
+        forgetMarks();
+        return;
+    }
     if (!QFileInfo::exists(path)) return;
     if (!mSourceFile->isUnchanged()) {
         // What stands under the name now is not what this job read and filed: it stays and

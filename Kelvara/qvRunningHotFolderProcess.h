@@ -30,12 +30,14 @@ public:
     CqvRunningHotFolderProcess(CqvHotFolder* hotFolder, const QFileInfo& source);
     ~CqvRunningHotFolderProcess() override;
     // A job of the folder that a kill ended after its result had taken its name: done (OK),
-    // with that result, its original (if still there) filed into `archiveFolder`. Null when
-    // the original is there and cannot be filed. The caller owns it.
-    static CqvRunningHotFolderProcess* recovered(
-        CqvHotFolder* hotFolder, const SqvHotFolderJobNote& note, const QString& archiveFolder);
-    // The job's row has been handed over: its note goes.
-    void removeJobNote() { mNote.remove(); }
+    // with that result, its original (if still there) filed into `archiveFolder`: moved there,
+    // or only copied while `othersNeedIt` (other folders on the shared source folder have yet to
+    // take it). Null when the original is there and cannot be filed. The caller owns it.
+    static CqvRunningHotFolderProcess* recovered(CqvHotFolder* hotFolder, const SqvHotFolderJobNote& note,
+        const QString& archiveFolder, bool othersNeedIt = false);
+    // The job's row has been handed over: its note goes, and a source it left for the other
+    // folders on its source folder is marked as filed by this folder.
+    void removeJobNote();
 
     const QFileInfo& source() const { return mSource; }
     QString sourceFileName() const { return mSource.fileName(); }
@@ -187,6 +189,8 @@ private:
     bool mCopiesDone = true;
     // The source was rewritten in place while the job ran.
     bool mRewritten = false;
+    // Filed and left in the source folder for another folder's job.
+    bool mLeftForOthers = false;
     std::atomic<bool> mAhead{false};
     // What the job does once it may go on, and the result that waits with it.
     std::function<void()> mHeldStep;

@@ -4,6 +4,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
 #include <QtCore/QSaveFile>
+#include <QtCore/QSettings>
 #include <QtCore/QThread>
 
 #include <cerrno>
@@ -105,6 +106,21 @@ SqvSaveStatus NqvSaveFile::save(
     if (status.ok && !file.commit()) status = {false, file.errorString(), true};
     if (!status.ok && report == EqvReport_user) reportFailure(path, status.reason);
     return status;
+}
+
+SqvSaveStatus NqvSaveFile::syncSettings(QSettings& settings, EqvReport report)
+{
+    errno = 0;
+    settings.sync();
+    // Qt tells no reason; the failed write or rename left it in errno.
+    const int error = errno;
+    const QSettings::Status status = settings.status();
+    if (status == QSettings::NoError) return {true, QString(), true};
+    const QString reason = status == QSettings::FormatError ? QStringLiteral("Format error")
+        : error != 0                                        ? QString::fromLocal8Bit(std::strerror(error))
+                                                            : QStringLiteral("Unknown error");
+    if (report == EqvReport_user) reportFailure(settings.fileName(), reason);
+    return {false, reason, true};
 }
 
 void NqvSaveFile::setFailureReporter(FailureReporter reporter)

@@ -8,6 +8,7 @@
 
 class QByteArray;
 class QSaveFile;
+class QSettings;
 
 // The outcome of writing a file in place: done, or the reason it was not (the system's own
 // words, "No space left on device", "Permission denied"); after a failure the old file, or none,
@@ -50,6 +51,11 @@ SqvSaveStatus save(const QString& path, const QByteArray& bytes, EqvReport repor
 // `file`, writes, flushes and syncs the bytes; the caller commits once every file of the set is
 // staged. On failure the file is cancelled and the reason returned (nobody else is told).
 SqvSaveStatus stage(QSaveFile& file, const QByteArray& bytes, QFileDevice::Permissions permissions = {});
+
+// Writes what `settings` holds to its file now (the .conf files of QSettings). Qt keeps the old
+// file when the write fails and only marks the object; without this check a setting the user
+// changed would be lost at the next start, unseen. A failure goes the way of save's.
+SqvSaveStatus syncSettings(QSettings& settings, EqvReport report = EqvReport_user);
 
 // Hands a failure of a save made through stage to the registered reporter.
 void reportFailure(const QString& path, const QString& reason);

@@ -2,6 +2,7 @@
 
 #include "Base/qvConstantTime.h"
 #include "Base/qvLogFile.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSystem.h"
 #include "Control/BonjourServiceRegister.h"
 
@@ -196,7 +197,7 @@ QByteArray CqvTaskwardenServer::pairingSalt()
         // One salt per installation, so that no table of the 10,000 PINs' keys serves them all.
         mSalt = randomHex(kSaltBytes);
         settings.setValue(key, QString::fromLatin1(mSalt));
-        settings.sync();
+        NqvSaveFile::syncSettings(settings);
     }
     return mSalt;
 }

@@ -1,5 +1,6 @@
 #include "Dialog/qvDisclaimer.h"
 
+#include "Base/qvSaveFile.h"
 #include "Widgets/qvFormBuilding.h"
 
 #include <QtCore/QCoreApplication>
@@ -169,7 +170,9 @@ bool CqvDisclaimer::isAgreementStored()
 
 void CqvDisclaimer::resetAgreement()
 {
-    applicationSettings().remove(QLatin1String(kAgreementKey));
+    QSettings settings = applicationSettings();
+    settings.remove(QLatin1String(kAgreementKey));
+    NqvSaveFile::syncSettings(settings);
 }
 
 void CqvDisclaimer::askIfNeeded()
@@ -200,7 +203,11 @@ void CqvDisclaimer::askIfNeeded()
     }
     delete mForm;
     mForm = nullptr;
-    if (mDecision == EqvDecision_Agreed && mFuture) applicationSettings().setValue(QLatin1String(kAgreementKey), true);
+    if (mDecision == EqvDecision_Agreed && mFuture) {
+        QSettings settings = applicationSettings();
+        settings.setValue(QLatin1String(kAgreementKey), true);
+        NqvSaveFile::syncSettings(settings);
+    }
 }
 
 void CqvDisclaimer::slotCurrentAgreementChecked()

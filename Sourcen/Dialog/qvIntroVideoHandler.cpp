@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvPreferences.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSingleton.h"
 #include "Control/qvMovieHandler.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -125,6 +126,7 @@ void CqvIntroVideoHandler::showMovie()
     {
         const std::unique_ptr<QSettings> settings(newSettings());
         settings->setValue(QLatin1String(kShownKey), true);
+        NqvSaveFile::syncSettings(*settings);
     }
     if (mUseBrowser) {
         const QUrl page(mIndexLink);

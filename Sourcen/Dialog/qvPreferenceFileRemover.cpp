@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvPreferences.h"
 #include "Base/qvQString.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -63,6 +64,8 @@ void resetQtSettings()
     settings.clear();
     if (introVideoShown) introSettings.setValue(QStringLiteral("introVideoShown"), true);
     if (hasAgreement) settings.setValue(QStringLiteral("updateAgreement"), agreement);
+    NqvSaveFile::syncSettings(introSettings);
+    NqvSaveFile::syncSettings(settings);
 }
 
 void removeScannerSpecificFiles(const QString& scannerName)

@@ -1,6 +1,7 @@
 #include "Online/qvSoftwareUpdateChecker.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvSaveFile.h"
 #include "Dialog/qvDisclaimer.h"
 #include "Online/qvServiceRequest.h"
 
@@ -62,7 +63,9 @@ void CqvSoftwareUpdateChecker::requestVersionCheck()
 void CqvSoftwareUpdateChecker::requestUpdateInfo()
 {
     // The member keeps the try that the schedule was read with until the next start.
-    currentStore().setValue(kLastTryKey, QDateTime::currentMSecsSinceEpoch());
+    QSettings store = currentStore();
+    store.setValue(kLastTryKey, QDateTime::currentMSecsSinceEpoch());
+    NqvSaveFile::syncSettings(store);
     send(QStringLiteral("getupdate") + m_clientQuery + QStringLiteral("&productid=")
             + QString::number(static_cast<unsigned>(m_productId)),
         1);
@@ -93,7 +96,9 @@ void CqvSoftwareUpdateChecker::setAutoUpdateInterval(int index)
 {
     if (static_cast<unsigned>(index) > 3u || index == m_autoUpdateInterval) return;
     m_autoUpdateInterval = index;
-    currentStore().setValue(kIntervalKey, index);
+    QSettings store = currentStore();
+    store.setValue(kIntervalKey, index);
+    NqvSaveFile::syncSettings(store);
 }
 
 int CqvSoftwareUpdateChecker::intervalDays(int index)
@@ -136,6 +141,7 @@ void CqvSoftwareUpdateChecker::readScheduleSettings()
     if (migrate) {
         current.setValue(kLastTryKey, m_lastAutoUpdateTry);
         current.setValue(kIntervalKey, m_autoUpdateInterval);
+        NqvSaveFile::syncSettings(current);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Paginor/MainWindow.h"
 
+#include "Base/qvSaveFile.h"
 #include "Control/qvMovieHandler.h"
 #include "Paginor/CellCommands.h"
 #include "Paginor/CellConfigWidget.h"
@@ -345,6 +346,7 @@ void MainWindow::writeSettings()
     settings.beginGroup(QStringLiteral("MainWindow"));
     settings.setValue(QStringLiteral("ShowExpressHelp"), mForm->actionExpress_Help->isChecked());
     settings.setValue(QStringLiteral("ShowGrid"), mForm->actionGrid->isChecked());
+    NqvSaveFile::syncSettings(settings);
 }
 
 void MainWindow::setDocument(QSharedPointer<Document> document)

@@ -1,5 +1,6 @@
 #include "Paginor/RulerSettingsDialog.h"
 
+#include "Base/qvSaveFile.h"
 #include "Paginor/PreviewPaper.h"
 #include "Paginor/RulerValues.h"
 
@@ -193,6 +194,7 @@ void RulerSettingsDialog::accept()
     store.setValue(QStringLiteral("LineEvery"), mLineEverySpin->value());
     store.setValue(QStringLiteral("SpacingUnit"), mSpacingUnits->currentData().toInt());
     store.setValue(QStringLiteral("Subdivisions"), mSubdivisionSpin->value());
+    NqvSaveFile::syncSettings(store);
     QDialog::accept();
 }
 

@@ -1,5 +1,6 @@
 #include "Window/qvMainWindow.h"
 
+#include "Base/qvSaveFile.h"
 #include "Base/qvSingleton.h"
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Window/qvBaseDockWidget.h"
@@ -55,6 +56,7 @@ void CqvMainWindow::saveGeometryAndState()
     QSettings settings = applicationSettings();
     settings.setValue(objectName() + QStringLiteral("/geometry"), saveGeometry());
     settings.setValue(objectName() + QStringLiteral("/windowState"), saveState(0));
+    NqvSaveFile::syncSettings(settings);
 }
 
 void CqvMainWindow::addDockWidget(Qt::DockWidgetArea area, CqvBaseDockWidget* dock)

@@ -3,6 +3,7 @@
 #include "Window/qvPreviewUI.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
 #include "Jobs/qvGlobalFrameList.h"
@@ -278,6 +279,7 @@ void CqvPreviewUI::addRecentImages(const QStringList& paths)
     }
     while (recent.size() > kRecentCount) recent.removeLast();
     settings.setValue(QLatin1String(kRecentKey), recent);
+    NqvSaveFile::syncSettings(settings);
     updateRecentActions();
 }
 

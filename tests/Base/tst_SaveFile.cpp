@@ -64,7 +64,7 @@ TEST(SaveFile, aFullDiskKeepsTheOldFileLeavesNoTemporaryFileAndTellsTheUserOnce)
         EXPECT_EQ(folderEntries(folder.path()), QStringList {QFileInfo(path).fileName()});
         // never from inside the save: it may run on a worker or while a window is built
         EXPECT_TRUE(collector.mReports.isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!collector.mReports.isEmpty(), NqvTestEnv::kPatienceMs);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !collector.mReports.isEmpty(); }, NqvTestEnv::kPatienceMs));
         QCoreApplication::processEvents();
         ASSERT_EQ(collector.mReports.size(), 1);
         ASSERT_EQ(collector.mReports[0].size(), 1);
@@ -89,7 +89,7 @@ TEST(SaveFile, theFailuresOfOneTurnComeAsOneReportAndACallerOnlyFailureIsNotRepo
         EXPECT_FALSE(NqvSaveFile::save(second, "2"));
         EXPECT_FALSE(NqvSaveFile::save(own, "3", NqvSaveFile::EqvReport_callerOnly));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!collector.mReports.isEmpty(), NqvTestEnv::kPatienceMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !collector.mReports.isEmpty(); }, NqvTestEnv::kPatienceMs));
     QCoreApplication::processEvents();
     ASSERT_EQ(collector.mReports.size(), 1);
     ASSERT_EQ(collector.mReports[0].size(), 2);

@@ -459,7 +459,7 @@ TEST_F(CqvXMLWorkersTest, aFrameSettingSavedOntoAFullDiskKeepsTheOldFileAndTells
     EXPECT_EQ(run.success, QList<bool> {false});
     EXPECT_EQ(NqvTestEnv::readFile(path), old);
     EXPECT_TRUE(strayFiles(QFileInfo(path).path(), {QFileInfo(path).fileName()}).filter(QStringLiteral("FrameSettings")).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), NqvTestEnv::kPatienceMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(told, QStringList {path});
     NqvSaveFile::setFailureReporter({});
 }

@@ -24,9 +24,10 @@
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <atomic>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -1117,11 +1118,13 @@ struct SqvKilledRun
     }
 
     // In the caller: runs the child to its end; true when the given signal ended it.
-    static bool run(const QString& root, int killAtState, qint64 fileSizeLimit, int expectedSignal)
+    static bool run(const QString& root, int killAtState, qint64 fileSizeLimit, int expectedSignal,
+        const QString& variant = QString())
     {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QV_KILLED_JOB_ROOT", root);
+        environment.insert("QV_KILLED_JOB_VARIANT", variant);
         environment.insert("QV_KILLED_JOB_DATA", qEnvironmentVariable("XDG_DATA_HOME"));
         environment.insert("QV_KILLED_JOB_STATE", QString::number(killAtState));
         environment.insert("QV_KILLED_JOB_FSIZE", QString::number(fileSizeLimit));
@@ -1190,6 +1193,13 @@ TEST(RunningHotFolderProcess, AJobKilledAfterItsResultIsFiledAndRecordedAtTheNex
         EXPECT_EQ(job->state(), EqvHotFolderProcessState_OK);
         EXPECT_EQ(QFileInfo(job->outputPath()).absoluteFilePath(), QFileInfo(dirs.destination + "/kill.tif").absoluteFilePath());
         EXPECT_TRUE(job->time().isValid());
+        // its row shows the result, as a processed job's row does
+        const CqvFinishedHotFolderProcess row(*job);
+        ASSERT_EQ(row.thumbnail().size(), QSize(256, 160));
+        const QColor middle = row.thumbnail().pixelColor(128, 80);
+        EXPECT_LE(middle.red(), 8);
+        EXPECT_NEAR(middle.green(), 128, 8);
+        EXPECT_NEAR(middle.blue(), 128, 8);
         EXPECT_EQ(filesIn(dirs.destination), QStringList {"kill.tif"});
         EXPECT_EQ(filesIn(dirs.archive), QStringList {"kill.tif"});
         EXPECT_EQ(readAll(dirs.archive + "/kill.tif"), original);
@@ -1242,4 +1252,104 @@ TEST(RunningHotFolderProcess, AJobKilledWhileItsResultIsWrittenLeavesNoFileAfter
         }
         EXPECT_TRUE(SqvHotFolderJobNote::notesOf(name).isEmpty());
     }
+}
+
+namespace {
+// The second of two folders on one source folder: results and filed originals of its own.
+SqvHotFolderGeneralAttributes secondOnSharedSource(SqvHotFolderGeneralAttributes general)
+{
+    general.name = "SharedB";
+    for (QString* folder : {&general.destinationFolder, &general.archiveFolder, &general.errorFolder}) {
+        *folder += "2";
+        QDir().mkpath(*folder);
+    }
+    return general;
+}
+
+bool hasFiledMark(const QString& folder)
+{
+    const QList<SqvHotFolderJobNote> notes = SqvHotFolderJobNote::notesOf(folder);
+    return std::any_of(notes.cbegin(), notes.cend(), [](const SqvHotFolderJobNote& note) { return note.isFiledMark(); });
+}
+
+// In the child: both folders take the picture up at their start; the first one's job is killed
+// once its result has its name. The second one's job is by then stuck before its result, or has
+// finished and left the picture for the first.
+void runSharedSourceChild(bool secondFinishedFirst)
+{
+    qputenv("XDG_DATA_HOME", qgetenv("QV_KILLED_JOB_DATA"));
+    SqvRunningFolder first(SqvKilledRun::childGeneral("SharedA"), tiffOutput(8));
+    SqvRunningFolder second(secondOnSharedSource(SqvKilledRun::childGeneral("SharedA")), tiffOutput(8));
+    // No context objects: the steps are met in the jobs' own threads, as they are announced.
+    first.onNewJob = [secondFinishedFirst](CqvRunningHotFolderProcess* job) {
+        QObject::connect(job, &CqvRunningHotFolderProcess::signalStateChanged, [secondFinishedFirst](EqvHotFolderProcessState state) {
+            if (secondFinishedFirst && state == EqvHotFolderProcessState_Processing)
+                while (!hasFiledMark("SharedB")) QThread::msleep(5);
+            if (state == EqvHotFolderProcessState_CreatingThumbnail) ::kill(::getpid(), SIGKILL);
+        });
+    };
+    second.onNewJob = [secondFinishedFirst](CqvRunningHotFolderProcess* job) {
+        QObject::connect(job, &CqvRunningHotFolderProcess::signalStateChanged, [secondFinishedFirst](EqvHotFolderProcessState state) {
+            if (!secondFinishedFirst && state == EqvHotFolderProcessState_Processing)
+                for (;;) ::pause();
+        });
+    };
+    first.folder->setActive(true, false);
+    second.folder->setActive(true, false);
+    first.waitForFinished(1, NqvTestEnv::kPatienceMs);
+    ADD_FAILURE() << "the job ended without the aimed kill";
+}
+} // namespace
+
+// Two folders on one source folder, and a kill in the first one's job after its result took its
+// name: after the next start each folder has processed the picture once, whether the second had
+// no result yet at the kill or had finished already, and the picture is filed into both archives.
+TEST(RunningHotFolderProcess, AKillInOneOfTwoFoldersOnASharedSourceLosesThePictureForNeither)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    if (SqvKilledRun::isChild())
+        return runSharedSourceChild(qEnvironmentVariable("QV_KILLED_JOB_VARIANT") == "second finished first");
+    for (const QString variant : {"second without result", "second finished first"}) {
+        SCOPED_TRACE(variant.toStdString());
+        const bool secondFinishedFirst = variant == "second finished first";
+        SqvHotFolderDirs dirs;
+        const SqvHotFolderGeneralAttributes firstGeneral = dirs.general("SharedA");
+        const SqvHotFolderGeneralAttributes secondGeneral = secondOnSharedSource(firstGeneral);
+        const QString source = dirs.source + "/shared.tif";
+        ASSERT_TRUE(makeTiff(source, "teal", "320x200"));
+        const QByteArray original = readAll(source);
+        ASSERT_TRUE(SqvKilledRun::run(dirs.root.path(), 0, 0, SIGKILL, variant));
+        ASSERT_EQ(filesIn(dirs.destination), QStringList {"shared.tif"});
+        ASSERT_EQ(filesIn(secondGeneral.destinationFolder).size(), secondFinishedFirst ? 1 : 0);
+        ASSERT_EQ(readAll(source), original);
+
+        // the program's start runs the folders of the last run one after the other
+        CqvHotFolderOptions::instance().setActiveHotFolderList({"SharedA", "SharedB"});
+        SqvRunningFolder first(firstGeneral, tiffOutput(8));
+        SqvRunningFolder second(secondGeneral, tiffOutput(8));
+        first.folder->setActive(true, false);
+        second.folder->setActive(true, false);
+        ASSERT_TRUE(first.waitForFinished(1));
+        if (!secondFinishedFirst) ASSERT_TRUE(second.waitForFinished(1));
+        ASSERT_TRUE(waitFor([&] { return !first.folder->isBusy() && !second.folder->isBusy() && !QFileInfo::exists(source); },
+            NqvTestEnv::kPatienceMs));
+        // a second job of either folder would have been queued by a scan
+        processEventsFor(50);
+        EXPECT_EQ(first.finished.size(), 1);
+        EXPECT_EQ(second.finished.size(), secondFinishedFirst ? 0 : 1);
+        EXPECT_EQ(first.folder->pendingCount() + second.folder->pendingCount(), 0);
+        for (const CqvRunningHotFolderProcess* job : first.finished + second.finished)
+            EXPECT_EQ(job->state(), EqvHotFolderProcessState_OK);
+        // one result and one filed original in each folder's own folders, none in the source
+        EXPECT_EQ(filesIn(dirs.destination), QStringList {"shared.tif"});
+        EXPECT_EQ(filesIn(secondGeneral.destinationFolder), QStringList {"shared.tif"});
+        EXPECT_EQ(filesIn(dirs.archive), QStringList {"shared.tif"});
+        EXPECT_EQ(filesIn(secondGeneral.archiveFolder), QStringList {"shared.tif"});
+        EXPECT_EQ(readAll(dirs.archive + "/shared.tif"), original);
+        EXPECT_EQ(readAll(secondGeneral.archiveFolder + "/shared.tif"), original);
+        EXPECT_TRUE(filesIn(dirs.source).isEmpty());
+        EXPECT_TRUE(SqvHotFolderJobNote::notesOf("SharedA").isEmpty());
+        EXPECT_TRUE(SqvHotFolderJobNote::notesOf("SharedB").isEmpty());
+    }
+    CqvHotFolderOptions::instance().setActiveHotFolderList({});
 }

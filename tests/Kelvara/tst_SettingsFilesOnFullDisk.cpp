@@ -10,7 +10,9 @@
 #include "Control/qvControlId.h"
 #include "Control/qvProcessParameters.h"
 #include "Control/qvXmlProcessingSettings.h"
+#include "Dialog/qvDisclaimer.h"
 #include "Dialog/qvGuiHelpers.h"
+#include "Dialog/qvPreferenceFileRemover.h"
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvKelvaraSystem.h"
 #include "Kelvara/qvMainHotFolderInterface.h"
@@ -18,9 +20,11 @@
 #include "Kelvara/qvXMLHotFolder.h"
 #include "Masks/qvMaskList.h"
 #include "Masks/qvMaskPolygon.h"
+#include "Online/qvSoftwareUpdateChecker.h"
 #include "Online/qvWebServiceAccount.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "Paginor/RulerSettingsDialog.h"
 #include "qvFullDisk.h"
 #include "qvKelvaraFixtures.h"
 #include "qvTestEnv.h"
@@ -28,9 +32,11 @@
 #include "qvTestProcessLists.h"
 
 #include <QtCore/QDirIterator>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QSpinBox>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -89,7 +95,15 @@ struct SqvSaver
     bool callerTells = false;
     // Run between the two saves, while the disk still has room.
     std::function<void()> beforeFullDisk = {};
+    // The call returns nothing: only the user hears of the failure.
+    bool returnsStatus = true;
 };
+
+// The Qt settings store of the program (the .conf file) and the earlier program's one.
+QSettings applicationSettings(const QString& application = QCoreApplication::applicationName())
+{
+    return QSettings(QCoreApplication::organizationName(), application);
+}
 
 CqvFilterOptions& filterOptions()
 {
@@ -171,6 +185,39 @@ TEST(SettingsFilesOnFullDisk, everySaveKeepsTheOldFilesAndTellsTheUser)
             false,
             [&profiles] { NqvTestEnv::writeFile(profiles + QStringLiteral("/sRGB IEC61966-2.1.icc"), QByteArray()); }},
         {"colour server autostart entry", [](int) { return NqvSystem::setAutostart(true); }, true},
+        // Qt's settings files: Qt keeps the old file on a failed write and says so only when asked
+        {"update check interval", [](int round) {
+             CqvSoftwareUpdateChecker checker(QString(), QLocale::c(), 0);
+             checker.setAutoUpdateInterval(round);
+             return true;
+         },
+            false, {}, false},
+        // the agreement is stored again between the saves, so that the one that fails has to
+        // remove it
+        {"update agreement withdrawn", [](int) {
+             CqvDisclaimer::resetAgreement();
+             return true;
+         },
+            false, [] { applicationSettings().setValue(QStringLiteral("updateAgreement"), true); }, false},
+        {"settings reset to their defaults", [](int) {
+             resetQtSettings();
+             return true;
+         },
+            false,
+            [] {
+                applicationSettings().setValue(QStringLiteral("windowState"), QByteArray("state"));
+                applicationSettings(QStringLiteral("Velmora8")).setValue(QStringLiteral("introVideoShown"), true);
+            },
+            false},
+        {"page ruler settings", [](int round) {
+             paginor::RulerSettingsDialog dialog;
+             QSpinBox* subdivisions = dialog.findChild<QSpinBox*>();
+             if (!subdivisions) return false;
+             subdivisions->setValue(1 + round);
+             dialog.accept();
+             return true;
+         },
+            false, {}, false},
     };
 
     qvDebug("SettingsFilesOnFullDisk : the log is open before the disk fills");
@@ -206,12 +253,15 @@ TEST(SettingsFilesOnFullDisk, everySaveKeepsTheOldFilesAndTellsTheUser)
             EXPECT_FALSE(ok);
             continue;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!told.mPaths.isEmpty(), NqvTestEnv::kPatienceMs);
+        if (!QTest::qWaitFor([&] { return !told.mPaths.isEmpty(); }, NqvTestEnv::kPatienceMs)) {
+            ADD_FAILURE() << "the user was not told";
+            continue;
+        }
         QCoreApplication::processEvents();
         // told of the very files that were not replaced, each of them
         for (const QString& path : told.mPaths) EXPECT_TRUE(kept.count(path)) << path.toStdString();
         for (const QString& path : written) EXPECT_TRUE(told.mPaths.contains(path)) << path.toStdString();
-        EXPECT_FALSE(ok);
+        if (saver.returnsStatus) EXPECT_FALSE(ok);
     }
     CqvSingleton<CqvMaskList>::instance().clear();
 }
@@ -232,7 +282,7 @@ TEST(SettingsFilesOnFullDisk, theColourServerTellsTheUserInItsWindow)
     }
     EXPECT_EQ(NqvTestEnv::readFile(CqvHotFolderOptions::filePath()), old);
     QMessageBox* box = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((box = interface->mainWindow()->findChild<QMessageBox*>()) != nullptr, NqvTestEnv::kPatienceMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (box = interface->mainWindow()->findChild<QMessageBox*>()) != nullptr; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(box->text(), QStringLiteral("The settings could not be saved."));
     EXPECT_TRUE(box->informativeText().contains(QDir::toNativeSeparators(CqvHotFolderOptions::filePath()) + QStringLiteral(": File too large")))
         << box->informativeText().toStdString();
@@ -263,7 +313,7 @@ TEST(SettingsFilesOnFullDisk, theScanningProgramTellsTheUserInAMessageBox)
             if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) boxes << box;
         return boxes;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(!openBoxes().isEmpty(), NqvTestEnv::kPatienceMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !openBoxes().isEmpty(); }, NqvTestEnv::kPatienceMs));
     QCoreApplication::processEvents();
     const QList<QMessageBox*> boxes = openBoxes();
     ASSERT_EQ(boxes.size(), 1);
