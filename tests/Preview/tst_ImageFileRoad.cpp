@@ -225,7 +225,9 @@ TEST_F(ImageFileRoad, aSingleFinalScanKeepsTheWidgetsBitmapOutOfPrescansUntilItE
     front()->setDirectory(mDir.path());
     CqvPreviewUI* ui = mManager->getPreviewUI();
     const int finishedBefore = ui->jobsFinishedCount();
-    mManager->slotProcess(ui->getScanAction(CqvPreviewUI::kScanActive));
+    // Process, as the window's button runs it for image files.
+    options().setIsValidFileName(true);
+    mManager->slotProcessVarnel(ui->getScanAction(CqvPreviewUI::kScanActive));
     ASSERT_NE(mManager->getProcessManager(), nullptr);
     EXPECT_TRUE(area.isWidgetImageFileBypass()) << "the running scan leaves the widget serving prescans";
     ASSERT_TRUE(waitUntil([&] {

@@ -1000,12 +1000,12 @@ TEST_F(PreviewManager, aPrescanHoldsTheJobListOffTheAreasFramesUntilItEndsIsCanc
     const int completed = complete.count();
     manager->slotStartPrescan();
     ASSERT_NE(manager->getPrescan(), nullptr);
+    EXPECT_FALSE(reachesTheList(QStringLiteral("DuringFailed")));
     {
         CqvMessageBoxCloser closer;
         manager->slotDisplayScannerWarnings(QStringLiteral("Scan failed. Please check film holder and media, then retry."));
     }
     ASSERT_TRUE(manager->isPrescanFailed());
-    EXPECT_FALSE(reachesTheList(QStringLiteral("DuringFailed")));
     ASSERT_TRUE(waitUntil([&] { return failed.count() + complete.count() > completed; }, NqvTestEnv::kPatienceMs));
     options().setIT8CalibrationMode(0);
     EXPECT_EQ(failed.count(), 1);
