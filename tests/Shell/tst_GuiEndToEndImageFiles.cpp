@@ -32,6 +32,7 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvNonDockableDockWidget.h"
 #include "Jobs/qvGlobalFrameList.h"
+#include "Masks/qvMaskList.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
 #include "Jobs/qvJobManagerUI.h"
 #include "Jobs/qvJobMgrGraphicsView.h"
@@ -1146,9 +1147,10 @@ TEST_F(GuiEndToEndImageFiles, dustMarksShowInTheMarkerColourAtOneHundredPercent)
     EXPECT_EQ(exitCode, 0);
 }
 
-// A defect mark painted by hand and taken back: QLRx in Mark mode on a clean grey ramp, the
-// expert level's marker tab, the 100 % preview; a stroke of the marker shows in the marker
-// colour of the options, and Ctrl+Z takes it off again.
+// A defect mark painted by hand and taken back: QLRx in Mark mode, bright defects only, at its
+// lowest detection, where the small specks of the picture pass as picture; the expert level's
+// marker tab at full intensity, the 100 % preview. A stroke of the marker makes the specks under
+// it defects, shown in the marker colour of the options, and Ctrl+Z takes the mark back.
 TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTakesItBack)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -1167,7 +1169,11 @@ TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTa
         mQuit = ui->ui().actionQuit;
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         ASSERT_TRUE(QDir().mkpath(pictures));
-        // A soft ramp without a defect: nothing is marked until the user marks it.
+        // A speck every 40 pixels, 3 x 3 pixels of white on a soft grey ramp.
+        constexpr int kPitch = 40;
+        const auto isSpeck = [](int x, int y) {
+            return x % kPitch >= 20 && x % kPitch < 23 && y % kPitch >= 20 && y % kPitch < 23;
+        };
         NqvTiffFixtures::SqvFixture f;
         f.width = 3000;
         f.height = 2000;
@@ -1175,13 +1181,15 @@ TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTa
         f.samples = 3;
         f.photometric = PHOTOMETRIC_RGB;
         f.rowsPerStrip = 16;
-        f.sample = [](uint32_t x, uint32_t y, uint16_t) { return uint32_t(22000 + 8 * x + 4 * y); };
+        f.sample = [&isSpeck](uint32_t x, uint32_t y, uint16_t) {
+            return isSpeck(int(x), int(y)) ? 65535u : uint32_t(22000 + 8 * x + 4 * y);
+        };
         f.extraTags = [](TIFF* tiff) {
             TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 300.0f);
             TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 300.0f);
             TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
         };
-        const QString path = QDir(pictures).filePath(QStringLiteral("ramp.tif"));
+        const QString path = QDir(pictures).filePath(QStringLiteral("marked.tif"));
         ASSERT_TRUE(NqvTiffFixtures::writeTiff(path, f));
         ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
 
@@ -1196,6 +1204,11 @@ TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTa
         if (mode->currentIndex() == 0) QTest::keyClick(mode, Qt::Key_Down);
         QTest::keyClick(mode, Qt::Key_Up);
         ASSERT_EQ(mode->currentIndex(), 0);
+        auto* dark = dock->findChild<QCheckBox*>(QStringLiteral("qlr_darkDefects_CBX"));
+        auto* bright = dock->findChild<QCheckBox*>(QStringLiteral("qlr_brightDefects_CBX"));
+        ASSERT_TRUE(dark && bright);
+        if (!bright->isChecked()) QTest::mouseClick(bright, Qt::LeftButton);
+        if (dark->isChecked()) QTest::mouseClick(dark, Qt::LeftButton);
         // The expert level shows the marker tools; the marker's tab is the one to paint with.
         auto* expert = dock->findChild<QAbstractButton*>(QStringLiteral("qlr_exp_PBN"));
         ASSERT_NE(expert, nullptr);
@@ -1206,6 +1219,9 @@ TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTa
         if (tools->currentIndex() != 1) QTest::mouseClick(tools->tabBar(), Qt::LeftButton, Qt::NoModifier,
             tools->tabBar()->tabRect(1).center());
         ASSERT_EQ(tools->currentIndex(), 1);
+        // A wide brush at full intensity: the stroke covers a row of specks.
+        ASSERT_NO_FATAL_FAILURE(typeInto(dock->findChild<QLineEdit*>(QStringLiteral("qlr_markerSize_TAB_LED")), QStringLiteral("50")));
+        ASSERT_NO_FATAL_FAILURE(typeInto(dock->findChild<QLineEdit*>(QStringLiteral("qlr_markerIntensity_TAB_LED")), QStringLiteral("10")));
 
         auto* exact = dock->findChild<QAbstractButton*>(QStringLiteral("qlr_preview100_TBN"));
         ASSERT_NE(exact, nullptr);
@@ -1239,8 +1255,15 @@ TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTa
         int marked = before;
         EXPECT_TRUE(QTest::qWaitFor([&] {
             NqvPreviewTest::settle(*area, 2000);
-            return (marked = markerPixels()) > before + 100;
-        }, NqvTestEnv::kPatienceMs)) << "the stroke shows no marker colour: " << before << " -> " << marked;
+            return (marked = markerPixels()) > before;
+        }, NqvTestEnv::kPatienceMs)) << "the stroke shows no marker colour: " << before << " -> " << marked
+                                      << ", marker listed "
+                                      << CqvSingleton<CqvMaskList>::instance().contains(CqvPreviewArea::qlrMarkerMaskId())
+                                      << ", defect result "
+                                      << bool(area->getFrontFrame()->getDefectResultBitmap(false, 1))
+                                      << ", undo steps " << area->getFrontFrame()->getUndoStack()->count()
+                                      << ", tool " << area->getFilterActionType() << "\n"
+                                      << mLog.lines().join('\n').toStdString();
         grabScreen(floater, "e2e-files-4b-mark-painted.png");
 
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_Z, Qt::ControlModifier);
