@@ -1247,7 +1247,7 @@ TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTa
             return count;
         };
         const int before = markerPixels();
-        grabScreen(floater, "e2e-files-4a-mark-before.png");
+        grabScreen(floater, "e2e-files-3f-mark-before.png");
 
         const QSize size = previewWidget->size();
         const auto at = [&](double x, double y) { return QPoint(int(size.width() * x), int(size.height() * y)); };
@@ -1264,14 +1264,14 @@ TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTa
                                       << ", undo steps " << area->getFrontFrame()->getUndoStack()->count()
                                       << ", tool " << area->getFilterActionType() << "\n"
                                       << mLog.lines().join('\n').toStdString();
-        grabScreen(floater, "e2e-files-4b-mark-painted.png");
+        grabScreen(floater, "e2e-files-3g-mark-painted.png");
 
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] {
             NqvPreviewTest::settle(*area, 2000);
             return (marked = markerPixels()) <= before;
         }, NqvTestEnv::kPatienceMs)) << "Ctrl+Z left the mark: " << before << " -> " << marked;
-        grabScreen(floater, "e2e-files-4c-mark-undone.png");
+        grabScreen(floater, "e2e-files-3h-mark-undone.png");
     };
     gPreviousHandler = qInstallMessageHandler(recordQtWarning);
     const int exitCode = runProgramThrough(use, mQuit);
