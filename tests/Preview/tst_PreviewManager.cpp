@@ -1013,6 +1013,36 @@ TEST_F(PreviewManager, aPrescanHoldsTheJobListOffTheAreasFramesUntilItEndsIsCanc
     frameList().clear(true);
 }
 
+// In a multi-image run with a further source queued, a cancelled prescan still gives the area's
+// frames back to the job list; the next source's own prescan holds them off again.
+TEST_F(PreviewManager, aCancelledPrescanInAListRunFreesTheJobListAsItMovesOn)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    options().setMultiImageScanner(true);
+    frameList().clear(true);
+    frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
+    frameList().addScanPositionSource(1, namedFrame(QStringLiteral("P1")), nullptr, 0, false);
+    frameList().setCurrentSource(0, true);
+    manager->slotStartPrescan();
+    ASSERT_NE(manager->getPrescan(), nullptr);
+    manager->setTransferRunning(true);
+    manager->transferQueue() = QList<int> {0, 1};
+    ASSERT_TRUE(frameList().sourceSwitchInProgress());
+
+    manager->slotCancelPrescan();
+    const int current = frameList().currentSourceIndex();
+    area.addScanFrame(namedFrame(QStringLiteral("AfterCancel")), true);
+    QStringList listed;
+    for (const CqvScanFrame* frame : frameList().currentSourceFrames()) listed << frame->getName();
+    EXPECT_TRUE(listed.contains(QStringLiteral("AfterCancel"))) << "source " << current << ": " << listed.join(' ').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !manager->getPrescan(); }, NqvTestEnv::kPatienceMs));
+    manager->setTransferRunning(false);
+    manager->transferQueue().clear();
+    options().setMultiImageScanner(false);
+    frameList().clear(true);
+}
+
 TEST_F(PreviewManager, aPendingFullResolutionRegionTurnsThePrescanIntoOneOfTheFrontFrame)
 {
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
