@@ -110,6 +110,9 @@ void CqvPreviewArea::init()
         mPreview100DraggingTimer = new QTimer(this);
         mPreview100DraggingTimer->setSingleShot(true);
         mPreview100DraggingTimer->setInterval(500);
+        // Space starts a drag of the 100 % preview; the drag ends once the timer runs out
+        // with the mouse button up.
+        connect(mPreview100DraggingTimer, &QTimer::timeout, this, &CqvPreviewArea::slotPreview100DraggingTimerFinished);
         mCollectThread = new CqvCollectBitmapThread(this);
         connect(mCollectThread, &CqvCollectBitmapThread::signalCollectionFinished, this,
             &CqvPreviewArea::slotCollectionBitmapFinished, Qt::QueuedConnection);

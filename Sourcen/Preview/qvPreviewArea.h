@@ -559,7 +559,11 @@ public:
     void updateDisplayImage(const CqvRect& rect, bool a, bool b);
     void updateDisplayImageAll(bool a);
     QImage getMonitorImageCopy() const;
-    void refreshBitmapBlock();
+    // signalInBitmapBlockChanged over the whole preview bitmap; a negative size gives a
+    // negative origin and no extent.
+    void emitInBitmapBlockChangedAll();
+    // The preview manager's name for the same announcement.
+    void refreshBitmapBlock() { emitInBitmapBlockChangedAll(); }
     // The redraw: a copy of the display image with every overlay becomes the widget's pixmap.
     void drawScanFrames(bool a, bool b);
     void drawOverlays(QImage& image);

@@ -135,7 +135,7 @@ QImage CqvPreviewArea::getMonitorImageCopy() const
     return mImages[0].copy();
 }
 
-void CqvPreviewArea::refreshBitmapBlock()
+void CqvPreviewArea::emitInBitmapBlockChangedAll()
 {
     emit signalInBitmapBlockChanged(wholeBitmapRect(mInBitmapSize));
 }

@@ -1,6 +1,8 @@
 #include "Base/qvLogFile.h"
+#include "Base/qvSingleton.h"
 #include "Control/qvPrescan.h"
 #include "Image/qvPixelT.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
@@ -68,6 +70,10 @@ void CqvPreviewArea::initBitmap(bool wantWhitePreview)
 void CqvPreviewArea::prescanStarted(int prescanFactor, const QSize& prescanSize)
 {
     mPrescanRunning = true;
+    // While a source of the job list is prescanned, the frames the area shows on the way are
+    // not its jobs; the manager's continuation ends this once no further source is queued.
+    CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    if (list.sourceCount() > 0) list.setSourceSwitchInProgress(true);
     {
         QMutexLocker locker(&mRequestMutex);
         clearUpdateRequests();
@@ -327,7 +333,10 @@ void CqvPreviewArea::slotPrescanComplete()
     saveInBitmapPreview(true);
     // The manager takes the prescan's result and moves its source queue on first; a scanner
     // warning during the run turns the end into a failure.
-    bool failed = false;
+    bool failed = mPreviewManager && mPreviewManager->isPrescanFailed();
+    // A failed prescan leaves the job list taking the frames' edits again; a queued source's
+    // own prescan sets the flag anew.
+    if (failed) CqvSingleton<CqvGlobalFrameList>::instance().setSourceSwitchInProgress(false);
     if (mPreviewManager) {
         mPreviewManager->continueSourceQueue();
         mPreviewManager->prescanComplete();
@@ -356,5 +365,7 @@ void CqvPreviewArea::prescanCancelled()
         QMutexLocker locker(&mRequestMutex);
         clearUpdateRequests();
     }
+    // As after a failure: the frames' edits reach the job list again.
+    CqvSingleton<CqvGlobalFrameList>::instance().setSourceSwitchInProgress(false);
     slotPrescanComplete();
 }

@@ -115,7 +115,7 @@ bool CqvPreviewArea::loadBitmapForVisibleArea(bool cacheFirst)
     if (loadStoredPreview()) return true;
     if (fillVisibleAreaFromHiRes(true)) {
         if (!isDeepstackPreview()) return true;
-        refreshBitmapBlock();
+        emitInBitmapBlockChangedAll();
         return false;
     }
     if (loadVisibleAreaFromCache(false)) mInBitmapFromStore = true;

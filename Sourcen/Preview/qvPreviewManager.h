@@ -291,6 +291,11 @@ public:
     void startProcessing(int mode);
     SqvProcessParameters createParams(const CqvScanFrame* frame);
     bool processScanFrame(const CqvScanFrame* scanFrame, bool batch, bool replaceQueued);
+    // The single final scan of the front frame; while it runs the preview area keeps the
+    // widget's bitmap of the file out of any prescan (the widget image-file bypass).
+    bool processSingleFinalScan();
+    // The end of a single final scan lifts the bypass; a same-file batch keeps it to its end.
+    void slotEndFinalScanBypass();
     bool processParams(const SqvProcessParameters& parameters, const CqvScanFrame* frame, bool batch,
         bool replaceQueued);
     bool isFrameWithinScanLimit(const CqvScanFrame* frame) const;

@@ -193,8 +193,7 @@ void CqvPreviewManager::startVarnelProcessing(int mode)
     }
     if (mPreviewUI) mPreviewUI->setProcessingState(1);
     options().setRunImageCount(1);
-    if (!processScanFrame(mPreviewArea.getFrontFrame(), false, true) && mPreviewUI)
-        mPreviewUI->setProcessingState(0);
+    if (!processSingleFinalScan() && mPreviewUI) mPreviewUI->setProcessingState(0);
 }
 
 void CqvPreviewManager::slotProcessSameFileBatch()

@@ -392,6 +392,12 @@ void CqvPreviewManager::slotComputeRoughscan()
 
 void CqvPreviewManager::continueSourceQueue()
 {
+    // The prescan held the job list off the area's frames; only the prescan of a further
+    // queued source keeps it so, else the list takes the frames' edits again before the run
+    // gives the area the source's own frames.
+    const bool nextSourceFollows = mTransferRunning && !NqvSystem::isImageFileMode() && mTransferQueue.size() > 1
+        && options().getMultiImageScanner();
+    if (!nextSourceFollows) globalFrameList().setSourceSwitchInProgress(false);
     if (!mTransferRunning) return;
     if (NqvSystem::isImageFileMode()) {
         // The opened file's prescan is through: the area takes the file's frames.

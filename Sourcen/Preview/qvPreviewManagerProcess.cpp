@@ -337,10 +337,23 @@ void CqvPreviewManager::startProcessing(int mode)
         o.setRunImageCount(1);
         const int savedIndex = o.getCurrentImageIndex();
         o.setCurrentImageIndex(mStartImageIndex);
-        queued = processScanFrame(mPreviewArea.getFrontFrame(), false, true);
+        queued = processSingleFinalScan();
         o.setCurrentImageIndex(savedIndex);
     }
     if (!queued && mPreviewUI) mPreviewUI->setProcessingState(0);
+}
+
+bool CqvPreviewManager::processSingleFinalScan()
+{
+    mPreviewArea.setWidgetImageFileBypass(true);
+    const bool queued = processScanFrame(mPreviewArea.getFrontFrame(), false, true);
+    if (!queued) slotEndFinalScanBypass();
+    return queued;
+}
+
+void CqvPreviewManager::slotEndFinalScanBypass()
+{
+    if (!mSameFileBatchConnected) mPreviewArea.setWidgetImageFileBypass(false);
 }
 
 bool CqvPreviewManager::processScanFrame(const CqvScanFrame* const scanFrame, const bool batch, const bool replaceQueued)
@@ -373,6 +386,8 @@ bool CqvPreviewManager::processParams(
         connect(m, &CqvProcessManager::signalObsoleteEntry, ui, &CqvPreviewUI::slotUnsetProcess);
         connect(m, &CqvProcessManager::signalJobsFinished, ui, &CqvPreviewUI::slotJobsFinished);
         connect(m, &CqvProcessManager::signalJobsFinished, this, &CqvPreviewManager::slotAllowRoughscan);
+        connect(m, &CqvProcessManager::signalJobsFinished, this, &CqvPreviewManager::slotEndFinalScanBypass);
+        connect(m, &CqvProcessManager::signalProcessCanceled, this, &CqvPreviewManager::slotEndFinalScanBypass);
         connect(m, &CqvProcessManager::signalSavingNotFinished, ui, &CqvPreviewUI::slotSavingNotFinished);
         connect(m, &CqvProcessManager::signalSavingFinished, ui, &CqvPreviewUI::slotSavingFinished);
         connect(m, &CqvProcessManager::signalBatchProcessSavingCanceled, ui,
@@ -384,6 +399,7 @@ bool CqvPreviewManager::processParams(
         connect(status, &CqvStatusWidget::signalCancelAll, ui, &CqvPreviewUI::slotJobsFinished);
         connect(status, &CqvStatusWidget::signalCancelAll, m, &CqvProcessManager::slotRemoveAllProcesses);
         connect(status, &CqvStatusWidget::signalCancelAll, ui, &CqvPreviewUI::slotProcessingFinished);
+        connect(status, &CqvStatusWidget::signalCancelAll, this, &CqvPreviewManager::slotEndFinalScanBypass);
         connect(m, &CqvProcessManager::signalProcessingPaused, this, &CqvPreviewManager::slotProcessingPaused);
         connect(m, &CqvProcessManager::signalBitmapDataWithoutScanningAvailable, ui,
             &CqvPreviewUI::slotBitmapDataWithoutScanningAvailable);

@@ -213,6 +213,32 @@ TEST_F(ImageFileRoad, anUneditedFileIsShownAndScannedAsItIsAndAnEditStaysWithIts
     for (int c = 0; c < 3; ++c) EXPECT_GT(edited[size_t(c)], original[size_t(c)] + 5.0) << "the curve is in a's scan, channel " << c;
 }
 
+// A single final scan reads its file itself: while it runs the preview area takes no bitmap
+// from the widget for a prescan, and once it is through the widget may serve again.
+TEST_F(ImageFileRoad, aSingleFinalScanKeepsTheWidgetsBitmapOutOfPrescansUntilItEnds)
+{
+    if (!inFreshProcess()) return;
+    const QString source = writePhoto(mDir.filePath(QStringLiteral("single.tif")), SqvPhoto());
+    ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({source}));
+    CqvPreviewArea& area = mManager->getPreviewArea();
+    ASSERT_FALSE(area.isWidgetImageFileBypass());
+    front()->setDirectory(mDir.path());
+    CqvPreviewUI* ui = mManager->getPreviewUI();
+    const int finishedBefore = ui->jobsFinishedCount();
+    // Process, as the window's button runs it for image files.
+    options().setIsValidFileName(true);
+    mManager->slotProcessVarnel(ui->getScanAction(CqvPreviewUI::kScanActive));
+    ASSERT_NE(mManager->getProcessManager(), nullptr);
+    EXPECT_TRUE(area.isWidgetImageFileBypass()) << "the running scan leaves the widget serving prescans";
+    ASSERT_TRUE(waitUntil([&] {
+        if (ui->jobsFinishedCount() <= finishedBefore) return false;
+        for (CqvProcess* process : mManager->getProcessManager()->getProcesses())
+            if (!process->isSavingDone()) return false;
+        return true;
+    }, NqvTestEnv::kPatienceMs));
+    EXPECT_FALSE(area.isWidgetImageFileBypass()) << "the finished scan still keeps the widget out";
+}
+
 TEST_F(ImageFileRoad, theDefaultOutputFolderIsThePicturesFolderThatProcessTakes)
 {
     // A user's first frame goes to the pictures folder, as the Path field shows it and the

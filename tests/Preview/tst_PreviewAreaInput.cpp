@@ -6,9 +6,11 @@
 #include "Preview/qvPreviewMouseTracker.h"
 #include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
+#include "qvTestEnv.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QUndoStack>
 
 namespace {
@@ -184,8 +186,9 @@ TEST_F(PreviewAreaInput, markErasingLastsWhileAltIsHeldWithTheEraser)
     EXPECT_EQ(area.getCursorKind(), 41);
 }
 
-// Space pans the 100 % preview: the cursor shows the hand and a press starts no frame action.
-TEST_F(PreviewAreaInput, spaceOverThe100PercentPreviewStartsPanning)
+// Space pans the 100 % preview: the cursor shows the hand and a press starts no frame action;
+// once the pan's timer runs out with the button up, the pan is over.
+TEST_F(PreviewAreaInput, spaceOverThe100PercentPreviewStartsPanningUntilItsTimerRunsOut)
 {
     addFrame(CqvRotatedRectD(0.3, 0.3, 0.7, 0.7, 0.0));
     area.keyPressed(Qt::Key_Space, Qt::NoModifier);
@@ -198,6 +201,9 @@ TEST_F(PreviewAreaInput, spaceOverThe100PercentPreviewStartsPanning)
     const CqvRotatedRectD before = area.getFrontFrame()->getAreaInches();
     drag(at(0.5, 0.5), at(0.6, 0.6));
     EXPECT_EQ(area.getFrontFrame()->getAreaInches(), before);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !area.getPreview100DraggingTimer()->isActive(); }, NqvTestEnv::kPatienceMs));
+    area.mouseMoved(CqvPointD(0.5, 0.5), Qt::NoModifier);
+    EXPECT_NE(area.getCursorKind(), 5) << "the pan outlasted its timer";
 }
 
 // A press on another frame makes it the front frame and the same drag moves it; new frames

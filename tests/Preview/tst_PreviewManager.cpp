@@ -811,8 +811,13 @@ TEST_F(PreviewManager, theEndOfAPrescanInATransferRunMovesOnToTheNextSource)
     frameList().setCurrentSource(0, true);
     showSourcePrescanOfRunningTransfer(*manager);
     manager->transferQueue() = QList<int> {0, 1};
+    // The prescan of the first source held the list off the area's frames; the next queued
+    // source's keeps it so.
+    frameList().setSourceSwitchInProgress(true);
 
     manager->continueSourceQueue();
+    EXPECT_TRUE(frameList().sourceSwitchInProgress()) << "the run's next source was freed to take the area's frames";
+    frameList().setSourceSwitchInProgress(false);
     EXPECT_TRUE(frameList().sourceInfo(0)->bitmap) << "the finished source keeps its preview";
     EXPECT_EQ(manager->transferQueue(), QList<int> {1});
     EXPECT_EQ(frameList().currentSourceIndex(), 1);
@@ -956,6 +961,86 @@ TEST_F(PreviewManager, scannerWarningsShowTheirTextAndAFailedIt8PrescanEndsAsAnE
     manager->slotStartPrescan();
     EXPECT_FALSE(manager->isPrescanFailed());
     ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+}
+
+// While a prescan runs with sources in the job list, a frame that comes to the area on the way
+// is no job of the source; once the prescan has ended, been cancelled or failed, frames reach
+// the list again.
+TEST_F(PreviewManager, aPrescanHoldsTheJobListOffTheAreasFramesUntilItEndsIsCancelledOrFails)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    frameList().clear(true);
+    frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
+    frameList().setCurrentSource(0, true);
+    const auto reachesTheList = [&](const QString& name) {
+        area.addScanFrame(namedFrame(name), true);
+        for (const CqvScanFrame* frame : frameList().currentSourceFrames())
+            if (frame && frame->getName() == name) return true;
+        return false;
+    };
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    QSignalSpy failed(&area, &CqvPreviewArea::signalPrescanError);
+
+    manager->slotStartPrescan();
+    ASSERT_NE(manager->getPrescan(), nullptr);
+    EXPECT_FALSE(reachesTheList(QStringLiteral("DuringPrescan")));
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && !manager->getPrescan(); }, NqvTestEnv::kPatienceMs));
+    EXPECT_TRUE(reachesTheList(QStringLiteral("AfterPrescan")));
+
+    manager->slotStartPrescan();
+    ASSERT_NE(manager->getPrescan(), nullptr);
+    EXPECT_FALSE(reachesTheList(QStringLiteral("DuringCancelled")));
+    manager->slotCancelPrescan();
+    EXPECT_TRUE(reachesTheList(QStringLiteral("AfterCancel")));
+    ASSERT_TRUE(waitUntil([&] { return !manager->getPrescan(); }, NqvTestEnv::kPatienceMs));
+
+    // A calibration prescan that the scanner reports as failed.
+    options().setIT8CalibrationMode(3);
+    const int completed = complete.count();
+    manager->slotStartPrescan();
+    ASSERT_NE(manager->getPrescan(), nullptr);
+    EXPECT_FALSE(reachesTheList(QStringLiteral("DuringFailed")));
+    {
+        CqvMessageBoxCloser closer;
+        manager->slotDisplayScannerWarnings(QStringLiteral("Scan failed. Please check film holder and media, then retry."));
+    }
+    ASSERT_TRUE(manager->isPrescanFailed());
+    ASSERT_TRUE(waitUntil([&] { return failed.count() + complete.count() > completed; }, NqvTestEnv::kPatienceMs));
+    options().setIT8CalibrationMode(0);
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_TRUE(reachesTheList(QStringLiteral("AfterFailure")));
+    frameList().clear(true);
+}
+
+// In a multi-image run with a further source queued, a cancelled prescan still gives the area's
+// frames back to the job list; the next source's own prescan holds them off again.
+TEST_F(PreviewManager, aCancelledPrescanInAListRunFreesTheJobListAsItMovesOn)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    options().setMultiImageScanner(true);
+    frameList().clear(true);
+    frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
+    frameList().addScanPositionSource(1, namedFrame(QStringLiteral("P1")), nullptr, 0, false);
+    frameList().setCurrentSource(0, true);
+    manager->slotStartPrescan();
+    ASSERT_NE(manager->getPrescan(), nullptr);
+    manager->setTransferRunning(true);
+    manager->transferQueue() = QList<int> {0, 1};
+    ASSERT_TRUE(frameList().sourceSwitchInProgress());
+
+    manager->slotCancelPrescan();
+    const int current = frameList().currentSourceIndex();
+    area.addScanFrame(namedFrame(QStringLiteral("AfterCancel")), true);
+    QStringList listed;
+    for (const CqvScanFrame* frame : frameList().currentSourceFrames()) listed << frame->getName();
+    EXPECT_TRUE(listed.contains(QStringLiteral("AfterCancel"))) << "source " << current << ": " << listed.join(' ').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !manager->getPrescan(); }, NqvTestEnv::kPatienceMs));
+    manager->setTransferRunning(false);
+    manager->transferQueue().clear();
+    options().setMultiImageScanner(false);
+    frameList().clear(true);
 }
 
 TEST_F(PreviewManager, aPendingFullResolutionRegionTurnsThePrescanIntoOneOfTheFrontFrame)

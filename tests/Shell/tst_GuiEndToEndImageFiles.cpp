@@ -32,6 +32,7 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvNonDockableDockWidget.h"
 #include "Jobs/qvGlobalFrameList.h"
+#include "Masks/qvMaskList.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
 #include "Jobs/qvJobManagerUI.h"
 #include "Jobs/qvJobMgrGraphicsView.h"
@@ -73,6 +74,8 @@
 #include <QtCore/QMap>
 #include <QtCore/QSet>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 
@@ -1137,6 +1140,138 @@ TEST_F(GuiEndToEndImageFiles, dustMarksShowInTheMarkerColourAtOneHundredPercent)
         for (const QString& line : mLog.lines())
             if (line.contains(QLatin1String("Error"))) errors << line;
         EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    };
+    gPreviousHandler = qInstallMessageHandler(recordQtWarning);
+    const int exitCode = runProgramThrough(use, mQuit);
+    qInstallMessageHandler(gPreviousHandler);
+    EXPECT_EQ(exitCode, 0);
+}
+
+// A defect mark painted by hand and taken back: QLRx in Mark mode, bright defects only, at its
+// lowest detection, where the small specks of the picture pass as picture; the expert level's
+// marker tab at full intensity, the 100 % preview. A stroke of the marker makes the specks under
+// it defects, shown in the marker colour of the options, and Ctrl+Z takes the mark back.
+TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTakesItBack)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const auto use = [&](CqvMainFloater* floater) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
+        CqvPreviewWidget* previewWidget = waitForDocumentPreview();
+        ASSERT_NE(previewWidget, nullptr);
+        CqvPreviewArea* area = previewWidget->getPreviewArea();
+        mProgram = area->getPreviewManager();
+        ASSERT_NE(mProgram, nullptr);
+        CqvPreviewUI* ui = mProgram->getPreviewUI();
+        mQuit = ui->ui().actionQuit;
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        // A speck every 40 pixels, 3 x 3 pixels of white on a soft grey ramp.
+        constexpr int kPitch = 40;
+        const auto isSpeck = [](int x, int y) {
+            return x % kPitch >= 20 && x % kPitch < 23 && y % kPitch >= 20 && y % kPitch < 23;
+        };
+        NqvTiffFixtures::SqvFixture f;
+        f.width = 3000;
+        f.height = 2000;
+        f.bits = 16;
+        f.samples = 3;
+        f.photometric = PHOTOMETRIC_RGB;
+        f.rowsPerStrip = 16;
+        f.sample = [&isSpeck](uint32_t x, uint32_t y, uint16_t) {
+            return isSpeck(int(x), int(y)) ? 65535u : uint32_t(22000 + 8 * x + 4 * y);
+        };
+        f.extraTags = [](TIFF* tiff) {
+            TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 300.0f);
+            TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 300.0f);
+            TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+        };
+        const QString path = QDir(pictures).filePath(QStringLiteral("marked.tif"));
+        ASSERT_TRUE(NqvTiffFixtures::writeTiff(path, f));
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
+
+        QApplication::setActiveWindow(floater);
+        ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionFilterQLR));
+        CqvDockWidget* dock = waitForPanel(QStringLiteral("qvQLR_1"), 0);
+        ASSERT_NE(dock, nullptr) << "QLRx opened no panel";
+        auto* mode = dock->findChild<QComboBox*>(QStringLiteral("qlr_cormode_CBB"));
+        ASSERT_NE(mode, nullptr);
+        // Mark: the first entry, chosen by the keys (through Correct, so the choice is made).
+        mode->setFocus();
+        if (mode->currentIndex() == 0) QTest::keyClick(mode, Qt::Key_Down);
+        QTest::keyClick(mode, Qt::Key_Up);
+        ASSERT_EQ(mode->currentIndex(), 0);
+        auto* dark = dock->findChild<QCheckBox*>(QStringLiteral("qlr_darkDefects_CBX"));
+        auto* bright = dock->findChild<QCheckBox*>(QStringLiteral("qlr_brightDefects_CBX"));
+        ASSERT_TRUE(dark && bright);
+        if (!bright->isChecked()) QTest::mouseClick(bright, Qt::LeftButton);
+        if (dark->isChecked()) QTest::mouseClick(dark, Qt::LeftButton);
+        // The expert level shows the marker tools; the marker's tab is the one to paint with.
+        auto* expert = dock->findChild<QAbstractButton*>(QStringLiteral("qlr_exp_PBN"));
+        ASSERT_NE(expert, nullptr);
+        if (!expert->isChecked()) QTest::mouseClick(expert, Qt::LeftButton);
+        auto* tools = dock->findChild<QTabWidget*>(QStringLiteral("qlr_expert_scratchMarker_TWD"));
+        ASSERT_NE(tools, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tools->isVisible(); }, NqvTestEnv::kPatienceMs)) << "no marker tools";
+        if (tools->currentIndex() != 1) QTest::mouseClick(tools->tabBar(), Qt::LeftButton, Qt::NoModifier,
+            tools->tabBar()->tabRect(1).center());
+        ASSERT_EQ(tools->currentIndex(), 1);
+        // A wide brush at full intensity: the stroke covers a row of specks.
+        ASSERT_NO_FATAL_FAILURE(typeInto(dock->findChild<QLineEdit*>(QStringLiteral("qlr_markerSize_TAB_LED")), QStringLiteral("50")));
+        ASSERT_NO_FATAL_FAILURE(typeInto(dock->findChild<QLineEdit*>(QStringLiteral("qlr_markerIntensity_TAB_LED")), QStringLiteral("10")));
+
+        auto* exact = dock->findChild<QAbstractButton*>(QStringLiteral("qlr_preview100_TBN"));
+        ASSERT_NE(exact, nullptr);
+        QTest::mouseClick(exact, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return area->getPreview100Area().hasArea() && !mProgram->getPrescan()
+                && std::fabs(area->getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3;
+        }, NqvTestEnv::kPatienceMs)) << "no 100 % view";
+        ASSERT_TRUE(NqvPreviewTest::settle(*area));
+        // The view's change may end the marker as it ends the clone stamp; a press on the panel
+        // takes it up again.
+        if (area->getFilterActionType() != 38) dock->slotHandleMousePressEvent();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area->getFilterActionType() == 38; }, NqvTestEnv::kPatienceMs))
+            << "the marker is not armed: " << area->getFilterActionType();
+
+        const QRgb marker = QRgb(CqvSingleton<CqvFilterOptions>::instance().getQLR_MarkColor()) & RGB_MASK;
+        const auto markerPixels = [&] {
+            const QImage shown = area->getMonitorImageCopy();
+            int count = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    if ((shown.pixel(x, y) & RGB_MASK) == marker) ++count;
+            return count;
+        };
+        const int before = markerPixels();
+        grabScreen(floater, "e2e-files-3f-mark-before.png");
+
+        const QSize size = previewWidget->size();
+        const auto at = [&](double x, double y) { return QPoint(int(size.width() * x), int(size.height() * y)); };
+        drag(previewWidget, at(0.3, 0.5), at(0.7, 0.5));
+        int marked = before;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            NqvPreviewTest::settle(*area, 2000);
+            return (marked = markerPixels()) > before;
+        }, NqvTestEnv::kPatienceMs)) << "the stroke shows no marker colour: " << before << " -> " << marked
+                                      << ", marker listed "
+                                      << CqvSingleton<CqvMaskList>::instance().contains(CqvPreviewArea::qlrMarkerMaskId())
+                                      << ", defect result "
+                                      << bool(area->getFrontFrame()->getDefectResultBitmap(false, 1))
+                                      << ", undo steps " << area->getFrontFrame()->getUndoStack()->count()
+                                      << ", tool " << area->getFilterActionType() << "\n"
+                                      << mLog.lines().join('\n').toStdString();
+        grabScreen(floater, "e2e-files-3g-mark-painted.png");
+
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            NqvPreviewTest::settle(*area, 2000);
+            return (marked = markerPixels()) <= before;
+        }, NqvTestEnv::kPatienceMs)) << "Ctrl+Z left the mark: " << before << " -> " << marked;
+        grabScreen(floater, "e2e-files-3h-mark-undone.png");
     };
     gPreviousHandler = qInstallMessageHandler(recordQtWarning);
     const int exitCode = runProgramThrough(use, mQuit);
