@@ -1011,12 +1011,8 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     // Nor a flood: no warning said more than a few times (a flood is hundreds of one line; the
     // notes of each opened picture or run stay well below the bound).
     QMap<QString, int> warnings;
-    // Not counted yet: a scan's early runs over arriving rows start the chain before its first
-    // block is the input, and each says so; a fault of its own, still open.
     for (const QString& line : mLog.lines())
-        if (line.contains(QLatin1String("Warning"), Qt::CaseInsensitive)
-            && !line.contains(QLatin1String("No input image available")))
-            ++warnings[line];
+        if (line.contains(QLatin1String("Warning"), Qt::CaseInsensitive)) ++warnings[line];
     QStringList repeated;
     for (auto it = warnings.cbegin(); it != warnings.cend(); ++it)
         if (it.value() > 20) repeated << QStringLiteral("%1 x %2").arg(it.value()).arg(it.key());
