@@ -870,8 +870,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             CqvNonDockableDockWidget* dock = jobs->getDock();
             ASSERT_NE(dock, nullptr);
             EXPECT_TRUE(dock->isFloating() && dock->isWindow());
-            EXPECT_EQ(dock->height(), 330);
-            EXPECT_TRUE(dock->width() >= 230 && dock->width() <= 300) << dock->width();
+            EXPECT_EQ(dock->size(), QSize(230, 330));
             EXPECT_GT(jobs->widgets().graphics_view->height(), CqvJobMgrGraphicsView::kRowHeight);
             CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
             // every picture opened so far: the untagged JPEG, the square, the photo, the screen
@@ -917,6 +916,9 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             return ui->getProcessingState() == 0;
         }, 90000)) << QDir(jobsFolder).entryList(QDir::Files).join(' ').toStdString();
         grabScreen(floater, "e2e-files-7-jobs-done.png");
+        // The run's bar and cancel took the status's place without widening the window.
+        if (CqvJobManagerUI* jobs = ui->getJobManagerUI())
+            EXPECT_EQ(jobs->getDock()->size(), QSize(230, 330));
         // The status counts the batch through to its last file.
         QLabel* count = nullptr;
         for (QWidget* widget : QApplication::allWidgets())
