@@ -273,6 +273,13 @@ bool CqvControl::hasWorkToDo()
     return false;
 }
 
+bool CqvControl::hasInput()
+{
+    CqvTryLocker bitmapLock(m_bitmapLock);
+    if (!bitmapLock.locked()) return true;
+    return m_bitmaps.get(CqvQString(inputName)) || m_sources.get(CqvQString(inputName));
+}
+
 bool CqvControl::executeNewRun()
 {
     clearCancelFlag();

@@ -132,6 +132,9 @@ public:
     // changed, the output is gone or a filter changed. A control busy with a run answers true
     // at once instead of waiting for the run's locks.
     bool hasWorkToDo();
+    // Whether a run would find its input (a bitmap, or a file to load it from). Answers at once:
+    // a control busy with a run counts as having one.
+    bool hasInput();
     // Runs the process list; emits signalFinished with the result.
     bool execute();
     // Whether the last run that computed anything started over a newly given input (the

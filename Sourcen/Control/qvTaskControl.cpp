@@ -87,6 +87,9 @@ bool CqvTaskControl::execute(std::string name, bool wait)
         return false;
     }
     if (!thread) return false;
+    // A run without its input has nothing to work on and only logs so: after an owner took its
+    // rows back (a prescan's end), the reports that keep coming start nothing.
+    if (!thread->getControl()->hasInput()) return false;
 
     if (thread->getControl()->hasWorkToDo()) {
         QWriteLocker lock(&m_queueLock);
@@ -130,6 +133,11 @@ void CqvTaskControl::slotThreadFinished()
         }
         if (found->second->isRunning()) {
             ++it;
+            continue;
+        }
+        // Its input went while it waited (its owner took the result and the rows back).
+        if (!found->second->getControl()->hasInput()) {
+            it = m_queue.erase(it);
             continue;
         }
         startThread(found->second);

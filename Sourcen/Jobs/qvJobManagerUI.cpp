@@ -164,6 +164,8 @@ void CqvJobManagerUI::createMainWidget()
     mMain.name_LBL->setObjectName(QStringLiteral("name_LBL"));
     mMain.name_LBL->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     mMain.name_LBL->setMinimumWidth(30);
+    // "Current Job:" and the name take two lines where one is too narrow for them.
+    mMain.name_LBL->setWordWrap(true);
     mMain.multiJob_CBX = new QComboBox(widget);
     mMain.multiJob_CBX->setObjectName(QStringLiteral("multiJob_CBX"));
     mMain.multiJob_CBX->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -224,7 +226,13 @@ void CqvJobManagerUI::createMainWidget()
     mMain.taskwardenIcon->setObjectName(QStringLiteral("taskwardenIcon"));
     mMain.taskwardenText = new QLabel(widget);
     mMain.taskwardenText->setObjectName(QStringLiteral("taskwardenText"));
-    if (mTaskwardenDisplay) mMain.taskwardenText->setMinimumWidth(30);
+    // The state's two lines wrap at their words instead of widening the tool window past its
+    // default width.
+    mMain.taskwardenText->setWordWrap(true);
+    mMain.taskwardenText->setMinimumWidth(30);
+    // All the room up to the help buttons: the fewer lines, the more entries the list shows.
+    mMain.taskwardenText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    mMain.taskwardenText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mMain.help_PBN = new CqvHelpButton(widget);
     mMain.help_PBN->setObjectName(QStringLiteral("help_PBN"));
     mMain.help_PBN->setMaximumSize(26, 26);
@@ -235,11 +243,15 @@ void CqvJobManagerUI::createMainWidget()
     mMain.movie_MBN->setMaximumSize(26, 26);
     mMain.movie_MBN->setIconSize(QSize(22, 22));
     mMain.movie_MBN->setProperty("movieKey", QStringLiteral("MovieJobManager"));
+    // Help and film one above the other: side by side they would leave the state text too
+    // narrow for its words at the default width, and each wrapped line costs the list height.
+    auto* helpColumn = new QVBoxLayout;
+    helpColumn->setSpacing(2);
+    helpColumn->addWidget(mMain.help_PBN);
+    helpColumn->addWidget(mMain.movie_MBN);
     footer->addWidget(mMain.taskwardenIcon);
     footer->addWidget(mMain.taskwardenText);
-    footer->addItem(new QSpacerItem(2, 22, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    footer->addWidget(mMain.help_PBN);
-    footer->addWidget(mMain.movie_MBN);
+    footer->addLayout(helpColumn);
     grid->addLayout(footer, 3, 0, 1, 2);
 
     mMovieHandler.registerMovieButton(mMain.movie_MBN);
@@ -301,9 +313,12 @@ void CqvJobManagerUI::setStartIcon()
 
 void CqvJobManagerUI::showProgressControls(bool show)
 {
+    // What goes is hidden before what comes is shown: with the status beside the bar and its
+    // cancel even for a moment, the row would be too wide and widen the tool window for good.
+    if (show) mMain.status_LBL->hide();
     mMain.progress_PRB->setVisible(show);
     mMain.cancel_PBN->setVisible(show);
-    mMain.status_LBL->setVisible(!show);
+    if (!show) mMain.status_LBL->show();
 }
 
 void CqvJobManagerUI::setJobButtonsEnabled(bool enabled)
@@ -603,6 +618,8 @@ void CqvJobManagerUI::updateJobNameDisplay()
     const QString name = list.currentJobName();
     mMain.name_LBL->setText(
         tr("Current Job:") + QLatin1Char(' ') + (name == QLatin1String("Untitled") ? tr("Untitled") : name));
+    // A name of one word wider than the window is read here in full.
+    mMain.name_LBL->setToolTip(mMain.name_LBL->text());
 }
 
 void CqvJobManagerUI::resetJobNames()

@@ -248,10 +248,8 @@ void CqvJobManagerUI::showTaskwardenState(bool connected)
         mMain.taskwardenText->setText(mTaskwardenDisplay ? tr("No Taskwarden\nconnection established")
                                                          : tr("JobManager iOS\nmonitoring disabled"));
     }
-    // The state text keeps its width: squeezed to its 30 pixels in a narrow dock it was cut to
-    // "Taskwarden connecte".
-    if (mTaskwardenDisplay)
-        mMain.taskwardenText->setMinimumWidth(std::max(30, mMain.taskwardenText->sizeHint().width()));
+    // A device name too long for the line stays readable in full.
+    mMain.taskwardenText->setToolTip(mMain.taskwardenText->text());
 }
 
 void CqvJobManagerUI::resetTaskwardenFlags()

@@ -176,6 +176,7 @@ TEST_F(PrescanTest, AMainPassSendsItsRowsAsTheyArriveThenCompletesAndFinishes)
     QSignalSpy states(&prescan, &CqvProcessBase::signalState);
     QSignalSpy errors(&prescan, &CqvPrescan::signalErrorOccured);
     ASSERT_TRUE(CqvHoldingScannerFactory::last);
+    CqvLogCapture log;
     // Strip by strip: the rows of each reach the preview before the next is scanned.
     for (int strip = 1; strip <= 10 && !recorder.finished(); ++strip) {
         const size_t before = recorder.strips.size();
@@ -218,6 +219,9 @@ TEST_F(PrescanTest, AMainPassSendsItsRowsAsTheyArriveThenCompletesAndFinishes)
     EXPECT_TRUE(texts.contains(QStringLiteral("Scanning Image (100%)"))) << texts.join('|').toStdString();
     EXPECT_EQ(prescan.takeInfraredBitmap(true), nullptr);
     EXPECT_EQ(prescan.takeDeepstackedBitmap(true), nullptr);
+    // The pass's end, after the run that completed it took the rows back, starts no run
+    // without them.
+    EXPECT_FALSE(log.text().contains(QLatin1String("No input image available"))) << log.text().toStdString();
 }
 
 TEST_F(PrescanTest, AnInfraredPassIsAnnouncedBeforeTheEndAndHandedOverOnce)

@@ -229,6 +229,7 @@ TEST_F(ProcessTest, AMainOnlyScanRunsTheChainWhileRowsArriveAndSavesOnce)
         process.setBatchProcess(batch);
         CqvProcessRecorder recorder(process);
         CqvRunRecorder runs(process.getControl());
+        CqvLogCapture log;
         process.enqueue();
         process.slotStartProcess();
         ASSERT_FALSE(process.hasStartFailed());
@@ -275,6 +276,9 @@ TEST_F(ProcessTest, AMainOnlyScanRunsTheChainWhileRowsArriveAndSavesOnce)
                     << p.x() << "," << p.y() << " channel " << c;
         }
         EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files).count(), batch ? 2 : 1);
+        // Every run the scan asked for had its rows to work on.
+        waitUntil([] { return false; }, 300);
+        EXPECT_FALSE(log.text().contains(QLatin1String("No input image available"))) << log.text().toStdString();
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 using namespace NqvProcessList;
 
@@ -175,6 +176,46 @@ TEST_F(TaskControlTest, RemovedRunningControlKeepsItsNameUntilItsThreadEnds)
         return false;
     }));
     created.push_back(again);
+}
+
+TEST_F(TaskControlTest, AControlWithoutItsInputStartsNoRunNeitherAtOnceNorFromTheQueue)
+{
+    const std::string name = makeControl(CqvBlockingTestFilter::typeId);
+    CqvControl* control = tasks.getControlByID(name);
+    std::atomic<int> finished {0};
+    QObject::connect(control, &CqvControl::signalFinished, [&finished] { ++finished; });
+    CqvLogCapture log;
+
+    // A run asked for again while one goes on waits in the queue; its owner takes the rows
+    // back when the first ends, as a prescan does with its result.
+    ASSERT_TRUE(tasks.execute(name));
+    ASSERT_TRUE(waitUntil([] { return blockEntered == 1; }));
+    control->markInputChanged();
+    ASSERT_TRUE(tasks.execute(name));
+    auto owner = std::make_unique<QObject>();
+    QObject::connect(control, &CqvControl::signalFinished, owner.get(), [control] { control->releaseBitmaps(); },
+        Qt::QueuedConnection);
+    blockGate.release(1);
+    ASSERT_TRUE(waitUntil([&] { return !tasks.isRunning(name); }));
+    waitUntil([] { return false; }, 200);
+    EXPECT_EQ(blockEntered, 1);
+    EXPECT_EQ(finished, 1);
+
+    // Asked for with no input at all: not started.
+    control->markInputChanged();
+    EXPECT_FALSE(tasks.execute(name));
+    EXPECT_FALSE(tasks.isRunning(name));
+    waitUntil([] { return false; }, 200);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(log.text().contains(QLatin1String("No input image available"))) << log.text().toStdString();
+
+    // A new input runs again.
+    owner.reset();
+    control->setInputBitmap(makeRgb16Bitmap(8, 8));
+    blockGate.release(1);
+    EXPECT_TRUE(tasks.execute(name, true));
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(blockEntered, 2);
 }
 
 TEST_F(TaskControlTest, HoldFlagQueuesAndDeactivateDequeues)

@@ -7,10 +7,13 @@
 #include "Jobs/qvJobManagerUI.h"
 #include "Widgets/qvDetailProgressBar.h"
 #include "Window/qvMainFloater.h"
+#include "Window/qvNonDockableDockWidget.h"
 #include "qvFrameListTestSupport.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 
 #include <vector>
 
@@ -237,8 +240,24 @@ TEST_F(JobManagerProgress, aPairedPhoneFollowsTheRunFromTheEntryCountToTheDurati
     frameList().setCurrentJobName(QStringLiteral("Winter"));
     pairPhone();
     EXPECT_EQ(mJob->widgets().taskwardenText->text(), QStringLiteral("Taskwarden connected:\nAnna Phone "));
-    // A narrow dock cannot squeeze the state text below its own width.
-    EXPECT_GE(mJob->widgets().taskwardenText->minimumWidth(), mJob->widgets().taskwardenText->sizeHint().width());
+    // In the tool window's default width the state wraps at its words, every line whole, and
+    // the window keeps its width; the tool tip holds a name too long for a line.
+    {
+        CqvNonDockableDockWidget* dock = mJob->getDock();
+        ASSERT_NE(dock, nullptr);
+        dock->setGeometry(QRect(dock->pos(), QSize(230, 330)));
+        dock->show();
+        mJob->widgets().widget->layout()->activate();
+        QApplication::processEvents();
+        EXPECT_EQ(dock->width(), 230);
+        const QLabel* text = mJob->widgets().taskwardenText;
+        const QRect room = text->contentsRect();
+        const QRect lines
+            = text->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, text->text());
+        EXPECT_LE(lines.width(), room.width() + 1) << text->text().toStdString();
+        EXPECT_LE(lines.height(), room.height() + 1) << text->text().toStdString();
+        EXPECT_EQ(text->toolTip(), text->text());
+    }
     ASSERT_EQ(phone.statuses, std::vector<int> {CqvTaskwardenServer::EqvStatus_JobName});
     EXPECT_EQ(phone.values[0], QVariantList {QStringLiteral("Winter")});
     phone.clear();

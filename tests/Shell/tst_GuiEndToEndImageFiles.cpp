@@ -873,8 +873,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             CqvNonDockableDockWidget* dock = jobs->getDock();
             ASSERT_NE(dock, nullptr);
             EXPECT_TRUE(dock->isFloating() && dock->isWindow());
-            EXPECT_EQ(dock->height(), 330);
-            EXPECT_TRUE(dock->width() >= 230 && dock->width() <= 300) << dock->width();
+            EXPECT_EQ(dock->size(), QSize(230, 330));
             EXPECT_GT(jobs->widgets().graphics_view->height(), CqvJobMgrGraphicsView::kRowHeight);
             CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
             // every picture opened so far: the untagged JPEG, the square, the photo, the screen
@@ -920,6 +919,9 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             return ui->getProcessingState() == 0;
         }, 90000)) << QDir(jobsFolder).entryList(QDir::Files).join(' ').toStdString();
         grabScreen(floater, "e2e-files-7-jobs-done.png");
+        // The run's bar and cancel took the status's place without widening the window.
+        if (CqvJobManagerUI* jobs = ui->getJobManagerUI())
+            EXPECT_EQ(jobs->getDock()->size(), QSize(230, 330));
         // The status counts the batch through to its last file.
         QLabel* count = nullptr;
         for (QWidget* widget : QApplication::allWidgets())
@@ -1014,12 +1016,8 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     // Nor a flood: no warning said more than a few times (a flood is hundreds of one line; the
     // notes of each opened picture or run stay well below the bound).
     QMap<QString, int> warnings;
-    // Not counted yet: a scan's early runs over arriving rows start the chain before its first
-    // block is the input, and each says so; a fault of its own, still open.
     for (const QString& line : mLog.lines())
-        if (line.contains(QLatin1String("Warning"), Qt::CaseInsensitive)
-            && !line.contains(QLatin1String("No input image available")))
-            ++warnings[line];
+        if (line.contains(QLatin1String("Warning"), Qt::CaseInsensitive)) ++warnings[line];
     QStringList repeated;
     for (auto it = warnings.cbegin(); it != warnings.cend(); ++it)
         if (it.value() > 20) repeated << QStringLiteral("%1 x %2").arg(it.value()).arg(it.key());

@@ -261,6 +261,8 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
     ASSERT_NE(jobs->getDock(), nullptr);
     // A tool window of its own, not a panel in the tool column.
     EXPECT_TRUE(jobs->getDock()->isFloating() && jobs->getDock()->isWindow());
+    // At its default size in every language.
+    EXPECT_EQ(jobs->getDock()->size(), QSize(230, 330));
     save(jobs->getDock(), QStringLiteral("job-manager"));
     expectNone(cutLabels(jobs->getDock()), QStringLiteral("job manager"), "cut labels");
     jobs->getDock()->close();

@@ -4,6 +4,7 @@
 // geometries.
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
+#include "qvCutTexts.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 
@@ -41,6 +42,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QInputDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
@@ -576,9 +579,46 @@ TEST_F(PreviewUIJobs, theJobManagerOpensOnceWiredToTheWindowAndClosesWithItsDock
     EXPECT_TRUE(dock->isFloating());
     EXPECT_TRUE(dock->isWindow());
     EXPECT_EQ(dock->geometry().topLeft(), centredRectOnScreen(230, 330).topLeft());
-    EXPECT_EQ(dock->height(), 330);
-    EXPECT_GE(dock->width(), 230);
-    EXPECT_LE(dock->width(), 300);
+    // At its default size whatever it shows: at rest (no text cut), and while a job file is
+    // saved (the bar and its cancel in place of the status); every part inside the window.
+    EXPECT_EQ(dock->size(), QSize(230, 330));
+    const auto partsOutside = [dock] {
+        QStringList outside;
+        for (QWidget* part : dock->findChildren<QWidget*>()) {
+            if (!part->isVisibleTo(dock) || part->isWindow()) continue;
+            if (!dock->rect().contains(QRect(part->mapTo(dock, QPoint(0, 0)), part->size())))
+                outside << part->objectName() + QLatin1Char(' ') + part->metaObject()->className();
+        }
+        return outside;
+    };
+    const auto unreadText = [dock] {
+        QStringList cut = NqvCutTexts::cutLabels(dock);
+        for (QLabel* label : dock->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(dock) || !label->wordWrap()) continue;
+            const QRect room = label->contentsRect();
+            const QRect text = label->fontMetrics().boundingRect(
+                QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, label->text());
+            if (text.width() > room.width() + 1 || text.height() > room.height() + 1)
+                cut << QStringLiteral("%1 %2x%3 in %4x%5")
+                           .arg(label->text())
+                           .arg(text.width())
+                           .arg(text.height())
+                           .arg(room.width())
+                           .arg(room.height());
+        }
+        return cut;
+    };
+    for (const bool saving : {false, true}) {
+        SCOPED_TRACE(saving);
+        if (saving) jobs->beginJobSaving();
+        jobs->widgets().widget->layout()->activate();
+        QApplication::processEvents();
+        EXPECT_LE(dock->minimumSizeHint().width(), 230);
+        EXPECT_EQ(dock->size(), QSize(230, 330));
+        EXPECT_TRUE(partsOutside().isEmpty()) << partsOutside().join(", ").toStdString();
+        if (!saving) EXPECT_TRUE(unreadText().isEmpty()) << unreadText().join(", ").toStdString();
+    }
+    jobs->endJobFileAction();
     ASSERT_NE(jobs->widgets().graphics_view, nullptr);
     EXPECT_GT(jobs->widgets().graphics_view->height(), CqvJobMgrGraphicsView::kRowHeight);
     // Unchecking leaves it open; its dock's close removes it and remembers its place.
