@@ -667,24 +667,11 @@ void CqvFullscreenMode::prepareLightsOffImage()
     mLightsOffDisplayImage = mLightsOffImage;
     if (mScanFrame && mPreviewArea && mScanFrame->getAreaAngle() != 0.0)
         mPreviewArea->drawFrontFrameOutline(&mLightsOffDisplayImage, QColor::fromRgb(getBackgroundColor(mBackgroundColorMode)));
-    if (!mLightsOffLabel) return;
-    const QPoint position = centredImagePosition() - geometry().topLeft();
+    if (!mLightsOffLabel || !mPreviewArea) return;
+    const QPoint position = mPreviewArea->getCenteredImagePosition() - geometry().topLeft();
     mLightsOffLabel->setGeometry(QRect(position, mLightsOffDisplayImage.size()));
     mLightsOffLabel->setPixmap(QPixmap::fromImage(mLightsOffDisplayImage));
     mLightsOffLabel->show();
-}
-
-QPoint CqvFullscreenMode::centredImagePosition() const
-{
-    CqvPreviewWidget* widget = mPreviewArea ? mPreviewArea->getPreviewWidget() : nullptr;
-    if (!widget || !mScanFrame) return QPoint();
-    const CqvRectD visible = mPreviewArea->getVisibleAreaInches();
-    const CqvSizeD resolution = mScanFrame->getScaledResolution();
-    const double zoom = mPreviewArea->getZoomScaleOfVisibleArea(false);
-    int w = int(visible.width() * resolution.width * zoom);
-    int h = int(visible.height() * resolution.height * zoom);
-    if (mPreviewArea->getPreviewQuarterTurns() % 2 != 0) std::swap(w, h);
-    return widget->mapToGlobal(QPoint(0, 0)) + QPoint((widget->width() - w) / 2, (widget->height() - h) / 2);
 }
 
 // ---- input and closing ----

@@ -141,8 +141,6 @@ private:
     void createInfoLabel();
     void startClosing();
     void clearStatusWidget();
-    // The screen position of the top-left corner of the image the preview widget shows.
-    QPoint centredImagePosition() const;
     void removeControl();
 
     bool mInitialised = false;

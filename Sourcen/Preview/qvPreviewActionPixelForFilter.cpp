@@ -50,7 +50,7 @@ void CqvPreviewActionPixelForFilter::slotProcessedBitmapsReady(CqvBitmapBaseSPtr
     if (fullyProcessedBitmapSPtr) {
         CqvPixelT<unsigned short, 4, 65535> result;
         fullyProcessedBitmapSPtr->getPixel(CqvPointT<int>(0, 0), result);
-        for (int c = 0; c < 4; ++c) mResultPixel[size_t(c)] = float(result[c] / 65535.0);
+        mResultPixel = CqvPreviewArea::pixelToUnitColour(result[0], result[1], result[2], result[3]);
         mResultValid = true;
     }
     finish();

@@ -136,8 +136,9 @@ public:
     // ---- the history of the front frame (qvPreviewAreaHistory.cpp) ----
     // The model the history view shows; each forwarder does nothing without it.
     CqvHistoryModel* getHistoryModel() const { return mHistoryModel; }
-    // A pushed command joins the model (with trimming) and the newest entry is selected.
-    void historyAddCommand(CqvUndoCommand_Base* command);
+    // A pushed command joins the model (with trimming) as its newest entry, which the view
+    // selects; null adds nothing.
+    void addHistoryEntry(CqvUndoCommand_Base* command);
     void historyCommandApplied(CqvUndoCommand_Base* command);
     bool historyLastItemHasFilterName(int filterName) const;
     bool historyContainsFilterName(int filterName) const;
@@ -151,6 +152,8 @@ public:
     void setHistoryImageFrom(const CqvBitmapBase* bitmap);
     // The view selects the last entry of that filter name; nothing when the history has none.
     void selectHistoryEntryOfType(int filterName);
+    // The view selects that row of the model.
+    void selectHistoryRow(int row);
     // A frame's stack is cleared: the model is emptied when it shows that frame.
     void historyClearFrame(const CqvScanFrame* frame);
     // A frame goes: the model stops showing it.
@@ -304,8 +307,8 @@ public:
     // without a front frame, a cached front-frame image or a registered brush maker.
     bool createDynamicCursor(QCursor& cursor, const QPointF& position);
     // The clone tool's circle marker: a cross in a double ring of the brush's radius on screen
-    // (at least 6), 2 r + 1 pixels square.
-    QPixmap createCloneCircleMarker() const;
+    // (at least 6), 2 r + 1 pixels square. The widget shows it where a stroke rests.
+    QPixmap createCloneCircleMarker();
     void storePreviewInZoomCache();
     bool savedPreviewExists() const;
     static void removeSavedPreviewFiles(const QString& basePath);
@@ -468,6 +471,9 @@ public:
     double getZoomScaleOfArea(bool unbounded) const { return getZoomScale(mAreaInches, unbounded); }
     double getZoomScaleOfFrontFrame(bool unbounded) const { return getZoomScale(getFrontFrameZoomRect(), unbounded); }
     CqvRectD getZoomedArea(double zoom, const CqvPointD& centre, const CqvRectD& bounds) const;
+    // Global screen position of the top-left corner of the visible area's image at the shown zoom,
+    // centred on the preview widget; (0, 0) without a widget or a front frame.
+    QPoint getCenteredImagePosition() const;
 
     // ---- areas and pixel rectangles ----
     void setAreaInches(const CqvRectD& rect);
@@ -603,6 +609,8 @@ public:
     CqvBitmapBase* getHiResBitmapForAction(CqvPolygonD& polygon, const SqvActionSnapshot& snapshot) const;
     // The highest resolution the scanner lists; -1 without a list.
     int getMaxScannerResolution() const;
+    // The preview bitmap itself (not a copy), read under its lock; null without one.
+    const CqvBitmapBase* getInBitmap() const;
     // The copy kept while zoomed in from the whole area, else the preview bitmap (not copies).
     const CqvBitmapBase* getOverviewOrInBitmap() const;
     // A copy of it with its resolution, made under the preview bitmap's lock: for threads other
@@ -1050,7 +1058,7 @@ private:
     void setHiResBitmapBlock(const CqvBitmapBase* strip, const CqvRect& rect);
     void setPreview100BitmapBlock(const CqvBitmapBaseSPtr& strip, const CqvRect& rect);
     // Tells the back frame and the frames that take part whether a preview bitmap exists.
-    void announceInBitmap(bool exists);
+    void resetFrameOutBitmaps(bool exists);
     // The reset; the first call also makes the one-time members.
     void init();
     CqvControl* getFrontControl() const;
@@ -1260,7 +1268,6 @@ public:
     void suspendAllFrames();
     // A frame of an image file was turned or mirrored: the light table keeps the file's orientation.
     static void frameOrientationChanged(const CqvScanFrame* frame);
-    void historySelect(int row);
 
 public slots:
     // The source's base name, unless the name is empty.
@@ -1340,7 +1347,7 @@ public:
     // Refused for the front frame while its 100 % preview is shown.
     void deleteScanFrameAt(int index);
     void deleteAllScanFrames(bool releaseMarkers);
-    void deleteVisibleFrames();
+    void deleteScanFramesInVisibleArea();
     void reduceSourceToFirstFrame(int sourceIndex);
     // The job manager's delete; false when the area went back to its default frames.
     bool deleteGlobalFrameListEntries(QList<int> entries);
@@ -1405,6 +1412,8 @@ public:
     const QList<CqvDensitometer*>& getFixedDensitometers() const { return mFixedDensitometers; }
     // Adopts a fixed point: chain, number, settings of the moving one, panel wiring.
     void addFixedDensitometer(CqvDensitometer* densitometer);
+    // Every fixed point lets go of the panel it reads out to (the window closes the panel).
+    void detachFixedDensitometerPanels();
     // The last fixed point within the tolerance (inches) of the point; null when none.
     CqvDensitometer* findFixedDensitometerNear(const CqvPointD& point, double tolerance) const;
     void removeFixedDensitometer(CqvDensitometer* densitometer);

@@ -209,7 +209,7 @@ bool CqvPreviewArea::createDynamicCursor(QCursor& cursor, const QPointF& positio
     return true;
 }
 
-QPixmap CqvPreviewArea::createCloneCircleMarker() const
+QPixmap CqvPreviewArea::createCloneCircleMarker()
 {
     int c = roundHalfAway(mCloneToolRadius * getZoomScaleOfVisibleArea(false));
     if (c <= 6) c = 6;
@@ -229,6 +229,7 @@ QPixmap CqvPreviewArea::createCloneCircleMarker() const
     painter.setPen(QPen(Qt::black, 2));
     painter.drawEllipse(QPointF(c, c), c - 3, c - 3);
     painter.end();
+    if (mPreviewWidget) mPreviewWidget->setCircleMarkerPixmap(pixmap);
     return pixmap;
 }
 

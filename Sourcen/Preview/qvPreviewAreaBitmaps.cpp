@@ -183,6 +183,12 @@ int CqvPreviewArea::getMaxScannerResolution() const
     return list.empty() ? -1 : int(list.back());
 }
 
+const CqvBitmapBase* CqvPreviewArea::getInBitmap() const
+{
+    QMutexLocker locker(&mInBitmapMutex);
+    return mInBitmap.get();
+}
+
 const CqvBitmapBase* CqvPreviewArea::getOverviewOrInBitmap() const
 {
     return mOverviewBitmap ? mOverviewBitmap.get() : mInBitmap.get();
@@ -247,8 +253,9 @@ QPair<double, double> CqvPreviewArea::getADFResolution() const
 
 QPair<double, double> CqvPreviewArea::getADFResolutionOrDefault() const
 {
-    QMutexLocker locker(&mADFMutex);
-    return resolutionOrDefault(mInBitmapADF.get());
+    const QPair<double, double> resolution = getADFResolution();
+    if (resolution.first < 1.0 || resolution.second < 1.0) return qMakePair(72.0, 72.0);
+    return resolution;
 }
 
 float CqvPreviewArea::getPreviewGamma() const

@@ -255,13 +255,28 @@ CqvRectD CqvPreviewArea::getZoomedArea(double zoom, const CqvPointD& centre, con
     const CqvSizeD res = front->getScaledResolution();
     const double rx = res.width * zoom, ry = res.height * zoom;
     if (!(rx > 0.0) && !(ry > 0.0)) return CqvRectD();
-    double w = mInBitmapSize.width / rx, h = mInBitmapSize.height / ry;
+    // The zoomed view fills the widget; without one, the preview bitmap stands in for it.
+    const CqvSizeT<int> shown = mPreviewWidget ? getWidgetSize() : mInBitmapSize;
+    double w = shown.width / rx, h = shown.height / ry;
     w = std::min(w, bounds.width() - 1e-10);
     h = std::min(h, bounds.height() - 1e-10);
     CqvRectD r(centre.x - w / 2, centre.y - h / 2, centre.x + w / 2, centre.y + h / 2);
     shiftInside(r.left, r.right, bounds.left, bounds.right);
     shiftInside(r.top, r.bottom, bounds.top, bounds.bottom);
     return rectInside(r, bounds) ? r : CqvRectD();
+}
+
+QPoint CqvPreviewArea::getCenteredImagePosition() const
+{
+    const CqvScanFrame* front = getFrontFrame();
+    if (!mPreviewWidget || !front) return QPoint();
+    const CqvSizeD resolution = front->getScaledResolution();
+    const double zoom = getZoomScaleOfVisibleArea(false);
+    int w = int(mVisibleAreaInches.width() * resolution.width * zoom);
+    int h = int(mVisibleAreaInches.height() * resolution.height * zoom);
+    if (mRotateToWidget) std::swap(w, h);
+    return mPreviewWidget->mapToGlobal(QPoint(0, 0))
+        + QPoint((mPreviewWidget->width() - w) / 2, (mPreviewWidget->height() - h) / 2);
 }
 
 // ---- areas and pixel rectangles ----

@@ -80,6 +80,12 @@ void CqvPreviewArea::renumberFixedDensitometers()
     emit signalNumberFixedDensitometers(mFixedDensitometers.size());
 }
 
+void CqvPreviewArea::detachFixedDensitometerPanels()
+{
+    for (CqvDensitometer* densitometer : mFixedDensitometers)
+        if (densitometer) densitometer->setPanel(nullptr, false);
+}
+
 void CqvPreviewArea::addFixedDensitometer(CqvDensitometer* densitometer)
 {
     if (!densitometer) return;

@@ -496,6 +496,8 @@ void CqvPreviewArea::slotDynamicCursorConditionsChanged()
         replaceBrushCursor(cursor);
     else
         setBrushCursor(size, mCloneToolOpacity / 100.0f, mCloneToolHardness / 100.0f, false, false);
+    // The resting stroke's marker follows the brush's size on screen.
+    createCloneCircleMarker();
     updateCircleCursor(38, cursorSize(mMarkerRadius, zoom));
     updateCircleCursor(39, cursorSize(mRubberRadius, zoom));
     updateCircleCursor(41, cursorSize(mIQLRRubberRadius, zoom));

@@ -11,8 +11,6 @@
 #include "Dialog/qvFrameEditor.h"
 #include "Files/qvFile.h"
 #include "Files/qvImageFileList.h"
-#include "Scan/qvHistoryGraphicsView.h"
-#include "Scan/qvHistoryModel.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
@@ -212,10 +210,4 @@ void CqvPreviewArea::suspendAllFrames()
 {
     for (const auto& frame : mScanFrames)
         if (frame) frame->setHold(true);
-}
-
-void CqvPreviewArea::historySelect(int row)
-{
-    if (!mHistoryModel) return;
-    if (CqvHistoryGraphicsView* view = mHistoryModel->view()) view->selectIndex(mHistoryModel->index(row, 0), false);
 }

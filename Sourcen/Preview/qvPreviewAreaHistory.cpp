@@ -14,9 +14,9 @@ CqvHistoryGraphicsView* viewOf(const CqvHistoryModel* model)
 }
 } // namespace
 
-void CqvPreviewArea::historyAddCommand(CqvUndoCommand_Base* command)
+void CqvPreviewArea::addHistoryEntry(CqvUndoCommand_Base* command)
 {
-    if (!mHistoryModel) return;
+    if (!mHistoryModel || !command) return;
     mHistoryModel->addCommand(command, true);
     if (CqvHistoryGraphicsView* view = viewOf(mHistoryModel)) view->selectLast();
 }
@@ -71,7 +71,12 @@ void CqvPreviewArea::setHistoryImageFrom(const CqvBitmapBase* bitmap)
 void CqvPreviewArea::selectHistoryEntryOfType(int filterName)
 {
     const int row = mHistoryModel ? mHistoryModel->lastRowOfFilterName(filterName) : -1;
-    if (row >= 0) historySelect(row);
+    if (row >= 0) selectHistoryRow(row);
+}
+
+void CqvPreviewArea::selectHistoryRow(int row)
+{
+    if (CqvHistoryGraphicsView* view = viewOf(mHistoryModel)) view->selectIndex(mHistoryModel->index(row, 0), false);
 }
 
 void CqvPreviewArea::historyClearFrame(const CqvScanFrame* frame)

@@ -128,7 +128,7 @@ bool CqvPreviewArea::takesPartInPreview(const CqvScanFrame* frame) const
     return frame && frame->isAreaIntersecting(mVisibleAreaInches);
 }
 
-void CqvPreviewArea::announceInBitmap(bool exists)
+void CqvPreviewArea::resetFrameOutBitmaps(bool exists)
 {
     if (mBackFrame) {
         // The new in bitmaps cover the visible area, which a new source changes: the back frame
@@ -184,7 +184,7 @@ void CqvPreviewArea::setBitmapBlock(
             created = true;
         }
     }
-    if (created) announceInBitmap(hasInBitmap());
+    if (created) resetFrameOutBitmaps(hasInBitmap());
     {
         QMutexLocker locker(&mInBitmapMutex);
         if (!mInBitmap) {
@@ -288,8 +288,7 @@ CqvBitmapBase* CqvPreviewArea::cloneOutBitmap() const
 
 bool CqvPreviewArea::hasInBitmap() const
 {
-    QMutexLocker locker(&mInBitmapMutex);
-    return mInBitmap != nullptr;
+    return getInBitmap() != nullptr;
 }
 
 bool CqvPreviewArea::hasInBitmapIR() const

@@ -95,8 +95,7 @@ void sendPixelToFilters(CqvPreviewArea& area, const CqvPointD& inches)
     Pixel output;
     if (area.readPixel(input, QPointF(inches.x, inches.y), densitometerRadius(), false, &output)) {
         const auto request = [&](int kind, const Pixel& pixel) {
-            std::array<float, 4> colour {};
-            for (int c = 0; c < 4; ++c) colour[size_t(c)] = float(pixel[c] / 65535.0);
+            const std::array<float, 4> colour = CqvPreviewArea::pixelToUnitColour(pixel[0], pixel[1], pixel[2], pixel[3]);
             return std::make_shared<SqvFilterActionRequestFromPixel>(kind, front->getColorMode(), colour, inches);
         };
         const QString tonaquist = QLatin1String(qvTonaquist);

@@ -48,7 +48,7 @@ void CqvPreviewArea::initBitmap(bool wantWhitePreview)
         mInBitmapFromStore = mInBitmapFromHiRes = mBitmapComplete = false;
         createInBitmaps();
     }
-    announceInBitmap(hasInBitmap());
+    resetFrameOutBitmaps(hasInBitmap());
     {
         QMutexLocker locker(&mOutBitmapMutex);
         mOutBitmap.reset();
@@ -310,7 +310,7 @@ void CqvPreviewArea::slotPrescanComplete()
             const CqvSizeT<int> size(
                 roundHalfAway(area.width() * resolution.width), roundHalfAway(area.height() * resolution.height));
             mBitmapCache.setFrontFrameBitmap(front->copyBitmap100Block(CqvPointD(area.left, area.top), size), true);
-            if (mPreview100Shown && area.hasArea()) front->dropFullAreaResult();
+            releaseFrontFrameBitmap100Work();
         }
     }
     const QRegion valid = getInBitmapValidRegion();

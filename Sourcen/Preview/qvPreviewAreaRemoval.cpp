@@ -9,6 +9,7 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
+#include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewActionList.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
@@ -94,6 +95,8 @@ void CqvPreviewArea::deleteScanFrame(size_t position)
 {
     if (position >= mScanFrames.size()) return;
     releaseDefectMarkerMasks(mScanFrames[position]);
+    // The navigator keys its thumbnails by frame: the entry goes before the frame does.
+    if (mNavigator) mNavigator->removeFrame(mScanFrames[position]);
     removeScanFrame(position, true);
     mLastMovedFrame = getFrontFrame();
     emit signalScanFramesDeleted();
@@ -116,7 +119,7 @@ void CqvPreviewArea::deleteAllScanFrames(bool releaseMarkers)
     emit signalScanFramesDeleted();
 }
 
-void CqvPreviewArea::deleteVisibleFrames()
+void CqvPreviewArea::deleteScanFramesInVisibleArea()
 {
     bool removed = false;
     for (size_t i = mScanFrames.size(); i-- > 0;) {

@@ -269,11 +269,8 @@ bool CqvPreviewArea::fillVisibleAreaFromHiRes(bool force)
 
 bool CqvPreviewArea::hasStoredPreview() const
 {
-    if (NqvSystem::isImageFileMode()) return false;
-    const QString path = options().getPreviewFilePath(!sameWithin(mVisibleAreaInches, mAreaInches, storedPreviewTolerance()));
-    if (path.isEmpty()) return false;
-    const QString base = path + previewSourceNumber();
-    return QFileInfo::exists(base + QStringLiteral(".xml")) && QFileInfo::exists(base + QStringLiteral(".psd"));
+    // An image file is its own preview (see loadStoredPreview).
+    return !NqvSystem::isImageFileMode() && savedPreviewExists();
 }
 
 bool CqvPreviewArea::loadStoredPreview()

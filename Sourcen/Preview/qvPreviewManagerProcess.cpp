@@ -313,9 +313,8 @@ void CqvPreviewManager::startProcessing(int mode)
         CqvGlobalFrameList& list = globalFrameList();
         const bool onlySelected = list.processOnlySelected();
         o.setRunImageCount(onlySelected ? list.selectedEntryCount() : int(frames.size()));
-        if (kind >= 1 && kind <= 4 && !onlySelected)
-            for (CqvScanFrame* frame : frames)
-                if (frame && frame->getImageFormat() != CFH_HostExport) frame->setImageFormat(CFH_HostExport);
+        // A host takes every frame of the batch back in its own hand-off format.
+        if (kind >= 1 && kind <= 4 && !onlySelected) mPreviewArea.setHostFormatForAllFrames();
         if (mProcessManager) mProcessManager->slotRemoveAllProcesses();
         const int savedIndex = o.getCurrentImageIndex();
         o.setCurrentImageIndex(mStartImageIndex);

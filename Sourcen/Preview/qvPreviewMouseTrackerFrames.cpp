@@ -72,8 +72,11 @@ void CqvPreviewMouseTracker_OpenNewFrame::track(const CqvPointD& point, int fini
         mPreviewArea->setFrontFrameDrawn(true);
         if (mCheckPassed && mAdded) {
             mPreviewArea->slotFrontFrameDimensionsChanged();
+            mFrame->applyDefaultFocusSettings();
             mFrame->slotRequestUpdateOutBitmap(pixelRegion(mFrame->getAreaInches()));
             mPreviewArea->connectFrontFrameSignals();
+            // A new frame starts in the scanner's orientation: the output turn shown is its own.
+            mPreviewArea->resetDensitometerRotation();
         } else if (mAdded && mPreviewArea->getFrontFrame() == mFrame) {
             mAdded = false;
             mFrame = nullptr;

@@ -268,7 +268,7 @@ void CqvPreviewUI::slotAllFrameFinderFinished(QVector<CqvRotatedRectD> rects, Cq
     } else if (area) {
         // The new frames replace those of the part searched, the shown one; the rest stay.
         if (first && !rects.isEmpty()) {
-            area->deleteVisibleFrames();
+            area->deleteScanFramesInVisibleArea();
             QCoreApplication::processEvents();
         }
         area->createScanFramesFromFrameFinding(new QVector<CqvRotatedRectD>(rects), templateFrame);

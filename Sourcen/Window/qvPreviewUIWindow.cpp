@@ -89,6 +89,13 @@ CqvPreviewUI::~CqvPreviewUI()
         QThread::msleep(1000);
     }
     stopXmlWorkers();
+    // The area outlives the window: it lets go of the widget and the densitometer panel that
+    // close with the window before they go, so no paint or reading reaches them on the way.
+    if (CqvPreviewArea* area = previewArea()) {
+        area->detachPreviewWidget(true);
+        area->getDensitometer()->setPanel(nullptr, false);
+        area->detachFixedDensitometerPanels();
+    }
     if (mStatusDock) mStatusDock->close();
     if (mMainFloater) {
         // Written while the job manager is still open, so that the next start reopens it.
@@ -302,6 +309,8 @@ void CqvPreviewUI::connectPreviewArea()
     connect(mUi.actionFrameDeleteAll, &QAction::triggered, area, &CqvPreviewArea::slotResetAll, Qt::UniqueConnection);
     connect(mUi.actionMaximiseScanframe, &QAction::triggered, area, &CqvPreviewArea::slotMaximiseScanframe,
         Qt::UniqueConnection);
+    connect(mUi.actionFlipOrientation, &QAction::triggered, area,
+        &CqvPreviewArea::slotFlipFrontScanFrameBaseOrientation, Qt::UniqueConnection);
     connect(mUi.actionSelectNextScanframe, &QAction::triggered, area, &CqvPreviewArea::slotNextScanFrame,
         Qt::UniqueConnection);
     connect(mUi.actionSelectPreviousScanframe, &QAction::triggered, area, &CqvPreviewArea::slotPreviousScanFrame,

@@ -136,7 +136,7 @@ public:
 
     void historyAddCommand(CqvPreviewArea* area, CqvUndoCommand_Base* command) const override
     {
-        area->historyAddCommand(command);
+        area->addHistoryEntry(command);
     }
     void historyCommandApplied(CqvPreviewArea* area, CqvUndoCommand_Base* command) const override
     {

@@ -311,6 +311,12 @@ TEST_F(Navigator, frameThumbnailsAreCopiedOutAndGoWithTheirFrame)
     EXPECT_EQ(navigator.frameThumbnail(area.getScanFrame(1)), nullptr);
     navigator.removeFrame(a);
     EXPECT_EQ(navigator.frameThumbnailCount(), 0);
+    // A frame behind the front one that the area deletes takes its thumbnail along.
+    ASSERT_EQ(area.getFrontFrame(), area.getScanFrame(1));
+    navigator.setFrameThumbnail(a, NqvTestBitmaps::makeBitmap<RGB16>(8, 8, EqvColorMode_RGB).release());
+    ASSERT_EQ(navigator.frameThumbnailCount(), 1);
+    area.deleteScanFrameAt(0);
+    EXPECT_EQ(navigator.frameThumbnailCount(), 0);
 }
 
 TEST_F(Navigator, theOverviewShowsThePreviewAtTheImageSizeWithItsFrames)

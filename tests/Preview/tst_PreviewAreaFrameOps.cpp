@@ -269,10 +269,10 @@ TEST_F(PreviewFrameOps, framesInsideTheVisibleAreaAreReplacedOthersStay)
     addNamed(QStringLiteral("Out"), CqvRotatedRectD(0.8, 0.8, 0.9, 0.9, 0.0));
     area.changeVisibleAreaInches(CqvRectD(0.25, 0.25, 0.75, 0.75));
     QSignalSpy deleted(&area, &CqvPreviewArea::signalScanFramesDeleted);
-    area.deleteVisibleFrames();
+    area.deleteScanFramesInVisibleArea();
     EXPECT_EQ(names().join('|'), QStringLiteral("Across|Out"));
     EXPECT_EQ(deleted.count(), 1);
-    area.deleteVisibleFrames();
+    area.deleteScanFramesInVisibleArea();
     EXPECT_EQ(deleted.count(), 1) << "nothing removed, nothing announced";
     area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
 }

@@ -1175,6 +1175,31 @@ TEST_F(PreviewManager, theScanLimitOfTheScannerStopsAFrameBeyondIt)
     NqvSystem::setImageFileMode(false);
 }
 
+// A batch that an image-editor host started hands every frame back in the host's own format,
+// also the frames that the scanner's limit keeps out of the run (here all of them, so that
+// nothing is scanned).
+TEST_F(PreviewManager, aHostsBatchRunSwitchesEveryFrameToTheHostsFormat)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    // 8 x 11 inches at 1440 dpi scaled twice: 4.4 GiB, beyond the 2 GiB of scanner 524388.
+    front->setAreaInches(CqvRotatedRectD(0.0, 0.0, 8.0, 11.0, 0.0));
+    front->setOutResDPI(1440.0, false);
+    front->setScale(CqvSizeD(2.0, 2.0), false);
+    area.duplicateFrontScanFrame();
+    ASSERT_EQ(area.getScanFrameCount(), 2u);
+    for (size_t i = 0; i < 2; ++i) area.getScanFrame(int(i))->setImageFormat(CFH_TIFF);
+    CqvPreviewManagerTestAccess::setScannerId(*manager, 524388);
+    options().setLauncherKind(1);
+    options().setIsValidFileName(true);
+    manager->getPreviewUI()->setExceedAsker([](bool) { return true; });
+    manager->startProcessing(2);
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(area.getScanFrame(int(i))->getImageFormat(), CFH_HostExport) << i;
+    EXPECT_EQ(manager->getProcessManager(), nullptr) << "nothing was queued";
+}
+
 TEST_F(PreviewManager, aParameterRequestThroughTheOptionsIsAnsweredWithTheFrontFramesRecord)
 {
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
@@ -2626,7 +2651,9 @@ TEST_F(PreviewManager, theZoomActionsValueIsAScaleAZoomInOrOutOrNothing)
     EXPECT_FALSE(manager->slotSetZoomScale(scale * 1.5));
     EXPECT_EQ(area.getVisibleArea(), half);
     EXPECT_TRUE(manager->slotSetZoomScale(scale * 0.75));
-    EXPECT_NEAR(area.getZoomScaleOfVisibleArea(true), scale * 0.75, 1e-6);
+    // The new view fills the widget; the image fitted into it has whole pixels, a fraction of
+    // a pixel away from the exact scale.
+    EXPECT_NEAR(area.getZoomScaleOfVisibleArea(true), scale * 0.75, scale * 1e-3);
     area.setPreviewWidget(nullptr);
 }
 

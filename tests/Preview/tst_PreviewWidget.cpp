@@ -13,6 +13,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 
+#include <functional>
+
 namespace {
 using PreviewWidget = CqvPreviewWidgetFixture;
 
@@ -270,6 +272,68 @@ TEST_F(PreviewWidget, theMarkerIsCentredOnItsPointAndParkedWhenHidden)
     widget.showMarker(QPoint(100, 100), false, false);
     EXPECT_FALSE(label->isVisibleTo(&widget));
     EXPECT_EQ(label->pos(), QPoint(-100, -100));
+}
+
+// ---- what the area hands the widget and reads from it ----
+
+// A clone stroke at rest shows the circle marker at the brush's size on screen: a radius of 25
+// output pixels at 320 / 300 widget pixels each is 27 pixels, a 55-pixel square. A new radius
+// from the clone tool's panel renews it.
+TEST_F(PreviewWidget, theCloneBrushGivesTheRestingStrokeItsCircleMarker)
+{
+    addFrame(CqvRotatedRectD(0.2, 0.2, 0.8, 0.8, 0.0));
+    const QString clone = QStringLiteral("qvCloneTool1");
+    struct Case
+    {
+        int radius;
+        int side;
+    };
+    // 2 scales to 2 pixels: the marker keeps its smallest size, 6 pixels about the centre.
+    for (const Case& c : {Case {25, 55}, Case {2, 13}}) {
+        CqvParameterSet set;
+        set.setValue("CloneTool_Radius", c.radius);
+        area.slotFrontFrameFilterParameterChanged(clone, set);
+        widget.showMarker(QPoint(100, 100), true, true);
+        EXPECT_EQ(widget.markerLabel()->size(), QSize(c.side, c.side)) << c.radius;
+        EXPECT_FALSE(widget.markerLabel()->pixmap(Qt::ReturnByValue).isNull()) << c.radius;
+    }
+}
+
+// A zoom shows as many inches as the widget holds at that zoom, whatever the preview bitmap's
+// size: at zoom 2 a 300 dpi frame puts 600 widget pixels into an inch.
+TEST_F(PreviewWidget, aZoomedAreaIsTheWidgetsSizeAtThatZoom)
+{
+    addFrame(CqvRotatedRectD(0.2, 0.2, 0.8, 0.8, 0.0));
+    widget.resize(240, 150);
+    struct Case
+    {
+        const char* name;
+        std::function<void()> setUp;
+        double width, height;
+    };
+    const Case cases[] = {
+        {"plain", [] {}, 0.4, 0.25},
+        {"turned: the widget's sides exchanged", [&] { area.slotSetRotateToWidget(true); }, 0.25, 0.4},
+        {"without a widget: the preview bitmap's 300 pixels", [&] { area.setPreviewWidget(nullptr); }, 0.5, 0.5},
+    };
+    for (const Case& c : cases) {
+        c.setUp();
+        const CqvRectD r = area.getZoomedArea(2.0, CqvPointD(0.5, 0.5), CqvRectD(0, 0, 1, 1));
+        EXPECT_NEAR(r.width(), c.width, 1e-9) << c.name;
+        EXPECT_NEAR(r.height(), c.height, 1e-9) << c.name;
+        EXPECT_NEAR((r.left + r.right) / 2, 0.5, 1e-9) << c.name;
+    }
+}
+
+// The lights-off view lays its image over the preview where the widget shows it: the visible
+// inch at the shown zoom, 320 pixels square, centred in a 400 x 320 widget, on the screen.
+TEST_F(PreviewWidget, theCentredImagePositionIsWhereTheWidgetShowsTheVisibleArea)
+{
+    EXPECT_EQ(area.getCenteredImagePosition(), QPoint()) << "no front frame";
+    addFrame(CqvRotatedRectD(0.2, 0.2, 0.8, 0.8, 0.0));
+    widget.resize(400, 320);
+    widget.move(30, 20);
+    EXPECT_EQ(area.getCenteredImagePosition(), widget.mapToGlobal(QPoint(40, 0)));
 }
 
 // The canvas as the document window shows it: the image centred on the chosen background.

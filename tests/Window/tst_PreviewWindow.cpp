@@ -204,6 +204,39 @@ TEST_F(PreviewWindow, zoomingThePreviewHoldsTheFrameCommandsUntilTheWholeAreaSho
     EXPECT_TRUE(a.actionFrameDelete->isEnabled());
 }
 
+// The frame menu's orientation command stands the front frame on its side about its centre,
+// and leaves it as it is when the turned frame would reach past the scan area.
+TEST_F(PreviewWindow, theFlipOrientationCommandTurnsTheFrontFrameWhereItFits)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    const CqvRectD whole(0, 0, 8.5, 11.7);
+    area.setAreaInches(whole);
+    area.changeVisibleAreaInches(whole);
+    CqvScanFrame* frame = namedFrame(QStringLiteral("T"));
+    frame->setAreaInches(CqvRotatedRectD(CqvRectD(1, 1, 3, 2), 0.0));
+    area.addScanFrame(frame, true);
+    QAction* flip = ui->ui().actionFlipOrientation;
+    ASSERT_TRUE(flip->isEnabled());
+    struct Case
+    {
+        CqvRectD before, after;
+    };
+    const Case cases[] = {
+        {CqvRectD(1, 1, 3, 2), CqvRectD(1.5, 0.5, 2.5, 2.5)},
+        // 8.5 inches wide and 1 high, turned it would be 8.5 high from 0.5 inch above the area.
+        {CqvRectD(0, 0, 8.5, 1), CqvRectD(0, 0, 8.5, 1)},
+    };
+    for (const Case& c : cases) {
+        frame->setAreaInches(CqvRotatedRectD(c.before, 0.0));
+        flip->trigger();
+        const CqvRectD r = frame->getAreaInches().boundingRect();
+        EXPECT_NEAR(r.left, c.after.left, 1e-9) << c.before.width();
+        EXPECT_NEAR(r.top, c.after.top, 1e-9) << c.before.width();
+        EXPECT_NEAR(r.right, c.after.right, 1e-9) << c.before.width();
+        EXPECT_NEAR(r.bottom, c.after.bottom, 1e-9) << c.before.width();
+    }
+}
+
 TEST_F(PreviewWindow, aHighDynamicRangeModeStraightensTheFrameAndTheResolutionCommandShowsTheDimensions)
 {
     CqvPreviewArea& area = manager->getPreviewArea();
