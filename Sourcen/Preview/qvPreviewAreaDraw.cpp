@@ -133,10 +133,19 @@ void drawOutline(QPainter& painter, const QPolygonF& closed)
     // One row pointer from the start: scanLine() would check for sharing on every row.
     uchar* const bits = image->bits();
     const qsizetype stride = image->bytesPerLine();
+    // The upright sides' pixels lie a row's length apart, too far for the hardware to fetch
+    // them ahead: those some rows further down are asked for while this row is blended.
+    constexpr int kPrefetchRows = 6;
     const auto blend = [&](auto op) {
         for (int i = 0; i < count; ++i) {
             const QRect r = sides[i] & image->rect();
+            const bool upright = r.width() < 16;
             for (int y = r.top(); y <= r.bottom(); ++y) {
+                if (upright && y + kPrefetchRows <= r.bottom()) {
+                    const uchar* ahead = bits + (y + kPrefetchRows) * stride;
+                    __builtin_prefetch(ahead + 4 * r.left(), 1);
+                    __builtin_prefetch(ahead + 4 * r.right(), 1);
+                }
                 QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
                 for (int x = r.left(); x <= r.right(); ++x) row[x] = op(row[x]);
             }
