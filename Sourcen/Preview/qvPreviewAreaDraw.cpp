@@ -24,6 +24,8 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QRegion>
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -51,6 +53,30 @@ CqvFilterOptions& drawOptions()
 QPen outlinePen(const QColor& colour, int width, Qt::PenStyle style = Qt::SolidLine)
 {
     return QPen(QBrush(colour), width, style, Qt::SquareCap, Qt::BevelJoin);
+}
+
+// The display image into the paint buffer, past the caches: the buffer was last written two
+// redraws ago, and a plain copy would first read every line of it back. The few lines the
+// overlays touch are fetched again as they are drawn.
+void streamCopy(uchar* to, const uchar* from, size_t bytes)
+{
+    size_t head = (16 - (reinterpret_cast<quintptr>(to) & 15)) & 15;
+    if (head > bytes) head = bytes;
+    std::memcpy(to, from, head);
+    size_t at = head;
+    for (; at + 64 <= bytes; at += 64) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + 32));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + 48));
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + at), a);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + at + 16), b);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + at + 32), c);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + at + 48), d);
+    }
+    std::memcpy(to + at, from + at, bytes - at);
+    // The streamed stores reach memory before anything reads the buffer.
+    _mm_sfence();
 }
 
 // Outlines are drawn twice so that they show on any image: the shadow subtracted from what is
@@ -319,7 +345,7 @@ void CqvPreviewArea::drawScanFrames(bool a, bool b)
         if (!copy.isDetached() || copy.size() != display.size() || copy.format() != display.format()
             || copy.bytesPerLine() != display.bytesPerLine())
             copy = QImage(display.size(), display.format());
-        std::memcpy(copy.bits(), display.constBits(), size_t(display.sizeInBytes()));
+        streamCopy(copy.bits(), display.constBits(), size_t(display.sizeInBytes()));
     }
     mNextPaintBuffer ^= 1;
     // The navigator takes the display before the overlays, with its own frame outlines.
