@@ -1,7 +1,10 @@
 #include "Colour/qvRegression.h"
 
+#include "Image/qvBitmapRows.h"
+
 #include <QtCore/QDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -9,6 +12,26 @@ namespace {
 // A fit never needs more than this many terms; a degree range beyond it is refused rather than
 // allocated (the term count grows with the binomial of degree and variables).
 constexpr quint64 kMaxTerms = 4096;
+
+// The sums over the samples run in blocks of this many samples, each block in sample order, the
+// blocks added in their order: the same bits on any number of threads, and for up to one block
+// the bits of one plain pass. Fits of more terms than kMostBlockedTerms (few samples each) keep
+// the one pass, whose sums would otherwise be held once per block.
+constexpr quint64 kSumBlock = 8192;
+constexpr quint64 kMostBlockedTerms = 32;
+
+// Runs work(block) for blocks 0 .. count - 1, on the pool when there is more than one.
+template<class Work>
+void forEachSumBlock(quint64 count, const Work& work)
+{
+    if (count <= 1) {
+        if (count == 1) work(quint64(0));
+        return;
+    }
+    forEachRowStrip(0, int(count), [&](int first, int end) {
+        for (int b = first; b < end; ++b) work(quint64(b));
+    });
+}
 
 void logFitFailure()
 {
@@ -243,13 +266,11 @@ bool CqvRegression::fit(double* correlationOut)
     const quint64 v = m_variableCount;
     const quint64 row = v + 2;
     std::vector<quint64> exponents;
-    std::vector<double> a;
     std::vector<double> normal;
     std::vector<double> right;
     std::vector<double> solution;
     try {
         exponents.assign(size_t(n * v), 0);
-        a.assign(size_t(n), 0.0);
         normal.assign(size_t(n * n), 0.0);
         right.assign(size_t(n), 0.0);
         solution.assign(size_t(n), 0.0);
@@ -258,17 +279,45 @@ bool CqvRegression::fit(double* correlationOut)
         return false;
     }
     for (quint64 j = 0; j < n; ++j) termExponents(j, exponents.data() + j * v);
-    // The normal equations are summed sample by sample, so the design matrix is never held whole.
-    for (quint64 s = 0; s < m_sampleCount; ++s) {
-        const double* sample = m_samples.data() + s * row;
-        const double y = sample[0];
-        const double w = sample[1];
-        for (quint64 j = 0; j < n; ++j) a[j] = termValue(sample + 2, exponents.data() + j * v) * w;
+    // The normal equations are summed sample by sample, so the design matrix is never held whole:
+    // block by block, the blocks then added in order. Only the upper triangle is summed (the
+    // products a[i] a[j] and a[j] a[i] are the same number) and mirrored at the end.
+    const quint64 blocks = n <= kMostBlockedTerms ? (m_sampleCount + kSumBlock - 1) / kSumBlock : 1;
+    const quint64 blockSpan = blocks == 1 ? m_sampleCount : kSumBlock;
+    const size_t sums = size_t(n * n + n);
+    // One block sums straight into the system.
+    std::vector<double> blockSums;
+    try {
+        if (blocks > 1) blockSums.assign(size_t(blocks) * sums, 0.0);
+    } catch (const std::bad_alloc&) {
+        logFitFailure();
+        return false;
+    }
+    forEachSumBlock(blocks, [&](quint64 b) {
+        std::vector<double> terms(size_t(n), 0.0);
+        double* products = blocks > 1 ? blockSums.data() + size_t(b) * sums : normal.data();
+        double* rightSums = blocks > 1 ? products + n * n : right.data();
+        const quint64 end = std::min(m_sampleCount, (b + 1) * blockSpan);
+        for (quint64 s = b * blockSpan; s < end; ++s) {
+            const double* sample = m_samples.data() + s * row;
+            const double y = sample[0];
+            const double w = sample[1];
+            for (quint64 j = 0; j < n; ++j) terms[j] = termValue(sample + 2, exponents.data() + j * v) * w;
+            for (quint64 i = 0; i < n; ++i) {
+                for (quint64 j = i; j < n; ++j) products[i * n + j] += terms[i] * terms[j];
+                rightSums[i] += w * y * terms[i];
+            }
+        }
+    });
+    for (quint64 b = 0; blocks > 1 && b < blocks; ++b) {
+        const double* products = blockSums.data() + size_t(b) * sums;
         for (quint64 i = 0; i < n; ++i) {
-            for (quint64 j = 0; j < n; ++j) normal[i * n + j] += a[i] * a[j];
-            right[i] += w * y * a[i];
+            for (quint64 j = i; j < n; ++j) normal[i * n + j] += products[i * n + j];
+            right[i] += products[n * n + i];
         }
     }
+    for (quint64 i = 0; i < n; ++i)
+        for (quint64 j = 0; j < i; ++j) normal[i * n + j] = normal[j * n + i];
     if (!solveLinearSystem(solution.data(), normal.data(), right.data(), n, 1e-10)) {
         logFitFailure();
         return false;
@@ -307,28 +356,57 @@ double CqvRegression::correlation() const
     // The terms' exponents once, not again for every sample as evaluate finds them.
     std::vector<quint64> exponents(size_t(m_termCount * m_variableCount), 0);
     for (quint64 j = 0; j < m_termCount; ++j) termExponents(j, exponents.data() + j * m_variableCount);
+    // The sums in blocks as fit sums them; the fitted values are each the sample's own.
+    const quint64 blocks = (m_sampleCount + kSumBlock - 1) / kSumBlock;
+    std::vector<double> blockSums(size_t(blocks) * 5, 0.0);
+    const auto span = [&](quint64 b) {
+        return std::make_pair(b * kSumBlock, std::min(m_sampleCount, (b + 1) * kSumBlock));
+    };
+    forEachSumBlock(blocks, [&](quint64 b) {
+        double sumF = 0.0;
+        double sumY = 0.0;
+        for (quint64 s = span(b).first; s < span(b).second; ++s) {
+            const double* sample = m_samples.data() + s * row;
+            double sum = 0.0;
+            for (quint64 j = 0; j < m_termCount; ++j)
+                sum += m_coefficients[size_t(j)] * termValue(sample + 2, exponents.data() + j * m_variableCount);
+            fitted[size_t(s)] = sum;
+            sumF += sum;
+            sumY += sample[0];
+        }
+        blockSums[size_t(b) * 5] = sumF;
+        blockSums[size_t(b) * 5 + 1] = sumY;
+    });
     double meanF = 0.0;
     double meanY = 0.0;
-    for (quint64 s = 0; s < m_sampleCount; ++s) {
-        const double* sample = m_samples.data() + s * row;
-        double sum = 0.0;
-        for (quint64 j = 0; j < m_termCount; ++j)
-            sum += m_coefficients[size_t(j)] * termValue(sample + 2, exponents.data() + j * m_variableCount);
-        fitted[size_t(s)] = sum;
-        meanF += fitted[size_t(s)];
-        meanY += sample[0];
+    for (quint64 b = 0; b < blocks; ++b) {
+        meanF += blockSums[size_t(b) * 5];
+        meanY += blockSums[size_t(b) * 5 + 1];
     }
     meanF /= double(m_sampleCount);
     meanY /= double(m_sampleCount);
+    forEachSumBlock(blocks, [&](quint64 b) {
+        double yy = 0.0;
+        double ff = 0.0;
+        double fy = 0.0;
+        for (quint64 s = span(b).first; s < span(b).second; ++s) {
+            const double dy = m_samples[size_t(s * row)] - meanY;
+            const double df = fitted[size_t(s)] - meanF;
+            yy += dy * dy;
+            ff += df * df;
+            fy += df * dy;
+        }
+        blockSums[size_t(b) * 5 + 2] = yy;
+        blockSums[size_t(b) * 5 + 3] = ff;
+        blockSums[size_t(b) * 5 + 4] = fy;
+    });
     double syy = 0.0;
     double sff = 0.0;
     double sfy = 0.0;
-    for (quint64 s = 0; s < m_sampleCount; ++s) {
-        const double dy = m_samples[size_t(s * row)] - meanY;
-        const double df = fitted[size_t(s)] - meanF;
-        syy += dy * dy;
-        sff += df * df;
-        sfy += df * dy;
+    for (quint64 b = 0; b < blocks; ++b) {
+        syy += blockSums[size_t(b) * 5 + 2];
+        sff += blockSums[size_t(b) * 5 + 3];
+        sfy += blockSums[size_t(b) * 5 + 4];
     }
     if (syy == 0.0 || sff == 0.0) return 0.0;
     return sfy / std::sqrt(syy * sff);

@@ -87,8 +87,8 @@ private:
     void finishDigest();
 
     // MD5 is sequential and about as slow as writing the rows: a thread of its own hashes them
-    // while the writer goes on, fed through a bounded queue of row copies.
-    QCryptographicHash mDigest {QCryptographicHash::Md5};
+    // while the writer goes on, fed through a bounded queue of row copies. The result is the
+    // thread's until it has been joined.
     QByteArray mDigestResult;
     // The running save wrote the colour tags.
     bool mColourTagsWritten = false;

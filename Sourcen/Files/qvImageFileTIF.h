@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <vector>
 
 class CqvExif;
 class CqvFile;
@@ -114,9 +115,19 @@ public:
     // Appends the reduced copy of about 1.5 million pixels.
     template<class P>
     bool saveRoDiRUBitmapT(const QString& path, const CqvBitmapT<P>& bitmap);
-    // The 256-pixel thumbnail directory of linear-raw files; the handle stays open.
+    // The 256-pixel thumbnail of linear-raw files, worked out on a thread of its own from the
+    // start; null when the bitmap gives none.
     template<class P>
-    bool saveRawThumbnailT(tiff* handle, const CqvBitmapT<P>& bitmap);
+    static std::future<std::unique_ptr<CqvBitmapBase>> startRawThumbnailT(const CqvBitmapT<P>& bitmap);
+    // The thumbnail's directory with zero rows of the size, layout and resolution the thumbnail
+    // of `bitmap` has; the handle stays open. `rowOffsets` gets where each row lies in the file.
+    template<class P>
+    bool writeRawThumbnailPlaceholderT(tiff* handle, const CqvBitmapT<P>& bitmap, std::vector<uint64_t>& rowOffsets);
+    // The finished thumbnail's rows over the zero rows at `rowOffsets`; false when it is null or
+    // not of the placeholder's layout.
+    template<class P>
+    bool fillRawThumbnailT(tiff* handle, const CqvBitmapT<P>& bitmap, const CqvBitmapBase* thumbnail,
+        const std::vector<uint64_t>& rowOffsets);
     // The image tags, every row (one strip each) and the directory.
     template<class P>
     bool writeTIFFDir(tiff* handle, const CqvBitmapT<P>& bitmap, int compressionValue, uint32_t newSubfileType);

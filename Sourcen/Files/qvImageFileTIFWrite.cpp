@@ -521,6 +521,11 @@ bool CqvImageFileTIF::saveMainBitmapT(const QString& path, const CqvBitmapT<P>& 
 template<class P>
 bool CqvImageFileTIF::writeMainDirectoryT(TIFF* handle, const CqvBitmapT<P>& bitmap, bool hasExif, bool hasIR, int rowsOnDisk)
 {
+    // The thumbnail comes first in the file but is worked out last to be needed: on a thread of
+    // its own from the start, its directory written with zero rows of its final layout, and
+    // its rows written over them once the main image is in the file.
+    std::future<std::unique_ptr<CqvBitmapBase>> thumbnail;
+    if (isLinearRaw()) thumbnail = startRawThumbnailT(bitmap);
     // The digest of the main image's stored rows (16-bit samples little-endian) is made from the
     // bitmap on a thread of its own from the start, beside the thumbnail and the write, which
     // it would otherwise follow: the hash takes longer than the write of the same rows.
@@ -545,14 +550,16 @@ bool CqvImageFileTIF::writeMainDirectoryT(TIFF* handle, const CqvBitmapT<P>& bit
             digest = std::async(std::launch::deferred, work);
         }
     }
-    // The rows must all have reached the digest before the bitmap may go, whatever happens here.
+    // The rows must all have reached the digest before the bitmap may go, whatever happens here;
+    // the thumbnail's future waits for its thread when it goes.
     const auto digestDone = [&digest] { return !digest.valid() || digest.get(); };
     if (!setMainMetadataTags(handle, bitmap, hasExif, hasIR)) {
         digestDone();
         return false;
     }
     // Without its thumbnail directory 0 would keep a SubIFDs pointer and no main image.
-    if (isLinearRaw() && !saveRawThumbnailT(handle, bitmap)) {
+    std::vector<uint64_t> thumbnailRows;
+    if (isLinearRaw() && !writeRawThumbnailPlaceholderT(handle, bitmap, thumbnailRows)) {
         qvDebug(QStringLiteral("CqvImageFileTIF::saveMainBitmapT : Error: Could not write the thumbnail of ")
             + QString::fromLocal8Bit(TIFFFileName(handle)));
         digestDone();
@@ -565,7 +572,15 @@ bool CqvImageFileTIF::writeMainDirectoryT(TIFF* handle, const CqvBitmapT<P>& bit
     const bool ok = writeRows(handle, bitmap, 0, bitmap.getHeight(), 0, rowsOnDisk);
     const bool digested = digestDone();
     if (!digested) qvDebug(QStringLiteral("CqvImageFileTIF::saveMainBitmapT : Error: the raw image digest could not be made"));
-    return TIFFWriteDirectory(handle) == 1 && ok && digested;
+    bool thumbnailFilled = true;
+    if (thumbnail.valid()) {
+        const std::unique_ptr<CqvBitmapBase> made = thumbnail.get();
+        thumbnailFilled = ok && fillRawThumbnailT(handle, bitmap, made.get(), thumbnailRows);
+        if (!thumbnailFilled)
+            qvDebug(QStringLiteral("CqvImageFileTIF::saveMainBitmapT : Error: Could not write the thumbnail of ")
+                + QString::fromLocal8Bit(TIFFFileName(handle)));
+    }
+    return TIFFWriteDirectory(handle) == 1 && ok && digested && thumbnailFilled;
 }
 
 template<class P>
@@ -589,19 +604,94 @@ bool CqvImageFileTIF::writeRoDiRUBitmapT(const QString& path, const CqvBitmapT<P
     return writeTIFFDir(handle.get(), *reduced, compression, FILETYPE_REDUCEDIMAGE);
 }
 
-template<class P>
-bool CqvImageFileTIF::saveRawThumbnailT(TIFF* handle, const CqvBitmapT<P>& bitmap)
+namespace {
+// The size of a linear-raw file's thumbnail of `bitmap`, and the size of the step between when
+// it is scaled in two (width 0 otherwise).
+struct SqvRawThumbnailSizes
+{
+    CqvSizeT<int> size;
+    CqvSizeT<int> between;
+};
+
+SqvRawThumbnailSizes rawThumbnailSizes(const CqvBitmapBase& bitmap)
 {
     const double factor = double(qMax(bitmap.getWidth(), bitmap.getHeight())) / kRawThumbnailSide;
-    // Lanczos 3 over the whole image costs as much as the reduced copy of a million pixels and
-    // more, for 256 of them: the tent filter (a third of the taps) brings it to four times the
-    // thumbnail first, and Lanczos 3 takes that to the size the whole image would have given.
-    const CqvSizeT<int> size = fitSizeToAspect(bitmap.getSize(), scaledSize(bitmap, factor));
-    std::unique_ptr<CqvBitmapT<P>> between;
-    if (factor > 2 * kThumbnailStep)
-        between = scaledCopy(bitmap, scaledSize(bitmap, factor / kThumbnailStep), true, kTriangle);
-    const auto thumbnail = eightBitCopy(between ? scaledCopy(*between, size, false) : scaledCopy(bitmap, factor));
-    return thumbnail && writeTIFFDir(handle, *thumbnail, compression, FILETYPE_REDUCEDIMAGE);
+    SqvRawThumbnailSizes sizes;
+    sizes.size = fitSizeToAspect(bitmap.getSize(), scaledSize(bitmap, factor));
+    if (factor > 2 * kThumbnailStep) sizes.between = fitSizeToAspect(bitmap.getSize(), scaledSize(bitmap, factor / kThumbnailStep));
+    return sizes;
+}
+} // namespace
+
+template<class P>
+std::future<std::unique_ptr<CqvBitmapBase>> CqvImageFileTIF::startRawThumbnailT(const CqvBitmapT<P>& bitmap)
+{
+    auto work = [&bitmap]() -> std::unique_ptr<CqvBitmapBase> {
+        // Lanczos 3 over the whole image costs as much as the reduced copy of a million pixels
+        // and more, for 256 of them: the tent filter (a third of the taps) brings it to four
+        // times the thumbnail first, and Lanczos 3 takes that to the size the whole image would
+        // have given.
+        const SqvRawThumbnailSizes sizes = rawThumbnailSizes(bitmap);
+        std::unique_ptr<CqvBitmapT<P>> between;
+        if (sizes.between.width > 0) between = scaledCopy(bitmap, sizes.between, false, kTriangle);
+        return eightBitCopy(scaledCopy(between ? *between : bitmap, sizes.size, false));
+    };
+    try {
+        return std::async(std::launch::async, work);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, work);
+    }
+}
+
+template<class P>
+bool CqvImageFileTIF::writeRawThumbnailPlaceholderT(TIFF* handle, const CqvBitmapT<P>& bitmap, std::vector<uint64_t>& rowOffsets)
+{
+    // The resolution as the scaling gives it: it follows the size step by step.
+    const SqvRawThumbnailSizes sizes = rawThumbnailSizes(bitmap);
+    if (sizes.size.width < 1 || sizes.size.height < 1) return false;
+    double x = bitmap.getResolutionX(), y = bitmap.getResolutionY();
+    CqvSizeT<int> from = bitmap.getSize();
+    if (sizes.between.width > 0) {
+        x *= double(sizes.between.width) / from.width;
+        y *= double(sizes.between.height) / from.height;
+        from = sizes.between;
+    }
+    x *= double(sizes.size.width) / from.width;
+    y *= double(sizes.size.height) / from.height;
+    CqvBitmapT<EightBitOf<P>> zeros;
+    if (!zeros.createBitmap(sizes.size, bitmap.getColorMode(), 0) || !zeros.isLegal()) return false;
+    zeros.fill(EightBitOf<P> {});
+    zeros.setResolutionUnchecked(qMakePair(x, y));
+    if (!setImageTags(handle, zeros, compression, FILETYPE_REDUCEDIMAGE)) return false;
+    const bool ok = writeRows(handle, zeros, 0, zeros.getHeight(), FILETYPE_REDUCEDIMAGE);
+    rowOffsets.clear();
+    for (int row = 0; ok && row < zeros.getHeight(); ++row) rowOffsets.push_back(TIFFGetStrileOffset(handle, uint32_t(row)));
+    return TIFFWriteDirectory(handle) == 1 && ok;
+}
+
+template<class P>
+bool CqvImageFileTIF::fillRawThumbnailT(TIFF* handle, const CqvBitmapT<P>& bitmap, const CqvBitmapBase* thumbnail,
+    const std::vector<uint64_t>& rowOffsets)
+{
+    const auto* made = CqvBitmapT<EightBitOf<P>>::castFrom(thumbnail);
+    const SqvRawThumbnailSizes sizes = rawThumbnailSizes(bitmap);
+    // The directory was written for the layout worked out beforehand: another would not fit.
+    if (!made || !made->isLegal() || made->getSize() != sizes.size || made->getColorMode() != bitmap.getColorMode()
+        || size_t(made->getHeight()) != rowOffsets.size())
+        return false;
+    const EqvColorMode mode = made->getColorMode();
+    const int channels = NqvColorMode::channelCount(int(mode));
+    const uint16_t photometric = colorModeToPhotometric(mode, FILETYPE_REDUCEDIMAGE, compression);
+    const size_t rowBytes = storedRowBytes<EightBitOf<P>>(made->getWidth(), channels);
+    const int fd = TIFFFileno(handle);
+    return convertRowBands(*made, 0, made->getHeight(), channels, photometric, TIFFIsByteSwapped(handle) != 0, 0,
+        [&](int bandFirst, int bandEnd, const unsigned char* band) {
+            for (int y = bandFirst; y < bandEnd; ++y) {
+                const unsigned char* row = band + size_t(y - bandFirst) * rowBytes;
+                if (::pwrite(fd, row, rowBytes, off_t(rowOffsets[size_t(y)])) != ssize_t(rowBytes)) return false;
+            }
+            return true;
+        });
 }
 
 template<class P>
@@ -839,7 +929,6 @@ void CqvImageFileTIF::abandonStreamedSave()
         const QString&, const CqvBitmapT<CqvPixelT<T, N, M>>&, const CqvBitmapBase*);                        \
     template bool CqvImageFileTIF::saveMainBitmapT(const QString&, const CqvBitmapT<CqvPixelT<T, N, M>>&, bool, bool); \
     template bool CqvImageFileTIF::saveRoDiRUBitmapT(const QString&, const CqvBitmapT<CqvPixelT<T, N, M>>&);     \
-    template bool CqvImageFileTIF::saveRawThumbnailT(TIFF*, const CqvBitmapT<CqvPixelT<T, N, M>>&);              \
     template bool CqvImageFileTIF::writeTIFFDir(TIFF*, const CqvBitmapT<CqvPixelT<T, N, M>>&, int, uint32_t);
 QV_TIFF_WRITE_INSTANCES(unsigned char, 4, 255)
 QV_TIFF_WRITE_INSTANCES(unsigned char, 1, 255)

@@ -18,6 +18,7 @@
 #include <QtCore/QMutexLocker>
 
 #include <cmath>
+#include <cstring>
 #include <new>
 
 using namespace NqvIqlrSteps;
@@ -33,9 +34,17 @@ void fillNeutralWeights(CqvBitmapBase* weights)
 {
     auto* grey = CqvBitmapT<ImageGrey8>::castFrom(weights);
     if (!grey) return;
-    ImageGrey8 neutral;
-    neutral[0] = kNeutralWeight;
-    grey->fill(neutral);
+    // In parallel strips: a whole frame of weights, its pages touched for the first time here,
+    // would otherwise be the longest serial stretch of the run. The border rows and columns
+    // take the neutral weight too, as a fill of the whole bitmap gives them.
+    const int border = qvBitmapBorder;
+    const size_t storedBytes = size_t(grey->getWidth() + 2 * border) * sizeof(ImageGrey8);
+    forEachRowStrip(-border, grey->getHeight() + border, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const CqvSmartPixelPointer<ImageGrey8> row = grey->getLineForOverwrite(y);
+            if (!row.isNull()) std::memset(row.get(), kNeutralWeight, storedBytes);
+        }
+    });
 }
 
 template<class T>

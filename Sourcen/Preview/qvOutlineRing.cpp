@@ -177,6 +177,13 @@ inline uint interpolate255(uint x, uint a, uint y, uint b)
 // the share is exact. Rows without one are exact (their edges run straight).
 constexpr int kRingSubRows = 16;
 
+// How many rows ahead the ring's pixels are fetched, the pixels either side of a run fetched
+// with it (the edges' drift over those rows), and the most of a long run (a top or bottom edge,
+// whose pixels follow each other) fetched ahead.
+constexpr int kPrefetchRows = 6;
+constexpr int kPrefetchMargin = 8;
+constexpr int kMostPrefetched = 64;
+
 // True when a corner of the polygon lies within rows [y, y + 1].
 bool hasCornerIn(const std::vector<QPointF>& polygon, double y)
 {
@@ -246,6 +253,17 @@ void blendRing(QImage& image, const std::vector<QPointF>& outer, const std::vect
                 ++runs;
             }
         }
+        // The ring's pixels lie a row's length apart, too far for the hardware to fetch them
+        // ahead: the pixels of the same runs some rows further down (the edges move little from
+        // row to row) are asked for now, so that their misses overlap this row's work.
+        if (y + kPrefetchRows < endRow)
+            for (int run = 0; run < runs; ++run) {
+                const int left = std::max(0, from[run] - kPrefetchMargin);
+                const int right = std::min(image.width() - 1, std::min(to[run], left + kMostPrefetched) + kPrefetchMargin);
+                const uchar* ahead = bits + (y + kPrefetchRows) * stride;
+                for (int x = left; x <= right; x += 16) __builtin_prefetch(ahead + 4 * x, 1);
+                __builtin_prefetch(ahead + 4 * right, 1);
+            }
         for (int run = 0; run < runs; ++run) {
             for (int x = from[run]; x <= to[run]; ++x) {
                 float& share = row.cover[size_t(x)];

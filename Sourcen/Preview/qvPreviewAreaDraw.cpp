@@ -24,6 +24,8 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QRegion>
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -51,6 +53,30 @@ CqvFilterOptions& drawOptions()
 QPen outlinePen(const QColor& colour, int width, Qt::PenStyle style = Qt::SolidLine)
 {
     return QPen(QBrush(colour), width, style, Qt::SquareCap, Qt::BevelJoin);
+}
+
+// The display image into the paint buffer, past the caches: the buffer was last written two
+// redraws ago, and a plain copy would first read every line of it back. The few lines the
+// overlays touch are fetched again as they are drawn.
+void streamCopy(uchar* to, const uchar* from, size_t bytes)
+{
+    size_t head = (16 - (reinterpret_cast<quintptr>(to) & 15)) & 15;
+    if (head > bytes) head = bytes;
+    std::memcpy(to, from, head);
+    size_t at = head;
+    for (; at + 64 <= bytes; at += 64) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + 32));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + 48));
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + at), a);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + at + 16), b);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + at + 32), c);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + at + 48), d);
+    }
+    std::memcpy(to + at, from + at, bytes - at);
+    // The streamed stores reach memory before anything reads the buffer.
+    _mm_sfence();
 }
 
 // Outlines are drawn twice so that they show on any image: the shadow subtracted from what is
@@ -133,10 +159,19 @@ void drawOutline(QPainter& painter, const QPolygonF& closed)
     // One row pointer from the start: scanLine() would check for sharing on every row.
     uchar* const bits = image->bits();
     const qsizetype stride = image->bytesPerLine();
+    // The upright sides' pixels lie a row's length apart, too far for the hardware to fetch
+    // them ahead: those some rows further down are asked for while this row is blended.
+    constexpr int kPrefetchRows = 6;
     const auto blend = [&](auto op) {
         for (int i = 0; i < count; ++i) {
             const QRect r = sides[i] & image->rect();
+            const bool upright = r.width() < 16;
             for (int y = r.top(); y <= r.bottom(); ++y) {
+                if (upright && y + kPrefetchRows <= r.bottom()) {
+                    const uchar* ahead = bits + (y + kPrefetchRows) * stride;
+                    __builtin_prefetch(ahead + 4 * r.left(), 1);
+                    __builtin_prefetch(ahead + 4 * r.right(), 1);
+                }
                 QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
                 for (int x = r.left(); x <= r.right(); ++x) row[x] = op(row[x]);
             }
@@ -310,7 +345,7 @@ void CqvPreviewArea::drawScanFrames(bool a, bool b)
         if (!copy.isDetached() || copy.size() != display.size() || copy.format() != display.format()
             || copy.bytesPerLine() != display.bytesPerLine())
             copy = QImage(display.size(), display.format());
-        std::memcpy(copy.bits(), display.constBits(), size_t(display.sizeInBytes()));
+        streamCopy(copy.bits(), display.constBits(), size_t(display.sizeInBytes()));
     }
     mNextPaintBuffer ^= 1;
     // The navigator takes the display before the overlays, with its own frame outlines.

@@ -1,9 +1,13 @@
 #include "Colour/qvRegression.h"
 
+#include <QtCore/QThread>
+#include <QtCore/QThreadPool>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 TEST(Regression, StraightLineThroughTwoPoints)
 {
@@ -125,4 +129,47 @@ TEST(Regression, CorrelationIsZeroWhenNothingVaries)
     double correlation = -1.0;
     ASSERT_TRUE(flat.fit(&correlation));
     EXPECT_EQ(correlation, 0.0);
+}
+
+// A fit of many samples sums them on the pool: the coefficients and the correlation must be the
+// same bits however many threads there are and however the strips fall, and still the law.
+TEST(Regression, LargeFitsGiveTheSameBitsOnOneThreadAndOnMany)
+{
+    constexpr quint64 kSamples = 100003;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> value(0.0, 40.0);
+    std::normal_distribution<double> noise(0.0, 0.5);
+    std::vector<double> xs(size_t(kSamples) * 3);
+    std::vector<double> ys(static_cast<size_t>(kSamples));
+    for (quint64 s = 0; s < kSamples; ++s) {
+        double* x = xs.data() + 3 * s;
+        for (int k = 0; k < 3; ++k) x[k] = value(random);
+        ys[size_t(s)] = 2.0 + 0.5 * x[0] - 0.25 * x[1] + 0.125 * x[2] + noise(random);
+    }
+    struct SqvFit
+    {
+        double c[4] = {};
+        double correlation = 0.0;
+    };
+    const auto fitOn = [&](int threads) {
+        QThreadPool::globalInstance()->setMaxThreadCount(threads);
+        CqvRegression r(kSamples, 0, 1, 3);
+        for (quint64 s = 0; s < kSamples; ++s) EXPECT_TRUE(r.addSample(xs.data() + 3 * s, ys[size_t(s)], 1.0));
+        SqvFit f;
+        EXPECT_TRUE(r.fit(&f.correlation));
+        EXPECT_TRUE(r.getCoefficients(f.c, 4));
+        return f;
+    };
+    const int ideal = QThread::idealThreadCount();
+    const SqvFit one = fitOn(1), many = fitOn(std::max(ideal, 4)), again = fitOn(3);
+    QThreadPool::globalInstance()->setMaxThreadCount(ideal);
+    const double law[4] = {2.0, 0.5, -0.25, 0.125};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(one.c[k], many.c[k]) << k;
+        EXPECT_EQ(one.c[k], again.c[k]) << k;
+        EXPECT_NEAR(one.c[k], law[k], 0.02) << k;
+    }
+    EXPECT_EQ(one.correlation, many.correlation);
+    EXPECT_EQ(one.correlation, again.correlation);
+    EXPECT_GT(one.correlation, 0.99);
 }

@@ -187,6 +187,62 @@ TEST_F(LinearDngTest, SixteenBitRgbWithInfraredAsOutsideToolsSeeIt)
     EXPECT_FALSE(flagOf(head, "HasRoDiRU"));
 }
 
+// The thumbnail directory comes first in the file but its rows are written last: they must be the
+// scaled picture (not the zero rows that stand in for it meanwhile), with the resolution the
+// scaling gives, on the one-step path of small scans and the two-step path of large ones.
+TEST_F(LinearDngTest, ThumbnailHoldsTheScaledPictureAndItsResolution)
+{
+    struct SqvCase
+    {
+        const char* name;
+        int width;
+        int height;
+        bool grey;
+        int thumbnailWidth;
+    };
+    const SqvCase cases[] = {{"small colour", 300, 200, false, 256}, {"large colour", 2600, 400, false, 256},
+        {"large grey", 400, 2600, true, 39}};
+    for (const SqvCase& c : cases) {
+        std::unique_ptr<CqvBitmapBase> bitmap;
+        if (c.grey) {
+            auto grey = std::make_unique<CqvBitmapT<G16>>();
+            ASSERT_TRUE(grey->createBitmap(CqvSizeT<int>(c.width, c.height), EqvColorMode(1), 0));
+            grey->fill(G16 {{32896}});
+            bitmap = std::move(grey);
+        } else {
+            auto colour = std::make_unique<CqvBitmapT<RGB16>>();
+            ASSERT_TRUE(colour->createBitmap(CqvSizeT<int>(c.width, c.height), EqvColorMode(3), 0));
+            colour->fill(RGB16 {{65535, 32896, 0}});
+            bitmap = std::move(colour);
+        }
+        bitmap->setResolutionUnchecked(qMakePair(4000.0, 2000.0));
+        bitmap->setExif(ownRawScanExif());
+        const QString name = QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_')) + ".dng";
+        CqvLogCapture log;
+        ASSERT_TRUE(CqvImageFileLinearDNG().saveBitmap(url(name), *bitmap)) << c.name << log.text().toStdString();
+        std::unique_ptr<CqvBitmapBase> thumbnail(CqvImageFileLinearDNG().loadThumbnail(url(name), 0));
+        ASSERT_TRUE(thumbnail) << c.name;
+        EXPECT_EQ(thumbnail->getWidth(), c.thumbnailWidth) << c.name;
+        EXPECT_EQ(qMax(thumbnail->getWidth(), thumbnail->getHeight()), 256) << c.name;
+        const double scale = double(thumbnail->getWidth()) / c.width;
+        EXPECT_NEAR(thumbnail->getResolutionX(), 4000.0 * scale, 4000.0 * scale * 1e-3) << c.name;
+        EXPECT_NEAR(thumbnail->getResolutionY(), 2000.0 * thumbnail->getHeight() / c.height, 1.0) << c.name;
+        // Read back as 8-bit grey or 8-bit colour (a grey picture then in its first channel).
+        const auto* rgb = CqvBitmapT<RGBA8>::castFrom(thumbnail.get());
+        const auto* grey = CqvBitmapT<G8>::castFrom(thumbnail.get());
+        ASSERT_TRUE(rgb || grey) << c.name;
+        const int expected[3] = {c.grey ? 128 : 255, 128, c.grey ? 128 : 0};
+        int wrong = 0;
+        for (int y = 0; y < thumbnail->getHeight(); ++y)
+            for (int x = 0; x < thumbnail->getWidth(); ++x)
+                for (int k = 0; k < (c.grey ? 1 : 3); ++k) {
+                    const int got = grey ? grey->getLineRef(y).get()[x][0] : rgb->getLineRef(y).get()[x][k];
+                    wrong += std::abs(got - expected[k]) > 1;
+                }
+        EXPECT_EQ(wrong, 0) << c.name;
+    }
+}
+
 TEST_F(LinearDngTest, TenMillionPixelsWithRoDiRUPutInfraredInDirectoryTwo)
 {
     SqvRawScan scan(4001, 2500);
