@@ -199,9 +199,11 @@ void CqvPreviewManager::restartForNewHolder()
     if (parent)
         for (QMessageBox* box : parent->findChildren<QMessageBox*>())
             if (box->isVisible()) box->accept();
+    // Decided before the box opens: the holder timer keeps firing while it is shown, and a pass
+    // then must neither ask the scanner again nor open a second restart box.
+    mRestart = true;
     showMessageBox(
         parent, tr("Warning"), tr("Loading holder.\nVelmora 8 will restart now."), QString(), warningIcon());
-    mRestart = true;
     // The shell's restart loop builds a new manager for the new holder once the loop ends.
     if (QWidget* window = messageParent()) window->close();
 }

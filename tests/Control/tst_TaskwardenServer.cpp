@@ -1,5 +1,6 @@
 #include "Control/qvTaskwardenServer.h"
 #include "qvTestLog.h"
+#include "qvTestEnv.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -421,7 +422,10 @@ TEST_F(TaskwardenPhone, switchingOffClosesTheListenerAndASecondInitKeepsTheServe
 }
 
 namespace {
-bool waitFor(const std::function<bool()>& done, int ms = 5000)
+// Every pairing answer costs the server a stretched key (100,000 rounds), which a loaded machine
+// takes seconds over: the waits end on the condition, bounded only by the patience for ten times
+// the load.
+bool waitFor(const std::function<bool()>& done, int ms = NqvTestEnv::kPatienceMs)
 {
     QElapsedTimer clock;
     clock.start();

@@ -22,6 +22,7 @@
 #include "../Dialog/qvModalDriver.h"
 #include "qvKelvaraFixtures.h"
 #include "qvTestLog.h"
+#include "qvTestProgressWait.h"
 
 #include "qvTestEnv.h"
 #include <QtCore/QProcess>
@@ -73,7 +74,21 @@ void pick(QComboBox* box, const QString& text)
 {
     click(box);
     QAbstractItemView* list = box->view();
-    ASSERT_TRUE(waitUntil([list] { return list->isVisible(); }, NqvTestEnv::kPatienceMs));
+    // What the box and the application stood at when its list did not open, for the log.
+    const auto state = [box] {
+        QWidget* popup = QApplication::activePopupWidget();
+        QWidget* modal = QApplication::activeModalWidget();
+        return QStringLiteral("%1: enabled %2, visible %3, %4 entries; popup %5, modal %6, active window %7")
+            .arg(box->objectName())
+            .arg(box->isEnabled())
+            .arg(box->isVisible())
+            .arg(box->count())
+            .arg(popup ? QString::fromLatin1(popup->metaObject()->className()) : QStringLiteral("none"),
+                modal ? modal->windowTitle() : QStringLiteral("none"),
+                QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("none"))
+            .toStdString();
+    };
+    ASSERT_TRUE(waitUntil([list] { return list->isVisible(); }, NqvTestEnv::kPatienceMs)) << state();
     const int row = box->findText(text);
     QStringList entries;
     for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
@@ -97,7 +112,7 @@ void setUpFolder(QWidget* window, const QString& name, const SqvHotFolderDirs& d
     typeInto(named<QLineEdit>(window, "destDir_LED"), dirs.destination);
     typeInto(named<QLineEdit>(window, "errorDir_LED"), dirs.error);
     typeInto(named<QLineEdit>(window, "archiveDir_LED"), dirs.archive);
-    pick(named<QComboBox>(window, "frameSetting_CBB"), QStringLiteral("Plain"));
+    ASSERT_NO_FATAL_FAILURE(pick(named<QComboBox>(window, "frameSetting_CBB"), QStringLiteral("Plain")));
     click(named<QPushButton>(window, "save_general_PBN"));
 }
 
@@ -145,13 +160,13 @@ TEST(ColourServerSession, aUsersSessionLogsNoErrorAndNoQtWarning)
     // a folder for TIFF results (the preset list's reload answers with a message box)
     CqvBoxAnswerer answers;
     SqvHotFolderDirs tiffDirs, psdDirs;
-    setUpFolder(window, "Plain", tiffDirs);
+    ASSERT_NO_FATAL_FAILURE(setUpFolder(window, "Plain", tiffDirs));
     // a second one whose results are PSD files
-    setUpFolder(window, "Layers", psdDirs);
+    ASSERT_NO_FATAL_FAILURE(setUpFolder(window, "Layers", psdDirs));
     QTabBar* attributeTabs = named<QTabWidget>(window, "attribute_TW")->tabBar();
     QTest::mouseClick(attributeTabs, Qt::LeftButton, {}, attributeTabs->tabRect(2).center());
     ASSERT_EQ(attributeTabs->currentIndex(), 2);
-    pick(named<QComboBox>(window, "outFileType_CBB"), QStringLiteral("PSD"));
+    ASSERT_NO_FATAL_FAILURE(pick(named<QComboBox>(window, "outFileType_CBB"), QStringLiteral("PSD")));
     click(named<QPushButton>(window, "save_export_PBN"));
     ASSERT_EQ(controller.hotFolders().size(), 2);
     // a third one through the Setup-Navrel, page by page, on folders that are there: its
@@ -188,14 +203,24 @@ TEST(ColourServerSession, aUsersSessionLogsNoErrorAndNoQtWarning)
             && QFileInfo::exists(dirs.destination + "/photo8" + suffix) && QFileInfo::exists(dirs.archive + "/photo16.tif")
             && QFileInfo::exists(dirs.archive + "/photo8.jpg") && QDir(dirs.source).isEmpty();
     };
-    ASSERT_TRUE(waitUntil(
+    // Six pictures take what the loaded machine gives them: the wait fails only when no folder
+    // finishes a job and no result arrives for the patience bound.
+    const auto progress = [&] {
+        int count = 0;
+        for (const SqvHotFolderDirs* dirs : {&tiffDirs, &psdDirs, &jpegDirs})
+            for (const QString& folder : {dirs->destination, dirs->archive})
+                count += int(QDir(folder).entryList(QDir::Files).size());
+        for (CqvHotFolder* folder : controller.hotFolders()) count += folder->finishedCount();
+        return count;
+    };
+    ASSERT_TRUE(NqvTestEnv::waitWhileProgressing(
         [&] {
             if (!done(tiffDirs, ".tif") || !done(psdDirs, ".psd") || !done(jpegDirs, ".jpg")) return false;
             for (CqvHotFolder* folder : controller.hotFolders())
                 if (folder->isBusy() || folder->finishedCount() != 2) return false;
             return true;
         },
-        120000))
+        progress))
         << log.text().toStdString();
     const QString result = NqvTestEnv::toolOutput("tiffinfo", {tiffDirs.destination + "/photo16.tif"});
     EXPECT_TRUE(result.contains("Image Width: 1200 Image Length: 800")) << result.toStdString();

@@ -8,6 +8,7 @@
 #include "qvFakeService.h"
 #include "qvStoredAccount.h"
 #include "qvTestLog.h"
+#include "qvTestProgressWait.h"
 
 #include "../Dialog/qvMessageBoxCloser.h"
 
@@ -141,8 +142,12 @@ protected:
     {
         QSignalSpy done(&dropbox(), &CqvWebService::signalUploadComplete);
         QSignalSpy cancelled(&dropbox(), &CqvWebService::signalCancelProcessForWebService);
+        QSignalSpy progress(&dropbox(), &CqvDropboxExport::signalUploadProgress);
         dropbox().uploadImage(path);
-        EXPECT_TRUE(waitUntil([&] { return done.count() + cancelled.count() > 0; }, 60000));
+        // A big file takes what the loaded machine gives it: the wait fails only when the upload
+        // stops moving for the patience bound.
+        EXPECT_TRUE(NqvTestEnv::waitWhileProgressing(
+            [&] { return done.count() + cancelled.count() > 0; }, [&] { return progress.count(); }));
         return done.count() == 1 && cancelled.isEmpty();
     }
 

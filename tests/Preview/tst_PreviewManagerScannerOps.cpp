@@ -736,11 +736,19 @@ TEST_F(PreviewManagerScannerOps, theHolderCheckWaitsWhileTheScannerIsAtWork)
     }
     EXPECT_FALSE(manager.isRestartWanted());
     EXPECT_TRUE(answer.boxes.empty());
-    // Free again, the next look asks.
+    // Free again, the next look asks. The holder timer's pass that comes due while the restart
+    // box is open (on a loaded machine the timer is overdue by then) asks no more.
     const int before = reads();
+    bool passDuringTheBox = false;
+    QTimer::singleShot(0, &manager, [&] {
+        passDuringTheBox = true;
+        manager.slotCheckHolderChanged();
+    });
     manager.slotCheckHolderChanged();
+    EXPECT_TRUE(passDuringTheBox) << "the restart box serves events";
     EXPECT_EQ(reads(), before + 1);
     EXPECT_TRUE(manager.isRestartWanted());
+    ASSERT_EQ(answer.boxes.size(), 1u) << "one restart box";
 }
 
 TEST_F(PreviewManagerScannerOps, theWindowsFilmAndCalibrationCommandsReachTheScanner)

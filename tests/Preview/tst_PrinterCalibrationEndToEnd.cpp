@@ -13,6 +13,7 @@
 #include "Calibration/qvPCAutoMgr.h"
 #include "Calibration/qvPCWizard.h"
 #include "Widgets/qvDetailProgressBar.h"
+#include "qvTestProgressWait.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QPainter>
@@ -21,6 +22,8 @@
 #include <QtWidgets/QPushButton>
 
 #include <lcms2.h>
+
+#include <utility>
 
 using NqvCalibrationTestData::CqvDialogAnswers;
 
@@ -148,7 +151,11 @@ protected:
         answers.ignore(mWizard);
         CqvLogCapture log;
         QTest::mouseClick(mWizard->scanPage()->scanButton(), Qt::LeftButton);
-        const bool ended = waitUntil([run] { return run->getState() == 13 || run->getState() == 14; }, 120000);
+        // The run takes what the machine gives it; it fails only when neither its state nor its
+        // progress moves for the patience bound.
+        const bool ended = NqvTestEnv::waitWhileProgressing(
+            [run] { return run->getState() == 13 || run->getState() == 14; },
+            [this, run] { return std::make_pair(run->getState(), mProgress.size()); });
         mLog = log.text();
         mSeen = answers.seen;
         ASSERT_TRUE(ended) << mLog.right(4000).toStdString();

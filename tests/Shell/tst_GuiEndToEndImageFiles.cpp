@@ -593,8 +593,17 @@ void GuiEndToEndImageFiles::cloneAStrokeAndTakeItBack(CqvMainFloater* floater)
     QToolButton* exact = shownButton("preview100FullArea_TBN");
     ASSERT_NE(exact, nullptr) << "no 1:1 button";
     QTest::mouseClick(exact, Qt::LeftButton);
-    QTest::qWaitFor([&] { return area.isPreview100Shown() && !mProgram->getPrescan(); }, NqvTestEnv::kPatienceMs);
+    // The view asks for its prescan through the event queue, so for a moment the view is on and
+    // no prescan runs yet. The stamp paints into the exact preview's bitmap, which that prescan
+    // brings: the wait is for the bitmap and for the prescan's end.
+    const auto exactPreviewReady = [&] {
+        const CqvScanFrame* front = area.getFrontFrame();
+        return area.isPreview100Shown() && front && front->hasBitmap100() && !mProgram->getPrescan()
+            && !area.isPreview100PrescanRunning();
+    };
+    QTest::qWaitFor(exactPreviewReady, NqvTestEnv::kPatienceMs);
     ASSERT_TRUE(area.isPreview100Shown()) << "no 1:1 preview";
+    ASSERT_TRUE(exactPreviewReady()) << "the exact preview did not come";
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     // The button ends the stamp while the preview changes over; a press on the panel takes it up
     // (the dock's own handler of a press on its frame, which the panel's children cover here).
