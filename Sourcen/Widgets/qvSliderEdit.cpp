@@ -20,6 +20,8 @@ constexpr double kLowest = std::numeric_limits<double>::lowest();
 constexpr double kLargest = std::numeric_limits<double>::max();
 } // namespace
 
+// The constructors and the reset attach through this class's own setters: a subclass may refuse
+// a later change of its slider or line edit, never the ones it is built with.
 CqvSliderEdit::CqvSliderEdit(QAbstractSlider* slider, QLineEdit* lineEdit, QObject* parent) : QObject(parent)
 {
     reset();
