@@ -89,8 +89,7 @@ bool CqvXmlElement::getText(std::string& text) const
 
 void CqvXmlElement::setText(const CqvQString& text)
 {
-    m_text.clear();
-    m_number = 0.0;
+    clearText();
     if (!text.isEmpty()) {
         m_text = text;
         m_number = text.left(4).toQString().toUpper() == QLatin1String("TRUE") ? 1.0 : text.toDouble();
@@ -120,8 +119,7 @@ void CqvXmlElement::clear()
 {
     deleteChildren();
     m_name.clear();
-    m_text.clear();
-    m_number = 0.0;
+    clearText();
     m_hasText = false;
     m_flag1 = false;
     m_flag2 = true;

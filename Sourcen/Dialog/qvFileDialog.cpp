@@ -1,6 +1,7 @@
 #include "Dialog/qvFileDialog.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvSystem.h"
 #include "OptionsDialog/qvRenameOptions.h"
 
 #include <QtCore/QDir>
@@ -129,7 +130,7 @@ void CqvFileDialog::setDialogLayout()
     mMainGrid->addLayout(holder, 2, 0, 2, 2);
 
     QList<QUrl> urls = sidebarUrls();
-    for (const QFileInfo& drive : QDir::drives()) {
+    for (const QFileInfo& drive : NqvSystem::getDrives()) {
         const QUrl url = QUrl::fromLocalFile(drive.absoluteFilePath());
         if (!urls.contains(url)) urls.append(url);
     }

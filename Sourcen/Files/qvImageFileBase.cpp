@@ -2,6 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
+#include "Base/qvSystem.h"
 #include "Files/qvFile.h"
 #include "Files/qvFilePathList.h"
 #include "Files/qvImportProgress.h"
@@ -331,7 +332,7 @@ bool CqvImageFileBase::makeTempFilePath(QString& path, const QString& targetPath
     // target in one step; created exclusively, so no planted file or link is written through.
     const QString folder = QFileInfo(target).absolutePath();
     removeAbandonedTempFiles(folder);
-    const QString stem = folder + QLatin1Char('/') + kTempFilePrefix + QString::number(qint64(::getpid()));
+    const QString stem = folder + QLatin1Char('/') + kTempFilePrefix + QString::number(NqvSystem::getProcessId());
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const QString candidate = stem + QString::number(++tempFileCounter);
         const int fd = ::open(QFile::encodeName(candidate).constData(),

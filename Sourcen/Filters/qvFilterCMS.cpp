@@ -162,17 +162,17 @@ bool CqvFilterCMS::setParameterHelper(const CqvParameterSet& set, bool fromPanel
     set.getValue("ProofIntent", proofIntent);
     set.getValue("UseEmbedded", use);
 
-    if (in.getDescription() != referenceIn.getDescription()) {
+    if (!in.isSameProfile(&referenceIn)) {
         if (!fromPanel) mRunInProfile = in;
         QWriteLocker lock(&mLock);
         mInProfile = in;
         changed = true;
     }
-    if (out.getDescription() != mOutProfile.getDescription()) {
+    if (!out.isSameProfile(&mOutProfile)) {
         mOutProfile = out;
         changed = true;
     }
-    if (proof.getDescription() != mProofProfile.getDescription()) {
+    if (!proof.isSameProfile(&mProofProfile)) {
         mProofProfile = proof;
         changed = true;
     }

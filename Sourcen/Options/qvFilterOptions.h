@@ -600,7 +600,7 @@ public:
     bool savePersistentDialogPreset(const QString& presetName);
     // Reads an exported preferences archive back through CqvPreferencesLoader, which checks it
     // and asks the user first; the user is told how it went.
-    void loadPreferencesFromZip(const QString& zipFilePath, int scannerId);
+    void loadPreferencesArchive(const QString& zipFilePath, int scannerId);
     CqvDockWidgetStates& getDockWidgetStates()
     {
         return mDockWidgetStates;

@@ -199,7 +199,11 @@ QString CqvFilterOptions::getPreviewFilePath(bool zoom) const
 
 QString CqvFilterOptions::getMasksFileName() const
 {
-    return masksFileName(getScannerNamePart());
+    // The scanner's names come from the device: nothing in them may reach outside the folder.
+    QString name = getScannerNamePart();
+    for (QChar& c : name)
+        if (c == QLatin1Char('\\') || c.category() == QChar::Other_Control) c = QLatin1Char('_');
+    return masksFileName(name);
 }
 
 void CqvFilterOptions::setCurrentSourceImage(const QString& path)
@@ -214,18 +218,11 @@ bool CqvFilterOptions::isPlaceholderSource() const
 
 QString CqvFilterOptions::getMaskFileName() const
 {
-    QString name;
-    if (!mCurrentSourceImage.isEmpty()) {
-        const QFileInfo file(mCurrentSourceImage);
-        const QString key = file.absolutePath() + QLatin1Char('/') + file.fileName();
-        name = QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
-    } else {
-        name = getScannerNamePart();
-    }
-    // The scanner's names come from the device: nothing in them may reach outside the folder.
-    for (QChar& c : name)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) c = QLatin1Char('_');
-    return masksFileName(name);
+    if (mCurrentSourceImage.isEmpty()) return getMasksFileName();
+    const QFileInfo file(mCurrentSourceImage);
+    const QString key = file.absolutePath() + QLatin1Char('/') + file.fileName();
+    return masksFileName(
+        QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex()));
 }
 
 QString CqvFilterOptions::getOptionsFileName() const
@@ -240,7 +237,7 @@ QString CqvFilterOptions::getScanDimensionsFileName() const
 
 QStringList CqvFilterOptions::getFrameSettingsNames() const
 {
-    return frameSettingsNames(NqvSystem::getPrefsFolder(), getFrameSettingsFileNameXML());
+    return frameSettingsNames(NqvSystem::getPrefsFolder(), getFrameSettingsFilePath());
 }
 
 QString CqvFilterOptions::getStandardInputProfileName(bool transparency, bool kodachrome) const
@@ -479,7 +476,7 @@ bool CqvFilterOptions::savePersistentDialogPreset(const QString& presetName)
     return writeSetFile(path, set, "savePersistentDialogPreset");
 }
 
-void CqvFilterOptions::loadPreferencesFromZip(const QString& zipFilePath, int scannerId)
+void CqvFilterOptions::loadPreferencesArchive(const QString& zipFilePath, int scannerId)
 {
     CqvPreferencesLoader loader(zipFilePath, scannerId);
     loader.loadPreferences();

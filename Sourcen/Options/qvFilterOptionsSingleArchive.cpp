@@ -283,7 +283,7 @@ void CqvFilterOptions::setSACFFMode(int mode)
 
 void CqvFilterOptions::setSACPassword(const QString& password)
 {
-    const QString stored = NqvSingleArchivePassword::makeStoredForm(password);
+    const QString stored = NqvSingleArchivePassword::hashSACPassword(password);
     mValues.SACPassWord = stored;
     mValues.SACPassWordConfirmed = stored;
 }
@@ -296,7 +296,7 @@ bool CqvFilterOptions::verifySACPassword(const QString& password)
     if (check == EqvPasswordCheck_MatchOutdated) {
         // The confirmed copy follows only when it confirmed the replaced value.
         const bool confirmed = mValues.SACPassWordConfirmed == mValues.SACPassWord;
-        mValues.SACPassWord = makeStoredForm(password);
+        mValues.SACPassWord = hashSACPassword(password);
         if (confirmed) mValues.SACPassWordConfirmed = mValues.SACPassWord;
     }
     return true;

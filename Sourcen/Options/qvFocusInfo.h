@@ -6,18 +6,30 @@
 // focus values are in the scanner's own units.
 struct SqvFocusInfo
 {
+    // A new record and a reset one are the same: every field 0.
+    SqvFocusInfo() { resetFocusSettings(); }
+    void resetFocusSettings()
+    {
+        doAutoFocus = 0;
+        autoFocusX = autoFocusY = 0.0;
+        doFixedFocus = 0;
+        fixedFocusVal = 0.0;
+        focusResult = 0.0;
+        userPoint = foundPoint = false;
+    }
+
     // 1: focus automatically at the point (a frame also allows 2, the scanner's own choice).
-    int doAutoFocus = 0;
-    double autoFocusX = 0.0;
-    double autoFocusY = 0.0;
+    int doAutoFocus;
+    double autoFocusX;
+    double autoFocusY;
     // 1: scan with fixedFocusVal.
-    int doFixedFocus = 0;
-    double fixedFocusVal = 0.0;
+    int doFixedFocus;
+    double fixedFocusVal;
     // Written by the scanner's autofocus run.
-    double focusResult = 0.0;
+    double focusResult;
     // The user chose the point; it stays when the frame changes.
-    bool userPoint = false;
+    bool userPoint;
     // The point was found in the preview image; it is searched again when the frame's
     // dimensions change.
-    bool foundPoint = false;
+    bool foundPoint;
 };

@@ -59,7 +59,7 @@ QString CqvPreferencesSaver::scannerFilter(int scannerId)
     default:
         break;
     }
-    return scannerVendorAndModel(vendor, model);
+    return options.getScannerVendorAndModel();
 }
 
 QStringList CqvPreferencesSaver::scannerFileNames(const QString& prefsFolder, const QString& filter)

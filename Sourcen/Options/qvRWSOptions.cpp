@@ -272,7 +272,7 @@ bool CqvRWSOptions::isFilterFlagSet(int source, int task, int position) const
 void CqvRWSOptions::setFilterFlag(int source, int task, int position, bool on)
 {
     if (!validCell(source, task, position)) return;
-    if (task == 1 && !(rawScanSteps & bit(position))) on = false;
+    if (task == 1 && !isStepAllowedForRawScan(position)) on = false;
     if (on)
         m_flags[source][task] |= bit(position);
     else
@@ -556,7 +556,7 @@ bool CqvRWSOptions::setFilterParameter(
             for (int p = 0; p < steps; ++p) {
                 bool on = mask & bit(p);
                 set.getValue(indexedKey("RoutewiseFilterActive", s, t, p), on);
-                if (t == 1 && !(rawScanSteps & bit(p))) on = false;
+                if (t == 1 && !isStepAllowedForRawScan(p)) on = false;
                 mask = on ? (mask | bit(p)) : (mask & ~bit(p));
                 set.getString(indexedKey("RoutewiseParameterName", s, t, p), names[p]);
             }

@@ -50,7 +50,7 @@ QString legacyDigest(const QString& password)
     return QString::fromLatin1(QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
-QString makeStoredForm(const QString& password, const QByteArray& salt, int iterations)
+QString hashSACPassword(const QString& password, const QByteArray& salt, int iterations)
 {
     if (password.isEmpty() || salt.isEmpty() || iterations < 1) return QString();
     const QByteArray key = deriveKey(password, salt, iterations, kKeyBytes);
@@ -59,12 +59,12 @@ QString makeStoredForm(const QString& password, const QByteArray& salt, int iter
         .join(QLatin1Char('$'));
 }
 
-QString makeStoredForm(const QString& password)
+QString hashSACPassword(const QString& password)
 {
     QVector<quint32> words(kSaltBytes / int(sizeof(quint32)));
     QRandomGenerator::system()->fillRange(words.data(), words.size());
     const QByteArray salt(reinterpret_cast<const char*>(words.constData()), kSaltBytes);
-    return makeStoredForm(password, salt, kIterations);
+    return hashSACPassword(password, salt, kIterations);
 }
 
 EqvPasswordCheck verify(const QString& password, const QString& stored)

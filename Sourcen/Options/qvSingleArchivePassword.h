@@ -17,7 +17,7 @@ enum EqvPasswordCheck
     EqvPasswordCheck_Mismatch = 0,
     EqvPasswordCheck_Match = 1,
     // Matches, but the stored form is outdated (unsalted digest or fewer iterations than
-    // today's) and is to be replaced by makeStoredForm.
+    // today's) and is to be replaced by hashSACPassword.
     EqvPasswordCheck_MatchOutdated = 2
 };
 
@@ -26,9 +26,9 @@ constexpr int kIterations = 100000;
 
 // A new stored form of the password with a fresh random salt; empty for an empty password
 // (no password).
-QString makeStoredForm(const QString& password);
+QString hashSACPassword(const QString& password);
 // The same with a given salt and iteration count.
-QString makeStoredForm(const QString& password, const QByteArray& salt, int iterations);
+QString hashSACPassword(const QString& password, const QByteArray& salt, int iterations);
 
 // Tests a password against a stored form in constant time with respect to the key. A stored
 // text that is empty or malformed never matches.

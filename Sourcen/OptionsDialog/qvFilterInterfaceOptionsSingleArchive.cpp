@@ -133,6 +133,9 @@ QWidget* CqvFilterInterfaceOptions::createSACPage()
     connect(ui.old_password_LED, &QLineEdit::editingFinished, this, &Self::slotSACOldPassWordEditingFinished);
     connect(ui.start_TBN, &QToolButton::clicked, this, &Self::slotSACStartButtonClicked);
     connect(ui.scanframe_TBN, &QToolButton::clicked, this, &Self::signalUpdateSACScanFrameParameter);
+    // The form keeps its own button size and tool tip; only the tutorial it opens is the options'.
+    connect(ui.optSAC_movie_PBN, &QPushButton::clicked, &CqvSingleton<CqvFilterOptions>::instance(),
+        &CqvFilterOptions::slotOptSACMovieButtonClicked);
     page->setObjectName(QStringLiteral("PrefTab") + QString::number(PageSAC));
     return page;
 }

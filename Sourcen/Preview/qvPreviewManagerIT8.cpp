@@ -41,20 +41,6 @@ CqvFilterOptions& options()
     return CqvSingleton<CqvFilterOptions>::instance();
 }
 
-// Flatbeds whose three-slide target run walks the job list, and whose advanced single target
-// on film keeps the size of the frame the user drew.
-bool isThreeSlideScanner(int id)
-{
-    switch (id) {
-    case 0x1A1F40:
-    case 0x1A2328:
-    case 0x3D1400:
-    case 0x400B4A:
-    case 0x400B4C: return true;
-    default: return false;
-    }
-}
-
 // A mounted 35 mm slide: 31.5 to 38.5 mm by 20.7 to 25.3 mm, bounds included.
 bool isSlideSized(const CqvRectD& bounds)
 {
@@ -155,7 +141,7 @@ void CqvPreviewManager::slotIT8Calibration(QAction* triggeredAction)
     CqvFilterOptions& o = options();
     if (mode == 3) {
         const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
-        if (isThreeSlideScanner(o.getVendorAndScannerID()) && list.entryCount() == 3)
+        if (o.isIT8SpecialScanner() && list.entryCount() == 3)
             mCalibrationSources = otherEntryIndexes(list);
         o.saveIT8UseFindFrame();
         o.setIT8UseFindFrame(true);
@@ -349,7 +335,7 @@ void CqvPreviewManager::findAutoFramesFree()
     const int mode = o.getIT8CalibrationMode();
     const int expectedCount = (!o.isFilmScanner() && mode == 3) ? 3 : 1;
     CqvSizeD expectedSize(0.0, 0.0);
-    if (transparency && isThreeSlideScanner(o.getVendorAndScannerID()) && mode == 2) {
+    if (transparency && o.isIT8SpecialScanner() && mode == 2) {
         if (const CqvScanFrame* front = mPreviewArea.getFrontFrame()) expectedSize = boundingSize(front->getAreaInches());
     }
     const int kind = transparency ? 7 : (mPrinterCalibrationRunning ? 8 : 6);

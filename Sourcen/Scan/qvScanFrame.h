@@ -786,6 +786,11 @@ public slots:
     void slotPrepareUndoCloneProtocol(int pathIndex, bool activeState);
     void slotPrepareUndoLayer(QString dockWidgetTitle, int currentLayerAtStartEdit, std::vector<QString> filterIDs,
         std::vector<CqvParameterSet> setsForUndo, std::vector<CqvParameterSet> setsForRedo, int layerAction);
+    // The masks-and-layers panel's layer actions (0 new, 1 delete, 2 select layer): their
+    // differences are worked out as for the layer buttons, but they make no undo step.
+    void slotPrepareUndoMaskLayer(QString dockWidgetTitle, int currentLayerAtStartEdit,
+        std::vector<QString> filterIDs, std::vector<CqvParameterSet> setsForUndo,
+        std::vector<CqvParameterSet> setsForRedo, int maskLayerAction, int layer);
     void slotPrepareUndoOrientation(QString orientation, int lastRotation, int rotation);
     void slotSendParamForUndoFilter(CqvParameterSet setForUndo) { mParamForUndoFilter = setForUndo; }
     void slotSetUndoStackIndex() { mUndoIndex = mUndoStack.index(); }

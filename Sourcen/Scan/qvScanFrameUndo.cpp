@@ -185,6 +185,19 @@ void CqvScanFrame::slotPrepareUndoLayer(QString dockWidgetTitle, int currentLaye
         std::move(filterIDs), std::move(undo), std::move(redo), layerAction));
 }
 
+void CqvScanFrame::slotPrepareUndoMaskLayer(QString, int, std::vector<QString> filterIDs,
+    std::vector<CqvParameterSet> setsForUndo, std::vector<CqvParameterSet> setsForRedo, int, int)
+{
+    if (mOutResDPI == 0.0 || !isFrontFrame()) return;
+    // Undoing a layer that the panel added or deleted would have to bring its mask back as
+    // well, which nothing here can do: the differences are taken and no command is pushed,
+    // so the history strip shows no step that could not be undone.
+    for (size_t i = 0; i < filterIDs.size() && i < setsForUndo.size() && i < setsForRedo.size(); ++i) {
+        CqvParameterSet undo, redo;
+        setsForUndo[i].getDifferences(setsForRedo[i], undo, redo);
+    }
+}
+
 void CqvScanFrame::slotPrepareUndoOrientation(QString orientation, int lastRotation, int rotation)
 {
     if (!isFrontFrame()) return;

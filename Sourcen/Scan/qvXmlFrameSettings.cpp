@@ -51,7 +51,7 @@ bool CqvXmlFrameSettings::shouldContinue()
 QString CqvXmlFrameSettings::filePath(bool isFrameSetDocument)
 {
     return frameSettingsFilePath(NqvSystem::getPrefsFolder(),
-        CqvSingleton<CqvFilterOptions>::instance().getFrameSettingsFileNameXML(), isFrameSetDocument);
+        CqvSingleton<CqvFilterOptions>::instance().getFrameSettingsFilePath(), isFrameSetDocument);
 }
 
 void CqvXmlFrameSettings::loadFile()
@@ -65,7 +65,7 @@ void CqvXmlFrameSettings::loadFile()
 QStringList CqvXmlFrameSettings::frameSettingNames(bool isFrameSetDocument)
 {
     return frameSettingsNames(NqvSystem::getPrefsFolder(),
-        CqvSingleton<CqvFilterOptions>::instance().getFrameSettingsFileNameXML(), isFrameSetDocument);
+        CqvSingleton<CqvFilterOptions>::instance().getFrameSettingsFilePath(), isFrameSetDocument);
 }
 
 void CqvXmlFrameSettings::loadFrameSet(const QString& name, const CqvRotatedRectD& area, QList<CqvScanFrame*>& frames)

@@ -547,7 +547,7 @@ void CqvWelcomeWindow::slotLoadPrefs()
     const QString path = QFileDialog::getOpenFileName(
         this, tr("Load Preferences"), QDir::homePath(), tr("QV Preferences (*.zip)"));
     if (path.isEmpty()) return;
-    CqvSingleton<CqvFilterOptions>::instance().loadPreferencesFromZip(path, m_deviceIdentifier);
+    CqvSingleton<CqvFilterOptions>::instance().loadPreferencesArchive(path, m_deviceIdentifier);
 }
 
 void CqvWelcomeWindow::slotSoftwareUpdate()

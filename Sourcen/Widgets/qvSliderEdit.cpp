@@ -20,25 +20,27 @@ constexpr double kLowest = std::numeric_limits<double>::lowest();
 constexpr double kLargest = std::numeric_limits<double>::max();
 } // namespace
 
+// The constructors and the reset attach through this class's own setters: a subclass may refuse
+// a later change of its slider or line edit, never the ones it is built with.
 CqvSliderEdit::CqvSliderEdit(QAbstractSlider* slider, QLineEdit* lineEdit, QObject* parent) : QObject(parent)
 {
     reset();
-    attachSlider(slider);
+    CqvSliderEdit::setSlider(slider);
     installPatternValidator(lineEdit, parent);
-    attachLineEdit(lineEdit);
+    CqvSliderEdit::setLineEdit(lineEdit);
 }
 
 CqvSliderEdit::CqvSliderEdit(QAbstractSlider* slider, QObject* parent) : QObject(parent)
 {
     reset();
-    attachSlider(slider);
+    CqvSliderEdit::setSlider(slider);
 }
 
 CqvSliderEdit::CqvSliderEdit(QLineEdit* lineEdit, QObject* parent) : QObject(parent)
 {
     reset();
     installPatternValidator(lineEdit, parent);
-    attachLineEdit(lineEdit);
+    CqvSliderEdit::setLineEdit(lineEdit);
 }
 
 CqvSliderEdit::~CqvSliderEdit()
@@ -80,8 +82,8 @@ void CqvSliderEdit::reset()
     stopTimers();
     mTrackingTimer->setInterval(0);
     mFixupTimer->setInterval(0);
-    attachLineEdit(nullptr);
-    attachSlider(nullptr);
+    CqvSliderEdit::setLineEdit(nullptr);
+    CqvSliderEdit::setSlider(nullptr);
     if (mValidator) disconnect(mValidator, nullptr, this, nullptr);
     if (mCodec) disconnect(mCodec, nullptr, this, nullptr);
     mValidator = nullptr;
@@ -98,7 +100,7 @@ void CqvSliderEdit::stopTimers()
     mFixupTimer->stop();
 }
 
-void CqvSliderEdit::attachLineEdit(QLineEdit* lineEdit)
+void CqvSliderEdit::setLineEdit(QLineEdit* lineEdit)
 {
     if (mLineEdit) disconnect(mLineEdit, nullptr, this, nullptr);
     mLineEdit = lineEdit;
@@ -109,7 +111,7 @@ void CqvSliderEdit::attachLineEdit(QLineEdit* lineEdit)
     connect(mLineEdit, &QLineEdit::cursorPositionChanged, this, &CqvSliderEdit::slotCursorPositionChanged);
 }
 
-void CqvSliderEdit::attachSlider(QAbstractSlider* slider)
+void CqvSliderEdit::setSlider(QAbstractSlider* slider)
 {
     if (mSlider) disconnect(mSlider, nullptr, this, nullptr);
     mSlider = slider;
@@ -119,16 +121,6 @@ void CqvSliderEdit::attachSlider(QAbstractSlider* slider)
     connect(mSlider, &QAbstractSlider::actionTriggered, this, &CqvSliderEdit::slotActionTriggered);
     connect(mSlider, &QAbstractSlider::sliderPressed, this, &CqvSliderEdit::slotSliderPressed);
     connect(mSlider, &QAbstractSlider::sliderReleased, this, &CqvSliderEdit::slotSliderReleased);
-}
-
-void CqvSliderEdit::setLineEdit(QLineEdit* lineEdit)
-{
-    attachLineEdit(lineEdit);
-}
-
-void CqvSliderEdit::setSlider(QAbstractSlider* slider)
-{
-    attachSlider(slider);
 }
 
 void CqvSliderEdit::setValidator(QValidator* validator)
@@ -373,8 +365,7 @@ void CqvSliderEdit::slotFixupTimeout()
         fixupText(text);
         if (isValidText(text)) {
             mValue = text.toDouble();
-            updateSlider(mValue);
-            updateLineEdit(mValue);
+            slotForceUpdateGUI();
             repaired = true;
         }
         invalidValue();

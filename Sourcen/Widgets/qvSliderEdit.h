@@ -115,8 +115,6 @@ private:
     void stopTimers();
     // Ends the edit that typing opened, once its value is delivered, and opens the next one.
     void endTypingEdit();
-    void attachLineEdit(QLineEdit* lineEdit);
-    void attachSlider(QAbstractSlider* slider);
     template <typename IntSignal, typename DoubleSignal>
     void emitIfDiffers(double& baseline, IntSignal intSignal, DoubleSignal doubleSignal);
 

@@ -145,6 +145,27 @@ void CqvMaskAndLayerWidget::sendLayerParameters(int layer, const CqvParameterSet
     NqvLayerParameters::send(mScanFrame, mControlIdBase, layer, set);
 }
 
+void CqvMaskAndLayerWidget::prepareLayerUndo()
+{
+    mUndoSets.clear();
+    if (mScanFrame)
+        for (int n = 1; n <= mMaxLayers; ++n) mUndoSets.push_back(layerParameters(n));
+    mLayerAtUndoStart = mCurrentLayer;
+}
+
+void CqvMaskAndLayerWidget::recordLayerUndo(EqvMaskLayerAction action)
+{
+    if (!mScanFrame) return;
+    std::vector<QString> ids;
+    std::vector<CqvParameterSet> current;
+    for (int n = 1; n <= mMaxLayers; ++n) {
+        ids.push_back(layerControlId(n));
+        current.push_back(layerParameters(n));
+    }
+    mScanFrame->slotPrepareUndoMaskLayer(
+        mDialogTitle, mLayerAtUndoStart, ids, mUndoSets, current, action, mCurrentLayer);
+}
+
 QString CqvMaskAndLayerWidget::layerName(int layer) const
 {
     return layer >= 1 && layer <= int(mLayerNames.size()) ? mLayerNames[size_t(layer - 1)] : QString();
@@ -278,22 +299,26 @@ void CqvMaskAndLayerWidget::addLayerToListWidget(const QString& name, bool check
     list()->setCurrentItem(item);
 }
 
-void CqvMaskAndLayerWidget::selectLayer(int layer, bool force, bool)
+void CqvMaskAndLayerWidget::selectLayer(int layer, bool force, bool isUndoAllowed)
 {
     if (layer < 1 || layer > mMaxLayers) return;
-    if (layer == mCurrentLayer && !force) return;
-    if (layer <= list()->count()) list()->setCurrentRow(layer - 1);
-    mCurrentLayer = layer;
-    updateToolButtons();
-    emit signalLayerChanged(layer, mControlIdBase, layerName(layer));
+    if (isUndoAllowed) prepareLayerUndo();
+    if (layer != mCurrentLayer || force) {
+        if (layer <= list()->count()) list()->setCurrentRow(layer - 1);
+        mCurrentLayer = layer;
+        updateToolButtons();
+        emit signalLayerChanged(layer, mControlIdBase, layerName(layer));
+    }
+    if (isUndoAllowed) recordLayerUndo(EqvMaskLayerAction_selectLayer);
 }
 
-void CqvMaskAndLayerWidget::slotNewLayer(QString maskID, bool)
+void CqvMaskAndLayerWidget::slotNewLayer(QString maskID, bool isUndoAllowed)
 {
     if (mLayerCount >= mMaxLayers) {
         qvDebug("CqvMaskAndLayerWidget::slotNewLayer() reached number of maximum layers.");
         return;
     }
+    if (isUndoAllowed) prepareLayerUndo();
     const int added = mLayerCount + 1;
     mLayerNames[size_t(added - 1)] = maskID;
     copyLayerParametersWithoutMask(mCurrentLayer, added);
@@ -303,14 +328,16 @@ void CqvMaskAndLayerWidget::slotNewLayer(QString maskID, bool)
     }
     selectLayer(added, false, false);
     mLayerCount = added;
+    if (isUndoAllowed) recordLayerUndo(EqvMaskLayerAction_newLayer);
 }
 
-void CqvMaskAndLayerWidget::slotDeleteLayer(int layer, bool)
+void CqvMaskAndLayerWidget::slotDeleteLayer(int layer, bool isUndoAllowed)
 {
     if (layer > mLayerCount || layer < 1) {
         qvDebug("CqvMaskAndLayerWidget::slotDeleteLayer requested incompatible layer-delete.");
         return;
     }
+    if (isUndoAllowed) prepareLayerUndo();
     if (layer - 1 < list()->count()) {
         mUi->maskDelete_PBN->setEnabled(true);
         delete list()->item(layer - 1);
@@ -336,6 +363,7 @@ void CqvMaskAndLayerWidget::slotDeleteLayer(int layer, bool)
         selectLayer(layer - 1, false, false);
     }
     updateToolButtons();
+    if (isUndoAllowed) recordLayerUndo(EqvMaskLayerAction_deleteLayer);
 }
 
 void CqvMaskAndLayerWidget::slotDeleteButtonTriggered()

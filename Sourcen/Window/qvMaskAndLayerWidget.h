@@ -22,6 +22,14 @@ struct Ui_maskAndLayerWidget;
 // each (whether that layer's filter runs) and offers the tool buttons that start a new polygon
 // or path mask, or an edit of the current layer's mask, in the preview. Layer 1 always exists.
 // Without a scan frame the panel keeps its own state only.
+// What a layer action of the panel did, as the scan frame is told of it.
+enum EqvMaskLayerAction
+{
+    EqvMaskLayerAction_newLayer = 0,
+    EqvMaskLayerAction_deleteLayer = 1,
+    EqvMaskLayerAction_selectLayer = 2
+};
+
 class CqvMaskAndLayerWidget : public QWidget
 {
     Q_OBJECT
@@ -85,6 +93,9 @@ private:
     QString layerControlId(int layer) const;
     CqvParameterSet layerParameters(int layer) const;
     void sendLayerParameters(int layer, const CqvParameterSet& set);
+    // Every layer's parameters before an action, and the frame told of the action after it.
+    void prepareLayerUndo();
+    void recordLayerUndo(EqvMaskLayerAction action);
     int findRow(const QListWidgetItem* item) const;
     std::string maskIdKey() const;
     std::string useMaskKey() const;
@@ -104,4 +115,6 @@ private:
     std::vector<QAction*> mPolygonEditActions;
     QAction* mNewPolygonAction = nullptr;
     QAction* mNewPathAction = nullptr;
+    std::vector<CqvParameterSet> mUndoSets;
+    int mLayerAtUndoStart = 1;
 };

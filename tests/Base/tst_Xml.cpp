@@ -176,6 +176,8 @@ TEST(Xml, ElementValuesAndTree)
         EXPECT_EQ(e.getNumber(), c.number) << c.text;
         EXPECT_TRUE(e.hasText());
     }
+    // The last text was empty: nothing of the one before it is left.
+    EXPECT_TRUE(e.getTextValue().isEmpty());
     e.setTextBool(false);
     std::string text;
     EXPECT_TRUE(e.getText(text));

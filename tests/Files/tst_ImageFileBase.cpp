@@ -15,6 +15,7 @@
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSet>
@@ -76,7 +77,9 @@ TEST(ImageFileBase, TemporaryNamesOfManyThreadsAreDistinctFilesWithTheUsualMode)
     struct stat status;
     ASSERT_EQ(::stat(QFile::encodeName(names.first()).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0644u);
-    EXPECT_TRUE(QFileInfo(names.first()).fileName().startsWith(QStringLiteral("QV8_tmp")));
+    // the process id marks whose file it is: the clean-up of abandoned files spares live programs
+    EXPECT_TRUE(QFileInfo(names.first()).fileName().startsWith(
+        QStringLiteral("QV8_tmp") + QString::number(QCoreApplication::applicationPid())));
     EXPECT_EQ(QFileInfo(names.first()).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
 }
 

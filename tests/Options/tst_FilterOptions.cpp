@@ -1098,13 +1098,13 @@ TEST(FilterOptions, SingleArchivePassword)
     EXPECT_FALSE(options.checkSACPassword()); // no password: the mode is switched off
     EXPECT_FALSE(options.isSACModeActive());
 
-    v.SACPassWord = NqvSingleArchivePassword::makeStoredForm("secret");
+    v.SACPassWord = NqvSingleArchivePassword::hashSACPassword("secret");
     v.SACPassWordConfirmed = v.SACPassWord;
     v.SACIsActive = true;
     EXPECT_TRUE(options.checkSACPassword());
     EXPECT_TRUE(options.isSACModeActive());
 
-    v.SACPassWordConfirmed = NqvSingleArchivePassword::makeStoredForm("other");
+    v.SACPassWordConfirmed = NqvSingleArchivePassword::hashSACPassword("other");
     EXPECT_FALSE(options.checkSACPassword());
     EXPECT_TRUE(options.getSACPassWord().isEmpty());
     EXPECT_TRUE(options.getSACPassWordConfirmed().isEmpty());

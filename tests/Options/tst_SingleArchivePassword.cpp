@@ -14,7 +14,7 @@ const QString kLegacyAbc = QStringLiteral("a9993e364706816aba3e25717850c26c9cd0d
 
 TEST(SingleArchivePassword, StoredFormIsSaltedPbkdf2)
 {
-    const QString stored = makeStoredForm(QStringLiteral("secret"));
+    const QString stored = hashSACPassword(QStringLiteral("secret"));
     const QStringList parts = stored.split(QLatin1Char('$'));
     ASSERT_EQ(parts.size(), 4) << stored.toStdString();
     EXPECT_EQ(parts.at(0), QString("pbkdf2-sha256"));
@@ -25,7 +25,7 @@ TEST(SingleArchivePassword, StoredFormIsSaltedPbkdf2)
     EXPECT_FALSE(stored.contains(QStringLiteral("secret")));
 
     // a fresh salt each time: equal passwords give different stored texts that both verify
-    const QString again = makeStoredForm(QStringLiteral("secret"));
+    const QString again = hashSACPassword(QStringLiteral("secret"));
     EXPECT_NE(again, stored);
     EXPECT_EQ(verify(QStringLiteral("secret"), stored), EqvPasswordCheck_Match);
     EXPECT_EQ(verify(QStringLiteral("secret"), again), EqvPasswordCheck_Match);
@@ -34,10 +34,10 @@ TEST(SingleArchivePassword, StoredFormIsSaltedPbkdf2)
 
     // UTF-8 text, not Latin-1 or UTF-16, goes into the key derivation
     const QString umlaut = QString::fromUtf8("p\xc3\xa4ss");
-    EXPECT_EQ(verify(umlaut, makeStoredForm(umlaut)), EqvPasswordCheck_Match);
-    EXPECT_EQ(verify(QStringLiteral("p?ss"), makeStoredForm(umlaut)), EqvPasswordCheck_Mismatch);
+    EXPECT_EQ(verify(umlaut, hashSACPassword(umlaut)), EqvPasswordCheck_Match);
+    EXPECT_EQ(verify(QStringLiteral("p?ss"), hashSACPassword(umlaut)), EqvPasswordCheck_Mismatch);
 
-    EXPECT_TRUE(makeStoredForm(QString()).isEmpty());
+    EXPECT_TRUE(hashSACPassword(QString()).isEmpty());
 }
 
 TEST(SingleArchivePassword, KeyMatchesThePublishedPbkdf2Vector)
@@ -46,7 +46,7 @@ TEST(SingleArchivePassword, KeyMatchesThePublishedPbkdf2Vector)
     // (the first 32 of its 64 bytes).
     const QByteArray key
         = QByteArray::fromHex("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc");
-    const QString stored = makeStoredForm(QStringLiteral("passwd"), QByteArray("salt"), 1);
+    const QString stored = hashSACPassword(QStringLiteral("passwd"), QByteArray("salt"), 1);
     EXPECT_EQ(stored, "pbkdf2-sha256$1$c2FsdA==$" + QString::fromLatin1(key.toBase64()));
     // an iteration count below today's still verifies, but asks to be replaced
     EXPECT_EQ(verify(QStringLiteral("passwd"), stored), EqvPasswordCheck_MatchOutdated);
@@ -64,7 +64,7 @@ TEST(SingleArchivePassword, OldUnsaltedDigestVerifiesAsOutdated)
 
 TEST(SingleArchivePassword, MalformedStoredTextsNeverMatch)
 {
-    const QString good = makeStoredForm(QStringLiteral("abc"), QByteArray("0123456789abcdef"), 1000);
+    const QString good = hashSACPassword(QStringLiteral("abc"), QByteArray("0123456789abcdef"), 1000);
     const QStringList parts = good.split(QLatin1Char('$'));
     ASSERT_EQ(verify(QStringLiteral("abc"), good), EqvPasswordCheck_MatchOutdated);
     auto with = [&](int index, const QString& value) {

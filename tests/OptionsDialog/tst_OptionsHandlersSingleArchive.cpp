@@ -23,6 +23,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
 
@@ -119,6 +120,15 @@ private:
 
 const QString kStartFailed = QStringLiteral("Could not start the Single Archive Mode!") + QString(23, QLatin1Char(' '));
 } // namespace
+
+TEST_F(SingleArchivePage, TheTutorialButtonAsksForTheArchiveModesMovie)
+{
+    ASSERT_NE(ui, nullptr);
+    QSignalSpy movies(&options(), &CqvFilterOptions::movieRequested);
+    QTest::mouseClick(ui->optSAC_movie_PBN, Qt::LeftButton);
+    ASSERT_EQ(movies.count(), 1);
+    EXPECT_EQ(movies.at(0).at(0).toString(), QStringLiteral("MovieOptionSAC"));
+}
 
 TEST_F(SingleArchivePage, SettingsLabelsAndWarnings)
 {

@@ -226,6 +226,28 @@ TEST_F(MaskAndLayerWidget, aFurtherMaskGetsALayerOfItsOwnAndCancellingItDeletesT
     EXPECT_FALSE(panel.list()->isEnabled());
 }
 
+TEST_F(MaskAndLayerWidget, layerActionsLeaveTheFramesHistoryAsItWas)
+{
+    // A panel's new, chosen or deleted layer cannot be undone (its mask would not come back),
+    // so the history strip must not offer it as a step.
+    ASSERT_TRUE(frame->isFrontFrame());
+    CqvMaskAndLayerWidget panel(kQlr, QStringLiteral("QLRx"), 4, frame);
+    drawFirstMask(panel, QStringLiteral("Mask_1"), polygon());
+    setValue(frame, id(kQlr, 1), 5);
+    frame->getUndoStack()->clear();
+
+    masks().insertMask(QStringLiteral("Sky"), path());
+    panel.slotNewLayer(QStringLiteral("Sky"), true);
+    ASSERT_EQ(panel.layerCount(), 2);
+    panel.list()->setCurrentRow(0);
+    ASSERT_EQ(panel.currentLayer(), 1);
+    panel.list()->setCurrentRow(1);
+    QTest::mouseClick(panel.deleteButton(), Qt::LeftButton);
+    EXPECT_EQ(panel.layerCount(), 1);
+    EXPECT_EQ(frame->getUndoStack()->count(), 0);
+    EXPECT_EQ(valueOf(frame, id(kQlr, 1)), 5) << "the remaining layer keeps its settings";
+}
+
 TEST_F(MaskAndLayerWidget, loadingShowsTheLayersWhoseMasksExistInOrder)
 {
     masks().insertMask(QStringLiteral("A"), polygon());
