@@ -83,6 +83,34 @@
 #include <cmath>
 
 namespace {
+
+// The dust walks' picture: 3000 x 2000 pixels at 300 ppi, 16-bit RGB, a soft grey ramp with a
+// speck of 3 x 3 white pixels every kSpeckPitch pixels.
+constexpr int kSpeckPitch = 40;
+
+bool writeSpeckledTiff(const QString& path)
+{
+    const auto isSpeck = [](uint32_t x, uint32_t y) {
+        return x % kSpeckPitch >= 20 && x % kSpeckPitch < 23 && y % kSpeckPitch >= 20 && y % kSpeckPitch < 23;
+    };
+    NqvTiffFixtures::SqvFixture f;
+    f.width = 3000;
+    f.height = 2000;
+    f.bits = 16;
+    f.samples = 3;
+    f.photometric = PHOTOMETRIC_RGB;
+    f.rowsPerStrip = 16;
+    f.sample = [isSpeck](uint32_t x, uint32_t y, uint16_t) {
+        return isSpeck(x, y) ? 65535u : uint32_t(22000 + 8 * x + 4 * y);
+    };
+    f.extraTags = [](TIFF* tiff) {
+        TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 300.0f);
+        TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 300.0f);
+        TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+    };
+    return NqvTiffFixtures::writeTiff(path, f);
+}
+
 using namespace NqvGuiDriver;
 using namespace NqvPhotoFiles;
 
@@ -1062,9 +1090,6 @@ TEST_F(GuiEndToEndImageFiles, dustMarksShowInTheMarkerColourAtOneHundredPercent)
     if (!inFreshProcess()) return;
     qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    // A speck every 40 pixels, 3 x 3 pixels of white on a soft grey ramp.
-    constexpr int kWidth = 3000, kHeight = 2000, kPitch = 40;
-    const auto isSpeck = [](int x, int y) { return x % kPitch >= 20 && x % kPitch < 23 && y % kPitch >= 20 && y % kPitch < 23; };
     const auto use = [&](CqvMainFloater* floater) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
         CqvPreviewWidget* previewWidget = waitForDocumentPreview();
@@ -1076,23 +1101,8 @@ TEST_F(GuiEndToEndImageFiles, dustMarksShowInTheMarkerColourAtOneHundredPercent)
         mQuit = ui->ui().actionQuit;
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         ASSERT_TRUE(QDir().mkpath(pictures));
-        NqvTiffFixtures::SqvFixture f;
-        f.width = kWidth;
-        f.height = kHeight;
-        f.bits = 16;
-        f.samples = 3;
-        f.photometric = PHOTOMETRIC_RGB;
-        f.rowsPerStrip = 16;
-        f.sample = [&isSpeck](uint32_t x, uint32_t y, uint16_t) {
-            return isSpeck(int(x), int(y)) ? 65535u : uint32_t(22000 + 8 * x + 4 * y);
-        };
-        f.extraTags = [](TIFF* tiff) {
-            TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 300.0f);
-            TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 300.0f);
-            TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
-        };
         const QString path = QDir(pictures).filePath(QStringLiteral("specks.tif"));
-        ASSERT_TRUE(NqvTiffFixtures::writeTiff(path, f));
+        ASSERT_TRUE(writeSpeckledTiff(path));
         ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
 
         ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionFilterQLR));
@@ -1141,7 +1151,8 @@ TEST_F(GuiEndToEndImageFiles, dustMarksShowInTheMarkerColourAtOneHundredPercent)
         grabScreen(floater, "e2e-files-dust-marks.png");
         // The shown pixels are the file's at 100 %: about 9 of every 1600 are specks.
         const QImage shown = area->getMonitorImageCopy();
-        EXPECT_LE(marked, 4 * 9 * (shown.width() / kPitch + 1) * (shown.height() / kPitch + 1)) << marked;
+        EXPECT_LE(marked, 4 * 9 * (shown.width() / kSpeckPitch + 1) * (shown.height() / kSpeckPitch + 1))
+            << marked;
         // Marking at 100 % is a normal session: no error in the log.
         QStringList errors;
         for (const QString& line : mLog.lines())
@@ -1176,28 +1187,8 @@ TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTa
         mQuit = ui->ui().actionQuit;
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         ASSERT_TRUE(QDir().mkpath(pictures));
-        // A speck every 40 pixels, 3 x 3 pixels of white on a soft grey ramp.
-        constexpr int kPitch = 40;
-        const auto isSpeck = [](int x, int y) {
-            return x % kPitch >= 20 && x % kPitch < 23 && y % kPitch >= 20 && y % kPitch < 23;
-        };
-        NqvTiffFixtures::SqvFixture f;
-        f.width = 3000;
-        f.height = 2000;
-        f.bits = 16;
-        f.samples = 3;
-        f.photometric = PHOTOMETRIC_RGB;
-        f.rowsPerStrip = 16;
-        f.sample = [&isSpeck](uint32_t x, uint32_t y, uint16_t) {
-            return isSpeck(int(x), int(y)) ? 65535u : uint32_t(22000 + 8 * x + 4 * y);
-        };
-        f.extraTags = [](TIFF* tiff) {
-            TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 300.0f);
-            TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 300.0f);
-            TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
-        };
         const QString path = QDir(pictures).filePath(QStringLiteral("marked.tif"));
-        ASSERT_TRUE(NqvTiffFixtures::writeTiff(path, f));
+        ASSERT_TRUE(writeSpeckledTiff(path));
         ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
 
         QApplication::setActiveWindow(floater);
