@@ -1,6 +1,7 @@
 #include "qvTestEnv.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
@@ -75,7 +76,12 @@ int NqvTestEnv::runTool(const QString& program, const QStringList& arguments, QS
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(program, arguments);
+    QStringList all = arguments;
+    // A look into a database the program may be writing at that moment: sqlite3 would fail at
+    // once on its lock ("database is locked", nothing printed); it waits for the lock instead.
+    if (QFileInfo(program).fileName() == QLatin1String("sqlite3"))
+        all = QStringList {QStringLiteral("-cmd"), QStringLiteral(".timeout %1").arg(NqvTestEnv::kPatienceMs)} + all;
+    process.start(program, all);
     if (!process.waitForStarted(NqvTestEnv::kPatienceMs)) return -1;
     process.closeWriteChannel();
     if (!process.waitForFinished(timeoutMs)) {
