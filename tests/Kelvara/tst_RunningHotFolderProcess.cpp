@@ -263,7 +263,10 @@ TEST(RunningHotFolderProcess, ABigTiffComesOutScaledAndACorruptOneFails)
     EXPECT_EQ(big->state(), EqvHotFolderProcessState_OK);
     EXPECT_TRUE(big->time().isValid());
     EXPECT_EQ(big->outputPath(), QDir(dirs.destination).absoluteFilePath("big (1).tif"));
-    EXPECT_TRUE(big->thumbnail());
+    // made beside the save, from the result as it was in memory
+    ASSERT_TRUE(big->thumbnail());
+    EXPECT_EQ(big->thumbnail()->getWidth(), 256);
+    EXPECT_EQ(big->thumbnail()->getHeight(), 192);
     const QString info = NqvTestEnv::toolOutput("tiffinfo", {big->outputPath()});
     EXPECT_TRUE(info.contains("Image Width: 2000 Image Length: 1500")) << info.toStdString();
     EXPECT_TRUE(info.contains("Bits/Sample: 16")) << info.toStdString();
