@@ -865,6 +865,7 @@ void CqvHotFolder::launchNextProcess()
             if (!job) job = mPending.first();
             mJobRunning = true;
             mRunning = job;
+            mRunningRanAhead = false;
             job->setRunsAhead(false);
             job->moveToThread(mWorker.get());
             connect(this, &CqvHotFolder::signalLaunchProcess, job, &CqvRunningHotFolderProcess::slotRun);
@@ -919,8 +920,11 @@ void CqvHotFolder::promoteAheadJob()
 {
     if (mAhead.isEmpty()) return;
     mRunning = mAhead.takeFirst();
+    mRunningRanAhead = true;
     mJobRunning = true;
     mRunning->letGoOn();
+    // One that has its picture already makes room for the next one beside it now.
+    if (mRunning->state() >= EqvHotFolderProcessState_Processing) launchAheadJob();
 }
 
 CqvRunningHotFolderProcess* CqvHotFolder::nextRunnableJob(const CqvRunningHotFolderProcess* besides) const
@@ -1012,9 +1016,11 @@ void CqvHotFolder::slotRunningProcessStateChanged(EqvHotFolderProcessState state
         if (isActive()) launchNextProcess();
     } else if (job && isActive()
         && ((job == mRunning && state == EqvHotFolderProcessState_Saving)
-            || (mAhead.contains(job) && state == EqvHotFolderProcessState_Processing))) {
-        // The running job's picture has gone to its writer, or the job ahead has its picture
-        // (its memory known): the next one may load beside them.
+            || ((mAhead.contains(job) || (job == mRunning && mRunningRanAhead))
+                && state == EqvHotFolderProcessState_Processing))) {
+        // The running job's picture has gone to its writer, or a job of a run of files has its
+        // picture (its memory known): the next one may load beside them. The first job of a
+        // run has the cores to itself until it saves, so that its result comes first.
         launchAheadJob();
     }
     if (isActive()) {

@@ -304,6 +304,8 @@ private:
     bool mJobRunning = false;
     // The job launched last, while it runs.
     CqvRunningHotFolderProcess* mRunning = nullptr;
+    // mRunning was started ahead of the job before it: the folder works through a run of files.
+    bool mRunningRanAhead = false;
     bool mEnabled = true;
     bool mDeleteRequested = false;
     int mBusyAngle = 0;
