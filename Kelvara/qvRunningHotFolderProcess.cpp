@@ -26,6 +26,7 @@
 #include <QtCore/QThread>
 
 #include <cmath>
+#include <exception>
 #include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -686,7 +687,14 @@ void CqvRunningHotFolderProcess::startThumbnail(const CqvBitmapBase& result)
     // fraction of what making the thumbnail first, then saving, cost.
     std::shared_ptr<const CqvBitmapBase> copy(result.clone());
     if (!copy) return;
-    const auto make = [copy] { return thumbnailOf(*copy); };
+    const auto make = [copy]() -> std::unique_ptr<CqvBitmapBase> {
+        // A job without a thumbnail is still done; nothing thrown leaves the worker.
+        try {
+            return thumbnailOf(*copy);
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    };
     try {
         mThumbnailRun = std::async(std::launch::async, make);
     } catch (const std::system_error&) {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <new>
 #include <system_error>
 #include <fcntl.h>
 #include <poll.h>
@@ -168,7 +169,12 @@ bool CqvIncomingFile::take(const SqvLook& held)
     const auto run = [this, held] {
         quint32 checksum = 0;
         SqvLook after;
-        if (!checksumOfHeld(held.size, checksum) || !lookAtHeld(after) || !(after == held)) return false;
+        try {
+            if (!checksumOfHeld(held.size, checksum) || !lookAtHeld(after) || !(after == held)) return false;
+        } catch (const std::bad_alloc&) {
+            // Not known: the file then counts as changed once its time is new.
+            return false;
+        }
         mTakenChecksum = checksum;
         return true;
     };
