@@ -170,16 +170,19 @@ bool checkForwardErrorState(const QString& path)
 
 CqvHotFolder::CqvHotFolder(QObject* parent)
     : QObject(parent), mWatcher(new QFileSystemWatcher(this)), mWorker(std::make_unique<QThread>()),
-      mAheadWorker(std::make_unique<QThread>()), mTemplate(std::make_unique<SqvProcessParameters>())
+      mTemplate(std::make_unique<SqvProcessParameters>())
 {
     Q_UNUSED(registeredFolderType);
     mCms = defaultCmsAttributes();
     mWorkerAnchor = new QObject;
     mWorkerAnchor->moveToThread(mWorker.get());
     mWorker->start(QThread::NormalPriority);
-    mAheadAnchor = new QObject;
-    mAheadAnchor->moveToThread(mAheadWorker.get());
-    mAheadWorker->start(QThread::NormalPriority);
+    for (int i = 0; i < kJobsAhead; ++i) {
+        mAheadWorkers.push_back(std::make_unique<QThread>());
+        mAheadAnchors.push_back(new QObject);
+        mAheadAnchors.back()->moveToThread(mAheadWorkers.back().get());
+        mAheadWorkers.back()->start(QThread::NormalPriority);
+    }
     liveFolders().append(this);
 }
 
@@ -191,12 +194,12 @@ CqvHotFolder::~CqvHotFolder()
         mBusyTimer->deleteLater();
     }
     mWorker->quit();
-    mAheadWorker->quit();
+    for (const auto& worker : mAheadWorkers) worker->quit();
     mWorker->wait();
-    mAheadWorker->wait();
+    for (const auto& worker : mAheadWorkers) worker->wait();
     // Their threads have ended: nothing can run on the anchors any more.
     delete mWorkerAnchor;
-    delete mAheadAnchor;
+    for (QObject* anchor : mAheadAnchors) delete anchor;
 }
 
 SqvHotFolderCmsAttributes CqvHotFolder::defaultCmsAttributes()
@@ -304,7 +307,9 @@ void CqvHotFolder::resetWatcher()
 void CqvHotFolder::applyThreadPriority()
 {
     const int wanted = niceValueFor(mGeneral.priority);
-    for (QObject* anchor : {mWorkerAnchor, mAheadAnchor}) {
+    std::vector<QObject*> anchors {mWorkerAnchor};
+    anchors.insert(anchors.end(), mAheadAnchors.cbegin(), mAheadAnchors.cend());
+    for (QObject* anchor : anchors) {
         const bool report = anchor == mWorkerAnchor;
         QMetaObject::invokeMethod(
             anchor,
@@ -916,6 +921,7 @@ void CqvHotFolder::launchNextProcess()
             if (!job) job = mPending.first();
             mJobRunning = true;
             mRunning = job;
+            mRunningRanAhead = false;
             job->setRunsAhead(false);
             job->moveToThread(mWorker.get());
             connect(this, &CqvHotFolder::signalLaunchProcess, job, &CqvRunningHotFolderProcess::slotRun);
@@ -940,24 +946,27 @@ void CqvHotFolder::connectJob(CqvRunningHotFolderProcess* job)
 qint64 CqvHotFolder::jobMemoryInUse()
 {
     qint64 bytes = 0;
-    for (const CqvHotFolder* folder : liveFolders())
-        for (const CqvRunningHotFolderProcess* job : {folder->mRunning, folder->mAhead})
-            if (job) bytes += job->memoryEstimate();
+    for (const CqvHotFolder* folder : liveFolders()) {
+        if (folder->mRunning) bytes += folder->mRunning->memoryEstimate();
+        for (const CqvRunningHotFolderProcess* job : folder->mAhead) bytes += job->memoryEstimate();
+    }
     return bytes;
 }
 
 void CqvHotFolder::launchAheadJob()
 {
-    if (mState != EqvState_Active || !mRunning || mAhead || !checkFilingFolders()) return;
-    CqvRunningHotFolderProcess* job = nextRunnableJob(mRunning);
+    if (mState != EqvState_Active || !mRunning || mAhead.size() >= kJobsAhead || !checkFilingFolders()) return;
+    CqvRunningHotFolderProcess* job = nextJobToRunAhead();
     // A file still empty would only wait there; it gets its turn as the running job.
     if (!job || job->isSetAside() || QFileInfo(job->sourceFilePath()).size() <= 0) return;
     // The running jobs of every folder count: several folders share the machine's memory.
     if (jobMemoryInUse() + job->memoryEstimate() > CqvHotFolderOptions::instance().memoryBudgetBytes()) return;
-    mAhead = job;
+    QThread* thread = freeWorkerThread();
+    if (!thread) return;
+    mAhead.append(job);
     job->setRunsAhead(true);
-    // The thread the running job does not use: its process step blocks the thread it runs on.
-    job->moveToThread(mRunning->thread() == mWorker.get() ? mAheadWorker.get() : mWorker.get());
+    // A thread no other job uses: a job's process step blocks the thread it runs on.
+    job->moveToThread(thread);
     connectJob(job);
     CqvHotFolderController::instance().runningJobModel()->addAnimatedProcess(job);
     QMetaObject::invokeMethod(job, &CqvRunningHotFolderProcess::slotRun, Qt::QueuedConnection);
@@ -965,11 +974,13 @@ void CqvHotFolder::launchAheadJob()
 
 void CqvHotFolder::promoteAheadJob()
 {
-    if (!mAhead) return;
-    mRunning = mAhead;
-    mAhead = nullptr;
+    if (mAhead.isEmpty()) return;
+    mRunning = mAhead.takeFirst();
+    mRunningRanAhead = true;
     mJobRunning = true;
     mRunning->letGoOn();
+    // One that has its picture already makes room for the next one beside it now.
+    if (mRunning->state() >= EqvHotFolderProcessState_Processing) launchAheadJob();
 }
 
 CqvRunningHotFolderProcess* CqvHotFolder::nextRunnableJob(const CqvRunningHotFolderProcess* besides) const
@@ -984,12 +995,36 @@ CqvRunningHotFolderProcess* CqvHotFolder::nextRunnableJob(const CqvRunningHotFol
     return nullptr;
 }
 
+CqvRunningHotFolderProcess* CqvHotFolder::nextJobToRunAhead() const
+{
+    for (CqvRunningHotFolderProcess* job : mPending) {
+        if (job == mRunning || mAhead.contains(job)) continue;
+        if (!job->isSetAside()) return job;
+        const QFileInfo now(job->sourceFilePath());
+        if (!now.exists() || now.size() > 0) return job;
+    }
+    return nullptr;
+}
+
+QThread* CqvHotFolder::freeWorkerThread() const
+{
+    const auto used = [this](const QThread* thread) {
+        if (mRunning && mRunning->thread() == thread) return true;
+        return std::any_of(mAhead.cbegin(), mAhead.cend(),
+            [thread](const CqvRunningHotFolderProcess* job) { return job->thread() == thread; });
+    };
+    if (!used(mWorker.get())) return mWorker.get();
+    for (const auto& worker : mAheadWorkers)
+        if (!used(worker.get())) return worker.get();
+    return nullptr;
+}
+
 void CqvHotFolder::slotRunningProcessSteppedAside(CqvRunningHotFolderProcess* job)
 {
     // A job dropped by a stop meanwhile is gone from the list and may be deleted already.
     if (!mPending.contains(job)) return;
     disconnectJob(job);
-    if (mAhead == job) mAhead = nullptr;
+    mAhead.removeAll(job);
     if (mRunning == job) {
         mRunning = nullptr;
         mJobRunning = false;
@@ -1016,9 +1051,7 @@ void CqvHotFolder::slotRunningProcessStateChanged(EqvHotFolderProcessState state
     auto* job = qobject_cast<CqvRunningHotFolderProcess*>(sender());
     if (job && (state == EqvHotFolderProcessState_OK || state == EqvHotFolderProcessState_Failed)) {
         disconnectJob(job);
-        if (job == mAhead) {
-            mAhead = nullptr;
-        } else {
+        if (mAhead.removeAll(job) == 0) {
             mJobRunning = false;
             mRunning = nullptr;
         }
@@ -1037,8 +1070,13 @@ void CqvHotFolder::slotRunningProcessStateChanged(EqvHotFolderProcessState state
             return;
         }
         if (isActive()) launchNextProcess();
-    } else if (job && job == mRunning && state == EqvHotFolderProcessState_Saving && isActive()) {
-        // The running job's picture has gone to its writer: the next one may load beside it.
+    } else if (job && isActive()
+        && ((job == mRunning && state == EqvHotFolderProcessState_Saving)
+            || ((mAhead.contains(job) || (job == mRunning && mRunningRanAhead))
+                && state == EqvHotFolderProcessState_Processing))) {
+        // The running job's picture has gone to its writer, or a job of a run of files has its
+        // picture (its memory known): the next one may load beside them. The first job of a
+        // run has the cores to itself until it saves, so that its result comes first.
         launchAheadJob();
     }
     if (isActive()) {
@@ -1060,7 +1098,7 @@ void CqvHotFolder::slotRunningProcessHasStopped()
                     .arg(job->source().fileName()));
         disconnectJob(job);
         mPending.removeAll(job);
-        if (mAhead == job) mAhead = nullptr;
+        mAhead.removeAll(job);
         if (mRunning == job) {
             mRunning = nullptr;
             promoteAheadJob();
@@ -1113,7 +1151,7 @@ void CqvHotFolder::cancelPendingProcesses()
             mJobRunning = false;
             mRunning = nullptr;
         }
-        if (job == mAhead) mAhead = nullptr;
+        mAhead.removeAll(job);
         job->cancel();
         disconnectJob(job);
         it = mPending.erase(it);

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class CqvFinishedHotFolderProcess;
 class CqvHotFolderProcess;
@@ -28,8 +29,8 @@ bool checkForwardErrorState(const QString& path);
 
 // One watched folder of the colour server: its definition, the checks of that definition with
 // their error texts, the watch over its source folder and the queue of its jobs, which end one
-// after the other on two worker threads of the folder's own: while one job saves and files, the
-// next one loads and processes beside it.
+// after the other on worker threads of the folder's own: while one job saves and files, the
+// next ones load and process beside it, each waiting before its save for the one before it.
 class CqvHotFolder : public QObject
 {
     Q_OBJECT
@@ -210,8 +211,11 @@ public:
     // The worker thread (its jobs run there) and the nice value it last took (0 until then).
     QThread* workerThread() const { return mWorker.get(); }
     // The second worker thread: the job started while the one before it saves and files runs
-    // there, and the two threads take turns from then on.
-    QThread* aheadWorkerThread() const { return mAheadWorker.get(); }
+    // there; the folder's threads take turns from then on.
+    QThread* aheadWorkerThread() const { return mAheadWorkers.front().get(); }
+    // How many jobs may load and process beside the running one, each waiting for the one
+    // before it to end (the memory budget may allow fewer).
+    static constexpr int kJobsAhead = 2;
     // What the running jobs of all folders hold in memory now, by their estimates.
     static qint64 jobMemoryInUse();
     int workerNiceValue() const { return mWorkerNice.load(); }
@@ -263,9 +267,13 @@ private:
     // The first pending job that can go now (besides the one given): not set aside, or set
     // aside with a file that now has bytes; null when there is none.
     CqvRunningHotFolderProcess* nextRunnableJob(const CqvRunningHotFolderProcess* besides = nullptr) const;
+    // The same, leaving out the running job and those ahead.
+    CqvRunningHotFolderProcess* nextJobToRunAhead() const;
+    // A worker thread that no running job of the folder uses.
+    QThread* freeWorkerThread() const;
     void retryKeptFiles();
-    // While the running job saves, thumbnails and files its result, the next job loads and
-    // processes beside it, when the memory budget has room for it.
+    // While the running job saves, thumbnails and files its result, the next jobs load and
+    // process beside it, when the memory budget has room for them.
     void launchAheadJob();
     void connectJob(CqvRunningHotFolderProcess* job);
     // The running job has ended: the job ahead takes its place and goes on.
@@ -292,16 +300,19 @@ private:
     QList<SqvHotFolderJobNote> mFiledShared;
     QFileSystemWatcher* mWatcher = nullptr;
     std::unique_ptr<QThread> mWorker;
-    std::unique_ptr<QThread> mAheadWorker;
+    std::vector<std::unique_ptr<QThread>> mAheadWorkers;
     // Live in the worker threads: priority changes run there.
     QObject* mWorkerAnchor = nullptr;
-    QObject* mAheadAnchor = nullptr;
-    // The job started while mRunning saves and files; it ends only after mRunning.
-    CqvRunningHotFolderProcess* mAhead = nullptr;
+    std::vector<QObject*> mAheadAnchors;
+    // The jobs started while mRunning saves and files, in the folder's order; each ends only
+    // after the one before it.
+    QList<CqvRunningHotFolderProcess*> mAhead;
     std::atomic<int> mWorkerNice{0};
     bool mJobRunning = false;
     // The job launched last, while it runs.
     CqvRunningHotFolderProcess* mRunning = nullptr;
+    // mRunning was started ahead of the job before it: the folder works through a run of files.
+    bool mRunningRanAhead = false;
     bool mEnabled = true;
     bool mDeleteRequested = false;
     int mBusyAngle = 0;

@@ -26,6 +26,8 @@
 #include <QtCore/QThread>
 
 #include <cmath>
+#include <exception>
+#include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -635,9 +637,6 @@ void CqvRunningHotFolderProcess::startSaving(CqvBitmapBase* bitmap)
     if (p.outputResolutionX != 0.0 && p.outputResolutionY != 0.0)
         bitmap->setResolution(qMakePair(p.outputResolutionX, p.outputResolutionY));
     bitmap->setParameterSet(p.bitmapHead.getParameterSet());
-    // Made now, while the picture is in memory, instead of reading the saved file again.
-    mThumbnail = thumbnailOf(*bitmap);
-
     const QString name = outputFileName();
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     const QString fileName = (dot < 0 ? name : name.left(dot)) + extensionFor(p.fileFormat);
@@ -662,6 +661,8 @@ void CqvRunningHotFolderProcess::startSaving(CqvBitmapBase* bitmap)
         mNote.resultPath = mOutputPath;
         mNote.write();
     }
+    // Made from the picture in memory, instead of reading the saved file again.
+    startThumbnail(*bitmap);
     auto* thread = new CqvImageSavingThread(p.fileFormat, QStringLiteral("file:") + mOutputPath,
         int(bitmap->getColorMode()), int(p.bitmapHead.getBitsPerChannel()), bitmap, nullptr);
     connect(thread, &CqvImageSavingThread::signalFinished, this,
@@ -674,8 +675,10 @@ void CqvRunningHotFolderProcess::slotSavingThreadHasFinished(bool ok)
     if (QObject* thread = sender()) thread->deleteLater();
     if (mFinished) return;
     if (isCancelled()) {
+        collectThumbnail();
         QFile::remove(mOutputPath);
     } else if (ok) {
+        mThumbnail = collectThumbnail();
         createThumbnail();
         if (!isCancelled()) {
             mTime = QDateTime::currentDateTime();
@@ -683,7 +686,7 @@ void CqvRunningHotFolderProcess::slotSavingThreadHasFinished(bool ok)
         }
     } else {
         NqvScanResult::releaseFileReservation(mReservation);
-        mThumbnail.reset();
+        collectThumbnail();
         storeState(EqvHotFolderProcessState_Failed);
         // The writer only says that it failed; the folder tells why (full, read-only, gone).
         noteFailure(kSavingFailed, CqvFile::writeFailureCause(mHotFolder->destinationFolder(), mSource.size()));
@@ -697,6 +700,33 @@ void CqvRunningHotFolderProcess::createThumbnail()
     // The thumbnail was made from the result in memory before it was saved; a thumbnail kept
     // for an older file of the result's name would show the wrong picture.
     CqvImageFileList::instance().deleteThumbnail(QStringLiteral("file:") + mOutputPath);
+}
+
+void CqvRunningHotFolderProcess::startThumbnail(const CqvBitmapBase& result)
+{
+    // The scaling spreads over the cores while the encoder writes on one: the copy costs a
+    // fraction of what making the thumbnail first, then saving, cost.
+    std::shared_ptr<const CqvBitmapBase> copy(result.clone());
+    if (!copy) return;
+    const auto make = [copy]() -> std::unique_ptr<CqvBitmapBase> {
+        // A job without a thumbnail is still done; nothing thrown leaves the worker.
+        try {
+            return thumbnailOf(*copy);
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    };
+    try {
+        mThumbnailRun = std::async(std::launch::async, make);
+    } catch (const std::system_error&) {
+        mThumbnail = make();
+    }
+}
+
+std::unique_ptr<CqvBitmapBase> CqvRunningHotFolderProcess::collectThumbnail()
+{
+    if (mThumbnailRun.valid()) return mThumbnailRun.get();
+    return std::move(mThumbnail);
 }
 
 std::unique_ptr<CqvBitmapBase> CqvRunningHotFolderProcess::thumbnailOf(const CqvBitmapBase& result)

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <memory>
 
 class CqvBitmapBase;
@@ -147,6 +148,10 @@ private:
     void createThumbnail();
     // The result's thumbnail, made from the picture in memory before it is saved.
     static std::unique_ptr<CqvBitmapBase> thumbnailOf(const CqvBitmapBase& result);
+    // Starts it from a copy of the result, beside the save (which converts and frees the result).
+    void startThumbnail(const CqvBitmapBase& result);
+    // The started thumbnail, waited for; null when none was started.
+    std::unique_ptr<CqvBitmapBase> collectThumbnail();
     // The steps of the end, in this order; each gives the end state as it is after it.
     // An original rewritten in place ends the job as failed, unfiled.
     EqvHotFolderProcessState failIfRewritten(EqvHotFolderProcessState end);
@@ -183,6 +188,8 @@ private:
     // Written before the result takes its name, gone once the job is recorded or has no result.
     SqvHotFolderJobNote mNote;
     std::unique_ptr<CqvBitmapBase> mThumbnail;
+    // The thumbnail being made beside the save; collected once the save has ended.
+    std::future<std::unique_ptr<CqvBitmapBase>> mThumbnailRun;
     // Set once finish has run: a late signal of a thread finds nothing more to do.
     bool mFinished = false;
     // Whether the archive copy (and for a failed job the error copy) succeeded.

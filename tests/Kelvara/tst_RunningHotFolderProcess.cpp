@@ -264,7 +264,10 @@ TEST(RunningHotFolderProcess, ABigTiffComesOutScaledAndACorruptOneFails)
     EXPECT_EQ(big->state(), EqvHotFolderProcessState_OK);
     EXPECT_TRUE(big->time().isValid());
     EXPECT_EQ(big->outputPath(), QDir(dirs.destination).absoluteFilePath("big (1).tif"));
-    EXPECT_TRUE(big->thumbnail());
+    // made beside the save, from the result as it was in memory
+    ASSERT_TRUE(big->thumbnail());
+    EXPECT_EQ(big->thumbnail()->getWidth(), 256);
+    EXPECT_EQ(big->thumbnail()->getHeight(), 192);
     const QString info = NqvTestEnv::toolOutput("tiffinfo", {big->outputPath()});
     EXPECT_TRUE(info.contains("Image Width: 2000 Image Length: 1500")) << info.toStdString();
     EXPECT_TRUE(info.contains("Bits/Sample: 16")) << info.toStdString();
@@ -297,19 +300,32 @@ TEST(RunningHotFolderProcess, TheNextJobLoadsBesideTheSavingOneAndEndsAfterIt)
         SqvHotFolderDirs dirs;
         ASSERT_TRUE(convert({"-size", "3000x2000", "gradient:red-blue", "-depth", "16", "-type", "TrueColor",
             "-compress", "none", dirs.source + "/a.tif"}));
-        for (const char* name : {"b.tif", "c.tif"})
+        const QStringList small {"b.tif", "c.tif", "d.tif", "e.tif"};
+        for (const QString& name : small)
             ASSERT_TRUE(convert({"-size", "64x48", "gradient:green-white", "-depth", "8", "-type", "TrueColor",
                 "-compress", "none", QDir(dirs.source).filePath(name)}));
         SqvHotFolderExportAttributes out = tiffOutput(8);
         out.outputSize = QSize(1500, 1500);
         SqvRunningFolder running(dirs.general("Ahead"), out);
         QList<CqvRunningHotFolderProcess*> jobs;
+        // Started and not yet ended, seen at every step of every job: never more than the
+        // running job and those the folder lets run ahead of it.
+        int mostAtOnce = 0;
+        const auto countStarted = [&] {
+            QThread* main = QCoreApplication::instance()->thread();
+            int started = 0;
+            for (CqvRunningHotFolderProcess* job : jobs)
+                if (job->thread() != main && job->isStarted()) ++started;
+            mostAtOnce = qMax(mostAtOnce, started);
+        };
         bool sawThumbnailStep = false;
         QThread* secondThread = nullptr;
         EqvHotFolderProcessState secondState = EqvHotFolderProcessState_Waiting;
         bool secondUnsavedAtFirstEnd = false;
         running.onNewJob = [&](CqvRunningHotFolderProcess* job) {
             jobs.append(job);
+            QObject::connect(job, &CqvRunningHotFolderProcess::signalStateChanged, running.folder.get(),
+                [&](EqvHotFolderProcessState) { countStarted(); }, Qt::QueuedConnection);
             if (jobs.size() != 1) return;
             // Queued to the main thread as the folder's own connection, and connected before it: a
             // state is seen here before the folder hears of it, and after the states before it.
@@ -332,8 +348,9 @@ TEST(RunningHotFolderProcess, TheNextJobLoadsBesideTheSavingOneAndEndsAfterIt)
                 Qt::QueuedConnection);
         };
         running.folder->setActive(true, false);
-        ASSERT_EQ(jobs.size(), 3) << c.budgetMB;
-        ASSERT_TRUE(running.waitForFinished(3, NqvTestEnv::kPatienceMs)) << c.budgetMB;
+        ASSERT_EQ(jobs.size(), 5) << c.budgetMB;
+        ASSERT_TRUE(running.waitForFinished(5, NqvTestEnv::kPatienceMs)) << c.budgetMB;
+        EXPECT_LE(mostAtOnce, 1 + CqvHotFolder::kJobsAhead) << c.budgetMB;
 
         EXPECT_TRUE(sawThumbnailStep) << c.budgetMB;
         QThread* main = QCoreApplication::instance()->thread();
@@ -344,7 +361,7 @@ TEST(RunningHotFolderProcess, TheNextJobLoadsBesideTheSavingOneAndEndsAfterIt)
             EXPECT_EQ(secondState, EqvHotFolderProcessState_Waiting) << c.budgetMB;
         }
         EXPECT_TRUE(secondUnsavedAtFirstEnd) << c.budgetMB;
-        ASSERT_EQ(running.finished.size(), 3);
+        ASSERT_EQ(running.finished.size(), 5);
         QStringList order;
         for (CqvRunningHotFolderProcess* job : running.finished) {
             order << job->sourceFileName();
@@ -353,7 +370,7 @@ TEST(RunningHotFolderProcess, TheNextJobLoadsBesideTheSavingOneAndEndsAfterIt)
             EXPECT_TRUE(QFileInfo::exists(QDir(dirs.archive).filePath(job->sourceFileName())));
             EXPECT_EQ(job->thread(), main);
         }
-        EXPECT_EQ(order, QStringList({"a.tif", "b.tif", "c.tif"})) << c.budgetMB;
+        EXPECT_EQ(order, QStringList({"a.tif"}) + small) << c.budgetMB;
         EXPECT_TRUE(QDir(dirs.source).entryList(QDir::Files).isEmpty());
         EXPECT_FALSE(running.folder->isBusy());
     }

@@ -1,6 +1,7 @@
 #include "Platform/qvIncomingFile.h"
 #include "qvTestEnv.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -104,6 +105,41 @@ TEST(IncomingFile, AReplacedOrChangedFileIsNeitherMovedNorRemoved)
     ASSERT_TRUE(kept.moveTo(dir.filePath("archived.tif")));
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(NqvTestEnv::readFile(dir.filePath("archived.tif")), "replacement and more");
+}
+
+// The checksum of a taken file is worked out beside the job's read: a file rewritten in place
+// right after it was taken (while that checksum may still be running) must still count as
+// changed, and one only given a new time as intact. Several megabytes keep the checksum busy.
+TEST(IncomingFile, ARewriteRightAfterTheTakeIsSeenAndANewTimeAloneIsNot)
+{
+    struct SqvCase
+    {
+        const char* what;
+        bool rewrite;
+    };
+    for (const SqvCase& c : {SqvCase {"new time only", false}, SqvCase {"rewritten in place", true}}) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.tif");
+        const QByteArray bytes(16 << 20, 'a');
+        ASSERT_TRUE(NqvTestEnv::writeFile(path, bytes));
+        CqvIncomingFile file(path);
+        ASSERT_EQ(file.waitUntilComplete(0, [] { return false; }, nullptr), CqvIncomingFile::EqvWait::kComplete);
+        QFile touched(path);
+        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+        if (c.rewrite) {
+            ASSERT_TRUE(touched.seek(bytes.size() - 4));
+            ASSERT_EQ(touched.write("bbbb"), 4);
+            ASSERT_TRUE(touched.flush());
+        }
+        ASSERT_TRUE(touched.setFileTime(
+            QFileInfo(path).lastModified().addSecs(120), QFileDevice::FileModificationTime));
+        touched.close();
+        EXPECT_EQ(file.isHeldIntact(), !c.rewrite);
+        EXPECT_EQ(file.copyTo(dir.filePath("copy.tif")), !c.rewrite);
+        EXPECT_EQ(file.moveTo(dir.filePath("archived.tif")), !c.rewrite);
+        EXPECT_EQ(QFileInfo::exists(path), c.rewrite);
+    }
 }
 
 TEST(IncomingFile, LinksAndFifosAreNotTaken)
