@@ -1300,8 +1300,13 @@ void runSharedSourceChild(bool secondFinishedFirst)
     // No context objects: the steps are met in the jobs' own threads, as they are announced.
     first.onNewJob = [secondFinishedFirst](CqvRunningHotFolderProcess* job) {
         QObject::connect(job, &CqvRunningHotFolderProcess::signalStateChanged, [secondFinishedFirst](EqvHotFolderProcessState state) {
-            if (secondFinishedFirst && state == EqvHotFolderProcessState_Processing)
-                while (!hasFiledMark("SharedB")) QThread::msleep(5);
+            if (secondFinishedFirst && state == EqvHotFolderProcessState_Processing) {
+                // Bounded: without the second folder's mark the run goes on, and the parent's
+                // checks say what is missing instead of the test hanging for good.
+                QElapsedTimer waited;
+                waited.start();
+                while (!hasFiledMark("SharedB") && waited.elapsed() < NqvTestEnv::kPatienceMs) QThread::msleep(5);
+            }
             if (state == EqvHotFolderProcessState_CreatingThumbnail) ::kill(::getpid(), SIGKILL);
         });
     };
