@@ -9,8 +9,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <new>
-#include <system_error>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -116,8 +114,6 @@ CqvIncomingFile::~CqvIncomingFile()
 
 void CqvIncomingFile::close()
 {
-    // The checksum run reads through the descriptor.
-    settleChecksum();
     if (mFd >= 0) ::close(mFd);
     mFd = -1;
 }
@@ -159,44 +155,15 @@ bool CqvIncomingFile::open()
 
 bool CqvIncomingFile::take(const SqvLook& held)
 {
-    settleChecksum();
     mTaken = held;
     mSize = held.size;
-    mChecksumKnown = false;
-    // One pass over a camera file costs about as long as its decoding: it runs beside the
-    // job's load instead of before it. Bytes that change while it reads them leave a new time
-    // or size, and the checksum then counts as unknown: the file is not intact.
-    const auto run = [this, held] {
-        quint32 checksum = 0;
-        SqvLook after;
-        try {
-            if (!checksumOfHeld(held.size, checksum) || !lookAtHeld(after) || !(after == held)) return false;
-        } catch (const std::bad_alloc&) {
-            // Not known: the file then counts as changed once its time is new.
-            return false;
-        }
-        mTakenChecksum = checksum;
-        return true;
-    };
-    try {
-        mChecksumRun = std::async(std::launch::async, run);
-    } catch (const std::system_error&) {
-        // No thread to be had: worked out here.
-        mChecksumKnown = run();
-    }
-    return true;
-}
-
-void CqvIncomingFile::settleChecksum() const
-{
-    if (mChecksumRun.valid()) mChecksumKnown = mChecksumRun.get();
-}
-
-bool CqvIncomingFile::takenChecksum(quint32& checksum) const
-{
-    settleChecksum();
-    checksum = mTakenChecksum;
-    return mChecksumKnown;
+    // Made before the job reads the file, not beside it: a time set on the same bytes right after
+    // the writer closed it (as `cp -p` and `tar x` do) then leaves the file intact, and bytes
+    // changed afterwards still tell the job that its file was rewritten.
+    if (checksumOfHeld(held.size, mTakenChecksum)) return true;
+    mTaken = SqvLook();
+    mSize = 0;
+    return false;
 }
 
 bool CqvIncomingFile::checksumOfHeld(qint64 bytes, quint32& checksum) const
@@ -222,8 +189,8 @@ bool CqvIncomingFile::isHeldIntact() const
     SqvLook held;
     if (!isTaken() || !lookAtHeld(held) || held.size != mTaken.size) return false;
     if (held.modifiedNs == mTaken.modifiedNs) return true;
-    quint32 taken = 0, checksum = 0;
-    return takenChecksum(taken) && checksumOfHeld(held.size, checksum) && checksum == taken;
+    quint32 checksum = 0;
+    return checksumOfHeld(held.size, checksum) && checksum == mTakenChecksum;
 }
 
 QString CqvIncomingFile::readPath() const
@@ -296,7 +263,7 @@ CqvIncomingFile::EqvWait CqvIncomingFile::waitUntilComplete(
                 }
                 break;
             }
-            // Taken at once; the checksum of what was taken follows beside the job's read.
+            // A file that cannot be read to its end now is looked at again.
             if (complete && take(held)) return EqvWait::kComplete;
         }
         events.wait(kTickMs);

@@ -3,7 +3,6 @@
 #include <QtCore/QString>
 
 #include <functional>
-#include <future>
 
 // A file dropped into a watched folder, held open for reading once it is complete: whatever is
 // read, copied, moved or removed afterwards is that one file, whatever comes to stand under its
@@ -92,13 +91,8 @@ private:
     void close();
     // The checksum of the held file's first `bytes` bytes; false when they cannot all be read.
     bool checksumOfHeld(qint64 bytes, quint32& checksum) const;
-    // The file as it is now becomes the taken one. Its checksum is worked out on a thread of
-    // its own, beside the job's own read of the file.
+    // The file as it is now becomes the taken one.
     bool take(const SqvLook& held);
-    // Waits for that checksum; false when the taken bytes could not all be read, or the file
-    // changed while they were.
-    bool takenChecksum(quint32& checksum) const;
-    void settleChecksum() const;
 
     QString mPath;
     QByteArray mEncodedPath;
@@ -106,6 +100,4 @@ private:
     qint64 mSize = 0;
     SqvLook mTaken;
     quint32 mTakenChecksum = 0;
-    mutable std::future<bool> mChecksumRun;
-    mutable bool mChecksumKnown = false;
 };
