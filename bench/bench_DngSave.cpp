@@ -13,9 +13,22 @@
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 
+#include <unistd.h>
+
 using namespace NqvBenchPeers;
 
 namespace {
+// Every side starts on a clean disk: the pages tiffcp leaves dirty (it does not sync) would
+// otherwise be written back during the save after it and charged to that save.
+SqvTimedRun afterSync(SqvTimedRun run)
+{
+    if (!run) return run;
+    return [run = std::move(run)] {
+        ::sync();
+        return run();
+    };
+}
+
 // The source with the own maker note of a raw scan.
 const CqvBitmapT<Pixel16>& rawScan()
 {
@@ -36,9 +49,9 @@ void BM_DngSave(benchmark::State& state)
     const QString copied = tempFile("bench_dng_tiffcp.tif");
     // our DNG save, our TIFF save and tiffcp of the TIFF just saved, in turn
     const std::vector<double> medians = mediansInTurn(state,
-        {timedRun([&] { CqvImageFileLinearDNG().saveBitmap(QStringLiteral("file:") + dng, rawScan()); }),
-            timedRun([&] { CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + tif, rawScan()); }),
-            processRun(QStringLiteral("tiffcp"), {QStringLiteral("-c"), QStringLiteral("none"), tif, copied})});
+        {afterSync(timedRun([&] { CqvImageFileLinearDNG().saveBitmap(QStringLiteral("file:") + dng, rawScan()); })),
+            afterSync(timedRun([&] { CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + tif, rawScan()); })),
+            afterSync(processRun(QStringLiteral("tiffcp"), {QStringLiteral("-c"), QStringLiteral("none"), tif, copied}))});
     reportRatios(state, medians[0], medians[1]);
     state.counters["ratio_tiff"] = state.counters["ratio"];
     state.counters["tiff_ms"] = medians[1] * 1e3;
