@@ -17,6 +17,7 @@
 #include <libraw/libraw.h>
 #include <openssl/evp.h>
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QtEndian>
 
 #include <cmath>
@@ -220,83 +221,52 @@ bool CqvImageFileLinearDNG::writeDNGTags(TIFF* handle, const CqvBitmapBase& bitm
     return ok;
 }
 
-CqvImageFileLinearDNG::~CqvImageFileLinearDNG()
+// libcrypto's MD5 runs about an eighth faster than Qt's, and the hash is the last part of the
+// save to finish; Qt's where the library refuses MD5 (a FIPS-only setup).
+struct CqvImageFileLinearDNG::SqvRawDigest
 {
-    finishDigest();
-}
-
-void CqvImageFileLinearDNG::startDigest()
-{
-    finishDigest();
-    mDigestResult.clear();
-    mDigestEnded = false;
-    mDigestThread = std::thread([this] {
-        // libcrypto's MD5 runs about an eighth faster than Qt's, and the hash is the last part
-        // of the save to finish; Qt's where the library refuses MD5 (a FIPS-only setup).
-        const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-        const bool library = context && EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) == 1;
-        bool hashed = true;
-        QCryptographicHash fallback(QCryptographicHash::Md5);
-        for (;;) {
-            std::vector<unsigned char> row;
-            {
-                std::unique_lock<std::mutex> lock(mDigestMutex);
-                mDigestChanged.wait(lock, [this] { return !mDigestRows.empty() || mDigestEnded; });
-                if (mDigestRows.empty()) break;
-                row = std::move(mDigestRows.front());
-                mDigestRows.pop_front();
-                mDigestQueuedBytes -= qint64(row.size());
-            }
-            mDigestChanged.notify_all();
-            if (library)
-                hashed = EVP_DigestUpdate(context.get(), row.data(), row.size()) == 1 && hashed;
-            else
-                fallback.addData(reinterpret_cast<const char*>(row.data()), int(row.size()));
-        }
-        if (!library) {
-            mDigestResult = fallback.result();
-            return;
-        }
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int length = 0;
-        // A digest that missed rows is none: the save then reports that it failed.
-        if (EVP_DigestFinal_ex(context.get(), digest, &length) == 1 && hashed)
-            mDigestResult = QByteArray(reinterpret_cast<const char*>(digest), int(length));
-    });
-}
-
-void CqvImageFileLinearDNG::finishDigest()
-{
-    if (!mDigestThread.joinable()) return;
+    SqvRawDigest()
+        : context(EVP_MD_CTX_new(), EVP_MD_CTX_free)
+        , library(context && EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) == 1)
+        , fallback(QCryptographicHash::Md5)
     {
-        std::lock_guard<std::mutex> lock(mDigestMutex);
-        mDigestEnded = true;
     }
-    mDigestChanged.notify_all();
-    mDigestThread.join();
-}
+    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context;
+    const bool library;
+    QCryptographicHash fallback;
+    // A digest that missed rows is none: the save then fails.
+    bool failed = false;
+    bool ended = false;
+    QByteArray result;
+};
 
-void CqvImageFileLinearDNG::addToRawImageDigest(const unsigned char* row, qint64 byteCount)
+CqvImageFileLinearDNG::CqvImageFileLinearDNG() = default;
+CqvImageFileLinearDNG::~CqvImageFileLinearDNG() = default;
+
+void CqvImageFileLinearDNG::addToRawImageDigest(const unsigned char* rows, qint64 byteCount)
 {
-    if (byteCount <= 0 || !mDigestThread.joinable()) return;
-    // The rows come as the digest takes them: 16-bit samples little-endian on every machine.
-    std::vector<unsigned char> copy(row, row + byteCount);
-    // Rows wait for the hash in at most this many bytes, so that a slow hash cannot hold a
-    // second copy of the image.
-    constexpr qint64 kQueueBytes = qint64(32) << 20;
-    {
-        std::unique_lock<std::mutex> lock(mDigestMutex);
-        mDigestChanged.wait(lock, [this] { return mDigestQueuedBytes < kQueueBytes; });
-        mDigestQueuedBytes += byteCount;
-        mDigestRows.push_back(std::move(copy));
+    if (byteCount <= 0 || !mDigest || mDigest->ended) return;
+    if (!mDigest->library) {
+        mDigest->fallback.addData(reinterpret_cast<const char*>(rows), int(byteCount));
+        return;
     }
-    mDigestChanged.notify_all();
+    if (EVP_DigestUpdate(mDigest->context.get(), rows, size_t(byteCount)) != 1) mDigest->failed = true;
 }
 
 QByteArray CqvImageFileLinearDNG::rawImageDigest()
 {
-    finishDigest();
-    return mDigestResult;
+    if (!mDigest) return QByteArray();
+    if (mDigest->ended) return mDigest->result;
+    mDigest->ended = true;
+    if (!mDigest->library) {
+        mDigest->result = mDigest->fallback.result();
+        return mDigest->result;
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(mDigest->context.get(), digest, &length) == 1 && !mDigest->failed)
+        mDigest->result = QByteArray(reinterpret_cast<const char*>(digest), int(length));
+    return mDigest->result;
 }
 
 QList<QPair<uint16_t, QByteArray>> CqvImageFileLinearDNG::exactTagValues()
@@ -308,15 +278,11 @@ QList<QPair<uint16_t, QByteArray>> CqvImageFileLinearDNG::exactTagValues()
 
 bool CqvImageFileLinearDNG::saveBitmapIR(const QString& path, const CqvBitmapBase& bitmap, const CqvBitmapBase* bitmapIR)
 {
-    startDigest();
+    // The writer fails the save itself when the digest cannot be made.
+    mDigest = std::make_unique<SqvRawDigest>();
     mColourTagsWritten = false;
     const bool saved = CqvImageFileTIF::saveBitmapIR(path, bitmap, bitmapIR);
-    finishDigest();
-    // Without its digest the file keeps the placeholder's zeros, which no check would pass.
-    if (saved && mDigestResult.isEmpty()) {
-        qvDebug(QStringLiteral("CqvImageFileLinearDNG::saveBitmapIR: Error: the raw image digest could not be made"));
-        return false;
-    }
+    mDigest.reset();
     return saved;
 }
 

@@ -3,14 +3,9 @@
 #include "Files/qvExif.h"
 #include "Files/qvImageFileTIF.h"
 
-#include <QtCore/QCryptographicHash>
-
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <map>
-#include <mutex>
-#include <thread>
+#include <memory>
 #include <vector>
 
 // The roles a directory of a linear DNG can play.
@@ -43,7 +38,7 @@ class CqvImageFileLinearDNG : public CqvImageFileTIF
 public:
     static constexpr int kTypeId = 18;
 
-    CqvImageFileLinearDNG() = default;
+    CqvImageFileLinearDNG();
     ~CqvImageFileLinearDNG() override;
 
     std::vector<CqvQString> getExtensions() override;
@@ -51,7 +46,9 @@ public:
     uint16_t colorModeToPhotometric(EqvColorMode mode, uint32_t newSubfileType, int compression) override;
     EqvColorMode photometricToColorMode(uint16_t photometric, uint16_t samplesPerPixel, uint16_t bitsPerSample) override;
     bool writeExifDirectory(tiff* handle, const CqvBitmapBase& bitmap, bool hasExif, bool hasIR) override;
-    void addToRawImageDigest(const unsigned char* row, qint64 byteCount) override;
+    // Hashes on the calling thread, the save's digest thread.
+    void addToRawImageDigest(const unsigned char* rows, qint64 byteCount) override;
+    // Ends the hash: called once every row has been added.
     QByteArray rawImageDigest() override;
     QList<QPair<uint16_t, QByteArray>> exactTagValues() override;
     bool saveBitmapIR(const QString& path, const CqvBitmapBase& bitmap, const CqvBitmapBase* bitmapIR) override;
@@ -81,22 +78,9 @@ public:
 
 private:
     CqvBitmapBase* loadRecord(const QString& path, qint64 offset, const SqvDngSubImage& record);
-    // Starts the hashing thread of a save; waits for the one before to end.
-    void startDigest();
-    // Hands the last rows to the hashing thread and waits for it.
-    void finishDigest();
-
-    // MD5 is sequential and about as slow as writing the rows: a thread of its own hashes them
-    // while the writer goes on, fed through a bounded queue of row copies. The result is the
-    // thread's until it has been joined.
-    QByteArray mDigestResult;
+    // The hash of the running save, from its first row to its result.
+    struct SqvRawDigest;
+    std::unique_ptr<SqvRawDigest> mDigest;
     // The running save wrote the colour tags.
     bool mColourTagsWritten = false;
-    // The running save's main image has 16-bit samples: they enter the digest little-endian.
-    std::thread mDigestThread;
-    std::mutex mDigestMutex;
-    std::condition_variable mDigestChanged;
-    std::deque<std::vector<unsigned char>> mDigestRows;
-    qint64 mDigestQueuedBytes = 0;
-    bool mDigestEnded = true;
 };

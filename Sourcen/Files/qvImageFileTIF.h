@@ -71,8 +71,8 @@ public:
     // The main image's stored rows for the raw image digest, in order, 16-bit samples
     // little-endian; called from a thread of the save's own beside the write.
     virtual void addToRawImageDigest(const unsigned char* rows, qint64 byteCount);
-    // The value of directory 0's RawImageDigest placeholder once the main image is written;
-    // empty when the format writes none.
+    // The value of directory 0's RawImageDigest placeholder once every row has been added;
+    // empty when the format writes none or the digest could not be made.
     virtual QByteArray rawImageDigest();
     // Values of directory 0 that libtiff cannot store exactly (rationals it takes as floats),
     // written over its values in place, big-endian; none by default.
@@ -135,6 +135,9 @@ public:
     bool writeIccProfile(tiff* handle, const CqvBitmapBase& bitmap);
     // Fills in the ExifIFD and infrared-offset placeholders of directory 0 in place.
     bool updateDummyTags(const QString& path, bool roDiRUWritten, bool hasIR, bool hasExif);
+    // Waits for the raw image digest of the running save and writes it over its placeholder;
+    // false when it could not be made or written.
+    bool fillRawImageDigest(const QString& path);
     // Appends the Exif directory at the file's end, its offsets counted from the file's start.
     bool appendExifDirectory(const QString& path, const CqvExif& exif);
     // The size of the file at a plain local path; 0 (logged) when it cannot be read.
@@ -226,6 +229,15 @@ private:
     CqvSizeT<int> mReducedCover;
     int mStreamPixelType = -1;
     EqvColorMode mStreamColorMode = EqvColorMode_None;
+
+    // Linear raw: the rows of the running save's main image go into the raw image digest on a
+    // thread of their own from the start of directory 0 until the rest of the file is written,
+    // as MD5 is sequential and takes about as long as the whole write. The future holds whether
+    // every row went in; the save waits for it before its bitmap may go, whatever happens.
+    template<class P>
+    void startRawImageDigestT(const CqvBitmapT<P>& bitmap, int channels, uint16_t photometric);
+    bool joinRawImageDigest();
+    std::future<bool> mRawDigestFeed;
 
     // IPTC and XMP of the running save, set into directory 0 as it is written.
     QByteArray mSaveIptc;

@@ -22,6 +22,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSysInfo>
 #include <QtCore/QtEndian>
+#include <QtCore/qscopeguard.h>
 
 #include <atomic>
 #include <cmath>
@@ -403,6 +404,8 @@ bool CqvImageFileTIF::saveBitmapT(const QString& path, const CqvBitmapT<P>& bitm
 
     QString temp;
     if (!makeTempFilePath(temp, path)) return false;
+    // The digest reads the bitmap until it is joined, on every way out.
+    const auto digestJoined = qScopeGuard([this] { joinRawImageDigest(); });
     auto reduced = startReducedCopyT(bitmap);
     const bool mainWritten = saveMainBitmapT(temp, bitmap, hasExif, bitmapIR != nullptr);
     mSaveIptc.clear();
@@ -495,12 +498,17 @@ bool CqvImageFileTIF::completeSaveT(const QString& temp, const QString& path, co
             return fail("CqvImageFileTIF::saveBitmapT : Error: Could not write IR image!");
     }
 
-    if (hasExif || bitmapIR || !rawImageDigest().isEmpty()) {
+    const bool digestPending = mRawDigestFeed.valid();
+    if (hasExif || bitmapIR || digestPending) {
         if (!updateDummyTags(temp, roDiRUWritten, bitmapIR != nullptr, hasExif))
             return fail("CqvImageFileTIF::saveBitmapT : Error: Could not update dummy tags!");
         if (hasExif && !appendExifDirectory(temp, exif))
             return fail("CqvImageFileTIF::saveBitmapT : Error: Could not write Exif IFD!");
     }
+    // The digest comes last: the rest of the file is complete by then. A file with the
+    // placeholder's zeros would fail every check, so it does not replace the target.
+    if (digestPending && !fillRawImageDigest(temp))
+        return fail("CqvImageFileTIF::saveBitmapT : Error: the raw image digest could not be made");
 
     return commitTempFile(temp, path);
 }
@@ -526,52 +534,31 @@ bool CqvImageFileTIF::writeMainDirectoryT(TIFF* handle, const CqvBitmapT<P>& bit
     // its rows written over them once the main image is in the file.
     std::future<std::unique_ptr<CqvBitmapBase>> thumbnail;
     if (isLinearRaw()) thumbnail = startRawThumbnailT(bitmap);
-    // The digest of the main image's stored rows (16-bit samples little-endian) is made from the
-    // bitmap on a thread of its own from the start, beside the thumbnail and the write, which
-    // it would otherwise follow: the hash takes longer than the write of the same rows.
-    std::future<bool> digest;
-    if (isLinearRaw()) {
+    // A directory 0 that fails ends the save: its digest is of no use any more.
+    const auto failed = [this] {
+        joinRawImageDigest();
+        return false;
+    };
+    if (!setMainMetadataTags(handle, bitmap, hasExif, hasIR)) return false;
+    // The digest is made for a format that put its placeholder into directory 0.
+    const void* digestPlaceholder = nullptr;
+    if (isLinearRaw() && TIFFFindField(handle, kTagRawImageDigest, TIFF_ANY)
+        && TIFFGetField(handle, kTagRawImageDigest, &digestPlaceholder) == 1) {
         const EqvColorMode mode = bitmap.getColorMode();
         const int channels = NqvColorMode::channelCount(int(mode));
         const uint16_t photometric = colorModeToPhotometric(mode, 0, compression);
         if (photometric == 65535 || channels < 1 || channels > P::channels || !bitmap.isLegal()) return false;
-        auto work = [this, &bitmap, channels, photometric] {
-            const bool bigEndianHost = QSysInfo::ByteOrder == QSysInfo::BigEndian;
-            const size_t rowBytes = storedRowBytes<P>(bitmap.getWidth(), channels);
-            return convertRowBands(bitmap, 0, bitmap.getHeight(), channels, photometric, bigEndianHost, 0,
-                [&](int bandFirst, int bandEnd, const unsigned char* band) {
-                    addToRawImageDigest(band, qint64(bandEnd - bandFirst) * qint64(rowBytes));
-                    return true;
-                });
-        };
-        try {
-            digest = std::async(std::launch::async, work);
-        } catch (const std::system_error&) {
-            digest = std::async(std::launch::deferred, work);
-        }
-    }
-    // The rows must all have reached the digest before the bitmap may go, whatever happens here;
-    // the thumbnail's future waits for its thread when it goes.
-    const auto digestDone = [&digest] { return !digest.valid() || digest.get(); };
-    if (!setMainMetadataTags(handle, bitmap, hasExif, hasIR)) {
-        digestDone();
-        return false;
+        startRawImageDigestT(bitmap, channels, photometric);
     }
     // Without its thumbnail directory 0 would keep a SubIFDs pointer and no main image.
     std::vector<uint64_t> thumbnailRows;
     if (isLinearRaw() && !writeRawThumbnailPlaceholderT(handle, bitmap, thumbnailRows)) {
         qvDebug(QStringLiteral("CqvImageFileTIF::saveMainBitmapT : Error: Could not write the thumbnail of ")
             + QString::fromLocal8Bit(TIFFFileName(handle)));
-        digestDone();
-        return false;
+        return failed();
     }
-    if (!setImageTags(handle, bitmap, compression, 0)) {
-        digestDone();
-        return false;
-    }
+    if (!setImageTags(handle, bitmap, compression, 0)) return failed();
     const bool ok = writeRows(handle, bitmap, 0, bitmap.getHeight(), 0, rowsOnDisk);
-    const bool digested = digestDone();
-    if (!digested) qvDebug(QStringLiteral("CqvImageFileTIF::saveMainBitmapT : Error: the raw image digest could not be made"));
     bool thumbnailFilled = true;
     if (thumbnail.valid()) {
         const std::unique_ptr<CqvBitmapBase> made = thumbnail.get();
@@ -580,7 +567,46 @@ bool CqvImageFileTIF::writeMainDirectoryT(TIFF* handle, const CqvBitmapT<P>& bit
             qvDebug(QStringLiteral("CqvImageFileTIF::saveMainBitmapT : Error: Could not write the thumbnail of ")
                 + QString::fromLocal8Bit(TIFFFileName(handle)));
     }
-    return TIFFWriteDirectory(handle) == 1 && ok && digested && thumbnailFilled;
+    const bool written = TIFFWriteDirectory(handle) == 1 && ok && thumbnailFilled;
+    return written || failed();
+}
+
+template<class P>
+void CqvImageFileTIF::startRawImageDigestT(const CqvBitmapT<P>& bitmap, int channels, uint16_t photometric)
+{
+    joinRawImageDigest();
+    auto work = [this, &bitmap, channels, photometric] {
+        using Sample = typename P::SampleType;
+        const size_t rowBytes = storedRowBytes<P>(bitmap.getWidth(), channels);
+        const bool bigEndianHost = QSysInfo::ByteOrder == QSysInfo::BigEndian;
+        // Rows whose stored form is their bytes in the bitmap (no sample left out, inverted,
+        // shifted, packed or swapped) are hashed where they lie: a converted copy would cost
+        // the pool as much as the write's own conversion, and the hash waits for nothing else.
+        const bool asStored = !std::is_same<P, BiLevel>::value && channels == P::channels
+            && photometric != PHOTOMETRIC_SEPARATED && photometric != PHOTOMETRIC_CIELAB
+            && (sizeof(Sample) == 1 || !bigEndianHost);
+        if (asStored) {
+            for (int y = 0; y < bitmap.getHeight(); ++y)
+                addToRawImageDigest(reinterpret_cast<const unsigned char*>(bitmap.getLineRef(y).get()), qint64(rowBytes));
+            return true;
+        }
+        return convertRowBands(bitmap, 0, bitmap.getHeight(), channels, photometric, bigEndianHost, 0,
+            [&](int bandFirst, int bandEnd, const unsigned char* band) {
+                addToRawImageDigest(band, qint64(bandEnd - bandFirst) * qint64(rowBytes));
+                return true;
+            });
+    };
+    try {
+        mRawDigestFeed = std::async(std::launch::async, work);
+    } catch (const std::system_error&) {
+        mRawDigestFeed = std::async(std::launch::deferred, work);
+    }
+}
+
+bool CqvImageFileTIF::joinRawImageDigest()
+{
+    if (!mRawDigestFeed.valid()) return false;
+    return mRawDigestFeed.get();
 }
 
 template<class P>
@@ -886,6 +912,7 @@ bool CqvImageFileTIF::finishStreamedSaveT(const QString& path, const CqvBitmapT<
     CqvExif exif;
     bool hasExif = false;
     prepareMetadata(path, bitmap, exif, hasExif);
+    const auto digestJoined = qScopeGuard([this] { joinRawImageDigest(); });
     auto reduced = startReducedCopyT(bitmap);
     // libtiff writes the whole main image as a whole save does, with every tag set before the
     // first row; the rows already streamed are only placed.
@@ -999,11 +1026,24 @@ bool CqvImageFileTIF::updateDummyTags(const QString& path, bool roDiRUWritten, b
         qToBigEndian(quint32(length), exifOffset.data());
         values.push_back({uint16_t(TIFFTAG_EXIFIFD), exifOffset});
     }
-    // Known only now that the main image's rows have passed.
-    const QByteArray digest = rawImageDigest();
-    if (!digest.isEmpty()) values.push_back({kTagRawImageDigest, digest});
     for (const QPair<uint16_t, QByteArray>& exact : exactTagValues()) values.push_back({exact.first, exact.second});
     return fillPlaceholders(path, values);
+}
+
+bool CqvImageFileTIF::fillRawImageDigest(const QString& path)
+{
+    {
+        // The disk takes the file while the hash catches up, so that the sync of the commit
+        // finds little more than the digest's bytes left to write.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            ::close(fd);
+        }
+    }
+    const bool everyRow = joinRawImageDigest();
+    const QByteArray digest = everyRow ? rawImageDigest() : QByteArray();
+    return !digest.isEmpty() && fillPlaceholders(path, {{kTagRawImageDigest, digest}});
 }
 
 bool CqvImageFileTIF::appendExifDirectory(const QString& path, const CqvExif& exif)
