@@ -689,7 +689,13 @@ bool CqvImageFileTIF::writeRawThumbnailPlaceholderT(TIFF* handle, const CqvBitma
     zeros.fill(EightBitOf<P> {});
     zeros.setResolutionUnchecked(qMakePair(x, y));
     if (!setImageTags(handle, zeros, compression, FILETYPE_REDUCEDIMAGE)) return false;
-    const bool ok = writeRows(handle, zeros, 0, zeros.getHeight(), FILETYPE_REDUCEDIMAGE);
+    bool ok = false;
+    {
+        // A few hundred small rows, while the pool is busy with the thumbnail itself: handed to
+        // the pool they would wait for its strips of the whole image.
+        const CqvSerialStripsScope serial;
+        ok = writeRows(handle, zeros, 0, zeros.getHeight(), FILETYPE_REDUCEDIMAGE);
+    }
     rowOffsets.clear();
     for (int row = 0; ok && row < zeros.getHeight(); ++row) rowOffsets.push_back(TIFFGetStrileOffset(handle, uint32_t(row)));
     return TIFFWriteDirectory(handle) == 1 && ok;

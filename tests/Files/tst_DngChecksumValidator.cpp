@@ -114,6 +114,37 @@ TEST_F(DngChecksumValidatorTest, EightBitGreyScansMatch)
     EXPECT_EQ(outcome.stored, QString::fromLatin1(expectedDigest(*grey, 1).toHex()));
 }
 
+TEST_F(DngChecksumValidatorTest, EveryPixelTypeStoresTheDigestOfItsRowsAsReadBack)
+{
+    // Rows hashed where they lie in the bitmap and rows converted first (a fourth sample left
+    // out), over more than one band of converted rows; the validator hashes what it reads back.
+    struct Case
+    {
+        const char* name;
+        std::unique_ptr<CqvBitmapBase> bitmap;
+        QByteArray expected;
+    };
+    std::vector<Case> cases;
+    auto add = [&cases](const char* name, auto bitmap, int channels) {
+        bitmap->setExif(ownRawScanExif());
+        const QByteArray expected = expectedDigest(*bitmap, channels);
+        cases.push_back({name, std::move(bitmap), expected});
+    };
+    add("rgb16", rampBitmap<RGB16>(131, 150, 3), 3);
+    add("grey16", rampBitmap<G16>(131, 150, 1), 1);
+    add("rgba16 as rgb", rampBitmap<RGBA16>(131, 150, 3), 3);
+    add("rgba8 as rgb", rampBitmap<RGBA8>(131, 150, 3), 3);
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral(".dng");
+        ASSERT_TRUE(CqvImageFileLinearDNG().saveBitmap(url(name), *c.bitmap)) << c.name;
+        const SqvOutcome outcome = validate(name);
+        EXPECT_EQ(outcome.results, 1) << c.name;
+        EXPECT_TRUE(outcome.match) << c.name << " stored " << outcome.stored.toStdString() << " read back "
+                                   << outcome.computed.toStdString();
+        EXPECT_EQ(outcome.stored, QString::fromLatin1(c.expected.toHex())) << c.name;
+    }
+}
+
 TEST_F(DngChecksumValidatorTest, FilesWithoutDigestOrWholeStripsOnlyFinish)
 {
     // Another program's linear DNG: no digest, no own maker note.
