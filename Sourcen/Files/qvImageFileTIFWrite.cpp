@@ -25,6 +25,7 @@
 #include <QtCore/qscopeguard.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <future>
@@ -1038,12 +1039,13 @@ bool CqvImageFileTIF::updateDummyTags(const QString& path, bool roDiRUWritten, b
 
 bool CqvImageFileTIF::fillRawImageDigest(const QString& path)
 {
-    {
-        // The disk takes the file while the hash catches up, so that the sync of the commit
-        // finds little more than the digest's bytes left to write.
+    if (mRawDigestFeed.valid() && mRawDigestFeed.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+        // The rest of the file reaches the disk while the hash catches up, so that the sync of
+        // the commit finds little more than the digest's bytes to write: the disk's own flush
+        // takes as long as the hash of a large image.
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd >= 0) {
-            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            ::fdatasync(fd);
             ::close(fd);
         }
     }
