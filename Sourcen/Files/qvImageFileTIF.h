@@ -109,9 +109,11 @@ public:
     template<class P>
     bool saveBitmapT(const QString& path, const CqvBitmapT<P>& bitmap, const CqvBitmapBase* bitmapIR);
     // Creates the file at the plain path and writes directory 0 (for linear raw the thumbnail
-    // before it).
+    // before it). The raw image digest is finished on return unless the whole save goes on
+    // beside it (`digestGoesOn`).
     template<class P>
-    bool saveMainBitmapT(const QString& path, const CqvBitmapT<P>& bitmap, bool hasExif, bool hasIR);
+    bool saveMainBitmapT(const QString& path, const CqvBitmapT<P>& bitmap, bool hasExif, bool hasIR,
+        bool digestGoesOn = false);
     // Appends the reduced copy of about 1.5 million pixels.
     template<class P>
     bool saveRoDiRUBitmapT(const QString& path, const CqvBitmapT<P>& bitmap);

@@ -408,7 +408,7 @@ bool CqvImageFileTIF::saveBitmapT(const QString& path, const CqvBitmapT<P>& bitm
     // The digest reads the bitmap until it is joined, on every way out.
     const auto digestJoined = qScopeGuard([this] { joinRawImageDigest(); });
     auto reduced = startReducedCopyT(bitmap);
-    const bool mainWritten = saveMainBitmapT(temp, bitmap, hasExif, bitmapIR != nullptr);
+    const bool mainWritten = saveMainBitmapT(temp, bitmap, hasExif, bitmapIR != nullptr, true);
     mSaveIptc.clear();
     mSaveXmpPacket.clear();
     if (!mainWritten) {
@@ -515,7 +515,8 @@ bool CqvImageFileTIF::completeSaveT(const QString& temp, const QString& path, co
 }
 
 template<class P>
-bool CqvImageFileTIF::saveMainBitmapT(const QString& path, const CqvBitmapT<P>& bitmap, bool hasExif, bool hasIR)
+bool CqvImageFileTIF::saveMainBitmapT(
+    const QString& path, const CqvBitmapT<P>& bitmap, bool hasExif, bool hasIR, bool digestGoesOn)
 {
     // Big-endian, as the own Exif writer and the placeholders expect.
     TiffPtr handle(openTempTiff(path, "wb"));
@@ -524,7 +525,9 @@ bool CqvImageFileTIF::saveMainBitmapT(const QString& path, const CqvBitmapT<P>& 
             + QStringLiteral(" for writing!"));
         return false;
     }
-    return writeMainDirectoryT(handle.get(), bitmap, hasExif, hasIR, 0);
+    const bool written = writeMainDirectoryT(handle.get(), bitmap, hasExif, hasIR, 0);
+    if (!digestGoesOn) joinRawImageDigest();
+    return written;
 }
 
 template<class P>
@@ -961,7 +964,8 @@ void CqvImageFileTIF::abandonStreamedSave()
 #define QV_TIFF_WRITE_INSTANCES(T, N, M)                                                                     \
     template bool CqvImageFileTIF::saveBitmapT(                                                              \
         const QString&, const CqvBitmapT<CqvPixelT<T, N, M>>&, const CqvBitmapBase*);                        \
-    template bool CqvImageFileTIF::saveMainBitmapT(const QString&, const CqvBitmapT<CqvPixelT<T, N, M>>&, bool, bool); \
+    template bool CqvImageFileTIF::saveMainBitmapT(                                                          \
+        const QString&, const CqvBitmapT<CqvPixelT<T, N, M>>&, bool, bool, bool);                            \
     template bool CqvImageFileTIF::saveRoDiRUBitmapT(const QString&, const CqvBitmapT<CqvPixelT<T, N, M>>&);     \
     template bool CqvImageFileTIF::writeTIFFDir(TIFF*, const CqvBitmapT<CqvPixelT<T, N, M>>&, int, uint32_t);
 QV_TIFF_WRITE_INSTANCES(unsigned char, 4, 255)
