@@ -451,6 +451,17 @@ TEST_F(LinearDngTest, AddressesAndResolutionsOfTheWalk)
     EXPECT_DOUBLE_EQ(resolution.second, 300.0);
 }
 
+// A digest the hash library could not make, as when it refuses MD5.
+class DigestlessDng : public CqvImageFileLinearDNG
+{
+public:
+    QByteArray rawImageDigest() override
+    {
+        CqvImageFileLinearDNG::rawImageDigest();
+        return QByteArray();
+    }
+};
+
 TEST_F(LinearDngTest, FailedSaveLeavesTheTargetAsItWas)
 {
     const QByteArray before("the old file");
@@ -459,17 +470,20 @@ TEST_F(LinearDngTest, FailedSaveLeavesTheTargetAsItWas)
         const char* name;
         std::unique_ptr<CqvBitmapT<RGB16>> bitmap;
         std::unique_ptr<CqvBitmapBase> ir;
+        bool digestless;
     };
     std::vector<Case> cases;
     // A strip of one pixel's width has no thumbnail of 256 pixels on its longer side.
-    cases.push_back({"thumbnail", rampBitmap<RGB16>(1, 1000, 3), nullptr});
+    cases.push_back({"thumbnail", rampBitmap<RGB16>(1, 1000, 3), nullptr, false});
     // Colour infrared cannot become the 16-bit grey directory.
-    cases.push_back({"infrared", rampBitmap<RGB16>(64, 40, 3), rampBitmap<RGB16>(64, 40, 3)});
+    cases.push_back({"infrared", rampBitmap<RGB16>(64, 40, 3), rampBitmap<RGB16>(64, 40, 3), false});
+    // A file without its digest would fail every check of it.
+    cases.push_back({"digest", rampBitmap<RGB16>(64, 40, 3), nullptr, true});
     for (Case& c : cases) {
         const QString name = QString::fromLatin1(c.name) + QStringLiteral(".dng");
         ASSERT_TRUE(NqvTestEnv::writeFile(plain(name), before));
-        CqvImageFileLinearDNG dng;
-        EXPECT_FALSE(dng.saveBitmapIR(url(name), *c.bitmap, c.ir.get())) << c.name;
+        std::unique_ptr<CqvImageFileLinearDNG> dng(c.digestless ? new DigestlessDng : new CqvImageFileLinearDNG);
+        EXPECT_FALSE(dng->saveBitmapIR(url(name), *c.bitmap, c.ir.get())) << c.name;
         EXPECT_EQ(NqvTestEnv::readFile(plain(name)), before) << c.name;
         EXPECT_TRUE(leftovers().isEmpty()) << c.name;
     }
