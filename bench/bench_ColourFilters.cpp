@@ -107,6 +107,16 @@ void BM_MZWR(benchmark::State& state)
 }
 BENCHMARK(BM_MZWR)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
+// Like with like: the weighted sum alone (every luminance value 0), the work cvtColor does.
+void BM_MZWRPlain(benchmark::State& state)
+{
+    const int threads = int(state.range(0));
+    CqvParameterSet set;
+    set.setValue("LuminanceValues", std::vector<int>(6, 0));
+    runInControl(state, "qvMzwr", EqvFilterTypeId_MZWR, set, threads, openCvGrey(threads));
+}
+BENCHMARK(BM_MZWRPlain)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+
 void BM_SCC(benchmark::State& state)
 {
     const int threads = int(state.range(0));

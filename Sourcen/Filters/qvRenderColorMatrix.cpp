@@ -249,7 +249,6 @@ __attribute__((always_inline)) inline void uniformSixGreyRow(const CqvRenderColo
     G* out, const unsigned char* mask, int count, double w0, double w1, double w2)
 {
     using SOut = typename G::SampleType;
-    const double outMax = double(G::maxValue), inMax = double(P::maxValue);
     int cs[uniformBlock], ms[uniformBlock], ys[uniformBlock];
     for (int first = 0; first < count; first += uniformBlock) {
         const int n = std::min(uniformBlock, count - first);
@@ -264,8 +263,8 @@ __attribute__((always_inline)) inline void uniformSixGreyRow(const CqvRenderColo
                     ys[i] = int(p[2]);
                 }
         for (int i = 0; i < n; ++i)
-            out[first + i][0] = CqvRenderSaturation::weightedGrey<SOut>(
-                double(cs[i]), double(ms[i]), double(ys[i]), w0, w1, w2, outMax, inMax);
+            out[first + i][0] = CqvRenderSaturation::weightedGrey<SOut, G::maxValue, P::maxValue>(
+                double(cs[i]), double(ms[i]), double(ys[i]), w0, w1, w2);
     }
 }
 

@@ -404,12 +404,11 @@ template<class PIn, class POut>
 __attribute__((always_inline)) inline void weightedGreyRow(const PIn* in, POut* out, int count, const double* weights)
 {
     using SOut = typename POut::SampleType;
-    const double outMax = double(POut::maxValue), inMax = double(PIn::maxValue);
     const double w0 = weights[0], w1 = weights[1], w2 = weights[2];
     for (int x = 0; x < count; ++x) {
         const auto* p = in[x].data();
-        const SOut g = CqvRenderSaturation::weightedGrey<SOut>(
-            double(p[0]), double(p[1]), double(p[2]), w0, w1, w2, outMax, inMax);
+        const SOut g = CqvRenderSaturation::weightedGrey<SOut, POut::maxValue, PIn::maxValue>(
+            double(p[0]), double(p[1]), double(p[2]), w0, w1, w2);
         SOut* o = out[x].data();
         for (int c = 0; c < POut::channels; ++c) o[c] = SOut(g);
     }

@@ -37,16 +37,20 @@ public:
     // false, nothing written, for any other pair.
     bool renderBitmapGrey(const CqvBitmapBase* input, CqvBitmapBase* output) const;
     // One grey sample as renderBitmapGrey forms it: the weighted sum in double precision scaled
-    // by outMax / inMax and truncated; below 0 (or NaN) 0, above outMax outMax.
-    template<class SOut>
-    static inline SOut weightedGrey(double r, double g, double b, double w0, double w1, double w2, double outMax,
-        double inMax)
+    // by outMax / inMax and truncated; below 0 (or NaN) 0, above outMax outMax. Where the two
+    // depths are equal the scaling is left out: for every double v >= 0, v * M / M rounded twice
+    // truncates to the same integer as v (M 255 or 65535; the tests walk every integer's
+    // neighbours), and the division was the one step that kept the row loops scalar. The sample
+    // goes through int so that the conversion vectorises; the grey is within 0 ... outMax.
+    template<class SOut, int OutMax, int InMax>
+    static inline SOut weightedGrey(double r, double g, double b, double w0, double w1, double w2)
     {
+        const double outMax = double(OutMax);
         const double v = w1 * g + w0 * r + w2 * b;
-        const double scaled = v * outMax / inMax;
+        const double scaled = OutMax == InMax ? v : v * outMax / double(InMax);
         double grey = v >= 0.0 ? scaled : 0.0;
         grey = grey >= outMax ? outMax : grey;
-        return SOut(grey);
+        return SOut(int(grey));
     }
     // One row of renderBitmapGrey: `count` pixels from `in` into `out`.
     template<class PIn, class POut>
