@@ -52,6 +52,28 @@ public:
         grey = grey >= outMax ? outMax : grey;
         return SOut(int(grey));
     }
+    // The weights in fixed point for the equal-depth grey of integer samples: each weight times
+    // 2^27, split into its bits from 14 up and its lowest 14 bits, so that both sums of products
+    // fit 32-bit lanes. Exact only for weights of at least 0 that are whole multiples of 2^-27
+    // and sum to about 1 (every float weight of 1/16 or more, the defaults among them): the
+    // double sum of such weights holds no rounding, so its truncation is the fixed-point sum
+    // shifted down. Other weights keep the double sum.
+    struct SqvFixedWeights
+    {
+        bool exact = false;
+        unsigned high[3] = {};
+        unsigned low[3] = {};
+    };
+    static SqvFixedWeights fixedWeights(const double* weights);
+    // weightedGrey for equal depths through exact fixed weights: the same sample.
+    template<int OutMax>
+    static inline unsigned fixedGrey(unsigned r, unsigned g, unsigned b, const SqvFixedWeights& w)
+    {
+        const unsigned high = w.high[0] * r + w.high[1] * g + w.high[2] * b;
+        const unsigned low = w.low[0] * r + w.low[1] * g + w.low[2] * b;
+        const unsigned grey = (high + (low >> 14)) >> 13;
+        return grey > unsigned(OutMax) ? unsigned(OutMax) : grey;
+    }
     // One row of renderBitmapGrey: `count` pixels from `in` into `out`.
     template<class PIn, class POut>
     static void greyRowT(const PIn* in, POut* out, int count, bool channelZero, const double* weights);
