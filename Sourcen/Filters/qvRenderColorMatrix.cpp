@@ -343,7 +343,7 @@ QV_COLOR_MATRIX_ROWS(unsigned short, 3, 65535)
 #undef QV_COLOR_MATRIX_ROWS
 
 #define QV_COLOR_MATRIX_GREY_ROWS(In, Out)                                                                    \
-    QV_TARGET_CLONES void matrixGreyRow(const CqvRenderColorMatrix::SqvRun& run, const In* in, Out* out,       \
+    QV_TARGET_CLONES_WIDE void matrixGreyRow(const CqvRenderColorMatrix::SqvRun& run, const In* in, Out* out,       \
         const unsigned char* mask, int count, double w0, double w1, double w2)                                \
     {                                                                                                         \
         uniformSixGreyRow(run, in, out, mask, count, w0, w1, w2);                                             \

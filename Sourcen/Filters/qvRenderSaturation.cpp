@@ -453,7 +453,7 @@ using SqvRgb16 = CqvPixelT<unsigned short, 3, 65535>;
 using SqvGray16 = CqvPixelT<unsigned short, 1, 65535>;
 
 #define QV_GREY_ROW(In, Out)                                                                                  \
-    QV_TARGET_CLONES void weightedGreyRowOf(const In* in, Out* out, int count, const double* weights)          \
+    QV_TARGET_CLONES_WIDE void weightedGreyRowOf(const In* in, Out* out, int count, const double* weights)          \
     {                                                                                                         \
         weightedGreyRow(in, out, count, weights);                                                             \
     }
