@@ -1,7 +1,8 @@
 // The colour filters on the 6000 x 4000 16-bit RGB photograph stand-in, each in a control with
 // 1 and 16 filter threads: classic and adaptive saturation 1.6 beside OpenCV's cvtColor to grey
 // plus addWeighted (the same blend with the luma); the colour-to-grey filter with luminance
-// values beside cvtColor to grey; the twelve-colour correction with KVL 20 beside a memcpy of
+// values, and with none (the weighted sum alone, cvtColor's own work), beside cvtColor to grey;
+// the twelve-colour correction with KVL 20 beside a memcpy of
 // the samples. "ratio" is the time over the peer's at the same thread count.
 #include "Base/qvParameterSet.h"
 #include "Control/qvControl.h"
@@ -106,6 +107,16 @@ void BM_MZWR(benchmark::State& state)
     runInControl(state, "qvMzwr", EqvFilterTypeId_MZWR, set, threads, openCvGrey(threads));
 }
 BENCHMARK(BM_MZWR)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+
+// Like with like: the weighted sum alone (every luminance value 0), the work cvtColor does.
+void BM_MZWRPlain(benchmark::State& state)
+{
+    const int threads = int(state.range(0));
+    CqvParameterSet set;
+    set.setValue("LuminanceValues", std::vector<int>(6, 0));
+    runInControl(state, "qvMzwr", EqvFilterTypeId_MZWR, set, threads, openCvGrey(threads));
+}
+BENCHMARK(BM_MZWRPlain)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 void BM_SCC(benchmark::State& state)
 {

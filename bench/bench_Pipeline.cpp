@@ -218,17 +218,28 @@ SqvChildRun runInChild(const std::string& side, int threads)
     return run;
 }
 
-// The median run of a side at a core count, measured once per run of the parent.
+// The median run of a side at a core count, measured once per run of the parent: the first
+// request for a core count runs both sides in turn (ours, libvips, ours, libvips ...), so that
+// the two figures of a ratio see the same moments of a shared machine.
 SqvChildRun medianRun(const std::string& side, int threads)
 {
     static std::map<std::string, SqvChildRun> cache;
-    const std::string key = side + "/" + std::to_string(threads);
-    auto it = cache.find(key);
+    const auto keyOf = [threads](const std::string& name) { return name + "/" + std::to_string(threads); };
+    auto it = cache.find(keyOf(side));
     if (it != cache.end()) return it->second;
-    std::vector<SqvChildRun> runs;
-    for (int i = 0; i < 3; ++i) runs.push_back(runInChild(side, threads));
-    std::sort(runs.begin(), runs.end(), [](const SqvChildRun& a, const SqvChildRun& b) { return a.seconds < b.seconds; });
-    return cache.emplace(key, runs[1]).first->second;
+    std::vector<std::string> sides {"ours"};
+#ifdef QV_HAVE_VIPS_CPP
+    sides.push_back("vips");
+#endif
+    std::map<std::string, std::vector<SqvChildRun>> runs;
+    for (int i = 0; i < 3; ++i)
+        for (const std::string& name : sides) runs[name].push_back(runInChild(name, threads));
+    for (auto& [name, list] : runs) {
+        std::sort(list.begin(), list.end(), [](const SqvChildRun& a, const SqvChildRun& b) { return a.seconds < b.seconds; });
+        cache[keyOf(name)] = list[1];
+    }
+    it = cache.find(keyOf(side));
+    return it != cache.end() ? it->second : SqvChildRun();
 }
 
 // state.range(0): 1 core, or 0 for all of them.

@@ -11,8 +11,13 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QMutexLocker>
+#include <QtCore/QThread>
 
 #include <iterator>
+
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
 
 namespace {
 QString idOf(const CqvProcessItem& item)
@@ -51,8 +56,20 @@ bool CqvControl::isStandardName(const QString& name)
 
 CqvControl::CqvControl(const QString& name, QObject* parent) : QObject(parent), m_name(name)
 {
-    createFilterThreads(filterThreadCount(QThread::idealThreadCount()));
+    createFilterThreads(filterThreadCount(usableCoreCount()));
     reset();
+}
+
+int CqvControl::usableCoreCount()
+{
+    const int machine = QThread::idealThreadCount();
+#ifdef Q_OS_LINUX
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        return machine > 0 ? qMin(machine, CPU_COUNT(&allowed)) : CPU_COUNT(&allowed);
+#endif
+    return machine;
 }
 
 void CqvControl::setFilterThreadCount(int count)

@@ -56,6 +56,10 @@ public:
     // The worker threads a control keeps for `idealThreadCount` cores: one fewer above 7, at
     // least one.
     static int filterThreadCount(int idealThreadCount);
+    // The cores the calling thread may run on, which a new control keeps its worker threads
+    // for: the machine's, or fewer under a cpuset or a taskset, where strips on more threads
+    // would only take turns on the same cores, each with scratch of its own.
+    static int usableCoreCount();
     int getFilterThreadCount() const { return int(m_filterThreads.size()); }
     // Test seam: replaces the worker threads by `count` of them (1 to 16, whatever the cores),
     // so that identity tests can compare one thread with many. Only while the control is idle.

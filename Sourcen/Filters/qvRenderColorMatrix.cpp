@@ -249,7 +249,9 @@ __attribute__((always_inline)) inline void uniformSixGreyRow(const CqvRenderColo
     G* out, const unsigned char* mask, int count, double w0, double w1, double w2)
 {
     using SOut = typename G::SampleType;
-    const double outMax = double(G::maxValue), inMax = double(P::maxValue);
+    const double weights[3] = {w0, w1, w2};
+    CqvRenderSaturation::SqvFixedWeights fixed;
+    if constexpr (G::maxValue == P::maxValue) fixed = CqvRenderSaturation::fixedWeights(weights);
     int cs[uniformBlock], ms[uniformBlock], ys[uniformBlock];
     for (int first = 0; first < count; first += uniformBlock) {
         const int n = std::min(uniformBlock, count - first);
@@ -263,9 +265,14 @@ __attribute__((always_inline)) inline void uniformSixGreyRow(const CqvRenderColo
                     ms[i] = int(p[1]);
                     ys[i] = int(p[2]);
                 }
-        for (int i = 0; i < n; ++i)
-            out[first + i][0] = CqvRenderSaturation::weightedGrey<SOut>(
-                double(cs[i]), double(ms[i]), double(ys[i]), w0, w1, w2, outMax, inMax);
+        if (fixed.exact)
+            for (int i = 0; i < n; ++i)
+                out[first + i][0] = SOut(CqvRenderSaturation::fixedGrey<G::maxValue>(
+                    unsigned(cs[i]), unsigned(ms[i]), unsigned(ys[i]), fixed));
+        else
+            for (int i = 0; i < n; ++i)
+                out[first + i][0] = CqvRenderSaturation::weightedGrey<SOut, G::maxValue, P::maxValue>(
+                    double(cs[i]), double(ms[i]), double(ys[i]), w0, w1, w2);
     }
 }
 
@@ -336,7 +343,7 @@ QV_COLOR_MATRIX_ROWS(unsigned short, 3, 65535)
 #undef QV_COLOR_MATRIX_ROWS
 
 #define QV_COLOR_MATRIX_GREY_ROWS(In, Out)                                                                    \
-    QV_TARGET_CLONES void matrixGreyRow(const CqvRenderColorMatrix::SqvRun& run, const In* in, Out* out,       \
+    QV_TARGET_CLONES_WIDE void matrixGreyRow(const CqvRenderColorMatrix::SqvRun& run, const In* in, Out* out,       \
         const unsigned char* mask, int count, double w0, double w1, double w2)                                \
     {                                                                                                         \
         uniformSixGreyRow(run, in, out, mask, count, w0, w1, w2);                                             \

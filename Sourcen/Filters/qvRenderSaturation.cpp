@@ -6,6 +6,7 @@
 #include "Render/qvTargetClones.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -394,6 +395,25 @@ double CqvRenderSaturation::getSaturation(const CqvBitmapBase* bitmap, bool adap
     return 0.5;
 }
 
+CqvRenderSaturation::SqvFixedWeights CqvRenderSaturation::fixedWeights(const double* weights)
+{
+    SqvFixedWeights fixed;
+    constexpr double one = double(1 << 27);
+    double sum = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        const double scaled = weights[i] * one;
+        // NaN and negative weights fail here, as do bits below 2^-27.
+        if (!(scaled >= 0.0 && scaled <= one * 2.0) || scaled != std::floor(scaled)) return fixed;
+        sum += scaled;
+        const unsigned whole = unsigned(scaled);
+        fixed.high[i] = whole >> 14;
+        fixed.low[i] = whole & 0x3fffu;
+    }
+    // The bound keeps the high sum below 2^31 and the low sum below 2^32 for 16-bit samples.
+    fixed.exact = sum <= one + double(1 << 13);
+    return fixed;
+}
+
 #pragma GCC push_options
 #pragma GCC optimize("vect-cost-model=dynamic")
 namespace {
@@ -404,12 +424,23 @@ template<class PIn, class POut>
 __attribute__((always_inline)) inline void weightedGreyRow(const PIn* in, POut* out, int count, const double* weights)
 {
     using SOut = typename POut::SampleType;
-    const double outMax = double(POut::maxValue), inMax = double(PIn::maxValue);
+    if constexpr (POut::maxValue == PIn::maxValue) {
+        const CqvRenderSaturation::SqvFixedWeights fixed = CqvRenderSaturation::fixedWeights(weights);
+        if (fixed.exact) {
+            for (int x = 0; x < count; ++x) {
+                const auto* p = in[x].data();
+                const SOut g = SOut(CqvRenderSaturation::fixedGrey<POut::maxValue>(p[0], p[1], p[2], fixed));
+                SOut* o = out[x].data();
+                for (int c = 0; c < POut::channels; ++c) o[c] = g;
+            }
+            return;
+        }
+    }
     const double w0 = weights[0], w1 = weights[1], w2 = weights[2];
     for (int x = 0; x < count; ++x) {
         const auto* p = in[x].data();
-        const SOut g = CqvRenderSaturation::weightedGrey<SOut>(
-            double(p[0]), double(p[1]), double(p[2]), w0, w1, w2, outMax, inMax);
+        const SOut g = CqvRenderSaturation::weightedGrey<SOut, POut::maxValue, PIn::maxValue>(
+            double(p[0]), double(p[1]), double(p[2]), w0, w1, w2);
         SOut* o = out[x].data();
         for (int c = 0; c < POut::channels; ++c) o[c] = SOut(g);
     }
@@ -422,7 +453,7 @@ using SqvRgb16 = CqvPixelT<unsigned short, 3, 65535>;
 using SqvGray16 = CqvPixelT<unsigned short, 1, 65535>;
 
 #define QV_GREY_ROW(In, Out)                                                                                  \
-    QV_TARGET_CLONES void weightedGreyRowOf(const In* in, Out* out, int count, const double* weights)          \
+    QV_TARGET_CLONES_WIDE void weightedGreyRowOf(const In* in, Out* out, int count, const double* weights)          \
     {                                                                                                         \
         weightedGreyRow(in, out, count, weights);                                                             \
     }

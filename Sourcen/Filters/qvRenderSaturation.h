@@ -37,16 +37,42 @@ public:
     // false, nothing written, for any other pair.
     bool renderBitmapGrey(const CqvBitmapBase* input, CqvBitmapBase* output) const;
     // One grey sample as renderBitmapGrey forms it: the weighted sum in double precision scaled
-    // by outMax / inMax and truncated; below 0 (or NaN) 0, above outMax outMax.
-    template<class SOut>
-    static inline SOut weightedGrey(double r, double g, double b, double w0, double w1, double w2, double outMax,
-        double inMax)
+    // by outMax / inMax and truncated; below 0 (or NaN) 0, above outMax outMax. Where the two
+    // depths are equal the scaling is left out: for every double v >= 0, v * M / M rounded twice
+    // truncates to the same integer as v (M 255 or 65535; the tests walk every integer's
+    // neighbours), and the division was the one step that kept the row loops scalar. The sample
+    // goes through int so that the conversion vectorises; the grey is within 0 ... outMax.
+    template<class SOut, int OutMax, int InMax>
+    static inline SOut weightedGrey(double r, double g, double b, double w0, double w1, double w2)
     {
+        const double outMax = double(OutMax);
         const double v = w1 * g + w0 * r + w2 * b;
-        const double scaled = v * outMax / inMax;
+        const double scaled = OutMax == InMax ? v : v * outMax / double(InMax);
         double grey = v >= 0.0 ? scaled : 0.0;
         grey = grey >= outMax ? outMax : grey;
-        return SOut(grey);
+        return SOut(int(grey));
+    }
+    // The weights in fixed point for the equal-depth grey of integer samples: each weight times
+    // 2^27, split into its bits from 14 up and its lowest 14 bits, so that both sums of products
+    // fit 32-bit lanes. Exact only for weights of at least 0 that are whole multiples of 2^-27
+    // and sum to about 1 (every float weight of 1/16 or more, the defaults among them): the
+    // double sum of such weights holds no rounding, so its truncation is the fixed-point sum
+    // shifted down. Other weights keep the double sum.
+    struct SqvFixedWeights
+    {
+        bool exact = false;
+        unsigned high[3] = {};
+        unsigned low[3] = {};
+    };
+    static SqvFixedWeights fixedWeights(const double* weights);
+    // weightedGrey for equal depths through exact fixed weights: the same sample.
+    template<int OutMax>
+    static inline unsigned fixedGrey(unsigned r, unsigned g, unsigned b, const SqvFixedWeights& w)
+    {
+        const unsigned high = w.high[0] * r + w.high[1] * g + w.high[2] * b;
+        const unsigned low = w.low[0] * r + w.low[1] * g + w.low[2] * b;
+        const unsigned grey = (high + (low >> 14)) >> 13;
+        return grey > unsigned(OutMax) ? unsigned(OutMax) : grey;
     }
     // One row of renderBitmapGrey: `count` pixels from `in` into `out`.
     template<class PIn, class POut>

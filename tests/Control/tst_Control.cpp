@@ -12,6 +12,8 @@
 
 #include <memory>
 
+#include <sched.h>
+
 using namespace NqvProcessList;
 
 namespace {
@@ -82,7 +84,30 @@ TEST_F(ControlTest, FilterThreadCountLeavesOneCoreAboveSeven)
     for (const auto& [ideal, expected] : cases)
         EXPECT_EQ(CqvControl::filterThreadCount(ideal), expected) << ideal;
     CqvControl control("qvControlThread0000");
-    EXPECT_EQ(control.getFilterThreadCount(), CqvControl::filterThreadCount(QThread::idealThreadCount()));
+    EXPECT_EQ(control.getFilterThreadCount(), CqvControl::filterThreadCount(CqvControl::usableCoreCount()));
+    EXPECT_LE(CqvControl::usableCoreCount(), QThread::idealThreadCount());
+}
+
+// Bound to one core (as under taskset), a control keeps one worker thread, not one per core of
+// the machine that would take turns on that core.
+TEST_F(ControlTest, FilterThreadsFollowTheCoresTheThreadMayUse)
+{
+    cpu_set_t before;
+    CPU_ZERO(&before);
+    ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &before)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+    const int usable = CqvControl::usableCoreCount();
+    const int threads = CqvControl("qvControlThread0000").getFilterThreadCount();
+    ASSERT_EQ(sched_setaffinity(0, sizeof(before), &before), 0);
+    EXPECT_EQ(usable, 1);
+    EXPECT_EQ(threads, 1);
 }
 
 TEST_F(ControlTest, TwoFiltersRunOverRgb16AndUnchangedRunsAreSkipped)

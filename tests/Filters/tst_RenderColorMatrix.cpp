@@ -133,3 +133,75 @@ TEST(RenderColorMatrix, RenderColorUsesTheGivenMatrix)
     // An empty matrix keeps the one the renderer holds.
     EXPECT_EQ(renderer.renderColor(QColor(200, 100, 50), CqvGridT<short>()), QColor(200, 50, 0));
 }
+
+namespace {
+// Random samples over the whole range, with greys and two-equal-channel pixels (ties between
+// the amounts) every few rows.
+template<class P>
+std::vector<P> colourRow(int width, quint32 seed)
+{
+    std::vector<P> row(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        for (int c = 0; c < P::channels; ++c) {
+            seed = seed * 1103515245u + 12345u;
+            row[size_t(x)][c] = typename P::SampleType((seed >> 8) % (unsigned(P::maxValue) + 1));
+        }
+        if (x % 5 == 0) row[size_t(x)][1] = row[size_t(x)][x % 2 == 0 ? 0 : 2];
+        if (x % 11 == 0) row[size_t(x)][2] = row[size_t(x)][1] = row[size_t(x)][0];
+    }
+    return row;
+}
+
+// The fused correct-and-grey row against the general pass (the run's uniform shortcut turned
+// off) followed by the grey formula; the uniform pass alone against the general pass too.
+template<class P, class G>
+void expectFusedRowMatchesTwoPasses(const std::vector<int>& luminance, bool masked)
+{
+    CqvGridT<short> matrix;
+    matrix.create(6, 6, 0);
+    for (unsigned j = 0; j < 6; ++j)
+        for (unsigned k = 0; k < 6; ++k) matrix(j, k) = short(luminance[j]);
+    const CqvRenderColorMatrix::SqvRun run = CqvRenderColorMatrix::prepare(matrix);
+    ASSERT_TRUE(run.uniform);
+    CqvRenderColorMatrix::SqvRun general = run;
+    general.uniform = false;
+    const double weights[3] = {double(0.299f), double(0.587f), double(0.114f)};
+    const int width = 1000;
+    std::vector<unsigned char> mask(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x) mask[size_t(x)] = (x % 7 == 3) ? 0 : 1;
+    for (quint32 seed : {1u, 77u, 9001u}) {
+        const std::vector<P> in = colourRow<P>(width, seed);
+        std::vector<P> corrected = in, uniformCorrected = in;
+        CqvRenderColorMatrix::renderRowT(general, in.data(), corrected.data(), masked ? mask.data() : nullptr, width);
+        CqvRenderColorMatrix::renderRowT(run, in.data(), uniformCorrected.data(), masked ? mask.data() : nullptr, width);
+        std::vector<G> grey(static_cast<size_t>(width));
+        CqvRenderColorMatrix::renderGreyRowT(run, in.data(), grey.data(), masked ? mask.data() : nullptr, width, weights);
+        int wrong = 0;
+        for (int x = 0; x < width; ++x) {
+            const auto& c = corrected[size_t(x)];
+            if (!(uniformCorrected[size_t(x)] == c) && ++wrong <= 3) ADD_FAILURE() << "uniform pass differs at " << x;
+            const double v = weights[1] * c[1] + weights[0] * c[0] + weights[2] * c[2];
+            const double outMax = G::maxValue;
+            double expected = v >= 0.0 ? v * outMax / double(P::maxValue) : 0.0;
+            expected = expected >= outMax ? outMax : expected;
+            if (int(grey[size_t(x)][0]) != int(expected) && ++wrong <= 3)
+                ADD_FAILURE() << P::pixelTypeId << " -> " << G::pixelTypeId << " at " << x << ": "
+                              << int(grey[size_t(x)][0]) << " instead of " << int(expected);
+        }
+    }
+}
+} // namespace
+
+TEST(RenderColorMatrix, FusedGreyRowMatchesTheTwoPasses)
+{
+    const std::vector<int> settings[] = {
+        {30, -20, 10, 0, -40, 25}, {40, -30, 20, -10, 60, -80}, {100, -100, 100, -100, 100, -100}, {-57, 70, 35, -69, 29, 94}};
+    for (const auto& luminance : settings)
+        for (bool masked : {false, true}) {
+            expectFusedRowMatchesTwoPasses<RGBA8, G8>(luminance, masked);
+            expectFusedRowMatchesTwoPasses<RGBA16, G16>(luminance, masked);
+            expectFusedRowMatchesTwoPasses<RGB16, G16>(luminance, masked);
+            expectFusedRowMatchesTwoPasses<RGBA16, G8>(luminance, masked);
+            expectFusedRowMatchesTwoPasses<RGB16, G8>(luminance, masked);
+        }
+}

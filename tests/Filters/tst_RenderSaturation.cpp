@@ -194,3 +194,101 @@ TEST(RenderSaturation, ChromaMap)
     EXPECT_EQ(log.lines().size(), 1);
     EXPECT_TRUE(log.text().contains(" Error"));
 }
+
+namespace {
+// The grey sample as the conversion is defined, computed the slow way.
+int referenceGrey(double r, double g, double b, const double* w, double outMax, double inMax)
+{
+    const double v = w[1] * g + w[0] * r + w[2] * b;
+    const double scaled = v * outMax / inMax;
+    double grey = v >= 0.0 ? scaled : 0.0;
+    grey = grey >= outMax ? outMax : grey;
+    return int(grey);
+}
+
+// Random samples over the whole range, then greys and near-greys (where the weighted sum lands
+// on or next to an integer) and the extremes.
+template<class P>
+std::unique_ptr<CqvBitmapT<P>> greyTestPicture()
+{
+    const int width = 253, height = 67;
+    auto bitmap = makeBitmap<P>(width, height, EqvColorMode_RGB);
+    quint32 state = 12345;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            P& p = *pixel(*bitmap, x, y).get();
+            for (int c = 0; c < P::channels; ++c) {
+                state = state * 1103515245u + 12345u;
+                p[c] = typename P::SampleType((state >> 8) % (unsigned(P::maxValue) + 1));
+            }
+            if (y % 3 == 0) {
+                // a grey, or a grey with one channel one step off
+                const auto level = p[0];
+                p[1] = level;
+                p[2] = level;
+                if (x % 2 == 0 && level > 0) p[x % 3] = typename P::SampleType(level - 1);
+            }
+            if (y == 1 && x < 2) p = uniform<P>(x == 0 ? 0.0 : double(P::maxValue));
+        }
+    return bitmap;
+}
+
+template<class PIn, class POut>
+void expectGreyMatchesReference(const double* weights)
+{
+    CqvRenderSaturation renderer;
+    renderer.setWeights(weights[0], weights[1], weights[2]);
+    auto in = greyTestPicture<PIn>();
+    auto out = makeBitmap<POut>(in->getWidth(), in->getHeight(), EqvColorMode_Gray);
+    ASSERT_TRUE(renderer.renderBitmapGrey(in.get(), out.get()));
+    int wrong = 0;
+    for (int y = 0; y < in->getHeight(); ++y)
+        for (int x = 0; x < in->getWidth(); ++x) {
+            const PIn p = pixel(*in, x, y);
+            const int expected = referenceGrey(p[0], p[1], p[2], weights, POut::maxValue, PIn::maxValue);
+            const POut got = pixel(*out, x, y);
+            for (int c = 0; c < POut::channels; ++c)
+                if (int(got[c]) != expected && ++wrong <= 3)
+                    ADD_FAILURE() << PIn::pixelTypeId << " -> " << POut::pixelTypeId << " weights " << weights[0]
+                                  << " " << weights[1] << " " << weights[2] << " at " << x << "," << y << ": "
+                                  << int(got[c]) << " instead of " << expected;
+        }
+}
+} // namespace
+
+// The equal-depth grey leaves the scaling v * M / M out, sound only if its two roundings never
+// carry a sum across an integer: the nearest doubles on both sides of every integer are walked.
+TEST(RenderSaturation, EqualDepthScalingNeverCrossesAnInteger)
+{
+    for (double top : {255.0, 65535.0}) {
+        volatile double m = top; // kept from being folded away
+        int crossings = 0;
+        for (int k = 0; k <= int(top) + 1; ++k) {
+            double v = double(k);
+            for (int i = 0; i < 8; ++i) v = std::nextafter(v, 0.0);
+            for (int step = 0; step < 17; ++step, v = std::nextafter(v, 1e300))
+                if (std::trunc(v * m / m) != std::trunc(v) && ++crossings <= 3)
+                    ADD_FAILURE() << "v " << v << " top " << top;
+        }
+        EXPECT_EQ(crossings, 0) << top;
+    }
+}
+
+// Every pair of pixel types and weight sets against the slow formula, pixel by pixel: the row
+// loops run several pixels at a time and must give the same sample as one at a time.
+TEST(RenderSaturation, GreyRowsMatchTheFormulaForEveryPair)
+{
+    const double weightSets[][3] = {
+        {double(0.299f), double(0.587f), double(0.114f)}, {0.2126, 0.7152, 0.0722}, {1.0, 0.0, 0.0},
+        {0.5, 0.75, -0.25}, {double(0.3f), double(0.3f), double(0.4f)}};
+    for (const auto& w : weightSets) {
+        expectGreyMatchesReference<RGBA8, G8>(w);
+        expectGreyMatchesReference<RGBA8, RGBA8>(w);
+        expectGreyMatchesReference<RGBA16, G8>(w);
+        expectGreyMatchesReference<RGBA16, G16>(w);
+        expectGreyMatchesReference<RGBA16, RGBA16>(w);
+        expectGreyMatchesReference<RGB16, G8>(w);
+        expectGreyMatchesReference<RGB16, G16>(w);
+        expectGreyMatchesReference<RGB16, RGB16>(w);
+    }
+}
