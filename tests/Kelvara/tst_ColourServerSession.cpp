@@ -69,9 +69,16 @@ void typeInto(QLineEdit* field, const QString& text)
     QTest::keyClicks(field, text);
 }
 
-// Opens the box's list with a click and clicks the entry with the text.
+// Opens the box's list with a click and clicks the entry with the text. A user's click into a
+// window makes it the active one first; the test's click does not, and on an X display without
+// a window manager the keyboard focus may still be on its way after a box that just closed: a
+// list opened then loses the focus to that late change and closes at once. So the list is
+// opened only in the active window.
 void pick(QComboBox* box, const QString& text)
 {
+    QWidget* window = box->window();
+    if (!window->isActiveWindow()) window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, NqvTestEnv::kPatienceMs)) << box->objectName().toStdString();
     click(box);
     QAbstractItemView* list = box->view();
     // What the box and the application stood at when its list did not open, for the log.

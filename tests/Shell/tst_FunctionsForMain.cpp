@@ -101,7 +101,7 @@ public:
         const int revertToParent = 2;
         mFocus(mDisplay, window, revertToParent, 0);
         mSync(mDisplay, 0);
-        QTest::qWait(300);
+        // the server hands the program the focus before the key, in that order
         const unsigned char keycode = mKeycode(mDisplay, keysym);
         mKey(mDisplay, keycode, 1, 0);
         mKey(mDisplay, keycode, 0, 0);
@@ -139,6 +139,19 @@ QString windowTree(const QString& display)
 }
 
 // The id of the first window whose title starts with the text; 0 when there is none.
+// Whether the window is mapped with all its parents (the server puts the focus only on such a
+// window, and shows only such a one): a window is in the tree as soon as it is made.
+bool isViewable(const QString& display, unsigned long window)
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    tool.waitForFinished(5000);
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).contains(QLatin1String("Map State: IsViewable"));
+}
+
 unsigned long windowWithTitle(const QString& tree, const QString& titleStart)
 {
     for (const QString& line : tree.split(QLatin1Char('\n'))) {
@@ -333,11 +346,16 @@ TEST(StartUp, UnderXvfbTheWelcomeWindowComesUpOnceAndTheSecondStartLeaves)
         return tree.contains(QStringLiteral("\"Velmora 8\""));
     }, NqvTestEnv::kPatienceMs)) << tree.toStdString();
     QTest::qWait(500);
-    const QString screen = QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/welcome-xvfb.png");
-    QDir().mkpath(QFileInfo(screen).path());
+    // taken into a folder of the test's own, so that another run's picture cannot cross it
+    QTemporaryDir shots;
+    const QString screen = shots.filePath(QStringLiteral("welcome-xvfb.png"));
     tool.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), screen});
     EXPECT_TRUE(tool.waitForFinished(NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(QFileInfo(screen).size() > 0);
+    const QString kept = QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/welcome-xvfb.png");
+    QDir().mkpath(QFileInfo(kept).path());
+    QFile::remove(kept);
+    QFile::copy(screen, kept);
 
     QProcess second;
     second.setProcessEnvironment(environment);
@@ -402,9 +420,8 @@ TEST(StartUp, UnderXvfbStartWithTheImporterMapsTheScanningWindow)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         tree = windowTree(display);
         welcome = windowWithTitle(tree, QStringLiteral("Velmora 8\""));
-        return welcome != 0;
+        return welcome != 0 && isViewable(display, welcome);
     }, NqvTestEnv::kPatienceMs)) << tree.toStdString();
-    QTest::qWait(500);
     const unsigned long keyReturn = 0xff0d;
     keyboard.press(welcome, keyReturn);
     EXPECT_TRUE(QTest::qWaitFor([&] {
@@ -420,23 +437,32 @@ TEST(StartUp, UnderXvfbStartWithTheImporterMapsTheScanningWindow)
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return leftNow().isEmpty(); }, NqvTestEnv::kPatienceMs))
         << leftNow().join(' ').toStdString();
-    QTest::qWait(1500);
 
-    const QString screen = QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/scanning-window-xvfb.png");
-    QDir().mkpath(QFileInfo(screen).path());
-    QProcess grab;
+    // The window covers most of the screen once it is drawn: the root's black shows only beside
+    // it. A loaded machine draws it late; the screen is looked at until it shows.
+    // taken into a folder of the test's own, so that another run's picture cannot cross it
+    QTemporaryDir shots;
+    const QString screen = shots.filePath(QStringLiteral("scanning-window-xvfb.png"));
     QProcessEnvironment grabEnvironment = QProcessEnvironment::systemEnvironment();
     grabEnvironment.insert(QStringLiteral("DISPLAY"), display);
-    grab.setProcessEnvironment(grabEnvironment);
-    grab.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), screen});
-    EXPECT_TRUE(grab.waitForFinished(NqvTestEnv::kPatienceMs));
-    // The window covers most of the screen: the root's black shows only beside it.
-    const QImage shot(screen);
-    ASSERT_FALSE(shot.isNull());
-    int black = 0;
-    for (int y = 0; y < shot.height(); y += 10)
-        for (int x = 0; x < shot.width(); x += 10) black += (shot.pixel(x, y) & 0xffffff) == 0;
-    EXPECT_LT(black, (shot.width() / 10) * (shot.height() / 10) / 4);
+    int black = 0, samples = 0;
+    const bool drawn = QTest::qWaitFor([&] {
+        QProcess grab;
+        grab.setProcessEnvironment(grabEnvironment);
+        grab.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), screen});
+        if (!grab.waitForFinished(NqvTestEnv::kPatienceMs)) return false;
+        const QImage shot(screen);
+        if (shot.isNull()) return false;
+        black = samples = 0;
+        for (int y = 0; y < shot.height(); y += 10)
+            for (int x = 0; x < shot.width(); x += 10, ++samples) black += (shot.pixel(x, y) & 0xffffff) == 0;
+        return black < samples / 4;
+    }, NqvTestEnv::kPatienceMs);
+    EXPECT_TRUE(drawn) << black << " of " << samples << " samples black";
+    const QString kept = QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/scanning-window-xvfb.png");
+    QDir().mkpath(QFileInfo(kept).path());
+    QFile::remove(kept);
+    QFile::copy(screen, kept);
     EXPECT_FALSE(user.log().contains(QStringLiteral("Error: Cannot findchild main_workflow_WDG")));
     keyboard.close();
     stop(program);
