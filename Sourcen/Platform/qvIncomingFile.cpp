@@ -1,5 +1,7 @@
 #include "Platform/qvIncomingFile.h"
 
+#include "Image/qvBitmapRows.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -9,6 +11,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <limits>
+#include <vector>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -20,6 +24,11 @@ namespace {
 // How often the wait looks again without an event: the stop request and a writer that closes on
 // a file system without inotify events are seen this late at most.
 constexpr int kTickMs = 100;
+// The held file's checksum is made in pieces of this many bytes side by side, each read in
+// blocks of kChecksumReadBytes: a camera file makes dozens of pieces for the pool's threads,
+// and a piece's checksum costs far more than joining it to the others.
+constexpr qint64 kChecksumPieceBytes = qint64(4) << 20;
+constexpr qint64 kChecksumReadBytes = qint64(1) << 20;
 
 qint64 modifiedNs(const struct stat& status)
 {
@@ -168,19 +177,38 @@ bool CqvIncomingFile::take(const SqvLook& held)
 
 bool CqvIncomingFile::checksumOfHeld(qint64 bytes, quint32& checksum) const
 {
-    if (mFd < 0) return false;
-    // crc32 runs at several GB/s: one pass over a camera file costs little beside its decoding,
-    // and the pages it reads are the ones the job reads next.
-    uLong crc = ::crc32(0L, Z_NULL, 0);
-    QByteArray chunk(1 << 20, Qt::Uninitialized);
-    for (qint64 at = 0; at < bytes;) {
-        const ssize_t got = ::pread(mFd, chunk.data(), size_t(qMin<qint64>(chunk.size(), bytes - at)), off_t(at));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(got));
-        at += got;
+    if (mFd < 0 || bytes < 0) return false;
+    // The take waits for it, and the job's load waits for the take: one pass on one core over a
+    // camera file (150 MB, some 50 ms) was the longest step before a job could load. The pieces
+    // run on the pool, each with its own offsets into the held descriptor, and their checksums
+    // are joined in file order into the checksum of the whole.
+    const qint64 pieces = qMax<qint64>(1, (bytes + kChecksumPieceBytes - 1) / kChecksumPieceBytes);
+    if (pieces > std::numeric_limits<int>::max()) return false;
+    std::vector<uLong> crcs(std::size_t(pieces), 0);
+    const auto sumPieces = [&](int first, int end) {
+        QByteArray chunk(int(qMin<qint64>(kChecksumReadBytes, bytes)), Qt::Uninitialized);
+        for (int piece = first; piece < end; ++piece) {
+            const qint64 from = qint64(piece) * kChecksumPieceBytes;
+            const qint64 to = qMin(bytes, from + kChecksumPieceBytes);
+            uLong crc = ::crc32(0L, Z_NULL, 0);
+            for (qint64 at = from; at < to;) {
+                const ssize_t got = ::pread(mFd, chunk.data(), size_t(qMin<qint64>(chunk.size(), to - at)), off_t(at));
+                if (got < 0 && errno == EINTR) continue;
+                if (got <= 0) return false;
+                crc = ::crc32(crc, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(got));
+                at += got;
+            }
+            crcs[std::size_t(piece)] = crc;
+        }
+        return true;
+    };
+    if (!(pieces == 1 ? sumPieces(0, 1) : forEachRowStripUntilFailure(0, int(pieces), sumPieces))) return false;
+    uLong whole = crcs.front();
+    for (std::size_t piece = 1; piece < crcs.size(); ++piece) {
+        const qint64 from = qint64(piece) * kChecksumPieceBytes;
+        whole = ::crc32_combine(whole, crcs[piece], z_off_t(qMin(bytes, from + kChecksumPieceBytes) - from));
     }
-    checksum = quint32(crc);
+    checksum = quint32(whole);
     return true;
 }
 
