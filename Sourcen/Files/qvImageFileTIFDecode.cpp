@@ -631,7 +631,7 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     // from the loading thread.
     uint16_t fillOrder = FILLORDER_MSB2LSB;
     TIFFGetFieldDefaulted(handle, TIFFTAG_FILLORDER, &fillOrder);
-    const bool stripsSideBySide = overwriteRows && uncompressed && !d.tiled
+    bool stripsSideBySide = overwriteRows && uncompressed && !d.tiled
         && fillOrder == FILLORDER_MSB2LSB && (sizeof(SampleT) == 1 || converter.swapped || !TIFFIsByteSwapped(handle))
         && bottom > top && idealStripThreads() > 1;
     if (stripsSideBySide) {
@@ -646,11 +646,17 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
         }
         std::atomic<int> readStrips {0};
         std::atomic<int> failedStrips {0};
+        // A file that cannot be opened once more (whatever kind of path it is) is read band by
+        // band after all: its rows are all written again.
+        std::atomic<bool> unopened {false};
         if (progress) emit progress->signalNewImageData(0);
         forEachRowStrip(int(firstStrip), int(endStrip), [&](int first, int end) {
             std::unique_ptr<CqvFile> file(CqvFilePathList::instance().createFilePath(path, false));
             std::vector<uint8_t> bytes;
-            const bool open = file && file->open(QIODevice::ReadOnly);
+            if (!file || !file->open(QIODevice::ReadOnly)) {
+                unopened = true;
+                return;
+            }
             for (int strip = first; strip < end && !isCancelled(); ++strip) {
                 const qint64 row = qint64(strip) * bandRows;
                 const uint32_t rows = uint32_t(qMin<qint64>(bandRows, qint64(d.length) - row));
@@ -660,7 +666,7 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
                 const qint64 declared = qint64(qMin<uint64_t>(byteCounts[size_t(strip) - firstStrip], uint64_t(wanted)));
                 const uint64_t offset = offsets[size_t(strip) - firstStrip];
                 qint64 got = -1;
-                if (open && offset <= uint64_t(std::numeric_limits<qint64>::max() - startOffset)
+                if (offset <= uint64_t(std::numeric_limits<qint64>::max() - startOffset)
                     && file->seek(startOffset + qint64(offset), 0) == startOffset + qint64(offset)) {
                     got = 0;
                     while (got < declared) {
@@ -691,10 +697,14 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
                 }
             }
         });
-        if (progress && !isCancelled()) emit progress->signalNewImageData(100);
-        readParts = readStrips.load();
-        failedParts = failedStrips.load();
-        if (failedParts > 0) firstFailure = -1;
+        if (unopened.load()) {
+            stripsSideBySide = false;
+        } else {
+            if (progress && !isCancelled()) emit progress->signalNewImageData(100);
+            readParts = readStrips.load();
+            failedParts = failedStrips.load();
+            if (failedParts > 0) firstFailure = -1;
+        }
     }
     for (int plane = 0; plane < (stripsSideBySide ? 0 : planes); ++plane) {
         if (isCancelled()) break;
