@@ -956,6 +956,8 @@ qint64 CqvHotFolder::jobMemoryInUse()
 void CqvHotFolder::launchAheadJob()
 {
     if (mState != EqvState_Active || !mRunning || mAhead.size() >= kJobsAhead || !checkFilingFolders()) return;
+    const auto working = [](const CqvRunningHotFolderProcess* job) { return job->isWorkingOnPicture(); };
+    if (int(working(mRunning)) + std::count_if(mAhead.cbegin(), mAhead.cend(), working) >= kPicturesInWork) return;
     CqvRunningHotFolderProcess* job = nextJobToRunAhead();
     // A file still empty would only wait there; it gets its turn as the running job.
     if (!job || job->isSetAside() || QFileInfo(job->sourceFilePath()).size() <= 0) return;
@@ -1073,10 +1075,11 @@ void CqvHotFolder::slotRunningProcessStateChanged(EqvHotFolderProcessState state
     } else if (job && isActive()
         && ((job == mRunning && state == EqvHotFolderProcessState_Saving)
             || ((mAhead.contains(job) || (job == mRunning && mRunningRanAhead))
-                && state == EqvHotFolderProcessState_Processing))) {
+                && (state == EqvHotFolderProcessState_Processing || state == EqvHotFolderProcessState_Saving)))) {
         // The running job's picture has gone to its writer, or a job of a run of files has its
-        // picture (its memory known): the next one may load beside them. The first job of a
-        // run has the cores to itself until it saves, so that its result comes first.
+        // picture (its memory known) or its result: the next one may load beside them. The
+        // first job of a run has the cores to itself until it saves, so that its result comes
+        // first.
         launchAheadJob();
     }
     if (isActive()) {

@@ -213,9 +213,15 @@ public:
     // The second worker thread: the job started while the one before it saves and files runs
     // there; the folder's threads take turns from then on.
     QThread* aheadWorkerThread() const { return mAheadWorkers.front().get(); }
-    // How many jobs may load and process beside the running one, each waiting for the one
-    // before it to end (the memory budget may allow fewer).
-    static constexpr int kJobsAhead = 2;
+    // How many jobs may run beside the running one, each waiting for the one before it to end
+    // (the memory budget may allow fewer): with it, at most kPicturesInWork load or process,
+    // the others write their results under temporary names or wait for their turn.
+    static constexpr int kJobsAhead = 3;
+    // How many of a folder's jobs may load and process a picture at once: the others beside
+    // them save or wait for their turn. A camera-size picture with its working copy is some
+    // 180 MB; a third one at once raised the peak memory by that much for little speed, the
+    // cores being busy with two.
+    static constexpr int kPicturesInWork = 2;
     // What the running jobs of all folders hold in memory now, by their estimates.
     static qint64 jobMemoryInUse();
     int workerNiceValue() const { return mWorkerNice.load(); }

@@ -8,6 +8,7 @@
 #include "Control/qvProcessParameters.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Files/qvFile.h"
+#include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
 #include "Kelvara/qvHotFolder.h"
@@ -27,7 +28,6 @@
 
 #include <cmath>
 #include <exception>
-#include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -213,6 +213,8 @@ bool CqvRunningHotFolderProcess::waitsForTurn(std::function<void()> step)
 
 qint64 CqvRunningHotFolderProcess::memoryEstimate() const
 {
+    // Saved: what the job still holds is its thumbnail.
+    if (mPictureSaved.load()) return 0;
     qint64 bytes = mLoadedBytes.load();
     if (bytes <= 0) {
         // Before the load: an uncompressed file is about its picture's size; a JPEG unpacks
@@ -581,6 +583,7 @@ bool CqvRunningHotFolderProcess::prepareFilterPipeline()
 
 void CqvRunningHotFolderProcess::slotCtrlThreadHasFinished(bool ok)
 {
+    mPictureWorkDone = true;
     if (mFinished) return;
     if (ok && state() != EqvHotFolderProcessState_Failed) {
         CqvBitmapBase* result = mControl ? mControl->getOutputBitmap(true) : nullptr;
@@ -590,10 +593,7 @@ void CqvRunningHotFolderProcess::slotCtrlThreadHasFinished(bool ok)
             return;
         }
         if (result) {
-            // Ahead of the job before it: the result waits in memory until that one has ended.
-            mHeldResult.reset(result);
-            if (waitsForTurn([this] { startSaving(mHeldResult.release()); })) return;
-            startSaving(mHeldResult.release());
+            startSaving(result);
             return;
         }
         storeState(EqvHotFolderProcessState_Failed);
@@ -625,18 +625,9 @@ QString CqvRunningHotFolderProcess::extensionFor(int fileType)
     }
 }
 
-void CqvRunningHotFolderProcess::startSaving(CqvBitmapBase* bitmap)
+bool CqvRunningHotFolderProcess::reserveResultName()
 {
-    if (isCancelled()) {
-        delete bitmap;
-        finish();
-        return;
-    }
-    changeState(EqvHotFolderProcessState_Saving);
     const SqvProcessParameters& p = *mParameters;
-    if (p.outputResolutionX != 0.0 && p.outputResolutionY != 0.0)
-        bitmap->setResolution(qMakePair(p.outputResolutionX, p.outputResolutionY));
-    bitmap->setParameterSet(p.bitmapHead.getParameterSet());
     const QString name = outputFileName();
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     const QString fileName = (dot < 0 ? name : name.left(dot)) + extensionFor(p.fileFormat);
@@ -644,11 +635,9 @@ void CqvRunningHotFolderProcess::startSaving(CqvBitmapBase* bitmap)
     // Reserved exclusively: two folders writing into one destination never share a name.
     QString why;
     if (!NqvScanResult::reserveUniqueFileName(wanted, mReservation, 1, &why)) {
-        delete bitmap;
         storeState(EqvHotFolderProcessState_Failed);
         noteFailure(kSavingFailed, why);
-        finish();
-        return;
+        return false;
     }
     mOutputPath = mReservation.path;
     // Before the result can take its name: a kill from here on is finished by the next start.
@@ -661,32 +650,108 @@ void CqvRunningHotFolderProcess::startSaving(CqvBitmapBase* bitmap)
         mNote.resultPath = mOutputPath;
         mNote.write();
     }
+    return true;
+}
+
+void CqvRunningHotFolderProcess::startSaving(CqvBitmapBase* bitmap)
+{
+    if (isCancelled()) {
+        delete bitmap;
+        finish();
+        return;
+    }
+    changeState(EqvHotFolderProcessState_Saving);
+    const SqvProcessParameters& p = *mParameters;
+    if (p.outputResolutionX != 0.0 && p.outputResolutionY != 0.0)
+        bitmap->setResolution(qMakePair(p.outputResolutionX, p.outputResolutionY));
+    bitmap->setParameterSet(p.bitmapHead.getParameterSet());
+    QString target;
+    if (mAhead.load()) {
+        // Ahead of the job before it: the result is written now, beside the others' work, under
+        // a temporary name in the destination folder, and takes its own name only in its turn
+        // (placeEarlyResult). Its picture need not wait in memory, and the folder's turns hold
+        // only the renames. A kill leaves the temporary file to the next save's or start's
+        // clean-up, and the original unfiled for the next start.
+        if (!CqvImageFileBase::makeTempFilePath(mEarlyResultPath,
+                QStringLiteral("file:") + QDir(mHotFolder->destinationFolder()).absoluteFilePath(outputFileName()))) {
+            delete bitmap;
+            storeState(EqvHotFolderProcessState_Failed);
+            noteFailure(kSavingFailed,
+                CqvFile::writeFailureCause(mHotFolder->destinationFolder(), mSource.size()));
+            finish();
+            return;
+        }
+        target = mEarlyResultPath;
+    } else {
+        if (!reserveResultName()) {
+            delete bitmap;
+            finish();
+            return;
+        }
+        target = mOutputPath;
+    }
     // Made from the picture in memory, instead of reading the saved file again.
-    startThumbnail(*bitmap);
-    auto* thread = new CqvImageSavingThread(p.fileFormat, QStringLiteral("file:") + mOutputPath,
+    makeThumbnail(*bitmap);
+    auto* thread = new CqvImageSavingThread(p.fileFormat, QStringLiteral("file:") + target,
         int(bitmap->getColorMode()), int(p.bitmapHead.getBitsPerChannel()), bitmap, nullptr);
     connect(thread, &CqvImageSavingThread::signalFinished, this,
         &CqvRunningHotFolderProcess::slotSavingThreadHasFinished, Qt::QueuedConnection);
     thread->start(QThread::InheritPriority);
 }
 
+void CqvRunningHotFolderProcess::placeEarlyResult()
+{
+    const QString written = mEarlyResultPath;
+    if (isCancelled()) {
+        finish();
+        return;
+    }
+    if (!reserveResultName()) {
+        finish();
+        return;
+    }
+    // The reservation is replaced in one step, as a save's own temporary file replaces it.
+    mEarlyResultPath.clear();
+    if (!CqvImageFileBase::commitTempFile(written, QStringLiteral("file:") + mOutputPath)) {
+        NqvScanResult::releaseFileReservation(mReservation);
+        storeState(EqvHotFolderProcessState_Failed);
+        noteFailure(kSavingFailed, CqvFile::writeFailureCause(mHotFolder->destinationFolder(), mSource.size()));
+        finish();
+        return;
+    }
+    endSavedResult();
+}
+
+void CqvRunningHotFolderProcess::endSavedResult()
+{
+    createThumbnail();
+    if (!isCancelled()) {
+        mTime = QDateTime::currentDateTime();
+        storeState(EqvHotFolderProcessState_OK);
+    }
+    finish();
+}
+
 void CqvRunningHotFolderProcess::slotSavingThreadHasFinished(bool ok)
 {
     if (QObject* thread = sender()) thread->deleteLater();
     if (mFinished) return;
+    mPictureSaved = true;
+    const bool early = !mEarlyResultPath.isEmpty();
     if (isCancelled()) {
-        collectThumbnail();
-        QFile::remove(mOutputPath);
+        mThumbnail.reset();
+        if (!early) QFile::remove(mOutputPath);
     } else if (ok) {
-        mThumbnail = collectThumbnail();
-        createThumbnail();
-        if (!isCancelled()) {
-            mTime = QDateTime::currentDateTime();
-            storeState(EqvHotFolderProcessState_OK);
+        if (early) {
+            if (waitsForTurn([this] { placeEarlyResult(); })) return;
+            placeEarlyResult();
+            return;
         }
+        endSavedResult();
+        return;
     } else {
-        NqvScanResult::releaseFileReservation(mReservation);
-        collectThumbnail();
+        if (!early) NqvScanResult::releaseFileReservation(mReservation);
+        mThumbnail.reset();
         storeState(EqvHotFolderProcessState_Failed);
         // The writer only says that it failed; the folder tells why (full, read-only, gone).
         noteFailure(kSavingFailed, CqvFile::writeFailureCause(mHotFolder->destinationFolder(), mSource.size()));
@@ -702,31 +767,16 @@ void CqvRunningHotFolderProcess::createThumbnail()
     CqvImageFileList::instance().deleteThumbnail(QStringLiteral("file:") + mOutputPath);
 }
 
-void CqvRunningHotFolderProcess::startThumbnail(const CqvBitmapBase& result)
+void CqvRunningHotFolderProcess::makeThumbnail(const CqvBitmapBase& result)
 {
-    // The scaling spreads over the cores while the encoder writes on one: the copy costs a
-    // fraction of what making the thumbnail first, then saving, cost.
-    std::shared_ptr<const CqvBitmapBase> copy(result.clone());
-    if (!copy) return;
-    const auto make = [copy]() -> std::unique_ptr<CqvBitmapBase> {
-        // A job without a thumbnail is still done; nothing thrown leaves the worker.
-        try {
-            return thumbnailOf(*copy);
-        } catch (const std::exception&) {
-            return nullptr;
-        }
-    };
+    // Before the save, which converts and frees the result: the scaling takes the cores for a
+    // few milliseconds, where a copy made to scale it beside the save cost a result's memory
+    // more for each job saving at once. A job without a thumbnail is still done.
     try {
-        mThumbnailRun = std::async(std::launch::async, make);
-    } catch (const std::system_error&) {
-        mThumbnail = make();
+        mThumbnail = thumbnailOf(result);
+    } catch (const std::exception&) {
+        mThumbnail.reset();
     }
-}
-
-std::unique_ptr<CqvBitmapBase> CqvRunningHotFolderProcess::collectThumbnail()
-{
-    if (mThumbnailRun.valid()) return mThumbnailRun.get();
-    return std::move(mThumbnail);
 }
 
 std::unique_ptr<CqvBitmapBase> CqvRunningHotFolderProcess::thumbnailOf(const CqvBitmapBase& result)
@@ -887,9 +937,15 @@ EqvHotFolderProcessState CqvRunningHotFolderProcess::fileOriginal(EqvHotFolderPr
 void CqvRunningHotFolderProcess::finish()
 {
     if (mFinished) return;
+    mPictureWorkDone = true;
     // A job ahead that ends early (a failed load, a vanished file) is filed and announced in turn.
     if (waitsForTurn([this] { finish(); })) return;
     mFinished = true;
+    // A result written ahead that never took its name (cancelled, failed in its turn) goes.
+    if (!mEarlyResultPath.isEmpty()) {
+        QFile::remove(mEarlyResultPath);
+        mEarlyResultPath.clear();
+    }
     EqvHotFolderProcessState end = state();
     bool archivedByMove = false;
     const bool fileIt = mHotFolder && !mSourceGone;

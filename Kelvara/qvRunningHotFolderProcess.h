@@ -9,7 +9,6 @@
 
 #include <atomic>
 #include <functional>
-#include <future>
 #include <memory>
 
 class CqvBitmapBase;
@@ -82,16 +81,19 @@ public:
     bool isStarted() const;
     void advanceAnimation();
 
-    // A job started while the one before it in its folder still saves and files: it loads and
-    // processes, but it neither saves, files nor ends before its folder lets it go on (from the
-    // main thread, before the start). Results, archive copies and finished rows so keep the
-    // folder's order.
+    // A job started while the one before it in its folder still saves and files: it loads,
+    // processes and writes its result under a temporary name, but its result takes no name, and
+    // it neither files nor ends before its folder lets it go on (from the main thread, before
+    // the start). Results, archive copies and finished rows so keep the folder's order.
     void setRunsAhead(bool ahead) { mAhead = ahead; }
     // The job before it has ended (or the job is cancelled): it goes on from where it waited.
     // From the main thread; the rest runs on the job's own thread.
     void letGoOn();
+    // Until the chain has given its result, or the job has ended without one: the job loads
+    // or processes its picture, or is about to (from its start on, as its folder launched it).
+    bool isWorkingOnPicture() const { return !mPictureWorkDone.load(); }
     // What the job holds in memory while it runs: its picture and the working copy beside it,
-    // as loaded, or as guessed from the file before then.
+    // as loaded, or as guessed from the file before then; nothing once its result is saved.
     qint64 memoryEstimate() const;
 
     // ---- the steps, open to the tests ----
@@ -144,14 +146,21 @@ private:
     void fail(const QString& reason);
     void startLoading();
     void detectImageBorders(CqvBitmapBase*& bitmap, CqvBitmapBase*& infrared);
+    // A job ahead of the one before it writes its result under a temporary name at once; any
+    // other reserves the result's name and writes it there.
     void startSaving(CqvBitmapBase* bitmap);
+    // The result's name reserved in the destination folder and the job's note written; false
+    // (failed, with the reason) when no name could be had.
+    bool reserveResultName();
+    // In its turn: the result written ahead takes its reserved name.
+    void placeEarlyResult();
+    // The saved result under its name: the thumbnail step, then done.
+    void endSavedResult();
     void createThumbnail();
     // The result's thumbnail, made from the picture in memory before it is saved.
     static std::unique_ptr<CqvBitmapBase> thumbnailOf(const CqvBitmapBase& result);
-    // Starts it from a copy of the result, beside the save (which converts and frees the result).
-    void startThumbnail(const CqvBitmapBase& result);
-    // The started thumbnail, waited for; null when none was started.
-    std::unique_ptr<CqvBitmapBase> collectThumbnail();
+    // Makes it from the result, before the save.
+    void makeThumbnail(const CqvBitmapBase& result);
     // The steps of the end, in this order; each gives the end state as it is after it.
     // An original rewritten in place ends the job as failed, unfiled.
     EqvHotFolderProcessState failIfRewritten(EqvHotFolderProcessState end);
@@ -188,8 +197,6 @@ private:
     // Written before the result takes its name, gone once the job is recorded or has no result.
     SqvHotFolderJobNote mNote;
     std::unique_ptr<CqvBitmapBase> mThumbnail;
-    // The thumbnail being made beside the save; collected once the save has ended.
-    std::future<std::unique_ptr<CqvBitmapBase>> mThumbnailRun;
     // Set once finish has run: a late signal of a thread finds nothing more to do.
     bool mFinished = false;
     // Whether the archive copy (and for a failed job the error copy) succeeded.
@@ -199,9 +206,14 @@ private:
     // Filed and left in the source folder for another folder's job.
     bool mLeftForOthers = false;
     std::atomic<bool> mAhead{false};
-    // What the job does once it may go on, and the result that waits with it.
+    // What the job does once it may go on.
     std::function<void()> mHeldStep;
-    std::unique_ptr<CqvBitmapBase> mHeldResult;
+    // The result written ahead of the job's turn, under a temporary name until then.
+    QString mEarlyResultPath;
+    // The chain has ended (the loaded picture is gone), or the job ends without it.
+    std::atomic<bool> mPictureWorkDone{false};
+    // The result's picture has gone through its writer and is freed.
+    std::atomic<bool> mPictureSaved{false};
     std::atomic<qint64> mLoadedBytes{0};
 };
 

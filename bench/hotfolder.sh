@@ -109,8 +109,11 @@ if [ "$vips" != "-" ]; then
     printf 'vipsthumbnail: %.2f s in one process (peak RSS %d MB), %.2f s with %d processes\n' \
         "$vips" $((vips_rss / 1024)) "$vips_n" "$(nproc)"
     ratio=$(echo "$ours / $vips" | bc -l)
-    printf 'hotfolder: ours %.2f s, vipsthumbnail %.2f s, ratio %.2f, peak RSS ours %d MB, vips %d MB\n' \
+    ratio_n=$(echo "$ours / $vips_n" | bc -l)
+    printf 'hotfolder: ours %.2f s, vipsthumbnail %.2f s, ratio %.2f, peak RSS ours %d MB, vips %d MB, ' \
         "$ours" "$vips" "$ratio" $((ours_rss / 1024)) $((vips_rss / 1024))
+    printf 'vipsthumbnail in %d processes %.2f s, ratio %.2f, first result %.2f s\n' \
+        "$(nproc)" "$vips_n" "$ratio_n" "$first_s"
 else
     printf 'hotfolder: ours %.2f s, vipsthumbnail - s, ratio -, peak RSS ours %d MB, vips - MB\n' \
         "$ours" $((ours_rss / 1024))

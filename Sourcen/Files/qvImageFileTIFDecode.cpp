@@ -3,16 +3,21 @@
 
 #include "Base/qvLogFile.h"
 #include "Colour/qvProfileICM2.h"
+#include "Files/qvFile.h"
+#include "Files/qvFilePathList.h"
 #include "Files/qvImageFileTIF.h"
 #include "Files/qvImportProgress.h"
 #include "Files/qvIptc.h"
 #include "Files/qvTiffHandle.h"
+#include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 
 #include <QtCore/QtEndian>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -619,7 +624,89 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
         reducer.reset(new SqvBoxReducer<Pixel>(reduction, d.width, d.length));
         fullRow.assign(d.width, Pixel{});
     }
-    for (int plane = 0; plane < planes; ++plane) {
+    // Uncompressed strips whose rows fill the bitmap's rows whole are read on all cores, each
+    // worker through a handle of its own on the file: one core reading and moving a camera
+    // file's 150 MB took some 35 ms, the longest wait of a hot-folder job before its chain.
+    // Every other layout goes band by band below. Its progress is told at its start and end,
+    // from the loading thread.
+    uint16_t fillOrder = FILLORDER_MSB2LSB;
+    TIFFGetFieldDefaulted(handle, TIFFTAG_FILLORDER, &fillOrder);
+    bool stripsSideBySide = overwriteRows && uncompressed && !d.tiled
+        && fillOrder == FILLORDER_MSB2LSB && (sizeof(SampleT) == 1 || converter.swapped || !TIFFIsByteSwapped(handle))
+        && bottom > top && idealStripThreads() > 1;
+    if (stripsSideBySide) {
+        const uint32_t firstStrip = uint32_t(top / bandRows);
+        const uint32_t endStrip = uint32_t((bottom + bandRows - 1) / bandRows);
+        // Asked of libtiff here, on one thread: its handle is no one else's.
+        std::vector<uint64_t> offsets(endStrip - firstStrip);
+        std::vector<uint64_t> byteCounts(endStrip - firstStrip);
+        for (uint32_t strip = firstStrip; strip < endStrip; ++strip) {
+            offsets[strip - firstStrip] = TIFFGetStrileOffset(handle, strip);
+            byteCounts[strip - firstStrip] = TIFFGetStrileByteCount(handle, strip);
+        }
+        std::atomic<int> readStrips {0};
+        std::atomic<int> failedStrips {0};
+        // A file that cannot be opened once more (whatever kind of path it is) is read band by
+        // band after all: its rows are all written again.
+        std::atomic<bool> unopened {false};
+        if (progress) emit progress->signalNewImageData(0);
+        forEachRowStrip(int(firstStrip), int(endStrip), [&](int first, int end) {
+            std::unique_ptr<CqvFile> file(CqvFilePathList::instance().createFilePath(path, false));
+            std::vector<uint8_t> bytes;
+            if (!file || !file->open(QIODevice::ReadOnly)) {
+                unopened = true;
+                return;
+            }
+            for (int strip = first; strip < end && !isCancelled(); ++strip) {
+                const qint64 row = qint64(strip) * bandRows;
+                const uint32_t rows = uint32_t(qMin<qint64>(bandRows, qint64(d.length) - row));
+                const qint64 wanted = qint64(scanline) * rows;
+                bytes.resize(size_t(wanted));
+                // At most the bytes the directory declares, and never past the buffer.
+                const qint64 declared = qint64(qMin<uint64_t>(byteCounts[size_t(strip) - firstStrip], uint64_t(wanted)));
+                const uint64_t offset = offsets[size_t(strip) - firstStrip];
+                qint64 got = -1;
+                if (offset <= uint64_t(std::numeric_limits<qint64>::max() - startOffset)
+                    && file->seek(startOffset + qint64(offset), 0) == startOffset + qint64(offset)) {
+                    got = 0;
+                    while (got < declared) {
+                        const qint64 part = file->read(reinterpret_cast<char*>(bytes.data()) + got, declared - got);
+                        if (part <= 0) break;
+                        got += part;
+                    }
+                }
+                // As libtiff reads them band by band: raw strips in the other byte order may come
+                // short (the rest is black), decoded ones must come whole.
+                if (got <= 0 || (!converter.swapped && got != wanted)) {
+                    // A strip that cannot be read stays black, as in a band-by-band load.
+                    failedStrips.fetch_add(1, std::memory_order_relaxed);
+                    std::fill(bytes.begin(), bytes.end(), uint8_t(0));
+                } else {
+                    readStrips.fetch_add(1, std::memory_order_relaxed);
+                    std::fill(bytes.begin() + got, bytes.end(), uint8_t(0));
+                }
+                for (uint32_t r = 0; r < rows; ++r) {
+                    const qint64 y = row + r;
+                    if (y < top || y >= bottom) continue;
+                    const auto line = bitmap->getLineForOverwrite(int(y - top));
+                    if (line.isNull()) continue;
+                    Pixel* out = line.get() + qvBitmapBorder;
+                    std::memset(static_cast<void*>(line.get()), 0, sizeof(Pixel) * qvBitmapBorder);
+                    std::memset(static_cast<void*>(out + outWidth), 0, sizeof(Pixel) * qvBitmapBorder);
+                    converter.row(bytes.data() + size_t(scanline) * r, out, -1);
+                }
+            }
+        });
+        if (unopened.load()) {
+            stripsSideBySide = false;
+        } else {
+            if (progress && !isCancelled()) emit progress->signalNewImageData(100);
+            readParts = readStrips.load();
+            failedParts = failedStrips.load();
+            if (failedParts > 0) firstFailure = -1;
+        }
+    }
+    for (int plane = 0; plane < (stripsSideBySide ? 0 : planes); ++plane) {
         if (isCancelled()) break;
         for (qint64 row = (top / bandRows) * bandRows; row < bottom; row += bandRows) {
             if (isCancelled()) break;

@@ -1,5 +1,7 @@
 #include "Platform/qvIncomingFile.h"
 
+#include "Image/qvBitmapRows.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -7,19 +9,61 @@
 #include <QtCore/QSaveFile>
 
 #include <cerrno>
+#include <cstdint>
 #include <csignal>
 #include <cstring>
+#include <limits>
+#include <vector>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <nmmintrin.h>
 #include <zlib.h>
 
 namespace {
 // How often the wait looks again without an event: the stop request and a writer that closes on
 // a file system without inotify events are seen this late at most.
 constexpr int kTickMs = 100;
+// The held file's checksum is made in pieces of this many bytes side by side, each read in
+// blocks of kChecksumReadBytes: a camera file makes dozens of pieces for the pool's threads,
+// and a piece's checksum costs far more than joining it to the others.
+constexpr qint64 kChecksumPieceBytes = qint64(4) << 20;
+constexpr qint64 kChecksumReadBytes = qint64(1) << 20;
+
+// CRC-32C of a block in three lanes, one over each third (the rest of the block goes to the
+// last): the instruction takes three cycles and a new one starts every cycle, so three lanes
+// side by side run at three times the speed of one. The lanes go on from block to block.
+__attribute__((target("sse4.2"))) void crc32cLanes(const unsigned char* data, std::size_t size, quint32 lanes[3])
+{
+    const std::size_t third = size / 24 * 8;
+    const unsigned char* first = data;
+    const unsigned char* second = data + third;
+    const unsigned char* last = data + 2 * third;
+    std::uint64_t a = lanes[0], b = lanes[1], c = lanes[2];
+    for (std::size_t at = 0; at < third; at += 8) {
+        std::uint64_t x, y, z;
+        std::memcpy(&x, first + at, 8);
+        std::memcpy(&y, second + at, 8);
+        std::memcpy(&z, last + at, 8);
+        a = _mm_crc32_u64(a, x);
+        b = _mm_crc32_u64(b, y);
+        c = _mm_crc32_u64(c, z);
+    }
+    for (std::size_t at = 3 * third; at < size; ++at) c = _mm_crc32_u8(quint32(c), data[at]);
+    lanes[0] = quint32(a);
+    lanes[1] = quint32(b);
+    lanes[2] = quint32(c);
+}
+
+// CRC-32C over a list of values, in their order.
+__attribute__((target("sse4.2"))) quint32 joinedCrc32c(const quint32* values, std::size_t count)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < count; ++i) crc = _mm_crc32_u32(crc, values[i]);
+    return ~crc;
+}
 
 qint64 modifiedNs(const struct stat& status)
 {
@@ -168,19 +212,56 @@ bool CqvIncomingFile::take(const SqvLook& held)
 
 bool CqvIncomingFile::checksumOfHeld(qint64 bytes, quint32& checksum) const
 {
-    if (mFd < 0) return false;
-    // crc32 runs at several GB/s: one pass over a camera file costs little beside its decoding,
-    // and the pages it reads are the ones the job reads next.
-    uLong crc = ::crc32(0L, Z_NULL, 0);
-    QByteArray chunk(1 << 20, Qt::Uninitialized);
-    for (qint64 at = 0; at < bytes;) {
-        const ssize_t got = ::pread(mFd, chunk.data(), size_t(qMin<qint64>(chunk.size(), bytes - at)), off_t(at));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(got));
-        at += got;
+    if (mFd < 0 || bytes < 0) return false;
+    // The take waits for it, and the job's load waits for the take: one pass on one core over a
+    // camera file (150 MB, some 50 ms) was the longest step before a job could load. The pieces
+    // run on the pool, each with its own offsets into the held descriptor; their checksums are
+    // joined in file order. The value never leaves the process: it is only compared with one
+    // made here the same way, so the processor's own checksum instruction may make it.
+    const qint64 pieces = qMax<qint64>(1, (bytes + kChecksumPieceBytes - 1) / kChecksumPieceBytes);
+    if (pieces > std::numeric_limits<int>::max()) return false;
+    static const bool hardware = __builtin_cpu_supports("sse4.2");
+    std::vector<quint32> sums(std::size_t(pieces), 0);
+    const auto sumPieces = [&](int first, int end) {
+        QByteArray chunk(int(qMin<qint64>(kChecksumReadBytes, bytes)), Qt::Uninitialized);
+        for (int piece = first; piece < end; ++piece) {
+            const qint64 from = qint64(piece) * kChecksumPieceBytes;
+            const qint64 to = qMin(bytes, from + kChecksumPieceBytes);
+            quint32 lanes[3] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+            uLong crc = ::crc32(0L, Z_NULL, 0);
+            for (qint64 at = from; at < to;) {
+                // Whole blocks only (short reads filled up): how the bytes fall into lanes must
+                // not depend on what one read call gave.
+                const qint64 block = qMin<qint64>(chunk.size(), to - at);
+                for (qint64 filled = 0; filled < block;) {
+                    const ssize_t got
+                        = ::pread(mFd, chunk.data() + filled, size_t(block - filled), off_t(at + filled));
+                    if (got < 0 && errno == EINTR) continue;
+                    if (got <= 0) return false;
+                    filled += got;
+                }
+                const auto* data = reinterpret_cast<const unsigned char*>(chunk.constData());
+                if (hardware)
+                    crc32cLanes(data, std::size_t(block), lanes);
+                else
+                    crc = ::crc32(crc, data, uInt(block));
+                at += block;
+            }
+            sums[std::size_t(piece)] = hardware ? joinedCrc32c(lanes, 3) : quint32(crc);
+        }
+        return true;
+    };
+    if (!(pieces == 1 ? sumPieces(0, 1) : forEachRowStripUntilFailure(0, int(pieces), sumPieces))) return false;
+    if (hardware) {
+        checksum = joinedCrc32c(sums.data(), sums.size());
+        return true;
     }
-    checksum = quint32(crc);
+    uLong whole = sums.front();
+    for (std::size_t piece = 1; piece < sums.size(); ++piece) {
+        const qint64 from = qint64(piece) * kChecksumPieceBytes;
+        whole = ::crc32_combine(whole, sums[piece], z_off_t(qMin(bytes, from + kChecksumPieceBytes) - from));
+    }
+    checksum = quint32(whole);
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace NqvTestPixels;
@@ -248,6 +249,67 @@ TEST_F(TiffTest, CompressedSixteenBitRgb)
             for (uint32_t x = 0; x < f.width; ++x)
                 for (uint16_t c = 0; c < 3; ++c)
                     ASSERT_EQ(at<RGB16>(bitmap.get(), int(x), int(y), c), int(f.sample(x, y, c))) << compression;
+    }
+}
+
+// Uncompressed strips are read on several threads at once: every strip, in both byte orders
+// and with strips of one and of several rows, must land in its own rows, and a crop must take
+// its rows and columns from the right strips.
+TEST_F(TiffTest, UncompressedStripsReadSideBySideGiveEveryPixel)
+{
+    struct
+    {
+        const char* name;
+        uint16_t bits, samples, photometric;
+        const char* mode;
+    } layouts[] = {
+        {"rgb16 own byte order", 16, 3, PHOTOMETRIC_RGB, "wl"},
+        {"rgb16 other byte order", 16, 3, PHOTOMETRIC_RGB, "wb"},
+        {"rgb8", 8, 3, PHOTOMETRIC_RGB, "wl"},
+        {"grey16 other byte order", 16, 1, PHOTOMETRIC_MINISBLACK, "wb"},
+        {"grey8", 8, 1, PHOTOMETRIC_MINISBLACK, "wl"},
+    };
+    const CqvRectT<int> crop(5, 9, 40, 52);
+    for (const auto& layout : layouts) {
+        for (const uint32_t rowsPerStrip : {1u, 7u}) {
+            SCOPED_TRACE(std::string(layout.name) + ", rows per strip " + std::to_string(rowsPerStrip));
+            SqvFixture f;
+            f.width = 45;
+            f.height = 61;
+            f.bits = layout.bits;
+            f.samples = layout.samples;
+            f.photometric = layout.photometric;
+            f.rowsPerStrip = rowsPerStrip;
+            const uint32_t top = (1u << layout.bits) - 1;
+            f.sample = [top](uint32_t x, uint32_t y, uint16_t s) { return (x * 2039 + y * 977 + s * 10007) & top; };
+            ASSERT_TRUE(writeTiff(path("strips.tif"), f, layout.mode));
+            // Sixteen-bit RGB loads as three channels; the others as four.
+            const auto sampleAt = [&](const CqvBitmapBase* bitmap, int x, int y, uint16_t c) {
+                if (layout.bits == 16) return layout.samples == 3 ? at<RGB16>(bitmap, x, y, c) : at<RGBA16>(bitmap, x, y, c);
+                return at<RGBA8>(bitmap, x, y, c);
+            };
+            auto whole = load(path("strips.tif"));
+            ASSERT_TRUE(whole);
+            ASSERT_EQ(whole->getWidth(), int(f.width));
+            ASSERT_EQ(whole->getHeight(), int(f.height));
+            CqvImageFileTIF tif;
+            tif.setCropRect(crop);
+            std::unique_ptr<CqvBitmapBase> cropped(tif.loadBitmap(fileUrl(path("strips.tif")), 0));
+            ASSERT_TRUE(cropped);
+            ASSERT_EQ(cropped->getWidth(), crop.width());
+            ASSERT_EQ(cropped->getHeight(), crop.height());
+            for (uint16_t c = 0; c < layout.samples; ++c) {
+                for (uint32_t y = 0; y < f.height; ++y)
+                    for (uint32_t x = 0; x < f.width; ++x)
+                        ASSERT_EQ(sampleAt(whole.get(), int(x), int(y), c), int(f.sample(x, y, c)))
+                            << x << "," << y << " sample " << c;
+                for (int y = 0; y < crop.height(); ++y)
+                    for (int x = 0; x < crop.width(); ++x)
+                        ASSERT_EQ(sampleAt(cropped.get(), x, y, c),
+                            int(f.sample(uint32_t(x + crop.left), uint32_t(y + crop.top), c)))
+                            << "crop " << x << "," << y << " sample " << c;
+            }
+        }
     }
 }
 

@@ -36,6 +36,15 @@
 #include <unistd.h>
 
 namespace {
+// Every file in a folder, hidden ones included, but the thumbnail database the program keeps
+// beside pictures: what saves left there.
+QStringList filesLeftIn(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    names.removeAll(QStringLiteral(".QVX_Thumbs.db"));
+    return names;
+}
+
 using NqvTestPixels::G16;
 using NqvTestPixels::RGB16;
 
@@ -311,17 +320,25 @@ TEST(RunningHotFolderProcess, TheNextJobLoadsBesideTheSavingOneAndEndsAfterIt)
         // Started and not yet ended, seen at every step of every job: never more than the
         // running job and those the folder lets run ahead of it.
         int mostAtOnce = 0;
+        // Of those, the ones loading or processing their picture.
+        int mostWorking = 0;
         const auto countStarted = [&] {
             QThread* main = QCoreApplication::instance()->thread();
             int started = 0;
-            for (CqvRunningHotFolderProcess* job : jobs)
-                if (job->thread() != main && job->isStarted()) ++started;
+            int working = 0;
+            for (CqvRunningHotFolderProcess* job : jobs) {
+                if (job->thread() == main) continue;
+                if (job->isStarted()) ++started;
+                if (job->isStarted() && job->isWorkingOnPicture()) ++working;
+            }
             mostAtOnce = qMax(mostAtOnce, started);
+            mostWorking = qMax(mostWorking, working);
         };
         bool sawThumbnailStep = false;
         QThread* secondThread = nullptr;
         EqvHotFolderProcessState secondState = EqvHotFolderProcessState_Waiting;
         bool secondUnsavedAtFirstEnd = false;
+        bool secondWrittenAhead = false;
         running.onNewJob = [&](CqvRunningHotFolderProcess* job) {
             jobs.append(job);
             QObject::connect(job, &CqvRunningHotFolderProcess::signalStateChanged, running.folder.get(),
@@ -343,6 +360,20 @@ TEST(RunningHotFolderProcess, TheNextJobLoadsBesideTheSavingOneAndEndsAfterIt)
                             && QDir(dirs.destination).entryList({"b*"}, QDir::Files).isEmpty()
                             && !QFileInfo::exists(dirs.archive + "/b.tif")
                             && QFileInfo::exists(dirs.source + "/b.tif");
+                        if (!c.ahead) return;
+                        // The folder cannot let the second job go on while this runs: its result
+                        // is written beside the first job's end, under no name of its own.
+                        QElapsedTimer waited;
+                        waited.start();
+                        while (!secondWrittenAhead && waited.elapsed() < NqvTestEnv::kPatienceMs) {
+                            for (const QString& name : filesLeftIn(dirs.destination))
+                                secondWrittenAhead = secondWrittenAhead
+                                    || (name != QFileInfo(jobs.at(0)->outputPath()).fileName()
+                                        && QFileInfo(QDir(dirs.destination).filePath(name)).size() > 0);
+                            if (!secondWrittenAhead) QThread::msleep(5);
+                        }
+                        secondUnsavedAtFirstEnd = secondUnsavedAtFirstEnd
+                            && QDir(dirs.destination).entryList({"b*"}, QDir::Files).isEmpty();
                     }
                 },
                 Qt::QueuedConnection);
@@ -351,6 +382,7 @@ TEST(RunningHotFolderProcess, TheNextJobLoadsBesideTheSavingOneAndEndsAfterIt)
         ASSERT_EQ(jobs.size(), 5) << c.budgetMB;
         ASSERT_TRUE(running.waitForFinished(5, NqvTestEnv::kPatienceMs)) << c.budgetMB;
         EXPECT_LE(mostAtOnce, 1 + CqvHotFolder::kJobsAhead) << c.budgetMB;
+        EXPECT_LE(mostWorking, CqvHotFolder::kPicturesInWork) << c.budgetMB;
 
         EXPECT_TRUE(sawThumbnailStep) << c.budgetMB;
         QThread* main = QCoreApplication::instance()->thread();
@@ -371,6 +403,9 @@ TEST(RunningHotFolderProcess, TheNextJobLoadsBesideTheSavingOneAndEndsAfterIt)
             EXPECT_EQ(job->thread(), main);
         }
         EXPECT_EQ(order, QStringList({"a.tif"}) + small) << c.budgetMB;
+        EXPECT_EQ(secondWrittenAhead, c.ahead) << c.budgetMB;
+        // Every result written ahead has taken its name: nothing else is left beside them.
+        EXPECT_EQ(filesLeftIn(dirs.destination).size(), 5) << filesLeftIn(dirs.destination).join(' ').toStdString();
         EXPECT_TRUE(QDir(dirs.source).entryList(QDir::Files).isEmpty());
         EXPECT_FALSE(running.folder->isBusy());
     }
@@ -419,6 +454,10 @@ TEST(RunningHotFolderProcess, AStopWakesTheJobAheadWhichLeavesItsFileWhereItIs)
         EXPECT_TRUE(QFileInfo(running.finished.first()->outputPath()).size() > 0);
         EXPECT_TRUE(QFileInfo::exists(dirs.archive + "/a.tif"));
         EXPECT_TRUE(QDir(dirs.destination).entryList({"b*"}, QDir::Files).isEmpty()) << secondIsSound;
+        // Nor what the second job may have written ahead of its turn.
+        EXPECT_EQ(filesLeftIn(dirs.destination).join(' ').toStdString(),
+            QFileInfo(running.finished.first()->outputPath()).fileName().toStdString())
+            << secondIsSound;
         if (secondIsSound) {
             EXPECT_EQ(running.stopped, 1);
             EXPECT_TRUE(QFileInfo::exists(dirs.source + "/b.tif"));

@@ -107,38 +107,64 @@ TEST(IncomingFile, AReplacedOrChangedFileIsNeitherMovedNorRemoved)
     EXPECT_EQ(NqvTestEnv::readFile(dir.filePath("archived.tif")), "replacement and more");
 }
 
-// The checksum of a taken file is worked out beside the job's read: a file rewritten in place
-// right after it was taken (while that checksum may still be running) must still count as
-// changed, and one only given a new time as intact. Several megabytes keep the checksum busy.
+// A taken file rewritten in place right after the take must count as changed, and one only
+// given a new time as intact. The file is large enough for its checksum to be made in pieces
+// side by side, and each megabyte holds other bytes: a change anywhere, and two parts trading
+// places (which leaves every piece's own checksum as it was), must be seen.
 TEST(IncomingFile, ARewriteRightAfterTheTakeIsSeenAndANewTimeAloneIsNot)
 {
+    constexpr int kMiB = 1 << 20;
     struct SqvCase
     {
         const char* what;
-        bool rewrite;
+        // the bytes written over the file's own at `at`, or none; or two ranges of `length`
+        // bytes that trade places
+        qint64 at;
+        QByteArray bytes;
+        qint64 swapWith;
+        qint64 length;
     };
-    for (const SqvCase& c : {SqvCase {"new time only", false}, SqvCase {"rewritten in place", true}}) {
+    const SqvCase cases[] = {
+        {"new time only", 0, {}, -1, 0},
+        {"its last bytes rewritten", 19 * kMiB - 4, "bbbb", -1, 0},
+        {"its first byte rewritten", 0, "z", -1, 0},
+        {"a byte in the middle rewritten", 9 * kMiB + 12345, "z", -1, 0},
+        {"two parts trading places", 0, {}, 8 * kMiB, 4 * kMiB},
+        {"two neighbouring megabytes trading places", 4 * kMiB, {}, 5 * kMiB, kMiB},
+    };
+    for (const SqvCase& c : cases) {
         SCOPED_TRACE(c.what);
+        const bool rewrite = !c.bytes.isEmpty() || c.swapWith >= 0;
         QTemporaryDir dir;
         const QString path = dir.filePath("a.tif");
-        const QByteArray bytes(16 << 20, 'a');
+        // 19 MiB: a short last piece after whole ones.
+        QByteArray bytes(19 * kMiB, Qt::Uninitialized);
+        for (int i = 0; i < bytes.size(); ++i) bytes[i] = char('a' + i / kMiB);
         ASSERT_TRUE(NqvTestEnv::writeFile(path, bytes));
         CqvIncomingFile file(path);
         ASSERT_EQ(file.waitUntilComplete(0, [] { return false; }, nullptr), CqvIncomingFile::EqvWait::kComplete);
+        ASSERT_TRUE(file.isHeldIntact());
+        QByteArray changed = bytes;
+        if (!c.bytes.isEmpty()) changed.replace(int(c.at), c.bytes.size(), c.bytes);
+        if (c.swapWith >= 0) {
+            const QByteArray first = bytes.mid(int(c.at), int(c.length));
+            changed.replace(int(c.at), int(c.length), bytes.mid(int(c.swapWith), int(c.length)));
+            changed.replace(int(c.swapWith), int(c.length), first);
+        }
+        ASSERT_EQ(changed.size(), bytes.size());
+        ASSERT_EQ(changed != bytes, rewrite);
         QFile touched(path);
         ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
-        if (c.rewrite) {
-            ASSERT_TRUE(touched.seek(bytes.size() - 4));
-            ASSERT_EQ(touched.write("bbbb"), 4);
-            ASSERT_TRUE(touched.flush());
-        }
+        if (rewrite) ASSERT_EQ(touched.write(changed), changed.size());
+        ASSERT_TRUE(touched.flush());
         ASSERT_TRUE(touched.setFileTime(
             QFileInfo(path).lastModified().addSecs(120), QFileDevice::FileModificationTime));
         touched.close();
-        EXPECT_EQ(file.isHeldIntact(), !c.rewrite);
-        EXPECT_EQ(file.copyTo(dir.filePath("copy.tif")), !c.rewrite);
-        EXPECT_EQ(file.moveTo(dir.filePath("archived.tif")), !c.rewrite);
-        EXPECT_EQ(QFileInfo::exists(path), c.rewrite);
+        EXPECT_EQ(file.isHeldIntact(), !rewrite);
+        EXPECT_EQ(file.copyTo(dir.filePath("copy.tif")), !rewrite);
+        EXPECT_EQ(file.moveTo(dir.filePath("archived.tif")), !rewrite);
+        EXPECT_EQ(QFileInfo::exists(path), rewrite);
+        if (!rewrite) EXPECT_EQ(NqvTestEnv::readFile(dir.filePath("copy.tif")), bytes);
     }
 }
 
