@@ -451,7 +451,8 @@ void BM_Part3MainPass(benchmark::State& state)
 }
 BENCHMARK(BM_Part3MainPass)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Part 4's pre-pass (copies and working copy) stays outside the timing of its main pass.
+// Part 4's pre-pass (copies and working copy) stays outside the timing of its main pass: the
+// iteration time is the main pass's alone.
 void BM_Part4MainPass(benchmark::State& state)
 {
     const int threads = int(state.range(0));
@@ -460,15 +461,14 @@ void BM_Part4MainPass(benchmark::State& state)
     double total = 0.0;
     for (auto _ : state) {
         if (!parts.prepare4()) state.SkipWithError("part 4 pre-pass failed");
-        QElapsedTimer timer;
-        timer.start();
-        parts.mainPass4(threads);
-        total += double(timer.nsecsElapsed()) * 1e-9;
+        const double seconds = secondsOf([&] { parts.mainPass4(threads); });
+        state.SetIterationTime(seconds);
+        total += seconds;
         parts.four.afterRun();
     }
     reportRatios(state, total / double(state.iterations()), 0.0, copyFloorSeconds());
 }
-BENCHMARK(BM_Part4MainPass)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Part4MainPass)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Part 4's post pass (release and final fill) on the calling thread, beside OpenCV's inpainting.
 void BM_Part4PostPass(benchmark::State& state)

@@ -152,16 +152,18 @@ void iqlr_00_InitCorrState(Map8& corrState, const Map8* weights, const SqvIqlrRu
     }
     if (context.isCancelled()) return;
     guarded(context, [&] {
-        for (qint64 y = -kBorderRows; y < height + kBorderRows; ++y) {
-            if (context.isCancelled()) return;
-            quint8* out = writableSamplesOf(corrState, y);
-            if (y < 0 || y >= height || !weights) {
-                std::memset(out, 0, size_t(width));
-                continue;
+        forEachStrip(-kBorderRows, height + kBorderRows, [&](qint64 first, qint64 end) {
+            for (qint64 y = first; y < end; ++y) {
+                if (context.isCancelled()) return;
+                quint8* out = writableSamplesOf(corrState, y);
+                if (y < 0 || y >= height || !weights) {
+                    std::memset(out, 0, size_t(width));
+                    continue;
+                }
+                const quint8* w = samplesOf(*weights, y);
+                for (qint64 x = 0; x < width; ++x) out[x] = w[x] == 0 ? 2 : 0;
             }
-            const quint8* w = samplesOf(*weights, y);
-            for (qint64 x = 0; x < width; ++x) out[x] = w[x] == 0 ? 2 : 0;
-        }
+        });
     });
 }
 
@@ -243,11 +245,21 @@ void iqlr_25_AnalyseInfraredFrame(SqvIqlrState& state, CqvBitmapT<PR>& infrared,
         if (last != rB) last = qint64(double(last) - mx);
         throwIfCancelled(context);
 
-        std::vector<int> columnMax(size_t(cB - cA + 1), 0);
-        for (qint64 r = first; r <= last; ++r) {
-            const S* ir = irRow(r);
-            for (qint64 c = cA; c <= cB; ++c) columnMax[size_t(c - cA)] = std::max(columnMax[size_t(c - cA)], int(ir[c]));
-        }
+        // Column maxima strip by strip, then of the strips: a maximum does not depend on the order.
+        const size_t columns = size_t(cB - cA + 1);
+        const int maxStrips = kStripsPerThread * idealStripThreads();
+        std::vector<std::vector<int>> stripMax(size_t(std::max(1, stripCountOf(first, last + 1, maxStrips))));
+        forEachStrip(first, last + 1, maxStrips, [&](size_t index, qint64 from, qint64 to) {
+            std::vector<int>& own = stripMax[index];
+            own.assign(columns, 0);
+            for (qint64 r = from; r < to; ++r) {
+                const S* ir = irRow(r);
+                for (qint64 c = cA; c <= cB; ++c) own[size_t(c - cA)] = std::max(own[size_t(c - cA)], int(ir[c]));
+            }
+        });
+        std::vector<int> columnMax(columns, 0);
+        for (const std::vector<int>& own : stripMax)
+            for (size_t c = 0; c < own.size(); ++c) columnMax[c] = std::max(columnMax[c], own[c]);
         qint64 left = cA, right = cB;
         for (qint64 c = cA; c <= cB; ++c)
             if (columnMax[size_t(c - cA)] > limit) {
@@ -262,29 +274,38 @@ void iqlr_25_AnalyseInfraredFrame(SqvIqlrState& state, CqvBitmapT<PR>& infrared,
         if (left != cA) left = qint64(double(left) + my);
         if (right != cB) right = qint64(double(right) - my);
 
-        for (qint64 r = rA; r <= rB; ++r) {
-            if (r < first || r > last) {
-                markExcluded(corrState, classMap, r, cA, cB + 1, 6);
-            } else {
-                markExcluded(corrState, classMap, r, cA, std::min(left, cB + 1), 6);
-                markExcluded(corrState, classMap, r, std::max(right + 1, cA), cB + 1, 6);
-            }
-        }
-
-        if (state.filmKind == 2) return;
-        // The last row and column of the range stay out of the histogram and the flattening.
+        // The frame's exclusion and the histogram of the candidates row by row, each row's
+        // counts taken right after its exclusion; the last row and column of the range stay out
+        // of the histogram and the flattening. Counts per pool thread, added up after.
         constexpr size_t bins = size_t(PR::maxValue) + 1;
+        const bool counting = state.filmKind != 2;
+        const int countStrips = idealStripThreads();
+        std::vector<std::vector<quint64>> stripHistograms(size_t(std::max(1, stripCountOf(rA, rB + 1, countStrips))));
+        forEachStrip(rA, rB + 1, countStrips, [&](size_t index, qint64 from, qint64 to) {
+            std::vector<quint64>& own = stripHistograms[index];
+            if (counting) own.assign(bins, 0);
+            for (qint64 r = from; r < to; ++r) {
+                if (r < first || r > last) {
+                    markExcluded(corrState, classMap, r, cA, cB + 1, 6);
+                } else {
+                    markExcluded(corrState, classMap, r, cA, std::min(left, cB + 1), 6);
+                    markExcluded(corrState, classMap, r, std::max(right + 1, cA), cB + 1, 6);
+                }
+                if (!counting || r >= rB) continue;
+                const quint8* st = samplesOf(corrState, r);
+                const S* ir = irRow(r);
+                for (qint64 c = cA; c < cB; ++c)
+                    if (st[c] == 0) ++own[ir[c]];
+            }
+        });
+        if (!counting) return;
         std::vector<quint64> histogram(bins, 0);
         quint64 n = 0;
-        for (qint64 r = rA; r < rB; ++r) {
-            const quint8* st = samplesOf(corrState, r);
-            const S* ir = irRow(r);
-            for (qint64 c = cA; c < cB; ++c)
-                if (st[c] == 0) {
-                    ++histogram[ir[c]];
-                    ++n;
-                }
-        }
+        for (const std::vector<quint64>& own : stripHistograms)
+            for (size_t k = 0; k < own.size(); ++k) {
+                histogram[k] += own[k];
+                n += own[k];
+            }
         if (n == 0) return;
         quint64 weighted = 0;
         for (size_t k = 0; k < bins; ++k) weighted += quint64(k) * histogram[k];
@@ -308,40 +329,46 @@ void iqlr_25_AnalyseInfraredFrame(SqvIqlrState& state, CqvBitmapT<PR>& infrared,
         }
         const S g = S(mean);
         auto flatRow = [&](qint64 r) { return writableSamplesOf(*flat, r - dy) - dx; };
-        for (qint64 r = rA; r < rB; ++r) {
-            const quint8* st = samplesOf(corrState, r);
-            const S* ir = irRow(r);
-            S* out = flatRow(r);
-            for (qint64 c = cA; c < cB; ++c)
-                if (st[c] == 0 && qint64(ir[c]) > darkest) out[c] = g;
-        }
-        for (qint64 r = rA; r < rB; ++r) {
-            const quint8* st = samplesOf(corrState, r);
-            const S* own = flatRow(r);
-            S* ir = writableSamplesOf(infrared, r - dy) - dx;
-            const qint64 r0 = std::max(rA, r - 1), r1 = std::min(rB, r + 2);
-            for (qint64 c = cA; c < cB; ++c) {
-                if (st[c] != 0 || own[c] != g) continue;
-                const qint64 c0 = std::max(cA, c - 1), c1 = std::min(cB, c + 2);
-                int k = 0;
-                qint64 s = 0;
-                for (qint64 rr = r0; rr < r1; ++rr) {
-                    const S* near = flatRow(rr);
-                    for (qint64 cc = c0; cc < c1; ++cc) {
-                        if ((rr == r && cc == c) || near[cc] == g) continue;
-                        ++k;
-                        s += near[cc];
+        forEachStrip(rA, rB, [&](qint64 from, qint64 to) {
+            for (qint64 r = from; r < to; ++r) {
+                const quint8* st = samplesOf(corrState, r);
+                const S* ir = irRow(r);
+                S* out = flatRow(r);
+                for (qint64 c = cA; c < cB; ++c)
+                    if (st[c] == 0 && qint64(ir[c]) > darkest) out[c] = g;
+            }
+        });
+        // Reads only the flattened copy and writes only row r of the infrared: any cut of the
+        // rows gives the same bytes.
+        forEachStrip(rA, rB, [&](qint64 from, qint64 to) {
+            for (qint64 r = from; r < to; ++r) {
+                const quint8* st = samplesOf(corrState, r);
+                const S* own = flatRow(r);
+                S* ir = writableSamplesOf(infrared, r - dy) - dx;
+                const qint64 r0 = std::max(rA, r - 1), r1 = std::min(rB, r + 2);
+                for (qint64 c = cA; c < cB; ++c) {
+                    if (st[c] != 0 || own[c] != g) continue;
+                    const qint64 c0 = std::max(cA, c - 1), c1 = std::min(cB, c + 2);
+                    int k = 0;
+                    qint64 s = 0;
+                    for (qint64 rr = r0; rr < r1; ++rr) {
+                        const S* near = flatRow(rr);
+                        for (qint64 cc = c0; cc < c1; ++cc) {
+                            if ((rr == r && cc == c) || near[cc] == g) continue;
+                            ++k;
+                            s += near[cc];
+                        }
+                    }
+                    if (k == 0) {
+                        ir[c] = g;
+                    } else {
+                        // The mean of G and the k darker neighbours, each with equal weight.
+                        const double a = double(s) / k;
+                        ir[c] = S(int((double(g) - a) / (k + 1) + a));
                     }
                 }
-                if (k == 0) {
-                    ir[c] = g;
-                } else {
-                    // The mean of G and the k darker neighbours, each with equal weight.
-                    const double a = double(s) / k;
-                    ir[c] = S(int((double(g) - a) / (k + 1) + a));
-                }
             }
-        }
+        });
     });
 }
 
@@ -353,14 +380,25 @@ void iqlr_26_FindInfraredRange(SqvIqlrState& state, const CqvBitmapT<PR>& infrar
         const qint64 top = std::max<qint64>(rect.top, 0), bottom = std::min<qint64>(rect.bottom, infrared.getHeight());
         const qint64 left = std::max<qint64>(rect.left, 0), right = std::min<qint64>(rect.right, infrared.getWidth());
         if (top >= bottom || left >= right) return;
-        qint64 low = samplesOf(infrared, top)[left], high = low;
-        for (qint64 y = top; y < bottom; ++y) {
-            throwIfCancelled(context);
-            const auto* ir = samplesOf(infrared, y);
-            for (qint64 x = left; x < right; ++x) {
-                low = std::min<qint64>(low, ir[x]);
-                high = std::max<qint64>(high, ir[x]);
+        // Extremes strip by strip, then of the strips.
+        const int strips = kStripsPerThread * idealStripThreads();
+        std::vector<std::pair<qint64, qint64>> extremes(size_t(stripCountOf(top, bottom, strips)));
+        forEachStrip(top, bottom, strips, [&](size_t index, qint64 from, qint64 to) {
+            qint64 low = samplesOf(infrared, from)[left], high = low;
+            for (qint64 y = from; y < to; ++y) {
+                throwIfCancelled(context);
+                const auto* ir = samplesOf(infrared, y);
+                for (qint64 x = left; x < right; ++x) {
+                    low = std::min<qint64>(low, ir[x]);
+                    high = std::max<qint64>(high, ir[x]);
+                }
             }
+            extremes[index] = {low, high};
+        });
+        qint64 low = extremes.front().first, high = extremes.front().second;
+        for (const auto& e : extremes) {
+            low = std::min(low, e.first);
+            high = std::max(high, e.second);
         }
         state.irMin = low;
         state.irMax = high;
