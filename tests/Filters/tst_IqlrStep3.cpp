@@ -6,8 +6,11 @@
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 
+#include <QtCore/QThreadPool>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -252,6 +255,87 @@ TEST(IqlrStep3, DarkInfraredIsFlattenedAndBlended)
     EXPECT_EQ(at(*run.infrared, 5, 4), int((60 - 10) / 2.0 + 10));
     EXPECT_EQ(at(*run.infrared, 19, 7), 250);
     EXPECT_EQ(at(*run.infrared, 7, 19), 250);
+}
+
+namespace {
+// The pool held to `threads` threads while it lives.
+struct SqvPoolThreads
+{
+    const int before = QThreadPool::globalInstance()->maxThreadCount();
+    explicit SqvPoolThreads(int threads) { QThreadPool::globalInstance()->setMaxThreadCount(threads); }
+    ~SqvPoolThreads() { QThreadPool::globalInstance()->setMaxThreadCount(before); }
+};
+
+// The frame's maps, the flattened infrared and the range of a dark, noisy 16-bit infrared with
+// unexposed rows and columns, tall enough for many strips, on `threads` pool threads.
+struct SqvWholeFrame
+{
+    std::unique_ptr<CqvBitmapT<G16>> infrared = filled<G16>(37, 300, 0);
+    std::unique_ptr<CqvBitmapT<G8>> weights = filled<G8>(37, 300, 1), state = filled<G8>(37, 300, 0),
+                                    classes = filled<G8>(37, 300, 8);
+    SqvIqlrState s;
+
+    explicit SqvWholeFrame(int threads)
+    {
+        quint32 seed = 5;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 37; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const bool exposed = y >= 9 && y < 290 && x >= 3 && x < 33;
+                pixel(*infrared, x, y)[0] = quint16(exposed ? 9000 + (seed >> 20) * 4 : 100);
+                if ((seed >> 8) % 97 == 0) pixel(*weights, x, y)[0] = 0;
+            }
+        infrared->setResolutionUnchecked({200.0, 200.0});
+        fillDefectImageInfo(s.imageInfo, infrared.get(), true);
+        s.darkIrThreshold = 20480;
+        SqvPoolThreads pool(threads);
+        std::atomic<bool> cancel {false};
+        int code = 0;
+        const SqvIqlrRunContext context {&cancel, &code};
+        iqlr_00_InitCorrState(*state, weights.get(), context);
+        iqlr_24_CheckFrameMaps(s, *infrared, state.get(), classes.get(), whole(*infrared), context);
+        iqlr_26_FindInfraredRange(s, *infrared, whole(*infrared), context);
+        EXPECT_EQ(code, 0);
+    }
+};
+
+// Every sample, with `border` stored rows above and below.
+template<class P>
+std::vector<int> samples(const CqvBitmapT<P>& b, int border = 0)
+{
+    std::vector<int> out;
+    for (int y = -border; y < b.getHeight() + border; ++y)
+        for (int x = 0; x < b.getWidth(); ++x) out.push_back(at(b, x, y));
+    return out;
+}
+} // namespace
+
+TEST(IqlrStep3, WholeFramePassesGiveTheBytesOfOneThreadOnMany)
+{
+    const SqvWholeFrame one(1), many(16);
+    ASSERT_TRUE(one.s.darkInfrared) << "the flattening must be part of the comparison";
+    const std::vector<int> states = samples(*one.state, 23);
+    EXPECT_GT(std::count(states.begin(), states.end(), 2), 0);
+    EXPECT_GT(std::count(states.begin(), states.end(), 6), 0);
+    EXPECT_EQ(samples(*many.state, 23), states);
+    EXPECT_EQ(samples(*many.classes), samples(*one.classes));
+    EXPECT_EQ(samples(*many.infrared), samples(*one.infrared));
+    EXPECT_EQ(many.s.irMin, one.s.irMin);
+    EXPECT_EQ(many.s.irMax, one.s.irMax);
+    EXPECT_EQ(one.s.irMin, 100);
+}
+
+TEST(IqlrStep3, ACancelOnThePoolIsReportedAsACancel)
+{
+    // Thrown on a pool thread, the cancel must reach the caller as itself, not as an unknown
+    // failure.
+    const SqvPoolThreads pool(16);
+    SqvContext run;
+    run.cancel = true;
+    SqvIqlrState s;
+    auto infrared = filled<G16>(16, 400, 3000);
+    iqlr_26_FindInfraredRange(s, *infrared, whole(*infrared), run.context());
+    EXPECT_EQ(run.code, int(EqvFilterErrorCode_Cancelled));
 }
 
 TEST(IqlrStep3, InfraredRangeAndClearedStatistics)
