@@ -16,6 +16,9 @@
 namespace NqvIqlrSteps {
 namespace {
 constexpr qint64 kBorderRows = 23;
+// Columns of one tile of the statistics pass: its ring of block rows (about 200 KB at radius 10)
+// then fits a core's second-level cache.
+constexpr qint64 kStatsTileColumns = 512;
 
 // Writes state and class of columns from .. to - 1 of row y, clipped to the map's width.
 void markExcluded(Map8& corrState, Map8& classMap, qint64 y, qint64 from, qint64 to, quint8 state)
@@ -460,98 +463,112 @@ void iqlr_43_CalcCorrStats(const SqvIqlrState& state, const CqvBitmapT<PI>& imag
         // column, in a ring of the window's rows: each block is summed once per strip, not once
         // per pixel whose window holds it. A ring row keeps the blocks of even columns before
         // those of odd ones, so that a window's blocks (every second column) lie side by side.
+        // The strip is worked through in tiles of columns, each with the blocks of its columns
+        // and of the window radius beside them, so that a thread's ring stays in its core's own
+        // cache: over the whole width it did not, and sixteen threads waited on the shared one.
+        // A pixel reads the same blocks in the same order in any tile.
         const qint64 blockFrom = std::max<qint64>(0, x0);
         const qint64 blockTo = std::min(width - 1, x0 + width - 1) - 2;
-        const qint64 half = (width + 1) / 2;
-        const qint64 ringRows = 2 * std::max<qint64>(r, 0) + 2;
+        const qint64 radius = std::max<qint64>(r, 0);
+        const qint64 half = (kStatsTileColumns + 2 * radius + 2) / 2 + 1;
+        const qint64 ringRows = 2 * radius + 2;
         std::vector<qint32> blockIr(size_t(ringRows * 2 * half)), blockLevel(size_t(ringRows * 2 * half));
         // The extremes of the r blocks of a full-width window starting at each block: where
         // they lie inside a pixel's band, the whole row of its window does.
         std::vector<qint32> windowMin(blockIr.size()), windowMax(blockIr.size()), scratch;
-        auto slot = [&](qint64 k, qint64 c) { return (k % ringRows) * 2 * half + (c & 1) * half + (c >> 1); };
-        qint64 summedTo = std::numeric_limits<qint64>::min();
-        auto sumBlocks = [&](qint64 k) {
-            const SR* irA = samplesOf(infrared, k - y0) - x0;
-            const SR* irB = samplesOf(infrared, k + 1 - y0) - x0;
-            const SI* imA = samplesOf(image, k);
-            const SI* imB = samplesOf(image, k + 1);
-            for (qint64 c = blockFrom; c <= blockTo; ++c) {
-                blockIr[size_t(slot(k, c))] = qint32(irA[c]) + irA[c + 1] + irB[c] + irB[c + 1];
-                const qint64 a = c * spp + green, b = a + spp;
-                blockLevel[size_t(slot(k, c))] = Linear::four(lut, imA[a], imA[b], imB[a], imB[b]);
-            }
-            for (qint64 parity = 0; parity < 2; ++parity) {
-                const qint64 start = (k % ringRows) * 2 * half + parity * half;
-                runExtremes(blockIr.data() + start, half, r, windowMin.data() + start, windowMax.data() + start,
-                    scratch);
-            }
-        };
-        for (qint64 i = first; i <= last; ++i) {
-            throwIfCancelled(context);
-            const qint64 wTop = std::max({i - r, qint64(0), y0});
-            const qint64 wEnd = std::min({i + r, height - 1, y0 + height - 1});
-            for (qint64 k = std::max(wTop, summedTo + 1); k + 1 < wEnd; ++k) sumBlocks(k);
-            summedTo = std::max(summedTo, wEnd - 2);
-            const SI* own = samplesOf(image, i);
-            const SR* ir = samplesOf(infrared, i - y0) - x0;
-            quint8* st = writableSamplesOf(corrState, i);
-            quint8* classes = writableSamplesOf(classMap, i);
-            quint8* difference = writableSamplesOf(irDifference, i);
-            SS* outIr = writableSamplesOf(refInfrared, i);
-            SS* outGreen = writableSamplesOf(refGreen, i);
-            SS* outDeviation = writableSamplesOf(greenDeviation, i);
-            for (qint64 j = columnFirst; j <= columnLast; ++j) {
-                if (st[j] != 0) continue;
-                const int w = int(ir[j]);
-                double f = 1.0;
-                if (ramp) f = (1.0 - (double(w) - irMin) / irSpan) / e;
-                if (dark * f >= double(w)) {
-                    st[j] = 1;
-                    classes[j] = 4;
-                    continue;
+        for (qint64 tileFirst = columnFirst; tileFirst <= columnLast; tileFirst += kStatsTileColumns) {
+            const qint64 tileLast = std::min(columnLast, tileFirst + kStatsTileColumns - 1);
+            const qint64 tileBlockFrom = std::max(blockFrom, tileFirst - radius);
+            const qint64 tileBlockTo = std::min(blockTo, tileLast + radius - 2);
+            // Even, so that a block's place in its half follows its column's parity.
+            const qint64 base = tileBlockFrom & ~qint64(1);
+            auto slot = [&](qint64 k, qint64 c) {
+                return (k % ringRows) * 2 * half + (c & 1) * half + ((c - base) >> 1);
+            };
+            qint64 summedTo = std::numeric_limits<qint64>::min();
+            auto sumBlocks = [&](qint64 k) {
+                const SR* irA = samplesOf(infrared, k - y0) - x0;
+                const SR* irB = samplesOf(infrared, k + 1 - y0) - x0;
+                const SI* imA = samplesOf(image, k);
+                const SI* imB = samplesOf(image, k + 1);
+                for (qint64 c = tileBlockFrom; c <= tileBlockTo; ++c) {
+                    blockIr[size_t(slot(k, c))] = qint32(irA[c]) + irA[c + 1] + irB[c] + irB[c + 1];
+                    const qint64 a = c * spp + green, b = a + spp;
+                    blockLevel[size_t(slot(k, c))] = Linear::four(lut, imA[a], imA[b], imB[a], imB[b]);
                 }
-                const qint64 wLeft = std::max({j - r, qint64(0), x0});
-                const qint64 wRight = std::min({j + r, width - 1, x0 + width - 1});
-                const qint32 lo = 4 * (w - band), hi = 4 * (w + band), own4 = 4 * w;
-                qint32 outside = 0, selected = 0, irSum = 0;
-                double levelSum = 0.0, squareSum = 0.0;
-                const qint64 count = std::max<qint64>(0, (wRight - wLeft) / 2);
-                const bool fullWidth = r >= 1 && wLeft == j - r && wRight == j + r;
-                for (qint64 k = wTop; k + 1 < wEnd; k += 2) {
-                    const qint64 start = slot(k, wLeft);
-                    if (fullWidth && windowMin[size_t(start)] > lo && windowMax[size_t(start)] < hi) continue;
-                    const qint32* q = blockIr.data() + start;
-                    // Counts first, in a loop without branches; the levels only where a block
-                    // was selected, added in column order.
-                    const SqvBlockCounts counts = countBlocks(q, count, lo, hi, own4);
-                    outside += counts.outside;
-                    irSum += counts.irSum;
-                    const qint32 rowSelected = counts.selected;
-                    selected += rowSelected;
-                    if (rowSelected == 0) continue;
-                    const qint32* levels = blockLevel.data() + slot(k, wLeft);
-                    for (qint64 m = 0; m < count; ++m) {
-                        const qint32 v = q[m];
-                        if ((v > lo && v < hi) || v <= own4) continue;
-                        const double t = levels[m];
-                        levelSum += t;
-                        squareSum += t * t;
+                for (qint64 parity = 0; parity < 2; ++parity) {
+                    const qint64 start = (k % ringRows) * 2 * half + parity * half;
+                    runExtremes(blockIr.data() + start, half, r, windowMin.data() + start,
+                        windowMax.data() + start, scratch);
+                }
+            };
+            for (qint64 i = first; i <= last; ++i) {
+                throwIfCancelled(context);
+                const qint64 wTop = std::max({i - r, qint64(0), y0});
+                const qint64 wEnd = std::min({i + r, height - 1, y0 + height - 1});
+                for (qint64 k = std::max(wTop, summedTo + 1); k + 1 < wEnd; ++k) sumBlocks(k);
+                summedTo = std::max(summedTo, wEnd - 2);
+                const SI* own = samplesOf(image, i);
+                const SR* ir = samplesOf(infrared, i - y0) - x0;
+                quint8* st = writableSamplesOf(corrState, i);
+                quint8* classes = writableSamplesOf(classMap, i);
+                quint8* difference = writableSamplesOf(irDifference, i);
+                SS* outIr = writableSamplesOf(refInfrared, i);
+                SS* outGreen = writableSamplesOf(refGreen, i);
+                SS* outDeviation = writableSamplesOf(greenDeviation, i);
+                for (qint64 j = tileFirst; j <= tileLast; ++j) {
+                    if (st[j] != 0) continue;
+                    const int w = int(ir[j]);
+                    double f = 1.0;
+                    if (ramp) f = (1.0 - (double(w) - irMin) / irSpan) / e;
+                    if (dark * f >= double(w)) {
+                        st[j] = 1;
+                        classes[j] = 4;
+                        continue;
                     }
+                    const qint64 wLeft = std::max({j - r, qint64(0), x0});
+                    const qint64 wRight = std::min({j + r, width - 1, x0 + width - 1});
+                    const qint32 lo = 4 * (w - band), hi = 4 * (w + band), own4 = 4 * w;
+                    qint32 outside = 0, selected = 0, irSum = 0;
+                    double levelSum = 0.0, squareSum = 0.0;
+                    const qint64 count = std::max<qint64>(0, (wRight - wLeft) / 2);
+                    const bool fullWidth = r >= 1 && wLeft == j - r && wRight == j + r;
+                    for (qint64 k = wTop; k + 1 < wEnd; k += 2) {
+                        const qint64 start = slot(k, wLeft);
+                        if (fullWidth && windowMin[size_t(start)] > lo && windowMax[size_t(start)] < hi) continue;
+                        const qint32* q = blockIr.data() + start;
+                        // Counts first, in a loop without branches; the levels only where a block
+                        // was selected, added in column order.
+                        const SqvBlockCounts counts = countBlocks(q, count, lo, hi, own4);
+                        outside += counts.outside;
+                        irSum += counts.irSum;
+                        const qint32 rowSelected = counts.selected;
+                        selected += rowSelected;
+                        if (rowSelected == 0) continue;
+                        const qint32* levels = blockLevel.data() + slot(k, wLeft);
+                        for (qint64 m = 0; m < count; ++m) {
+                            const qint32 v = q[m];
+                            if ((v > lo && v < hi) || v <= own4) continue;
+                            const double t = levels[m];
+                            levelSum += t;
+                            squareSum += t * t;
+                        }
+                    }
+                    const qint64 cells = ((wRight - wLeft + 1) * (wEnd - wTop + 1)) / 4;
+                    qint64 reference = w;
+                    double level = Linear::one(lut, own[j * spp + green]);
+                    double variance = 0.0;
+                    if (selected >= 1 && outside + selected > cells) {
+                        reference = irSum / selected;
+                        level = levelSum / double(selected);
+                        variance = squareSum / double(selected) - level * level;
+                    }
+                    outIr[j] = SS(reference);
+                    outGreen[j] = SS(qint64(level));
+                    outDeviation[j] = SS(variance > 0.0 ? qint64(std::sqrt(variance)) : 0);
+                    const qint64 d = std::abs(reference - w) >> Linear::distanceShift;
+                    difference[j] = quint8(d <= limit ? d : limit + 1);
                 }
-                const qint64 cells = ((wRight - wLeft + 1) * (wEnd - wTop + 1)) / 4;
-                qint64 reference = w;
-                double level = Linear::one(lut, own[j * spp + green]);
-                double variance = 0.0;
-                if (selected >= 1 && outside + selected > cells) {
-                    reference = irSum / selected;
-                    level = levelSum / double(selected);
-                    variance = squareSum / double(selected) - level * level;
-                }
-                outIr[j] = SS(reference);
-                outGreen[j] = SS(qint64(level));
-                outDeviation[j] = SS(variance > 0.0 ? qint64(std::sqrt(variance)) : 0);
-                const qint64 d = std::abs(reference - w) >> Linear::distanceShift;
-                difference[j] = quint8(d <= limit ? d : limit + 1);
             }
         }
     });

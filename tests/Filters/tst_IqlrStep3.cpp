@@ -615,55 +615,62 @@ SqvPlainStats plainStats(const SqvIqlrState& s, const CqvBitmapT<RGB16>& image, 
 
 TEST(IqlrStep3, StatisticsMatchThePlainRulesOnANoisyDustyPicture)
 {
-    const int width = 70, height = 52;
-    SqvStatsRun<RGB16, G16, G16> run;
-    run.image = makeBitmap<RGB16>(width, height, EqvColorMode_RGB);
-    run.infrared = filled<G16>(width, height, 0);
-    for (auto* map : {&run.state, &run.classes, &run.difference}) *map = filled<G8>(width, height, 0);
-    for (auto* map : {&run.refIr, &run.refGreen, &run.deviation}) *map = filled<G16>(width, height, 0);
-    quint32 seed = 7;
-    auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            for (int c = 0; c < 3; ++c) pixel(*run.image, x, y)[c] = quint16(20000 + 90 * x + 70 * y + next() % 3000);
-            // Patches of dust and bright spots in a noisy infrared; some pixels too dark.
-            int v = 44000 + int(next() % 9000);
-            if ((x / 5 + y / 7) % 6 == 0) v = int(v * (0.3 + (next() % 60) / 100.0));
-            if (next() % 97 == 0) v = 62000;
-            pixel(*run.infrared, x, y)[0] = quint16(v);
-            pixel(*run.state, x, y)[0] = next() % 23 == 0 ? 2 : 0;
-        }
-    fillDefectImageInfo(run.s.imageInfo, run.image.get(), true);
-    run.s.radius = 5;
-    run.s.ir2ImageOffsetX = 2;
-    run.s.ir2ImageOffsetY = -1;
-    const auto before = [&] {
-        std::vector<int> states;
+    // 1100 columns: the pass works in tiles of columns, and pixels at a tile's edges read blocks
+    // of the tile beside.
+    for (const int width : {70, 1100}) {
+        const int height = 52;
+        SqvStatsRun<RGB16, G16, G16> run;
+        run.image = makeBitmap<RGB16>(width, height, EqvColorMode_RGB);
+        run.infrared = filled<G16>(width, height, 0);
+        for (auto* map : {&run.state, &run.classes, &run.difference}) *map = filled<G8>(width, height, 0);
+        for (auto* map : {&run.refIr, &run.refGreen, &run.deviation}) *map = filled<G16>(width, height, 0);
+        quint32 seed = 7;
+        auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) states.push_back(pixel(*run.state, x, y)[0]);
-        return states;
-    }();
-    // Two strips, as two filter threads would cut them.
-    std::atomic<bool> cancel {false};
-    SqvIqlrStep3Bitmaps maps {run.image.get(), run.infrared.get(), run.classes.get(), run.state.get(),
-        run.refIr.get(), run.refGreen.get(), run.deviation.get(), run.difference.get(), nullptr};
-    iqlr_40_CalcCorrStatsOfTypes(run.s, maps, SqvIqlrRect {0, 0, 23, width}, SqvIqlrRunContext {&cancel, &run.code});
-    iqlr_40_CalcCorrStatsOfTypes(run.s, maps, SqvIqlrRect {23, 0, height, width}, SqvIqlrRunContext {&cancel, &run.code});
-    ASSERT_EQ(run.code, 0);
-    int measured = 0, mismatches = 0;
-    for (int i = 0; i < height - 1; ++i)
-        for (int j = 2; j < width; ++j) {
-            const SqvPlainStats e = plainStats(run.s, *run.image, *run.infrared, j, i, before[size_t(i * width + j)]);
-            const int state = at(*run.state, j, i);
-            if (state != e.state) {
-                ++mismatches;
-                continue;
+            for (int x = 0; x < width; ++x) {
+                for (int c = 0; c < 3; ++c)
+                    pixel(*run.image, x, y)[c] = quint16(20000 + (90 * x) % 40000 + 70 * y + next() % 3000);
+                // Patches of dust and bright spots in a noisy infrared; some pixels too dark.
+                int v = 44000 + int(next() % 9000);
+                if ((x / 5 + y / 7) % 6 == 0) v = int(v * (0.3 + (next() % 60) / 100.0));
+                if (next() % 97 == 0) v = 62000;
+                pixel(*run.infrared, x, y)[0] = quint16(v);
+                pixel(*run.state, x, y)[0] = next() % 23 == 0 ? 2 : 0;
             }
-            if (e.state != 0) continue;
-            ++measured;
-            mismatches += at(*run.refIr, j, i) != e.refIr || at(*run.refGreen, j, i) != e.refGreen
-                || at(*run.deviation, j, i) != e.deviation || at(*run.difference, j, i) != e.difference;
-        }
-    EXPECT_GT(measured, 2000);
-    EXPECT_EQ(mismatches, 0);
+        fillDefectImageInfo(run.s.imageInfo, run.image.get(), true);
+        run.s.radius = 5;
+        run.s.ir2ImageOffsetX = 2;
+        run.s.ir2ImageOffsetY = -1;
+        const auto before = [&] {
+            std::vector<int> states;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) states.push_back(pixel(*run.state, x, y)[0]);
+            return states;
+        }();
+        // Two strips, as two filter threads would cut them.
+        std::atomic<bool> cancel {false};
+        SqvIqlrStep3Bitmaps maps {run.image.get(), run.infrared.get(), run.classes.get(), run.state.get(),
+            run.refIr.get(), run.refGreen.get(), run.deviation.get(), run.difference.get(), nullptr};
+        const SqvIqlrRunContext context {&cancel, &run.code};
+        iqlr_40_CalcCorrStatsOfTypes(run.s, maps, SqvIqlrRect {0, 0, 23, width}, context);
+        iqlr_40_CalcCorrStatsOfTypes(run.s, maps, SqvIqlrRect {23, 0, height, width}, context);
+        ASSERT_EQ(run.code, 0);
+        int measured = 0, mismatches = 0;
+        for (int i = 0; i < height - 1; ++i)
+            for (int j = 2; j < width; ++j) {
+                const SqvPlainStats e
+                    = plainStats(run.s, *run.image, *run.infrared, j, i, before[size_t(i * width + j)]);
+                const int state = at(*run.state, j, i);
+                if (state != e.state) {
+                    ++mismatches;
+                    continue;
+                }
+                if (e.state != 0) continue;
+                ++measured;
+                mismatches += at(*run.refIr, j, i) != e.refIr || at(*run.refGreen, j, i) != e.refGreen
+                    || at(*run.deviation, j, i) != e.deviation || at(*run.difference, j, i) != e.difference;
+            }
+        EXPECT_GT(measured, 2000) << width;
+        EXPECT_EQ(mismatches, 0) << width;
+    }
 }
