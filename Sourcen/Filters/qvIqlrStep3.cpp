@@ -476,6 +476,9 @@ void iqlr_43_CalcCorrStats(const SqvIqlrState& state, const CqvBitmapT<PI>& imag
         // The extremes of the r blocks of a full-width window starting at each block: where
         // they lie inside a pixel's band, the whole row of its window does.
         std::vector<qint32> windowMin(blockIr.size()), windowMax(blockIr.size()), scratch;
+        std::vector<qint32> allMin(size_t(2 * half)), allMax(size_t(2 * half));
+        std::vector<qint64> windowRows;
+        windowRows.reserve(size_t(radius + 2));
         for (qint64 tileFirst = columnFirst; tileFirst <= columnLast; tileFirst += kStatsTileColumns) {
             const qint64 tileLast = std::min(columnLast, tileFirst + kStatsTileColumns - 1);
             const qint64 tileBlockFrom = std::max(blockFrom, tileFirst - radius);
@@ -516,6 +519,21 @@ void iqlr_43_CalcCorrStats(const SqvIqlrState& state, const CqvBitmapT<PI>& imag
                 SS* outIr = writableSamplesOf(refInfrared, i);
                 SS* outGreen = writableSamplesOf(refGreen, i);
                 SS* outDeviation = writableSamplesOf(greenDeviation, i);
+                // The ring rows of the window's block rows, top first, and the extremes over all
+                // of them at each block: a full-width window whose every row lies inside the
+                // band is skipped with one test instead of one per row, with the same result.
+                windowRows.clear();
+                for (qint64 k = wTop; k + 1 < wEnd; k += 2) windowRows.push_back((k % ringRows) * 2 * half);
+                std::fill(allMin.begin(), allMin.end(), std::numeric_limits<qint32>::max());
+                std::fill(allMax.begin(), allMax.end(), std::numeric_limits<qint32>::min());
+                for (const qint64 rowStart : windowRows) {
+                    const qint32* mins = windowMin.data() + rowStart;
+                    const qint32* maxs = windowMax.data() + rowStart;
+                    for (size_t e = 0; e < allMin.size(); ++e) {
+                        allMin[e] = std::min(allMin[e], mins[e]);
+                        allMax[e] = std::max(allMax[e], maxs[e]);
+                    }
+                }
                 for (qint64 j = tileFirst; j <= tileLast; ++j) {
                     if (st[j] != 0) continue;
                     const int w = int(ir[j]);
@@ -533,8 +551,10 @@ void iqlr_43_CalcCorrStats(const SqvIqlrState& state, const CqvBitmapT<PI>& imag
                     double levelSum = 0.0, squareSum = 0.0;
                     const qint64 count = std::max<qint64>(0, (wRight - wLeft) / 2);
                     const bool fullWidth = r >= 1 && wLeft == j - r && wRight == j + r;
-                    for (qint64 k = wTop; k + 1 < wEnd; k += 2) {
-                        const qint64 start = slot(k, wLeft);
+                    const qint64 column = (wLeft & 1) * half + ((wLeft - base) >> 1);
+                    const bool allInBand = fullWidth && allMin[size_t(column)] > lo && allMax[size_t(column)] < hi;
+                    for (size_t n = 0; n < windowRows.size() && !allInBand; ++n) {
+                        const qint64 start = windowRows[n] + column;
                         if (fullWidth && windowMin[size_t(start)] > lo && windowMax[size_t(start)] < hi) continue;
                         const qint32* q = blockIr.data() + start;
                         // Counts first, in a loop without branches; the levels only where a block
@@ -545,7 +565,7 @@ void iqlr_43_CalcCorrStats(const SqvIqlrState& state, const CqvBitmapT<PI>& imag
                         const qint32 rowSelected = counts.selected;
                         selected += rowSelected;
                         if (rowSelected == 0) continue;
-                        const qint32* levels = blockLevel.data() + slot(k, wLeft);
+                        const qint32* levels = blockLevel.data() + start;
                         for (qint64 m = 0; m < count; ++m) {
                             const qint32 v = q[m];
                             if ((v > lo && v < hi) || v <= own4) continue;
