@@ -103,6 +103,28 @@ inline SqvBlockCounts countBlocks(const qint32* q, qint64 n, qint32 lo, qint32 h
     return counts;
 }
 
+// allMin[e] = min(allMin[e], mins[e]) and allMax[e] = max(allMax[e], maxs[e]) for e < n, four at
+// a time.
+inline void foldExtremes(qint32* allMin, qint32* allMax, const qint32* mins, const qint32* maxs, size_t n)
+{
+    size_t e = 0;
+    for (; e + 4 <= n; e += 4) {
+        QvLanes4 low, high, a, b;
+        std::memcpy(&low, allMin + e, sizeof low);
+        std::memcpy(&high, allMax + e, sizeof high);
+        std::memcpy(&a, mins + e, sizeof a);
+        std::memcpy(&b, maxs + e, sizeof b);
+        low = a < low ? a : low;
+        high = b > high ? b : high;
+        std::memcpy(allMin + e, &low, sizeof low);
+        std::memcpy(allMax + e, &high, sizeof high);
+    }
+    for (; e < n; ++e) {
+        allMin[e] = std::min(allMin[e], mins[e]);
+        allMax[e] = std::max(allMax[e], maxs[e]);
+    }
+}
+
 // The smallest and the largest of every run of `length` consecutive values: mins[u] and
 // maxs[u] over in[u .. u + length - 1], for every u with u + length <= n; in blocks of `length`
 // with running extremes from either end, so each value costs the same whatever the length.
@@ -526,14 +548,9 @@ void iqlr_43_CalcCorrStats(const SqvIqlrState& state, const CqvBitmapT<PI>& imag
                 for (qint64 k = wTop; k + 1 < wEnd; k += 2) windowRows.push_back((k % ringRows) * 2 * half);
                 std::fill(allMin.begin(), allMin.end(), std::numeric_limits<qint32>::max());
                 std::fill(allMax.begin(), allMax.end(), std::numeric_limits<qint32>::min());
-                for (const qint64 rowStart : windowRows) {
-                    const qint32* mins = windowMin.data() + rowStart;
-                    const qint32* maxs = windowMax.data() + rowStart;
-                    for (size_t e = 0; e < allMin.size(); ++e) {
-                        allMin[e] = std::min(allMin[e], mins[e]);
-                        allMax[e] = std::max(allMax[e], maxs[e]);
-                    }
-                }
+                for (const qint64 rowStart : windowRows)
+                    foldExtremes(allMin.data(), allMax.data(), windowMin.data() + rowStart,
+                        windowMax.data() + rowStart, allMin.size());
                 for (qint64 j = tileFirst; j <= tileLast; ++j) {
                     if (st[j] != 0) continue;
                     const int w = int(ir[j]);
