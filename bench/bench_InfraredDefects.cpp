@@ -4,7 +4,7 @@
 // and at sixteen filter threads, part 2's phases on the calling thread, and part 1's main pass
 // alone on parallel strips. Beside them, where it is installed, OpenCV's GaussianBlur of the
 // infrared plane with the same 13-tap kernel at one thread and at sixteen, and a memcpy of image
-// and infrared (the copy floor). Every case reports "copies" (its time in copies of image and
+// and infrared (the copy floor) on one thread and in strips on sixteen. Every case reports "copies" (its time in copies of image and
 // infrared); the blur cases also "ratio", their time over OpenCV's at the same thread count.
 // Parts 3 and 4 on the stand-in with 2,000 specks of 3 x 3 pixels that halve colour and a flat
 // infrared: their main passes on strips at one and at sixteen threads, part 4's post pass (the
@@ -287,6 +287,7 @@ void BM_MemcpyImageAndInfrared(benchmark::State& state)
         0.0, copyFloorSeconds());
 }
 BENCHMARK(BM_MemcpyImageAndInfrared)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // ---- parts 3 and 4 ----
 using Bitmaps = std::vector<CqvBitmapBase*>;
 using Grey8 = CqvPixelT<unsigned char, 1, 255>;
@@ -358,6 +359,27 @@ void overStrips(int threads, const Work& work)
     forEachRowStrip(0, kHeight, threads, work);
     QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
 }
+
+// The same copy in row strips on sixteen pool threads: the memory floor of a pass on all cores
+// that reads image and infrared once and writes as much.
+void BM_MemcpyImageAndInfraredAllCores(benchmark::State& state)
+{
+    std::vector<quint16> image(sourcePacked().size()), ir(infraredPacked().size());
+    const size_t imageRow = size_t(kWidth) * 3, irRow = size_t(kWidth);
+    runTimed(
+        state,
+        [&] {
+            overStrips(16, [&](int first, int end) {
+                const size_t rows = size_t(end - first);
+                std::memcpy(image.data() + first * imageRow, sourcePacked().data() + first * imageRow,
+                    rows * imageRow * 2);
+                std::memcpy(ir.data() + first * irRow, infraredPacked().data() + first * irRow, rows * irRow * 2);
+            });
+            benchmark::ClobberMemory();
+        },
+        0.0, copyFloorSeconds());
+}
+BENCHMARK(BM_MemcpyImageAndInfraredAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Part 3 set up and through its pre-pass on the dust scene, and part 4 over part 3's maps.
 struct SqvRepairParts
@@ -451,7 +473,8 @@ void BM_Part3MainPass(benchmark::State& state)
 }
 BENCHMARK(BM_Part3MainPass)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Part 4's pre-pass (copies and working copy) stays outside the timing of its main pass.
+// Part 4's pre-pass (copies and working copy) stays outside the timing of its main pass: the
+// iteration time is the main pass's alone.
 void BM_Part4MainPass(benchmark::State& state)
 {
     const int threads = int(state.range(0));
@@ -460,15 +483,14 @@ void BM_Part4MainPass(benchmark::State& state)
     double total = 0.0;
     for (auto _ : state) {
         if (!parts.prepare4()) state.SkipWithError("part 4 pre-pass failed");
-        QElapsedTimer timer;
-        timer.start();
-        parts.mainPass4(threads);
-        total += double(timer.nsecsElapsed()) * 1e-9;
+        const double seconds = secondsOf([&] { parts.mainPass4(threads); });
+        state.SetIterationTime(seconds);
+        total += seconds;
         parts.four.afterRun();
     }
     reportRatios(state, total / double(state.iterations()), 0.0, copyFloorSeconds());
 }
-BENCHMARK(BM_Part4MainPass)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Part4MainPass)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Part 4's post pass (release and final fill) on the calling thread, beside OpenCV's inpainting.
 void BM_Part4PostPass(benchmark::State& state)

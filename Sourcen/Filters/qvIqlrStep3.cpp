@@ -16,6 +16,9 @@
 namespace NqvIqlrSteps {
 namespace {
 constexpr qint64 kBorderRows = 23;
+// Columns of one tile of the statistics pass: its ring of block rows (about 200 KB at radius 10)
+// then fits a core's second-level cache.
+constexpr qint64 kStatsTileColumns = 512;
 
 // Writes state and class of columns from .. to - 1 of row y, clipped to the map's width.
 void markExcluded(Map8& corrState, Map8& classMap, qint64 y, qint64 from, qint64 to, quint8 state)
@@ -100,6 +103,28 @@ inline SqvBlockCounts countBlocks(const qint32* q, qint64 n, qint32 lo, qint32 h
     return counts;
 }
 
+// allMin[e] = min(allMin[e], mins[e]) and allMax[e] = max(allMax[e], maxs[e]) for e < n, four at
+// a time.
+inline void foldExtremes(qint32* allMin, qint32* allMax, const qint32* mins, const qint32* maxs, size_t n)
+{
+    size_t e = 0;
+    for (; e + 4 <= n; e += 4) {
+        QvLanes4 low, high, a, b;
+        std::memcpy(&low, allMin + e, sizeof low);
+        std::memcpy(&high, allMax + e, sizeof high);
+        std::memcpy(&a, mins + e, sizeof a);
+        std::memcpy(&b, maxs + e, sizeof b);
+        low = a < low ? a : low;
+        high = b > high ? b : high;
+        std::memcpy(allMin + e, &low, sizeof low);
+        std::memcpy(allMax + e, &high, sizeof high);
+    }
+    for (; e < n; ++e) {
+        allMin[e] = std::min(allMin[e], mins[e]);
+        allMax[e] = std::max(allMax[e], maxs[e]);
+    }
+}
+
 // The smallest and the largest of every run of `length` consecutive values: mins[u] and
 // maxs[u] over in[u .. u + length - 1], for every u with u + length <= n; in blocks of `length`
 // with running extremes from either end, so each value costs the same whatever the length.
@@ -152,16 +177,18 @@ void iqlr_00_InitCorrState(Map8& corrState, const Map8* weights, const SqvIqlrRu
     }
     if (context.isCancelled()) return;
     guarded(context, [&] {
-        for (qint64 y = -kBorderRows; y < height + kBorderRows; ++y) {
-            if (context.isCancelled()) return;
-            quint8* out = writableSamplesOf(corrState, y);
-            if (y < 0 || y >= height || !weights) {
-                std::memset(out, 0, size_t(width));
-                continue;
+        forEachStrip(-kBorderRows, height + kBorderRows, [&](qint64 first, qint64 end) {
+            for (qint64 y = first; y < end; ++y) {
+                if (context.isCancelled()) return;
+                quint8* out = writableSamplesOf(corrState, y);
+                if (y < 0 || y >= height || !weights) {
+                    std::memset(out, 0, size_t(width));
+                    continue;
+                }
+                const quint8* w = samplesOf(*weights, y);
+                for (qint64 x = 0; x < width; ++x) out[x] = w[x] == 0 ? 2 : 0;
             }
-            const quint8* w = samplesOf(*weights, y);
-            for (qint64 x = 0; x < width; ++x) out[x] = w[x] == 0 ? 2 : 0;
-        }
+        });
     });
 }
 
@@ -243,11 +270,21 @@ void iqlr_25_AnalyseInfraredFrame(SqvIqlrState& state, CqvBitmapT<PR>& infrared,
         if (last != rB) last = qint64(double(last) - mx);
         throwIfCancelled(context);
 
-        std::vector<int> columnMax(size_t(cB - cA + 1), 0);
-        for (qint64 r = first; r <= last; ++r) {
-            const S* ir = irRow(r);
-            for (qint64 c = cA; c <= cB; ++c) columnMax[size_t(c - cA)] = std::max(columnMax[size_t(c - cA)], int(ir[c]));
-        }
+        // Column maxima strip by strip, then of the strips: a maximum does not depend on the order.
+        const size_t columns = size_t(cB - cA + 1);
+        const int maxStrips = kStripsPerThread * idealStripThreads();
+        std::vector<std::vector<int>> stripMax(size_t(std::max(1, stripCountOf(first, last + 1, maxStrips))));
+        forEachStrip(first, last + 1, maxStrips, [&](size_t index, qint64 from, qint64 to) {
+            std::vector<int>& own = stripMax[index];
+            own.assign(columns, 0);
+            for (qint64 r = from; r < to; ++r) {
+                const S* ir = irRow(r);
+                for (qint64 c = cA; c <= cB; ++c) own[size_t(c - cA)] = std::max(own[size_t(c - cA)], int(ir[c]));
+            }
+        });
+        std::vector<int> columnMax(columns, 0);
+        for (const std::vector<int>& own : stripMax)
+            for (size_t c = 0; c < own.size(); ++c) columnMax[c] = std::max(columnMax[c], own[c]);
         qint64 left = cA, right = cB;
         for (qint64 c = cA; c <= cB; ++c)
             if (columnMax[size_t(c - cA)] > limit) {
@@ -262,29 +299,38 @@ void iqlr_25_AnalyseInfraredFrame(SqvIqlrState& state, CqvBitmapT<PR>& infrared,
         if (left != cA) left = qint64(double(left) + my);
         if (right != cB) right = qint64(double(right) - my);
 
-        for (qint64 r = rA; r <= rB; ++r) {
-            if (r < first || r > last) {
-                markExcluded(corrState, classMap, r, cA, cB + 1, 6);
-            } else {
-                markExcluded(corrState, classMap, r, cA, std::min(left, cB + 1), 6);
-                markExcluded(corrState, classMap, r, std::max(right + 1, cA), cB + 1, 6);
-            }
-        }
-
-        if (state.filmKind == 2) return;
-        // The last row and column of the range stay out of the histogram and the flattening.
+        // The frame's exclusion and the histogram of the candidates row by row, each row's
+        // counts taken right after its exclusion; the last row and column of the range stay out
+        // of the histogram and the flattening. Counts per pool thread, added up after.
         constexpr size_t bins = size_t(PR::maxValue) + 1;
+        const bool counting = state.filmKind != 2;
+        const int countStrips = idealStripThreads();
+        std::vector<std::vector<quint64>> stripHistograms(size_t(std::max(1, stripCountOf(rA, rB + 1, countStrips))));
+        forEachStrip(rA, rB + 1, countStrips, [&](size_t index, qint64 from, qint64 to) {
+            std::vector<quint64>& own = stripHistograms[index];
+            if (counting) own.assign(bins, 0);
+            for (qint64 r = from; r < to; ++r) {
+                if (r < first || r > last) {
+                    markExcluded(corrState, classMap, r, cA, cB + 1, 6);
+                } else {
+                    markExcluded(corrState, classMap, r, cA, std::min(left, cB + 1), 6);
+                    markExcluded(corrState, classMap, r, std::max(right + 1, cA), cB + 1, 6);
+                }
+                if (!counting || r >= rB) continue;
+                const quint8* st = samplesOf(corrState, r);
+                const S* ir = irRow(r);
+                for (qint64 c = cA; c < cB; ++c)
+                    if (st[c] == 0) ++own[ir[c]];
+            }
+        });
+        if (!counting) return;
         std::vector<quint64> histogram(bins, 0);
         quint64 n = 0;
-        for (qint64 r = rA; r < rB; ++r) {
-            const quint8* st = samplesOf(corrState, r);
-            const S* ir = irRow(r);
-            for (qint64 c = cA; c < cB; ++c)
-                if (st[c] == 0) {
-                    ++histogram[ir[c]];
-                    ++n;
-                }
-        }
+        for (const std::vector<quint64>& own : stripHistograms)
+            for (size_t k = 0; k < own.size(); ++k) {
+                histogram[k] += own[k];
+                n += own[k];
+            }
         if (n == 0) return;
         quint64 weighted = 0;
         for (size_t k = 0; k < bins; ++k) weighted += quint64(k) * histogram[k];
@@ -308,40 +354,46 @@ void iqlr_25_AnalyseInfraredFrame(SqvIqlrState& state, CqvBitmapT<PR>& infrared,
         }
         const S g = S(mean);
         auto flatRow = [&](qint64 r) { return writableSamplesOf(*flat, r - dy) - dx; };
-        for (qint64 r = rA; r < rB; ++r) {
-            const quint8* st = samplesOf(corrState, r);
-            const S* ir = irRow(r);
-            S* out = flatRow(r);
-            for (qint64 c = cA; c < cB; ++c)
-                if (st[c] == 0 && qint64(ir[c]) > darkest) out[c] = g;
-        }
-        for (qint64 r = rA; r < rB; ++r) {
-            const quint8* st = samplesOf(corrState, r);
-            const S* own = flatRow(r);
-            S* ir = writableSamplesOf(infrared, r - dy) - dx;
-            const qint64 r0 = std::max(rA, r - 1), r1 = std::min(rB, r + 2);
-            for (qint64 c = cA; c < cB; ++c) {
-                if (st[c] != 0 || own[c] != g) continue;
-                const qint64 c0 = std::max(cA, c - 1), c1 = std::min(cB, c + 2);
-                int k = 0;
-                qint64 s = 0;
-                for (qint64 rr = r0; rr < r1; ++rr) {
-                    const S* near = flatRow(rr);
-                    for (qint64 cc = c0; cc < c1; ++cc) {
-                        if ((rr == r && cc == c) || near[cc] == g) continue;
-                        ++k;
-                        s += near[cc];
+        forEachStrip(rA, rB, [&](qint64 from, qint64 to) {
+            for (qint64 r = from; r < to; ++r) {
+                const quint8* st = samplesOf(corrState, r);
+                const S* ir = irRow(r);
+                S* out = flatRow(r);
+                for (qint64 c = cA; c < cB; ++c)
+                    if (st[c] == 0 && qint64(ir[c]) > darkest) out[c] = g;
+            }
+        });
+        // Reads only the flattened copy and writes only row r of the infrared: any cut of the
+        // rows gives the same bytes.
+        forEachStrip(rA, rB, [&](qint64 from, qint64 to) {
+            for (qint64 r = from; r < to; ++r) {
+                const quint8* st = samplesOf(corrState, r);
+                const S* own = flatRow(r);
+                S* ir = writableSamplesOf(infrared, r - dy) - dx;
+                const qint64 r0 = std::max(rA, r - 1), r1 = std::min(rB, r + 2);
+                for (qint64 c = cA; c < cB; ++c) {
+                    if (st[c] != 0 || own[c] != g) continue;
+                    const qint64 c0 = std::max(cA, c - 1), c1 = std::min(cB, c + 2);
+                    int k = 0;
+                    qint64 s = 0;
+                    for (qint64 rr = r0; rr < r1; ++rr) {
+                        const S* near = flatRow(rr);
+                        for (qint64 cc = c0; cc < c1; ++cc) {
+                            if ((rr == r && cc == c) || near[cc] == g) continue;
+                            ++k;
+                            s += near[cc];
+                        }
+                    }
+                    if (k == 0) {
+                        ir[c] = g;
+                    } else {
+                        // The mean of G and the k darker neighbours, each with equal weight.
+                        const double a = double(s) / k;
+                        ir[c] = S(int((double(g) - a) / (k + 1) + a));
                     }
                 }
-                if (k == 0) {
-                    ir[c] = g;
-                } else {
-                    // The mean of G and the k darker neighbours, each with equal weight.
-                    const double a = double(s) / k;
-                    ir[c] = S(int((double(g) - a) / (k + 1) + a));
-                }
             }
-        }
+        });
     });
 }
 
@@ -353,14 +405,25 @@ void iqlr_26_FindInfraredRange(SqvIqlrState& state, const CqvBitmapT<PR>& infrar
         const qint64 top = std::max<qint64>(rect.top, 0), bottom = std::min<qint64>(rect.bottom, infrared.getHeight());
         const qint64 left = std::max<qint64>(rect.left, 0), right = std::min<qint64>(rect.right, infrared.getWidth());
         if (top >= bottom || left >= right) return;
-        qint64 low = samplesOf(infrared, top)[left], high = low;
-        for (qint64 y = top; y < bottom; ++y) {
-            throwIfCancelled(context);
-            const auto* ir = samplesOf(infrared, y);
-            for (qint64 x = left; x < right; ++x) {
-                low = std::min<qint64>(low, ir[x]);
-                high = std::max<qint64>(high, ir[x]);
+        // Extremes strip by strip, then of the strips.
+        const int strips = kStripsPerThread * idealStripThreads();
+        std::vector<std::pair<qint64, qint64>> extremes(size_t(stripCountOf(top, bottom, strips)));
+        forEachStrip(top, bottom, strips, [&](size_t index, qint64 from, qint64 to) {
+            qint64 low = samplesOf(infrared, from)[left], high = low;
+            for (qint64 y = from; y < to; ++y) {
+                throwIfCancelled(context);
+                const auto* ir = samplesOf(infrared, y);
+                for (qint64 x = left; x < right; ++x) {
+                    low = std::min<qint64>(low, ir[x]);
+                    high = std::max<qint64>(high, ir[x]);
+                }
             }
+            extremes[index] = {low, high};
+        });
+        qint64 low = extremes.front().first, high = extremes.front().second;
+        for (const auto& e : extremes) {
+            low = std::min(low, e.first);
+            high = std::max(high, e.second);
         }
         state.irMin = low;
         state.irMax = high;
@@ -422,98 +485,127 @@ void iqlr_43_CalcCorrStats(const SqvIqlrState& state, const CqvBitmapT<PI>& imag
         // column, in a ring of the window's rows: each block is summed once per strip, not once
         // per pixel whose window holds it. A ring row keeps the blocks of even columns before
         // those of odd ones, so that a window's blocks (every second column) lie side by side.
+        // The strip is worked through in tiles of columns, each with the blocks of its columns
+        // and of the window radius beside them, so that a thread's ring stays in its core's own
+        // cache: over the whole width it did not, and sixteen threads waited on the shared one.
+        // A pixel reads the same blocks in the same order in any tile.
         const qint64 blockFrom = std::max<qint64>(0, x0);
         const qint64 blockTo = std::min(width - 1, x0 + width - 1) - 2;
-        const qint64 half = (width + 1) / 2;
-        const qint64 ringRows = 2 * std::max<qint64>(r, 0) + 2;
+        const qint64 radius = std::max<qint64>(r, 0);
+        const qint64 half = (kStatsTileColumns + 2 * radius + 2) / 2 + 1;
+        const qint64 ringRows = 2 * radius + 2;
         std::vector<qint32> blockIr(size_t(ringRows * 2 * half)), blockLevel(size_t(ringRows * 2 * half));
         // The extremes of the r blocks of a full-width window starting at each block: where
         // they lie inside a pixel's band, the whole row of its window does.
         std::vector<qint32> windowMin(blockIr.size()), windowMax(blockIr.size()), scratch;
-        auto slot = [&](qint64 k, qint64 c) { return (k % ringRows) * 2 * half + (c & 1) * half + (c >> 1); };
-        qint64 summedTo = std::numeric_limits<qint64>::min();
-        auto sumBlocks = [&](qint64 k) {
-            const SR* irA = samplesOf(infrared, k - y0) - x0;
-            const SR* irB = samplesOf(infrared, k + 1 - y0) - x0;
-            const SI* imA = samplesOf(image, k);
-            const SI* imB = samplesOf(image, k + 1);
-            for (qint64 c = blockFrom; c <= blockTo; ++c) {
-                blockIr[size_t(slot(k, c))] = qint32(irA[c]) + irA[c + 1] + irB[c] + irB[c + 1];
-                const qint64 a = c * spp + green, b = a + spp;
-                blockLevel[size_t(slot(k, c))] = Linear::four(lut, imA[a], imA[b], imB[a], imB[b]);
-            }
-            for (qint64 parity = 0; parity < 2; ++parity) {
-                const qint64 start = (k % ringRows) * 2 * half + parity * half;
-                runExtremes(blockIr.data() + start, half, r, windowMin.data() + start, windowMax.data() + start,
-                    scratch);
-            }
-        };
-        for (qint64 i = first; i <= last; ++i) {
-            throwIfCancelled(context);
-            const qint64 wTop = std::max({i - r, qint64(0), y0});
-            const qint64 wEnd = std::min({i + r, height - 1, y0 + height - 1});
-            for (qint64 k = std::max(wTop, summedTo + 1); k + 1 < wEnd; ++k) sumBlocks(k);
-            summedTo = std::max(summedTo, wEnd - 2);
-            const SI* own = samplesOf(image, i);
-            const SR* ir = samplesOf(infrared, i - y0) - x0;
-            quint8* st = writableSamplesOf(corrState, i);
-            quint8* classes = writableSamplesOf(classMap, i);
-            quint8* difference = writableSamplesOf(irDifference, i);
-            SS* outIr = writableSamplesOf(refInfrared, i);
-            SS* outGreen = writableSamplesOf(refGreen, i);
-            SS* outDeviation = writableSamplesOf(greenDeviation, i);
-            for (qint64 j = columnFirst; j <= columnLast; ++j) {
-                if (st[j] != 0) continue;
-                const int w = int(ir[j]);
-                double f = 1.0;
-                if (ramp) f = (1.0 - (double(w) - irMin) / irSpan) / e;
-                if (dark * f >= double(w)) {
-                    st[j] = 1;
-                    classes[j] = 4;
-                    continue;
+        std::vector<qint32> allMin(size_t(2 * half)), allMax(size_t(2 * half));
+        std::vector<qint64> windowRows;
+        windowRows.reserve(size_t(radius + 2));
+        for (qint64 tileFirst = columnFirst; tileFirst <= columnLast; tileFirst += kStatsTileColumns) {
+            const qint64 tileLast = std::min(columnLast, tileFirst + kStatsTileColumns - 1);
+            const qint64 tileBlockFrom = std::max(blockFrom, tileFirst - radius);
+            const qint64 tileBlockTo = std::min(blockTo, tileLast + radius - 2);
+            // Even, so that a block's place in its half follows its column's parity.
+            const qint64 base = tileBlockFrom & ~qint64(1);
+            auto slot = [&](qint64 k, qint64 c) {
+                return (k % ringRows) * 2 * half + (c & 1) * half + ((c - base) >> 1);
+            };
+            qint64 summedTo = std::numeric_limits<qint64>::min();
+            auto sumBlocks = [&](qint64 k) {
+                const SR* irA = samplesOf(infrared, k - y0) - x0;
+                const SR* irB = samplesOf(infrared, k + 1 - y0) - x0;
+                const SI* imA = samplesOf(image, k);
+                const SI* imB = samplesOf(image, k + 1);
+                for (qint64 c = tileBlockFrom; c <= tileBlockTo; ++c) {
+                    blockIr[size_t(slot(k, c))] = qint32(irA[c]) + irA[c + 1] + irB[c] + irB[c + 1];
+                    const qint64 a = c * spp + green, b = a + spp;
+                    blockLevel[size_t(slot(k, c))] = Linear::four(lut, imA[a], imA[b], imB[a], imB[b]);
                 }
-                const qint64 wLeft = std::max({j - r, qint64(0), x0});
-                const qint64 wRight = std::min({j + r, width - 1, x0 + width - 1});
-                const qint32 lo = 4 * (w - band), hi = 4 * (w + band), own4 = 4 * w;
-                qint32 outside = 0, selected = 0, irSum = 0;
-                double levelSum = 0.0, squareSum = 0.0;
-                const qint64 count = std::max<qint64>(0, (wRight - wLeft) / 2);
-                const bool fullWidth = r >= 1 && wLeft == j - r && wRight == j + r;
-                for (qint64 k = wTop; k + 1 < wEnd; k += 2) {
-                    const qint64 start = slot(k, wLeft);
-                    if (fullWidth && windowMin[size_t(start)] > lo && windowMax[size_t(start)] < hi) continue;
-                    const qint32* q = blockIr.data() + start;
-                    // Counts first, in a loop without branches; the levels only where a block
-                    // was selected, added in column order.
-                    const SqvBlockCounts counts = countBlocks(q, count, lo, hi, own4);
-                    outside += counts.outside;
-                    irSum += counts.irSum;
-                    const qint32 rowSelected = counts.selected;
-                    selected += rowSelected;
-                    if (rowSelected == 0) continue;
-                    const qint32* levels = blockLevel.data() + slot(k, wLeft);
-                    for (qint64 m = 0; m < count; ++m) {
-                        const qint32 v = q[m];
-                        if ((v > lo && v < hi) || v <= own4) continue;
-                        const double t = levels[m];
-                        levelSum += t;
-                        squareSum += t * t;
+                for (qint64 parity = 0; parity < 2; ++parity) {
+                    const qint64 start = (k % ringRows) * 2 * half + parity * half;
+                    runExtremes(blockIr.data() + start, half, r, windowMin.data() + start,
+                        windowMax.data() + start, scratch);
+                }
+            };
+            for (qint64 i = first; i <= last; ++i) {
+                throwIfCancelled(context);
+                const qint64 wTop = std::max({i - r, qint64(0), y0});
+                const qint64 wEnd = std::min({i + r, height - 1, y0 + height - 1});
+                for (qint64 k = std::max(wTop, summedTo + 1); k + 1 < wEnd; ++k) sumBlocks(k);
+                summedTo = std::max(summedTo, wEnd - 2);
+                const SI* own = samplesOf(image, i);
+                const SR* ir = samplesOf(infrared, i - y0) - x0;
+                quint8* st = writableSamplesOf(corrState, i);
+                quint8* classes = writableSamplesOf(classMap, i);
+                quint8* difference = writableSamplesOf(irDifference, i);
+                SS* outIr = writableSamplesOf(refInfrared, i);
+                SS* outGreen = writableSamplesOf(refGreen, i);
+                SS* outDeviation = writableSamplesOf(greenDeviation, i);
+                // The ring rows of the window's block rows, top first, and the extremes over all
+                // of them at each block: a full-width window whose every row lies inside the
+                // band is skipped with one test instead of one per row, with the same result.
+                windowRows.clear();
+                for (qint64 k = wTop; k + 1 < wEnd; k += 2) windowRows.push_back((k % ringRows) * 2 * half);
+                std::fill(allMin.begin(), allMin.end(), std::numeric_limits<qint32>::max());
+                std::fill(allMax.begin(), allMax.end(), std::numeric_limits<qint32>::min());
+                for (const qint64 rowStart : windowRows)
+                    foldExtremes(allMin.data(), allMax.data(), windowMin.data() + rowStart,
+                        windowMax.data() + rowStart, allMin.size());
+                for (qint64 j = tileFirst; j <= tileLast; ++j) {
+                    if (st[j] != 0) continue;
+                    const int w = int(ir[j]);
+                    double f = 1.0;
+                    if (ramp) f = (1.0 - (double(w) - irMin) / irSpan) / e;
+                    if (dark * f >= double(w)) {
+                        st[j] = 1;
+                        classes[j] = 4;
+                        continue;
                     }
+                    const qint64 wLeft = std::max({j - r, qint64(0), x0});
+                    const qint64 wRight = std::min({j + r, width - 1, x0 + width - 1});
+                    const qint32 lo = 4 * (w - band), hi = 4 * (w + band), own4 = 4 * w;
+                    qint32 outside = 0, selected = 0, irSum = 0;
+                    double levelSum = 0.0, squareSum = 0.0;
+                    const qint64 count = std::max<qint64>(0, (wRight - wLeft) / 2);
+                    const bool fullWidth = r >= 1 && wLeft == j - r && wRight == j + r;
+                    const qint64 column = (wLeft & 1) * half + ((wLeft - base) >> 1);
+                    const bool allInBand = fullWidth && allMin[size_t(column)] > lo && allMax[size_t(column)] < hi;
+                    for (size_t n = 0; n < windowRows.size() && !allInBand; ++n) {
+                        const qint64 start = windowRows[n] + column;
+                        if (fullWidth && windowMin[size_t(start)] > lo && windowMax[size_t(start)] < hi) continue;
+                        const qint32* q = blockIr.data() + start;
+                        // Counts first, in a loop without branches; the levels only where a block
+                        // was selected, added in column order.
+                        const SqvBlockCounts counts = countBlocks(q, count, lo, hi, own4);
+                        outside += counts.outside;
+                        irSum += counts.irSum;
+                        const qint32 rowSelected = counts.selected;
+                        selected += rowSelected;
+                        if (rowSelected == 0) continue;
+                        const qint32* levels = blockLevel.data() + start;
+                        for (qint64 m = 0; m < count; ++m) {
+                            const qint32 v = q[m];
+                            if ((v > lo && v < hi) || v <= own4) continue;
+                            const double t = levels[m];
+                            levelSum += t;
+                            squareSum += t * t;
+                        }
+                    }
+                    const qint64 cells = ((wRight - wLeft + 1) * (wEnd - wTop + 1)) / 4;
+                    qint64 reference = w;
+                    double level = Linear::one(lut, own[j * spp + green]);
+                    double variance = 0.0;
+                    if (selected >= 1 && outside + selected > cells) {
+                        reference = irSum / selected;
+                        level = levelSum / double(selected);
+                        variance = squareSum / double(selected) - level * level;
+                    }
+                    outIr[j] = SS(reference);
+                    outGreen[j] = SS(qint64(level));
+                    outDeviation[j] = SS(variance > 0.0 ? qint64(std::sqrt(variance)) : 0);
+                    const qint64 d = std::abs(reference - w) >> Linear::distanceShift;
+                    difference[j] = quint8(d <= limit ? d : limit + 1);
                 }
-                const qint64 cells = ((wRight - wLeft + 1) * (wEnd - wTop + 1)) / 4;
-                qint64 reference = w;
-                double level = Linear::one(lut, own[j * spp + green]);
-                double variance = 0.0;
-                if (selected >= 1 && outside + selected > cells) {
-                    reference = irSum / selected;
-                    level = levelSum / double(selected);
-                    variance = squareSum / double(selected) - level * level;
-                }
-                outIr[j] = SS(reference);
-                outGreen[j] = SS(qint64(level));
-                outDeviation[j] = SS(variance > 0.0 ? qint64(std::sqrt(variance)) : 0);
-                const qint64 d = std::abs(reference - w) >> Linear::distanceShift;
-                difference[j] = quint8(d <= limit ? d : limit + 1);
             }
         }
     });

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -65,12 +66,15 @@ void iqlr_79_PrepareWorkCopy(SqvIqlrState& state, const CqvBitmapT<PI>& image, C
         constexpr int stride = PI::channels;
         constexpr int kept = stride < 3 ? stride : 3;
         const qint64* channel = state.imageInfo.channelIndex;
-        for (qint64 y = 0; y < state.imageInfo.height; ++y) {
-            const S* in = samplesOf(image, y);
-            S* out = writableSamplesOf(*copy, y);
-            for (qint64 x = 0; x < state.imageInfo.width; ++x)
-                for (int k = 0; k < kept; ++k) out[x * stride + k] = in[x * stride + channel[k]];
-        }
+        const qint64 width = state.imageInfo.width;
+        forEachStrip(0, state.imageInfo.height, [&](qint64 first, qint64 end) {
+            for (qint64 y = first; y < end; ++y) {
+                const S* in = samplesOf(image, y);
+                S* out = writableSamplesOf(*copy, y);
+                for (qint64 x = 0; x < width; ++x)
+                    for (int k = 0; k < kept; ++k) out[x * stride + k] = in[x * stride + channel[k]];
+            }
+        });
         const qint64 radius = std::max<qint64>(state.radius, 0);
         delete[] state.spatialWeights;
         state.spatialWeights = nullptr;
@@ -312,9 +316,10 @@ void iqlr_75_FillRejected(const SqvIqlrState& state, CqvBitmapT<PI>& image, Map8
         const qint64 positions[3] = {index[0], colour ? index[1] : index[0], colour ? index[2] : index[0]};
 
         // Labels of the label range, row by row, indexed by image column: 0 for none.
+        // Left uninitialised here: the first labelling below writes every row whole.
         const qint64 labelWidth = c1 + 1;
-        std::vector<quint8> labels(size_t((r1 - r0 + 1) * labelWidth), 0);
-        auto labelRow = [&](qint64 y) { return labels.data() + (y - r0) * labelWidth; };
+        std::unique_ptr<quint8[]> labels(new quint8[size_t((r1 - r0 + 1) * labelWidth)]);
+        auto labelRow = [&](qint64 y) { return labels.get() + (y - r0) * labelWidth; };
         std::vector<S*> imageRows(size_t(r1 - r0 + 1));
         std::vector<quint8*> classRows(size_t(r1 - r0 + 1));
         std::vector<const quint8*> stateRows(size_t(r1 - r0 + 1));
@@ -337,22 +342,43 @@ void iqlr_75_FillRejected(const SqvIqlrState& state, CqvBitmapT<PI>& image, Map8
 
         // The first labelling scans the range; every later one only the defects still open,
         // since nothing else changes its label between rounds but the pixels just filled.
-        std::vector<SqvFillPoint> defects;
-        qint64 intact = 0;
-        for (qint64 y = r0; y <= r1; ++y) {
-            throwIfCancelled(context);
-            const quint8* st = stateRows[size_t(y - r0)];
-            const quint8* classes = classRows[size_t(y - r0)];
-            quint8* label = labelRow(y);
-            for (qint64 x = c0; x <= c1; ++x) {
-                if (st[x] == 2) continue;
-                if (!isFillDefect(classes[x])) {
-                    label[x] = qvFillSourceLabel;
-                    ++intact;
-                } else {
-                    defects.push_back({y, x});
+        // In strips, each with its own defects in row order, joined top strip first: the list
+        // of one scan over the rows.
+        struct SqvStripScan
+        {
+            std::vector<SqvFillPoint> defects;
+            qint64 intact = 0;
+        };
+        const int scanStrips = kStripsPerThread * idealStripThreads();
+        std::vector<SqvStripScan> scans(size_t(stripCountOf(r0, r1 + 1, scanStrips)));
+        forEachStrip(r0, r1 + 1, scanStrips, [&](size_t index, qint64 from, qint64 to) {
+            SqvStripScan& scan = scans[index];
+            for (qint64 y = from; y < to; ++y) {
+                throwIfCancelled(context);
+                const quint8* st = stateRows[size_t(y - r0)];
+                const quint8* classes = classRows[size_t(y - r0)];
+                quint8* label = labelRow(y);
+                std::memset(label, 0, size_t(labelWidth));
+                for (qint64 x = c0; x <= c1; ++x) {
+                    if (st[x] == 2) continue;
+                    if (!isFillDefect(classes[x])) {
+                        label[x] = qvFillSourceLabel;
+                        ++scan.intact;
+                    } else {
+                        scan.defects.push_back({y, x});
+                    }
                 }
             }
+        });
+        std::vector<SqvFillPoint> defects;
+        qint64 intact = 0;
+        size_t defectCount = 0;
+        for (const SqvStripScan& scan : scans) defectCount += scan.defects.size();
+        defects.reserve(defectCount);
+        for (SqvStripScan& scan : scans) {
+            defects.insert(defects.end(), scan.defects.begin(), scan.defects.end());
+            intact += scan.intact;
+            scan.defects = std::vector<SqvFillPoint>();
         }
         const int side = 2 * r + 1;
         const int firstLevels = side * side - 1;

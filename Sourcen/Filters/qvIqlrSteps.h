@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Filters/qvIqlrState.h"
+#include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 #include "Image/qvPixelT.h"
 
+#include <exception>
 #include <new>
 #include <type_traits>
 #include <vector>
@@ -110,6 +112,46 @@ void guarded(const SqvIqlrRunContext& context, Body&& body) noexcept
 inline void throwIfCancelled(const SqvIqlrRunContext& context)
 {
     if (context.isCancelled()) throw EqvFilterErrorCode_Cancelled;
+}
+
+// Strips per pool thread of the whole-frame passes: a thread that the machine holds up leaves
+// the rest of its share to the others instead of keeping them all waiting at the join.
+constexpr int kStripsPerThread = 4;
+
+// How many strips forEachStrip cuts rows first .. end - 1 into for `threads` threads.
+inline int stripCountOf(qint64 first, qint64 end, int threads)
+{
+    return int(rowStrips(int(first), int(end), threads).size());
+}
+
+// Runs work(index, first, end) for the strips of rows first .. end - 1 cut for `threads`
+// threads (index 0 the top strip) on the pool and returns when all have ended. A strip's
+// exception stays on its thread; once all are done the topmost strip's is thrown here, on the
+// calling thread, as a loop over the rows would have thrown it.
+template<class Work>
+void forEachStrip(qint64 first, qint64 end, int threads, const Work& work)
+{
+    if (first >= end) return;
+    const int step = rowsPerStrip(int(end - first), threads);
+    std::vector<std::exception_ptr> thrown(size_t(stripCountOf(first, end, threads)));
+    forEachRowStrip(int(first), int(end), threads, [&](int stripFirst, int stripEnd) {
+        const size_t index = size_t((stripFirst - first) / step);
+        try {
+            work(index, qint64(stripFirst), qint64(stripEnd));
+        } catch (...) {
+            thrown[index] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& e : thrown)
+        if (e) std::rethrow_exception(e);
+}
+
+// The same cut a few strips per pool thread, for passes whose strips keep nothing of their own.
+template<class Work>
+void forEachStrip(qint64 first, qint64 end, const Work& work)
+{
+    forEachStrip(first, end, kStripsPerThread * idealStripThreads(),
+        [&](size_t, qint64 stripFirst, qint64 stripEnd) { work(stripFirst, stripEnd); });
 }
 
 // The bitmap as pixel type P, or null for another type (or none).

@@ -6,8 +6,11 @@
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 
+#include <QtCore/QThreadPool>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -252,6 +255,87 @@ TEST(IqlrStep3, DarkInfraredIsFlattenedAndBlended)
     EXPECT_EQ(at(*run.infrared, 5, 4), int((60 - 10) / 2.0 + 10));
     EXPECT_EQ(at(*run.infrared, 19, 7), 250);
     EXPECT_EQ(at(*run.infrared, 7, 19), 250);
+}
+
+namespace {
+// The pool held to `threads` threads while it lives.
+struct SqvPoolThreads
+{
+    const int before = QThreadPool::globalInstance()->maxThreadCount();
+    explicit SqvPoolThreads(int threads) { QThreadPool::globalInstance()->setMaxThreadCount(threads); }
+    ~SqvPoolThreads() { QThreadPool::globalInstance()->setMaxThreadCount(before); }
+};
+
+// The frame's maps, the flattened infrared and the range of a dark, noisy 16-bit infrared with
+// unexposed rows and columns, tall enough for many strips, on `threads` pool threads.
+struct SqvWholeFrame
+{
+    std::unique_ptr<CqvBitmapT<G16>> infrared = filled<G16>(37, 300, 0);
+    std::unique_ptr<CqvBitmapT<G8>> weights = filled<G8>(37, 300, 1), state = filled<G8>(37, 300, 0),
+                                    classes = filled<G8>(37, 300, 8);
+    SqvIqlrState s;
+
+    explicit SqvWholeFrame(int threads)
+    {
+        quint32 seed = 5;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 37; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const bool exposed = y >= 9 && y < 290 && x >= 3 && x < 33;
+                pixel(*infrared, x, y)[0] = quint16(exposed ? 9000 + (seed >> 20) * 4 : 100);
+                if ((seed >> 8) % 97 == 0) pixel(*weights, x, y)[0] = 0;
+            }
+        infrared->setResolutionUnchecked({200.0, 200.0});
+        fillDefectImageInfo(s.imageInfo, infrared.get(), true);
+        s.darkIrThreshold = 20480;
+        SqvPoolThreads pool(threads);
+        std::atomic<bool> cancel {false};
+        int code = 0;
+        const SqvIqlrRunContext context {&cancel, &code};
+        iqlr_00_InitCorrState(*state, weights.get(), context);
+        iqlr_24_CheckFrameMaps(s, *infrared, state.get(), classes.get(), whole(*infrared), context);
+        iqlr_26_FindInfraredRange(s, *infrared, whole(*infrared), context);
+        EXPECT_EQ(code, 0);
+    }
+};
+
+// Every sample, with `border` stored rows above and below.
+template<class P>
+std::vector<int> samples(const CqvBitmapT<P>& b, int border = 0)
+{
+    std::vector<int> out;
+    for (int y = -border; y < b.getHeight() + border; ++y)
+        for (int x = 0; x < b.getWidth(); ++x) out.push_back(at(b, x, y));
+    return out;
+}
+} // namespace
+
+TEST(IqlrStep3, WholeFramePassesGiveTheBytesOfOneThreadOnMany)
+{
+    const SqvWholeFrame one(1), many(16);
+    ASSERT_TRUE(one.s.darkInfrared) << "the flattening must be part of the comparison";
+    const std::vector<int> states = samples(*one.state, 23);
+    EXPECT_GT(std::count(states.begin(), states.end(), 2), 0);
+    EXPECT_GT(std::count(states.begin(), states.end(), 6), 0);
+    EXPECT_EQ(samples(*many.state, 23), states);
+    EXPECT_EQ(samples(*many.classes), samples(*one.classes));
+    EXPECT_EQ(samples(*many.infrared), samples(*one.infrared));
+    EXPECT_EQ(many.s.irMin, one.s.irMin);
+    EXPECT_EQ(many.s.irMax, one.s.irMax);
+    EXPECT_EQ(one.s.irMin, 100);
+}
+
+TEST(IqlrStep3, ACancelOnThePoolIsReportedAsACancel)
+{
+    // Thrown on a pool thread, the cancel must reach the caller as itself, not as an unknown
+    // failure.
+    const SqvPoolThreads pool(16);
+    SqvContext run;
+    run.cancel = true;
+    SqvIqlrState s;
+    auto infrared = filled<G16>(16, 400, 3000);
+    iqlr_26_FindInfraredRange(s, *infrared, whole(*infrared), run.context());
+    EXPECT_EQ(run.code, int(EqvFilterErrorCode_Cancelled));
 }
 
 TEST(IqlrStep3, InfraredRangeAndClearedStatistics)
@@ -531,55 +615,62 @@ SqvPlainStats plainStats(const SqvIqlrState& s, const CqvBitmapT<RGB16>& image, 
 
 TEST(IqlrStep3, StatisticsMatchThePlainRulesOnANoisyDustyPicture)
 {
-    const int width = 70, height = 52;
-    SqvStatsRun<RGB16, G16, G16> run;
-    run.image = makeBitmap<RGB16>(width, height, EqvColorMode_RGB);
-    run.infrared = filled<G16>(width, height, 0);
-    for (auto* map : {&run.state, &run.classes, &run.difference}) *map = filled<G8>(width, height, 0);
-    for (auto* map : {&run.refIr, &run.refGreen, &run.deviation}) *map = filled<G16>(width, height, 0);
-    quint32 seed = 7;
-    auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            for (int c = 0; c < 3; ++c) pixel(*run.image, x, y)[c] = quint16(20000 + 90 * x + 70 * y + next() % 3000);
-            // Patches of dust and bright spots in a noisy infrared; some pixels too dark.
-            int v = 44000 + int(next() % 9000);
-            if ((x / 5 + y / 7) % 6 == 0) v = int(v * (0.3 + (next() % 60) / 100.0));
-            if (next() % 97 == 0) v = 62000;
-            pixel(*run.infrared, x, y)[0] = quint16(v);
-            pixel(*run.state, x, y)[0] = next() % 23 == 0 ? 2 : 0;
-        }
-    fillDefectImageInfo(run.s.imageInfo, run.image.get(), true);
-    run.s.radius = 5;
-    run.s.ir2ImageOffsetX = 2;
-    run.s.ir2ImageOffsetY = -1;
-    const auto before = [&] {
-        std::vector<int> states;
+    // 1100 columns: the pass works in tiles of columns, and pixels at a tile's edges read blocks
+    // of the tile beside.
+    for (const int width : {70, 1100}) {
+        const int height = 52;
+        SqvStatsRun<RGB16, G16, G16> run;
+        run.image = makeBitmap<RGB16>(width, height, EqvColorMode_RGB);
+        run.infrared = filled<G16>(width, height, 0);
+        for (auto* map : {&run.state, &run.classes, &run.difference}) *map = filled<G8>(width, height, 0);
+        for (auto* map : {&run.refIr, &run.refGreen, &run.deviation}) *map = filled<G16>(width, height, 0);
+        quint32 seed = 7;
+        auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) states.push_back(pixel(*run.state, x, y)[0]);
-        return states;
-    }();
-    // Two strips, as two filter threads would cut them.
-    std::atomic<bool> cancel {false};
-    SqvIqlrStep3Bitmaps maps {run.image.get(), run.infrared.get(), run.classes.get(), run.state.get(),
-        run.refIr.get(), run.refGreen.get(), run.deviation.get(), run.difference.get(), nullptr};
-    iqlr_40_CalcCorrStatsOfTypes(run.s, maps, SqvIqlrRect {0, 0, 23, width}, SqvIqlrRunContext {&cancel, &run.code});
-    iqlr_40_CalcCorrStatsOfTypes(run.s, maps, SqvIqlrRect {23, 0, height, width}, SqvIqlrRunContext {&cancel, &run.code});
-    ASSERT_EQ(run.code, 0);
-    int measured = 0, mismatches = 0;
-    for (int i = 0; i < height - 1; ++i)
-        for (int j = 2; j < width; ++j) {
-            const SqvPlainStats e = plainStats(run.s, *run.image, *run.infrared, j, i, before[size_t(i * width + j)]);
-            const int state = at(*run.state, j, i);
-            if (state != e.state) {
-                ++mismatches;
-                continue;
+            for (int x = 0; x < width; ++x) {
+                for (int c = 0; c < 3; ++c)
+                    pixel(*run.image, x, y)[c] = quint16(20000 + (90 * x) % 40000 + 70 * y + next() % 3000);
+                // Patches of dust and bright spots in a noisy infrared; some pixels too dark.
+                int v = 44000 + int(next() % 9000);
+                if ((x / 5 + y / 7) % 6 == 0) v = int(v * (0.3 + (next() % 60) / 100.0));
+                if (next() % 97 == 0) v = 62000;
+                pixel(*run.infrared, x, y)[0] = quint16(v);
+                pixel(*run.state, x, y)[0] = next() % 23 == 0 ? 2 : 0;
             }
-            if (e.state != 0) continue;
-            ++measured;
-            mismatches += at(*run.refIr, j, i) != e.refIr || at(*run.refGreen, j, i) != e.refGreen
-                || at(*run.deviation, j, i) != e.deviation || at(*run.difference, j, i) != e.difference;
-        }
-    EXPECT_GT(measured, 2000);
-    EXPECT_EQ(mismatches, 0);
+        fillDefectImageInfo(run.s.imageInfo, run.image.get(), true);
+        run.s.radius = 5;
+        run.s.ir2ImageOffsetX = 2;
+        run.s.ir2ImageOffsetY = -1;
+        const auto before = [&] {
+            std::vector<int> states;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) states.push_back(pixel(*run.state, x, y)[0]);
+            return states;
+        }();
+        // Two strips, as two filter threads would cut them.
+        std::atomic<bool> cancel {false};
+        SqvIqlrStep3Bitmaps maps {run.image.get(), run.infrared.get(), run.classes.get(), run.state.get(),
+            run.refIr.get(), run.refGreen.get(), run.deviation.get(), run.difference.get(), nullptr};
+        const SqvIqlrRunContext context {&cancel, &run.code};
+        iqlr_40_CalcCorrStatsOfTypes(run.s, maps, SqvIqlrRect {0, 0, 23, width}, context);
+        iqlr_40_CalcCorrStatsOfTypes(run.s, maps, SqvIqlrRect {23, 0, height, width}, context);
+        ASSERT_EQ(run.code, 0);
+        int measured = 0, mismatches = 0;
+        for (int i = 0; i < height - 1; ++i)
+            for (int j = 2; j < width; ++j) {
+                const SqvPlainStats e
+                    = plainStats(run.s, *run.image, *run.infrared, j, i, before[size_t(i * width + j)]);
+                const int state = at(*run.state, j, i);
+                if (state != e.state) {
+                    ++mismatches;
+                    continue;
+                }
+                if (e.state != 0) continue;
+                ++measured;
+                mismatches += at(*run.refIr, j, i) != e.refIr || at(*run.refGreen, j, i) != e.refGreen
+                    || at(*run.deviation, j, i) != e.deviation || at(*run.difference, j, i) != e.difference;
+            }
+        EXPECT_GT(measured, 2000) << width;
+        EXPECT_EQ(mismatches, 0) << width;
+    }
 }
