@@ -1,18 +1,19 @@
 #include "Platform/qvIncomingFile.h"
 
-#include "Image/qvBitmapRows.h"
-
 #include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
+#include <QtConcurrent/QtConcurrentMap>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <csignal>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <vector>
 #include <fcntl.h>
 #include <poll.h>
@@ -251,7 +252,19 @@ bool CqvIncomingFile::checksumOfHeld(qint64 bytes, quint32& checksum) const
         }
         return true;
     };
-    if (!(pieces == 1 ? sumPieces(0, 1) : forEachRowStripUntilFailure(0, int(pieces), sumPieces))) return false;
+    if (pieces == 1) {
+        if (!sumPieces(0, 1)) return false;
+    } else {
+        // one piece a task on the global pool; the pieces after a failed read are skipped
+        std::vector<int> order(static_cast<std::size_t>(pieces));
+        std::iota(order.begin(), order.end(), 0);
+        std::atomic<bool> failed {false};
+        QtConcurrent::blockingMap(order, [&](int piece) {
+            if (!failed.load(std::memory_order_relaxed) && !sumPieces(piece, piece + 1))
+                failed.store(true, std::memory_order_relaxed);
+        });
+        if (failed.load()) return false;
+    }
     if (hardware) {
         checksum = joinedCrc32c(sums.data(), sums.size());
         return true;
