@@ -1206,6 +1206,10 @@ QStringList filesIn(const QString& folder)
 {
     QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     names.removeAll(".QVX_Thumbs.db");
+    // a running folder's check whether it may write there: made and removed at once, and seen
+    // by a listing that comes in between
+    names.erase(std::remove_if(names.begin(), names.end(), [](const QString& name) { return name.startsWith(".qvprobe-"); }),
+        names.end());
     return names;
 }
 } // namespace
