@@ -4,11 +4,13 @@
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +23,10 @@ QString notesFolder()
 }
 
 const char kSuffix[] = ".job";
+// A note while it is written: never listed as a note.
+const char kDraftSuffix[] = ".job-draft";
+// A draft older than this was left by a kill in the middle of its write.
+constexpr qint64 kAbandonedDraftSeconds = 600;
 
 bool statOf(const QString& path, struct stat& status)
 {
@@ -35,31 +41,46 @@ bool SqvHotFolderJobNote::write()
     const QByteArray text = "HotFolderName=" + hotFolderName.toUtf8() + "\nSourcePath=" + sourcePath.toUtf8()
         + "\nSourceDevice=" + QByteArray::number(sourceDevice) + "\nSourceInode=" + QByteArray::number(sourceInode)
         + "\nSourceSize=" + QByteArray::number(sourceSize) + "\nResultPath=" + resultPath.toUtf8() + "\n";
-    // A private name, made exclusively, written and synced before it counts: a note cut short
-    // by a kill is one line shorter and is read as no note.
+    const auto fail = [this, &folder](int why) {
+        qvDebug(QStringLiteral("SqvHotFolderJobNote::write: Error: cannot note the job of %1 in %2: %3")
+                    .arg(sourcePath, folder, QString::fromLocal8Bit(std::strerror(why))));
+        return false;
+    };
+    // Written and synced under a name no reader lists, then renamed into place in one step:
+    // other jobs read the notes at any moment, and one that met a note still being written
+    // would take it for one a kill cut short and remove it.
+    const QString draft = folder + QLatin1Char('/') + QString::number(QRandomGenerator::system()->generate64(), 16)
+        + QLatin1String(kDraftSuffix);
+    const QByteArray encodedDraft = QFile::encodeName(draft);
+    const int fd = ::open(encodedDraft.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return fail(errno);
+    const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size() && ::fsync(fd) == 0;
+    const int why = errno;
+    ::close(fd);
+    if (!written) {
+        ::unlink(encodedDraft.constData());
+        return fail(why);
+    }
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QString path = folder + QLatin1Char('/')
             + QString::number(QRandomGenerator::system()->generate64(), 16) + QLatin1String(kSuffix);
         const QByteArray encoded = QFile::encodeName(path);
-        const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno == EEXIST) continue;
-        bool ok = fd >= 0;
-        if (ok) {
-            ok = ::write(fd, text.constData(), size_t(text.size())) == text.size() && ::fsync(fd) == 0;
-            const int why = errno;
-            ::close(fd);
-            if (!ok) ::unlink(encoded.constData());
-            errno = why;
+        // Never over another job's note; a file system without the exclusive rename makes the
+        // name as a second link, which fails as well where the name is taken.
+        int renamed = ::renameat2(AT_FDCWD, encodedDraft.constData(), AT_FDCWD, encoded.constData(), RENAME_NOREPLACE);
+        if (renamed != 0 && errno == EINVAL && ::link(encodedDraft.constData(), encoded.constData()) == 0) {
+            ::unlink(encodedDraft.constData());
+            renamed = 0;
         }
-        if (!ok) {
-            qvDebug(QStringLiteral("SqvHotFolderJobNote::write: Error: cannot note the job of %1 in %2: %3")
-                        .arg(sourcePath, folder, QString::fromLocal8Bit(std::strerror(errno))));
-            return false;
+        if (renamed == 0) {
+            notePath = path;
+            return true;
         }
-        notePath = path;
-        return true;
+        if (errno != EEXIST) break;
     }
-    return false;
+    const int renameWhy = errno;
+    ::unlink(encodedDraft.constData());
+    return fail(renameWhy);
 }
 
 void SqvHotFolderJobNote::remove()
@@ -73,6 +94,11 @@ QList<SqvHotFolderJobNote> SqvHotFolderJobNote::notesOf(const QString& hotFolder
 {
     QList<SqvHotFolderJobNote> notes;
     const QDir folder(notesFolder());
+    // A kill during a write leaves its draft; drafts being written now are far younger.
+    const QDateTime abandoned = QDateTime::currentDateTimeUtc().addSecs(-kAbandonedDraftSeconds);
+    for (const QFileInfo& draft :
+        folder.entryInfoList({QLatin1String("*") + QLatin1String(kDraftSuffix)}, QDir::Files | QDir::NoSymLinks))
+        if (draft.lastModified().toUTC() < abandoned) QFile::remove(draft.absoluteFilePath());
     for (const QString& name : folder.entryList({QStringLiteral("*.job")}, QDir::Files | QDir::NoSymLinks)) {
         QFile file(folder.filePath(name));
         // A note is a few hundred bytes; anything far larger is none of ours.
@@ -95,7 +121,7 @@ QList<SqvHotFolderJobNote> SqvHotFolderJobNote::notesOf(const QString& hotFolder
             else --fields;
         }
         if (fields != 6) {
-            // Cut short by a kill before it counted: nothing was renamed after it.
+            // Damaged on its disk: no job can be finished from it.
             file.remove();
             continue;
         }

@@ -338,7 +338,7 @@ TEST(HotFolder, JobsRunOneAtATimeOnTheWorkerThread)
     EXPECT_EQ(folder->renameScheme().startIndex(), "12");
 
     // the first job (four bytes, no picture) fails after its size wait: the second starts
-    ASSERT_TRUE(finished.wait(NqvTestEnv::kPatienceMs) || finished.count() == 1);
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(first->state(), EqvHotFolderProcessState_Failed);
     EXPECT_EQ(first->thread(), QCoreApplication::instance()->thread());
@@ -366,7 +366,7 @@ TEST(HotFolder, JobsRunOneAtATimeOnTheWorkerThread)
     EXPECT_EQ(CqvHotFolderController::instance().sourceFileLockCount(lastPath), 0);
     // three jobs were still listed: the index steps back three times
     EXPECT_EQ(folder->renameScheme().startIndex(), "09");
-    ASSERT_TRUE(paused.wait(NqvTestEnv::kPatienceMs) || paused.count() == 1);
+    ASSERT_TRUE(paused.count() == 1 || paused.wait(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(paused.count(), 1);
     EXPECT_EQ(folder->state(), 0);
     EXPECT_FALSE(folder->isBusy());
@@ -482,7 +482,7 @@ TEST(HotFolder, ThePriorityBecomesTheWorkerThreadsNiceValue)
         std::unique_ptr<CqvHotFolder> folder(new CqvHotFolder);
         QSignalSpy applied(folder.get(), &CqvHotFolder::signalWorkerPriorityApplied);
         folder->applyReadDefinition(general, folder->cmsAttributes(), SqvHotFolderExportAttributes(), false);
-        ASSERT_TRUE(applied.wait(NqvTestEnv::kPatienceMs) || applied.count() > 0);
+        ASSERT_TRUE(applied.count() > 0 || applied.wait(NqvTestEnv::kPatienceMs));
         EXPECT_EQ(applied.last().at(0).toInt(), c.nice) << c.priority;
     }
 }

@@ -26,7 +26,7 @@ SqvLoaded load(const QString& path)
     QSignalSpy finished(&thread, &CqvImageLoadingThread::signalFinished);
     thread.start(QThread::InheritPriority);
     SqvLoaded result;
-    result.finished = finished.wait(NqvTestEnv::kPatienceMs) || finished.count() == 1;
+    result.finished = finished.count() == 1 || finished.wait(NqvTestEnv::kPatienceMs);
     if (result.finished) result.loaded = finished.first().at(0).toBool();
     result.bitmap.reset(thread.takeBitmap());
     result.infrared.reset(thread.takeBitmapIR());

@@ -447,7 +447,7 @@ TEST(RunningHotFolderProcess, AStopWakesTheJobAheadWhichLeavesItsFileWhereItIs)
         };
         running.folder->setActive(true, false);
         ASSERT_EQ(jobs, 2);
-        ASSERT_TRUE(paused.wait(NqvTestEnv::kPatienceMs) || paused.count() == 1) << secondIsSound;
+        ASSERT_TRUE(paused.count() == 1 || paused.wait(NqvTestEnv::kPatienceMs)) << secondIsSound;
         EXPECT_FALSE(running.folder->isBusy());
         ASSERT_EQ(running.finished.size(), secondIsSound ? 1 : 2) << secondIsSound;
         EXPECT_EQ(running.finished.first()->sourceFileName(), "a.tif");
