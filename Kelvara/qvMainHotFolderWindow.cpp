@@ -1151,9 +1151,10 @@ void CqvMainHotFolderWindow::closeEvent(QCloseEvent* event)
     storeGeometry();
     CqvHotFolderOptions& opts = options();
     if (opts.backgroundMode()) {
-        opts.save();
+        // Gone at once: the options reach the disk after, which on a busy disk takes a while.
         hide();
         event->ignore();
+        opts.save();
         return;
     }
     opts.save();

@@ -65,6 +65,9 @@ fail() {
     done < <(find "$HOME" -name 'LogFile*.txt' -print0 2>/dev/null)
     exit 1
 }
+# However loaded the machine (a busy disk makes every settings save slow): what the check waits
+# for comes, or the check fails after this many seconds.
+patience=60
 # Waits up to $1 seconds for the command to succeed.
 wait_for() {
     local seconds=$1
@@ -148,7 +151,7 @@ start_kelvara() {
     bash "$root/scripts/run.sh" kelvara >"$work/kelvara.out" 2>&1 &
     kelvara=$!
     pids+=("$kelvara")
-    wait_for 60 window_up || fail "the window did not come up"
+    wait_for "$patience" window_up || fail "the window did not come up"
 }
 stop_kelvara() {
     local reply
@@ -160,7 +163,7 @@ stop_kelvara() {
 
 # ---- no tray host ----
 start_kelvara
-wait_for 10 log_has "no system tray on this desktop" || fail "no log line without a tray host"
+wait_for "$patience" log_has "no system tray on this desktop" || fail "no log line without a tray host"
 stop_kelvara
 window_up && fail "the window outlived the program"
 
@@ -168,27 +171,29 @@ window_up && fail "the window outlived the program"
 trayer --edge top --align right --widthtype request --height 32 --SetDockType true >/dev/null 2>&1 &
 pids+=("$!")
 panel_up() { window_tree | grep -q '"panel"'; }
-wait_for 20 panel_up || fail "trayer did not come up"
+wait_for "$patience" panel_up || fail "trayer did not come up"
 start_kelvara
 panel=$(window_tree | grep -m1 '"panel"' | awk '{print $1}')
-wait_for 20 sh -c "xwininfo -tree -id $panel | grep -qE '^ +[1-9][0-9]* child'" \
+wait_for "$patience" sh -c "xwininfo -tree -id $panel | grep -qE '^ +[1-9][0-9]* child'" \
     || fail "no tray icon in trayer's window"
-sleep 1
-# the screenshot shows the icon: trayer's area is not one flat colour. It is judged in this
-# check's own folder and handed to the screens folder by a rename there, so that another run
-# of the check beside this one never reads a half-written picture.
-import -window root "$work/root.png"
-cp "$work/root.png" "$screens/.kelvara_tray_root.png.$$"
-mv -f "$screens/.kelvara_tray_root.png.$$" "$screens/kelvara_tray_root.png"
+# the screenshot shows the icon: trayer's area is not one flat colour once the icon is drawn,
+# which on a loaded machine comes a while after it is embedded. It is judged in this check's
+# own folder and handed to the screens folder by a rename there, so that another run of the
+# check beside this one never reads a half-written picture.
 geometry=$(xwininfo -id "$panel" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
     /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}')
-colours=$(convert "$work/root.png" -crop "$geometry" +repage -format %k info:)
-[ "$colours" -gt 1 ] || fail "trayer's area $geometry in the screenshot is one flat colour"
+icon_drawn() {
+    import -window root "$work/root.png" &&
+        [ "$(convert "$work/root.png" -crop "$geometry" +repage -format %k info:)" -gt 1 ]
+}
+wait_for "$patience" icon_drawn || fail "trayer's area $geometry in the screenshot is one flat colour"
+cp "$work/root.png" "$screens/.kelvara_tray_root.png.$$"
+mv -f "$screens/.kelvara_tray_root.png.$$" "$screens/kelvara_tray_root.png"
 
 # a second start is refused with exit code 0 and one line; the first shows its window again:
 # closed with "Run in background" on, the window is hidden first
 close_window "$(main_window)"
-wait_for 10 map_state IsUnMapped || fail "closing did not hide the window"
+wait_for "$patience" map_state IsUnMapped || fail "closing did not hide the window"
 status=0
 bash "$root/scripts/run.sh" kelvara >"$work/second.out" 2>&1 || status=$?
 if [ "$status" != 0 ]; then
@@ -199,7 +204,7 @@ log_has "Not starting Kelvara application because there is already a Kelvara ins
     || fail "no refusal line"
 servers=$(own_servers | xargs)
 [ "$servers" = "$kelvara" ] || fail "the colour servers of this check are '$servers', not the first one alone ($kelvara)"
-wait_for 10 map_state IsViewable || fail "the second start did not bring the first's window back"
+wait_for "$patience" map_state IsViewable || fail "the second start did not bring the first's window back"
 
 # another user reaches neither the folder nor the socket; the server runs on
 if runuser -u nobody -- python3 -c "import socket,sys; s=socket.socket(socket.AF_UNIX); s.connect(sys.argv[1])" \
@@ -211,8 +216,8 @@ kill -0 "$kelvara" || fail "the server ended after another user's attempt"
 # an empty or unknown message acts like --show
 [ "$(send '<empty>')" = done ] || fail "no answer to an empty message"
 [ "$(send hello)" = done ] || fail "no answer to an unknown message"
-wait_for 10 log_has "empty message; just showing the application!" || fail "the empty message was not taken as --show"
-wait_for 10 log_has "illegal message; just showing the application!" || fail "the unknown message was not taken as --show"
+wait_for "$patience" log_has "empty message; just showing the application!" || fail "the empty message was not taken as --show"
+wait_for "$patience" log_has "illegal message; just showing the application!" || fail "the unknown message was not taken as --show"
 window_up || fail "the window went"
 
 # "--shutdown" while a job waits for its growing source (its writer holds it open) cancels the
@@ -220,7 +225,15 @@ window_up || fail "the window went"
 # source stays
 ( exec 3>>"$folders/in/growing.tif"; for _ in $(seq 300); do printf x >&3; sleep 0.1; done ) &
 pids+=("$!")
-sleep 1.5
+# the job has taken the file up: it watches it through a descriptor of its own
+job_watches() {
+    local server
+    for server in $(own_servers); do
+        find "/proc/$server/fd" -lname "$folders/in/growing.tif" 2>/dev/null | grep -q . && return 0
+    done
+    return 1
+}
+wait_for "$patience" job_watches || fail "no job took the growing file up"
 ended="slotRunningProcessHasStopped: the job for <growing.tif> has ended"
 log_has "$ended" && fail "the job ended before the shutdown"
 reply=$(send --shutdown)
