@@ -6,6 +6,8 @@
 #include "Filters/qvFilterGamma.h"
 #include "Image/qvBitmapT.h"
 
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
 #include <QtCore/QPoint>
 #include <QtCore/QVector>
 
@@ -16,6 +18,37 @@ namespace NqvIqlrParts {
 namespace {
 constexpr size_t kTableSize = 65536;
 const std::atomic<bool> neverCancelled {false};
+
+// The gamma curve's tables of the last few images: 65,536 calls of pow each, which would be a
+// serial stretch of milliseconds at the start of every run of parts 3 and 4 (the curve's own
+// cache holds one curve, and the two tables take turns in it).
+void gammaTables(double gamma, std::vector<quint16>& forward, std::vector<quint16>& inverse)
+{
+    struct SqvTables
+    {
+        double gamma;
+        std::vector<quint16> forward;
+        std::vector<quint16> inverse;
+    };
+    static QMutex mutex;
+    static std::vector<SqvTables> recent;
+    constexpr size_t kKept = 4;
+    QMutexLocker lock(&mutex);
+    for (const SqvTables& tables : recent)
+        if (tables.gamma == gamma) {
+            forward = tables.forward;
+            inverse = tables.inverse;
+            return;
+        }
+    forward.assign(kTableSize, 0);
+    inverse.assign(kTableSize, 0);
+    quint16* f = forward.data();
+    quint16* r = inverse.data();
+    CqvFilterGamma::fillGammaLutT<quint16>(kTableSize, gamma, false, f, 0);
+    CqvFilterGamma::fillGammaLutT<quint16>(kTableSize, 1.0 / gamma, false, r, 0);
+    if (recent.size() == kKept) recent.erase(recent.begin());
+    recent.push_back({gamma, forward, inverse});
+}
 
 quint16 clampedEntry(double value)
 {
@@ -180,13 +213,7 @@ void getIqlrLuts(int channel, const CqvBitmapBase& image, const CqvBitmapBase* l
         inverse = lutFromTable(invertLutTable(table));
         return;
     }
-    forward.assign(kTableSize, 0);
-    inverse.assign(kTableSize, 0);
-    const double gamma = double(image.getGamma());
-    quint16* f = forward.data();
-    quint16* r = inverse.data();
-    CqvFilterGamma::fillGammaLutT<quint16>(kTableSize, gamma, false, f, 0);
-    CqvFilterGamma::fillGammaLutT<quint16>(kTableSize, 1.0 / gamma, false, r, 0);
+    gammaTables(double(image.getGamma()), forward, inverse);
 }
 
 qint64 stripTop(const CqvBitmapBase& strip, const CqvBitmapBase* whole)

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace NqvTestBitmaps;
@@ -490,6 +491,28 @@ TEST_F(FilterIQLR, Part4KeepsItsDefectMapAndACancelledRunKeepsTheLastOne)
     cancel.store(false);
     ASSERT_TRUE(run(false, 9));
     EXPECT_TRUE(four.getResultBitmap().isNull()) << "a correcting run shows no map";
+}
+
+// Without a table bitmap the tones follow the image's gamma and its inverse. Images of several
+// gammas taking turns, more of them than are kept at once, each get the curves of their own gamma.
+TEST_F(FilterIQLR, ToneTablesOfImagesOfSeveralGammasTakingTurns)
+{
+    const float gammas[] = {2.2f, 1.8f, 2.2f, 1.0f, 2.4f, 1.6f, 3.0f, 1.8f, 2.2f};
+    for (float gamma : gammas) {
+        auto image = makeBitmap<RGB16>(4, 4, EqvColorMode_RGB);
+        image->setGamma(gamma);
+        std::vector<quint16> forward, inverse;
+        NqvIqlrParts::getIqlrLuts(2, *image, nullptr, forward, inverse);
+        quint16* expectedForward = nullptr;
+        quint16* expectedInverse = nullptr;
+        CqvFilterGamma::fillGammaLutT<quint16>(65536, double(gamma), true, expectedForward, 0);
+        CqvFilterGamma::fillGammaLutT<quint16>(65536, 1.0 / double(gamma), true, expectedInverse, 0);
+        const std::unique_ptr<quint16[]> ownForward(expectedForward), ownInverse(expectedInverse);
+        ASSERT_EQ(forward.size(), 65536u);
+        ASSERT_EQ(inverse.size(), 65536u);
+        EXPECT_TRUE(std::equal(forward.begin(), forward.end(), expectedForward)) << gamma;
+        EXPECT_TRUE(std::equal(inverse.begin(), inverse.end(), expectedInverse)) << gamma;
+    }
 }
 
 TEST_F(FilterIQLR, ToneTablesFromTheNegativeConversionsTableBitmap)
