@@ -4,6 +4,7 @@
 #include "Base/qvParameterSet.h"
 #include "Control/qvFilterBase.h"
 #include "Filters/qvFilterGamma.h"
+#include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapT.h"
 
 #include <QtCore/QMutex>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace NqvIqlrParts {
 namespace {
@@ -214,6 +216,43 @@ void getIqlrLuts(int channel, const CqvBitmapBase& image, const CqvBitmapBase* l
         return;
     }
     gammaTables(double(image.getGamma()), forward, inverse);
+}
+
+bool canTakeRowsLater(const CqvBitmapBase& output, const CqvBitmapBase& input)
+{
+    return output.isLegal() && input.isLegal() && !output.isLinked() && !input.isLinked()
+        && output.getSize() == input.getSize() && output.getPixelTypeId() == input.getPixelTypeId()
+        && output.getPixelTypeId() != qvPixelTypeIdOther && output.getColorMode() == input.getColorMode();
+}
+
+void takeDescription(CqvBitmapBase& output, const CqvBitmapBase& input)
+{
+    output.setProfile(input.getProfile());
+    output.setExif(input.getExif());
+    output.setIptc(input.getIptc());
+    output.setGamma(input.getGamma());
+    output.setHeadCode(input.getHeadCode());
+    output.setColorMode(input.getColorMode());
+    output.setFilterRadius(input.getFilterRadius());
+    output.setLegalRectBottom(input.getLegalRectBottom());
+}
+
+void copyImageRows(CqvBitmapBase& target, const CqvBitmapBase& source, qint64 first, qint64 end)
+{
+    NqvBitmapDispatch::withTypedBitmap(&target, false, [&](auto* to) {
+        using Bitmap = std::remove_pointer_t<decltype(to)>;
+        const auto* from = Bitmap::castFrom(&source);
+        if (!from) return false;
+        const qint64 top = std::max<qint64>(first, 0);
+        const qint64 bottom = std::min<qint64>({end, qint64(to->getHeight()), qint64(from->getHeight())});
+        const size_t rowBytes = size_t(std::min(to->getWidth(), from->getWidth())) * sizeof(typename Bitmap::Pixel);
+        for (qint64 y = top; y < bottom; ++y) {
+            const auto out = to->getLineRef(int(y));
+            const auto in = from->getLineRef(int(y));
+            if (!out.isNull() && !in.isNull()) std::memcpy(out.get(), in.get(), rowBytes);
+        }
+        return true;
+    });
 }
 
 qint64 stripTop(const CqvBitmapBase& strip, const CqvBitmapBase* whole)

@@ -455,6 +455,32 @@ TEST_F(FilterIQLR, Part4OnNegativeFilmWithoutTableUsesGammaTables)
     EXPECT_EQ(four.getState().encodeLut[0], nullptr);
 }
 
+// A correcting part 4 takes its outputs' rows strip by strip in the main pass; one that finds
+// an infrared of another depth switches off before that pass, and its outputs are still whole
+// copies of their inputs.
+TEST_F(FilterIQLR, Part4SwitchedOffByTheDepthsStillCopiesEveryOutput)
+{
+    SqvPart4Bitmaps b(24, 16, false);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 24; ++x) {
+            pixel(*CqvBitmapT<G16>::castFrom(b.inputs[0]), x, y)[0] = (unsigned short)(1000 * x + y);
+            for (int i = 1; i <= 3; ++i) pixel(*CqvBitmapT<G8>::castFrom(b.inputs[size_t(i)]), x, y)[0] = quint8(i + x + y);
+        }
+    auto narrowInfrared = makeBitmap<G8>(24, 16, EqvColorMode_Gray);
+    CqvParameterSet handOver;
+    handOver.setValue("iQLR_UseIQLR", true);
+    narrowInfrared->setParameterSet(handOver);
+    b.inputs[4] = narrowInfrared.get();
+    CqvFilterIQLR4 four("qvIQLRFilter4_1", nullptr);
+    CqvLogCapture log;
+    EXPECT_TRUE(runAll(four, b.inputs, b.outputs).all());
+    EXPECT_EQ(log.lines().filter("differ in sample depth").size(), 1);
+    EXPECT_EQ(allSamplesOf(*CqvBitmapT<G16>::castFrom(b.outputs[0])), allSamplesOf(*b.image));
+    for (size_t i = 1; i <= 3; ++i)
+        EXPECT_EQ(allSamplesOf(*CqvBitmapT<G8>::castFrom(b.outputs[i])), allSamplesOf(*CqvBitmapT<G8>::castFrom(b.inputs[i])))
+            << i;
+}
+
 TEST_F(FilterIQLR, Part4KeepsItsDefectMapAndACancelledRunKeepsTheLastOne)
 {
     std::atomic<bool> cancel {false};
