@@ -473,8 +473,8 @@ void BM_Part3MainPass(benchmark::State& state)
 }
 BENCHMARK(BM_Part3MainPass)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Part 4's pre-pass (copies and working copy) stays outside the timing of its main pass: the
-// iteration time is the main pass's alone.
+// Part 4's pre-pass (the working copy) stays outside the timing of its main pass: the iteration
+// time is the main pass's alone, which takes the outputs' rows from their inputs strip by strip.
 void BM_Part4MainPass(benchmark::State& state)
 {
     const int threads = int(state.range(0));

@@ -67,7 +67,7 @@ public:
 
     // How a parallel main phase over `height` output rows is cut for `threadCount` worker
     // threads: `clones` clones of the filter (below 2: the phase is not split) run `strips`
-    // strips of at least 64 rows, `clones` at a time, in at most 20 batches.
+    // strips of at least 64 rows, at most 20 a clone on average, on the global pool.
     struct SqvStripPlan
     {
         int clones = 0;
@@ -290,9 +290,11 @@ private:
     CqvRectT<int> getOutputRegion(const std::vector<CqvBitmapBase*>& inputs,
         const std::vector<CqvBitmapBase*>& outputs, const CqvRectT<int>& inRegion, int firstRow) const;
     void runFilterPhases(CqvFilterBase& filter, SqvItemBitmaps& bitmaps);
-    // True when the main phase ran in strips on the worker threads; false when it is not split
+    // True when the main phase ran in strips on the pool; false when it is not split
     // (or could not be, with the cancel flag set).
     bool executeMainInParallel(CqvFilterBase& filter, SqvItemBitmaps& bitmaps);
+    // Runs the strips with one pool task per clone (the calling thread runs one too), each task
+    // taking the next strip not yet taken; returns when all have ended.
     void runStripBatches(std::vector<std::unique_ptr<CqvFilterBase>>& clones, SqvItemBitmaps& bitmaps,
         const std::vector<CqvRectT<int>>& inRegions, const std::vector<CqvRectT<int>>& outRegions);
     void passThroughItem(const CqvProcessItem& item);

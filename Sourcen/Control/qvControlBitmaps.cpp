@@ -7,11 +7,13 @@
 #include "Control/qvFilterPhase.h"
 #include "Control/qvFilterThread.h"
 #include "Image/qvBitmapDispatch.h"
+#include "Image/qvBitmapRows.h"
 
 #include <QtCore/QPoint>
 #include <QtCore/QVector>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -270,36 +272,40 @@ void CqvControl::runStripBatches(std::vector<std::unique_ptr<CqvFilterBase>>& cl
     const std::vector<CqvRectT<int>>& inRegions, const std::vector<CqvRectT<int>>& outRegions)
 {
     const int n = int(clones.size());
-    const int batches = int(outRegions.size()) / n;
-    for (int i = 0; i < batches; ++i) {
-        if (m_preview100FullArea) {
-            const int percentage = int(double(i) * 100.0 / batches);
-            if (percentage != m_progress) {
-                m_progress = percentage;
-                emit signalUpdateProgressPercentage(percentage);
+    const int strips = int(outRegions.size());
+    // One pool task per clone, each taking the next strip that no one has taken until none is
+    // left: a worker that the machine holds up leaves its share to the others instead of
+    // keeping a whole batch waiting, and no thread is started for a strip. The calling thread
+    // runs a task too; the progress is reported from it only, as the phase's other signals are.
+    std::atomic<int> next {0};
+    std::atomic<int> finished {0};
+    const QThread* caller = QThread::currentThread();
+    const auto report = [this](int percentage) {
+        if (!m_preview100FullArea || percentage == m_progress) return;
+        m_progress = percentage;
+        emit signalUpdateProgressPercentage(percentage);
+    };
+    report(0);
+    forEachRowStrip(0, n, n, [&](int firstClone, int endClone) {
+        for (int j = firstClone; j < endClone; ++j) {
+            CqvFilterBase& clone = *clones[size_t(j)];
+            for (int k = next.fetch_add(1); k < strips; k = next.fetch_add(1)) {
+                if (m_cancelled.load() || clone.isCancelled()) break;
+                std::vector<std::unique_ptr<CqvBitmapBase>> blocks;
+                std::vector<CqvBitmapBase*> inBlocks;
+                std::vector<CqvBitmapBase*> outBlocks;
+                if (!makeRegionViews(bitmaps.inputViews, inRegions[size_t(k)], inBlocks, blocks)
+                    || !makeRegionViews(bitmaps.outputViews, outRegions[size_t(k)], outBlocks, blocks)) {
+                    fail(QStringLiteral(
+                        "CqvControl::execute : Error: Could not make the strip views of a parallel pass!"));
+                    break;
+                }
+                if (!NqvFilterPhase::executeMain(clone, inBlocks, outBlocks)) m_cancelled.store(true);
+                const int done = finished.fetch_add(1) + 1;
+                if (QThread::currentThread() == caller) report(int(double(done) * 100.0 / strips));
             }
         }
-        std::vector<std::unique_ptr<CqvBitmapBase>> blocks;
-        std::vector<bool> started(size_t(n), false);
-        for (int j = 0; j < n; ++j) {
-            const size_t k = size_t(i * n + j);
-            std::vector<CqvBitmapBase*> inBlocks;
-            std::vector<CqvBitmapBase*> outBlocks;
-            if (!makeRegionViews(bitmaps.inputViews, inRegions[k], inBlocks, blocks)
-                || !makeRegionViews(bitmaps.outputViews, outRegions[k], outBlocks, blocks)) {
-                fail(QStringLiteral(
-                    "CqvControl::execute : Error: Could not make the strip views of a parallel pass!"));
-                continue;
-            }
-            if (m_filterThreads[size_t(j)]->set(inBlocks, outBlocks, clones[size_t(j)].get())) {
-                m_filterThreads[size_t(j)]->start(QThread::InheritPriority);
-                started[size_t(j)] = true;
-            }
-        }
-        for (int j = 0; j < n; ++j) {
-            if (started[size_t(j)]) m_filterThreads[size_t(j)]->wait();
-        }
-    }
+    });
 }
 
 void CqvControl::prepareForInPlaceFiltering(

@@ -83,6 +83,7 @@ void CqvFilterIQLR1::resetToDefaults()
         mRunMutex = nullptr;
         mState = SqvIqlrState();
         mInfrared = nullptr;
+        mRowSource = nullptr;
         setDefaultsApplied();
     }
     setChanged(true);
@@ -132,6 +133,7 @@ CqvFilterBase* CqvFilterIQLR1::clone() const
     copy->mRunMutex = mRunMutex;
     copy->mImage = mImage;
     copy->mInfrared = mInfrared;
+    copy->mRowSource = mRowSource;
     copy->mOutputSize = mOutputSize;
     copy->mOutputColorMode = mOutputColorMode;
     copy->mOutputPixelTypeId = mOutputPixelTypeId;
@@ -316,7 +318,19 @@ bool CqvFilterIQLR1::executePre(const std::vector<CqvBitmapBase*>& inputs, std::
 {
     if (inputs.empty() || !haveAcceptedLayouts(inputs, inputs.size()) || !haveAcceptedLayouts(outputs, 1))
         return false;
-    if (inputs.size() == 2 && outputs[0] != inputs[1]) *outputs[0] = *inputs[1];
+    // A decorrelating run without offsets leaves the copy of the infrared to the main pass, strip
+    // by strip right before the decorrelation of the rows: no separate pass over the infrared
+    // at the memory's speed ahead of the work.
+    mRowSource = nullptr;
+    if (inputs.size() == 2 && outputs[0] != inputs[1]) {
+        if (mRunParameters.useIQLR && mState.ir2ImageOffsetX == 0 && mState.ir2ImageOffsetY == 0
+            && inputs[1]->getSize() == inputs[0]->getSize() && NqvIqlrParts::canTakeRowsLater(*outputs[0], *inputs[1])) {
+            NqvIqlrParts::takeDescription(*outputs[0], *inputs[1]);
+            mRowSource = inputs[1];
+        } else {
+            *outputs[0] = *inputs[1];
+        }
+    }
     if (!outputs[0]->isLegal()) {
         reportDefectRemovalError("CqvFilterIQLR1::executePre()", EqvFilterErrorCode_OutOfMemory);
         return false;
@@ -324,6 +338,9 @@ bool CqvFilterIQLR1::executePre(const std::vector<CqvBitmapBase*>& inputs, std::
     if (!mRunParameters.useIQLR) return true;
     if (NqvIqlrParts::depthsDiffer("CqvFilterIQLR1::executePre():", *inputs[0], *outputs[0])) {
         mRunParameters.useIQLR = false;
+        // No pass decorrelates: the output is the infrared's copy now.
+        if (mRowSource) *outputs[0] = *inputs[1];
+        mRowSource = nullptr;
         return true;
     }
     fillDefectImageInfo(mState.imageInfo, inputs[0], true);
@@ -367,11 +384,13 @@ bool CqvFilterIQLR1::executePre(const std::vector<CqvBitmapBase*>& inputs, std::
 bool CqvFilterIQLR1::executeMain(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
 {
     if (inputs.empty() || outputs.empty() || !areLegal(inputs, 1) || !areLegal(outputs, 1)) return false;
-    if (isCancelled() || !mRunParameters.useIQLR) return true;
     const CqvBitmapBase& strip = *inputs[0];
+    const qint64 top = NqvIqlrParts::stripTop(strip, mImage);
+    // The strip's rows of the infrared are owed whatever the pass does next.
+    if (mRowSource && mInfrared) NqvIqlrParts::copyImageRows(*mInfrared, *mRowSource, top, top + strip.getHeight());
+    if (isCancelled() || !mRunParameters.useIQLR) return true;
     return runStep("CqvFilterIQLR1::executeMain()", *this, [&](const SqvIqlrRunContext& context) {
         NqvIqlrParts::requireKnownDepth(mState);
-        const qint64 top = NqvIqlrParts::stripTop(strip, mImage);
         executeMainSteps(SqvIqlrRect {top, 0, top + strip.getHeight(), strip.getWidth()}, context);
     });
 }
@@ -446,6 +465,7 @@ void CqvFilterIQLR1::afterRun()
     mState = SqvIqlrState();
     mImage = nullptr;
     mInfrared = nullptr;
+    mRowSource = nullptr;
     setRunInProgress(false);
 }
 
@@ -455,7 +475,9 @@ void CqvFilterIQLR1::executePreSteps(int bitsPerSample, const SqvIqlrRect& rect,
     throwOnError(context);
     iqlr_01_CreateRegression(mState, rect, context);
     throwOnError(context);
-    withImageAndInfrared(mImage, mInfrared, [&](auto& image, auto& infrared) {
+    // Read only here: the infrared before any strip decorrelates it.
+    CqvBitmapBase* infraredToRead = mRowSource ? mRowSource : mInfrared;
+    withImageAndInfrared(mImage, infraredToRead, [&](auto& image, auto& infrared) {
         iqlr_02_SampleRegression(mState, image, infrared, rect, context);
     });
     throwOnError(context);
@@ -466,9 +488,10 @@ void CqvFilterIQLR1::executePreSteps(int bitsPerSample, const SqvIqlrRect& rect,
     iqlr_05_CreateResidualHistogram(mState, context);
     throwOnError(context);
     // The residuals describe the infrared before any strip decorrelates it: counted here over
-    // rows 0, 2, 4 ... of the whole copy, in parallel strips whose counts add up exactly.
-    withImageAndInfrared(mImage, mInfrared, [&](auto& image, auto& infrared) {
-        forEachRowStrip(int(rect.top), int(rect.bottom), [&](int first, int end) {
+    // rows 0, 2, 4 ... of the whole infrared, in parallel strips whose counts add up exactly
+    // (several a pool thread, so that a thread the machine holds up does not hold up the rest).
+    withImageAndInfrared(mImage, infraredToRead, [&](auto& image, auto& infrared) {
+        forEachRowStrip(int(rect.top), int(rect.bottom), kStripsPerThread * idealStripThreads(), [&](int first, int end) {
             const SqvIqlrRect strip {first + ((first - rect.top) & 1), rect.left, end, rect.right};
             int code = 0;
             SqvIqlrRunContext own {context.cancelFlag, &code};

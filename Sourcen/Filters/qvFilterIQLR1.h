@@ -97,6 +97,10 @@ private:
     QMutex* mRunMutex = nullptr;
     CqvBitmapBase* mImage = nullptr;
     CqvBitmapBase* mInfrared = nullptr;
+    // The input infrared while the main pass still copies its rows into mInfrared strip by
+    // strip, right before it decorrelates them; null when the pre-pass assigned it whole. The
+    // pre-pass reads the infrared from here then.
+    CqvBitmapBase* mRowSource = nullptr;
     QSize mOutputSize;
     int mOutputColorMode = 0;
     int mOutputPixelTypeId = 10;

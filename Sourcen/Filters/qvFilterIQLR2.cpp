@@ -64,29 +64,12 @@ bool CqvFilterIQLR2::setupForRun(const std::vector<CqvBitmapBase*>& inputs)
 }
 
 namespace {
-// True when the main pass will write every sample of `output` from `input`: two plain bitmaps
-// (no views, whose border rows the assignment would take too) of one size and of a grey type
-// that the blur knows.
+// True when the main pass will write every sample of `output` from `input`: bitmaps that may
+// take their rows later, of a grey type that the blur knows.
 bool blurFillsWhole(const CqvBitmapBase& output, const CqvBitmapBase& input)
 {
     const int type = input.getPixelTypeId();
-    return output.isLegal() && input.isLegal() && !output.isLinked() && !input.isLinked()
-        && output.getSize() == input.getSize() && output.getPixelTypeId() == type
-        && (type == qvPixelTypeIdGray8 || type == qvPixelTypeIdGray16);
-}
-
-// What the assignment of `input` to a plain `output` of its size and type carries besides the
-// samples.
-void takeDescription(CqvBitmapBase& output, const CqvBitmapBase& input)
-{
-    output.setProfile(input.getProfile());
-    output.setExif(input.getExif());
-    output.setIptc(input.getIptc());
-    output.setGamma(input.getGamma());
-    output.setHeadCode(input.getHeadCode());
-    output.setColorMode(input.getColorMode());
-    output.setFilterRadius(input.getFilterRadius());
-    output.setLegalRectBottom(input.getLegalRectBottom());
+    return NqvIqlrParts::canTakeRowsLater(output, input) && (type == qvPixelTypeIdGray8 || type == qvPixelTypeIdGray16);
 }
 } // namespace
 
@@ -98,7 +81,7 @@ bool CqvFilterIQLR2::executePre(const std::vector<CqvBitmapBase*>& inputs, std::
         // The blur overwrites every sample of such an output: copying the input's first would
         // be a pass over the infrared for nothing.
         if (mParameters.useIQLR && blurFillsWhole(*outputs[0], *inputs[0])) {
-            takeDescription(*outputs[0], *inputs[0]);
+            NqvIqlrParts::takeDescription(*outputs[0], *inputs[0]);
             mInput = inputs[0];
         } else {
             *outputs[0] = *inputs[0];

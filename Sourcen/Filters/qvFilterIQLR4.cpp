@@ -82,6 +82,7 @@ CqvFilterBase* CqvFilterIQLR4::clone() const
         copy->mPixelTypeIds[i] = mPixelTypeIds[i];
     }
     copy->mWorkCopy = mWorkCopy;
+    copy->mRowSources = mRowSources;
     return copy;
 }
 
@@ -154,15 +155,33 @@ bool CqvFilterIQLR4::executePre(const std::vector<CqvBitmapBase*>& inputs, std::
     if (!haveAcceptedLayouts(inputs, kInputCount)) return false;
     if (inputs.size() >= 10 && !isLutBitmap(inputs[9])) return false;
     if (!haveAcceptedLayouts(outputs, kOutputCount)) return false;
+    // A correcting run leaves the outputs that are copies of their inputs to the main pass, which
+    // copies each strip's rows right before it corrects them: the copies (the image and three
+    // maps, some 200 MB of a 6000 x 4000 scan) then go with the work on every core instead of
+    // being a pass at the memory's speed ahead of it.
+    mRowSources.assign(kOutputCount, nullptr);
     for (size_t i = 0; i < kOutputCount; ++i) {
-        if (outputs[i] != inputs[i]) *outputs[i] = *inputs[i];
+        if (outputs[i] != inputs[i]) {
+            if (mParameters.useIQLR && NqvIqlrParts::canTakeRowsLater(*outputs[i], *inputs[i])) {
+                NqvIqlrParts::takeDescription(*outputs[i], *inputs[i]);
+                mRowSources[i] = inputs[i];
+            } else {
+                *outputs[i] = *inputs[i];
+            }
+        }
         if (!outputs[i]->isLegal()) {
             reportDefectRemovalError("CqvFilterIQLR4::executePre()", EqvFilterErrorCode_OutOfMemory);
             return false;
         }
     }
     if (!mParameters.useIQLR) return true;
-    if (switchOffForDepths("CqvFilterIQLR4::executePre():", *outputs[0], *inputs[4])) return true;
+    if (switchOffForDepths("CqvFilterIQLR4::executePre():", *outputs[0], *inputs[4])) {
+        // No main pass follows: the outputs are their inputs' copies now.
+        for (size_t i = 0; i < kOutputCount; ++i)
+            if (mRowSources[i]) *outputs[i] = *inputs[i];
+        mRowSources.assign(kOutputCount, nullptr);
+        return true;
+    }
     fillDefectImageInfo(mState.imageInfo, outputs[0], true);
     SqvDefectImageInfo infrared;
     fillDefectImageInfo(infrared, inputs[4], true);
@@ -186,11 +205,13 @@ bool CqvFilterIQLR4::executePre(const std::vector<CqvBitmapBase*>& inputs, std::
 bool CqvFilterIQLR4::executeMain(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
 {
     if (!areLegal(inputs, kInputCount) || !areLegal(outputs, kOutputCount)) return false;
-    if (!mParameters.useIQLR) return true;
     const CqvBitmapBase& strip = *outputs[0];
+    const qint64 top = NqvIqlrParts::stripTop(strip, (mOutputs.empty() ? nullptr : mOutputs[0]));
+    // Before anything else: the strip's rows of the outputs are owed whatever the pass does next.
+    takeOutputRows(top, top + strip.getHeight());
+    if (!mParameters.useIQLR) return true;
     return runStep("CqvFilterIQLR4::executeMain()", *this, [&](const SqvIqlrRunContext& context) {
         NqvIqlrParts::requireKnownDepth(mState);
-        const qint64 top = NqvIqlrParts::stripTop(strip, (mOutputs.empty() ? nullptr : mOutputs[0]));
         correctStrip(SqvIqlrRect {top, 0, top + strip.getHeight(), strip.getWidth()}, context);
     });
 }
@@ -242,6 +263,12 @@ QSharedPointer<CqvBitmapBase> CqvFilterIQLR4::getResultBitmap() const
     return mResult;
 }
 
+void CqvFilterIQLR4::takeOutputRows(qint64 first, qint64 end) const
+{
+    for (size_t i = 0; i < mRowSources.size() && i < mOutputs.size(); ++i)
+        if (mRowSources[i]) NqvIqlrParts::copyImageRows(*mOutputs[i], *mRowSources[i], first, end);
+}
+
 void CqvFilterIQLR4::releaseWorkingCopy()
 {
     SqvIqlrRunContext context;
@@ -261,6 +288,7 @@ void CqvFilterIQLR4::afterRun()
     mState = SqvIqlrState();
     mInputs.clear();
     mOutputs.clear();
+    mRowSources.clear();
 }
 
 NqvIqlrSteps::SqvIqlrStep4Bitmaps CqvFilterIQLR4::runBitmaps() const
@@ -286,7 +314,10 @@ void CqvFilterIQLR4::iqlr_61_PrepareCorrection(const SqvIqlrRunContext& context)
     const int bits = int(mState.imageInfo.bitsPerSample);
     iqlr_00_SetPrePassDefaults(mState, bits, context);
     iqlr_21_DeriveRunValues(mState, bits);
+    // The working copy is of the image before any correction: the input itself while the
+    // output's rows are still to come.
     CqvBitmapBase* image = mOutputs.empty() ? nullptr : mOutputs[0];
+    if (!mRowSources.empty() && mRowSources[0]) image = const_cast<CqvBitmapBase*>(mRowSources[0]);
     withImage(image, [&](auto& typedImage) { iqlr_79_PrepareWorkCopy(mState, typedImage, mWorkCopy, context); });
     throwOnError(context);
 }

@@ -52,6 +52,8 @@ private:
     NqvIqlrSteps::SqvIqlrStep4Bitmaps runBitmaps() const;
     // The working copy and the weight tables, also when a run ends before its post pass.
     void releaseWorkingCopy();
+    // Rows first .. end - 1 of every output whose rows come with the main pass.
+    void takeOutputRows(qint64 first, qint64 end) const;
 
     std::vector<CqvBitmapBase*> mOutputs;
     std::vector<CqvBitmapBase*> mInputs;
@@ -61,6 +63,9 @@ private:
     std::vector<quint16> mForwardLuts[3];
     std::vector<quint16> mInverseLuts[3];
     CqvBitmapBase* mWorkCopy = nullptr;
+    // Per output, the input whose rows the main pass copies into it strip by strip just before
+    // it corrects them (null: the pre-pass assigned it whole).
+    std::vector<const CqvBitmapBase*> mRowSources;
     mutable QReadWriteLock mResultLock;
     QSharedPointer<CqvBitmapBase> mResult;
 };

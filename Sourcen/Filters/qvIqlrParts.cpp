@@ -4,18 +4,53 @@
 #include "Base/qvParameterSet.h"
 #include "Control/qvFilterBase.h"
 #include "Filters/qvFilterGamma.h"
+#include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapT.h"
 
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
 #include <QtCore/QPoint>
 #include <QtCore/QVector>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace NqvIqlrParts {
 namespace {
 constexpr size_t kTableSize = 65536;
 const std::atomic<bool> neverCancelled {false};
+
+// The gamma curve's tables of the last few images: 65,536 calls of pow each, which would be a
+// serial stretch of milliseconds at the start of every run of parts 3 and 4 (the curve's own
+// cache holds one curve, and the two tables take turns in it).
+void gammaTables(double gamma, std::vector<quint16>& forward, std::vector<quint16>& inverse)
+{
+    struct SqvTables
+    {
+        double gamma;
+        std::vector<quint16> forward;
+        std::vector<quint16> inverse;
+    };
+    static QMutex mutex;
+    static std::vector<SqvTables> recent;
+    constexpr size_t kKept = 4;
+    QMutexLocker lock(&mutex);
+    for (const SqvTables& tables : recent)
+        if (tables.gamma == gamma) {
+            forward = tables.forward;
+            inverse = tables.inverse;
+            return;
+        }
+    forward.assign(kTableSize, 0);
+    inverse.assign(kTableSize, 0);
+    quint16* f = forward.data();
+    quint16* r = inverse.data();
+    CqvFilterGamma::fillGammaLutT<quint16>(kTableSize, gamma, false, f, 0);
+    CqvFilterGamma::fillGammaLutT<quint16>(kTableSize, 1.0 / gamma, false, r, 0);
+    if (recent.size() == kKept) recent.erase(recent.begin());
+    recent.push_back({gamma, forward, inverse});
+}
 
 quint16 clampedEntry(double value)
 {
@@ -180,13 +215,44 @@ void getIqlrLuts(int channel, const CqvBitmapBase& image, const CqvBitmapBase* l
         inverse = lutFromTable(invertLutTable(table));
         return;
     }
-    forward.assign(kTableSize, 0);
-    inverse.assign(kTableSize, 0);
-    const double gamma = double(image.getGamma());
-    quint16* f = forward.data();
-    quint16* r = inverse.data();
-    CqvFilterGamma::fillGammaLutT<quint16>(kTableSize, gamma, false, f, 0);
-    CqvFilterGamma::fillGammaLutT<quint16>(kTableSize, 1.0 / gamma, false, r, 0);
+    gammaTables(double(image.getGamma()), forward, inverse);
+}
+
+bool canTakeRowsLater(const CqvBitmapBase& output, const CqvBitmapBase& input)
+{
+    return output.isLegal() && input.isLegal() && !output.isLinked() && !input.isLinked()
+        && output.getSize() == input.getSize() && output.getPixelTypeId() == input.getPixelTypeId()
+        && output.getPixelTypeId() != qvPixelTypeIdOther && output.getColorMode() == input.getColorMode();
+}
+
+void takeDescription(CqvBitmapBase& output, const CqvBitmapBase& input)
+{
+    output.setProfile(input.getProfile());
+    output.setExif(input.getExif());
+    output.setIptc(input.getIptc());
+    output.setGamma(input.getGamma());
+    output.setHeadCode(input.getHeadCode());
+    output.setColorMode(input.getColorMode());
+    output.setFilterRadius(input.getFilterRadius());
+    output.setLegalRectBottom(input.getLegalRectBottom());
+}
+
+void copyImageRows(CqvBitmapBase& target, const CqvBitmapBase& source, qint64 first, qint64 end)
+{
+    NqvBitmapDispatch::withTypedBitmap(&target, false, [&](auto* to) {
+        using Bitmap = std::remove_pointer_t<decltype(to)>;
+        const auto* from = Bitmap::castFrom(&source);
+        if (!from) return false;
+        const qint64 top = std::max<qint64>(first, 0);
+        const qint64 bottom = std::min<qint64>({end, qint64(to->getHeight()), qint64(from->getHeight())});
+        const size_t rowBytes = size_t(std::min(to->getWidth(), from->getWidth())) * sizeof(typename Bitmap::Pixel);
+        for (qint64 y = top; y < bottom; ++y) {
+            const auto out = to->getLineRef(int(y));
+            const auto in = from->getLineRef(int(y));
+            if (!out.isNull() && !in.isNull()) std::memcpy(out.get(), in.get(), rowBytes);
+        }
+        return true;
+    });
 }
 
 qint64 stripTop(const CqvBitmapBase& strip, const CqvBitmapBase* whole)

@@ -55,6 +55,16 @@ bool coverTheImage(const SqvDefectImageInfo& image, std::initializer_list<const 
 void computeOffsets(const char* stepName, bool useManual, int manualCol, int manualRow, const CqvBitmapBase& image,
     int width, int height, SqvIqlrState& state);
 
+// True when `output` may take `input`'s pixels row band by row band during the main pass
+// instead of by an assignment in the pre-pass: two plain bitmaps (no views, whose border rows
+// the assignment would take too) of one size, pixel type and colour mode.
+bool canTakeRowsLater(const CqvBitmapBase& output, const CqvBitmapBase& input);
+// What the assignment of `input` to such an `output` carries besides the pixels.
+void takeDescription(CqvBitmapBase& output, const CqvBitmapBase& input);
+// Image rows first .. end - 1 of `source` (clipped to both bitmaps' rows) into `target`, of the
+// same pixel type and width; the border columns are not copied, as the assignment leaves them.
+void copyImageRows(CqvBitmapBase& target, const CqvBitmapBase& source, qint64 first, qint64 end);
+
 // The forward and inverse tone table (65536 entries each) of colour channel c: from the
 // negative conversion's table bitmap when there is one, else the gamma curve of the image.
 void getIqlrLuts(int channel, const CqvBitmapBase& image, const CqvBitmapBase* lutBitmap,

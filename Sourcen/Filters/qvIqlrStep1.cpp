@@ -100,9 +100,10 @@ void iqlr_02_SampleRegression(SqvIqlrState& state, const CqvBitmapT<PI>& image, 
                      c2 = state.imageInfo.channelIndex[2];
         const double* cube = state.transferTable;
         auto root = [&](int v) { return cube ? cube[v] : std::pow(double(v), state.transferExponent); };
-        // The sampled rows in parallel strips, each keeping its samples (x0, x1, x2, y) in
-        // order; they join the regression strip after strip, so its samples come in the order
-        // of one pass over the rows and the fit gives the same bits.
+        // The sampled rows in parallel strips (several a pool thread, for the balance), each
+        // keeping its samples (x0, x1, x2, y) in order; they join the regression strip after
+        // strip, so its samples come in the order of one pass over the rows and the fit gives
+        // the same bits.
         const qint64 sampledRows = rect.bottom > rect.top ? (rect.bottom - rect.top + 9) / 10 : 0;
         struct SqvStripSamples
         {
@@ -112,7 +113,7 @@ void iqlr_02_SampleRegression(SqvIqlrState& state, const CqvBitmapT<PI>& image, 
         std::vector<SqvStripSamples> strips;
         QMutex mutex;
         bool outOfMemory = false;
-        forEachRowStrip(0, int(sampledRows), [&](int firstIndex, int endIndex) {
+        forEachRowStrip(0, int(sampledRows), kStripsPerThread * idealStripThreads(), [&](int firstIndex, int endIndex) {
             SqvStripSamples own;
             own.first = firstIndex;
             try {

@@ -324,13 +324,15 @@ void iqlr_25_AnalyseInfraredFrame(SqvIqlrState& state, CqvBitmapT<PR>& infrared,
             }
         });
         if (!counting) return;
+        // The strips' counts added bin range by bin range on the pool: a million additions of a
+        // 16-bit infrared's strips would otherwise be a serial stretch of the pre-pass.
         std::vector<quint64> histogram(bins, 0);
+        forEachRowStrip(0, int(bins), [&](int firstBin, int endBin) {
+            for (const std::vector<quint64>& own : stripHistograms)
+                for (size_t k = size_t(firstBin); k < size_t(endBin) && k < own.size(); ++k) histogram[k] += own[k];
+        });
         quint64 n = 0;
-        for (const std::vector<quint64>& own : stripHistograms)
-            for (size_t k = 0; k < own.size(); ++k) {
-                histogram[k] += own[k];
-                n += own[k];
-            }
+        for (quint64 count : histogram) n += count;
         if (n == 0) return;
         quint64 weighted = 0;
         for (size_t k = 0; k < bins; ++k) weighted += quint64(k) * histogram[k];

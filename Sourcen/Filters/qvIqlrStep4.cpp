@@ -315,11 +315,16 @@ void iqlr_75_FillRejected(const SqvIqlrState& state, CqvBitmapT<PI>& image, Map8
         const bool colour = state.imageInfo.channelCount >= 3;
         const qint64 positions[3] = {index[0], colour ? index[1] : index[0], colour ? index[2] : index[0]};
 
-        // Labels of the label range, row by row, indexed by image column: 0 for none.
-        // Left uninitialised here: the first labelling below writes every row whole.
+        // Labels of the label range, row by row, indexed by image column: 0 for none. A map of
+        // the bitmap store: a frame's worth of fresh heap would cost a page fault per 4 KiB at
+        // every run, taken by all the scanning threads at once. Its rows are reached first by the
+        // labelling below, which writes every one of them whole.
         const qint64 labelWidth = c1 + 1;
-        std::unique_ptr<quint8[]> labels(new quint8[size_t((r1 - r0 + 1) * labelWidth)]);
-        auto labelRow = [&](qint64 y) { return labels.get() + (y - r0) * labelWidth; };
+        Map8 labels;
+        if (!labels.createBitmap(CqvSizeT<int>(int(labelWidth), int(r1 - r0 + 1)), EqvColorMode_Gray, 0))
+            throw EqvFilterErrorCode_OutOfMemory;
+        std::vector<quint8*> labelRows(size_t(r1 - r0 + 1), nullptr);
+        auto labelRow = [&](qint64 y) { return labelRows[size_t(y - r0)]; };
         std::vector<S*> imageRows(size_t(r1 - r0 + 1));
         std::vector<quint8*> classRows(size_t(r1 - r0 + 1));
         std::vector<const quint8*> stateRows(size_t(r1 - r0 + 1));
@@ -357,7 +362,8 @@ void iqlr_75_FillRejected(const SqvIqlrState& state, CqvBitmapT<PI>& image, Map8
                 throwIfCancelled(context);
                 const quint8* st = stateRows[size_t(y - r0)];
                 const quint8* classes = classRows[size_t(y - r0)];
-                quint8* label = labelRow(y);
+                quint8* label = writableSamplesOf(labels, y - r0);
+                labelRows[size_t(y - r0)] = label;
                 std::memset(label, 0, size_t(labelWidth));
                 for (qint64 x = c0; x <= c1; ++x) {
                     if (st[x] == 2) continue;
@@ -385,7 +391,7 @@ void iqlr_75_FillRejected(const SqvIqlrState& state, CqvBitmapT<PI>& image, Map8
         std::vector<std::vector<SqvFillPoint>> levels(size_t(firstLevels + 1));
         std::vector<SqvFillPoint> open;
         S* rows[7];
-        const quint8* labelRows[7];
+        const quint8* aroundLabels[7];
         for (int iteration = 1;; ++iteration) {
             for (auto& level : levels) level.clear();
             qint64 edges = 0, isolated = 0;
@@ -420,10 +426,10 @@ void iqlr_75_FillRejected(const SqvIqlrState& state, CqvBitmapT<PI>& image, Map8
                             const qint64 yy = p.y - r + i;
                             const bool inside = yy >= r0 && yy <= r1;
                             rows[i] = inside ? imageRows[size_t(yy - r0)] : nullptr;
-                            labelRows[i] = inside ? labelRow(yy) : nullptr;
+                            aroundLabels[i] = inside ? labelRow(yy) : nullptr;
                         }
                     }
-                    fillDefectPixelT<S>(rows, labelRows, p.x, c0, c1, r, PI::channels, weights, positions);
+                    fillDefectPixelT<S>(rows, aroundLabels, p.x, c0, c1, r, PI::channels, weights, positions);
                 }
                 // Pixels of one level are sources only from the next level on.
                 for (const SqvFillPoint& p : level) {

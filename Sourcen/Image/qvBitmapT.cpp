@@ -19,6 +19,9 @@ int uniformByte(const P& value)
         if (bytes[i] != bytes[0]) return -1;
     return bytes[0];
 }
+
+// From this many stored bytes on, a fill runs in row strips on the pool.
+constexpr qint64 kParallelFillBytes = qint64(1) << 20;
 } // namespace
 
 void assignPixelTypeId(CqvBitmapBase* bitmap)
@@ -330,15 +333,25 @@ void CqvBitmapT<P>::fill(const P& value)
 {
     const int storedWidth = getWidth() + 2 * qvBitmapBorder;
     const int byte = uniformByte(value);
-    for (int y = -qvBitmapBorder; y < getHeight() + qvBitmapBorder; ++y) {
-        const CqvSmartPixelPointer<P> row = getLine(y);
-        if (row.isNull()) continue;
-        P* pixel = row.get();
-        if (byte >= 0)
-            std::memset(pixel, byte, size_t(storedWidth) * sizeof(P));
-        else
-            std::fill(pixel, pixel + storedWidth, value);
-    }
+    auto fillRows = [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const CqvSmartPixelPointer<P> row = getLine(y);
+            if (row.isNull()) continue;
+            P* pixel = row.get();
+            if (byte >= 0)
+                std::memset(pixel, byte, size_t(storedWidth) * sizeof(P));
+            else
+                std::fill(pixel, pixel + storedWidth, value);
+        }
+    };
+    const int first = -qvBitmapBorder, end = getHeight() + qvBitmapBorder;
+    // A frame-sized map filled on one thread is a serial stretch of tens of milliseconds in a
+    // run on every core; a small bitmap is done before the pool would have started a strip.
+    const qint64 storedBytes = qint64(storedWidth) * (end - first) * qint64(sizeof(P));
+    if (storedBytes < kParallelFillBytes)
+        fillRows(first, end);
+    else
+        forEachRowStrip(first, end, fillRows);
 }
 
 // ---- CqvBitmapBlinkT ----

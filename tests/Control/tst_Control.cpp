@@ -206,7 +206,6 @@ TEST_F(ControlTest, ParallelMainPhaseCoversEveryRowOnce)
     EXPECT_EQ(stats.mainRows, height);
     if (control.getFilterThreadCount() >= 2) {
         EXPECT_GE(stats.mains, 2);
-        EXPECT_TRUE(stats.mainOffControlThread);
     } else {
         EXPECT_EQ(stats.mains, 1);
     }

@@ -5,12 +5,16 @@
 #include "Control/qvProcessList.h"
 #include "Image/qvBitmapT.h"
 #include "qvPixelTestFilters.h"
+#include "qvTestEnv.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QPoint>
+#include <QtCore/QThreadPool>
 #include <QtCore/QVector>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -82,6 +86,52 @@ public:
             }
         }
         return true;
+    }
+};
+
+// A filter whose strip at the top of the image waits until every other strip of the pass is
+// done (at most the tests' patience). Workers that each take the next free strip finish the
+// others meanwhile; strips run in batches would keep the rest waiting behind the top one. The
+// counts are shared with the clones. "TestProgress" turns the control's full-area progress on.
+class CqvStallingTestFilter : public CqvPixelTestFilter
+{
+public:
+    static constexpr quint32 typeId = NqvFilterTypeId::fromText("tstl");
+    using CqvPixelTestFilter::CqvPixelTestFilter;
+
+    struct SqvShared
+    {
+        std::atomic<int> strips {0};
+        std::atomic<int> othersDone {0};
+        std::atomic<bool> topWaitedInVain {false};
+    };
+    std::shared_ptr<SqvShared> shared = std::make_shared<SqvShared>();
+
+    unsigned short map(unsigned short value) const override { return value; }
+    void resetToDefaults() override { }
+    bool isActive() const override { return true; }
+    quint32 getTypeId() const override { return typeId; }
+    CqvFilterBase* clone() const override
+    {
+        auto* copy = cloneWithParameters<CqvStallingTestFilter>();
+        copy->shared = shared;
+        copy->stats = stats;
+        return copy;
+    }
+    bool executeMain(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs) override
+    {
+        const int total = shared->strips.load();
+        if (outputs.at(0)->getTotalLinkOffset() == 0 && total > 1) {
+            QElapsedTimer waited;
+            waited.start();
+            while (shared->othersDone.load() < total - 1 && waited.elapsed() < NqvTestEnv::kPatienceMs)
+                QThread::msleep(1);
+            if (shared->othersDone.load() < total - 1) shared->topWaitedInVain = true;
+            return CqvPixelTestFilter::executeMain(inputs, outputs);
+        }
+        const bool ok = CqvPixelTestFilter::executeMain(inputs, outputs);
+        ++shared->othersDone;
+        return ok;
     }
 };
 
@@ -348,4 +398,56 @@ TEST_F(ControlStripsTest, ScalingPassesOverAScannedInputMarkOnlyFinishedRowsVali
             EXPECT_GE(stripPasses, step == 16 ? 10 : 2) << label;
         }
     }
+}
+
+// The strips of a parallel main phase go to whichever worker is free: one strip held up does
+// not keep the strips behind it from running, the output is whole, and the full-area progress
+// rises to 100.
+TEST_F(ControlStripsTest, AHeldUpStripLeavesTheOtherStripsToTheOtherWorkers)
+{
+    auto& list = CqvSingleton<CqvFilterList>::instance();
+    if (!list.hasFactory(CqvStallingTestFilter::typeId))
+        list.registerFilter<CqvStallingTestFilter>(CqvStallingTestFilter::typeId);
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int poolThreads = pool->maxThreadCount();
+    pool->setMaxThreadCount(std::max(poolThreads, 4));
+
+    constexpr int kHeight = 64 * 12;
+    const CqvControl::SqvStripPlan plan = CqvControl::planStrips(kHeight, 4);
+    ASSERT_EQ(plan.clones, 4);
+    ASSERT_EQ(plan.strips, 12); // three strips a worker
+
+    CqvControl control(QStringLiteral("qvControlThread0000"));
+    control.setFilterThreadCount(4);
+    control.setPreview100FullArea(true);
+    CqvProcessList processes;
+    insertProcessItem(makeDefaultProcessItem(QStringLiteral("qvUSM")), QLatin1String(endMarker), processes);
+    CqvParameterSet settings;
+    settings.setValue(filterNameKey, QStringLiteral("qvUSM"));
+    settings.setValue("TestParallel", true);
+    control.setProcessListAndFilters(processes, {{int(CqvStallingTestFilter::typeId), settings}});
+    auto* filter = dynamic_cast<CqvStallingTestFilter*>(control.getFilter(QStringLiteral("qvUSM")));
+    ASSERT_NE(filter, nullptr);
+    filter->shared->strips = plan.strips;
+    SqvPixelFilterStats stats;
+    filter->stats = &stats;
+    QList<int> progress;
+    QObject::connect(&control, &CqvControl::signalUpdateProgressPercentage,
+        [&progress](int percentage) { progress << percentage; });
+    CqvRgb16Bitmap* input = makeRgb16Bitmap(8, kHeight);
+    control.setInputBitmap(input);
+
+    const bool ok = control.executeNewRun();
+    pool->setMaxThreadCount(poolThreads);
+    ASSERT_TRUE(ok);
+    EXPECT_FALSE(filter->shared->topWaitedInVain.load());
+    EXPECT_EQ(filter->shared->othersDone.load(), plan.strips - 1);
+    EXPECT_EQ(stats.mains.load(), plan.strips);
+    EXPECT_EQ(stats.mainRows.load(), kHeight);
+    const auto* output = CqvRgb16Bitmap::castFrom(control.getOutputBitmap(false));
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(firstDifferingRow(*output, *input, kHeight), -1);
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.last(), 100);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end())) << progress.size();
 }

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace NqvTestBitmaps;
@@ -454,6 +455,32 @@ TEST_F(FilterIQLR, Part4OnNegativeFilmWithoutTableUsesGammaTables)
     EXPECT_EQ(four.getState().encodeLut[0], nullptr);
 }
 
+// A correcting part 4 takes its outputs' rows strip by strip in the main pass; one that finds
+// an infrared of another depth switches off before that pass, and its outputs are still whole
+// copies of their inputs.
+TEST_F(FilterIQLR, Part4SwitchedOffByTheDepthsStillCopiesEveryOutput)
+{
+    SqvPart4Bitmaps b(24, 16, false);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 24; ++x) {
+            pixel(*CqvBitmapT<G16>::castFrom(b.inputs[0]), x, y)[0] = (unsigned short)(1000 * x + y);
+            for (int i = 1; i <= 3; ++i) pixel(*CqvBitmapT<G8>::castFrom(b.inputs[size_t(i)]), x, y)[0] = quint8(i + x + y);
+        }
+    auto narrowInfrared = makeBitmap<G8>(24, 16, EqvColorMode_Gray);
+    CqvParameterSet handOver;
+    handOver.setValue("iQLR_UseIQLR", true);
+    narrowInfrared->setParameterSet(handOver);
+    b.inputs[4] = narrowInfrared.get();
+    CqvFilterIQLR4 four("qvIQLRFilter4_1", nullptr);
+    CqvLogCapture log;
+    EXPECT_TRUE(runAll(four, b.inputs, b.outputs).all());
+    EXPECT_EQ(log.lines().filter("differ in sample depth").size(), 1);
+    EXPECT_EQ(allSamplesOf(*CqvBitmapT<G16>::castFrom(b.outputs[0])), allSamplesOf(*b.image));
+    for (size_t i = 1; i <= 3; ++i)
+        EXPECT_EQ(allSamplesOf(*CqvBitmapT<G8>::castFrom(b.outputs[i])), allSamplesOf(*CqvBitmapT<G8>::castFrom(b.inputs[i])))
+            << i;
+}
+
 TEST_F(FilterIQLR, Part4KeepsItsDefectMapAndACancelledRunKeepsTheLastOne)
 {
     std::atomic<bool> cancel {false};
@@ -490,6 +517,28 @@ TEST_F(FilterIQLR, Part4KeepsItsDefectMapAndACancelledRunKeepsTheLastOne)
     cancel.store(false);
     ASSERT_TRUE(run(false, 9));
     EXPECT_TRUE(four.getResultBitmap().isNull()) << "a correcting run shows no map";
+}
+
+// Without a table bitmap the tones follow the image's gamma and its inverse. Images of several
+// gammas taking turns, more of them than are kept at once, each get the curves of their own gamma.
+TEST_F(FilterIQLR, ToneTablesOfImagesOfSeveralGammasTakingTurns)
+{
+    const float gammas[] = {2.2f, 1.8f, 2.2f, 1.0f, 2.4f, 1.6f, 3.0f, 1.8f, 2.2f};
+    for (float gamma : gammas) {
+        auto image = makeBitmap<RGB16>(4, 4, EqvColorMode_RGB);
+        image->setGamma(gamma);
+        std::vector<quint16> forward, inverse;
+        NqvIqlrParts::getIqlrLuts(2, *image, nullptr, forward, inverse);
+        quint16* expectedForward = nullptr;
+        quint16* expectedInverse = nullptr;
+        CqvFilterGamma::fillGammaLutT<quint16>(65536, double(gamma), true, expectedForward, 0);
+        CqvFilterGamma::fillGammaLutT<quint16>(65536, 1.0 / double(gamma), true, expectedInverse, 0);
+        const std::unique_ptr<quint16[]> ownForward(expectedForward), ownInverse(expectedInverse);
+        ASSERT_EQ(forward.size(), 65536u);
+        ASSERT_EQ(inverse.size(), 65536u);
+        EXPECT_TRUE(std::equal(forward.begin(), forward.end(), expectedForward)) << gamma;
+        EXPECT_TRUE(std::equal(inverse.begin(), inverse.end(), expectedInverse)) << gamma;
+    }
 }
 
 TEST_F(FilterIQLR, ToneTablesFromTheNegativeConversionsTableBitmap)

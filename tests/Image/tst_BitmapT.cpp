@@ -455,6 +455,49 @@ TEST(BitmapT, LinkedBlockLimits)
     EXPECT_EQ(noStorage.getLinkedBlock({0, 0, 0, 0}), nullptr);
 }
 
+// A fill reaches every stored pixel, border rows and columns included, whether the bitmap is
+// small enough for one thread or large enough for strips on the pool, with a value of one
+// repeated byte or of several; a band of a large bitmap fills its own rows and the root rows
+// that are its border, and no other.
+TEST(BitmapT, FillReachesEveryStoredPixelOfSmallLargeAndBandedBitmaps)
+{
+    struct Case
+    {
+        int width;
+        int height;
+        RGB16 value;
+    };
+    const Case cases[] = {{5, 4, RGB16 {{0x0101, 0x0101, 0x0101}}}, {5, 4, RGB16 {{1, 2, 3}}},
+        {600, 400, RGB16 {{0x0707, 0x0707, 0x0707}}}, {600, 400, RGB16 {{1, 2, 3}}}};
+    for (const Case& c : cases) {
+        Bitmap16 bitmap;
+        ASSERT_TRUE(bitmap.createBitmap({c.width, c.height}, EqvColorMode_RGB, 0));
+        paintStoredArea(bitmap);
+        bitmap.fill(c.value);
+        int wrong = 0;
+        for (int y = -qvBitmapBorder; y < c.height + qvBitmapBorder; ++y)
+            for (int x = -qvBitmapBorder; x < c.width + qvBitmapBorder; ++x) wrong += pixel(bitmap, x, y) != c.value;
+        EXPECT_EQ(wrong, 0) << c.width << " x " << c.height << " with " << c.value[0];
+    }
+
+    Bitmap16 root;
+    ASSERT_TRUE(root.createBitmap({600, 1200}, EqvColorMode_RGB, 0));
+    paintStoredArea(root);
+    std::unique_ptr<CqvBitmapBase> band(root.getLinkedBlock({0, 500, 600, 1100}));
+    ASSERT_TRUE(band);
+    const RGB16 value {{9, 8, 7}};
+    Bitmap16::castFrom(band.get())->fill(value);
+    int wrong = 0;
+    for (int y = -qvBitmapBorder; y < 1200 + qvBitmapBorder; ++y) {
+        const bool inBand = y >= 500 - qvBitmapBorder && y < 1100 + qvBitmapBorder;
+        for (int x = -qvBitmapBorder; x < 600 + qvBitmapBorder; ++x) {
+            const RGB16 expected = inBand ? value : makePixel<RGB16>((y + 23) * 7 + x + 23);
+            wrong += pixel(root, x, y) != expected;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 // ---- exchange, auxiliary object, dispatch ----
 
 TEST(BitmapT, SwapDataExchangesContents)
