@@ -10,6 +10,8 @@
 #include <new>
 #include <thread>
 
+#include <sys/mman.h>
+
 namespace {
 constexpr qint64 kStep = qint64(NqvLargeBlocks::kMappedBytes);
 }
@@ -87,6 +89,21 @@ void CqvBitmapMM_RowTable::clearRow(int storedRow) const
     }
     // Another thread clears it: one row takes microseconds.
     while (state.load(std::memory_order_acquire) != kRowReady) std::this_thread::yield();
+}
+
+void CqvBitmapMM_RowTable::releaseRowsBefore(int storedRow)
+{
+    if (!m_rows || !m_wholeSteps) return;
+    for (;;) {
+        const int first = m_releasedChunks * m_chunkRows;
+        if (first >= m_rowCount) return;
+        const int rows = qMin(m_chunkRows, m_rowCount - first);
+        if (first + rows > storedRow) return;
+        // The chunk stays mapped (the cache takes it back with the store, as a stale block), so
+        // that a row read by mistake reads zeros instead of faulting.
+        ::madvise(m_rows[first], chunkBytes(rows), MADV_DONTNEED);
+        ++m_releasedChunks;
+    }
 }
 
 void CqvBitmapMM_RowTable::freeChunks()

@@ -62,6 +62,14 @@ public:
         return m_rows[storedRow];
     }
 
+    // Gives the pages of every whole chunk above stored row `storedRow` back to the system; their
+    // rows stay addressable and read as zero from then on. Only chunks of their own mapping are
+    // given back (a store of 2 MiB and more); a small store keeps its heap blocks. For the
+    // store's last reader: one thread, and no other reads the rows any more.
+    void releaseRowsBefore(int storedRow);
+    // Some chunk has been given back: the store no longer holds all of its rows.
+    bool hasReleasedRows() const { return m_releasedChunks > 0; }
+
 private:
     enum : unsigned char { kRowReady = 0, kRowStale = 1, kRowClearing = 2 };
 
@@ -77,6 +85,8 @@ private:
     int m_chunkRows = minimumChunkRows;
     // a store of 2 MiB and more: every chunk at least one step of the cache
     bool m_wholeSteps = false;
+    // the leading chunks whose pages have been given back
+    int m_releasedChunks = 0;
     // Null while every chunk came zeroed; else a state per row.
     std::unique_ptr<std::atomic<unsigned char>[]> m_rowStates;
 };
