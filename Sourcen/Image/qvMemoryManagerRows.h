@@ -17,7 +17,9 @@
 // one step. Smaller stores take one heap block of 128 rows a chunk. A bitmap that the heap
 // served would pay a page fault for every 4 KiB it first writes, several times the write
 // itself; so every bitmap a step of the chain makes in RAM, half-size ones included, comes
-// from the cache.
+// from the cache. Where a chunk's rows end well before its block does (a store's short last
+// chunk), that end takes small pages, so that a 2 MiB page over the last rows does not bring
+// memory no row uses.
 //
 // A chunk from the cache still holds its last user's pixels. Its rows are cleared one at a
 // time by the first rowAddress that reaches each, on that caller's thread: the thread that is
@@ -75,6 +77,9 @@ private:
 
     void freeChunks();
     void clearRow(int storedRow) const;
+    // The end of the chunk's block beyond its rows, when large, without 2 MiB pages (or with
+    // them again, as the block goes back to the cache).
+    void adviseTail(int first, int rows, bool hugePages) const;
 
     // The bytes asked of the cache for a chunk of `rows` rows.
     std::size_t chunkBytes(int rows) const;

@@ -183,6 +183,38 @@ TEST(MemoryManagerInMem, ReleasedChunksLeaveMemoryAndOtherRowsStay)
     }
 }
 
+// The short last chunk of a store fills little of its 2 MiB step: writing every row brings no
+// page of the unused end into memory (a 2 MiB page over the last rows would), and the block,
+// given back and taken whole by the next store, holds that store's rows like any other.
+TEST(MemoryManagerInMem, TheUnusedEndOfAShortLastChunkStaysOutOfMemory)
+{
+    const int width = 3000; // 233 rows a chunk: the last chunk of 300 rows holds 67 (1.2 MB)
+    const int height = 300;
+    const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        CqvBitmapMM_InMem<RGB16> memory(CqvSizeT<int>(width, height));
+        for (int r = 0; r < height; ++r) {
+            RGB16* row = memory.getLine(r).get();
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c) row[x][c] = patternSample(r, x, c);
+        }
+        const std::uintptr_t chunk = std::uintptr_t(memory.getLine(233).get());
+        const std::uintptr_t rowsEnd = std::uintptr_t(memory.getLine(height - 1).get() + width);
+        int residentTail = 0;
+        for (std::uintptr_t at = (rowsEnd + page - 1) / page * page; at < chunk + (std::uintptr_t(2) << 20);
+             at += page)
+            residentTail += isResident(reinterpret_cast<const void*>(at));
+        EXPECT_EQ(residentTail, 0);
+        int wrong = 0;
+        for (int r = 0; r < height; ++r) {
+            const RGB16* row = memory.getLine(r).get();
+            for (int x = 0; x < width; ++x) wrong += row[x][0] != patternSample(r, x, 0);
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST(MemoryManagerInMem, RefusesWhatCannotBeAllocated)
 {
     struct Case
