@@ -388,7 +388,7 @@ void CqvControl::runProcessList(bool inputChanged)
             passThroughItem(*it);
         } else {
             checkNextFilter(it);
-            runProcessItem(*it);
+            runProcessItem(*it, inputGoesWithItem(it));
         }
         if (m_postProcessingMode) releaseUnusedBitmaps(it);
     }
@@ -410,9 +410,9 @@ void CqvControl::checkNextFilter(CqvProcessList::iterator item)
         m_incremental = false;
 }
 
-void CqvControl::runProcessItem(const CqvProcessItem& item)
+void CqvControl::runProcessItem(const CqvProcessItem& item, bool consumeInput)
 {
-    CqvFilterBase* filter = prepareFilterForItem(item);
+    CqvFilterBase* filter = prepareFilterForItem(item, consumeInput);
     if (!filter) return;
     if (!itemMustRun(*filter, item)) return;
 
@@ -426,9 +426,16 @@ void CqvControl::runProcessItem(const CqvProcessItem& item)
     if (!m_cancelled.load()) runFilterPhases(*filter, bitmaps);
     bitmaps.ownedViews.clear();
     NqvFilterPhase::afterRun(*filter);
+    // An input that gave back rows is no longer the picture, also when the step failed: a
+    // later run must not take it for one.
+    if (consumeInput) {
+        const CqvQString& name = item.getInputImages().front();
+        const CqvBitmapBase* input = m_bitmaps.get(name);
+        if (input && input->hasReleasedRows()) m_bitmaps.remove(name);
+    }
 }
 
-CqvFilterBase* CqvControl::prepareFilterForItem(const CqvProcessItem& item)
+CqvFilterBase* CqvControl::prepareFilterForItem(const CqvProcessItem& item, bool consumeInput)
 {
     CqvFilterBase* filter = m_filters.get(item.getControlId());
     if (!filter) {
@@ -444,6 +451,7 @@ CqvFilterBase* CqvControl::prepareFilterForItem(const CqvProcessItem& item)
     CqvParameterSet modes;
     modes.setValue("LowMemoryMode", !m_legalRectAllowed.load());
     modes.setValue("PostProcessingMode", m_postProcessingMode.load());
+    modes.setValue("ConsumeInput", consumeInput);
     NqvFilterPhase::setParameter(*filter, modes);
     return filter;
 }
@@ -617,16 +625,40 @@ bool CqvControl::relinkBlackListedOutputs(const CqvProcessItem& item)
     return changed;
 }
 
+bool CqvControl::isReadAfter(CqvProcessList::const_iterator item, const CqvQString& name) const
+{
+    for (auto later = std::next(item); later != m_processList.cend(); ++later) {
+        for (const CqvQString& input : later->getInputImages())
+            if (input == name) return true;
+    }
+    return false;
+}
+
 void CqvControl::releaseUnusedBitmaps(CqvProcessList::const_iterator item)
 {
     for (const CqvQString& name : m_bitmaps.getNames()) {
         if (isStandardName(name.toQString()) && !isReleasableInput(name)) continue;
-        bool used = false;
-        for (auto later = std::next(item); later != m_processList.cend() && !used; ++later) {
-            for (const CqvQString& input : later->getInputImages()) used = used || input == name;
-        }
-        if (!used) m_bitmaps.remove(name);
+        if (!isReadAfter(item, name)) m_bitmaps.remove(name);
     }
+}
+
+bool CqvControl::inputGoesWithItem(CqvProcessList::const_iterator item)
+{
+    if (!m_postProcessingMode.load() || item->getInputImages().empty()) return false;
+    const CqvQString& name = item->getInputImages().front();
+    CqvBitmapBase* input = m_bitmaps.get(name);
+    // Held under this one name, and complete: no rows of it are still to come.
+    if (!input || m_bitmaps.countNames(input) != 1
+        || (input->hasLegalRect() && input->getLegalRectBottom() != input->getHeight()))
+        return false;
+    if (isStandardName(name.toQString()) && !isReleasableInput(name)) return false;
+    // Read once by this item, not written by it, and by no later item.
+    for (auto other = std::next(item->getInputImages().begin()); other != item->getInputImages().end();
+         ++other)
+        if (*other == name) return false;
+    for (const CqvQString& output : item->getOutputImages())
+        if (output == name) return false;
+    return !isReadAfter(item, name);
 }
 
 bool CqvControl::isReleasableInput(const CqvQString& name)

@@ -277,8 +277,10 @@ private:
 
     void runProcessList(bool inputChanged);
     void checkNextFilter(CqvProcessList::iterator item);
-    void runProcessItem(const CqvProcessItem& item);
-    CqvFilterBase* prepareFilterForItem(const CqvProcessItem& item);
+    // consumeInput: the item's first input goes after it (inputGoesWithItem), so its step may
+    // give back the rows it has read.
+    void runProcessItem(const CqvProcessItem& item, bool consumeInput);
+    CqvFilterBase* prepareFilterForItem(const CqvProcessItem& item, bool consumeInput);
     bool itemMustRun(CqvFilterBase& filter, const CqvProcessItem& item);
     void prepareItemBitmaps(const CqvProcessItem& item, CqvFilterBase& filter, SqvItemBitmaps& bitmaps);
     std::vector<CqvBitmapBase*> getItemInputBitmaps(const CqvProcessItem& item);
@@ -300,6 +302,11 @@ private:
     void passThroughItem(const CqvProcessItem& item);
     bool relinkBlackListedOutputs(const CqvProcessItem& item);
     void releaseUnusedBitmaps(CqvProcessList::const_iterator item);
+    // A later item than this one reads the bitmap of that name.
+    bool isReadAfter(CqvProcessList::const_iterator item, const CqvQString& name) const;
+    // In post-processing mode: the item's first input is released right after it (as
+    // releaseUnusedBitmaps finds), is held under no other name and is read by the item once.
+    bool inputGoesWithItem(CqvProcessList::const_iterator item);
     // The main input, handed over and complete, may go with the last step that reads it.
     bool isReleasableInput(const CqvQString& name);
     void copyInputToOutput(CqvBitmapBase* input, CqvBitmapBase* output);

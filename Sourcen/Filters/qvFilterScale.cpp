@@ -65,6 +65,7 @@ void CqvFilterScale::afterRun()
     mRadius = -2;
     mSameSize = false;
     mRunFlag = false;
+    mConsumeInput = false;
 }
 
 void CqvFilterScale::copyAndSetWeights(
@@ -115,6 +116,8 @@ void CqvFilterScale::setParameter(const CqvParameterSet& set)
             setChanged(true);
         }
     }
+    // Not a setting of the result: a run with it gives the same pixels, so nothing changes.
+    set.getValue("ConsumeInput", mConsumeInput);
     if (set.contains("LowMemoryMode")) {
         bool on = false;
         set.getValue("LowMemoryMode", on);
@@ -272,6 +275,7 @@ bool CqvFilterScale::executeMain(const std::vector<CqvBitmapBase*>& inputs, std:
     render.setWeights(&mHorizontal, &mVertical);
     render.setStopFlag(getCancelFlagPointer());
     if (mStripClone) render.setThreadCount(1);
+    if (mConsumeInput && !mStripClone) render.setConsumableSource(input);
     if (mLowMemory && input->getWidth() >= output->getWidth()) return render.renderBitmapInPlace(input, output);
     return render.renderBitmap({input}, output);
 }

@@ -76,6 +76,9 @@ private:
     bool mSameSize = false;
     int mRadius = -2;
     bool mParallel = true;
+    // The control lets this run give back the input rows it has passed: the input goes after
+    // it. For this run only; a clone never does (other strips still read its rows).
+    bool mConsumeInput = false;
     // A clone works on one strip of a parallel pass: its renderer stays on the calling thread.
     bool mStripClone = false;
     int mInputHeight = 0;

@@ -84,6 +84,9 @@ public:
     virtual bool changeFilterRadius(int radius) = 0;
     // Both bitmaps draw their rows from the same storage (views followed to their roots).
     virtual bool sharesDataWith(const CqvBitmapBase* other) const = 0;
+    // The storage has given back rows that a last reader was done with (CqvBitmapT's
+    // releaseRowsAbove): the bitmap no longer holds its whole picture.
+    virtual bool hasReleasedRows() const = 0;
     // ---- thumbnails, checksums, content tests (qvBitmapThumbnail.cpp), dumps (qvBitmapPsd.cpp) ----
     // A reduced copy whose longer side is `size`, taking the top-left pixel of every step; the
     // clone when size equals width and height; null (logged) for a zero size, a thumbnail larger

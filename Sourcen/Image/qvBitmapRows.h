@@ -30,6 +30,12 @@ QList<QPair<int, int>> rowStrips(int first, int end);
 // the caller's).
 bool runsStripsOnCaller();
 
+// forEachRowStrip runs these strips one after the other, in order, on the calling thread.
+inline bool runsStripsInOrder(const QList<QPair<int, int>>& strips)
+{
+    return strips.size() <= 1 || runsStripsOnCaller();
+}
+
 // While one lives, the strips of its thread run on that thread only. For threads that already
 // run side by side with many like them (a pool of loaders): there, handing each small bitmap's
 // strips to the global pool and waiting for them costs more than the work.
@@ -51,7 +57,7 @@ template<class Worker>
 void forEachRowStrip(int first, int end, int threadCount, const Worker& worker)
 {
     QList<QPair<int, int>> strips = rowStrips(first, end, threadCount);
-    if (strips.size() <= 1 || runsStripsOnCaller()) {
+    if (runsStripsInOrder(strips)) {
         for (const QPair<int, int>& strip : strips) worker(strip.first, strip.second);
         return;
     }

@@ -61,6 +61,15 @@ public:
     CqvBitmapBase* getBlock(const CqvRectT<int>& rect, int filterRadius) const override;
     bool changeFilterRadius(int radius) override;
     bool sharesDataWith(const CqvBitmapBase* other) const override;
+    bool hasReleasedRows() const override { return !m_memory.isNull() && m_memory->hasReleasedRows(); }
+    // For the bitmap's last reader, going down its rows once: the storage of the rows above
+    // image row y and of the border above them may go back to the system, in whole chunks of
+    // rows (so rows just above y may stay); those rows read as zero afterwards. A view does
+    // not own its rows and gives nothing back.
+    void releaseRowsAbove(int y)
+    {
+        if (!isLinked() && !m_memory.isNull()) m_memory->releaseRowsBefore(y + qvBitmapBorder);
+    }
     CqvBitmapBase* getThumbnail(int size) const override;
     QString getMD5Hash() const override;
     bool isBlackOrWhite() const override;

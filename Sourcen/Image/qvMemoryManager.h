@@ -30,6 +30,12 @@ public:
     // The same row for a caller that writes every one of its stored pixels before anything
     // reads it: a RAM store then skips the clearing of a reused row.
     virtual CqvSmartPixelPointer<P> getLineForOverwrite(int storedRow) const { return getLine(storedRow); }
+    // For the store's last reader, going down the rows once: the storage of the rows above
+    // `storedRow` may go back to the system, those rows reading as zero afterwards. What is
+    // given back, if anything, is the store's choice; a file store keeps everything.
+    virtual void releaseRowsBefore(int) { }
+    // Rows were given back: the store no longer holds the whole picture.
+    virtual bool hasReleasedRows() const { return false; }
 
     int getStoredWidth() const { return m_storedWidth; }
     int getStoredHeight() const { return m_storedHeight; }
@@ -72,6 +78,9 @@ public:
         return CqvSmartPixelPointer<P>(QSharedPointer<CqvBitmapMM_TempData>(),
             reinterpret_cast<P*>(rowAddressForOverwrite(storedRow)), 0, this->getStoredWidth());
     }
+
+    void releaseRowsBefore(int storedRow) override { CqvBitmapMM_RowTable::releaseRowsBefore(storedRow); }
+    bool hasReleasedRows() const override { return CqvBitmapMM_RowTable::hasReleasedRows(); }
 };
 
 // Rows in a memory-mapped temporary file (CqvBitmapMM_MappedFile tells how). The constructor

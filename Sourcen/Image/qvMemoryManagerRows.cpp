@@ -9,10 +9,26 @@
 #include <limits>
 #include <new>
 #include <thread>
+#include <utility>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 constexpr qint64 kStep = qint64(NqvLargeBlocks::kMappedBytes);
+
+// The end of a chunk's block that its rows never reach, as {offset, length}, when it is large
+// (the short last chunk of a store): a 2 MiB page over the rows' end would bring it into memory
+// as well. A tail of less than an eighth of a step is left to the 2 MiB pages.
+std::pair<std::size_t, std::size_t> unusedTail(qint64 usedBytes, std::size_t askedBytes)
+{
+    static const qint64 page = qMax<qint64>(4096, qint64(::sysconf(_SC_PAGESIZE)));
+    const qint64 start = (usedBytes + page - 1) / page * page;
+    const qint64 end = (qint64(askedBytes) + kStep - 1) / kStep * kStep;
+    if (end - start < kStep / 8) return {0, 0};
+    return {std::size_t(start), std::size_t(end - start)};
 }
+} // namespace
 
 int CqvBitmapMM_RowTable::chunkRowsFor(qint64 rowBytes, int storedHeight)
 {
@@ -65,6 +81,7 @@ CqvBitmapMM_RowTable::CqvBitmapMM_RowTable(int storedWidth, int storedHeight, qi
             freeChunks();
             throw 4711;
         }
+        if (m_wholeSteps) adviseTail(first, rows, false);
         for (int r = first + 1; r < first + rows; ++r) m_rows[r] = m_rows[r - 1] + rowBytes;
         if (!zeroed)
             for (int r = first; r < first + rows; ++r) m_rowStates[r].store(kRowStale, std::memory_order_relaxed);
@@ -89,12 +106,44 @@ void CqvBitmapMM_RowTable::clearRow(int storedRow) const
     while (state.load(std::memory_order_acquire) != kRowReady) std::this_thread::yield();
 }
 
+void CqvBitmapMM_RowTable::releaseRowsBefore(int storedRow)
+{
+    if (!m_rows || !m_wholeSteps) return;
+    for (;;) {
+        const int first = m_releasedChunks * m_chunkRows;
+        if (first >= m_rowCount) return;
+        const int rows = qMin(m_chunkRows, m_rowCount - first);
+        if (first + rows > storedRow) return;
+        // The chunk stays mapped (the cache takes it back with the store, as a stale block), so
+        // that a row read by mistake reads zeros instead of faulting.
+        ::madvise(m_rows[first], chunkBytes(rows), MADV_DONTNEED);
+        ++m_releasedChunks;
+    }
+}
+
+void CqvBitmapMM_RowTable::adviseTail(int first, int rows, bool hugePages) const
+{
+    const auto [offset, length] = unusedTail(qint64(rows) * m_rowBytes, chunkBytes(rows));
+    if (length == 0) return;
+#if defined(MADV_HUGEPAGE) && defined(MADV_NOHUGEPAGE)
+    // Only a wish, as the 2 MiB pages themselves are.
+    ::madvise(m_rows[first] + offset, length, hugePages ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
+#else
+    Q_UNUSED(first);
+    Q_UNUSED(hugePages);
+#endif
+}
+
 void CqvBitmapMM_RowTable::freeChunks()
 {
     if (!m_rows) return;
-    // Only a chunk's first row owns its block; entries after a failed chunk are still null.
-    for (int first = 0; first < m_rowCount; first += m_chunkRows)
-        NqvChunkCache::give(m_rows[first], chunkBytes(qMin(m_chunkRows, m_rowCount - first)));
+    // Only a chunk's first row owns its block; entries after a failed chunk are still null. A
+    // block goes back with 2 MiB pages all over, for a store that fills it.
+    for (int first = 0; first < m_rowCount; first += m_chunkRows) {
+        const int rows = qMin(m_chunkRows, m_rowCount - first);
+        if (m_rows[first] && m_wholeSteps) adviseTail(first, rows, true);
+        NqvChunkCache::give(m_rows[first], chunkBytes(rows));
+    }
     std::free(m_rows);
     m_rows = nullptr;
     m_rowCount = 0;

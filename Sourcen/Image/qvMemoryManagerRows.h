@@ -17,7 +17,9 @@
 // one step. Smaller stores take one heap block of 128 rows a chunk. A bitmap that the heap
 // served would pay a page fault for every 4 KiB it first writes, several times the write
 // itself; so every bitmap a step of the chain makes in RAM, half-size ones included, comes
-// from the cache.
+// from the cache. Where a chunk's rows end well before its block does (a store's short last
+// chunk), that end takes small pages, so that a 2 MiB page over the last rows does not bring
+// memory no row uses.
 //
 // A chunk from the cache still holds its last user's pixels. Its rows are cleared one at a
 // time by the first rowAddress that reaches each, on that caller's thread: the thread that is
@@ -62,11 +64,22 @@ public:
         return m_rows[storedRow];
     }
 
+    // Gives the pages of every whole chunk above stored row `storedRow` back to the system; their
+    // rows stay addressable and read as zero from then on. Only chunks of their own mapping are
+    // given back (a store of 2 MiB and more); a small store keeps its heap blocks. For the
+    // store's last reader: one thread, and no other reads the rows any more.
+    void releaseRowsBefore(int storedRow);
+    // Some chunk has been given back: the store no longer holds all of its rows.
+    bool hasReleasedRows() const { return m_releasedChunks > 0; }
+
 private:
     enum : unsigned char { kRowReady = 0, kRowStale = 1, kRowClearing = 2 };
 
     void freeChunks();
     void clearRow(int storedRow) const;
+    // The end of the chunk's block beyond its rows, when large, without 2 MiB pages (or with
+    // them again, as the block goes back to the cache).
+    void adviseTail(int first, int rows, bool hugePages) const;
 
     // The bytes asked of the cache for a chunk of `rows` rows.
     std::size_t chunkBytes(int rows) const;
@@ -77,6 +90,8 @@ private:
     int m_chunkRows = minimumChunkRows;
     // a store of 2 MiB and more: every chunk at least one step of the cache
     bool m_wholeSteps = false;
+    // the leading chunks whose pages have been given back
+    int m_releasedChunks = 0;
     // Null while every chunk came zeroed; else a state per row.
     std::unique_ptr<std::atomic<unsigned char>[]> m_rowStates;
 };

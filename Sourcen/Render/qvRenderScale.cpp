@@ -373,6 +373,7 @@ void CqvRenderScale::reset()
     mHorizontalWeights = nullptr;
     mVerticalWeights = nullptr;
     mStopFlag = nullptr;
+    mConsumableSource = nullptr;
     mHasSourceBlock = false;
 }
 
@@ -472,9 +473,28 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
         qvDebug("CqvRenderScale::renderBitmapT : Error temporary bitmap could not be created!");
         return false;
     }
+    // A source that goes after this render gives back its rows as the output passes them; only
+    // while the strips run in order on one thread is "no later output row needs it" known.
+    const int threads = stripThreadCount();
+    CqvBitmapT<P>* consumable = CqvBitmapT<P>::castFrom(mConsumableSource);
+    if (consumable != &source || mHasSourceBlock || source.isLinked()
+        || !runsStripsInOrder(rowStrips(0, outputHeight, threads)))
+        consumable = nullptr;
+    // The first source row that output row y or any after it reads (the end of the source
+    // beyond the last).
+    std::vector<int> firstNeededFrom;
+    if (consumable) {
+        firstNeededFrom.assign(size_t(outputHeight) + 1, sourceHeight + qvBitmapBorder);
+        for (int y = outputHeight - 1; y >= 0; --y) {
+            const CqvContributionList& list = vertical[size_t(outputOffset + y)];
+            int64_t low = firstNeededFrom[size_t(y) + 1];
+            for (uint32_t k = 0; k < list.getCount(); ++k) low = std::min(low, list[k].index - sourceOffset);
+            firstNeededFrom[size_t(y)] = int(low);
+        }
+    }
     std::atomic<bool> failed {false};
     std::atomic<bool> unreachable {false};
-    forEachRowStrip(0, outputHeight, stripThreadCount(), [&](int first, int end) {
+    forEachRowStrip(0, outputHeight, threads, [&](int first, int end) {
         std::unique_ptr<float[]> ring = allocate<float>(ringRows * rowSamples);
         std::unique_ptr<int64_t[]> ringTags = allocate<int64_t>(ringRows);
         std::unique_ptr<float[]> floats = allocate<float>(kBatch * floatsPerRow);
@@ -525,6 +545,7 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
                 unreachable = true;
                 return;
             }
+            if (consumable) consumable->releaseRowsAbove(firstNeededFrom[size_t(y) + 1]);
         }
     });
     if (failed) qvDebug("CqvRenderScale::renderBitmapT : Error temporary bitmap could not be created!");

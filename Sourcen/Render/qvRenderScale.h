@@ -54,6 +54,10 @@ public:
     // When the flag becomes true the rendering stops at its next check and reports failure;
     // null: never stopped.
     void setStopFlag(const std::atomic<bool>* stop) { mStopFlag = stop; }
+    // renderBitmap is the last reader of this bitmap (the first input, whole, not a view): while
+    // its strips run one after the other it gives back the source rows that no later output
+    // row needs (CqvBitmapT::releaseRowsAbove). Null: the source stays whole.
+    void setConsumableSource(CqvBitmapBase* source) { mConsumableSource = source; }
 
 private:
     // False, with a log line naming `caller`, when the tables do not fit the two bitmaps (the
@@ -66,6 +70,7 @@ private:
     const CqvWeightTable* mHorizontalWeights = nullptr;
     const CqvWeightTable* mVerticalWeights = nullptr;
     const std::atomic<bool>* mStopFlag = nullptr;
+    CqvBitmapBase* mConsumableSource = nullptr;
     bool mHasSourceBlock = false;
     CqvRectT<int> mSourceBlock;
 };

@@ -25,11 +25,15 @@ struct SqvPixelFilterStats
     std::atomic<int> mainRows {0};
     std::atomic<bool> mainOffControlThread {false};
     std::atomic<int> lastInputCount {0};
+    // main phases that were told their input goes after them ("ConsumeInput")
+    std::atomic<int> consumeOffers {0};
 };
 
 // A 16-bit RGB filter that maps every pixel on its own. Its switches are parameters, so that
 // clones and filters made from a filter list carry them: "TestParallel" (main phase in strips),
-// "TestInPlace", "TestOwnThread", "TestNewWidth"/"TestNewHeight" (a first output of that size).
+// "TestInPlace", "TestOwnThread", "TestNewWidth"/"TestNewHeight" (a first output of that size),
+// "TestReleaseAndFail" (told that its input goes after it, the main phase gives back the input's
+// rows, as the scaling step does, and then fails).
 class CqvPixelTestFilter : public CqvFilterBase
 {
 public:
@@ -43,6 +47,9 @@ public:
     bool ownThread = false;
     int newWidth = 0;
     int newHeight = 0;
+    bool releaseAndFail = false;
+    // What the control said of this run; not a setting, so clones do not carry it.
+    bool consumeInput = false;
 
     virtual unsigned short map(unsigned short value) const = 0;
 
@@ -67,13 +74,16 @@ public:
 
     bool setParameterHelper(const CqvParameterSet& parameters, bool) override
     {
-        const auto before = std::make_tuple(parallel, inPlace, ownThread, newWidth, newHeight);
+        const auto before
+            = std::make_tuple(parallel, inPlace, ownThread, newWidth, newHeight, releaseAndFail);
+        parameters.getValue("ConsumeInput", consumeInput);
+        parameters.getValue("TestReleaseAndFail", releaseAndFail);
         parameters.getValue("TestParallel", parallel);
         parameters.getValue("TestInPlace", inPlace);
         parameters.getValue("TestOwnThread", ownThread);
         parameters.getValue("TestNewWidth", newWidth);
         parameters.getValue("TestNewHeight", newHeight);
-        return before != std::make_tuple(parallel, inPlace, ownThread, newWidth, newHeight);
+        return before != std::make_tuple(parallel, inPlace, ownThread, newWidth, newHeight, releaseAndFail);
     }
     void checkParameters() override { }
     void getParameter(CqvParameterSet& parameters) const override
@@ -83,6 +93,7 @@ public:
         parameters.setValue("TestOwnThread", ownThread);
         parameters.setValue("TestNewWidth", newWidth);
         parameters.setValue("TestNewHeight", newHeight);
+        parameters.setValue("TestReleaseAndFail", releaseAndFail);
         if (newWidth > 0 || newHeight > 0)
             parameters.setValue("FilterNewSizeFull", QVector<QPoint> {QPoint(newWidth, newHeight)});
     }
@@ -112,6 +123,11 @@ public:
         auto* in = CqvRgb16Bitmap::castFrom(inputs.at(0));
         auto* out = CqvRgb16Bitmap::castFrom(outputs.at(0));
         if (!in || !out) return false;
+        if (stats && consumeInput) ++stats->consumeOffers;
+        if (releaseAndFail && consumeInput) {
+            in->releaseRowsAbove(in->getHeight());
+            return false;
+        }
         for (int y = 0; y < out->getHeight(); ++y) {
             const int sy = std::min(y, in->getHeight() - 1);
             for (int x = 0; x < out->getWidth(); ++x) {

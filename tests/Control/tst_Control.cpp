@@ -781,6 +781,72 @@ TEST_F(ControlTest, AHandedOverInputGoesWithItsLastReaderInPostProcessingMode)
     }
 }
 
+// A step may give back its first input's rows only when that input goes right after it: in
+// post-processing mode, handed over (or made by the chain), complete and read by no later step.
+TEST_F(ControlTest, AStepMayConsumeOnlyAnInputThatGoesAfterIt)
+{
+    struct Case
+    {
+        bool handedOver;
+        bool postProcessing;
+        bool partial;
+        bool readLater; // the second step reads the input too
+        int firstOffers, secondOffers;
+    };
+    const Case cases[] = {{true, true, false, false, 1, 1}, {false, true, false, false, 0, 1},
+        {true, false, false, false, 0, 0}, {true, true, true, false, 0, 0}, {true, true, false, true, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.handedOver << c.postProcessing << c.partial << c.readLater);
+        CqvControl control("qvControlThread0000");
+        install(control,
+            {{"qvGradation", CqvInvertTestFilter::typeId, {}},
+                {"qvUSM", CqvOffsetTestFilter::typeId, offset(100)}});
+        SqvPixelFilterStats first, second;
+        filterOf<CqvPixelTestFilter>(control, "qvGradation")->stats = &first;
+        filterOf<CqvPixelTestFilter>(control, "qvUSM")->stats = &second;
+        if (c.readLater) {
+            CqvProcessItem item = control.getProcessList().back();
+            std::list<CqvQString> inputs = item.getInputImages();
+            inputs.push_back(CqvQString(CqvControl::inputName));
+            item.setInputImages(inputs, false);
+            control.setItemInputs(item);
+        }
+        control.setPostProcessingMode(c.postProcessing);
+        CqvBitmapBase* input = makeRgb16Bitmap(5, 300);
+        if (c.partial) input->setLegalRectBottom(150);
+        if (c.handedOver)
+            control.handOverInputBitmap(input);
+        else
+            control.setInputBitmap(input);
+        ASSERT_TRUE(control.executeNewRun());
+        EXPECT_EQ(first.mains.load(), 1);
+        EXPECT_EQ(first.consumeOffers.load(), c.firstOffers);
+        EXPECT_EQ(second.consumeOffers.load(), c.secondOffers);
+    }
+}
+
+// An input that gave back rows is not the picture any more: after a failed step it is gone, and
+// the next run says there is no input instead of reading what is left.
+TEST_F(ControlTest, AnInputThatGaveBackRowsGoesAlsoWhenItsStepFails)
+{
+    CqvParameterSet failing;
+    failing.setValue("TestReleaseAndFail", true);
+    CqvControl control("qvControlThread0000");
+    install(control, {{"qvGradation", CqvInvertTestFilter::typeId, failing}});
+    control.setPostProcessingMode(true);
+    // 2.8 MB stored: storage in chunks that can be given back
+    control.handOverInputBitmap(makeRgb16Bitmap(1000, 400));
+    EXPECT_FALSE(control.executeNewRun());
+    {
+        QMutexLocker lock(&control.bitmapLock());
+        EXPECT_EQ(control.getInputBitmap(false), nullptr);
+    }
+    CqvLogCapture log;
+    EXPECT_FALSE(control.executeNewRun());
+    EXPECT_TRUE(log.lines().contains("qvDebug: CqvControl::execute : Warning: No input image available."))
+        << log.lines().join('\n').toStdString();
+}
+
 TEST_F(ControlTest, MissingFirstInputEndsTheRun)
 {
     CqvControl control("qvControlThread0000");

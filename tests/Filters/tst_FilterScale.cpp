@@ -6,6 +6,7 @@
 #include "Filters/qvFilterInterfaceScale.h"
 #include "Filters/qvFilterScale.h"
 #include "Filters/qvOpenCloseButton.h"
+#include "Image/qvBitmapRows.h"
 #include "qvFilterTestPhases.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
@@ -236,6 +237,51 @@ TEST(FilterScale, ControlStripsAndGrowingInputEqualOneWholeRender)
         const auto* grown = CqvBitmapT<RGB16>::castFrom(growing.getOutputBitmap(false));
         ASSERT_NE(grown, nullptr);
         EXPECT_EQ(largestDifference(*grown, *expected), 0) << target.y();
+    }
+}
+
+// A final pass on one core (one filter thread, strips in order): the handed-over picture gives
+// back its rows while it is scaled, and the result has the bytes of a run that keeps it whole.
+TEST(FilterScale, AHandedOverInputIsGivenBackWhileScaledWithTheSameResult)
+{
+    // 1200 x 900 16-bit RGB: four chunks of stored rows
+    const CqvParameterSet settings = scaleSettings(600, 450, 4, true);
+    auto source = makeRamp(1200, 900);
+    CqvFilterScale whole("qvScaling", nullptr);
+    whole.setParameter(settings);
+    std::unique_ptr<CqvBitmapBase> copy(source->clone());
+    const auto expected = runScale(whole, copy.get());
+
+    struct Case
+    {
+        bool postProcessing;
+        bool handedOver;
+        bool released;
+    };
+    const Case cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.postProcessing << c.handedOver);
+        CqvControl control("qvControlThread0000");
+        control.setFilterThreadCount(1);
+        installSingleFilter(control, "qvScaling", EqvFilterTypeId_Scale, settings);
+        control.setPostProcessingMode(c.postProcessing);
+        auto* input = CqvBitmapT<RGB16>::castFrom(source->clone());
+        ASSERT_NE(input, nullptr);
+        // held here, so that the store can be looked at after the control has let the bitmap go
+        const auto store = input->getMemoryManager();
+        if (c.handedOver)
+            control.handOverInputBitmap(input);
+        else
+            control.setInputBitmap(input);
+        {
+            CqvSerialStripsScope inOrder;
+            ASSERT_TRUE(control.executeNewRun());
+        }
+        EXPECT_EQ(store->hasReleasedRows(), c.released);
+        QMutexLocker lock(&control.bitmapLock());
+        const auto* output = CqvBitmapT<RGB16>::castFrom(control.getOutputBitmap(false));
+        ASSERT_NE(output, nullptr);
+        EXPECT_EQ(largestDifference(*output, *expected), 0);
     }
 }
 

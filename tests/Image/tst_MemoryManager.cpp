@@ -12,6 +12,7 @@
 #include <climits>
 #include <csignal>
 #include <memory>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -43,6 +44,15 @@ int mappingsOf(const QString& fileName)
 quint16 patternSample(int row, int column, int channel)
 {
     return quint16(row * 7919 + column * 31 + channel * 101);
+}
+
+// The kernel holds a page of the row's first byte in memory.
+bool isResident(const void* row)
+{
+    const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+    unsigned char state = 0;
+    if (::mincore(reinterpret_cast<void*>(std::uintptr_t(row) / page * page), 1, &state) != 0) return true;
+    return (state & 1) != 0;
 }
 } // namespace
 
@@ -129,6 +139,79 @@ TEST(MemoryManagerInMem, ChunksFillWholeStepsOfTheCache)
         const qint64 step = qint64(2) << 20;
         if (c.rowBytes * c.storedHeight >= step && rows < c.storedHeight)
             EXPECT_LT(bytes % step == 0 ? 0 : step - bytes % step, c.rowBytes) << c.rowBytes;
+    }
+}
+
+// A last reader gives back the whole chunks above a row: their pages leave memory and read as
+// zero, every other row keeps its pixels; a store below 2 MiB keeps its heap blocks.
+TEST(MemoryManagerInMem, ReleasedChunksLeaveMemoryAndOtherRowsStay)
+{
+    struct Case
+    {
+        int width, height;
+        int releaseBefore;
+        int releasedRows; // the rows of the chunks given back
+    };
+    // 3000 pixels: chunks of 233 rows at 0, 233, 466 and 699 (the last of one row)
+    const Case cases[] = {{3000, 700, 232, 0}, {3000, 700, 233, 233}, {3000, 700, 500, 466},
+        {3000, 700, 700, 700}, {100, 300, 300, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " before " << c.releaseBefore);
+        CqvBitmapMM_InMem<RGB16> memory(CqvSizeT<int>(c.width, c.height));
+        for (int r = 0; r < c.height; ++r) {
+            RGB16* row = memory.getLine(r).get();
+            for (int x = 0; x < c.width; ++x)
+                for (int ch = 0; ch < 3; ++ch) row[x][ch] = patternSample(r, x, ch);
+        }
+        memory.releaseRowsBefore(c.releaseBefore);
+        EXPECT_EQ(memory.hasReleasedRows(), c.releasedRows > 0);
+        // Every row asked before any is read: a read maps a (zero) page again.
+        int residentReleased = 0, missingKept = 0, wrong = 0;
+        for (int r = 0; r < c.height; ++r) {
+            const bool resident = isResident(memory.getLine(r).get());
+            residentReleased += r < c.releasedRows && resident;
+            missingKept += r >= c.releasedRows && !resident;
+        }
+        for (int r = 0; r < c.height; ++r) {
+            const RGB16* row = memory.getLine(r).get();
+            for (int x = 0; x < c.width; ++x)
+                wrong += row[x][1] != (r < c.releasedRows ? 0 : patternSample(r, x, 1));
+        }
+        EXPECT_EQ(residentReleased, 0);
+        EXPECT_EQ(missingKept, 0);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// The short last chunk of a store fills little of its 2 MiB step: writing every row brings no
+// page of the unused end into memory (a 2 MiB page over the last rows would), and the block,
+// given back and taken whole by the next store, holds that store's rows like any other.
+TEST(MemoryManagerInMem, TheUnusedEndOfAShortLastChunkStaysOutOfMemory)
+{
+    const int width = 3000; // 233 rows a chunk: the last chunk of 300 rows holds 67 (1.2 MB)
+    const int height = 300;
+    const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        CqvBitmapMM_InMem<RGB16> memory(CqvSizeT<int>(width, height));
+        for (int r = 0; r < height; ++r) {
+            RGB16* row = memory.getLine(r).get();
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c) row[x][c] = patternSample(r, x, c);
+        }
+        const std::uintptr_t chunk = std::uintptr_t(memory.getLine(233).get());
+        const std::uintptr_t rowsEnd = std::uintptr_t(memory.getLine(height - 1).get() + width);
+        int residentTail = 0;
+        for (std::uintptr_t at = (rowsEnd + page - 1) / page * page; at < chunk + (std::uintptr_t(2) << 20);
+             at += page)
+            residentTail += isResident(reinterpret_cast<const void*>(at));
+        EXPECT_EQ(residentTail, 0);
+        int wrong = 0;
+        for (int r = 0; r < height; ++r) {
+            const RGB16* row = memory.getLine(r).get();
+            for (int x = 0; x < width; ++x) wrong += row[x][0] != patternSample(r, x, 0);
+        }
+        EXPECT_EQ(wrong, 0);
     }
 }
 

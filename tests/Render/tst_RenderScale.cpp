@@ -1,5 +1,6 @@
 #include "Render/qvRenderScale.h"
 
+#include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 #include "Render/qvInterpolationBase.h"
 
@@ -7,6 +8,8 @@
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
+
+#include <QtCore/QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -245,6 +248,69 @@ TEST(RenderScale, ThreadCountAndStripViewsDoNotChangeTheBytes)
         ASSERT_TRUE(renderer.renderBitmap({in.get()}, out.get())) << top;
     }
     EXPECT_TRUE(sameImage(*whole, *strips));
+}
+
+// A source that the render may consume gives back the rows no later output row reads, as long as
+// the strips run in order on one thread; the output keeps the bytes of a render that leaves its
+// source whole. Strips in order re-read rows above their tops, and mirrored tables (a wide
+// kernel) reach back from the top rows: a row given back too early changes the bytes.
+TEST(RenderScale, AConsumedSourceGivesBackPassedRowsWithTheSameBytes)
+{
+    struct Case
+    {
+        const char* name;
+        CqvSizeT<int> to;
+        int threads;
+        bool inOrder; // the strips forced onto the calling thread
+        bool view;
+        bool released;
+    };
+    // 1200 x 900 16-bit RGB: 280 stored rows a chunk, four chunks. A strip per output row reads
+    // every row it needs afresh: any row given back before its last reader is seen.
+    const CqvSizeT<int> from(1200, 900);
+    const Case cases[] = {{"one thread", {600, 450}, 1, false, false, true},
+        {"strips in order", {600, 450}, 450, true, false, true},
+        {"mirrored tables", {100, 75}, 75, true, false, true},
+        {"strips side by side", {600, 450}, 4, false, false, false},
+        {"a view", {600, 450}, 1, false, true, false}};
+    auto original = patterned<RGB16>(from.width, from.height, EqvColorMode_RGB);
+    ASSERT_TRUE(original->changeFilterRadius(23));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool mirror = c.to.width < 200;
+        Tables t = tablesFor(4, from, c.to, true, mirror);
+        ASSERT_TRUE(mirror || t.kernel->getNeededRadius(from, c.to, true, false) <= 23);
+        auto expected = NqvTestBitmaps::makeBitmap<RGB16>(c.to.width, c.to.height, EqvColorMode_RGB);
+        CqvRenderScale keeping;
+        keeping.setWeights(t.horizontal, t.vertical);
+        ASSERT_TRUE(keeping.renderBitmap({original.get()}, expected.get()));
+
+        std::unique_ptr<CqvBitmapBase> copy(original->clone());
+        ASSERT_TRUE(copy->changeFilterRadius(23));
+        std::unique_ptr<CqvBitmapBase> view;
+        if (c.view)
+            view.reset(CqvBitmapT<RGB16>::castFrom(copy.get())
+                           ->getLinkedBlock(CqvRectT<int>(0, 0, from.width, from.height)));
+        CqvBitmapBase* source = c.view ? view.get() : copy.get();
+        ASSERT_NE(source, nullptr);
+        auto output = NqvTestBitmaps::makeBitmap<RGB16>(c.to.width, c.to.height, EqvColorMode_RGB);
+        CqvRenderScale consuming;
+        consuming.setWeights(t.horizontal, t.vertical);
+        consuming.setThreadCount(c.threads);
+        consuming.setConsumableSource(source);
+        {
+            std::unique_ptr<CqvSerialStripsScope> inOrder(c.inOrder ? new CqvSerialStripsScope : nullptr);
+            // side by side needs a pool of more than one thread, also on a machine of one core
+            const int poolThreads = QThreadPool::globalInstance()->maxThreadCount();
+            if (!c.inOrder) QThreadPool::globalInstance()->setMaxThreadCount(std::max(poolThreads, 4));
+            ASSERT_TRUE(consuming.renderBitmap({source}, output.get()));
+            QThreadPool::globalInstance()->setMaxThreadCount(poolThreads);
+        }
+        EXPECT_TRUE(sameImage(*output, *expected));
+        EXPECT_EQ(copy->hasReleasedRows(), c.released);
+        const auto* typed = CqvBitmapT<RGB16>::castFrom(copy.get());
+        EXPECT_EQ(typed->getLineRef(0)[5] == RGB16 {}, c.released);
+    }
 }
 
 TEST(RenderScale, InPlaceFollowsTheTwoPassResultWithinOneCodeValue)
