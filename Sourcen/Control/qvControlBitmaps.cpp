@@ -7,9 +7,9 @@
 #include "Control/qvFilterPhase.h"
 #include "Control/qvFilterThread.h"
 #include "Image/qvBitmapDispatch.h"
-#include "Image/qvBitmapRows.h"
 
 #include <QtCore/QPoint>
+#include <QtCore/QThread>
 #include <QtCore/QVector>
 
 #include <algorithm>
@@ -273,10 +273,13 @@ void CqvControl::runStripBatches(std::vector<std::unique_ptr<CqvFilterBase>>& cl
 {
     const int n = int(clones.size());
     const int strips = int(outRegions.size());
-    // One pool task per clone, each taking the next strip that no one has taken until none is
-    // left: a worker that the machine holds up leaves its share to the others instead of
-    // keeping a whole batch waiting, and no thread is started for a strip. The calling thread
-    // runs a task too; the progress is reported from it only, as the phase's other signals are.
+    // Each clone on a thread of this pass, taking the next strip that no one has taken until
+    // none is left: a worker that the machine holds up leaves its share to the others instead
+    // of keeping a batch waiting, and a thread is started per clone, not per strip. Threads of
+    // the control's own, not the global pool's: beside a colour server's other jobs, whose loads
+    // and saves keep the pool busy, a pass that waited for pool threads ran nearly alone; and
+    // they take the nice value of the job's thread. The calling thread runs the first clone;
+    // the progress is reported from it only, as the phase's other signals are.
     std::atomic<int> next {0};
     std::atomic<int> finished {0};
     const QThread* caller = QThread::currentThread();
@@ -285,27 +288,32 @@ void CqvControl::runStripBatches(std::vector<std::unique_ptr<CqvFilterBase>>& cl
         m_progress = percentage;
         emit signalUpdateProgressPercentage(percentage);
     };
-    report(0);
-    forEachRowStrip(0, n, n, [&](int firstClone, int endClone) {
-        for (int j = firstClone; j < endClone; ++j) {
-            CqvFilterBase& clone = *clones[size_t(j)];
-            for (int k = next.fetch_add(1); k < strips; k = next.fetch_add(1)) {
-                if (m_cancelled.load() || clone.isCancelled()) break;
-                std::vector<std::unique_ptr<CqvBitmapBase>> blocks;
-                std::vector<CqvBitmapBase*> inBlocks;
-                std::vector<CqvBitmapBase*> outBlocks;
-                if (!makeRegionViews(bitmaps.inputViews, inRegions[size_t(k)], inBlocks, blocks)
-                    || !makeRegionViews(bitmaps.outputViews, outRegions[size_t(k)], outBlocks, blocks)) {
-                    fail(QStringLiteral(
-                        "CqvControl::execute : Error: Could not make the strip views of a parallel pass!"));
-                    break;
-                }
-                if (!NqvFilterPhase::executeMain(clone, inBlocks, outBlocks)) m_cancelled.store(true);
-                const int done = finished.fetch_add(1) + 1;
-                if (QThread::currentThread() == caller) report(int(double(done) * 100.0 / strips));
+    const auto work = [&](CqvFilterBase& clone) {
+        for (int k = next.fetch_add(1); k < strips; k = next.fetch_add(1)) {
+            if (m_cancelled.load() || clone.isCancelled()) return;
+            std::vector<std::unique_ptr<CqvBitmapBase>> blocks;
+            std::vector<CqvBitmapBase*> inBlocks;
+            std::vector<CqvBitmapBase*> outBlocks;
+            if (!makeRegionViews(bitmaps.inputViews, inRegions[size_t(k)], inBlocks, blocks)
+                || !makeRegionViews(bitmaps.outputViews, outRegions[size_t(k)], outBlocks, blocks)) {
+                fail(QStringLiteral("CqvControl::execute : Error: Could not make the strip views of a parallel pass!"));
+                return;
             }
+            if (!NqvFilterPhase::executeMain(clone, inBlocks, outBlocks)) m_cancelled.store(true);
+            const int done = finished.fetch_add(1) + 1;
+            if (QThread::currentThread() == caller) report(int(double(done) * 100.0 / strips));
         }
-    });
+    };
+    report(0);
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int j = 1; j < n && j < strips; ++j) {
+        CqvFilterBase* clone = clones[size_t(j)].get();
+        threads.emplace_back(QThread::create([&work, clone] { work(*clone); }));
+        threads.back()->setObjectName(QStringLiteral("%1_Filter%2").arg(m_name).arg(j));
+        threads.back()->start(QThread::InheritPriority);
+    }
+    if (n > 0) work(*clones.front());
+    for (const std::unique_ptr<QThread>& thread : threads) thread->wait();
 }
 
 void CqvControl::prepareForInPlaceFiltering(
