@@ -110,8 +110,9 @@ if [ "$vips" != "-" ]; then
         "$vips" $((vips_rss / 1024)) "$vips_n" "$(nproc)"
     ratio=$(echo "$ours / $vips" | bc -l)
     ratio_n=$(echo "$ours / $vips_n" | bc -l)
-    printf 'hotfolder: ours %.2f s, vipsthumbnail %.2f s, ratio %.2f, peak RSS ours %d MB, vips %d MB, ' \
-        "$ours" "$vips" "$ratio" $((ours_rss / 1024)) $((vips_rss / 1024))
+    rss_ratio=$(echo "$ours_rss / $vips_rss" | bc -l)
+    printf 'hotfolder: ours %.2f s, vipsthumbnail %.2f s, ratio %.2f, peak RSS ours %d MB, vips %d MB, ratio %.2f, ' \
+        "$ours" "$vips" "$ratio" $((ours_rss / 1024)) $((vips_rss / 1024)) "$rss_ratio"
     printf 'vipsthumbnail in %d processes %.2f s, ratio %.2f, first result %.2f s\n' \
         "$(nproc)" "$vips_n" "$ratio_n" "$first_s"
 else

@@ -15,10 +15,18 @@
 #include <QtCore/QLocale>
 #include <QtWidgets/QApplication>
 
+#include <malloc.h>
 #include <memory>
 
 int main(int argc, char** argv)
 {
+    // Before any thread starts. A hot folder's jobs allocate their strip buffers on many threads
+    // at once (the pool, the strip workers, each job's loading and saving thread), and the heap
+    // gives every thread an arena of its own that keeps what was freed on it: with some forty
+    // arenas each holding a megabyte or more of free blocks, the free memory alone was near
+    // 50 MB beside the pictures. Four arenas share it (two saved a few megabytes more, but the
+    // runs on a busy machine were slower).
+    mallopt(M_ARENA_MAX, 4);
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     auto application = std::make_unique<QApplication>(argc, argv);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);

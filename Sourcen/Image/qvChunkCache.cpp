@@ -5,7 +5,6 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <map>
 #include <mutex>
 #include <vector>
 
@@ -25,8 +24,6 @@ struct SqvCache
 {
     std::mutex mutex;
     std::vector<SqvCachedBlock> blocks;
-    // blocks handed out for a smaller request than their size, by address: their own size
-    std::map<unsigned char*, std::size_t> larger;
     quint64 bytes = 0;
     quint64 limit = 0;
     quint64 stamp = 0;
@@ -58,6 +55,14 @@ void evictTo(SqvCache& c, quint64 bytes, std::vector<SqvCachedBlock>& evicted)
     }
 }
 
+// Removes a block from the cache; called under its mutex.
+void takeOut(SqvCache& c, std::vector<SqvCachedBlock>::iterator block)
+{
+    c.bytes -= block->bytes;
+    *block = c.blocks.back();
+    c.blocks.pop_back();
+}
+
 void unmapAll(const std::vector<SqvCachedBlock>& blocks)
 {
     for (const SqvCachedBlock& b : blocks) NqvLargeBlocks::release(b.block, b.bytes);
@@ -72,39 +77,75 @@ unsigned char* take(std::size_t bytes, bool* zeroed)
     const std::size_t rounded = roundedBytes(bytes);
     if (rounded == 0) return nullptr;
     SqvCache& c = cache();
+    // Either one block that holds the request, or the smaller blocks whose pages go into it.
+    SqvCachedBlock whole {nullptr, 0, 0};
+    std::vector<SqvCachedBlock> pieces;
     {
         std::lock_guard<std::mutex> lock(c.mutex);
         // A block of the size, the one given back last (the likeliest to be still in the caches
-        // and the TLB); else the smallest of up to twice the size: its pages are in place
-        // already, where a fresh mapping would add to them (the whole picture's blocks, kept
-        // for the next one, serve the smaller steps that follow it).
+        // and the TLB); else the smallest larger one.
         auto found = c.blocks.end();
         for (auto it = c.blocks.begin(); it != c.blocks.end(); ++it) {
-            if (it->bytes < rounded || it->bytes > 2 * rounded) continue;
+            if (it->bytes < rounded) continue;
             if (found == c.blocks.end() || it->bytes < found->bytes
                 || (it->bytes == found->bytes && it->stamp > found->stamp))
                 found = it;
         }
         if (found != c.blocks.end()) {
-            unsigned char* const block = found->block;
-            c.bytes -= found->bytes;
-            if (found->bytes != rounded) c.larger[block] = found->bytes;
-            *found = c.blocks.back();
-            c.blocks.pop_back();
-            if (zeroed) *zeroed = false;
-            return block;
+            whole = *found;
+            takeOut(c, found);
+        } else {
+            // Only smaller ones: the largest first, until they hold the request.
+            std::size_t gathered = 0;
+            while (gathered < rounded && !c.blocks.empty()) {
+                const auto largest = std::max_element(c.blocks.begin(), c.blocks.end(),
+                    [](const SqvCachedBlock& a, const SqvCachedBlock& b) { return a.bytes < b.bytes; });
+                pieces.push_back(*largest);
+                gathered += largest->bytes;
+                takeOut(c, largest);
+            }
         }
     }
-    if (unsigned char* block = NqvLargeBlocks::allocateZeroed(rounded)) return block;
-    // Address space or memory that the cache holds may be what the system lacks.
-    std::vector<SqvCachedBlock> evicted;
-    {
-        std::lock_guard<std::mutex> lock(c.mutex);
-        evictTo(c, 0, evicted);
+    if (whole.block) {
+        // The rest of a larger block stays cached as a block of its own: handed out whole, it
+        // would come back at its size and hold pages that no request of its size used, while
+        // the next larger request mapped afresh.
+        if (whole.bytes > rounded) give(whole.block + rounded, whole.bytes - rounded);
+        if (zeroed) *zeroed = false;
+        return whole.block;
     }
-    if (evicted.empty()) return nullptr;
-    unmapAll(evicted);
-    return NqvLargeBlocks::allocateZeroed(rounded);
+    unsigned char* block = NqvLargeBlocks::allocateZeroed(rounded);
+    if (!block) {
+        // Address space or memory that the cache holds may be what the system lacks.
+        std::vector<SqvCachedBlock> evicted;
+        {
+            std::lock_guard<std::mutex> lock(c.mutex);
+            evictTo(c, 0, evicted);
+        }
+        unmapAll(pieces);
+        if (evicted.empty() && pieces.empty()) return nullptr;
+        unmapAll(evicted);
+        return NqvLargeBlocks::allocateZeroed(rounded);
+    }
+    if (pieces.empty()) return block;
+    // The cached pages move into the fresh block (no byte is copied), so that the process never
+    // maps a page afresh while the cache holds one: the cached blocks of a picture's size serve
+    // the scaled copy and the result after it, and theirs the next picture. Moved a step at a
+    // time: a block gathered so before lies in several mappings, which one move cannot span.
+    std::size_t filled = 0;
+    for (const SqvCachedBlock& piece : pieces) {
+        std::size_t moved = 0;
+        while (moved < piece.bytes && filled < rounded) {
+            void* const to = block + filled;
+            if (::mremap(piece.block + moved, kStep, kStep, MREMAP_MAYMOVE | MREMAP_FIXED, to) != to) break;
+            moved += kStep;
+            filled += kStep;
+        }
+        // What did not fit (or could not move) stays cached.
+        if (moved < piece.bytes) give(piece.block + moved, piece.bytes - moved);
+    }
+    if (zeroed) *zeroed = filled == 0;
+    return block;
 }
 
 void give(unsigned char* block, std::size_t bytes)
@@ -114,16 +155,8 @@ void give(unsigned char* block, std::size_t bytes)
         NqvLargeBlocks::release(block, bytes);
         return;
     }
-    std::size_t rounded = roundedBytes(bytes);
+    const std::size_t rounded = roundedBytes(bytes);
     SqvCache& c = cache();
-    {
-        std::lock_guard<std::mutex> lock(c.mutex);
-        const auto larger = c.larger.find(block);
-        if (larger != c.larger.end()) {
-            rounded = larger->second;
-            c.larger.erase(larger);
-        }
-    }
     if (rounded > limit()) {
         NqvLargeBlocks::release(block, rounded);
         return;

@@ -6,14 +6,17 @@
 
 // The process-wide cache of large pixel blocks: the mappings of the RAM stores' chunks and of
 // display images. A fresh mapping costs a page fault on every first touch, several times the
-// cost of writing the bytes; a block given back here is handed to the next request of its
-// size class instead, its pages still in place.
+// cost of writing the bytes; the pages of a block given back here serve the next request
+// instead, still in place.
 //
 // Blocks below NqvLargeBlocks::kMappedBytes bypass the cache (heap blocks, always zeroed).
-// Larger ones are served in whole 2 MiB steps, so a request is met by any cached block of the
-// same rounded size, or else by the smallest cached block of up to twice that size (given back,
-// it is kept at its own size). A cached block is offered to the system with MADV_FREE: under memory
-// pressure the kernel may take its pages back (they then read as zero), otherwise they stay.
+// Larger ones are served in whole 2 MiB steps from whatever the cache holds: a block of the
+// same rounded size, else the smallest larger one, cut to the size (the rest is unmapped), else a
+// fresh mapping into which the cached smaller blocks' pages are moved (no byte is copied). So a
+// page is mapped afresh only while the cache holds none: the process never maps more than its
+// bitmaps held at their most at once, whatever sizes follow one another. A cached block is
+// offered to the system with MADV_FREE: under memory pressure the kernel may take its pages back
+// (they then read as zero), otherwise they stay.
 //
 // The cache never holds more than its limit, which the RAM budget sets (Image/qvBitmapMemory:
 // the room that the budget leaves beside the RAM stores, at most a quarter of the budget); a

@@ -206,10 +206,11 @@ TEST_F(ChunkCache, EveryChunkOfABitmapOfTwoMebibytesComesFromTheCache)
     }
 }
 
-// With no cached block of its size a request takes the smallest of up to twice its size, whose
-// pages are in place already, and the block comes back at its own size: the blocks of a large
-// picture serve the smaller steps after it instead of fresh mappings beside them.
-TEST_F(ChunkCache, ALargerBlockServesASmallerRequestAndComesBackWhole)
+// With no cached block of its size a request takes the smallest larger one, whose pages are in
+// place already, and the rest of that block stays cached as a block of its own: it serves the
+// next smaller request instead of a fresh mapping, and given back, both parts are the whole
+// again.
+TEST_F(ChunkCache, ALargerBlockServesASmallerRequestAndItsRestStaysCached)
 {
     options().setMMFRamLimit(0);
     options().setMMFRamLimit(512);
@@ -222,17 +223,56 @@ TEST_F(ChunkCache, ALargerBlockServesASmallerRequestAndComesBackWhole)
     const quint64 cached = NqvChunkCache::cachedBytes();
     EXPECT_EQ(cached, 12u << 20);
     {
-        // rows of 3,046 pixels: two chunks asked for as 4 MiB each, met by the two 6 MiB blocks
+        // rows of 3,046 pixels: two chunks asked for as 4 MiB each, cut from the two 6 MiB blocks
         auto smaller = makeBitmap<RGB16>(3000, 300, EqvColorMode_RGB);
+        EXPECT_EQ(NqvChunkCache::cachedBytes(), 4u << 20);
+        // rows of 1,046 pixels: two chunks of 2 MiB, met by the two rests
+        auto small = makeBitmap<RGB16>(1000, 300, EqvColorMode_RGB);
         EXPECT_EQ(NqvChunkCache::cachedBytes(), 0u);
         EXPECT_EQ(storedBytesOtherThan(*smaller, 0, 0, 1), 0);
+        EXPECT_EQ(storedBytesOtherThan(*small, 0, 0, 1), 0);
         fillStored(*smaller, 0x3c);
+        fillStored(*small, 0xc3);
         EXPECT_EQ(storedBytesOtherThan(*smaller, 0x3c, 0, 1), 0);
+        EXPECT_EQ(storedBytesOtherThan(*small, 0xc3, 0, 1), 0);
     }
     EXPECT_EQ(NqvChunkCache::cachedBytes(), cached);
-    // a request of less than half a block's size maps afresh
-    {
-        auto small = makeBitmap<RGB16>(1000, 300, EqvColorMode_RGB);
-        EXPECT_EQ(NqvChunkCache::cachedBytes(), cached);
+}
+
+// With only smaller blocks cached, a request gets a fresh block into which their pages move:
+// the cache gives up as many bytes as the request asks for, the part of a block that did not fit
+// stays cached, and the bitmap reads as zero and keeps what is written, beside another that took
+// blocks too. A picture followed by smaller steps and then by the next picture so never maps
+// more than was held at once.
+TEST_F(ChunkCache, SmallerBlocksAreGatheredForALargerRequest)
+{
+    options().setMMFRamLimit(0);
+    options().setMMFRamLimit(512);
+    ASSERT_EQ(NqvChunkCache::cachedBytes(), 0u);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        {
+            // two bitmaps of two 4 MiB chunks each
+            auto first = makeBitmap<RGB16>(3000, 300, EqvColorMode_RGB);
+            auto second = makeBitmap<RGB16>(3000, 300, EqvColorMode_RGB);
+            fillStored(*first, 0x5a);
+            fillStored(*second, 0xa5);
+        }
+        ASSERT_EQ(NqvChunkCache::cachedBytes(), 16u << 20);
+        {
+            // two chunks of 6 MiB, each gathered from one and a half blocks of 4 MiB
+            auto large = makeBitmap<RGB16>(6000, 300, EqvColorMode_RGB);
+            EXPECT_EQ(NqvChunkCache::cachedBytes(), 4u << 20);
+            // the rest: two chunks of 2 MiB
+            auto small = makeBitmap<RGB16>(1000, 300, EqvColorMode_RGB);
+            EXPECT_EQ(NqvChunkCache::cachedBytes(), 0u);
+            EXPECT_EQ(storedBytesOtherThan(*large, 0, 0, 1), 0);
+            EXPECT_EQ(storedBytesOtherThan(*small, 0, 0, 1), 0);
+            fillStored(*large, 0x3c);
+            fillStored(*small, 0xc3);
+            EXPECT_EQ(storedBytesOtherThan(*large, 0x3c, 0, 1), 0);
+            EXPECT_EQ(storedBytesOtherThan(*small, 0xc3, 0, 1), 0);
+        }
+        EXPECT_EQ(NqvChunkCache::cachedBytes(), 16u << 20);
     }
 }
