@@ -24,6 +24,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QSaveFile>
+#include <QtCore/QSemaphore>
 #include <QtCore/QThread>
 
 #include <cmath>
@@ -45,6 +46,33 @@ constexpr int kDetectionHeight = 768;
 constexpr int kThumbnailSide = 256;
 
 const QString kSavingFailed = QStringLiteral("CqvHotFolderProcess::slotSavingThreadHasFinished error: saving thread with error.");
+
+// How often a job waiting for its turn to scale looks at its cancel flag.
+constexpr int kScaleTurnTickMs = 20;
+
+// The turn, held from the chain's start until its second step begins or the chain ends.
+class CqvScaleTurn
+{
+public:
+    // False when the job was cancelled before its turn came.
+    bool take(const std::atomic<bool>& cancel)
+    {
+        while (!CqvRunningHotFolderProcess::scaleTurn().tryAcquire(1, kScaleTurnTickMs))
+            if (cancel.load()) return false;
+        mHeld = true;
+        return true;
+    }
+    void giveBack()
+    {
+        if (!mHeld) return;
+        mHeld = false;
+        CqvRunningHotFolderProcess::scaleTurn().release();
+    }
+    ~CqvScaleTurn() { giveBack(); }
+
+private:
+    bool mHeld = false;
+};
 
 CqvParameterSet filterSettings(const SqvProcessParameters& p, const char* id)
 {
@@ -209,6 +237,13 @@ bool CqvRunningHotFolderProcess::waitsForTurn(std::function<void()> step)
     if (!mAhead.load() || isCancelled()) return false;
     mHeldStep = std::move(step);
     return true;
+}
+
+QSemaphore& CqvRunningHotFolderProcess::scaleTurn()
+{
+    // Never freed: a job winding down during exit still finds it.
+    static QSemaphore* turn = new QSemaphore(1);
+    return *turn;
 }
 
 qint64 CqvRunningHotFolderProcess::memoryEstimate() const
@@ -426,9 +461,24 @@ void CqvRunningHotFolderProcess::slotLoadingThreadHasFinished(bool ok)
     if (infrared) mControl->setInputBitmapIR(infrared);
     prepareFilterPipeline();
     changeState(EqvHotFolderProcessState_Processing);
+    CqvScaleTurn turn;
+    QMetaObject::Connection nextStep;
+    if (mScalesDown) {
+        // The scaling is the chain's first step: the turn goes when the next step begins, the
+        // loaded picture being gone by then.
+        if (!turn.take(mCancel)) mControl->cancel();
+        int steps = 0;
+        nextStep = connect(mControl.get(), &CqvControl::signalNextFilterProcessing, this,
+            [&turn, &steps](const QString&) {
+                if (++steps == 2) turn.giveBack();
+            },
+            Qt::DirectConnection);
+    }
     // Runs here, blocking the folder's worker thread; the control's own threads do the pixels.
     // Its signalFinished arrives through the queued connection.
     mControl->execute();
+    disconnect(nextStep);
+    turn.giveBack();
 }
 
 void CqvRunningHotFolderProcess::detectImageBorders(CqvBitmapBase*& bitmap, CqvBitmapBase*& infrared)
@@ -487,6 +537,7 @@ void CqvRunningHotFolderProcess::addScalingAndRotation(const CqvBitmapBase* bitm
     CqvSizeT<int> pixels = bitmap ? bitmap->getSize() : CqvSizeT<int>();
     const bool scale = bitmap && target.width > 0 && target.height > 0
         && (pixels.width > target.width || pixels.height > target.height);
+    mScalesDown = scale;
     if (scale) {
         NqvHotFolderChain::addStep(p, NqvControlId::qvScaling, QString::fromLatin1(NqvProcessList::beginMarker));
         pixels = fittedSize(pixels, target);

@@ -14,6 +14,7 @@
 class CqvBitmapBase;
 class CqvControl;
 class CqvIncomingFile;
+class QSemaphore;
 struct SqvProcessParameters;
 
 // One file of a hot folder's source folder on its way to a result: created by the folder's
@@ -95,6 +96,14 @@ public:
     // What the job holds in memory while it runs: its picture and the working copy beside it,
     // as loaded, or as guessed from the file before then; nothing once its result is saved.
     qint64 memoryEstimate() const;
+
+    // One picture at a time, over all folders, is scaled down from its loaded size: the step
+    // holds the whole loaded picture and writes its scaled copy beside it, on every core. Two
+    // jobs scaling at once held two pictures and two copies, the peak of a hot-folder run, for no
+    // gain in speed; the job after waits with its loaded picture only (or until it is
+    // cancelled), and the rest of the chains still run side by side. Taken from the chain's
+    // start until its second step begins.
+    static QSemaphore& scaleTurn();
 
     // ---- the steps, open to the tests ----
     bool prepareForStart();
@@ -192,6 +201,8 @@ private:
     std::atomic<bool> mCancel{false};
     std::unique_ptr<SqvProcessParameters> mParameters;
     int mInputColorMode = 0;
+    // The chain begins with scaling the loaded picture down.
+    bool mScalesDown = false;
     QString mOutputPath;
     NqvScanResult::SqvFileReservation mReservation;
     // Written before the result takes its name, gone once the job is recorded or has no result.

@@ -1,6 +1,7 @@
 #include "Control/qvControlId.h"
 #include "Control/qvProcessParameters.h"
 #include "Files/qvExif.h"
+#include "Image/qvBitmapMemory.h"
 #include "Image/qvBitmapT.h"
 #include "Kelvara/qvFinishedHotFolderProcess.h"
 #include "Kelvara/qvFinishedHotFolderProcessModel.h"
@@ -19,6 +20,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSemaphore>
 #include <QtCore/QTimer>
 #include <QtGui/QBrush>
 #include <QtTest/QSignalSpy>
@@ -410,6 +412,65 @@ TEST(RunningHotFolderProcess, TheNextJobLoadsBesideTheSavingOneAndEndsAfterIt)
         EXPECT_FALSE(running.folder->isBusy());
     }
     CqvHotFolderOptions::instance().setMemoryBudgetMB(0);
+}
+
+// One picture at a time is scaled down from its loaded size, over all folders: while the turn
+// is taken (as by a job of a third folder), the jobs of two folders load and wait in Processing
+// with their pictures, and neither gets past its scaling; given the turn back, both end and
+// leave the turn free. A stop while they wait ends them without the turn, their files left
+// where they are.
+TEST(RunningHotFolderProcess, OnePictureAtATimeIsScaledDownAndAStopEndsTheWaitForIt)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    for (const bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "stopped while waiting" : "given the turn");
+        SqvHotFolderExportAttributes out = tiffOutput(8);
+        out.outputSize = QSize(1500, 1500);
+        SqvHotFolderDirs dirs[2];
+        std::unique_ptr<SqvRunningFolder> running[2];
+        for (int f = 0; f < 2; ++f) {
+            ASSERT_TRUE(convert({"-size", "3000x2000", "gradient:red-blue", "-depth", "16", "-type", "TrueColor",
+                "-compress", "none", dirs[f].source + "/a.tif"}));
+            running[f] = std::make_unique<SqvRunningFolder>(dirs[f].general(f == 0 ? "TurnA" : "TurnB"), out);
+        }
+        QSemaphore& turn = CqvRunningHotFolderProcess::scaleTurn();
+        ASSERT_TRUE(turn.tryAcquire());
+        const quint64 before = NqvBitmapMemory::usedBytes();
+        for (auto& folder : running) folder->folder->setActive(true, false);
+        const auto waiting = [&](int f) {
+            CqvRunningHotFolderProcess* job
+                = running[f]->folder->pendingCount() > 0 ? running[f]->folder->pendingProcessAt(0) : nullptr;
+            return job && job->state() == EqvHotFolderProcessState_Processing;
+        };
+        bool bothWait = waitFor([&] { return waiting(0) && waiting(1); }, NqvTestEnv::kPatienceMs);
+        // They stay so, each with its loaded picture and nothing more: no scaled copy is made.
+        processEventsFor(500);
+        bothWait = bothWait && waiting(0) && waiting(1);
+        const quint64 held = NqvBitmapMemory::usedBytes() - before;
+        const QStringList writtenMeanwhile = filesLeftIn(dirs[0].destination) + filesLeftIn(dirs[1].destination);
+        if (stop)
+            for (auto& folder : running) folder->folder->setActive(false, false);
+        const bool stoppedWithoutTheTurn = stop
+            && waitFor([&] { return running[0]->stopped == 1 && running[1]->stopped == 1; }, NqvTestEnv::kPatienceMs);
+        turn.release();
+        EXPECT_TRUE(bothWait);
+        EXPECT_EQ(held, 2 * quint64(3000 + 2 * qvBitmapBorder) * (2000 + 2 * qvBitmapBorder) * 6);
+        EXPECT_TRUE(writtenMeanwhile.isEmpty()) << writtenMeanwhile.join(' ').toStdString();
+        for (int f = 0; f < 2; ++f) {
+            if (stop) {
+                EXPECT_TRUE(stoppedWithoutTheTurn);
+                EXPECT_TRUE(filesLeftIn(dirs[f].destination).isEmpty());
+                EXPECT_TRUE(QFileInfo::exists(dirs[f].source + "/a.tif"));
+                EXPECT_TRUE(running[f]->finished.isEmpty());
+            } else {
+                ASSERT_TRUE(running[f]->waitForFinished(1, NqvTestEnv::kPatienceMs));
+                EXPECT_EQ(running[f]->finished.front()->state(), EqvHotFolderProcessState_OK);
+                EXPECT_TRUE(QFileInfo::exists(dirs[f].archive + "/a.tif"));
+            }
+            ASSERT_TRUE(waitFor([&] { return !running[f]->folder->isBusy(); }, NqvTestEnv::kPatienceMs));
+        }
+        EXPECT_EQ(turn.available(), 1);
+    }
 }
 
 // A stop while the job ahead waits for its turn: one with its result winds down (nothing of it
