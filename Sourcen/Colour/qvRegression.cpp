@@ -33,6 +33,27 @@ void forEachSumBlock(quint64 count, const Work& work)
     });
 }
 
+// For every term of the exponents (n terms of v entries): the variable it is, where it is one
+// variable to the first power, kConstantTerm for the constant, kGeneralTerm for the rest. The
+// sums ask for every term of every sample; most fits are linear, and their terms then cost a
+// load instead of a loop over the exponents.
+constexpr qint64 kConstantTerm = -1;
+constexpr qint64 kGeneralTerm = -2;
+
+std::vector<qint64> simpleTerms(const std::vector<quint64>& exponents, quint64 n, quint64 v)
+{
+    std::vector<qint64> kinds(size_t(n), kConstantTerm);
+    for (quint64 j = 0; j < n; ++j) {
+        const quint64* e = exponents.data() + j * v;
+        for (quint64 k = 0; k < v; ++k) {
+            if (e[k] == 0) continue;
+            kinds[size_t(j)] = e[k] == 1 && kinds[size_t(j)] == kConstantTerm ? qint64(k) : kGeneralTerm;
+            if (kinds[size_t(j)] == kGeneralTerm) break;
+        }
+    }
+    return kinds;
+}
+
 void logFitFailure()
 {
     qDebug() << "CqvRegression::fit(..) will return false! This is an error!";
@@ -50,19 +71,14 @@ CqvRegression::~CqvRegression() = default;
 
 void CqvRegression::allocateSamples()
 {
-    m_samples.clear();
-    m_samples.shrink_to_fit();
+    m_samples.reset();
     m_sampleCount = 0;
     if (m_capacity == 0 || m_variableCount == 0) return;
     // Capacity and variable count come from callers' image sizes; an impossible product leaves
     // no buffer, and addSample then refuses.
     const quint64 row = m_variableCount + 2;
     if (m_capacity > quint64(1) << 40 || row > quint64(1) << 20 || m_capacity * row > quint64(1) << 36) return;
-    try {
-        m_samples.assign(size_t(m_capacity * row), 0.0);
-    } catch (const std::bad_alloc&) {
-        m_samples.clear();
-    }
+    m_samples.reset(new (std::nothrow) double[size_t(m_capacity * row)]);
 }
 
 void CqvRegression::setLowestDegree(quint64 degree)
@@ -88,7 +104,7 @@ bool CqvRegression::setCapacity(quint64 capacity)
 {
     m_capacity = capacity;
     allocateSamples();
-    return !m_samples.empty();
+    return bool(m_samples);
 }
 
 void CqvRegression::clearSamples()
@@ -99,8 +115,8 @@ void CqvRegression::clearSamples()
 
 bool CqvRegression::addSample(const double* x, double y, double weight)
 {
-    if (m_samples.empty() || !x || m_sampleCount >= m_capacity) return false;
-    double* row = m_samples.data() + m_sampleCount * (m_variableCount + 2);
+    if (!m_samples || !x || m_sampleCount >= m_capacity) return false;
+    double* row = m_samples.get() + m_sampleCount * (m_variableCount + 2);
     row[0] = y;
     row[1] = weight;
     for (quint64 k = 0; k < m_variableCount; ++k) row[2 + k] = x[k];
@@ -112,6 +128,14 @@ bool CqvRegression::addSample(double x, double y)
 {
     if (m_variableCount != 1) return false;
     return addSample(&x, y, 1.0);
+}
+
+double* CqvRegression::appendSamples(quint64 count)
+{
+    if (!m_samples || count > m_capacity - m_sampleCount) return nullptr;
+    double* rows = m_samples.get() + m_sampleCount * (m_variableCount + 2);
+    m_sampleCount += count;
+    return rows;
 }
 
 bool CqvRegression::countTableCovers(quint64 d, quint64 k) const
@@ -215,6 +239,11 @@ double CqvRegression::termValue(const double* x, const quint64* e) const
     return value;
 }
 
+double CqvRegression::termValue(const double* x, const quint64* exponents, qint64 kind) const
+{
+    return kind >= 0 ? x[kind] : kind == kConstantTerm ? 1.0 : termValue(x, exponents);
+}
+
 bool CqvRegression::solveLinearSystem(double* out, double* m, double* b, quint64 n, double tolerance)
 {
     if (!out || !m || !b || n == 0 || tolerance < 0.0) return false;
@@ -253,7 +282,7 @@ bool CqvRegression::solveLinearSystem(double* out, double* m, double* b, quint64
 
 bool CqvRegression::fit(double* correlationOut)
 {
-    if (m_coefficients.empty() || m_samples.empty() || m_variableCount == 0) {
+    if (m_coefficients.empty() || !m_samples || m_variableCount == 0) {
         logFitFailure();
         return false;
     }
@@ -279,6 +308,7 @@ bool CqvRegression::fit(double* correlationOut)
         return false;
     }
     for (quint64 j = 0; j < n; ++j) termExponents(j, exponents.data() + j * v);
+    const std::vector<qint64> kinds = simpleTerms(exponents, n, v);
     // The normal equations are summed sample by sample, so the design matrix is never held whole:
     // block by block, the blocks then added in order. Only the upper triangle is summed (the
     // products a[i] a[j] and a[j] a[i] are the same number) and mirrored at the end.
@@ -299,10 +329,11 @@ bool CqvRegression::fit(double* correlationOut)
         double* rightSums = blocks > 1 ? products + n * n : right.data();
         const quint64 end = std::min(m_sampleCount, (b + 1) * blockSpan);
         for (quint64 s = b * blockSpan; s < end; ++s) {
-            const double* sample = m_samples.data() + s * row;
+            const double* sample = m_samples.get() + s * row;
             const double y = sample[0];
             const double w = sample[1];
-            for (quint64 j = 0; j < n; ++j) terms[j] = termValue(sample + 2, exponents.data() + j * v) * w;
+            for (quint64 j = 0; j < n; ++j)
+                terms[j] = termValue(sample + 2, exponents.data() + j * v, kinds[size_t(j)]) * w;
             for (quint64 i = 0; i < n; ++i) {
                 for (quint64 j = i; j < n; ++j) products[i * n + j] += terms[i] * terms[j];
                 rightSums[i] += w * y * terms[i];
@@ -349,13 +380,15 @@ bool CqvRegression::getCoefficients(double* destination, quint64 n) const
 
 double CqvRegression::correlation() const
 {
-    if (m_coefficients.empty() || m_samples.empty() || m_sampleCount == 0 || m_termCount != m_fittedTermCount)
+    if (m_coefficients.empty() || !m_samples || m_sampleCount == 0 || m_termCount != m_fittedTermCount)
         return 0.0;
     const quint64 row = m_variableCount + 2;
-    std::vector<double> fitted(static_cast<size_t>(m_sampleCount));
+    // Each sample's own value is written before it is read: no zeros needed.
+    const std::unique_ptr<double[]> fitted(new double[size_t(m_sampleCount)]);
     // The terms' exponents once, not again for every sample as evaluate finds them.
     std::vector<quint64> exponents(size_t(m_termCount * m_variableCount), 0);
     for (quint64 j = 0; j < m_termCount; ++j) termExponents(j, exponents.data() + j * m_variableCount);
+    const std::vector<qint64> kinds = simpleTerms(exponents, m_termCount, m_variableCount);
     // The sums in blocks as fit sums them; the fitted values are each the sample's own.
     const quint64 blocks = (m_sampleCount + kSumBlock - 1) / kSumBlock;
     std::vector<double> blockSums(size_t(blocks) * 5, 0.0);
@@ -366,10 +399,11 @@ double CqvRegression::correlation() const
         double sumF = 0.0;
         double sumY = 0.0;
         for (quint64 s = span(b).first; s < span(b).second; ++s) {
-            const double* sample = m_samples.data() + s * row;
+            const double* sample = m_samples.get() + s * row;
             double sum = 0.0;
             for (quint64 j = 0; j < m_termCount; ++j)
-                sum += m_coefficients[size_t(j)] * termValue(sample + 2, exponents.data() + j * m_variableCount);
+                sum += m_coefficients[size_t(j)]
+                    * termValue(sample + 2, exponents.data() + j * m_variableCount, kinds[size_t(j)]);
             fitted[size_t(s)] = sum;
             sumF += sum;
             sumY += sample[0];

@@ -2,6 +2,7 @@
 
 #include <QtCore/QtGlobal>
 
+#include <memory>
 #include <vector>
 
 // Weighted least-squares fit of a polynomial in v variables whose terms are every monomial with
@@ -32,6 +33,10 @@ public:
     bool addSample(const double* x, double y, double weight);
     // The one-variable form with weight 1; false for another variable count.
     bool addSample(double x, double y);
+    // Room for count more samples after the last: count rows of variableCount() + 2 values,
+    // each (y, weight, x[0..v-1]), for the caller to fill (from as many threads as it likes)
+    // before the next fit. Null, adding nothing, without a buffer or where they do not fit.
+    double* appendSamples(quint64 count);
     // Drops samples and the last fit.
     void clearSamples();
 
@@ -45,6 +50,7 @@ public:
     bool getCoefficients(double* destination, quint64 n) const;
     quint64 fittedTermCount() const { return m_fittedTermCount; }
     quint64 sampleCount() const { return m_sampleCount; }
+    quint64 variableCount() const { return m_variableCount; }
     // The number of terms of the degree range; 0 when the highest degree is below the lowest.
     quint64 termCount() const;
     // Pearson correlation of the fitted against the observed values over the samples; 0 without
@@ -67,13 +73,18 @@ private:
     bool countTableCovers(quint64 d, quint64 k) const;
     void allocateSamples();
     double termValue(const double* x, const quint64* exponents) const;
+    // The same by the term's kind as the sums sort them: x[kind] for a term of one variable to
+    // the first power, otherwise 1 for the constant or the product of powers.
+    double termValue(const double* x, const quint64* exponents, qint64 kind) const;
 
     quint64 m_lowestDegree = 0;
     quint64 m_highestDegree = 0;
     quint64 m_variableCount = 0;
     quint64 m_capacity = 0;
     quint64 m_sampleCount = 0;
-    std::vector<double> m_samples;
+    // Left unset where no sample was stored: the buffer is sized for the most samples a caller
+    // may add, and zeroing it cost more than the fit.
+    std::unique_ptr<double[]> m_samples;
     quint64 m_termCount = 0;
     quint64 m_fittedTermCount = 0;
     std::vector<double> m_coefficients;

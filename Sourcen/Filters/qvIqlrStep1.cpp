@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -19,6 +20,44 @@ namespace NqvIqlrSteps {
 namespace {
 constexpr int kTransferTableSize = 65536;
 
+// out[x - left] = sum over k of kernel[k] * padded[x + k] for x in left .. right - 1, each sum
+// added up from k = 0 as one pixel at a time would (the same bits), sixteen pixels at once: one
+// pixel's sum alone is a chain of dependent additions that leaves the adders idle.
+void smoothRow(const double* padded, const std::vector<double>& kernel, qint64 left, qint64 right, double* out)
+{
+    // Eight independent pairs of lanes, each a register of its own: an array of them would be
+    // kept in memory between the taps.
+    typedef double SqvPair __attribute__((vector_size(16)));
+    const auto load = [](const double* at) {
+        SqvPair pair;
+        std::memcpy(&pair, at, sizeof pair);
+        return pair;
+    };
+    const size_t taps = kernel.size();
+    qint64 x = left;
+    for (; x + 16 <= right; x += 16) {
+        SqvPair s0 = {}, s1 = {}, s2 = {}, s3 = {}, s4 = {}, s5 = {}, s6 = {}, s7 = {};
+        const double* p = padded + x;
+        for (size_t k = 0; k < taps; ++k, ++p) {
+            const SqvPair weight = {kernel[k], kernel[k]};
+            s0 += weight * load(p);
+            s1 += weight * load(p + 2);
+            s2 += weight * load(p + 4);
+            s3 += weight * load(p + 6);
+            s4 += weight * load(p + 8);
+            s5 += weight * load(p + 10);
+            s6 += weight * load(p + 12);
+            s7 += weight * load(p + 14);
+        }
+        const SqvPair sums[8] = {s0, s1, s2, s3, s4, s5, s6, s7};
+        std::memcpy(out + (x - left), sums, sizeof sums);
+    }
+    for (; x < right; ++x) {
+        double sum = 0.0;
+        for (size_t k = 0; k < taps; ++k) sum += kernel[k] * padded[x + qint64(k)];
+        out[x - left] = sum;
+    }
+}
 } // namespace
 
 void throwOnError(const SqvIqlrRunContext& context)
@@ -168,9 +207,23 @@ void iqlr_02_SampleRegression(SqvIqlrState& state, const CqvBitmapT<PI>& image, 
         throwIfCancelled(context);
         std::sort(strips.begin(), strips.end(),
             [](const SqvStripSamples& a, const SqvStripSamples& b) { return a.first < b.first; });
-        for (const SqvStripSamples& strip : strips)
-            for (size_t at = 0; at + 4 <= strip.values.size(); at += 4)
-                state.regression->addSample(strip.values.data() + at, strip.values[at + 3], 1.0);
+        // Each strip's samples go to their place in the regression, strips side by side.
+        std::vector<quint64> firstSample(strips.size() + 1, 0);
+        for (size_t i = 0; i < strips.size(); ++i) firstSample[i + 1] = firstSample[i] + strips[i].values.size() / 4;
+        double* rows = state.regression->appendSamples(firstSample.back());
+        if (!rows) return;
+        const quint64 v = state.regression->variableCount();
+        forEachRowStrip(0, int(strips.size()), [&](int first, int end) {
+            for (int i = first; i < end; ++i) {
+                const std::vector<double>& values = strips[size_t(i)].values;
+                double* row = rows + firstSample[size_t(i)] * (v + 2);
+                for (size_t at = 0; at + 4 <= values.size(); at += 4, row += v + 2) {
+                    row[0] = values[at + 3];
+                    row[1] = 1.0;
+                    std::copy(values.data() + at, values.data() + at + v, row + 2);
+                }
+            }
+        });
     });
 }
 
@@ -239,17 +292,16 @@ void iqlr_07_CollectResidualHistogram(SqvIqlrState& state, const CqvBitmapT<PI>&
         const qint64 step = std::max<qint64>(1, state.sharpnessRowStep);
         double local[256] = {};
         std::vector<double> padded(size_t(width + 2 * m));
+        std::vector<double> smoothed(size_t(std::max<qint64>(0, rect.right - rect.left)));
         for (qint64 y = rect.top; y <= rect.bottom - 1; y += step) {
             throwIfCancelled(context);
             const auto* ir = samplesOf(infrared, y);
             // Columns left of 0 read column 0, right of the last read the last.
             for (qint64 i = 0; i < width + 2 * m; ++i)
                 padded[size_t(i)] = double(ir[std::clamp<qint64>(i - m, 0, width - 1)]);
+            smoothRow(padded.data(), w, rect.left, rect.right, smoothed.data());
             for (qint64 x = rect.left; x <= rect.right - 1; ++x) {
-                const double* p = padded.data() + x;
-                double sum = 0.0;
-                for (int k = 0; k <= 2 * m; ++k) sum += w[size_t(k)] * p[k];
-                const qint64 d = qint64(ir[x]) - qint64(sum + 0.5);
+                const qint64 d = qint64(ir[x]) - qint64(smoothed[size_t(x - rect.left)] + 0.5);
                 const qint64 bin = (d < 0 ? -d : d) >> shift;
                 local[std::min<qint64>(bin, 255)] += 1.0;
             }

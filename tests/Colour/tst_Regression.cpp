@@ -93,6 +93,58 @@ TEST(Regression, FullStoreAndChangesDropWhatTheyShould)
     EXPECT_FALSE(two.addSample(1.0, 1.0)) << "the one-variable form needs one variable";
 }
 
+// Rows filled in place are samples like added ones: the same fit to the bit, in a degree range
+// with constant, linear and product terms; rows beyond the capacity are refused whole.
+TEST(Regression, AppendedRowsAreSamplesLikeAddedOnesAndAnOverfullAppendAddsNothing)
+{
+    constexpr quint64 kSamples = 40;
+    CqvRegression added(kSamples, 0, 2, 2);
+    CqvRegression appended(kSamples, 0, 2, 2);
+    ASSERT_EQ(appended.variableCount(), 2u);
+    const auto sample = [](quint64 s, double* x) {
+        x[0] = double(s % 7) + 0.25;
+        x[1] = double(s / 7) * 0.5;
+        return 1.0 + x[0] - 2.0 * x[1] + 0.5 * x[0] * x[1] + 0.125 * x[1] * x[1];
+    };
+    double x[2];
+    const double firstY = sample(0, x);
+    ASSERT_TRUE(appended.addSample(x, firstY, 2.0));
+    double* rows = appended.appendSamples(kSamples - 1);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(appended.sampleCount(), kSamples);
+    for (quint64 s = 0; s < kSamples; ++s) {
+        const double y = sample(s, x);
+        const double weight = s == 0 ? 2.0 : 1.0;
+        ASSERT_TRUE(added.addSample(x, y, weight));
+        if (s == 0) continue;
+        double* row = rows + (s - 1) * 4;
+        row[0] = y;
+        row[1] = weight;
+        row[2] = x[0];
+        row[3] = x[1];
+    }
+    EXPECT_EQ(appended.appendSamples(1), nullptr) << "full";
+    EXPECT_EQ(appended.sampleCount(), kSamples);
+    double addedCorrelation = 0.0, appendedCorrelation = 0.0;
+    ASSERT_TRUE(added.fit(&addedCorrelation));
+    ASSERT_TRUE(appended.fit(&appendedCorrelation));
+    double a[6] = {}, b[6] = {};
+    ASSERT_TRUE(added.getCoefficients(a, 6));
+    ASSERT_TRUE(appended.getCoefficients(b, 6));
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(a[k], b[k]) << k;
+    EXPECT_EQ(addedCorrelation, appendedCorrelation);
+    // Terms: 1, x0, x1, x0^2, x0 x1, x1^2.
+    const double law[6] = {1.0, 1.0, -2.0, 0.0, 0.5, 0.125};
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(a[k], law[k], 1e-9) << k;
+
+    CqvRegression small(3, 0, 1, 1);
+    ASSERT_TRUE(small.addSample(0.0, 1.0));
+    EXPECT_EQ(small.appendSamples(3), nullptr) << "three more do not fit beside one";
+    EXPECT_EQ(small.sampleCount(), 1u);
+    EXPECT_NE(small.appendSamples(2), nullptr);
+    EXPECT_EQ(CqvRegression(0, 0, 1, 1).appendSamples(1), nullptr) << "no buffer";
+}
+
 TEST(Regression, SingularSystemsFailInsteadOfGivingNonFiniteValues)
 {
     // The same x everywhere: the normal matrix is singular in its last pivot only.
