@@ -14,6 +14,7 @@
 #include "Kelvara/qvRunningHotFolderProcess.h"
 #include "Kelvara/qvRunningHotFolderProcessModel.h"
 
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileSystemWatcher>
@@ -189,6 +190,7 @@ CqvHotFolder::CqvHotFolder(QObject* parent)
 CqvHotFolder::~CqvHotFolder()
 {
     liveFolders().removeAll(this);
+    mChainPreparation.waitForFinished();
     if (mBusyTimer) {
         mBusyTimer->stop();
         mBusyTimer->deleteLater();
@@ -644,6 +646,11 @@ void CqvHotFolder::setActive(bool start, bool revalidate)
             return;
         }
         mState = EqvState_Active;
+        // Beside the folder's first jobs: a picture that comes soon after the start finds the
+        // transforms made, or makes its own while they are being made.
+        if (!mChainPreparation.isRunning())
+            mChainPreparation = QtConcurrent::run(
+                [chain = *mTemplate] { CqvRunningHotFolderProcess::prepareChain(chain); });
         connect(mWatcher, &QFileSystemWatcher::directoryChanged, this, &CqvHotFolder::slotDirectoryChanged,
             Qt::UniqueConnection);
         finishInterruptedJobs();

@@ -3,6 +3,7 @@
 #include "Kelvara/qvHotFolderAttributes.h"
 #include "Kelvara/qvHotFolderJobNote.h"
 
+#include <QtCore/QFuture>
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -166,6 +167,8 @@ public:
     static QString priorityText(int priority);
     bool isActive() const { return mState >= EqvState_Active && mState <= EqvState_Stopping; }
     bool isBusy() const { return !mPending.isEmpty() || mJobRunning; }
+    // Whether the chain's first run, started when the folder became active, is still going.
+    bool isPreparingChain() const { return mChainPreparation.isRunning(); }
     bool isPlaceholder() const { return mState == EqvState_Placeholder; }
     bool isJobRunning() const { return mJobRunning; }
     bool isEnabled() const { return mEnabled; }
@@ -314,6 +317,8 @@ private:
     // after the one before it.
     QList<CqvRunningHotFolderProcess*> mAhead;
     std::atomic<int> mWorkerNice{0};
+    // The chain run on a small picture when the folder becomes active, on a pool thread.
+    QFuture<void> mChainPreparation;
     bool mJobRunning = false;
     // The job launched last, while it runs.
     CqvRunningHotFolderProcess* mRunning = nullptr;

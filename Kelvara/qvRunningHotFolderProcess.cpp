@@ -11,6 +11,7 @@
 #include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
+#include "Image/qvBitmapT.h"
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderChain.h"
 #include "Kelvara/qvHotFolderController.h"
@@ -237,6 +238,28 @@ bool CqvRunningHotFolderProcess::waitsForTurn(std::function<void()> step)
     if (!mAhead.load() || isCancelled()) return false;
     mHeldStep = std::move(step);
     return true;
+}
+
+void CqvRunningHotFolderProcess::prepareChain(const SqvProcessParameters& processingTemplate)
+{
+    constexpr int kSide = 16;
+    auto* picture = new CqvBitmapT<CqvPixelT<unsigned short, 3, 65535>>();
+    if (!picture->createBitmap(CqvSizeT<int>(kSide, kSide), EqvColorMode_RGB, 0)) {
+        delete picture;
+        return;
+    }
+    // Every level of each channel somewhere: no step sees a flat picture and skips its work.
+    for (int y = 0; y < kSide; ++y) {
+        auto* row = picture->getLineRef(y).get();
+        for (int x = 0; x < kSide; ++x)
+            for (int c = 0; c < 3; ++c) row[x][c] = quint16(((y * kSide + x) * 257 + c * 21845) & 0xFFFF);
+    }
+    CqvControl control(QStringLiteral("prepare"));
+    control.setPostProcessingMode(true);
+    control.setProcessListAndFilters(processingTemplate.processList, processingTemplate.filterList);
+    control.compactProcessList();
+    control.handOverInputBitmap(picture);
+    control.execute();
 }
 
 QSemaphore& CqvRunningHotFolderProcess::scaleTurn()

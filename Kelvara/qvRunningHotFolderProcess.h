@@ -104,6 +104,10 @@ public:
     // cancelled), and the rest of the chains still run side by side. Taken from the chain's
     // start until its second step begins.
     static QSemaphore& scaleTurn();
+    // Runs a folder's chain once on a small picture of 16-bit RGB without a profile, on the
+    // calling thread, so that what its steps make on first use and keep (the colour transforms
+    // above all, a fifth of a second) is there before the folder's first picture comes.
+    static void prepareChain(const SqvProcessParameters& processingTemplate);
 
     // ---- the steps, open to the tests ----
     bool prepareForStart();

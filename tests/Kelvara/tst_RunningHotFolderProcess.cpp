@@ -9,6 +9,7 @@
 #include "Kelvara/qvHotFolderController.h"
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
+#include "Platform/qvIcm.h"
 #include "qvKelvaraFixtures.h"
 #include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
@@ -292,6 +293,30 @@ TEST(RunningHotFolderProcess, ABigTiffComesOutScaledAndACorruptOneFails)
     EXPECT_TRUE(QFileInfo::exists(dirs.archive + "/broken.tif"));
     EXPECT_TRUE(QFileInfo::exists(dirs.error + "/broken.tif"));
     EXPECT_FALSE(QFileInfo::exists(dirs.source + "/broken.tif"));
+}
+
+// A folder made active runs its chain once on a small picture of its own: the colour transforms
+// that a picture without a profile needs are made before the first one comes, which then makes
+// none of its own.
+TEST(RunningHotFolderProcess, AnActiveFolderHasItsColourTransformsMadeBeforeItsFirstPicture)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    SqvHotFolderDirs dirs;
+    const QString staged = dirs.root.filePath("first.tif");
+    ASSERT_TRUE(convert({"-size", "640x480", "gradient:navy-orange", "-depth", "16", "-type", "TrueColor",
+        "-compress", "none", staged}));
+    SqvRunningFolder running(dirs.general("Prepared"), tiffOutput(16), CqvHotFolder::defaultCmsAttributes());
+    const quint64 atStart = NqvIcm::engineTransformsCreated();
+    running.folder->setActive(true, false);
+    ASSERT_TRUE(waitFor([&] { return !running.folder->isPreparingChain(); }, NqvTestEnv::kPatienceMs));
+    const quint64 prepared = NqvIcm::engineTransformsCreated();
+    EXPECT_GT(prepared, atStart) << "the chain converts from the input profile through the working space";
+
+    ASSERT_TRUE(QFile::rename(staged, dirs.source + "/first.tif"));
+    ASSERT_TRUE(running.waitForFinished(1));
+    EXPECT_EQ(running.finished.first()->state(), EqvHotFolderProcessState_OK);
+    EXPECT_TRUE(QFileInfo::exists(dirs.destination + "/first.tif"));
+    EXPECT_EQ(NqvIcm::engineTransformsCreated(), prepared) << "the job found every transform made";
 }
 
 // While a job saves, thumbnails and files its result, the next one loads and processes on the
