@@ -13,12 +13,14 @@
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
 #include "Kelvara/qvRunningHotFolderProcessModel.h"
+#include "Platform/qvIncomingFile.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileSystemWatcher>
 #include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <QtCore/QTimer>
 
 #include <algorithm>
@@ -937,6 +939,7 @@ void CqvHotFolder::launchNextProcess()
             emit signalLaunchProcess();
         }
     }
+    if (mJobRunning) readAheadOfNextJobs();
     // A running job that only waits for an empty file lets the others go first.
     if (mJobRunning && mRunning && nextRunnableJob(mRunning)) mRunning->requestStepAside();
     emit signalUpdate(1);
@@ -948,6 +951,35 @@ void CqvHotFolder::connectJob(CqvRunningHotFolderProcess* job)
     connect(job, &CqvRunningHotFolderProcess::signalProcessingStopped, this,
         &CqvHotFolder::slotRunningProcessHasStopped);
     connect(job, &CqvRunningHotFolderProcess::signalSteppedAside, this, &CqvHotFolder::slotRunningProcessSteppedAside);
+}
+
+void CqvHotFolder::readAheadOfNextJobs()
+{
+    // Two threads at most, of their own: asking for the reads of a large file can take a while
+    // when the system has to make room in its cache first. Never freed: exit does not wait.
+    static QThreadPool* const readers = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(2);
+        return pool;
+    }();
+    const qint64 budget = CqvHotFolderOptions::instance().memoryBudgetBytes();
+    QSet<QString> pending;
+    QStringList paths;
+    qint64 bytes = 0;
+    for (CqvRunningHotFolderProcess* job : std::as_const(mPending)) {
+        const QString path = job->sourceFilePath();
+        pending.insert(path);
+        if (job == mRunning || mAhead.contains(job) || job->isStarted() || bytes >= budget) continue;
+        bytes += std::max<qint64>(0, job->sourceFileSize());
+        if (bytes > budget || mReadAhead.contains(path)) continue;
+        mReadAhead.insert(path);
+        paths.append(path);
+    }
+    mReadAhead.intersect(pending);
+    if (paths.isEmpty()) return;
+    readers->start([paths] {
+        for (const QString& path : paths) CqvIncomingFile::readAhead(path);
+    });
 }
 
 qint64 CqvHotFolder::jobMemoryInUse()
@@ -979,6 +1011,7 @@ void CqvHotFolder::launchAheadJob()
     connectJob(job);
     CqvHotFolderController::instance().runningJobModel()->addAnimatedProcess(job);
     QMetaObject::invokeMethod(job, &CqvRunningHotFolderProcess::slotRun, Qt::QueuedConnection);
+    readAheadOfNextJobs();
 }
 
 void CqvHotFolder::promoteAheadJob()

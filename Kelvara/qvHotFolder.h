@@ -225,6 +225,11 @@ public:
     // 180 MB; a third one at once raised the peak memory by that much for little speed, the
     // cores being busy with two.
     static constexpr int kPicturesInWork = 2;
+    // The files of the jobs next in turn are read into the system's cache while the jobs before
+    // them work, as many as the memory budget's worth of bytes: a job then reads its picture
+    // from memory, and the disk has several files' reads under way at once instead of the one
+    // a starting job asks for.
+    void readAheadOfNextJobs();
     // What the running jobs of all folders hold in memory now, by their estimates.
     static qint64 jobMemoryInUse();
     int workerNiceValue() const { return mWorkerNice.load(); }
@@ -317,6 +322,8 @@ private:
     // after the one before it.
     QList<CqvRunningHotFolderProcess*> mAhead;
     std::atomic<int> mWorkerNice{0};
+    // The sources of pending jobs whose read-ahead has been asked for.
+    QSet<QString> mReadAhead;
     // The chain run on a small picture when the folder becomes active, on a pool thread.
     QFuture<void> mChainPreparation;
     bool mJobRunning = false;

@@ -198,6 +198,17 @@ bool CqvIncomingFile::open()
     return openByPath() && lookAtHeld(held) && take(held);
 }
 
+void CqvIncomingFile::readAhead(const QString& path)
+{
+    // Not through a link, and not stuck on a FIFO that has come under the name.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat status
+    { };
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+    ::close(fd);
+}
+
 bool CqvIncomingFile::take(const SqvLook& held)
 {
     mTaken = held;

@@ -41,6 +41,9 @@ public:
         const std::function<void(bool empty)>& emptyChanged);
     // Takes the file as it is, without waiting; false when the name names no regular file.
     bool open();
+    // Asks the system to read the regular file at `path` into its cache in the background, for
+    // a job that is to read it soon; returns once the reads are asked for. Nothing is held.
+    static void readAhead(const QString& path);
 
     bool isOpen() const { return mFd >= 0; }
     const QString& path() const { return mPath; }

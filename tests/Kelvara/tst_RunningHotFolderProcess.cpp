@@ -319,6 +319,53 @@ TEST(RunningHotFolderProcess, AnActiveFolderHasItsColourTransformsMadeBeforeItsF
     EXPECT_EQ(NqvIcm::engineTransformsCreated(), prepared) << "the job found every transform made";
 }
 
+// While a job waits for its file's writer, the files of the jobs behind it are read into the
+// system's cache: each job then reads its picture from memory.
+TEST(RunningHotFolderProcess, TheFilesOfTheNextJobsAreReadAheadWhileTheRunningOneWorks)
+{
+    if (!NqvTestEnv::hasTool("python3") || !NqvTestEnv::hasTool("convert"))
+        GTEST_SKIP() << "python3 and ImageMagick are needed";
+    SqvHotFolderDirs dirs;
+    const QStringList next {"b.tif", "c.tif"};
+    for (const QString& name : QStringList {"a.tif"} + next)
+        ASSERT_TRUE(convert({"-size", "1000x1000", "gradient:red-blue", "-depth", "16", "-type", "TrueColor",
+            "-compress", "none", dirs.root.filePath(name)}));
+    for (const QString& name : next)
+        if (!NqvTestEnv::dropFromCache(dirs.root.filePath(name)))
+            GTEST_SKIP() << "the file system keeps written files cached";
+    SqvRunningFolder running(dirs.general("Ahead"), tiffOutput(8));
+    QList<CqvRunningHotFolderProcess*> jobs;
+    running.onNewJob = [&](CqvRunningHotFolderProcess* job) { jobs.append(job); };
+    running.folder->setActive(true, false);
+    // Open for writing before it comes into the folder: its job cannot take it before that.
+    QProcess writer;
+    writer.start("python3",
+        {"-c", "import sys\nf = open(sys.argv[1], 'ab')\nprint('open', flush=True)\nsys.stdin.read()\n",
+            dirs.root.filePath("a.tif")});
+    ASSERT_TRUE(writer.waitForStarted(NqvTestEnv::kPatienceMs) && writer.waitForReadyRead(NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(QFile::rename(dirs.root.filePath("a.tif"), dirs.source + "/a.tif"));
+    ASSERT_TRUE(waitFor([&] { return !jobs.isEmpty() && jobs.first()->isStarted(); }, NqvTestEnv::kPatienceMs));
+
+    for (const QString& name : next)
+        ASSERT_TRUE(QFile::rename(dirs.root.filePath(name), dirs.source + "/" + name));
+    const auto cached = [&] {
+        for (const QString& name : next) {
+            const QString path = dirs.source + "/" + name;
+            if (NqvTestEnv::cachedPages(path) != NqvTestEnv::pagesOf(path)) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(waitFor(cached, NqvTestEnv::kPatienceMs));
+    EXPECT_EQ(jobs.size(), 3);
+    EXPECT_EQ(running.finished.size(), 0) << "the first job still waits for its writer";
+    for (CqvRunningHotFolderProcess* job : jobs.mid(1)) EXPECT_FALSE(job->isStarted());
+
+    writer.closeWriteChannel();
+    ASSERT_TRUE(writer.waitForFinished(NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(running.waitForFinished(3));
+    for (const QString& name : next) EXPECT_TRUE(QFileInfo::exists(dirs.destination + "/" + name)) << name.toStdString();
+}
+
 // While a job saves, thumbnails and files its result, the next one loads and processes on the
 // folder's other thread, if the memory budget has room for both; it saves, files and ends only
 // after the job before it, so results, archive copies and finished rows keep the folder's order.

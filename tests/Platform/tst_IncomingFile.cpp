@@ -2,6 +2,8 @@
 #include "qvTestEnv.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -166,6 +168,32 @@ TEST(IncomingFile, ARewriteRightAfterTheTakeIsSeenAndANewTimeAloneIsNot)
         EXPECT_EQ(QFileInfo::exists(path), rewrite);
         if (!rewrite) EXPECT_EQ(NqvTestEnv::readFile(dir.filePath("copy.tif")), bytes);
     }
+}
+
+// A job's file read ahead comes into the system's cache while nothing waits for it; a link is
+// not followed, and a FIFO under the name holds nobody up.
+TEST(IncomingFile, AFileReadAheadComesIntoTheCacheButNotThroughALinkOrAFifo)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("picture.tif"), behindLink = dir.filePath("behind.tif");
+    for (const QString& path : {file, behindLink}) {
+        ASSERT_TRUE(NqvTestEnv::writeFile(path, QByteArray(8 << 20, 'p')));
+        if (!NqvTestEnv::dropFromCache(path)) GTEST_SKIP() << "the file system keeps written files cached";
+    }
+    const QString link = dir.filePath("link.tif");
+    ASSERT_TRUE(QFile::link(behindLink, link));
+    const QString fifo = dir.filePath("pipe.tif");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    CqvIncomingFile::readAhead(fifo);
+    CqvIncomingFile::readAhead(link);
+    CqvIncomingFile::readAhead(file);
+    const qint64 pages = NqvTestEnv::pagesOf(file);
+    QElapsedTimer waited;
+    waited.start();
+    while (NqvTestEnv::cachedPages(file) < pages && waited.elapsed() < NqvTestEnv::kPatienceMs) QThread::msleep(5);
+    EXPECT_EQ(NqvTestEnv::cachedPages(file), pages);
+    EXPECT_EQ(NqvTestEnv::cachedPages(behindLink), 0) << "read through the link";
 }
 
 TEST(IncomingFile, LinksAndFifosAreNotTaken)

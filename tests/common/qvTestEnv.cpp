@@ -7,6 +7,10 @@
 #include <QtCore/QTemporaryDir>
 
 #include <memory>
+#include <vector>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 std::unique_ptr<QTemporaryDir>& home()
@@ -104,4 +108,41 @@ QString NqvTestEnv::toolOutput(const QString& program, const QStringList& argume
 bool NqvTestEnv::hasTool(const QString& program)
 {
     return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+qint64 NqvTestEnv::pagesOf(const QString& path)
+{
+    const qint64 page = ::sysconf(_SC_PAGESIZE);
+    return (QFileInfo(path).size() + page - 1) / page;
+}
+
+qint64 NqvTestEnv::cachedPages(const QString& path)
+{
+    const qint64 size = QFileInfo(path).size();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || size <= 0) {
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    // Mapping the file reads none of it; mincore only tells what is in memory.
+    void* map = ::mmap(nullptr, size_t(size), PROT_READ, MAP_SHARED, fd, 0);
+    ::close(fd);
+    if (map == MAP_FAILED) return -1;
+    std::vector<unsigned char> resident(size_t(pagesOf(path)));
+    qint64 cached = 0;
+    if (::mincore(map, size_t(size), resident.data()) == 0)
+        for (unsigned char page : resident) cached += page & 1;
+    else
+        cached = -1;
+    ::munmap(map, size_t(size));
+    return cached;
+}
+
+bool NqvTestEnv::dropFromCache(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool asked = ::fdatasync(fd) == 0 && ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+    ::close(fd);
+    return asked && cachedPages(path) == 0;
 }

@@ -22,6 +22,12 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 // within `timeoutMs`) and its standard output in `output` when given.
 int runTool(const QString& program, const QStringList& arguments, QString* output = nullptr, int timeoutMs = 120000);
 bool hasTool(const QString& program);
+// Writes the file's pages to the disk and lets the system's cache drop them; false where any
+// stays cached (a file system that keeps them).
+bool dropFromCache(const QString& path);
+// How many of the file's pages the system's cache holds; -1 when that cannot be told.
+qint64 cachedPages(const QString& path);
+qint64 pagesOf(const QString& path);
 // The standard output of a program run to completion; its exit code in `status` when given.
 QString toolOutput(
     const QString& program, const QStringList& arguments, int* status = nullptr, int timeoutMs = 120000);
