@@ -297,10 +297,12 @@ TEST(RunningHotFolderProcess, ABigTiffComesOutScaledAndACorruptOneFails)
 
 // A folder made active runs its chain once on a small picture of its own: the colour transforms
 // that a picture without a profile needs are made before the first one comes, which then makes
-// none of its own.
+// none of its own. In a process of its own: the program keeps the transforms it has made, and
+// a test before this one may have made them.
 TEST(RunningHotFolderProcess, AnActiveFolderHasItsColourTransformsMadeBeforeItsFirstPicture)
 {
     if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    if (!inFreshProcess()) return;
     SqvHotFolderDirs dirs;
     const QString staged = dirs.root.filePath("first.tif");
     ASSERT_TRUE(convert({"-size", "640x480", "gradient:navy-orange", "-depth", "16", "-type", "TrueColor",
