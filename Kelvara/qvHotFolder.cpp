@@ -955,8 +955,8 @@ void CqvHotFolder::connectJob(CqvRunningHotFolderProcess* job)
 
 void CqvHotFolder::readAheadOfNextJobs()
 {
-    // Two threads at most, of their own: asking for the reads of a large file can take a while
-    // when the system has to make room in its cache first. Never freed: exit does not wait.
+    // Two threads at most, of their own, each reading one file at a time at the disk's pace.
+    // Never freed: exit does not wait.
     static QThreadPool* const readers = [] {
         auto* pool = new QThreadPool;
         pool->setMaxThreadCount(2);

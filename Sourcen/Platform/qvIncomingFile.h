@@ -41,8 +41,8 @@ public:
         const std::function<void(bool empty)>& emptyChanged);
     // Takes the file as it is, without waiting; false when the name names no regular file.
     bool open();
-    // Asks the system to read the regular file at `path` into its cache in the background, for
-    // a job that is to read it soon; returns once the reads are asked for. Nothing is held.
+    // Reads the regular file at `path` into the system's cache, for a job that is to read it
+    // soon; returns once it is there. Nothing is held.
     static void readAhead(const QString& path);
 
     bool isOpen() const { return mFd >= 0; }

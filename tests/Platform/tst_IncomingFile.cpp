@@ -177,7 +177,8 @@ TEST(IncomingFile, AFileReadAheadComesIntoTheCacheButNotThroughALinkOrAFifo)
     QTemporaryDir dir;
     const QString file = dir.filePath("picture.tif"), behindLink = dir.filePath("behind.tif");
     for (const QString& path : {file, behindLink}) {
-        ASSERT_TRUE(NqvTestEnv::writeFile(path, QByteArray(8 << 20, 'p')));
+        // Larger than a disk's read-ahead window, which is all the system reads for one request.
+        ASSERT_TRUE(NqvTestEnv::writeFile(path, QByteArray(40 << 20, 'p')));
         if (!NqvTestEnv::dropFromCache(path)) GTEST_SKIP() << "the file system keeps written files cached";
     }
     const QString link = dir.filePath("link.tif");
