@@ -351,12 +351,21 @@ CqvBitmapBase* greyMap()
     return b;
 }
 
-// Runs `work(first, end)` over the rows cut for `threads` threads, the pool holding as many.
+// Runs `work(first, end)` over the rows as the control cuts a parallel pass for `threads`
+// threads (a few strips per thread, each taken by the next free one), the pool holding as many.
 template<class Work>
 void overStrips(int threads, const Work& work)
 {
     QThreadPool::globalInstance()->setMaxThreadCount(threads);
-    forEachRowStrip(0, kHeight, threads, work);
+    const CqvControl::SqvStripPlan plan = CqvControl::planStrips(kHeight, threads);
+    if (plan.strips < 2) {
+        work(0, kHeight);
+    } else {
+        QList<QPair<int, int>> strips;
+        for (int k = 0; k < plan.strips; ++k)
+            strips.append({kHeight * k / plan.strips, kHeight * (k + 1) / plan.strips});
+        QtConcurrent::blockingMap(strips, [&work](QPair<int, int>& strip) { work(strip.first, strip.second); });
+    }
     QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
 }
 
@@ -508,7 +517,9 @@ void BM_Part4PostPass(benchmark::State& state)
     };
     runInTurn(state, postPass, openCvInpaintRun(), copyFloorSeconds());
 }
-BENCHMARK(BM_Part4PostPass)->Unit(benchmark::kMillisecond)->UseManualTime();
+// A fixed count of rounds: the iterations follow our side's time, and each brings an inpainting of
+// seconds beside a post pass of milliseconds.
+BENCHMARK(BM_Part4PostPass)->Iterations(12)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Parts 1, 3 and 4 in a control, beside OpenCV's inpainting.
 void BM_RepairChainInControl(benchmark::State& state)

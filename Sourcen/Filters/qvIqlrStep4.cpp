@@ -357,7 +357,11 @@ void iqlr_75_FillRejected(const SqvIqlrState& state, CqvBitmapT<PI>& image, Map8
         const int scanStrips = kStripsPerThread * idealStripThreads();
         std::vector<SqvStripScan> scans(size_t(stripCountOf(r0, r1 + 1, scanStrips)));
         forEachStrip(r0, r1 + 1, scanStrips, [&](size_t index, qint64 from, qint64 to) {
-            SqvStripScan& scan = scans[index];
+            // Counted in a local and stored once: the strips' counts lie side by side, and a
+            // count in memory that the label writes may alias is stored at every pixel, into a
+            // cache line that other threads' strips write too.
+            std::vector<SqvFillPoint> found;
+            qint64 intact = 0;
             for (qint64 y = from; y < to; ++y) {
                 throwIfCancelled(context);
                 const quint8* st = stateRows[size_t(y - r0)];
@@ -369,12 +373,13 @@ void iqlr_75_FillRejected(const SqvIqlrState& state, CqvBitmapT<PI>& image, Map8
                     if (st[x] == 2) continue;
                     if (!isFillDefect(classes[x])) {
                         label[x] = qvFillSourceLabel;
-                        ++scan.intact;
+                        ++intact;
                     } else {
-                        scan.defects.push_back({y, x});
+                        found.push_back({y, x});
                     }
                 }
             }
+            scans[index] = {std::move(found), intact};
         });
         std::vector<SqvFillPoint> defects;
         qint64 intact = 0;
