@@ -969,7 +969,10 @@ void CqvHotFolder::readAheadOfNextJobs()
     for (CqvRunningHotFolderProcess* job : std::as_const(mPending)) {
         const QString path = job->sourceFilePath();
         pending.insert(path);
-        if (job == mRunning || mAhead.contains(job) || job->isStarted() || bytes >= budget) continue;
+        // The running job's own file first, when it has not been read ahead: at the start of a
+        // run the readers would otherwise take the disk from its load for the files after it.
+        const bool ownFile = job == mRunning && !mReadAhead.contains(path);
+        if (!ownFile && (job == mRunning || mAhead.contains(job) || job->isStarted() || bytes >= budget)) continue;
         bytes += std::max<qint64>(0, job->sourceFileSize());
         if (bytes > budget || mReadAhead.contains(path)) continue;
         mReadAhead.insert(path);
