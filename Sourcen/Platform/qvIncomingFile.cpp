@@ -201,27 +201,21 @@ bool CqvIncomingFile::open()
 
 void CqvIncomingFile::readAhead(const QString& path)
 {
-    // Not through a link, and not stuck on a FIFO that has come under the name.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return;
-    struct stat status
-    { };
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        // Read in order and waited for, window by window, into nothing: asked for all at once,
-        // the reads of the files ahead would queue before those of the running job's own file,
-        // which it then waits for. The bytes go to the null device within the system, without
-        // a copy here.
-        static const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        constexpr size_t kWindowBytes = 4 << 20;
-        off_t offset = 0;
-        while (nothing >= 0 && offset < status.st_size && ::sendfile(nothing, fd, &offset, kWindowBytes) > 0) { }
-        // Where the system cannot read into the null device, it is asked to read each window in
-        // the background (it reads no more than the disk's read-ahead window for one request).
-        constexpr off_t kAskedBytes = 128 << 10;
-        for (; offset < status.st_size; offset += kAskedBytes)
-            ::posix_fadvise(fd, offset, kAskedBytes, POSIX_FADV_WILLNEED);
-    }
-    ::close(fd);
+    CqvIncomingFile file(path);
+    SqvLook look;
+    if (!file.openByPath() || !file.lookAtHeld(look)) return;
+    // Read in order and waited for, window by window, into nothing: asked for all at once, the
+    // reads of the files ahead would queue before those of the running job's own file, which it
+    // then waits for. The bytes go to the null device within the system, without a copy here.
+    static const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    constexpr size_t kWindowBytes = 4 << 20;
+    off_t offset = 0;
+    while (nothing >= 0 && offset < look.size && ::sendfile(nothing, file.mFd, &offset, kWindowBytes) > 0) { }
+    // Where the system cannot read into the null device, it is asked to read each window in the
+    // background (it reads no more than the disk's read-ahead window for one request).
+    constexpr off_t kAskedBytes = 128 << 10;
+    for (; offset < look.size; offset += kAskedBytes)
+        ::posix_fadvise(file.mFd, offset, kAskedBytes, POSIX_FADV_WILLNEED);
 }
 
 bool CqvIncomingFile::take(const SqvLook& held)
