@@ -951,6 +951,10 @@ void CqvHotFolder::connectJob(CqvRunningHotFolderProcess* job)
     connect(job, &CqvRunningHotFolderProcess::signalProcessingStopped, this,
         &CqvHotFolder::slotRunningProcessHasStopped);
     connect(job, &CqvRunningHotFolderProcess::signalSteppedAside, this, &CqvHotFolder::slotRunningProcessSteppedAside);
+    // A first job that waits for its file leaves the disk to the files after it meanwhile.
+    connect(job, &CqvRunningHotFolderProcess::signalWaitsForCompleteFile, this, [this] {
+        if (mJobRunning) readAheadOfNextJobs();
+    });
 }
 
 void CqvHotFolder::readAheadOfNextJobs()
@@ -963,6 +967,11 @@ void CqvHotFolder::readAheadOfNextJobs()
         return pool;
     }();
     const qint64 budget = CqvHotFolderOptions::instance().memoryBudgetBytes();
+    // Until the first result of a run is on the disk, the readers leave the disk to its load and
+    // its save's sync: the reads of the files after it would queue before them and delay that
+    // result by a few tenths of a second. Not while its file is still being written.
+    const bool firstResultPending = mRunning && !mRunningRanAhead && !mRunning->hasSavedResult()
+        && !mRunning->waitsForCompleteFile();
     QSet<QString> pending;
     QStringList paths;
     qint64 bytes = 0;
@@ -973,6 +982,7 @@ void CqvHotFolder::readAheadOfNextJobs()
         // run the readers would otherwise take the disk from its load for the files after it.
         const bool ownFile = job == mRunning && !mReadAhead.contains(path);
         if (!ownFile && (job == mRunning || mAhead.contains(job) || job->isStarted() || bytes >= budget)) continue;
+        if (!ownFile && firstResultPending) continue;
         bytes += std::max<qint64>(0, job->sourceFileSize());
         if (bytes > budget || mReadAhead.contains(path)) continue;
         mReadAhead.insert(path);
@@ -1124,6 +1134,9 @@ void CqvHotFolder::slotRunningProcessStateChanged(EqvHotFolderProcessState state
         // first job of a run has the cores to itself until it saves, so that its result comes
         // first.
         launchAheadJob();
+    } else if (job && isActive() && job == mRunning && state == EqvHotFolderProcessState_CreatingThumbnail) {
+        // The first result of a run is saved: the readers go on with the files after it.
+        readAheadOfNextJobs();
     }
     if (isActive()) {
         if (job) emit job->signalUpdate(-1);

@@ -378,7 +378,12 @@ bool CqvRunningHotFolderProcess::waitForCompleteFile()
                             .arg(sourceFilePath()));
             }
             emit signalUpdate(-1);
+        },
+        [this] {
+            mWaitsForCompleteFile = true;
+            emit signalWaitsForCompleteFile();
         });
+    mWaitsForCompleteFile = false;
     // Still empty when the wait ended for the files behind it: the job steps aside, waiting.
     const bool steppingAside = result == CqvIncomingFile::EqvWait::kStopped && mWaitingForFile.load()
         && mStepAsideRequested.load() && !isCancelled();

@@ -51,6 +51,9 @@ public:
     // While the job waits for an empty file to get its bytes it says so.
     QString stateText() const;
     bool isWaitingForFile() const { return mWaitingForFile.load(); }
+    // Its file was not complete when the job first looked (a writer still at it, an empty
+    // file), until the wait ends.
+    bool waitsForCompleteFile() const { return mWaitsForCompleteFile.load(); }
     // A job whose file stays empty lets the files behind it go first: asked by its folder (from
     // the main thread), it leaves the wait, goes back to Waiting and says so with
     // signalSteppedAside; its folder starts it again when its file has contents or nothing else
@@ -93,6 +96,8 @@ public:
     // Until the chain has given its result, or the job has ended without one: the job loads
     // or processes its picture, or is about to (from its start on, as its folder launched it).
     bool isWorkingOnPicture() const { return !mPictureWorkDone.load(); }
+    // Its result has been written (under its name, or ahead under a temporary one).
+    bool hasSavedResult() const { return mPictureSaved.load(); }
     // What the job holds in memory while it runs: its picture and the working copy beside it,
     // as loaded, or as guessed from the file before then; nothing once its result is saved.
     qint64 memoryEstimate() const;
@@ -132,6 +137,8 @@ signals:
     void signalProcessingStopped();
     void signalUpdate(int column = -1);
     void signalSteppedAside(CqvRunningHotFolderProcess* job);
+    // The job's file was not complete yet: the job waits for it (waitsForCompleteFile).
+    void signalWaitsForCompleteFile();
 
 public slots:
     void slotRun();
@@ -191,6 +198,7 @@ private:
     std::unique_ptr<CqvIncomingFile> mSourceFile;
     bool mSourceGone = false;
     std::atomic<bool> mWaitingForFile{false};
+    std::atomic<bool> mWaitsForCompleteFile{false};
     std::atomic<bool> mStepAsideRequested{false};
     std::atomic<bool> mSetAside{false};
     // The wait for an empty file is logged once, however often the job steps aside.

@@ -323,14 +323,20 @@ CqvIncomingFile::EqvWriters CqvIncomingFile::writers() const
     return errno == EAGAIN ? EqvWriters::kSome : EqvWriters::kUnknown;
 }
 
-CqvIncomingFile::EqvWait CqvIncomingFile::waitUntilComplete(
-    int quietMs, const std::function<bool()>& stop, const std::function<void(bool empty)>& emptyChanged)
+CqvIncomingFile::EqvWait CqvIncomingFile::waitUntilComplete(int quietMs, const std::function<bool()>& stop,
+    const std::function<void(bool empty)>& emptyChanged, const std::function<void()>& waits)
 {
     const QFileInfo info(mPath);
     CqvFolderEvents events(QFile::encodeName(info.absolutePath()), QFile::encodeName(info.fileName()));
     bool empty = false;
     SqvLook last;
     QElapsedTimer unchangedFor;
+    bool waited = false;
+    const auto wait = [&] {
+        if (!waited && waits) waits();
+        waited = true;
+        events.wait(kTickMs);
+    };
     for (;;) {
         if (stop()) return EqvWait::kStopped;
         SqvLook byPath, held;
@@ -340,7 +346,7 @@ CqvIncomingFile::EqvWait CqvIncomingFile::waitUntilComplete(
             if (!openByPath() || !lookAtHeld(held)) {
                 // Gone meanwhile (the next look says so), or not readable yet: copy tools may
                 // set the permissions last.
-                events.wait(kTickMs);
+                wait();
                 continue;
             }
             events.reset();
@@ -380,7 +386,7 @@ CqvIncomingFile::EqvWait CqvIncomingFile::waitUntilComplete(
             // A file that cannot be read to its end now is looked at again.
             if (complete && take(held)) return EqvWait::kComplete;
         }
-        events.wait(kTickMs);
+        wait();
     }
 }
 

@@ -36,9 +36,10 @@ public:
 
     // Blocks until the file is complete, the name is gone or `stop` says so (asked every tick).
     // `emptyChanged` hears when the file starts or stops being empty: an empty file is never
-    // complete. A name that comes to name another file before it is complete is followed.
+    // complete. `waits` hears once that the file was not complete when first looked at, before
+    // the first wait. A name that comes to name another file before it is complete is followed.
     EqvWait waitUntilComplete(int quietMs, const std::function<bool()>& stop,
-        const std::function<void(bool empty)>& emptyChanged);
+        const std::function<void(bool empty)>& emptyChanged, const std::function<void()>& waits = {});
     // Takes the file as it is, without waiting; false when the name names no regular file.
     bool open();
     // Reads the regular file at `path` into the system's cache, for a job that is to read it

@@ -321,6 +321,53 @@ TEST(RunningHotFolderProcess, AnActiveFolderHasItsColourTransformsMadeBeforeItsF
     EXPECT_EQ(NqvIcm::engineTransformsCreated(), prepared) << "the job found every transform made";
 }
 
+// The first job of a run has the disk to itself until its result is saved: the readers read its
+// own file, and the files of the jobs behind it only after that (their reads would queue before
+// its save's sync). A job that cannot have started by then finds its file not read ahead.
+TEST(RunningHotFolderProcess, TheFirstJobOfARunHasTheDiskToItselfUntilItsResultIsSaved)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    SqvHotFolderDirs dirs;
+    const QStringList names {"a.tif", "b.tif", "c.tif", "d.tif", "e.tif"};
+    for (const QString& name : names) {
+        const QString path = QDir(dirs.source).filePath(name);
+        ASSERT_TRUE(convert({"-size", "1000x1000", "gradient:red-blue", "-depth", "16", "-type", "TrueColor",
+            "-compress", "none", path}));
+        // Written long ago: complete at the first look, whether or not its writers can be seen.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite)
+            && file.setFileTime(QDateTime::currentDateTime().addSecs(-300), QFileDevice::FileModificationTime));
+        if (!NqvTestEnv::dropFromCache(path)) GTEST_SKIP() << "the file system keeps written files cached";
+    }
+    SqvRunningFolder running(dirs.general("FirstResult"), tiffOutput(8));
+    QList<CqvRunningHotFolderProcess*> jobs;
+    bool sawFirstSaved = false;
+    qint64 lastFilePagesAtFirstSave = -1;
+    QString lastFile;
+    running.onNewJob = [&](CqvRunningHotFolderProcess* job) {
+        jobs.append(job);
+        if (jobs.size() != 1) return;
+        // Connected before the folder's own connection: seen before the folder hears of it.
+        QObject::connect(job, &CqvRunningHotFolderProcess::signalStateChanged, running.folder.get(),
+            [&](EqvHotFolderProcessState state) {
+                if (state != EqvHotFolderProcessState_CreatingThumbnail || sawFirstSaved) return;
+                sawFirstSaved = true;
+                // At most the running job and those ahead of it have started: not the last one.
+                lastFile = jobs.size() == names.size() ? jobs.last()->sourceFilePath() : QString();
+                if (!lastFile.isEmpty() && !jobs.last()->isStarted())
+                    lastFilePagesAtFirstSave = NqvTestEnv::cachedPages(lastFile);
+            },
+            Qt::QueuedConnection);
+    };
+    running.folder->setActive(true, false);
+    ASSERT_TRUE(running.waitForFinished(names.size(), NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(sawFirstSaved);
+    ASSERT_FALSE(lastFile.isEmpty()) << "every job was known when the first one saved";
+    ASSERT_GE(lastFilePagesAtFirstSave, 0) << "the last job had not started";
+    EXPECT_EQ(lastFilePagesAtFirstSave, 0) << "no reader read the last file before the first result";
+    for (CqvRunningHotFolderProcess* job : running.finished) EXPECT_EQ(job->state(), EqvHotFolderProcessState_OK);
+}
+
 // While a job waits for its file's writer, the files of the jobs behind it are read into the
 // system's cache: each job then reads its picture from memory.
 TEST(RunningHotFolderProcess, TheFilesOfTheNextJobsAreReadAheadWhileTheRunningOneWorks)
