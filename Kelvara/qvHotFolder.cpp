@@ -1091,6 +1091,7 @@ void CqvHotFolder::slotRunningProcessSteppedAside(CqvRunningHotFolderProcess* jo
 
 void CqvHotFolder::disconnectJob(CqvRunningHotFolderProcess* job)
 {
+    disconnect(job, &CqvRunningHotFolderProcess::signalWaitsForCompleteFile, this, nullptr);
     disconnect(job, &CqvRunningHotFolderProcess::signalSteppedAside, this,
         &CqvHotFolder::slotRunningProcessSteppedAside);
     disconnect(this, &CqvHotFolder::signalLaunchProcess, job, &CqvRunningHotFolderProcess::slotRun);
