@@ -4,7 +4,8 @@
 # 6000 x 4000 16-bit TIFFs moved into its source folder at once; the wall time from the move until
 # the last result and the last archive copy exist, the first result's time, and the program's
 # peak RSS. Beside it, in the same run, vipsthumbnail over the same files to the same size: in one
-# process (files in turn, as a hot folder runs its jobs) and with xargs -P$(nproc).
+# process (files in turn, as a hot folder runs its jobs) and with xargs -P$(nproc). When the files
+# do not fit into memory together, each side starts with none of them in the cache.
 # Usage: bench/hotfolder.sh [files (50)] [build folder]
 # Needs ImageMagick; vipsthumbnail comes with libvips-tools (QV_WITH_PEERS=1 scripts/setup.sh).
 set -euo pipefail
@@ -58,6 +59,19 @@ convert -size 6000x4000 gradient:navy-orange -depth 16 -type TrueColor \
     -compress none "$folders/staged/img_0001.tif"
 for i in $(seq 2 "$count"); do cp "$folders/staged/img_0001.tif" "$(printf '%s/staged/img_%04d.tif' "$folders" "$i")"; done
 sync
+# Files that do not fit into memory together cannot all be in the system's cache for either side:
+# each side then starts with none of them there, instead of with whatever the generation or the
+# side before it left there.
+total_bytes=$(du -cb "$folders"/staged/*.tif | tail -1 | cut -f1)
+available_bytes=$(awk '/MemAvailable/ {print $2 * 1024}' /proc/meminfo)
+uncache() {
+    [ "$total_bytes" -gt "$available_bytes" ] && command -v python3 >/dev/null || return 0
+    python3 -c 'import os, sys
+for path in sys.argv[1:]:
+    fd = os.open(path, os.O_RDONLY)
+    os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)
+    os.close(fd)' "$@"
+}
 
 now() { date +%s.%N; }
 # Results and archive copies count once they have bytes: a name is reserved as an empty file
@@ -72,6 +86,7 @@ for _ in $(seq 300); do [ -S "$XDG_RUNTIME_DIR/QVKelvara" ] && break; sleep 0.1;
 [ -S "$XDG_RUNTIME_DIR/QVKelvara" ] || { echo "Kelvara did not start" >&2; tail -20 "$work/kelvara.out" >&2; exit 1; }
 sleep 1
 
+uncache "$folders"/staged/*.tif
 start=$(now)
 mv "$folders"/staged/*.tif "$folders/in/"
 first=
@@ -92,10 +107,12 @@ kill "$pid"; wait "$pid" 2>/dev/null || true; pid=
 vips="-" vips_n="-" vips_rss=0
 if command -v vipsthumbnail >/dev/null; then
     files=("$folders"/arc/*.tif)
+    uncache "${files[@]}"
     t0=$(now)
     /usr/bin/time -f %M -o "$work/vips1.rss" vipsthumbnail --size 3000x2000 -o "$folders/vips1/%s.jpg[Q=90]" "${files[@]}"
     vips=$(echo "$(now) - $t0" | bc -l)
     vips_rss=$(cat "$work/vips1.rss")
+    uncache "${files[@]}"
     t0=$(now)
     printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$(nproc)" vipsthumbnail --size 3000x2000 -o "$folders/vipsN/%s.jpg[Q=90]"
     vips_n=$(echo "$(now) - $t0" | bc -l)
