@@ -1148,15 +1148,17 @@ void CqvMainHotFolderWindow::storeGeometry()
 
 void CqvMainHotFolderWindow::closeEvent(QCloseEvent* event)
 {
-    storeGeometry();
     CqvHotFolderOptions& opts = options();
     if (opts.backgroundMode()) {
-        // Gone at once: the options reach the disk after, which on a busy disk takes a while.
+        // Gone at once: its geometry and the options reach the disk after, which on a busy disk
+        // takes a while. A hidden window keeps its place and size.
         hide();
         event->ignore();
+        storeGeometry();
         opts.save();
         return;
     }
+    storeGeometry();
     opts.save();
     if (controller().requestExit(true)) {
         event->accept();

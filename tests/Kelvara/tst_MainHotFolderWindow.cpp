@@ -3,6 +3,7 @@
 #include "Base/qvSystem.h"
 #include "Files/qvProcessedDatabaseT.h"
 #include "Window/qvAboutDialog.h"
+#include "Window/qvWindowGeometryStore.h"
 #include "OptionsDialog/qvRenameOptions.h"
 #include "Dialog/qvTabber.h"
 #include "Kelvara/qvAnimatedTabWidget.h"
@@ -61,6 +62,26 @@
 #define QV_KELVARA_SCREENS QV_TEST_DATA_DIR "/../../build/screens"
 
 namespace {
+// Calls `seen` whenever `watched` gets an event of `type`, before the object handles it.
+class CqvEventSeen : public QObject
+{
+public:
+    CqvEventSeen(QObject* watched, QEvent::Type type, std::function<void()> seen)
+        : mType(type), mSeen(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == mType) mSeen();
+        return false;
+    }
+
+private:
+    QEvent::Type mType;
+    std::function<void()> mSeen;
+};
+
 // Runs the application's own event loop (a nested loop would stay ended for good after a quit)
 // with the action; true when a quit ended it within `ms`.
 bool quitsWithin(const std::function<void()>& action, int ms)
@@ -665,8 +686,24 @@ TEST(MainHotFolderWindow, ClosingHidesInTheBackgroundModeAndEndsTheProgramOtherw
     SqvKelvaraWindow w;
     CqvHotFolderOptions::instance().setBackgroundMode(true);
     w.window->show();
+    // Hidden before its geometry is stored, which on a busy disk takes a while; stored after.
+    w.window->resize(1011, 707);
+    const auto storedSize = [] {
+        QSize size;
+        CqvWindowGeometryStore(nullptr, "HotFolderWindowPos", "HotFolderWindowSize").findSize("Kelvara", &size);
+        return size;
+    };
+    bool sawHide = false;
+    QSize storedAtHide;
+    CqvEventSeen hidden(w.window, QEvent::Hide, [&] {
+        sawHide = true;
+        storedAtHide = storedSize();
+    });
     EXPECT_FALSE(quitsWithin([&] { w.window->close(); }, 300));
     EXPECT_FALSE(w.window->isVisible());
+    EXPECT_TRUE(sawHide);
+    EXPECT_NE(storedAtHide, QSize(1011, 707)) << "the geometry was stored before the window went";
+    EXPECT_EQ(storedSize(), QSize(1011, 707));
     // Ctrl+W closes like the close button
     w.interface->slotShowAndRaise();
     EXPECT_TRUE(w.window->isVisible());
