@@ -103,25 +103,34 @@ bool CqvImageSavingThread::save()
             && !(mInfraredBitmap && mBitmap->exifRef().hasOwnMakerNoteFlag());
         if (savedAsItIs && stream->fitsStream(*mBitmap)) return stream->finishStreamedSave(mPath, *mBitmap);
     }
-    if (!convertToWanted()) return false;
-
     std::unique_ptr<CqvImageFileBase> imageFile(CqvImageFileList::instance().createImageFile(mFileType));
     if (!imageFile) {
         qvDebug(QStringLiteral("CqvImageSavingThread::run error: imageFilePtr is NULL with fileType=%1")
                     .arg(mFileType));
         return false;
     }
+    // A writer that takes the 16 bits itself, row by row, spares the converted copy: a second
+    // result's worth of memory, filled on this one thread before the first byte is written.
+    const bool writerConverts = mWantedBitDepth == 8 && wantedColorMode() == int(mBitmap->getColorMode())
+        && imageFile->canSaveAtEightBits(*mBitmap);
+    if (!writerConverts && !convertToWanted()) return false;
     if (mFileType == kFileTypeJpeg || mFileType == kFileTypeJpeg2000)
         imageFile->setParameter(mBitmap->getParameterSet());
     if (mInfraredBitmap && (mFileType == kFileTypeTiff || mFileType == kFileTypeLinearDng)
         && mBitmap->exifRef().hasOwnMakerNoteFlag())
         return imageFile->saveBitmapIR(mPath, *mBitmap, mInfraredBitmap);
-    return imageFile->saveBitmap(mPath, *mBitmap);
+    return writerConverts ? imageFile->saveBitmapAtEightBits(mPath, *mBitmap)
+                          : imageFile->saveBitmap(mPath, *mBitmap);
+}
+
+int CqvImageSavingThread::wantedColorMode() const
+{
+    return mWantedColorMode != 0 ? mWantedColorMode : int(mBitmap->getColorMode());
 }
 
 bool CqvImageSavingThread::convertsToWanted() const
 {
-    const int mode = mWantedColorMode != 0 ? mWantedColorMode : int(mBitmap->getColorMode());
+    const int mode = wantedColorMode();
     const int depth = mWantedBitDepth != 0 ? mWantedBitDepth : mBitmap->getBitsPerChannel();
     return mode != int(mBitmap->getColorMode()) || depth != mBitmap->getBitsPerChannel();
 }
@@ -129,7 +138,7 @@ bool CqvImageSavingThread::convertsToWanted() const
 bool CqvImageSavingThread::convertToWanted()
 {
     if (!convertsToWanted()) return true;
-    const int mode = mWantedColorMode != 0 ? mWantedColorMode : int(mBitmap->getColorMode());
+    const int mode = wantedColorMode();
     const int depth = mWantedBitDepth != 0 ? mWantedBitDepth : mBitmap->getBitsPerChannel();
 
     std::unique_ptr<CqvBitmapBase> converted(

@@ -44,6 +44,7 @@ private:
     // conversion failed (the old one kept for deletion).
     bool convertToWanted();
     bool convertsToWanted() const;
+    int wantedColorMode() const;
 
     std::unique_ptr<CqvImageFileTIF> mStream;
     CqvBitmapBase* mBitmap = nullptr;

@@ -1104,6 +1104,11 @@ QString CqvExif::scannerDisplayName()
 
 void CqvExif::fillFromBitmap(const CqvBitmapBase& bitmap)
 {
+    fillFromBitmap(bitmap, bitmap.getBitsPerChannel());
+}
+
+void CqvExif::fillFromBitmap(const CqvBitmapBase& bitmap, int bitsPerChannel)
+{
     if (!bitmap.isLegal()) return;
     const int width = bitmap.getWidth();
     const int height = bitmap.getHeight();
@@ -1114,7 +1119,7 @@ void CqvExif::fillFromBitmap(const CqvBitmapBase& bitmap)
     setValueByTag(283, bitmap.getResolutionY());
     setValueByTag(296, int32_t(2));
 
-    const uint64_t n = uint64_t(1) << (unsigned(bitmap.getBitsPerChannel()) % 32u);
+    const uint64_t n = uint64_t(1) << (unsigned(bitsPerChannel) % 32u);
     if (n <= maxTransferEntries) {
         const float gamma = bitmap.getGamma();
         std::vector<uint8_t> table(size_t(n) * 2, 0);

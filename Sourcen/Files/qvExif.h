@@ -178,6 +178,8 @@ public:
     // The tags that describe the bitmap: size, resolution, transfer function, date, software,
     // make and model of the scanner.
     void fillFromBitmap(const CqvBitmapBase& bitmap);
+    // The same for the bitmap written at another depth.
+    void fillFromBitmap(const CqvBitmapBase& bitmap, int bitsPerChannel);
     // The scanner's display name ("vendor model") for make and model comes from the options,
     // which live above this layer; they hand their getter down at start. Without one, neither
     // make nor model is written.

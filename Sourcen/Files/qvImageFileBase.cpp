@@ -300,6 +300,16 @@ bool CqvImageFileBase::supports16Bit()
     return true;
 }
 
+bool CqvImageFileBase::canSaveAtEightBits(const CqvBitmapBase&)
+{
+    return false;
+}
+
+bool CqvImageFileBase::saveBitmapAtEightBits(const QString&, const CqvBitmapBase&)
+{
+    return false;
+}
+
 bool CqvImageFileBase::isScanSource()
 {
     return false;

@@ -72,6 +72,11 @@ public:
     virtual bool saveBitmapIR(
         const QString& path, const CqvBitmapBase& bitmap, const CqvBitmapBase* bitmapIR);
     virtual bool saveBitmap(const QString& path, const CqvBitmapBase& bitmap) = 0;
+    // Formats that can write this 16-bit bitmap at 8 bits a channel themselves, converting row
+    // by row, spare a caller who wants 8 bits the converted copy: saveBitmapAtEightBits then
+    // writes what saveBitmap writes of that copy. The base can for no bitmap.
+    virtual bool canSaveAtEightBits(const CqvBitmapBase& bitmap);
+    virtual bool saveBitmapAtEightBits(const QString& path, const CqvBitmapBase& bitmap);
     // Formats read their own keys after the base's crop rectangle.
     virtual void setParameter(const CqvParameterSet& parameters);
     virtual void getParameter(CqvParameterSet& parameters);

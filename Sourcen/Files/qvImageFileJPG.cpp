@@ -11,6 +11,7 @@
 #include "Files/qvIptc.h"
 #include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
+#include "Image/qvConvertRules.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -72,6 +73,28 @@ using Rgba8 = CqvBitmapT<CqvPixelT<unsigned char, 4, 255>>;
 using Gray8 = CqvBitmapT<CqvPixelT<unsigned char, 1, 255>>;
 static_assert(sizeof(Rgba8::Pixel) == 4, "four-byte pixels are read and written in place");
 static_assert(sizeof(Gray8::Pixel) == 1, "one-byte pixels are written in place");
+// Results at 16 bits, which the encoder takes row by row at 8 bits.
+using Rgb16 = CqvBitmapT<CqvPixelT<unsigned short, 3, 65535>>;
+using Gray16 = CqvBitmapT<CqvPixelT<unsigned short, 1, 65535>>;
+
+// The 16-bit pixels the encoder converts: the types of a result in colour or grey.
+bool isSixteenBitColourOrGrey(const CqvBitmapBase& bitmap)
+{
+    return (Rgb16::castFrom(&bitmap) && bitmap.getColorMode() == EqvColorMode_RGB)
+        || (Gray16::castFrom(&bitmap) && bitmap.getColorMode() == EqvColorMode_Gray);
+}
+
+// Row y of a 16-bit bitmap at 8 bits by the rule a converted copy follows, into `out`.
+template<class P, class Q>
+bool convertRow(const CqvBitmapT<Q>& bitmap, int y, P* out)
+{
+    const CqvSmartPixelPointer<Q> row = bitmap.getLineRef(y);
+    if (row.isNull()) return false;
+    const Q* __restrict in = row.get();
+    for (int x = 0, width = bitmap.getWidth(); x < width; ++x)
+        out[x] = NqvConvert::convertPixelType<P>(in[x]);
+    return true;
+}
 
 struct SqvJpegErrorMgr
 {
@@ -427,6 +450,9 @@ struct SqvEncoder
     int format = 0;
     // MCU rows of a restart interval; 0 for none.
     int restartRows = 0;
+    // 16-bit colour and grey (isSixteenBitColourOrGrey) are converted row by row; without it
+    // they write no row.
+    bool atEightBits = false;
     const unsigned char* icc = nullptr;
     qint64 iccLength = 0;
     const unsigned char* exif = nullptr;
@@ -541,23 +567,34 @@ void finishCompressStep(void* context)
 }
 
 // Feeds the bitmap's rows first to end - 1 to the compressor: four-byte colour and CMYK pixels
-// and one-byte grey pixels as they are stored, grey in four-byte pixels through the row buffer.
+// and one-byte grey pixels as they are stored, grey in four-byte pixels through the row buffer,
+// 16-bit colour and grey converted to those through a buffer of their own.
 bool encodeRows(SqvEncoder& e, const CqvBitmapBase& bitmap, int first, int end)
 {
     const auto* rgba = Rgba8::castFrom(&bitmap);
     const auto* gray = Gray8::castFrom(&bitmap);
+    const auto* rgb16 = e.atEightBits ? Rgb16::castFrom(&bitmap) : nullptr;
+    const auto* gray16 = e.atEightBits ? Gray16::castFrom(&bitmap) : nullptr;
     // Other pixel types write no row; libjpeg's finish then reports the missing scanlines.
-    if (!rgba && !gray) return true;
+    if (!rgba && !gray && !rgb16 && !gray16) return true;
     const bool copy = rgba && e.components == 1;
     if (copy && !runGuarded(e.err, compressScratchStep, &e)) return false;
     const int width = bitmap.getWidth();
+    std::vector<Rgba8::Pixel> rgbaConverted(rgb16 ? size_t(width) * kRowsPerCall : 0);
+    std::vector<Gray8::Pixel> grayConverted(gray16 ? size_t(width) * kRowsPerCall : 0);
     std::vector<CqvSmartPixelPointer<Rgba8::Pixel>> rgbaRows(rgba ? kRowsPerCall : 0);
     std::vector<CqvSmartPixelPointer<Gray8::Pixel>> grayRows(gray ? kRowsPerCall : 0);
     for (int y = first; y < end; y += kRowsPerCall) {
         const int count = qMin(kRowsPerCall, end - y);
         for (int i = 0; i < count; ++i) {
             unsigned char* row = nullptr;
-            if (rgba) {
+            if (rgb16) {
+                Rgba8::Pixel* out = rgbaConverted.data() + size_t(i) * width;
+                if (convertRow(*rgb16, y + i, out)) row = reinterpret_cast<unsigned char*>(out);
+            } else if (gray16) {
+                Gray8::Pixel* out = grayConverted.data() + size_t(i) * width;
+                if (convertRow(*gray16, y + i, out)) row = reinterpret_cast<unsigned char*>(out);
+            } else if (rgba) {
                 rgbaRows[i] = rgba->getLineRef(y + i);
                 row = reinterpret_cast<unsigned char*>(rgbaRows[i].get());
             } else {
@@ -631,11 +668,13 @@ int writeInSegments(QIODevice* device, const CqvBitmapBase& bitmap, const QStrin
     const int width = bitmap.getWidth();
     const int height = bitmap.getHeight();
     if (width < 1 || height < 1 || width > JPEG_MAX_DIMENSION || height > JPEG_MAX_DIMENSION) return -1;
-    if (!Rgba8::castFrom(&bitmap) && !Gray8::castFrom(&bitmap)) return -1;
     int mcuWidth = 8, mcuHeight = 8;
     {
         SqvEncoder probe(pathText);
         prepare(probe, false);
+        if (!Rgba8::castFrom(&bitmap) && !Gray8::castFrom(&bitmap)
+            && !(probe.atEightBits && isSixteenBitColourOrGrey(bitmap)))
+            return -1;
         if (!runGuarded(probe.err, createCompressStep, &probe) || !runGuarded(probe.err, samplingStep, &probe))
             return 0;
         mcuWidth = 8 * probe.maxHorizontalSampling;
@@ -1211,11 +1250,15 @@ CqvBitmapBase* CqvImageFileJPG::loadReducedBitmap(CqvFile* file, qint64 offset, 
     return cropLoadedBitmap(bitmap.release());
 }
 
-bool CqvImageFileJPG::writeJpeg(QIODevice* device, const CqvBitmapBase& bitmap, const QString& pathText)
+bool CqvImageFileJPG::writeJpeg(
+    QIODevice* device, const CqvBitmapBase& bitmap, const QString& pathText, bool atEightBits)
 {
     J_COLOR_SPACE colorSpace = JCS_UNKNOWN;
     int components = 0;
-    const bool fourBytes = Rgba8::castFrom(&bitmap) != nullptr;
+    const bool sixteenBits = atEightBits && isSixteenBitColourOrGrey(bitmap);
+    // 16-bit colour goes to the compressor in four-byte pixels, as 8-bit colour is stored.
+    const bool fourBytes
+        = Rgba8::castFrom(&bitmap) != nullptr || (sixteenBits && bitmap.getColorMode() == EqvColorMode_RGB);
     switch (bitmap.getColorMode()) {
     case EqvColorMode_Gray:
         colorSpace = JCS_GRAYSCALE;
@@ -1235,13 +1278,14 @@ bool CqvImageFileJPG::writeJpeg(QIODevice* device, const CqvBitmapBase& bitmap, 
         return false;
     }
     // One-byte pixels hold grey only.
-    if (components > 1 && Gray8::castFrom(&bitmap)) return false;
+    if (components > 1 && (Gray8::castFrom(&bitmap) || Gray16::castFrom(&bitmap))) return false;
 
     CqvMemBufferT<unsigned char> icc;
     const bool withIcc = profileBytesOf(bitmap, icc);
 
     CqvExif exif = bitmap.getExif();
-    exif.fillFromBitmap(bitmap);
+    // The file's depth, not the bitmap's: a 16-bit one is written at 8 bits.
+    exif.fillFromBitmap(bitmap, sixteenBits ? 8 : bitmap.getBitsPerChannel());
     CqvMemBufferT<unsigned char> payload;
     if (!exif.writeJpegPayload(payload)) return false;
 
@@ -1250,6 +1294,7 @@ bool CqvImageFileJPG::writeJpeg(QIODevice* device, const CqvBitmapBase& bitmap, 
         e.components = components;
         e.quality = qBound(1, mQuality, 100);
         e.format = mJpegFormat;
+        e.atEightBits = sixteenBits;
         if (withMarkers && withIcc) {
             e.icc = icc.data();
             e.iccLength = icc.length();
@@ -1279,7 +1324,22 @@ bool CqvImageFileJPG::writeJpeg(QIODevice* device, const CqvBitmapBase& bitmap, 
     return written && flushDevice(device, pathText);
 }
 
+bool CqvImageFileJPG::canSaveAtEightBits(const CqvBitmapBase& bitmap)
+{
+    return isSixteenBitColourOrGrey(bitmap);
+}
+
+bool CqvImageFileJPG::saveBitmapAtEightBits(const QString& path, const CqvBitmapBase& bitmap)
+{
+    return canSaveAtEightBits(bitmap) && saveJpeg(path, bitmap, true);
+}
+
 bool CqvImageFileJPG::saveBitmap(const QString& path, const CqvBitmapBase& bitmap)
+{
+    return saveJpeg(path, bitmap, false);
+}
+
+bool CqvImageFileJPG::saveJpeg(const QString& path, const CqvBitmapBase& bitmap, bool atEightBits)
 {
     QString tempPath;
     if (!makeTempFilePath(tempPath, path)) return false;
@@ -1294,7 +1354,7 @@ bool CqvImageFileJPG::saveBitmap(const QString& path, const CqvBitmapBase& bitma
         CqvLogFile::instance().logIfError(13);
         return discard();
     }
-    if (!writeJpeg(file->getDevice(), bitmap, file->fileName())) return discard();
+    if (!writeJpeg(file->getDevice(), bitmap, file->fileName(), atEightBits)) return discard();
     file->close();
     file.reset();
 

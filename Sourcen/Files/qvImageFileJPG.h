@@ -38,6 +38,9 @@ public:
     CqvBitmapBase* loadBitmap(CqvFile* file, qint64 offset) override;
     CqvBitmapBase* loadBitmap(const QString& path, qint64 offset) override;
     bool saveBitmap(const QString& path, const CqvBitmapBase& bitmap) override;
+    // 16-bit colour and grey.
+    bool canSaveAtEightBits(const CqvBitmapBase& bitmap) override;
+    bool saveBitmapAtEightBits(const QString& path, const CqvBitmapBase& bitmap) override;
     void setParameter(const CqvParameterSet& parameters) override;
     void getParameter(CqvParameterSet& parameters) override;
     CqvImageFileBase* clone() override;
@@ -61,14 +64,18 @@ public:
 
     // The bitmap as a JPEG stream with its profile and Exif block, at the object's quality and
     // format; false (logged with `pathText`) for a colour mode or pixel type without a JPEG form
-    // or when the device refused the bytes.
-    bool writeJpeg(QIODevice* device, const CqvBitmapBase& bitmap, const QString& pathText);
+    // or when the device refused the bytes. `atEightBits` lets a 16-bit bitmap that
+    // canSaveAtEightBits be written, converted row by row.
+    bool writeJpeg(
+        QIODevice* device, const CqvBitmapBase& bitmap, const QString& pathText, bool atEightBits = false);
 
     int getQuality() const { return mQuality; }
     int getJpegFormat() const { return mJpegFormat; }
     qint64 getExifBaseOffset() const { return mExifBaseOffset; }
 
 private:
+    bool saveJpeg(const QString& path, const CqvBitmapBase& bitmap, bool atEightBits);
+
     int mQuality = 80;
     int mJpegFormat = 0;
     qint64 mExifBaseOffset = 0;

@@ -845,3 +845,93 @@ TEST_F(ImageFileJPG, BaselineInRestartIntervalsIsLibjpegsOwnStream)
     }
     EXPECT_TRUE(tempFilesIn(m_folder.path()).isEmpty());
 }
+
+// A 16-bit result saved at 8 bits is converted row by row inside the encoder, in place of a
+// converted copy made first: the file must be the one that copy gives, scan for scan, in
+// restart intervals and in one piece, with an Exif block of the 8-bit file's size (its
+// transfer function has 256 entries, where a 16-bit one would not fit in the marker).
+TEST_F(ImageFileJPG, SixteenBitsAtEightAreTheFileOfTheConvertedCopy)
+{
+    using Rgb16Pixel = CqvPixelT<unsigned short, 3, 65535>;
+    using Gray16Pixel = CqvPixelT<unsigned short, 1, 65535>;
+    // values off the multiples of 257, so that the rounding to 8 bits shows
+    const auto valueAt = [](int x, int y, int c) {
+        const quint32 h = (quint32(x) * 73856093u) ^ (quint32(y) * 19349663u) ^ (quint32(c) * 83492791u);
+        return (unsigned short)((quint32(sampleAt(x, y, c)) * 257u + h % 4099u) & 0xFFFFu);
+    };
+    struct
+    {
+        const char* name;
+        bool colour;
+        int width;
+        int height;
+        int format;
+    } const cases[] = {
+        {"colour in restart intervals", true, 203, 517, 0},
+        {"colour in a single interval", true, 40, 100, 0},
+        {"colour, optimised in one piece", true, 203, 517, 1},
+        {"grey in restart intervals", false, 77, 300, 0},
+        {"grey, progressive", false, 77, 300, 2},
+    };
+    const auto scanOf = [](const QByteArray& jpeg) {
+        int at = 2;
+        for (const SqvMarker& m : markersOf(jpeg)) at += 4 + m.data.size();
+        return jpeg.mid(at);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CqvBitmapBase> deep, copy;
+        if (c.colour) {
+            auto rgb = makeBitmap<Rgb16Pixel>(c.width, c.height, EqvColorMode_RGB);
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x)
+                    for (int k = 0; k < 3; ++k) pixel(*rgb, x, y)[k] = valueAt(x, y, k);
+            deep = std::move(rgb);
+            copy = std::make_unique<Rgba8>();
+        } else {
+            auto grey = makeBitmap<Gray16Pixel>(c.width, c.height, EqvColorMode_Gray);
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x) pixel(*grey, x, y)[0] = valueAt(x, y, 0);
+            deep = std::move(grey);
+            copy = std::make_unique<Gray8>();
+        }
+        // the transfer function of the Exif block follows it
+        deep->setGamma(2.2f);
+        ASSERT_TRUE(copy->createBitmapFrom(deep.get(), false));
+
+        CqvImageFileJPG jpg;
+        CqvParameterSet parameters;
+        parameters.setValue("JPEGFormat", c.format);
+        parameters.setValue("JPEGQuality", 90);
+        jpg.setParameter(parameters);
+        const QString converted = save(*copy, QStringLiteral("copy.jpg"), c.format, 90);
+        ASSERT_TRUE(jpg.canSaveAtEightBits(*deep));
+        ASSERT_TRUE(jpg.saveBitmapAtEightBits(url(path(QStringLiteral("deep.jpg"))), *deep));
+        const QByteArray ours = NqvTestEnv::readFile(path(QStringLiteral("deep.jpg")));
+        const QByteArray theirs = NqvTestEnv::readFile(converted);
+        EXPECT_TRUE(scanOf(ours) == scanOf(theirs));
+        const QList<SqvMarker> ourMarkers = markersOf(ours), theirMarkers = markersOf(theirs);
+        ASSERT_EQ(ourMarkers.size(), theirMarkers.size());
+        for (int i = 0; i < ourMarkers.size(); ++i) {
+            EXPECT_EQ(ourMarkers[i].code, theirMarkers[i].code) << i;
+            // the Exif block holds the time of the save; its size does not change with it
+            if (ourMarkers[i].code == JPEG_APP0 + 1)
+                EXPECT_EQ(ourMarkers[i].data.size(), theirMarkers[i].data.size()) << i;
+            else
+                EXPECT_TRUE(ourMarkers[i].data == theirMarkers[i].data) << i;
+        }
+        auto loaded = load(path(QStringLiteral("deep.jpg")));
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->getWidth(), c.width);
+        EXPECT_EQ(loaded->getColorMode(), c.colour ? EqvColorMode_RGB : EqvColorMode_Gray);
+    }
+    // A plain save still refuses 16 bits, and the road at 8 bits takes no other pixels.
+    CqvImageFileJPG jpg;
+    auto wide = makeBitmap<Px16>(8, 8, EqvColorMode_RGB);
+    auto narrow = pictureBitmap(8, 8, EqvColorMode_RGB);
+    EXPECT_FALSE(jpg.canSaveAtEightBits(*wide));
+    EXPECT_FALSE(jpg.canSaveAtEightBits(*narrow));
+    EXPECT_FALSE(jpg.saveBitmapAtEightBits(url(path(QStringLiteral("narrow.jpg"))), *narrow));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("narrow.jpg"))));
+    EXPECT_TRUE(tempFilesIn(m_folder.path()).isEmpty());
+}
