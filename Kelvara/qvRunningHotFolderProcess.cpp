@@ -1033,6 +1033,10 @@ void CqvRunningHotFolderProcess::finish()
     removeSourceIfNotLocked(archivedByMove);
     // Without a result there is nothing a next start could finish.
     if (end != EqvHotFolderProcessState_OK) mNote.remove();
+    // Nothing here reads a filed original again. Read twice (ahead, then loaded), its pages would
+    // be the last the system gives up, after those of the files read ahead for the next jobs,
+    // which it would then read from the disk twice when the files do not all fit into memory.
+    if (archivedByMove && mSourceFile) mSourceFile->dropCachedBytes();
     // Filed and done with: the descriptor would keep a removed file's blocks in use.
     mSourceFile.reset();
     QThread* mainThread = QCoreApplication::instance()->thread();

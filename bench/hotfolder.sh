@@ -59,13 +59,18 @@ convert -size 6000x4000 gradient:navy-orange -depth 16 -type TrueColor \
     -compress none "$folders/staged/img_0001.tif"
 for i in $(seq 2 "$count"); do cp "$folders/staged/img_0001.tif" "$(printf '%s/staged/img_%04d.tif' "$folders" "$i")"; done
 sync
-# Files that do not fit into memory together cannot all be in the system's cache for either side:
-# each side then starts with none of them there, instead of with whatever the generation or the
-# side before it left there.
+# Each side starts with the files in the same place: all of them in the system's cache when they
+# fit into memory together (where the generation left them for ours; our server drops the
+# originals it filed, so they are read in again for the peer), none of them when they do not
+# (instead of whatever the generation or the side before it left there).
 total_bytes=$(du -cb "$folders"/staged/*.tif | tail -1 | cut -f1)
 available_bytes=$(awk '/MemAvailable/ {print $2 * 1024}' /proc/meminfo)
-uncache() {
-    [ "$total_bytes" -gt "$available_bytes" ] && command -v python3 >/dev/null || return 0
+start_side() {
+    if [ "$total_bytes" -le "$available_bytes" ]; then
+        cat "$@" >/dev/null
+        return 0
+    fi
+    command -v python3 >/dev/null || return 0
     python3 -c 'import os, sys
 for path in sys.argv[1:]:
     fd = os.open(path, os.O_RDONLY)
@@ -86,7 +91,7 @@ for _ in $(seq 300); do [ -S "$XDG_RUNTIME_DIR/QVKelvara" ] && break; sleep 0.1;
 [ -S "$XDG_RUNTIME_DIR/QVKelvara" ] || { echo "Kelvara did not start" >&2; tail -20 "$work/kelvara.out" >&2; exit 1; }
 sleep 1
 
-uncache "$folders"/staged/*.tif
+start_side "$folders"/staged/*.tif
 start=$(now)
 mv "$folders"/staged/*.tif "$folders/in/"
 first=
@@ -107,12 +112,12 @@ kill "$pid"; wait "$pid" 2>/dev/null || true; pid=
 vips="-" vips_n="-" vips_rss=0
 if command -v vipsthumbnail >/dev/null; then
     files=("$folders"/arc/*.tif)
-    uncache "${files[@]}"
+    start_side "${files[@]}"
     t0=$(now)
     /usr/bin/time -f %M -o "$work/vips1.rss" vipsthumbnail --size 3000x2000 -o "$folders/vips1/%s.jpg[Q=90]" "${files[@]}"
     vips=$(echo "$(now) - $t0" | bc -l)
     vips_rss=$(cat "$work/vips1.rss")
-    uncache "${files[@]}"
+    start_side "${files[@]}"
     t0=$(now)
     printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$(nproc)" vipsthumbnail --size 3000x2000 -o "$folders/vipsN/%s.jpg[Q=90]"
     vips_n=$(echo "$(now) - $t0" | bc -l)

@@ -1,11 +1,12 @@
 #include "Platform/qvIncomingFile.h"
 
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QtCore/QThreadPool>
 
 #include <atomic>
 #include <cerrno>
@@ -216,6 +217,23 @@ void CqvIncomingFile::readAhead(const QString& path)
     constexpr off_t kAskedBytes = 128 << 10;
     for (; offset < look.size; offset += kAskedBytes)
         ::posix_fadvise(file.mFd, offset, kAskedBytes, POSIX_FADV_WILLNEED);
+}
+
+void CqvIncomingFile::dropCachedBytes() const
+{
+    // Some 15 ms for a camera file's clean pages, which its caller need not wait for. One thread,
+    // never freed: exit does not wait for it.
+    static QThreadPool* const droppers = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(1);
+        return pool;
+    }();
+    const int fd = mFd >= 0 ? ::fcntl(mFd, F_DUPFD_CLOEXEC, 0) : -1;
+    if (fd < 0) return;
+    droppers->start([fd] {
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    });
 }
 
 bool CqvIncomingFile::take(const SqvLook& held)

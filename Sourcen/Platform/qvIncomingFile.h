@@ -45,6 +45,8 @@ public:
     // Reads the regular file at `path` into the system's cache, for a job that is to read it
     // soon; returns once it is there. Nothing is held.
     static void readAhead(const QString& path);
+    // The held file's bytes leave the system's cache (not the disk), on a thread of its own.
+    void dropCachedBytes() const;
 
     bool isOpen() const { return mFd >= 0; }
     const QString& path() const { return mPath; }

@@ -415,6 +415,39 @@ TEST(RunningHotFolderProcess, TheFilesOfTheNextJobsAreReadAheadWhileTheRunningOn
     for (const QString& name : next) EXPECT_TRUE(QFileInfo::exists(dirs.destination + "/" + name)) << name.toStdString();
 }
 
+// An original moved into the archive leaves the system's cache: read twice (ahead, then loaded),
+// its pages would outlast those of the files read ahead for the next jobs.
+TEST(RunningHotFolderProcess, AnOriginalFiledByMoveLeavesTheSystemsCache)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    SqvHotFolderDirs dirs;
+    const QStringList names {"a.tif", "b.tif", "c.tif"};
+    for (const QString& name : names) {
+        const QString path = dirs.root.filePath(name);
+        ASSERT_TRUE(convert({"-size", "600x400", "gradient:red-blue", "-depth", "16", "-type", "TrueColor",
+            "-compress", "none", path}));
+        // On the disk and in the cache, as a file copied in a while ago is.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly) && ::fdatasync(file.handle()) == 0);
+        file.readAll();
+        if (NqvTestEnv::cachedPages(path) != NqvTestEnv::pagesOf(path))
+            GTEST_SKIP() << "the file system keeps no pages of read files";
+    }
+    SqvRunningFolder running(dirs.general("Drop"), tiffOutput(8));
+    running.folder->setActive(true, false);
+    for (const QString& name : names)
+        ASSERT_TRUE(QFile::rename(dirs.root.filePath(name), dirs.source + "/" + name));
+    ASSERT_TRUE(running.waitForFinished(names.size()));
+    for (CqvRunningHotFolderProcess* job : running.finished)
+        EXPECT_EQ(job->state(), EqvHotFolderProcessState_OK);
+    for (const QString& name : names) {
+        const QString filed = dirs.archive + "/" + name;
+        ASSERT_TRUE(QFileInfo::exists(filed)) << name.toStdString();
+        EXPECT_TRUE(waitFor([&] { return NqvTestEnv::cachedPages(filed) == 0; }, NqvTestEnv::kPatienceMs))
+            << name.toStdString() << ": " << NqvTestEnv::cachedPages(filed) << " pages cached";
+    }
+}
+
 // While a job saves, thumbnails and files its result, the next one loads and processes on the
 // folder's other thread, if the memory budget has room for both; it saves, files and ends only
 // after the job before it, so results, archive copies and finished rows keep the folder's order.
