@@ -281,10 +281,10 @@ if os.path.exists(hot):
         n = re.search(r"vipsthumbnail in ([0-9]+) processes ([0-9.]+) s, ratio ([0-9.]+), first result ([0-9.]+) s",
                       open(hot).read())
         if n:
-            processes, vips_n, ratio_n, first = n.groups()
+            processes, vips_n, ratio_n, first_result = n.groups()
             print(f"| the same, whole run | jobs side by side | {ours * 1e3:.0f} | vipsthumbnail, {processes} "
                   f"processes (xargs -P) | {float(vips_n) * 1e3:.0f} | {float(ratio_n):.2f} | 1.2 |")
-            print(f"| the same, first result (ms after the move) | – | {float(first) * 1e3:.0f} | – | – | – | 500 |")
+            print(f"| the same, first result (ms after the move) | – | {float(first_result) * 1e3:.0f} | – | – | – | 500 |")
 # work, program, case, threads, peer, ours figure (None: the peer's median times the ratio, or
 # the case's time where the peer's is not reported), peer figure (None: ours over the ratio;
 # "-": the row gives the ratio alone), ratio counter, goal
