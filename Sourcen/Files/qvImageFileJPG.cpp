@@ -1277,7 +1277,7 @@ bool CqvImageFileJPG::writeJpeg(
     default:
         return false;
     }
-    // One-byte pixels hold grey only.
+    // One-channel pixels hold grey only.
     if (components > 1 && (Gray8::castFrom(&bitmap) || Gray16::castFrom(&bitmap))) return false;
 
     CqvMemBufferT<unsigned char> icc;
