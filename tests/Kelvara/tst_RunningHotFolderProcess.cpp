@@ -421,6 +421,10 @@ TEST(RunningHotFolderProcess, AnOriginalFiledByMoveLeavesTheSystemsCache)
 {
     if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
     SqvHotFolderDirs dirs;
+    // A file system in memory (tmpfs) cannot give a file's pages back.
+    const QString probe = dirs.root.filePath("probe");
+    ASSERT_TRUE(NqvTestEnv::writeFile(probe, QByteArray(1 << 16, 'x')));
+    if (!NqvTestEnv::dropFromCache(probe)) GTEST_SKIP() << "the file system keeps written files cached";
     const QStringList names {"a.tif", "b.tif", "c.tif"};
     for (const QString& name : names) {
         const QString path = dirs.root.filePath(name);
