@@ -1,10 +1,10 @@
 // Drawing the preview: a 1600 x 1200 display image under 20 frames. "Redraw" is one
-// drawScanFrames (copy of the display image, every overlay, the pixmap for the widget);
+// drawScanFrames (the display image copied, every overlay, the pixmap for the widget);
 // "BlockUpdate" converts one 64-row block of the display bitmap into the monitor and display
 // images, as the collect thread does (no redraw). "ratio" sets each against memcpy of the
 // display image's bytes, the two timed in turn; the goal for the redraw is at most 3.
-// Outlines along the axes are filled as rectangles; turned outlines are stroked, which costs
-// the rasteriser several times more.
+// Outlines along the axes are filled as rectangles; turned ones are blended as rings, their
+// coverage kept from redraw to redraw.
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
@@ -69,28 +69,45 @@ NqvBenchPeers::SqvTimedRun memcpyRun()
     });
 }
 
+// One 64-row block of the display bitmap converted into the monitor and display images off the
+// main thread, as the collect thread converts it while a scan comes in (nothing is drawn); its
+// seconds.
+double renewBlock(SqvBenchPreview& preview, int& block)
+{
+    const int top = (block++ % (kHeight / 64)) * 64;
+    double seconds = 0.0;
+    std::thread worker([&] {
+        seconds = NqvBenchPeers::secondsOf(
+            [&] { preview.area.updateOutBitmapDisplay(CqvRect(0, top, kWidth, top + 64), false); });
+    });
+    worker.join();
+    return seconds;
+}
+
+// Argument 0: frames along the axes; 1: two of three frames turned, over an unchanged display
+// image (a frame or a handle dragged: only what the last redraw drew is copied again);
+// 2: turned, the display image renewed before each redraw (a scan coming in: a whole copy).
 void Redraw(benchmark::State& state)
 {
     SqvBenchPreview preview(state.range(0) != 0);
-    NqvBenchPeers::timeInTurn(state, NqvBenchPeers::timedRun([&] { preview.area.drawScanFrames(false, false); }), memcpyRun());
+    int block = 0;
+    const bool renewed = state.range(0) == 2;
+    NqvBenchPeers::timeInTurn(
+        state,
+        [&] {
+            if (renewed) renewBlock(preview, block);
+            return NqvBenchPeers::secondsOf([&] { preview.area.drawScanFrames(false, false); });
+        },
+        memcpyRun());
 }
-// Argument 0: frames along the axes; 1: two of three frames turned.
-BENCHMARK(Redraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
+BENCHMARK(Redraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Arg(2);
 
 void BlockUpdate(benchmark::State& state)
 {
     SqvBenchPreview preview(true);
     int block = 0;
-    NqvBenchPeers::timeInTurn(state, [&] {
-        const int top = (block++ % (kHeight / 64)) * 64;
-        double seconds = 0.0;
-        // Off the main thread, as the collect thread runs it: the images change, nothing is drawn.
-        std::thread worker([&] {
-            seconds = NqvBenchPeers::secondsOf([&] { preview.area.updateOutBitmapDisplay(CqvRect(0, top, kWidth, top + 64), false); });
-        });
-        worker.join();
-        return seconds;
-    }, memcpyRun());
+    NqvBenchPeers::timeInTurn(
+        state, [&] { return renewBlock(preview, block); }, memcpyRun());
 }
 BENCHMARK(BlockUpdate)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace

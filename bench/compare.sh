@@ -315,6 +315,8 @@ rows = [
      None, "peer_ms", "ratio", "3"),
     ("preview redraw, 20 frames, two of three turned", "bench_PreviewDraw", "Redraw/1", "1",
      "memcpy of the display image", None, "peer_ms", "ratio", "3"),
+    ("preview redraw, 20 frames, two of three turned, the display renewed before each", "bench_PreviewDraw",
+     "Redraw/2", "1", "memcpy of the display image", None, "peer_ms", "ratio", "3"),
     ("dust detection", "bench_DustScratch", "BM_Detection/threads:1/", "1", "OpenCV medianBlur + absdiff", None,
      "peer_ms", "ratio", "2"),
     ("dust detection", "bench_DustScratch", "BM_Detection/threads:16/", "16", "OpenCV medianBlur + absdiff", None,

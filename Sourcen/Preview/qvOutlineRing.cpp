@@ -1,11 +1,17 @@
 #include "Preview/qvOutlineRing.h"
 
+#include <QtCore/QByteArray>
+#include <QtCore/QHash>
 #include <QtGui/QImage>
+
+#include <emmintrin.h>
 
 #include <algorithm>
 #include <climits>
-#include <initializer_list>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -177,13 +183,6 @@ inline uint interpolate255(uint x, uint a, uint y, uint b)
 // the share is exact. Rows without one are exact (their edges run straight).
 constexpr int kRingSubRows = 16;
 
-// How many rows ahead the ring's pixels are fetched, the pixels either side of a run fetched
-// with it (the edges' drift over those rows), and the most of a long run (a top or bottom edge,
-// whose pixels follow each other) fetched ahead.
-constexpr int kPrefetchRows = 6;
-constexpr int kPrefetchMargin = 8;
-constexpr int kMostPrefetched = 64;
-
 // True when a corner of the polygon lies within rows [y, y + 1].
 bool hasCornerIn(const std::vector<QPointF>& polygon, double y)
 {
@@ -192,27 +191,37 @@ bool hasCornerIn(const std::vector<QPointF>& polygon, double y)
     return false;
 }
 
-// The ring between two convex polygons blended into an opaque image, each pixel moved from its
-// own colour towards each step's result by the share of it the ring covers, step after step:
-// the painter's smoothed fill of a wide pen's outline, without its general stroker and span
-// blending, and with one pass over the pixels for all steps.
-void blendRing(QImage& image, const std::vector<QPointF>& outer, const std::vector<QPointF>& inner,
-    std::initializer_list<NqvOutlineRing::SqvBlend> steps)
+// The pixels a ring covers in an image: per row its runs, and for each pixel the share of it
+// inside the ring (0 … 255).
+struct SqvRingCoverage
 {
+    struct SqvSpan
+    {
+        int y, x, length;
+        size_t offset;
+    };
+    std::vector<SqvSpan> spans;
+    std::vector<uchar> shares;
+};
+
+// The ring between two convex polygons in an image of width × height: the painter's smoothed
+// fill of a wide pen's outline, without its general stroker.
+SqvRingCoverage ringCoverage(
+    int width, int height, const std::vector<QPointF>& outer, const std::vector<QPointF>& inner)
+{
+    SqvRingCoverage coverage;
     double top = outer[0].y(), bottom = top;
     for (const QPointF& p : outer) {
         top = std::min(top, p.y());
         bottom = std::max(bottom, p.y());
     }
     // Clamped before the conversion: a frame far outside a zoomed view lies beyond int.
-    const int firstRow = int(std::floor(std::clamp(top, 0.0, double(image.height()))));
-    const int endRow = int(std::ceil(std::clamp(bottom, 0.0, double(image.height()))));
+    const int firstRow = int(std::floor(std::clamp(top, 0.0, double(height))));
+    const int endRow = int(std::ceil(std::clamp(bottom, 0.0, double(height))));
     const std::vector<SqvEdge> outerEdges = edgesOf(outer), innerEdges = edgesOf(inner);
     SqvRingRow row;
-    row.cover.assign(size_t(image.width()), 0.0f);
+    row.cover.assign(size_t(width), 0.0f);
     constexpr float weight = 1.0f / kRingSubRows;
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
     for (int y = firstRow; y < endRow; ++y) {
         double a0 = 0, a1 = 0, b0 = 0, b1 = 0, c0 = 0, c1 = 0, d0 = 0, d1 = 0;
         bool exact = false;
@@ -238,7 +247,6 @@ void blendRing(QImage& image, const std::vector<QPointF>& outer, const std::vect
                 row.add(0, a0, a1, weight);
             }
         }
-        QRgb* pixels = reinterpret_cast<QRgb*>(bits + y * stride);
         // The two runs, or one where they meet.
         int runs = 0;
         int from[2], to[2];
@@ -253,33 +261,12 @@ void blendRing(QImage& image, const std::vector<QPointF>& outer, const std::vect
                 ++runs;
             }
         }
-        // The ring's pixels lie a row's length apart, too far for the hardware to fetch them
-        // ahead: the pixels of the same runs some rows further down (the edges move little from
-        // row to row) are asked for now, so that their misses overlap this row's work.
-        if (y + kPrefetchRows < endRow)
-            for (int run = 0; run < runs; ++run) {
-                const int left = std::max(0, from[run] - kPrefetchMargin);
-                const int right = std::min(image.width() - 1, std::min(to[run], left + kMostPrefetched) + kPrefetchMargin);
-                const uchar* ahead = bits + (y + kPrefetchRows) * stride;
-                for (int x = left; x <= right; x += 16) __builtin_prefetch(ahead + 4 * x, 1);
-                __builtin_prefetch(ahead + 4 * right, 1);
-            }
         for (int run = 0; run < runs; ++run) {
+            coverage.spans.push_back({y, from[run], to[run] - from[run] + 1, coverage.shares.size()});
             for (int x = from[run]; x <= to[run]; ++x) {
                 float& share = row.cover[size_t(x)];
-                const int a = std::min(255, int(share * 255.0f + 0.5f));
+                coverage.shares.push_back(uchar(std::min(255, int(share * 255.0f + 0.5f))));
                 share = 0.0f;
-                if (a == 0) continue;
-                QRgb d = pixels[x];
-                // Both modes worked out and one taken: a branch on the mode would be mispredicted
-                // at every step; the blend of a whole share gives the result itself.
-                for (const NqvOutlineRing::SqvBlend& step : steps) {
-                    const QRgb subtracted = NqvOutlineRing::difference(step.colour, d);
-                    const QRgb added = NqvOutlineRing::plus(step.colour, d);
-                    const QRgb o = step.mode == QPainter::CompositionMode_Difference ? subtracted : added;
-                    d = interpolate255(o, uint(a), d, uint(255 - a));
-                }
-                pixels[x] = d;
             }
         }
         for (int part = 0; part < 2; ++part) {
@@ -287,6 +274,110 @@ void blendRing(QImage& image, const std::vector<QPointF>& outer, const std::vect
             row.last[part] = -1;
         }
     }
+    return coverage;
+}
+
+// One pixel moved from its colour towards each step's result by its share, step after step.
+// Both modes are worked out and one taken: a branch on the mode would be mispredicted at every
+// step; the blend of a whole share gives the result itself, and of no share the pixel itself.
+inline QRgb blendPixel(QRgb d, uint share, std::initializer_list<NqvOutlineRing::SqvBlend> steps)
+{
+    for (const NqvOutlineRing::SqvBlend& step : steps) {
+        const QRgb subtracted = NqvOutlineRing::difference(step.colour, d);
+        const QRgb added = NqvOutlineRing::plus(step.colour, d);
+        const QRgb o = step.mode == QPainter::CompositionMode_Difference ? subtracted : added;
+        d = interpolate255(o, share, d, 255 - share);
+    }
+    return d;
+}
+
+// A step's colour in every pixel of a vector, and all ones where it subtracts.
+struct SqvStepVector
+{
+    __m128i colour, subtracts;
+};
+
+// Four pixels at once, by the same rule and rounding as blendPixel.
+inline __m128i blendFour(__m128i d, const uchar* shares, const std::vector<SqvStepVector>& steps)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(0x80);
+    const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
+    uint32_t four;
+    std::memcpy(&four, shares, 4);
+    __m128i a = _mm_cvtsi32_si128(int(four));
+    a = _mm_unpacklo_epi8(a, a);
+    a = _mm_unpacklo_epi16(a, a);
+    const __m128i aLow = _mm_unpacklo_epi8(a, zero), aHigh = _mm_unpackhi_epi8(a, zero);
+    const __m128i bLow = _mm_sub_epi16(full, aLow), bHigh = _mm_sub_epi16(full, aHigh);
+    // x · a + y · b over 255 in 16-bit lanes, rounded as interpolate255 rounds.
+    const auto mix = [&](__m128i x, __m128i y, __m128i a16, __m128i b16) {
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a16), _mm_mullo_epi16(y, b16));
+        t = _mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half);
+        return _mm_srli_epi16(t, 8);
+    };
+    for (const SqvStepVector& step : steps) {
+        const __m128i subtracted = _mm_or_si128(_mm_subs_epu8(step.colour, d), _mm_subs_epu8(d, step.colour));
+        const __m128i added = _mm_adds_epu8(step.colour, d);
+        const __m128i o = _mm_or_si128(
+            _mm_or_si128(_mm_and_si128(step.subtracts, subtracted), _mm_andnot_si128(step.subtracts, added)),
+            opaque);
+        d = _mm_packus_epi16(mix(_mm_unpacklo_epi8(o, zero), _mm_unpacklo_epi8(d, zero), aLow, bLow),
+            mix(_mm_unpackhi_epi8(o, zero), _mm_unpackhi_epi8(d, zero), aHigh, bHigh));
+    }
+    return d;
+}
+
+// How many spans ahead the ring's pixels are fetched: their rows lie a row's length apart, too
+// far for the hardware to fetch them ahead, and a row has one or two spans.
+constexpr size_t kPrefetchSpans = 12;
+
+// The covered pixels blended into an opaque image, each moved towards each step's result by the
+// share of it the ring covers, with one pass over the pixels for all steps.
+void blendCoverage(
+    QImage& image, const SqvRingCoverage& coverage, std::initializer_list<NqvOutlineRing::SqvBlend> steps)
+{
+    std::vector<SqvStepVector> vectors;
+    for (const NqvOutlineRing::SqvBlend& step : steps)
+        vectors.push_back({_mm_set1_epi32(int(step.colour)),
+            step.mode == QPainter::CompositionMode_Difference ? _mm_set1_epi32(-1) : _mm_setzero_si128()});
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const size_t count = coverage.spans.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchSpans < count) {
+            const SqvRingCoverage::SqvSpan& ahead = coverage.spans[i + kPrefetchSpans];
+            const uchar* first = bits + ahead.y * stride + 4 * ahead.x;
+            __builtin_prefetch(first, 1);
+            __builtin_prefetch(first + 4 * (ahead.length - 1), 1);
+        }
+        const SqvRingCoverage::SqvSpan& span = coverage.spans[i];
+        QRgb* const pixels = reinterpret_cast<QRgb*>(bits + span.y * stride) + span.x;
+        const uchar* const shares = coverage.shares.data() + span.offset;
+        int x = 0;
+        for (; x + 4 <= span.length; x += 4) {
+            __m128i* const four = reinterpret_cast<__m128i*>(pixels + x);
+            _mm_storeu_si128(four, blendFour(_mm_loadu_si128(four), shares + x, vectors));
+        }
+        for (; x < span.length; ++x) pixels[x] = blendPixel(pixels[x], shares[x], steps);
+    }
+}
+
+QByteArray coverageKey(const QPolygonF& closed, double penWidth, const QImage& image)
+{
+    QByteArray key;
+    key.reserve(int(sizeof(double)) * (2 * closed.size() + 1) + 2 * int(sizeof(int)));
+    const auto append = [&key](const auto& value) {
+        key.append(reinterpret_cast<const char*>(&value), int(sizeof(value)));
+    };
+    for (const QPointF& p : closed) {
+        append(p.x());
+        append(p.y());
+    }
+    append(penWidth);
+    append(image.width());
+    append(image.height());
+    return key;
 }
 
 } // namespace
@@ -298,10 +389,78 @@ bool NqvOutlineRing::blendConvexOutline(
     for (const SqvBlend& step : steps)
         if (step.mode != QPainter::CompositionMode_Difference && step.mode != QPainter::CompositionMode_Plus)
             return false;
-    std::vector<QPointF> outer, inner;
-    if (!offsetConvexPolygon(closed, penWidth / 2.0, outer)) return false;
-    // An outline smaller than the pen is filled whole.
-    if (!offsetConvexPolygon(closed, -penWidth / 2.0, inner)) inner.clear();
-    blendRing(image, outer, inner, steps);
+    // Outlines repeat from redraw to redraw (a frame moves while the others stay): their
+    // coverage is kept per thread, by the outline's corners, the pen and the image's size. A
+    // full cache starts again.
+    thread_local QHash<QByteArray, SqvRingCoverage> cache;
+    constexpr int kMostOutlines = 256;
+    const QByteArray key = coverageKey(closed, penWidth, image);
+    auto found = cache.constFind(key);
+    if (found == cache.constEnd()) {
+        std::vector<QPointF> outer, inner;
+        if (!offsetConvexPolygon(closed, penWidth / 2.0, outer)) return false;
+        // An outline smaller than the pen is filled whole.
+        if (!offsetConvexPolygon(closed, -penWidth / 2.0, inner)) inner.clear();
+        if (cache.size() >= kMostOutlines) cache.clear();
+        found = cache.insert(key, ringCoverage(image.width(), image.height(), outer, inner));
+    }
+    blendCoverage(image, *found, steps);
+    return true;
+}
+
+std::vector<NqvOutlineRing::SqvRun> NqvOutlineRing::visibleRuns(const QImage& source)
+{
+    std::vector<SqvRun> runs;
+    if (source.format() != QImage::Format_ARGB32_Premultiplied) return runs;
+    for (int y = 0; y < source.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        for (int x = 0; x < source.width();) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < source.width() && row[x] != 0) ++x;
+            runs.push_back({y, start, x - start});
+        }
+    }
+    return runs;
+}
+
+bool NqvOutlineRing::blendImage(QImage& image, const QPoint& at, const QImage& source,
+    const std::vector<SqvRun>& runs, QPainter::CompositionMode mode)
+{
+    if (image.format() != QImage::Format_RGB32 || source.format() != QImage::Format_ARGB32_Premultiplied
+        || (mode != QPainter::CompositionMode_Difference && mode != QPainter::CompositionMode_Plus))
+        return false;
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int width = image.width(), height = image.height();
+    const auto blendRuns = [&](auto op) {
+        for (const SqvRun& run : runs) {
+            const int y = at.y() + run.y;
+            if (y < 0 || y >= height) continue;
+            const int left = std::max(0, at.x() + run.x),
+                      right = std::min(width, at.x() + run.x + run.length);
+            const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(run.y)) - at.x();
+            QRgb* to = reinterpret_cast<QRgb*>(bits + y * stride);
+            for (int x = left; x < right; ++x) to[x] = op(from[x], to[x]);
+        }
+    };
+    if (mode == QPainter::CompositionMode_Difference) {
+        // s + d - 2 min(s · da, d · sa) / 255 per channel with da = 255, divided as the painter
+        // divides by 255.
+        blendRuns([](QRgb s, QRgb d) {
+            const int sa = qAlpha(s);
+            const auto channel = [sa](int sc, int dc) {
+                const int m = 2 * std::min(sc * 255, dc * sa);
+                return sc + dc - ((m + (m >> 8) + 0x80) >> 8);
+            };
+            return qRgb(
+                channel(qRed(s), qRed(d)), channel(qGreen(s), qGreen(d)), channel(qBlue(s), qBlue(d)));
+        });
+    } else {
+        blendRuns([](QRgb s, QRgb d) { return plus(s, d); });
+    }
     return true;
 }

@@ -7,11 +7,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <vector>
 
 class QImage;
 
-// Outlines blended straight into an opaque image in the two modes the preview draws them in:
-// the shadow subtracted from what is there, then the colour added.
+// Outlines and labels blended straight into an opaque image in the two modes the preview draws
+// them in: the shadow subtracted from what is there, then the colour added.
 namespace NqvOutlineRing
 {
 // For an opaque colour on an opaque image the two modes are |c - d| and min(c + d, 255) per
@@ -43,4 +44,18 @@ struct SqvBlend
 // corner sharper than about 30°, no width, another mode or image format).
 bool blendConvexOutline(
     QImage& image, const QPolygonF& closed, double penWidth, std::initializer_list<SqvBlend> steps);
+
+// The pixels of a premultiplied image that are not clear, run by run along its rows.
+struct SqvRun
+{
+    int y, x, length;
+};
+std::vector<SqvRun> visibleRuns(const QImage& source);
+
+// A premultiplied image (a label) blended at a whole pixel into an opaque RGB32 image in the
+// difference or plus mode, each pixel as the painter's drawImage blends it, without its span
+// functions; `runs` are the source's visibleRuns (a clear pixel leaves the image's in both
+// modes). False, with the image untouched, for another mode or format.
+bool blendImage(QImage& image, const QPoint& at, const QImage& source, const std::vector<SqvRun>& runs,
+    QPainter::CompositionMode mode);
 } // namespace NqvOutlineRing

@@ -2,25 +2,23 @@
 
 #include "Base/qvParameterSet.h"
 #include "Control/qvFilterActionRequest.h"
-#include "Preview/qvPreviewBitmapCache.h"
 #include "Control/qvProcessList.h"
-#include "Preview/qvActionSnapshot.h"
-#include "Preview/qvPreviewRotation.h"
-#include "Window/qvRoutewiseData.h"
 #include "Files/qvFileTypes.h"
 #include "Image/qvArrayT.h"
 #include "Image/qvBitmapBase.h"
-#include <QtCore/QMutex>
-#include <memory>
-#include <utility>
 #include "Image/qvColorMode.h"
 #include "Image/qvPointT.h"
 #include "Image/qvPolygonT.h"
 #include "Image/qvRectT.h"
 #include "Image/qvRotatedRectD.h"
 #include "Image/qvSizeT.h"
+#include "Preview/qvActionSnapshot.h"
+#include "Preview/qvPaintBuffer.h"
+#include "Preview/qvPreviewBitmapCache.h"
+#include "Preview/qvPreviewRotation.h"
 #include "Scan/qvDockWidgetContainer.h"
 #include "Scanner/qvScannerHelper.h"
+#include "Window/qvRoutewiseData.h"
 
 #include <QtCore/QMutex>
 #include <QtCore/QObject>
@@ -37,6 +35,8 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 class CqvCollectBitmapThread;
@@ -572,11 +572,12 @@ public:
     void refreshBitmapBlock() { emitInBitmapBlockChangedAll(); }
     // The redraw: a copy of the display image with every overlay becomes the widget's pixmap.
     void drawScanFrames(bool a, bool b);
-    void drawOverlays(QImage& image);
+    // `damage`, where given, gathers the places the overlays drew on.
+    void drawOverlays(QImage& image, CqvOverlayDamage* damage = nullptr);
     void drawScanFramesForNavigator(QImage& image, const CqvSizeT<int>& size, const CqvRectD& visibleArea);
     void drawFrontFrameOutline(QPaintDevice* device, const QColor& colour);
     void drawScanFrame(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea,
-        const CqvScanFrame* frame, int number) const;
+        const CqvScanFrame* frame, int number, CqvOverlayDamage* damage = nullptr) const;
     // While the 100 % preview exists: the unprocessed image, cut at the infrared offsets.
     void showLightsOffImage();
     // The offsets of the infrared channel against the colour channels for the front frame.
@@ -849,9 +850,10 @@ private:
     void collectPreview100Block();
     void collectDraggedPreviewBlock();
     // Everything drawOverlays paints, through one painter; reads only.
-    void paintOverlays(
-        QPainter& painter, const CqvRectD& visible, const QList<CqvPointD>& midPipPoints) const;
-    void drawAllScanFrames(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const;
+    void paintOverlays(QPainter& painter, const CqvRectD& visible, const QList<CqvPointD>& midPipPoints,
+        CqvOverlayDamage* damage = nullptr) const;
+    void drawAllScanFrames(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea,
+        CqvOverlayDamage* damage = nullptr) const;
     void drawCalibrationCharts(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const;
     void drawMasks(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, bool navigator) const;
     // The number frame i carries: its entry in the global frame list in the multi-image mode.
@@ -867,8 +869,9 @@ private:
     mutable std::atomic<qint64> mLastWidgetImageSize {0};
     void rememberWidgetImageSize() const;
     // Two painted copies in turn: the one the widget no longer holds is reused, so a redraw
-    // copies into memory that is already there.
-    QImage mPaintBuffers[2];
+    // copies into memory that is already there, and only what it drew before when the display
+    // image is unchanged.
+    CqvPaintBuffer mPaintBuffers[2];
     int mNextPaintBuffer = 0;
 
 public:

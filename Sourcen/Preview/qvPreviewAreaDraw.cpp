@@ -1,6 +1,7 @@
 // Drawing the overlays of the preview: frames with their handles, labels, focus point and
 // inset, the calibration charts, the 100 % preview's rectangle, masks and extreme points.
-// Every redraw paints a fresh copy of the display image; nothing drawn is kept.
+// Every redraw paints a copy of the display image; what the last redraw into the same buffer
+// drew is copied over again.
 #include "Base/qvLogFile.h"
 #include "Colour/qvChartMeasure.h"
 #include "Jobs/qvGlobalFrameList.h"
@@ -9,6 +10,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvOutlineRing.h"
+#include "Preview/qvPaintBuffer.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
@@ -23,8 +25,6 @@
 #include <QtGui/QPainterPath>
 #include <QtGui/QPixmap>
 #include <QtGui/QRegion>
-
-#include <emmintrin.h>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +45,16 @@ constexpr int kCloneTool = 41;
 // Rotation handles: a half circle of this diameter on edges longer than it.
 constexpr double kHandleSize = 10.0;
 
+void addStroke(CqvOverlayDamage* damage, const QPolygonF& line, double width)
+{
+    if (damage) damage->addStroke(line, width);
+}
+
+void addAround(CqvOverlayDamage* damage, const QPointF& centre, double reach)
+{
+    if (damage) damage->add(QRectF(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach));
+}
+
 CqvFilterOptions& drawOptions()
 {
     return CqvSingleton<CqvFilterOptions>::instance();
@@ -53,30 +63,6 @@ CqvFilterOptions& drawOptions()
 QPen outlinePen(const QColor& colour, int width, Qt::PenStyle style = Qt::SolidLine)
 {
     return QPen(QBrush(colour), width, style, Qt::SquareCap, Qt::BevelJoin);
-}
-
-// The display image into the paint buffer, past the caches: the buffer was last written two
-// redraws ago, and a plain copy would first read every line of it back. The few lines the
-// overlays touch are fetched again as they are drawn.
-void streamCopy(uchar* to, const uchar* from, size_t bytes)
-{
-    size_t head = (16 - (reinterpret_cast<quintptr>(to) & 15)) & 15;
-    if (head > bytes) head = bytes;
-    std::memcpy(to, from, head);
-    size_t at = head;
-    for (; at + 64 <= bytes; at += 64) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + 16));
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + 32));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + 48));
-        _mm_stream_si128(reinterpret_cast<__m128i*>(to + at), a);
-        _mm_stream_si128(reinterpret_cast<__m128i*>(to + at + 16), b);
-        _mm_stream_si128(reinterpret_cast<__m128i*>(to + at + 32), c);
-        _mm_stream_si128(reinterpret_cast<__m128i*>(to + at + 48), d);
-    }
-    std::memcpy(to + at, from + at, bytes - at);
-    // The streamed stores reach memory before anything reads the buffer.
-    _mm_sfence();
 }
 
 // Outlines are drawn twice so that they show on any image: the shadow subtracted from what is
@@ -204,6 +190,7 @@ struct SqvLabelImage
 {
     QImage image;
     QPoint offset;
+    std::vector<NqvOutlineRing::SqvRun> runs;
 };
 
 const SqvLabelImage& labelImage(const QString& text, const QFont& font, const QColor& colour)
@@ -220,21 +207,37 @@ const SqvLabelImage& labelImage(const QString& text, const QFont& font, const QC
     label.offset = bounds.topLeft();
     label.image = QImage(bounds.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     label.image.fill(Qt::transparent);
-    QPainter painter(&label.image);
-    painter.setFont(font);
-    painter.setPen(colour);
-    painter.drawText(-bounds.left(), -bounds.top(), text);
+    {
+        QPainter painter(&label.image);
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(-bounds.left(), -bounds.top(), text);
+    }
+    label.runs = NqvOutlineRing::visibleRuns(label.image);
     return *cache.insert(key, label);
 }
 
 // The label drawn difference-then-plus like the outlines, at a whole pixel.
-void drawLabel(QPainter& painter, const QPointF& anchor, const QString& text, const QColor& own)
+void drawLabel(QPainter& painter, const QPointF& anchor, const QString& text, const QColor& own,
+    CqvOverlayDamage* damage)
 {
     const QPoint origin = anchor.toPoint();
     const SqvLabelImage& shadow = labelImage(text, painter.font(), kShadowColour);
+    const SqvLabelImage& label = labelImage(text, painter.font(), own);
+    if (damage) {
+        damage->add(QRectF(origin + shadow.offset, shadow.image.size()));
+        damage->add(QRectF(origin + label.offset, label.image.size()));
+    }
+    // The painter would send every row of a label through its general span blending.
+    if (QImage* const image = directImage(painter)) {
+        NqvOutlineRing::blendImage(
+            *image, origin + shadow.offset, shadow.image, shadow.runs, QPainter::CompositionMode_Difference);
+        NqvOutlineRing::blendImage(
+            *image, origin + label.offset, label.image, label.runs, QPainter::CompositionMode_Plus);
+        return;
+    }
     painter.setCompositionMode(QPainter::CompositionMode_Difference);
     painter.drawImage(origin + shadow.offset, shadow.image);
-    const SqvLabelImage& label = labelImage(text, painter.font(), own);
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
     painter.drawImage(origin + label.offset, label.image);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -296,7 +299,7 @@ void drawChartPatch(QPainter& painter, const QPolygonF& quad, EqvPatchStyle styl
 }
 
 // A mid-tone pipette point: a yellow cross with its number over a wider black one.
-void drawNeutralPoint(QPainter& painter, const QPoint& p, int number)
+void drawNeutralPoint(QPainter& painter, const QPoint& p, int number, CqvOverlayDamage* damage)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -309,11 +312,17 @@ void drawNeutralPoint(QPainter& painter, const QPoint& p, int number)
     };
     cross(QPen(Qt::black, 3), QPoint(p.x() + 3, p.y() - 1));
     cross(QPen(Qt::yellow, 1), QPoint(p.x() + 2, p.y() - 2));
+    if (damage) {
+        addAround(damage, p, 8.0);
+        const QRect text = painter.fontMetrics().boundingRect(QString::number(number));
+        damage->add(QRectF(text.translated(p + QPoint(2, -2))).adjusted(-3, -3, 3, 3));
+    }
 }
 
 // An extreme point: a white ring under a red ring with four ticks.
-void drawExtremeMarker(QPainter& painter, const QPoint& p)
+void drawExtremeMarker(QPainter& painter, const QPoint& p, CqvOverlayDamage* damage)
 {
+    addAround(damage, p, 12.0);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setBrush(Qt::NoBrush);
@@ -336,26 +345,25 @@ void CqvPreviewArea::drawScanFrames(bool a, bool b)
     if (QThread::currentThread() != QCoreApplication::instance()->thread()) return;
     // A remembered view centre means a layout change of the 100 % preview is under way.
     if (!isNullPoint(mRememberedViewCentre)) return;
-    QImage& copy = mPaintBuffers[mNextPaintBuffer];
+    CqvPaintBuffer& buffer = mPaintBuffers[mNextPaintBuffer];
     {
         QMutexLocker locker(&mImageMutex);
         const QImage& display = mImages[1];
         if (display.isNull()) return;
         // The buffer the widget let go of takes the copy in place; else a new one is made.
-        if (!copy.isDetached() || copy.size() != display.size() || copy.format() != display.format()
-            || copy.bytesPerLine() != display.bytesPerLine())
-            copy = QImage(display.size(), display.format());
-        streamCopy(copy.bits(), display.constBits(), size_t(display.sizeInBytes()));
+        buffer.copyFrom(display);
     }
     mNextPaintBuffer ^= 1;
+    QImage& copy = buffer.image();
     // The navigator takes the display before the overlays, with its own frame outlines.
     if (!a && !b && mNavigator) updateNavigatorImage(QPixmap::fromImage(copy), true);
-    drawOverlays(copy);
+    drawOverlays(copy, &buffer.damage());
+    buffer.finishDrawing();
     // The pixmap shares the painted copy; nothing is converted for an opaque image.
     if (mPreviewWidget) mPreviewWidget->setPixmap(QPixmap::fromImage(copy));
 }
 
-void CqvPreviewArea::drawOverlays(QImage& image)
+void CqvPreviewArea::drawOverlays(QImage& image, CqvOverlayDamage* damage)
 {
     // A new front frame brings its own levels without passing the slots above.
     syncExtremeMarkLevels();
@@ -366,7 +374,7 @@ void CqvPreviewArea::drawOverlays(QImage& image)
     const QList<CqvPointD> midPipPoints = getMidPipPoints(front);
     {
         QPainter painter(&image);
-        paintOverlays(painter, visible, midPipPoints);
+        paintOverlays(painter, visible, midPipPoints, damage);
     }
     if (front) emit signalEnableMidPip(midPipPoints.size() < kMaxMidPipPoints);
 }
@@ -383,11 +391,15 @@ QList<CqvPointD> CqvPreviewArea::getMidPipPoints(const CqvScanFrame* frame)
     return points;
 }
 
-void CqvPreviewArea::paintOverlays(
-    QPainter& painter, const CqvRectD& visible, const QList<CqvPointD>& midPipPoints) const
+void CqvPreviewArea::paintOverlays(QPainter& painter, const CqvRectD& visible,
+    const QList<CqvPointD>& midPipPoints, CqvOverlayDamage* damage) const
 {
     const CqvSizeT<int> size = mInBitmapSize;
-    drawAllScanFrames(painter, size, visible);
+    drawAllScanFrames(painter, size, visible, damage);
+    // Markers and masks are drawn by their own classes: where they went is not worked out.
+    if (damage
+        && (!mFixedDensitometers.isEmpty() || (mShowMasks && (!mMaskNames[0].isEmpty() || mCurrentMask))))
+        damage->addUnknown();
     drawFixedDensitometers(painter, size, visible);
     const QTransform toDisplay = getInchesToDisplayTransform(size, visible);
     // Mid-tone points balance colours: a grey frame has none to show.
@@ -395,11 +407,12 @@ void CqvPreviewArea::paintOverlays(
     if (front && front->getColorMode() == EqvColorMode_RGB) {
         for (int k = 0; k < midPipPoints.size(); ++k)
             if (containsInclusive(visible, midPipPoints.at(k)))
-                drawNeutralPoint(painter, markerPixel(toDisplay, midPipPoints.at(k)), k + 1);
+                drawNeutralPoint(painter, markerPixel(toDisplay, midPipPoints.at(k)), k + 1, damage);
     }
     // The clone tool's source: a white plus outlined in black, on whole pixels.
     if (mFilterActionType == kCloneTool && mCloneSourcePoint.x >= 0.0 && mCloneSourcePoint.y >= 0.0) {
         const QPainterPath cross = createCrossPath(markerPixel(toDisplay, mCloneSourcePoint), 6);
+        if (damage) damage->add(cross.boundingRect().adjusted(-2, -2, 2, 2));
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::NonCosmeticDefaultPen, true);
@@ -421,6 +434,7 @@ void CqvPreviewArea::paintOverlays(
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Qt::gray, 1));
         painter.drawRect(shown.adjusted(0, 0, -1, -1));
+        addStroke(damage, QPolygonF(QRectF(shown)), 1.0);
     }
     drawMasks(painter, size, visible, false);
     for (int entry = 0; entry < 2 && entry < mExtremePointInformation.size(); ++entry) {
@@ -428,7 +442,7 @@ void CqvPreviewArea::paintOverlays(
         // The reset value −1 and every level outside 0 ... 1 mean no point.
         if (!mExtremePointMarks[entry] || point.first < 0.0 || point.first > 1.0) continue;
         if (!containsInclusive(visible, point.second)) continue;
-        drawExtremeMarker(painter, markerPixel(toDisplay, point.second));
+        drawExtremeMarker(painter, markerPixel(toDisplay, point.second), damage);
     }
 }
 
@@ -495,16 +509,20 @@ int CqvPreviewArea::frameNumber(size_t index) const
     return index < size_t(entries.size()) ? entries.at(int(index)) + 1 : -1;
 }
 
-void CqvPreviewArea::drawAllScanFrames(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const
+void CqvPreviewArea::drawAllScanFrames(
+    QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, CqvOverlayDamage* damage) const
 {
     if (mIT8CalibrationMode || mPrinterCalibrationMode) {
+        if (damage) damage->addUnknown();
         drawCalibrationCharts(painter, size, visibleArea);
         return;
     }
     const CqvScanFrame* front = getFrontFrame();
     for (size_t i = 0; i < mScanFrames.size(); ++i)
-        if (mScanFrames[i] != front) drawScanFrame(painter, size, visibleArea, mScanFrames[i], frameNumber(i));
-    if (front && mFrontFrameDrawn) drawScanFrame(painter, size, visibleArea, front, frameNumber(mFrontFrameIndex));
+        if (mScanFrames[i] != front)
+            drawScanFrame(painter, size, visibleArea, mScanFrames[i], frameNumber(i), damage);
+    if (front && mFrontFrameDrawn)
+        drawScanFrame(painter, size, visibleArea, front, frameNumber(mFrontFrameIndex), damage);
 }
 
 void CqvPreviewArea::drawCalibrationCharts(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const
@@ -551,7 +569,7 @@ void CqvPreviewArea::drawCalibrationCharts(QPainter& painter, const CqvSizeT<int
 }
 
 void CqvPreviewArea::drawScanFrame(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea,
-    const CqvScanFrame* frame, int number) const
+    const CqvScanFrame* frame, int number, CqvOverlayDamage* damage) const
 {
     // Frames outside the view cost nothing: no polygon is built for them.
     if (!frame || hasZeroExtent(visibleArea) || !frame->isAreaIntersecting(visibleArea)) return;
@@ -587,10 +605,12 @@ void CqvPreviewArea::drawScanFrame(QPainter& painter, const CqvSizeT<int>& size,
             const QRectF square(mid.x() - kHandleSize / 2, mid.y() - kHandleSize / 2, kHandleSize, kHandleSize);
             drawShadowed(painter, outlinePen(kShadowColour, 2), outlinePen(kFrontColour, 2),
                 [&] { painter.drawArc(square, start, 2720); });
+            if (damage) damage->add(square.adjusted(-3, -3, 3, 3));
         }
         const SqvFocusInfo& focus = frame->getFocusInfo();
         if (drawOptions().getVendorAndScannerID() != kScannerWithoutFocusPoint && focus.doAutoFocus != 0) {
             const QPoint f = markerPixel(t, CqvPointD(focus.autoFocusX, focus.autoFocusY));
+            addAround(damage, f, 10.0);
             const auto circle = [&] { painter.drawEllipse(QPointF(f), 6, 6); };
             const auto cross = [&] {
                 painter.drawLine(f.x() - 3, f.y(), f.x() + 3, f.y());
@@ -608,10 +628,13 @@ void CqvPreviewArea::drawScanFrame(QPainter& painter, const CqvSizeT<int>& size,
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
     }
-    if (isFront && drawOptions().getVisualiseAutoFrameInset())
+    if (isFront && drawOptions().getVisualiseAutoFrameInset()) {
         drawShadowed(painter, outlinePen(kShadowColour, 1, Qt::DashDotLine), outlinePen(kInsetColour, 1, Qt::DashDotLine),
             [&] { painter.drawPolyline(inset); });
+        addStroke(damage, inset, 1.0);
+    }
     drawShadowedOutline(painter, kShadowColour, own, 2, outline);
+    addStroke(damage, outline, 2.0);
 
     // The label sits at the corner nearest the bottom left, moved along with the frame's turn.
     const QRectF bounds = outline.boundingRect();
@@ -633,7 +656,7 @@ void CqvPreviewArea::drawScanFrame(QPainter& painter, const CqvSizeT<int>& size,
         if (frame->getFlipH()) text += QLatin1Char(' ') + tr("FlipH");
         if (frame->getFlipV()) text += QLatin1Char(' ') + tr("FlipV");
     }
-    drawLabel(painter, anchor, text, own);
+    drawLabel(painter, anchor, text, own, damage);
     painter.restore();
 }
 

@@ -2,6 +2,7 @@
 // painter's own smoothed stroke of the same outline with the pen the preview uses.
 #include "Preview/qvOutlineRing.h"
 
+#include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
@@ -174,4 +175,50 @@ TEST(OutlineRing, outlinesItDoesNotDrawLeaveTheImageAlone)
         EXPECT_FALSE(NqvOutlineRing::blendConvexOutline(image, c.outline, c.width, {{qRgb(255, 255, 255), c.mode}})) << c.name;
         EXPECT_TRUE(image == before) << c.name;
     }
+}
+
+// A label, a smoothed text on a clear premultiplied image, blended by hand is the painter's
+// drawImage of it, byte for byte, in both modes: over a picture with every level in it, placed
+// inside the image and across each of its borders.
+TEST(OutlineRing, aLabelBlendedByHandIsThePaintersDrawImage)
+{
+    QImage picture(160, 90, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 7) % 256, (y * 11) % 256, (x * y) % 256));
+    QImage label(70, 24, QImage::Format_ARGB32_Premultiplied);
+    label.fill(Qt::transparent);
+    {
+        QPainter painter(&label);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        QFont font;
+        font.setPixelSize(18);
+        painter.setFont(font);
+        painter.setPen(QColor(255, 40, 0));
+        painter.drawText(2, 19, QStringLiteral("12 FlipH"));
+        // Part-covered pixels of every level, not only the glyphs' edges.
+        for (int x = 0; x < 64; ++x) painter.fillRect(QRectF(x + 3, 21, 1, 2), QColor(128, 128, 128, x * 4));
+    }
+    const QPoint places[] = {{40, 30}, {-20, 10}, {120, 50}, {30, -10}, {60, 80}};
+    for (const QPainter::CompositionMode mode :
+        {QPainter::CompositionMode_Difference, QPainter::CompositionMode_Plus})
+        for (const QPoint& at : places) {
+            QImage byHand = picture.copy(), byPainter = picture.copy();
+            ASSERT_TRUE(
+                NqvOutlineRing::blendImage(byHand, at, label, NqvOutlineRing::visibleRuns(label), mode));
+            {
+                QPainter painter(&byPainter);
+                painter.setCompositionMode(mode);
+                painter.drawImage(at, label);
+            }
+            EXPECT_TRUE(byHand == byPainter) << "mode " << int(mode) << " at " << at.x() << ", " << at.y();
+            EXPECT_FALSE(byHand == picture);
+        }
+    QImage untouched = picture.copy();
+    const std::vector<NqvOutlineRing::SqvRun> runs = NqvOutlineRing::visibleRuns(label);
+    EXPECT_FALSE(NqvOutlineRing::blendImage(
+        untouched, QPoint(10, 10), label, runs, QPainter::CompositionMode_SourceOver));
+    EXPECT_FALSE(NqvOutlineRing::blendImage(untouched, QPoint(10, 10),
+        label.convertToFormat(QImage::Format_ARGB32), runs, QPainter::CompositionMode_Plus));
+    EXPECT_TRUE(untouched == picture);
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace NqvPreviewDrawTest;
 
 namespace {
@@ -453,4 +455,72 @@ TEST_F(PreviewDraw, frontFrameOutlineForTheFullScreenViewUsesPreviewPixelsWhatev
     EXPECT_EQ(paintedIn(image, QRect(55, 0, 45, 100)), 0);
     EXPECT_EQ(paintedIn(image, QRect(25, 25, 20, 30)), 0) << "no handles, no label";
     area.setPreviewWidget(nullptr);
+}
+
+// Redraw after redraw, with frames moved, turned, renamed, deleted and hidden, the front frame
+// changed and markers added: the widget shows what one painting of the display image with the
+// overlays as they are now gives, byte for byte. The painted copies are used in turn and take
+// back only what they drew before.
+TEST_F(PreviewDraw, everyRedrawIsTheDisplayWithTheOverlaysAsTheyAreNow)
+{
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    o.setVisualiseAutoFrameInset(true);
+    CqvPreviewArea area;
+    // 16 × 12 inches at 25 pixels per inch.
+    setUp(area, 16.0, 12.0, 25);
+    area.initBitmap(false);
+    CqvScanFrame* axis = frameAt(CqvRectD(1, 1, 5, 4));
+    CqvScanFrame* turned = frameAt(CqvRectD(6, 1, 10, 5), 10.0);
+    CqvScanFrame* slight = frameAt(CqvRectD(11, 6, 15, 10), 5.0);
+    slight->setAutoFocusToCentre(1, true);
+    for (CqvScanFrame* frame : {axis, turned, slight}) area.addScanFrame(frame, true);
+    area.updateOutBitmapDisplayAll();
+    CqvPreviewWidget widget;
+    showImageOfSize(widget, QSize(400, 300));
+    area.setPreviewWidget(&widget);
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"three frames", [] {}},
+        {"the same again", [] {}},
+        {"a turned frame moved",
+            [&] { turned->setAreaInches(CqvRotatedRectD(CqvRectD(6.5, 2, 10.5, 6), 12.0)); }},
+        {"another front frame", [&] { area.activateScanFrame(axis, false); }},
+        {"labels with turns and flips",
+            [&] {
+                slight->setRotationState(3);
+                turned->setFlipH(true);
+            }},
+        {"an extreme point",
+            [&] {
+                area.slotSetExtremePointInformation({{-1.0, CqvPointD()}, {0.5, CqvPointD(8, 8)}}, false);
+                area.slotWantExtremePointMarked(true, true);
+            }},
+        {"the 100 % area", [&] { area.setPreview100AreaInches(CqvRectD(2, 6, 6, 10)); }},
+        {"no extreme point", [&] { area.slotWantExtremePointMarked(true, false); }},
+        {"a frame deleted", [&] { area.deleteScanFrame(1); }},
+        {"the front frame turned", [&] { axis->setAreaInches(CqvRotatedRectD(CqvRectD(1, 1, 5, 4), 20.0)); }},
+        {"the front frame hidden", [&] { area.setFrontFrameDrawn(false); }},
+        {"shown again", [&] { area.setFrontFrameDrawn(true); }},
+        {"a zoom", [&] { area.changeVisibleAreaInches(CqvRectD(0, 0, 8, 6)); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        area.drawScanFrames(false, false);
+        QImage expected = area.getDisplayImageCopy();
+        ASSERT_FALSE(expected.isNull());
+        area.drawOverlays(expected);
+        const QImage shown = shownImage(widget);
+        ASSERT_EQ(shown.size(), expected.size());
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+    area.setPreviewWidget(nullptr);
+    o.setVisualiseAutoFrameInset(false);
 }
