@@ -82,6 +82,13 @@ CqvBitmapMM_RowTable::CqvBitmapMM_RowTable(int storedWidth, int storedHeight, qi
             throw 4711;
         }
         if (m_wholeSteps) adviseTail(first, rows, false);
+        // A step that writes its result row by row while it gives back its source's rows (the
+        // scaling of a chain run once) would bring in a whole 2 MiB page at its first row, while
+        // its source is still whole: the first step of a fresh store comes in small pages.
+        if (m_wholeSteps && zeroed && first == 0) {
+            m_smallHead = true;
+            adviseHead(false);
+        }
         for (int r = first + 1; r < first + rows; ++r) m_rows[r] = m_rows[r - 1] + rowBytes;
         if (!zeroed)
             for (int r = first; r < first + rows; ++r) m_rowStates[r].store(kRowStale, std::memory_order_relaxed);
@@ -134,11 +141,22 @@ void CqvBitmapMM_RowTable::adviseTail(int first, int rows, bool hugePages) const
 #endif
 }
 
+void CqvBitmapMM_RowTable::adviseHead(bool hugePages) const
+{
+#if defined(MADV_HUGEPAGE) && defined(MADV_NOHUGEPAGE)
+    // Only a wish, as the 2 MiB pages themselves are.
+    ::madvise(m_rows[0], std::size_t(kStep), hugePages ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
+#else
+    Q_UNUSED(hugePages);
+#endif
+}
+
 void CqvBitmapMM_RowTable::freeChunks()
 {
     if (!m_rows) return;
     // Only a chunk's first row owns its block; entries after a failed chunk are still null. A
     // block goes back with 2 MiB pages all over, for a store that fills it.
+    if (m_smallHead && m_rows[0]) adviseHead(true);
     for (int first = 0; first < m_rowCount; first += m_chunkRows) {
         const int rows = qMin(m_chunkRows, m_rowCount - first);
         if (m_rows[first] && m_wholeSteps) adviseTail(first, rows, true);

@@ -80,6 +80,9 @@ private:
     // The end of the chunk's block beyond its rows, when large, without 2 MiB pages (or with
     // them again, as the block goes back to the cache).
     void adviseTail(int first, int rows, bool hugePages) const;
+    // The first step of the first chunk without 2 MiB pages (or with them again, as the block
+    // goes back to the cache), for a store taken fresh from the system.
+    void adviseHead(bool hugePages) const;
 
     // The bytes asked of the cache for a chunk of `rows` rows.
     std::size_t chunkBytes(int rows) const;
@@ -92,6 +95,8 @@ private:
     bool m_wholeSteps = false;
     // the leading chunks whose pages have been given back
     int m_releasedChunks = 0;
+    // the first step of the first chunk comes in small pages
+    bool m_smallHead = false;
     // Null while every chunk came zeroed; else a state per row.
     std::unique_ptr<std::atomic<unsigned char>[]> m_rowStates;
 };

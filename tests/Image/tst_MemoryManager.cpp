@@ -1,4 +1,5 @@
 #include "Image/qvBitmapMemory.h"
+#include "Image/qvChunkCache.h"
 #include "Image/qvMemoryManager.h"
 #include "qvStorageTestSupport.h"
 #include "qvTestPixels.h"
@@ -213,6 +214,41 @@ TEST(MemoryManagerInMem, TheUnusedEndOfAShortLastChunkStaysOutOfMemory)
         }
         EXPECT_EQ(wrong, 0);
     }
+}
+
+// A fresh store written from its first row on, as a step writes its result while it gives back
+// its source: the first row brings in its own pages, not the whole first 2 MiB (a 2 MiB page
+// would). The block, given back and taken again, holds the next store's rows.
+TEST(MemoryManagerInMem, TheFirstRowOfAFreshStoreBringsInOnlyItsOwnPages)
+{
+    const quint64 savedLimit = NqvChunkCache::limit();
+    // An empty cache: the store's blocks come fresh from the system.
+    NqvChunkCache::setLimit(0);
+    const int width = 3000; // 18,000 bytes a row, 233 rows a chunk of 4 MiB
+    const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+    {
+        CqvBitmapMM_InMem<RGB16> memory(CqvSizeT<int>(width, 400));
+        RGB16* first = memory.getLine(0).get();
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c) first[x][c] = patternSample(0, x, c);
+        const std::uintptr_t start = std::uintptr_t(first) / page * page;
+        int resident = 0;
+        for (std::uintptr_t at = start; at < start + (std::uintptr_t(2) << 20); at += page)
+            resident += isResident(reinterpret_cast<const void*>(at));
+        EXPECT_LE(resident, int((std::uintptr_t(width) * 6 + page - 1) / page) + 1);
+    }
+    NqvChunkCache::setLimit(savedLimit);
+    CqvBitmapMM_InMem<RGB16> again(CqvSizeT<int>(width, 400));
+    int wrong = 0;
+    for (int r = 0; r < 400; ++r) {
+        RGB16* row = again.getLine(r).get();
+        for (int x = 0; x < width; ++x) row[x][0] = patternSample(r, x, 0);
+    }
+    for (int r = 0; r < 400; ++r) {
+        const RGB16* row = again.getLine(r).get();
+        for (int x = 0; x < width; ++x) wrong += row[x][0] != patternSample(r, x, 0);
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(MemoryManagerInMem, RefusesWhatCannotBeAllocated)
