@@ -64,7 +64,8 @@ sync
 # originals it filed, so they are read in again for the peer), none of them when they do not
 # (instead of whatever the generation or the side before it left there).
 total_bytes=$(du -cb "$folders"/staged/*.tif | tail -1 | cut -f1)
-available_bytes=$(awk '/MemAvailable/ {print $2 * 1024}' /proc/meminfo)
+# in bash's integers: awk would print the product in its exponent form
+available_bytes=$(($(awk '/MemAvailable/ {print $2}' /proc/meminfo) * 1024))
 start_side() {
     if [ "$total_bytes" -le "$available_bytes" ]; then
         cat "$@" >/dev/null
