@@ -4,13 +4,14 @@
 // and at sixteen filter threads, part 2's phases on the calling thread, and part 1's main pass
 // alone on parallel strips. Beside them, where it is installed, OpenCV's GaussianBlur of the
 // infrared plane with the same 13-tap kernel at one thread and at sixteen, and a memcpy of image
-// and infrared (the copy floor) on one thread and in strips on sixteen. Every case reports "copies" (its time in copies of image and
-// infrared); the blur cases also "ratio", their time over OpenCV's at the same thread count.
-// Parts 3 and 4 on the stand-in with 2,000 specks of 3 x 3 pixels that halve colour and a flat
+// and infrared (the copy floor) on one thread and in strips on sixteen. Every case reports "copies" (its time
+// in copies of image and infrared); the blur cases also "ratio", their time over OpenCV's at the same thread
+// count. Parts 3 and 4 on the stand-in with 2,000 specks of 3 x 3 pixels that halve colour and a flat
 // infrared: their main passes on strips at one and at sixteen threads, part 4's post pass (the
 // final fill) on one thread, and parts 1, 3 and 4 in a control; beside them OpenCV's inpainting
 // (Telea, radius 3) of the three 16-bit planes with the specks as its mask, the "ratio" of the
-// post pass and of the chain. Each ratio's two sides are timed in turn in every iteration.
+// post pass and of the chain. Each ratio's two sides are timed in turn in every iteration; the
+// controls at sixteen threads also beside the same control on one thread ("speedup").
 #include "Base/qvParameterSet.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
@@ -34,6 +35,7 @@
 #include <QtCore/QThreadPool>
 
 #include <cmath>
+#include <functional>
 #include <list>
 
 using namespace NqvBenchPeers;
@@ -146,25 +148,59 @@ std::unique_ptr<CqvControl> makeControl(bool withBlur, int threads)
     return control;
 }
 
-// Times whole runs of the control over a new input; its first run, which makes the outputs,
-// stays outside the timing. The pool holds `threads` threads meanwhile.
-void timeControlRuns(benchmark::State& state, CqvControl& control, int threads, const SqvTimedRun& peer)
+// A whole run of the control over a new input, the pool holding `threads` threads (set outside
+// the timing).
+SqvTimedRun controlRun(benchmark::State& state, CqvControl& control, int threads)
+{
+    return [&state, &control, threads] {
+        QThreadPool::globalInstance()->setMaxThreadCount(threads);
+        control.markInputChanged();
+        return secondsOf([&] {
+            if (!control.executeNewRun()) state.SkipWithError("control run failed");
+        });
+    };
+}
+
+// Times whole runs of the control at `threads` threads; each control's first run, which makes
+// the outputs, stays outside the timing. In turn with it (A B C A B C ...): the peer, giving
+// "ratio" and "peer_ms", and the same work in a control of one thread, giving "one_thread_ms"
+// and "speedup" (its time over ours).
+void timeControlRuns(benchmark::State& state, CqvControl& control, int threads, const SqvTimedRun& peer,
+    CqvControl* oneThread = nullptr)
 {
     QThreadPool::globalInstance()->setMaxThreadCount(threads);
     control.executeNewRun();
-    runInTurn(state,
-        timedRun([&] {
-            control.markInputChanged();
-            if (!control.executeNewRun()) state.SkipWithError("control run failed");
-        }),
-        peer, copyFloorSeconds());
+    if (oneThread) {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        oneThread->executeNewRun();
+    }
+    const std::vector<double> medians = mediansInTurn(state,
+        {controlRun(state, control, threads), peer,
+            oneThread ? controlRun(state, *oneThread, 1) : SqvTimedRun()});
+    if (medians[1] > 0.0) {
+        state.counters["ratio"] = medians[0] / medians[1];
+        state.counters["peer_ms"] = medians[1] * 1e3;
+    }
+    if (medians[2] > 0.0 && medians[0] > 0.0) {
+        state.counters["one_thread_ms"] = medians[2] * 1e3;
+        state.counters["speedup"] = medians[2] / medians[0];
+    }
+    reportRatios(state, medians[0], 0.0, copyFloorSeconds());
     QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
+}
+
+// Beside more than one thread, the same control on one thread in turn.
+std::unique_ptr<CqvControl> oneThreadBeside(
+    int threads, const std::function<std::unique_ptr<CqvControl>(int)>& make)
+{
+    return threads > 1 ? make(1) : nullptr;
 }
 
 void BM_Part1InControl(benchmark::State& state)
 {
     const int threads = int(state.range(0));
-    timeControlRuns(state, *makeControl(false, threads), threads, {});
+    const auto make = [](int n) { return makeControl(false, n); };
+    timeControlRuns(state, *make(threads), threads, {}, oneThreadBeside(threads, make).get());
     state.SetLabel("regression, histogram, decorrelation, rating");
 }
 BENCHMARK(BM_Part1InControl)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -172,7 +208,8 @@ BENCHMARK(BM_Part1InControl)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmar
 void BM_Parts1And2InControl(benchmark::State& state)
 {
     const int threads = int(state.range(0));
-    timeControlRuns(state, *makeControl(true, threads), threads, {});
+    const auto make = [](int n) { return makeControl(true, n); };
+    timeControlRuns(state, *make(threads), threads, {}, oneThreadBeside(threads, make).get());
 }
 BENCHMARK(BM_Parts1And2InControl)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -522,11 +559,11 @@ void BM_Part4PostPass(benchmark::State& state)
 BENCHMARK(BM_Part4PostPass)->Iterations(12)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Parts 1, 3 and 4 in a control, beside OpenCV's inpainting.
-void BM_RepairChainInControl(benchmark::State& state)
+// Parts 1, 3 and 4 in one control over the dust scene.
+std::unique_ptr<CqvControl> makeRepairChain(int threads)
 {
-    const int threads = int(state.range(0));
-    CqvControl control(QStringLiteral("qvControlThread0000"));
-    control.setFilterThreadCount(threads);
+    auto control = std::make_unique<CqvControl>(QStringLiteral("qvControlThread0000"));
+    control->setFilterThreadCount(threads);
     const QString p1 = "qvIQLRFilter1_1", p3 = "qvIQLRFilter3_1", p4 = "qvIQLRFilter4_1";
     auto names = [](const QStringList& list) {
         std::list<CqvQString> out;
@@ -556,12 +593,19 @@ void BM_RepairChainInControl(benchmark::State& state)
     settings1.setValue("General_ScannerID", 0x00460FA0);
     settings3.setValue("FilterName", p3);
     settings4.setValue("FilterName", p4);
-    control.setProcessListAndFilters({one, three, four},
+    control->setProcessListAndFilters({one, three, four},
         {{int(EqvFilterTypeId_IQLR1), settings1}, {int(EqvFilterTypeId_IQLR3), settings3},
             {int(EqvFilterTypeId_IQLR4), settings4}});
-    control.setInputBitmap(dustScene().image->clone());
-    control.setInputBitmapIR(dustScene().infrared->clone());
-    timeControlRuns(state, control, threads, openCvInpaintRun());
+    control->setInputBitmap(dustScene().image->clone());
+    control->setInputBitmapIR(dustScene().infrared->clone());
+    return control;
+}
+
+void BM_RepairChainInControl(benchmark::State& state)
+{
+    const int threads = int(state.range(0));
+    timeControlRuns(state, *makeRepairChain(threads), threads, openCvInpaintRun(),
+        oneThreadBeside(threads, makeRepairChain).get());
 }
 BENCHMARK(BM_RepairChainInControl)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -357,8 +357,12 @@ for work, program, case, threads, peer, oursKey, peerKey, ratioKey, goal in rows
 infrared = found.setdefault("bench_InfraredDefects", cases("bench_InfraredDefects"))
 for case, work in (("BM_Part1InControl", "infrared part 1"), ("BM_Parts1And2InControl", "infrared parts 1 and 2"),
                    ("BM_RepairChainInControl", "infrared parts 1, 3 and 4")):
+    # the one-thread control timed in turn with the sixteen-thread one, where the case has it
     one, sixteen = first(infrared, case + "/threads:1/"), first(infrared, case + "/threads:16/")
-    if one and sixteen:
+    if sixteen and "one_thread_ms" in sixteen:
+        print(f"| {work} in a control, 16 threads beside 1 (in turn) | 16 | {sixteen['ms']:.1f} | the same on 1 thread "
+              f"| {sixteen['one_thread_ms']:.1f} | {sixteen['speedup']:.1f} x as fast | ≥ 8 x |")
+    elif one and sixteen:
         print(f"| {work} in a control, 16 threads beside 1 | 16 | {sixteen['ms']:.1f} | the same on 1 thread "
               f"| {one['ms']:.1f} | {one['ms'] / sixteen['ms']:.1f} x as fast | ≥ 8 x |")
 PY
