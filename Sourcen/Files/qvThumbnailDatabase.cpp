@@ -96,7 +96,7 @@ QString simplifiedStatement(const QString& statement)
 // holds the four tables of thumbnails and settings and nothing else (no trigger, no view runs
 // with our statements), each table as this class makes it. A constraint, a generated column or
 // another column type would make every write fail, or store something other than was written.
-bool holdsOnlyThumbnailTables(const QSqlDatabase& db, QString& reason)
+bool tablesAreOwn(const QSqlDatabase& db, QString& reason)
 {
     const QStringList own {kImageTable, kZRXImageTable, kSettingsTable, kAttributesTable};
     QSqlQuery query(db);
@@ -136,6 +136,18 @@ bool holdsOnlyThumbnailTables(const QSqlDatabase& db, QString& reason)
         }
     }
     return true;
+}
+
+// The tables and their columns are read in one transaction: between two reads outside one, a
+// writer on another connection (another thread's or program's) adds a column, and the columns
+// read would not be those of the statement read.
+bool holdsOnlyThumbnailTables(const QSqlDatabase& db, QString& reason)
+{
+    QSqlDatabase connection = db;
+    const bool ownTransaction = connection.transaction();
+    const bool own = tablesAreOwn(db, reason);
+    if (ownTransaction) connection.rollback();
+    return own;
 }
 
 // "ImageResolution" follows the pixels, so the thumbnail describes the same physical size.
