@@ -353,16 +353,20 @@ for work, program, case, threads, peer, oursKey, peerKey, ratioKey, goal in rows
         theirs = ours / ratio
     print(f"| {work} | {threads} | {ours:.1f} | {peer} | {'–' if theirs is None else f'{theirs:.1f}'} "
           f"| {ratio:.2f} | {goal} |")
-# the infrared parts on all cores as a multiple of the same on one thread
+# the infrared parts on all cores as a multiple of the same on one thread, with the load the
+# benchmark found when it started: their goal holds at a load of at most 2
 infrared = found.setdefault("bench_InfraredDefects", cases("bench_InfraredDefects"))
+infrared_json = os.path.join(sys.argv[1], "bench_InfraredDefects.json")
+load = json.load(open(infrared_json)).get("context", {}).get("load_avg", []) if os.path.exists(infrared_json) else []
+goal = "≥ 8 x at load ≤ 2" + (f" (load {load[0]:.2f})" if load else "")
 for case, work in (("BM_Part1InControl", "infrared part 1"), ("BM_Parts1And2InControl", "infrared parts 1 and 2"),
                    ("BM_RepairChainInControl", "infrared parts 1, 3 and 4")):
     # the one-thread control timed in turn with the sixteen-thread one, where the case has it
     one, sixteen = first(infrared, case + "/threads:1/"), first(infrared, case + "/threads:16/")
     if sixteen and "one_thread_ms" in sixteen:
         print(f"| {work} in a control, 16 threads beside 1 (in turn) | 16 | {sixteen['ms']:.1f} | the same on 1 thread "
-              f"| {sixteen['one_thread_ms']:.1f} | {sixteen['speedup']:.1f} x as fast | ≥ 8 x |")
+              f"| {sixteen['one_thread_ms']:.1f} | {sixteen['speedup']:.1f} x as fast | {goal} |")
     elif one and sixteen:
         print(f"| {work} in a control, 16 threads beside 1 | 16 | {sixteen['ms']:.1f} | the same on 1 thread "
-              f"| {one['ms']:.1f} | {one['ms'] / sixteen['ms']:.1f} x as fast | ≥ 8 x |")
+              f"| {one['ms']:.1f} | {one['ms'] / sixteen['ms']:.1f} x as fast | {goal} |")
 PY
