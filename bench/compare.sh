@@ -150,7 +150,7 @@ PY
 
 cmake --build "$build_dir" --target bench_TiffWrite bench_FinalScan bench_Pipeline -j 8 >/dev/null
 echo "machine: load $(cut -d' ' -f1-3 /proc/loadavg) before the whole tasks" >&2
-run_task() { "$(program "$1")" --benchmark_filter="$2" --benchmark_format=json \
+run_task() { "$(program "$1")" --benchmark_filter="$2" "${@:3}" --benchmark_format=json \
     --benchmark_out="$tasks/$1.json" --benchmark_out_format=json >/dev/null; }
 run_task bench_TiffWrite 'BM_TiffSave/'
 run_task bench_FinalScan 'Latency'
@@ -240,7 +240,17 @@ run_user_task bench_DngSave 'BM_DngSave'
 run_user_task bench_PreviewDraw 'Redraw'
 run_user_task bench_DustScratch 'BM_Detection'
 run_user_task bench_ColourFilters 'MZWR|SCC'
-run_user_task bench_InfraredDefects 'InControl'
+# The infrared rows' goal holds at a load of at most 2, and the benchmarks before them leave
+# the machine above it: wait for the one-minute load to fall there (five minutes at most; the
+# table prints the load they found). Their one-thread side moves with the machine by half from
+# second to second, so each case takes pairs for three seconds, not half of one, before its
+# medians are read.
+waited=0
+while [ "$waited" -lt 300 ] && awk '{ exit !($1 > 2) }' /proc/loadavg; do
+    sleep 5
+    waited=$((waited + 5))
+done
+run_user_task bench_InfraredDefects 'InControl' --benchmark_min_time=3
 run_user_task bench_LightTable 'GridScrollFirstOpen'
 
 python3 - "$tasks" <<'PY'
