@@ -145,6 +145,10 @@ QWidget* CqvFilterInterfaceTORM::getWidget(int containerOnly)
         auto* validator = new CqvIntValidator(p.minimum, p.maximum, widget);
         validator->slotSetDefaultValue(p.defaultValue);
         CqvSliderEdit* pair = makePanelSliderEdit(this, row.slider, row.edit, validator, nullptr, p.defaultValue, widget);
+        // Every move and every valid keystroke reaches the filter at once; a text out of range
+        // is left for the user to finish and corrected after 4 s, on Return or on leaving.
+        pair->setTrackingInterval(0);
+        pair->setFixupInterval(4000);
         connect(this, p.show, pair, qOverload<double>(&CqvSliderEdit::slotSetValue));
         connect(pair, qOverload<double>(&CqvSliderEdit::signalValueChanged), this, p.slot);
         connect(pair, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceTORM::slotEditStarted);

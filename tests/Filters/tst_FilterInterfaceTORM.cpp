@@ -6,6 +6,7 @@
 #include "Base/qvParameterSet.h"
 #include "qvPanelTestSupport.h"
 #include "Control/qvSignalForwardingWidget.h"
+#include "Widgets/qvSliderEdit.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -110,6 +111,41 @@ TEST(FilterInterfaceTORM, SliderDragStoresTheValueWithOneUndoStep)
     p.panel->slotMatrixSizeChanged(4.0);
     EXPECT_EQ(update.size(), 0);
     EXPECT_EQ(shown.size(), 0);
+}
+
+// Every move of a held slider and every valid keystroke reach the filter at once; a text out of
+// range stays as typed until Return (or 4 s) corrects it into the range.
+TEST(FilterInterfaceTORM, MovesAndValidTextsReachTheFilterAtOnceAnOutOfRangeTextWaits)
+{
+    TormPanel p;
+    const QList<CqvSliderEdit*> pairs = p.widget->findChildren<CqvSliderEdit*>();
+    ASSERT_EQ(pairs.size(), 4);
+    for (const CqvSliderEdit* pair : pairs) {
+        EXPECT_EQ(pair->trackingInterval(), 0);
+        EXPECT_EQ(pair->fixupInterval(), 4000);
+    }
+
+    auto* slider = p.child<QSlider>("torm_strength_SLD");
+    slider->setSliderDown(true);
+    slider->setSliderPosition(60);
+    EXPECT_EQ(p.filter.getStrength(), 60) << "while the slider is still held";
+    slider->setSliderPosition(62);
+    EXPECT_EQ(p.filter.getStrength(), 62);
+    slider->setSliderDown(false);
+    EXPECT_EQ(p.filter.getStrength(), 62);
+
+    auto* edit = p.child<QLineEdit>("torm_strength_LED");
+    edit->selectAll();
+    QTest::keyClicks(edit, "7");
+    EXPECT_EQ(p.filter.getStrength(), 7);
+    QTest::keyClicks(edit, "0");
+    EXPECT_EQ(p.filter.getStrength(), 70);
+    QTest::keyClicks(edit, "0");
+    EXPECT_EQ(edit->text(), "700") << "the unfinished text is left as typed";
+    EXPECT_EQ(p.filter.getStrength(), 70);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), "100");
+    EXPECT_EQ(p.filter.getStrength(), 100);
 }
 
 // The slots round into a byte and clamp what lies outside it (the widgets' ranges keep their
