@@ -1045,7 +1045,7 @@ bool CqvFilterGradation::computeHistograms(
     int colorMode, const CqvBitmapBase* bitmap, const CqvPolygonD* polygon, bool output)
 {
     if (!bitmap) return false;
-    int channels = NqvColorMode::channelCount(colorMode);
+    int channels = channelsOfKind(colorMode);
     const EqvColorMode bitmapMode = bitmap->getColorMode();
     if (bitmapMode == EqvColorMode_Gray) channels = std::min(channels, 1);
     else if (bitmapMode == EqvColorMode_RGB) channels = std::min(channels, 3);

@@ -262,10 +262,14 @@ public:
     // The key of a parameter family (0 BasePtsX ... 23 MidPip4Dst) and channel; "???" otherwise.
     static QString gradationKeyName(int kind, int channel);
 
+    // The channels that the automatics, pipettes and histograms handle for a request's colour
+    // kind: 1 for grey, 3 for RGB, all 4 for any other kind.
+    static int channelsOfKind(int colorKind) { return colorKind == 1 ? 1 : colorKind == 3 ? 3 : 4; }
+
     // Counts `bitmap` inside `polygon` (all of it for none) into the input histograms, or the
-    // output histograms for `output`: the channels of colour mode `colorMode`, no more than the
-    // bitmap's own mode carries; the other channels keep their counts. The filter's colour mode
-    // becomes `colorMode`. False, nothing changed, without a bitmap.
+    // output histograms for `output`: the channels of `channelsOfKind(colorMode)`, only channel 0
+    // of a grey bitmap and three of an RGB one; the other channels keep their counts. The
+    // filter's colour mode becomes `colorMode`. False, nothing changed, without a bitmap.
     bool computeHistograms(int colorMode, const CqvBitmapBase* bitmap, const CqvPolygonD* polygon, bool output);
 
     // A frame's block and outline as the source of the input or output histograms; counted at

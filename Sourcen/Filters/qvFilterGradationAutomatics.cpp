@@ -14,11 +14,6 @@
 #include <cmath>
 
 namespace {
-int channelsOfMode(int colorMode)
-{
-    return colorMode == 1 ? 1 : colorMode == 3 ? 3 : 4;
-}
-
 // What the picture kind does to the statistics.
 struct SqvMotiveRule
 {
@@ -313,7 +308,7 @@ bool CqvFilterGradation::histogramStatistics(int colorMode, const CqvBitmapBase*
     const SqvCastHandling& cast, SqvGradationStatistics& result, int threads) const
 {
     if (!bitmap) return false;
-    int channels = channelsOfMode(colorMode);
+    int channels = CqvFilterGradation::channelsOfKind(colorMode);
     if (bitmap->getColorMode() == EqvColorMode_Gray) channels = 1;
     else if (bitmap->getColorMode() == EqvColorMode_RGB) channels = std::min(channels, 3);
     const SqvAutomaticsOptions options = SqvAutomaticsOptions::fromGlobalOptions();
@@ -471,7 +466,7 @@ QPointF CqvFilterGradation::midPointPosition(int pair) const
 bool CqvFilterGradation::pickMidPoint(int colorMode, const std::array<float, 4>& pixel, const QPointF& position)
 {
     QWriteLocker lock(&mLock);
-    return pickMidPointLocked(channelsOfMode(colorMode), pixel, position);
+    return pickMidPointLocked(CqvFilterGradation::channelsOfKind(colorMode), pixel, position);
 }
 
 bool CqvFilterGradation::pickMidPointLocked(int channels, const std::array<float, 4>& pixel, const QPointF& position)
@@ -532,13 +527,13 @@ bool CqvFilterGradation::storeMidPointPair(
 bool CqvFilterGradation::pickBlackPoint(int colorMode, const std::array<float, 4>& pixel)
 {
     QWriteLocker lock(&mLock);
-    return pickLimitLocked(channelsOfMode(colorMode), pixel, false);
+    return pickLimitLocked(CqvFilterGradation::channelsOfKind(colorMode), pixel, false);
 }
 
 bool CqvFilterGradation::pickWhitePoint(int colorMode, const std::array<float, 4>& pixel)
 {
     QWriteLocker lock(&mLock);
-    return pickLimitLocked(channelsOfMode(colorMode), pixel, true);
+    return pickLimitLocked(CqvFilterGradation::channelsOfKind(colorMode), pixel, true);
 }
 
 bool CqvFilterGradation::pickLimitLocked(int channels, const std::array<float, 4>& pixel, bool white)

@@ -811,7 +811,7 @@ bool CqvFilterInterfaceGradation::pipette(const SqvFilterActionRequestFromPixel&
 bool CqvFilterInterfaceGradation::resetAutomatics(const SqvFilterActionRequest& request)
 {
     CqvFilterGradation* f = gradationFilter();
-    const int channels = request.colorMode == 1 ? 1 : request.colorMode == 3 ? 3 : 4;
+    const int channels = CqvFilterGradation::channelsOfKind(request.colorMode);
     takeUndoSnapshot();
     bool changed = false;
     editFilter([&] { changed = f->resetAutomatics(channels); });

@@ -515,6 +515,11 @@ TEST(FilterGradation, ComputeHistogramsCountsTheModesChannelsInsideThePolygon)
         {"four channels of an infrared bitmap", EqvColorMode_RGBIR, EqvColorMode_RGBIR, true, &leftHalf, 4},
         {"RGB asked of a grey bitmap", EqvColorMode_RGB, EqvColorMode_Gray, false, &leftHalf, 1},
         {"grey asked of an RGB bitmap", EqvColorMode_Gray, EqvColorMode_RGB, true, nullptr, 1},
+        // Every kind other than grey and RGB asks for all four channels.
+        {"kind 0 of an infrared bitmap", EqvColorMode_None, EqvColorMode_RGBIR, false, nullptr, 4},
+        {"kind 2 of an infrared bitmap", EqvColorMode_GrayIR, EqvColorMode_RGBIR, true, &leftHalf, 4},
+        {"kind 4 of a CMYK bitmap", EqvColorMode_CMY, EqvColorMode_CMYK, false, &leftHalf, 4},
+        {"kind 5 of an infrared bitmap", EqvColorMode_Lab, EqvColorMode_RGBIR, true, nullptr, 4},
     };
     for (const Case& c : cases) {
         CqvFilterGradation filter(QStringLiteral("qvGradation"), nullptr);
