@@ -471,7 +471,7 @@ void iqlr_62_ExtendClassMap(Map8& classMap, int extension)
 
 namespace {
 template<class PI>
-void correctStripT(const SqvIqlrState& state, CqvBitmapT<PI>& image, const SqvIqlrStep4Bitmaps& maps,
+void correctPixelsT(const SqvIqlrState& state, CqvBitmapT<PI>& image, const SqvIqlrStep4Bitmaps& maps,
     const SqvIqlrRect& rect, const SqvIqlrRunContext& context)
 {
     Map8* corr = typed<ImageGrey8>(maps.corrState);
@@ -479,16 +479,28 @@ void correctStripT(const SqvIqlrState& state, CqvBitmapT<PI>& image, const SqvIq
     Map8* marks = typed<ImageGrey8>(maps.markMap);
     Map8* difference = typed<ImageGrey8>(maps.irDifference);
     const CqvBitmapT<PI>* copy = typed<PI>(maps.workCopy);
-    auto withStatistics = [&](auto& infrared) {
+    withInfrared(maps.infrared, [&](auto& infrared) {
         if (!copy || !corr || !classes || !marks || !difference) return;
         if (!covers(*copy, state) || !covers(*difference, state)) return;
         withStatisticsMaps(maps.refInfrared, maps.refGreen, maps.greenDeviation, [&](auto& a, auto& b, auto& c) {
             iqlr_60_CorrectDefectPixels(state, image, infrared, *corr, *classes, *copy, *marks, *difference, a, b, c,
                 rect, context);
         });
-    };
-    withInfrared(maps.infrared, withStatistics);
+    });
+}
+} // namespace
+
+void iqlr_60_CorrectStripOfTypes(const SqvIqlrState& state, const SqvIqlrStep4Bitmaps& maps, const SqvIqlrRect& rect,
+    const SqvIqlrRunContext& context)
+{
+    // Each stage runs on the maps it can read; one whose types do not fit is skipped quietly,
+    // and the stages after it still run (an image without a correction still gets its
+    // rejections spread and its marks coded).
+    withImage(maps.image, [&](auto& image) { correctPixelsT(state, image, maps, rect, context); });
     throwOnError(context);
+    Map8* corr = typed<ImageGrey8>(maps.corrState);
+    Map8* classes = typed<ImageGrey8>(maps.classMap);
+    Map8* marks = typed<ImageGrey8>(maps.markMap);
     if (corr && classes)
         withInfrared(maps.infrared, [&](auto& infrared) {
             iqlr_78_SpreadRejections(state, infrared, *corr, *classes, rect, context);
@@ -496,13 +508,6 @@ void correctStripT(const SqvIqlrState& state, CqvBitmapT<PI>& image, const SqvIq
     throwOnError(context);
     if (corr && classes && marks) iqlr_77_CodeMarks(state, *corr, *classes, *marks, rect, context);
     throwOnError(context);
-}
-} // namespace
-
-void iqlr_60_CorrectStripOfTypes(const SqvIqlrState& state, const SqvIqlrStep4Bitmaps& maps, const SqvIqlrRect& rect,
-    const SqvIqlrRunContext& context)
-{
-    withImage(maps.image, [&](auto& image) { correctStripT(state, image, maps, rect, context); });
 }
 
 #define QV_IQLR4_IMAGE_INSTANCES(PI)                                                                                  \

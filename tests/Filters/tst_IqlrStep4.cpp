@@ -95,19 +95,20 @@ namespace {
 // over the neighbours whose difference value is at most T = 7.
 struct SqvCorrectRun
 {
-    std::unique_ptr<CqvBitmapT<G16>> image = filled<G16>(3, 1, 1000), copy = filled<G16>(3, 1, 1000);
-    std::unique_ptr<CqvBitmapT<G16>> infrared = filled<G16>(3, 1, 100);
-    std::unique_ptr<CqvBitmapT<G8>> state = filled<G8>(3, 1, 0), classes = filled<G8>(3, 1, 8),
-                                    marks = filled<G8>(3, 1, 0), difference = filled<G8>(3, 1, 0);
-    std::unique_ptr<CqvBitmapT<G16>> refIr = filled<G16>(3, 1, 100), refGreen = filled<G16>(3, 1, 1000),
-                                     deviation = filled<G16>(3, 1, 50);
+    int width;
+    std::unique_ptr<CqvBitmapT<G16>> image = filled<G16>(width, 1, 1000), copy = filled<G16>(width, 1, 1000);
+    std::unique_ptr<CqvBitmapT<G16>> infrared = filled<G16>(width, 1, 100);
+    std::unique_ptr<CqvBitmapT<G8>> state = filled<G8>(width, 1, 0), classes = filled<G8>(width, 1, 8),
+                                    marks = filled<G8>(width, 1, 0), difference = filled<G8>(width, 1, 0);
+    std::unique_ptr<CqvBitmapT<G16>> refIr = filled<G16>(width, 1, 100), refGreen = filled<G16>(width, 1, 1000),
+                                     deviation = filled<G16>(width, 1, 50);
     std::vector<quint16> table = std::vector<quint16>(65536);
     double ones[8] = {1, 1, 1, 1, 1, 1, 1, 1};
     double defect[9] = {1, 1, 1, 1, 1, 1, 1, 1, 0};
     SqvIqlrState s;
     int code = 0;
 
-    SqvCorrectRun()
+    explicit SqvCorrectRun(int width = 3) : width(width)
     {
         std::iota(table.begin(), table.end(), 0);
         fillDefectImageInfo(s.imageInfo, image.get(), true);
@@ -123,12 +124,18 @@ struct SqvCorrectRun
         pixel(*state, 0, 0)[0] = pixel(*state, 2, 0)[0] = 2;
     }
     void set(std::unique_ptr<CqvBitmapT<G16>>& b, int v) { pixel(*b, 1, 0)[0] = quint16(v); }
-    void run()
+    void run() { runWith(SqvIqlrStep4Bitmaps {}); }
+    // With the bitmaps of `other` in place of the run's own where they are set.
+    void runWith(const SqvIqlrStep4Bitmaps& other)
     {
         std::atomic<bool> cancel {false};
-        SqvIqlrStep4Bitmaps maps {image.get(), classes.get(), state.get(), marks.get(), infrared.get(), refIr.get(),
-            refGreen.get(), deviation.get(), difference.get(), copy.get()};
-        iqlr_60_CorrectStripOfTypes(s, maps, whole(*image), SqvIqlrRunContext {&cancel, &code});
+        const auto pick = [](CqvBitmapBase* replacement, CqvBitmapBase* own) { return replacement ? replacement : own; };
+        SqvIqlrStep4Bitmaps maps {pick(other.image, image.get()), pick(other.classMap, classes.get()),
+            pick(other.corrState, state.get()), pick(other.markMap, marks.get()), pick(other.infrared, infrared.get()),
+            pick(other.refInfrared, refIr.get()), pick(other.refGreen, refGreen.get()),
+            pick(other.greenDeviation, deviation.get()), pick(other.irDifference, difference.get()),
+            pick(other.workCopy, copy.get())};
+        iqlr_60_CorrectStripOfTypes(s, maps, whole(*state), SqvIqlrRunContext {&cancel, &code});
         s.spatialWeights = s.defectWeights = nullptr;
     }
     int value() const { return at(*image, 1, 0); }
@@ -252,6 +259,52 @@ TEST(IqlrStep4, MarksAndMarkCodes)
     classes->fill(greyPixel<G8>(9));
     iqlr_77_CodeMarks(s, *state, *classes, *marks, whole(*state), context.context());
     EXPECT_EQ(at(*classes, 0, 0), 9);
+}
+
+// A stage whose bitmaps are of types it cannot handle is skipped without an error, and the
+// stages after it still run. The row: closed, open (the correction repairs it), rejected,
+// repaired; marking, so that the last stage codes the states into the class map.
+TEST(IqlrStep4, AStageOfUnsuitableTypesIsSkippedTheLaterStagesRun)
+{
+    auto grey8 = filled<G8>(4, 1, 100);
+    auto rgb16 = filled<RGB16>(4, 1, 100);
+    auto floatImage = filled<F1>(4, 1, 0);
+    auto otherCopy = filled<G8>(4, 1, 0);
+    struct Case
+    {
+        const char* what;
+        SqvIqlrStep4Bitmaps replaced;
+        std::vector<int> states, classes;
+        int value;
+    };
+    const Case cases[] = {
+        {"all types fit: correct, spread both ways, code", {}, {2, 5, 5, 5}, {8, 23, 23, 23}, 2250},
+        {"an RGB infrared skips correction and spreading", {nullptr, nullptr, nullptr, nullptr, rgb16.get()},
+            {2, 0, 5, 4}, {8, 8, 23, 8}, 1000},
+        {"statistics maps of two types skip the correction",
+            {nullptr, nullptr, nullptr, nullptr, nullptr, grey8.get()}, {2, 0, 5, 5}, {8, 8, 23, 23}, 1000},
+        {"a working copy of another type skips the correction",
+            {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, otherCopy.get()},
+            {2, 0, 5, 5}, {8, 8, 23, 23}, 1000},
+        {"an image type without a correction skips only the correction", {floatImage.get()}, {2, 0, 5, 5},
+            {8, 8, 23, 23}, 1000},
+    };
+    for (const Case& c : cases) {
+        SqvCorrectRun run(4);
+        run.s.markErrors = true;
+        const int states[] = {2, 0, 5, 4};
+        for (int x = 0; x < 4; ++x) pixel(*run.state, x, 0)[0] = quint8(states[x]);
+        // The open pixel's references: a gain of 2.25 that the ratio test keeps.
+        run.set(run.refIr, 225);
+        run.set(run.refGreen, 1375);
+        run.runWith(c.replaced);
+        EXPECT_EQ(run.code, 0) << c.what;
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(at(*run.state, x, 0), c.states[size_t(x)]) << c.what << ", state " << x;
+            EXPECT_EQ(at(*run.classes, x, 0), c.classes[size_t(x)]) << c.what << ", class " << x;
+        }
+        EXPECT_EQ(run.value(), c.value) << c.what;
+    }
 }
 
 TEST(IqlrStep4, RejectionsSpreadAlongRowsWhileTheInfraredDoesNotRise)
