@@ -38,7 +38,8 @@ public:
     // above maxMatrixSide is refused with one log line, the matrix unchanged.
     void setParameter(const CqvParameterSet& parameters) override;
     void getParameter(CqvParameterSet& parameters) const override;
-    bool supportsParallelMain() const override { return true; }
+    // The flat renderer shares the rows among its own threads already.
+    bool supportsParallelMain() const override { return false; }
     // More than one weight.
     bool isActive() const override;
     int getMaxFilterRadius() const override { return -1; }

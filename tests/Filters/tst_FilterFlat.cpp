@@ -2,7 +2,9 @@
 // runs against the flat renderer.
 #include "Base/qvException.h"
 #include "Base/qvParameterSet.h"
+#include "Control/qvControl.h"
 #include "Control/qvFilterList.h"
+#include "Control/qvProcessList.h"
 #include "Control/qvFilterTypeId.h"
 #include "Filters/qvFilterFlat.h"
 #include "Filters/qvMatrixValue.h"
@@ -75,6 +77,10 @@ TEST(FilterFlat, MatrixSizesRadiusAndActivity)
     EXPECT_EQ(fresh.getInterface(), nullptr);
     EXPECT_EQ(fresh.getMaxFilterRadius(), -1);
     EXPECT_TRUE(fresh.isUseQuad());
+    // The renderer spreads its rows over threads itself: no parallel strips of clones.
+    EXPECT_FALSE(fresh.supportsParallelMain());
+    EXPECT_FALSE(fresh.supportsBlackList());
+    EXPECT_TRUE(fresh.supportsStripProcessing());
 }
 
 // A stored size beyond the 47-pixel matrix could ask for gigabytes: refused, one line, the
@@ -125,6 +131,37 @@ TEST(FilterFlat, ChangedFlagOnlyForANewMatrixOrFlag)
     copy->getParameter(b);
     EXPECT_EQ(a, b);
     EXPECT_FALSE(static_cast<CqvFilterFlat*>(copy.get())->isUseQuad());
+}
+
+// The control runs a chain again only for a filter that reports a change: a new matrix that the
+// control hands to its flat filter after a run must give a new result, the same matrix again
+// leaves the result as it is.
+TEST(FilterFlat, ANewMatrixRunsTheControlsChainAgain)
+{
+    using namespace NqvProcessList;
+    CqvControl control(QStringLiteral("qvControlThread0000"));
+    CqvProcessList list;
+    const QString id = QStringLiteral("qvFlat");
+    insertProcessItem(makeDefaultProcessItem(id), QLatin1String(endMarker), list);
+    CqvParameterSet settings = matrixSet(3, 3, {0, 0, 0, 0, 1, 0, 0, 0, 0});
+    settings.setValue(filterNameKey, id);
+    control.setProcessListAndFilters(list, {{int(EqvFilterTypeId_Flat), settings}});
+    auto input = NqvRenderTestImages::patterned<RGB16>(16, 12, EqvColorMode_RGB, 5);
+    ASSERT_TRUE(input->changeFilterRadius(1));
+    const std::unique_ptr<CqvBitmapBase> kept(input->clone());
+    const auto* original = CqvBitmapT<RGB16>::castFrom(kept.get());
+    ASSERT_NE(original, nullptr);
+    control.setInputBitmap(input.release());
+    ASSERT_TRUE(control.executeNewRun());
+    const auto* same = CqvBitmapT<RGB16>::castFrom(control.getOutputBitmap(false));
+    ASSERT_NE(same, nullptr);
+    EXPECT_TRUE(sameImage(*same, *original)) << "the identity kernel";
+
+    control.setFilterParameter(id, matrixSet(3, 3, std::vector<float>(9, 1.0f)));
+    ASSERT_TRUE(control.executeNewRun());
+    const auto* boxed = CqvBitmapT<RGB16>::castFrom(control.getOutputBitmap(false));
+    ASSERT_NE(boxed, nullptr);
+    EXPECT_FALSE(sameImage(*boxed, *original)) << "the box kernel's result";
 }
 
 // Full and separable runs give the renderer's bytes; a 5 x 3 matrix is rendered as 5 x 5 with
