@@ -12,6 +12,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 
@@ -33,28 +34,20 @@ SqvPanelPreviewRow buildPreviewRows(QWidget* form, QGridLayout* grid)
             "CloneToolWidget", "Switch to normal zoom, adjustments are displayed by approximation")),
         formText(QT_TRANSLATE_NOOP(
             "CloneToolWidget", "Switch to 100% zoom, adjustments are displayed in detail")));
-    for (CqvToolButton* button : {row.off, row.normal, row.fullArea}) {
-        button->setMinimumSize(42, 27);
-        button->setMaximumHeight(27);
-        button->setIconSize(button == row.fullArea ? QSize(25, 25) : QSize(32, 25));
-    }
+    // A 30-pixel indent and option button here, 33 in the shared row.
     row.options->setFixedSize(30, 18);
-    row.options->setIconSize(QSize(18, 14));
     if (auto* buttons = form->findChild<QHBoxLayout*>(QStringLiteral("horizontalLayout"))) {
-        buttons->insertSpacing(0, 30);
-        buttons->insertStretch(1);
+        if (QSpacerItem* indent = buttons->itemAt(0)->spacerItem())
+            indent->changeSize(30, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        buttons->invalidate();
     }
 
     row.warning->setObjectName(QStringLiteral("cloneTool_previewWarning_LBL"));
     row.modeLabel->setObjectName(QStringLiteral("cloneTool_previewInfo_LBL"));
     row.modeLabel->setText(QString());
-    row.modeLabel->setAlignment(Qt::AlignCenter);
     if (auto* status = form->findChild<QHBoxLayout*>(QStringLiteral("horizontalLayout_2"))) {
         status->setObjectName(QStringLiteral("cloneTool_preview_LYH"));
         status->setSpacing(6);
-        status->setStretchFactor(row.modeLabel, 0);
-        status->insertStretch(0);
-        status->addStretch();
     }
     return row;
 }

@@ -19,6 +19,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
@@ -90,6 +91,11 @@ void CqvFilterInterfaceDefect::registerAction(int code)
 }
 
 namespace NqvDefectForm {
+namespace {
+// The value fields of the defect forms: two digits.
+constexpr int fieldWidth = 26;
+} // namespace
+
 SqvFrame begin(QWidget* top, const char* name, int width, int height, const char* prefix, const char* context,
     const char* mainName, const char* gridName, const char* offTip, const char* normalTip)
 {
@@ -106,6 +112,10 @@ SqvFrame begin(QWidget* top, const char* name, int width, int height, const char
     frame.main->addLayout(frame.grid);
     auto* previewMode = new QWidget(top);
     previewMode->setObjectName(QLatin1String(prefix) + "previewmode_WDG");
+    auto* previewModeBox = new QHBoxLayout(previewMode);
+    previewModeBox->setObjectName(QStringLiteral("horizontalLayout"));
+    previewModeBox->setSpacing(0);
+    previewModeBox->setContentsMargins(0, 0, 0, 0);
     frame.grid->addWidget(previewMode, 0, 1, 1, 2);
     frame.preview = addPanelPreviewRow(top, frame.grid, 1, QLatin1String(prefix),
         QCoreApplication::translate(context, offTip), QCoreApplication::translate(context, normalTip));
@@ -122,6 +132,7 @@ SqvPanelSliderRow valueRow(QWidget* top, QGridLayout* grid, int row, const char*
     made.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     made.slider->setRange(minimum, maximum);
     made.slider->setPageStep(1);
+    made.edit->setFixedWidth(fieldWidth);
     return made;
 }
 
@@ -138,10 +149,10 @@ QWidget* maskPlaceholder(QWidget* top, const char* name, const char* layoutName,
 }
 
 SqvPanelButtonBar buttonRow(QWidget* top, QVBoxLayout* main, const char* prefix, const char* context,
-    const char* helpKey, const char* movieKey, const char* resetTip)
+    const char* helpKey, const char* movieKey, const char* resetTip, const QMargins& margins)
 {
     auto* grid = new QGridLayout;
-    grid->setContentsMargins(4, 0, 4, 2);
+    grid->setContentsMargins(margins);
     main->addLayout(grid);
     SqvPanelButtonBar bar = addPanelButtonBar(top, grid, 0, QLatin1String(prefix), context,
         QLatin1String(helpKey), QLatin1String(movieKey), 26, resetTip);
@@ -175,7 +186,7 @@ SqvPanelSliderRow toolRow(QWidget* tab, QGridLayout* grid, int row, const char* 
     made.slider->setToolTip(tip);
     made.edit = new CqvUndoLineEdit(tab);
     made.edit->setObjectName(QLatin1String(prefix) + "_TAB_LED");
-    made.edit->setFixedWidth(44);
+    made.edit->setFixedWidth(fieldWidth);
     made.edit->setToolTip(tip);
     grid->addWidget(made.label, row, 0);
     grid->addWidget(made.slider, row, 1, 1, editColumn - 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QMargins>
+
 #include "Filters/qvFilterInterfacePreview100.h"
 #include "Filters/qvPanelFormParts.h"
 
@@ -84,16 +86,17 @@ struct SqvFrame
 };
 SqvFrame begin(QWidget* top, const char* name, int width, int height, const char* prefix, const char* context,
     const char* mainName, const char* gridName, const char* offTip, const char* normalTip);
-// A value row of the grid: label, slider of the range and field, the slider named `name` +
-// "_SLD", the field `name` + "_LED", the label `labelName` (or `name` + "_LBL"); texts in
-// `context`.
+// A value row of the grid: label, slider of the range and a field 26 pixels wide, the slider
+// named `name` + "_SLD", the field `name` + "_LED", the label `labelName` (or `name` +
+// "_LBL"); texts in `context`.
 SqvPanelSliderRow valueRow(QWidget* top, QGridLayout* grid, int row, const char* context, const char* name,
     const char* labelName, const char* text, const char* tip, int minimum, int maximum);
 // The placeholder that the preview window fills with the mask-and-layer widget.
 QWidget* maskPlaceholder(QWidget* top, const char* name, const char* layoutName, int topMargin);
-// The bottom row under the grid; the reset button is `prefix` + "reset_PBN" with `resetTip`.
+// The bottom row under the grid, with `margins` around it; the reset button is `prefix` +
+// "reset_PBN" with `resetTip`.
 SqvPanelButtonBar buttonRow(QWidget* top, QVBoxLayout* main, const char* prefix, const char* context,
-    const char* helpKey, const char* movieKey, const char* resetTip);
+    const char* helpKey, const char* movieKey, const char* resetTip, const QMargins& margins);
 // A tab of the tool tab widget with its grid; an icon only, or a text without icon.
 QWidget* toolTab(CqvMarkerTabWidget* tabs, const char* name, const char* icon, const QString& text);
 // Label "Radius" (or `text`), slider and field in a row of a tool tab's grid.

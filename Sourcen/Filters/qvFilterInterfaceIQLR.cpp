@@ -21,6 +21,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>
@@ -83,6 +84,7 @@ SqvIqlrForm buildForm(QWidget* top)
     f.detection
         = formRow(top, grid, 4, "iqlr_detection", nullptr, QT_TRANSLATE_NOOP("IQLRWidget", "Detection"),
             QT_TRANSLATE_NOOP("IQLRWidget", "Set detection sensitivity"), 1, 20);
+    f.detection.edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     grid->addWidget(makeExpertSeparator(top), 5, 0, 1, 3);
     f.defectSize = formRow(top, grid, 6, "iqlr_expert_defectSize", "iqlr_expert_label_3",
         QT_TRANSLATE_NOOP("IQLRWidget", "Defect Size"),
@@ -140,6 +142,13 @@ SqvIqlrForm buildForm(QWidget* top)
     f.rubber = NqvDefectForm::toolRow(rubberTab, rubberGrid, 0, "iqlr_rubberSize",
         formText(QT_TRANSLATE_NOOP("IQLRWidget", "Radius")),
         formText(QT_TRANSLATE_NOOP("IQLRWidget", "Set eraser size")), 1, 50, 3);
+    // The eraser's slider keeps a margin of its own to the label and the field.
+    rubberGrid->removeWidget(f.rubber.slider);
+    auto* rubberSliderBox = new QHBoxLayout;
+    rubberSliderBox->setObjectName(QStringLiteral("iqlr_rubberSize_Layout"));
+    rubberSliderBox->setContentsMargins(10, 0, 11, 0);
+    rubberSliderBox->addWidget(f.rubber.slider);
+    rubberGrid->addLayout(rubberSliderBox, 0, 1, 1, 2);
     f.eraserTabs->setCurrentIndex(1);
     grid->addWidget(tabHolder, 11, 0, 1, 3);
     grid->addItem(new QSpacerItem(22, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 12, 0);
@@ -147,7 +156,7 @@ SqvIqlrForm buildForm(QWidget* top)
     f.frame.main->addWidget(
         NqvDefectForm::maskPlaceholder(top, "iQlr_maskAndLayerWidget_WDG", "verticalLayout", 9));
     f.bar = NqvDefectForm::buttonRow(top, f.frame.main, "iqlr_", kContext, "GuideiQLR", "MovieiQLR",
-        QT_TRANSLATE_NOOP("IQLRWidget", "Reset values to default"));
+        QT_TRANSLATE_NOOP("IQLRWidget", "Reset values to default"), QMargins(6, 0, 6, 4));
     return f;
 }
 } // namespace

@@ -188,7 +188,7 @@ SqvQlrForm buildForm(QWidget* top)
         10, 0, 1, 3);
 
     f.bar = NqvDefectForm::buttonRow(top, f.frame.main, "qlr_", kContext, "GuideQLR", "MovieQLR",
-        QT_TRANSLATE_NOOP("QLRWidget", "Reset values to default"));
+        QT_TRANSLATE_NOOP("QLRWidget", "Reset values to default"), QMargins(4, 0, 4, 2));
     return f;
 }
 

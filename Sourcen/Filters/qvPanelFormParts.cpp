@@ -13,6 +13,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpacerItem>
 
 QWidget* makeExpertSeparator(QWidget* form)
 {
@@ -89,39 +90,52 @@ SqvPanelPreviewRow addPanelPreviewRow(QWidget* form, QGridLayout* grid, int row,
     auto* buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout"));
     buttons->setSpacing(0);
-    const auto toolButton = [&](const char* name, const QString& tip, const char* icon) {
+    // A fixed indent as wide as the option button keeps the three mode buttons centred over
+    // the panel; the two stretches share the rest.
+    buttons->addItem(new QSpacerItem(33, 15, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    buttons->addStretch(1);
+    const auto toolButton = [&](const char* name, const QString& tip, const char* icon, QSize iconSize) {
         auto* button = new CqvToolButton(form);
         button->setObjectName(prefix + QLatin1String(name));
         button->setToolTip(tip);
         button->setIcon(panelIcon(QLatin1String(icon) + ".svg", QLatin1String(icon) + "_disabled.svg"));
+        button->setMinimumSize(42, 27);
+        button->setMaximumHeight(27);
+        button->setIconSize(iconSize);
         buttons->addWidget(button);
         return button;
     };
-    r.off = toolButton("off100_TBN", offTip, "preview100off");
-    r.normal = toolButton("preview100_TBN", normalTip, "preview100");
+    r.off = toolButton("off100_TBN", offTip, "preview100off", QSize(32, 25));
+    r.normal = toolButton("preview100_TBN", normalTip, "preview100", QSize(32, 25));
     r.fullArea = toolButton("preview100FullArea_TBN",
         QCoreApplication::translate("CqvPanelFormParts",
             "<html><head/><body><p align=\"justify\">Switch to high-quality 1:1 zoom, adjustments are displayed. "
             "The effects of all active filters will be calculated for the whole image instead of just for the "
             "visible area. Moving the yellow navigation rectangle will then immediately show the result. For "
             "large images, this calculation may take some time.</p></body></html>"),
-        "preview100FullArea");
+        "preview100FullArea", QSize(25, 25));
+    buttons->addStretch(1);
     r.options = new Cqv100PercentOptionButton(form);
     r.options->setObjectName(prefix + "preview100_options_PBN");
     r.options->setToolTip(QCoreApplication::translate("CqvPanelFormParts", "Automatic 100% preview option"));
     r.options->setIcon(panelIcon(QStringLiteral("options.svg")));
+    r.options->setFixedSize(33, 18);
+    r.options->setIconSize(QSize(18, 14));
     buttons->addWidget(r.options);
-    buttons->addStretch();
     grid->addLayout(buttons, row, 0, 1, 3);
 
+    // The warning sign and the mode text sit together in the middle of the row.
     auto* status = new QHBoxLayout;
     status->setObjectName(QStringLiteral("horizontalLayout_2"));
     r.warning = new CqvAnimatedLabel(form);
     r.warning->setObjectName(prefix + "warning_LBL");
     r.modeLabel = new QLabel(QCoreApplication::translate("CqvPanelFormParts", "Quick"), form);
     r.modeLabel->setObjectName(prefix + "cur_previewmode_LBL");
+    r.modeLabel->setAlignment(Qt::AlignCenter);
+    status->addItem(new QSpacerItem(0, 22, QSizePolicy::Expanding, QSizePolicy::Minimum));
     status->addWidget(r.warning);
-    status->addWidget(r.modeLabel, 1);
+    status->addWidget(r.modeLabel);
+    status->addItem(new QSpacerItem(0, 22, QSizePolicy::Expanding, QSizePolicy::Minimum));
     grid->addLayout(status, row + 1, 0, 1, 3);
     return r;
 }
@@ -157,7 +171,7 @@ SqvPanelButtonBar addPanelButtonBar(QWidget* form, QGridLayout* grid, int row, c
     fit(reset, "default_PBN", QCoreApplication::translate(context, resetTip), "Reset.svg");
     reset->setFlat(true);
     buttons->addWidget(bar.save);
-    buttons->addStretch();
+    buttons->addItem(new QSpacerItem(44, 18, QSizePolicy::Expanding, QSizePolicy::Minimum));
     for (QWidget* w : {static_cast<QWidget*>(help), static_cast<QWidget*>(expert), static_cast<QWidget*>(movie),
              static_cast<QWidget*>(reset)})
         buttons->addWidget(w);

@@ -33,9 +33,11 @@ class CqvAnimatedLabel;
 class CqvToolButton;
 class QAbstractButton;
 
-// The exact-preview rows of a panel at grid rows `row` and `row` + 1 over three columns:
-// `prefix` + "off100_TBN", "preview100_TBN", "preview100FullArea_TBN" and
-// "preview100_options_PBN", then `prefix` + "warning_LBL" and "cur_previewmode_LBL" ("Quick").
+// The exact-preview rows of a panel at grid rows `row` and `row` + 1 over three columns: a
+// fixed 33-pixel indent, a stretch, `prefix` + "off100_TBN", "preview100_TBN" and
+// "preview100FullArea_TBN" (at least 42 x 27, at most 27 high, icons 32 x 25 and 25 x 25 for
+// the last), a stretch and "preview100_options_PBN" (33 x 18, icon 18 x 14); then, between two
+// stretches, `prefix` + "warning_LBL" and the centred "cur_previewmode_LBL" ("Quick").
 struct SqvPanelPreviewRow
 {
     CqvToolButton* off = nullptr;

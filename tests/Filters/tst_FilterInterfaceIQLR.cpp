@@ -18,6 +18,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <thread>
 
@@ -410,10 +412,64 @@ TEST(FilterInterfaceIQLR, RebuildsAfterTheDockDestroyedTheWidget)
     EXPECT_EQ(p.child<QCheckBox>("iqlr_expert_useManualOffset_CKB")->isChecked(), true);
 }
 
+// The form's geometry as the panel shows it, at the size the render has: two-digit fields, the
+// exact-preview buttons at their sizes with the three mode buttons centred between the indent
+// and the option button, the mode text centred, and the bottom row's small buttons.
 TEST(FilterInterfaceIQLR, RendersTheExpertPanel)
 {
     const SqvIQLRParameters record = correctMode();
     IqlrPanel p(&record);
     p.expert();
     NqvPanelTest::saveRender(p.widget.get(), "iqlr-panel-expert.png");
+
+    for (const char* name : {"iqlr_detection_LED", "iqlr_expert_defectSize_LED", "iqlr_expert_extension_LED",
+             "iqlr_expert_colOffset_LED", "iqlr_expert_rowOffset_LED", "iqlr_rubberSize_TAB_LED"}) {
+        const QLineEdit* field = p.child<QLineEdit>(name);
+        EXPECT_EQ(field->width(), 26) << name;
+        EXPECT_EQ(field->minimumWidth(), 26) << name;
+        EXPECT_EQ(field->maximumWidth(), 26) << name;
+    }
+
+    const auto* off = p.child<QToolButton>("iqlr_off100_TBN");
+    const auto* normal = p.child<QToolButton>("iqlr_preview100_TBN");
+    const auto* fullArea = p.child<QToolButton>("iqlr_preview100FullArea_TBN");
+    const auto* options = p.child<QWidget>("iqlr_preview100_options_PBN");
+    for (const QToolButton* b : {off, normal, fullArea}) {
+        EXPECT_EQ(b->minimumSize(), QSize(42, 27)) << b->objectName().toStdString();
+        EXPECT_EQ(b->maximumHeight(), 27) << b->objectName().toStdString();
+        EXPECT_EQ(b->height(), 27) << b->objectName().toStdString();
+        EXPECT_EQ(b->iconSize(), b == fullArea ? QSize(25, 25) : QSize(32, 25)) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(options->size(), QSize(33, 18));
+    EXPECT_EQ(qobject_cast<const QAbstractButton*>(options)->iconSize(), QSize(18, 14));
+    // 33 pixels of indent on the left, the option button of the same width on the right: the
+    // stretches on both sides of the mode buttons are equal.
+    const QLayout* row = nullptr;
+    for (const QHBoxLayout* box : p.widget->findChildren<QHBoxLayout*>())
+        if (box->indexOf(const_cast<QToolButton*>(off)) >= 0) row = box;
+    ASSERT_NE(row, nullptr);
+    const int left = off->geometry().left() - 33 - row->geometry().left();
+    const int right = options->geometry().left() - fullArea->geometry().right() - 1;
+    EXPECT_GT(left, 0);
+    EXPECT_LE(std::abs(left - right), 1) << left << " and " << right;
+
+    const auto* quick = p.child<QLabel>("iqlr_cur_previewmode_LBL");
+    EXPECT_EQ(quick->alignment(), Qt::AlignCenter);
+    const QWidget* top = p.widget.get();
+    const QRect textSpan = quick->geometry();
+    // The warning sign (when shown) and the text sit in the middle of the panel.
+    const auto* warning = p.child<QWidget>("iqlr_warning_LBL");
+    const int spanLeft = warning->isVisible() ? warning->geometry().left() : textSpan.left();
+    EXPECT_LE(std::abs((spanLeft + textSpan.right()) / 2 - top->contentsRect().center().x()), 3)
+        << spanLeft << " to " << textSpan.right() << " in " << top->width();
+    EXPECT_EQ(textSpan.width(), quick->sizeHint().width()) << "the text keeps its own width";
+
+    for (const char* name : {"iqlr_save_TBN", "iqlr_help_PBN", "iqlr_exp_PBN", "iqlr_movie_MBN", "iqlr_reset_PBN"}) {
+        const auto* b = p.child<QAbstractButton>(name);
+        EXPECT_LE(b->width(), 26) << name;
+        EXPECT_LE(b->height(), 26) << name;
+        EXPECT_EQ(b->iconSize(), QSize(22, 22)) << name;
+    }
+    EXPECT_EQ(p.child<QAbstractButton>("iqlr_reset_PBN")->geometry().right(), top->width() - 1 - 6 - 2)
+        << "the bottom row keeps 6 pixels to the panel's 2-pixel margin";
 }
