@@ -282,7 +282,7 @@ QWidget* CqvFilterInterfaceDescreening::getWidget(int containerOnly)
         void (CqvFilterInterfaceDescreening::*slot)(int);
     };
     const SqvPair pairs[] = {
-        {multi, 1, 10, 5, mFilter->getSoftness(), 4000, &CqvFilterInterfaceDescreening::signalSetMulti,
+        {multi, 1, 10, 5, mFilter->getSoftness(), 0, &CqvFilterInterfaceDescreening::signalSetMulti,
             &CqvFilterInterfaceDescreening::slotMultiChanged},
         {threshold, 0, 50, 0, mFilter->getThreshold(), 2500,
             &CqvFilterInterfaceDescreening::signalSetThreshold,

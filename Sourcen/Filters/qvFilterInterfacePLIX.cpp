@@ -226,6 +226,9 @@ QWidget* CqvFilterInterfacePLIX::getWidget(int containerOnly)
         {thresholdPair, &CqvFilterInterfacePLIX::signalSetThreshold, &CqvFilterInterfacePLIX::slotThresholdChanged},
     };
     for (const SqvLink& l : links) {
+        // Moves and valid keystrokes reach the filter at once; a text out of range waits 4 s.
+        l.pair->setTrackingInterval(0);
+        l.pair->setFixupInterval(4000);
         connect(this, l.show, l.pair, qOverload<double>(&CqvSliderEdit::slotSetValue));
         connect(l.pair, qOverload<double>(&CqvSliderEdit::signalValueChanged), this, l.slot);
         connect(l.pair, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfacePLIX::slotEditStarted);

@@ -6,6 +6,7 @@
 
 #include "Base/qvParameterSet.h"
 #include "qvPanelTestSupport.h"
+#include "Widgets/qvSliderEdit.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 
@@ -172,6 +174,32 @@ TEST(FilterInterfaceDescreening, ASliderDragIsOneUndoStep)
     QApplication::processEvents();
     EXPECT_EQ(p.filter.getSoftness(), 8);
     EXPECT_EQ(undo.size(), 1);
+}
+
+// Softness follows a held slider at once; threshold and saturation settle 2.5 s after the last
+// move; all three leave a text out of range for 4 s.
+TEST(FilterInterfaceDescreening, SoftnessFollowsTheSliderAtOnce)
+{
+    DescrPanel p;
+    const struct
+    {
+        const char* edit;
+        int tracking;
+    } rows[] = {{"descr_multi_LED", 0}, {"descr_expert_threshold_LED", 2500}, {"descr_expert_saturation_LED", 2500}};
+    const QList<CqvSliderEdit*> pairs = p.widget->findChildren<CqvSliderEdit*>();
+    for (const auto& row : rows) {
+        const auto it = std::find_if(pairs.begin(), pairs.end(), [&](const CqvSliderEdit* pair) {
+            return pair->lineEdit() && pair->lineEdit()->objectName() == QLatin1String(row.edit);
+        });
+        ASSERT_NE(it, pairs.end()) << row.edit;
+        EXPECT_EQ((*it)->trackingInterval(), row.tracking) << row.edit;
+        EXPECT_EQ((*it)->fixupInterval(), 4000) << row.edit;
+    }
+    auto* slider = p.child<QSlider>("descr_multi_SLD");
+    slider->setSliderDown(true);
+    slider->setSliderPosition(7);
+    EXPECT_EQ(p.filter.getSoftness(), 7) << "while the slider is still held";
+    slider->setSliderDown(false);
 }
 
 TEST(FilterInterfaceDescreening, TheBareContainerHasNoControlsButForwardsUpdates)

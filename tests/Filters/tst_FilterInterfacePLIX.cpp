@@ -5,6 +5,7 @@
 
 #include "Base/qvParameterSet.h"
 #include "qvPanelTestSupport.h"
+#include "Widgets/qvSliderEdit.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -130,6 +131,33 @@ TEST(FilterInterfacePLIX, SliderDragGivesOneUndoStep)
     EXPECT_EQ(slider->maximum(), 50); // the codec position of 100
     EXPECT_FLOAT_EQ(p.filter.getSharpFilterPower(), 0.8f);
     EXPECT_EQ(undo.size(), 1);
+}
+
+// A held slider's moves reach the filter at once; a text out of range waits for Return.
+TEST(FilterInterfacePLIX, MovesReachTheFilterAtOnceAnOutOfRangeTextWaits)
+{
+    PlixPanel p;
+    const QList<CqvSliderEdit*> pairs = p.widget->findChildren<CqvSliderEdit*>();
+    ASSERT_EQ(pairs.size(), 3);
+    for (const CqvSliderEdit* pair : pairs) {
+        EXPECT_EQ(pair->trackingInterval(), 0);
+        EXPECT_EQ(pair->fixupInterval(), 4000);
+    }
+    p.child<QPushButton>("plix_exp_PBN")->click();
+    auto* slider = p.child<QSlider>("plix_expert_darklimit_SLD");
+    slider->setSliderDown(true);
+    slider->setSliderPosition(70);
+    EXPECT_FLOAT_EQ(p.filter.getShadowLimit(), 0.7f) << "while the slider is still held";
+    slider->setSliderDown(false);
+
+    auto* edit = p.child<QLineEdit>("plix_expert_darklimit_LED");
+    edit->selectAll();
+    QTest::keyClicks(edit, "300");
+    EXPECT_EQ(edit->text(), "300");
+    EXPECT_FLOAT_EQ(p.filter.getShadowLimit(), 0.3f);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), "100");
+    EXPECT_FLOAT_EQ(p.filter.getShadowLimit(), 1.0f);
 }
 
 TEST(FilterInterfacePLIX, RendersTheExpertPanel)
