@@ -61,6 +61,7 @@ SqvIqlrForm buildForm(QWidget* top)
     f.frame = NqvDefectForm::begin(top, "IQLRWidget", 566, 561, "iqlr_", kContext, "iqlr_main_LYV",
         "gridLayout_2", QT_TRANSLATE_NOOP("IQLRWidget", "Switch to normal zoom, adjustments are not visible"),
         QT_TRANSLATE_NOOP("IQLRWidget", "100% zoom, show adjustments in preview"));
+    f.frame.main->setSpacing(6);
     QGridLayout* grid = f.frame.grid;
     grid->setHorizontalSpacing(22);
     grid->setVerticalSpacing(6);
@@ -125,6 +126,7 @@ SqvIqlrForm buildForm(QWidget* top)
     tabHolder->setMinimumSize(26, 33);
     auto* tabGrid = new QGridLayout(tabHolder);
     tabGrid->setObjectName(QStringLiteral("gridLayout"));
+    tabGrid->setSpacing(6);
     tabGrid->setContentsMargins(6, 9, 2, 9);
     f.eraserTabs = new CqvMarkerTabWidget(tabHolder);
     f.eraserTabs->setObjectName(QStringLiteral("iqlr_expert_scratchMarker_TWD"));
