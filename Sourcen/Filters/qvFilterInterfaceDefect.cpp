@@ -136,6 +136,20 @@ SqvPanelSliderRow valueRow(QWidget* top, QGridLayout* grid, int row, const char*
     return made;
 }
 
+QHBoxLayout* boxSlider(QGridLayout* grid, QWidget* slider, const char* name, const QMargins& margins)
+{
+    int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+    const int index = grid->indexOf(slider);
+    if (index >= 0) grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    grid->removeWidget(slider);
+    auto* box = new QHBoxLayout;
+    box->setObjectName(QLatin1String(name));
+    box->setContentsMargins(margins);
+    box->addWidget(slider);
+    grid->addLayout(box, row, column, rowSpan, columnSpan);
+    return box;
+}
+
 QWidget* maskPlaceholder(QWidget* top, const char* name, const char* layoutName, int topMargin)
 {
     auto* placeholder = new QWidget(top);

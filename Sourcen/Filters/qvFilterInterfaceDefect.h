@@ -11,6 +11,7 @@ class CqvSignalForwardingWidget;
 class CqvSliderEdit;
 class QAbstractSlider;
 class QGridLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QVBoxLayout;
 
@@ -91,6 +92,9 @@ SqvFrame begin(QWidget* top, const char* name, int width, int height, const char
 // "_LBL"); texts in `context`.
 SqvPanelSliderRow valueRow(QWidget* top, QGridLayout* grid, int row, const char* context, const char* name,
     const char* labelName, const char* text, const char* tip, int minimum, int maximum);
+// Moves `slider` of a grid into a box of its own named `name` with `margins`, the box taking
+// the slider's grid cell and column span.
+QHBoxLayout* boxSlider(QGridLayout* grid, QWidget* slider, const char* name, const QMargins& margins);
 // The placeholder that the preview window fills with the mask-and-layer widget.
 QWidget* maskPlaceholder(QWidget* top, const char* name, const char* layoutName, int topMargin);
 // The bottom row under the grid, with `margins` around it; the reset button is `prefix` +

@@ -21,7 +21,6 @@
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>
@@ -145,12 +144,7 @@ SqvIqlrForm buildForm(QWidget* top)
         formText(QT_TRANSLATE_NOOP("IQLRWidget", "Radius")),
         formText(QT_TRANSLATE_NOOP("IQLRWidget", "Set eraser size")), 1, 50, 3);
     // The eraser's slider keeps a margin of its own to the label and the field.
-    rubberGrid->removeWidget(f.rubber.slider);
-    auto* rubberSliderBox = new QHBoxLayout;
-    rubberSliderBox->setObjectName(QStringLiteral("iqlr_rubberSize_Layout"));
-    rubberSliderBox->setContentsMargins(10, 0, 11, 0);
-    rubberSliderBox->addWidget(f.rubber.slider);
-    rubberGrid->addLayout(rubberSliderBox, 0, 1, 1, 2);
+    NqvDefectForm::boxSlider(rubberGrid, f.rubber.slider, "iqlr_rubberSize_Layout", QMargins(10, 0, 11, 0));
     f.eraserTabs->setCurrentIndex(1);
     grid->addWidget(tabHolder, 11, 0, 1, 3);
     grid->addItem(new QSpacerItem(22, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 12, 0);

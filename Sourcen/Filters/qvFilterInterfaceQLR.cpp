@@ -120,9 +120,12 @@ SqvQlrForm buildForm(QWidget* top)
         QT_TRANSLATE_NOOP("QLRWidget", "Detection"),
         QT_TRANSLATE_NOOP("QLRWidget", "Set detection sensitivity"), 0, 20);
     f.detection.slider->setPageStep(10);
+    // The two sliders keep a margin of their own to the label and the field.
+    NqvDefectForm::boxSlider(grid, f.detection.slider, "detectLayout", QMargins(10, 4, 8, 4))->setSpacing(6);
     f.defectSize = NqvDefectForm::valueRow(top, grid, 6, kContext, "qlr_defectSize", "qlr_label_4",
         QT_TRANSLATE_NOOP("QLRWidget", "Tile size"),
         QT_TRANSLATE_NOOP("QLRWidget", "Set size of artifacts to be recognized as defects"), 1, 50);
+    NqvDefectForm::boxSlider(grid, f.defectSize.slider, "tileSizeLayout", QMargins(10, 4, 8, 4));
     grid->addWidget(makeExpertSeparator(top), 8, 0, 1, 3);
 
     auto* tabHolder = new QWidget(top);

@@ -357,4 +357,21 @@ TEST(FilterInterfaceQLR, RendersTheExpertPanel)
     QlrPanel p;
     p.child<QPushButton>("qlr_exp_PBN")->click();
     NqvPanelTest::saveRender(p.widget.get(), "qlr-panel-expert.png");
+
+    // Two-digit fields; the detection and tile-size sliders keep 10 pixels to their label's
+    // column and 8 to the field beyond the grid's spacing of 12.
+    for (const char* name : {"qlr_detection_LED", "qlr_defectSize_LED", "qlr_markerSize_TAB_LED",
+             "qlr_markerIntensity_TAB_LED", "qlr_rubberSize_TAB_LED"})
+        EXPECT_EQ(p.child<QLineEdit>(name)->maximumWidth(), 26) << name;
+    for (const char* row : {"qlr_detection", "qlr_defectSize"}) {
+        const QString name = QLatin1String(row);
+        const auto* slider = p.widget->findChild<QSlider*>(name + "_SLD");
+        const auto* field = p.widget->findChild<QLineEdit*>(name + "_LED");
+        ASSERT_TRUE(slider && field) << row;
+        EXPECT_EQ(field->geometry().left() - slider->geometry().right() - 1, 8 + 12) << row;
+        EXPECT_EQ(field->width(), 26) << row;
+    }
+    const auto* label = p.child<QWidget>("qlr_label_3");
+    const auto* detection = p.child<QSlider>("qlr_detection_SLD");
+    EXPECT_GE(detection->geometry().left() - label->geometry().right() - 1, 12 + 10);
 }
