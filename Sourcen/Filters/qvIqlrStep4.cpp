@@ -490,8 +490,8 @@ void correctPixelsT(const SqvIqlrState& state, CqvBitmapT<PI>& image, const SqvI
 }
 } // namespace
 
-void iqlr_60_CorrectStripOfTypes(const SqvIqlrState& state, const SqvIqlrStep4Bitmaps& maps, const SqvIqlrRect& rect,
-    const SqvIqlrRunContext& context)
+void iqlr_60_CorrectStripOfTypes(const SqvIqlrState& state, const SqvIqlrStep4Bitmaps& maps,
+    const SqvIqlrRect& rect, const SqvIqlrRunContext& context)
 {
     // Each stage runs on the maps it can read; one whose types do not fit is skipped quietly,
     // and the stages after it still run (an image without a correction still gets its

@@ -5,8 +5,8 @@
 #include "Filters/qvFilterInterfaceDescreening.h"
 
 #include "Base/qvParameterSet.h"
-#include "qvPanelTestSupport.h"
 #include "Widgets/qvSliderEdit.h"
+#include "qvPanelTestSupport.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -185,7 +185,8 @@ TEST(FilterInterfaceDescreening, SoftnessFollowsTheSliderAtOnce)
     {
         const char* edit;
         int tracking;
-    } rows[] = {{"descr_multi_LED", 0}, {"descr_expert_threshold_LED", 2500}, {"descr_expert_saturation_LED", 2500}};
+    } rows[] = {
+        {"descr_multi_LED", 0}, {"descr_expert_threshold_LED", 2500}, {"descr_expert_saturation_LED", 2500}};
     const QList<CqvSliderEdit*> pairs = p.widget->findChildren<CqvSliderEdit*>();
     for (const auto& row : rows) {
         const auto it = std::find_if(pairs.begin(), pairs.end(), [&](const CqvSliderEdit* pair) {

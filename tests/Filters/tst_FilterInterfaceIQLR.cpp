@@ -438,7 +438,8 @@ TEST(FilterInterfaceIQLR, RendersTheExpertPanel)
         EXPECT_EQ(b->minimumSize(), QSize(42, 27)) << b->objectName().toStdString();
         EXPECT_EQ(b->maximumHeight(), 27) << b->objectName().toStdString();
         EXPECT_EQ(b->height(), 27) << b->objectName().toStdString();
-        EXPECT_EQ(b->iconSize(), b == fullArea ? QSize(25, 25) : QSize(32, 25)) << b->objectName().toStdString();
+        EXPECT_EQ(b->iconSize(), b == fullArea ? QSize(25, 25) : QSize(32, 25))
+            << b->objectName().toStdString();
     }
     EXPECT_EQ(options->size(), QSize(33, 18));
     EXPECT_EQ(qobject_cast<const QAbstractButton*>(options)->iconSize(), QSize(18, 14));
@@ -464,7 +465,8 @@ TEST(FilterInterfaceIQLR, RendersTheExpertPanel)
         << spanLeft << " to " << textSpan.right() << " in " << top->width();
     EXPECT_EQ(textSpan.width(), quick->sizeHint().width()) << "the text keeps its own width";
 
-    for (const char* name : {"iqlr_save_TBN", "iqlr_help_PBN", "iqlr_exp_PBN", "iqlr_movie_MBN", "iqlr_reset_PBN"}) {
+    for (const char* name :
+        {"iqlr_save_TBN", "iqlr_help_PBN", "iqlr_exp_PBN", "iqlr_movie_MBN", "iqlr_reset_PBN"}) {
         const auto* b = p.child<QAbstractButton>(name);
         EXPECT_LE(b->width(), 26) << name;
         EXPECT_LE(b->height(), 26) << name;

@@ -4,8 +4,8 @@
 #include "Filters/qvFilterPLIX.h"
 
 #include "Base/qvParameterSet.h"
-#include "qvPanelTestSupport.h"
 #include "Widgets/qvSliderEdit.h"
+#include "qvPanelTestSupport.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>

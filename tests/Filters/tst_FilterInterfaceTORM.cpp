@@ -4,9 +4,9 @@
 #include "Filters/qvFilterTORM.h"
 
 #include "Base/qvParameterSet.h"
-#include "qvPanelTestSupport.h"
 #include "Control/qvSignalForwardingWidget.h"
 #include "Widgets/qvSliderEdit.h"
+#include "qvPanelTestSupport.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>

@@ -100,7 +100,8 @@ struct SqvCorrectRun
     std::unique_ptr<CqvBitmapT<G16>> infrared = filled<G16>(width, 1, 100);
     std::unique_ptr<CqvBitmapT<G8>> state = filled<G8>(width, 1, 0), classes = filled<G8>(width, 1, 8),
                                     marks = filled<G8>(width, 1, 0), difference = filled<G8>(width, 1, 0);
-    std::unique_ptr<CqvBitmapT<G16>> refIr = filled<G16>(width, 1, 100), refGreen = filled<G16>(width, 1, 1000),
+    std::unique_ptr<CqvBitmapT<G16>> refIr = filled<G16>(width, 1, 100),
+                                     refGreen = filled<G16>(width, 1, 1000),
                                      deviation = filled<G16>(width, 1, 50);
     std::vector<quint16> table = std::vector<quint16>(65536);
     double ones[8] = {1, 1, 1, 1, 1, 1, 1, 1};
@@ -129,12 +130,13 @@ struct SqvCorrectRun
     void runWith(const SqvIqlrStep4Bitmaps& other)
     {
         std::atomic<bool> cancel {false};
-        const auto pick = [](CqvBitmapBase* replacement, CqvBitmapBase* own) { return replacement ? replacement : own; };
+        const auto pick
+            = [](CqvBitmapBase* replacement, CqvBitmapBase* own) { return replacement ? replacement : own; };
         SqvIqlrStep4Bitmaps maps {pick(other.image, image.get()), pick(other.classMap, classes.get()),
-            pick(other.corrState, state.get()), pick(other.markMap, marks.get()), pick(other.infrared, infrared.get()),
-            pick(other.refInfrared, refIr.get()), pick(other.refGreen, refGreen.get()),
-            pick(other.greenDeviation, deviation.get()), pick(other.irDifference, difference.get()),
-            pick(other.workCopy, copy.get())};
+            pick(other.corrState, state.get()), pick(other.markMap, marks.get()),
+            pick(other.infrared, infrared.get()), pick(other.refInfrared, refIr.get()),
+            pick(other.refGreen, refGreen.get()), pick(other.greenDeviation, deviation.get()),
+            pick(other.irDifference, difference.get()), pick(other.workCopy, copy.get())};
         iqlr_60_CorrectStripOfTypes(s, maps, whole(*state), SqvIqlrRunContext {&cancel, &code});
         s.spatialWeights = s.defectWeights = nullptr;
     }
@@ -284,7 +286,8 @@ TEST(IqlrStep4, AStageOfUnsuitableTypesIsSkippedTheLaterStagesRun)
         {"statistics maps of two types skip the correction",
             {nullptr, nullptr, nullptr, nullptr, nullptr, grey8.get()}, {2, 0, 5, 5}, {8, 8, 23, 23}, 1000},
         {"a working copy of another type skips the correction",
-            {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, otherCopy.get()},
+            {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                otherCopy.get()},
             {2, 0, 5, 5}, {8, 8, 23, 23}, 1000},
         {"an image type without a correction skips only the correction", {floatImage.get()}, {2, 0, 5, 5},
             {8, 8, 23, 23}, 1000},
