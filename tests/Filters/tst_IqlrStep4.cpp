@@ -127,9 +127,16 @@ struct SqvCorrectRun
     void set(std::unique_ptr<CqvBitmapT<G16>>& b, int v) { pixel(*b, 1, 0)[0] = quint16(v); }
     void run() { runWith(SqvIqlrStep4Bitmaps {}); }
     // With the bitmaps of `other` in place of the run's own where they are set.
+    bool cancelled = false;
     void runWith(const SqvIqlrStep4Bitmaps& other)
     {
-        std::atomic<bool> cancel {false};
+        std::atomic<bool> cancel {cancelled};
+        // The weights are the run's own arrays, never the state's to free, also when a stage throws.
+        struct SqvRelease
+        {
+            SqvIqlrState& s;
+            ~SqvRelease() { s.spatialWeights = s.defectWeights = nullptr; }
+        } release {s};
         const auto pick
             = [](CqvBitmapBase* replacement, CqvBitmapBase* own) { return replacement ? replacement : own; };
         SqvIqlrStep4Bitmaps maps {pick(other.image, image.get()), pick(other.classMap, classes.get()),
@@ -138,7 +145,6 @@ struct SqvCorrectRun
             pick(other.refGreen, refGreen.get()), pick(other.greenDeviation, deviation.get()),
             pick(other.irDifference, difference.get()), pick(other.workCopy, copy.get())};
         iqlr_60_CorrectStripOfTypes(s, maps, whole(*state), SqvIqlrRunContext {&cancel, &code});
-        s.spatialWeights = s.defectWeights = nullptr;
     }
     int value() const { return at(*image, 1, 0); }
     int stateOf() const { return at(*state, 1, 0); }
@@ -307,6 +313,19 @@ TEST(IqlrStep4, AStageOfUnsuitableTypesIsSkippedTheLaterStagesRun)
             EXPECT_EQ(at(*run.classes, x, 0), c.classes[size_t(x)]) << c.what << ", class " << x;
         }
         EXPECT_EQ(run.value(), c.value) << c.what;
+    }
+
+    // A cancelled correction stops the strip: no spreading, no codes.
+    SqvCorrectRun cancelled(4);
+    cancelled.s.markErrors = true;
+    const int states[] = {2, 0, 5, 4};
+    for (int x = 0; x < 4; ++x) pixel(*cancelled.state, x, 0)[0] = quint8(states[x]);
+    cancelled.cancelled = true;
+    EXPECT_ANY_THROW(cancelled.runWith({}));
+    EXPECT_EQ(cancelled.code, 1);
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(at(*cancelled.state, x, 0), states[x]) << "state " << x;
+        EXPECT_EQ(at(*cancelled.classes, x, 0), 8) << "class " << x;
     }
 }
 
