@@ -17,6 +17,8 @@
 #include "qvTestLog.h"
 #include "qvTestEnv.h"
 
+#include "qvTestBitmaps.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
@@ -27,6 +29,9 @@
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <iterator>
 
 namespace {
 CqvFilterOptions& options()
@@ -50,6 +55,15 @@ public:
         m_bitmapToAnalyse = NqvFrameFindingTest::bitmapOf(NqvFrameFindingTest::greySheet(w, h, 128), dpi);
         m_bitmapToAnalyse->setOrigin(originInches);
         m_pixelsPerMmX = m_pixelsPerMmY = dpi / 25.4;
+        prepareAnalysisBitmaps();
+    }
+    // A colour bitmap to analyse, at the analysis gamma so that only the grey conversion acts.
+    void setColourBitmap(std::unique_ptr<CqvBitmapBase> bitmap)
+    {
+        bitmap->setResolution(qMakePair(254.0, 254.0));
+        bitmap->setGamma(float(getAnalysisGamma()));
+        m_bitmapToAnalyse = std::move(bitmap);
+        m_pixelsPerMmX = m_pixelsPerMmY = 10.0;
         prepareAnalysisBitmaps();
     }
     void setHiResFactor(int factor) { m_hiResPrescanFactor = factor; }
@@ -101,6 +115,37 @@ TEST(BaseFrameFindingController, MillimetresToPixelsRoundHalvesAwayFromZero)
     CqvTestController none(nullptr);
     EXPECT_DOUBLE_EQ(none.getResolutionX(), 72.0);
     EXPECT_EQ(none.getAnalysisRectMm(), CqvRectD());
+}
+
+TEST(BaseFrameFindingController, TheAnalysisImageIsTheRoundedLuma)
+{
+    using NqvTestPixels::RGBA8;
+    using NqvTestPixels::RGB16;
+    struct Case
+    {
+        std::initializer_list<double> rgb;
+        int grey;
+    };
+    // 0.299 R + 0.587 G + 0.114 B to the nearest level (130 and 2 where a truncation gives 129
+    // and 1)
+    const Case cases[] = {{{200, 100, 100}, 130}, {{1, 2, 3}, 2}, {{128, 128, 128}, 128}, {{0, 0, 255}, 29}};
+    auto colour = NqvTestBitmaps::makeBitmap<RGBA8>(int(std::size(cases)), 1, EqvColorMode_RGB);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        NqvTestBitmaps::pixel(*colour, int(i), 0) = NqvTestBitmaps::pixelOf<RGBA8>(cases[i].rgb);
+    CqvTestController c(nullptr);
+    c.setColourBitmap(std::move(colour));
+    const SqvAnalysisImage* image = c.getAnalysisImage();
+    ASSERT_EQ(image->pixels.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(int(image->pixels[i]), cases[i].grey) << i;
+
+    // sixteen bits: the rounded luma in 16 bits, brought to 8 (32896 is 128 x 257)
+    auto wide = NqvTestBitmaps::makeBitmap<RGB16>(2, 1, EqvColorMode_RGB);
+    NqvTestBitmaps::pixel(*wide, 0, 0) = NqvTestPixels::uniform<RGB16>(32896);
+    NqvTestBitmaps::pixel(*wide, 1, 0) = NqvTestPixels::uniform<RGB16>(65535);
+    c.setColourBitmap(std::move(wide));
+    ASSERT_EQ(c.getAnalysisImage()->pixels.size(), 2u);
+    EXPECT_EQ(int(c.getAnalysisImage()->pixels[0]), 128);
+    EXPECT_EQ(int(c.getAnalysisImage()->pixels[1]), 255);
 }
 
 TEST(BaseFrameFindingController, SearchStateTakesTheHoldersSizes)
