@@ -9,6 +9,7 @@
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvBaseFrameFindingController.h"
 #include "Scan/qvFilmHolder.h"
+#include "Scan/qvFreeFrameFindingController.h"
 #include "Scan/qvHolderBasedFrameFindingSetupThread.h"
 #include "Window/qvPreviewUI.h"
 #include "qvFrameFindingTestSupport.h"
@@ -20,6 +21,7 @@
 #include "qvTestBitmaps.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -81,6 +83,21 @@ public:
     bool isHiResPreviewLoading() const override { return const_cast<CqvTestController*>(this)->polls++ < loadingPolls; }
 
     QVector<CqvRotatedRectD> toDeliver;
+};
+
+// The holderless controller with a finder that reports the rectangles it is given.
+class CqvReportingFreeController : public CqvFreeFrameFindingController
+{
+public:
+    using CqvFreeFrameFindingController::CqvFreeFrameFindingController;
+
+    void runFrameFinding() override
+    {
+        QMetaObject::invokeMethod(this, "slotFrameFindingFinished", Qt::DirectConnection,
+            Q_ARG(QVector<CqvRotatedRectD>, reported));
+    }
+
+    QVector<CqvRotatedRectD> reported;
 };
 } // namespace
 
@@ -327,6 +344,28 @@ TEST_F(FrameFindingWindow, DeliveredRectanglesBecomeFramesFromTheTemplate)
     EXPECT_EQ(area.getScanFrameCount(), 2u);
     EXPECT_TRUE(log.lines().contains(
         "qvDebug: CqvPreviewUI::slotAllFrameFinderFinished: no scanframe template available; no frames were created!"));
+}
+
+// A holderless search keeps what its finder found on the prescan, edges included, and drops
+// what reaches beyond it; then the controller goes.
+TEST_F(FrameFindingWindow, TheFreeSearchDeliversOnlyTheRectanglesOnThePrescan)
+{
+    if (!fresh) return;
+    options().setFFOutset(0);
+    CqvFilmHolder holder(CqvSizeT<int>(0, 0), CqvSizeT<int>(0, 0), false, false);
+    QSignalSpy finished(ui, &CqvPreviewUI::signalIFFFinished);
+    auto* controller = new CqvReportingFreeController(ui, &holder, 0);
+    const QPointer<CqvReportingFreeController> alive(controller);
+    // the 4 x 3 inch prescan: inside, on its right and bottom edges, beyond its right edge
+    const CqvRectD inside(0.5, 0.5, 1.5, 1.2), onTheEdges(3.0, 2.0, 4.0, 3.0), beyond(3.5, 0.5, 4.5, 1.2);
+    controller->reported = {CqvRotatedRectD(inside, 0.0), CqvRotatedRectD(beyond, 0.0), CqvRotatedRectD(onTheEdges, 0.0)};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }));
+    EXPECT_EQ(finished[0][0].toInt(), 2);
+    CqvPreviewArea& area = manager->getPreviewArea();
+    ASSERT_EQ(area.getScanFrameCount(), 2u);
+    EXPECT_EQ(area.getScanFrame(0)->getAreaInches().rect(), inside);
+    EXPECT_EQ(area.getScanFrame(1)->getAreaInches().rect(), onTheEdges);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }));
 }
 
 // The found frames take the name of the opened image file (all of its name before the last
