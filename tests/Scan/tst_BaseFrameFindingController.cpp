@@ -68,6 +68,13 @@ public:
         m_pixelsPerMmX = m_pixelsPerMmY = 10.0;
         prepareAnalysisBitmaps();
     }
+    // A grey bitmap to analyse at its own gamma.
+    void setGreyBitmap(std::unique_ptr<CqvBitmapBase> bitmap)
+    {
+        m_bitmapToAnalyse = std::move(bitmap);
+        m_pixelsPerMmX = m_pixelsPerMmY = 10.0;
+        prepareAnalysisBitmaps();
+    }
     void setHiResFactor(int factor) { m_hiResPrescanFactor = factor; }
 
     // A high-resolution preview that loads for `loadingPolls` polls, then is there.
@@ -163,6 +170,26 @@ TEST(BaseFrameFindingController, TheAnalysisImageIsTheRoundedLuma)
     ASSERT_EQ(c.getAnalysisImage()->pixels.size(), 2u);
     EXPECT_EQ(int(c.getAnalysisImage()->pixels[0]), 128);
     EXPECT_EQ(int(c.getAnalysisImage()->pixels[1]), 255);
+}
+
+TEST(BaseFrameFindingController, AnAnalysisGammaOfZeroLeavesTheBitmapsGamma)
+{
+    // the analysis window's gamma switched off hands the controller 0: no gamma at all
+    CqvTestController c(nullptr);
+    struct Case
+    {
+        double analysisGamma;
+        bool unchanged;
+    };
+    for (const Case& k : {Case {0.0, true}, Case {2.2, true}, Case {5.0, false}}) {
+        c.setAnalysisGammaValue(k.analysisGamma);
+        auto grey = NqvFrameFindingTest::bitmapOf(NqvFrameFindingTest::greySheet(4, 2, 100), 254.0);
+        grey->setGamma(2.2f);
+        c.setGreyBitmap(std::move(grey));
+        ASSERT_EQ(c.getAnalysisImage()->pixels.size(), 8u) << k.analysisGamma;
+        EXPECT_EQ(c.getAnalysisImage()->pixels[0] == 100, k.unchanged) << k.analysisGamma << ": "
+                                                                       << int(c.getAnalysisImage()->pixels[0]);
+    }
 }
 
 TEST(BaseFrameFindingController, SearchStateTakesTheHoldersSizes)
