@@ -9,6 +9,8 @@
 
 #include <QtCore/QFile>
 
+#include <climits>
+#include <cmath>
 
 namespace {
 const char kRoot[] = "PreviewArea";
@@ -140,9 +142,12 @@ void CqvXmlPreviewArea::readPreviewArea(SqvPreviewRotation& rotation, SqvRoutewi
             routewise.destination = truncateToInt(childNumber(*child, "Destination", 0.0));
             routewise.colorMode = truncateToInt(childNumber(*child, "ColorMode", 0.0));
         } else if (name == QLatin1String(kRotation)) {
-            int turns = truncateToInt(childNumber(*child, "PreviewFactor90", 0.0));
-            // Only the four quarter turns are pictures the preview can show.
-            if (turns < 0 || turns > 3) turns = 0;
+            const double stored = childNumber(*child, "PreviewFactor90", 0.0);
+            // A number beyond the int range counts no turns at all; any other count is taken
+            // around the circle (5 is one quarter turn, -1 three), since the preview and the job
+            // file know only the turns 0 to 3.
+            int turns = std::abs(stored) < double(INT_MAX) ? truncateToInt(stored) : 0;
+            turns = (turns % 4 + 4) % 4;
             rotation = SqvPreviewRotation(turns, childNumber(*child, "PreviewFlipH", 0.0) != 0.0,
                 childNumber(*child, "PreviewFlipV", 0.0) != 0.0);
         } else if (name == QLatin1String(kDrawMask)) {

@@ -563,6 +563,9 @@ void CqvZRXThumbnailController::slotOpenFileBrowserForAddingDirectory()
 void CqvZRXThumbnailController::slotRemoveSelectedUserDirectories()
 {
     for (CqvZRXThumbnailObj* object : m_userDirectoryModel->selectedObjects()) {
+        // The folder's object outlives its row (the factory and the strip's marks keep it): its
+        // cell, should the folder come back, must not show up chosen.
+        object->setDirectoryHighlight(false);
         const QString path = object->filePath();
         const auto found = std::find_if(m_userDirectories.begin(), m_userDirectories.end(),
             [&](const QDir& directory) { return directory.path() == path || directory.absolutePath() == path; });

@@ -222,6 +222,10 @@ void CqvZRXDirectoryNavigationWidget::setUp(QWidget* panel)
             &CqvZRXDirectoryNavigationWidget::slotUserDirectorySelectionChanged);
     connect(m_userView->pageTimeLine(), &QTimeLine::finished, this,
             &CqvZRXDirectoryNavigationWidget::slotUserDirectoryPageShift);
+    // A refilled folder list (a folder removed or added) drops the selection without a
+    // selection signal: the remove button must not stay on with nothing chosen.
+    connect(ctrl.userDirectoryModel(), &QAbstractItemModel::modelReset, this,
+            &CqvZRXDirectoryNavigationWidget::slotUserDirectorySelectionChanged);
 
     m_addButton->setIcon(QIcon(QStringLiteral(":/QV8_items/ControlParts/pushbutton_add.svg")));
     connect(m_addButton, &QToolButton::clicked, &ctrl, &CqvZRXThumbnailController::slotOpenFileBrowserForAddingDirectory);

@@ -357,10 +357,14 @@ void CqvBaseFrameFindingController::convertToAnalysisGrey(std::unique_ptr<CqvBit
     if (!bitmap) return;
     if (usesAnalysisGamma()) convertBitmapGamma(bitmap.get(), m_analysisGamma);
     if (bitmap->getPixelTypeId() == qvPixelTypeIdGray8) return;
+    // The luma rounded to the nearest level, as the other filters' grey images have it; truncated,
+    // the analysed image came out up to a level darker.
+    const std::unique_ptr<CqvBitmapBase> luma(CqvRenderSaturation().createGreyBitmap(bitmap.get()));
+    // a pixel type the grey conversion does not take stays as it is (and is not analysed)
+    if (!luma) return;
     const CqvSizeT<int> size(bitmap->getWidth(), bitmap->getHeight());
     std::unique_ptr<CqvBitmapBase> grey(createBitmapByPixelType(qvPixelTypeIdGray8, EqvColorMode_Gray, size, 0));
-    // a pixel type the grey conversion does not take stays as it is (and is not analysed)
-    if (grey && CqvRenderSaturation().renderBitmapGrey(bitmap.get(), grey.get())) {
+    if (grey && grey->createBitmapFrom(luma.get(), false)) {
         grey->setResolution(qMakePair(bitmap->getResolutionX(), bitmap->getResolutionY()));
         grey->setGamma(bitmap->getGamma());
         grey->setOrigin(bitmap->getOrigin());

@@ -42,7 +42,8 @@ TEST(XmlPreviewArea, rotationReadsBackFoldedAndWithinTheFourTurns)
 {
     struct Case { const char* turns; const char* flipH; const char* flipV; int expectedTurns; bool expectedH; };
     const Case cases[] = {{"1.000000", "FALSE", "TRUE", 3, true}, {"3.000000", "FALSE", "TRUE", 1, true},
-        {"5.000000", "FALSE", "FALSE", 0, false}, {"-1.000000", "FALSE", "FALSE", 0, false},
+        {"5.000000", "FALSE", "FALSE", 1, false}, {"-1.000000", "FALSE", "FALSE", 3, false},
+        {"-6.000000", "FALSE", "FALSE", 2, false}, {"-1.000000", "FALSE", "TRUE", 1, true},
         {"2.000000", "TRUE", "TRUE", 0, false}, {"1e300", "TRUE", "FALSE", 0, true}, {"nan", "FALSE", "FALSE", 0, false},
         {"3.9", "FALSE", "FALSE", 3, false}};
     for (const Case& c : cases) {

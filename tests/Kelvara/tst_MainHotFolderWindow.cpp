@@ -27,13 +27,16 @@
 #include "qvKelvaraFixtures.h"
 #include "qvKelvaraWindowFixture.h"
 
+#include "Widgets/qvFadeoutWidget.h"
 #include "qvTestEnv.h"
+#include "qvTestTimeLines.h"
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QPointer>
 #include <QtCore/QSortFilterProxyModel>
 #include <QtCore/QThread>
+#include <QtCore/QTimeLine>
 #include <QtCore/QTranslator>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
@@ -48,6 +51,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
@@ -55,6 +59,8 @@
 #include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -780,6 +786,77 @@ TEST(MainHotFolderWindow, TrayPagesAndTheMenuAfterALanguageChange)
     QCoreApplication::processEvents();
     EXPECT_EQ(texts, QStringList({"T:Administration", "T:Processing", "T:Processed", "T:Preferences", "T:Quit"}));
     EXPECT_EQ(w.interface->trayIcon()->contextMenu()->actions().first()->text(), "Administration");
+}
+
+TEST(MainHotFolderWindow, APageChangeFadesTheLeftPageOutOverItsOwnPlace)
+{
+    SqvKelvaraWindow w;
+    CqvHotFolderOptions& options = CqvHotFolderOptions::instance();
+    const auto fade = [&] { return w.window->findChild<CqvFadeoutWidget*>(QStringLiteral("pageFade")); };
+    w.window->showPage(0);
+
+    // hidden, or with no duration: the page changes at once, with no overlay
+    options.setAnimationMSecs(600);
+    w.window->hide();
+    w.window->showPage(2);
+    EXPECT_EQ(w.window->currentPage(), 2);
+    EXPECT_EQ(fade(), nullptr);
+    w.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
+    options.setAnimationMSecs(0);
+    w.window->showPage(1);
+    EXPECT_EQ(w.window->currentPage(), 1);
+    EXPECT_EQ(fade(), nullptr);
+
+    // visible with a duration: the page left lies over its own place and fades for that long
+    options.setAnimationMSecs(600);
+    auto* stack = w.find<QStackedWidget>("stackedWidget");
+    ASSERT_NE(stack, nullptr);
+    QWidget* left = stack->currentWidget();
+    const QImage leftImage = left->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRect leftPlace = left->geometry().translated(stack->pos());
+    w.window->showPage(3);
+    EXPECT_EQ(w.window->currentPage(), 3) << "the new page shows under the overlay at once";
+    CqvFadeoutWidget* overlay = fade();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->geometry(), leftPlace);
+    QTimeLine* line = overlay->findChild<QTimeLine*>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->duration(), 600);
+    EXPECT_EQ(line->state(), QTimeLine::Running);
+    // what it shows is the page left, not the new one (whole, before the fade's first step)
+    const auto onBlack = [&](const std::function<void(QPainter&)>& paint) {
+        QImage image(leftPlace.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        paint(painter);
+        return image;
+    };
+    const QImage shown = onBlack([&](QPainter& p) {
+        overlay->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    });
+    const auto pageOnBlack = [&](const QImage& page) { return onBlack([&](QPainter& p) { p.drawImage(0, 0, page); }); };
+    const auto largestDifference = [](const QImage& a, const QImage& b) {
+        int largest = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                    std::abs(qBlue(p) - qBlue(q))});
+            }
+        return largest;
+    };
+    EXPECT_LE(largestDifference(shown, pageOnBlack(leftImage)), 2);
+    const QImage newImage = stack->currentWidget()->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_GT(largestDifference(shown, pageOnBlack(newImage)), 2);
+
+    // at the end of the fade the overlay goes
+    const QPointer<CqvFadeoutWidget> ended(overlay);
+    NqvTestTimeLines::finish(line);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended.isNull(); }));
+    EXPECT_EQ(w.window->currentPage(), 3);
+    options.setAnimationMSecs(0);
 }
 
 TEST(MainHotFolderWindow, ModelsCheckTheirHeaderCounts)

@@ -1,3 +1,4 @@
+#include "LightTable/qvZRXDirectoryGraphicsObj.h"
 #include "LightTable/qvZRXDirectoryGraphicsView.h"
 #include "LightTable/qvZRXDirectoryModel.h"
 #include "LightTable/qvZRXModeButton.h"
@@ -11,6 +12,7 @@
 #include "qvTestTimeLines.h"
 #include "qvUntranslatedTexts.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimeLine>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAbstractItemView>
@@ -234,6 +236,53 @@ TEST_F(ZRXThumbnailWidget, ScreensOfTheListAndTheNavigation)
     QTest::mouseClick(popup->removeButton(), Qt::LeftButton);
     EXPECT_FALSE(controller.userDirectories().contains(QDir(first)));
     EXPECT_FALSE(controller.userDirectories().contains(QDir(second)));
+}
+
+TEST_F(ZRXThumbnailWidget, ARemovedFavouriteLeavesNoMarkBehind)
+{
+    CqvZRXThumbnailController& controller = CqvTestLightTableFolder::controller();
+    const QString folder = m_folder.path(QStringLiteral("sub"));
+    ASSERT_TRUE(controller.addUserDirectory(QDir(folder)));
+    QTest::mouseClick(child<QToolButton>("navigationPBN"), Qt::LeftButton);
+    CqvZRXDirectoryNavigationWidget* popup = m_panel->navigationWidget();
+    NqvTestTimeLines::finish(popup->fadeTimeLine());
+    CqvZRXDirectoryGraphicsView* own = popup->userDirectoryView();
+    const auto rowOf = [&]() {
+        for (int row = 0; row < own->model()->rowCount(); ++row)
+            if (QDir(own->objectAtRow(row)->filePath()) == QDir(folder)) return row;
+        return -1;
+    };
+    const auto clickRow = [&](int row) {
+        QTest::mouseClick(own->viewport(), Qt::LeftButton, {}, own->visualRect(own->model()->index(row, 0)).center());
+    };
+    int row = rowOf();
+    ASSERT_GE(row, 0);
+    own->showLastPage();
+    NqvTestTimeLines::finish(own->pageTimeLine());
+    clickRow(row);
+    const QPointer<CqvZRXThumbnailObj> removed = own->objectAtRow(row);
+    ASSERT_TRUE(removed && removed->directoryGraphicsObj());
+    ASSERT_TRUE(removed->directoryGraphicsObj()->isSelected());
+    ASSERT_TRUE(popup->removeButton()->isEnabled());
+
+    QTest::mouseClick(popup->removeButton(), Qt::LeftButton);
+    EXPECT_EQ(rowOf(), -1);
+    if (removed && removed->directoryGraphicsObj()) EXPECT_FALSE(removed->directoryGraphicsObj()->isSelected());
+    EXPECT_FALSE(popup->removeButton()->isEnabled()) << "nothing is selected any more";
+
+    // the folder added again shows as any other, not as chosen
+    ASSERT_TRUE(controller.addUserDirectory(QDir(folder)));
+    row = rowOf();
+    ASSERT_GE(row, 0);
+    own->viewport()->repaint();
+    CqvZRXThumbnailObj* again = own->objectAtRow(row);
+    ASSERT_TRUE(again->directoryGraphicsObj());
+    EXPECT_FALSE(again->directoryGraphicsObj()->isSelected());
+    EXPECT_FALSE(popup->removeButton()->isEnabled());
+    saveScreen("lighttable-favourite-added-again.png");
+    own->selectionModel()->select(own->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    controller.slotRemoveSelectedUserDirectories();
+    EXPECT_EQ(rowOf(), -1);
 }
 
 TEST_F(ZRXThumbnailWidget, AStoredListModeAndSortComeBackWithTheNextPanel)

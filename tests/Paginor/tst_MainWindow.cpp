@@ -7,6 +7,7 @@
 #include "Paginor/LayoutCell.h"
 #include "Paginor/MainWindow.h"
 #include "Paginor/MainWindowForm.h"
+#include "Paginor/PreviewPaper.h"
 #include "Paginor/TextWidgetsForm.h"
 #include "Paginor/TransformItem.h"
 #include "Paginor/TransformWidget.h"
@@ -15,6 +16,8 @@
 #include "qvTestFreshProcess.h"
 
 #include <QtCore/QSettings>
+#include <QtGui/QPageLayout>
+#include <QtPrintSupport/QPrinter>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
@@ -25,6 +28,9 @@
 #include <QtWidgets/QUndoStack>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace paginor;
 
@@ -238,6 +244,48 @@ TEST(MainWindow, theSidePanelsShowTheirLabelsWhole)
     QTest::qWait(50);
     EXPECT_EQ(NqvCutTexts::cutLabels(transform), QStringList());
     EXPECT_EQ(NqvCutTexts::cutComboBoxes(transform), QStringList());
+}
+
+TEST(MainWindow, ResizingFitsTheSheetAlongThePrintersOrientation)
+{
+    // A landscape sheet is fitted by its width, a portrait one by its height: either way the whole
+    // sheet with its border shows, as large as the view allows. The other fit would let the sheet
+    // run beyond the view.
+    WindowFixture f;
+    GraphicsView* view = f.window.view();
+    struct Case
+    {
+        QPageLayout::Orientation orientation;
+        QSize window;
+    };
+    // sizes above the window's smallest (its panels and toolbars), each differing from the one
+    // before
+    const Case cases[] = {{QPageLayout::Landscape, QSize(1700, 1000)}, {QPageLayout::Landscape, QSize(2100, 1050)},
+        {QPageLayout::Portrait, QSize(1700, 1000)}, {QPageLayout::Portrait, QSize(1650, 1400)}};
+    for (const Case& c : cases) {
+        f.window.printer()->setPageOrientation(c.orientation);
+        f.window.syncPrintSettings();
+        view->scalePercent(200);
+        f.window.resize(c.window);
+        ASSERT_EQ(f.window.size(), c.window);
+        const auto wholeSheetPercent = [&] {
+            PreviewPaper* paper = view->currentPaper();
+            if (!paper) return 0.0;
+            const QRectF sheet = paper->sceneBoundingRect().adjusted(-15, -15, 15, 15);
+            const QRect port = view->viewport()->rect();
+            return 100.0 * std::min((port.width() - 4) / sheet.width(), (port.height() - 4) / sheet.height());
+        };
+        const auto percent = [&] { return 100.0 * view->transform().m11(); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(percent() - wholeSheetPercent()) < 0.05; }))
+            << int(c.orientation) << " " << c.window.width() << " x " << c.window.height() << ": " << percent()
+            << " % where the whole sheet shows at " << wholeSheetPercent() << " %";
+        const QRect sheet = view->mapFromScene(view->currentPaper()->sceneBoundingRect()).boundingRect();
+        EXPECT_TRUE(view->viewport()->rect().contains(sheet)) << int(c.orientation);
+        const bool landscape = sheet.width() > sheet.height();
+        EXPECT_EQ(landscape, c.orientation == QPageLayout::Landscape);
+    }
+    f.window.printer()->setPageOrientation(QPageLayout::Portrait);
+    f.window.syncPrintSettings();
 }
 
 TEST(MainWindow, StandaloneWindowGrab)

@@ -9,6 +9,7 @@
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvBaseFrameFindingController.h"
 #include "Scan/qvFilmHolder.h"
+#include "Scan/qvFreeFrameFindingController.h"
 #include "Scan/qvHolderBasedFrameFindingSetupThread.h"
 #include "Window/qvPreviewUI.h"
 #include "qvFrameFindingTestSupport.h"
@@ -17,7 +18,10 @@
 #include "qvTestLog.h"
 #include "qvTestEnv.h"
 
+#include "qvTestBitmaps.h"
+
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -27,6 +31,9 @@
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <iterator>
 
 namespace {
 CqvFilterOptions& options()
@@ -52,6 +59,22 @@ public:
         m_pixelsPerMmX = m_pixelsPerMmY = dpi / 25.4;
         prepareAnalysisBitmaps();
     }
+    // A colour bitmap to analyse, at the analysis gamma so that only the grey conversion acts.
+    void setColourBitmap(std::unique_ptr<CqvBitmapBase> bitmap)
+    {
+        bitmap->setResolution(qMakePair(254.0, 254.0));
+        bitmap->setGamma(float(getAnalysisGamma()));
+        m_bitmapToAnalyse = std::move(bitmap);
+        m_pixelsPerMmX = m_pixelsPerMmY = 10.0;
+        prepareAnalysisBitmaps();
+    }
+    // A grey bitmap to analyse at its own gamma.
+    void setGreyBitmap(std::unique_ptr<CqvBitmapBase> bitmap)
+    {
+        m_bitmapToAnalyse = std::move(bitmap);
+        m_pixelsPerMmX = m_pixelsPerMmY = 10.0;
+        prepareAnalysisBitmaps();
+    }
     void setHiResFactor(int factor) { m_hiResPrescanFactor = factor; }
 
     // A high-resolution preview that loads for `loadingPolls` polls, then is there.
@@ -67,6 +90,21 @@ public:
     bool isHiResPreviewLoading() const override { return const_cast<CqvTestController*>(this)->polls++ < loadingPolls; }
 
     QVector<CqvRotatedRectD> toDeliver;
+};
+
+// The holderless controller with a finder that reports the rectangles it is given.
+class CqvReportingFreeController : public CqvFreeFrameFindingController
+{
+public:
+    using CqvFreeFrameFindingController::CqvFreeFrameFindingController;
+
+    void runFrameFinding() override
+    {
+        QMetaObject::invokeMethod(this, "slotFrameFindingFinished", Qt::DirectConnection,
+            Q_ARG(QVector<CqvRotatedRectD>, reported));
+    }
+
+    QVector<CqvRotatedRectD> reported;
 };
 } // namespace
 
@@ -101,6 +139,57 @@ TEST(BaseFrameFindingController, MillimetresToPixelsRoundHalvesAwayFromZero)
     CqvTestController none(nullptr);
     EXPECT_DOUBLE_EQ(none.getResolutionX(), 72.0);
     EXPECT_EQ(none.getAnalysisRectMm(), CqvRectD());
+}
+
+TEST(BaseFrameFindingController, TheAnalysisImageIsTheRoundedLuma)
+{
+    using NqvTestPixels::RGBA8;
+    using NqvTestPixels::RGB16;
+    struct Case
+    {
+        std::initializer_list<double> rgb;
+        int grey;
+    };
+    // 0.299 R + 0.587 G + 0.114 B to the nearest level (130 and 2 where a truncation gives 129
+    // and 1)
+    const Case cases[] = {{{200, 100, 100}, 130}, {{1, 2, 3}, 2}, {{128, 128, 128}, 128}, {{0, 0, 255}, 29}};
+    auto colour = NqvTestBitmaps::makeBitmap<RGBA8>(int(std::size(cases)), 1, EqvColorMode_RGB);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        NqvTestBitmaps::pixel(*colour, int(i), 0) = NqvTestBitmaps::pixelOf<RGBA8>(cases[i].rgb);
+    CqvTestController c(nullptr);
+    c.setColourBitmap(std::move(colour));
+    const SqvAnalysisImage* image = c.getAnalysisImage();
+    ASSERT_EQ(image->pixels.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(int(image->pixels[i]), cases[i].grey) << i;
+
+    // sixteen bits: the rounded luma in 16 bits, brought to 8 (32896 is 128 x 257)
+    auto wide = NqvTestBitmaps::makeBitmap<RGB16>(2, 1, EqvColorMode_RGB);
+    NqvTestBitmaps::pixel(*wide, 0, 0) = NqvTestPixels::uniform<RGB16>(32896);
+    NqvTestBitmaps::pixel(*wide, 1, 0) = NqvTestPixels::uniform<RGB16>(65535);
+    c.setColourBitmap(std::move(wide));
+    ASSERT_EQ(c.getAnalysisImage()->pixels.size(), 2u);
+    EXPECT_EQ(int(c.getAnalysisImage()->pixels[0]), 128);
+    EXPECT_EQ(int(c.getAnalysisImage()->pixels[1]), 255);
+}
+
+TEST(BaseFrameFindingController, AnAnalysisGammaOfZeroLeavesTheBitmapsGamma)
+{
+    // the analysis window's gamma switched off hands the controller 0: no gamma at all
+    CqvTestController c(nullptr);
+    struct Case
+    {
+        double analysisGamma;
+        bool unchanged;
+    };
+    for (const Case& k : {Case {0.0, true}, Case {2.2, true}, Case {5.0, false}}) {
+        c.setAnalysisGammaValue(k.analysisGamma);
+        auto grey = NqvFrameFindingTest::bitmapOf(NqvFrameFindingTest::greySheet(4, 2, 100), 254.0);
+        grey->setGamma(2.2f);
+        c.setGreyBitmap(std::move(grey));
+        ASSERT_EQ(c.getAnalysisImage()->pixels.size(), 8u) << k.analysisGamma;
+        EXPECT_EQ(c.getAnalysisImage()->pixels[0] == 100, k.unchanged) << k.analysisGamma << ": "
+                                                                       << int(c.getAnalysisImage()->pixels[0]);
+    }
 }
 
 TEST(BaseFrameFindingController, SearchStateTakesTheHoldersSizes)
@@ -282,6 +371,28 @@ TEST_F(FrameFindingWindow, DeliveredRectanglesBecomeFramesFromTheTemplate)
     EXPECT_EQ(area.getScanFrameCount(), 2u);
     EXPECT_TRUE(log.lines().contains(
         "qvDebug: CqvPreviewUI::slotAllFrameFinderFinished: no scanframe template available; no frames were created!"));
+}
+
+// A holderless search keeps what its finder found on the prescan, edges included, and drops
+// what reaches beyond it; then the controller goes.
+TEST_F(FrameFindingWindow, TheFreeSearchDeliversOnlyTheRectanglesOnThePrescan)
+{
+    if (!fresh) return;
+    options().setFFOutset(0);
+    CqvFilmHolder holder(CqvSizeT<int>(0, 0), CqvSizeT<int>(0, 0), false, false);
+    QSignalSpy finished(ui, &CqvPreviewUI::signalIFFFinished);
+    auto* controller = new CqvReportingFreeController(ui, &holder, 0);
+    const QPointer<CqvReportingFreeController> alive(controller);
+    // the 4 x 3 inch prescan: inside, on its right and bottom edges, beyond its right edge
+    const CqvRectD inside(0.5, 0.5, 1.5, 1.2), onTheEdges(3.0, 2.0, 4.0, 3.0), beyond(3.5, 0.5, 4.5, 1.2);
+    controller->reported = {CqvRotatedRectD(inside, 0.0), CqvRotatedRectD(beyond, 0.0), CqvRotatedRectD(onTheEdges, 0.0)};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }));
+    EXPECT_EQ(finished[0][0].toInt(), 2);
+    CqvPreviewArea& area = manager->getPreviewArea();
+    ASSERT_EQ(area.getScanFrameCount(), 2u);
+    EXPECT_EQ(area.getScanFrame(0)->getAreaInches().rect(), inside);
+    EXPECT_EQ(area.getScanFrame(1)->getAreaInches().rect(), onTheEdges);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }));
 }
 
 // The found frames take the name of the opened image file (all of its name before the last

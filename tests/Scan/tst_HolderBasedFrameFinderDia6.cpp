@@ -54,6 +54,23 @@ TEST(HolderBasedFrameFinderDia6, OnePictureInASeventyMillimetrePosition)
     }
 }
 
+TEST(HolderBasedFrameFinderDia6, WithoutANominalSizeTheSideBandsAreThreeQuartersOfTheClip)
+{
+    // holder type 3 names no picture size: the whole clip width is the excess
+    CqvFilmHolder holder(CqvSizeT<int>(0, 0), CqvSizeT<int>(0, 0), true, false);
+    CqvFinderTestController c(&holder);
+    c.setSheet(dia6Sheet(0), kDpi);
+    CqvHolderBasedFrameFinderDia6 finder(CqvRectT<float>(10, 10, 80, 80), &c, 0, 0);
+    runFinder(finder);
+    const QVector<CqvRect> bands = finder.sideBands();
+    ASSERT_EQ(bands.size(), 2);
+    const int expected = c.mmToPixelsX(c.pixelsToMmX(finder.getClipWidth()) * 0.75);
+    EXPECT_EQ(bands[0].width(), expected);
+    EXPECT_EQ(bands[1].width(), expected);
+    EXPECT_EQ(bands[1].right, finder.getClipWidth());
+    EXPECT_GT(expected, c.mmToPixelsX(50)) << "about 52.5 of the 70 mm";
+}
+
 TEST(HolderBasedFrameFinderDia6, DarkStretchEndsOfOneModelAreSkipped)
 {
     // 4 mm of dark film before the picture: the stretch starts there, except for the model whose
