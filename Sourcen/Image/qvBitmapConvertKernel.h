@@ -83,8 +83,10 @@ inline void convertAnySpan(const Q* in, P* out, int count, bool grey, int mode, 
 
 // Source rows first to end - 1 into the destination with source pixel (0, 0) at the position.
 // Columns are clipped to the destination's image (source column c lands at x + c, nothing
-// outside 0 to width - 1 is written); rows that either bitmap does not have are skipped. The
-// polygon, when given, limits the grey-spreading path to each source row's span.
+// outside 0 to width - 1 is written), except that a complex destination takes the columns
+// that fall into its stored border (-23 to width + 22) as well, the way every destination takes
+// its border rows. Rows that either bitmap does not have are skipped. The polygon,
+// when given, limits the grey-spreading path to each source row's span.
 template<class P, class Q>
 void convertRows(const CqvBitmapT<P>& destination, int first, int end, const CqvPointT<int>& position,
     const CqvBitmapT<Q>& source, EqvConvertPath path, const CqvPolygonD* polygon)
@@ -92,7 +94,8 @@ void convertRows(const CqvBitmapT<P>& destination, int first, int end, const Cqv
     const int sourceWidth = source.getWidth();
     const int mode = destination.getColorMode();
     SqvBlockColumns columns;
-    if (!SqvBlockColumns::clip(position.x, sourceWidth, destination.getWidth(), &columns)) return;
+    constexpr int border = P::isComplex ? qvBitmapBorder : 0;
+    if (!SqvBlockColumns::clip(position.x, sourceWidth, destination.getWidth(), &columns, border)) return;
     const int columnBegin = columns.sourceStart;
     const int columnEnd = columns.sourceStart + columns.width;
     const qint64 x = position.x;
