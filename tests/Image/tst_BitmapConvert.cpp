@@ -263,9 +263,9 @@ TEST(BlockConversion, OverhangingBlocksAreClippedToTheDestination)
     }
 }
 
-// A complex destination takes a block's columns in its stored border like its border rows:
-// a block at a negative x keeps its first columns there; only what lies beyond the 23 border
-// columns on either side is dropped.
+// A complex destination takes a converted block's columns in its stored border like its border
+// rows: a block at a negative x keeps its first columns there; only what lies beyond the 23
+// border columns on either side is dropped.
 TEST(BlockConversion, ComplexDestinationTakesColumnsInItsBorder)
 {
     CqvBitmapT<G8> source;
@@ -295,6 +295,13 @@ TEST(BlockConversion, ComplexDestinationTakesColumnsInItsBorder)
             }
         }
     }
+    // Pasted with setBlock (the threaded road), the block keeps to the image's columns as it
+    // does in every other destination.
+    CqvBitmapT<C3> pasted;
+    create(pasted, 5, 4, EqvColorMode_Gray);
+    ASSERT_TRUE(pasted.setBlock(CqvPointT<int>(-3, 0), &source));
+    EXPECT_EQ(C3(pasted.getLineRef(0)[-1])[0], CqvComplexT<double>(0.0, 0.0));
+    EXPECT_EQ(C3(pasted.getLineRef(0)[0])[0], CqvComplexT<double>(31.0 / 255.0, 31.0 / 255.0));
 }
 
 TEST(BlockConversion, PolygonLimitsOnlyTheGreySpread)
