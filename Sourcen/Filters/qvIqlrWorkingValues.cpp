@@ -1,5 +1,6 @@
 #include "Filters/qvIqlrWorkingValues.h"
 
+#include "Base/qvScannerIdentifier.h"
 #include "Base/qvSingleton.h"
 #include "Base/qvVersion.h"
 #include "Filters/qvIQLRParameters.h"
@@ -46,9 +47,15 @@ void deriveCorrState(const SqvIQLRParameters& p, const CqvParameterGeneric& g, S
     state.maxGain = detectionSpread(p.detection, kodachrome);
     state.autoIQLR = p.autoIQLR;
     state.scannerId = g.scannerId;
-    QString version = g.creatorVersion.toQString();
-    version.replace(QLatin1Char('r'), QLatin1Char('.'));
-    state.creatorVersion = parseVersionString(version);
+    state.creatorVersion = parseCreatorVersion(g.creatorVersion.toQString());
+}
+
+SqvVersionNumber parseCreatorVersion(const QString& creatorVersion)
+{
+    // Frames write the build after an "r" ("8.8.0r9"); it separates like the points do.
+    QString text = creatorVersion;
+    text.replace(QLatin1Char('r'), QLatin1Char('.'));
+    return parseVersionString(text);
 }
 
 double defectSizeInPixels(int level, bool kodachrome, int r)
@@ -106,15 +113,6 @@ double scannerResolutionBoost(qint32 s, int r)
     return v;
 }
 
-bool creatorVersionQualifies(const QString& creatorVersion)
-{
-    // "r" separates the build like the points do ("8.8.0r9").
-    QString text = creatorVersion;
-    text.replace(QLatin1Char('r'), QLatin1Char('.'));
-    const SqvVersionNumber v = parseVersionString(text);
-    return v.minor == 0 || compareVersions(v, SqvVersionNumber {8, 8, 0, 9}) < 0;
-}
-
 void computeAutomaticSettings(int& detection, int& defectSize, int& extension, const CqvParameterGeneric& g,
     double sharpness, bool importedRawFiles)
 {
@@ -128,7 +126,11 @@ void computeAutomaticSettings(int& detection, int& defectSize, int& extension, c
         if (r <= 1000) level += k ? 0 : 3;
         else level += 1;
     } else if (s == 0x001A0032 || s == 0x001A0FA0) {
-        if (k && importedRawFiles && creatorVersionQualifies(g.creatorVersion.toQString())) level /= 2;
+        // Kodachrome raw files that these two models made before 8.8.0r9 (or of no known
+        // version) take the adaptive threshold: half the level.
+        if (k && importedRawFiles
+            && useAdaptiveInfraredThreshold(quint32(s), parseCreatorVersion(g.creatorVersion.toQString()), false))
+            level /= 2;
         else if (r <= 1000) level += 4;
         else if (s == 0x001A0FA0) level -= 4;
     } else if (s == 0x001A1388 || s == 0x001A1F40 || s == 0x001A2328) {

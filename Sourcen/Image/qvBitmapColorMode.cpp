@@ -271,7 +271,10 @@ bool CqvBitmapT<P>::createColorPlane(float hue, int scale)
     const qint64 side64 = qint64(scale) * 256 - 1;
     // A side beyond int fails in createBitmap like any storage that cannot be had.
     const int side = int(std::max<qint64>(std::min<qint64>(side64, INT_MAX), 0));
-    if (!createBitmap(CqvSizeT<int>(side, side), EqvColorMode_RGB, 0)) return false;
+    // Pixels of one or two channels cannot hold the RGB plane: they keep its leading
+    // components and are labelled grey, never with a mode of more channels than they have.
+    const EqvColorMode mode = P::channels >= 3 ? EqvColorMode_RGB : EqvColorMode_Gray;
+    if (!createBitmap(CqvSizeT<int>(side, side), mode, 0)) return false;
 
     constexpr float third = 0.33333334f;
     const float last = float(side - 1);

@@ -82,17 +82,17 @@ inline void convertAnySpan(const Q* in, P* out, int count, bool grey, int mode, 
 }
 
 // Source rows first to end - 1 into the destination with source pixel (0, 0) at the position.
-// Columns are clipped to the destination's image (source column c lands at x + c, nothing
-// outside 0 to width - 1 is written); rows that either bitmap does not have are skipped. The
-// polygon, when given, limits the grey-spreading path to each source row's span.
+// Columns are clipped to the destination's columns -border to width + border - 1 (source column
+// c lands at x + c, nothing outside is written); rows that either bitmap does not have are
+// skipped. The polygon, when given, limits the grey-spreading path to each source row's span.
 template<class P, class Q>
 void convertRows(const CqvBitmapT<P>& destination, int first, int end, const CqvPointT<int>& position,
-    const CqvBitmapT<Q>& source, EqvConvertPath path, const CqvPolygonD* polygon)
+    const CqvBitmapT<Q>& source, EqvConvertPath path, const CqvPolygonD* polygon, int border)
 {
     const int sourceWidth = source.getWidth();
     const int mode = destination.getColorMode();
     SqvBlockColumns columns;
-    if (!SqvBlockColumns::clip(position.x, sourceWidth, destination.getWidth(), &columns)) return;
+    if (!SqvBlockColumns::clip(position.x, sourceWidth, destination.getWidth(), &columns, border)) return;
     const int columnBegin = columns.sourceStart;
     const int columnEnd = columns.sourceStart + columns.width;
     const qint64 x = position.x;
@@ -118,7 +118,10 @@ void convertRows(const CqvBitmapT<P>& destination, int first, int end, const Cqv
     }
 }
 
-// The unthreaded conversion of the whole source, with its checks.
+// The unthreaded conversion of the whole source, with its checks. It writes the block where it
+// lies: into a complex destination also the columns that fall into the stored border (-23 to
+// width + 22), the way every destination takes its border rows; other destinations only in the
+// image's columns.
 template<class P, class Q>
 bool convertBlock(const CqvBitmapT<P>& destination, const CqvPointT<int>& position,
     const CqvBitmapT<Q>& source, const CqvPolygonD* polygon)
@@ -127,7 +130,8 @@ bool convertBlock(const CqvBitmapT<P>& destination, const CqvPointT<int>& positi
     if (!acceptsColorModes(sourceMode, destination.getColorMode())) return false;
     const EqvConvertPath path
         = sourceMode == destination.getColorMode() ? EqvConvertPath::SameMode : EqvConvertPath::GreySpread;
-    convertRows(destination, 0, source.getHeight(), position, source, path, polygon);
+    constexpr int border = P::isComplex ? qvBitmapBorder : 0;
+    convertRows(destination, 0, source.getHeight(), position, source, path, polygon, border);
     return true;
 }
 
@@ -143,7 +147,8 @@ bool CqvBitmapT<P>::setThreadedBlockFromOtherTypeBmpT(
         qvDebug("CqvBitmapT::setThreadedBlockFromOtherTypeBmpT : Error: Incompatible color modes!");
         return false;
     }
-    NqvBitmapConvert::convertRows(*this, range.first, range.second, position, source, path, nullptr);
+    // The strips of a block pasted with setBlock: the image's columns only, as on its other road.
+    NqvBitmapConvert::convertRows(*this, range.first, range.second, position, source, path, nullptr, 0);
     return true;
 }
 

@@ -15,13 +15,16 @@ struct SqvBlockColumns
     int destinationStart = 0;
     int width = 0;
 
-    // False when no column of the block lies inside the destination. In 64 bits: a position
-    // near the int limits must neither wrap into the image nor give a start beyond the int range.
-    static bool clip(int x, int sourceWidth, int destinationWidth, SqvBlockColumns* columns)
+    // False when no column of the block lies inside the destination's columns -border to
+    // destinationWidth + border - 1 (border 0: its image). In 64 bits: a position near the int
+    // limits must neither wrap into the image nor give a start beyond the int range.
+    static bool clip(int x, int sourceWidth, int destinationWidth, SqvBlockColumns* columns, int border = 0)
     {
-        const qint64 sourceStart = x < 0 ? -qint64(x) : 0;
-        const qint64 destinationStart = std::max<qint64>(x, 0);
-        const qint64 width = std::min<qint64>(sourceWidth - sourceStart, destinationWidth - destinationStart);
+        const qint64 lowest = -qint64(border);
+        const qint64 sourceStart = std::max<qint64>(lowest - x, 0);
+        const qint64 destinationStart = std::max<qint64>(x, lowest);
+        const qint64 width
+            = std::min<qint64>(sourceWidth - sourceStart, qint64(destinationWidth) + border - destinationStart);
         if (width <= 0) return false;
         columns->sourceStart = int(sourceStart);
         columns->destinationStart = int(destinationStart);

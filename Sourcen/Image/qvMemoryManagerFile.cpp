@@ -144,9 +144,7 @@ unsigned char* CqvBitmapMM_MappedFile::mapRow(
     int storedRow, QSharedPointer<CqvBitmapMM_TempData>* window) const
 {
     const qint64 offset = qint64(storedRow) * m_rowBytes;
-    // An offset past the end gets the last window, not an empty one beyond the file.
-    const qint64 index = qBound(qint64(0), offset / m_windowBytes, m_windowCount - 1);
-    CqvBitmapMM_MMF_Mapping* mapping = takeWindow(index);
+    CqvBitmapMM_MMF_Mapping* mapping = getMapping(offset);
     if (!mapping) {
         window->reset();
         return nullptr;
@@ -154,13 +152,19 @@ unsigned char* CqvBitmapMM_MappedFile::mapRow(
     // The reference's deleter hands the handle back; it is called even when the reference
     // itself cannot be allocated.
     *window = QSharedPointer<CqvBitmapMM_TempData>(
-        mapping, [](CqvBitmapMM_TempData* w) { w->getOwner()->releaseWindow(w); });
+        mapping, [](CqvBitmapMM_TempData* w) { w->getOwner()->releaseMapping(w); });
     return mapping->getAddress() + (offset - mapping->getStart());
 }
 
-CqvBitmapMM_MMF_Mapping* CqvBitmapMM_MappedFile::takeWindow(qint64 index) const
+qint64 CqvBitmapMM_MappedFile::windowIndexOf(qint64 byteOffset) const
 {
-    SqvWindowSlot& slot = m_slots[index];
+    // An offset past the end gets the last window, not an empty one beyond the file.
+    return qBound(qint64(0), byteOffset / m_windowBytes, m_windowCount - 1);
+}
+
+CqvBitmapMM_MMF_Mapping* CqvBitmapMM_MappedFile::getMapping(qint64 byteOffset) const
+{
+    SqvWindowSlot& slot = m_slots[windowIndexOf(byteOffset)];
     // A mapped window: one handle more, unless it is being unmapped at this very moment.
     const auto takeMapped = [&]() -> CqvBitmapMM_MMF_Mapping* {
         int users = slot.users.load(std::memory_order_acquire);
@@ -177,19 +181,25 @@ CqvBitmapMM_MMF_Mapping* CqvBitmapMM_MappedFile::takeWindow(qint64 index) const
     std::lock_guard<std::mutex> lock(m_mutex);
     // Mapped by another thread meanwhile; only this mutex maps and unmaps.
     if (CqvBitmapMM_MMF_Mapping* mapped = takeMapped()) return mapped;
-    const qint64 start = index * m_windowBytes;
-    CqvBitmapMM_MMF_Mapping* mapping = nullptr;
-    try {
-        mapping = new CqvBitmapMM_MMF_Mapping(this, start, qMin(m_windowBytes, m_fileBytes - start));
-    } catch (...) {
-        return nullptr;
-    }
+    CqvBitmapMM_MMF_Mapping* mapping = createMapping(byteOffset);
+    if (!mapping) return nullptr;
     slot.window.store(mapping, std::memory_order_release);
     slot.users.store(1, std::memory_order_release);
     return mapping;
 }
 
-void CqvBitmapMM_MappedFile::releaseWindow(const CqvBitmapMM_TempData* window) const
+CqvBitmapMM_MMF_Mapping* CqvBitmapMM_MappedFile::createMapping(qint64 byteOffset) const
+{
+    // The last window is shorter where the file ends inside it.
+    const qint64 start = windowIndexOf(byteOffset) * m_windowBytes;
+    try {
+        return new CqvBitmapMM_MMF_Mapping(this, start, qMin(m_windowBytes, m_fileBytes - start));
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void CqvBitmapMM_MappedFile::releaseMapping(const CqvBitmapMM_TempData* window) const
 {
     if (!window) return;
     SqvWindowSlot& slot = m_slots[window->getStart() / m_windowBytes];

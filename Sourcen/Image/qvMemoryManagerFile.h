@@ -78,11 +78,16 @@ private:
         std::atomic<quint64> releasedAt {0};
     };
 
-    // The mapped window of slot `index` with one more handle counted, or null when it cannot
-    // be mapped.
-    CqvBitmapMM_MMF_Mapping* takeWindow(qint64 index) const;
+    // The mapped window that holds the byte offset (an offset past the end: the last window),
+    // with one more handle counted: the window in use or kept after its release, else a new
+    // one; null when it cannot be mapped.
+    CqvBitmapMM_MMF_Mapping* getMapping(qint64 byteOffset) const;
+    // A new window over the offset's share of the file, or null when it cannot be mapped.
+    // Called with the mutex held.
+    CqvBitmapMM_MMF_Mapping* createMapping(qint64 byteOffset) const;
     // Counts one handle of the window less; the last one may unmap released windows.
-    void releaseWindow(const CqvBitmapMM_TempData* window) const;
+    void releaseMapping(const CqvBitmapMM_TempData* window) const;
+    qint64 windowIndexOf(qint64 byteOffset) const;
     // Unmaps the least recently released windows beyond the limit. Called with the mutex held.
     void unmapReleasedBeyondLimit() const;
     int fileHandle() const;

@@ -95,25 +95,44 @@ public:
         }
         return true;
     }
-    // The integer rectangle around the points: smallest x and y truncated toward zero, largest
-    // rounded up, each pair ordered. The polygon must have a point.
+    // The mean of the points; (0, 0) without points.
+    CqvPointD getCenter() const
+    {
+        if (m_points.empty()) return CqvPointD();
+        double x = 0.0, y = 0.0;
+        for (const PointT& p : m_points) {
+            x += double(p.x);
+            y += double(p.y);
+        }
+        return CqvPointD(x / double(m_points.size()), y / double(m_points.size()));
+    }
+    // The smallest and largest x and y of the points, (0, 0, 0, 0) without points. Both corners
+    // start at the centre, which lies between them, so that no point needs to come first.
+    CqvRectD getBoundingRect() const
+    {
+        const CqvPointD center = getCenter();
+        CqvRectD rect(center.x, center.y, center.x, center.y);
+        for (const PointT& p : m_points) {
+            rect.left = std::min(rect.left, double(p.x));
+            rect.right = std::max(rect.right, double(p.x));
+            rect.top = std::min(rect.top, double(p.y));
+            rect.bottom = std::max(rect.bottom, double(p.y));
+        }
+        return rect;
+    }
+    // The integer rectangle around the points: the bounding rectangle's left and top truncated
+    // toward zero, its right and bottom rounded up, each pair ordered; (0, 0, 0, 0) without points.
     CqvRectT<int> getEnclosingRect() const
     {
-        double left = double(at(0).x), right = left, top = double(at(0).y), bottom = top;
-        for (const PointT& p : m_points) {
-            left = std::min(left, double(p.x));
-            right = std::max(right, double(p.x));
-            top = std::min(top, double(p.y));
-            bottom = std::max(bottom, double(p.y));
-        }
+        const CqvRectD bounds = getBoundingRect();
         // Corners from frames and masks may be NaN or far outside int: NaN gives 0, the rest
         // saturates.
         const auto edge = [](double v) {
             return NqvSample::truncateSaturated<int>(
                 v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
         };
-        CqvRectT<int> rect(
-            edge(std::trunc(left)), edge(std::trunc(top)), edge(std::ceil(right)), edge(std::ceil(bottom)));
+        CqvRectT<int> rect(edge(std::trunc(bounds.left)), edge(std::trunc(bounds.top)), edge(std::ceil(bounds.right)),
+            edge(std::ceil(bounds.bottom)));
         if (rect.left > rect.right) std::swap(rect.left, rect.right);
         if (rect.top > rect.bottom) std::swap(rect.top, rect.bottom);
         return rect;
@@ -150,13 +169,8 @@ public:
     CqvPolygonT scaled(double factor) const
     {
         if (factor == 1.0 || m_points.empty()) return *this;
-        double cx = 0.0, cy = 0.0;
-        for (const PointT& p : m_points) {
-            cx += double(p.x);
-            cy += double(p.y);
-        }
-        cx /= double(m_points.size());
-        cy /= double(m_points.size());
+        const CqvPointD center = getCenter();
+        const double cx = center.x, cy = center.y;
         CqvPolygonT copy;
         using C = decltype(PointT().x);
         for (const PointT& p : m_points)

@@ -306,8 +306,6 @@ public:
     QToolButton* getPipetteToolButton() const;
     QAction* getFocusToolButtonAction() const;
     QAction* getJobManagerAction() const;
-    // A raw focus value of the scanner in millimetres, "2.5 mm"; unknown vendors read 0.0.
-    static QString formatFocusValue(int scannerId, double value);
 
 private:
     QToolBar* findDocumentToolBar(const char* name) const;

@@ -2,6 +2,7 @@
 // bar with the view tools, filters and the scanner's transport commands, and the lookups between
 // actions and the tool buttons that show them.
 #include "Base/qvLogFile.h"
+#include "Base/qvScannerIdentifier.h"
 #include "Base/qvSystem.h"
 #include "Window/qvDocumentWindow.h"
 #include "Jobs/qvJobManagerToolButton.h"
@@ -47,21 +48,6 @@ void decorate(QToolButton* button, const char* name, const char* styleSheet, QTo
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 }
 } // namespace
-
-QString CqvPreviewUI::formatFocusValue(int scannerId, double value)
-{
-    const int vendor = scannerId >> 16;
-    double mm = 0.0;
-    if (vendor == 8)
-        mm = (value - 64.0) / 10.0;
-    else if (vendor == 26)
-        mm = (scannerId == 1711936 || scannerId == 1712936) ? value / 90.0 : value * 5.0 / 326.0;
-    else if (vendor == 45)
-        mm = value / 10.0;
-    else if (vendor == 64)
-        mm = value / 100.0;
-    return QString::number(mm, 'f', 1) + QStringLiteral(" mm");
-}
 
 QToolButton* CqvPreviewUI::getAutoToolButton() const
 {
@@ -309,7 +295,7 @@ void CqvPreviewUI::updateFocusButton()
     else if (focus.doFixedFocus != 0)
         action = scanner == kFixedFocusScanner ? mUi.actionFocusFixed : mUi.actionFocusManual;
     if (action == mUi.actionFocusManual)
-        action->setIconText(QStringLiteral("ManF\n") + formatFocusValue(scanner, focus.fixedFocusVal));
+        action->setIconText(QStringLiteral("ManF\n") + focusPositionText(quint32(scanner), focus.fixedFocusVal));
     setDefaultActionOfButtons(action, QIcon(), action->iconText());
 
     CqvScrollableFilterToolBar* bar = filterToolBar();

@@ -3,6 +3,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvPreferences.h"
+#include "Base/qvScannerIdentifier.h"
 #include "Control/qvProcessBase.h"
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvDensitometerUI.h"
@@ -385,8 +386,8 @@ void CqvPreviewUI::connectActions()
     // One scanner has no adjustable focus, only a near and a far fixed position; the manager
     // reports its range as 64 to 89, shown in millimetres from the near stop.
     if (options().getVendorAndScannerID() == kFixedFocusScanner) {
-        const QString nearText = formatFocusValue(kFixedFocusScanner, 64);
-        const QString farText = formatFocusValue(kFixedFocusScanner, 89);
+        const QString nearText = focusPositionText(quint32(kFixedFocusScanner), 64);
+        const QString farText = focusPositionText(quint32(kFixedFocusScanner), 89);
         mUi.actionFocusNone->setText(tr("Fix focus") + QLatin1Char(' ') + nearText);
         mUi.actionFocusNone->setIconText(tr("Fix focus") + QLatin1Char('\n') + nearText);
         mUi.actionFocusFixed->setText(tr("Fix focus") + QLatin1Char(' ') + farText);

@@ -320,10 +320,29 @@ TEST(BitmapColorPlane, OtherPixelTypesAndRefusals)
     EXPECT_TRUE(pixel(complex, 10, 0)[2] == Complex(1.0, 1.0));
     EXPECT_NEAR(pixel(complex, 254, 127)[0].real(), 1.0, 1e-6);
     EXPECT_NEAR(pixel(complex, 254, 127)[1].imag(), 0.0, 1e-6);
-    // A one-channel type takes the red component.
+    // A one-channel type takes the red component, in grey mode.
     CqvBitmapT<G16> grey;
     ASSERT_TRUE(grey.createColorPlane(0.0f, 1));
     EXPECT_EQ(pixel(grey, 254, 127)[0], 65535);
+    EXPECT_EQ(grey.getColorMode(), EqvColorMode_Gray);
+    // The one- and two-channel float types keep the components they hold and a mode that fits
+    // them; three and four channels make the RGB plane.
+    const auto planeOf = [](auto bitmap, float hue) {
+        EXPECT_TRUE(bitmap.createColorPlane(hue, 1));
+        EXPECT_EQ(bitmap.getSize(), CqvSizeT<int>(255, 255));
+        EXPECT_LE(NqvColorMode::channelCount(bitmap.getColorMode()), int(decltype(bitmap)::Pixel::channels));
+        // The pixel by value: the bitmap goes with this call.
+        return std::make_pair(bitmap.getColorMode(), pixel(bitmap, 254, 127).value());
+    };
+    EXPECT_EQ(planeOf(CqvBitmapT<F1x255>(), 0.0f).first, EqvColorMode_Gray);
+    EXPECT_NEAR(planeOf(CqvBitmapT<F1x65535>(), 0.0f).second[0], 65535.0f, 0.1f);
+    const auto two = planeOf(CqvBitmapT<F2x255>(), 1.0f / 3.0f);
+    EXPECT_EQ(two.first, EqvColorMode_Gray);
+    EXPECT_NEAR(two.second[0], 0.0f, 0.1f);
+    EXPECT_NEAR(two.second[1], 255.0f, 0.1f);
+    EXPECT_EQ(planeOf(CqvBitmapT<F2x65535>(), 0.0f).first, EqvColorMode_Gray);
+    EXPECT_EQ(planeOf(CqvBitmapT<F3x65535>(), 0.0f).first, EqvColorMode_RGB);
+    EXPECT_EQ(planeOf(CqvBitmapT<F4x65535>(), 0.0f).first, EqvColorMode_RGB);
     // Float samples are fractions of their maximum.
     CqvBitmapT<F4x255> floats;
     ASSERT_TRUE(floats.createColorPlane(1.0f / 3.0f, 1));

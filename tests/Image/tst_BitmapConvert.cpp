@@ -263,6 +263,47 @@ TEST(BlockConversion, OverhangingBlocksAreClippedToTheDestination)
     }
 }
 
+// A complex destination takes a converted block's columns in its stored border like its border
+// rows: a block at a negative x keeps its first columns there; only what lies beyond the 23
+// border columns on either side is dropped.
+TEST(BlockConversion, ComplexDestinationTakesColumnsInItsBorder)
+{
+    CqvBitmapT<G8> source;
+    create(source, 12, 3, EqvColorMode_Gray);
+    fillRamp(source);
+
+    struct Case
+    {
+        int x, y;
+        bool spread; // grey into an RGB destination, else equal modes
+    };
+    const Case cases[] = {{-3, 0, false}, {-3, -2, true}, {-30, 1, false}, {10, 0, false}, {20, 4, true},
+        {-40, 0, false}, {INT_MIN, 0, false}, {INT_MAX, 0, true}};
+    for (const Case& c : cases) {
+        CqvBitmapT<C3> destination;
+        create(destination, 5, 4, c.spread ? EqvColorMode_RGB : EqvColorMode_Gray);
+        ASSERT_TRUE(destination.setBlockFromOtherTypeBmp(CqvPointT<int>(c.x, c.y), source)) << c.x;
+        for (int y = -qvBitmapBorder; y < 4 + qvBitmapBorder; ++y) {
+            for (int x = -qvBitmapBorder; x < 5 + qvBitmapBorder; ++x) {
+                const qint64 sx = qint64(x) - c.x, sy = qint64(y) - c.y;
+                const bool written = sx >= 0 && sx < 12 && sy >= 0 && sy < 3;
+                const double w = written ? double(10 * sx + sy + 1) / 255.0 : 0.0;
+                const C3 p = destination.getLineRef(y)[x];
+                for (int ch = 0; ch < 3; ++ch)
+                    ASSERT_EQ(p[ch], CqvComplexT<double>(w, w))
+                        << "at " << c.x << "," << c.y << " pixel " << x << "," << y << " channel " << ch;
+            }
+        }
+    }
+    // Pasted with setBlock (the threaded road), the block keeps to the image's columns as it
+    // does in every other destination.
+    CqvBitmapT<C3> pasted;
+    create(pasted, 5, 4, EqvColorMode_Gray);
+    ASSERT_TRUE(pasted.setBlock(CqvPointT<int>(-3, 0), &source));
+    EXPECT_EQ(C3(pasted.getLineRef(0)[-1])[0], CqvComplexT<double>(0.0, 0.0));
+    EXPECT_EQ(C3(pasted.getLineRef(0)[0])[0], CqvComplexT<double>(31.0 / 255.0, 31.0 / 255.0));
+}
+
 TEST(BlockConversion, PolygonLimitsOnlyTheGreySpread)
 {
     CqvBitmapT<G8> source;

@@ -215,3 +215,66 @@ TEST(ConvertedCopy, RamBudgetReturnsToItsStartAfterCopiesAreDropped)
     }
     EXPECT_EQ(NqvBitmapMemory::usedBytes(), start);
 }
+
+// The floating-point types of maximum 255 and 65535: what each takes, and the two ways a copy
+// is refused (a source that shares their pixel-type id, a mode they cannot hold).
+TEST(ConvertedCopy, FloatTypesOfMaximum255And65535)
+{
+    auto rgb8 = makeSource<RGBA8>(3, 2, EqvColorMode_RGB, 10);
+    auto grey8 = makeSource<G8>(3, 2, EqvColorMode_Gray, 51);
+    auto cmyk = makeSource<RGBA16>(2, 2, EqvColorMode_CMYK, 7);
+    auto lab = makeSource<RGB16>(2, 2, EqvColorMode_Lab, 7);
+
+    // Grey into one channel: mode 1, the value scaled to the maximum, gamma and tag kept.
+    CqvBitmapT<F1x65535> f1;
+    ASSERT_TRUE(f1.createBitmapFrom(grey8.get(), false));
+    EXPECT_EQ(f1.getColorMode(), EqvColorMode_Gray);
+    EXPECT_FLOAT_EQ(f1.getLineRef(0)[1][0], 52.0f * 257.0f);
+    EXPECT_EQ(f1.getGamma(), 2.2f);
+    EXPECT_EQ(f1.getHeadCode(), 9);
+    // A colour source into one channel: false without a message, storage of its size in mode 1,
+    // every value 0.
+    {
+        const LogWatch modes(badMode);
+        CqvBitmapT<F1x255> f1rgb;
+        EXPECT_FALSE(f1rgb.createBitmapFrom(rgb8.get(), false));
+        EXPECT_EQ(modes.added(), 0);
+        ASSERT_TRUE(f1rgb.isLegal());
+        EXPECT_EQ(f1rgb.getSize(), CqvSizeT<int>(3, 2));
+        EXPECT_EQ(f1rgb.getColorMode(), EqvColorMode_Gray);
+        EXPECT_EQ(f1rgb.getLineRef(1)[2][0], 0.0f);
+    }
+    // Two channels: never, with the channel-count line, and the destination left empty.
+    {
+        const LogWatch lines(twoChannels);
+        CqvBitmapT<F2x255> f2;
+        ASSERT_TRUE(f2.createBitmap(CqvSizeT<int>(4, 4), EqvColorMode_GrayIR, 0));
+        EXPECT_FALSE(f2.createBitmapFrom(rgb8.get(), false));
+        EXPECT_EQ(lines.added(), 1);
+        EXPECT_FALSE(f2.isLegal());
+    }
+    // Three channels take modes up to Lab, not four-channel ones; four channels take them.
+    {
+        const LogWatch modes(badMode);
+        CqvBitmapT<F3x65535> f3;
+        EXPECT_FALSE(f3.createBitmapFrom(cmyk.get(), false));
+        EXPECT_EQ(modes.added(), 1);
+        ASSERT_TRUE(f3.createBitmapFrom(lab.get(), false));
+        EXPECT_EQ(f3.getColorMode(), EqvColorMode_Lab);
+        CqvBitmapT<F4x255> f4;
+        ASSERT_TRUE(f4.createBitmapFrom(cmyk.get(), false));
+        EXPECT_EQ(f4.getColorMode(), EqvColorMode_CMYK);
+        EXPECT_FLOAT_EQ(f4.getLineRef(0)[1][3], 8.0f / 257.0f);
+    }
+    // A source of another of these float types: false, nothing logged, the bitmap unchanged.
+    {
+        const LogWatch modes(badMode);
+        const LogWatch lines(notLegal);
+        CqvBitmapT<F4x65535> target;
+        ASSERT_TRUE(target.createBitmap(CqvSizeT<int>(5, 1), EqvColorMode_RGB, 0));
+        EXPECT_FALSE(target.createBitmapFrom(&f1, false));
+        EXPECT_EQ(modes.added() + lines.added(), 0);
+        EXPECT_TRUE(target.isLegal());
+        EXPECT_EQ(target.getSize(), CqvSizeT<int>(5, 1));
+    }
+}

@@ -312,21 +312,36 @@ TEST_F(BitmapMemory, BitmapsTakeAndGiveBackTheirStorage)
     }
 }
 
-TEST_F(BitmapMemory, BitmapWhoseFileCannotBeReservedIsRefusedWithTheAllocationMessage)
+namespace {
+// A bitmap of the size whose file cannot be reserved: refused, the requested size kept in the
+// header without storage, and the message carrying the MiB it needed.
+template<class P>
+void expectRefusedWithMessage(int width, int height, EqvColorMode mode, const char* message)
 {
-    options().setMMFRamLimit(0);
     bool created = true;
-    CqvBitmapT<RGB16> bitmap;
+    CqvBitmapT<P> bitmap;
     {
         const CqvSoftLimit small(RLIMIT_FSIZE, 1 << 20);
         ASSERT_TRUE(small.isSet());
-        created = bitmap.createBitmap(CqvSizeT<int>(10000, 2000), EqvColorMode_RGB, 0);
+        created = bitmap.createBitmap(CqvSizeT<int>(width, height), mode, 0);
     }
     EXPECT_FALSE(created);
     EXPECT_FALSE(bitmap.isLegal());
+    EXPECT_EQ(bitmap.getSize(), CqvSizeT<int>(width, height));
+    EXPECT_EQ(bitmap.getColorMode(), EqvColorMode_None);
+    EXPECT_TRUE(processLogText().contains(QLatin1String(message))) << message;
+}
+} // namespace
+
+TEST_F(BitmapMemory, BitmapWhoseFileCannotBeReservedIsRefusedWithTheAllocationMessage)
+{
+    options().setMMFRamLimit(0);
     // (10,046 x 2,046 x 6 bytes) >> 20
-    EXPECT_TRUE(processLogText().contains(QLatin1String(
-        "qvDebug: CqvBitmapT<>::createBitmap : Error: Could not allocate enough memory (117 MB)!")));
+    expectRefusedWithMessage<RGB16>(10000, 2000, EqvColorMode_RGB,
+        "qvDebug: CqvBitmapT<>::createBitmap : Error: Could not allocate enough memory (117 MB)!");
+    // (10,046 x 20,046 x 16 bytes) >> 20: past 2^32 bytes, counted in 64 bits.
+    expectRefusedWithMessage<F4x65535>(10000, 20000, EqvColorMode_RGBIR,
+        "qvDebug: CqvBitmapT<>::createBitmap : Error: Could not allocate enough memory (3072 MB)!");
 }
 
 TEST_F(BitmapMemory, BandOfAFileBackedBitmapReachesAcrossWindows)

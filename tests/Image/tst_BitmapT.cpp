@@ -531,6 +531,44 @@ TEST(BitmapT, SwapDataExchangesContents)
     EXPECT_EQ(view->getLinkedBitmap(), nullptr);
 }
 
+// The floating-point types of maximum 255 and 65535 share one pixel-type id: the concrete type
+// decides whether two of them trade contents.
+TEST(BitmapT, SwapDataBetweenFloatTypes)
+{
+    CqvBitmapT<F1x255> one;
+    ASSERT_TRUE(one.createBitmap({3, 2}, EqvColorMode_Gray, 1));
+    CqvBitmapT<F4x65535> four;
+    ASSERT_TRUE(four.createBitmap({6, 5}, EqvColorMode_RGBIR, 2));
+    ASSERT_EQ(one.getPixelTypeId(), four.getPixelTypeId());
+    const auto* oneMemory = one.getMemoryManager().data();
+    one.swapData(&four);
+    four.swapData(&one);
+    EXPECT_EQ(one.getSize(), CqvSizeT<int>(3, 2));
+    EXPECT_EQ(one.getMemoryManager().data(), oneMemory);
+    EXPECT_EQ(four.getSize(), CqvSizeT<int>(6, 5));
+    EXPECT_EQ(four.getColorMode(), EqvColorMode_RGBIR);
+
+    CqvBitmapT<F3x65535> a, b;
+    ASSERT_TRUE(a.createBitmap({4, 4}, EqvColorMode_RGB, 3));
+    a.setGamma(1.8f);
+    a.setResolutionX(300.0);
+    ASSERT_TRUE(b.createBitmap({9, 1}, EqvColorMode_Lab, 0));
+    b.getLineRef(0)[8][2] = 7.5f;
+    const auto* memoryA = a.getMemoryManager().data();
+    const auto* memoryB = b.getMemoryManager().data();
+    a.swapData(&b);
+    EXPECT_EQ(a.getSize(), CqvSizeT<int>(9, 1));
+    EXPECT_EQ(a.getColorMode(), EqvColorMode_Lab);
+    EXPECT_EQ(a.getFilterRadius(), 0);
+    EXPECT_EQ(a.getMemoryManager().data(), memoryB);
+    EXPECT_EQ(a.getLineRef(0)[8][2], 7.5f);
+    EXPECT_EQ(b.getSize(), CqvSizeT<int>(4, 4));
+    EXPECT_EQ(b.getFilterRadius(), 3);
+    EXPECT_EQ(b.getMemoryManager().data(), memoryA);
+    EXPECT_EQ(b.getGamma(), 1.8f);
+    EXPECT_EQ(b.getResolutionX(), 300.0);
+}
+
 TEST(BitmapT, AuxiliaryObjectIsOwned)
 {
     int destroyed = 0;

@@ -25,3 +25,35 @@ TEST(PolygonT, ScaledShrinksAboutTheMeanOfTheVertices)
     EXPECT_DOUBLE_EQ(q[2].y, 30.0);
     EXPECT_TRUE(CqvPolygonD().scaled(0.5).isEmpty());
 }
+
+TEST(PolygonT, CentreBoundsAndEnclosingRectangle)
+{
+    struct Case
+    {
+        std::vector<CqvPointD> points;
+        CqvPointD center;
+        CqvRectD bounds;
+        CqvRectT<int> enclosing;
+    };
+    const Case cases[] = {
+        // No points: zeros everywhere, and nothing is read.
+        {{}, {0.0, 0.0}, {0.0, 0.0, 0.0, 0.0}, {0, 0, 0, 0}},
+        {{{-0.5, -0.5}, {2.2, 3.0}}, {0.85, 1.25}, {-0.5, -0.5, 2.2, 3.0}, {0, 0, 3, 3}},
+        // The extremes come from different points, whichever comes first.
+        {{{4.0, 1.0}, {1.0, 7.5}, {6.5, 2.0}}, {11.5 / 3.0, 3.5}, {1.0, 1.0, 6.5, 7.5}, {1, 1, 7, 8}},
+        // One point: a rectangle of no size at that point, rounded outward on the right.
+        {{{-2.5, 3.25}}, {-2.5, 3.25}, {-2.5, 3.25, -2.5, 3.25}, {-2, 3, -2, 4}},
+    };
+    for (const Case& c : cases) {
+        const CqvPolygonD polygon(c.points);
+        const CqvPointD center = polygon.getCenter();
+        EXPECT_DOUBLE_EQ(center.x, c.center.x) << c.points.size();
+        EXPECT_DOUBLE_EQ(center.y, c.center.y) << c.points.size();
+        EXPECT_EQ(polygon.getBoundingRect(), c.bounds) << c.points.size();
+        EXPECT_EQ(polygon.getEnclosingRect(), c.enclosing) << c.points.size();
+    }
+    // Integer points give the same rectangles through double.
+    const CqvPolygonT<CqvPointT<int>> ints(std::vector<CqvPointT<int>> {{3, -2}, {-1, 5}});
+    EXPECT_EQ(ints.getBoundingRect(), CqvRectD(-1.0, -2.0, 3.0, 5.0));
+    EXPECT_DOUBLE_EQ(ints.getCenter().y, 1.5);
+}

@@ -180,8 +180,14 @@ TEST_F(RWSOptions, Names)
     EXPECT_EQ(CqvRWSOptions::getSourceName(3), "Negative");
     EXPECT_EQ(CqvRWSOptions::getSourceName(0), "Unknown source");
     EXPECT_EQ(CqvRWSOptions::translateTaskName("Edit: Edit fast"), "Edit: Edit fast");
-    EXPECT_EQ(CqvRWSOptions::translateTaskName("Custom:Mine"), "Custom:Mine");
-    EXPECT_EQ(CqvRWSOptions::translateTaskName("Something"), "Something");
+    {
+        // A custom task comes back as it is, silently; any other unknown name is logged once.
+        CqvLogCapture log;
+        EXPECT_EQ(CqvRWSOptions::translateTaskName("Custom:Mine"), "Custom:Mine");
+        EXPECT_TRUE(log.lines().isEmpty()) << log.text().toStdString();
+        EXPECT_EQ(CqvRWSOptions::translateTaskName("Something"), "Something");
+        EXPECT_EQ(log.lines(), QStringList {"qvDebug: No translation for Routewise task Something"});
+    }
     options.addTask({"Web", 3}, false);
     const QMap<QString, SqvRWSTask> map = options.getTranslatedTaskMap();
     EXPECT_EQ(map.size(), 6);

@@ -302,27 +302,6 @@ TEST(PreviewUIToolBars, focusButtonShowsTheFramesFocusMode)
     }
 }
 
-TEST(PreviewUIToolBars, focusValuesInMillimetresByVendor)
-{
-    struct SCase
-    {
-        int scanner;
-        double value;
-        const char* text;
-    };
-    const SCase cases[] = {
-        {kFixedFocusScanner, 64.0, "0.0 mm"},
-        {kFixedFocusScanner, 89.0, "2.5 mm"},
-        {1711936, 180.0, "2.0 mm"},
-        {(26 << 16) | 5, 652.0, "10.0 mm"},
-        {(45 << 16) | 1, 37.0, "3.7 mm"},
-        {(64 << 16) | 1, 250.0, "2.5 mm"},
-        {(3 << 16) | 1, 250.0, "0.0 mm"},
-    };
-    for (const SCase& c : cases)
-        EXPECT_EQ(CqvPreviewUI::formatFocusValue(c.scanner, c.value), QLatin1String(c.text)) << c.scanner;
-}
-
 TEST(PreviewUIToolBars, filterBarRebuildsWithoutLeftoversAndFollowsTheOstrelMode)
 {
     SqvToolBarWindow window({1, 0, true, true, 2});
