@@ -11,6 +11,9 @@
 #include "Scanner/qvScannerList.h"
 #include "qvTestFreshProcess.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Jobs/qvSourceInfo.h"
+#include "Base/qvSystem.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
 #include "Dialog/qvFrameEditor.h"
@@ -1344,6 +1347,30 @@ TEST_F(PreviewWindow, theColourModeCommandResyncsTheFilterCommandsAndDocks)
     EXPECT_FALSE(a.actionFilterSelective_CC->isVisible());
     EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvScc_1"), 0), nullptr);
     EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvGradation"), 2), nullptr);
+    ui->getMainFloater()->close();
+}
+
+// With image files the colour-to-grey dock opens on a grey frame of a colour picture only: a
+// picture that is grey already has no colours to mix.
+TEST_F(PreviewWindow, withImageFilesTheColourToGreyDockNeedsAColourPicture)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithPanels(area, 16, {"qvGradation", "qvMzwr"}, {}, 1);
+    ui->slotScanFrameChanged(frame);
+    ASSERT_EQ(frame->getColorMode(), 1);
+    SqvSourceInfo* source = CqvSingleton<CqvGlobalFrameList>::instance().sourceInfo(CqvGlobalFrameList::kCurrentIndex);
+    ASSERT_NE(source, nullptr);
+    const EqvColorMode was = source->head.getColorMode();
+    NqvSystem::setImageFileMode(true);
+    struct Case { const char* picture; EqvColorMode mode; bool opens; };
+    for (const Case& c : {Case {"grey", EqvColorMode_Gray, false}, Case {"colour", EqvColorMode_RGB, true}}) {
+        SCOPED_TRACE(c.picture);
+        source->head.setColorMode(c.mode);
+        ui->slotMZWR();
+        EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvMzwr"), 0) != nullptr, c.opens);
+    }
+    NqvSystem::setImageFileMode(false);
+    source->head.setColorMode(was);
     ui->getMainFloater()->close();
 }
 
