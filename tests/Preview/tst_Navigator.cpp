@@ -529,6 +529,28 @@ TEST_F(Navigator, aHundredPercentPrescanBringsItsScannedRowsIntoTheZoomedPicture
     area.prescanCancelled();
 }
 
+// A 100 % preview opened again over the frame's kept full-resolution bitmap needs no scan: the
+// navigator's zoomed picture takes that bitmap at once instead of keeping the preview's pixels.
+TEST_F(Navigator, aHundredPercentPreviewOverTheFramesKeptBitmapBringsItIntoTheZoomedPicture)
+{
+    zoomIntoTheMiddle();
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_TRUE(front);
+    front->setBitmap100(strip(600, 0, 300, 60000, 600.0).release(), CqvRect(0, 0, 600, 300));
+    const auto zoomValue = [&](int x, int y) {
+        const std::unique_ptr<CqvBitmapBase> source(navigator.zoomSourceCopy());
+        return source ? int(at(*source, x, y)[0]) : -1;
+    };
+    ASSERT_NE(zoomValue(100, 100), 60000);
+    ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5)));
+    area.setPreview100Shown(true);
+    QSignalSpy prescan(&area, &CqvPreviewArea::signalStartImmediatePrescan100);
+    EXPECT_TRUE(area.loadZoomedArea(true, false, false));
+    EXPECT_EQ(prescan.count(), 0) << "the kept bitmap serves";
+    EXPECT_EQ(zoomValue(100, 100), 60000);
+    area.setPreview100Shown(false);
+}
+
 TEST_F(Navigator, aNewWidgetOrientationReachesTheNavigatorWhenAskedAndRenewsTheOrientationLabel)
 {
     QSignalSpy labels(&area, &CqvPreviewArea::signalSetDensiORLabel);

@@ -405,6 +405,11 @@ TEST_F(PreviewWindow, frameFindingEntriesFollowTheOriginalAndTheRawMarkAndCopyin
     for (const Case& c : cases) {
         CqvBitmapHead head = scannerHead;
         head.parameterSet().setValue("IsHDR", c.raw);
+        // A raw preview carries the raw-scan mark of the program's maker note.
+        if (c.raw) {
+            ASSERT_TRUE(head.exif().createQVMakerNot());
+            head.exif().setQVMakerNotValueByTag(49159, 0, int32_t(1));
+        }
         area.getScannerHelper().setup(head);
         area.setAreaInches(c.areaInches);
         options.setScanMode(c.scanMode);
