@@ -270,6 +270,7 @@ void CqvPreviewArea::updateNavigatorHighResolution()
         return;
     }
     int rows = 0;
-    const std::unique_ptr<CqvBitmapBase> thumbnail(front->renderHighResolutionThumbnail(mNavigator->zoomImageSize(), rows));
+    const std::unique_ptr<CqvBitmapBase> thumbnail(
+        front->renderHighResolutionThumbnail(mNavigator->zoomImageSize(), rows));
     if (thumbnail) mNavigator->insertHighResolutionBitmap(thumbnail.get(), rows);
 }
