@@ -1379,6 +1379,50 @@ TEST_F(PreviewWindow, withImageFilesTheColourToGreyDockNeedsAColourPicture)
     ui->getMainFloater()->close();
 }
 
+// In the workflow wizard the colour-to-grey dock opens with the preset the task names for it;
+// outside the wizard it opens with the frame's own values.
+TEST_F(PreviewWindow, inTheWizardTheColourToGreyDockTakesTheTasksPreset)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithPanels(area, 16, {"qvGradation", "qvMzwr"}, {}, 1);
+    ui->slotScanFrameChanged(frame);
+    ASSERT_EQ(frame->getColorMode(), 1);
+    CqvParameterSet* presets = CqvSingleton<CqvFilterOptions>::instance().getFilterParameterSet(QStringLiteral("qvMzwr"));
+    ASSERT_NE(presets, nullptr);
+    CqvParameterSet tone;
+    tone.setValue("MzwrTone", 5);
+    presets->setValue("Task tone", tone);
+    CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
+    const int source = 2, task = 0;
+    wizard.setFilterParameterName(source, task, CqvRWSOptions::filterPositionOfKey(QStringLiteral("qvMzwr"), 0),
+        QStringLiteral("Task tone"));
+    SqvRoutewiseData route;
+    route.activated = true;
+    route.source = source;
+    route.destination = task;
+    area.setRoutewiseData(route);
+    for (const bool inWizard : {false, true}) {
+        SCOPED_TRACE(inWizard ? "in the wizard" : "outside the wizard");
+        ui->closeDockWidget(QStringLiteral("qvMzwr"), 0, false);
+        QApplication::processEvents();
+        int presetTone = -1;
+        const QMetaObject::Connection watch = QObject::connect(frame, &CqvScanFrame::signalParamsToFilter,
+            [&](const QString& id, const CqvParameterSet& set) {
+                if (id == QLatin1String("qvMzwr")) set.getValue("MzwrTone", presetTone);
+            });
+        wizard.setActive(inWizard);
+        ui->slotMZWR();
+        wizard.setActive(false);
+        QObject::disconnect(watch);
+        ASSERT_NE(ui->getFrameDock(frame, QStringLiteral("qvMzwr"), 0), nullptr);
+        EXPECT_EQ(presetTone, inWizard ? 5 : -1);
+    }
+    wizard.setFilterParameterName(source, task, CqvRWSOptions::filterPositionOfKey(QStringLiteral("qvMzwr"), 0), QString());
+    presets->remove("Task tone");
+    area.setRoutewiseData(SqvRoutewiseData());
+    ui->getMainFloater()->close();
+}
+
 // A grey frame's tone settings are kept when a colour scan type is chosen and come back once
 // into its grey dock; a RIR scan type starts the picture settings afresh.
 TEST_F(PreviewWindow, theGreyToneSettingsSurviveAColourScanTypeAndARawTypeResetsThePictureSettings)
