@@ -676,6 +676,9 @@ public:
     void buildNavigatorOverview(int mode);
     // The navigator's image for its mode, with the frames drawn in when asked, handed to it.
     void updateNavigatorImage(const QPixmap& pixmap, bool drawFrames);
+    // While the 100 % preview of the front frame is being scanned, the navigator's zoomed picture
+    // takes the rows scanned so far at their full resolution.
+    void updateNavigatorHighResolution();
 
 private:
     // The name of the frames that frame finding makes, before their number.
@@ -736,6 +739,9 @@ public:
     bool openPreview100(bool allowPrescan) { return openPreview100(allowPrescan, mPreview100Shown); }
     // Actions 16 (hide) and 17 (show) of the 100 % preview buttons.
     void togglePreview100(int actionType);
+    // A filter dock opened with its "Auto scan 100%" option asks for the 100 % preview of the
+    // front frame, with the prescan it needs when allowed; false without a front frame.
+    bool requestPreview100(bool allowPrescan);
     void setWaitState(bool busy);
     void endPreview100Wait();
     // The highest zoom scale: the frame editor's highest resolution over the front frame's.

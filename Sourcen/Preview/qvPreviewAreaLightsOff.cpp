@@ -14,6 +14,7 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -250,4 +251,26 @@ void CqvPreviewArea::updateNavigatorImage(const QPixmap& pixmap, bool drawFrames
             image, CqvSizeT<int>(image.width(), image.height()), mNavigator->isZoomedAreaMode() ? rect : mAreaInches);
     }
     mNavigator->setImage(image);
+}
+
+void CqvPreviewArea::updateNavigatorHighResolution()
+{
+    CqvScanFrame* front = getFrontFrame();
+    if (!mNavigator || !front || !mNavigator->isZoomedAreaMode() || !mPreview100AreaInches.hasArea()
+        || !front->hasBitmap100())
+        return;
+    // The scanned rows go in at the top left of the zoomed picture: they must start where it
+    // starts. A zoom area elsewhere takes its part of the 100 % bitmap as a whole.
+    const QPair<double, double> ppi = front->getBitmap100Resolution();
+    const QPair<double, double> origin = front->getBitmap100Origin();
+    const CqvRectD zoom = mNavigator->zoomArea();
+    if (ppi.first <= 0.0 || ppi.second <= 0.0 || std::fabs(zoom.left - origin.first) * ppi.first > 1.5
+        || std::fabs(zoom.top - origin.second) * ppi.second > 1.5) {
+        mNavigator->updateHighResolution();
+        return;
+    }
+    int rows = 0;
+    const std::unique_ptr<CqvBitmapBase> thumbnail(
+        front->renderHighResolutionThumbnail(mNavigator->zoomImageSize(), rows));
+    if (thumbnail) mNavigator->insertHighResolutionBitmap(thumbnail.get(), rows);
 }

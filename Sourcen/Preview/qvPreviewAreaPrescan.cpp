@@ -186,7 +186,7 @@ void CqvPreviewArea::setPreview100BitmapBlock(const CqvBitmapBaseSPtr& strip, co
     QPair<double, double> origin = strip->getOrigin();
     if (front) {
         front->setBitmapBlock100(strip, rect);
-        if (mNavigator) mNavigator->updateHighResolution();
+        updateNavigatorHighResolution();
         resolution = front->getBitmap100Resolution();
         const QPair<double, double> bitmapOrigin = front->getBitmap100Origin();
         if (resolution.first != 0.0 && resolution.second != 0.0)

@@ -9,6 +9,7 @@
 #include "Files/qvImageFileList.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
+#include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
@@ -75,6 +76,8 @@ bool CqvPreviewArea::loadZoomedArea(bool allowPrescan, bool forcePrescan, bool c
                 emit signalStartImmediatePrescan100();
                 return true;
             }
+            // The frame already holds its 100 % bitmap: the navigator's zoomed picture takes it.
+            if (mNavigator) mNavigator->updateHighResolution();
             if (CqvScanFrame* front = getFrontFrame()) {
                 if (!front->hasBitmapIR()) {
                     emit signalPreview100IsMissingIR(false);
@@ -84,6 +87,7 @@ bool CqvPreviewArea::loadZoomedArea(bool allowPrescan, bool forcePrescan, bool c
                     emit signalParamsToFilter(QStringLiteral("qvIQLRFilter1_1"), set);
                 }
             }
+            updateNavigatorImage(QPixmap(), true);
         }
     } else if (forcePrescan) {
         emit signalStartImmediatePrescan();

@@ -271,6 +271,13 @@ bool CqvPreviewArea::openPreview100(bool allowPrescan, bool show)
     return zoomed;
 }
 
+bool CqvPreviewArea::requestPreview100(bool allowPrescan)
+{
+    if (!getFrontFrame()) return false;
+    // In the shown state the view already has; a 100 % view that is open keeps its place.
+    return openPreview100(allowPrescan);
+}
+
 void CqvPreviewArea::togglePreview100(int actionType)
 {
     if (!mPreview100AreaInches.hasArea()) {

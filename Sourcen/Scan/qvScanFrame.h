@@ -520,6 +520,12 @@ public:
     // proportion (owned by the caller), and how many rows were filled; null when there is
     // nothing to scale.
     CqvBitmapBase* getScaledValidBitmap100(int width, int& filledRows) const;
+    // The navigator's high-resolution picture of the frame's 100 % area: the scanned rows of the
+    // 100 % bitmap at the width of `size` (owned by the caller), and in `rows` how many of its
+    // rows that is; null before the first strip.
+    CqvBitmapBase* renderHighResolutionThumbnail(const QSize& size, int& rows) const;
+    // Tells the sharpening filter the scan resolution its radius is measured in.
+    void sendScanResolutionToUSM();
     // The densitometer at `position` (inches): the mean of the (2 radius - 1)-pixel square
     // around it in the Deepstack bitmap when asked for and present, else in the 100 % bitmap,
     // pixels counted from the preview area's 100 % area. With `result` the same square of the
@@ -909,7 +915,6 @@ private:
     static CqvBitmapBase* copyScanBitmapBlockLocked(
         const SqvLockedBitmap& slot, const CqvPointD& position, const CqvSizeT<int>& size);
     void writeXml(CqvXmlElement& frameElement, bool previewAreaForm) const;
-    void sendScanResolutionToUSM();
     // Sets the clone-tool area and empties the alignment offsets on the control, if bound.
     void setCloneToolAreaParameter();
     // Binds the copy to a new control holding the source's lists and black list, and announces

@@ -381,6 +381,16 @@ CqvBitmapBase* CqvScanFrame::getScaledValidBitmap100(int width, int& filledRows)
         filled.get(), CqvSizeT<int>(width, std::max(1, int(height))), false, false, EqvInterpolation_Lanczos3);
 }
 
+CqvBitmapBase* CqvScanFrame::renderHighResolutionThumbnail(const QSize& size, int& rows) const
+{
+    rows = 0;
+    int filled = 0;
+    // Only what the scan has delivered: the rows below keep the picture they had.
+    CqvBitmapBase* thumbnail = getScaledValidBitmap100(size.width(), filled);
+    if (thumbnail) rows = thumbnail->getHeight();
+    return thumbnail;
+}
+
 CqvBitmapBase* CqvScanFrame::cloneFullAreaResult() const
 {
     return cloneOf(mFullAreaResult);

@@ -281,6 +281,9 @@ public:
     bool doIQLRDialog();
     bool doQLRDialog();
     bool isIQLRDialogShown() const { return mIQLRDialogShown; }
+    // A filter whose "Auto scan 100%" the user chose has the front frame's 100 % preview
+    // prescanned as its dock opens (not in the workflow wizard); true when it was asked for.
+    bool requestAutomaticPrescan100(quint32 filterTypeId);
 
     // ---- the front frame and the window's small slots (qvPreviewUIFrames.cpp) ----
     // The rotate button of the filter tool bar shows the preview's turn and mirrors.

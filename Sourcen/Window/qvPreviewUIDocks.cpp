@@ -1,8 +1,12 @@
 // Filter tool docks: one dock per frame and filter dialog in the main floater, opened by the
 // window's filter commands and closed when the dialog no longer applies.
 #include "Base/qvLogFile.h"
+#include "Base/qvSystem.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
+#include "Control/qvFilterTypeId.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Jobs/qvSourceInfo.h"
 #include "Options/qvDockWidgetStates.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
@@ -218,8 +222,17 @@ bool CqvPreviewUI::doSCCDialog(bool defaultMode)
 
 bool CqvPreviewUI::doMZWRDialog()
 {
-    return doDialog(QStringLiteral("qvMzwr"), 0, mTitleMZWR, getFrontFrame(), true, true, false, true, true, true,
-        true, true, false, QRect());
+    // The colour-to-grey filter needs colour to work from: an image file that is grey already
+    // has nothing to mix.
+    if (NqvSystem::isImageFileMode()) {
+        const SqvSourceInfo* source = CqvSingleton<CqvGlobalFrameList>::instance().sourceInfo(-2);
+        if (!source || source->head.getColorMode() != EqvColorMode_RGB) return false;
+    }
+    if (!doDialog(QStringLiteral("qvMzwr"), 0, mTitleMZWR, getFrontFrame(), true, true, false, true, true, true, true,
+            true, false, QRect()))
+        return false;
+    applyRoutewiseFilterParameters(QStringLiteral("qvMzwr"), 0);
+    return true;
 }
 
 bool CqvPreviewUI::doTORMDialog(bool defaultMode)
@@ -230,6 +243,8 @@ bool CqvPreviewUI::doTORMDialog(bool defaultMode)
 
 bool CqvPreviewUI::doUSMDialog(bool defaultMode)
 {
+    // The sharpening radius follows the scan resolution; the panel shows it from the start.
+    if (CqvScanFrame* frame = getFrontFrame()) frame->sendScanResolutionToUSM();
     return doDialog(QStringLiteral("qvUSM"), 0, mTitleUSM, getFrontFrame(), true, true, true, true, true, defaultMode,
         true, true, false, QRect());
 }
@@ -261,7 +276,19 @@ bool CqvPreviewUI::doIQLRDialog()
         mIQLRDialogShown = true;
         if (isIQLRBlackAndWhiteCase()) showIQLRBlackAndWhiteWarning(false);
     }
+    // Either dust-and-scratch filter's "Auto scan 100%" asks for the infrared 100 % prescan.
+    if (!requestAutomaticPrescan100(EqvFilterTypeId_IQLR1)) requestAutomaticPrescan100(EqvFilterTypeId_QLR);
     return opened;
+}
+
+bool CqvPreviewUI::requestAutomaticPrescan100(quint32 filterTypeId)
+{
+    if (!CqvSingleton<CqvFilterOptions>::instance().getWantAutomaticPrescan100(filterTypeId)) return false;
+    if (CqvSingleton<CqvRWSOptions>::instance().isActive()) return false;
+    CqvPreviewArea* area = previewArea();
+    if (!area || !area->getFrontFrame()) return false;
+    area->requestPreview100(true);
+    return true;
 }
 
 bool CqvPreviewUI::doQLRDialog()
@@ -330,12 +357,14 @@ void CqvPreviewUI::slotUSM()
 {
     const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doUSMDialog(true);
+    requestAutomaticPrescan100(EqvFilterTypeId_USM);
 }
 
 void CqvPreviewUI::slotDescreening()
 {
     const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doDescreeningDialog(true);
+    requestAutomaticPrescan100(EqvFilterTypeId_Descreening);
 }
 
 void CqvPreviewUI::slotCloneTool()
@@ -348,10 +377,12 @@ void CqvPreviewUI::slotPLIX()
 {
     const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doPLIXDialog(true);
+    requestAutomaticPrescan100(EqvFilterTypeId_PLIX);
 }
 
 void CqvPreviewUI::slotDoIQLRDialog()
 {
+    const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doIQLRDialog();
 }
 

@@ -520,9 +520,9 @@ void CqvPreviewUI::updateFindFramesActions(const CqvRectD& fullScanArea)
 {
     CqvPreviewArea* area = previewArea();
     if (!area || !getFrontFrame()) return;
-    // Outside a transparency mode only a raw (high-dynamic-range) preview has frames to find.
-    const bool applicable =
-        options().isTransparencyScanMode() || area->getScannerHelper().getScannerHead().isHDR();
+    // The entries are offered exactly where the search itself will run: in a transparency mode,
+    // or on a prescan that the program's maker note marks as a raw scan.
+    const bool applicable = isFrameFindingPrescanForHolder();
     const bool holderScanner = CqvFilmHolder::isFilmScannerId();
     std::unique_ptr<CqvHolderCoordinates> coordinates(createHolderCoordinates());
     if (coordinates)

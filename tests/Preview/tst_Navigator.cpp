@@ -495,6 +495,62 @@ TEST_F(Navigator, theZoomSourceTakesTheFrontFramesHighResolutionPixelsOnlyInTheZ
     }
 }
 
+// While the 100 % preview is scanned, each strip brings the rows scanned so far into the
+// navigator's zoomed picture at full resolution; the rows still to come keep the picture they had,
+// rather than the empty rows of the 100 % bitmap.
+TEST_F(Navigator, aHundredPercentPrescanBringsItsScannedRowsIntoTheZoomedPictureAndKeepsTheRest)
+{
+    zoomIntoTheMiddle();
+    ASSERT_TRUE(navigator.isZoomedAreaMode());
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_TRUE(front);
+    const auto zoomValue = [&](int x, int y) {
+        const std::unique_ptr<CqvBitmapBase> source(navigator.zoomSourceCopy());
+        return source ? int(at(*source, x, y)[0]) : -1;
+    };
+    const int below = zoomValue(100, 120);
+    ASSERT_GT(below, 0);
+    ASSERT_NE(below, 60000);
+    // The zoom area, one inch by half an inch, scanned at 600 pixels per inch.
+    ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5)));
+    front->reallocateBitmap100(CqvSizeT<int>(600, 300), qMakePair(600.0, 600.0), qMakePair(0.0, 0.0));
+    area.prescan100Started();
+    ASSERT_TRUE(area.isPreview100PrescanRunning());
+    const qint64 key = navigator.image().cacheKey();
+    area.slotSetBitmapBlock(shared(strip(600, 0, 60, 60000, 600.0)), CqvRect(0, 0, 600, 60));
+    EXPECT_EQ(zoomValue(100, 10), 60000) << "the scanned rows";
+    EXPECT_EQ(zoomValue(100, 120), below) << "the rows still to come";
+    // Scanned rows that end outside the visible rectangle's rows show in the navigator at once.
+    const QRect r = navigator.rectangle();
+    const int rows = 32; // 60 of 300 rows at the zoomed picture's 157
+    EXPECT_EQ(navigator.image().cacheKey() != key, rows < r.top() || rows > r.top() + r.height());
+    area.slotSetBitmapBlock(shared(strip(600, 60, 300, 60000, 600.0)), CqvRect(0, 60, 600, 300));
+    EXPECT_EQ(zoomValue(100, 120), 60000) << "the whole area scanned";
+    area.prescanCancelled();
+}
+
+// A 100 % preview opened again over the frame's kept full-resolution bitmap needs no scan: the
+// navigator's zoomed picture takes that bitmap at once instead of keeping the preview's pixels.
+TEST_F(Navigator, aHundredPercentPreviewOverTheFramesKeptBitmapBringsItIntoTheZoomedPicture)
+{
+    zoomIntoTheMiddle();
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_TRUE(front);
+    front->setBitmap100(strip(600, 0, 300, 60000, 600.0).release(), CqvRect(0, 0, 600, 300));
+    const auto zoomValue = [&](int x, int y) {
+        const std::unique_ptr<CqvBitmapBase> source(navigator.zoomSourceCopy());
+        return source ? int(at(*source, x, y)[0]) : -1;
+    };
+    ASSERT_NE(zoomValue(100, 100), 60000);
+    ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5)));
+    area.setPreview100Shown(true);
+    QSignalSpy prescan(&area, &CqvPreviewArea::signalStartImmediatePrescan100);
+    EXPECT_TRUE(area.loadZoomedArea(true, false, false));
+    EXPECT_EQ(prescan.count(), 0) << "the kept bitmap serves";
+    EXPECT_EQ(zoomValue(100, 100), 60000);
+    area.setPreview100Shown(false);
+}
+
 TEST_F(Navigator, aNewWidgetOrientationReachesTheNavigatorWhenAskedAndRenewsTheOrientationLabel)
 {
     QSignalSpy labels(&area, &CqvPreviewArea::signalSetDensiORLabel);

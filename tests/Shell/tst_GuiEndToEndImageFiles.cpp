@@ -28,6 +28,7 @@
 #include "Base/qvQString.h"
 #include "Base/qvSingleton.h"
 #include "Control/qvControlId.h"
+#include "Control/qvFilterTypeId.h"
 #include "Options/qvFilterOptions.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvNonDockableDockWidget.h"
@@ -80,6 +81,7 @@
 #include <QtWidgets/QComboBox>
 
 #include <array>
+#include <memory>
 #include <cmath>
 
 namespace {
@@ -1270,6 +1272,98 @@ TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTa
             return (marked = markerPixels()) <= before;
         }, NqvTestEnv::kPatienceMs)) << "Ctrl+Z left the mark: " << before << " -> " << marked;
         grabScreen(floater, "e2e-files-3h-mark-undone.png");
+    };
+    gPreviousHandler = qInstallMessageHandler(recordQtWarning);
+    const int exitCode = runProgramThrough(use, mQuit);
+    qInstallMessageHandler(gPreviousHandler);
+    EXPECT_EQ(exitCode, 0);
+}
+
+// "Auto scan 100%" chosen in the sharpening panel's option menu: closed and opened again, the
+// panel brings the 1:1 preview of the picture, at 100 % and with the file's own pixels, without
+// another click; before the choice the panel opens on the whole picture.
+TEST_F(GuiEndToEndImageFiles, theSharpeningPanelsAutoScanChoiceBringsTheOneToOnePreviewAsItOpens)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const auto use = [&](CqvMainFloater* floater) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
+        CqvPreviewWidget* previewWidget = waitForDocumentPreview();
+        ASSERT_NE(previewWidget, nullptr);
+        CqvPreviewArea* area = previewWidget->getPreviewArea();
+        mProgram = area->getPreviewManager();
+        ASSERT_NE(mProgram, nullptr);
+        CqvPreviewUI* ui = mProgram->getPreviewUI();
+        mQuit = ui->ui().actionQuit;
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        const QString path = QDir(pictures).filePath(QStringLiteral("sharpen.tif"));
+        ASSERT_TRUE(writeSpeckledTiff(path));
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
+        QApplication::setActiveWindow(floater);
+
+        ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionFilterUSM));
+        CqvDockWidget* dock = waitForPanel(QStringLiteral("qvUSM"), 0);
+        ASSERT_NE(dock, nullptr) << "the sharpening panel did not open";
+        ASSERT_TRUE(NqvPreviewTest::settle(*area));
+        EXPECT_FALSE(area->getPreview100Area().hasArea()) << "a 1:1 preview without the choice";
+
+        // The panel's option button and the choice in its menu, which runs its own event loop
+        // from the press: the entry is clicked from a timer.
+        QPushButton* optionsButton = nullptr;
+        for (QPushButton* button : dock->findChildren<QPushButton*>())
+            if (button->menu() && button->isVisible()) optionsButton = button;
+        ASSERT_NE(optionsButton, nullptr) << "no option button in the sharpening panel";
+        const auto chosen = std::make_shared<bool>(false);
+        QTimer::singleShot(0, [chosen] {
+            QMenu* menu = nullptr;
+            if (!QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; },
+                    NqvTestEnv::kPatienceMs)) {
+                ADD_FAILURE() << "the option menu did not open";
+                return;
+            }
+            for (QAction* entry : menu->actions())
+                if (entry->text() == QLatin1String("Auto scan 100%")) {
+                    const QPoint at = menu->actionGeometry(entry).center();
+                    QTest::mouseMove(menu, at);
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
+                    *chosen = true;
+                    return;
+                }
+            ADD_FAILURE() << "no \"Auto scan 100%\" in the option menu";
+            menu->close();
+        });
+        QTest::mouseClick(optionsButton, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return *chosen; }, NqvTestEnv::kPatienceMs));
+        EXPECT_TRUE(CqvSingleton<CqvFilterOptions>::instance().getWantAutomaticPrescan100(EqvFilterTypeId_USM));
+
+        // The panel's close button, then the command again.
+        QToolButton* close = nullptr;
+        for (QToolButton* button : dock->findChildren<QToolButton*>())
+            if (button->defaultAction() && button->defaultAction()->toolTip() == QLatin1String("Deactivate this tool and close dialog"))
+                close = button;
+        ASSERT_NE(close, nullptr) << "the sharpening panel has no close button";
+        QTest::mouseClick(close, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            CqvScanFrame* front = area->getFrontFrame();
+            return front && !front->getDockWidget(NqvControlId::getDialogName(QStringLiteral("qvUSM"), 0));
+        }, NqvTestEnv::kPatienceMs)) << "the sharpening panel stayed";
+        ASSERT_FALSE(area->getPreview100Area().hasArea());
+        ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionFilterUSM));
+        ASSERT_NE(waitForPanel(QStringLiteral("qvUSM"), 0), nullptr) << "the sharpening panel did not open again";
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            const CqvScanFrame* front = area->getFrontFrame();
+            return area->getPreview100Area().hasArea() && front && front->hasBitmap100() && !mProgram->getPrescan()
+                && !area->isPreview100PrescanRunning()
+                && std::fabs(area->getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3;
+        }, 60000)) << "no 1:1 preview: 100 % area " << area->getPreview100Area().hasArea() << ", scale "
+                   << area->getZoomScaleOfVisibleArea(false);
+        ASSERT_TRUE(NqvPreviewTest::settle(*area));
+        grabScreen(floater, "e2e-files-usm-auto-100.png");
+        CqvSingleton<CqvFilterOptions>::instance().setWantAutomaticPrescan100(false, EqvFilterTypeId_USM);
     };
     gPreviousHandler = qInstallMessageHandler(recordQtWarning);
     const int exitCode = runProgramThrough(use, mQuit);

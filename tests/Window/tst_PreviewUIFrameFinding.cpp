@@ -367,6 +367,42 @@ TEST_F(PreviewUIFrameFinding, AfterAPrescanAFilmScannerOnlyPreparesItsHolder)
     EXPECT_EQ(finished.count(), 0);
 }
 
+// The Frame menu offers frame finding on a reflective preview by the same mark the search goes
+// by: a high-dynamic-range parameter set without the maker note's raw-scan mark offers nothing
+// (the search would refuse it), the mark alone offers the entries.
+TEST_F(PreviewUIFrameFinding, TheFindFramesEntriesOfAReflectivePreviewFollowTheRawScanMarkAsTheSearchDoes)
+{
+    if (!fresh) return;
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const Ui_qvPreviewUI_actions& a = ui->ui();
+    options.setScanMode(1);
+    options.setVendorAndScannerID(42);
+    CqvScannerHelper& helper = manager->getPreviewArea().getScannerHelper();
+    const CqvBitmapHead scannerHead = helper.getScannerHead();
+    struct Case { const char* name; bool hdr; bool note; bool mark; bool offered; };
+    const Case cases[] = {
+        {"plain reflective preview", false, false, false, false},
+        {"high dynamic range without a maker note", true, false, false, false},
+        {"raw-scan mark in the maker note", false, true, true, true},
+        {"maker note with the mark cleared", true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CqvBitmapHead head = scannerHead;
+        head.parameterSet().setValue("IsHDR", c.hdr);
+        if (c.note) {
+            ASSERT_TRUE(head.exif().createQVMakerNot());
+            head.exif().setQVMakerNotValueByTag(49159, 0, int32_t(c.mark ? 1 : 0));
+        }
+        helper.setup(head);
+        ui->updateFindFramesActions(CqvRectD(0, 0, 8.5, 11.7));
+        EXPECT_EQ(a.actionFindFramesSlide->isVisible(), c.offered);
+        EXPECT_EQ(a.actionFindFramesFilmstrip->isVisible(), c.offered);
+        EXPECT_EQ(a.actionFindFramesSlide6x7->isVisible(), c.offered);
+    }
+    helper.setup(scannerHead);
+}
+
 TEST_F(PreviewUIFrameFinding, AFrameFindingQuestionStartsAPrescanOnYesOnly)
 {
     if (!fresh) return;

@@ -5,6 +5,9 @@
 #include "Control/qvControl.h"
 #include "Control/qvFilterInterfaceBase.h"
 #include "Control/qvFilterList.h"
+#include "Control/qvFilterTypeId.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvHistoryFilterNames.h"
@@ -262,4 +265,93 @@ TEST_F(PreviewUIHistory, theLightTableTakesAnOpenHistoryStripAwayBeforeTheContro
     EXPECT_TRUE(duplicate->isEnabled());
     CqvLightTableLink::registerLink(nullptr);
     manager->getPreviewArea().zrxClosed();
+}
+
+// Both dust-and-scratch commands are the user's openings: each dock becomes an entry of the
+// history, the infrared one as the other.
+TEST_F(PreviewUIHistory, bothDustAndScratchCommandsRecordTheirDockAsTheUsersOpening)
+{
+    CqvProcessList processes;
+    CqvFilterSettingsList filters;
+    frame->getControl()->getProcessListAndFilters(processes, filters, false, false, true);
+    for (const char* id : {"qvQLR_1", "qvIQLRFilter1_1"})
+        appendFilter(processes, filters, QLatin1String(id), CqvWidgetPanelFilter::typeId);
+    frame->getControl()->setProcessListAndFilters(processes, filters);
+    QUndoStack* stack = frame->getUndoStack();
+    struct Case { const char* name; void (CqvPreviewUI::*command)(); const char* controlId; int historyName; };
+    const Case cases[] = {{"QLRx", &CqvPreviewUI::slotDoQLRDialog, "qvQLR_1", kHistoryQLRx},
+        {"iQLR", &CqvPreviewUI::slotDoIQLRDialog, "qvIQLRFilter1_1", kHistoryIQLR}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = stack->count();
+        (ui->*c.command)();
+        ASSERT_NE(ui->getFrameDock(frame, QLatin1String(c.controlId), 0), nullptr);
+        EXPECT_EQ(stack->count(), before + 1);
+        EXPECT_EQ(frame->getHistoryCommandCount(c.historyName), 1);
+    }
+}
+
+// The sharpening dock opens knowing the scan resolution its radius is measured in: the frame
+// tells the filter before the dock is there.
+TEST_F(PreviewUIHistory, theSharpeningCommandSendsTheScanResolutionBeforeTheDockOpens)
+{
+    int sent = 0;
+    bool dockWasOpen = true;
+    int resolution = -1;
+    const QMetaObject::Connection watch = QObject::connect(frame, &CqvScanFrame::signalParamsToFilter,
+        [&](const QString& id, const CqvParameterSet& set) {
+            if (id != QLatin1String("qvUSM") || !set.contains("ScanResolution") || sent++) return;
+            dockWasOpen = ui->getFrameDock(frame, QStringLiteral("qvUSM"), 0) != nullptr;
+            set.getValue("ScanResolution", resolution);
+        });
+    // Not open yet: the frame's saved layout may have brought it back hidden.
+    ui->closeDockWidget(QStringLiteral("qvUSM"), 0, false);
+    QApplication::processEvents();
+    ASSERT_EQ(ui->getFrameDock(frame, QStringLiteral("qvUSM"), 0), nullptr);
+    sent = 0;
+    ui->slotUSM();
+    QObject::disconnect(watch);
+    ASSERT_NE(ui->getFrameDock(frame, QStringLiteral("qvUSM"), 0), nullptr);
+    ASSERT_GE(sent, 1);
+    EXPECT_FALSE(dockWasOpen);
+    EXPECT_EQ(resolution, int(frame->getScanResolutionDPI()));
+}
+
+// A filter whose "Auto scan 100%" the user chose brings the front frame's 100 % preview as its
+// dock opens; the dust-and-scratch dock goes by either of the two filters' choices; without the
+// choice, or in the workflow wizard, the view stays as it is.
+TEST_F(PreviewUIHistory, aDockOpenedWithItsAutoScanChoiceBringsTheHundredPercentPreview)
+{
+    CqvProcessList processes;
+    CqvFilterSettingsList filters;
+    frame->getControl()->getProcessListAndFilters(processes, filters, false, false, true);
+    for (const char* id : {"qvDescreening", "qvPLIX", "qvIQLRFilter1_1"})
+        appendFilter(processes, filters, QLatin1String(id), CqvWidgetPanelFilter::typeId);
+    frame->getControl()->setProcessListAndFilters(processes, filters);
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    // The scanner's bed around the frame, where its 100 % view has its place.
+    area.setAreaInches(CqvRectD(0.0, 0.0, 1.0, 1.0));
+    const quint32 ids[] = {EqvFilterTypeId_USM, EqvFilterTypeId_Descreening, EqvFilterTypeId_PLIX,
+        EqvFilterTypeId_IQLR1, EqvFilterTypeId_QLR};
+    struct Case { const char* name; void (CqvPreviewUI::*command)(); quint32 wanted; bool inWizard; bool opens; };
+    const Case cases[] = {{"sharpening", &CqvPreviewUI::slotUSM, EqvFilterTypeId_USM, false, true},
+        {"descreening", &CqvPreviewUI::slotDescreening, EqvFilterTypeId_Descreening, false, true},
+        {"grain", &CqvPreviewUI::slotPLIX, EqvFilterTypeId_PLIX, false, true},
+        {"infrared dust by its own choice", &CqvPreviewUI::slotDoIQLRDialog, EqvFilterTypeId_IQLR1, false, true},
+        {"infrared dust by the other filter's choice", &CqvPreviewUI::slotDoIQLRDialog, EqvFilterTypeId_QLR, false, true},
+        {"another filter's choice", &CqvPreviewUI::slotUSM, EqvFilterTypeId_PLIX, false, false},
+        {"in the wizard", &CqvPreviewUI::slotUSM, EqvFilterTypeId_USM, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (quint32 id : ids) options.setWantAutomaticPrescan100(id == c.wanted, id);
+        wizard.setActive(c.inWizard);
+        ASSERT_FALSE(area.getPreview100Area().hasArea());
+        (ui->*c.command)();
+        wizard.setActive(false);
+        EXPECT_EQ(area.getPreview100Area().hasArea(), c.opens);
+        if (area.getPreview100Area().hasArea()) area.leavePreview100(true);
+    }
+    for (quint32 id : ids) options.setWantAutomaticPrescan100(false, id);
 }

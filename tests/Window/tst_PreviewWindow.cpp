@@ -11,6 +11,9 @@
 #include "Scanner/qvScannerList.h"
 #include "qvTestFreshProcess.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Jobs/qvSourceInfo.h"
+#include "Base/qvSystem.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
 #include "Dialog/qvFrameEditor.h"
@@ -402,6 +405,11 @@ TEST_F(PreviewWindow, frameFindingEntriesFollowTheOriginalAndTheRawMarkAndCopyin
     for (const Case& c : cases) {
         CqvBitmapHead head = scannerHead;
         head.parameterSet().setValue("IsHDR", c.raw);
+        // A raw preview carries the raw-scan mark of the program's maker note.
+        if (c.raw) {
+            ASSERT_TRUE(head.exif().createQVMakerNot());
+            head.exif().setQVMakerNotValueByTag(49159, 0, int32_t(1));
+        }
         area.getScannerHelper().setup(head);
         area.setAreaInches(c.areaInches);
         options.setScanMode(c.scanMode);
@@ -1344,6 +1352,74 @@ TEST_F(PreviewWindow, theColourModeCommandResyncsTheFilterCommandsAndDocks)
     EXPECT_FALSE(a.actionFilterSelective_CC->isVisible());
     EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvScc_1"), 0), nullptr);
     EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvGradation"), 2), nullptr);
+    ui->getMainFloater()->close();
+}
+
+// With image files the colour-to-grey dock opens on a grey frame of a colour picture only: a
+// picture that is grey already has no colours to mix.
+TEST_F(PreviewWindow, withImageFilesTheColourToGreyDockNeedsAColourPicture)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithPanels(area, 16, {"qvGradation", "qvMzwr"}, {}, 1);
+    ui->slotScanFrameChanged(frame);
+    ASSERT_EQ(frame->getColorMode(), 1);
+    SqvSourceInfo* source = CqvSingleton<CqvGlobalFrameList>::instance().sourceInfo(CqvGlobalFrameList::kCurrentIndex);
+    ASSERT_NE(source, nullptr);
+    const EqvColorMode was = source->head.getColorMode();
+    NqvSystem::setImageFileMode(true);
+    struct Case { const char* picture; EqvColorMode mode; bool opens; };
+    for (const Case& c : {Case {"grey", EqvColorMode_Gray, false}, Case {"colour", EqvColorMode_RGB, true}}) {
+        SCOPED_TRACE(c.picture);
+        source->head.setColorMode(c.mode);
+        ui->slotMZWR();
+        EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvMzwr"), 0) != nullptr, c.opens);
+    }
+    NqvSystem::setImageFileMode(false);
+    source->head.setColorMode(was);
+    ui->getMainFloater()->close();
+}
+
+// In the workflow wizard the colour-to-grey dock opens with the preset the task names for it;
+// outside the wizard it opens with the frame's own values.
+TEST_F(PreviewWindow, inTheWizardTheColourToGreyDockTakesTheTasksPreset)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithPanels(area, 16, {"qvGradation", "qvMzwr"}, {}, 1);
+    ui->slotScanFrameChanged(frame);
+    ASSERT_EQ(frame->getColorMode(), 1);
+    CqvParameterSet* presets = CqvSingleton<CqvFilterOptions>::instance().getFilterParameterSet(QStringLiteral("qvMzwr"));
+    ASSERT_NE(presets, nullptr);
+    CqvParameterSet tone;
+    tone.setValue("MzwrTone", 5);
+    presets->setValue("Task tone", tone);
+    CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
+    const int source = 2, task = 0;
+    wizard.setFilterParameterName(source, task, CqvRWSOptions::filterPositionOfKey(QStringLiteral("qvMzwr"), 0),
+        QStringLiteral("Task tone"));
+    SqvRoutewiseData route;
+    route.activated = true;
+    route.source = source;
+    route.destination = task;
+    area.setRoutewiseData(route);
+    for (const bool inWizard : {false, true}) {
+        SCOPED_TRACE(inWizard ? "in the wizard" : "outside the wizard");
+        ui->closeDockWidget(QStringLiteral("qvMzwr"), 0, false);
+        QApplication::processEvents();
+        int presetTone = -1;
+        const QMetaObject::Connection watch = QObject::connect(frame, &CqvScanFrame::signalParamsToFilter,
+            [&](const QString& id, const CqvParameterSet& set) {
+                if (id == QLatin1String("qvMzwr")) set.getValue("MzwrTone", presetTone);
+            });
+        wizard.setActive(inWizard);
+        ui->slotMZWR();
+        wizard.setActive(false);
+        QObject::disconnect(watch);
+        ASSERT_NE(ui->getFrameDock(frame, QStringLiteral("qvMzwr"), 0), nullptr);
+        EXPECT_EQ(presetTone, inWizard ? 5 : -1);
+    }
+    wizard.setFilterParameterName(source, task, CqvRWSOptions::filterPositionOfKey(QStringLiteral("qvMzwr"), 0), QString());
+    presets->remove("Task tone");
+    area.setRoutewiseData(SqvRoutewiseData());
     ui->getMainFloater()->close();
 }
 
