@@ -7,6 +7,8 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionToolBar>
 #include <QtWidgets/QToolButton>
 
 namespace {
@@ -19,7 +21,8 @@ CqvNonDockableDockWidget::CqvNonDockableDockWidget(const QString& name, const QS
     : CqvBaseDockWidget(name, title, panel, 0, parent), mMinimizable(minimizable)
 {
     CqvDockWidgetTitleBar* bar = getTitleBar();
-    bar->addAction(icon, title);
+    mFullTitle = title;
+    mTitleAction = bar->addAction(icon, title);
     CqvDockWidgetTitleBar::addTitleBarSpacer(bar);
     setWidget(panel);
     if (minimizable) {
@@ -66,6 +69,35 @@ void CqvNonDockableDockWidget::updateActions()
     mRestoreAction->setVisible(!mRestoreSize.isEmpty());
 }
 
+void CqvNonDockableDockWidget::fitTitleToWidth()
+{
+    CqvDockWidgetTitleBar* bar = getTitleBar();
+    auto* title = bar ? qobject_cast<QToolButton*>(bar->widgetForAction(mTitleAction)) : nullptr;
+    if (!title) return;
+    const QStyle* style = bar->style();
+    QStyleOptionToolBar option;
+    option.initFrom(bar);
+    const int spacing = style->pixelMetric(QStyle::PM_ToolBarItemSpacing, &option, bar);
+    int room = bar->width()
+        - 2 * (style->pixelMetric(QStyle::PM_ToolBarFrameWidth, &option, bar)
+            + style->pixelMetric(QStyle::PM_ToolBarItemMargin, &option, bar));
+    if (bar->isMovable()) room -= style->pixelMetric(QStyle::PM_ToolBarHandleExtent, &option, bar) + spacing;
+    int items = 0;
+    for (QAction* action : bar->actions()) {
+        if (!action->isVisible()) continue;
+        ++items;
+        if (action == mTitleAction) continue;
+        if (const QWidget* widget = bar->widgetForAction(action)) room -= qMax(widget->sizeHint().width(), 0);
+    }
+    room -= qMax(items - 1, 0) * spacing;
+    // What the button needs beside its text: icon, gap and frame.
+    const QFontMetrics metrics = title->fontMetrics();
+    const int besideText = title->sizeHint().width() - metrics.horizontalAdvance(title->text());
+    const QString shown = metrics.elidedText(mFullTitle, Qt::ElideRight, qMax(room - besideText, 0));
+    if (shown != mTitleAction->text()) mTitleAction->setText(shown);
+    mTitleAction->setToolTip(shown == mFullTitle ? QString() : mFullTitle);
+}
+
 void CqvNonDockableDockWidget::slotMinimize()
 {
     const QSize minimum = minimumSizeHint();
@@ -89,9 +121,16 @@ void CqvNonDockableDockWidget::slotRestore()
     updateActions();
 }
 
+void CqvNonDockableDockWidget::showEvent(QShowEvent* event)
+{
+    CqvBaseDockWidget::showEvent(event);
+    fitTitleToWidth();
+}
+
 void CqvNonDockableDockWidget::resizeEvent(QResizeEvent* event)
 {
     CqvBaseDockWidget::resizeEvent(event);
+    fitTitleToWidth();
     // A resize by the user ends the minimised state.
     if (isVisible() && !mInOwnResize) {
         mRestoreSize = QSize();
