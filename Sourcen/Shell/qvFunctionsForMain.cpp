@@ -135,7 +135,8 @@ protected:
     {
         if (event->type() == QEvent::Show && mSplash && watched != mSplash && watched->isWidgetType()) {
             const auto* window = static_cast<QWidget*>(watched);
-            if (window->isWindow() && window->isModal()) mSplash->close();
+            // Hidden, not closed: closing deletes it, and the pass may be inside its finish().
+            if (window->isWindow() && window->isModal()) mSplash->hide();
         }
         return false;
     }
@@ -147,7 +148,7 @@ private:
 bool runDevicePass(QString& devicePath, bool removeScannerPrefs, CqvSingleApplicationChecker* checker,
     QSplashScreen* splashScreen, QObject* updateChecker)
 {
-    // The splash deletes itself when it closes, before a question or once the window shows.
+    // The splash deletes itself when it closes, once the window shows.
     const QPointer<QSplashScreen> splash(splashScreen);
     const CqvSplashBeforeQuestions splashBeforeQuestions(splashScreen);
     NqvSystem::setImageFileMode(devicePath == kRawImportPath);
