@@ -7,8 +7,6 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QAction>
-#include <QtWidgets/QStyle>
-#include <QtWidgets/QStyleOptionToolBar>
 #include <QtWidgets/QToolButton>
 
 namespace {
@@ -73,27 +71,15 @@ void CqvNonDockableDockWidget::fitTitleToWidth()
 {
     CqvDockWidgetTitleBar* bar = getTitleBar();
     auto* title = bar ? qobject_cast<QToolButton*>(bar->widgetForAction(mTitleAction)) : nullptr;
-    if (!title) return;
-    const QStyle* style = bar->style();
-    QStyleOptionToolBar option;
-    option.initFrom(bar);
-    const int spacing = style->pixelMetric(QStyle::PM_ToolBarItemSpacing, &option, bar);
-    int room = bar->width()
-        - 2 * (style->pixelMetric(QStyle::PM_ToolBarFrameWidth, &option, bar)
-            + style->pixelMetric(QStyle::PM_ToolBarItemMargin, &option, bar));
-    if (bar->isMovable()) room -= style->pixelMetric(QStyle::PM_ToolBarHandleExtent, &option, bar) + spacing;
-    int items = 0;
-    for (QAction* action : bar->actions()) {
-        if (!action->isVisible()) continue;
-        ++items;
-        if (action == mTitleAction) continue;
-        if (const QWidget* widget = bar->widgetForAction(action)) room -= qMax(widget->sizeHint().width(), 0);
-    }
-    room -= qMax(items - 1, 0) * spacing;
-    // What the button needs beside its text: icon, gap and frame.
+    if (!title || mInOwnResize) return;
+    // The bar's own measure of what it needs, with the whole title in place of the one shown:
+    // what is more than the bar's width comes off the title.
     const QFontMetrics metrics = title->fontMetrics();
-    const int besideText = title->sizeHint().width() - metrics.horizontalAdvance(title->text());
-    const QString shown = metrics.elidedText(mFullTitle, Qt::ElideRight, qMax(room - besideText, 0));
+    const int fullWidth = metrics.horizontalAdvance(mFullTitle);
+    const int needed = bar->sizeHint().width() - metrics.horizontalAdvance(mTitleAction->text()) + fullWidth;
+    const int excess = needed - bar->width();
+    const QString shown
+        = excess <= 0 ? mFullTitle : metrics.elidedText(mFullTitle, Qt::ElideRight, qMax(fullWidth - excess, 0));
     if (shown != mTitleAction->text()) mTitleAction->setText(shown);
     mTitleAction->setToolTip(shown == mFullTitle ? QString() : mFullTitle);
 }
