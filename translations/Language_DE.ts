@@ -2013,6 +2013,10 @@ der HQ-Modus aktiviert sein.</translation>
         <source>&lt;None&gt;</source>
         <translation>&lt;Keine&gt;</translation>
     </message>
+    <message>
+        <source>&lt;Default&gt;</source>
+        <translation>&lt;Standard&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>

@@ -2013,6 +2013,10 @@ activer le mode HQ.</translation>
         <source>&lt;None&gt;</source>
         <translation>&lt;Aucun&gt;</translation>
     </message>
+    <message>
+        <source>&lt;Default&gt;</source>
+        <translation>&lt;Par défaut&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -13138,6 +13142,10 @@ Vous ne pouvez pas utiliser ce scanner pour le moment...</translation>
     <message>
         <source>The files as they were before are kept.</source>
         <translation>Les fichiers sont conservés tels qu&apos;ils étaient auparavant.</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>chargement…</translation>
     </message>
 </context>
 <context>

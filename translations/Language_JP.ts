@@ -2013,6 +2013,10 @@ HQ モードを有効にする必要があります。</translation>
         <source>&lt;None&gt;</source>
         <translation>&lt;なし&gt;</translation>
     </message>
+    <message>
+        <source>&lt;Default&gt;</source>
+        <translation>&lt;デフォルト&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -13137,6 +13141,10 @@ You can not use this scanner right now...</source>
     <message>
         <source>The files as they were before are kept.</source>
         <translation>ファイルは以前の状態のまま保持されます。</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>読み込み中…</translation>
     </message>
 </context>
 <context>

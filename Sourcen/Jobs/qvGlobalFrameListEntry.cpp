@@ -387,11 +387,15 @@ QString CqvGlobalFrameListEntry::toolTipAt(const QPoint& point) const
 
 QString CqvGlobalFrameListEntry::sizeText(qint64 bytes)
 {
+    // The units of the frame editor's file size, so that both say "Ko" in French.
+    const auto unit = [](const char* text) {
+        return QLatin1Char(' ') + QCoreApplication::translate("CqvFrameEditorUI", text);
+    };
     const double megabytes = double(bytes) / 1048576.0;
-    if (megabytes >= 1024.0) return QString::number(megabytes / 1024.0, 'f', 2) + QStringLiteral(" GB");
+    if (megabytes >= 1024.0) return QString::number(megabytes / 1024.0, 'f', 2) + unit("GB");
     const qint64 kilobytes = qRound64(megabytes * 1024.0);
-    if (kilobytes < 1024) return QString::number(kilobytes) + QStringLiteral(" kB");
-    return QString::number(megabytes, 'f', 1) + QStringLiteral(" MB");
+    if (kilobytes < 1024) return QString::number(kilobytes) + unit("kB");
+    return QString::number(megabytes, 'f', 1) + unit("MB");
 }
 
 void CqvGlobalFrameListEntry::paint(

@@ -14,6 +14,7 @@
 #include "OptionsDialog/qvOptionsPageFurniture.h"
 #include "OptionsDialog/ui_qvOptionCMSWidget.h"
 #include "OptionsDialog/ui_qvOptionGeneralWidget.h"
+#include "Platform/qvIcm.h"
 #include "Widgets/qvDoubleValidator.h"
 #include "Widgets/qvIntValidator.h"
 #include "Widgets/qvSliderEdit.h"
@@ -297,7 +298,8 @@ QWidget* CqvFilterInterfaceOptions::createCMSPage()
     showWarningPicture(ui.optCMS_warningInputCMS_LBL);
 
     const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
-    const QString iCM = QStringLiteral("Image Color Matching (ICM)");
+    // The colour engine by its own name, the library that does the matching on this platform.
+    const QString iCM = NqvIcm::engineName();
     ui.optCMS_inputMatch_CBB->addItem(tr("<None>"), 0);
     ui.optCMS_inputMatch_CBB->addItem(iCM, 1);
     selectData(ui.optCMS_inputMatch_CBB, int(opts.getCMSInputMatch()), 0);

@@ -159,7 +159,7 @@ void CqvFilterInterfaceOptions::fillFilterPresetComboBox(QComboBox* box, const C
 {
     if (!box) return;
     box->clear();
-    box->addItem(QStringLiteral("<Default>"), QString());
+    box->addItem(tr("<Default>"), QString());
     for (const auto& entry : presets) {
         const QString name = entry.first.toQString();
         box->addItem(name, name);

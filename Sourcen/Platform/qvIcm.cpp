@@ -1397,6 +1397,13 @@ void NqvIcm::closeProfile(HqvIcmProfile profile)
     delete profile;
 }
 
+QString NqvIcm::engineName()
+{
+    // Encoded as major * 1000 + minor * 10 (2.14 is 2140).
+    const int version = cmsGetEncodedCMMversion();
+    return QStringLiteral("Little CMS %1.%2").arg(version / 1000).arg(version % 1000 / 10);
+}
+
 bool NqvIcm::isProfileValid(HqvIcmProfile profile)
 {
     if (!profile) return false;

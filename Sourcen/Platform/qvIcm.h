@@ -147,4 +147,8 @@ void deleteTransform(HqvIcmTransform transform);
 // How many engine transforms were built since start: transforms are built per pixel layout
 // pair on first use and then reused.
 quint64 engineTransformsCreated();
+
+// The colour engine's name as the options and the settings report show it: the library behind
+// this layer with the version running, e.g. "Little CMS 2.14".
+QString engineName();
 } // namespace NqvIcm

@@ -9,6 +9,7 @@
 #include "Filters/qvFilterGradation.h"
 #include "Filters/qvFilterInterfaceGradation.h"
 #include "Options/qvFilterOptions.h"
+#include "Platform/qvIcm.h"
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvInfoDialogForm.h"
 #include "Preview/qvInfoDialogHtml.h"
@@ -294,7 +295,7 @@ void CqvInfoDialog::displayColorManagement()
     const QString none = noneText();
     const auto matchText = [&](int value, const QString& zero) {
         if (value == 0) return zero;
-        if (value == 1) return tr("Image Color Matching (ICM)");
+        if (value == 1) return NqvIcm::engineName();
         return QString();
     };
     QString rows;

@@ -268,8 +268,9 @@ CqvPreviewManager::~CqvPreviewManager()
     mPreviewUI = nullptr;
     delete mProcessManager;
     mProcessManager = nullptr;
-    // 7.-8.
+    // 7.-8. The workflow wizard's choices too: what its options page changed lasts the restart.
     options().saveOptions();
+    CqvSingleton<CqvRWSOptions>::instance().saveToXML();
     disconnect();
     mPreviewArea.setPreviewManager(nullptr);
 }

@@ -42,6 +42,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
@@ -120,9 +121,36 @@ void removeAbandonedSaves(CqvPreviewUI& window)
     for (const QString& folder : std::as_const(folders)) NqvScanResult::removeAbandonedFiles(folder);
 }
 
-bool runDevicePass(QString& devicePath, bool removeScannerPrefs, CqvSingleApplicationChecker* checker,
-    QSplashScreen* splash, QObject* updateChecker)
+// The splash stays on top of every window: a question asked while it is up (the last job offered
+// at start, a missing input profile) would sit under it, out of reach, and the program would
+// look hung. The splash goes as soon as a window that waits for the user comes up.
+class CqvSplashBeforeQuestions : public QObject
 {
+public:
+    explicit CqvSplashBeforeQuestions(QSplashScreen* splash) : mSplash(splash) { qApp->installEventFilter(this); }
+    ~CqvSplashBeforeQuestions() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && mSplash && watched != mSplash && watched->isWidgetType()) {
+            const auto* window = static_cast<QWidget*>(watched);
+            // Hidden, not closed: closing deletes it, and the pass may be inside its finish().
+            if (window->isWindow() && window->isModal()) mSplash->hide();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QSplashScreen> mSplash;
+};
+
+bool runDevicePass(QString& devicePath, bool removeScannerPrefs, CqvSingleApplicationChecker* checker,
+    QSplashScreen* splashScreen, QObject* updateChecker)
+{
+    // The splash deletes itself when it closes, once the window shows.
+    const QPointer<QSplashScreen> splash(splashScreen);
+    const CqvSplashBeforeQuestions splashBeforeQuestions(splashScreen);
     NqvSystem::setImageFileMode(devicePath == kRawImportPath);
     CqvPreviewManager manager(devicePath, removeScannerPrefs, updateChecker);
     if (checker)
@@ -332,6 +360,8 @@ QSplashScreen* showStartupSplash()
     auto* splash = new QSplashScreen(pixmap);
     splash->setWindowFlags(splash->windowFlags() | Qt::WindowStaysOnTopHint);
     splash->setAttribute(Qt::WA_DeleteOnClose);
+    // Written on the picture rather than painted into it, so that it is in the chosen language.
+    splash->showMessage(QObject::tr("loading..."), Qt::AlignHCenter | Qt::AlignBottom, QColor(0x55, 0x55, 0x55));
     splash->show();
     return splash;
 }

@@ -63,9 +63,11 @@ const char kSupportAddress[] = "https://support.quillmoor.example/velmora";
 struct SqvLanguage
 {
     int number;
-    const char* text;  // null: QLocale's name of the language
+    // UTF-8; null: the language's own name of itself, as QLocale knows it
+    const char* text;
     const char* icon;
 };
+// Each language names itself, as a user who reads only that one looks for it.
 const SqvLanguage kLanguages[] = {
     {kEnglish, "US/English", ":/QV8_items/Logos/eng.png"},
     {42, nullptr, ":/QV8_items/Logos/de.png"},
@@ -75,10 +77,20 @@ const SqvLanguage kLanguages[] = {
     {58, nullptr, ":/QV8_items/Logos/it.png"},
     {96, nullptr, ":/QV8_items/Logos/ru.png"},
     {59, nullptr, ":/QV8_items/Logos/jap.png"},
-    {25, "Simplified Chinese", ":/QV8_items/Logos/sc.png"},
-    {208, "Traditional Chinese", ":/QV8_items/Logos/tc.png"},
+    // QLocale calls both scripts "中文": the two entries are told apart by their script.
+    {25, u8"\u7B80\u4F53\u4E2D\u6587", ":/QV8_items/Logos/sc.png"},
+    {208, u8"\u7E41\u9AD4\u4E2D\u6587", ":/QV8_items/Logos/tc.png"},
     {66, nullptr, ":/QV8_items/Logos/ko.png"},
 };
+
+QString ownLanguageName(const SqvLanguage& language)
+{
+    if (language.text) return QString::fromUtf8(language.text);
+    const QString name = QLocale(QLocale::Language(language.number)).nativeLanguageName();
+    // "français", "español": a list entry begins with a capital, as the language writes one.
+    return name.isEmpty() ? QLocale::languageToString(QLocale::Language(language.number))
+                          : name.left(1).toUpper() + name.mid(1);
+}
 
 // A layout item that hands its wrapped item a cell grown by margins, while the layout sees
 // the cell it assigned.
@@ -333,9 +345,7 @@ void CqvWelcomeWindow::fillLanguageList()
     }
     CqvComboBox* box = m_form->splash_lang_CBB;
     for (const SqvLanguage& language : kLanguages) {
-        const QString text = language.text ? QString::fromLatin1(language.text)
-                                           : QLocale::languageToString(QLocale::Language(language.number));
-        box->addItem(QIcon(QLatin1String(language.icon)), text, language.number);
+        box->addItem(QIcon(QLatin1String(language.icon)), ownLanguageName(language), language.number);
     }
     box->setMaxVisibleItems(box->count());
     for (int i = 0; i < box->count(); ++i) box->setItemData(i, QSize(60, 12), Qt::SizeHintRole);

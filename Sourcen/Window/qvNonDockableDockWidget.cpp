@@ -19,7 +19,8 @@ CqvNonDockableDockWidget::CqvNonDockableDockWidget(const QString& name, const QS
     : CqvBaseDockWidget(name, title, panel, 0, parent), mMinimizable(minimizable)
 {
     CqvDockWidgetTitleBar* bar = getTitleBar();
-    bar->addAction(icon, title);
+    mFullTitle = title;
+    mTitleAction = bar->addAction(icon, title);
     CqvDockWidgetTitleBar::addTitleBarSpacer(bar);
     setWidget(panel);
     if (minimizable) {
@@ -66,6 +67,23 @@ void CqvNonDockableDockWidget::updateActions()
     mRestoreAction->setVisible(!mRestoreSize.isEmpty());
 }
 
+void CqvNonDockableDockWidget::fitTitleToWidth()
+{
+    CqvDockWidgetTitleBar* bar = getTitleBar();
+    auto* title = bar ? qobject_cast<QToolButton*>(bar->widgetForAction(mTitleAction)) : nullptr;
+    if (!title || mInOwnResize) return;
+    // The bar's own measure of what it needs, with the whole title in place of the one shown:
+    // what is more than the bar's width comes off the title.
+    const QFontMetrics metrics = title->fontMetrics();
+    const int fullWidth = metrics.horizontalAdvance(mFullTitle);
+    const int needed = bar->sizeHint().width() - metrics.horizontalAdvance(mTitleAction->text()) + fullWidth;
+    const int excess = needed - bar->width();
+    const QString shown
+        = excess <= 0 ? mFullTitle : metrics.elidedText(mFullTitle, Qt::ElideRight, qMax(fullWidth - excess, 0));
+    if (shown != mTitleAction->text()) mTitleAction->setText(shown);
+    mTitleAction->setToolTip(shown == mFullTitle ? QString() : mFullTitle);
+}
+
 void CqvNonDockableDockWidget::slotMinimize()
 {
     const QSize minimum = minimumSizeHint();
@@ -89,9 +107,16 @@ void CqvNonDockableDockWidget::slotRestore()
     updateActions();
 }
 
+void CqvNonDockableDockWidget::showEvent(QShowEvent* event)
+{
+    CqvBaseDockWidget::showEvent(event);
+    fitTitleToWidth();
+}
+
 void CqvNonDockableDockWidget::resizeEvent(QResizeEvent* event)
 {
     CqvBaseDockWidget::resizeEvent(event);
+    fitTitleToWidth();
     // A resize by the user ends the minimised state.
     if (isVisible() && !mInOwnResize) {
         mRestoreSize = QSize();

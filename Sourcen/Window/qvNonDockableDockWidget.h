@@ -35,13 +35,19 @@ public slots:
 protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void updateActions();
+    // The title shortened with an ellipsis to the room its buttons leave: a long title (the
+    // French one) would push the buttons into the tool bar's overflow menu.
+    void fitTitleToWidth();
 
     bool mMinimizable = false;
     bool mInOwnResize = false;
     QSize mRestoreSize;
+    QString mFullTitle;
+    QAction* mTitleAction = nullptr;
     QAction* mCloseAction = nullptr;
     QAction* mMinimizeAction = nullptr;
     QAction* mRestoreAction = nullptr;

@@ -802,6 +802,9 @@ QRect CqvPreviewUI::windowGeometry(const std::string& windowId, const QSize& def
         && mWindowGeometries->findSize(windowId, &size)) {
         QRect rect(position, size);
         fitRectOntoScreen(rect, true);
+        // A corner on the screen is not enough: a window left at the edge, or on a screen since
+        // made smaller, comes back wholly on it.
+        keepRectOnScreen(rect);
         return rect;
     }
     return centredRectOnScreen(defaultSize.width(), defaultSize.height());

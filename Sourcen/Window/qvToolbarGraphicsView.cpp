@@ -480,6 +480,13 @@ void CqvToolbarGraphicsView::updateObject(QObject* object)
     if (!source) return;
     const QModelIndex index = proxy->mapFromSource(source->indexOfObject(object));
     if (index.isValid()) viewport()->update(visualRect(index));
+    // A new text may be wider than every text before it (the French zoom button's "Zoom avant"
+    // after its percentage): the bar takes the width the text needs, rather than cutting it.
+    const int width = itemWidth();
+    if (width != mReportedItemWidth && !mWidthAnimating) {
+        mReportedItemWidth = width;
+        emit signalGeometryChanged(true);
+    }
 }
 
 // ---- painting ----

@@ -146,4 +146,6 @@ private:
     bool mDockedAtLeft = true;
     QPen mSeparatorDark;
     QPen mSeparatorLight;
+    // The item width last handed to the bar by updateObject, -1 before.
+    int mReportedItemWidth = -1;
 };

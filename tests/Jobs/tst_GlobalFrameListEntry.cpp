@@ -2,6 +2,7 @@
 #include "qvTestBitmaps.h"
 #include "Control/qvProcess.h"
 #include "Control/qvProcessBase.h"
+#include "Dialog/qvGuiHelpers.h"
 #include "Jobs/qvJobMgrModel.h"
 #include "qvFrameListTestSupport.h"
 #include "qvTestLog.h"
@@ -136,6 +137,17 @@ TEST(GlobalFrameListEntry, sizeTextSteps)
         {qint64(1023) * 1048576, "1023.0 MB"}, {qint64(2048) * 1048576, "2.00 GB"}};
     for (const Case& c : cases)
         EXPECT_EQ(CqvGlobalFrameListEntry::sizeText(c.bytes), QString::fromLatin1(c.text)) << c.bytes;
+}
+
+// The job manager's entries give sizes in the units the frame editor shows, in the window's
+// language ("15 Ko" in French, as the main window has it).
+TEST(GlobalFrameListEntry, sizeTextInTheWindowsLanguage)
+{
+    translateQApp(37);
+    EXPECT_EQ(CqvGlobalFrameListEntry::sizeText(15 * 1024), QStringLiteral("15 Ko"));
+    EXPECT_EQ(CqvGlobalFrameListEntry::sizeText(1048576 * 3 / 2), QStringLiteral("1.5 Mo"));
+    translateQApp(31);
+    EXPECT_EQ(CqvGlobalFrameListEntry::sizeText(15 * 1024), QStringLiteral("15 kB"));
 }
 
 TEST_F(CqvFrameListEntryTest, labelTitleGivesTheOutputPath)

@@ -3,6 +3,7 @@
 #include "Base/qvSystem.h"
 #include "Control/qvScanResult.h"
 #include "Dialog/qvFrameEditorUI.h"
+#include "Dialog/qvGuiHelpers.h"
 #include "Files/qvImageFileBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Shell/qvFunctionsForMain.h"
@@ -23,6 +24,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QImageReader>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QSplashScreen>
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 
@@ -467,4 +469,20 @@ TEST(StartUp, UnderXvfbStartWithTheImporterMapsTheScanningWindow)
     keyboard.close();
     stop(program);
     stop(xvfb);
+}
+
+// The start-up splash says "loading..." in the language chosen in the welcome window: the words
+// are written on the picture, not painted into it.
+TEST(FunctionsForMain, theSplashSaysLoadingInTheChosenLanguage)
+{
+    const struct { int language; const char* text; } cases[] = {
+        {37, "chargement\xe2\x80\xa6"}, {59, "\xe8\xaa\xad\xe3\x81\xbf\xe8\xbe\xbc\xe3\x81\xbf\xe4\xb8\xad\xe2\x80\xa6"}, {31, "loading..."}};
+    for (const auto& c : cases) {
+        translateQApp(c.language);
+        QSplashScreen* splash = showStartupSplash();
+        ASSERT_NE(splash, nullptr);
+        EXPECT_EQ(splash->message(), QString::fromUtf8(c.text)) << c.language;
+        splash->close();
+    }
+    translateQApp(31);
 }

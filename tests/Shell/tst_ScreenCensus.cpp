@@ -11,10 +11,12 @@
 
 #include "Jobs/qvJobManagerUI.h"
 #include "Window/qvDockWidget.h"
+#include "Window/qvDockWidgetTitleBar.h"
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "Window/qvStatusWidget.h"
+#include "Window/qvToolbarGraphicsView.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Shell/qvFunctionsForMain.h"
 #include "Shell/qvWelcomeWindow.h"
@@ -32,6 +34,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionComboBox>
 #include <QtWidgets/QApplication>
@@ -97,6 +100,17 @@ QStringList buttonsUnderScrollBar(CqvMainFloater* floater, QWidget* dock)
         }
     }
     return covered;
+}
+
+// The filter tool bars whose items are wider than the bar shows them: their texts are cut at
+// the bar's edge.
+QStringList cutToolBars(QWidget* window)
+{
+    QStringList cut;
+    for (CqvToolbarGraphicsView* view : window->findChildren<CqvToolbarGraphicsView*>())
+        if (view->isVisible() && view->contentWidth() > view->viewport()->width())
+            cut << QStringLiteral("%1: items %2 wide in %3").arg(view->objectName()).arg(view->contentWidth()).arg(view->viewport()->width());
+    return cut;
 }
 
 void expectNone(const QStringList& found, const QString& where, const char* what)
@@ -186,6 +200,10 @@ class ScreenCensusGerman : public ScreenCensus
 class ScreenCensusJapanese : public ScreenCensus
 {
 };
+// And in French, whose texts run long in the narrow tool windows ("ScreenCensusFrench").
+class ScreenCensusFrench : public ScreenCensus
+{
+};
 
 bool needsXcb()
 {
@@ -210,6 +228,7 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
     // Idle: no image yet.
     save(floater, QStringLiteral("scanning-idle"));
     takeDocks(floater, QStringLiteral("idle"));
+    expectNone(cutToolBars(floater), QStringLiteral("scanning-idle"), "cut tool bar items");
     if (CqvStatusWidget* status = ui->getStatusWidget()) {
         const auto* percent = status->findChild<QLabel*>(QStringLiteral("progressLabel"));
         ASSERT_NE(percent, nullptr);
@@ -233,6 +252,7 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
     QTest::qWait(1000);
     save(floater, QStringLiteral("scanning-opened"));
     takeDocks(floater, QStringLiteral("opened"));
+    expectNone(cutToolBars(floater), QStringLiteral("scanning-opened"), "cut tool bar items");
 
     // Each filter in its dock, one after the other.
     const QList<QAction*> filters = {actions.actionFilterGradation, actions.actionFilterHistogram,
@@ -265,7 +285,50 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
     EXPECT_EQ(jobs->getDock()->size(), QSize(230, 330));
     save(jobs->getDock(), QStringLiteral("job-manager"));
     expectNone(cutLabels(jobs->getDock()), QStringLiteral("job manager"), "cut labels");
+    // Its title bar keeps its close button: a long title is shortened, never pushing the
+    // buttons into the bar's overflow menu.
+    {
+        CqvDockWidgetTitleBar* bar = jobs->getDock()->getTitleBar();
+        ASSERT_NE(bar, nullptr);
+        QWidget* close = bar->widgetForAction(jobs->getDock()->closeAction());
+        EXPECT_TRUE(close && close->isVisible() && bar->rect().contains(close->geometry()))
+            << "the job manager's close button is not in its title bar";
+    }
     jobs->getDock()->close();
+    QTest::qWait(300);
+
+    // The options, page by page, from the window's Preferences.
+    NqvGuiDriver::answerModal<QDialog>([this](QDialog* dialog) {
+        QList<QToolButton*> tabs;
+        for (QToolButton* button : dialog->findChildren<QToolButton*>())
+            if (button->isVisible() && button->isCheckable() && button->parentWidget()
+                && button->parentWidget()->inherits("CqvTabber"))
+                tabs << button;
+        EXPECT_GE(tabs.size(), 5);
+        for (QToolButton* tab : tabs) {
+            QTest::mouseClick(tab, Qt::LeftButton);
+            QTest::qWait(300);
+            const QString name = QStringLiteral("options-") + tab->text();
+            save(dialog, name);
+            expectNone(cutLabels(dialog), name, "cut labels");
+            // Every item of the page's boxes in the window's language, and the colour engine by
+            // its name on this platform.
+            QStringList foreign;
+            for (QComboBox* box : dialog->findChildren<QComboBox*>()) {
+                if (!box->isVisibleTo(dialog)) continue;
+                for (int i = 0; i < box->count(); ++i) {
+                    const QString text = box->itemText(i);
+                    const bool translated = mLanguage == QLocale::French || mLanguage == QLocale::Japanese;
+                    if ((translated && text == QLatin1String("<Default>"))
+                        || text.contains(QLatin1String("(ICM)")))
+                        foreign << box->objectName() + QStringLiteral(": ") + text;
+                }
+            }
+            expectNone(foreign, name, "items not of this window");
+        }
+        dialog->close();
+    });
+    actions.actionOptions->trigger();
     QTest::qWait(300);
 
     // The settings report.
@@ -313,6 +376,13 @@ TEST_F(ScreenCensusGerman, everyWindowDockAndPanelOfTheScanningProgram)
     if (!needsXcb()) GTEST_SKIP() << "needs an X display: the CTest ScreenCensusGerman runs it under xvfb-run";
     if (!inFreshProcess()) return;
     takeCensus(QLocale::German, QStringLiteral("census-de"));
+}
+
+TEST_F(ScreenCensusFrench, everyWindowDockAndPanelOfTheScanningProgram)
+{
+    if (!needsXcb()) GTEST_SKIP() << "needs an X display: the CTest ScreenCensusFrench runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    takeCensus(QLocale::French, QStringLiteral("census-fr"));
 }
 
 // Japanese glyphs drawn in the interface's font: two different characters give two different

@@ -99,8 +99,10 @@ TEST(WelcomeWindow, StoredDeviceIsPreselectedButNeverTheSimulator)
 TEST(WelcomeWindow, LanguageChoiceAndItsUnits)
 {
     struct Case { int stored; QString expected; };
-    const Case cases[] = {{208, QStringLiteral("Traditional Chinese")}, {30, QStringLiteral("US/English")},
-        {42, QLocale::languageToString(QLocale::German)}};
+    // Each language by its own name, whatever the language of the window.
+    const Case cases[] = {{208, QStringLiteral("\u7E41\u9AD4\u4E2D\u6587")}, {25, QStringLiteral("\u7B80\u4F53\u4E2D\u6587")},
+        {30, QStringLiteral("US/English")}, {42, QStringLiteral("Deutsch")}, {37, QStringLiteral("Fran\u00E7ais")},
+        {59, QStringLiteral("\u65E5\u672C\u8A9E")}, {96, QStringLiteral("\u0420\u0443\u0441\u0441\u043A\u0438\u0439")}};
     for (const Case& c : cases) {
         store("LanguageInformation", "PrefsLanguage", c.stored);
         CqvWelcomeWindow window;

@@ -1,0 +1,292 @@
+// A second afternoon with the program: what a user set and left on the first start is there on
+// the next one. Each start is the program's own start-up in a process of its own on a real X
+// display (Xvfb, 1920 x 1080), with the real raw-file plug-in, both on one home folder, so that
+// only what the first start wrote to its files reaches the second. The first start ticks "offer
+// the last job at start" on the options' Special page and, on the Routewise page for the source
+// Print and the task Web, the histogram; opens the job manager (JobMan.) and leaves it at
+// the screen's right edge, mostly off it; opens a picture and saves the job. The second start
+// asks whether to load that job with no splash left above the question, opens the job manager
+// again wholly on the screen, and the Routewise page shows the histogram ticked. Registered as
+// the CTest "GuiEndToEndRestart" on a display of its own; on any other platform it is skipped.
+#include "../Preview/qvScanRoadTestSupport.h"
+#include "qvGuiDriver.h"
+
+#include "Base/qvPreferences.h"
+#include "Base/qvQString.h"
+#include "Base/qvSingleton.h"
+#include "Base/qvSystem.h"
+#include "Jobs/qvJobManagerUI.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewWidget.h"
+#include "Window/qvNonDockableDockWidget.h"
+#include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUI_actions.h"
+
+#include "qvTestEnv.h"
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSplashScreen>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
+
+namespace {
+using namespace NqvGuiDriver;
+
+// Which start of the program a child process is, and the home folder both starts share.
+constexpr char kStartVariable[] = "QV_RESTART_START";
+constexpr char kHomeVariable[] = "QV_RESTART_HOME";
+const QString kJobName = QStringLiteral("Afternoon");
+
+// A click on the box's square, where a box without a text of its own takes it.
+void clickCheckBox(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, square.center());
+}
+
+int startNumber()
+{
+    return qEnvironmentVariableIntValue(kStartVariable);
+}
+
+class GuiEndToEndRestart : public ScanRoadCheckpoint
+{
+protected:
+    void SetUp() override
+    {
+        // The user folders of this start are the shared home's, before anything reads them.
+        if (qEnvironmentVariableIsSet(kHomeVariable)) {
+            const QString root = qEnvironmentVariable(kHomeVariable);
+            const struct { const char* variable; const char* folder; } folders[] = {{"HOME", "home"},
+                {"XDG_DATA_HOME", "home/.local/share"}, {"XDG_CONFIG_HOME", "home/.config"},
+                {"XDG_CACHE_HOME", "home/.cache"}};
+            for (const auto& f : folders) {
+                const QString path = root + QLatin1Char('/') + QLatin1String(f.folder);
+                QDir().mkpath(path);
+                qputenv(f.variable, QFile::encodeName(path));
+            }
+        }
+        ScanRoadCheckpoint::SetUp();
+    }
+
+    // This test's start number `start` in a process of its own on the shared `home`.
+    static void startTheProgram(int start, const QString& home)
+    {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QV_FRESH_PROCESS"), QStringLiteral("1"));
+        environment.insert(QLatin1String(kStartVariable), QString::number(start));
+        environment.insert(QLatin1String(kHomeVariable), home);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))});
+        // However long a loaded machine takes; CTest's time limit ends a child that hangs.
+        const bool finished = child.waitForFinished(-1);
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
+            << "start " << start << "\n" << output.toStdString();
+        EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << "start " << start << "\n" << output.toStdString();
+    }
+
+    void findTheProgram(CqvMainFloater* floater)
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
+        CqvPreviewWidget* previewWidget = waitForDocumentPreview();
+        ASSERT_NE(previewWidget, nullptr);
+        mProgram = previewWidget->getPreviewArea()->getPreviewManager();
+        ASSERT_NE(mProgram, nullptr);
+        mUi = mProgram->getPreviewUI();
+        ASSERT_NE(mUi, nullptr);
+        mQuit = mUi->ui().actionQuit;
+    }
+
+    // The options dialog from the window's Preferences, its page `page` chosen by a click on
+    // its tab; `use` works on the page, and the dialog's close button ends it.
+    void onOptionsPage(const QString& page, const std::function<void(QDialog*)>& use)
+    {
+        bool used = false;
+        answerModal<QDialog>([&](QDialog* dialog) {
+            QToolButton* tab = nullptr;
+            for (QToolButton* button : dialog->findChildren<QToolButton*>())
+                if (button->isVisible() && button->text() == page) tab = button;
+            if (tab) {
+                QTest::mouseClick(tab, Qt::LeftButton);
+                QApplication::processEvents();
+                use(dialog);
+                used = true;
+            } else {
+                ADD_FAILURE() << "no tab " << page.toStdString();
+            }
+            dialog->close();
+        });
+        mUi->ui().actionOptions->trigger();
+        EXPECT_TRUE(used) << page.toStdString();
+    }
+
+    // The Routewise page on the source Print and the task Web: its histogram switch.
+    static QCheckBox* printForTheWeb(QDialog* dialog)
+    {
+        auto* source = dialog->findChild<QComboBox*>(QStringLiteral("sourceindex_CBB"));
+        auto* task = dialog->findChild<QComboBox*>(QStringLiteral("destindex_CBB"));
+        if (!source || !task) {
+            ADD_FAILURE() << "no source or task box on the Routewise page";
+            return nullptr;
+        }
+        chooseByKeys(source, 1);
+        chooseByKeys(task, QStringLiteral("Web"));
+        EXPECT_EQ(source->currentText(), QStringLiteral("Print"));
+        EXPECT_EQ(task->currentText(), QStringLiteral("Web"));
+        return dialog->findChild<QCheckBox*>(QStringLiteral("histogramparam_CBX"));
+    }
+
+    void theFirstStart(CqvMainFloater* floater);
+    void theSecondStart(CqvMainFloater* floater);
+
+    CqvPreviewManager* mProgram = nullptr;
+    CqvPreviewUI* mUi = nullptr;
+    QPointer<QAction> mQuit;
+    // What the second start saw of the last job's question: asked, and a splash shown over it.
+    bool mAsked = false;
+    bool mSplashOverTheQuestion = false;
+};
+
+void GuiEndToEndRestart::theFirstStart(CqvMainFloater* floater)
+{
+    ASSERT_NO_FATAL_FAILURE(findTheProgram(floater));
+
+    // Options > Special: the last job is offered at start.
+    onOptionsPage(QStringLiteral("Special"), [](QDialog* dialog) {
+        auto* offer = dialog->findChild<QCheckBox*>(QStringLiteral("optSpecial_lastJob_CBX"));
+        ASSERT_NE(offer, nullptr);
+        if (!offer->isChecked()) clickCheckBox(offer);
+        EXPECT_TRUE(offer->isChecked());
+    });
+    // Options > Routewise, Print for the Web: the histogram ticked, its parameter box active.
+    onOptionsPage(QStringLiteral("Routewise"), [](QDialog* dialog) {
+        QCheckBox* histogram = printForTheWeb(dialog);
+        ASSERT_NE(histogram, nullptr);
+        ASSERT_FALSE(histogram->isChecked()) << "the histogram is on for Print and Web from the start";
+        clickCheckBox(histogram);
+        EXPECT_TRUE(histogram->isChecked());
+        auto* parameters = dialog->findChild<QComboBox*>(QStringLiteral("histogramparam_CBB"));
+        ASSERT_NE(parameters, nullptr);
+        EXPECT_TRUE(parameters->isEnabled());
+    });
+
+    // "JobMan." in the side tool bar opens the job manager; the user leaves it at the right
+    // edge, mostly off the screen.
+    ASSERT_TRUE(clickToolbarItem(floater, mUi->ui().actionShow_Jobs_ZRX)) << "no JobMan. in the side tool bar";
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return mUi->getJobManagerUI() && mUi->getJobManagerUI()->getDock() && mUi->getJobManagerUI()->getDock()->isVisible();
+    }, NqvTestEnv::kPatienceMs)) << "JobMan. opened no job manager";
+    CqvNonDockableDockWidget* dock = mUi->getJobManagerUI()->getDock();
+    const QRect screen = floater->screen()->availableGeometry();
+    dock->move(screen.right() - 90, screen.top() + 200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dock->x() == screen.right() - 90; }, NqvTestEnv::kPatienceMs));
+
+    // A picture opened and its job saved under a name.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QString picture = writeSource(QDir(pictures).filePath(QStringLiteral("afternoon.tif")));
+    ASSERT_FALSE(picture.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(openByTheFileDialog(floater, picture));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return mProgram->getSourcePath() == QStringLiteral("file:") + picture && !mProgram->getPrescan()
+            && mProgram->getPreviewArea().getFrontFrame();
+    }, NqvTestEnv::kPatienceMs));
+    answerModal<QInputDialog>([](QInputDialog* dialog) {
+        auto* name = dialog->findChild<QComboBox*>();
+        ASSERT_TRUE(name && name->lineEdit());
+        typeInto(name->lineEdit(), kJobName);
+    });
+    mUi->ui().actionSaveSessionAs->trigger();
+    const QString jobFile = QDir(stripFilePrefix(NqvSystem::getJobsFolder())).filePath(kJobName + QStringLiteral(".xml"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(jobFile); }, NqvTestEnv::kPatienceMs)) << jobFile.toStdString();
+}
+
+void GuiEndToEndRestart::theSecondStart(CqvMainFloater* floater)
+{
+    ASSERT_NO_FATAL_FAILURE(findTheProgram(floater));
+    EXPECT_TRUE(mAsked) << "the last job was not offered";
+    EXPECT_FALSE(mSplashOverTheQuestion) << "the splash stood over the question";
+
+    // The job manager open again, where the user left it but wholly on the screen.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return mUi->getJobManagerUI() && mUi->getJobManagerUI()->getDock() && mUi->getJobManagerUI()->getDock()->isVisible();
+    }, NqvTestEnv::kPatienceMs)) << "the job manager open at Quit stays closed";
+    CqvNonDockableDockWidget* dock = mUi->getJobManagerUI()->getDock();
+    const QRect screen = floater->screen()->availableGeometry();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(dock->frameGeometry()); }, 5000))
+        << "the job manager at " << dock->frameGeometry().x() << "," << dock->frameGeometry().y() << " "
+        << dock->frameGeometry().width() << " x " << dock->frameGeometry().height() << " on a screen of "
+        << screen.width() << " x " << screen.height();
+    EXPECT_GE(dock->x(), screen.right() - 90 - dock->frameGeometry().width()) << "it stands at the right edge still";
+    grabScreen(floater, "e2e-restart-job-manager.png");
+
+    // Routewise keeps the ticked histogram for Print and Web, its parameter box active.
+    onOptionsPage(QStringLiteral("Routewise"), [](QDialog* dialog) {
+        QCheckBox* histogram = printForTheWeb(dialog);
+        ASSERT_NE(histogram, nullptr);
+        EXPECT_TRUE(histogram->isChecked()) << "the ticked histogram is forgotten";
+        auto* parameters = dialog->findChild<QComboBox*>(QStringLiteral("histogramparam_CBB"));
+        ASSERT_NE(parameters, nullptr);
+        EXPECT_TRUE(parameters->isEnabled());
+    });
+}
+} // namespace
+
+TEST_F(GuiEndToEndRestart, aSecondStartKeepsWhatTheFirstLeft)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndRestart runs it on one";
+    if (startNumber() == 0) {
+        const QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        startTheProgram(1, home.path());
+        if (HasFailure()) return;
+        startTheProgram(2, home.path());
+        return;
+    }
+    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    if (startNumber() == 1) {
+        EXPECT_EQ(runProgramThrough([this](CqvMainFloater* floater) { theFirstStart(floater); }, mQuit), 0);
+        // Quit left the job manager's open state for the next start.
+        CqvQString wasOpen;
+        CqvSingleton<CqvPreferences>::instance().readGroup("PreviewUI").getValue("WasJobManagerOpen", wasOpen);
+        EXPECT_EQ(wasOpen.toQString().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty), QStringLiteral("TRUE"));
+        return;
+    }
+    // The question comes while the program starts, before its window shows: what is over it is
+    // noted, and "No" answers it as a user answers.
+    QTimer question;
+    question.setInterval(50);
+    QObject::connect(&question, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->text().contains(kJobName)) return;
+        question.stop();
+        mAsked = true;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<QSplashScreen*>(window) && window->isVisible()) mSplashOverTheQuestion = true;
+        QPushButton* no = nullptr;
+        for (QPushButton* button : box->findChildren<QPushButton*>())
+            if (button->text() == QLatin1String("No")) no = button;
+        if (no) QTest::mouseClick(no, Qt::LeftButton);
+        else box->reject();
+    });
+    question.start();
+    EXPECT_EQ(runProgramThrough([this](CqvMainFloater* floater) { theSecondStart(floater); }, mQuit), 0);
+}
