@@ -18,6 +18,9 @@ public:
 signals:
     void signalNewScanFrameData(CqvXmlElement scanFrameXML, QImage thumbnail, CqvParameterSet iptcData);
     void signalNoMoreScanFrameData(QList<SqvSourceInfo> sources);
+    // The job file was cut short or damaged: what came before the damage, `framesRead` frames,
+    // is loaded. Sent before the reading ends.
+    void signalJobFileDamaged(QString jobName, int framesRead);
 
 protected:
     void readFile() override;
