@@ -42,7 +42,8 @@ void CqvXMLSessionLoader::readFile()
     }
     for (const CqvParameterSet* record : qAsConst(iptcRecords)) mIptcRecords.append(*record);
     qDeleteAll(iptcRecords);
-    if (session.isDamaged()) emit signalJobFileDamaged(mFileName, int(mPendingElements.size()));
+    mDamaged = session.isDamaged();
+    mFramesRead = int(mPendingElements.size());
 }
 
 void CqvXMLSessionLoader::emitNextScanFrame()
@@ -56,6 +57,8 @@ void CqvXMLSessionLoader::emitNextScanFrame()
 
 void CqvXMLSessionLoader::emitLoadingFinished()
 {
+    // Told only for a load that ran to its end: a cancel, or the window going away, stopped it.
+    if (mDamaged && shouldContinue()) emit signalJobFileDamaged(mFileName, mFramesRead);
     emit signalNoMoreScanFrameData(mSources);
     emit signalLoadingFinished();
 }

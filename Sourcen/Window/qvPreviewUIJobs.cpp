@@ -455,7 +455,8 @@ void CqvPreviewUI::startJobFileLoader(const QString& name)
         qOverload<CqvXmlElement, QImage, CqvParameterSet>(&CqvPreviewUI::slotCreateNewScanFrame));
     connect(loader, &CqvXMLSessionLoader::signalNoMoreScanFrameData, this, &CqvPreviewUI::slotSessionLoadingFinished);
     // A damaged job file is told once its load is over, when the frames that could be read are
-    // in the job. Both signals come from the loader's thread, in this order.
+    // in the job. Both signals come from the loader's thread, in this order; a stopped load
+    // (a cancel, the window going away) tells nothing.
     auto damage = std::make_shared<QString>();
     connect(loader, &CqvXMLSessionLoader::signalJobFileDamaged, this, [damage](const QString& job, int framesRead) {
         *damage = tr("The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.")
