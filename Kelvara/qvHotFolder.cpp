@@ -448,12 +448,17 @@ void CqvHotFolder::checkFoldersDiffer()
     }
 }
 
-void CqvHotFolder::finishInterruptedJobs()
+void CqvHotFolder::removeLeftoverFiles()
 {
-    // What a kill of the last run left in the folders the jobs write into.
     for (const QString& folder :
         {mGeneral.sourceFolder, mGeneral.destinationFolder, mGeneral.archiveFolder, mGeneral.errorFolder})
         if (!folder.isEmpty()) NqvScanResult::removeAbandonedFiles(folder);
+}
+
+void CqvHotFolder::finishInterruptedJobs()
+{
+    // What a kill of the last run left in the folders the jobs write into.
+    removeLeftoverFiles();
     mFiledShared.clear();
     const QList<SqvHotFolderJobNote> notes = SqvHotFolderJobNote::notesOf(QString());
     for (SqvHotFolderJobNote note : notes) {

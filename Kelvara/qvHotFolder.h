@@ -145,6 +145,8 @@ public:
     // At a start: clears what a kill left in the folders and files and records the jobs that a
     // kill ended after their result was saved, instead of processing their files again.
     void finishInterruptedJobs();
+    // What saves and write tests that a kill cut short left in the folder's four folders.
+    void removeLeftoverFiles();
     // Whether another folder on this source folder, running or about to run at the program's
     // start, has yet to take the noted source: no note of its own names it as filed or done.
     bool isNeededElsewhere(const SqvHotFolderJobNote& note, const QList<SqvHotFolderJobNote>& notes) const;

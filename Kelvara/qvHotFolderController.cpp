@@ -220,7 +220,12 @@ void CqvHotFolderController::loadHotFolders()
     const QStringList wereActive = options.activeHotFolderList();
     QStringList started;
     for (CqvHotFolder* folder : folders) {
-        if (!wereActive.contains(folder->name())) continue;
+        // A folder that stays paused is cleared as well: the write checks of its validation,
+        // and of a run before it was paused, may have been cut short by a kill.
+        if (!wereActive.contains(folder->name())) {
+            folder->removeLeftoverFiles();
+            continue;
+        }
         const bool validBefore = !folder->hasErrors();
         folder->setActive(true, false);
         mHotFolderModel->refresh(folder, -1);

@@ -121,6 +121,16 @@ bool CqvHotFolderOptions::save() const
     set.setValue("HotFolderMemoryBudgetMB", mMemoryBudgetMB);
     set.setValue("HotFolderImageViewerApplication", mImageViewer);
     set.setValue("GqvParam_HotFolderDetailsVisible", mDetailsVisible);
+    // This version writes every key it reads: what else the file holds, a newer version wrote,
+    // and it stays for it.
+    QFile file(filePath());
+    if (file.open(QIODevice::ReadOnly)) {
+        CqvParameterSet stored;
+        readParameterSet(file, stored);
+        for (const auto& entry : stored)
+            if (!set.contains(entry.first.toStdString())) set.setValue(entry.first.toStdString(), entry.second);
+        file.close();
+    }
     const SqvSaveStatus saved = saveParameterSetFile(filePath(), set);
     if (!saved)
         qvDebug(QStringLiteral("CqvHotFolderOptions::save : Error: cannot write <%1>: %2").arg(filePath(), saved.reason));

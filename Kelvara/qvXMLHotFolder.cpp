@@ -9,6 +9,7 @@
 #include "Kelvara/qvHotFolder.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 
 #include <cmath>
 
@@ -159,6 +160,17 @@ void CqvXMLHotFolder::writeHotFolder(const CqvHotFolder& folder)
     flag("HotFolderExpanded", folder.isExpanded());
 }
 
+namespace {
+void copyChildren(CqvXmlElement& target, const CqvXmlElement& source)
+{
+    for (const CqvXmlElement* child : source.getChildren()) {
+        CqvXmlElement* copy = target.addChild(child->getName());
+        if (child->hasText()) copy->setText(child->getTextValue());
+        copyChildren(*copy, *child);
+    }
+}
+} // namespace
+
 bool saveHotFolderFile(const CqvHotFolder& folder)
 {
     // The name is checked before it becomes part of a path.
@@ -166,6 +178,15 @@ bool saveHotFolderFile(const CqvHotFolder& folder)
     if (path.isEmpty()) return false;
     CqvXMLHotFolder document;
     document.writeHotFolder(folder);
+    // What a newer version wrote into the definition beside this version's keys stays for it.
+    CqvXMLHotFolder stored;
+    if (QFileInfo::exists(path) && stored.loadFromFile(path) && stored.getRoot().getName() == document.getRoot().getName())
+        for (const CqvXmlElement* child : stored.getRoot().getChildren()) {
+            if (document.getRoot().childByName(child->getName())) continue;
+            CqvXmlElement* copy = document.getRoot().addChild(child->getName());
+            if (child->hasText()) copy->setText(child->getTextValue());
+            copyChildren(*copy, *child);
+        }
     const SqvSaveStatus saved = document.saveToFile(path);
     if (saved) return true;
     qvDebug(QStringLiteral("saveHotFolderFile : Error: cannot write <%1>: %2").arg(path, saved.reason));

@@ -50,7 +50,7 @@ constexpr int kFileTypeJpeg2000 = 6;
 
 // The private name under which a reservation is made and marked before it takes its place.
 constexpr char kReservationPrefix[] = ".qvreserve-";
-// A write test or a private reservation name this old belongs to nobody any more.
+// A private reservation name this old belongs to nobody any more.
 constexpr qint64 kAbandonedAfterSeconds = 60;
 constexpr int kFileTypeJpeg = 20;
 
@@ -205,8 +205,10 @@ void removeAbandonedFiles(const QString& folder)
             continue;
         bool abandoned = false;
         if (probe) {
-            // A write test lives for two system calls; one a minute old was cut short.
-            abandoned = now - qint64(named.st_mtim.tv_sec) > kAbandonedAfterSeconds;
+            // A write test lives for two system calls and nobody reads it: one found at a start
+            // was cut short, however young (a program killed and started again at once). Taking
+            // away the test of another program at work only makes its own removal a no-op.
+            abandoned = true;
         } else {
             const int fd = ::open(encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
             if (fd < 0) continue;

@@ -42,7 +42,8 @@ bool reserveUniqueFileName(
     const QString& path, SqvFileReservation& reservation, int firstNumber = 2, QString* error = nullptr);
 // What saves and write tests killed half way left in the folder: their temporary files,
 // their empty reservations under a picture's name and their private names, each only when it
-// is this user's and its process is gone. Logged file by file.
+// is this user's and its process is gone; and every empty write test of this user's. Logged
+// file by file.
 void removeAbandonedFiles(const QString& folder);
 // Removes the reservation of a failed save while it is still the empty file made for it; a
 // file that a writer put there, or anyone else's, stays.

@@ -18,6 +18,17 @@ void CqvXMLSessionLoader::readFile()
     session.loadSession(mFileName);
     QList<CqvParameterSet*> iptcRecords;
     session.readSession(mPendingElements, mThumbnails, iptcRecords, mSources);
+    // A damaged file keeps what came before the damage. The thumbnails follow the frames in
+    // the file, so those of a file cut short are missing at the end: the frames without one
+    // are loaded without one.
+    if (session.isDamaged() && mPendingElements.size() > mThumbnails.size()) {
+        qvDebug(QStringLiteral("CqvXMLSessionLoader::readFile : job %1 is damaged: %2 frames were read, %3 of them "
+                               "with their thumbnails")
+                    .arg(mFileName)
+                    .arg(mPendingElements.size())
+                    .arg(mThumbnails.size()));
+        while (mThumbnails.size() < mPendingElements.size()) mThumbnails.append(QImage());
+    }
     // Frames and thumbnails are matched by position: with a thumbnail missing every frame
     // after it would show another frame's picture, so the job's frames are not built at all.
     if (mPendingElements.size() != mThumbnails.size()) {
@@ -31,6 +42,8 @@ void CqvXMLSessionLoader::readFile()
     }
     for (const CqvParameterSet* record : qAsConst(iptcRecords)) mIptcRecords.append(*record);
     qDeleteAll(iptcRecords);
+    mDamaged = session.isDamaged();
+    mFramesRead = int(mPendingElements.size());
 }
 
 void CqvXMLSessionLoader::emitNextScanFrame()
@@ -44,6 +57,8 @@ void CqvXMLSessionLoader::emitNextScanFrame()
 
 void CqvXMLSessionLoader::emitLoadingFinished()
 {
+    // Told only for a load that ran to its end: a cancel, or the window going away, stopped it.
+    if (mDamaged && shouldContinue()) emit signalJobFileDamaged(mFileName, mFramesRead);
     emit signalNoMoreScanFrameData(mSources);
     emit signalLoadingFinished();
 }

@@ -18,6 +18,9 @@ public:
 signals:
     void signalNewScanFrameData(CqvXmlElement scanFrameXML, QImage thumbnail, CqvParameterSet iptcData);
     void signalNoMoreScanFrameData(QList<SqvSourceInfo> sources);
+    // The job file was cut short or damaged: what came before the damage, `framesRead` frames,
+    // was loaded. Sent at the end of a load that was not stopped, before the sources.
+    void signalJobFileDamaged(QString jobName, int framesRead);
 
 protected:
     void readFile() override;
@@ -28,4 +31,6 @@ private:
     QList<QImage> mThumbnails;
     QList<CqvParameterSet> mIptcRecords;
     QList<SqvSourceInfo> mSources;
+    bool mDamaged = false;
+    int mFramesRead = 0;
 };

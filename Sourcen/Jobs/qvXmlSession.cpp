@@ -122,11 +122,18 @@ void CqvXmlSession::readSession(QList<CqvXmlElement*>& frames, QList<QImage>& th
     iptcSets.clear();
     sources.clear();
     if (!isSession()) return;
+    // In a damaged file the last element read may have lost its end: the last item of the list
+    // the damage fell in is dropped.
+    const CqvXmlElement* damagedList = mDamaged && !getRoot().getChildren().isEmpty()
+        ? getRoot().getChildren().last()
+        : nullptr;
     for (const CqvXmlElement* child : getRoot().getChildren()) {
         if (!shouldContinue()) return;
         const QString name = child->getName().toQString();
+        QList<CqvXmlElement*> items = child->getChildren();
+        if (child == damagedList && !items.isEmpty()) items.removeLast();
         if (name == QLatin1String("SourceList")) {
-            for (const CqvXmlElement* image : child->getChildren()) {
+            for (const CqvXmlElement* image : qAsConst(items)) {
                 if (image->getName().toQString() != QLatin1String("SourceImage")) continue;
                 SqvSourceInfo record;
                 record.path = elementText(image->childByName("Path"));
@@ -142,12 +149,12 @@ void CqvXmlSession::readSession(QList<CqvXmlElement*>& frames, QList<QImage>& th
                 sources.append(record);
             }
         } else if (name == QLatin1String("FrameList")) {
-            for (const CqvXmlElement* frame : child->getChildren()) {
+            for (const CqvXmlElement* frame : qAsConst(items)) {
                 if (!shouldContinue()) return;
                 frames.append(new CqvXmlElement(*frame));
             }
         } else if (name == QLatin1String("IPTCList")) {
-            for (const CqvXmlElement* iptc : child->getChildren()) {
+            for (const CqvXmlElement* iptc : qAsConst(items)) {
                 if (!shouldContinue()) return;
                 auto set = std::make_unique<CqvParameterSet>();
                 iptc->readParameterChildren(*set);
@@ -155,7 +162,7 @@ void CqvXmlSession::readSession(QList<CqvXmlElement*>& frames, QList<QImage>& th
             }
         } else if (name == QLatin1String("ThumbnailList")) {
             QVector<QString> texts;
-            for (const CqvXmlElement* item : child->getChildren()) {
+            for (const CqvXmlElement* item : qAsConst(items)) {
                 if (item->getName().toQString() != QLatin1String("ListItem")) continue;
                 texts.append(item->getTextValue().toQString());
             }
@@ -173,20 +180,33 @@ void CqvXmlSession::readSession(QList<CqvXmlElement*>& frames, QList<QImage>& th
 void CqvXmlSession::loadSession(const QString& jobName)
 {
     clear();
+    mDamaged = false;
     const QString path = sessionFilePath(jobName);
     if (path.isEmpty()) return;
     if (!QFileInfo::exists(path)) {
         qvDebug(QStringLiteral("CqvXmlSession::loadSession : %1 is not read: no such file").arg(path));
         return;
     }
-    if (!loadFromFile(path)) {
-        qvDebug(QStringLiteral("CqvXmlSession::loadSession : %1 is not read: unreadable or not well formed").arg(path));
+    const bool wellFormed = loadFromFile(path);
+    const QString text = getDocumentText().toQString().trimmed();
+    if (!isSession()) {
         clear();
+        // "<Session/>" is a whole job without anything in it.
+        if (text.endsWith(QStringLiteral("<%1/>").arg(QLatin1String(kRoot)))) return;
+        qvDebug(QStringLiteral("CqvXmlSession::loadSession : Error: %1 is not read: empty, unreadable, or the root is "
+                               "not Session")
+                    .arg(path));
+        mDamaged = true;
         return;
     }
-    if (!isSession()) {
-        qvDebug(QStringLiteral("CqvXmlSession::loadSession : %1 is not read: the root is not Session").arg(path));
-        clear();
+    // A file whose end is missing (a kill or a full disk during a save by another program, a
+    // copy cut short) parses up to where it ends; one with damaged bytes up to the damage.
+    // What comes before is whole and kept.
+    if (!wellFormed || !text.endsWith(QStringLiteral("</%1>").arg(QLatin1String(kRoot)))) {
+        mDamaged = true;
+        qvDebug(QStringLiteral("CqvXmlSession::loadSession : Error: %1 is cut short or damaged; what comes before "
+                               "the damage is read")
+                    .arg(path));
     }
 }
 

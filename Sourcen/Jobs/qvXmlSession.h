@@ -38,7 +38,10 @@ public:
     void readSession(QList<CqvXmlElement*>& frames, QList<QImage>& thumbnails, QList<CqvParameterSet*>& iptcSets,
         QList<SqvSourceInfo>& sources);
     // Parses the job file; an unreadable or foreign file leaves the document empty (logged).
+    // A file cut short or damaged part way keeps the part before the damage.
     void loadSession(const QString& jobName);
+    // The last loaded file was there but not whole: cut short, damaged or unreadable.
+    bool isDamaged() const { return mDamaged; }
 
     // The job file of that name in the jobs folder; empty (logged) for a name that is not a
     // plain file name.
@@ -56,4 +59,5 @@ private:
     bool isSession() const;
 
     const std::atomic<bool>* mKeepGoing = nullptr;
+    bool mDamaged = false;
 };

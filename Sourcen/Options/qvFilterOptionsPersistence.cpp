@@ -15,6 +15,7 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QFileInfo>
 #include <QtCore/QFile>
+#include <QtCore/QSet>
 
 #include <type_traits>
 
@@ -105,6 +106,21 @@ bool writeSetFile(const QString& path, const CqvParameterSet& set, const char* c
     qvDebug(QStringLiteral("CqvFilterOptions::%1 : Error: cannot write <%2>: %3")
                 .arg(QLatin1String(caller), path, saved.reason));
     return false;
+}
+
+// The keys of the options file that this version reads and writes. A file written by a newer
+// version holds more; those are kept when this one writes the file again.
+bool isKnownOptionKey(const QString& key)
+{
+    static const QSet<QString> known = [] {
+        QSet<QString> keys;
+#define QV_KEY_ROW(Type, Name, Key, First, Reset, Range, Getter)                                            \
+    if (Key) keys.insert(QString::fromLatin1(Key));
+        QV_OPTIONS_ALL(QV_KEY_ROW)
+#undef QV_KEY_ROW
+        return keys;
+    }();
+    return known.contains(key);
 }
 
 // Preset titles are stored as XML element names, in the escaped form where they are no plain
@@ -372,6 +388,14 @@ bool CqvFilterOptions::saveUserFiles(const QStringList* only)
         writeOptionsToParameterSet(options);
         options.setValue("OptionsID", mValues.VendorAndScannerID);
         options.setValue("OptionsName", optionsName);
+        // What a newer version stored beside this one's keys stays for it.
+        CqvParameterSet stored;
+        if (readSetFile(optionsPath, stored, "saveOptions"))
+            for (const auto& entry : stored) {
+                const QString key = entry.first.toQString();
+                if (!options.contains(entry.first.toStdString()) && !isKnownOptionKey(key))
+                    options.setValue(entry.first.toStdString(), entry.second);
+            }
         ok = writeSetFile(optionsPath, options) && ok;
     }
 

@@ -47,6 +47,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <functional>
+#include <memory>
 
 namespace
 {
@@ -453,6 +454,19 @@ void CqvPreviewUI::startJobFileLoader(const QString& name)
     connect(loader, &CqvXMLSessionLoader::signalNewScanFrameData, this,
         qOverload<CqvXmlElement, QImage, CqvParameterSet>(&CqvPreviewUI::slotCreateNewScanFrame));
     connect(loader, &CqvXMLSessionLoader::signalNoMoreScanFrameData, this, &CqvPreviewUI::slotSessionLoadingFinished);
+    // A damaged job file is told once its load is over, when the frames that could be read are
+    // in the job. Both signals come from the loader's thread, in this order; a stopped load
+    // (a cancel, the window going away) tells nothing.
+    auto damage = std::make_shared<QString>();
+    connect(loader, &CqvXMLSessionLoader::signalJobFileDamaged, this, [damage](const QString& job, int framesRead) {
+        *damage = tr("The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.")
+                      .arg(job)
+                      .arg(framesRead);
+    });
+    connect(loader, &CqvXMLSessionLoader::signalNoMoreScanFrameData, this, [this, damage] {
+        if (!damage->isEmpty())
+            showMessageBox(getDialogParent(), tr("Warning"), *damage, QString(), QString::fromLatin1(kWarningIconPath));
+    });
     connect(this, &CqvPreviewUI::signalCreateNextScanFrame, loader, &CqvXMLLoader::slotCreateNextScanFrame);
     connect(loader, &CqvXMLLoader::signalLoadingFinished, thread, &QThread::quit);
     connect(loader, &CqvXMLLoader::signalLoadingFinished, loader, &QObject::deleteLater);

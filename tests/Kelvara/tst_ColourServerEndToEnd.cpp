@@ -21,11 +21,13 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtNetwork/QLocalSocket>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -167,53 +169,11 @@ TEST(ColourServerEndToEnd, DroppedFilesComeOutFiledAndRecorded)
 }
 
 #ifdef QV_KELVARA_PROGRAM
-// A folder started by hand, then the colour server killed (a crash, a power cut): the program
-// started again resumes the folder as it ran, not as the last clean exit left it. The first run
-// is this test in a process of its own, killed with SIGKILL; the second is the program itself,
-// which takes a file dropped into the folder.
-TEST(ColourServerEndToEnd, AFolderRunningAtACrashRunsAgainAfterTheRestart)
+namespace {
+// The colour server itself on the folders of the temporary folder (its data in "data", its
+// socket in "run").
+void startColourServer(QProcess& kelvara, const QTemporaryDir& root)
 {
-    const auto folders = [](const QString& root) {
-        SqvHotFolderGeneralAttributes general;
-        general.name = "Resumed";
-        general.sourceFolder = root + "/in";
-        general.destinationFolder = root + "/out";
-        general.errorFolder = root + "/err";
-        general.archiveFolder = root + "/arc";
-        return general;
-    };
-    if (isHeldProcess()) {
-        const QString root = qEnvironmentVariable("QV_CRASH_ROOT");
-        // the program's own folders, as the colour server keeps them
-        qputenv("XDG_DATA_HOME", QFile::encodeName(root + "/data"));
-        NqvSystem::setColourServerProgram(true);
-        CqvHotFolder definition;
-        definition.applyReadDefinition(
-            folders(root), CqvHotFolder::defaultCmsAttributes(), SqvHotFolderExportAttributes(), false);
-        ASSERT_TRUE(saveHotFolderFile(definition));
-        CqvHotFolderController& controller = CqvHotFolderController::instance();
-        controller.loadHotFolders();
-        ASSERT_EQ(controller.hotFolders().size(), 1);
-        CqvHotFolder* folder = controller.hotFolders().first();
-        // nothing ran at the last exit
-        ASSERT_EQ(folder->state(), CqvHotFolder::EqvState_Stopped);
-        controller.setFoldersActive({folder}, true);
-        ASSERT_EQ(folder->state(), CqvHotFolder::EqvState_Active);
-        holdUntilKilled();
-        return;
-    }
-    QTemporaryDir root;
-    for (const char* sub : {"in", "out", "err", "arc", "data"}) ASSERT_TRUE(QDir(root.path()).mkpath(sub));
-    ASSERT_TRUE(QDir(root.path()).mkdir("run"));
-    QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    {
-        CqvHeldProcess crashed;
-        ASSERT_TRUE(crashed.startHeld("QV_CRASH_ROOT", root.path()));
-        crashed.killNow();
-        ASSERT_EQ(crashed.exitStatus(), QProcess::CrashExit);
-    }
-
-    QProcess kelvara;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", root.filePath("data"));
     environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
@@ -225,23 +185,12 @@ TEST(ColourServerEndToEnd, AFolderRunningAtACrashRunsAgainAfterTheRestart)
     kelvara.setProcessEnvironment(environment);
     kelvara.setProcessChannelMode(QProcess::MergedChannels);
     kelvara.start(QStringLiteral(QV_KELVARA_PROGRAM), QStringList());
-    ASSERT_TRUE(kelvara.waitForStarted(NqvTestEnv::kPatienceMs));
-    // a damaged picture, moved in whole: the running folder files it to its archive and error
-    // folders and takes it out of the source folder
-    const QString staged = root.filePath("dropped.tif");
-    ASSERT_TRUE(NqvTestEnv::writeFile(staged, QByteArray("MM\0*", 4) + QByteArray(2048, '\x11')));
-    ASSERT_TRUE(QFile::rename(staged, root.filePath("in/dropped.tif")));
-    const bool taken = waitUntil(
-        [&] {
-            return QFileInfo::exists(root.filePath("arc/dropped.tif")) && QFileInfo::exists(root.filePath("err/dropped.tif"))
-                && !QFileInfo::exists(root.filePath("in/dropped.tif"));
-        },
-        60000);
-    EXPECT_EQ(kelvara.state(), QProcess::Running);
-    EXPECT_TRUE(taken) << kelvara.readAll().toStdString();
+}
 
-    // The shutdown request the scanning program sends ends the colour server that ran the job,
-    // cleanly: exit code 0 and, in the sanitizer build, no report from its way out.
+// Ends it as the scanning program does, with the shutdown request to its socket: exit code 0
+// and, in the sanitizer build, no report from its way out.
+void shutDownColourServer(QProcess& kelvara, const QTemporaryDir& root)
+{
     QLocalSocket request;
     request.connectToServer(root.filePath("run/QVKelvara"));
     ASSERT_TRUE(request.waitForConnected(NqvTestEnv::kPatienceMs)) << request.errorString().toStdString();
@@ -255,5 +204,160 @@ TEST(ColourServerEndToEnd, AFolderRunningAtACrashRunsAgainAfterTheRestart)
     EXPECT_EQ(kelvara.exitCode(), 0) << output.toStdString();
     EXPECT_FALSE(output.contains(QLatin1String("runtime error")) || output.contains(QLatin1String("Sanitizer")))
         << output.toStdString();
+}
+
+SqvHotFolderGeneralAttributes foldersUnder(const QString& root, const QString& name)
+{
+    SqvHotFolderGeneralAttributes general;
+    general.name = name;
+    general.sourceFolder = root + "/in";
+    general.destinationFolder = root + "/out";
+    general.errorFolder = root + "/err";
+    general.archiveFolder = root + "/arc";
+    return general;
+}
+
+// The temporary folder with the four folders, the data folder and the socket's folder.
+bool makeRoot(const QTemporaryDir& root)
+{
+    for (const char* sub : {"in", "out", "err", "arc", "data"})
+        if (!QDir(root.path()).mkpath(sub)) return false;
+    return QDir(root.path()).mkdir("run")
+        && QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// In a held process: the colour server's folder, defined and started as a user starts it.
+CqvHotFolder* startFolderInHeldProcess(const QString& root, const QString& name)
+{
+    // the program's own folders, as the colour server keeps them
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + "/data"));
+    NqvSystem::setColourServerProgram(true);
+    CqvHotFolder definition;
+    definition.applyReadDefinition(
+        foldersUnder(root, name), CqvHotFolder::defaultCmsAttributes(), SqvHotFolderExportAttributes(), false);
+    EXPECT_TRUE(saveHotFolderFile(definition));
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    controller.loadHotFolders();
+    EXPECT_EQ(controller.hotFolders().size(), 1);
+    if (controller.hotFolders().size() != 1) return nullptr;
+    CqvHotFolder* folder = controller.hotFolders().first();
+    // nothing ran at the last exit
+    EXPECT_EQ(folder->state(), CqvHotFolder::EqvState_Stopped);
+    controller.setFoldersActive({folder}, true);
+    EXPECT_EQ(folder->state(), CqvHotFolder::EqvState_Active);
+    return folder;
+}
+
+// A damaged picture, moved into the source folder whole; true once the running folder has
+// filed it to its archive and error folders and taken it out of the source folder.
+bool dropDamagedPicture(const QTemporaryDir& root, const QString& name)
+{
+    const QString staged = root.filePath(name);
+    if (!NqvTestEnv::writeFile(staged, QByteArray("MM\0*", 4) + QByteArray(2048, '\x11'))) return false;
+    if (!QFile::rename(staged, root.filePath("in/" + name))) return false;
+    return waitUntil(
+        [&] {
+            return QFileInfo::exists(root.filePath("arc/" + name)) && QFileInfo::exists(root.filePath("err/" + name))
+                && !QFileInfo::exists(root.filePath("in/" + name));
+        },
+        60000);
+}
+
+QStringList writeTestsIn(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".qvprobe-*")}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// The state letter of a process (R, S, T for stopped, ...) as the kernel reports it.
+char processState(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return '?';
+    const QByteArray line = stat.readAll();
+    const int end = line.lastIndexOf(')');
+    return end >= 0 && end + 2 < line.size() ? line.at(end + 2) : '?';
+}
+} // namespace
+
+// A folder started by hand, then the colour server killed (a crash, a power cut): the program
+// started again resumes the folder as it ran, not as the last clean exit left it. The first run
+// is this test in a process of its own, killed with SIGKILL; the second is the program itself,
+// which takes a file dropped into the folder.
+TEST(ColourServerEndToEnd, AFolderRunningAtACrashRunsAgainAfterTheRestart)
+{
+    if (isHeldProcess()) {
+        ASSERT_TRUE(startFolderInHeldProcess(qEnvironmentVariable("QV_CRASH_ROOT"), "Resumed"));
+        holdUntilKilled();
+        return;
+    }
+    QTemporaryDir root;
+    ASSERT_TRUE(makeRoot(root));
+    {
+        CqvHeldProcess crashed;
+        ASSERT_TRUE(crashed.startHeld("QV_CRASH_ROOT", root.path()));
+        crashed.killNow();
+        ASSERT_EQ(crashed.exitStatus(), QProcess::CrashExit);
+    }
+
+    QProcess kelvara;
+    startColourServer(kelvara, root);
+    ASSERT_TRUE(kelvara.waitForStarted(NqvTestEnv::kPatienceMs));
+    const bool taken = dropDamagedPicture(root, "dropped.tif");
+    EXPECT_EQ(kelvara.state(), QProcess::Running);
+    EXPECT_TRUE(taken) << kelvara.readAll().toStdString();
+    shutDownColourServer(kelvara, root);
+}
+
+// The colour server killed while the write test of a folder exists (the small file it makes in
+// the archive folder before each job, to see that the job can file its original there), and
+// started again at once: the test file is gone once it runs, from every folder, and was never
+// taken for a picture. The first run is this test in a process of its own, stopped in its write
+// tests until one is caught with its file there and then killed; the second is the program.
+TEST(ColourServerEndToEnd, AWriteTestCutShortByAKillIsGoneAfterTheRestart)
+{
+    if (isHeldProcess()) {
+        const QString root = qEnvironmentVariable("QV_CRASH_ROOT");
+        CqvHotFolder* folder = startFolderInHeldProcess(root, "Probed");
+        ASSERT_TRUE(folder);
+        holdUntilKilled();
+        for (;;) CqvHotFolder::hasWriteAccess(root + "/arc");
+    }
+    QTemporaryDir root;
+    ASSERT_TRUE(makeRoot(root));
+    QStringList left;
+    {
+        CqvHeldProcess crashed;
+        ASSERT_TRUE(crashed.startHeld("QV_CRASH_ROOT", root.path()));
+        // its input closed, the held process goes over into its write tests
+        crashed.closeWriteChannel();
+        const qint64 pid = crashed.processId();
+        // Each stop lands at a moment of its own; most find no file, and the process goes on.
+        for (int stop = 0; stop < 100000 && left.isEmpty(); ++stop) {
+            ASSERT_EQ(::kill(pid_t(pid), SIGSTOP), 0);
+            ASSERT_TRUE(waitUntil([pid] { return processState(pid) == 'T'; }, NqvTestEnv::kPatienceMs));
+            left = writeTestsIn(root.filePath("arc"));
+            if (left.isEmpty()) ASSERT_EQ(::kill(pid_t(pid), SIGCONT), 0);
+        }
+        ASSERT_FALSE(left.isEmpty()) << "no write test was caught with its file there";
+        crashed.killNow();
+        ASSERT_EQ(crashed.exitStatus(), QProcess::CrashExit);
+    }
+    // what the kill left: the test file, made a moment ago
+    ASSERT_EQ(writeTestsIn(root.filePath("arc")), left);
+
+    QProcess kelvara;
+    startColourServer(kelvara, root);
+    ASSERT_TRUE(kelvara.waitForStarted(NqvTestEnv::kPatienceMs));
+    // a picture dropped in and filed: the folder runs, its start is behind it
+    const bool taken = dropDamagedPicture(root, "after.tif");
+    EXPECT_EQ(kelvara.state(), QProcess::Running);
+    EXPECT_TRUE(taken) << kelvara.readAll().toStdString();
+    for (const char* sub : {"in", "out", "err", "arc"})
+        EXPECT_EQ(writeTestsIn(root.filePath(sub)), QStringList()) << sub;
+    // nothing but the picture was filed (beside it, its error report)
+    for (const char* sub : {"err", "arc"})
+        EXPECT_EQ(QDir(root.filePath(sub)).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^(?!after\\.tif)")),
+            QStringList()) << sub;
+    shutDownColourServer(kelvara, root);
 }
 #endif

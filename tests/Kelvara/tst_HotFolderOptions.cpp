@@ -166,6 +166,38 @@ TEST(HotFolderOptions, SavedOptionsComeBackAndTheLanguageStaysOutOfTheFile)
     EXPECT_EQ(o.memoryBudgetBytes(), std::min<qint64>(qint64(1) << 30, memory / 4));
 }
 
+// A file that a newer version of the colour server wrote: its own keys are read, and the keys
+// this version does not know are still in the file after this version saved it.
+TEST(HotFolderOptions, KeysOfANewerVersionSurviveASave)
+{
+    resetOptions();
+    CqvParameterSet stored;
+    stored.setValue("HotFolderAnimationMSecs", 400);
+    stored.setValue("HotFolderFutureMode", 3);
+    stored.setValue("HotFolderFutureName", QStringLiteral("a name with blanks"));
+    writeOptionsFile(stored);
+    CqvHotFolderOptions& o = CqvHotFolderOptions::instance();
+    o.load();
+    EXPECT_EQ(o.animationMSecs(), 400);
+    o.setAnimationMSecs(500);
+    ASSERT_TRUE(o.save());
+
+    QFile file(CqvHotFolderOptions::filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    CqvParameterSet saved;
+    readParameterSet(file, saved);
+    int mode = 0, msecs = 0;
+    QString name;
+    saved.getValue("HotFolderFutureMode", mode);
+    saved.getString("HotFolderFutureName", name);
+    saved.getValue("HotFolderAnimationMSecs", msecs);
+    EXPECT_EQ(mode, 3);
+    EXPECT_EQ(name, QStringLiteral("a name with blanks"));
+    EXPECT_EQ(msecs, 500);
+    file.close();
+    resetOptions();
+}
+
 TEST(HotFolderOptions, AMissingOrDamagedFileLeavesTheDefaults)
 {
     resetOptions();

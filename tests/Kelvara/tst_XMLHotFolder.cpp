@@ -71,6 +71,42 @@ TEST(XMLHotFolder, AFolderWrittenAndReadBackKeepsEveryAttribute)
     QFile::remove(definitionPath("Round trip"));
 }
 
+// A definition that a newer version wrote, with keys this version does not know: the folder is
+// read, and when this version writes it again those keys are still in the file, as they stood.
+TEST(XMLHotFolder, KeysOfANewerVersionSurviveTheNextSave)
+{
+    SqvHotFolderDirs dirs;
+    const SqvHotFolderGeneralAttributes general = dirs.general("Newer");
+    writeDefinition("Newer",
+        "<Version>\r\n\t9.4.2 r3\r\n</Version>\r\n<HotFolderName>\r\n\tNewer\r\n</HotFolderName>\r\n"
+        "<HotFolderSourceDir>\r\n\t" + general.sourceFolder.toUtf8() + "\r\n</HotFolderSourceDir>\r\n"
+        "<HotFolderTargetBitness>\r\n\t16\r\n</HotFolderTargetBitness>\r\n"
+        "<HotFolderFutureMode>\r\n\t7\r\n</HotFolderFutureMode>\r\n"
+        "<HotFolderFutureGroup>\r\n<Part>\r\n\ta%20b\r\n</Part>\r\n</HotFolderFutureGroup>\r\n");
+    std::unique_ptr<CqvHotFolder> folder = loadDefinition("Newer");
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder->exportAttributes().bitDepth, 16);
+    EXPECT_EQ(folder->generalAttributes().sourceFolder, general.sourceFolder);
+    ASSERT_TRUE(saveHotFolderFile(*folder));
+
+    CqvXMLHotFolder saved;
+    ASSERT_TRUE(saved.loadFromFile(definitionPath("Newer")));
+    const CqvXmlElement* mode = saved.getRoot().childByName("HotFolderFutureMode");
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(mode->getTextValue().toQString(), "7");
+    const CqvXmlElement* group = saved.getRoot().childByName("HotFolderFutureGroup");
+    ASSERT_TRUE(group && group->childByName("Part"));
+    EXPECT_EQ(group->childByName("Part")->getTextValue().toQString(), "a b");
+    // this version's own keys once each, its version among them
+    int versions = 0;
+    for (const CqvXmlElement* child : saved.getRoot().getChildren()) versions += child->getName() == "Version";
+    EXPECT_EQ(versions, 1);
+    std::unique_ptr<CqvHotFolder> again = loadDefinition("Newer");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->exportAttributes().bitDepth, 16);
+    QFile::remove(definitionPath("Newer"));
+}
+
 TEST(XMLHotFolder, NumbersAreWrittenWithSixDecimalsAndBoolsAsWords)
 {
     SqvHotFolderDirs dirs;

@@ -370,6 +370,44 @@ TEST_F(FilterOptionsPersistence, StoredValuesThatAreNotValidLeaveTheOptionsValid
     EXPECT_TRUE(log.text().contains("\"../escape\" is not a valid preset name"));
 }
 
+// An options file that a newer version wrote (a newer version in its header, keys this one
+// does not know): this version starts with what it reads, and its own save keeps the keys it
+// does not know as they stood, beside its own values.
+TEST_F(FilterOptionsPersistence, AFileOfANewerVersionIsReadAndItsUnknownKeysSurviveTheNextSave)
+{
+    CqvTestOptions options;
+    useScanner(options, 0x80668);
+    const QString path = userFile("Options(Vendor Scan A_B).xml");
+    CqvParameterSet stored;
+    stored.setValue("DensitometerRadius", 3);
+    stored.setValue("JPEGQuality", 55);
+    stored.setValue("FutureFeatureLevel", 7);
+    stored.setValue("FutureFeatureName", QStringLiteral("a name with blanks"));
+    writeSet(path, stored);
+    // as a newer version heads its files
+    QByteArray text = NqvTestEnv::readFile(path);
+    text.insert(text.startsWith("<?xml") ? text.indexOf("?>") + 2 : 0,
+        QByteArray("<!-- Xml Preference file, written by Velmora RIR 8 9.4.2 r3 (Jan  1 2031).-->\n"));
+    ASSERT_TRUE(NqvTestEnv::writeFile(path, text));
+
+    options.loadOptions();
+    EXPECT_EQ(options.getDensitometerRadius(), 3);
+    EXPECT_EQ(options.getStoredJPEGQuality(), 55);
+    options.values().DensitometerRadius = 5;
+    ASSERT_TRUE(options.saveOptions());
+
+    const CqvParameterSet saved = readSet(path);
+    int level = 0;
+    saved.getValue("FutureFeatureLevel", level);
+    EXPECT_EQ(level, 7);
+    QString name;
+    saved.getString("FutureFeatureName", name);
+    EXPECT_EQ(name, QStringLiteral("a name with blanks"));
+    int radius = 0;
+    saved.getValue("DensitometerRadius", radius);
+    EXPECT_EQ(radius, 5);
+}
+
 TEST_F(FilterOptionsPersistence, UnreadableAndDamagedFilesAreLogged)
 {
     CqvTestOptions options;

@@ -1328,13 +1328,14 @@ TEST_F(PreviewManager, pruningKeepsTheTwentyNewestPreferenceFilesAndLeavesLinksA
 }
 
 namespace {
-// An empty file of that name in the jobs folder of the image-file edition, which it switches to.
+// An empty job of that name in the jobs folder of the image-file edition, which it switches to
+// (a job without anything in it; an empty file would be one cut short).
 bool makeEmptyJobFile(const QString& name)
 {
     NqvSystem::setImageFileMode(true);
     const QString folder = stripFilePrefix(NqvSystem::getJobsFolder());
     QFile job(QDir(folder).filePath(name));
-    return QDir().mkpath(folder) && job.open(QIODevice::WriteOnly);
+    return QDir().mkpath(folder) && job.open(QIODevice::WriteOnly) && job.write("<Session/>") == 10;
 }
 } // namespace
 

@@ -1,6 +1,8 @@
+#include "Base/qvParameterSet.h"
 #include "Base/qvQString.h"
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
+#include "Base/qvXmlParameterSet.h"
 #include "Control/qvScanResult.h"
 #include "Dialog/qvFrameEditorUI.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -485,4 +487,79 @@ TEST(FunctionsForMain, theSplashSaysLoadingInTheChosenLanguage)
         splash->close();
     }
     translateQApp(31);
+}
+
+// The program killed with SIGKILL (a crash, a power cut) while it shows its scanning window, and
+// started again: the second start is not kept out by what the first left behind (its server's
+// socket and lock, its databases' journals) and, as the user asked for it in the options, offers
+// the job saved last.
+TEST(StartUp, UnderXvfbAProgramKilledStartsAgainAndOffersItsLastJob)
+{
+    for (const char* tool : {"Xvfb", "xwininfo"})
+        if (!NqvTestEnv::hasTool(QLatin1String(tool))) GTEST_SKIP() << tool << " is needed (xvfb, x11-utils)";
+    QProcess xvfb;
+    const QString display = startXvfb(xvfb);
+    ASSERT_FALSE(display.isEmpty());
+    CqvXTestKeyboard keyboard(display);
+    if (!keyboard.isValid()) {
+        keyboard.close();
+        stop(xvfb);
+        GTEST_SKIP() << "the X client libraries with the test extension are needed";
+    }
+    SqvFreshUser user;
+    // the job saved in an earlier session, and the options' "Propose last job on start-up"
+    const QString prefs = user.home.filePath(QStringLiteral(".local/share/Quillmoor Labs/Velmora 8 RIR/Prefs"));
+    ASSERT_TRUE(QDir().mkpath(prefs + QStringLiteral("/Jobs")));
+    ASSERT_TRUE(NqvTestEnv::writeFile(prefs + QStringLiteral("/Jobs/Winter.xml"),
+        "<Session><Version>8.8.0</Version><SourceList></SourceList><FrameList></FrameList><IPTCList></IPTCList>"
+        "<ThumbnailList></ThumbnailList></Session>"));
+    {
+        CqvParameterSet options;
+        options.setValue("AutoLoadLastJob", true);
+        QFile file(prefs + QStringLiteral("/Options(Varnel Import).xml"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        writeParameterSet(file, options);
+    }
+    QProcessEnvironment environment = user.environment;
+    addStartScriptEnvironment(environment, display);
+    QString tree;
+    const auto waitForWindow = [&](const QString& title) {
+        unsigned long window = 0;
+        const bool shown = QTest::qWaitFor([&] {
+            tree = windowTree(display);
+            window = windowWithTitle(tree, title);
+            return window != 0 && isViewable(display, window);
+        }, NqvTestEnv::kPatienceMs);
+        EXPECT_TRUE(shown) << title.toStdString() << "\n" << tree.toStdString() << user.log().toStdString();
+        return shown ? window : 0ul;
+    };
+    // A start as a user makes it: the welcome window, Return for the picture importer, and the
+    // question whether to load the last job.
+    const unsigned long keyReturn = 0xff0d;
+    const auto start = [&](QProcess& program) {
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral("bash"), {QStringLiteral(QV_TEST_DATA_DIR "/../../scripts/run.sh")});
+        const unsigned long welcome = waitForWindow(QStringLiteral("Velmora 8\""));
+        if (welcome) keyboard.press(welcome, keyReturn);
+        return waitForWindow(QStringLiteral("VelmoraHDR8 - Load last saved Job?"));
+    };
+    QProcess first;
+    ASSERT_NE(start(first), 0ul);
+    // killed while it asks: nothing of the program's end runs
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(NqvTestEnv::kPatienceMs));
+    ASSERT_EQ(first.exitStatus(), QProcess::CrashExit);
+
+    QProcess second;
+    const unsigned long question = start(second);
+    ASSERT_NE(question, 0ul);
+    // "Yes": the job manager opens with the job beside the scanning window
+    keyboard.press(question, keyReturn);
+    EXPECT_NE(waitForWindow(QStringLiteral("JobManager")), 0ul);
+    EXPECT_NE(waitForWindow(QStringLiteral("Velmora 8.8 Varnel Import")), 0ul);
+    EXPECT_EQ(second.state(), QProcess::Running);
+    EXPECT_FALSE(user.log().contains(QStringLiteral("there is already a Velmora RIR 8 instance running")));
+    keyboard.close();
+    stop(second);
+    stop(xvfb);
 }

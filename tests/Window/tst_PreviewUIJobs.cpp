@@ -306,6 +306,94 @@ TEST_F(PreviewUIJobs, aJobSavedUnderANameLoadsBackWithItsFramesThumbnailsAndSour
     }
 }
 
+// A job file damaged before the program reads it (a copy cut short, a kill or a full disk
+// while another program wrote it, bytes that went bad): the load says so and keeps what comes
+// before the damage, and the window goes on working with it.
+TEST_F(PreviewUIJobs, aDamagedJobFileLoadsWhatComesBeforeTheDamageAndSaysSo)
+{
+    open({QStringLiteral("a.tif"), QStringLiteral("b.tif"), QStringLiteral("c.tif")});
+    saveAs(QStringLiteral("Winter"));
+    const QByteArray whole = NqvTestEnv::readFile(jobFile(QStringLiteral("Winter")));
+    // the n-th tag after the start of the list (frames hold lists of their own)
+    const auto nth = [&whole](const char* list, const char* tag, int n) {
+        int at = whole.indexOf(list);
+        for (int i = 0; i < n && at >= 0; ++i) at = whole.indexOf(tag, at + 1);
+        return at;
+    };
+    ASSERT_GT(nth("<ThumbnailList>", "<ListItem>", 3), 0);
+    ASSERT_GT(nth("<IPTCList>", "</IPTC>", 2), 0);
+    QByteArray zeroed = whole;
+    const int zeroFrom = nth("<ThumbnailList>", "<ListItem>", 3);
+    zeroed.replace(zeroFrom, zeroed.size() - zeroFrom, QByteArray(zeroed.size() - zeroFrom, '\0'));
+    QByteArray flipped = whole;
+    const int flip = nth("<IPTCList>", "</IPTC>", 2) + 5;
+    flipped[flip] = char(flipped[flip] ^ 0x20);
+    struct Case
+    {
+        const char* damage;
+        QByteArray text;
+        int frames;
+        int thumbnails;
+    };
+    const Case cases[] = {
+        // cut in the third thumbnail, in the last list of the file: the frames are whole, the
+        // first two thumbnails too
+        {"cut in the thumbnails", whole.left(nth("<ThumbnailList>", "<ListItem>", 3) + 40), 3, 2},
+        // cut in the second frame: the first frame is whole
+        {"cut in the frames", whole.left(nth("<FrameList>", "<ScanFrame>", 2) + 60), 1, 0},
+        // the file's end turned to zero bytes, from the third thumbnail on; the last one read
+        // may have lost its end and is left out
+        {"zeros in place of its end", zeroed, 3, 1},
+        // a bit flipped in a closing tag of the IPTC records
+        {"a flipped bit", flipped, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        ASSERT_TRUE(NqvTestEnv::writeFile(jobFile(QStringLiteral("Winter")), c.text));
+        {
+            CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("No"))});
+            ui->ui().actionNewSession->trigger();
+        }
+        ASSERT_EQ(frameList().sourceCount(), 0);
+        QAction* load = actionNamed(ui->getLoadSessionMenu(), QStringLiteral("Winter"));
+        ASSERT_NE(load, nullptr);
+        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("OK"))});
+        load->trigger();
+        ASSERT_TRUE(waitUntilLoaded());
+        ASSERT_TRUE(QTest::qWaitFor([&answers] { return answers.answered() == 1; }, NqvTestEnv::kPatienceMs));
+        EXPECT_EQ(answers.boxes,
+            QStringList {QStringLiteral("The Job file of Winter is damaged or incomplete. What could be read was "
+                                        "loaded: %1 frames.")
+                             .arg(c.frames)})
+            << answers.boxes.join('|').toStdString();
+        // every picture has one frame: the job keeps the pictures of the frames read
+        EXPECT_EQ(frameList().sourceCount(), c.frames);
+        ASSERT_EQ(frameList().entryCount(), c.frames);
+        for (int i = 0; i < c.frames; ++i)
+            EXPECT_EQ(frameList().entryThumbnail(i).isNull(), i >= c.thumbnails) << i;
+        EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Winter"));
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+    // The window works on with what was read: the job is saved whole again and loads without a
+    // word.
+    {
+        CqvModalSequence none({});
+        ui->slotSaveSessionHDR(false);
+        EXPECT_TRUE(none.boxes.isEmpty()) << none.boxes.join('|').toStdString();
+    }
+    EXPECT_TRUE(NqvTestEnv::readFile(jobFile(QStringLiteral("Winter"))).trimmed().endsWith("</Session>"));
+    {
+        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("No"))});
+        ui->ui().actionNewSession->trigger();
+    }
+    CqvModalSequence none({});
+    actionNamed(ui->getLoadSessionMenu(), QStringLiteral("Winter"))->trigger();
+    ASSERT_TRUE(waitUntilLoaded());
+    QTest::qWait(50);
+    EXPECT_TRUE(none.boxes.isEmpty()) << none.boxes.join('|').toStdString();
+    EXPECT_EQ(frameList().entryCount(), 3);
+}
+
 TEST_F(PreviewUIJobs, saveAsksForANameForAnUntitledOrAutoSavedJobAndRefusesNamesThatLeaveTheJobsFolder)
 {
     // An empty job is not saved at all.
