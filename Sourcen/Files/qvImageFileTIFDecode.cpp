@@ -240,6 +240,7 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     constexpr int sampleBits = int(sizeof(SampleT) * 8);
 
     mFirstTiffError.clear();
+    mLoadFailure.clear();
     mByteCountsEstimated = false;
     std::unique_ptr<TIFF, NqvTiffHandle::SqvCloser> owner(openTiff(path, 1, startOffset));
     TIFF* handle = owner.get();
