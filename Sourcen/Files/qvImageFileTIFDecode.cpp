@@ -234,7 +234,7 @@ template<typename SampleT, int Channels>
 CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     const QString& path, qint64 startOffset, int directory, bool useSubDirectory, uint64_t subDirectoryOffset)
 {
-    using Converter = NqvTiffRows::SqvConverter<SampleT, Channels>;
+    using Converter = SqvTiffRowConverter<SampleT, Channels>;
     using Pixel = typename Converter::Pixel;
     using Bitmap = CqvBitmapT<Pixel>;
     constexpr int sampleBits = int(sizeof(SampleT) * 8);

@@ -17,9 +17,8 @@
 // The TIFF decoder's move of one stored row into a row of bitmap pixels. A stored row is read
 // no further than its own bytes: the row handed in may be the last one of a buffer that holds
 // exactly one strip.
-namespace NqvTiffRows {
 template<typename SampleT, int Channels>
-struct SqvConverter
+struct SqvTiffRowConverter
 {
     using Pixel = CqvPixelT<SampleT, Channels, (sizeof(SampleT) == 1 ? 255 : 65535)>;
     static constexpr SampleT full = SampleT(sizeof(SampleT) == 1 ? 255 : 65535);
@@ -166,4 +165,3 @@ struct SqvConverter
         return true;
     }
 };
-} // namespace NqvTiffRows

@@ -88,7 +88,7 @@ void expectRowMovedInside(const char* name, uint32_t width, uint16_t samples, ui
     int plane, uint32_t first = 0)
 {
     SCOPED_TRACE(std::string(name) + ", " + std::to_string(width) + " pixels");
-    using Converter = NqvTiffRows::SqvConverter<SampleT, Channels>;
+    using Converter = SqvTiffRowConverter<SampleT, Channels>;
     using Pixel = typename Converter::Pixel;
     Converter converter;
     converter.width = width;

@@ -538,12 +538,57 @@ TEST_F(OrvalinkTest, AFileWhosePixelsAreRefusedReportsWhy)
     const QString floatFile = plain(QStringLiteral("float.tif"));
     ASSERT_TRUE(NqvTiffFixtures::writeTiff(floatFile, floats));
 
+    // One strip of 8-bit RGB whose file ends half way through its pixels, the directory before
+    // them (as some programs write it), so that the head still reads.
+    const QString cutFile = plain(QStringLiteral("cut.tif"));
+    {
+        QByteArray tiff("II*\0", 4);
+        const auto u16 = [&tiff](uint16_t v) { tiff.append(char(v & 0xFF)).append(char(v >> 8)); };
+        const auto u32 = [&](uint32_t v) {
+            u16(uint16_t(v & 0xFFFF));
+            u16(uint16_t(v >> 16));
+        };
+        const auto entry = [&](uint16_t tag, uint16_t type, uint32_t count, uint32_t value) {
+            u16(tag);
+            u16(type);
+            u32(count);
+            if (type == 3 && count == 1) {
+                u16(uint16_t(value));
+                u16(0);
+            } else {
+                u32(value);
+            }
+        };
+        constexpr uint32_t kEntries = 10;
+        constexpr uint32_t kBitsAt = 8 + 2 + kEntries * 12 + 4;
+        constexpr uint32_t kDataAt = kBitsAt + 6;
+        u32(8);
+        u16(kEntries);
+        entry(256, 4, 1, 64);
+        entry(257, 4, 1, 64);
+        entry(258, 3, 3, kBitsAt);
+        entry(259, 3, 1, 1);
+        entry(262, 3, 1, 2);
+        entry(273, 4, 1, kDataAt);
+        entry(277, 3, 1, 3);
+        entry(278, 4, 1, 64);
+        entry(279, 4, 1, 64 * 64 * 3);
+        entry(284, 3, 1, 1);
+        u32(0);
+        for (int i = 0; i < 3; ++i) u16(8);
+        for (int i = 0; i < 64 * 64 * 3 / 2; ++i) tiff.append(char(i * 7));
+        QFile cut(cutFile);
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        ASSERT_EQ(cut.write(tiff), tiff.size());
+    }
+
     const struct
     {
         QString path;
         int size;
         QString reason;
     } cases[] = {
+        {cutFile, 64, QStringLiteral("the strip byte counts stored in the file do not cover the image")},
         {file, 60000, QStringLiteral("the strip byte counts stored in the file do not cover the image")},
         {floatFile, 16, QStringLiteral("sample format 3 is not supported")},
     };
