@@ -1278,9 +1278,10 @@ TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTa
 }
 
 // A picture whose head reads but whose pixels cannot be: one that claims 60000 x 60000 pixels
-// of 16-bit RGB over one short strip, opened after a plain 8-bit RGB TIFF of one strip (as the
-// common image libraries write it). The window names the file and the reason, drops it, shows
-// the picture before again with every command back, and the next picture opens, is shown and
+// of 16-bit RGB over one short strip, opened first of all and again after a plain 8-bit RGB TIFF
+// of one strip (as the common image libraries write it). The window names the file and the
+// reason and drops it; the first time it stays without a picture, the second it shows the
+// picture before again with every command back; the next picture opens, is shown and
 // processes as any other.
 TEST_F(GuiEndToEndImageFiles, aPictureWhosePixelsCannotBeReadIsNamedAndTheNextOneOpens)
 {
@@ -1339,6 +1340,39 @@ TEST_F(GuiEndToEndImageFiles, aPictureWhosePixelsCannotBeReadIsNamedAndTheNextOn
             ASSERT_EQ(file.write(bytes), bytes.size());
         }
 
+        // Opens the picture that cannot be read: a message names it and says why, and is closed.
+        const auto openTheUnreadablePicture = [&](const char* screenName) {
+            QString boxText;
+            QString boxDetail;
+            QTimer boxes;
+            boxes.setInterval(100);
+            QObject::connect(&boxes, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible() || !boxText.isEmpty()) return;
+                boxText = box->text();
+                boxDetail = box->informativeText();
+                grabScreen(box, screenName);
+                box->accept();
+            });
+            boxes.start();
+            ASSERT_NO_FATAL_FAILURE(openByTheFileDialog(floater, claims));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !boxText.isEmpty(); }, 60000)) << "no message for the unreadable picture";
+            boxes.stop();
+            EXPECT_TRUE(boxText.contains(QLatin1String("claims.tif"))) << boxText.toStdString();
+            EXPECT_TRUE(boxDetail.contains(QLatin1String("byte counts")) && boxDetail.contains(QLatin1String("do not cover the image")))
+                << boxDetail.toStdString();
+        };
+
+        // First of all, with no picture before it: the window stays without one, not busy.
+        ASSERT_NO_FATAL_FAILURE(openTheUnreadablePicture("e2e-files-u0-unreadable-first.png"));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !mProgram->getPrescan() && !mProgram->getSourcePath().endsWith(QLatin1String("claims.tif"))
+                && ui->getProcessingState() == 0;
+        }, NqvTestEnv::kPatienceMs)) << "source " << mProgram->getSourcePath().toStdString() << ", prescan "
+                                      << bool(mProgram->getPrescan());
+        EXPECT_LT(CqvSingleton<CqvGlobalFrameList>::instance().indexOfSource(claims), 0);
+        grabScreen(floater, "e2e-files-u0-after-unreadable-first.png");
+
         ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, first));
         ASSERT_NO_FATAL_FAILURE(expectTheNewPicture(floater, previewWidget, 1.5, "e2e-files-u1-plain.png"));
         ASSERT_NO_FATAL_FAILURE(expectPreviewIsTheFile(first));
@@ -1348,26 +1382,8 @@ TEST_F(GuiEndToEndImageFiles, aPictureWhosePixelsCannotBeReadIsNamedAndTheNextOn
         EXPECT_TRUE(enabledBefore.contains(QStringLiteral("Frame > Job")));
         const QString firstTitle = floater->windowTitle();
 
-        // The picture that cannot be read: a message names it and says why, and is closed.
-        QString boxText;
-        QString boxDetail;
-        QTimer boxes;
-        boxes.setInterval(100);
-        QObject::connect(&boxes, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || !boxText.isEmpty()) return;
-            boxText = box->text();
-            boxDetail = box->informativeText();
-            grabScreen(box, "e2e-files-u2-unreadable-message.png");
-            box->accept();
-        });
-        boxes.start();
-        ASSERT_NO_FATAL_FAILURE(openByTheFileDialog(floater, claims));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !boxText.isEmpty(); }, 60000)) << "no message for the unreadable picture";
-        boxes.stop();
-        EXPECT_TRUE(boxText.contains(QLatin1String("claims.tif"))) << boxText.toStdString();
-        EXPECT_TRUE(boxDetail.contains(QLatin1String("byte counts")) && boxDetail.contains(QLatin1String("do not cover the image")))
-            << boxDetail.toStdString();
+        // Now after a picture that opened.
+        ASSERT_NO_FATAL_FAILURE(openTheUnreadablePicture("e2e-files-u2-unreadable-message.png"));
 
         // The picture before is back, with its title, its frame and every command.
         ASSERT_TRUE(QTest::qWaitFor([&] {
