@@ -332,11 +332,14 @@ CqvBitmapHead CqvOrvalink::getScannerInformationOrvalink()
     return head;
 }
 
-bool CqvOrvalink::failScan(const std::atomic<bool>* cancelFlag)
+bool CqvOrvalink::failScan(const std::atomic<bool>* cancelFlag, const QString& reason)
 {
     if (isConnected()) disconnect();
+    // The reader's reason travels with the report: the user learns why the file did not open.
     if (cancelFlag && !cancelFlag->load())
-        emit signalNewImageData(kCodeScanFailed, QStringLiteral("Error from image loader"));
+        emit signalNewImageData(kCodeScanFailed,
+            reason.isEmpty() ? QStringLiteral("Error from image loader")
+                             : QStringLiteral("Error from image loader: ") + reason);
     return false;
 }
 
@@ -365,7 +368,7 @@ bool CqvOrvalink::startScan(
     }
     if (!startScanOrvalink(target, cancelFlag, false)) {
         qvDebug("CqvOrvalink::startScan: Error: Exposure One Scan failed!");
-        return failScan(cancelFlag);
+        return failScan(cancelFlag, mImageFile ? mImageFile->getLoadFailure() : QString());
     }
     if (infraredScan && !cancelled()) {
         if (!infrared) {
@@ -387,7 +390,7 @@ bool CqvOrvalink::startScan(
             }
             if (!startScanOrvalink(infrared, cancelFlag, true)) {
                 qvDebug("CqvOrvalink::startScan: Error: IR Scan failed!");
-                return failScan(cancelFlag);
+                return failScan(cancelFlag, mImageFile ? mImageFile->getLoadFailure() : QString());
             }
         }
     }

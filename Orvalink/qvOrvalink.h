@@ -54,7 +54,9 @@ public slots:
     void slotEmitProgress(int percent) override;
 
 private:
-    bool failScan(const std::atomic<bool>* cancelFlag);
+    // Reports the failure to a waiting caller ("Error from image loader", with the reader's
+    // reason when it gave one).
+    bool failScan(const std::atomic<bool>* cancelFlag, const QString& reason = QString());
 
     QString mSource;
     std::unique_ptr<CqvImageFileBase> mImageFile;

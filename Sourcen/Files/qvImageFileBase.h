@@ -104,6 +104,10 @@ public:
     // Lines such as "JPEGlib version 9" for the about box.
     virtual QStringList getLibraryVersions();
 
+    // Why the last load gave no bitmap, in the reader's words ("sample format 3 is not
+    // supported"); empty when the format gave no reason.
+    const QString& getLoadFailure() const { return mLoadFailure; }
+
     // A running load abandons its result once the caller's flag is true.
     bool isCancelled() const;
     void setCancelFlag(std::atomic<bool>* flag) { mCancelFlag = flag; }
@@ -147,4 +151,5 @@ protected:
     std::unique_ptr<CqvImportProgress> mImportProgress;
     std::atomic<bool>* mCancelFlag = nullptr;
     bool mReadsIptc = true;
+    QString mLoadFailure;
 };

@@ -390,6 +390,7 @@ int CqvImageFileTIF::directoryCount(const QString& path)
 
 void CqvImageFileTIF::logFailedLoad(const QString& path, const QString& what)
 {
+    mLoadFailure = what;
     qvDebug(QStringLiteral("CqvImageFileTIF: %1 could not be loaded (%2)%3")
                 .arg(path, what, mFirstTiffError.isEmpty() ? QString() : QStringLiteral(": ") + mFirstTiffError));
 }

@@ -171,6 +171,7 @@ CqvBitmapBase* CqvImageFileTIF::loadDirectory(
     const QString& path, qint64 startOffset, int directory, bool useSubDirectory, uint64_t subDirectoryOffset)
 {
     mFirstTiffError.clear();
+    mLoadFailure.clear();
     TiffPtr handle(openTiff(path, 1, startOffset));
     if (!handle) {
         logFailedLoad(path, QStringLiteral("no TIFF stream"));

@@ -481,6 +481,8 @@ void CqvPreviewManager::slotSavePreviewAreaPrefs()
 {
     if (!mUserInterfaceShown) return;
     if (NqvSystem::isImageFileMode() && globalFrameList().currentSourceIndex() == -1) return;
+    // A file that could not be read has no frames to keep.
+    if (!mUnreadableSource.isEmpty() && mSourcePath == mUnreadableSource) return;
     const QString name = getFileNameXML(false, !NqvSystem::isImageFileMode());
     if (name.isEmpty()) return;
     mPreviewArea.saveFramesToFile(stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/') + name);

@@ -514,6 +514,9 @@ public slots:
 private slots:
     void slotPrintLayoutScansReady();
     void slotPrintLayoutScansCancelled();
+    // The running prescan reported a scanner or reader error: it ends as a finished one
+    // does, and an image file that could not be read is dropped and named to the user.
+    void slotPrescanFailed();
 
 private:
     friend class CqvPreviewManagerTestAccess;
@@ -540,6 +543,11 @@ private:
     void nameJobsOfImageFileRun();
     void showMissingFilesError(int mode);
     void leaveSourceChange();
+    // The end of the prescan of an image file that could not be read (continueSourceQueue):
+    // the file leaves the frame list and the source before it is current again.
+    void dropUnreadableImageFile();
+    // The file and the reason told to the user, then the file before it opened again.
+    void reportUnreadableImageFile(const QString& source, const QString& reason, const QString& previous);
     // A multi-image holder's sources, their previews and thumbnails go (eject, new original).
     void resetMultiImageSources();
     // While the workflow wizard runs, the window is told that a change may move it on.
@@ -620,6 +628,12 @@ private:
     bool mPauseReached = false;
     bool mFromJobManager = false;
     bool mPrescanFailed = false;
+    // The last state the running prescan reported: a failure's reason.
+    QString mLastPrescanState;
+    // The image file whose prescan failed, from the failure until the source before it is
+    // open again; the source that was open when the file was opened.
+    QString mUnreadableSource;
+    QString mSourceBeforeOpen;
     bool mIntroMovie = false;
     QObject* mUpdateChecker = nullptr;
     // Final scans.

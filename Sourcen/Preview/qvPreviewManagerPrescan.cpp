@@ -15,6 +15,7 @@
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
@@ -105,6 +106,35 @@ void CqvPreviewManager::connectPrescan(bool withProgress)
             &CqvStatusWidget::slotInitAndConnect);
     connect(mPrescan, &CqvPrescan::signalState, this, &CqvPreviewManager::slotDisplayScannerWarnings,
         Qt::QueuedConnection);
+    // A failure's reason comes as the state before the error: both queued, in this order.
+    mLastPrescanState.clear();
+    connect(mPrescan, &CqvPrescan::signalState, this, [this](const QString& state) { mLastPrescanState = state; },
+        Qt::QueuedConnection);
+    connect(mPrescan, &CqvPrescan::signalErrorOccured, this, &CqvPreviewManager::slotPrescanFailed,
+        Qt::QueuedConnection);
+}
+
+void CqvPreviewManager::slotPrescanFailed()
+{
+    // A prescan that ended otherwise meanwhile (cancelled, replaced) is over already.
+    if (!mPrescan || sender() != mPrescan) return;
+    qvDebug(QStringLiteral("CqvPreviewManager::slotPrescanFailed: the prescan of %1 failed: %2")
+                .arg(mSourcePath, mLastPrescanState));
+    mPrescanFailed = true;
+    // Only the opening of an image file has a source before it to go back to.
+    if (NqvSystem::isImageFileMode() && mTransferRunning && mSourcePath.startsWith(QLatin1String("file:")))
+        mUnreadableSource = mSourcePath;
+    const QString source = mUnreadableSource;
+    const QString reason = mLastPrescanState;
+    const QString previous = mSourceBeforeOpen;
+    // The end a cancel gives: the area reports it, the manager takes the prescan down and the
+    // window leaves its busy state. An area that showed no run reports no end: taken here.
+    slotCancelPrescan();
+    if (mPrescan) prescanComplete();
+    if (source.isEmpty()) return;
+    // The message after the teardown, from the event loop: its own loop must not run inside
+    // the prescan's end.
+    QTimer::singleShot(0, this, [this, source, reason, previous] { reportUnreadableImageFile(source, reason, previous); });
 }
 
 void CqvPreviewManager::slotStartPrescan()
@@ -399,7 +429,10 @@ void CqvPreviewManager::continueSourceQueue()
         && options().getMultiImageScanner();
     if (!nextSourceFollows) globalFrameList().setSourceSwitchInProgress(false);
     if (!mTransferRunning) return;
-    if (NqvSystem::isImageFileMode()) {
+    if (NqvSystem::isImageFileMode() && !mUnreadableSource.isEmpty()) {
+        // The opened file could not be read: it has no frames to take.
+        dropUnreadableImageFile();
+    } else if (NqvSystem::isImageFileMode()) {
         // The opened file's prescan is through: the area takes the file's frames.
         previewImageReadyHDR();
     } else if (mTransferQueue.size() <= 1) {

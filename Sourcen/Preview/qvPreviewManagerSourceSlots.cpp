@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSystem.h"
+#include "Dialog/qvGuiHelpers.h"
 #include "Image/qvBitmapBase.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvSourceInfo.h"
@@ -145,6 +146,8 @@ void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
             &CqvPreviewUI::slotScanFrameChanged);
 
     const QString previousSource = mSourcePath;
+    // Where a file that cannot be read hands the window back to.
+    mSourceBeforeOpen = previousSource;
     switchMaskListToSource(false);
     mSourcePath = QStringLiteral("file:") + info->path;
     setInputFileFromSource();
@@ -209,6 +212,44 @@ void CqvPreviewManager::previewImageReadyHDR()
     slotAdjustWindowTitleGFL();
     if (const CqvScanFrame* first = mPreviewArea.getScanFrame(0)) mPreviewArea.slotBaseNameChanged(first->getName());
     leaveSourceChange();
+}
+
+void CqvPreviewManager::dropUnreadableImageFile()
+{
+    CqvGlobalFrameList& list = globalFrameList();
+    // The area's frames were made for the unread file: none of them is a job.
+    list.setSourceSwitchInProgress(true);
+    mPreviewArea.deleteAllFrames();
+    list.setSourceSwitchInProgress(false);
+    const int index = list.indexOfSource(mUnreadableSource.mid(5));
+    if (index >= 0) list.removeSource(index);
+    reconnectFrontFrameToWindow();
+    if (mPreviewUI) mPreviewUI->enableJobManagerEntries();
+    slotAdjustWindowTitleGFL();
+    leaveSourceChange();
+}
+
+void CqvPreviewManager::reportUnreadableImageFile(const QString& source, const QString& reason, const QString& previous)
+{
+    // The reader's reason follows the plug-in's words; a report without one says only those.
+    const QString prefix = QStringLiteral("Error from image loader: ");
+    const QString why = reason.startsWith(prefix) ? reason.mid(prefix.size()) : reason;
+    showMessageBox(messageParent(), tr("Error"),
+        tr("The picture %1 could not be opened.").arg(QFileInfo(source.mid(5)).fileName()), why,
+        QString::fromLatin1(kWarningIconPath));
+    CqvGlobalFrameList& list = globalFrameList();
+    const int index = previous.startsWith(QLatin1String("file:")) ? list.indexOfSource(previous.mid(5)) : -1;
+    if (index >= 0 && !mPrescan) {
+        // The file before is read again: the window shows it and its frames as they were left.
+        slotCurrentSourceChangedGFL(index);
+    } else {
+        // Nothing to go back to: the window stays without a picture.
+        mSourcePath = index >= 0 || !previous.startsWith(QLatin1String("file:")) ? previous : mDevicePath;
+        setInputFileFromSource();
+        mPreviewArea.showEmptyScanArea();
+        slotAdjustWindowTitleGFL();
+    }
+    mUnreadableSource.clear();
 }
 
 void CqvPreviewManager::startRequestedFrameFinding()

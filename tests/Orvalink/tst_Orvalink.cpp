@@ -17,6 +17,8 @@
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 
+#include "../Files/qvTiffFixtures.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -434,6 +436,179 @@ TEST_F(OrvalinkTest, RefusedScansSayWhyAndReportFailureOnlyToAWaitingCaller)
     EXPECT_TRUE(scanner->startScan(target.get(), &set, nullptr, nullptr));
     EXPECT_FALSE(target->isLegal());
     EXPECT_EQ(spy.count(), 0);
+}
+
+// Plain RGB TIFFs as the common image libraries write them, in their common layouts, read
+// through the plug-in as the window opens a file: every sample arrives, and the reader stays
+// inside its buffers (a read past a strip's last byte stops the sanitizer build).
+TEST_F(OrvalinkTest, PlainTiffsOfTheCommonLayoutsArriveWhole)
+{
+    struct SLayout
+    {
+        const char* name;
+        uint32_t rowsPerStrip;
+        uint32_t tile;
+        uint16_t planar;
+    };
+    const SLayout layouts[] = {
+        {"one strip", 512, 0, PLANARCONFIG_CONTIG},
+        {"strips of 16 rows", 16, 0, PLANARCONFIG_CONTIG},
+        {"tiles of 64", 0, 64, PLANARCONFIG_CONTIG},
+        {"planar, one strip a plane", 512, 0, PLANARCONFIG_SEPARATE},
+    };
+    const auto sample = [](uint32_t x, uint32_t y, uint16_t s) { return x * 131u + y * 7u + s * 4099u; };
+    for (uint16_t bits : {uint16_t(8), uint16_t(16)}) {
+        for (const char* order : {"wl", "wb"}) {
+            for (const SLayout& layout : layouts) {
+                SCOPED_TRACE(std::to_string(bits) + "-bit, " + order + ", " + layout.name);
+                NqvTiffFixtures::SqvFixture f;
+                f.width = 512;
+                f.height = 512;
+                f.bits = bits;
+                f.samples = 3;
+                f.photometric = PHOTOMETRIC_RGB;
+                f.rowsPerStrip = layout.rowsPerStrip;
+                f.tile = layout.tile;
+                f.planar = layout.planar;
+                const uint32_t mask = bits == 8 ? 0xFFu : 0xFFFFu;
+                f.sample = [&](uint32_t x, uint32_t y, uint16_t s) { return sample(x, y, s) & mask; };
+                const QString file = plain(QStringLiteral("plain.tif"));
+                ASSERT_TRUE(NqvTiffFixtures::writeTiff(file, f, order));
+
+                auto scanner = newScanner();
+                scanner->setSource(url(file));
+                const CqvBitmapHead head = scanner->getScannerInformation(nullptr, 9);
+                ASSERT_EQ(head.getWidth(), 512);
+                auto target = emptyTarget<RGB16>(512, 512, EqvColorMode_RGB);
+                std::atomic<bool> cancel {false};
+                ASSERT_TRUE(scanner->startScan(target.get(), &cancel, nullptr, nullptr));
+                int differing = 0;
+                const uint32_t scale = bits == 8 ? 257u : 1u;
+                for (int y = 0; y < 512; ++y) {
+                    const RGB16* row = target->getLineRef(y).get();
+                    for (int x = 0; x < 512; ++x)
+                        for (int c = 0; c < 3; ++c)
+                            differing += row[x][c] != (sample(uint32_t(x), uint32_t(y), uint16_t(c)) & mask) * scale;
+                }
+                EXPECT_EQ(differing, 0);
+            }
+        }
+    }
+}
+
+// A file whose head reads but whose pixels the reader refuses: the scan fails, and its report
+// names the reason, which the window passes on to the user.
+TEST_F(OrvalinkTest, AFileWhosePixelsAreRefusedReportsWhy)
+{
+    // 60000 x 60000 pixels of 16-bit RGB over one short strip.
+    NqvTiffFixtures::SqvFixture f;
+    f.width = 64;
+    f.height = 64;
+    f.bits = 16;
+    f.samples = 3;
+    f.photometric = PHOTOMETRIC_RGB;
+    f.rowsPerStrip = 64;
+    const QString file = plain(QStringLiteral("claims.tif"));
+    ASSERT_TRUE(NqvTiffFixtures::writeTiff(file, f));
+    QFile patched(file);
+    ASSERT_TRUE(patched.open(QIODevice::ReadWrite));
+    QByteArray bytes = patched.readAll();
+    // The tags hold shorts or longs, as libtiff chose for their values.
+    const auto claim = [&bytes](uint16_t tag) {
+        const NqvTiffFixtures::SqvEntryPlace place = NqvTiffFixtures::findEntry(bytes, tag);
+        const QByteArray value = NqvTiffFixtures::be32(60000);
+        return NqvTiffFixtures::patchValue(bytes, tag, place.type == 3 ? value.mid(2) : value);
+    };
+    ASSERT_TRUE(claim(TIFFTAG_IMAGEWIDTH));
+    ASSERT_TRUE(claim(TIFFTAG_IMAGELENGTH));
+    ASSERT_TRUE(claim(TIFFTAG_ROWSPERSTRIP));
+    ASSERT_TRUE(patched.seek(0));
+    ASSERT_EQ(patched.write(bytes), bytes.size());
+    patched.close();
+
+    // A float file: its samples are no kind the reader takes.
+    NqvTiffFixtures::SqvFixture floats;
+    floats.width = 16;
+    floats.height = 16;
+    floats.bits = 32;
+    floats.samples = 3;
+    floats.photometric = PHOTOMETRIC_RGB;
+    floats.sampleFormat = SAMPLEFORMAT_IEEEFP;
+    floats.rowsPerStrip = 16;
+    const QString floatFile = plain(QStringLiteral("float.tif"));
+    ASSERT_TRUE(NqvTiffFixtures::writeTiff(floatFile, floats));
+
+    // One strip of 8-bit RGB whose file ends half way through its pixels, the directory before
+    // them (as some programs write it), so that the head still reads.
+    const QString cutFile = plain(QStringLiteral("cut.tif"));
+    {
+        QByteArray tiff("II*\0", 4);
+        const auto u16 = [&tiff](uint16_t v) { tiff.append(char(v & 0xFF)).append(char(v >> 8)); };
+        const auto u32 = [&](uint32_t v) {
+            u16(uint16_t(v & 0xFFFF));
+            u16(uint16_t(v >> 16));
+        };
+        const auto entry = [&](uint16_t tag, uint16_t type, uint32_t count, uint32_t value) {
+            u16(tag);
+            u16(type);
+            u32(count);
+            if (type == 3 && count == 1) {
+                u16(uint16_t(value));
+                u16(0);
+            } else {
+                u32(value);
+            }
+        };
+        constexpr uint32_t kEntries = 10;
+        constexpr uint32_t kBitsAt = 8 + 2 + kEntries * 12 + 4;
+        constexpr uint32_t kDataAt = kBitsAt + 6;
+        u32(8);
+        u16(kEntries);
+        entry(256, 4, 1, 64);
+        entry(257, 4, 1, 64);
+        entry(258, 3, 3, kBitsAt);
+        entry(259, 3, 1, 1);
+        entry(262, 3, 1, 2);
+        entry(273, 4, 1, kDataAt);
+        entry(277, 3, 1, 3);
+        entry(278, 4, 1, 64);
+        entry(279, 4, 1, 64 * 64 * 3);
+        entry(284, 3, 1, 1);
+        u32(0);
+        for (int i = 0; i < 3; ++i) u16(8);
+        for (int i = 0; i < 64 * 64 * 3 / 2; ++i) tiff.append(char(i * 7));
+        QFile cut(cutFile);
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        ASSERT_EQ(cut.write(tiff), tiff.size());
+    }
+
+    const struct
+    {
+        QString path;
+        int size;
+        QString reason;
+    } cases[] = {
+        {cutFile, 64, QStringLiteral("the strip byte counts stored in the file do not cover the image")},
+        {file, 60000, QStringLiteral("the strip byte counts stored in the file do not cover the image")},
+        {floatFile, 16, QStringLiteral("sample format 3 is not supported")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        auto scanner = newScanner();
+        scanner->setSource(url(c.path));
+        const CqvBitmapHead head = scanner->getScannerInformation(nullptr, 9);
+        ASSERT_EQ(head.getWidth(), c.size);
+        // The window asks for a prescan of the picture's size at a small resolution.
+        auto target = emptyTarget<RGB16>(std::min(c.size, 600), std::min(c.size, 600), EqvColorMode_RGB);
+        QSignalSpy spy(scanner.get(), &CqvScannerBase::signalNewImageData);
+        std::atomic<bool> cancel {false};
+        EXPECT_FALSE(scanner->startScan(target.get(), &cancel, nullptr, nullptr));
+        QStringList failures;
+        for (const QList<QVariant>& signal : spy)
+            if (signal.at(0).toInt() == 104) failures << signal.at(1).toString();
+        EXPECT_EQ(failures, QStringList {QStringLiteral("Error from image loader: ") + c.reason})
+            << failures.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST(Orvalink, ProgressDropsRepeatsAndTheEnd)

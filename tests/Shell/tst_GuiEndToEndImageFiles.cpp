@@ -1370,3 +1370,151 @@ TEST_F(GuiEndToEndImageFiles, theSharpeningPanelsAutoScanChoiceBringsTheOneToOne
     qInstallMessageHandler(gPreviousHandler);
     EXPECT_EQ(exitCode, 0);
 }
+
+// A picture whose head reads but whose pixels cannot be: one that claims 60000 x 60000 pixels
+// of 16-bit RGB over one short strip, opened first of all and again after a plain 8-bit RGB TIFF
+// of one strip (as the common image libraries write it). The window names the file and the
+// reason and drops it; the first time it stays without a picture, the second it shows the
+// picture before again with every command back; the next picture opens, is shown and
+// processes as any other.
+TEST_F(GuiEndToEndImageFiles, aPictureWhosePixelsCannotBeReadIsNamedAndTheNextOneOpens)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const auto use = [&](CqvMainFloater* floater) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
+        CqvPreviewWidget* previewWidget = waitForDocumentPreview();
+        ASSERT_NE(previewWidget, nullptr);
+        CqvPreviewArea* area = previewWidget->getPreviewArea();
+        mProgram = area->getPreviewManager();
+        ASSERT_NE(mProgram, nullptr);
+        CqvPreviewUI* ui = mProgram->getPreviewUI();
+        mQuit = ui->ui().actionQuit;
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+
+        // The pictures: a plain 8-bit one of one strip, the one that claims too much, a 16-bit one.
+        const auto write = [&](const QString& name, int width, int height, uint16_t bits, uint32_t rowsPerStrip) {
+            SqvPhoto photo;
+            photo.width = width;
+            photo.height = height;
+            photo.bits = bits;
+            NqvTiffFixtures::SqvFixture f;
+            f.width = uint32_t(width);
+            f.height = uint32_t(height);
+            f.bits = bits;
+            f.samples = 3;
+            f.photometric = PHOTOMETRIC_RGB;
+            f.rowsPerStrip = rowsPerStrip;
+            const double top = bits == 16 ? 65535.0 : 255.0;
+            f.sample = [photo, top](uint32_t x, uint32_t y, uint16_t s) {
+                return uint32_t(std::lround(photoSample(photo, int(x), int(y), s) * top));
+            };
+            const QString path = QDir(pictures).filePath(name);
+            return NqvTiffFixtures::writeTiff(path, f) ? path : QString();
+        };
+        const QString first = write(QStringLiteral("plain.tif"), 768, 512, 8, 512);
+        const QString claims = write(QStringLiteral("claims.tif"), 64, 64, 16, 64);
+        const QString next = write(QStringLiteral("next.tif"), 900, 600, 16, 600);
+        ASSERT_FALSE(first.isEmpty() || claims.isEmpty() || next.isEmpty());
+        {
+            QFile file(claims);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            QByteArray bytes = file.readAll();
+            // The tags hold shorts or longs, as libtiff chose for their values.
+            for (uint16_t tag : {uint16_t(TIFFTAG_IMAGEWIDTH), uint16_t(TIFFTAG_IMAGELENGTH), uint16_t(TIFFTAG_ROWSPERSTRIP)}) {
+                const NqvTiffFixtures::SqvEntryPlace place = NqvTiffFixtures::findEntry(bytes, tag);
+                const QByteArray value = NqvTiffFixtures::be32(60000);
+                ASSERT_TRUE(NqvTiffFixtures::patchValue(bytes, tag, place.type == 3 ? value.mid(2) : value));
+            }
+            ASSERT_TRUE(file.seek(0));
+            ASSERT_EQ(file.write(bytes), bytes.size());
+        }
+
+        // Opens the picture that cannot be read: a message names it and says why, and is closed.
+        const auto openTheUnreadablePicture = [&](const char* screenName) {
+            QString boxText;
+            QString boxDetail;
+            QTimer boxes;
+            boxes.setInterval(100);
+            QObject::connect(&boxes, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible() || !boxText.isEmpty()) return;
+                boxText = box->text();
+                boxDetail = box->informativeText();
+                grabScreen(box, screenName);
+                box->accept();
+            });
+            boxes.start();
+            ASSERT_NO_FATAL_FAILURE(openByTheFileDialog(floater, claims));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !boxText.isEmpty(); }, 60000)) << "no message for the unreadable picture";
+            boxes.stop();
+            EXPECT_TRUE(boxText.contains(QLatin1String("claims.tif"))) << boxText.toStdString();
+            EXPECT_TRUE(boxDetail.contains(QLatin1String("byte counts")) && boxDetail.contains(QLatin1String("do not cover the image")))
+                << boxDetail.toStdString();
+        };
+
+        // First of all, with no picture before it: the window stays without one, not busy.
+        ASSERT_NO_FATAL_FAILURE(openTheUnreadablePicture("e2e-files-u0-unreadable-first.png"));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !mProgram->getPrescan() && !mProgram->getSourcePath().endsWith(QLatin1String("claims.tif"))
+                && ui->getProcessingState() == 0;
+        }, NqvTestEnv::kPatienceMs)) << "source " << mProgram->getSourcePath().toStdString() << ", prescan "
+                                      << bool(mProgram->getPrescan());
+        EXPECT_LT(CqvSingleton<CqvGlobalFrameList>::instance().indexOfSource(claims), 0);
+        grabScreen(floater, "e2e-files-u0-after-unreadable-first.png");
+
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, first));
+        ASSERT_NO_FATAL_FAILURE(expectTheNewPicture(floater, previewWidget, 1.5, "e2e-files-u1-plain.png"));
+        ASSERT_NO_FATAL_FAILURE(expectPreviewIsTheFile(first));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ui->getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, NqvTestEnv::kPatienceMs))
+            << "grey with the first picture: " << greyCommands(*ui).join(' ').toStdString();
+        const QSet<QString> enabledBefore = enabledCommands(floater);
+        EXPECT_TRUE(enabledBefore.contains(QStringLiteral("Frame > Job")));
+        const QString firstTitle = floater->windowTitle();
+
+        // Now after a picture that opened.
+        ASSERT_NO_FATAL_FAILURE(openTheUnreadablePicture("e2e-files-u2-unreadable-message.png"));
+
+        // The picture before is back, with its title, its frame and every command.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !mProgram->getPrescan() && mProgram->getSourcePath() == QStringLiteral("file:") + first
+                && area->getFrontFrame() && ui->getFrontFrame() == area->getFrontFrame() && ui->getProcessingState() == 0
+                && greyCommands(*ui).isEmpty();
+        }, NqvTestEnv::kPatienceMs)) << "source " << mProgram->getSourcePath().toStdString() << ", prescan "
+                                      << bool(mProgram->getPrescan()) << ", grey "
+                                      << greyCommands(*ui).join(' ').toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectTheNewPicture(floater, previewWidget, 1.5, "e2e-files-u3-back.png"));
+        EXPECT_EQ(floater->windowTitle(), firstTitle);
+        QStringList grey;
+        const QSet<QString> enabledBack = enabledCommands(floater);
+        for (const QString& command : enabledBefore)
+            if (!enabledBack.contains(command)) grey << command;
+        EXPECT_TRUE(grey.isEmpty()) << "grey after the unreadable picture: " << grey.join(", ").toStdString();
+        // The unreadable picture is no job.
+        const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+        EXPECT_LT(list.indexOfSource(claims), 0);
+        EXPECT_GE(list.indexOfSource(first), 0);
+
+        // The next picture opens, is shown and processes.
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, next));
+        ASSERT_NO_FATAL_FAILURE(expectTheNewPicture(floater, previewWidget, 1.5, "e2e-files-u4-next.png"));
+        ASSERT_NO_FATAL_FAILURE(expectPreviewIsTheFile(next));
+        EXPECT_TRUE(floater->windowTitle().contains(QLatin1String("next.tif"))) << floater->windowTitle().toStdString();
+        const QString saved = processByTheButton(floater, pictures);
+        ASSERT_FALSE(saved.isEmpty());
+        const QString info = tiffInfo(saved);
+        EXPECT_TRUE(info.contains(QLatin1String("Image Width: 900 Image Length: 600"))) << info.toStdString();
+
+        // No prescan was refused on the way.
+        const QStringList refused = mLog.lines().filter(QStringLiteral("mPrescan already exists"));
+        EXPECT_TRUE(refused.isEmpty()) << refused.join('\n').toStdString();
+    };
+    gPreviousHandler = qInstallMessageHandler(recordQtWarning);
+    const int exitCode = runProgramThrough(use, mQuit);
+    qInstallMessageHandler(gPreviousHandler);
+    EXPECT_EQ(exitCode, 0);
+}
