@@ -856,8 +856,6 @@ private:
         CqvOverlayDamage* damage = nullptr) const;
     void drawCalibrationCharts(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const;
     void drawMasks(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, bool navigator) const;
-    // The number frame i carries: its entry in the global frame list in the multi-image mode.
-    int frameNumber(size_t index) const;
     // The front frame's part of the preview is rendered again, or the frames redrawn without one.
     void repaintExtremePoints();
 
@@ -875,6 +873,8 @@ private:
     int mNextPaintBuffer = 0;
 
 public:
+    // The number frame i carries: its entry in the global frame list in the multi-image mode.
+    int frameNumber(size_t index) const;
 
     // ---- preview widget, keyboard and mouse input (qvPreviewAreaMouse.cpp) ----
     // The widget attaches the area to itself; null detaches.

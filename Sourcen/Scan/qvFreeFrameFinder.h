@@ -13,6 +13,10 @@ class CqvFreeFrameFinder : public CqvBaseFrameFinder
 public:
     explicit CqvFreeFrameFinder(CqvBaseFrameFindingController* controller);
 
+    // The pictures in the order a reader meets them: rows of frames whose heights overlap by
+    // more than half the smaller one, from the top down, and each row from left to right.
+    static void sortInReadingOrder(QVector<CqvRotatedRectD>& rects);
+
 signals:
     void signalFrameFindingSuccess(QVector<CqvRotatedRectD> detectedRects);
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cmath>
 
 namespace {
@@ -162,5 +164,37 @@ TEST(FreeFrameFinder, ASearchWithoutSizeFindsThePhotosAndACancelDeliversNothing)
         ASSERT_EQ(success.count(), 1);
         const auto rects = success[0][0].value<QVector<CqvRotatedRectD>>();
         EXPECT_EQ(rects.size(), cancelled ? 0 : 2);
+    }
+}
+
+TEST(FreeFrameFinder, FoundPicturesAreOrderedByRowsFromTheTopAndLeftToRightInARow)
+{
+    // frames as (left, top, width, height) in inches; the expected order by their lefts and tops
+    struct Case
+    {
+        const char* layout;
+        std::vector<std::array<double, 4>> frames;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        // a strip whose tops differ by a row or two, found in the order of the tops
+        {"strip", {{1.71, 0.1402, 1.41, 0.94}, {3.27, 0.1401, 1.41, 0.94}, {0.14, 0.1403, 1.41, 0.94}, {4.82, 0.1499, 1.41, 0.93}},
+            {2, 0, 1, 3}},
+        // frames of unequal height, centred across the strip
+        {"unequal", {{1.7, 0.1, 1.4, 0.9}, {0.1, 0.3, 1.4, 0.5}, {3.3, 0.2, 1.4, 0.7}}, {1, 0, 2}},
+        // a strip running down the bed: one frame a row
+        {"vertical", {{0.1, 2.7, 1.4, 0.9}, {0.1, 0.1, 1.4, 0.9}, {0.12, 1.4, 1.4, 0.9}}, {1, 2, 0}},
+        // two rows of prints; a row's right print a little higher than the next row's start
+        {"two rows", {{4.0, 0.0, 3.0, 2.0}, {0.0, 0.3, 3.0, 2.0}, {0.2, 2.6, 3.0, 2.0}, {3.9, 2.5, 3.0, 2.0}},
+            {1, 0, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        QVector<CqvRotatedRectD> rects;
+        for (const auto& f : c.frames) rects.append(CqvRotatedRectD(f[0], f[1], f[0] + f[2], f[1] + f[3], 0.0));
+        const QVector<CqvRotatedRectD> found = rects;
+        CqvFreeFrameFinder::sortInReadingOrder(rects);
+        ASSERT_EQ(rects.size(), int(c.order.size())) << c.layout;
+        for (size_t i = 0; i < c.order.size(); ++i)
+            EXPECT_EQ(rects[int(i)].rect().left, found[c.order[i]].rect().left) << c.layout << ", place " << i;
     }
 }
