@@ -29,6 +29,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
@@ -395,5 +396,39 @@ TEST_F(GuiEndToEndFilmStrip, theDarkFrameComesOutAtItsSizeOnBothRoads)
             EXPECT_TRUE(ofSize(tiffSize(file), shownSize(*frame)))
                 << file.toStdString() << ": " << text(tiffSize(file)) << " for " << text(shownSize(*frame)) << " on the screen";
         }
+
+        // With an entry selected, the run's dialog offers to write the selection only; ticked,
+        // the run writes that one entry.
+        CqvJobMgrGraphicsView* view = jobs->widgets().graphics_view;
+        const QModelIndex second = view->model()->index(3, 0);
+        view->scrollTo(second);
+        QTest::qWait(300);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(second).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list.selectedEntryCount() == 1 && list.entryAt(3)->isSelected(); },
+            NqvTestEnv::kPatienceMs)) << list.selectedEntryCount() << " entries selected";
+        const QString selectedFolder = QDir(pictures).filePath(QStringLiteral("selected"));
+        ASSERT_TRUE(QDir().mkpath(selectedFolder));
+        answerModal<CqvFileDialog>([&selectedFolder](CqvFileDialog* dialog) {
+            EXPECT_TRUE(dialog->isOnlySelectedOffered());
+            auto* onlySelected = dialog->findChild<QCheckBox*>(QStringLiteral("selection_CBX"));
+            ASSERT_NE(onlySelected, nullptr);
+            if (!onlySelected->isChecked()) QTest::mouseClick(onlySelected, Qt::LeftButton, Qt::NoModifier, QPoint(8, onlySelected->height() / 2));
+            EXPECT_TRUE(dialog->isOnlySelectedChecked());
+            dialog->selectFolder(selectedFolder);
+            QTest::qWait(200);
+            QPushButton* process = nullptr;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == QLatin1String("Process") && button->isVisible()) process = button;
+            ASSERT_NE(process, nullptr);
+            QTest::mouseClick(process, Qt::LeftButton);
+        });
+        QTest::mouseClick(run, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            if (QDir(selectedFolder).entryList(QDir::Files).isEmpty() || !mProgram->getProcessManager()) return false;
+            for (CqvProcess* process : mProgram->getProcessManager()->getProcesses())
+                if (!process->isSavingDone()) return false;
+            return ui->getProcessingState() == 0;
+        }, 120000)) << "the run over the selection wrote nothing";
+        EXPECT_EQ(QDir(selectedFolder).entryList(QDir::Files), QStringList {QStringLiteral("strip 2.tif")});
     });
 }
