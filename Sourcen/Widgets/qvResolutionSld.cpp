@@ -2,6 +2,8 @@
 
 #include "Base/qvLogFile.h"
 
+#include <QtCore/QSignalBlocker>
+
 #include <algorithm>
 
 namespace {
@@ -44,6 +46,11 @@ double CqvResolutionSld::resolution() const
 
 void CqvResolutionSld::slotSetResolutions(std::vector<double> resolutions)
 {
+    // A new table is the owner's, not a move of the handle: the range that a shorter table
+    // clamps the handle into reports nothing. Reported, it reached the front frame as the
+    // user's choice, and a batch that opened a file of lower resolution first wrote the
+    // frame shown before it at the end of that file's table.
+    const QSignalBlocker silent(this);
     mTable = std::move(resolutions);
     if (mTable.empty()) {
         setRange(0, 0);

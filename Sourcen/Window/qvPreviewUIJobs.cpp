@@ -71,7 +71,9 @@ const QString kUntitled = QStringLiteral("Untitled");
 const QChar kMultiJobSeparator = QLatin1Char(':');
 // The data of the "Delete all jobs" entry; the other entries carry their job name.
 const char kDeleteAllJobs[] = "qvDeleteAllJobs";
-const QSize kJobManagerDefaultSize(230, 330);
+// Room for five entries of the list on a first start: a run writes every entry, and at the
+// smaller size once used the box showed one and a half of them.
+const QSize kJobManagerDefaultSize(300, 600);
 const char kExitQuestionName[] = "qvExitQuestion";
 
 QString jobsFolder()

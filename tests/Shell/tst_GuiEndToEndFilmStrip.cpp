@@ -7,9 +7,18 @@
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
 
+#include "qvPreviewOnScreen.h"
+
 #include "Base/qvSingleton.h"
+#include "Control/qvProcess.h"
+#include "Control/qvProcessManager.h"
+#include "Dialog/qvFileDialog.h"
 #include "Jobs/qvGlobalFrameList.h"
+#include "Jobs/qvGlobalFrameListEntry.h"
+#include "Jobs/qvJobManagerUI.h"
+#include "Jobs/qvJobMgrGraphicsView.h"
 #include "Preview/qvPreviewWidget.h"
+#include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvPreviewUI_actions.h"
 
 #include "qvTestEnv.h"
@@ -19,8 +28,14 @@
 
 #include <QtCore/QStandardPaths>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -87,7 +102,13 @@ protected:
     // Opens `path`, finds all frames and checks their numbering and the title.
     void findFramesOn(CqvMainFloater* floater, const QString& path, int expected, const char* screen);
 
+    // The Scan button; the file the run wrote into `folder`, with no message box on the way.
+    QString processByTheButton(CqvMainFloater* floater, const QString& folder);
+    // The program's own start: opens the file list of the strip's frames through `use`.
+    void startProgram(const std::function<void(CqvMainFloater*)>& use);
+
     CqvPreviewManager* mProgram = nullptr;
+    CqvPreviewWidget* mPreview = nullptr;
     QPointer<QAction> mQuit;
     CqvLogCapture mLog;
 };
@@ -129,6 +150,94 @@ void GuiEndToEndFilmStrip::findFramesOn(CqvMainFloater* floater, const QString& 
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->windowTitle().contains(fileName)) << "title: " << main->windowTitle().toStdString();
 }
+QString GuiEndToEndFilmStrip::processByTheButton(CqvMainFloater* floater, const QString& folder)
+{
+    const QStringList before = QDir(folder).entryList(QDir::Files);
+    QToolButton* scanButton = floater->findChild<QToolButton*>(QStringLiteral("doc_scan_TBN"));
+    EXPECT_NE(scanButton, nullptr);
+    if (!scanButton) return QString();
+    CqvPreviewUI* ui = mProgram->getPreviewUI();
+    const int finishedBefore = ui->jobsFinishedCount();
+    // A message box would hold the click in its own event loop: it is noted and closed from a
+    // timer, so the walk goes on.
+    bool boxShown = false;
+    QTimer boxes;
+    boxes.setInterval(100);
+    QObject::connect(&boxes, &QTimer::timeout, [&boxShown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxShown = true;
+            ADD_FAILURE() << "a message box: " << box->text().toStdString();
+            box->reject();
+        }
+    });
+    boxes.start();
+    QTest::mouseClick(scanButton, Qt::LeftButton);
+    QString written;
+    const bool done = QTest::qWaitFor([&] {
+        if (boxShown || ui->jobsFinishedCount() <= finishedBefore || !mProgram->getProcessManager()) return boxShown;
+        for (CqvProcess* process : mProgram->getProcessManager()->getProcesses())
+            if (!process->isSavingDone()) return false;
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+            if (!before.contains(name)) written = QDir(folder).filePath(name);
+        return !written.isEmpty();
+    }, 60000);
+    EXPECT_TRUE(done) << QDir(folder).entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_FALSE(boxShown);
+    return written;
+}
+
+void GuiEndToEndFilmStrip::startProgram(const std::function<void(CqvMainFloater*)>& use)
+{
+    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const auto run = [&](CqvMainFloater* floater) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
+        mPreview = waitForDocumentPreview();
+        ASSERT_NE(mPreview, nullptr);
+        mProgram = mPreview->getPreviewArea()->getPreviewManager();
+        ASSERT_NE(mProgram, nullptr);
+        mQuit = mProgram->getPreviewUI()->ui().actionQuit;
+        use(floater);
+    };
+    EXPECT_EQ(runProgramThrough(run, mQuit), 0);
+}
+
+// The size of a written TIFF in pixels.
+QSize tiffSize(const QString& path)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "r");
+    if (!tiff) return QSize();
+    uint32_t width = 0;
+    uint32_t height = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    TIFFClose(tiff);
+    return QSize(int(width), int(height));
+}
+
+// The size a frame has on the screen, as the frame editor gives it: its area (a turned frame's
+// own sides) at its output resolution.
+QSize shownSize(const CqvScanFrame& frame)
+{
+    const CqvRectD box = frame.getAreaInches().rect();
+    const double dpi = frame.getOutResDPI();
+    return QSize(int(std::llround(box.width() * frame.getScale().width * dpi)),
+        int(std::llround(box.height() * frame.getScale().height * dpi)));
+}
+
+std::string text(const QSize& size)
+{
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString();
+}
+
+// A file of a frame's size. The found frames are turned by a fraction of a degree: the
+// processing cuts them out of the turned picture in whole pixels, which may differ from the
+// rounded size by one.
+bool ofSize(const QSize& written, const QSize& shown)
+{
+    return !written.isEmpty() && std::abs(written.width() - shown.width()) <= 1
+        && std::abs(written.height() - shown.height()) <= 1;
+}
 } // namespace
 
 TEST_F(GuiEndToEndFilmStrip, framesAreNumberedAlongTheStripWhateverTheirContent)
@@ -168,4 +277,158 @@ TEST_F(GuiEndToEndFilmStrip, framesAreNumberedAlongTheStripWhateverTheirContent)
         }
     };
     EXPECT_EQ(runProgramThrough(use, mQuit), 0);
+}
+
+// Two pictures opened, then the strip with its dark frame last, its frames found: Process writes
+// the dark frame at the size the window gives it, and the job manager, which shows every frame
+// of the session readably, writes every one of them, the dark frame at that same size.
+TEST_F(GuiEndToEndFilmStrip, theDarkFrameComesOutAtItsSizeOnBothRoads)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndFilmStrip runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QString strip = QDir(pictures).filePath(QStringLiteral("strip.tif"));
+    ASSERT_TRUE(writeStrip(strip, {{kFrameHeight, ramp}, {kFrameHeight, sky}, {kFrameHeight, checker}, {kFrameHeight, dark}}));
+    NqvPreviewOnScreen::SqvSquarePicture small;
+    small.width = 600;
+    small.height = 300;
+    small.left = 100;
+    small.top = 60;
+    small.side = 80;
+    const QStringList earlier {NqvPreviewOnScreen::writeSquarePicture(QDir(pictures).filePath(QStringLiteral("first.tif")), small),
+        NqvPreviewOnScreen::writeSquarePicture(QDir(pictures).filePath(QStringLiteral("second.tif")), small)};
+    for (const QString& path : earlier) ASSERT_FALSE(path.isEmpty());
+
+    startProgram([&](CqvMainFloater* floater) {
+        CqvPreviewArea& area = mProgram->getPreviewArea();
+        for (const QString& path : earlier) {
+            ASSERT_NO_FATAL_FAILURE(openByTheFileDialog(floater, path));
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return mProgram->getSourcePath() == QStringLiteral("file:") + path && !mProgram->getPrescan()
+                    && area.getFrontFrame();
+            }, NqvTestEnv::kPatienceMs)) << path.toStdString();
+            ASSERT_TRUE(NqvPreviewTest::settle(area));
+        }
+        ASSERT_NO_FATAL_FAILURE(findFramesOn(floater, strip, 4, "e2e-strip-sizes-found.png"));
+
+        // The dark frame made the front frame by a click into it.
+        const CqvRectD box = area.getScanFrame(3)->getAreaInches().boundingRect();
+        const double stripWidth = (4.0 * (kFrameWidth + kGap) + kGap) / kDpi;
+        const double stripHeight = (kFrameHeight + 2.0 * kGap) / kDpi;
+        const QRect shown = mPreview->imageRect();
+        const QPoint inside(shown.left() + int(shown.width() * (box.left + box.width() / 2) / stripWidth),
+            shown.top() + int(shown.height() * (box.top + box.height() / 2) / stripHeight));
+        QTest::mouseClick(mPreview, Qt::LeftButton, Qt::NoModifier, inside);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area.getFrontFrameIndex() == 3; }, NqvTestEnv::kPatienceMs))
+            << "front frame " << area.getFrontFrameIndex() << " after a click at " << inside.x() << ", " << inside.y();
+        ASSERT_TRUE(NqvPreviewTest::settle(area));
+        const QSize onScreen = shownSize(*area.getFrontFrame());
+        ASSERT_FALSE(onScreen.isEmpty());
+
+        const QString processed = processByTheButton(floater, pictures);
+        ASSERT_FALSE(processed.isEmpty());
+        const QSize byProcess = tiffSize(processed);
+        EXPECT_TRUE(ofSize(byProcess, onScreen))
+            << "Process wrote " << text(byProcess) << " for a frame of " << text(onScreen) << " on the screen";
+
+        // The job manager lists every frame of the session: the two pictures and the strip's
+        // four, several of them readable at once on the screen.
+        CqvPreviewUI* ui = mProgram->getPreviewUI();
+        QApplication::setActiveWindow(floater);
+        QTest::keyClick(floater, Qt::Key_J, Qt::ControlModifier);
+        QPushButton* run = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* button = qobject_cast<QPushButton*>(widget);
+                    button && button->objectName() == QLatin1String("runPause_PBN") && button->isVisible())
+                    run = button;
+            return run != nullptr;
+        }, NqvTestEnv::kPatienceMs)) << "Ctrl+J opened no job manager";
+        CqvJobManagerUI* jobs = ui->getJobManagerUI();
+        ASSERT_NE(jobs, nullptr);
+        CqvNonDockableDockWidget* dock = jobs->getDock();
+        ASSERT_NE(dock, nullptr);
+        QTest::qWait(300);
+        grabScreen(dock, "e2e-strip-sizes-jobs.png");
+        CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+        EXPECT_EQ(list.entryCount(), 6);
+        const QRect available = dock->screen()->availableGeometry();
+        EXPECT_TRUE(available.contains(dock->frameGeometry())) << "the box reaches off the screen";
+        const int rowsShown = jobs->widgets().graphics_view->viewport()->height() / CqvJobMgrGraphicsView::kRowHeight;
+        EXPECT_GE(rowsShown, 3) << "the box shows " << rowsShown << " whole entries in "
+                                << jobs->widgets().graphics_view->viewport()->height() << " pixels";
+
+        // The run writes what the box lists: a file for every entry, into a folder of its own.
+        const QString jobsFolder = QDir(pictures).filePath(QStringLiteral("jobs"));
+        ASSERT_TRUE(QDir().mkpath(jobsFolder));
+        answerModal<CqvFileDialog>([&jobsFolder](CqvFileDialog* dialog) {
+            dialog->selectFolder(jobsFolder);
+            QTest::qWait(200);
+            QPushButton* process = nullptr;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == QLatin1String("Process") && button->isVisible()) process = button;
+            ASSERT_NE(process, nullptr);
+            QTest::mouseClick(process, Qt::LeftButton);
+        });
+        QTest::mouseClick(run, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            if (QDir(jobsFolder).entryList(QDir::Files).size() < list.entryCount() || !mProgram->getProcessManager()) return false;
+            for (CqvProcess* process : mProgram->getProcessManager()->getProcesses())
+                if (!process->isSavingDone()) return false;
+            return ui->getProcessingState() == 0;
+        }, 120000)) << QDir(jobsFolder).entryList(QDir::Files).join(' ').toStdString();
+        grabScreen(dock, "e2e-strip-sizes-jobs-done.png");
+        // The run left the frame on the screen as it was.
+        EXPECT_EQ(text(shownSize(*area.getScanFrame(3))), text(onScreen)) << "the dark frame after the run";
+        const QStringList written = QDir(jobsFolder).entryList(QDir::Files, QDir::Name);
+        EXPECT_EQ(written.size(), list.entryCount()) << written.join(' ').toStdString();
+        // The dark frame's file from the run: the one named as Process named it.
+        const QString fromJobs = QDir(jobsFolder).filePath(QFileInfo(processed).fileName());
+        ASSERT_TRUE(QFileInfo::exists(fromJobs)) << "written: " << written.join(' ').toStdString();
+        // Both roads write the same frame alike.
+        EXPECT_EQ(text(tiffSize(fromJobs)), text(byProcess)) << "the job manager wrote " << fromJobs.toStdString();
+        // Every frame of the strip came out at its size in the window.
+        for (size_t i = 0; i < area.getScanFrameCount(); ++i) {
+            const CqvScanFrame* frame = area.getScanFrame(int(i));
+            const QString file = QDir(jobsFolder).filePath(frame->getName() + QStringLiteral(".tif"));
+            EXPECT_TRUE(ofSize(tiffSize(file), shownSize(*frame)))
+                << file.toStdString() << ": " << text(tiffSize(file)) << " for " << text(shownSize(*frame)) << " on the screen";
+        }
+
+        // With an entry selected, the run's dialog offers to write the selection only; ticked,
+        // the run writes that one entry.
+        CqvJobMgrGraphicsView* view = jobs->widgets().graphics_view;
+        const QModelIndex second = view->model()->index(3, 0);
+        view->scrollTo(second);
+        QTest::qWait(300);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(second).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list.selectedEntryCount() == 1 && list.entryAt(3)->isSelected(); },
+            NqvTestEnv::kPatienceMs)) << list.selectedEntryCount() << " entries selected";
+        const QString selectedFolder = QDir(pictures).filePath(QStringLiteral("selected"));
+        ASSERT_TRUE(QDir().mkpath(selectedFolder));
+        answerModal<CqvFileDialog>([&selectedFolder](CqvFileDialog* dialog) {
+            EXPECT_TRUE(dialog->isOnlySelectedOffered());
+            auto* onlySelected = dialog->findChild<QCheckBox*>(QStringLiteral("selection_CBX"));
+            ASSERT_NE(onlySelected, nullptr);
+            if (!onlySelected->isChecked()) QTest::mouseClick(onlySelected, Qt::LeftButton, Qt::NoModifier, QPoint(8, onlySelected->height() / 2));
+            EXPECT_TRUE(dialog->isOnlySelectedChecked());
+            dialog->selectFolder(selectedFolder);
+            QTest::qWait(200);
+            QPushButton* process = nullptr;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == QLatin1String("Process") && button->isVisible()) process = button;
+            ASSERT_NE(process, nullptr);
+            QTest::mouseClick(process, Qt::LeftButton);
+        });
+        QTest::mouseClick(run, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            if (QDir(selectedFolder).entryList(QDir::Files).isEmpty() || !mProgram->getProcessManager()) return false;
+            for (CqvProcess* process : mProgram->getProcessManager()->getProcesses())
+                if (!process->isSavingDone()) return false;
+            return ui->getProcessingState() == 0;
+        }, 120000)) << "the run over the selection wrote nothing";
+        EXPECT_EQ(QDir(selectedFolder).entryList(QDir::Files), QStringList {QStringLiteral("strip 2.tif")});
+    });
 }

@@ -912,7 +912,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             CqvNonDockableDockWidget* dock = jobs->getDock();
             ASSERT_NE(dock, nullptr);
             EXPECT_TRUE(dock->isFloating() && dock->isWindow());
-            EXPECT_EQ(dock->size(), QSize(230, 330));
+            EXPECT_EQ(dock->size(), QSize(300, 600));
             EXPECT_GT(jobs->widgets().graphics_view->height(), CqvJobMgrGraphicsView::kRowHeight);
             CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
             // every picture opened so far: the untagged JPEG, the square, the photo, the screen
@@ -960,7 +960,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         grabScreen(floater, "e2e-files-7-jobs-done.png");
         // The run's bar and cancel took the status's place without widening the window.
         if (CqvJobManagerUI* jobs = ui->getJobManagerUI())
-            EXPECT_EQ(jobs->getDock()->size(), QSize(230, 330));
+            EXPECT_EQ(jobs->getDock()->size(), QSize(300, 600));
         // The status counts the batch through to its last file.
         QLabel* count = nullptr;
         for (QWidget* widget : QApplication::allWidgets())

@@ -282,7 +282,7 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
     // A tool window of its own, not a panel in the tool column.
     EXPECT_TRUE(jobs->getDock()->isFloating() && jobs->getDock()->isWindow());
     // At its default size in every language.
-    EXPECT_EQ(jobs->getDock()->size(), QSize(230, 330));
+    EXPECT_EQ(jobs->getDock()->size(), QSize(300, 600));
     save(jobs->getDock(), QStringLiteral("job-manager"));
     expectNone(cutLabels(jobs->getDock()), QStringLiteral("job manager"), "cut labels");
     // Its title bar keeps its close button: a long title is shortened, never pushing the

@@ -54,6 +54,30 @@ TEST(ResolutionSld, theTwoHighestResolutionsGetTwoPositionsEach)
     EXPECT_TRUE(plain.styleSheet().contains(QLatin1String("slider_handle_v_green.png")));
 }
 
+// A new table, a shorter one that clamps the handle included, is no choice of the user's: no
+// resolution is reported (the frame editor would give it to the front frame); a move of the
+// handle afterwards reports its entry of the new table.
+TEST(ResolutionSld, aNewTableReportsNoResolution)
+{
+    SqvResolutionPanel panel;
+    panel.slider.setValue(6);
+    QSignalSpy reported(&panel.slider, &CqvResolutionSld::signalValueChanged);
+    QSignalSpy moved(&panel.slider, &QSlider::valueChanged);
+    panel.slider.slotSetResolutions({100, 200, 400});
+    EXPECT_EQ(panel.slider.maximum(), 4);
+    EXPECT_EQ(reported.count(), 0) << "reported " << (reported.isEmpty() ? 0.0 : reported.last().at(0).toDouble());
+    EXPECT_EQ(moved.count(), 0);
+    panel.slider.slotSetResolutions({});
+    EXPECT_EQ(reported.count(), 0);
+
+    panel.slider.slotSetResolutions({100, 200, 400, 800});
+    panel.slider.setValue(0);
+    reported.clear();
+    panel.slider.setValue(1);
+    ASSERT_EQ(reported.count(), 1);
+    EXPECT_EQ(reported.last().at(0).toDouble(), 200.0);
+}
+
 TEST(ResolutionSld, zonesColourTheHandleAndTheGroove)
 {
     SqvResolutionPanel panel;

@@ -666,10 +666,10 @@ TEST_F(PreviewUIJobs, theJobManagerOpensOnceWiredToTheWindowAndClosesWithItsDock
     // has room for more than one entry.
     EXPECT_TRUE(dock->isFloating());
     EXPECT_TRUE(dock->isWindow());
-    EXPECT_EQ(dock->geometry().topLeft(), centredRectOnScreen(230, 330).topLeft());
+    EXPECT_EQ(dock->geometry().topLeft(), centredRectOnScreen(300, 600).topLeft());
     // At its default size whatever it shows: at rest (no text cut), and while a job file is
     // saved (the bar and its cancel in place of the status); every part inside the window.
-    EXPECT_EQ(dock->size(), QSize(230, 330));
+    EXPECT_EQ(dock->size(), QSize(300, 600));
     const auto partsOutside = [dock] {
         QStringList outside;
         for (QWidget* part : dock->findChildren<QWidget*>()) {
@@ -701,8 +701,8 @@ TEST_F(PreviewUIJobs, theJobManagerOpensOnceWiredToTheWindowAndClosesWithItsDock
         if (saving) jobs->beginJobSaving();
         jobs->widgets().widget->layout()->activate();
         QApplication::processEvents();
-        EXPECT_LE(dock->minimumSizeHint().width(), 230);
-        EXPECT_EQ(dock->size(), QSize(230, 330));
+        EXPECT_LE(dock->minimumSizeHint().width(), 300);
+        EXPECT_EQ(dock->size(), QSize(300, 600));
         EXPECT_TRUE(partsOutside().isEmpty()) << partsOutside().join(", ").toStdString();
         if (!saving) EXPECT_TRUE(unreadText().isEmpty()) << unreadText().join(", ").toStdString();
     }
