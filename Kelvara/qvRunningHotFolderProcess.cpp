@@ -603,16 +603,20 @@ void CqvRunningHotFolderProcess::addInputConversion(const CqvBitmapBase& bitmap)
     const CqvBitmapHead head = bitmap.getHead();
     const CqvParameterSet headSet = head.getParameterSet();
     if (head.getMakerNoteImageKind() == 3) {
+        // The conversion's positive is in the standard space, whatever profile the folder gives
+        // its input or the file carries: also when the preset, exported from a negative in the
+        // scanning program, brings the negative conversion along, or the picture would be read
+        // in another space than the program reads it.
+        CqvParameterSet cms = filterSettings(p, NqvControlId::qvCMSInToWork);
+        cms.setValue("InProfile", CqvSingleton<CqvEngineList>::instance().getStandardProfile("Adobe1998"));
+        cms.setValue("UseEmbedded", false);
+        storeFilterSettings(p, NqvControlId::qvCMSInToWork, cms);
         const QString tonaquist = QString::fromLatin1(NqvControlId::qvTonaquist);
         if (NqvProcessList::hasProcessItem(tonaquist, p.processList)) return;
         double gammaOut = 2.2;
         const CqvParameterSet gamma = filterSettings(p, NqvControlId::qvGamma);
         if (gamma.contains("GammaOut")) gamma.getValue("GammaOut", gammaOut);
         removeStep(p, NqvControlId::qvGamma);
-        CqvParameterSet cms = filterSettings(p, NqvControlId::qvCMSInToWork);
-        cms.setValue("InProfile", CqvSingleton<CqvEngineList>::instance().getStandardProfile("Adobe1998"));
-        cms.setValue("UseEmbedded", false);
-        storeFilterSettings(p, NqvControlId::qvCMSInToWork, cms);
         CqvParameterSet settings;
         settings.setValue("IsNeutralizeMode", mode != EqvColorMode_Gray);
         settings.setValue("ForceExpansionDetection", true);

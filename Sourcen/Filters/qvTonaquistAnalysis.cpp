@@ -138,21 +138,6 @@ bool update(float& field, float value)
     return true;
 }
 
-// The mean of channel c's table outputs over its histogram, as a fraction of full scale. The
-// histogram counts the same pixels the mean of the converted positive would (the row spans of
-// one polygon), so the positive itself is not needed.
-float meanThroughTable(const CqvArray& bins, const std::vector<float>& table, double total, int maxSample)
-{
-    double sum = 0.0;
-    const quint64 n = std::min<quint64>(bins.size(), table.size());
-    for (quint64 v = 0; v < n; ++v) {
-        const quint32 count = bins[v];
-        if (count == 0) continue;
-        const int out = NqvSample::truncateSaturated<int>(double(table[size_t(v)]) + 0.5, 0.0, double(maxSample));
-        sum += double(out) * double(count);
-    }
-    return float(sum / (total * double(maxSample)));
-}
 } // namespace
 
 void findDarkestAndBrightest(float darkest[3], float brightest[3], const float lower[3], const float upper[3],
@@ -214,6 +199,18 @@ bool analyseFilmBase(CqvFilterTonaquist* filter, CqvTonaquistAnalysisReceiver* r
         lower[c] = lower[0];
         upper[c] = upper[0];
     }
+    // Neutralising a colour negative balances its channels on the film itself: the clear end of
+    // each channel is the film base with its orange mask, and a neutral tone has the same
+    // density above that base in every layer. So every channel's dense end lies the same
+    // density above its base: the widest range of the three (the one whose dense end is
+    // densest relative to its base), so that no channel clips. Ends measured channel by channel
+    // would follow the colours of the scene (a warm scene has no dense blue) and stretch a grey
+    // towards them; so would factors that make the channels' means equal.
+    const bool neutralise = n == 3 && filter->isNeutralizeMode();
+    if (neutralise && upper[0] > 0.0f && upper[1] > 0.0f && upper[2] > 0.0f) {
+        const float ratio = std::min({lower[0] / upper[0], lower[1] / upper[1], lower[2] / upper[2]});
+        for (int c = 0; c < 3; ++c) lower[c] = upper[c] * ratio;
+    }
 
     float darkest[3] = {0.0f, 0.0f, 0.0f}, brightest[3] = {0.0f, 0.0f, 0.0f};
     findDarkestAndBrightest(darkest, brightest, lower, upper, bitmap, area);
@@ -227,9 +224,9 @@ bool analyseFilmBase(CqvFilterTonaquist* filter, CqvTonaquistAnalysisReceiver* r
         changed |= update(v.channel[EqvTonaquistKind_OrangeMaskWhite][c], upper[c]);
     }
 
-    float factors[3] = {1.0f, 1.0f, 1.0f};
-    const bool neutralise = n == 3 && filter->isNeutralizeMode();
-    if (neutralise || output) {
+    // The balance lies in the ends: the neutralisation factors are 1.
+    const float factors[3] = {1.0f, 1.0f, 1.0f};
+    if (output) {
         const int length = bitmap->getBitsPerChannel() == 8 ? 256 : 65536;
         std::vector<float> tables[3];
         for (int c = 0; c < 3; ++c) {
@@ -238,31 +235,11 @@ bool analyseFilmBase(CqvFilterTonaquist* filter, CqvTonaquistAnalysisReceiver* r
             tables[c].assign(size_t(length), 0.0f);
             buildConversionLUT(tables[c], length, length, c, values);
         }
-        if (neutralise && binCount == quint64(length)) {
-            float means[3];
-            for (int c = 0; c < 3; ++c) means[c] = meanThroughTable(bins[c], tables[c], total, length - 1);
-            int order[3] = {0, 1, 2};
-            std::stable_sort(order, order + 3, [&](int a, int b) { return means[a] < means[b]; });
-            const int m = order[3 / 2];
-            bool usable = true;
-            for (int c = 0; c < 3; ++c) {
-                factors[c] = means[m] / means[c];
-                usable = usable && means[c] > 0.0f && std::isfinite(factors[c]);
-            }
-            if (!usable) {
-                qvDebug("analyseFilmBase : Warning: a channel of the converted image is black; the neutralisation "
-                        "factors stay 1.");
-                std::fill(factors, factors + 3, 1.0f);
-            }
-        }
-        if (output) {
-            std::unique_ptr<CqvBitmapBase> positive(bitmap->createEmptyCopy());
-            if (positive && positive->createBitmap(bitmap->getSize(), bitmap->getColorMode(), 0)) {
-                CqvRenderLookupTable renderer;
-                renderer.init(tables[0].data(), tables[1].data(), tables[2].data(), nullptr);
-                if (renderer.renderBitmap({bitmap}, positive.get()))
-                    output->setBlock(CqvPointT<int>(0, 0), positive.get());
-            }
+        std::unique_ptr<CqvBitmapBase> positive(bitmap->createEmptyCopy());
+        if (positive && positive->createBitmap(bitmap->getSize(), bitmap->getColorMode(), 0)) {
+            CqvRenderLookupTable renderer;
+            renderer.init(tables[0].data(), tables[1].data(), tables[2].data(), nullptr);
+            if (renderer.renderBitmap({bitmap}, positive.get())) output->setBlock(CqvPointT<int>(0, 0), positive.get());
         }
     }
     for (int c = 0; c < 3; ++c) changed |= update(v.channel[EqvTonaquistKind_NeutralizeFactor][c], factors[c]);

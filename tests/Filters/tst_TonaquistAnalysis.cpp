@@ -13,6 +13,7 @@
 #include "qvFilterTestPhases.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
+#include "qvModelNegative.h"
 #include "qvTonaquistTestProfiles.h"
 
 #include <QtCore/QDir>
@@ -55,10 +56,11 @@ float channelValue(const CqvFilterTonaquist& f, int kind, int c)
 // ---- the synthetic negative ----
 
 // A positive: rows 0 .. 79 a grey ramp with flat ends, rows 80 .. 159 six equal patches of the
-// primaries and secondaries, so that every channel has the same mean.
+// primaries and secondaries, so that every channel has the same mean. On the film every
+// channel's dense end lies the same density (a sixteenth) below its clear end.
 constexpr int kWidth = 510;
 constexpr int kHeight = 160;
-const float kDense[3] = {0.05f, 0.03f, 0.02f};
+const float kDense[3] = {0.05f, 0.034375f, 0.025f};
 const float kClear[3] = {0.80f, 0.55f, 0.40f};
 
 double positiveAt(int x, int y, int c)
@@ -153,10 +155,9 @@ TEST_F(TonaquistAnalysis, TheAnalysisFindsTheEndsAndBalancesTheChannels)
         EXPECT_NEAR(channelValue(filter, EqvTonaquistKind_OrangeMaskBlack, c), kDense[c], 0.0005f) << c;
         EXPECT_NEAR(channelValue(filter, EqvTonaquistKind_OrangeMaskWhite, c), kClear[c], 0.0005f) << c;
     }
+    // The balance lies in the ends: no factor.
     const float* factors = filter.current().channel[EqvTonaquistKind_NeutralizeFactor];
-    EXPECT_EQ(std::count(factors, factors + 3, 1.0f), 1)
-        << factors[0] << " " << factors[1] << " " << factors[2];
-    for (int c = 0; c < 3; ++c) EXPECT_NEAR(factors[c], 1.0f, 0.001f);
+    EXPECT_EQ(std::count(factors, factors + 3, 1.0f), 3) << factors[0] << " " << factors[1] << " " << factors[2];
     // Unchanged values: no second notice.
     EXPECT_FALSE(analyseFilmBase(&filter, &receiver, 3, negative.get(), wholeOf(*negative), nullptr));
     EXPECT_EQ(receiver.orangeMask, 1);
@@ -295,26 +296,20 @@ TEST_F(TonaquistAnalysis, TheFrameInsetShrinksTheMeasuredArea)
     options().setAutoFrameInset(0.1);
 }
 
-TEST_F(TonaquistAnalysis, MeansFromTheHistogramEqualThoseOfThePositive)
+TEST_F(TonaquistAnalysis, ThePositiveCopiedOutIsTheConversionWithTheFoundEnds)
 {
     auto negative = makeNegative();
     CqvPolygonD area = CqvPolygonD::fromRect(CqvRectT<double>(60.0, 20.0, 450.0, 140.0));
     area.rotate(17.0, CqvPointD(255.0, 80.0));
     CqvFilterTonaquist filter("qvTonaquist", nullptr);
+    filter.current().channel[EqvTonaquistKind_NeutralizeFactor][2] = 1.5f;
     auto positive = makeBitmap<RGB16>(kWidth, kHeight, EqvColorMode_RGB);
     ASSERT_TRUE(analyseFilmBase(&filter, nullptr, 3, negative.get(), area, positive.get()));
-    const std::vector<float> means
-        = CqvRenderMinMax().getMeanF(positive.get(), CqvRectT<int>(0, 0, kWidth, kHeight), &area);
-    ASSERT_EQ(means.size(), 3u);
-    int order[3] = {0, 1, 2};
-    std::stable_sort(order, order + 3, [&](int a, int b) { return means[size_t(a)] < means[size_t(b)]; });
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(channelValue(filter, EqvTonaquistKind_NeutralizeFactor, c), 1.0f) << c;
+    // The middle of the ramp, where the area holds both ends of every channel.
     for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(channelValue(filter, EqvTonaquistKind_NeutralizeFactor, c),
-            means[size_t(order[1])] / means[size_t(c)])
+        EXPECT_LE(std::abs(int(pixel(*positive, 250, 40)[c]) - int(std::lround(65535.0 * positiveAt(250, 40, c)))), 6)
             << c;
-    // The copied positive is the unneutralised conversion with the found ends.
-    EXPECT_LE(
-        std::abs(int(pixel(*positive, 250, 40)[0]) - int(std::lround(65535.0 * positiveAt(250, 40, 0)))), 6);
 }
 
 TEST_F(TonaquistAnalysis, DarkestAndBrightestFollowTheRowSpansAndRanges)
@@ -393,14 +388,14 @@ TEST_F(TonaquistAnalysis, ABlackChannelKeepsTheFactorsAtOne)
 {
     auto negative = makeNegative();
     CqvFilterTonaquist filter("qvTonaquist", nullptr);
-    // Green's targets both black: its converted mean is 0.
+    // Green's targets both black: its converted picture is black, and nothing is divided by it.
     filter.current().channel[EqvTonaquistKind_TargetBlack][1] = 0.0f;
     filter.current().channel[EqvTonaquistKind_NeutralizeFactor][2] = 1.5f;
-    CqvLogCapture log;
     ASSERT_TRUE(analyseFilmBase(&filter, nullptr, 3, negative.get(), wholeOf(*negative), nullptr));
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c < 3; ++c) {
         EXPECT_EQ(channelValue(filter, EqvTonaquistKind_NeutralizeFactor, c), 1.0f) << c;
-    EXPECT_EQ(log.lines().filter("neutralisation factors stay 1").size(), 1);
+        EXPECT_TRUE(std::isfinite(channelValue(filter, EqvTonaquistKind_OrangeMaskBlack, c))) << c;
+    }
 }
 
 TEST_F(TonaquistAnalysis, ProcessThumbnailsOfNegativesAreConvertedOthersGammaCorrected)
@@ -458,4 +453,38 @@ TEST_F(TonaquistAnalysis, OneAndSixteenThreadsGiveTheSameBytes)
                       pixel(*CqvBitmapT<RGB16>::castFrom(results[1].get()), 0, y).get(), sizeof(RGB16) * kWidth),
             0)
             << y;
+}
+
+// A colour negative of a warm scene with six grey steps, converted as a negative is by default
+// (automatic analysis, neutralisation, the standard film): the grey steps come out grey.
+TEST_F(TonaquistAnalysis, TheGreyStepsOfAWarmSceneComeOutGrey)
+{
+    namespace M = NqvModelNegative;
+    QTemporaryDir root;
+    QDir().mkpath(root.path() + "/Custom");
+    ASSERT_TRUE(writeProfile(root.path() + "/Custom/Other (Standard).bin", "Other <Standard>",
+        makeBlock({diagonalSet(3, 1000)}, 0, true), 300));
+    profiles().loadProfilesFrom(root.path());
+    auto negative = M::makeNegative();
+    CqvParameterSet settings;
+    settings.setValue("IsAutoMode", true);
+    settings.setValue("IsNeutralizeMode", true);
+    settings.setValue("ForceExpansionDetection", true);
+    settings.setValue("GammaOut", 2.2f);
+    settings.setValue("FilmVendor", "Other");
+    settings.setValue("FilmBrand", "Other");
+    settings.setValue("FilmType", "<Standard>");
+    std::unique_ptr<CqvBitmapBase> out = runThroughControl(*negative, settings);
+    ASSERT_NE(out, nullptr);
+    const auto* typed = CqvBitmapT<RGB16>::castFrom(out.get());
+    ASSERT_NE(typed, nullptr);
+    QString levels;
+    for (int s = 0; s < M::kSteps; ++s)
+        levels += QString(" (%1,%2,%3)")
+                      .arg(M::stepLevel(*typed, s, 0), 0, 'f', 1)
+                      .arg(M::stepLevel(*typed, s, 1), 0, 'f', 1)
+                      .arg(M::stepLevel(*typed, s, 2), 0, 'f', 1);
+    EXPECT_LE(M::largestStepSpread(*typed), 3.0) << levels.toStdString();
+    // Brighter steps stay brighter.
+    for (int s = 1; s < M::kSteps; ++s) EXPECT_GT(M::stepLevel(*typed, s, 1), M::stepLevel(*typed, s - 1, 1) + 10.0) << s;
 }

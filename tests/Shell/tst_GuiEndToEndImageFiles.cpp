@@ -57,6 +57,7 @@
 #include "Paginor/qvPaginorAdapter.h"
 #include "Widgets/qvResolutionSld.h"
 
+#include "qvModelNegative.h"
 #include "qvTestEnv.h"
 #include <QtCore/QStandardPaths>
 #include <QtGui/QGuiApplication>
@@ -111,6 +112,54 @@ bool writeSpeckledTiff(const QString& path)
         TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
     };
     return NqvTiffFixtures::writeTiff(path, f);
+}
+
+// The model colour negative of a warm scene with six grey steps (qvModelNegative.h), four
+// times its size, as a film scanner's 16-bit TIFF holds it.
+constexpr int kNegativeScale = 4;
+bool writeModelNegativeTiff(const QString& path)
+{
+    using namespace NqvModelNegative;
+    NqvTiffFixtures::SqvFixture f;
+    f.width = uint32_t(kWidth * kNegativeScale);
+    f.height = uint32_t(kHeight * kNegativeScale);
+    f.bits = 16;
+    f.samples = 3;
+    f.photometric = PHOTOMETRIC_RGB;
+    f.rowsPerStrip = 16;
+    f.sample = [](uint32_t x, uint32_t y, uint16_t c) {
+        const double t = transmission(sceneValue(int(x) / kNegativeScale, int(y) / kNegativeScale, c), c);
+        return uint32_t(std::lround(t * 65535.0));
+    };
+    f.extraTags = [](TIFF* tiff) {
+        TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 300.0f);
+        TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 300.0f);
+        TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+    };
+    return NqvTiffFixtures::writeTiff(path, f);
+}
+
+// The channel means of the grey steps of a saved positive of the model negative, in 8-bit
+// levels, the steps found at their place relative to the picture's size.
+std::array<std::array<double, 3>, NqvModelNegative::kSteps> greyStepsOfFile(const QString& path)
+{
+    using namespace NqvModelNegative;
+    std::array<std::array<double, 3>, kSteps> levels {};
+    std::unique_ptr<CqvBitmapBase> loaded(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + path));
+    EXPECT_TRUE(loaded) << path.toStdString();
+    if (!loaded) return levels;
+    const double sx = double(loaded->getWidth()) / kWidth, sy = double(loaded->getHeight()) / kHeight;
+    for (int step = 0; step < kSteps; ++step) {
+        int count = 0;
+        for (int y = int((kStepsTop + 4) * sy); y < int((kHeight - 4) * sy); ++y)
+            for (int x = int(stepFirstColumn(step) * sx); x < int(stepEndColumn(step) * sx); ++x, ++count) {
+                CqvPixelT<unsigned short, 3, 65535> p;
+                loaded->getPixel(CqvPointT<int>(x, y), p);
+                for (int c = 0; c < 3; ++c) levels[size_t(step)][size_t(c)] += p[c] / 257.0;
+            }
+        for (double& v : levels[size_t(step)]) v /= std::max(count, 1);
+    }
+    return levels;
 }
 
 using namespace NqvGuiDriver;
@@ -1160,6 +1209,56 @@ TEST_F(GuiEndToEndImageFiles, dustMarksShowInTheMarkerColourAtOneHundredPercent)
         for (const QString& line : mLog.lines())
             if (line.contains(QLatin1String("Error"))) errors << line;
         EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    };
+    gPreviousHandler = qInstallMessageHandler(recordQtWarning);
+    const int exitCode = runProgramThrough(use, mQuit);
+    qInstallMessageHandler(gPreviousHandler);
+    EXPECT_EQ(exitCode, 0);
+}
+
+// A colour negative of a warm scene, opened as a user opens a film scan, Negative mode (Ctrl+3)
+// with the standard film and the automatic analysis, processed with the Scan button: the grey
+// steps at its bottom come out grey in the saved file.
+TEST_F(GuiEndToEndImageFiles, theGreyStepsOfAColourNegativeComeOutGrey)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const auto use = [&](CqvMainFloater* floater) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
+        CqvPreviewWidget* previewWidget = waitForDocumentPreview();
+        ASSERT_NE(previewWidget, nullptr);
+        CqvPreviewArea* area = previewWidget->getPreviewArea();
+        mProgram = area->getPreviewManager();
+        ASSERT_NE(mProgram, nullptr);
+        mQuit = mProgram->getPreviewUI()->ui().actionQuit;
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        const QString path = QDir(pictures).filePath(QStringLiteral("warm-negative.tif"));
+        ASSERT_TRUE(writeModelNegativeTiff(path));
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
+        QApplication::setActiveWindow(floater);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(floater));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_3, Qt::ControlModifier);
+        ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+        NqvPreviewTest::settle(*area, 2000);
+        grabScreen(floater, "e2e-files-warm-negative.png");
+        QApplication::setActiveWindow(floater);
+        const QString saved = processByTheButton(floater, pictures);
+        ASSERT_FALSE(saved.isEmpty());
+        const auto steps = greyStepsOfFile(saved);
+        QString levels;
+        double worst = 0.0;
+        for (const auto& step : steps) {
+            levels += QString(" (%1,%2,%3)").arg(step[0], 0, 'f', 1).arg(step[1], 0, 'f', 1).arg(step[2], 0, 'f', 1);
+            worst = std::max(worst, std::max({step[0], step[1], step[2]}) - std::min({step[0], step[1], step[2]}));
+        }
+        // The window measures the film on its preview, whose ends lie a little outside the
+        // file's (its resampling): the darkest step keeps a few levels more than the chain's.
+        EXPECT_LE(worst, 10.0) << "the grey steps:" << levels.toStdString();
+        for (size_t s = 1; s < steps.size(); ++s) EXPECT_GT(steps[s][1], steps[s - 1][1] + 10.0) << levels.toStdString();
     };
     gPreviousHandler = qInstallMessageHandler(recordQtWarning);
     const int exitCode = runProgramThrough(use, mQuit);
