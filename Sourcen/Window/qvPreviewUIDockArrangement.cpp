@@ -10,6 +10,10 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+
+#include <QtCore/QSignalBlocker>
+
+#include <algorithm>
 #include "Window/qvScreenFitting.h"
 
 #include <QtGui/QGuiApplication>
@@ -154,7 +158,20 @@ void CqvPreviewUI::slotCollapseDockWindows()
 void CqvPreviewUI::slotSetNavigatorExpanded(bool inExpanded)
 {
     CqvDockWidget* navigator = mMainFloater ? mMainFloater->getNavigatorDock() : nullptr;
-    if (navigator && navigator->isExpanded() != inExpanded) navigator->setExpanded(inExpanded);
+    if (!navigator || navigator->isExpanded() == inExpanded) return;
+    // The preview opens it for its 1:1 view, not the user: the column is not scrolled up to it,
+    // and what the column shows stays in its place while the navigator above grows or shrinks,
+    // so that the panel the user works in stays in sight.
+    const bool inColumn = !navigator->isFloating() && navigator->isVisible();
+    const int position = mMainFloater->getScrollPosition();
+    const int before = navigator->height();
+    {
+        const QSignalBlocker quiet(navigator);
+        navigator->setExpanded(inExpanded);
+    }
+    if (!inColumn) return;
+    mMainFloater->setScrollPosition(position);
+    mMainFloater->setScrollPosition(std::max(0, position + navigator->height() - before));
 }
 
 void CqvPreviewUI::slotOptions()
