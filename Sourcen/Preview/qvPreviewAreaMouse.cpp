@@ -254,6 +254,16 @@ void CqvPreviewArea::keyPressed(int key, Qt::KeyboardModifiers modifiers)
             return;
         }
     }
+    if ((tool == 25 || tool == 26 || tool == 28) && key == Qt::Key_Escape) {
+        // The new mask is given up (an edit ends as it stands) and the tool ends; the panel that
+        // started it hears of it, also with nothing drawn yet, and takes its controls back.
+        const QString name = mFilterActionName;
+        finishMask(name, tool, 0, tool != 28);
+        mFilterActionName.clear();
+        mFilterActionType = 0;
+        drawScanFrames(false, false);
+        return;
+    }
     if (key == Qt::Key_Escape && mZoomToolScale > 0.0) {
         QToolTip::hideText();
         clearZoomRectangle();
