@@ -31,6 +31,7 @@
 #include "Window/qvPreviewUI_actions.h"
 
 #include "qvTestEnv.h"
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QInputDialog>
@@ -372,9 +373,14 @@ TEST_F(GuiEndToEndPictureEdits, anInfraredChannelOfAnotherLayoutIsToldOnce)
         ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
         EXPECT_TRUE(QTest::qWaitFor([&] { return toldOfTheChannel() == 1; }, NqvTestEnv::kPatienceMs))
             << "the panel said: " << said.join(" | ").toStdString();
+        // Said once the file is read, not before.
+        EXPECT_FALSE(said.indexOf(QRegularExpression(QStringLiteral(".*extra channel.*"))) < said.lastIndexOf(QStringLiteral("Reading")))
+            << said.join(" | ").toStdString();
         ASSERT_NE(state, nullptr);
         EXPECT_TRUE(state->isVisible()) << "the Process Status panel is not shown";
         grabScreen(floater, "e2e-edits-7-extra-channel.png");
+        // The notice stays to be read while nothing else is said.
+        EXPECT_TRUE(state->text().contains(QLatin1String("extra channel is not used"))) << state->text().toStdString();
         // The colour of the file, read as RGB: the preview is no grey of four mixed channels.
         const QImage shown = area().getMonitorImageCopy();
         ASSERT_FALSE(shown.isNull());
@@ -394,8 +400,10 @@ TEST_F(GuiEndToEndPictureEdits, anInfraredChannelOfAnotherLayoutIsToldOnce)
                 && !area().isPreview100PrescanRunning();
         }, NqvTestEnv::kPatienceMs)) << "no 1:1 preview";
         ASSERT_TRUE(NqvPreviewTest::settle(area()));
-        QTest::qWait(500);
-        EXPECT_EQ(toldOfTheChannel(), 1) << "the panel said: " << said.join(" | ").toStdString();
+        // The panel still says it, once: the 1:1 reading adds no second word of it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return state->text().count(QLatin1String("extra channel is not used")) == 1; },
+            NqvTestEnv::kPatienceMs)) << state->text().toStdString();
+        EXPECT_EQ(mLog.lines().filter(QLatin1String("extra channel")).size(), 0) << "the notice went to the log as well";
     });
 }
 
