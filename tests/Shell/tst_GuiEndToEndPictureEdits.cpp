@@ -16,6 +16,7 @@
 #include "Jobs/qvFrameListSource.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
 #include "Jobs/qvSourceInfo.h"
+#include "Jobs/qvXmlSession.h"
 #include "Masks/qvMaskList.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvHistoryGraphicsView.h"
@@ -37,6 +38,8 @@
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -325,6 +328,45 @@ TEST_F(GuiEndToEndPictureEdits, thumbnailsShowThePictureAtOneToOne)
         EXPECT_TRUE(QTest::qWaitFor([&] { return blackEntries().isEmpty(); }, NqvTestEnv::kPatienceMs))
             << "black job entries: " << blackEntries().join(' ').toStdString();
         grabScreen(floater, "e2e-edits-5-second-picture.png");
+
+        // The job saved under a name (Frame > Job > Save As) and loaded again (Frame > Job >
+        // Load Job): its entries, the cloned picture's among them, show their pictures.
+        const QString jobName = QStringLiteral("afternoon");
+        answerModal<QInputDialog>([&jobName](QInputDialog* dialog) {
+            QLineEdit* edit = nullptr;
+            for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
+                if (e->isVisible()) edit = e;
+            typeInto(edit, jobName);
+        });
+        actions.actionSaveSessionAs->trigger();
+        const QString jobFile = CqvXmlSession::sessionFilePath(jobName);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(jobFile) && !ui()->isXmlWorkGoingOn(); },
+            NqvTestEnv::kPatienceMs)) << "the job was not saved to " << jobFile.toStdString();
+        QAction* load = nullptr;
+        for (QMenu* menu : floater->findChildren<QMenu*>())
+            if (menu->title() == QLatin1String("Load Job"))
+                for (QAction* action : menu->actions())
+                    if (action->text() == jobName) load = action;
+        if (!load)
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->title() == QLatin1String("Load Job"))
+                    for (QAction* action : menu->actions())
+                        if (action->text() == jobName) load = action;
+        ASSERT_NE(load, nullptr) << "no entry of the saved job in Load Job";
+        // Not saved again before the load.
+        answerModal<QMessageBox>([](QMessageBox* box) {
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QLatin1String("No")) QTest::mouseClick(button, Qt::LeftButton);
+        });
+        load->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !ui()->isXmlWorkGoingOn() && list.entryCount() == 2 && !jobThumbnailOf(jpeg).isNull();
+        }, NqvTestEnv::kPatienceMs)) << "the job did not come back: " << list.entryCount() << " entries";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return blackEntries().isEmpty(); }, NqvTestEnv::kPatienceMs))
+            << "black job entries after the reload: " << blackEntries().join(' ').toStdString();
+        EXPECT_TRUE(isLit(jobThumbnailOf(jpeg))) << "the cloned picture's entry is black after the reload: "
+                                                 << describe(jobThumbnailOf(jpeg)).toStdString();
+        grabScreen(floater, "e2e-edits-6-job-reloaded.png");
     });
 }
 // A 16-bit TIFF of four samples, RGB and an infrared channel of another program's layout (an
