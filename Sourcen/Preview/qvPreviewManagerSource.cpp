@@ -167,11 +167,10 @@ void CqvPreviewManager::setupImageFileDescription()
     // layout is left out, and the user is told so.
     int unused = 0;
     if (description.contains("UnusedExtraSamples")) description.getValue("UnusedExtraSamples", unused);
-    mSourceNotice = unused > 0 && !supportsIR
-        ? tr("The file's extra channel is not used.")
-        : QString();
+    mSourceNotice = unused > 0 && !supportsIR ? tr("The file's extra channel is not used.") : QString();
     // The former file's word goes with it; this file's comes once it is read.
-    if (CqvStatusWidget* status = mPreviewUI ? mPreviewUI->getStatusWidget() : nullptr) status->setIdleNotice(QString());
+    if (CqvStatusWidget* status = mPreviewUI ? mPreviewUI->getStatusWidget() : nullptr)
+        status->setIdleNotice(QString());
     // Colour modes that carry infrared come from transparencies.
     const int mode = int(mScannerDescription.getColorMode());
     const bool transparency = mode == 4 || mode == 8 || supportsIR;

@@ -141,12 +141,13 @@ QImage CqvScanFrame::renderFrameImage(const CqvBitmapBase* bitmap, int width, in
     }
     const std::unique_ptr<CqvBitmapBase> block(bitmap->getBlock(rect, 0));
     if (!block) return QImage();
-    return renderFrameBlock(*block, crop, width, height, viewRotation, viewMirroring, orient, centreCrop, quadratic,
-        leaveWorkingProfile);
+    return renderFrameBlock(*block, crop, width, height, viewRotation, viewMirroring, orient, centreCrop,
+        quadratic, leaveWorkingProfile);
 }
 
 QImage CqvScanFrame::renderFrameBlock(const CqvBitmapBase& block, CqvRect crop, int width, int height,
-    int viewRotation, bool viewMirroring, bool orient, bool centreCrop, bool quadratic, bool leaveWorkingProfile) const
+    int viewRotation, bool viewMirroring, bool orient, bool centreCrop, bool quadratic,
+    bool leaveWorkingProfile) const
 {
     const int cropWidth = crop.width();
     const int cropHeight = crop.height();
@@ -199,7 +200,8 @@ CqvRect CqvScanFrame::frameCropOf(const CqvBitmapBase& bitmap, const CqvRect& bo
     const CqvRectD r = mAreaInches.rect();
     const double width = std::fabs(r.right - r.left) * bitmap.getResolutionX();
     const double height = std::fabs(r.bottom - r.top) * bitmap.getResolutionY();
-    if (mAreaInches.angle() == 0.0 || !(width >= 1.0) || !(height >= 1.0)) return CqvRect(0, 0, bounding.width(), bounding.height());
+    if (mAreaInches.angle() == 0.0 || !(width >= 1.0) || !(height >= 1.0))
+        return CqvRect(0, 0, bounding.width(), bounding.height());
     return CqvRect(0, 0, std::max(1, std::min(int(width), bounding.width())),
         std::max(1, std::min(int(height), bounding.height())));
 }

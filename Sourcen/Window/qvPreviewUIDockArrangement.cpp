@@ -10,16 +10,15 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
-
-#include <QtCore/QSignalBlocker>
-
-#include <algorithm>
 #include "Window/qvScreenFitting.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QToolBar>
+
+#include <algorithm>
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "qvPreviewOnScreen.h"
 
 #include "Control/qvControlId.h"
-#include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvFrameListSource.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Jobs/qvXmlSession.h"
@@ -68,7 +68,12 @@ QString describe(const QImage& image)
     if (image.isNull()) return QStringLiteral("null");
     const QRgb c = image.pixel(image.width() / 2, image.height() / 2);
     return QStringLiteral("%1 x %2, middle %3 %4 %5 alpha %6")
-        .arg(image.width()).arg(image.height()).arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)).arg(qAlpha(c));
+        .arg(image.width())
+        .arg(image.height())
+        .arg(qRed(c))
+        .arg(qGreen(c))
+        .arg(qBlue(c))
+        .arg(qAlpha(c));
 }
 
 class GuiEndToEndPictureEdits : public ScanRoadCheckpoint
@@ -83,7 +88,8 @@ protected:
             return false;
         }
         if (!inFreshProcess()) return false;
-        qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+        qputenv("XDG_DATA_DIRS",
+            (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         const int exitCode = runProgramThrough(
             [&](CqvMainFloater* floater) {
@@ -116,12 +122,17 @@ protected:
     void openByTheDialog(CqvMainFloater* floater, const QString& path)
     {
         ASSERT_NO_FATAL_FAILURE(openByTheFileDialog(floater, path));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return mProgram->getSourcePath() == QStringLiteral("file:") + path; },
-            NqvTestEnv::kPatienceMs))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return mProgram->getSourcePath() == QStringLiteral("file:") + path; },
+                NqvTestEnv::kPatienceMs))
             << mProgram->getSourcePath().toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return !mProgram->getPrescan() && area().getFrontFrame() && ui()->getFrontFrame() == area().getFrontFrame();
-        }, NqvTestEnv::kPatienceMs)) << "no frame for " << path.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !mProgram->getPrescan() && area().getFrontFrame()
+                    && ui()->getFrontFrame() == area().getFrontFrame();
+            },
+            NqvTestEnv::kPatienceMs))
+            << "no frame for " << path.toStdString();
         ASSERT_TRUE(NqvPreviewTest::settle(area()));
     }
 
@@ -132,7 +143,8 @@ protected:
             QTest::mouseClick(button, Qt::LeftButton);
             return;
         }
-        ASSERT_TRUE(clickToolbarItem(floater, action)) << "no button for " << action->objectName().toStdString();
+        ASSERT_TRUE(clickToolbarItem(floater, action))
+            << "no button for " << action->objectName().toStdString();
     }
 
     // The front frame's dock of filter `controlId`'s panel `number`, once it shows.
@@ -140,11 +152,13 @@ protected:
     {
         const QString name = NqvControlId::getDialogName(controlId, number);
         CqvDockWidget* dock = nullptr;
-        QTest::qWaitFor([&] {
-            CqvScanFrame* front = area().getFrontFrame();
-            dock = front ? qobject_cast<CqvDockWidget*>(front->getDockWidget(name)) : nullptr;
-            return dock && dock->isVisible() && dock->widget() && dock->widget()->isVisible();
-        }, NqvTestEnv::kPatienceMs);
+        QTest::qWaitFor(
+            [&] {
+                CqvScanFrame* front = area().getFrontFrame();
+                dock = front ? qobject_cast<CqvDockWidget*>(front->getDockWidget(name)) : nullptr;
+                return dock && dock->isVisible() && dock->widget() && dock->widget()->isVisible();
+            },
+            NqvTestEnv::kPatienceMs);
         return dock;
     }
 
@@ -152,13 +166,16 @@ protected:
     static QToolButton* shownButton(const char* name)
     {
         QToolButton* found = nullptr;
-        QTest::qWaitFor([&] {
-            for (QWidget* widget : QApplication::allWidgets())
-                if (auto* button = qobject_cast<QToolButton*>(widget); button
-                    && button->objectName() == QLatin1String(name) && button->isVisible() && button->isEnabled())
-                    found = button;
-            return found != nullptr;
-        }, NqvTestEnv::kPatienceMs);
+        QTest::qWaitFor(
+            [&] {
+                for (QWidget* widget : QApplication::allWidgets())
+                    if (auto* button = qobject_cast<QToolButton*>(widget); button
+                        && button->objectName() == QLatin1String(name) && button->isVisible()
+                        && button->isEnabled())
+                        found = button;
+                return found != nullptr;
+            },
+            NqvTestEnv::kPatienceMs);
         return found;
     }
 
@@ -201,15 +218,19 @@ TEST_F(GuiEndToEndPictureEdits, thumbnailsShowThePictureAtOneToOne)
         }
         ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, jpeg));
         EXPECT_TRUE(QTest::qWaitFor([&] { return isLit(jobThumbnailOf(jpeg)); }, NqvTestEnv::kPatienceMs))
-            << "the JPEG's job entry at the normal view is black: " << describe(jobThumbnailOf(jpeg)).toStdString();
+            << "the JPEG's job entry at the normal view is black: "
+            << describe(jobThumbnailOf(jpeg)).toStdString();
 
         // History, then Clone: the panel's entry in the history shows the picture.
         CqvDocumentWindow* document = ui()->getDocumentWindow();
         ASSERT_NO_FATAL_FAILURE(clickCommand(floater, actions.actionToggleHistory));
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return document->isHistoryWidgetVisible() && document->getHistoryWidget()->height() > 100
-                && !area().isResizeHeld();
-        }, NqvTestEnv::kPatienceMs)) << "the history strip did not open";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return document->isHistoryWidgetVisible() && document->getHistoryWidget()->height() > 100
+                    && !area().isResizeHeld();
+            },
+            NqvTestEnv::kPatienceMs))
+            << "the history strip did not open";
         CqvHistoryModel* history = document->getHistoryWidget()->getView()->historyModel();
         ASSERT_NE(history, nullptr);
         ASSERT_NO_FATAL_FAILURE(clickCommand(floater, actions.actionFilterCloneTool));
@@ -234,10 +255,12 @@ TEST_F(GuiEndToEndPictureEdits, thumbnailsShowThePictureAtOneToOne)
             CqvHistoryItem* entry = lastEntry();
             return entry && isLit(entry->thumbnail());
         };
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lastEntryText() == QLatin1String("Clone-Tool"); }, NqvTestEnv::kPatienceMs))
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return lastEntryText() == QLatin1String("Clone-Tool"); }, NqvTestEnv::kPatienceMs))
             << "no Clone-Tool entry: " << lastEntryText().toStdString();
         ASSERT_TRUE(NqvPreviewTest::settle(area()));
-        EXPECT_TRUE(QTest::qWaitFor(lastEntryLit, NqvTestEnv::kPatienceMs)) << "the Clone-Tool entry shows no picture";
+        EXPECT_TRUE(QTest::qWaitFor(lastEntryLit, NqvTestEnv::kPatienceMs))
+            << "the Clone-Tool entry shows no picture";
         grabScreen(floater, "e2e-edits-1-clone-entry.png");
 
         // The column scrolled so that the clone panel's 1:1 button is in sight, as the user
@@ -251,7 +274,8 @@ TEST_F(GuiEndToEndPictureEdits, thumbnailsShowThePictureAtOneToOne)
         // Where the button shows in the column's view.
         const auto placeInView = [&] { return exact->mapTo(column->viewport(), QPoint(0, 0)).y(); };
         const int place = placeInView();
-        ASSERT_TRUE(column->viewport()->rect().contains(exact->geometry().translated(exact->mapTo(column->viewport(), QPoint(0, 0)) - exact->pos())))
+        ASSERT_TRUE(column->viewport()->rect().contains(
+            exact->geometry().translated(exact->mapTo(column->viewport(), QPoint(0, 0)) - exact->pos())))
             << "the 1:1 button is not in sight before the press";
         QTest::mouseClick(exact, Qt::LeftButton);
         const auto exactPreviewReady = [&] {
@@ -262,26 +286,32 @@ TEST_F(GuiEndToEndPictureEdits, thumbnailsShowThePictureAtOneToOne)
         ASSERT_TRUE(QTest::qWaitFor(exactPreviewReady, NqvTestEnv::kPatienceMs)) << "no 1:1 preview";
         ASSERT_TRUE(NqvPreviewTest::settle(area()));
         grabScreen(floater, "e2e-edits-2-one-to-one.png");
-        EXPECT_NEAR(placeInView(), place, 24) << "the 1:1 button moved the settings column: the button went from "
-                                             << place << " to " << placeInView();
-        EXPECT_TRUE(exact->isVisible() && !exact->visibleRegion().isEmpty()) << "the clone panel's button went out of sight";
+        EXPECT_NEAR(placeInView(), place, 24)
+            << "the 1:1 button moved the settings column: the button went from " << place << " to "
+            << placeInView();
+        EXPECT_TRUE(exact->isVisible() && !exact->visibleRegion().isEmpty())
+            << "the clone panel's button went out of sight";
         EXPECT_TRUE(lastEntryLit()) << "the Clone-Tool entry turned black at 1:1";
         EXPECT_TRUE(isLit(jobThumbnailOf(jpeg))) << "the job entry turned black at 1:1";
 
         // A stroke, its undo and its redo: the entries show the picture all the way.
         dock->slotHandleMousePressEvent();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return area().getFilterActionType() == 41; }, NqvTestEnv::kPatienceMs))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return area().getFilterActionType() == 41; }, NqvTestEnv::kPatienceMs))
             << "the clone stamp is not armed: " << area().getFilterActionType();
         CqvPreviewWidget* widget = area().getPreviewWidget();
         const QSize size = widget->size();
-        const auto at = [&](double x, double y) { return QPoint(int(size.width() * x), int(size.height() * y)); };
+        const auto at
+            = [&](double x, double y) { return QPoint(int(size.width() * x), int(size.height() * y)); };
         const int stepsBefore = area().getFrontFrame()->getUndoStack()->count();
         QTest::keyPress(widget, Qt::Key_Alt);
         QTest::mouseClick(widget, Qt::LeftButton, Qt::AltModifier, at(0.15, 0.4));
         QTest::keyRelease(widget, Qt::Key_Alt);
         drag(widget, at(0.55, 0.4), at(0.8, 0.4));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return area().getFrontFrame()->getUndoStack()->count() > stepsBefore; },
-            NqvTestEnv::kPatienceMs)) << "the stroke made no undo step";
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return area().getFrontFrame()->getUndoStack()->count() > stepsBefore; },
+                NqvTestEnv::kPatienceMs))
+            << "the stroke made no undo step";
         ASSERT_TRUE(NqvPreviewTest::settle(area()));
         // The thumbnails follow the stroke once its result is there.
         QTest::qWaitFor([&] { return !area().getFrontFrame()->isRunFlagSet(); }, NqvTestEnv::kPatienceMs);
@@ -320,8 +350,7 @@ TEST_F(GuiEndToEndPictureEdits, thumbnailsShowThePictureAtOneToOne)
             QStringList black;
             for (int row = 0; row < list.entryCount(); ++row) {
                 const CqvGlobalFrameListEntry* entry = list.entryAt(row);
-                if (!entry || !isLit(list.entryThumbnail(row)))
-                    black << QString::number(row);
+                if (!entry || !isLit(list.entryThumbnail(row))) black << QString::number(row);
             }
             return black;
         };
@@ -340,8 +369,9 @@ TEST_F(GuiEndToEndPictureEdits, thumbnailsShowThePictureAtOneToOne)
         });
         actions.actionSaveSessionAs->trigger();
         const QString jobFile = CqvXmlSession::sessionFilePath(jobName);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(jobFile) && !ui()->isXmlWorkGoingOn(); },
-            NqvTestEnv::kPatienceMs)) << "the job was not saved to " << jobFile.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QFileInfo::exists(jobFile) && !ui()->isXmlWorkGoingOn(); }, NqvTestEnv::kPatienceMs))
+            << "the job was not saved to " << jobFile.toStdString();
         QAction* load = nullptr;
         for (QMenu* menu : floater->findChildren<QMenu*>())
             if (menu->title() == QLatin1String("Load Job"))
@@ -349,7 +379,8 @@ TEST_F(GuiEndToEndPictureEdits, thumbnailsShowThePictureAtOneToOne)
                     if (action->text() == jobName) load = action;
         if (!load)
             for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->title() == QLatin1String("Load Job"))
+                if (auto* menu = qobject_cast<QMenu*>(top);
+                    menu && menu->title() == QLatin1String("Load Job"))
                     for (QAction* action : menu->actions())
                         if (action->text() == jobName) load = action;
         ASSERT_NE(load, nullptr) << "no entry of the saved job in Load Job";
@@ -359,9 +390,12 @@ TEST_F(GuiEndToEndPictureEdits, thumbnailsShowThePictureAtOneToOne)
                 if (button->text() == QLatin1String("No")) QTest::mouseClick(button, Qt::LeftButton);
         });
         load->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return !ui()->isXmlWorkGoingOn() && list.entryCount() == 2 && !jobThumbnailOf(jpeg).isNull();
-        }, NqvTestEnv::kPatienceMs)) << "the job did not come back: " << list.entryCount() << " entries";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !ui()->isXmlWorkGoingOn() && list.entryCount() == 2 && !jobThumbnailOf(jpeg).isNull();
+            },
+            NqvTestEnv::kPatienceMs))
+            << "the job did not come back: " << list.entryCount() << " entries";
         EXPECT_TRUE(QTest::qWaitFor([&] { return blackEntries().isEmpty(); }, NqvTestEnv::kPatienceMs))
             << "black job entries after the reload: " << blackEntries().join(' ').toStdString();
         EXPECT_TRUE(isLit(jobThumbnailOf(jpeg))) << "the cloned picture's entry is black after the reload: "
@@ -385,7 +419,9 @@ TEST_F(GuiEndToEndPictureEdits, anInfraredChannelOfAnotherLayoutIsToldOnce)
         f.photometric = PHOTOMETRIC_RGB;
         f.rowsPerStrip = 16;
         // R, G, B of a mid-tone ramp; the fourth sample dark, as infrared of clean film is.
-        f.sample = [](uint32_t x, uint32_t, uint16_t s) { return s == 3 ? 3000u : uint32_t(20000 + 10 * x + 4000 * s); };
+        f.sample = [](uint32_t x, uint32_t, uint16_t s) {
+            return s == 3 ? 3000u : uint32_t(20000 + 10 * x + 4000 * s);
+        };
         f.extraTags = [](TIFF* tiff) {
             const uint16_t extra[1] = {EXTRASAMPLE_UNSPECIFIED};
             TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, extra);
@@ -409,20 +445,23 @@ TEST_F(GuiEndToEndPictureEdits, anInfraredChannelOfAnotherLayoutIsToldOnce)
         });
         listen.start();
         const auto toldOfTheChannel = [&] {
-            return int(std::count_if(said.cbegin(), said.cend(),
-                [](const QString& text) { return text.contains(QLatin1String("extra channel is not used")); }));
+            return int(std::count_if(said.cbegin(), said.cend(), [](const QString& text) {
+                return text.contains(QLatin1String("extra channel is not used"));
+            }));
         };
         ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
         EXPECT_TRUE(QTest::qWaitFor([&] { return toldOfTheChannel() == 1; }, NqvTestEnv::kPatienceMs))
             << "the panel said: " << said.join(" | ").toStdString();
         // Said once the file is read, not before.
-        EXPECT_FALSE(said.indexOf(QRegularExpression(QStringLiteral(".*extra channel.*"))) < said.lastIndexOf(QStringLiteral("Reading")))
+        EXPECT_FALSE(said.indexOf(QRegularExpression(QStringLiteral(".*extra channel.*")))
+            < said.lastIndexOf(QStringLiteral("Reading")))
             << said.join(" | ").toStdString();
         ASSERT_NE(state, nullptr);
         EXPECT_TRUE(state->isVisible()) << "the Process Status panel is not shown";
         grabScreen(floater, "e2e-edits-7-extra-channel.png");
         // The notice stays to be read while nothing else is said.
-        EXPECT_TRUE(state->text().contains(QLatin1String("extra channel is not used"))) << state->text().toStdString();
+        EXPECT_TRUE(state->text().contains(QLatin1String("extra channel is not used")))
+            << state->text().toStdString();
         // The colour of the file, read as RGB: the preview is no grey of four mixed channels.
         const QImage shown = area().getMonitorImageCopy();
         ASSERT_FALSE(shown.isNull());
@@ -436,16 +475,22 @@ TEST_F(GuiEndToEndPictureEdits, anInfraredChannelOfAnotherLayoutIsToldOnce)
         QToolButton* exact = shownButton("preview100FullArea_TBN");
         ASSERT_NE(exact, nullptr);
         QTest::mouseClick(exact, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            const CqvScanFrame* front = area().getFrontFrame();
-            return area().isPreview100Shown() && front && front->hasBitmap100() && !mProgram->getPrescan()
-                && !area().isPreview100PrescanRunning();
-        }, NqvTestEnv::kPatienceMs)) << "no 1:1 preview";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const CqvScanFrame* front = area().getFrontFrame();
+                return area().isPreview100Shown() && front && front->hasBitmap100() && !mProgram->getPrescan()
+                    && !area().isPreview100PrescanRunning();
+            },
+            NqvTestEnv::kPatienceMs))
+            << "no 1:1 preview";
         ASSERT_TRUE(NqvPreviewTest::settle(area()));
         // The panel still says it, once: the 1:1 reading adds no second word of it.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return state->text().count(QLatin1String("extra channel is not used")) == 1; },
-            NqvTestEnv::kPatienceMs)) << state->text().toStdString();
-        EXPECT_EQ(mLog.lines().filter(QLatin1String("extra channel")).size(), 0) << "the notice went to the log as well";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return state->text().count(QLatin1String("extra channel is not used")) == 1; },
+            NqvTestEnv::kPatienceMs))
+            << state->text().toStdString();
+        EXPECT_EQ(mLog.lines().filter(QLatin1String("extra channel")).size(), 0)
+            << "the notice went to the log as well";
     });
 }
 
@@ -467,27 +512,32 @@ TEST_F(GuiEndToEndPictureEdits, aSecondPolygonMaskIsDrawnAndNamed)
         floater->scrollToDockWidget(dock);
         CqvPreviewWidget* widget = area().getPreviewWidget();
         const QSize size = widget->size();
-        const auto at = [&](double x, double y) { return QPoint(int(size.width() * x), int(size.height() * y)); };
+        const auto at
+            = [&](double x, double y) { return QPoint(int(size.width() * x), int(size.height() * y)); };
         // A polygon drawn as the mouse drags round it, corner by corner.
         // `beforeRelease` runs just before the button goes up (the name box comes with the release).
-        const auto dragPolygon = [&](const QVector<QPointF>& corners, const std::function<void()>& beforeRelease) {
+        const auto dragPolygon = [&](const QVector<QPointF>& corners,
+                                     const std::function<void()>& beforeRelease) {
             QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at(corners[0].x(), corners[0].y()));
             for (int i = 1; i < corners.size(); ++i) {
                 for (int step = 1; step <= 4; ++step) {
                     const QPointF p = corners[i - 1] + (corners[i] - corners[i - 1]) * step / 4.0;
                     const QPoint q = at(p.x(), p.y());
-                    QMouseEvent move(QEvent::MouseMove, q, widget->mapToGlobal(q), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                    QMouseEvent move(QEvent::MouseMove, q, widget->mapToGlobal(q), Qt::NoButton,
+                        Qt::LeftButton, Qt::NoModifier);
                     QApplication::sendEvent(widget, &move);
                     QTest::qWait(60);
                 }
                 QTest::qWait(250);
             }
             beforeRelease();
-            QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at(corners.last().x(), corners.last().y()));
+            QTest::mouseRelease(
+                widget, Qt::LeftButton, Qt::NoModifier, at(corners.last().x(), corners.last().y()));
             QApplication::processEvents();
         };
         const auto rowFree = [&] {
-            return masks->polygonButton()->isEnabled() && masks->list()->isEnabled() && masks->deleteButton()->isEnabled();
+            return masks->polygonButton()->isEnabled() && masks->list()->isEnabled()
+                && masks->deleteButton()->isEnabled();
         };
         const auto rows = [&] {
             QStringList texts;
@@ -508,9 +558,11 @@ TEST_F(GuiEndToEndPictureEdits, aSecondPolygonMaskIsDrawnAndNamed)
         // The first polygon, named m1.
         ASSERT_TRUE(rowFree());
         QTest::mouseClick(masks->polygonButton(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return area().getFilterActionType() == 25; }, NqvTestEnv::kPatienceMs))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return area().getFilterActionType() == 25; }, NqvTestEnv::kPatienceMs))
             << "the polygon tool is not armed: " << area().getFilterActionType();
-        dragPolygon({{0.2, 0.2}, {0.4, 0.2}, {0.4, 0.4}, {0.2, 0.4}}, [&] { answerName(QStringLiteral("m1")); });
+        dragPolygon(
+            {{0.2, 0.2}, {0.4, 0.2}, {0.4, 0.4}, {0.2, 0.4}}, [&] { answerName(QStringLiteral("m1")); });
         ASSERT_TRUE(QTest::qWaitFor([&] { return asked && rowFree(); }, NqvTestEnv::kPatienceMs))
             << "first mask: asked " << asked << ", row free " << rowFree();
         EXPECT_TRUE(list.contains(QStringLiteral("m1")));
@@ -519,9 +571,11 @@ TEST_F(GuiEndToEndPictureEdits, aSecondPolygonMaskIsDrawnAndNamed)
 
         // The polygon button again, a second polygon elsewhere, named m2.
         QTest::mouseClick(masks->polygonButton(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return area().getFilterActionType() == 25; }, NqvTestEnv::kPatienceMs))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return area().getFilterActionType() == 25; }, NqvTestEnv::kPatienceMs))
             << "the polygon tool is not armed again: " << area().getFilterActionType();
-        dragPolygon({{0.6, 0.55}, {0.8, 0.55}, {0.8, 0.75}, {0.6, 0.75}}, [&] { answerName(QStringLiteral("m2")); });
+        dragPolygon(
+            {{0.6, 0.55}, {0.8, 0.55}, {0.8, 0.75}, {0.6, 0.75}}, [&] { answerName(QStringLiteral("m2")); });
         EXPECT_TRUE(QTest::qWaitFor([&] { return asked && rowFree(); }, NqvTestEnv::kPatienceMs))
             << "second mask: asked " << asked << ", row free " << rowFree();
         EXPECT_TRUE(list.contains(QStringLiteral("m2")));

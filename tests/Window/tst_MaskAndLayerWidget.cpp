@@ -169,7 +169,8 @@ TEST_F(MaskAndLayerWidget, aNewMaskOfOneLayerTakesTheLayersPlaceAndGivenUpLeaves
     panel.slotMaskCreationCancelled(id(kQlr, 1));
     EXPECT_EQ(rows(panel.list()), QStringList({"m2+"}));
     EXPECT_TRUE(masks().contains(QStringLiteral("m2")));
-    EXPECT_TRUE(panel.polygonButton()->isEnabled() && panel.list()->isEnabled() && panel.deleteButton()->isEnabled());
+    EXPECT_TRUE(
+        panel.polygonButton()->isEnabled() && panel.list()->isEnabled() && panel.deleteButton()->isEnabled());
 }
 
 TEST_F(MaskAndLayerWidget, theOnlyLayerStaysOnWhenUncheckedAndDeletingItEmptiesIt)
