@@ -268,6 +268,15 @@ CqvBitmapHead CqvImageFileTIF::loadImageInformation(const QString& path, qint64 
         }
         QString film[3];
         if (NqvTiffHandle::readFilmTexts(tif, film)) setFilmTexts(head.parameterSet(), film);
+        // Samples beyond the colour that are no alpha (another program's infrared, say) are not
+        // read; the head says how many there are.
+        uint16_t extraCount = 0;
+        uint16_t* extraTypes = nullptr;
+        int unused = 0;
+        if ((photometric == PHOTOMETRIC_RGB || photometric <= PHOTOMETRIC_MINISBLACK)
+            && TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes) && extraTypes)
+            for (uint16_t i = 0; i < extraCount; ++i)
+                if (extraTypes[i] == EXTRASAMPLE_UNSPECIFIED) ++unused;
         head.setBitsPerChannel(uint8_t(qMin<uint16_t>(bits, 255)));
         head.setColorMode(photometricToColorMode(photometric, samples, bits));
         head.setChannelCount(uint8_t(qMin<uint16_t>(samples, 255)));
@@ -281,6 +290,7 @@ CqvBitmapHead CqvImageFileTIF::loadImageInformation(const QString& path, qint64 
 
         readMakernotes(head, path, offset, false);
         head.parameterSet().setValue("ScanModeSupportsIR", getStoredImageLayout(path) != 0);
+        if (unused > 0) head.parameterSet().setValue("UnusedExtraSamples", unused);
         QPair<double, double> previewResolution(0.0, 0.0);
         CqvSizeT<int> previewSize;
         const bool hasPreview = readSecondDirectorySize(path, previewResolution, previewSize);

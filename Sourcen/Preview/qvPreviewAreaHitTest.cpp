@@ -137,8 +137,10 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestTool(
         }
         if (mask && mask->hitTest(q, toView())) return new CqvPreviewMouseAction_ChangePathPoint(this, p, name, tool);
         if (!mask || !mask->contains(q)) {
-            // The edit ends (the press clears the tool); a press outside the mask works on the
-            // frames, with no densitometer.
+            // The edit ends (the press clears the tool): the edited mask is stored and its panel
+            // told, so that the panel takes its controls back. A press outside the mask works on
+            // the frames, with no densitometer. (Hovering asks the same test and ends nothing.)
+            if (resetFilterAction) finishMask(QString(name), 28, 0, false);
             withDensitometerRule = false;
             return nullptr;
         }

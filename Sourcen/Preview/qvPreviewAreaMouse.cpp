@@ -254,6 +254,19 @@ void CqvPreviewArea::keyPressed(int key, Qt::KeyboardModifiers modifiers)
             return;
         }
     }
+    if ((tool == 25 || tool == 26 || tool == 28) && key == Qt::Key_Escape) {
+        // The new mask is given up (an edit ends as it stands) and the tool ends; the panel that
+        // started it hears of it, also with nothing drawn yet, and takes its controls back.
+        const QString name = mFilterActionName;
+        const bool drawn = mCurrentMask != nullptr;
+        finishMask(name, tool, 0, tool != 28);
+        // With nothing drawn the mask chosen before steps forward again, as after a drawn one.
+        if (!drawn && tool != 28 && mMaskNames[0].isEmpty()) slotSetMaskID(mMaskNames[1]);
+        mFilterActionName.clear();
+        mFilterActionType = 0;
+        drawScanFrames(false, false);
+        return;
+    }
     if (key == Qt::Key_Escape && mZoomToolScale > 0.0) {
         QToolTip::hideText();
         clearZoomRectangle();

@@ -458,6 +458,16 @@ void CqvPreviewManager::prescanComplete()
         emit signalEnableOverviewButtons(true);
         if (mPreviewUI) mPreviewUI->setBusy(false);
     }
+    // Told once a file, when its first reading is done: its later readings (the 1:1 view) read
+    // it the same way.
+    if (!mSourceNotice.isEmpty() && mPreviewUI && NqvSystem::isImageFileMode()) {
+        mPreviewUI->showScannerStatusDock();
+        if (CqvStatusWidget* status = mPreviewUI->getStatusWidget()) {
+            status->setIdleNotice(mSourceNotice);
+            status->showMessage(false, QString());
+        }
+        mSourceNotice.clear();
+    }
 }
 
 bool CqvPreviewManager::supplyLoadedFileBitmap(SqvPrescanParameters& parameters)

@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Window/qvStatusWidget.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
@@ -162,6 +163,14 @@ void CqvPreviewManager::setupImageFileDescription()
     bool supportsIR = false;
     description.getValue("ScanModeSupportsIR", supportsIR);
     o.setScanModeSupportsIR(supportsIR);
+    // Infrared is read only from this program's own layout: a channel of another program's
+    // layout is left out, and the user is told so.
+    int unused = 0;
+    if (description.contains("UnusedExtraSamples")) description.getValue("UnusedExtraSamples", unused);
+    mSourceNotice = unused > 0 && !supportsIR ? tr("The file's extra channel is not used.") : QString();
+    // The former file's word goes with it; this file's comes once it is read.
+    if (CqvStatusWidget* status = mPreviewUI ? mPreviewUI->getStatusWidget() : nullptr)
+        status->setIdleNotice(QString());
     // Colour modes that carry infrared come from transparencies.
     const int mode = int(mScannerDescription.getColorMode());
     const bool transparency = mode == 4 || mode == 8 || supportsIR;

@@ -607,6 +607,10 @@ public:
     QImage renderFrameImage(const CqvBitmapBase* bitmap, int width, int height, int viewRotation,
         bool viewMirroring, const CqvRect& limit, bool orient, bool centreCrop, bool quadratic,
         bool leaveWorkingProfile = false) const;
+    // The second half of renderFrameImage: `block` holds the frame's bounding rectangle and
+    // `crop` the frame before its turn in the block's pixels.
+    QImage renderFrameBlock(const CqvBitmapBase& block, CqvRect crop, int width, int height, int viewRotation,
+        bool viewMirroring, bool orient, bool centreCrop, bool quadratic, bool leaveWorkingProfile) const;
     // The job manager's thumbnail of the frame from a result of its own chain: grey and line-art
     // frames first get their display copy, then the square of edge x edge, turned and mirrored
     // like the frame's source.
@@ -1041,6 +1045,15 @@ public:
     // The history's thumbnail fitted into 110 x 82 (times the pixel ratio); kept and returned
     // as a copy. Without a preview area the kept one is returned as it is.
     QImage makeHistoryThumbnail(const CqvRect& rect);
+    // While the preview shows this front frame at 100 %, the thumbnails come from what that
+    // view shows: the frame's bounding block of its 100 % result, or before the first result of
+    // its 100 % pixels once they cover it, owned by the caller, with `crop` as for
+    // renderFrameBlock; null otherwise.
+    CqvBitmapBase* copyExactPreviewOfFrame(CqvRect& crop) const;
+    // The frame before its turn in the pixels of `bitmap`, from (0, 0), within `bounding` (the
+    // block of its bounding rectangle): all of that block for a frame that is not turned.
+    CqvRect frameCropOf(const CqvBitmapBase& bitmap, const CqvRect& bounding) const;
+    bool showsExactPreview() const;
     QImage getJobManagerThumbnail() const;
     QImage getHistoryThumbnail() const;
     // At most 700 pixels wide: the job manager's thumbnail rendered again at that size, else the

@@ -49,7 +49,44 @@ bool isAllZero(const CqvRect& r)
 {
     return r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0;
 }
+
+// The pixels of `bitmap` that `inches` covers, measured from the bitmap's origin and cut to
+// the bitmap (truncated, ordered); empty when they do not meet.
+CqvRect pixelsOfInches(const CqvBitmapBase& bitmap, const CqvRectD& inches)
+{
+    const QPair<double, double> origin = bitmap.getOrigin();
+    const double rx = bitmap.getResolutionX();
+    const double ry = bitmap.getResolutionY();
+    if (!(rx > 0.0) || !(ry > 0.0)) return CqvRect();
+    const auto at = [](double value, int size) {
+        if (!std::isfinite(value)) return 0;
+        return int(std::max(0.0, std::min(double(size), std::trunc(value))));
+    };
+    const int w = bitmap.getWidth();
+    const int h = bitmap.getHeight();
+    return ordered(CqvRect(at((inches.left - origin.first) * rx, w), at((inches.top - origin.second) * ry, h),
+        at((inches.right - origin.first) * rx, w), at((inches.bottom - origin.second) * ry, h)));
+}
 } // namespace
+
+CqvBitmapBase* CqvScanFrame::copyExactPreviewOfFrame(CqvRect& crop) const
+{
+    crop = CqvRect();
+    if (!mPreviewArea || mClosing || !isPreview100Processing() || !isFrontFrame()) return nullptr;
+    // The frame's result at full size while it exists, else its pixels as the 100 % prescan
+    // brought them, once they cover the frame.
+    const bool result = hasFullAreaResult();
+    const SqvLockedBitmap& slot = result ? mFullAreaResult : mBitmap100;
+    QReadLocker locker(&slot.lock);
+    const CqvBitmapBase* bitmap = slot.bitmap;
+    if (!bitmap) return nullptr;
+    const CqvRect rect = pixelsOfInches(*bitmap, mAreaInches.boundingRect());
+    if (rect.width() < 1 || rect.height() < 1) return nullptr;
+    if (!result && std::min(slot.valid.bottom, bitmap->getHeight()) < rect.bottom) return nullptr;
+    CqvBitmapBase* block = bitmap->getBlock(rect, 0);
+    if (block) crop = frameCropOf(*bitmap, rect);
+    return block;
+}
 
 void CqvScanFrame::makeRectQuadratic(CqvRect& rect)
 {
@@ -104,6 +141,14 @@ QImage CqvScanFrame::renderFrameImage(const CqvBitmapBase* bitmap, int width, in
     }
     const std::unique_ptr<CqvBitmapBase> block(bitmap->getBlock(rect, 0));
     if (!block) return QImage();
+    return renderFrameBlock(*block, crop, width, height, viewRotation, viewMirroring, orient, centreCrop,
+        quadratic, leaveWorkingProfile);
+}
+
+QImage CqvScanFrame::renderFrameBlock(const CqvBitmapBase& block, CqvRect crop, int width, int height,
+    int viewRotation, bool viewMirroring, bool orient, bool centreCrop, bool quadratic,
+    bool leaveWorkingProfile) const
+{
     const int cropWidth = crop.width();
     const int cropHeight = crop.height();
     if (quadratic)
@@ -115,15 +160,15 @@ QImage CqvScanFrame::renderFrameImage(const CqvBitmapBase* bitmap, int width, in
     if (mAreaInches.angle() != 0.0) {
         // The turned frame is cut from the block turned back by its angle.
         std::unique_ptr<CqvBitmapBase> turned(createBitmapByPixelType(
-            block->getPixelTypeId(), block->getColorMode(), CqvSizeT<int>(cropWidth, cropHeight), 0));
+            block.getPixelTypeId(), block.getColorMode(), CqvSizeT<int>(cropWidth, cropHeight), 0));
         if (turned) {
-            turned->setProfile(block->getProfile());
+            turned->setProfile(block.getProfile());
             CqvRenderRotation rotation;
             rotation.setAngle(mAreaInches.angle());
-            if (rotation.renderBitmap({block.get()}, turned.get())) part.reset(turned->getBlock(crop, 0));
+            if (rotation.renderBitmap({&block}, turned.get())) part.reset(turned->getBlock(crop, 0));
         }
     } else {
-        part.reset(block->getBlock(crop, 0));
+        part.reset(block.getBlock(crop, 0));
     }
     if (!part) return QImage();
     const std::unique_ptr<CqvBitmapBase> scaled(
@@ -146,6 +191,19 @@ QImage CqvScanFrame::makeThumbnailImage(const CqvBitmapBase* bitmap, int edge, i
     if (!bitmap) return QImage();
     const std::unique_ptr<CqvBitmapBase> grey(makeGreyCopy(bitmap));
     return renderSquareImage(grey ? grey.get() : bitmap, edge, rotation, mirrored, CqvRect(), true);
+}
+
+CqvRect CqvScanFrame::frameCropOf(const CqvBitmapBase& bitmap, const CqvRect& bounding) const
+{
+    // The frame before its turn: its own width and height in the bitmap's pixels, within the
+    // bounding block.
+    const CqvRectD r = mAreaInches.rect();
+    const double width = std::fabs(r.right - r.left) * bitmap.getResolutionX();
+    const double height = std::fabs(r.bottom - r.top) * bitmap.getResolutionY();
+    if (mAreaInches.angle() == 0.0 || !(width >= 1.0) || !(height >= 1.0))
+        return CqvRect(0, 0, bounding.width(), bounding.height());
+    return CqvRect(0, 0, std::max(1, std::min(int(width), bounding.width())),
+        std::max(1, std::min(int(height), bounding.height())));
 }
 
 QImage CqvScanFrame::renderFullImage(const CqvBitmapBase* bitmap, const QSize& size) const
@@ -191,6 +249,12 @@ QImage CqvScanFrame::getHistoryThumbnail() const
     return mHistoryThumbnail.copy();
 }
 
+bool CqvScanFrame::showsExactPreview() const
+{
+    // The out bitmap is not written meanwhile: what it holds is not the frame as it is shown.
+    return mPreviewArea && isPreview100Processing() && isFrontFrame();
+}
+
 QImage CqvScanFrame::makeJobManagerThumbnail(int edge, const CqvRect& rect, bool highDpi)
 {
     int side = edge < 1 ? 70 : edge;
@@ -205,7 +269,11 @@ QImage CqvScanFrame::makeJobManagerThumbnail(int edge, const CqvRect& rect, bool
     if (!mPreviewArea) return getJobManagerThumbnail();
     // Rendered into a local image, so that the lock on the stored one is held only to swap it.
     QImage image;
-    {
+    CqvRect crop;
+    if (const std::unique_ptr<CqvBitmapBase> exact(copyExactPreviewOfFrame(crop)); exact) {
+        image = renderFrameBlock(
+            *exact, crop, side, side, previewViewRotation(), previewViewMirroring(), true, true, true, false);
+    } else if (!showsExactPreview()) {
         QReadLocker locker(&mOutBitmapLock);
         if (mOutBitmap)
             image = renderSquareImage(mOutBitmap, side, previewViewRotation(), previewViewMirroring(), rect, true);
@@ -248,7 +316,11 @@ QImage CqvScanFrame::makeHistoryThumbnail(const CqvRect& rect)
         }
     }
     QImage image;
-    {
+    CqvRect crop;
+    if (const std::unique_ptr<CqvBitmapBase> exact(copyExactPreviewOfFrame(crop)); exact) {
+        image = renderFrameBlock(*exact, crop, scaledWidth, scaledHeight, previewViewRotation(),
+            previewViewMirroring(), true, false, false, true);
+    } else if (!showsExactPreview()) {
         QReadLocker locker(&mOutBitmapLock);
         if (mOutBitmap)
             image = renderBoxImage(mOutBitmap, scaledWidth, scaledHeight, previewViewRotation(),

@@ -233,7 +233,9 @@ void CqvMaskAndLayerWidget::updateEditActions(int maskType)
 
 void CqvMaskAndLayerWidget::updateNewMaskActions()
 {
-    const bool canAdd = mMaxLayers == 1 ? list()->count() == 0 : mLayerCount < mMaxLayers;
+    // A panel of one layer offers a new mask all the same: it takes the layer's place, and the
+    // mask it replaces stays in the mask list.
+    const bool canAdd = mMaxLayers == 1 || mLayerCount < mMaxLayers;
     const auto follow = [canAdd](CqvToolButton* button, QAction* action) {
         if (canAdd && !holds(button, action)) {
             button->addAction(action);
@@ -272,8 +274,9 @@ void CqvMaskAndLayerWidget::performMaskAction(int code)
 {
     QString id = layerControlId(mCurrentLayer);
     if (code == kMaskActionNewPolygon || code == kMaskActionNewPath) {
-        // The first mask of the panel goes to layer 1, every further one to a layer of its own.
-        if (!(mCurrentLayer == 1 && list()->count() == 0)) {
+        // The first mask of the panel goes to layer 1, every further one to a layer of its own
+        // while the panel has room for one, else to the current layer in place of its mask.
+        if (!(mCurrentLayer == 1 && list()->count() == 0) && mLayerCount < mMaxLayers) {
             slotNewLayer(tr("...mask in progress ",
                              "is shown within the mask-widget of qlr/iQlr while a new mask is in progress "
                              "(followed by a number)")
@@ -471,6 +474,12 @@ void CqvMaskAndLayerWidget::slotMaskCreationCancelled(QString controlId)
     setControlsEnabled(true);
     if (controlId != mPendingControlId) return;
     mPendingControlId.clear();
+    // A layer whose stored mask the new one was to replace keeps it; a layer made for the new
+    // mask goes.
+    if (masks().contains(layerName(mCurrentLayer))) {
+        updateToolButtons();
+        return;
+    }
     slotDeleteLayer(mCurrentLayer, false);
 }
 

@@ -12,10 +12,13 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvScreenFitting.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -154,7 +157,20 @@ void CqvPreviewUI::slotCollapseDockWindows()
 void CqvPreviewUI::slotSetNavigatorExpanded(bool inExpanded)
 {
     CqvDockWidget* navigator = mMainFloater ? mMainFloater->getNavigatorDock() : nullptr;
-    if (navigator && navigator->isExpanded() != inExpanded) navigator->setExpanded(inExpanded);
+    if (!navigator || navigator->isExpanded() == inExpanded) return;
+    // The preview opens it for its 1:1 view, not the user: the column is not scrolled up to it,
+    // and what the column shows stays in its place while the navigator above grows or shrinks,
+    // so that the panel the user works in stays in sight.
+    const bool inColumn = !navigator->isFloating() && navigator->isVisible();
+    const int position = mMainFloater->getScrollPosition();
+    const int before = navigator->height();
+    {
+        const QSignalBlocker quiet(navigator);
+        navigator->setExpanded(inExpanded);
+    }
+    if (!inColumn) return;
+    mMainFloater->setScrollPosition(position);
+    mMainFloater->setScrollPosition(std::max(0, position + navigator->height() - before));
 }
 
 void CqvPreviewUI::slotOptions()

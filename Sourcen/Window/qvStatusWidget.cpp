@@ -191,7 +191,7 @@ void CqvStatusWidget::showMessage(bool animate, const QString& text)
         mScannerPicture->slotPlay();
     else
         mScannerPicture->stop();
-    mStateLabel->setText(text);
+    mStateLabel->setText(!animate && text.isEmpty() ? mIdleNotice : text);
 }
 
 void CqvStatusWidget::slotClearStatusWidget(bool fromRoughscan)
@@ -206,7 +206,8 @@ void CqvStatusWidget::slotClearStatusWidget(bool fromRoughscan)
     mCountLabel->hide();
     mTitleLabel->clear();
     mCountLabel->clear();
-    mStateLabel->clear();
+    // The opened file's notice stays to be read.
+    mStateLabel->setText(mIdleNotice);
     slotUpdateProgressPercentage(0);
     emit signalSetPixmap(QPixmap());
 }

@@ -58,8 +58,12 @@ public:
     // True: the process button cancels the run; false: it opens the saved image.
     void setCancelMode(bool cancel);
     bool isCancelMode() const { return mCancelMode; }
-    // The preview window's own messages; `animate` plays the scanner picture.
+    // The preview window's own messages; `animate` plays the scanner picture. An empty message
+    // with no animation (nothing runs) shows the pending notice, if there is one.
     void showMessage(bool animate, const QString& text);
+    // A word on the opened file: it shows whenever nothing else is said, until the next file
+    // gives its own (empty: none).
+    void setIdleNotice(const QString& text) { mIdleNotice = text; }
 
 signals:
     void signalUpdateProgress(int percentage);
@@ -106,5 +110,6 @@ private:
     // The attached run is a final scan (its number in the batch is shown).
     bool mFinalScan = false;
     int mCurrentCount = 1;
+    QString mIdleNotice;
     QProgressBar* mProgressBar = nullptr;
 };

@@ -266,4 +266,44 @@ TEST_F(TiffLayoutTest, ImageInformationWithoutPixels)
     EXPECT_EQ(missing.getWidth(), 0);
     EXPECT_EQ(missing.getOriginalScanMode(), 9);
 }
+// Samples beyond the colour that are no alpha are counted in the head as unused (a channel of
+// another program's layout, its infrared say); alpha and plain RGB count none; the picture is
+// read as its colour all the same.
+TEST_F(TiffLayoutTest, ExtraSamplesOfNoKindAreCountedAsUnused)
+{
+    const struct
+    {
+        const char* name;
+        uint16_t samples;
+        uint16_t extraKind; // 0xFFFF: no extra sample
+        int unused;
+    } cases[] = {{"rgbi.tif", 4, EXTRASAMPLE_UNSPECIFIED, 1}, {"rgba.tif", 4, EXTRASAMPLE_ASSOCALPHA, 0},
+        {"rgb.tif", 3, 0xFFFF, 0}};
+    for (const auto& c : cases) {
+        SqvFixture f;
+        f.width = 8;
+        f.height = 4;
+        f.bits = 16;
+        f.samples = c.samples;
+        f.photometric = PHOTOMETRIC_RGB;
+        f.sample = [](uint32_t x, uint32_t, uint16_t s) { return s == 3 ? 500u : 10000u + 1000u * s + x; };
+        const uint16_t kind = c.extraKind;
+        f.extraTags = [kind](TIFF* tiff) {
+            if (kind == 0xFFFF) return;
+            const uint16_t extra[1] = {kind};
+            TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, extra);
+        };
+        ASSERT_TRUE(writeTiff(plain(c.name), f)) << c.name;
+        CqvImageFileTIF tif;
+        const CqvBitmapHead head = tif.loadImageInformation(url(c.name), 0);
+        int unused = 0;
+        if (head.getParameterSet().contains("UnusedExtraSamples"))
+            head.getParameterSet().getValue("UnusedExtraSamples", unused);
+        EXPECT_EQ(unused, c.unused) << c.name;
+        EXPECT_EQ(head.getColorMode(), EqvColorMode(3)) << c.name;
+        const std::unique_ptr<CqvBitmapBase> bitmap(CqvImageFileTIF().loadBitmap(url(c.name), 0));
+        ASSERT_TRUE(bitmap) << c.name;
+        EXPECT_EQ(bitmap->getColorMode(), EqvColorMode(3)) << c.name;
+    }
+}
 } // namespace

@@ -9,6 +9,7 @@
 #include "Masks/qvMaskPolygon.h"
 
 #include <QtCore/QPointer>
+#include <QtTest/QSignalSpy>
 
 namespace {
 using Map8 = CqvBitmapT<CqvPixelT<unsigned char, 1, 255>>;
@@ -304,4 +305,53 @@ TEST_F(PreviewAreaMasks, aMovedMaskComesBackInsideTheAreaAsAWhole)
         EXPECT_EQ(area.getMaskOffsetIntoArea(), CqvPointD(0.0, 0.0));
         area.deleteCurrentMask();
     }
+}
+
+// A mask edit of a QLRx panel ends when the user presses outside the edited mask, and Escape
+// ends it or gives up a new mask: each time the panel hears of it (the stored mask's ID, or
+// the cancelled creation, also with nothing drawn yet), so that it takes its controls back.
+TEST_F(PreviewAreaMasks, anEditEndsOutsideTheMaskOrByEscapeAndThePanelHearsOfIt)
+{
+    CqvMaskList& list = CqvSingleton<CqvMaskList>::instance();
+    const QString control = QStringLiteral("qvQLR_1");
+    QSignalSpy toPanel(&area, &CqvPreviewArea::signalParamsToMaskAndLayerWidget);
+    QSignalSpy cancelled(&area, &CqvPreviewArea::signalCancelledMaskCreation);
+    const auto toldMask = [&]() -> QString {
+        for (const QList<QVariant>& call : toPanel) {
+            const auto set = call[1].value<CqvParameterSet>();
+            QString id;
+            if (call[0].toString() == control && set.contains("Descratch_MaskID"))
+                set.getString("Descratch_MaskID", id);
+            if (!id.isEmpty()) return id;
+        }
+        return QString();
+    };
+
+    for (const bool byEscape : {false, true}) {
+        toPanel.clear();
+        list.insertMask(QStringLiteral("Sky"), triangle());
+        area.resetAllMasks();
+        area.slotSetMaskID(QStringLiteral("Sky"));
+        area.slotRegisterFilterAction(control, 28);
+        ASSERT_NE(area.getCurrentMask(), nullptr);
+        if (byEscape)
+            area.keyPressed(Qt::Key_Escape, Qt::NoModifier);
+        else
+            area.mousePressed(CqvPointD(0.9, 0.9), Qt::NoModifier);
+        EXPECT_EQ(toldMask(), QStringLiteral("Sky")) << (byEscape ? "Escape" : "a press outside");
+        EXPECT_EQ(area.getFilterActionType(), 0);
+        EXPECT_EQ(area.getCurrentMask(), nullptr);
+        EXPECT_EQ(area.getMaskName(0), QStringLiteral("Sky"));
+        EXPECT_TRUE(list.contains(QStringLiteral("Sky")));
+        area.mouseReleased(CqvPointD(0.9, 0.9), Qt::NoModifier);
+    }
+
+    // A new polygon given up before anything is drawn.
+    area.slotRegisterFilterAction(control, 25);
+    ASSERT_EQ(area.getFilterActionType(), 25);
+    area.keyPressed(Qt::Key_Escape, Qt::NoModifier);
+    ASSERT_EQ(cancelled.count(), 1);
+    EXPECT_EQ(cancelled[0][0].toString(), control);
+    EXPECT_EQ(area.getFilterActionType(), 0);
+    EXPECT_EQ(area.getMaskName(0), QStringLiteral("Sky")) << "the chosen mask comes back";
 }

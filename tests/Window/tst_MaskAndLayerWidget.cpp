@@ -101,7 +101,7 @@ protected:
 };
 } // namespace
 
-TEST_F(MaskAndLayerWidget, theFirstMaskOfOneLayerUsesLayerOneAndTheButtonOfItsKindOffersTheEdits)
+TEST_F(MaskAndLayerWidget, theFirstMaskOfOneLayerUsesLayerOneAndTheButtonOfItsKindAddsTheEdits)
 {
     CqvMaskAndLayerWidget panel(kQlr, QStringLiteral("QLRx"), 1, frame);
     EXPECT_EQ(panel.findChild<QLabel*>(QStringLiteral("maskTBNs_LBL"))->text(), QStringLiteral("Mask"));
@@ -123,11 +123,12 @@ TEST_F(MaskAndLayerWidget, theFirstMaskOfOneLayerUsesLayerOneAndTheButtonOfItsKi
     panel.slotParamsToFilter(id(kQlr, 1), finished("Descratch_MaskID", QStringLiteral("Mask_1")));
     EXPECT_EQ(rows(panel.list()), QStringList({"Mask_1+"}));
     EXPECT_TRUE(panel.pendingControlId().isEmpty());
-    EXPECT_EQ(codes(panel.polygonButton()), QList<int>({28, 29, 30, 31, 32}));
-    EXPECT_EQ(panel.polygonButton()->defaultAction()->data().toInt(), 28);
+    // A press still draws a new mask; the edits of the mask's kind are in the button's menu.
+    EXPECT_EQ(codes(panel.polygonButton()), QList<int>({25, 28, 29, 30, 31, 32}));
+    EXPECT_EQ(panel.polygonButton()->defaultAction()->data().toInt(), 25);
     EXPECT_TRUE(panel.polygonButton()->isEnabled());
-    EXPECT_TRUE(codes(panel.pathButton()).isEmpty());
-    EXPECT_FALSE(panel.pathButton()->isEnabled());
+    EXPECT_EQ(codes(panel.pathButton()), QList<int>({26}));
+    EXPECT_TRUE(panel.pathButton()->isEnabled());
     EXPECT_TRUE(panel.list()->isEnabled());
 
     // No second layer on a one-layer panel.
@@ -135,6 +136,41 @@ TEST_F(MaskAndLayerWidget, theFirstMaskOfOneLayerUsesLayerOneAndTheButtonOfItsKi
     panel.slotNewLayer(QStringLiteral("more"));
     EXPECT_TRUE(log.text().contains(QStringLiteral("CqvMaskAndLayerWidget::slotNewLayer() reached number of maximum layers.")));
     EXPECT_EQ(panel.list()->count(), 1);
+}
+
+// On a panel of one layer a second new mask takes the layer's place: no layer is added, the
+// controls wait for it, and when it comes the row shows it while the first stays in the mask
+// list. A new mask given up leaves the layer with the mask it had.
+TEST_F(MaskAndLayerWidget, aNewMaskOfOneLayerTakesTheLayersPlaceAndGivenUpLeavesItsMask)
+{
+    CqvMaskAndLayerWidget panel(kQlr, QStringLiteral("QLRx"), 1, frame);
+    drawFirstMask(panel, QStringLiteral("m1"), polygon());
+    ASSERT_EQ(rows(panel.list()), QStringList({"m1+"}));
+    QSignalSpy actions(&panel, &CqvMaskAndLayerWidget::signalRegisterFilterAction);
+
+    CqvLogCapture log;
+    QTest::mouseClick(panel.polygonButton(), Qt::LeftButton);
+    ASSERT_EQ(actions.count(), 1);
+    EXPECT_EQ(actions[0][0].toString(), id(kQlr, 1));
+    EXPECT_EQ(actions[0][1].toInt(), 25);
+    EXPECT_FALSE(log.text().contains(QStringLiteral("maximum layers"))) << log.text().toStdString();
+    EXPECT_EQ(panel.pendingControlId(), id(kQlr, 1));
+    EXPECT_FALSE(panel.polygonButton()->isEnabled());
+    masks().insertMask(QStringLiteral("m2"), polygon());
+    panel.slotParamsToFilter(id(kQlr, 1), finished("Descratch_MaskID", QStringLiteral("m2")));
+    EXPECT_EQ(rows(panel.list()), QStringList({"m2+"}));
+    EXPECT_TRUE(panel.pendingControlId().isEmpty());
+    EXPECT_TRUE(panel.polygonButton()->isEnabled() && panel.list()->isEnabled());
+    EXPECT_TRUE(masks().contains(QStringLiteral("m1")));
+
+    // Given up: m2 stays the layer's mask, in the list and in the mask list.
+    QTest::mouseClick(panel.polygonButton(), Qt::LeftButton);
+    ASSERT_FALSE(panel.list()->isEnabled());
+    panel.slotMaskCreationCancelled(id(kQlr, 1));
+    EXPECT_EQ(rows(panel.list()), QStringList({"m2+"}));
+    EXPECT_TRUE(masks().contains(QStringLiteral("m2")));
+    EXPECT_TRUE(
+        panel.polygonButton()->isEnabled() && panel.list()->isEnabled() && panel.deleteButton()->isEnabled());
 }
 
 TEST_F(MaskAndLayerWidget, theOnlyLayerStaysOnWhenUncheckedAndDeletingItEmptiesIt)

@@ -292,3 +292,26 @@ TEST_F(StatusWidgetForm, theWebServiceButtonOpensOnlyWebAddresses)
 }
 
 #include "tst_StatusWidget.moc"
+
+// The opened file's notice: it shows whenever nothing else is said (an empty message with no
+// animation, a cleared display), the messages of a run show over it, and the next file's
+// empty notice takes it away.
+TEST_F(StatusWidgetForm, theFilesNoticeShowsWheneverNothingElseIsSaid)
+{
+    CqvStatusWidget widget;
+    const SqvStatusForm form(widget);
+    ASSERT_TRUE(form.complete());
+    const QString notice = QStringLiteral("The file's extra channel is not used.");
+    widget.setIdleNotice(notice);
+    widget.showMessage(false, QString());
+    EXPECT_EQ(form.state->text(), notice);
+    widget.showMessage(true, QStringLiteral("Reading"));
+    EXPECT_EQ(form.state->text(), QStringLiteral("Reading"));
+    widget.showMessage(false, QString());
+    EXPECT_EQ(form.state->text(), notice);
+    widget.slotClearStatusWidget(true);
+    EXPECT_EQ(form.state->text(), notice);
+    widget.setIdleNotice(QString());
+    widget.showMessage(false, QString());
+    EXPECT_TRUE(form.state->text().isEmpty());
+}
