@@ -4182,10 +4182,6 @@ Klicken Sie danach auf „Start“.</translation>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <source>Image Color Matching (ICM)</source>
-        <translation>Image Color Matching (ICM)</translation>
-    </message>
-    <message>
         <source>Input &lt;html&gt;&amp;#8594;&lt;/html&gt; Internal</source>
         <translation>Eingabe &lt;html&gt;&amp;#8594;&lt;/html&gt; Intern</translation>
     </message>
@@ -7383,6 +7379,14 @@ Velmora 8 wird jetzt neu gestartet.</translation>
         <source>Please insert valid media and retry setting the material again.</source>
         <translation>Bitte legen Sie ein gültiges Medium ein und stellen Sie das Material erneut ein.</translation>
     </message>
+    <message>
+        <source>The file&apos;s extra channel is not used.</source>
+        <translation>Der zusätzliche Kanal der Datei wird nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be opened.</source>
+        <translation>Das Bild %1 konnte nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -8416,6 +8420,10 @@ Möchten Sie die Parameter mit einer 1:1-Vorschau überprüfen?</translation>
     <message>
         <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
         <translation>Einige Einstellungen aus den RIR-Raw-Dateien konnten auf Ihrem System nicht nachgebildet werden. Bitte prüfen Sie die Details unten.</translation>
+    </message>
+    <message>
+        <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
+        <translation>Die Job-Datei von %1 ist beschädigt oder unvollständig. Was gelesen werden konnte, wurde geladen: %2 Rahmen.</translation>
     </message>
 </context>
 <context>
@@ -13142,6 +13150,10 @@ Sie können diesen Scanner im Moment nicht verwenden...</translation>
     <message>
         <source>The files as they were before are kept.</source>
         <translation>Die Dateien bleiben so erhalten, wie sie vorher waren.</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

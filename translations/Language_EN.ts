@@ -2010,6 +2010,10 @@ necessary to activate HQ mode.</source>
         <source>&lt;None&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&lt;Default&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -4164,10 +4168,6 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image Color Matching (ICM)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7324,6 +7324,14 @@ Velmora 8 will restart now.</source>
         <source>Please insert valid media and retry setting the material again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file&apos;s extra channel is not used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -8351,6 +8359,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13058,6 +13070,10 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>The files as they were before are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loading...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2013,6 +2013,10 @@ necesario activar el modo HQ.</translation>
         <source>&lt;None&gt;</source>
         <translation>&lt;Ninguno&gt;</translation>
     </message>
+    <message>
+        <source>&lt;Default&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -4176,10 +4180,6 @@ Después haga clic en el botón «Iniciar».</translation>
     <message>
         <source>General</source>
         <translation>General</translation>
-    </message>
-    <message>
-        <source>Image Color Matching (ICM)</source>
-        <translation>Image Color Matching (ICM)</translation>
     </message>
     <message>
         <source>Input &lt;html&gt;&amp;#8594;&lt;/html&gt; Internal</source>
@@ -7379,6 +7379,14 @@ Velmora 8 se reiniciará ahora.</translation>
         <source>Please insert valid media and retry setting the material again.</source>
         <translation>Inserte un medio válido y vuelva a intentar elegir el material.</translation>
     </message>
+    <message>
+        <source>The file&apos;s extra channel is not used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -8412,6 +8420,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
         <translation>Algunos ajustes de los archivos RIR Raw no se pudieron reproducir en su sistema. Compruebe los detalles a continuación.</translation>
+    </message>
+    <message>
+        <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -13138,6 +13150,10 @@ No puede usar este escáner en este momento...</translation>
     <message>
         <source>The files as they were before are kept.</source>
         <translation>Los archivos se conservan tal como estaban antes.</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4182,10 +4182,6 @@ Cliquez ensuite sur le bouton «&#xa0;Démarrer&#xa0;».</translation>
         <translation>Général</translation>
     </message>
     <message>
-        <source>Image Color Matching (ICM)</source>
-        <translation>Image Color Matching (ICM)</translation>
-    </message>
-    <message>
         <source>Input &lt;html&gt;&amp;#8594;&lt;/html&gt; Internal</source>
         <translation>Entrée &lt;html&gt;&amp;#8594;&lt;/html&gt; Interne</translation>
     </message>
@@ -7383,6 +7379,14 @@ Velmora 8 va redémarrer.</translation>
         <source>Please insert valid media and retry setting the material again.</source>
         <translation>Veuillez insérer un support valide et choisir de nouveau le type de support.</translation>
     </message>
+    <message>
+        <source>The file&apos;s extra channel is not used.</source>
+        <translation>Le canal supplémentaire du fichier n&apos;est pas utilisé.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be opened.</source>
+        <translation>L&apos;image %1 n&apos;a pas pu être ouverte.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -8416,6 +8420,10 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1&#xa0;?</translation>
     <message>
         <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
         <translation>Certains réglages des fichiers RIR Raw n’ont pas pu être reproduits sur votre système. Vérifiez les détails ci-dessous.</translation>
+    </message>
+    <message>
+        <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
+        <translation>Le fichier de tâche de %1 est endommagé ou incomplet. Ce qui a pu être lu a été chargé : %2 cadres.</translation>
     </message>
 </context>
 <context>

@@ -2013,6 +2013,10 @@ necessario attivare la modalità HQ.</translation>
         <source>&lt;None&gt;</source>
         <translation>&lt;Nessuno&gt;</translation>
     </message>
+    <message>
+        <source>&lt;Default&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -4176,10 +4180,6 @@ Quindi fare clic sul pulsante «Avvia».</translation>
     <message>
         <source>General</source>
         <translation>Generale</translation>
-    </message>
-    <message>
-        <source>Image Color Matching (ICM)</source>
-        <translation>Image Color Matching (ICM)</translation>
     </message>
     <message>
         <source>Input &lt;html&gt;&amp;#8594;&lt;/html&gt; Internal</source>
@@ -7379,6 +7379,14 @@ Velmora 8 verrà riavviato.</translation>
         <source>Please insert valid media and retry setting the material again.</source>
         <translation>Inserire un supporto valido e riprovare a impostare il materiale.</translation>
     </message>
+    <message>
+        <source>The file&apos;s extra channel is not used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -8412,6 +8420,10 @@ Verificare i parametri con un&apos;anteprima 1:1?</translation>
     <message>
         <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
         <translation>Alcune impostazioni dei file RIR Raw non sono riproducibili sul sistema. Controllare i dettagli qui sotto.</translation>
+    </message>
+    <message>
+        <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -13138,6 +13150,10 @@ Al momento non è possibile usare questo scanner...</translation>
     <message>
         <source>The files as they were before are kept.</source>
         <translation>I file vengono conservati com&apos;erano prima.</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4182,10 +4182,6 @@ Afterwards, click the &quot;Start&quot; button.</source>
         <translation>一般</translation>
     </message>
     <message>
-        <source>Image Color Matching (ICM)</source>
-        <translation>Image Color Matching (ICM)</translation>
-    </message>
-    <message>
         <source>Input &lt;html&gt;&amp;#8594;&lt;/html&gt; Internal</source>
         <translation>入力 &lt;html&gt;&amp;#8594;&lt;/html&gt; 内部</translation>
     </message>
@@ -7382,6 +7378,14 @@ Velmora 8 を再起動します。</translation>
         <source>Please insert valid media and retry setting the material again.</source>
         <translation>有効な原稿を挿入して、原稿の種類をもう一度設定してください。</translation>
     </message>
+    <message>
+        <source>The file&apos;s extra channel is not used.</source>
+        <translation>ファイルの追加チャンネルは使用されません。</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be opened.</source>
+        <translation>画像 %1 を開けませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -8415,6 +8419,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
         <translation>RIR Raw ファイルの一部の設定をこのシステムで再現できませんでした。下の詳細を確認してください。</translation>
+    </message>
+    <message>
+        <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
+        <translation>%1 のジョブファイルは破損しているか不完全です。読み取れた部分を読み込みました: %2 フレーム。</translation>
     </message>
 </context>
 <context>

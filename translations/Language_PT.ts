@@ -2013,6 +2013,10 @@ necessary to activate HQ mode.</source>
         <source>&lt;None&gt;</source>
         <translation>&lt;Nenhum&gt;</translation>
     </message>
+    <message>
+        <source>&lt;Default&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -4176,10 +4180,6 @@ Depois, clique no botão &quot;Iniciar&quot;.</translation>
     <message>
         <source>General</source>
         <translation>Geral</translation>
-    </message>
-    <message>
-        <source>Image Color Matching (ICM)</source>
-        <translation>Image Color Matching (ICM)</translation>
     </message>
     <message>
         <source>Input &lt;html&gt;&amp;#8594;&lt;/html&gt; Internal</source>
@@ -7379,6 +7379,14 @@ O Velmora 8 vai reiniciar agora.</translation>
         <source>Please insert valid media and retry setting the material again.</source>
         <translation>Insira um material válido e tente definir o material novamente.</translation>
     </message>
+    <message>
+        <source>The file&apos;s extra channel is not used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -8412,6 +8420,10 @@ Pretende verificar os parâmetros com uma pré-visualização 1:1?</translation>
     <message>
         <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
         <translation>Algumas definições dos ficheiros RIR Raw não puderam ser reproduzidas no seu sistema. Verifique os detalhes abaixo.</translation>
+    </message>
+    <message>
+        <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -13138,6 +13150,10 @@ De momento não pode utilizar este scanner...</translation>
     <message>
         <source>The files as they were before are kept.</source>
         <translation>Os ficheiros são mantidos tal como estavam antes.</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

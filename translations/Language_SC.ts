@@ -2013,6 +2013,10 @@ necessary to activate HQ mode.</source>
         <source>&lt;None&gt;</source>
         <translation>&lt;无&gt;</translation>
     </message>
+    <message>
+        <source>&lt;Default&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -4176,10 +4180,6 @@ Afterwards, click the &quot;Start&quot; button.</source>
     <message>
         <source>General</source>
         <translation>常规</translation>
-    </message>
-    <message>
-        <source>Image Color Matching (ICM)</source>
-        <translation>Image Color Matching (ICM)</translation>
     </message>
     <message>
         <source>Input &lt;html&gt;&amp;#8594;&lt;/html&gt; Internal</source>
@@ -7378,6 +7378,14 @@ Velmora 8 将立即重新启动。</translation>
         <source>Please insert valid media and retry setting the material again.</source>
         <translation>请插入有效的介质，然后重新设置材料。</translation>
     </message>
+    <message>
+        <source>The file&apos;s extra channel is not used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -8411,6 +8419,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
         <translation>RIR Raw 文件中的部分设置无法在您的系统上重现。请查看下面的详细信息。</translation>
+    </message>
+    <message>
+        <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -13137,6 +13149,10 @@ You can not use this scanner right now...</source>
     <message>
         <source>The files as they were before are kept.</source>
         <translation>文件保持原来的状态。</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
