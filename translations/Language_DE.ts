@@ -13153,7 +13153,7 @@ Sie können diesen Scanner im Moment nicht verwenden...</translation>
     </message>
     <message>
         <source>loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>wird geladen...</translation>
     </message>
 </context>
 <context>

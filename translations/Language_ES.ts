@@ -2015,7 +2015,7 @@ necesario activar el modo HQ.</translation>
     </message>
     <message>
         <source>&lt;Default&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Predeterminado&gt;</translation>
     </message>
 </context>
 <context>
@@ -7381,11 +7381,11 @@ Velmora 8 se reiniciará ahora.</translation>
     </message>
     <message>
         <source>The file&apos;s extra channel is not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal adicional del archivo no se utiliza.</translation>
     </message>
     <message>
         <source>The picture %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la imagen %1.</translation>
     </message>
 </context>
 <context>
@@ -8423,7 +8423,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de trabajo de %1 está dañado o incompleto. Se ha cargado lo que se pudo leer: %2 marcos.</translation>
     </message>
 </context>
 <context>
@@ -13153,7 +13153,7 @@ No puede usar este escáner en este momento...</translation>
     </message>
     <message>
         <source>loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>cargando...</translation>
     </message>
 </context>
 <context>

@@ -2015,7 +2015,7 @@ necessario attivare la modalità HQ.</translation>
     </message>
     <message>
         <source>&lt;Default&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Predefinito&gt;</translation>
     </message>
 </context>
 <context>
@@ -7381,11 +7381,11 @@ Velmora 8 verrà riavviato.</translation>
     </message>
     <message>
         <source>The file&apos;s extra channel is not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il canale aggiuntivo del file non viene utilizzato.</translation>
     </message>
     <message>
         <source>The picture %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l&apos;immagine %1.</translation>
     </message>
 </context>
 <context>
@@ -8423,7 +8423,7 @@ Verificare i parametri con un&apos;anteprima 1:1?</translation>
     </message>
     <message>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di lavoro di %1 è danneggiato o incompleto. È stato caricato ciò che si è potuto leggere: %2 fotogrammi.</translation>
     </message>
 </context>
 <context>
@@ -13153,7 +13153,7 @@ Al momento non è possibile usare questo scanner...</translation>
     </message>
     <message>
         <source>loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>caricamento...</translation>
     </message>
 </context>
 <context>

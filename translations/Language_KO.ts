@@ -2015,7 +2015,7 @@ HQ 모드를 활성화해야 합니다.</translation>
     </message>
     <message>
         <source>&lt;Default&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;기본값&gt;</translation>
     </message>
 </context>
 <context>
@@ -7380,11 +7380,11 @@ Velmora 8이 다시 시작됩니다.</translation>
     </message>
     <message>
         <source>The file&apos;s extra channel is not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일의 추가 채널은 사용되지 않습니다.</translation>
     </message>
     <message>
         <source>The picture %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 %1을(를) 열 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -8422,7 +8422,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 작업 파일이 손상되었거나 불완전합니다. 읽을 수 있는 부분을 불러왔습니다: 프레임 %2개.</translation>
     </message>
 </context>
 <context>
@@ -13152,7 +13152,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>불러오는 중...</translation>
     </message>
 </context>
 <context>

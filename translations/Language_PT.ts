@@ -2015,7 +2015,7 @@ necessary to activate HQ mode.</source>
     </message>
     <message>
         <source>&lt;Default&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Predefinição&gt;</translation>
     </message>
 </context>
 <context>
@@ -7381,11 +7381,11 @@ O Velmora 8 vai reiniciar agora.</translation>
     </message>
     <message>
         <source>The file&apos;s extra channel is not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>O canal adicional do ficheiro não é utilizado.</translation>
     </message>
     <message>
         <source>The picture %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a imagem %1.</translation>
     </message>
 </context>
 <context>
@@ -8423,7 +8423,7 @@ Pretende verificar os parâmetros com uma pré-visualização 1:1?</translation>
     </message>
     <message>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro de trabalho de %1 está danificado ou incompleto. Foi carregado o que se pôde ler: %2 fotogramas.</translation>
     </message>
 </context>
 <context>
@@ -13153,7 +13153,7 @@ De momento não pode utilizar este scanner...</translation>
     </message>
     <message>
         <source>loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>a carregar...</translation>
     </message>
 </context>
 <context>

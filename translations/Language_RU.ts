@@ -2015,7 +2015,7 @@ necessary to activate HQ mode.</source>
     </message>
     <message>
         <source>&lt;Default&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;По умолчанию&gt;</translation>
     </message>
 </context>
 <context>
@@ -7382,11 +7382,11 @@ Velmora 8 сейчас перезапустится.</translation>
     </message>
     <message>
         <source>The file&apos;s extra channel is not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительный канал файла не используется.</translation>
     </message>
     <message>
         <source>The picture %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть изображение %1.</translation>
     </message>
 </context>
 <context>
@@ -8424,7 +8424,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл задания %1 повреждён или неполон. Загружено то, что удалось прочитать: кадров: %2.</translation>
     </message>
 </context>
 <context>
@@ -13154,7 +13154,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>загрузка...</translation>
     </message>
 </context>
 <context>

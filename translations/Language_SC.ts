@@ -2015,7 +2015,7 @@ necessary to activate HQ mode.</source>
     </message>
     <message>
         <source>&lt;Default&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;默认&gt;</translation>
     </message>
 </context>
 <context>
@@ -7380,11 +7380,11 @@ Velmora 8 将立即重新启动。</translation>
     </message>
     <message>
         <source>The file&apos;s extra channel is not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用文件的附加通道。</translation>
     </message>
     <message>
         <source>The picture %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开图像 %1。</translation>
     </message>
 </context>
 <context>
@@ -8422,7 +8422,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的作业文件已损坏或不完整。已载入可读取的部分：%2 个画幅。</translation>
     </message>
 </context>
 <context>
@@ -13152,7 +13152,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在载入...</translation>
     </message>
 </context>
 <context>

@@ -2015,7 +2015,7 @@ necessary to activate HQ mode.</source>
     </message>
     <message>
         <source>&lt;Default&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;預設&gt;</translation>
     </message>
 </context>
 <context>
@@ -7380,11 +7380,11 @@ Velmora 8 將立即重新啟動。</translation>
     </message>
     <message>
         <source>The file&apos;s extra channel is not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用檔案的附加通道。</translation>
     </message>
     <message>
         <source>The picture %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟影像 %1。</translation>
     </message>
 </context>
 <context>
@@ -8422,7 +8422,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的工作檔案已損毀或不完整。已載入可讀取的部分：%2 個畫格。</translation>
     </message>
 </context>
 <context>
@@ -13152,7 +13152,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入...</translation>
     </message>
 </context>
 <context>
