@@ -208,7 +208,7 @@ TEST_F(GuiEndToEndLongSession, fiftyOpenedPicturesLeaveNoDescriptorOrThreadBehin
             if (i % 10 == 9) ASSERT_NO_FATAL_FAILURE(processByTheButton(floater)) << "open " << i + 1;
             SqvUsage now = usageNow();
             if (i + 1 > kWarmUp)
-                QTest::qWaitFor([&] {
+                (void)QTest::qWaitFor([&] {
                     now = usageNow();
                     return now.fds <= bound.fds && now.threads <= bound.threads;
                 }, 10000);
