@@ -20,6 +20,8 @@
 #include "LightTable/qvZRXThumbnailObj.h"
 #include "LightTable/qvZRXThumbnailProxyModel.h"
 #include "LightTable/qvZRXThumbnailWidget.h"
+#include "Image/qvBitmapMemory.h"
+#include "Image/qvChunkCache.h"
 #include "Window/qvPreviewUI_actions.h"
 
 #include "qvTestEnv.h"
@@ -30,7 +32,9 @@
 #include <QtWidgets/QScrollBar>
 
 #include <dirent.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -44,6 +48,11 @@ struct SqvUsage
     int fds = 0;
     int threads = 0;
     long rssKb = 0;
+    // Where the resident memory is: the heap's blocks in use, the bitmaps' RAM stores and the
+    // released pixel blocks kept for the next bitmap.
+    long heapKb = 0;
+    long bitmapKb = 0;
+    long cacheKb = 0;
 };
 
 // The entries of a folder under /proc/self, "." and ".." left out.
@@ -68,7 +77,22 @@ SqvUsage usageNow()
     if (status.open(QIODevice::ReadOnly))
         for (const QByteArray& line : status.readAll().split('\n'))
             if (line.startsWith("VmRSS:")) usage.rssKb = line.mid(6).trimmed().split(' ').value(0).toLong();
+    const struct mallinfo2 heap = mallinfo2();
+    usage.heapKb = long((heap.uordblks + heap.hblkhd) / 1024);
+    usage.bitmapKb = long(NqvBitmapMemory::usedBytes() / 1024);
+    usage.cacheKb = long(NqvChunkCache::cachedBytes() / 1024);
     return usage;
+}
+
+// Each figure of `peak` raised to `now`'s where that is higher.
+void raisePeak(SqvUsage& peak, const SqvUsage& now)
+{
+    peak.fds = std::max(peak.fds, now.fds);
+    peak.threads = std::max(peak.threads, now.threads);
+    peak.rssKb = std::max(peak.rssKb, now.rssKb);
+    peak.heapKb = std::max(peak.heapKb, now.heapKb);
+    peak.bitmapKb = std::max(peak.bitmapKb, now.bitmapKb);
+    peak.cacheKb = std::max(peak.cacheKb, now.cacheKb);
 }
 
 QString describe(const std::vector<SqvUsage>& series)
@@ -252,7 +276,9 @@ protected:
 
 void printUsage(const char* what, const SqvUsage& usage)
 {
-    std::printf("%-40s %5d fds %4d threads %8.1f MB\n", what, usage.fds, usage.threads, usage.rssKb / 1024.0);
+    std::printf("%-40s %5d fds %4d threads %8.1f MB resident (heap %.1f, bitmaps %.1f, block cache %.1f)\n", what,
+        usage.fds, usage.threads, usage.rssKb / 1024.0, usage.heapKb / 1024.0, usage.bitmapKb / 1024.0,
+        usage.cacheKb / 1024.0);
     std::fflush(stdout);
 }
 
@@ -274,9 +300,10 @@ TEST_F(GuiEndToEndLongSessionMeasure, twoHundredOpensFiftyProcessedAndTheLightTa
     if (!inFreshProcess()) return;
     qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    constexpr int kOpens = 200;
+    // QV_LONG_SESSION_OPENS and QV_LONG_SESSION_TABLE change the counts, for a shorter look.
+    const int kOpens = qEnvironmentVariableIntValue("QV_LONG_SESSION_OPENS") > 10 ? qEnvironmentVariableIntValue("QV_LONG_SESSION_OPENS") : 200;
     constexpr int kWarmUp = 10;
-    constexpr int kTablePictures = 2000;
+    const int kTablePictures = qEnvironmentVariableIntValue("QV_LONG_SESSION_TABLE") > 0 ? qEnvironmentVariableIntValue("QV_LONG_SESSION_TABLE") : 2000;
     const auto use = [&](CqvMainFloater* floater) {
         ASSERT_NO_FATAL_FAILURE(takeTheWindow(floater));
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -289,9 +316,7 @@ TEST_F(GuiEndToEndLongSessionMeasure, twoHundredOpensFiftyProcessedAndTheLightTa
             // Every fourth picture processed: 50 of the 200.
             if (i % 4 == 3) ASSERT_NO_FATAL_FAILURE(processByTheButton(floater)) << "open " << i + 1;
             const SqvUsage now = usageNow();
-            peak.fds = std::max(peak.fds, now.fds);
-            peak.threads = std::max(peak.threads, now.threads);
-            peak.rssKb = std::max(peak.rssKb, now.rssKb);
+            raisePeak(peak, now);
             if (i + 1 == kWarmUp) afterWarmUp = now;
             if ((i + 1) % 10 == 0) printUsage(qPrintable(QStringLiteral("after open %1 (%2 processed)").arg(i + 1).arg((i + 1) / 4)), now);
         }
@@ -312,9 +337,28 @@ TEST_F(GuiEndToEndLongSessionMeasure, twoHundredOpensFiftyProcessedAndTheLightTa
             if (!splitter) splitter = widget->findChild<CqvZRXSplitter*>();
         ASSERT_NE(splitter, nullptr);
         CqvZRXThumbnailProxyModel* proxy = CqvZRXThumbnailController::instance().thumbnailProxyModel();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return splitter->isOpen() && proxy->rowCount() >= kTablePictures; }, 300000))
-            << "the light table shows " << proxy->rowCount() << " entries";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return splitter->isOpen(); }, NqvTestEnv::kPatienceMs)) << "the light table did not open";
         CqvZRXThumbnailGraphicsView* grid = splitter->panel()->thumbnailView();
+        // The light table shows the pictures folder: a double-click on the folder of 2,000 goes in.
+        const QString tableFolder = QFileInfo(table.first()).absolutePath();
+        QModelIndex folderEntry;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (int row = 0; row < proxy->rowCount() && !folderEntry.isValid(); ++row) {
+                auto* obj = static_cast<CqvZRXThumbnailObj*>(proxy->mapToSource(proxy->index(row, 0)).internalPointer());
+                if (obj && obj->isDirectory() && QFileInfo(obj->filePath()) == QFileInfo(tableFolder)) folderEntry = proxy->index(row, 0);
+            }
+            return folderEntry.isValid();
+        }, NqvTestEnv::kPatienceMs)) << "the light table shows no folder " << tableFolder.toStdString();
+        grid->scrollTo(folderEntry);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return grid->visualRect(folderEntry).intersects(grid->viewport()->rect()); }, NqvTestEnv::kPatienceMs));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(folderEntry).center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(folderEntry).center());
+        printUsage("light table on the pictures folder", usageNow());
+        for (int waited = 0; proxy->rowCount() < kTablePictures; ++waited) {
+            ASSERT_LT(waited, 30) << "the light table shows " << proxy->rowCount() << " entries of " << kTablePictures;
+            (void)QTest::qWaitFor([&] { return proxy->rowCount() >= kTablePictures; }, 10000);
+            printUsage(qPrintable(QStringLiteral("light table, %1 entries").arg(proxy->rowCount())), usageNow());
+        }
         QScrollBar* bar = grid->verticalScrollBar();
         ASSERT_TRUE(bar);
         // End to end, a page at a time as clicks in the scroll bar's trough go, each page
@@ -326,9 +370,7 @@ TEST_F(GuiEndToEndLongSessionMeasure, twoHundredOpensFiftyProcessedAndTheLightTa
             ASSERT_TRUE(QTest::qWaitFor([&] { return visibleThumbnailsLoaded(grid, &shown); }, NqvTestEnv::kPatienceMs))
                 << "page " << pages << " shows its thumbnails not";
             const SqvUsage now = usageNow();
-            tablePeak.fds = std::max(tablePeak.fds, now.fds);
-            tablePeak.threads = std::max(tablePeak.threads, now.threads);
-            tablePeak.rssKb = std::max(tablePeak.rssKb, now.rssKb);
+            raisePeak(tablePeak, now);
             if (pages % 20 == 0) printUsage(qPrintable(QStringLiteral("light table, page %1 (%2 shown)").arg(pages).arg(shown)), now);
             if (bar->value() >= bar->maximum()) break;
             bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
