@@ -26,6 +26,7 @@
 
 #include "qvTestEnv.h"
 #include <QtCore/QFile>
+#include <QtCore/QThreadPool>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QMessageBox>
@@ -47,6 +48,9 @@ struct SqvUsage
 {
     int fds = 0;
     int threads = 0;
+    // Of the threads, those of thread pools ("Thread (pooled)"), which a pool starts as its work
+    // comes, up to the pool's most, and ends once idle for a while.
+    int pooled = 0;
     long rssKb = 0;
     // Where the resident memory is: the heap's blocks in use, the bitmaps' RAM stores and the
     // released pixel blocks kept for the next bitmap.
@@ -73,6 +77,10 @@ SqvUsage usageNow()
     // The listing's own descriptor is open while /proc/self/fd is read.
     usage.fds = entriesOf("/proc/self/fd") - 1;
     usage.threads = entriesOf("/proc/self/task");
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Thread (pooled)") ++usage.pooled;
+    }
     QFile status(QStringLiteral("/proc/self/status"));
     if (status.open(QIODevice::ReadOnly))
         for (const QByteArray& line : status.readAll().split('\n'))
@@ -99,10 +107,11 @@ QString describe(const std::vector<SqvUsage>& series)
 {
     QString text;
     for (size_t i = 0; i < series.size(); ++i)
-        text += QStringLiteral("\n  open %1: %2 fds, %3 threads, %4 MB")
+        text += QStringLiteral("\n  open %1: %2 fds, %3 threads (%4 pooled), %5 MB")
                     .arg(i + 1)
                     .arg(series[i].fds)
                     .arg(series[i].threads)
+                    .arg(series[i].pooled)
                     .arg(series[i].rssKb / 1024.0, 0, 'f', 1);
     return text;
 }
@@ -206,9 +215,11 @@ protected:
     CqvLogCapture mLog;
 };
 
-// Fifty opens, every tenth picture processed: after the warm-up the descriptors and threads stay
-// within a few of their count then. A thread pool's idle threads come and go, and the count is
-// taken again until it is back within its bound; what each picture leaves behind never goes.
+// Fifty opens, every tenth picture processed (the first in the warm-up): after the warm-up the
+// descriptors and the threads outside the pools stay within a few of their count then, and the
+// pools' threads within the global pool's most beside theirs (a pool grows with the work at
+// once, up to its most). What comes and goes is counted again until it is back within its
+// bound; what each picture leaves behind never goes.
 TEST_F(GuiEndToEndLongSession, fiftyOpenedPicturesLeaveNoDescriptorOrThreadBehind)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -220,7 +231,8 @@ TEST_F(GuiEndToEndLongSession, fiftyOpenedPicturesLeaveNoDescriptorOrThreadBehin
     constexpr int kWarmUp = 5;
     // Well below one per picture over the 45 opens after the warm-up.
     constexpr int kSlackFds = 6;
-    constexpr int kSlackThreads = 6;
+    constexpr int kSlackThreads = 4;
+    const int slackPooled = QThreadPool::globalInstance()->maxThreadCount();
     std::vector<SqvUsage> series;
     const auto use = [&](CqvMainFloater* floater) {
         ASSERT_NO_FATAL_FAILURE(takeTheWindow(floater));
@@ -229,20 +241,23 @@ TEST_F(GuiEndToEndLongSession, fiftyOpenedPicturesLeaveNoDescriptorOrThreadBehin
         SqvUsage bound;
         for (int i = 0; i < kOpens; ++i) {
             ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, paths[i])) << "open " << i + 1;
-            if (i % 10 == 9) ASSERT_NO_FATAL_FAILURE(processByTheButton(floater)) << "open " << i + 1;
+            if (i % 10 == 4) ASSERT_NO_FATAL_FAILURE(processByTheButton(floater)) << "open " << i + 1;
             SqvUsage now = usageNow();
             if (i + 1 > kWarmUp)
                 (void)QTest::qWaitFor([&] {
                     now = usageNow();
-                    return now.fds <= bound.fds && now.threads <= bound.threads;
+                    return now.fds <= bound.fds && now.threads - now.pooled <= bound.threads
+                        && now.pooled <= bound.pooled;
                 }, 10000);
             series.push_back(now);
             if (i + 1 == kWarmUp) {
                 bound.fds = now.fds + kSlackFds;
-                bound.threads = now.threads + kSlackThreads;
+                bound.threads = now.threads - now.pooled + kSlackThreads;
+                bound.pooled = now.pooled + slackPooled;
             } else if (i + 1 > kWarmUp) {
                 ASSERT_LE(now.fds, bound.fds) << "descriptors grow with the opened pictures:" << describe(series).toStdString();
-                ASSERT_LE(now.threads, bound.threads) << "threads grow with the opened pictures:" << describe(series).toStdString();
+                ASSERT_LE(now.threads - now.pooled, bound.threads) << "threads grow with the opened pictures:" << describe(series).toStdString();
+                ASSERT_LE(now.pooled, bound.pooled) << "pooled threads grow with the opened pictures:" << describe(series).toStdString();
             }
         }
         std::fprintf(stderr, "%s\n", describe(series).toLocal8Bit().constData());
