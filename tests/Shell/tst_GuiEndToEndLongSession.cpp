@@ -261,6 +261,11 @@ TEST_F(GuiEndToEndLongSession, fiftyOpenedPicturesLeaveNoDescriptorOrThreadBehin
             }
         }
         std::fprintf(stderr, "%s\n", describe(series).toLocal8Bit().constData());
+        // Fifty opens are an ordinary session: no error in the log.
+        QStringList errors;
+        for (const QString& line : mLog.lines())
+            if (line.contains(QLatin1String("Error"))) errors << line;
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     };
     const int exitCode = runProgramThrough(use, mQuit);
     EXPECT_EQ(exitCode, 0);
