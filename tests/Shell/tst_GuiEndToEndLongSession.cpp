@@ -238,6 +238,7 @@ TEST_F(GuiEndToEndLongSession, fiftyOpenedPicturesLeaveNoDescriptorOrThreadBehin
         ASSERT_NO_FATAL_FAILURE(takeTheWindow(floater));
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         const QStringList paths = writePictures(QDir(pictures).filePath(QStringLiteral("session")), kOpens, 400, 300);
+        // The most after the warm-up: descriptors, threads outside the pools, pooled threads.
         SqvUsage bound;
         for (int i = 0; i < kOpens; ++i) {
             ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, paths[i])) << "open " << i + 1;
