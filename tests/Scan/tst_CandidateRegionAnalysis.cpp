@@ -1,5 +1,8 @@
 #include "Scan/qvCandidateRegionAnalysis.h"
 
+#include "Base/qvSingleton.h"
+#include "Options/qvFilterOptions.h"
+
 #include "qvFrameCandidatesTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -170,4 +173,39 @@ TEST(CandidateRegionAnalysis, ExtractionCopiesUprightAndLeavesTheEdgeUnwritten)
             else
                 EXPECT_NE(out[size_t(y * w + x)], 0u) << x << "," << y;
         }
+}
+
+TEST(CandidateRegionAnalysis, CroppedRegionKeepsItsPicturesOnAFilmScannerOnly)
+{
+    // A 12 x 9 cm region (no grid, mount or strip) holding two 4 x 6 cm pictures and a speck of
+    // 1 cm²: the pictures cover 48 cm², less than the region but more than a fifth of it.
+    const int left = 40, top = 40;
+    const CqvRotatedRectD region = photo(left, top, 12 * kPpcm, 9 * kPpcm, 0.0);
+    const std::vector<CqvRotatedRectD> pictures {photo(left + cm(1), top + cm(1.5), cm(4), cm(6), 0.0),
+        photo(left + cm(6.5), top + cm(1.5), cm(4), cm(6), 0.0), photo(left + cm(5.3), top + cm(7.8), cm(1), cm(1), 0.0)};
+    const auto bitmap = bitmapOf<NqvTestPixels::RGBA8>(mountSheet(cm(13.5), cm(10.5), region, pictures), kDpi);
+    const Polygon quad = rectangle(left, top, int(12 * kPpcm), int(9 * kPpcm));
+
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const int saved = options.getVendorAndScannerID();
+    options.setVendorAndScannerID((45 << 16) | 7250); // a film scanner
+    const std::vector<Polygon> film = analyzeCandidateRegion(quad, bitmap.get(), kPpcm, 1, false);
+    // a mode other than 0, 1 or 2 asks for the full cover on a film scanner too
+    const std::vector<Polygon> otherMode = analyzeCandidateRegion(quad, bitmap.get(), kPpcm, 3, false);
+    options.setVendorAndScannerID(524988); // a flatbed
+    const std::vector<Polygon> flatbed = analyzeCandidateRegion(quad, bitmap.get(), kPpcm, 1, false);
+    options.setVendorAndScannerID(saved);
+
+    ASSERT_EQ(film.size(), 2u); // the speck of 1 cm² is no picture
+    for (size_t i = 0; i < 2; ++i) {
+        const SqvSides s = sidesOf(film[i]);
+        EXPECT_NEAR(std::min(s.along, s.across), 4 * kPpcm, 6.0) << i;
+        EXPECT_NEAR(std::max(s.along, s.across), 6 * kPpcm, 6.0) << i;
+    }
+    const QPointF centres[] = {centreOf(film[0]), centreOf(film[1])};
+    const double xs[] = {std::min(centres[0].x(), centres[1].x()), std::max(centres[0].x(), centres[1].x())};
+    EXPECT_NEAR(xs[0], left + cm(3), 6.0);
+    EXPECT_NEAR(xs[1], left + cm(8.5), 6.0);
+    EXPECT_TRUE(otherMode.empty());
+    EXPECT_TRUE(flatbed.empty());
 }

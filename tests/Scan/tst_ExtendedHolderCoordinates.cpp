@@ -309,3 +309,27 @@ TEST(ExtendedHolderCoordinates, WithoutReferencePointsTheSlotsOnlyTakeTheArea)
     EXPECT_EQ(c.referenceSearchRecord(0), nullptr);
     EXPECT_TRUE(c.correctedFrames().isEmpty());
 }
+
+TEST(ExtendedHolderCoordinates, SearchAreaClippedAtThePrescanEdgeKeepsThePointsInPlace)
+{
+    // The prescan begins 8 mm right of where the holder's tables begin: the search area reaches
+    // past its left edge and is clipped, the points still land where the marks are.
+    const SqvMarkSheet sheet({{2, 10}, {22, 30}, {42, 35}});
+    CqvTestOnePartModel c;
+    c.initFrameInfo();
+    c.setHolderType(1);
+    QTransform t;
+    t.translate(-8, 0);
+    c.transform(t, 0, +1);
+    search(c, 1, sheet, nullptr, 1000.0);
+    ASSERT_TRUE(c.referencePointsValid(0));
+    const CqvRect area = c.rectToPixels(c.referenceSearchArea(0));
+    ASSERT_LT(area.left, 0);
+    EXPECT_EQ(c.referenceOffset(0), QPoint(-area.left, 0));
+    EXPECT_NEAR(foundInSheet(c, 0, 0).x(), 2 * kPixelsPerMm, 1.0);
+    EXPECT_NEAR(foundInSheet(c, 0, 2).y(), 35 * kPixelsPerMm, 1.0);
+    const CqvFrameRectList corrected = c.correctedFrames();
+    ASSERT_EQ(corrected.size(), 1);
+    EXPECT_NEAR(corrected[0].left, 2, 2 * kOnePixelMm);
+    EXPECT_NEAR(corrected[0].top, 20, 2 * kOnePixelMm);
+}

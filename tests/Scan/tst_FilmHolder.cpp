@@ -2,6 +2,7 @@
 
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSingleton.h"
+#include "Base/qvSystem.h"
 #include "Options/qvFilterOptions.h"
 #include "qvFrameFindingTestSupport.h"
 #include "qvTestLog.h"
@@ -44,6 +45,18 @@ TEST(FilmHolder, FilmScannerModelsAreTheNarrowList)
     EXPECT_TRUE(CqvFilmHolder::isFilmScannerId());
     options.setVendorAndScannerID((26 << 16) | 30);
     EXPECT_FALSE(CqvFilmHolder::isFilmScannerId());
+
+    // working on imported files: the scanner that made them counts, not the one attached
+    const int savedImport = options.getVendorAndScannerID_Import();
+    options.setVendorAndScannerID_Import(2956370);
+    EXPECT_FALSE(CqvFilmHolder::isFilmScannerId());
+    NqvSystem::setImageFileMode(true);
+    EXPECT_TRUE(CqvFilmHolder::isFilmScannerId());
+    options.setVendorAndScannerID(1712936);
+    options.setVendorAndScannerID_Import(524988);
+    EXPECT_FALSE(CqvFilmHolder::isFilmScannerId());
+    NqvSystem::setImageFileMode(false);
+    options.setVendorAndScannerID_Import(savedImport);
     options.setVendorAndScannerID(saved);
 }
 

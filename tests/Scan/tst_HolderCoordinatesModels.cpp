@@ -249,3 +249,58 @@ TEST(HolderCoordinatesModels, CornersMoveOntoTheirMarkEdge)
     model.referencePointsChecked(points, 0);
     EXPECT_EQ(points[0], QPoint(40 - hm, 1));
 }
+
+namespace {
+// A model with a search record of the test's making, 10 pixels a millimetre: a W x H mask,
+// bright below row `edge` (or right of column `edge`).
+template<class Model>
+class CqvEdgeModel : public Model
+{
+public:
+    explicit CqvEdgeModel(int scannerId) : Model(scannerId)
+    {
+        this->initFrameInfo();
+        this->setHolderType(0);
+        this->m_pixelsPerMm = 10.0;
+    }
+    void setMask(int W, int H, int edge, bool columns)
+    {
+        CqvReferenceSearchRecord r;
+        r.right = W;
+        r.bottom = H;
+        r.mask.assign(size_t(W * H), 0);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) r.mask[size_t(y * W + x)] = (columns ? x : y) > edge ? 1 : 0;
+        this->m_searchRecords = {r};
+    }
+};
+} // namespace
+
+TEST(HolderCoordinatesModels, OtherCornerModelsMoveOntoTheirMarkEdge)
+{
+    // Rows 25 and 26 measure the same edge strength: scanning upwards from the far edge of the
+    // area, the corner mark takes the lower one.
+    CqvEdgeModel<CqvHolderCoordinatesCanon9000> canon(4591529);
+    canon.setMask(100, 60, 25, false);
+    QList<QPoint> points {QPoint(40, 30), QPoint(-1, -1)};
+    canon.referencePointsChecked(points, 0);
+    const int canonHalf = 70 / 2; // the 7.011 mm mark, whole millimetres, halved
+    EXPECT_EQ(points[0], QPoint(40 - canonHalf, 27));
+    EXPECT_EQ(points[1], QPoint(-1, -1));
+
+    // The slide holder's marks lie in a column at the left: the edge is searched across the
+    // columns of the area's left half, the first of equals wins, and the point moves up by half
+    // the mark's height.
+    CqvEdgeModel<CqvHolderCoordinatesEPE1680> epe(525968);
+    epe.setMask(100, 60, 20, true);
+    points = {QPoint(40, 30), QPoint(0, 30)};
+    epe.referencePointsChecked(points, 0);
+    const int epeHalf = 170 / 2; // the 17 mm high mark, halved
+    EXPECT_EQ(points[0], QPoint(21, 30 - epeHalf));
+    EXPECT_EQ(points[1], QPoint(0, 30));
+    // an edge in the right half is not searched for
+    epe.setMask(100, 60, 60, true);
+    points = {QPoint(40, 30)};
+    epe.referencePointsChecked(points, 0);
+    EXPECT_EQ(points[0], QPoint(1, 30 - epeHalf));
+}
