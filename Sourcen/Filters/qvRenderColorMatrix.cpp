@@ -127,6 +127,11 @@ int CqvRenderColorMatrix::getColorWeightNine(int c, int m, int y, int top, int k
 
 int CqvRenderColorMatrix::getColorWeightTwelve(int c, int m, int y, int k)
 {
+    // The renderer only asks for its twelve sectors; another index is a caller's mistake.
+    if (k < 0 || k > 11) {
+        qvDebug("CqvRenderColorMatrix::renderBitmapTwelveT : Error: Unsupported color!");
+        return 0;
+    }
     return twelveColourWeight(c, m, y, k);
 }
 

@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
+#include <QtCore/QTemporaryDir>
+
+#include <functional>
 #include <memory>
 
 using namespace NqvTestBitmaps;
@@ -372,4 +375,94 @@ TEST(FilterCMS, AnImageFileIsShownFromItsOwnProfileWithoutInputMatching)
             EXPECT_GT(largest, 10 * 257) << c.name;
     }
     options.setCMSInputMatch(0);
+}
+
+namespace {
+// A small CMYK printer profile over Lab (its tables need not print well), written to `path`.
+bool writeCmykProfile(const QString& path)
+{
+    cmsHPROFILE made = cmsCreateProfilePlaceholder(nullptr);
+    if (!made) return false;
+    cmsSetProfileVersion(made, 4.3);
+    cmsSetDeviceClass(made, cmsSigOutputClass);
+    cmsSetColorSpace(made, cmsSigCmykData);
+    cmsSetPCS(made, cmsSigLabData);
+    cmsMLU* name = cmsMLUalloc(nullptr, 1);
+    bool ok = name && cmsMLUsetASCII(name, "en", "US", "Test CMYK")
+        && cmsWriteTag(made, cmsSigProfileDescriptionTag, name)
+        && cmsWriteTag(made, cmsSigMediaWhitePointTag, cmsD50_XYZ());
+    if (name) cmsMLUfree(name);
+    for (const auto& [tag, in, out] : {std::tuple<cmsTagSignature, int, int> {cmsSigAToB0Tag, 4, 3},
+             std::tuple<cmsTagSignature, int, int> {cmsSigBToA0Tag, 3, 4}}) {
+        cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, cmsUInt32Number(in), cmsUInt32Number(out));
+        // Curves, table, curves: the layout a version 4 table tag can hold.
+        ok = ok && pipeline
+            && cmsPipelineInsertStage(
+                pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, cmsUInt32Number(in), nullptr))
+            && cmsPipelineInsertStage(pipeline, cmsAT_END,
+                cmsStageAllocCLut16bit(nullptr, 2, cmsUInt32Number(in), cmsUInt32Number(out), nullptr))
+            && cmsPipelineInsertStage(
+                pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, cmsUInt32Number(out), nullptr))
+            && cmsWriteTag(made, tag, pipeline);
+        if (pipeline) cmsPipelineFree(pipeline);
+    }
+    ok = ok && cmsSaveProfileToFile(made, path.toLocal8Bit().constData());
+    cmsCloseProfile(made);
+    return ok;
+}
+} // namespace
+
+// The output bitmap's colour mode and pixel type follow the target profile's colour space and
+// the input's depth, whatever the parameters asked for.
+TEST(FilterCMS, TheOutputFormatFollowsTheTargetAndTheDepth)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString cmykPath = folder.filePath("cmyk.icc");
+    ASSERT_TRUE(writeCmykProfile(cmykPath));
+    const CqvProfileBase cmyk = fileProfile(cmykPath);
+    ASSERT_TRUE(cmyk.isValid());
+    ASSERT_EQ(cmyk.getColorSpace(), 6);
+    const CqvProfileBase srgb = fileProfile(systemProfile("sRGB.icc"));
+    const CqvProfileBase grey = fileProfile(systemProfile("Gray.icc"));
+    const CqvProfileBase greyL = fileProfile(systemProfile("Gray-CIE_L.icc"));
+    ASSERT_TRUE(grey.isValid() && greyL.isValid() && grey.getColorSpace() == 1);
+    using Make = std::function<std::unique_ptr<CqvBitmapBase>()>;
+    const Make rgb16 = [] { return std::unique_ptr<CqvBitmapBase>(makeBitmap<RGB16>(2, 2, EqvColorMode_RGB)); };
+    const Make rgb8 = [] { return std::unique_ptr<CqvBitmapBase>(makeBitmap<RGBA8>(2, 2, EqvColorMode_RGB)); };
+    const Make grey16 = [] { return std::unique_ptr<CqvBitmapBase>(makeBitmap<G16>(2, 2, EqvColorMode_Gray)); };
+    const Make grey8 = [] { return std::unique_ptr<CqvBitmapBase>(makeBitmap<G8>(2, 2, EqvColorMode_Gray)); };
+    struct Case
+    {
+        const char* what;
+        Make make;
+        CqvProfileBase in, out;
+        int mode, pixelType;
+    };
+    const Case cases[] = {
+        {"16-bit RGB into RGB", rgb16, srgb, adobe(), 3, 4},
+        {"8-bit RGB into RGB", rgb8, srgb, adobe(), 3, 0},
+        {"16-bit grey into grey", grey16, grey, greyL, 1, 5},
+        {"8-bit grey into grey", grey8, grey, greyL, 1, 1},
+        {"16-bit RGB into CMYK", rgb16, srgb, cmyk, 6, 3},
+        {"8-bit RGB into CMYK", rgb8, srgb, cmyk, 6, 0},
+    };
+    for (const Case& c : cases) {
+        CqvFilterCMS filter(QStringLiteral("qvCMSWorkToProof"), nullptr);
+        CqvParameterSet set = profiles(c.in, c.out, 0);
+        set.setValue("FilterNewColorMode", std::vector<int> {7});
+        set.setValue("FilterNewPixelType", std::vector<int> {9});
+        filter.setParameter(set);
+        auto bitmap = c.make();
+        Bitmaps io {bitmap.get()};
+        filter.setupForRun(io);
+        EXPECT_EQ(filter.getNewColorMode(), c.mode) << c.what;
+        EXPECT_EQ(filter.getNewPixelType(), c.pixelType) << c.what;
+        CqvParameterSet written;
+        filter.getParameter(written);
+        std::vector<int> type;
+        written.getValue("FilterNewPixelType", type);
+        EXPECT_EQ(type, std::vector<int> {c.pixelType}) << c.what;
+        filter.afterRun();
+    }
 }

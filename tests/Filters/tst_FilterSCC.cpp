@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace NqvTestBitmaps;
 using namespace NqvTestPixels;
 using namespace NqvColourFilterRuns;
@@ -184,4 +186,45 @@ TEST(FilterSCC, OnePassAndStripsWithAMaskGiveTheSameBytes)
     for (int threads : {1, 16})
         EXPECT_EQ(runInControl("qvScc_1", EqvFilterTypeId_SCC, set, *input, threads), reference) << threads;
     CqvSingleton<CqvMaskList>::instance().removeMask("strips");
+}
+
+// The panel edits the filter while a run goes on: the run keeps the values it started with, and
+// the filter stays changed afterwards so that the image is corrected again; a run without edits
+// leaves it clean.
+TEST(FilterSCC, AnEditDuringARunAsksForAnotherRun)
+{
+    CqvFilterSCC filter("qvScc_1", nullptr);
+    filter.setParameter(sixColour(0, 3, 100));
+    auto in = makeBitmap<RGBA8>(1, 1, EqvColorMode_RGB);
+    pixel(*in, 0, 0) = pixelOf<RGBA8>({255, 0, 0, 0});
+    auto out = makeBitmap<RGBA8>(1, 1, EqvColorMode_RGB);
+    const std::vector<CqvBitmapBase*> inputs {in.get()};
+    std::vector<CqvBitmapBase*> outputs {out.get()};
+
+    ASSERT_TRUE(runPhases(filter, in.get(), outputs));
+    EXPECT_FALSE(filter.isChanged());
+
+    struct Edit
+    {
+        const char* what;
+        std::function<void(CqvFilterSCC&)> edit;
+    };
+    const Edit edits[] = {
+        {"a cell", [](CqvFilterSCC& f) { f.setColorCell(0, 0, 3, 0); }},
+        {"the KVL value", [](CqvFilterSCC& f) { f.setKvlValue(10); }},
+        {"the matrix", [](CqvFilterSCC& f) { f.setActiveMatrixIndex(1); }},
+        {"the mask", [](CqvFilterSCC& f) { f.setMaskId("somewhere"); }},
+    };
+    for (const Edit& e : edits) {
+        CqvFilterSCC running("qvScc_1", nullptr);
+        running.setParameter(sixColour(0, 3, 100));
+        ASSERT_TRUE(running.setupForRun(inputs) && running.executePre(inputs, outputs)) << e.what;
+        e.edit(running);
+        EXPECT_TRUE(running.isActive()) << e.what;
+        ASSERT_TRUE(running.executeMain(inputs, outputs)) << e.what;
+        EXPECT_EQ(pixel(*out, 0, 0), pixelOf<RGBA8>({0, 0, 0, 0})) << e.what << ": the run's own values";
+        ASSERT_TRUE(running.executePost(inputs, outputs) && running.executePostFull(inputs, outputs));
+        running.afterRun();
+        EXPECT_TRUE(running.isChanged()) << e.what;
+    }
 }

@@ -3,6 +3,7 @@
 #include "Filters/qvRenderColorMatrix.h"
 #include "Image/qvBitmapT.h"
 #include "qvTestBitmaps.h"
+#include "qvTestLog.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,13 @@ TEST(RenderColorMatrix, TwelveColumnWeightsAreHatsOverTheHue)
     // Grey: nothing anywhere.
     for (int k = 0; k < 12; ++k) EXPECT_LE(CqvRenderColorMatrix::getColorWeightTwelve(90, 90, 90, k), 0) << k;
     EXPECT_EQ(CqvRenderColorMatrix::getColorWeightTwelve(55, 155, 205, 1), 100);
-    EXPECT_EQ(CqvRenderColorMatrix::getColorWeightTwelve(0, 0, 0, 12), 0);
+    CqvLogCapture log;
+    for (int k : {12, -1}) {
+        EXPECT_EQ(CqvRenderColorMatrix::getColorWeightTwelve(0, 255, 255, k), 0) << k;
+        EXPECT_EQ(log.take(),
+            QStringList {"qvDebug: CqvRenderColorMatrix::renderBitmapTwelveT : Error: Unsupported color!"})
+            << k;
+    }
 }
 
 TEST(RenderColorMatrix, PixelCases)
