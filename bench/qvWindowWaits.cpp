@@ -21,6 +21,7 @@
 
 #include "Base/qvSystem.h"
 #include "Control/qvControl.h"
+#include "Control/qvFilterTypeId.h"
 #include "Control/qvProcess.h"
 #include "Control/qvProcessList.h"
 #include "Control/qvProcessManager.h"
@@ -41,6 +42,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QThread>
 #include <QtGui/QPainter>
@@ -81,6 +83,8 @@ public:
     explicit CqvPaintClock(QWidget* widget) { widget->installEventFilter(this); }
     int paints = 0;
     Clock::time_point lastEnd;
+    // every paint's end, for the trace of a wait (QV_WINDOW_WAITS_TRACE=1)
+    std::vector<Clock::time_point> ends;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -89,6 +93,7 @@ protected:
             QMetaObject::invokeMethod(this, [this] {
                 lastEnd = Clock::now();
                 ++paints;
+                ends.push_back(lastEnd);
             }, Qt::QueuedConnection);
         return false;
     }
@@ -147,9 +152,17 @@ std::unique_ptr<CqvBitmapBase> runChain(
     control.setPostProcessingMode(postProcessing);
     control.setProcessListAndFilters(list, filters);
     control.handOverInputBitmap(input);
-    if (!control.executeNewRun()) return nullptr;
+    const bool ran = control.executeNewRun();
     QMutexLocker lock(&control.bitmapLock());
-    return std::unique_ptr<CqvBitmapBase>(control.getOutputBitmap(true));
+    std::unique_ptr<CqvBitmapBase> out(ran ? control.getOutputBitmap(true) : nullptr);
+    if (!out)
+        std::fprintf(stderr, "window-waits: the chain %s: %s\n", ran ? "gave no output" : "did not run",
+            qPrintable(control.dumpProcessList()));
+    if (!out && qEnvironmentVariableIsSet("QV_WINDOW_WAITS_TRACE")) {
+        QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"),
+            QStringLiteral("find '%1' -type f -newer '%1/home' -size -20M | while read f; do grep -a -H -i 'control\\|filter' \"$f\" | tail -15; done >&2").arg(NqvTestEnv::privateHome())});
+    }
+    return out;
 }
 
 std::unique_ptr<CqvBitmapBase> scaleTo(CqvBitmapBase* input, const QSize& size)
@@ -177,16 +190,27 @@ void paintOnce(const CqvBitmapBase& bitmap, const QSize& widget)
     painter.drawImage(0, 0, shown);
 }
 
+// The frame's chain as its control runs it, and the gamma its input bitmap carries (the
+// plug-in gives the prescan its gamma; a file read alone has none, which the gamma step refuses).
 struct SqvChain
 {
     CqvProcessList list;
     CqvFilterSettingsList filters;
+    float gamma = 0.0f;
+    CqvBitmapBase* input(CqvBitmapBase* bitmap) const
+    {
+        if (bitmap && gamma != 0.0f) bitmap->setGamma(gamma);
+        return bitmap;
+    }
 };
 
 SqvChain chainOf(const CqvScanFrame& frame, bool forTheScreen)
 {
     SqvChain chain;
-    frame.getControl()->getProcessListAndFilters(chain.list, chain.filters, true, false, forTheScreen);
+    CqvControl& control = *frame.getControl();
+    control.getProcessListAndFilters(chain.list, chain.filters, true, false, forTheScreen);
+    QMutexLocker lock(&control.bitmapLock());
+    if (const CqvBitmapBase* input = control.getInputBitmap(false)) chain.gamma = input->getGamma();
     return chain;
 }
 
@@ -222,6 +246,7 @@ private:
     bool open(const QString& path, double* ms);
     double typeGradation(const QString& value);
     double negativeMode();
+    double oneHundredPercent();
     double process();
     void report(const char* key, double window, double alone);
 
@@ -245,6 +270,13 @@ double CqvWindowWaits::untilLastPaint(Clock::time_point from, const std::functio
         if (mPaints->paints == before && previewIdle(*mArea)) break;
     }
     if (mPaints->lastEnd < from) return -1.0;
+    if (qEnvironmentVariableIsSet("QV_WINDOW_WAITS_TRACE")) {
+        QStringList offsets;
+        for (const Clock::time_point& end : mPaints->ends)
+            if (end >= from) offsets << QString::number(msBetween(from, end), 'f', 0);
+        std::fprintf(stderr, "window-waits: paints ended at %s ms\n", qPrintable(offsets.join(QLatin1Char(' '))));
+    }
+    mPaints->ends.clear();
     return msBetween(from, mPaints->lastEnd);
 }
 
@@ -283,14 +315,14 @@ bool CqvWindowWaits::open(const QString& path, double* ms)
 double CqvWindowWaits::typeGradation(const QString& value)
 {
     QLineEdit* edit = nullptr;
-    for (QLineEdit* e : mFloater->findChildren<QLineEdit*>(QStringLiteral("grad_mid_LED")))
+    for (QLineEdit* e : mFloater->findChildren<QLineEdit*>(QStringLiteral("grad_curve_val4_LED")))
         if (e->isVisible()) edit = e;
     if (!edit) {
         QToolButton* button = buttonOf(mFloater, mUi->ui().actionFilterGradation);
         if (!button) return fail("no gradation button"), -1.0;
         QTest::mouseClick(button, Qt::LeftButton);
         waitFor([&] {
-            for (QLineEdit* e : mFloater->findChildren<QLineEdit*>(QStringLiteral("grad_mid_LED")))
+            for (QLineEdit* e : mFloater->findChildren<QLineEdit*>(QStringLiteral("grad_curve_val4_LED")))
                 if (e->isVisible()) edit = e;
             return edit != nullptr;
         });
@@ -305,7 +337,7 @@ double CqvWindowWaits::typeGradation(const QString& value)
     QTest::keyClick(edit, Qt::Key_Return);
     const double wait = untilLastPaint(start, [&] { return mArea->getMonitorImageCopy() != before; });
     if (wait < 0) {
-        std::fprintf(stderr, "window-waits: the gradation value %s (edit shows %s) did not change the preview\n",
+        std::fprintf(stderr, "window-waits: the gradation curve's middle point %s (edit shows %s) did not change the preview\n",
             qPrintable(value), qPrintable(edit->text()));
         failed = true;
     }
@@ -330,6 +362,41 @@ double CqvWindowWaits::negativeMode()
             && mArea->getMonitorImageCopy() != before;
     });
     if (wait < 0) fail("negative mode did not change the preview");
+    return wait;
+}
+
+// The shown, enabled tool button of that name (panels keep hidden ones of the same name).
+QToolButton* shownButton(const char* name, int timeoutMs)
+{
+    QToolButton* found = nullptr;
+    waitFor([&] {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* button = qobject_cast<QToolButton*>(widget);
+                button && button->objectName() == QLatin1String(name) && button->isVisible() && button->isEnabled())
+                found = button;
+        return found != nullptr;
+    }, timeoutMs);
+    return found;
+}
+
+// The 1:1 view of the whole frame from the open panel's button, to its last paint; the view is
+// closed again afterwards (untimed). Zero when no panel shows the button.
+double CqvWindowWaits::oneHundredPercent()
+{
+    QToolButton* exact = shownButton("preview100FullArea_TBN", 5000);
+    if (!exact) return 0.0;
+    const Clock::time_point start = Clock::now();
+    QTest::mouseClick(exact, Qt::LeftButton);
+    const double wait = untilLastPaint(start, [&] {
+        const CqvScanFrame* front = mArea->getFrontFrame();
+        return mArea->isPreview100Shown() && front && front->hasBitmap100() && !mManager->getPrescan()
+            && !mArea->isPreview100PrescanRunning();
+    });
+    if (wait < 0) return fail("the 1:1 view did not come"), -1.0;
+    if (QToolButton* off = shownButton("off100_TBN", 5000)) {
+        QTest::mouseClick(off, Qt::LeftButton);
+        untilLastPaint(Clock::now(), [&] { return !mArea->isPreview100Shown(); });
+    }
     return wait;
 }
 
@@ -395,6 +462,8 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
                           "the frame's chain (with the gradation) over the preview's bitmap + one paint", {}, {}}},
         {"negative", {"negative", "negative mode on the negative -> the positive drawn",
                          "the frame's chain in negative mode over the preview's bitmap + one paint", {}, {}}},
+        {"100 %", {"100 %", "the 100 % view of the frame (the panel's 1:1 button) -> drawn",
+                      "the frame's region decoded + the frame's chain over it + one paint", {}, {}}},
         {"process", {"process", "Process on one frame -> the TIFF written",
                         "the file decoded + the frame's chain at full size + the TIFF saved", {}, {}}},
     };
@@ -412,15 +481,18 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
 
     // Open once untimed each, so that both files are in the system's cache for both sides alike
     // and the preview's size is known.
-    if (!open(negative, nullptr) || !open(positive, nullptr)) return;
+    // Each round opens the positive after the negative: a file opened again while it is the
+    // window's source would not be read again.
+    if (!open(positive, nullptr)) return;
     const QSize previewSize = mArea->getMonitorImageCopy().size();
     const QSize widgetSize = mPreview->size();
+    if (!open(negative, nullptr)) return;
     std::fprintf(stderr, "window-waits: the preview's bitmap %d x %d, the widget %d x %d\n", previewSize.width(),
         previewSize.height(), widgetSize.width(), widgetSize.height());
     std::unique_ptr<CqvBitmapBase> negativePreview = scaleTo(loadWhole(negative).release(), previewSize);
     if (!negativePreview) return void(fail("the negative's floor did not scale"));
 
-    const QString gradationValues[2] = {QStringLiteral("12"), QStringLiteral("-12")};
+    const QString gradationValues[2] = {QStringLiteral("150"), QStringLiteral("110")};
     for (int round = 0; round < mRounds && !failed; ++round) {
         // open: the window, then the library alone
         double window = -1;
@@ -437,10 +509,24 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
         {
             const SqvChain chain = chainOf(*mArea->getFrontFrame(), true);
             start = Clock::now();
-            std::unique_ptr<CqvBitmapBase> out = runChain(chain.list, chain.filters, preview->clone(), false);
+            std::unique_ptr<CqvBitmapBase> out = runChain(chain.list, chain.filters, chain.input(preview->clone()), true);
             if (!out) return void(fail("the gradation floor's chain did not run"));
             paintOnce(*out, widgetSize);
             report("gradation", window, msBetween(start, Clock::now()));
+        }
+
+        // 100 %: the frame covers the picture, so its region is the whole file
+        window = oneHundredPercent();
+        if (window < 0) return;
+        if (window > 0) {
+            const SqvChain chain = chainOf(*mArea->getFrontFrame(), true);
+            start = Clock::now();
+            std::unique_ptr<CqvBitmapBase> out = runChain(chain.list, chain.filters, chain.input(loadWhole(positive).release()), true);
+            if (!out) return void(fail("the 100 % floor's chain did not run"));
+            paintOnce(*out, widgetSize);
+            report("100 %", window, msBetween(start, Clock::now()));
+        } else if (round == 0) {
+            std::fprintf(stderr, "window-waits: no panel shows the 1:1 button; the 100 %% row is left out\n");
         }
 
         // process, with the gradation of the round
@@ -450,7 +536,7 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
             const SqvChain chain = chainOf(*mArea->getFrontFrame(), false);
             const QString out = QDir(mFolder).filePath(QStringLiteral("floor-process.tif"));
             start = Clock::now();
-            std::unique_ptr<CqvBitmapBase> result = runChain(chain.list, chain.filters, loadWhole(positive).release(), true);
+            std::unique_ptr<CqvBitmapBase> result = runChain(chain.list, chain.filters, chain.input(loadWhole(positive).release()), true);
             const bool saved = result && CqvImageFileList::instance().saveBitmap(QStringLiteral("file:") + out, *result, 21);
             const double alone = msBetween(start, Clock::now());
             QFile::remove(out);
@@ -465,7 +551,7 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
         {
             const SqvChain chain = chainOf(*mArea->getFrontFrame(), true);
             start = Clock::now();
-            std::unique_ptr<CqvBitmapBase> out = runChain(chain.list, chain.filters, negativePreview->clone(), false);
+            std::unique_ptr<CqvBitmapBase> out = runChain(chain.list, chain.filters, chain.input(negativePreview->clone()), true);
             if (!out) return void(fail("the negative floor's chain did not run"));
             paintOnce(*out, widgetSize);
             report("negative", window, msBetween(start, Clock::now()));
@@ -499,8 +585,9 @@ int main(int argc, char** argv)
     }
     std::printf("\n| wait | the user's action -> what they see | window ms | floor (same run) | floor ms | window / floor | goal |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
-    for (const char* key : {"open", "gradation", "negative", "process"}) {
+    for (const char* key : {"open", "gradation", "negative", "100 %", "process"}) {
         const SqvRow& row = waits.rows.at(key);
+        if (row.window.empty()) continue;
         const double window = median(row.window), alone = median(row.alone);
         std::printf("| %s | %s | %.0f | %s | %.0f | %.2f | <= 1.5 |\n", row.wait, row.action, window, row.floor, alone,
             alone > 0 ? window / alone : 0.0);
