@@ -579,6 +579,12 @@ int main(int argc, char** argv)
             ? qEnvironmentVariableIntValue("QV_BENCH_ROUNDS") : 4);
     CqvWindowWaits waits(rounds);
     const int exitCode = runProgramThrough([&waits](CqvMainFloater* floater) { waits.run(floater); }, waits.quit);
+    // The program's log of the run, with its times, for where a wait goes (QV_WINDOW_WAITS_LOG names the copy).
+    if (const QString copy = qEnvironmentVariable("QV_WINDOW_WAITS_LOG"); !copy.isEmpty()) {
+        QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"),
+            QStringLiteral("find \"$1\" -name LogFile.txt -exec cat {} + > \"$2\""), QStringLiteral("sh"),
+            NqvTestEnv::privateHome(), copy});
+    }
     if (waits.failed || exitCode != 0 || ::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed()) {
         std::fprintf(stderr, "window-waits: the run failed (exit code %d)\n", exitCode);
         return 1;
