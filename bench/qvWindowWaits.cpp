@@ -14,7 +14,12 @@
 //               the frame's default steps) over a bitmap of the preview's size, and one paint
 //   negative    the same for the frame's chain in negative mode (its negative conversion)
 //   process     the file decoded, the frame's chain at full size, the TIFF saved
+//   100 %       the frame's region (here the whole file) decoded, the frame's chain over it,
+//               and one paint
 // Prints a row per wait and, last, the table: medians of QV_BENCH_ROUNDS rounds (4 by default).
+// For where a wait goes: QV_WINDOW_WAITS_TRACE=1 prints the end of every paint of each wait,
+// QV_WINDOW_WAITS_LOG=<file> copies the program's log (its stages with their times) there, and
+// QV_WINDOW_WAITS_NEGATIVE_ONLY=<n> repeats the negative mode's wait alone, for perf record.
 // Never run by the tests: bench/window-waits.sh runs it.
 #include "../tests/Preview/qvPhotoFiles.h"
 #include "../tests/Shell/qvGuiDriver.h"
@@ -158,10 +163,6 @@ std::unique_ptr<CqvBitmapBase> runChain(
     if (!out)
         std::fprintf(stderr, "window-waits: the chain %s: %s\n", ran ? "gave no output" : "did not run",
             qPrintable(control.dumpProcessList()));
-    if (!out && qEnvironmentVariableIsSet("QV_WINDOW_WAITS_TRACE")) {
-        QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"),
-            QStringLiteral("find '%1' -type f -newer '%1/home' -size -20M | while read f; do grep -a -H -i 'control\\|filter' \"$f\" | tail -15; done >&2").arg(NqvTestEnv::privateHome())});
-    }
     return out;
 }
 
@@ -492,6 +493,12 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
     std::unique_ptr<CqvBitmapBase> negativePreview = scaleTo(loadWhole(negative).release(), previewSize);
     if (!negativePreview) return void(fail("the negative's floor did not scale"));
 
+    // For a profile of the negative mode's wait alone (perf record of this run): the negative's
+    // mode switched QV_WINDOW_WAITS_NEGATIVE_ONLY times, no floors, no table.
+    if (const int only = qEnvironmentVariableIntValue("QV_WINDOW_WAITS_NEGATIVE_ONLY"); only > 0) {
+        for (int i = 0; i < only && !failed; ++i) std::printf("negative: window %.1f ms\n", negativeMode());
+        return;
+    }
     const QString gradationValues[2] = {QStringLiteral("150"), QStringLiteral("110")};
     for (int round = 0; round < mRounds && !failed; ++round) {
         // open: the window, then the library alone
