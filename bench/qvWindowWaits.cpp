@@ -298,7 +298,8 @@ bool CqvWindowWaits::open(const QString& path, double* ms)
             // The wait starts with the Return that opens the file.
             start = Clock::now();
             QTest::keyClick(name, Qt::Key_Return);
-            QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, 3000);
+            // typed again when the dialog emptied the field before it took the path
+            if (QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, 3000)) break;
         }
     });
     QToolButton* openButton = mFloater->findChild<QToolButton*>(QStringLiteral("doc_open_TBN"));
@@ -348,7 +349,7 @@ double CqvWindowWaits::typeGradation(const QString& value)
 double CqvWindowWaits::negativeMode()
 {
     QApplication::setActiveWindow(mFloater);
-    QTest::qWaitForWindowActive(mFloater);
+    if (!QTest::qWaitForWindowActive(mFloater)) std::fprintf(stderr, "window-waits: the window is not active\n");
     QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : mFloater;
     if (mArea->getFrontFrame()->getFilmType() == CqvScanFrameInfo::kFilmNegative) {
         // back to positive first, untimed
