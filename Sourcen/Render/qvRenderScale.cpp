@@ -17,6 +17,10 @@
 #endif
 
 namespace {
+// The most samples of source rows resampled along the width that a render keeps for all its
+// strips at once (16 MB): a thumbnail's are a few megabytes, a preview's would be a hundred.
+constexpr int64_t kSharedRowsSampleLimit = int64_t(4) << 20;
+
 // Four single-precision lanes. Every lane does what the scalar code does (a product, then a
 // sum, never fused), so vector and scalar paths give the same bits.
 using V4 = float __attribute__((vector_size(16)));
@@ -494,6 +498,78 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
     }
     std::atomic<bool> failed {false};
     std::atomic<bool> unreachable {false};
+    // A large reduction (a thumbnail of a photo): an output row spans so many source rows that
+    // the strips' rings would resample most source rows several times over (a 71-pixel
+    // thumbnail of a 4000-row picture on 16 threads: three times). When the source's rows,
+    // resampled along the width, take a few megabytes, each is resampled once into rows all
+    // strips share, and the output rows are summed from them: the same sums, a third of the work.
+    const int64_t sharedRows = int64_t(sourceHeight) + 2 * int64_t(radius);
+    // (One strip resamples each row once in its ring; each further strip adds the span again.)
+    if (!consumable && int64_t(threads - 1) * widest > sourceHeight / 2
+        && sharedRows * rowSamples <= kSharedRowsSampleLimit) {
+        std::unique_ptr<float[]> shared = allocate<float>(sharedRows * rowSamples);
+        if (!shared) {
+            qvDebug("CqvRenderScale::renderBitmapT : Error temporary bitmap could not be created!");
+            return false;
+        }
+        const int firstRow = -radius, endRow = sourceHeight + radius;
+        forEachRowStrip(firstRow, endRow, threads, [&](int first, int end) {
+            std::unique_ptr<float[]> floats = allocate<float>(kBatch * floatsPerRow);
+            if (!floats) {
+                failed = true;
+                return;
+            }
+            for (int y = first; y < end && !isStopped(); ++y) {
+                float* out = shared.get() + (int64_t(y) - firstRow) * rowSamples;
+                if constexpr (kBatch == 4) {
+                    if (y + 4 <= end) {
+                        const float* sources[4];
+                        float* outs[4];
+                        for (int i = 0; i < 4; ++i) {
+                            float* floatRow = floats.get() + i * floatsPerRow;
+                            if (!sourceRowToFloats(source, sourceRows, y + i, floatRow)) {
+                                unreachable = true;
+                                return;
+                            }
+                            sources[i] = floatRow;
+                            outs[i] = out + i * rowSamples;
+                        }
+                        horizontalRows4<C>(sources, horizontal, outs);
+                        y += 3;
+                        continue;
+                    }
+                }
+                if (!sourceRowToFloats(source, sourceRows, y, floats.get())) {
+                    unreachable = true;
+                    return;
+                }
+                horizontalRow<C>(floats.get(), horizontal, out);
+            }
+        });
+        if (!failed && !unreachable && !isStopped()) {
+            const auto sharedRow = [&](int64_t y) -> const float* {
+                if (y < firstRow || y >= endRow) return zeroRow.get();
+                return shared.get() + (y - firstRow) * rowSamples;
+            };
+            forEachRowStrip(0, outputHeight, threads, [&](int first, int end) {
+                std::unique_ptr<const float*[]> rows = allocate<const float*>(std::max<uint32_t>(longest, 1));
+                std::unique_ptr<float[]> weights = allocate<float>(std::max<uint32_t>(longest, 1));
+                if (!rows || !weights) {
+                    failed = true;
+                    return;
+                }
+                for (int y = first; y < end && !isStopped(); ++y)
+                    if (!verticalOutputRow(output, y, vertical[size_t(outputOffset + y)], sourceOffset, sharedRow,
+                            rows.get(), weights.get(), rowSamples)) {
+                        unreachable = true;
+                        return;
+                    }
+            });
+        }
+        if (failed) qvDebug("CqvRenderScale::renderBitmapT : Error temporary bitmap could not be created!");
+        if (unreachable) qvDebug("CqvRenderScale::renderBitmapT : Error: a row could not be reached!");
+        return !failed && !unreachable && !isStopped();
+    }
     forEachRowStrip(0, outputHeight, threads, [&](int first, int end) {
         std::unique_ptr<float[]> ring = allocate<float>(ringRows * rowSamples);
         std::unique_ptr<int64_t[]> ringTags = allocate<int64_t>(ringRows);

@@ -250,6 +250,43 @@ TEST(RenderScale, ThreadCountAndStripViewsDoNotChangeTheBytes)
     EXPECT_TRUE(sameImage(*whole, *strips));
 }
 
+// A thumbnail of a photo: every output row spans hundreds of source rows, which a render on
+// many threads resamples along the width once for all its strips. The bytes are those of one
+// thread, whose strip resamples each row once in its own ring, with mirrored tables (as
+// scaleBitmapWithKernel makes them: a border of the kernel's reach would be hundreds of
+// pixels) and a source with a border that the tables do not read, for pixels of three and of
+// four samples.
+TEST(RenderScale, ALargeReductionGivesTheBytesOfOneThreadOnAnyThreadCount)
+{
+    const CqvSizeT<int> from(900, 700), to(11, 8);
+    for (const int radius : {0, 23}) {
+        Tables t = tablesFor(4, from, to, true, true);
+        const auto check = [&](auto pixel, EqvColorMode mode) {
+            using P = decltype(pixel);
+            auto source = patterned<P>(from.width, from.height, mode);
+            if (radius) ASSERT_TRUE(source->changeFilterRadius(radius));
+            auto one = NqvTestBitmaps::makeBitmap<P>(to.width, to.height, mode);
+            {
+                CqvRenderScale renderer;
+                renderer.setThreadCount(1);
+                renderer.setWeights(t.horizontal, t.vertical);
+                ASSERT_TRUE(renderer.renderBitmap({source.get()}, one.get()));
+            }
+            for (const int threads : {3, 16}) {
+                auto many = NqvTestBitmaps::makeBitmap<P>(to.width, to.height, mode);
+                CqvRenderScale renderer;
+                renderer.setThreadCount(threads);
+                renderer.setWeights(t.horizontal, t.vertical);
+                ASSERT_TRUE(renderer.renderBitmap({source.get()}, many.get()));
+                EXPECT_TRUE(sameImage(*one, *many)) << threads << " threads, radius " << radius << ", "
+                                                    << P::channels << " samples";
+            }
+        };
+        check(RGB16(), EqvColorMode_RGB);
+        check(RGBA16(), EqvColorMode_RGB);
+    }
+}
+
 // A source that the render may consume gives back the rows no later output row reads, as long as
 // the strips run in order on one thread; the output keeps the bytes of a render that leaves its
 // source whole. Strips in order re-read rows above their tops, and mirrored tables (a wide

@@ -1,0 +1,610 @@
+// What a user waits for in the scanning window, each wait beside its floor. The scanning program
+// runs in this process as a user starts it (welcome window, the raw-file import plug-in, the
+// scanning window) on the X display that bench/window-waits.sh gives it, and is driven through
+// its own widgets: File > Open on a 6000 x 4000 16-bit RGB TIFF, a gradation value typed with
+// Return, negative mode on the same picture as a colour negative, Process on the frame. Each
+// wait runs from the user's action to the end of the last paint of the preview it causes (a
+// queued call after each paint event of the preview widget stamps the time the paint and its
+// flush were through; the wait is over once the window is idle and no paint has come for a
+// quiet spell, which is not counted). Beside each wait, in turn with it (A B A B), its floor:
+// the same work done by the library alone, with no window:
+//   open        the file decoded whole and scaled to the preview's size (Lanczos 3, as the
+//               pipeline benchmark scales), converted for the screen and painted once
+//   gradation   the frame's chain as the window runs it after the change (the gradation and
+//               the frame's default steps) over a bitmap of the preview's size, and one paint
+//   negative    the same for the frame's chain in negative mode (its negative conversion)
+//   process     the file decoded, the frame's chain at full size, the TIFF saved
+//   100 %       the frame's region (here the whole file) decoded, the frame's chain over it,
+//               and one paint
+// Prints a row per wait and, last, the table: medians of QV_BENCH_ROUNDS rounds (4 by default).
+// For where a wait goes: QV_WINDOW_WAITS_TRACE=1 prints the end of every paint of each wait,
+// QV_WINDOW_WAITS_LOG=<file> copies the program's log (its stages with their times) there, and
+// QV_WINDOW_WAITS_NEGATIVE_ONLY=<n> repeats the negative mode's wait alone, for perf record.
+// Never run by the tests: bench/window-waits.sh runs it.
+#include "../tests/Preview/qvPhotoFiles.h"
+#include "../tests/Shell/qvGuiDriver.h"
+
+#include "Base/qvSystem.h"
+#include "Control/qvControl.h"
+#include "Control/qvFilterTypeId.h"
+#include "Control/qvProcess.h"
+#include "Control/qvProcessList.h"
+#include "Control/qvProcessManager.h"
+#include "Control/qvTaskControl.h"
+#include "Files/qvImageFileList.h"
+#include "Image/qvBitmapBase.h"
+#include "Options/qvFilterOptions.h"
+#include "Preview/qvCollectBitmapThread.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
+#include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameInfo.h"
+#include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUI_actions.h"
+#include "Window/qvSharedMetaTypes.h"
+
+#include "qvTestEnv.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QThread>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace NqvGuiDriver;
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double msBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+}
+
+// The end of each paint of the watched widget: the queued call runs once the update that
+// painted it, with its flush to the screen, has returned to the event loop.
+class CqvPaintClock : public QObject
+{
+public:
+    explicit CqvPaintClock(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+    Clock::time_point lastEnd;
+    // every paint's end, for the trace of a wait (QV_WINDOW_WAITS_TRACE=1)
+    std::vector<Clock::time_point> ends;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(this, [this] {
+                lastEnd = Clock::now();
+                ++paints;
+                ends.push_back(lastEnd);
+            }, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+// Events handled for `ms` milliseconds, a millisecond at a time.
+void spin(int ms)
+{
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QThread::usleep(500);
+    }
+}
+
+// Until `done` holds, events handled a millisecond at a time; false after `timeoutMs`.
+bool waitFor(const std::function<bool()>& done, int timeoutMs = NqvTestEnv::kPatienceMs)
+{
+    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (Clock::now() > end) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QThread::usleep(500);
+    }
+    return true;
+}
+
+// The preview has no frame at work and no bitmap on its way to the screen.
+bool previewIdle(CqvPreviewArea& area)
+{
+    for (size_t i = 0; i < area.getScanFrameCount(); ++i) {
+        const CqvScanFrame* frame = area.getScanFrame(int(i));
+        if (!frame->getQueuedRects().isEmpty() || frame->isBusy()) return false;
+    }
+    if (const CqvScanFrame* back = area.getBackFrame())
+        if (!back->getQueuedRects().isEmpty() || back->isBusy()) return false;
+    return area.pendingCollectJobCount() == 0 && !area.getCollectThread()->isRunning();
+}
+
+// ---- the floors: the library alone ----
+
+std::unique_ptr<CqvBitmapBase> loadWhole(const QString& path)
+{
+    CqvImageFileList& files = CqvImageFileList::instance();
+    const QString source = QStringLiteral("file:") + path;
+    std::unique_ptr<CqvImageFileBase> file(files.createImageFile(files.getImageFileType(source, 0)));
+    if (!file) return nullptr;
+    return std::unique_ptr<CqvBitmapBase>(file->loadBitmap(source, 0));
+}
+
+// One run of the chain over `input` (taken) in a control of its own; the output, or null.
+std::unique_ptr<CqvBitmapBase> runChain(
+    const CqvProcessList& list, const CqvFilterSettingsList& filters, CqvBitmapBase* input, bool postProcessing)
+{
+    CqvControl control(QStringLiteral("qvControlThread0900"));
+    control.setPostProcessingMode(postProcessing);
+    control.setProcessListAndFilters(list, filters);
+    control.handOverInputBitmap(input);
+    const bool ran = control.executeNewRun();
+    QMutexLocker lock(&control.bitmapLock());
+    std::unique_ptr<CqvBitmapBase> out(ran ? control.getOutputBitmap(true) : nullptr);
+    if (!out)
+        std::fprintf(stderr, "window-waits: the chain %s: %s\n", ran ? "gave no output" : "did not run",
+            qPrintable(control.dumpProcessList()));
+    return out;
+}
+
+std::unique_ptr<CqvBitmapBase> scaleTo(CqvBitmapBase* input, const QSize& size)
+{
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(QStringLiteral("qvScaling")),
+        QLatin1String(NqvProcessList::endMarker), list);
+    CqvParameterSet scale;
+    scale.setValue("FilterNewSizeFull", QVector<QPoint> {QPoint(size.width(), size.height())});
+    scale.setValue("ScaleInterpolationID", 4);
+    scale.setValue("ScaleNyquistCorrectness", true);
+    scale.setValue(NqvProcessList::filterNameKey, QStringLiteral("qvScaling"));
+    filters.emplace_back(int(EqvFilterTypeId_Scale), scale);
+    CqvControl::prepareForInPlaceFiltering(list, filters, true);
+    return runChain(list, filters, input, true);
+}
+
+// The bitmap converted for the screen and painted once onto a surface of the widget's size.
+void paintOnce(const CqvBitmapBase& bitmap, const QSize& widget)
+{
+    const QImage shown = bitmap.toQImage();
+    QImage surface(widget, QImage::Format_RGB32);
+    QPainter painter(&surface);
+    painter.drawImage(0, 0, shown);
+}
+
+// The frame's chain as its control runs it, and the gamma its input bitmap carries (the
+// plug-in gives the prescan its gamma; a file read alone has none, which the gamma step refuses).
+struct SqvChain
+{
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    float gamma = 0.0f;
+    CqvBitmapBase* input(CqvBitmapBase* bitmap) const
+    {
+        if (bitmap && gamma != 0.0f) bitmap->setGamma(gamma);
+        return bitmap;
+    }
+};
+
+SqvChain chainOf(const CqvScanFrame& frame, bool forTheScreen)
+{
+    SqvChain chain;
+    CqvControl& control = *frame.getControl();
+    control.getProcessListAndFilters(chain.list, chain.filters, true, false, forTheScreen);
+    QMutexLocker lock(&control.bitmapLock());
+    if (const CqvBitmapBase* input = control.getInputBitmap(false)) chain.gamma = input->getGamma();
+    return chain;
+}
+
+// ---- the window's waits ----
+
+struct SqvRow
+{
+    const char* wait;
+    const char* action;
+    const char* floor;
+    std::vector<double> window, alone;
+};
+
+class CqvWindowWaits
+{
+public:
+    explicit CqvWindowWaits(int rounds) : mRounds(rounds) {}
+    void run(CqvMainFloater* floater);
+    QPointer<QAction> quit;
+    bool failed = false;
+    std::map<std::string, SqvRow> rows;
+
+private:
+    bool fail(const char* what)
+    {
+        std::fprintf(stderr, "window-waits: %s\n", what);
+        failed = true;
+        return false;
+    }
+    // From `from` to the end of the last paint, once `done` holds, the preview is idle and no
+    // paint has come for a quiet spell; negative when `done` did not come.
+    double untilLastPaint(Clock::time_point from, const std::function<bool()>& done);
+    bool open(const QString& path, double* ms);
+    double typeGradation(const QString& value);
+    double negativeMode();
+    double oneHundredPercent();
+    double process();
+    void report(const char* key, double window, double alone);
+
+    int mRounds;
+    CqvMainFloater* mFloater = nullptr;
+    CqvPreviewWidget* mPreview = nullptr;
+    CqvPreviewArea* mArea = nullptr;
+    CqvPreviewManager* mManager = nullptr;
+    CqvPreviewUI* mUi = nullptr;
+    std::unique_ptr<CqvPaintClock> mPaints;
+    QString mFolder;
+};
+
+double CqvWindowWaits::untilLastPaint(Clock::time_point from, const std::function<bool()>& done)
+{
+    if (!waitFor([&] { return done() && previewIdle(*mArea); })) return -1.0;
+    // Quiet: idle, and no paint for 400 ms.
+    for (int guard = 0; guard < 100; ++guard) {
+        const int before = mPaints->paints;
+        spin(400);
+        if (mPaints->paints == before && previewIdle(*mArea)) break;
+    }
+    if (mPaints->lastEnd < from) return -1.0;
+    if (qEnvironmentVariableIsSet("QV_WINDOW_WAITS_TRACE")) {
+        QStringList offsets;
+        for (const Clock::time_point& end : mPaints->ends)
+            if (end >= from) offsets << QString::number(msBetween(from, end), 'f', 0);
+        std::fprintf(stderr, "window-waits: paints ended at %s ms\n", qPrintable(offsets.join(QLatin1Char(' '))));
+    }
+    mPaints->ends.clear();
+    return msBetween(from, mPaints->lastEnd);
+}
+
+bool CqvWindowWaits::open(const QString& path, double* ms)
+{
+    Clock::time_point start = Clock::now();
+    answerModal<QFileDialog>([path, &start](QFileDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) return;
+        const QPointer<QFileDialog> shown(dialog);
+        for (int attempt = 0; attempt < 3 && shown && shown->isVisible(); ++attempt) {
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, path);
+            QApplication::processEvents();
+            if (QCompleter* completer = name->completer(); completer && completer->popup() && completer->popup()->isVisible())
+                completer->popup()->hide();
+            // The wait starts with the Return that opens the file.
+            start = Clock::now();
+            QTest::keyClick(name, Qt::Key_Return);
+            // typed again when the dialog emptied the field before it took the path
+            if (QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, 3000)) break;
+        }
+    });
+    QToolButton* openButton = mFloater->findChild<QToolButton*>(QStringLiteral("doc_open_TBN"));
+    if (!openButton) return fail("no Open button");
+    QTest::mouseClick(openButton, Qt::LeftButton);
+    const double wait = untilLastPaint(start, [&] {
+        return mManager->getSourcePath() == QStringLiteral("file:") + path && !mManager->getPrescan()
+            && mArea->getFrontFrame() && mUi->getFrontFrame() == mArea->getFrontFrame();
+    });
+    if (wait < 0) return fail("the opened file's preview did not come");
+    if (ms) *ms = wait;
+    return true;
+}
+
+double CqvWindowWaits::typeGradation(const QString& value)
+{
+    QLineEdit* edit = nullptr;
+    for (QLineEdit* e : mFloater->findChildren<QLineEdit*>(QStringLiteral("grad_curve_val4_LED")))
+        if (e->isVisible()) edit = e;
+    if (!edit) {
+        QToolButton* button = buttonOf(mFloater, mUi->ui().actionFilterGradation);
+        if (!button) return fail("no gradation button"), -1.0;
+        QTest::mouseClick(button, Qt::LeftButton);
+        waitFor([&] {
+            for (QLineEdit* e : mFloater->findChildren<QLineEdit*>(QStringLiteral("grad_curve_val4_LED")))
+                if (e->isVisible()) edit = e;
+            return edit != nullptr;
+        });
+        if (!edit) return fail("the gradation panel did not open"), -1.0;
+        spin(500);
+    }
+    const QImage before = mArea->getMonitorImageCopy();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, value);
+    const Clock::time_point start = Clock::now();
+    QTest::keyClick(edit, Qt::Key_Return);
+    const double wait = untilLastPaint(start, [&] { return mArea->getMonitorImageCopy() != before; });
+    if (wait < 0) {
+        std::fprintf(stderr, "window-waits: the gradation curve's middle point %s (edit shows %s) did not change the preview\n",
+            qPrintable(value), qPrintable(edit->text()));
+        failed = true;
+    }
+    return wait;
+}
+
+double CqvWindowWaits::negativeMode()
+{
+    QApplication::setActiveWindow(mFloater);
+    if (!QTest::qWaitForWindowActive(mFloater)) std::fprintf(stderr, "window-waits: the window is not active\n");
+    QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : mFloater;
+    if (mArea->getFrontFrame()->getFilmType() == CqvScanFrameInfo::kFilmNegative) {
+        // back to positive first, untimed
+        QTest::keyClick(keys, Qt::Key_1, Qt::ControlModifier);
+        untilLastPaint(Clock::now(), [] { return true; });
+    }
+    const QImage before = mArea->getMonitorImageCopy();
+    const Clock::time_point start = Clock::now();
+    QTest::keyClick(keys, Qt::Key_3, Qt::ControlModifier);
+    const double wait = untilLastPaint(start, [&] {
+        return mArea->getFrontFrame()->getFilmType() == CqvScanFrameInfo::kFilmNegative
+            && mArea->getMonitorImageCopy() != before;
+    });
+    if (wait < 0) fail("negative mode did not change the preview");
+    return wait;
+}
+
+// The shown, enabled tool button of that name (panels keep hidden ones of the same name).
+QToolButton* shownButton(const char* name, int timeoutMs)
+{
+    QToolButton* found = nullptr;
+    waitFor([&] {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* button = qobject_cast<QToolButton*>(widget);
+                button && button->objectName() == QLatin1String(name) && button->isVisible() && button->isEnabled())
+                found = button;
+        return found != nullptr;
+    }, timeoutMs);
+    return found;
+}
+
+// The 1:1 view of the whole frame from the open panel's button, to its last paint; the view is
+// closed again afterwards (untimed). Zero when no panel shows the button.
+double CqvWindowWaits::oneHundredPercent()
+{
+    QToolButton* exact = shownButton("preview100FullArea_TBN", 5000);
+    if (!exact) return 0.0;
+    const Clock::time_point start = Clock::now();
+    QTest::mouseClick(exact, Qt::LeftButton);
+    const double wait = untilLastPaint(start, [&] {
+        const CqvScanFrame* front = mArea->getFrontFrame();
+        return mArea->isPreview100Shown() && front && front->hasBitmap100() && !mManager->getPrescan()
+            && !mArea->isPreview100PrescanRunning();
+    });
+    if (wait < 0) return fail("the 1:1 view did not come"), -1.0;
+    if (QToolButton* off = shownButton("off100_TBN", 5000)) {
+        QTest::mouseClick(off, Qt::LeftButton);
+        untilLastPaint(Clock::now(), [&] { return !mArea->isPreview100Shown(); });
+    }
+    return wait;
+}
+
+double CqvWindowWaits::process()
+{
+    QToolButton* scanButton = mFloater->findChild<QToolButton*>(QStringLiteral("doc_scan_TBN"));
+    if (!scanButton) return fail("no Process button"), -1.0;
+    waitFor([&] { return mUi->getProcessingState() == 0; });
+    const QStringList before = QDir(mFolder).entryList(QDir::Files);
+    const int finishedBefore = mUi->jobsFinishedCount();
+    bool boxShown = false;
+    QTimer boxes;
+    boxes.setInterval(100);
+    QObject::connect(&boxes, &QTimer::timeout, [&boxShown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxShown = true;
+            std::fprintf(stderr, "window-waits: a message box: %s\n", qPrintable(box->text()));
+            box->reject();
+        }
+    });
+    boxes.start();
+    QString written;
+    const Clock::time_point start = Clock::now();
+    QTest::mouseClick(scanButton, Qt::LeftButton);
+    const bool done = waitFor([&] {
+        if (boxShown || mUi->jobsFinishedCount() <= finishedBefore || !mManager->getProcessManager()) return boxShown;
+        for (CqvProcess* process : mManager->getProcessManager()->getProcesses())
+            if (!process->isSavingDone()) return false;
+        for (const QString& name : QDir(mFolder).entryList(QDir::Files))
+            if (!before.contains(name)) written = QDir(mFolder).filePath(name);
+        return !written.isEmpty();
+    }, 300000);
+    const Clock::time_point end = Clock::now();
+    if (!done || boxShown || written.isEmpty()) return fail("Process wrote no file"), -1.0;
+    QFile::remove(written);
+    return msBetween(start, end);
+}
+
+void CqvWindowWaits::report(const char* key, double window, double alone)
+{
+    SqvRow& row = rows.at(key);
+    if (window >= 0) row.window.push_back(window);
+    if (alone >= 0) row.alone.push_back(alone);
+    std::printf("%s: window %.1f ms, floor %.1f ms\n", key, window, alone);
+    std::fflush(stdout);
+}
+
+void CqvWindowWaits::run(CqvMainFloater* floater)
+{
+    mFloater = floater;
+    if (!QTest::qWaitForWindowExposed(floater)) return void(fail("the window is not shown"));
+    mPreview = waitForDocumentPreview();
+    if (!mPreview) return void(fail("no preview"));
+    mArea = mPreview->getPreviewArea();
+    mManager = mArea->getPreviewManager();
+    mUi = mManager->getPreviewUI();
+    quit = mUi->ui().actionQuit;
+    mPaints = std::make_unique<CqvPaintClock>(mPreview);
+    rows = {
+        {"open", {"open", "File > Open on the TIFF -> the preview drawn whole",
+                     "the file decoded + scaled to the preview's size + one paint", {}, {}}},
+        {"gradation", {"gradation", "a gradation value typed and Return -> the preview repainted",
+                          "the frame's chain (with the gradation) over the preview's bitmap + one paint", {}, {}}},
+        {"negative", {"negative", "negative mode on the negative -> the positive drawn",
+                         "the frame's chain in negative mode over the preview's bitmap + one paint", {}, {}}},
+        {"100 %", {"100 %", "the 100 % view of the frame (the panel's 1:1 button) -> drawn",
+                      "the frame's region decoded + the frame's chain over it + one paint", {}, {}}},
+        {"process", {"process", "Process on one frame -> the TIFF written",
+                        "the file decoded + the frame's chain at full size + the TIFF saved", {}, {}}},
+    };
+
+    mFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QDir().mkpath(mFolder);
+    std::fprintf(stderr, "window-waits: writing two 6000 x 4000 16-bit RGB TIFFs ...\n");
+    NqvPhotoFiles::SqvPhoto photo;
+    photo.width = 6000;
+    photo.height = 4000;
+    const QString positive = NqvPhotoFiles::writePhoto(QDir(mFolder).filePath(QStringLiteral("photo24.tif")), photo);
+    photo.negative = true;
+    const QString negative = NqvPhotoFiles::writePhoto(QDir(mFolder).filePath(QStringLiteral("negative24.tif")), photo);
+    if (positive.isEmpty() || negative.isEmpty()) return void(fail("the pictures were not written"));
+
+    // Open once untimed each, so that both files are in the system's cache for both sides alike
+    // and the preview's size is known.
+    // Each round opens the positive after the negative: a file opened again while it is the
+    // window's source would not be read again.
+    if (!open(positive, nullptr)) return;
+    const QSize previewSize = mArea->getMonitorImageCopy().size();
+    const QSize widgetSize = mPreview->size();
+    if (!open(negative, nullptr)) return;
+    std::fprintf(stderr, "window-waits: the preview's bitmap %d x %d, the widget %d x %d\n", previewSize.width(),
+        previewSize.height(), widgetSize.width(), widgetSize.height());
+    std::unique_ptr<CqvBitmapBase> negativePreview = scaleTo(loadWhole(negative).release(), previewSize);
+    if (!negativePreview) return void(fail("the negative's floor did not scale"));
+
+    // For a profile of the negative mode's wait alone (perf record of this run): the negative's
+    // mode switched QV_WINDOW_WAITS_NEGATIVE_ONLY times, no floors, no table.
+    if (const int only = qEnvironmentVariableIntValue("QV_WINDOW_WAITS_NEGATIVE_ONLY"); only > 0) {
+        for (int i = 0; i < only && !failed; ++i) std::printf("negative: window %.1f ms\n", negativeMode());
+        return;
+    }
+    const QString gradationValues[2] = {QStringLiteral("150"), QStringLiteral("110")};
+    for (int round = 0; round < mRounds && !failed; ++round) {
+        // open: the window, then the library alone
+        double window = -1;
+        if (!open(positive, &window)) return;
+        Clock::time_point start = Clock::now();
+        std::unique_ptr<CqvBitmapBase> preview = scaleTo(loadWhole(positive).release(), previewSize);
+        if (!preview) return void(fail("the open floor did not scale"));
+        paintOnce(*preview, widgetSize);
+        report("open", window, msBetween(start, Clock::now()));
+
+        // gradation
+        window = typeGradation(gradationValues[round % 2]);
+        if (window < 0) return;
+        {
+            const SqvChain chain = chainOf(*mArea->getFrontFrame(), true);
+            start = Clock::now();
+            std::unique_ptr<CqvBitmapBase> out = runChain(chain.list, chain.filters, chain.input(preview->clone()), true);
+            if (!out) return void(fail("the gradation floor's chain did not run"));
+            paintOnce(*out, widgetSize);
+            report("gradation", window, msBetween(start, Clock::now()));
+        }
+
+        // 100 %: the frame covers the picture, so its region is the whole file
+        window = oneHundredPercent();
+        if (window < 0) return;
+        if (window > 0) {
+            const SqvChain chain = chainOf(*mArea->getFrontFrame(), true);
+            start = Clock::now();
+            std::unique_ptr<CqvBitmapBase> out = runChain(chain.list, chain.filters, chain.input(loadWhole(positive).release()), true);
+            if (!out) return void(fail("the 100 % floor's chain did not run"));
+            paintOnce(*out, widgetSize);
+            report("100 %", window, msBetween(start, Clock::now()));
+        } else if (round == 0) {
+            std::fprintf(stderr, "window-waits: no panel shows the 1:1 button; the 100 %% row is left out\n");
+        }
+
+        // process, with the gradation of the round
+        window = process();
+        if (window < 0) return;
+        {
+            const SqvChain chain = chainOf(*mArea->getFrontFrame(), false);
+            const QString out = QDir(mFolder).filePath(QStringLiteral("floor-process.tif"));
+            start = Clock::now();
+            std::unique_ptr<CqvBitmapBase> result = runChain(chain.list, chain.filters, chain.input(loadWhole(positive).release()), true);
+            const bool saved = result && CqvImageFileList::instance().saveBitmap(QStringLiteral("file:") + out, *result, 21);
+            const double alone = msBetween(start, Clock::now());
+            QFile::remove(out);
+            if (!saved) return void(fail("the process floor did not save"));
+            report("process", window, alone);
+        }
+
+        // negative: the negative opened untimed, then negative mode
+        if (!open(negative, nullptr)) return;
+        window = negativeMode();
+        if (window < 0) return;
+        {
+            const SqvChain chain = chainOf(*mArea->getFrontFrame(), true);
+            start = Clock::now();
+            std::unique_ptr<CqvBitmapBase> out = runChain(chain.list, chain.filters, chain.input(negativePreview->clone()), true);
+            if (!out) return void(fail("the negative floor's chain did not run"));
+            paintOnce(*out, widgetSize);
+            report("negative", window, msBetween(start, Clock::now()));
+        }
+    }
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+    // A home of its own, as the tests have: the run touches no user's settings or pictures.
+    NqvTestEnv::setUpPrivateHome();
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("qvtest"));
+    registerSharedMetaTypes();
+    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    CqvSingleton<CqvTaskControl>::instance().setStartEnabled(true);
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    options.setLauncherKind(EqvLauncherNone);
+    options.setShowAfterScan(false);
+
+    const int rounds = std::max(1, qEnvironmentVariableIntValue("QV_BENCH_ROUNDS") > 0
+            ? qEnvironmentVariableIntValue("QV_BENCH_ROUNDS") : 4);
+    CqvWindowWaits waits(rounds);
+    const int exitCode = runProgramThrough([&waits](CqvMainFloater* floater) { waits.run(floater); }, waits.quit);
+    // The program's log of the run, with its times, for where a wait goes (QV_WINDOW_WAITS_LOG names the copy).
+    if (const QString copy = qEnvironmentVariable("QV_WINDOW_WAITS_LOG"); !copy.isEmpty()) {
+        QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"),
+            QStringLiteral("find \"$1\" -name LogFile.txt -exec cat {} + > \"$2\""), QStringLiteral("sh"),
+            NqvTestEnv::privateHome(), copy});
+    }
+    if (waits.failed || exitCode != 0 || ::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed()) {
+        std::fprintf(stderr, "window-waits: the run failed (exit code %d)\n", exitCode);
+        return 1;
+    }
+    std::printf("\n| wait | the user's action -> what they see | window ms | floor (same run) | floor ms | window / floor | goal |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    for (const char* key : {"open", "gradation", "negative", "100 %", "process"}) {
+        const SqvRow& row = waits.rows.at(key);
+        if (row.window.empty()) continue;
+        const double window = median(row.window), alone = median(row.alone);
+        std::printf("| %s | %s | %.0f | %s | %.0f | %.2f | <= 1.5 |\n", row.wait, row.action, window, row.floor, alone,
+            alone > 0 ? window / alone : 0.0);
+    }
+    return 0;
+}
