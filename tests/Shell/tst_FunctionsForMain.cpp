@@ -285,29 +285,36 @@ TEST(FunctionsForMain, UnknownVendorEndsTheStart)
 
 TEST(StartUp, SecondStartSendsTheShowBlockAndEnds)
 {
-    SqvFreshUser user;
-    QLocalServer server;
-    ASSERT_TRUE(server.listen(user.runtime() + QStringLiteral("/RAZAvodad")));
-    QProcess second;
-    QProcessEnvironment environment = user.environment;
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    second.setProcessEnvironment(environment);
-    second.start(program(), QStringList());
-    ASSERT_TRUE(server.waitForNewConnection(NqvTestEnv::kPatienceMs));
-    QLocalSocket* connection = server.nextPendingConnection();
-    QByteArray received;
-    QTest::qWaitFor([&] {
-        connection->waitForReadyRead(50);
-        received += connection->readAll();
-        return received.size() >= 18;
-    }, NqvTestEnv::kPatienceMs);
-    connection->write(NqvInstanceMessage::encode(QStringLiteral("done")));
-    connection->flush();
-    EXPECT_EQ(received.toHex(' '), QByteArray("00 10 00 00 00 0c 00 2d 00 2d 00 73 00 68 00 6f 00 77"));
-    EXPECT_TRUE(second.waitForFinished(NqvTestEnv::kPatienceMs));
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_TRUE(user.log().contains(QStringLiteral("there is already a Velmora RIR 8 instance running")));
-    stop(second);
+    // Only the exact text 1 switches the check off: a trailing blank or another value does not.
+    for (const char* single : {static_cast<const char*>(nullptr), "1 ", "0"}) {
+        SCOPED_TRACE(single ? single : "(unset)");
+        SqvFreshUser user;
+        QLocalServer server;
+        ASSERT_TRUE(server.listen(user.runtime() + QStringLiteral("/RAZAvodad")));
+        QProcess second;
+        QProcessEnvironment environment = user.environment;
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("QMR_VELMORA_NOT_SINGLE"));
+        if (single) environment.insert(QStringLiteral("QMR_VELMORA_NOT_SINGLE"), QLatin1String(single));
+        second.setProcessEnvironment(environment);
+        second.start(program(), QStringList());
+        ASSERT_TRUE(server.waitForNewConnection(NqvTestEnv::kPatienceMs));
+        QLocalSocket* connection = server.nextPendingConnection();
+        QByteArray received;
+        QTest::qWaitFor([&] {
+            connection->waitForReadyRead(50);
+            received += connection->readAll();
+            return received.size() >= 18;
+        }, NqvTestEnv::kPatienceMs);
+        connection->write(NqvInstanceMessage::encode(QStringLiteral("done")));
+        connection->flush();
+        EXPECT_EQ(received.toHex(' '), QByteArray("00 10 00 00 00 0c 00 2d 00 2d 00 73 00 68 00 6f 00 77"));
+        EXPECT_TRUE(second.waitForFinished(NqvTestEnv::kPatienceMs));
+        EXPECT_EQ(second.exitCode(), 0);
+        EXPECT_TRUE(user.log().contains(QStringLiteral("there is already a Velmora RIR 8 instance running")));
+        EXPECT_FALSE(user.log().contains(QStringLiteral("The single application mode for Velmora is off!")));
+        stop(second);
+    }
 }
 
 TEST(StartUp, AutoScanWithoutItsScannerEndsWithAnError)
