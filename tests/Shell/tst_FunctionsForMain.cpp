@@ -22,6 +22,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 #include <QtTest/QTest>
 #include <QtGui/QImage>
 #include <QtGui/QImageReader>
@@ -314,6 +316,54 @@ TEST(StartUp, SecondStartSendsTheShowBlockAndEnds)
         EXPECT_TRUE(user.log().contains(QStringLiteral("there is already a Velmora RIR 8 instance running")));
         EXPECT_FALSE(user.log().contains(QStringLiteral("The single application mode for Velmora is off!")));
         stop(second);
+    }
+}
+
+// Plays the waiting image-editor host on the hand-off's fixed port; run in a loopback of its own.
+TEST(HandOffAtExit, AHostThatStartedTheProgramLearnsThatNothingComesAndOthersAreLeftAlone)
+{
+    struct Case { const char* argument; bool hostTold; };
+    for (const Case& c : {Case {"--from-photoshop-x64", true}, Case {"--FROM-PHOTOSHOP", true},
+             Case {"--from-twain", false}, Case {nullptr, false}}) {
+        SCOPED_TRACE(c.argument ? c.argument : "(no argument)");
+        SqvFreshUser user;
+        // A running instance: the start ends at once, without a window, as a second start does.
+        QLocalServer instance;
+        ASSERT_TRUE(instance.listen(user.runtime() + QStringLiteral("/RAZAvodad")));
+        QTcpServer host;
+        ASSERT_TRUE(host.listen(QHostAddress(QHostAddress::LocalHost), 9876));
+        QProcess program_;
+        QProcessEnvironment environment = user.environment;
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("QMR_VELMORA_NOT_SINGLE"));
+        program_.setProcessEnvironment(environment);
+        program_.start(program(), c.argument ? QStringList {QLatin1String(c.argument)} : QStringList());
+        ASSERT_TRUE(instance.waitForNewConnection(NqvTestEnv::kPatienceMs));
+        QLocalSocket* show = instance.nextPendingConnection();
+        QByteArray block;
+        QTest::qWaitFor([&] {
+            show->waitForReadyRead(50);
+            block += show->readAll();
+            return block.size() >= 18;
+        }, NqvTestEnv::kPatienceMs);
+        show->write(NqvInstanceMessage::encode(QStringLiteral("done")));
+        show->flush();
+        if (c.hostTold) {
+            ASSERT_TRUE(host.waitForNewConnection(NqvTestEnv::kPatienceMs));
+            QTcpSocket* told = host.nextPendingConnection();
+            QByteArray received;
+            QTest::qWaitFor([&] {
+                told->waitForReadyRead(50);
+                received += told->readAll();
+                return told->state() == QAbstractSocket::UnconnectedState;
+            }, NqvTestEnv::kPatienceMs);
+            EXPECT_EQ(told->state(), QAbstractSocket::UnconnectedState) << "the program closes the connection";
+            EXPECT_TRUE(received.isEmpty()) << received.toHex(' ').toStdString();
+        }
+        EXPECT_TRUE(program_.waitForFinished(NqvTestEnv::kPatienceMs));
+        EXPECT_EQ(program_.exitCode(), 0);
+        if (!c.hostTold) EXPECT_FALSE(host.waitForNewConnection(0)) << "a host that did not start us hears nothing";
+        stop(program_);
     }
 }
 
