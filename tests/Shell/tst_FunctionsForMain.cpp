@@ -1,4 +1,5 @@
 #include "Base/qvParameterSet.h"
+#include "Base/qvPreferences.h"
 #include "Base/qvQString.h"
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
@@ -9,6 +10,9 @@
 #include "Files/qvImageFileBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Shell/qvFunctionsForMain.h"
+#include "Shell/qvWelcomeWindow.h"
+#include "Shell/qvWelcomeWindowForm.h"
+#include "Widgets/qvComboBox.h"
 #include "Window/qvInstanceMessage.h"
 
 #include "../Dialog/qvMessageBoxCloser.h"
@@ -20,6 +24,7 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 #include <QtNetwork/QTcpServer>
@@ -27,6 +32,7 @@
 #include <QtTest/QTest>
 #include <QtGui/QImage>
 #include <QtGui/QImageReader>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QSplashScreen>
 #include <QtWidgets/QWidget>
@@ -274,6 +280,65 @@ TEST(FunctionsForMain, TheInstalledExamplesHoldAPictureOfEveryWebFormat)
         EXPECT_NEAR(double(size.width()) * size.height(), pixels, pixels * 0.001) << file.toStdString();
     }
     qputenv("XDG_DATA_DIRS", old);
+}
+
+TEST(FunctionsForMain, theWelcomeStepStoresTheChoiceThatAnAutoScanStartFindsAgain)
+{
+    // The raw-file import is a device of every machine; its name joins maker and model with a
+    // comma, which the list shows as a blank.
+    const QString device = QStringLiteral("scnr:Varnel");
+    struct Case { bool start; int language; };
+    for (const Case& c : {Case {true, 42}, Case {false, 37}}) {
+        SCOPED_TRACE(c.language);
+        CqvSingleton<CqvPreferences>::instance().removeGroup("ScannerInformation");
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* window = qobject_cast<CqvWelcomeWindow*>(top);
+                if (!window || !window->isVisible()) continue;
+                user.stop();
+                CqvComboBox* devices = window->form().splash_device_CBB;
+                devices->setCurrentIndex(devices->findData(device));
+                CqvComboBox* languages = window->form().splash_lang_CBB;
+                languages->setCurrentIndex(languages->findData(c.language));
+                if (c.start) window->slotStartQV();
+                else window->close();
+                return;
+            }
+        });
+        user.start(5);
+        int identifier = 0;
+        QString path;
+        QLocale locale;
+        bool removePrefs = false;
+        EXPECT_EQ(runWelcomeStep(identifier, path, locale, removePrefs), c.start);
+        EXPECT_EQ(path, device);
+        EXPECT_EQ(int(locale.language()), c.language);
+
+        // Written whether the user started or left.
+        CqvPreferences& preferences = CqvSingleton<CqvPreferences>::instance();
+        CqvQString language, file, name;
+        preferences.readGroup("LanguageInformation").getValue("PrefsLanguage", language);
+        EXPECT_EQ(int(valueTokenToInt(language, 0)), c.language);
+        const CqvParameterSet scanner = preferences.readGroup("ScannerInformation");
+        scanner.getValue("PrefsScannerFileName", file);
+        scanner.getValue("PrefsScannerName", name);
+        EXPECT_EQ(file.toQString(), device);
+        EXPECT_EQ(name.toQString(), QStringLiteral("Varnel,Import"));
+
+        // The next start without the welcome window finds that device and language again.
+        int autoIdentifier = -1;
+        QString autoPath;
+        QLocale autoLocale;
+        EXPECT_TRUE(prepareAutoScanStart(autoIdentifier, autoPath, autoLocale));
+        EXPECT_EQ(autoPath, device);
+        EXPECT_EQ(int(autoLocale.language()), c.language);
+        EXPECT_EQ(quint32(autoIdentifier) >> 16, 88u) << "the import's vendor";
+    }
+    // The next windows of this process start from no choice again, in English.
+    translateQApp(1);
+    for (const char* group : {"ScannerInformation", "LanguageInformation", "TaskwardenSettings"})
+        CqvSingleton<CqvPreferences>::instance().removeGroup(group);
 }
 
 TEST(FunctionsForMain, UnknownVendorEndsTheStart)
