@@ -223,6 +223,8 @@ TEST(FunctionsForMain, QtMessagesReachTheLogWithTheirPrefix)
         {QtWarningMsg, "two", "qWarning: two"},
         {QtCriticalMsg, "three", "qCritical: three"},
         {QtInfoMsg, "four", "UNKNOWN MSG.TYPE(!): four"},
+        // The handler only writes the line; what follows a fatal message is Qt's.
+        {QtFatalMsg, "five", "qFatal: five"},
         {QtWarningMsg, "x libpng warning: iCCP: known incorrect sRGB profile y", nullptr},
         {QtDebugMsg, "libpng warning: iCCP: known incorrect sRGB profile", "qDebug: libpng warning: iCCP: known incorrect sRGB profile"},
     };
