@@ -1,4 +1,5 @@
 #include "Base/qvParameterSet.h"
+#include "Base/qvPreferences.h"
 #include "Base/qvQString.h"
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
@@ -9,6 +10,9 @@
 #include "Files/qvImageFileBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Shell/qvFunctionsForMain.h"
+#include "Shell/qvWelcomeWindow.h"
+#include "Shell/qvWelcomeWindowForm.h"
+#include "Widgets/qvComboBox.h"
 #include "Window/qvInstanceMessage.h"
 
 #include "../Dialog/qvMessageBoxCloser.h"
@@ -20,11 +24,15 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 #include <QtTest/QTest>
 #include <QtGui/QImage>
 #include <QtGui/QImageReader>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QSplashScreen>
 #include <QtWidgets/QWidget>
@@ -215,6 +223,8 @@ TEST(FunctionsForMain, QtMessagesReachTheLogWithTheirPrefix)
         {QtWarningMsg, "two", "qWarning: two"},
         {QtCriticalMsg, "three", "qCritical: three"},
         {QtInfoMsg, "four", "UNKNOWN MSG.TYPE(!): four"},
+        // The handler only writes the line; what follows a fatal message is Qt's.
+        {QtFatalMsg, "five", "qFatal: five"},
         {QtWarningMsg, "x libpng warning: iCCP: known incorrect sRGB profile y", nullptr},
         {QtDebugMsg, "libpng warning: iCCP: known incorrect sRGB profile", "qDebug: libpng warning: iCCP: known incorrect sRGB profile"},
     };
@@ -274,6 +284,65 @@ TEST(FunctionsForMain, TheInstalledExamplesHoldAPictureOfEveryWebFormat)
     qputenv("XDG_DATA_DIRS", old);
 }
 
+TEST(FunctionsForMain, theWelcomeStepStoresTheChoiceThatAnAutoScanStartFindsAgain)
+{
+    // The raw-file import is a device of every machine; its name joins maker and model with a
+    // comma, which the list shows as a blank.
+    const QString device = QStringLiteral("scnr:Varnel");
+    struct Case { bool start; int language; };
+    for (const Case& c : {Case {true, 42}, Case {false, 37}}) {
+        SCOPED_TRACE(c.language);
+        CqvSingleton<CqvPreferences>::instance().removeGroup("ScannerInformation");
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* window = qobject_cast<CqvWelcomeWindow*>(top);
+                if (!window || !window->isVisible()) continue;
+                user.stop();
+                CqvComboBox* devices = window->form().splash_device_CBB;
+                devices->setCurrentIndex(devices->findData(device));
+                CqvComboBox* languages = window->form().splash_lang_CBB;
+                languages->setCurrentIndex(languages->findData(c.language));
+                if (c.start) window->slotStartQV();
+                else window->close();
+                return;
+            }
+        });
+        user.start(5);
+        int identifier = 0;
+        QString path;
+        QLocale locale;
+        bool removePrefs = false;
+        EXPECT_EQ(runWelcomeStep(identifier, path, locale, removePrefs), c.start);
+        EXPECT_EQ(path, device);
+        EXPECT_EQ(int(locale.language()), c.language);
+
+        // Written whether the user started or left.
+        CqvPreferences& preferences = CqvSingleton<CqvPreferences>::instance();
+        CqvQString language, file, name;
+        preferences.readGroup("LanguageInformation").getValue("PrefsLanguage", language);
+        EXPECT_EQ(int(valueTokenToInt(language, 0)), c.language);
+        const CqvParameterSet scanner = preferences.readGroup("ScannerInformation");
+        scanner.getValue("PrefsScannerFileName", file);
+        scanner.getValue("PrefsScannerName", name);
+        EXPECT_EQ(file.toQString(), device);
+        EXPECT_EQ(name.toQString(), QStringLiteral("Varnel,Import"));
+
+        // The next start without the welcome window finds that device and language again.
+        int autoIdentifier = -1;
+        QString autoPath;
+        QLocale autoLocale;
+        EXPECT_TRUE(prepareAutoScanStart(autoIdentifier, autoPath, autoLocale));
+        EXPECT_EQ(autoPath, device);
+        EXPECT_EQ(int(autoLocale.language()), c.language);
+        EXPECT_EQ(quint32(autoIdentifier) >> 16, 88u) << "the import's vendor";
+    }
+    // The next windows of this process start from no choice again, in English.
+    translateQApp(1);
+    for (const char* group : {"ScannerInformation", "LanguageInformation", "TaskwardenSettings"})
+        CqvSingleton<CqvPreferences>::instance().removeGroup(group);
+}
+
 TEST(FunctionsForMain, UnknownVendorEndsTheStart)
 {
     CqvMessageBoxCloser boxes;
@@ -285,29 +354,84 @@ TEST(FunctionsForMain, UnknownVendorEndsTheStart)
 
 TEST(StartUp, SecondStartSendsTheShowBlockAndEnds)
 {
-    SqvFreshUser user;
-    QLocalServer server;
-    ASSERT_TRUE(server.listen(user.runtime() + QStringLiteral("/RAZAvodad")));
-    QProcess second;
-    QProcessEnvironment environment = user.environment;
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    second.setProcessEnvironment(environment);
-    second.start(program(), QStringList());
-    ASSERT_TRUE(server.waitForNewConnection(NqvTestEnv::kPatienceMs));
-    QLocalSocket* connection = server.nextPendingConnection();
-    QByteArray received;
-    QTest::qWaitFor([&] {
-        connection->waitForReadyRead(50);
-        received += connection->readAll();
-        return received.size() >= 18;
-    }, NqvTestEnv::kPatienceMs);
-    connection->write(NqvInstanceMessage::encode(QStringLiteral("done")));
-    connection->flush();
-    EXPECT_EQ(received.toHex(' '), QByteArray("00 10 00 00 00 0c 00 2d 00 2d 00 73 00 68 00 6f 00 77"));
-    EXPECT_TRUE(second.waitForFinished(NqvTestEnv::kPatienceMs));
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_TRUE(user.log().contains(QStringLiteral("there is already a Velmora RIR 8 instance running")));
-    stop(second);
+    // Only the exact text 1 switches the check off: a trailing blank or another value does not.
+    for (const char* single : {static_cast<const char*>(nullptr), "1 ", "0"}) {
+        SCOPED_TRACE(single ? single : "(unset)");
+        SqvFreshUser user;
+        QLocalServer server;
+        ASSERT_TRUE(server.listen(user.runtime() + QStringLiteral("/RAZAvodad")));
+        QProcess second;
+        QProcessEnvironment environment = user.environment;
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("QMR_VELMORA_NOT_SINGLE"));
+        if (single) environment.insert(QStringLiteral("QMR_VELMORA_NOT_SINGLE"), QLatin1String(single));
+        second.setProcessEnvironment(environment);
+        second.start(program(), QStringList());
+        ASSERT_TRUE(server.waitForNewConnection(NqvTestEnv::kPatienceMs));
+        QLocalSocket* connection = server.nextPendingConnection();
+        QByteArray received;
+        QTest::qWaitFor([&] {
+            connection->waitForReadyRead(50);
+            received += connection->readAll();
+            return received.size() >= 18;
+        }, NqvTestEnv::kPatienceMs);
+        connection->write(NqvInstanceMessage::encode(QStringLiteral("done")));
+        connection->flush();
+        EXPECT_EQ(received.toHex(' '), QByteArray("00 10 00 00 00 0c 00 2d 00 2d 00 73 00 68 00 6f 00 77"));
+        EXPECT_TRUE(second.waitForFinished(NqvTestEnv::kPatienceMs));
+        EXPECT_EQ(second.exitCode(), 0);
+        EXPECT_TRUE(user.log().contains(QStringLiteral("there is already a Velmora RIR 8 instance running")));
+        EXPECT_FALSE(user.log().contains(QStringLiteral("The single application mode for Velmora is off!")));
+        stop(second);
+    }
+}
+
+// Plays the waiting image-editor host on the hand-off's fixed port; run in a loopback of its own.
+TEST(HandOffAtExit, AHostThatStartedTheProgramLearnsThatNothingComesAndOthersAreLeftAlone)
+{
+    struct Case { const char* argument; bool hostTold; };
+    for (const Case& c : {Case {"--from-photoshop-x64", true}, Case {"--FROM-PHOTOSHOP", true},
+             Case {"--from-twain", false}, Case {nullptr, false}}) {
+        SCOPED_TRACE(c.argument ? c.argument : "(no argument)");
+        SqvFreshUser user;
+        // A running instance: the start ends at once, without a window, as a second start does.
+        QLocalServer instance;
+        ASSERT_TRUE(instance.listen(user.runtime() + QStringLiteral("/RAZAvodad")));
+        QTcpServer host;
+        ASSERT_TRUE(host.listen(QHostAddress(QHostAddress::LocalHost), 9876));
+        QProcess program_;
+        QProcessEnvironment environment = user.environment;
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("QMR_VELMORA_NOT_SINGLE"));
+        program_.setProcessEnvironment(environment);
+        program_.start(program(), c.argument ? QStringList {QLatin1String(c.argument)} : QStringList());
+        ASSERT_TRUE(instance.waitForNewConnection(NqvTestEnv::kPatienceMs));
+        QLocalSocket* show = instance.nextPendingConnection();
+        QByteArray block;
+        QTest::qWaitFor([&] {
+            show->waitForReadyRead(50);
+            block += show->readAll();
+            return block.size() >= 18;
+        }, NqvTestEnv::kPatienceMs);
+        show->write(NqvInstanceMessage::encode(QStringLiteral("done")));
+        show->flush();
+        if (c.hostTold) {
+            ASSERT_TRUE(host.waitForNewConnection(NqvTestEnv::kPatienceMs));
+            QTcpSocket* told = host.nextPendingConnection();
+            QByteArray received;
+            QTest::qWaitFor([&] {
+                told->waitForReadyRead(50);
+                received += told->readAll();
+                return told->state() == QAbstractSocket::UnconnectedState;
+            }, NqvTestEnv::kPatienceMs);
+            EXPECT_EQ(told->state(), QAbstractSocket::UnconnectedState) << "the program closes the connection";
+            EXPECT_TRUE(received.isEmpty()) << received.toHex(' ').toStdString();
+        }
+        EXPECT_TRUE(program_.waitForFinished(NqvTestEnv::kPatienceMs));
+        EXPECT_EQ(program_.exitCode(), 0);
+        if (!c.hostTold) EXPECT_FALSE(host.waitForNewConnection(0)) << "a host that did not start us hears nothing";
+        stop(program_);
+    }
 }
 
 TEST(StartUp, AutoScanWithoutItsScannerEndsWithAnError)

@@ -25,6 +25,7 @@
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 #include <QtTest/QTest>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
@@ -345,10 +346,24 @@ TEST(WelcomeServicePage, DisabledOnlineAccessHidesTheOnlineControls)
              static_cast<QWidget*>(page.service_taskwarden_LED)})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     EXPECT_TRUE(page.service_logfile_PBN->isVisible());
-    CqvModalDriver<QDialog> anyDialog([](QDialog* dialog) { dialog->reject(); });
-    window.slotSoftwareUpdate();
-    QTest::qWait(20);
-    EXPECT_FALSE(anyDialog.seen) << "the update slot does nothing";
+    {
+        CqvModalDriver<QDialog> anyDialog([](QDialog* dialog) { dialog->reject(); });
+        window.slotSoftwareUpdate();
+        QTest::qWait(20);
+        EXPECT_FALSE(anyDialog.seen) << "the update slot does nothing";
+    }
+
+    // The Help menu's support request says why it cannot be made, and the copyright text
+    // offers no support link.
+    EXPECT_FALSE(window.form().copyright_LBL->text().contains(QLatin1String("<a href")));
+    QAction* support = nullptr;
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == QLatin1String("Request online support")) support = action;
+    ASSERT_NE(support, nullptr);
+    CqvMessageBoxCloser boxes;
+    support->trigger();
+    EXPECT_EQ(boxes.texts,
+        QStringList {QStringLiteral("Online support is disabled. Please contact your system administrator.\n")});
 }
 
 // Start-up stores the switch and the PIN the user left on the page, whether or not he started.

@@ -1,4 +1,6 @@
 #include "Base/qvPreferences.h"
+#include "Base/qvQString.h"
+#include "Base/qvSystem.h"
 #include "Base/qvSingleton.h"
 #include "Online/qvOnlineSupport.h"
 #include "Options/qvFilterOptions.h"
@@ -9,6 +11,8 @@
 #include "qvCutTexts.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -139,6 +143,44 @@ TEST(WelcomeWindowFrame, PicturePerPage)
     frame.setPage(1);
     ASSERT_NE(frame.currentPicture(), nullptr);
     EXPECT_EQ(frame.currentPicture()->toImage(), background) << "without pictures both pages show the fallback";
+}
+
+TEST(WelcomeWindowFrame, TheBackgroundFillsTheFrameAndAMissingConceptPictureShowsNothing)
+{
+    // Only the user's own images folder: no install tree of the machine takes part.
+    const QByteArray oldDirs = qgetenv("XDG_DATA_DIRS");
+    QTemporaryDir noInstall;
+    qputenv("XDG_DATA_DIRS", noInstall.path().toLocal8Bit());
+    const QString folder = plainFilePath(NqvSystem::getImagesFolder());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString background = folder + QStringLiteral("/WelcomeDialog_Background_QV8.png");
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(255, 0, 0));
+    picture.setPixel(1, 0, qRgb(0, 0, 255));
+    ASSERT_TRUE(picture.save(background, "PNG"));
+
+    CqvWelcomeWindowFrame frame;
+    frame.setObjectName(QStringLiteral("content_FRM"));
+    frame.resize(200, 60);
+    frame.setPage(0);
+    const QImage shown = frame.grab().toImage();
+    // Stretched over the whole frame, whatever its shape: red on the left, blue on the right,
+    // from the top edge to the bottom edge.
+    for (int y : {0, 30, 59}) {
+        EXPECT_EQ(QColor(shown.pixel(1, y)), QColor(255, 0, 0)) << y;
+        EXPECT_EQ(QColor(shown.pixel(198, y)), QColor(0, 0, 255)) << y;
+    }
+    // The concept picture's file is not there: its page shows the frame's white, not the
+    // background.
+    frame.setPage(1);
+    ASSERT_NE(frame.currentPicture(), nullptr);
+    EXPECT_TRUE(frame.currentPicture()->isNull());
+    const QImage concept = frame.grab().toImage();
+    EXPECT_EQ(QColor(concept.pixel(1, 30)), QColor(Qt::white));
+    EXPECT_EQ(QColor(concept.pixel(198, 30)), QColor(Qt::white));
+
+    QFile::remove(background);
+    qputenv("XDG_DATA_DIRS", oldDirs);
 }
 
 TEST(WelcomeWindow, TheSupportRequestIsModal)

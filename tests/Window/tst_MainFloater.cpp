@@ -29,6 +29,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QFrame>
 
+#include <QtCore/QSettings>
 #include <gtest/gtest.h>
 
 #include "../Widgets/qvWidgetTestSupport.h"
@@ -196,6 +197,26 @@ TEST(MainFloater, buildsItsColumnMenusAndTitleAndKeepsTheBottomDockLast)
     EXPECT_TRUE(bottom->isVisible());
     EXPECT_LT(first->geometry().top(), second->geometry().top());
     EXPECT_LT(second->geometry().top(), bottom->geometry().top());
+}
+
+TEST(MainFloater, withoutAStoredLayoutItTakesMostOfTheScreenAndNextTimeItsLastGeometry)
+{
+    QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName()).clear();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect chosen(area.topLeft() + QPoint(30, 20), QSize(area.width() * 3 / 4, area.height() * 3 / 4));
+    {
+        SqvFloaterFixture fixture;
+        const QRect first = fixture.floater.geometry();
+        EXPECT_EQ(first.topLeft(), area.topLeft());
+        EXPECT_EQ(first.size(), QSize(int(area.width() * 0.95), int(area.height() * 0.95)));
+        fixture.floater.show();
+        fixture.floater.setGeometry(chosen);
+        QTest::qWaitFor([&] { return fixture.floater.geometry() == chosen; }, NqvTestEnv::kPatienceMs);
+        ASSERT_EQ(fixture.floater.geometry(), chosen);
+    }
+    SqvFloaterFixture again;
+    EXPECT_EQ(again.floater.geometry().size(), chosen.size());
+    EXPECT_EQ(again.floater.geometry().topLeft(), chosen.topLeft());
 }
 
 // Mode buttons with pictures and long captions must not be laid over the source and task buttons or

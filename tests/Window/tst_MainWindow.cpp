@@ -3,6 +3,7 @@
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
 #include "Dialog/qvPreferenceFileRemover.h"
+#include "Filters/qvMainEventFilterHandler.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainWindow.h"
 
@@ -16,6 +17,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QScreen>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
@@ -118,6 +120,21 @@ TEST_F(MainWindow, MainWindowShownOffScreenComesBack)
     window.show();
     QTest::qWait(20);
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(window.geometry().topLeft()));
+}
+
+TEST_F(MainWindow, ClosingAnnouncesItselfAndTellsTheEventFilterThatTheProgramEnds)
+{
+    CqvMainEventFilterHandler& filter = CqvSingleton<CqvMainEventFilterHandler>::instance();
+    filter.setFilterDisabled(false);
+    CqvMainWindow window(QStringLiteral("LowerMainWindow"));
+    window.setCentralWidget(new QLabel(QStringLiteral("x")));
+    window.show();
+    QSignalSpy closed(&window, &CqvMainWindow::signalClose);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(filter.isFilterDisabled());
+    EXPECT_FALSE(window.isVisible());
+    filter.setFilterDisabled(false);
 }
 
 TEST_F(MainWindow, ResetKeepsFrameSetsAndReportsWhatCouldNotGo)
