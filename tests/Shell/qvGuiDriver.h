@@ -228,8 +228,14 @@ inline int runProgramDriven(const std::function<void(CqvWelcomeWindow*)>& atWelc
         CqvMessageBoxCloser boxes;
         if (quit) quit->trigger();
         else floater->close();
-        // Posted: this may run inside the splash's wait for the window, before the program's
-        // event loop has started.
+        // This may run inside the splash's wait for the window, before the program's event loop
+        // has started: a quit then (the window's own, at its close, or this one) is lost, and
+        // the program would wait for a user. So quit is asked for until that loop takes it.
+        auto* quitter = new QTimer(qApp);
+        quitter->setInterval(50);
+        QObject::connect(quitter, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, quitter, [quitter] { quitter->stop(); });
+        quitter->start();
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
     welcome.start();

@@ -20,6 +20,7 @@
 #include "../Preview/qvPhotoFiles.h"
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
+#include "qvProcessByTheButton.h"
 #include "qvPreviewOnScreen.h"
 
 #include "../Paginor/qvPaginorFixtures.h"
@@ -211,38 +212,7 @@ protected:
     // The Scan button; the file the run wrote into `folder`, with no message box on the way.
     QString processByTheButton(CqvMainFloater* floater, const QString& folder)
     {
-        const QStringList before = QDir(folder).entryList(QDir::Files);
-        QToolButton* scanButton = floater->findChild<QToolButton*>(QStringLiteral("doc_scan_TBN"));
-        EXPECT_NE(scanButton, nullptr);
-        if (!scanButton) return QString();
-        CqvPreviewUI* ui = mProgram->getPreviewUI();
-        const int finishedBefore = ui->jobsFinishedCount();
-        // A message box would hold the click in its own event loop: it is noted and closed
-        // from a timer, so the walk goes on.
-        bool boxShown = false;
-        QTimer boxes;
-        boxes.setInterval(100);
-        QObject::connect(&boxes, &QTimer::timeout, [&boxShown] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                boxShown = true;
-                ADD_FAILURE() << "a message box: " << box->text().toStdString();
-                box->reject();
-            }
-        });
-        boxes.start();
-        QTest::mouseClick(scanButton, Qt::LeftButton);
-        QString written;
-        const bool done = QTest::qWaitFor([&] {
-            if (boxShown || ui->jobsFinishedCount() <= finishedBefore || !mProgram->getProcessManager()) return boxShown;
-            for (CqvProcess* process : mProgram->getProcessManager()->getProcesses())
-                if (!process->isSavingDone()) return false;
-            for (const QString& name : QDir(folder).entryList(QDir::Files))
-                if (!before.contains(name)) written = QDir(folder).filePath(name);
-            return !written.isEmpty();
-        }, 60000);
-        EXPECT_TRUE(done) << QDir(folder).entryList(QDir::Files).join(' ').toStdString();
-        EXPECT_FALSE(boxShown);
-        return written;
+        return processByTheScanButton(floater, mProgram, folder);
     }
 
     // Red along the middle row of the preview, right end less left end: the source's red

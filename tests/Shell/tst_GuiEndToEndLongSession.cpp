@@ -13,6 +13,7 @@
 #include "../Preview/qvPhotoFiles.h"
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
+#include "qvProcessByTheButton.h"
 
 #include "LightTable/qvZRXSplitter.h"
 #include "LightTable/qvZRXThumbnailController.h"
@@ -181,33 +182,7 @@ protected:
     void processByTheButton(CqvMainFloater* floater)
     {
         const QString folder = mProgram->getPreviewArea().getFrontFrame()->getDirectory();
-        const QStringList before = QDir(folder).entryList(QDir::Files);
-        QToolButton* scanButton = floater->findChild<QToolButton*>(QStringLiteral("doc_scan_TBN"));
-        ASSERT_NE(scanButton, nullptr);
-        CqvPreviewUI* ui = mProgram->getPreviewUI();
-        const int finishedBefore = ui->jobsFinishedCount();
-        bool boxShown = false;
-        QTimer boxes;
-        boxes.setInterval(100);
-        QObject::connect(&boxes, &QTimer::timeout, [&boxShown] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                boxShown = true;
-                ADD_FAILURE() << "a message box: " << box->text().toStdString();
-                box->reject();
-            }
-        });
-        boxes.start();
-        QTest::mouseClick(scanButton, Qt::LeftButton);
-        bool written = false;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            if (boxShown || ui->jobsFinishedCount() <= finishedBefore || !mProgram->getProcessManager()) return boxShown;
-            for (CqvProcess* process : mProgram->getProcessManager()->getProcesses())
-                if (!process->isSavingDone()) return false;
-            for (const QString& name : QDir(folder).entryList(QDir::Files))
-                if (!before.contains(name)) written = true;
-            return written;
-        }, NqvTestEnv::kPatienceMs)) << "the run wrote nothing into " << folder.toStdString();
-        EXPECT_FALSE(boxShown);
+        processByTheScanButton(floater, mProgram, folder, NqvTestEnv::kPatienceMs);
     }
 
     CqvPreviewManager* mProgram = nullptr;
