@@ -380,6 +380,32 @@ protected:
         return QModelIndex();
     }
 
+    // The program as a walk finds it: its window shown, its preview manager, Quit remembered.
+    CqvPreviewArea* findTheProgram(CqvMainFloater* floater)
+    {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(floater));
+        CqvPreviewWidget* previewWidget = waitForDocumentPreview();
+        EXPECT_NE(previewWidget, nullptr);
+        if (!previewWidget) return nullptr;
+        CqvPreviewArea* area = previewWidget->getPreviewArea();
+        mProgram = area->getPreviewManager();
+        EXPECT_NE(mProgram, nullptr);
+        if (!mProgram) return nullptr;
+        mQuit = mProgram->getPreviewUI()->ui().actionQuit;
+        return area;
+    }
+    // The program's own run through `use`, with the shipped data and every Qt warning noted;
+    // its exit code.
+    int runTheWalk(const std::function<void(CqvMainFloater*)>& use)
+    {
+        qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        gPreviousHandler = qInstallMessageHandler(recordQtWarning);
+        const int exitCode = runProgramThrough(use, mQuit);
+        qInstallMessageHandler(gPreviousHandler);
+        return exitCode;
+    }
+
     // The program's own preview manager, which its run owns.
     CqvPreviewManager* mProgram = nullptr;
     QPointer<QAction> mQuit;
@@ -1089,12 +1115,7 @@ TEST_F(GuiEndToEndImageFiles, aUserOpensEditsAndProcessesImageFiles)
         GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
     // The whole walk takes a few minutes on a loaded machine.
     if (!inFreshProcess()) return;
-    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    gPreviousHandler = qInstallMessageHandler(recordQtWarning);
-    const int exitCode = runProgramThrough([this](CqvMainFloater* floater) { useTheScanningWindow(floater); }, mQuit);
-    qInstallMessageHandler(gPreviousHandler);
-    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(runTheWalk([this](CqvMainFloater* floater) { useTheScanningWindow(floater); }), 0);
     // The job manager was open at Quit: the next start opens it again.
     CqvQString wasOpen;
     CqvSingleton<CqvPreferences>::instance().readGroup("PreviewUI").getValue("WasJobManagerOpen", wasOpen);
@@ -1109,17 +1130,10 @@ TEST_F(GuiEndToEndImageFiles, dustMarksShowInTheMarkerColourAtOneHundredPercent)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
     if (!inFreshProcess()) return;
-    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     const auto use = [&](CqvMainFloater* floater) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
-        CqvPreviewWidget* previewWidget = waitForDocumentPreview();
-        ASSERT_NE(previewWidget, nullptr);
-        CqvPreviewArea* area = previewWidget->getPreviewArea();
-        mProgram = area->getPreviewManager();
-        ASSERT_NE(mProgram, nullptr);
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
         CqvPreviewUI* ui = mProgram->getPreviewUI();
-        mQuit = ui->ui().actionQuit;
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         ASSERT_TRUE(QDir().mkpath(pictures));
         const QString path = QDir(pictures).filePath(QStringLiteral("specks.tif"));
@@ -1180,10 +1194,7 @@ TEST_F(GuiEndToEndImageFiles, dustMarksShowInTheMarkerColourAtOneHundredPercent)
             if (line.contains(QLatin1String("Error"))) errors << line;
         EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     };
-    gPreviousHandler = qInstallMessageHandler(recordQtWarning);
-    const int exitCode = runProgramThrough(use, mQuit);
-    qInstallMessageHandler(gPreviousHandler);
-    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(runTheWalk(use), 0);
 }
 
 // A colour negative of a warm scene, opened as a user opens a film scan, Negative mode (Ctrl+3)
@@ -1194,16 +1205,9 @@ TEST_F(GuiEndToEndImageFiles, theGreyStepsOfAColourNegativeComeOutGrey)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
     if (!inFreshProcess()) return;
-    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     const auto use = [&](CqvMainFloater* floater) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
-        CqvPreviewWidget* previewWidget = waitForDocumentPreview();
-        ASSERT_NE(previewWidget, nullptr);
-        CqvPreviewArea* area = previewWidget->getPreviewArea();
-        mProgram = area->getPreviewManager();
-        ASSERT_NE(mProgram, nullptr);
-        mQuit = mProgram->getPreviewUI()->ui().actionQuit;
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         ASSERT_TRUE(QDir().mkpath(pictures));
         const QString path = QDir(pictures).filePath(QStringLiteral("warm-negative.tif"));
@@ -1230,10 +1234,7 @@ TEST_F(GuiEndToEndImageFiles, theGreyStepsOfAColourNegativeComeOutGrey)
         EXPECT_LE(worst, 10.0) << "the grey steps:" << levels.toStdString();
         for (size_t s = 1; s < steps.size(); ++s) EXPECT_GT(steps[s][1], steps[s - 1][1] + 10.0) << levels.toStdString();
     };
-    gPreviousHandler = qInstallMessageHandler(recordQtWarning);
-    const int exitCode = runProgramThrough(use, mQuit);
-    qInstallMessageHandler(gPreviousHandler);
-    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(runTheWalk(use), 0);
 }
 
 // A defect mark painted by hand and taken back: QLRx in Mark mode, bright defects only, at its
@@ -1245,17 +1246,11 @@ TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTa
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
     if (!inFreshProcess()) return;
-    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     const auto use = [&](CqvMainFloater* floater) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
-        CqvPreviewWidget* previewWidget = waitForDocumentPreview();
-        ASSERT_NE(previewWidget, nullptr);
-        CqvPreviewArea* area = previewWidget->getPreviewArea();
-        mProgram = area->getPreviewManager();
-        ASSERT_NE(mProgram, nullptr);
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
+        CqvPreviewWidget* previewWidget = area->getPreviewWidget();
         CqvPreviewUI* ui = mProgram->getPreviewUI();
-        mQuit = ui->ui().actionQuit;
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         ASSERT_TRUE(QDir().mkpath(pictures));
         const QString path = QDir(pictures).filePath(QStringLiteral("marked.tif"));
@@ -1342,10 +1337,7 @@ TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTa
         }, NqvTestEnv::kPatienceMs)) << "Ctrl+Z left the mark: " << before << " -> " << marked;
         grabScreen(floater, "e2e-files-3h-mark-undone.png");
     };
-    gPreviousHandler = qInstallMessageHandler(recordQtWarning);
-    const int exitCode = runProgramThrough(use, mQuit);
-    qInstallMessageHandler(gPreviousHandler);
-    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(runTheWalk(use), 0);
 }
 
 // "Auto scan 100%" chosen in the sharpening panel's option menu: closed and opened again, the
@@ -1356,17 +1348,10 @@ TEST_F(GuiEndToEndImageFiles, theSharpeningPanelsAutoScanChoiceBringsTheOneToOne
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
     if (!inFreshProcess()) return;
-    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     const auto use = [&](CqvMainFloater* floater) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
-        CqvPreviewWidget* previewWidget = waitForDocumentPreview();
-        ASSERT_NE(previewWidget, nullptr);
-        CqvPreviewArea* area = previewWidget->getPreviewArea();
-        mProgram = area->getPreviewManager();
-        ASSERT_NE(mProgram, nullptr);
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
         CqvPreviewUI* ui = mProgram->getPreviewUI();
-        mQuit = ui->ui().actionQuit;
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         ASSERT_TRUE(QDir().mkpath(pictures));
         const QString path = QDir(pictures).filePath(QStringLiteral("sharpen.tif"));
@@ -1434,10 +1419,7 @@ TEST_F(GuiEndToEndImageFiles, theSharpeningPanelsAutoScanChoiceBringsTheOneToOne
         grabScreen(floater, "e2e-files-usm-auto-100.png");
         CqvSingleton<CqvFilterOptions>::instance().setWantAutomaticPrescan100(false, EqvFilterTypeId_USM);
     };
-    gPreviousHandler = qInstallMessageHandler(recordQtWarning);
-    const int exitCode = runProgramThrough(use, mQuit);
-    qInstallMessageHandler(gPreviousHandler);
-    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(runTheWalk(use), 0);
 }
 
 // A picture whose head reads but whose pixels cannot be: one that claims 60000 x 60000 pixels
@@ -1451,17 +1433,11 @@ TEST_F(GuiEndToEndImageFiles, aPictureWhosePixelsCannotBeReadIsNamedAndTheNextOn
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
     if (!inFreshProcess()) return;
-    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     const auto use = [&](CqvMainFloater* floater) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
-        CqvPreviewWidget* previewWidget = waitForDocumentPreview();
-        ASSERT_NE(previewWidget, nullptr);
-        CqvPreviewArea* area = previewWidget->getPreviewArea();
-        mProgram = area->getPreviewManager();
-        ASSERT_NE(mProgram, nullptr);
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
+        CqvPreviewWidget* previewWidget = area->getPreviewWidget();
         CqvPreviewUI* ui = mProgram->getPreviewUI();
-        mQuit = ui->ui().actionQuit;
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         ASSERT_TRUE(QDir().mkpath(pictures));
 
@@ -1582,8 +1558,5 @@ TEST_F(GuiEndToEndImageFiles, aPictureWhosePixelsCannotBeReadIsNamedAndTheNextOn
         const QStringList refused = mLog.lines().filter(QStringLiteral("mPrescan already exists"));
         EXPECT_TRUE(refused.isEmpty()) << refused.join('\n').toStdString();
     };
-    gPreviousHandler = qInstallMessageHandler(recordQtWarning);
-    const int exitCode = runProgramThrough(use, mQuit);
-    qInstallMessageHandler(gPreviousHandler);
-    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(runTheWalk(use), 0);
 }
