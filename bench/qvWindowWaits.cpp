@@ -36,6 +36,8 @@
 #include "Control/qvTaskControl.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
+#include "LightTable/qvZRXDirectoryGraphicsView.h"
+#include "LightTable/qvZRXProcessController.h"
 #include "LightTable/qvZRXSplitter.h"
 #include "LightTable/qvZRXThumbnailController.h"
 #include "LightTable/qvZRXThumbnailDatabaseController.h"
@@ -44,6 +46,8 @@
 #include "LightTable/qvZRXThumbnailObj.h"
 #include "LightTable/qvZRXThumbnailProxyModel.h"
 #include "LightTable/qvZRXThumbnailWidget.h"
+
+#include <QtCore/QTimeLine>
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
@@ -286,7 +290,8 @@ private:
     double oneHundredPercent();
     double process();
     // The light table's folder of `count` names of the picture, opened from the pictures folder
-    // by a double-click, to the grid's last paint with every thumbnail shown; negative on failure.
+    // by a double-click on its favourite, to the grid's last paint with every thumbnail shown;
+    // negative on failure.
     double lightTable(const QString& folder, int count);
     void report(const char* key, double window, double alone);
 
@@ -490,34 +495,47 @@ double CqvWindowWaits::lightTable(const QString& folder, int count)
         if (!waitFor(findSplitter)) return fail("the light table did not open"), -1.0;
     }
     CqvZRXThumbnailController& controller = CqvZRXThumbnailController::instance();
+    CqvZRXProcessController& loaders = CqvZRXProcessController::instance();
     CqvZRXThumbnailProxyModel* proxy = controller.thumbnailProxyModel();
     CqvZRXThumbnailGraphicsView* grid = splitter->panel()->thumbnailView();
-    const auto objectAt = [proxy](int row) {
-        return static_cast<CqvZRXThumbnailObj*>(proxy->mapToSource(proxy->index(row, 0)).internalPointer());
-    };
-    // Back in the pictures folder with nothing of the table's folder kept, as at a first visit.
+    CqvZRXDirectoryNavigationWidget* popup = splitter->panel()->navigationWidget();
+    CqvZRXDirectoryGraphicsView* favourites = popup->userDirectoryView();
+    // Untimed: the light table on the pictures folder with its loads done, the table's folder a
+    // favourite (it lies outside, so that nothing of it is loaded ahead as a neighbour), and
+    // nothing of it kept in memory or on disk, as at a first visit.
     if (controller.actDirectory() != QDir(mFolder)) controller.setActDirectory(QDir(mFolder));
+    if (!controller.userDirectories().contains(QDir(folder))) controller.addUserDirectory(QDir(folder));
+    if (!waitFor([&] { return !controller.isBusy() && !loaders.isBusy(); }))
+        return fail("the light table's pictures folder did not load"), -1.0;
     CqvZRXThumbnailFactory::instance().releaseDirectory(QDir(folder));
     CqvZRXThumbnailDatabaseController::instance().releaseDirectory(QDir(folder));
     QFile::remove(QDir(folder).filePath(QStringLiteral(".QVX_Thumbs.db")));
+    // The folder popup, opened by its button, once it has faded in.
+    QToolButton* navigation = splitter->panel()->findChild<QToolButton*>(QStringLiteral("navigationPBN"));
+    if (!navigation) return fail("the light table has no folder button"), -1.0;
+    QTest::mouseClick(navigation, Qt::LeftButton);
+    if (!waitFor([&] { return popup->isVisible() && popup->fadeTimeLine()->state() == QTimeLine::NotRunning; }))
+        return fail("the light table's folder popup did not open"), -1.0;
     QModelIndex entry;
     waitFor([&] {
-        for (int row = 0; row < proxy->rowCount() && !entry.isValid(); ++row)
-            if (CqvZRXThumbnailObj* obj = objectAt(row);
-                obj && obj->isDirectory() && QFileInfo(obj->filePath()) == QFileInfo(folder))
-                entry = proxy->index(row, 0);
-        return entry.isValid();
+        QAbstractItemModel* model = favourites->model();
+        for (int row = 0; model && row < model->rowCount() && !entry.isValid(); ++row)
+            if (CqvZRXThumbnailObj* obj = favourites->objectAtRow(row);
+                obj && QFileInfo(obj->filePath()) == QFileInfo(folder))
+                entry = model->index(row, 0);
+        return entry.isValid() && favourites->visualRect(entry).intersects(favourites->viewport()->rect());
     });
-    if (!entry.isValid()) return fail("the light table shows no folder of the table's pictures"), -1.0;
-    grid->scrollTo(entry);
-    waitFor([&] { return grid->visualRect(entry).intersects(grid->viewport()->rect()); });
+    if (!entry.isValid()) return fail("the light table shows no favourite of the table's folder"), -1.0;
     CqvPaintClock paints(grid->viewport());
-    const QPoint at = grid->visualRect(entry).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    const QPoint at = favourites->visualRect(entry).center();
+    QTest::mouseClick(favourites->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     const Clock::time_point start = Clock::now();
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(favourites->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    const auto objectAt = [proxy](int row) {
+        return static_cast<CqvZRXThumbnailObj*>(proxy->mapToSource(proxy->index(row, 0)).internalPointer());
+    };
     const bool shown = waitFor([&] {
-        if (proxy->rowCount() < count || controller.isBusy()) return false;
+        if (controller.actDirectory() != QDir(folder) || proxy->rowCount() < count || controller.isBusy()) return false;
         for (int row = 0; row < proxy->rowCount(); ++row)
             if (CqvZRXThumbnailObj* obj = objectAt(row); !obj || !obj->isLoadFinished()) return false;
         return true;
@@ -673,7 +691,7 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
     }
     const int count = qEnvironmentVariableIntValue("QV_WINDOW_WAITS_TABLE") > 0
         ? qEnvironmentVariableIntValue("QV_WINDOW_WAITS_TABLE") : 200;
-    const QString table = QDir(mFolder).filePath(QStringLiteral("table"));
+    const QString table = QDir(QDir::homePath()).filePath(QStringLiteral("Light table"));
     QDir().mkpath(table);
     QStringList names;
     for (int i = 0; i < count; ++i) {
