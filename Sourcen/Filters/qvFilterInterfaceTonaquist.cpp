@@ -135,7 +135,8 @@ QWidget* CqvFilterInterfaceTonaquist::getWidget(int compact)
     for (CqvColorHueSatUI* pad : {ui.tonq_expert_huesatC_UI, ui.tonq_expert_huesatL_UI, ui.tonq_expert_huesatR_UI})
         pad->setTrackingInterval(kTrackingInterval);
     CqvHistogramUI* histogram = ui.tonq_expert_histUI_HUI;
-    histogram->setMinLimitDistance(0.1);
+    // The single-precision tenth, as the gradation panel keeps its limits apart.
+    histogram->setMinLimitDistance(double(0.1f));
     histogram->setTrackingInterval(kTrackingInterval);
     histogram->slotSetColorMode(EqvColorMode(3));
     histogram->slotSetIsWithLimitBlack(true);

@@ -859,3 +859,33 @@ TEST_F(FilterInterfaceTonaquist, AToleranceDragIsOneStepWithItsAnalysis)
     EXPECT_FLOAT_EQ(before, 0.00016f);
     EXPECT_FLOAT_EQ(after, filter->getToleranceValue());
 }
+
+// The histogram keeps the two ends of the orange mask a tenth apart while one is dragged onto
+// the other: the single-precision tenth that the gradation panel keeps between its limits too.
+TEST_F(FilterInterfaceTonaquist, HistogramEndsStayATenthApartWhileDragged)
+{
+    setExpert(true);
+    auto* view = child<CqvHistogramUI>("tonq_expert_histUI_HUI");
+    view->resize(256, 100);
+    view->slotSetIsCMYMode(false);
+    view->slotSetHistoType(EqvHistoTypeBands);
+    view->slotSetPlaneMode(EqvPlaneModeAll);
+    view->slotSetLimits({0.2f, 0.2f, 0.2f}, {0.8f, 0.8f, 0.8f}, 3);
+    QSignalSpy black(view, &CqvHistogramUI::signalBlackInstantEdited);
+    const int y = view->height() / 6;
+    int grab = -1;
+    for (int x = 0; x < view->width() && grab < 0; ++x)
+        if (view->hitTest(QPoint(x, y)) >= 0 && view->hitTest(QPoint(x, y)) % 3 == 0) grab = x;
+    ASSERT_GE(grab, 0) << "the black marker can be taken";
+    const int channel = view->hitTest(QPoint(grab, y)) / 3;
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(grab, y));
+    // QTest's own move carries no buttons.
+    const QPoint end(view->width() - 1, y);
+    QMouseEvent move(QEvent::MouseMove, end, view->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &move);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, end);
+    ASSERT_FALSE(black.isEmpty());
+    EXPECT_EQ(black.last().at(0).toInt(), channel);
+    EXPECT_EQ(black.last().at(1).toDouble(), view->getLimitWhite(channel) - double(0.1f));
+    EXPECT_EQ(view->getLimitBlack(channel), view->getLimitWhite(channel) - double(0.1f));
+}
