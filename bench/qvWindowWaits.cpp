@@ -22,7 +22,8 @@
 // Prints a row per wait and, last, the table: medians of QV_BENCH_ROUNDS rounds (4 by default).
 // For where a wait goes: QV_WINDOW_WAITS_TRACE=1 prints the end of every paint of each wait,
 // QV_WINDOW_WAITS_LOG=<file> copies the program's log (its stages with their times) there, and
-// QV_WINDOW_WAITS_NEGATIVE_ONLY=<n> repeats the negative mode's wait alone, for perf record.
+// QV_WINDOW_WAITS_NEGATIVE_ONLY=<n> and QV_WINDOW_WAITS_100_ONLY=<n> repeat the negative mode's
+// or the 100 % view's wait alone, for perf record.
 // Never run by the tests: bench/window-waits.sh runs it.
 #include "../tests/Preview/qvPhotoFiles.h"
 #include "../tests/Shell/qvGuiDriver.h"
@@ -613,6 +614,12 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
     // mode switched QV_WINDOW_WAITS_NEGATIVE_ONLY times, no floors, no table.
     if (const int only = qEnvironmentVariableIntValue("QV_WINDOW_WAITS_NEGATIVE_ONLY"); only > 0) {
         for (int i = 0; i < only && !failed; ++i) std::printf("negative: window %.1f ms\n", negativeMode());
+        return;
+    }
+    // The same for the 100 % view's wait on the positive (QV_WINDOW_WAITS_100_ONLY=<n>).
+    if (const int only = qEnvironmentVariableIntValue("QV_WINDOW_WAITS_100_ONLY"); only > 0) {
+        if (!open(positive, nullptr) || typeGradation(QStringLiteral("150")) < 0) return;
+        for (int i = 0; i < only && !failed; ++i) std::printf("100 %%: window %.1f ms\n", oneHundredPercent());
         return;
     }
     const QString gradationValues[2] = {QStringLiteral("150"), QStringLiteral("110")};
