@@ -308,7 +308,9 @@ private:
 
 double CqvWindowWaits::untilLastPaint(Clock::time_point from, const std::function<bool()>& done)
 {
-    if (!waitFor([&] { return done() && previewIdle(*mArea); })) return -1.0;
+    // The preview is asked first: a wait's own test (a copy of the shown picture, compared)
+    // runs only once the window is idle, so that its copies do not take the window's time.
+    if (!waitFor([&] { return previewIdle(*mArea) && done(); })) return -1.0;
     // Quiet: idle, and no paint for 400 ms.
     for (int guard = 0; guard < 100; ++guard) {
         const int before = mPaints->paints;
