@@ -33,6 +33,7 @@
 #include "Jobs/qvJobMgrGraphicsView.h"
 #include "Window/qvPreviewUI.h"
 #include "Options/qvRWSOptions.h"
+#include "Widgets/qvAudioPlayer.h"
 #include "Window/qvStatusWidget.h"
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvMemoryManagerFile.h"
@@ -702,6 +703,15 @@ TEST_F(PreviewManager, theAutofocusTypeOfTheDescriptionIsCheckedAtConstruction)
     gAutoFocusKey = -1;
 }
 
+// Each pass of the restart loop logs the preferences it starts with, once, after the settings
+// files were read.
+TEST_F(PreviewManager, aNewManagerWritesThePreferencesBlockIntoTheLogOnce)
+{
+    CqvLogCapture log;
+    CqvPreviewManager manager(QStringLiteral("scnr:Varnel"), false, nullptr);
+    EXPECT_EQ(log.lines().count(QStringLiteral("qvDebug: *** Preferences ***")), 1) << log.text().toStdString();
+}
+
 TEST_F(PreviewManager, theLastQueuedSourceEndsTheTransferWalk)
 {
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
@@ -723,6 +733,20 @@ TEST_F(PreviewManager, theLastQueuedSourceEndsTheTransferWalk)
     EXPECT_TRUE(buttons.first().first().toBool());
     EXPECT_FALSE(manager->getPreviewUI()->isBusy());
     EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 0);
+
+    // The end of the run sounds the end-of-process sound of the options.
+    QTemporaryDir sounds;
+    const QString sound = sounds.filePath(QStringLiteral("End.wav"));
+    ASSERT_TRUE(NqvTestEnv::writeFile(sound, "RIFF"));
+    const QString storedSound = options().getPhononFinalSound();
+    options().setPhononFinalSound(sound);
+    manager->transferQueue() = QList<int> {4, 5};
+    manager->prescanNextQueuedSource(false);
+    EXPECT_NE(CqvAudioPlayer::instance().mediaPlayer()->media().canonicalUrl(), QUrl::fromLocalFile(sound))
+        << "not while a source is still queued";
+    manager->prescanNextQueuedSource(false);
+    EXPECT_EQ(CqvAudioPlayer::instance().mediaPlayer()->media().canonicalUrl(), QUrl::fromLocalFile(sound));
+    options().setPhononFinalSound(storedSound);
 }
 
 namespace {
