@@ -703,6 +703,20 @@ TEST_F(PreviewManager, theAutofocusTypeOfTheDescriptionIsCheckedAtConstruction)
     gAutoFocusKey = -1;
 }
 
+// A device path without the scanner scheme names no scanner: the scanner's names are not
+// taken, and its capabilities are the record's defaults.
+TEST_F(PreviewManager, aDevicePathWithoutTheScannerSchemeTakesNoNamesAndTheDefaultCapabilities)
+{
+    CqvLogCapture log;
+    CqvPreviewManager manager(QStringLiteral("file:/nowhere/Varnel"), false, nullptr);
+    EXPECT_TRUE(log.lines().filter(QStringLiteral("Default Tonaquist Source is")).isEmpty()) << log.text().toStdString();
+    EXPECT_TRUE(log.lines().filter(QStringLiteral("empty internalScannerName")).isEmpty());
+    const SqvScannerCaps defaults;
+    EXPECT_EQ(manager.getScannerCaps().noOverview, defaults.noOverview);
+    EXPECT_EQ(manager.getScannerCaps().holderKind, defaults.holderKind);
+    EXPECT_EQ(manager.getScannerCaps().currentPosition, defaults.currentPosition);
+}
+
 // Each pass of the restart loop logs the preferences it starts with, once, after the settings
 // files were read.
 TEST_F(PreviewManager, aNewManagerWritesThePreferencesBlockIntoTheLogOnce)
@@ -710,6 +724,7 @@ TEST_F(PreviewManager, aNewManagerWritesThePreferencesBlockIntoTheLogOnce)
     CqvLogCapture log;
     CqvPreviewManager manager(QStringLiteral("scnr:Varnel"), false, nullptr);
     EXPECT_EQ(log.lines().count(QStringLiteral("qvDebug: *** Preferences ***")), 1) << log.text().toStdString();
+    EXPECT_EQ(log.lines().filter(QStringLiteral("Default Tonaquist Source is")).size(), 1) << "a scanner's names";
 }
 
 TEST_F(PreviewManager, theLastQueuedSourceEndsTheTransferWalk)
