@@ -717,6 +717,21 @@ TEST_F(PreviewManager, aDevicePathWithoutTheScannerSchemeTakesNoNamesAndTheDefau
     EXPECT_EQ(manager.getScannerCaps().currentPosition, defaults.currentPosition);
 }
 
+// A second start of the program brings the scanning window back, also from the task bar.
+TEST_F(PreviewManager, aSecondStartShowsTheHiddenOrMinimisedWindowAgain)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QWidget* window = manager->getPreviewUI()->getMainWidget();
+    ASSERT_NE(window, nullptr);
+    window->hide();
+    manager->slotShowAndRaiseApplication();
+    EXPECT_TRUE(window->isVisible());
+    window->showMinimized();
+    manager->slotShowAndRaiseApplication();
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->isVisible());
+}
+
 // Each pass of the restart loop logs the preferences it starts with, once, after the settings
 // files were read.
 TEST_F(PreviewManager, aNewManagerWritesThePreferencesBlockIntoTheLogOnce)
