@@ -270,10 +270,8 @@ void CqvScanFrame::bindCopyToNewControl(CqvScanFrame& copy, const CqvScanFrame& 
     if (sourceControl) sourceControl->getProcessListAndFilters(list, filters, false, false, true);
     CqvControl* control = copy.getControl();
     if (!control) return;
-    control->setProcessListAndFilters(list, filters);
-    control->connectInterfaces();
-    copy.setCloneToolAreaParameter();
-    emit copy.signalColorModeChanged(EqvColorMode(copy.getColorMode()), copy.getBitDepth(), copy.getHdrMode());
+    // While the job list switches its source, the new source's frames announce themselves.
+    copy.setProcessListAndFilters(list, filters);
     if (sourceControl) installBlackList(*control, sourceControl->getBlackList());
 }
 
@@ -435,12 +433,7 @@ void CqvScanFrame::applyDefaultProcessing(const CqvScanFrameInfo& info)
     const CqvProcessList list = factory.createDefaultProcessList();
     const CqvFilterSettingsList filters = factory.createDefaultFilterList();
     CqvControl* control = getControl();
-    if (control) {
-        control->setProcessListAndFilters(list, filters);
-        control->connectInterfaces();
-        setCloneToolAreaParameter();
-        emitColorModeChanged();
-    }
+    setProcessListAndFilters(list, filters);
     for (const char* id : {qvTonaquist, qvGamma, qvCMSInToWork, qvCMSWorkToProof, qvCMSProofToWork})
         ids.removeAll(QLatin1String(id));
     if (info.getColorMode() == 1) ids.removeAll(QLatin1String(qvMzwr));
