@@ -316,7 +316,12 @@ CqvScanFrame* CqvScanFrame::createFromSettingsFile(double resolution, const CqvR
     if (useFrameSettings && !CqvSingleton<CqvRWSOptions>::instance().isActive()
         && o.getDefaultSetting() != QLatin1String("Factory Default")) {
         QList<CqvScanFrame*> frames;
+        // A stored setting keeps the sharpening it was stored with: no automatic switching on
+        // while it is read. A caller's own loading state stays as it was.
+        const bool loading = o.getLoadingFromFile();
+        o.setLoadingFromFile(true);
         CqvXmlFrameSettings(false, nullptr).loadFrameSet(o.getDefaultSetting(), area, frames);
+        o.setLoadingFromFile(loading);
         if (!frames.isEmpty()) {
             frame = frames.first();
             if (frame->mInfo.getScannerID() != info.getScannerID())
