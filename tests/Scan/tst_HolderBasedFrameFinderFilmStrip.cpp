@@ -2,7 +2,9 @@
 // strip, the gap width estimate, and the one-frame search of film scanners.
 #include "Scan/qvHolderBasedFrameFinderFilmStrip.h"
 
+#include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
+#include "Options/qvFilterOptions.h"
 #include "qvHolderFinderTestSupport.h"
 
 #include <QtTest/QSignalSpy>
@@ -191,4 +193,34 @@ TEST(HolderBasedFrameFinderFilmStrip, FixedPitchModelPlacesFramesEveryThirtyEigh
         EXPECT_TRUE(within(f, pictures[i], kDpi, 2.0)) << i << ": " << f.top() << "/" << pixelRect(pictures[i], kDpi).top()
                                                       << " " << f.bottom() << " " << f.left() << " " << f.right();
     }
+}
+
+TEST(HolderBasedFrameFinderFilmStrip, TheImageWidthOptionSetsWhereEachFrameEnds)
+{
+    // a standing strip of five 40 mm long pictures with 1.8 mm gaps on a 35 mm holder: with the
+    // film-strip image width set to 40 mm each frame's lower edge is looked for 40 mm after its
+    // upper edge, in a band reaching 1 mm above that place
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    struct Restore
+    {
+        CqvFilterOptions& o;
+        ~Restore() { o.setFilmStripImageWidth(0); }
+    } restore {options};
+    options.setFilmStripImageWidth(40);
+    const double origin = 10.0;
+    QVector<QRectF> pictures;
+    for (int i = 0; i < 5; ++i) pictures << QRectF(10 + (kAcross - 24) / 2, origin + kFilmStart + kGap / 2 + i * (40 + kGap), 24, 40);
+    QImage sheet = NqvFrameFindingTest::greySheet(int((kAcross + 20) * kDpi / 25.4), int((kLength + 20) * kDpi / 25.4), 255);
+    fillMm(sheet, QRectF(10, origin + kFilmStart, kAcross, 5 * (40 + kGap)), kDpi, 40);
+    for (const QRectF& p : pictures) drawPicture(sheet, p, kDpi);
+
+    CqvFilmHolder holder(CqvSizeT<int>(36, 24), CqvSizeT<int>(36, 24), false, true);
+    CqvFinderTestController c(&holder);
+    c.setSheet(sheet, kDpi);
+    CqvHolderBasedFrameFinderFilmStrip finder(stripPosition(false, origin), &c, 0, 0);
+    const auto rects = runFinder(finder);
+    EXPECT_EQ(finder.nextGapArea(1000), CqvRect(0, 1000 - c.mmToPixelsY(1.0), finder.getClipWidth(), 1000 + c.mmToPixelsY(0.3)));
+    ASSERT_EQ(rects.size(), 5) << finder.getEdges().size() << " edges";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(within(toPixels(rects[i], kDpi), pictures[i], kDpi, 2.0)) << "frame " << i;
 }
