@@ -457,3 +457,37 @@ TEST(ObjectsDetection, FilmStripFramesWithAMissingPictureInserted)
         EXPECT_EQ(inserted, content ? 1 : 0);
     }
 }
+
+TEST(ObjectsDetection, AStripEndBorderingAUniformBandIsNoSeparator)
+{
+    // four 35 mm pictures 2 mm apart, and before the first a 15 mm band of even tone as wide as
+    // they are (a blank leader): the leader's upper end borders a uniform band and is left out,
+    // so the walk starts at the leader's lower end, next to the first picture, and finds all four
+    const double px = 300 / 25.4;
+    QImage sheet = NqvFrameFindingTest::greySheet(int(60 * px), int(200 * px), 250);
+    {
+        QPainter p(&sheet);
+        p.fillRect(QRectF(10 * px, 1 * px, 35 * px, 194 * px), QColor(30, 30, 30));
+        p.fillRect(QRectF(16 * px, 3 * px, 23 * px, 15 * px), QColor(100, 100, 100));
+        for (int k = 0; k < 4; ++k) {
+            const QRectF picture(16 * px, (20 + 37 * k) * px, 23 * px, 35 * px);
+            QLinearGradient ramp(picture.topLeft(), picture.bottomLeft());
+            ramp.setColorAt(0, QColor(100, 100, 100));
+            ramp.setColorAt(1, QColor(160, 160, 160));
+            p.fillRect(picture, ramp);
+        }
+    }
+    SqvObjectDetectionParameters strip;
+    strip.borderMm = 3;
+    strip.filmStrip = true;
+    std::atomic<bool> cancel {false};
+    std::vector<SqvDetectedQuad> found;
+    TObjectsDetection().detectObjects(analysisImageOf(sheet, 300), found, strip, &cancel);
+    ASSERT_EQ(found.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        const SqvDetectedQuad& q = found[size_t(k)];
+        EXPECT_EQ(q.score, 100) << k;
+        EXPECT_NEAR(std::min(q.C.y(), q.A.y()), (20 + 37 * k) * px, 4) << k;
+        EXPECT_NEAR(std::max(q.C.y(), q.A.y()), (55 + 37 * k) * px, 4) << k;
+    }
+}
