@@ -117,6 +117,26 @@ TEST(ObjectsDetection, SlideMountsBecomeTheirPictureWindows)
     }
 }
 
+TEST(ObjectsDetection, AnEmptyOpeningIsNoSlide)
+{
+    // beside a mounted slide, a 50 x 50 mm opening framed by a dark 4 mm band but holding
+    // nothing: its edges make a rectangle of the slide size, whose inside is bright, so it is no
+    // slide
+    const double dpi = 300, px = dpi / 25.4;
+    const SqvMount slide {QPointF(40, 45), 0.0};
+    QImage sheet = mountSheet({slide}, dpi);
+    {
+        QPainter p(&sheet);
+        p.fillRect(QRectF(81 * px, 16 * px, 58 * px, 58 * px), QColor(40, 40, 40));
+        p.fillRect(QRectF(85 * px, 20 * px, 50 * px, 50 * px), QColor(250, 250, 250));
+    }
+    std::vector<SqvDetectedQuad> found;
+    std::atomic<bool> cancel {false};
+    TObjectsDetection().detectObjects(analysisImageOf(sheet, dpi), found, slideParameters(), &cancel);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_LE(cornerError(found[0], windowCorners(slide, dpi)), 2.0);
+}
+
 TEST(ObjectsDetection, EdgeMapIsTheSameOnOneThreadAndOnThePool)
 {
     const double dpi = 300;
