@@ -511,3 +511,46 @@ TEST(ObjectsDetection, AStripEndBorderingAUniformBandIsNoSeparator)
         EXPECT_NEAR(std::max(q.C.y(), q.A.y()), (55 + 37 * k) * px, 4) << k;
     }
 }
+
+TEST(ObjectsDetection, FramesSharingASeparatorGiveItToTheSteadierSide)
+{
+    // three 36 mm frames without gaps between them: the middle one of even tone, the outer ones
+    // ramps across the strip. Each shared separator stays with the frame whose rows next to it
+    // vary, and the even frame starts and ends 4 pixels inside it.
+    const double px = 300 / 25.4;
+    QImage sheet = NqvFrameFindingTest::greySheet(int(60 * px), int(200 * px), 250);
+    {
+        QPainter p(&sheet);
+        p.fillRect(QRectF(10 * px, 5 * px, 35 * px, 190 * px), QColor(30, 30, 30));
+        for (int k = 0; k < 3; ++k) {
+            const QRectF picture(16 * px, (10 + 36 * k) * px, 23 * px, 36 * px);
+            if (k == 1) {
+                p.fillRect(picture, QColor(60, 60, 60));
+                continue;
+            }
+            QLinearGradient ramp(picture.topLeft(), picture.topRight());
+            ramp.setColorAt(0, QColor(100, 100, 100));
+            ramp.setColorAt(1, QColor(200, 200, 200));
+            p.fillRect(picture, ramp);
+        }
+    }
+    SqvObjectDetectionParameters strip;
+    strip.borderMm = 3;
+    strip.filmStrip = true;
+    std::atomic<bool> cancel {false};
+    std::vector<SqvDetectedQuad> found;
+    TObjectsDetection().detectObjects(analysisImageOf(sheet, 300), found, strip, &cancel);
+    ASSERT_EQ(found.size(), 3u);
+    int top[3], bottom[3];
+    for (int k = 0; k < 3; ++k) {
+        const SqvDetectedQuad& q = found[size_t(k)];
+        top[k] = std::min(q.C.y(), q.A.y());
+        bottom[k] = std::max(q.C.y(), q.A.y());
+        EXPECT_NEAR(top[k], (10 + 36 * k) * px, 6) << k;
+    }
+    EXPECT_EQ(top[1], bottom[0] + 4);
+    EXPECT_EQ(top[2], bottom[1] + 4);
+    // the even frame gave up 4 pixels at either end, the ramps none: it is the shortest,
+    // although the edges found around it lie a few pixels wider apart than the ramps' edges
+    EXPECT_LT(bottom[1] - top[1], (bottom[0] - top[0] + bottom[2] - top[2]) / 2.0 - 2);
+}
