@@ -224,3 +224,52 @@ TEST(HolderBasedFrameFinderFilmStrip, TheImageWidthOptionSetsWhereEachFrameEnds)
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(within(toPixels(rects[i], kDpi), pictures[i], kDpi, 2.0)) << "frame " << i;
 }
+
+TEST(HolderBasedFrameFinderFilmStrip, FixedPitchModelSkipsAPlaceWhereLightPasses)
+{
+    // the same holder with the film cut away over the third picture's place: light passes there,
+    // so no frame is placed on it and the pictures after it keep their places
+    CqvFilmHolder holder(CqvHolderBasedFrameFinderFilmStrip::kFixedPitchModel, false, 0, 0);
+    holder.setHolderType(1);
+    const CqvFrameRectF p = holder.frames().first();
+    QImage sheet = NqvFrameFindingTest::greySheet(int(100 * kDpi / 25.4), int(260 * kDpi / 25.4), 255);
+    const double filmTop = p.top + 3.0, across = p.right - p.left;
+    fillMm(sheet, QRectF(p.left, filmTop, across, 6 * 38 - 2), kDpi, 40);
+    QVector<QRectF> pictures;
+    for (int i = 0; i < 6; ++i) {
+        if (i == 2) continue;
+        pictures << QRectF(p.left + (across - 24) / 2, filmTop + i * 38, 24, 36);
+        drawPicture(sheet, pictures.last(), kDpi);
+    }
+    fillMm(sheet, QRectF(p.left, filmTop + 2 * 38 - 0.5, across, 36.5), kDpi, 255);
+    CqvFinderTestController c(&holder);
+    c.setSheet(sheet, kDpi);
+    CqvHolderBasedFrameFinderFilmStrip finder(p, &c, 0, 0);
+    const auto rects = runFinder(finder);
+    ASSERT_EQ(rects.size(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(within(toPixels(rects[i], kDpi), pictures[i], kDpi, 2.0)) << i;
+}
+
+TEST(HolderBasedFrameFinderFilmStrip, AnEdgeBeforeRowsOfGapToneIsNoFrameEdge)
+{
+    // a standing strip whose film begins with a thin bright band and 1.5 mm of bare film before
+    // the first picture: the band's edge is the strongest in the first gap's band, but the rows
+    // after it have the tone of the gaps between the pictures, so the frame's upper edge is
+    // looked for again below them and found at the picture
+    const double origin = 10.0, first = origin + kFilmStart + 1.8;
+    QVector<QRectF> pictures;
+    for (int i = 0; i < 6; ++i) pictures << QRectF(10 + (kAcross - 24) / 2, first + i * (36 + kGap), 24, 36);
+    QImage sheet = NqvFrameFindingTest::greySheet(int((kAcross + 20) * kDpi / 25.4), int((kLength + 20) * kDpi / 25.4), 255);
+    fillMm(sheet, QRectF(10, origin + kFilmStart, kAcross, 1.8 + 6 * (36 + kGap)), kDpi, 40);
+    fillMm(sheet, QRectF(10, origin + kFilmStart, kAcross, 0.3), kDpi, 220);
+    for (const QRectF& p : pictures) drawPicture(sheet, p, kDpi);
+
+    CqvFilmHolder holder(CqvSizeT<int>(36, 24), CqvSizeT<int>(36, 24), false, true);
+    CqvFinderTestController c(&holder);
+    c.setSheet(sheet, kDpi);
+    CqvHolderBasedFrameFinderFilmStrip finder(stripPosition(false, origin), &c, 0, 0);
+    const auto rects = runFinder(finder);
+    ASSERT_EQ(rects.size(), 6) << finder.getEdges().size() << " edges";
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(within(toPixels(rects[i], kDpi), pictures[i], kDpi, 2.0)) << "frame " << i;
+}
