@@ -273,3 +273,28 @@ TEST(HolderBasedFrameFinderFilmStrip, AnEdgeBeforeRowsOfGapToneIsNoFrameEdge)
     ASSERT_EQ(rects.size(), 6) << finder.getEdges().size() << " edges";
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(within(toPixels(rects[i], kDpi), pictures[i], kDpi, 2.0)) << "frame " << i;
 }
+
+TEST(HolderBasedFrameFinderFilmStrip, TheGapWidthOptionStandsForTheEstimate)
+{
+    // the film-strip gap width option replaces what the fitted gaps would give, and the strip's
+    // frames are still found with it
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    struct Restore
+    {
+        CqvFilterOptions& o;
+        ~Restore() { o.setFilmStripGapWidth(0); }
+    } restore {options};
+    CqvFilmHolder holder(CqvSizeT<int>(36, 24), CqvSizeT<int>(36, 24), false, true);
+    CqvFinderTestController c(&holder);
+    c.setSheet(stripSheet(false), kDpi);
+    for (double option : {0.0, 2.5}) {
+        options.setFilmStripGapWidth(option);
+        CqvHolderBasedFrameFinderFilmStrip finder(stripPosition(false), &c, 0, 0);
+        const auto rects = runFinder(finder);
+        ASSERT_EQ(rects.size(), 6) << option;
+        if (option > 0)
+            EXPECT_EQ(finder.getGapWidth(), c.mmToPixelsY(option));
+        else
+            EXPECT_NEAR(finder.getGapWidth(), kGap * kDpi / 25.4, 3);
+    }
+}
