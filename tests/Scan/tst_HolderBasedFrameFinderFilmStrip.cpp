@@ -298,3 +298,39 @@ TEST(HolderBasedFrameFinderFilmStrip, TheGapWidthOptionStandsForTheEstimate)
             EXPECT_NEAR(finder.getGapWidth(), kGap * kDpi / 25.4, 3);
     }
 }
+
+TEST(HolderBasedFrameFinderFilmStrip, BrightGapsOfANegativeStrip)
+{
+    // a negative strip: the film between the pictures is brighter than the pictures (but lets no
+    // light through), each picture a ramp from dark to middle grey along the strip; the gap grid
+    // is fitted to bright gaps and the frames are found
+    const double origin = 10.0;
+    QImage sheet = NqvFrameFindingTest::greySheet(int((kAcross + 20) * kDpi / 25.4), int((kLength + 20) * kDpi / 25.4), 255);
+    fillMm(sheet, QRectF(10, origin + kFilmStart, kAcross, 6 * (36 + kGap)), kDpi, 205);
+    const QVector<QRectF> pictures = stripPictures(false, origin);
+    {
+        QPainter painter(&sheet);
+        for (const QRectF& p : pictures) {
+            const QRect r = pixelRect(p, kDpi);
+            QLinearGradient ramp(r.topLeft(), r.bottomLeft());
+            ramp.setColorAt(0, QColor(60, 60, 60));
+            ramp.setColorAt(1, QColor(150, 150, 150));
+            painter.fillRect(r, ramp);
+        }
+    }
+    CqvFilmHolder holder(CqvSizeT<int>(36, 24), CqvSizeT<int>(36, 24), false, true);
+    CqvFinderTestController c(&holder);
+    c.setSheet(sheet, kDpi);
+    CqvHolderBasedFrameFinderFilmStrip finder(stripPosition(false, origin), &c, 0, 0);
+    const auto rects = runFinder(finder);
+    ASSERT_EQ(rects.size(), 6) << finder.getEdges().size() << " edges";
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(within(toPixels(rects[i], kDpi), pictures[i], kDpi, 2.0)) << "frame " << i;
+    // the fitted inner gaps lie on the bright film between the pictures
+    const QVector<int> gaps = finder.getGaps();
+    ASSERT_EQ(gaps.size(), 14);
+    for (int j = 1; j < 6; ++j) {
+        const double middleMm = (gaps[2 * j] + gaps[2 * j + 1]) / 2.0 / c.getPixelsPerMmY() + origin;
+        const double between = pictures[j].top() - kGap / 2;
+        EXPECT_NEAR(middleMm, between, 1.0) << "gap " << j;
+    }
+}
