@@ -181,6 +181,7 @@ TEST(HolderBasedFrameFinderSlide, EdgeBandsAlongTheBordersOrAroundTheExpectedEdg
         int orientation;
         bool alongX;
         QVector<CqvRect> bands;
+        bool filmScanner = false;
     };
     // given orientation: 2 mm bands along the borders, widened by half the clip's excess over the
     // picture when the model's positions are larger than their frames and no marks corrected them;
@@ -194,6 +195,8 @@ TEST(HolderBasedFrameFinderSlide, EdgeBandsAlongTheBordersOrAroundTheExpectedEdg
         {"given standing, widened top and bottom", 524988, 2, true, {CqvRect(0, 0, 499, 95), CqvRect(0, 404, 499, 499)}},
         {"measured, top and bottom", 0, 0, false, {CqvRect(0, 103, 500, 167), CqvRect(0, 333, 500, 397)}},
         {"measured, sides", 0, 0, true, {CqvRect(0, 125, 160, 375), CqvRect(340, 125, 500, 375)}},
+        // a film scanner keeps (W + H) / 2 / 200 pixels off the outer borders of the side bands
+        {"measured, sides, film scanner", 0, 0, true, {CqvRect(2, 127, 160, 375), CqvRect(340, 125, 498, 375)}, true},
     };
     for (const Case& k : cases) {
         std::unique_ptr<CqvFilmHolder> holder = k.scannerId
@@ -202,6 +205,7 @@ TEST(HolderBasedFrameFinderSlide, EdgeBandsAlongTheBordersOrAroundTheExpectedEdg
         if (k.scannerId) holder->setHolderType(0);
         CqvFinderTestController c(holder.get());
         c.orientation = k.orientation;
+        c.setFilmScanner(k.filmScanner);
         c.setSheet(sheet, dpi);
         ASSERT_EQ(c.getHolderImageSize(), CqvSizeT<int>(35, 23)) << k.what;
         CqvHolderBasedFrameFinderSlide finder(CqvRectT<float>(0, 0, 50, 50), &c, 0, 0);
