@@ -12,7 +12,8 @@
 // writes the picture to the default folder at its size and resolution and leaves every command
 // of the window enabled; a file at 37.8 px/cm comes out at 96 ppi; an orange-masked negative in
 // Negative mode becomes a positive, the densitometer reads that positive before and after the
-// frame's processing and Ctrl+I reports its negative mode; unedited files run through the job manager come out as they went in; a double-click in
+// frame's processing and Ctrl+I reports its negative mode; the negative's curve dragged by hand in
+// the Tonaquist panel is taken back by Ctrl+Z and saved as a film profile of the user's own; unedited files run through the job manager come out as they went in; a double-click in
 // the light table opens a picture to the same file and the navigator follows; PL opens the print
 // layout with the front frame; the session logs no error and Qt no warning. Screens go to
 // build/screens/e2e-files-*.png. Registered as the CTest "GuiEndToEndImageFiles" under xvfb-run;
@@ -45,6 +46,9 @@
 #include "Preview/qvInfoDialog.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Filters/qvGradCurveUI.h"
+#include "Filters/qvTonaquistProfile.h"
+#include "Filters/qvTonqCurveUI.h"
+#include "Base/qvSystem.h"
 #include "LightTable/qvZRXSplitter.h"
 #include "LightTable/qvZRXThumbnailController.h"
 #include "LightTable/qvZRXThumbnailGraphicsView.h"
@@ -65,6 +69,7 @@
 #include <QtGui/QWindow>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QInputDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -1233,6 +1238,120 @@ TEST_F(GuiEndToEndImageFiles, theGreyStepsOfAColourNegativeComeOutGrey)
         // file's (its resampling): the darkest step keeps a few levels more than the chain's.
         EXPECT_LE(worst, 10.0) << "the grey steps:" << levels.toStdString();
         for (size_t s = 1; s < steps.size(); ++s) EXPECT_GT(steps[s][1], steps[s - 1][1] + 10.0) << levels.toStdString();
+    };
+    EXPECT_EQ(runTheWalk(use), 0);
+}
+
+// The negative's curves edited by hand, as a user fits a film of his own: Negative mode, the
+// Tonaquist panel's expert area, Edit curves, a drag of the curve's middle point brightens the
+// preview, Ctrl+Z takes the drag back, a second drag and Save curves under the name the user
+// types: the film is a profile file of the user's own, listed in the film boxes, and the
+// preview keeps the edited curve.
+TEST_F(GuiEndToEndImageFiles, aNegativesCurvesEditedByHandAreTakenBackAndSavedAsAFilmOfTheUsersOwn)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    const auto use = [&](CqvMainFloater* floater) {
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        const QString path = QDir(pictures).filePath(QStringLiteral("own-film.tif"));
+        ASSERT_TRUE(writeModelNegativeTiff(path));
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
+        QApplication::setActiveWindow(floater);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(floater));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_3, Qt::ControlModifier);
+        ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+        CqvDockWidget* dock = waitForPanel(QStringLiteral("qvTonaquist"), 0);
+        ASSERT_NE(dock, nullptr) << "Negative mode showed no Tonaquist panel";
+        ASSERT_TRUE(NqvPreviewTest::settle(*area, 2000));
+
+        auto* expert = dock->findChild<QAbstractButton*>(QStringLiteral("tonq_exp_PBN"));
+        auto* edit = dock->findChild<QAbstractButton*>(QStringLiteral("tonq_expert_edit_PBN"));
+        auto* save = dock->findChild<QAbstractButton*>(QStringLiteral("tonq_expert_saveCurv_PBN"));
+        auto* curve = dock->findChild<CqvTonqCurveUI*>(QStringLiteral("tonq_expert_curvUI_CUI"));
+        auto* vendors = dock->findChild<QComboBox*>(QStringLiteral("tonq_vendor_CBB"));
+        auto* types = dock->findChild<QComboBox*>(QStringLiteral("tonq_type_CBB"));
+        ASSERT_TRUE(expert && edit && save && curve && vendors && types);
+        if (!expert->isChecked()) QTest::mouseClick(expert, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return curve->isVisible(); }, NqvTestEnv::kPatienceMs)) << "no curve editor";
+        if (auto* column = floater->findChild<QScrollArea*>(QStringLiteral("main_dockwidget_SRA")))
+            column->ensureWidgetVisible(curve);
+        // The shipped standard film: its middle point is the one a user can drag.
+        ASSERT_EQ(curve->basePoints().size(), 3u) << "the standard film's curve";
+        EXPECT_FALSE(save->isEnabled()) << "Save curves before Edit curves";
+        QTest::mouseClick(edit, Qt::LeftButton);
+        ASSERT_TRUE(save->isEnabled()) << "Edit curves left the editing off";
+        EXPECT_TRUE(types->currentText().endsWith(QLatin1String("editing..."))) << types->currentText().toStdString();
+        EXPECT_FALSE(vendors->isEnabled()) << "the film stays as it is while its curves are edited";
+
+        const CqvTonaquistBasePoints original = curve->basePoints();
+        const auto brightness = [&] {
+            const std::array<double, 3> m = monitorMeans();
+            return (m[0] + m[1] + m[2]) / 3.0;
+        };
+        const double before = brightness();
+        const auto dragTheMiddleUp = [&] {
+            const QPoint from = curve->pixelOfPoint(1);
+            drag(curve, from, from - QPoint(0, curve->height() / 6));
+        };
+        dragTheMiddleUp();
+        ASSERT_GT(curve->basePoints()[1].second[1], original[1].second[1] + 0.05f) << "the drag moved no point";
+        double shown = before;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            NqvPreviewTest::settle(*area, 2000);
+            return (shown = brightness()) > before + 5.0;
+        }, NqvTestEnv::kPatienceMs)) << "the raised curve left the preview as it was: " << before << " -> " << shown;
+        grabScreen(floater, "e2e-files-negative-curve-raised.png");
+
+        QApplication::setActiveWindow(floater);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sameBasePoints(curve->basePoints(), original); }, NqvTestEnv::kPatienceMs))
+            << "Ctrl+Z left the dragged curve";
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            NqvPreviewTest::settle(*area, 2000);
+            return std::fabs((shown = brightness()) - before) < 1.5;
+        }, NqvTestEnv::kPatienceMs)) << "after Ctrl+Z the preview is " << shown << ", before the drag " << before;
+
+        dragTheMiddleUp();
+        const CqvTonaquistBasePoints edited = curve->basePoints();
+        ASSERT_FALSE(sameBasePoints(edited, original));
+        const QString custom = plainFilePath(NqvSystem::getTonaquistFolder()) + QStringLiteral("/Custom");
+        answerModal<QInputDialog>([](QInputDialog* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>();
+            ASSERT_NE(name, nullptr);
+            // The proposal is the film's own type with " edited" after it.
+            EXPECT_EQ(name->text(), QStringLiteral("<Standard> edited"));
+            typeInto(name, QStringLiteral("Kodak Portra 160"));
+        });
+        QTest::mouseClick(save, Qt::LeftButton);
+        const QString file = custom + QStringLiteral("/Other Kodak Portra 160.bin");
+        ASSERT_TRUE(QFileInfo::exists(file)) << "Save curves wrote no " << file.toStdString();
+        const std::unique_ptr<CqvTonaquistProfile> profile = readProfileFile(file);
+        ASSERT_TRUE(profile) << "the saved film is no profile";
+        EXPECT_EQ(profile->getName(), QStringLiteral("Other Kodak Portra 160"));
+        const quint8* set = getCurveSet(profile->getData(), profile->getDataSize(), 0);
+        qint16 middle[6] = {};
+        ASSERT_TRUE(getPoint(set, 1, middle));
+        EXPECT_GT(middle[1], 550) << "the saved curve is not the edited one";
+        EXPECT_FALSE(save->isEnabled()) << "the editing goes on after the save";
+        EXPECT_EQ(vendors->currentText(), QStringLiteral("Kodak"));
+        EXPECT_EQ(types->currentText(), QStringLiteral("160"));
+        // The file keeps the curve in thousandths of its range.
+        const CqvTonaquistBasePoints reread = curve->basePoints();
+        ASSERT_EQ(reread.size(), edited.size()) << "the saved film shows another curve";
+        for (size_t i = 0; i < edited.size(); ++i)
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_NEAR(reread[i].first[c], edited[i].first[c], 0.005) << "point " << i << ", channel " << c;
+                EXPECT_NEAR(reread[i].second[c], edited[i].second[c], 0.005) << "point " << i << ", channel " << c;
+            }
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            NqvPreviewTest::settle(*area, 2000);
+            return (shown = brightness()) > before + 5.0;
+        }, NqvTestEnv::kPatienceMs)) << "the saved film's preview is " << shown << ", the standard film's " << before;
+        grabScreen(floater, "e2e-files-negative-own-film.png");
     };
     EXPECT_EQ(runTheWalk(use), 0);
 }
