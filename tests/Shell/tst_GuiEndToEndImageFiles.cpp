@@ -46,6 +46,7 @@
 #include "Preview/qvInfoDialog.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Filters/qvGradCurveUI.h"
+#include "Filters/qvDialogTonaquistProfileDelete.h"
 #include "Filters/qvTonaquistProfile.h"
 #include "Filters/qvTonqCurveUI.h"
 #include "Base/qvSystem.h"
@@ -70,7 +71,9 @@
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QInputDialog>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
@@ -1352,6 +1355,29 @@ TEST_F(GuiEndToEndImageFiles, aNegativesCurvesEditedByHandAreTakenBackAndSavedAs
             return (shown = brightness()) > before + 5.0;
         }, NqvTestEnv::kPatienceMs)) << "the saved film's preview is " << shown << ", the standard film's " << before;
         grabScreen(floater, "e2e-files-negative-own-film.png");
+
+        // "<Delete...>", the vendor box's last entry, chosen by the keys: the user's film goes
+        // from the list and from disk, and the boxes go back to the films left.
+        answerModal<CqvDialogTonaquistProfileDelete>([](CqvDialogTonaquistProfileDelete* dialog) {
+            QListWidget* list = dialog->listWidget();
+            ASSERT_NE(list, nullptr);
+            const QList<QListWidgetItem*> own = list->findItems(QStringLiteral("Other Kodak Portra 160"), Qt::MatchExactly);
+            ASSERT_EQ(own.size(), 1) << "the user's film is not listed";
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(own.first()).center());
+            ASSERT_TRUE(own.first()->isSelected());
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == CqvDialogTonaquistProfileDelete::tr("Delete")) QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_TRUE(list->findItems(QStringLiteral("Other Kodak Portra 160"), Qt::MatchExactly).isEmpty())
+                << "Delete left the film listed";
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        vendors->setFocus();
+        for (int guard = 0; guard < 10 && QFileInfo::exists(file); ++guard) QTest::keyClick(vendors, Qt::Key_Down);
+        EXPECT_FALSE(QFileInfo::exists(file)) << "the deleted film's file stays";
+        EXPECT_EQ(vendors->findText(QStringLiteral("Kodak")), -1) << "the deleted film's vendor is still offered";
+        EXPECT_NE(vendors->currentText(), QStringLiteral("<Delete...>")) << "<Delete...> became the vendor";
     };
     EXPECT_EQ(runTheWalk(use), 0);
 }
