@@ -1245,6 +1245,87 @@ TEST_F(GuiEndToEndImageFiles, theGreyStepsOfAColourNegativeComeOutGrey)
     EXPECT_EQ(runTheWalk(use), 0);
 }
 
+// The exposure of a negative, as a user sets it: a standard film of the user's own with three
+// curve sets (a darker, a straight and a brighter one) in his profile folder, the negative in
+// Negative mode with its colour cast removal on, as it comes; the Exposure typed up to 3
+// brightens the preview, and the processed file has the brighter exposure too.
+TEST_F(GuiEndToEndImageFiles, theExposureOfANegativeBrightensThePreviewAndTheFile)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    {
+        std::vector<qint16> block;
+        const auto put32 = [&](quint32 v) {
+            block.push_back(qint16(v & 0xffff));
+            block.push_back(qint16(v >> 16));
+        };
+        put32(0);
+        block.push_back(3);
+        for (const double power : {1.6, 1.0, 0.6}) {
+            block.push_back(12);
+            for (int i = 0; i < 12; ++i) {
+                const double x = i / 11.0;
+                const qint16 u = qint16(std::lround(1000.0 * x)), v = qint16(std::lround(1000.0 * std::pow(x, power)));
+                for (int c = 0; c < 3; ++c) {
+                    block.push_back(u);
+                    block.push_back(v);
+                }
+            }
+        }
+        const quint64 size = quint64(block.size()) * 2;
+        ASSERT_EQ(size, 444u) << "a profile file holds 44, 444 or 480 bytes of curves";
+        CqvTonaquistProfile film(nullptr, 0, block.data(), size, EqvTonaquistByteOrder::Host);
+        film.setKeys(QStringLiteral("Other"), QStringLiteral("Other"), QStringLiteral("Other"), QStringLiteral("<Standard>"));
+        ASSERT_EQ(getCurveSetCount(film.getData(), film.getDataSize()), 3);
+        ASSERT_TRUE(film.save());
+    }
+    const auto use = [&](CqvMainFloater* floater) {
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        const QString path = QDir(pictures).filePath(QStringLiteral("exposed.tif"));
+        ASSERT_TRUE(writeModelNegativeTiff(path));
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
+        QApplication::setActiveWindow(floater);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(floater));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_3, Qt::ControlModifier);
+        ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+        CqvDockWidget* dock = waitForPanel(QStringLiteral("qvTonaquist"), 0);
+        ASSERT_NE(dock, nullptr) << "Negative mode showed no Tonaquist panel";
+        auto* ccr = dock->findChild<QCheckBox*>(QStringLiteral("tonq_ccr_CBX"));
+        auto* exposure = dock->findChild<QLineEdit*>(QStringLiteral("tonq_expos_LED"));
+        ASSERT_TRUE(ccr && exposure);
+        EXPECT_TRUE(ccr->isChecked()) << "the colour cast removal is on as the panel comes";
+        const auto brightness = [&] {
+            const std::array<double, 3> m = monitorMeans();
+            return (m[0] + m[1] + m[2]) / 3.0;
+        };
+        ASSERT_TRUE(NqvPreviewTest::settle(*area, 2000));
+        const double before = brightness();
+        const QString standard = processByTheButton(floater, pictures);
+        ASSERT_FALSE(standard.isEmpty());
+        const std::array<double, 3> standardMeans = fileMeans(standard);
+
+        ASSERT_NO_FATAL_FAILURE(typeInto(exposure, QStringLiteral("3")));
+        double shown = before;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            NqvPreviewTest::settle(*area, 2000);
+            return (shown = brightness()) > before + 5.0;
+        }, NqvTestEnv::kPatienceMs)) << "Exposure 3 left the preview as it was: " << before << " -> " << shown;
+        grabScreen(floater, "e2e-files-negative-exposure.png");
+        QApplication::setActiveWindow(floater);
+        const QString exposed = processByTheButton(floater, pictures);
+        ASSERT_FALSE(exposed.isEmpty());
+        ASSERT_NE(exposed, standard);
+        const std::array<double, 3> exposedMeans = fileMeans(exposed);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_GT(exposedMeans[size_t(c)], standardMeans[size_t(c)] + 5.0) << "channel " << c << " of the file";
+    };
+    EXPECT_EQ(runTheWalk(use), 0);
+}
+
 // The negative's curves edited by hand, as a user fits a film of his own: Negative mode, the
 // Tonaquist panel's expert area, Edit curves, a drag of the curve's middle point brightens the
 // preview, Ctrl+Z takes the drag back, a second drag and Save curves under the name the user
