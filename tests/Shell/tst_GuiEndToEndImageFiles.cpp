@@ -1328,7 +1328,8 @@ TEST_F(GuiEndToEndImageFiles, theExposureOfANegativeBrightensThePreviewAndTheFil
 }
 
 // The negative's curves edited by hand, as a user fits a film of his own: Negative mode, the
-// Tonaquist panel's expert area, Edit curves, a drag of the curve's middle point brightens the
+// Tonaquist panel's expert area, Edit curves, a click in the picture picks the pipette's colour,
+// whose pad bends the curves (Ctrl+Z takes the bend back), a drag of the curve's middle point brightens the
 // preview, Ctrl+Z takes the drag back, a second drag and Save curves under the name the user
 // types: the film is a profile file of the user's own, listed in the film boxes, and the
 // preview keeps the edited curve.
@@ -1371,6 +1372,32 @@ TEST_F(GuiEndToEndImageFiles, aNegativesCurvesEditedByHandAreTakenBackAndSavedAs
         ASSERT_TRUE(save->isEnabled()) << "Edit curves left the editing off";
         EXPECT_TRUE(types->currentText().endsWith(QLatin1String("editing..."))) << types->currentText().toStdString();
         EXPECT_FALSE(vendors->isEnabled()) << "the film stays as it is while its curves are edited";
+        // A click in the picture picks its colour with the pipette: the pipette's colour pad comes
+        // up, and a second click puts the pipette away again.
+        {
+            auto* pad = dock->findChild<QWidget*>(QStringLiteral("tonq_expert_huesatC_UI"));
+            ASSERT_NE(pad, nullptr);
+            EXPECT_FALSE(pad->isVisible()) << "a pipette colour before any pick";
+            CqvPreviewWidget* previewWidget = area->getPreviewWidget();
+            const QPoint middle = previewWidget->imageRect().center();
+            QTest::mouseClick(previewWidget, Qt::LeftButton, Qt::NoModifier, middle);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return pad->isVisible(); }, NqvTestEnv::kPatienceMs))
+                << "a click in the picture picked no colour";
+            grabScreen(floater, "e2e-files-negative-pipette.png");
+            // The pad pressed at a saturated red bends the curves towards it; Ctrl+Z takes the
+            // bend back.
+            const CqvTonaquistBasePoints unbent = curve->basePoints();
+            QTest::mouseClick(pad, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !sameBasePoints(curve->basePoints(), unbent); }, NqvTestEnv::kPatienceMs))
+                << "the pipette's colour bent no curve";
+            QApplication::setActiveWindow(floater);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return sameBasePoints(curve->basePoints(), unbent); }, NqvTestEnv::kPatienceMs))
+                << "Ctrl+Z left the pipette's bend";
+            QTest::mouseClick(previewWidget, Qt::LeftButton, Qt::NoModifier, middle);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !pad->isVisible(); }, NqvTestEnv::kPatienceMs))
+                << "the second click kept the pipette";
+        }
 
         const CqvTonaquistBasePoints original = curve->basePoints();
         const auto brightness = [&] {
