@@ -429,15 +429,21 @@ void CqvFilterInterfaceTonaquist::slotExposureEdited(double exposure)
     CqvFilterTonaquist* f = tonaquistFilter();
     if (!f) return;
     const float curveValue = float(clampTo(exposure / 6.0 + 0.5, 0.0, 1.0));
-    if (curveValue != f->current().curveValue) {
+    const bool changed = curveValue != f->current().curveValue;
+    if (changed) {
         editFilter([&] { f->setCurveValue(curveValue); });
         pushPoints();
         showPipValues();
     }
-    if (f->isNeutralizeMode())
-        requestAnalysis();
-    else
+    if (!f->isNeutralizeMode()) {
         apply();
+        return;
+    }
+    // The analysis measures the film base of the raw negative, which the exposure does not move:
+    // its answer seldom changes the filter, so the new exposure is applied here and not left to
+    // that answer.
+    if (changed) apply();
+    requestAnalysis();
 }
 
 void CqvFilterInterfaceTonaquist::slotToleranceEdited(int percent)

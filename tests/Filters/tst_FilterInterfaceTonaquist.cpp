@@ -225,6 +225,32 @@ TEST_F(FilterInterfaceTonaquist, ExposureAndToleranceMappings)
     EXPECT_DOUBLE_EQ(codec->positionToValue(12), 1.2);
 }
 
+// With the colour cast removal on, an exposure asks for the analysis as well; the analysis finds
+// the same film base, and the new exposure still reaches the chain and the frame.
+TEST_F(FilterInterfaceTonaquist, AnExposureWithColourCastRemovalReachesTheChainWhateverTheAnalysisFinds)
+{
+    answerAnalyses();
+    child<QCheckBox>("tonq_ccr_CBX")->click();
+    ASSERT_TRUE(filter->isNeutralizeMode());
+    const int answered = mAnswers;
+    filter->setChanged(false);
+    QSignalSpy updates(panel, &CqvFilterInterfaceBase::signalUpdate);
+    QSignalSpy parameters(panel, &CqvFilterInterfaceBase::signalFilterParameterChanged);
+    auto* exposure = child<QLineEdit>("tonq_expos_LED");
+    exposure->setFocus();
+    exposure->selectAll();
+    QTest::keyClicks(exposure, "1.5");
+    QTest::keyClick(exposure, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(v().curveValue, 0.75f);
+    EXPECT_EQ(mAnswers, answered + 1) << "the exposure asks for the analysis";
+    EXPECT_TRUE(filter->isChanged()) << "the chain is not run again";
+    EXPECT_GE(updates.count(), 1);
+    ASSERT_GE(parameters.count(), 1) << "the frame is not told the new exposure";
+    float reported = 0.0f;
+    parameters.last().at(1).value<CqvParameterSet>().getValue("CurveValue", reported);
+    EXPECT_FLOAT_EQ(reported, 0.75f);
+}
+
 TEST_F(FilterInterfaceTonaquist, ASliderDragIsOneUndoStepAndResetIsOne)
 {
     QSignalSpy undo(panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
