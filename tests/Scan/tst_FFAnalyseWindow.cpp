@@ -235,6 +235,55 @@ TEST(FFAnalyseWindow, TheFormSpeaksTheChosenLanguage)
     translateQApp(31);
 }
 
+// The value boxes and opacity sliders as the form builds them, before the stored settings come
+// in: the tolerance the reference-point search may be given, the gamma and the box filters.
+TEST(FFAnalyseWindow, TheFormsValueControlsTakeTheirRanges)
+{
+    QWidget window;
+    CqvFFAnalyseForm form;
+    form.setupUi(&window);
+    struct Box
+    {
+        QDoubleSpinBox* box;
+        double minimum, maximum, step, value;
+        int decimals;
+        const char* suffix;
+    };
+    for (const Box& b : {Box {form.refPointToleranceValue_SBX, 0.5, 4.0, 0.1, 1.0, 2, " mm"},
+             Box {form.gammaValue_SBX, 0.0, 99.99, 1.0, 5.0, 2, " gamma "}}) {
+        const std::string name = b.box->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(b.box->minimum(), b.minimum) << name;
+        EXPECT_DOUBLE_EQ(b.box->maximum(), b.maximum) << name;
+        EXPECT_DOUBLE_EQ(b.box->singleStep(), b.step) << name;
+        EXPECT_DOUBLE_EQ(b.box->value(), b.value) << name;
+        EXPECT_EQ(b.box->decimals(), b.decimals) << name;
+        EXPECT_EQ(b.box->suffix(), QString::fromLatin1(b.suffix)) << name;
+        // as wide as a translated suffix needs, 100 pixels at least
+        EXPECT_GE(b.box->minimumWidth(), 100) << name;
+        EXPECT_EQ(b.box->maximumWidth(), b.box->minimumWidth()) << name;
+    }
+    const QSpinBox* filters = form.blurringNoOfBoxFilters_SBX;
+    EXPECT_EQ(filters->minimum(), 0);
+    EXPECT_EQ(filters->maximum(), 10);
+    EXPECT_EQ(filters->value(), 3);
+    EXPECT_EQ(filters->suffix(), QStringLiteral(" box filters"));
+    EXPECT_TRUE(filters->prefix().isEmpty());
+    const QList<QSlider*> sliders = form.scrollAreaWidgetContents->findChildren<QSlider*>();
+    EXPECT_EQ(sliders.size(), 9);
+    for (const QSlider* s : sliders) {
+        const std::string name = s->objectName().toStdString();
+        EXPECT_EQ(s->orientation(), Qt::Horizontal) << name;
+        EXPECT_EQ(s->minimum(), 0) << name;
+        EXPECT_EQ(s->maximum(), 100) << name;
+        EXPECT_EQ(s->value(), 100) << name;
+        EXPECT_EQ(s->minimumWidth(), 100) << name;
+        EXPECT_EQ(s->maximumWidth(), 100) << name;
+    }
+    EXPECT_EQ(form.run_BTN->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_TRUE(form.deleteMeasurementItem_TBN->shortcut().isEmpty());
+    EXPECT_TRUE(form.cancel_BTN->shortcut().isEmpty());
+}
+
 TEST(FFAnalyseWindow, InputImageNamesTheHighResolutionFactor)
 {
     // the preview gives no high-resolution bitmap to frame finding yet, so the factor is 1 on
