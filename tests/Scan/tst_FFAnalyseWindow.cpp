@@ -6,6 +6,7 @@
 #include "Base/qvParameterSet.h"
 #include "Base/qvPreferences.h"
 #include "Dialog/qvGuiHelpers.h"
+#include "Files/qvExif.h"
 #include "Scan/qvFFAnalyseForm.h"
 #include "Scan/qvHolderBasedFFAlgorithmSettings.h"
 #include "Scan/qvHolderBasedFrameFindingController.h"
@@ -386,6 +387,58 @@ TEST_F(AnalyseWindow, SlideHolderRunsPositionByPositionAndClosingDuringARunFinis
              "FFAnalyseTriggerFFAfterValueChange", "FFAnalyseMeasureTabWidget", "FFAnalyseGraphicsScaleFactor"})
         EXPECT_TRUE(state.contains(key)) << key;
     EXPECT_TRUE(CqvPreferences::instance().readGroup("HBFFAnalyseSettings").contains("FFAnalyseIsBlurringActiv"));
+}
+
+// A negative prescan, as its maker note tells: the view shows the picture turned positive, so
+// the dark patch of the negative comes out brighter than the film around it; a positive prescan
+// keeps its tones.
+namespace {
+class CqvNegativePrescanController : public CqvRecordingController
+{
+public:
+    using CqvRecordingController::CqvRecordingController;
+
+protected:
+    void initBitmapsToAnalyse() override
+    {
+        CqvRecordingController::initBitmapsToAnalyse();
+        if (!m_bitmapToAnalyse) return;
+        CqvExif exif = m_bitmapToAnalyse->getHead().getExif();
+        // a scan of the program's own, of negative film
+        exif.setQVMakerNotValueByTag(49157, 0, int32_t(1));
+        exif.setQVMakerNotValueByTag(49167, 0, int32_t(1));
+        m_bitmapToAnalyse->setExif(exif);
+    }
+};
+} // namespace
+
+TEST_F(AnalyseWindow, TheViewShowsANegativePrescanAsAPositive)
+{
+    if (!fresh) return;
+    QImage sheet = NqvFrameFindingTest::greySheet(600, 400, 200);
+    fillMm(sheet, QRectF(10, 5, 8, 6), 100, 40);
+    showPrescan(sheet, 100);
+    CqvFilmHolder holder(CqvSizeT<int>(36, 24), CqvSizeT<int>(36, 24), true, false);
+    holder.setFrames({CqvFrameRectF(2, 2, 140, 95)});
+    const QPoint patch(qRound(14 / 25.4 * 100), qRound(8 / 25.4 * 100)), film(400, 300);
+    for (const bool negative : {false, true}) {
+        QTest::keyPress(keys.get(), Qt::Key_Control, Qt::ControlModifier);
+        controller = negative ? new CqvNegativePrescanController(ui, &holder, 1) : new CqvRecordingController(ui, &holder, 1);
+        QTest::keyRelease(keys.get(), Qt::Key_Control, Qt::NoModifier);
+        QPointer<CqvRecordingController> c = controller.data();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c && c->getAnalyseWindow() && c->getAnalyseWindow()->isVisible(); },
+            NqvTestEnv::kPatienceMs)) << negative;
+        window = c->getAnalyseWindow();
+        const QImage& shown = form().graphicsView->background();
+        ASSERT_FALSE(shown.isNull()) << negative;
+        const int inPatch = qGray(shown.pixel(patch)), around = qGray(shown.pixel(film));
+        if (negative)
+            EXPECT_GT(inPatch, around) << inPatch << " " << around;
+        else
+            EXPECT_LT(inPatch, around) << inPatch << " " << around;
+        window->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.isNull(); }, NqvTestEnv::kPatienceMs)) << negative;
+    }
 }
 
 TEST_F(AnalyseWindow, SixFrameStripShowsItsFramesAndTheStoredStateComesBack)
