@@ -781,6 +781,8 @@ void CqvJobManagerUI::resetEntries()
         CqvScanFrame* frame = list.scanFrameOfEntry(i);
         if (!entry) continue;
         entry->reset();
+        // The frame's automatic adjustment goes with its settings, and so does the row's badge.
+        entry->setMotiveCode(0);
         const int sourceIndex = list.sourceIndexOfEntry(i);
         std::unique_ptr<CqvScanFrame> defaults(list.createScanFrameForSource(sourceIndex));
         if (frame && defaults) resetToDefaults(frame, *defaults);

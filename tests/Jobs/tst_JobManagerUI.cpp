@@ -709,10 +709,13 @@ TEST_F(JobManagerBatch, theResetButtonGivesEveryEntryItsSourcesDefaultsAgain)
         CqvParameterSet deepstack;
         deepstack.setValue("Deepstack", true);
         frameList().scanFrameOfEntry(i)->setParameter(deepstack);
+        frameList().entryAt(i)->setMotiveCode(5);
     }
     mManager->getPreviewArea().getScanFrame(0)->setOutResDPI(150.0, false);
     press(mJob->widgets().reset_PBN);
     EXPECT_EQ(states(), QList<int>({0, 0, 0}));
+    // The rows lose their automatic-adjustment badge with the frames' adjustments.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(frameList().entryAt(i)->getMotiveCode(), 0) << kBatchSources[i].name;
     for (int i = 0; i < 3; ++i) {
         const CqvScanFrame* frame = frameList().scanFrameOfEntry(i);
         // A fresh start of the film type: no Deepstack, and the history goes once the preview
