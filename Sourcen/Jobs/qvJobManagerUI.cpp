@@ -644,7 +644,8 @@ void CqvJobManagerUI::slotSessionChanged()
 void CqvJobManagerUI::slotFrontFrameChanged(size_t index)
 {
     CqvGlobalFrameList& list = frameList();
-    if (!list.isCurrentSourceSet()) return;
+    // With images listed but none of them shown, the preview's frames are none of the list's.
+    if (list.currentSourceIndex() < 0 && list.sourceCount() > 0) return;
     const QList<int> entries = list.entryIndicesOfSource(nullptr, false);
     const int entryIndex = index < size_t(entries.size()) ? entries.at(int(index)) : int(index);
     const CqvGlobalFrameListEntry* entry = list.entryAt(entryIndex);

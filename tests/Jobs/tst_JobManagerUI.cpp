@@ -463,6 +463,22 @@ TEST_F(JobManagerWindow, aNewFrontFrameSelectsItsEntryAndSwitchesToItsJob)
     EXPECT_EQ(w().graphics_view->selectedSourceRows(), QList<int>({first}));
 }
 
+// While holder positions are listed and none of them is shown yet, the preview shows no frame of
+// the list: its front frame picks no row and switches to no job.
+TEST_F(JobManagerWindow, aFrontFrameWhileNoListedImageIsShownPicksNoRow)
+{
+    addPositions(2);
+    ASSERT_EQ(frameList().currentSourceIndex(), CqvGlobalFrameList::kPlaceholderIndex);
+    ASSERT_EQ(frameList().entryCount(), 2);
+    frameList().entryAt(1)->setJobName(QStringLiteral("Other"));
+    for (const bool imageFiles : {false, true}) {
+        NqvSystem::setImageFileMode(imageFiles);
+        mJob->slotFrontFrameChanged(1);
+        EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Untitled")) << imageFiles;
+        EXPECT_TRUE(w().graphics_view->selectedSourceRows().isEmpty()) << imageFiles;
+    }
+}
+
 TEST_F(JobManagerWindow, theDeleteButtonSparesTheFrontFrameShownAlone)
 {
     showFrames({"A", "B"});
