@@ -352,6 +352,24 @@ TEST_F(PreviewFilterActions, aFrameResetToANegativeAsksForItsAutomaticConversion
     EXPECT_FALSE(negative->isFilmTypeReset());
 }
 
+// A frame made a negative with the material the user chose asks for the negative panel's
+// histogram at once; one made a positive does not. The options take the material first, as the
+// material's menu does.
+TEST_F(PreviewFilterActions, aFrameMadeANegativeAsksForTheNegativeHistogram)
+{
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    receivePreview(30000, -1);
+    area.addScanFrame(NqvPreviewTest::chainFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0), QStringLiteral("P")), false);
+    area.getPreviewActions().clear();
+    o.setPosNegMode(EqvActionPosNeg_Negative);
+    area.setFilmTypeOfFrontAndBackFrame(CqvScanFrameInfo::kFilmNegative);
+    EXPECT_TRUE(actionTypes(area).contains(13)) << "the negative panel's histogram stays empty";
+    area.getPreviewActions().clear();
+    o.setPosNegMode(EqvActionPosNeg_Positive);
+    area.setFilmTypeOfFrontAndBackFrame(CqvScanFrameInfo::kFilmPositive);
+    EXPECT_FALSE(actionTypes(area).contains(13));
+}
+
 // Type 15 switches its filter on before its action is added; a standard type does not.
 TEST_F(PreviewFilterActions, typeFifteenSwitchesItsFilterOnFirst)
 {
