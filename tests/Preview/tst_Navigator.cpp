@@ -551,6 +551,17 @@ TEST_F(Navigator, aHundredPercentPreviewOverTheFramesKeptBitmapBringsItIntoTheZo
     area.setPreview100Shown(false);
 }
 
+// A new scan area reaches the navigator's orientation: mirrored, the left inch of a 4-inch area
+// is drawn at the right of the navigator's image, not where the old 1-inch area would put it.
+TEST_F(Navigator, aNewScanAreaGivesTheNavigatorItsExtentForTheMirroring)
+{
+    area.setRotateAndFlipToWidget(false, true, false, true, false);
+    const CqvRectD wide(0, 0, 4, 2);
+    area.setAreaInches(wide);
+    EXPECT_EQ(navigator.mapRectToImage(wide, CqvRectD(0, 0, 1, 1), QSize(400, 200), true), QRectF(300, 0, 100, 100));
+    area.setRotateAndFlipToWidget(false, false, false, true, false);
+}
+
 TEST_F(Navigator, aNewWidgetOrientationReachesTheNavigatorWhenAskedAndRenewsTheOrientationLabel)
 {
     QSignalSpy labels(&area, &CqvPreviewArea::signalSetDensiORLabel);

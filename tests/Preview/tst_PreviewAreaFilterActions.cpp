@@ -331,6 +331,27 @@ TEST_F(PreviewFilterActions, automaticPreviewsFollowTheFilmAndTheExactPreview)
     area.setPreview100AreaInches(CqvRectD());
 }
 
+// A frame that the job list reset to a negative asks for its automatic conversion once it comes
+// to the front; a negative frame that was not reset only asks for its conversion's bitmap.
+TEST_F(PreviewFilterActions, aFrameResetToANegativeAsksForItsAutomaticConversionInFront)
+{
+    receivePreview(30000, -1);
+    CqvScanFrame* negative = negativeAutoFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0));
+    area.addScanFrame(negative, false);
+    area.addScanFrame(NqvPreviewTest::chainFrame(CqvRotatedRectD(0.5, 0.1, 0.8, 0.4, 0.0), QStringLiteral("P")), false);
+    area.getPreviewActions().clear();
+    area.activateScanFrame(negative, false);
+    EXPECT_TRUE(actionTypes(area).contains(13));
+    EXPECT_FALSE(actionTypes(area).contains(11));
+
+    area.activateScanFrame(area.getScanFrame(1), false);
+    negative->setFilmTypeReset(true);
+    area.getPreviewActions().clear();
+    area.activateScanFrame(negative, false);
+    EXPECT_TRUE(actionTypes(area).contains(11));
+    EXPECT_FALSE(negative->isFilmTypeReset());
+}
+
 // A frame made a negative with the material the user chose asks for the negative panel's
 // histogram at once; one made a positive does not. The options take the material first, as the
 // material's menu does.
