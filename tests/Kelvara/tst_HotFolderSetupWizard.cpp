@@ -12,6 +12,7 @@
 #include "Kelvara/qvMainHotFolderInterface.h"
 #include "Kelvara/qvMainHotFolderWindow.h"
 #include "Kelvara/qvXMLHotFolder.h"
+#include "Window/qvSingleApplicationChecker.h"
 #include "qvKelvaraFixtures.h"
 #include "qvTestLog.h"
 
@@ -576,6 +577,36 @@ TEST(HotFolderSetupWizard, ThePresetPageStoresTheChoiceReloadsAndTellsWhatChange
     ASSERT_EQ(reloaded.count(), 3);
     EXPECT_FALSE(reloaded.last().at(0).toBool());
     EXPECT_FALSE(controller().presetList().contains("New A"));
+}
+
+// The two program buttons of the preset page find a scanning program that runs already by its
+// single-instance server: it is sent "--show" and the page says so for five seconds.
+TEST(HotFolderSetupWizard, TheProgramButtonsBringARunningScanningProgramToTheFront)
+{
+    QTemporaryDir root;
+    SqvWizard w;
+    w.walkTo(6, {root.filePath("s"), root.filePath("d"), root.filePath("e"), root.filePath("a")});
+    auto* page = qobject_cast<CqvHotFolderFrameSettingsWizardPage*>(w.wizard->currentPage());
+    auto* info = w.find<QLabel>("info_LBL", 6);
+    const struct
+    {
+        const char* button;
+        const char* server;
+    } cases[] = {{"QV8_TBN", "QV8Server"}, {"HDR_TBN", "RAZAvodad"}};
+    for (const auto& c : cases) {
+        page->slotTimerFinished();
+        ASSERT_FALSE(info->isVisible()) << c.button;
+        CqvSingleApplicationChecker running(QString::fromLatin1(c.server), QStringLiteral("Velmora 8"));
+        ASSERT_TRUE(running.isServer()) << c.server;
+        QSignalSpy shown(&running, &CqvApplicationServer::signalShowAndRaise);
+        QTest::mouseClick(w.find<QToolButton>(c.button, 6), Qt::LeftButton);
+        EXPECT_TRUE(shown.count() > 0 || shown.wait(NqvTestEnv::kPatienceMs)) << c.button;
+        EXPECT_TRUE(info->isVisible()) << c.button;
+        EXPECT_EQ(info->text(), CqvHotFolderWizardPage::messageHtml(
+                                    "Info!", {"Application is already running; bringing it up to front."}, false))
+            << c.button;
+        EXPECT_TRUE(page->infoTimer()->isActive()) << c.button;
+    }
 }
 
 TEST(HotFolderSetupWizard, AHotFolderWhosePresetVanishedKeepsItsNameOnThePresetPage)
