@@ -579,6 +579,41 @@ TEST(HotFolderSetupWizard, ThePresetPageStoresTheChoiceReloadsAndTellsWhatChange
     EXPECT_FALSE(controller().presetList().contains("New A"));
 }
 
+// "--showAndReload" comes after the scanning program has exported a preset: without a wizard the
+// window's preset list takes it up without a box; with the wizard open it is the wizard's preset
+// page that reloads (and tells what changed), and the window follows through the wizard's signal.
+TEST(HotFolderSetupWizard, ShowAndReloadReloadsTheOpenWizardsPresetsOrElseTheWindows)
+{
+    SqvServer server;
+    QComboBox* windowPresets = server.window()->findChild<QComboBox*>("frameSetting_CBB");
+    ASSERT_NE(windowPresets, nullptr);
+    {
+        ASSERT_TRUE(CqvXmlProcessingSettings::savePreset("Exported", SqvProcessParameters()));
+        CqvBoxAnswerer answerer;
+        server.interface->slotShowAndReload();
+        EXPECT_TRUE(answerer.texts.isEmpty()) << answerer.texts.join("\n").toStdString();
+        EXPECT_GE(windowPresets->findText("Exported"), 0);
+        EXPECT_TRUE(server.window()->isVisible());
+    }
+    QTemporaryDir root;
+    QString pageInfo;
+    bool pageHasIt = false;
+    whileWizardRuns(server.interface.get(), [&](CqvHotFolderSetupWizard* wizard) {
+        SqvWizard::walkWizardTo(
+            wizard, 6, {root.filePath("s"), root.filePath("d"), root.filePath("e"), root.filePath("a")});
+        ASSERT_TRUE(CqvXmlProcessingSettings::savePreset("Exported later", SqvProcessParameters()));
+        server.interface->slotShowAndReload();
+        auto* info = wizard->page(6)->findChild<QLabel*>("info_LBL");
+        if (info && info->isVisible()) pageInfo = info->text();
+        pageHasIt = wizard->page(6)->findChild<QComboBox*>("frameSetting_CBB")->findText("Exported later") >= 0;
+        QTest::mouseClick(wizard->button(QWizard::CancelButton), Qt::LeftButton);
+    });
+    server.interface->slotStartSetupWizard();
+    EXPECT_TRUE(pageHasIt);
+    EXPECT_EQ(pageInfo, CqvHotFolderWizardPage::messageHtml("Info!", {"There was one new frame setting!"}, false));
+    EXPECT_GE(windowPresets->findText("Exported later"), 0);
+}
+
 // The two program buttons of the preset page find a scanning program that runs already by its
 // single-instance server: it is sent "--show" and the page says so for five seconds.
 TEST(HotFolderSetupWizard, TheProgramButtonsBringARunningScanningProgramToTheFront)
