@@ -2,6 +2,7 @@
 // points, an empty visible area, the navigator's labels and the calibration charts.
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Options/qvFilterOptions.h"
+#include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
 #include "qvPreviewDrawTestSupport.h"
@@ -174,6 +175,47 @@ TEST_F(PreviewDraw, extremePointsAreDrawnOnlyWhenMarkedValidAndVisible)
         // The red ring of radius 8 round the point.
         EXPECT_EQ(paintedIn(image, QRect(at.x() - 9, at.y() - 9, 19, 19)) > 0, c.drawn);
         if (c.drawn && at.x() < 100) EXPECT_EQ(image.pixel(at.x() - 5, at.y()) & 0xffffff, qRgb(255, 0, 0) & 0xffffff);
+    }
+}
+
+// A fixed densitometer's reading box goes towards the middle of the view as the user sees
+// it: judged on the unturned preview, a point exactly on the middle lines keeps it right and
+// below, and the preview's turn and mirrors carry the box along with the point.
+TEST_F(PreviewDraw, aFixedPointsBoxFacesTheMiddleInEveryOrientationOfThePreview)
+{
+    struct Case { const char* name; CqvPointD point; int turns; bool flipH; bool flipV; bool left; bool above; };
+    const Case cases[] = {
+        {"top left", {3, 3}, 0, false, false, false, false},
+        {"top right", {7, 3}, 0, false, false, true, false},
+        {"bottom left", {3, 7}, 0, false, false, false, true},
+        {"bottom right", {7, 7}, 0, false, false, true, true},
+        {"on both middle lines", {5, 5}, 0, false, false, false, false},
+        {"top left mirrored", {3, 3}, 0, true, false, true, false},
+        {"top left mirrored upside down", {3, 3}, 0, false, true, false, true},
+        {"top left turned", {3, 3}, 1, false, false, true, false},
+        {"top right turned", {7, 3}, 1, false, false, true, true},
+        {"bottom left turned and mirrored", {3, 7}, 1, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CqvPreviewArea area;
+        setUp(area, 10.0, 10.0, 20);
+        area.applyPreviewRotation(c.turns, c.flipH, c.flipV, false, false);
+        area.addFixedDensitometer(new CqvDensitometer(c.point));
+        const CqvSizeT<int> size(200, 200);
+        const QImage image = overlays(area, size.width, size.height);
+        const QPoint p = area.getInchesToDisplayTransform(size, area.getVisibleArea())
+                             .map(QPointF(c.point.x, c.point.y))
+                             .toPoint();
+        // Clear of the rings and the number, inside a box of any reading.
+        const auto boxAt = [&](bool left, bool above) {
+            return paintedIn(image, QRect(left ? p.x() - 24 : p.x() + 16, above ? p.y() - 30 : p.y() + 22, 8, 8)) > 0;
+        };
+        for (bool left : {false, true})
+            for (bool above : {false, true})
+                EXPECT_EQ(boxAt(left, above), left == c.left && above == c.above)
+                    << "box " << (left ? "left" : "right") << (above ? " above" : " below") << " of " << p.x() << ","
+                    << p.y();
     }
 }
 
