@@ -2,6 +2,7 @@
 // points, an empty visible area, the navigator's labels and the calibration charts.
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Options/qvFilterOptions.h"
+#include "Masks/qvMaskPolygon.h"
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
@@ -565,4 +566,38 @@ TEST_F(PreviewDraw, everyRedrawIsTheDisplayWithTheOverlaysAsTheyAreNow)
     }
     area.setPreviewWidget(nullptr);
     o.setVisualiseAutoFrameInset(false);
+}
+
+// Hiding the masks takes them off the shown preview at once, and showing them brings them back.
+TEST_F(PreviewDraw, togglingTheMasksRedrawsThePreviewWithOrWithoutThem)
+{
+    CqvPreviewArea area;
+    setUp(area);
+    area.initBitmap(false);
+    area.addScanFrame(frameAt(CqvRectD(1, 1, 3, 3)), true);
+    area.updateOutBitmapDisplayAll();
+    CqvPreviewWidget widget;
+    showImageOfSize(widget, QSize(100, 100));
+    area.setPreviewWidget(&widget);
+    auto* mask = new CqvMaskPolygon();
+    for (const QPointF& p : {QPointF(4, 4), QPointF(9, 4), QPointF(6, 9)}) mask->addPoint(p, false);
+    mask->close();
+    area.setCurrentMask(mask);
+    area.drawScanFrames(false, false);
+    const QImage withMask = shownImage(widget);
+    const auto differing = [](const QImage& a, const QImage& b) {
+        int count = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) count += a.pixel(x, y) != b.pixel(x, y);
+        return count;
+    };
+    area.toggleShowMasks(nullptr);
+    const QImage hidden = shownImage(widget);
+    // The triangle's edges lie below and right of the frame: only there may the two differ.
+    EXPECT_GT(differing(withMask, hidden), 0) << "hidden at once";
+    EXPECT_EQ(paintedIn(hidden, QRect(38, 38, 62, 62), hidden.pixel(99, 0)), 0) << "nothing of the mask left";
+    area.toggleShowMasks(nullptr);
+    EXPECT_EQ(differing(withMask, shownImage(widget)), 0) << "shown again";
+    area.deleteCurrentMask();
+    area.setPreviewWidget(nullptr);
 }
