@@ -171,6 +171,21 @@ TEST_F(Navigator, aClickOnTheFrontFrameZoomsOnlyOutsideTheOverviewMode)
     EXPECT_EQ(area.getVisibleAreaInches(), zoomed);
 }
 
+// A click on a frame while the navigator holds no overview yet has the preview area build one:
+// the navigator shows the whole area with its frames, not a mode without a picture.
+TEST_F(Navigator, aClickOnAFrameWithoutOverviewBuildsTheOverview)
+{
+    const QPoint onA(79, 78);
+    navigator.reset();
+    ASSERT_EQ(navigator.mode(), 0);
+    ASSERT_TRUE(navigator.overviewImage().isNull());
+    send(QEvent::MouseButtonPress, onA);
+    EXPECT_EQ(area.getFrontFrame()->getName(), QStringLiteral("A"));
+    EXPECT_TRUE(navigator.isFrameMode()) << navigator.mode();
+    EXPECT_FALSE(navigator.overviewImage().isNull()) << "the overview is built";
+    EXPECT_TRUE(navigator.hasFrontFrameThumbnail());
+}
+
 // While the navigator shows the overview, a frame dragged in the preview stays inside the part
 // the preview shows; in the other modes it may go anywhere on the area.
 TEST_F(Navigator, inTheOverviewAFrameDraggedInThePreviewStaysInTheVisiblePart)
