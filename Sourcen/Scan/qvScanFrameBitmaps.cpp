@@ -373,12 +373,12 @@ CqvBitmapBase* CqvScanFrame::getScaledValidBitmap100(int width, int& filledRows)
     if (!bitmap) return nullptr;
     filledRows = std::clamp(mBitmap100.valid.bottom, 0, bitmap->getHeight());
     if (filledRows == 0 || width <= 0 || bitmap->getWidth() <= 0) return nullptr;
-    const std::unique_ptr<CqvBitmapBase> filled(bitmap->getBlock(CqvRect(0, 0, bitmap->getWidth(), filledRows), 0));
-    if (!filled) return nullptr;
     const double height = std::round(double(filledRows) * double(width) / double(bitmap->getWidth()));
     if (!(height <= double(std::numeric_limits<int>::max()))) return nullptr;
-    return scaleBitmapWithKernel(
-        filled.get(), CqvSizeT<int>(width, std::max(1, int(height))), false, false, EqvInterpolation_Lanczos3);
+    // Scaled straight from the filled rows under the read lock, which keeps the strips out
+    // meanwhile: a copy of them would be a whole 1:1 picture made only to be thrown away.
+    return scaleBlockWithKernel(bitmap, CqvRect(0, 0, bitmap->getWidth(), filledRows),
+        CqvSizeT<int>(width, std::max(1, int(height))), false, false, EqvInterpolation_Lanczos3);
 }
 
 CqvBitmapBase* CqvScanFrame::renderHighResolutionThumbnail(const QSize& size, int& rows) const
