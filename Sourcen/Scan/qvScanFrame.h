@@ -1093,6 +1093,8 @@ public:
     // A clone of `result` becomes the full-area result unless the stored one comes from a
     // later run (run times of 0 are unknown and always replace); whether it was taken.
     bool keepFullAreaResult(const CqvBitmapBase& result);
+    // The same for a result made for this hand-over alone: kept as it is, without a clone.
+    bool keepFullAreaResult(std::unique_ptr<CqvBitmapBase> result);
     // The stored result itself, not a copy; the frame deletes it no more until it is returned
     // (or replaced, which leaves it to its taker).
     CqvBitmapBase* takeFullAreaResult();

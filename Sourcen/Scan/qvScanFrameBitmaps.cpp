@@ -411,20 +411,37 @@ void CqvScanFrame::dropFullAreaResult()
     mCloneWorkBitmap.reset();
 }
 
+namespace {
+// A stored full-area result from a later run than `result` stays; run times of 0 are unknown
+// and always replace.
+bool storedIsLater(const CqvBitmapBase* stored, const CqvBitmapBase& result)
+{
+    return stored && stored->getModificationTime() != 0 && result.getModificationTime() != 0
+        && stored->getModificationTime() >= result.getModificationTime();
+}
+} // namespace
+
 bool CqvScanFrame::keepFullAreaResult(const CqvBitmapBase& result)
 {
-    QWriteLocker locker(&mFullAreaResult.lock);
-    CqvBitmapBase*& stored = mFullAreaResult.bitmap;
-    // Run times of 0 are unknown and always replace.
-    if (stored && stored->getModificationTime() != 0 && result.getModificationTime() != 0
-        && stored->getModificationTime() >= result.getModificationTime())
-        return false;
-    CqvBitmapBase* clone = result.clone();
+    {
+        QReadLocker locker(&mFullAreaResult.lock);
+        if (storedIsLater(mFullAreaResult.bitmap, result)) return false;
+    }
+    std::unique_ptr<CqvBitmapBase> clone(result.clone());
     if (!clone) return false;
     // A clone starts without a run time; the next result is measured against this one's.
     clone->setModificationTime(result.getModificationTime());
+    return keepFullAreaResult(std::move(clone));
+}
+
+bool CqvScanFrame::keepFullAreaResult(std::unique_ptr<CqvBitmapBase> result)
+{
+    if (!result) return false;
+    QWriteLocker locker(&mFullAreaResult.lock);
+    CqvBitmapBase*& stored = mFullAreaResult.bitmap;
+    if (storedIsLater(stored, *result)) return false;
     if (!mFullAreaKeep) delete stored;
-    stored = clone;
+    stored = result.release();
     // A taken result that is replaced is its taker's alone; the new one is the frame's again.
     mFullAreaKeep = false;
     // The new result may hold changes of other filters: the next stroke starts from it.
