@@ -301,6 +301,15 @@ TEST(BitmapPolygonBlock, ConversionsReportTheirResult)
     EXPECT_TRUE(rgb->setBlockInPolygon({0, 0}, grey.get(), triangle));
     EXPECT_EQ(pixel(*rgb, 4, 3)[0], 255);
     EXPECT_EQ(pixel(*rgb, 5, 3), tagged<RGBA8>(5, 3, 1));
+    // The same into a floating-point type of a larger maximum, through integer corners: the
+    // conversion's success is reported as such.
+    auto floats4 = taggedBitmap<F4x255>(10, 10, EqvColorMode_RGB, 6);
+    CqvPolygonT<CqvPointT<int>> intTriangle;
+    for (const CqvPointD& p : triangle.points()) intTriangle.append(CqvPointT<int>(int(p.x), int(p.y)));
+    EXPECT_TRUE(floats4->setBlockInPolygon({0, 0}, grey.get(), intTriangle));
+    EXPECT_EQ(pixel(*floats4, 4, 3)[0], 255.0f);
+    EXPECT_EQ(pixel(*floats4, 4, 3)[3], tagged<F4x255>(4, 3, 6)[3]);
+    EXPECT_EQ(pixel(*floats4, 5, 3), tagged<F4x255>(5, 3, 6));
 
     // Refused modes: false, nothing written.
     auto lab = taggedBitmap<RGB16>(10, 10, EqvColorMode_Lab, 2);
