@@ -447,6 +447,14 @@ void checkPolygonCopies(const char* typeName)
                 << typeName << " " << c.name << " form " << form;
         }
     }
+    // A block with no column inside the bitmap, or a bitmap without storage: false, nothing written.
+    auto target = taggedBitmap<P>(20, 20, EqvColorMode_Gray, 2);
+    EXPECT_FALSE(target->setBlockInPolygon({20, 0}, source.get(), CqvPolygonD())) << typeName;
+    EXPECT_FALSE(target->setBlockInPolygon({-20, 0}, source.get(), CqvPolygonT<CqvPointT<int>>()))
+        << typeName;
+    EXPECT_EQ(countWrong(*target, [](int x, int y) { return tagged<P>(x, y, 2); }), 0) << typeName;
+    CqvBitmapT<P> empty;
+    EXPECT_FALSE(empty.setBlockInPolygon({0, 0}, source.get(), CqvPolygonT<CqvPointT<float>>())) << typeName;
 }
 } // namespace
 
