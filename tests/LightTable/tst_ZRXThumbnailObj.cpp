@@ -243,3 +243,35 @@ TEST(ZRXThumbnailFactory, ObjectsAskForTheirLoadOnce)
     CqvZRXThumbnailObj::setLoadRequester({});
     factory.releaseDirectory(QDir(dir.path()));
 }
+
+TEST(ZRXThumbnailObj, AThumbnailIsStaleOnlyWhenItsFileOrALinksTargetChangedAfterIt)
+{
+    QTemporaryDir dir;
+    const QString target = writeSample(dir.path(), QStringLiteral("target.jpg"));
+    const QString link = dir.filePath(QStringLiteral("link.jpg"));
+    ASSERT_TRUE(QFile::link(target, link));
+    const QDateTime made = QDateTime::currentDateTime().addSecs(-3600);
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(made.addSecs(600), QFileDevice::FileModificationTime));
+    }
+
+    CqvZRXThumbnailObj plain{QFileInfo(target)};
+    EXPECT_TRUE(plain.isUpToDate(made.addSecs(600))) << "no stored date: never made again by the update";
+    plain.setDate(made);
+    EXPECT_FALSE(plain.isUpToDate(made.addSecs(1)));
+    EXPECT_TRUE(plain.isUpToDate(made));
+    EXPECT_TRUE(plain.isUpToDate(made.addSecs(-1)));
+
+    // a link is measured against its target, whatever time its own entry shows
+    CqvZRXThumbnailObj shortcut{QFileInfo(link)};
+    shortcut.setDate(made);
+    EXPECT_FALSE(shortcut.isUpToDate(made.addSecs(-60)));
+    shortcut.setDate(made.addSecs(601));
+    EXPECT_TRUE(shortcut.isUpToDate(made.addSecs(3600)));
+
+    CqvZRXThumbnailObj folder{QFileInfo(dir.path())};
+    folder.setDate(made);
+    EXPECT_TRUE(folder.isUpToDate(made.addSecs(3600)));
+}
