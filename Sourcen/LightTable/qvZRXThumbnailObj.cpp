@@ -6,6 +6,7 @@
 #include "Files/qvThumbnailDatabase.h"
 #include "Files/qvZRXThumbnailResult.h"
 #include "Image/qvBitmapBase.h"
+#include "LightTable/qvDisplayPreparation.h"
 #include "LightTable/qvZRXDirectoryGraphicsObj.h"
 #include "LightTable/qvZRXThumbnailGraphicsObj.h"
 #include "LightTable/qvZRXThumbnailController.h"
@@ -368,6 +369,10 @@ void CqvZRXThumbnailObj::setBitmap(CqvBitmapBase* bitmap)
 void CqvZRXThumbnailObj::applyCreatedThumbnail(CqvZRXThumbnailResult& result)
 {
     QImage created;
+    // Shown as the large preview shows the file: a raw negative as its positive, anything else
+    // at the display gamma, both colour-managed. The bitmap is no one else's yet, so this runs
+    // outside the lock.
+    if (result.thumbnail) NqvDisplayPreparation::prepareForDisplay(result.thumbnail.get(), [] { return false; });
     {
         QMutexLocker locker(&m_mutex);
         if (result.thumbnail) {

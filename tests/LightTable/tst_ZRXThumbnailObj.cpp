@@ -7,6 +7,7 @@
 #include "LightTable/qvZRXThumbnailObj.h"
 
 #include "qvTestEnv.h"
+#include "qvTestNegativeScan.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -274,4 +275,24 @@ TEST(ZRXThumbnailObj, AThumbnailIsStaleOnlyWhenItsFileOrALinksTargetChangedAfter
     CqvZRXThumbnailObj folder{QFileInfo(dir.path())};
     folder.setDate(made);
     EXPECT_TRUE(folder.isUpToDate(made.addSecs(3600)));
+}
+
+TEST(ZRXThumbnailObj, AThumbnailMadeOfANegativeScanShowsThePositive)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("negative.tif"));
+    ASSERT_TRUE(NqvTestNegativeScan::write(path));
+    std::unique_ptr<CqvZRXThumbnailResult> result(
+        CqvImageFileList::instance().loadZRXThumbnail(QStringLiteral("file:") + path, nullptr));
+    ASSERT_TRUE(result && result->thumbnail);
+    CqvZRXThumbnailObj object{QFileInfo(path)};
+    object.applyCreatedThumbnail(*result);
+    ASSERT_EQ(object.loadState(), 2);
+    const QImage shown = object.imageCopy();
+    ASSERT_FALSE(shown.isNull());
+    // the orange film base turns dark, the dense part bright, as in the large preview
+    const int base = qGray(shown.pixel(shown.width() / 6, shown.height() / 2));
+    const int dense = qGray(shown.pixel(shown.width() * 5 / 6, shown.height() / 2));
+    EXPECT_LT(base + 40, dense) << base << " " << dense;
+    EXPECT_TRUE(object.needsSave()) << "the positive is what the folder's database gets";
 }
