@@ -285,9 +285,12 @@ TEST(ZRXThumbnailObj, AThumbnailMadeOfANegativeScanShowsThePositive)
     std::unique_ptr<CqvZRXThumbnailResult> result(
         CqvImageFileList::instance().loadZRXThumbnail(QStringLiteral("file:") + path, nullptr));
     ASSERT_TRUE(result && result->thumbnail);
+    const float sourceGamma = result->thumbnail->getHead().getGamma();
     CqvZRXThumbnailObj object{QFileInfo(path)};
     object.applyCreatedThumbnail(*result);
     ASSERT_EQ(object.loadState(), 2);
+    // the folder's database keeps the source's gamma beside the shown picture
+    EXPECT_FLOAT_EQ(object.bitmapHead().getGamma(), sourceGamma);
     const QImage shown = object.imageCopy();
     ASSERT_FALSE(shown.isNull());
     // the orange film base turns dark, the dense part bright, as in the large preview
@@ -295,4 +298,18 @@ TEST(ZRXThumbnailObj, AThumbnailMadeOfANegativeScanShowsThePositive)
     const int dense = qGray(shown.pixel(shown.width() * 5 / 6, shown.height() / 2));
     EXPECT_LT(base + 40, dense) << base << " " << dense;
     EXPECT_TRUE(object.needsSave()) << "the positive is what the folder's database gets";
+
+    // a linear source is shown at the display gamma, and its own gamma is what is kept
+    const QString plainPath = dir.filePath(QStringLiteral("linear.jpg"));
+    QImage plainImage(64, 48, QImage::Format_RGB32);
+    plainImage.fill(QColor(60, 60, 60));
+    ASSERT_TRUE(plainImage.save(plainPath, "JPG", 100));
+    std::unique_ptr<CqvZRXThumbnailResult> linear(
+        CqvImageFileList::instance().loadZRXThumbnail(QStringLiteral("file:") + plainPath, nullptr));
+    ASSERT_TRUE(linear && linear->thumbnail);
+    linear->thumbnail->setGamma(1.0f);
+    CqvZRXThumbnailObj plain{QFileInfo(plainPath)};
+    plain.applyCreatedThumbnail(*linear);
+    EXPECT_FLOAT_EQ(plain.bitmapHead().getGamma(), 1.0f);
+    EXPECT_GT(qGray(plain.imageCopy().pixel(32, 24)), 90) << "lifted from linear to the display gamma";
 }
