@@ -1251,6 +1251,20 @@ TEST(FilterInterfaceGradation, PictureSettingsSection)
     f.panel->slotColorModeChanged(EqvColorMode_RGB, 16, false);
     EXPECT_TRUE(f.child<QWidget>("grad_cont_SLD")->isEnabled());
 
+    // Switching the picture settings off through the frame's filter list disables their controls.
+    bool changes = false;
+    f.filter.setFilterActive(true, 4, changes);
+    EXPECT_TRUE(f.child<QWidget>("grad_cont_SLD")->isEnabled());
+    QSignalSpy picSet(f.panel, &CqvFilterInterfaceGradation::signalPicSetActive);
+    f.filter.setFilterActive(false, 4, changes);
+    ASSERT_EQ(picSet.size(), 1);
+    EXPECT_FALSE(picSet.at(0).at(0).toBool());
+    EXPECT_FALSE(f.child<QWidget>("grad_cont_SLD")->isEnabled());
+    f.filter.setFilterActive(false, 4, changes);
+    EXPECT_EQ(picSet.size(), 1) << "no switch, no signal";
+    f.filter.setFilterActive(true, 0, changes);
+    EXPECT_EQ(picSet.size(), 1) << "only the picture settings' switch";
+
     PanelFixture grey(EqvColorMode_Gray, 4);
     EXPECT_FALSE(grey.child<QWidget>("grad_hstOutType_CBB")->isVisible());
     EXPECT_FALSE(grey.child<QWidget>("grad_hstOutType_LBL")->isVisible());
