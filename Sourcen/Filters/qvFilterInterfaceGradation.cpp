@@ -1914,8 +1914,9 @@ void CqvFilterInterfaceGradation::slotColorCastRemovalInstantEdited(int percent)
         QWriteLocker lock(&f->lock());
         if (f->colorCastRemoval() == strength) return;
         f->setColorCastRemoval(strength);
-        f->setPerformedAutoPip(3);
+        // Until the blend table is ready only the strength is kept: no automatic ran yet.
         if (mCastBlendPending) return;
+        f->setPerformedAutoPip(3);
         const SqvAutomaticsOptions options = SqvAutomaticsOptions::fromGlobalOptions();
         const float v = strength;
         for (int c = 0; c < mCastBlendChannels; ++c) {

@@ -1092,6 +1092,13 @@ TEST(FilterInterfaceGradation, ImageActions)
         f.panel->slotColorCastRemovalInstantEdited(100);
         EXPECT_NEAR(f.channel(1).limitBlack, 15 / 255.0, 1e-6) << "released: only the strength is stored";
         EXPECT_FLOAT_EQ(f.filter.colorCastRemoval(), 1.0f);
+        // Held down before the table is ready: the strength waits, no automatic is recorded.
+        f.filter.setPerformedAutoPip(0);
+        f.panel->slotColorCastRemovalSliderPressed();
+        f.panel->slotColorCastRemovalInstantEdited(30);
+        EXPECT_FLOAT_EQ(f.filter.colorCastRemoval(), 0.3f);
+        EXPECT_EQ(f.filter.getPerformedAutoPip(), 0);
+        EXPECT_NEAR(f.channel(1).limitBlack, 15 / 255.0, 1e-6);
     }
     {
         SCOPED_TRACE("requests of the wrong kind");
