@@ -2029,6 +2029,7 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     // The view starts in its own log mode; the N/L toggle shows it. Its markers are the limits
     // and the midtone, kept a tenth apart while dragged.
     mHistoLogMode = view->isLogMode();
+    ui.hist_viewtype_PBN->setTexts(QStringLiteral("N"), QStringLiteral("L"));
     ui.hist_viewtype_PBN->slotSetState(mHistoLogMode);
     view->setMinLimitDistance(double(histGap));
     view->slotSetIsWithLimitBlack(true);

@@ -1358,7 +1358,18 @@ TEST(FilterInterfaceGradation, HistogramSectionSetsUpItsViewAndSliders)
     PanelFixture f(EqvColorMode_RGB, 1);
     auto* view = f.child<CqvHistogramUI>("hist_ui_HUI");
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(f.child<CqvQToggle>("hist_viewtype_PBN")->state(), view->isLogMode());
+    auto* logToggle = f.child<CqvQToggle>("hist_viewtype_PBN");
+    EXPECT_EQ(logToggle->state(), view->isLogMode());
+    // The display toggle names its state: N normal, L logarithmic.
+    const QString normal = QStringLiteral("N");
+    const QString logarithmic = QStringLiteral("L");
+    EXPECT_EQ(logToggle->text(), view->isLogMode() ? logarithmic : normal);
+    QSignalSpy logMode(f.panel, &CqvFilterInterfaceGradation::signalHistoLogModeChanged);
+    logToggle->click();
+    ASSERT_EQ(logMode.size(), 1);
+    EXPECT_EQ(logToggle->text(), logMode.last().at(0).toBool() ? logarithmic : normal);
+    EXPECT_EQ(view->isLogMode(), logMode.last().at(0).toBool());
+    logToggle->click();
     EXPECT_TRUE(f.child<CqvTripleSlider>("hist_limits_DSL")->isModeOne());
     EXPECT_TRUE(f.child<CqvDoubleSlider>("hist_expert_targets_DSL")->isModeOne());
     EXPECT_TRUE(f.child<CqvDoubleSlider>("hist_expert_ranges_DSL")->isModeOne());
