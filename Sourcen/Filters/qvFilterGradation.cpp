@@ -874,14 +874,23 @@ bool CqvFilterGradation::anyLevelOn() const
 bool CqvFilterGradation::setFilterActive(bool active, int level, bool& changesImage)
 {
     changesImage = false;
-    QWriteLocker lock(&mLock);
-    const bool before = anyLevelOn();
-    if (level >= 0 && level <= 4 && mEdited.levelOn[level] != active) {
-        mEdited.levelOn[level] = active;
-        setChanged(true);
-        changesImage = true;
+    bool before = false;
+    bool after = false;
+    {
+        QWriteLocker lock(&mLock);
+        before = anyLevelOn();
+        if (level >= 0 && level <= 4 && mEdited.levelOn[level] != active) {
+            mEdited.levelOn[level] = active;
+            setChanged(true);
+            changesImage = true;
+        }
+        after = anyLevelOn();
     }
-    return before != anyLevelOn();
+    // The picture settings' controls follow their switch; the panel reads the filter from its
+    // slots, so the lock is released first.
+    if (level == 4 && changesImage)
+        if (CqvFilterInterfaceGradation* panel = mPanel) emit panel->signalPicSetActive(active);
+    return before != after;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1914,8 +1914,9 @@ void CqvFilterInterfaceGradation::slotColorCastRemovalInstantEdited(int percent)
         QWriteLocker lock(&f->lock());
         if (f->colorCastRemoval() == strength) return;
         f->setColorCastRemoval(strength);
-        f->setPerformedAutoPip(3);
+        // Until the blend table is ready only the strength is kept: no automatic ran yet.
         if (mCastBlendPending) return;
+        f->setPerformedAutoPip(3);
         const SqvAutomaticsOptions options = SqvAutomaticsOptions::fromGlobalOptions();
         const float v = strength;
         for (int c = 0; c < mCastBlendChannels; ++c) {
@@ -2028,6 +2029,7 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     // The view starts in its own log mode; the N/L toggle shows it. Its markers are the limits
     // and the midtone, kept a tenth apart while dragged.
     mHistoLogMode = view->isLogMode();
+    ui.hist_viewtype_PBN->setTexts(QStringLiteral("N"), QStringLiteral("L"));
     ui.hist_viewtype_PBN->slotSetState(mHistoLogMode);
     view->setMinLimitDistance(double(histGap));
     view->slotSetIsWithLimitBlack(true);

@@ -128,6 +128,41 @@ TEST(FilterGradation, LevelsCountTheChannelsInUse)
     EXPECT_FALSE(fresh.setFilterActive(true, 7, changed));
 }
 
+TEST(FilterGradation, CloneCarriesParametersModeAndTables)
+{
+    CqvFilterGradation filter(QStringLiteral("qvGradation"), nullptr);
+    CqvParameterSet set = liftedCurve(0.3f);
+    set.setValue("IsHistActive", true);
+    set.setValue("LimitBlackRed", 0.1f);
+    set.setValue("IsGradActiveBack", true);
+    set.setValue("Motive", 7);
+    set.setValue("MidPip2PosInches", QPointF(1.5, 2.0));
+    filter.setParameter(set);
+    filter.setScanBitDepth(16);
+    auto bitmap = rampRgb16(8, 4);
+    ASSERT_TRUE(runPhases(filter, bitmap.get()));
+    filter.setColorMode(3);
+    ASSERT_EQ(filter.getLutLength(), 65536u);
+
+    std::unique_ptr<CqvFilterBase> copyBase(filter.clone());
+    auto* copy = dynamic_cast<CqvFilterGradation*>(copyBase.get());
+    ASSERT_NE(copy, nullptr);
+    CqvParameterSet want;
+    CqvParameterSet got;
+    filter.getParameter(want);
+    copy->getParameter(got);
+    CqvParameterSet wantDiff;
+    CqvParameterSet gotDiff;
+    EXPECT_FALSE(want.getDifferences(got, wantDiff, gotDiff)) << wantDiff.size() << " values differ";
+    EXPECT_TRUE(got == want);
+    EXPECT_EQ(copy->getColorMode(), 3);
+    EXPECT_EQ(copy->getScanBitDepth(), 16);
+    // The tables travel, but the clone rebuilds its own on its first run.
+    EXPECT_EQ(copy->getLutLength(), 0u);
+    EXPECT_EQ(copy->getTable(0).size(), filter.getTable(0).size());
+    EXPECT_EQ(copy->getTable(1)[quint64(30000)], filter.getTable(1)[quint64(30000)]);
+}
+
 TEST(FilterGradation, TransferKeysSteerLevelsAndIncrements)
 {
     CqvFilterGradation source(QStringLiteral("qvGradation"), nullptr);

@@ -1092,6 +1092,13 @@ TEST(FilterInterfaceGradation, ImageActions)
         f.panel->slotColorCastRemovalInstantEdited(100);
         EXPECT_NEAR(f.channel(1).limitBlack, 15 / 255.0, 1e-6) << "released: only the strength is stored";
         EXPECT_FLOAT_EQ(f.filter.colorCastRemoval(), 1.0f);
+        // Held down before the table is ready: the strength waits, no automatic is recorded.
+        f.filter.setPerformedAutoPip(0);
+        f.panel->slotColorCastRemovalSliderPressed();
+        f.panel->slotColorCastRemovalInstantEdited(30);
+        EXPECT_FLOAT_EQ(f.filter.colorCastRemoval(), 0.3f);
+        EXPECT_EQ(f.filter.getPerformedAutoPip(), 0);
+        EXPECT_NEAR(f.channel(1).limitBlack, 15 / 255.0, 1e-6);
     }
     {
         SCOPED_TRACE("requests of the wrong kind");
@@ -1251,6 +1258,20 @@ TEST(FilterInterfaceGradation, PictureSettingsSection)
     f.panel->slotColorModeChanged(EqvColorMode_RGB, 16, false);
     EXPECT_TRUE(f.child<QWidget>("grad_cont_SLD")->isEnabled());
 
+    // Switching the picture settings off through the frame's filter list disables their controls.
+    bool changes = false;
+    f.filter.setFilterActive(true, 4, changes);
+    EXPECT_TRUE(f.child<QWidget>("grad_cont_SLD")->isEnabled());
+    QSignalSpy picSet(f.panel, &CqvFilterInterfaceGradation::signalPicSetActive);
+    f.filter.setFilterActive(false, 4, changes);
+    ASSERT_EQ(picSet.size(), 1);
+    EXPECT_FALSE(picSet.at(0).at(0).toBool());
+    EXPECT_FALSE(f.child<QWidget>("grad_cont_SLD")->isEnabled());
+    f.filter.setFilterActive(false, 4, changes);
+    EXPECT_EQ(picSet.size(), 1) << "no switch, no signal";
+    f.filter.setFilterActive(true, 0, changes);
+    EXPECT_EQ(picSet.size(), 1) << "only the picture settings' switch";
+
     PanelFixture grey(EqvColorMode_Gray, 4);
     EXPECT_FALSE(grey.child<QWidget>("grad_hstOutType_CBB")->isVisible());
     EXPECT_FALSE(grey.child<QWidget>("grad_hstOutType_LBL")->isVisible());
@@ -1337,7 +1358,18 @@ TEST(FilterInterfaceGradation, HistogramSectionSetsUpItsViewAndSliders)
     PanelFixture f(EqvColorMode_RGB, 1);
     auto* view = f.child<CqvHistogramUI>("hist_ui_HUI");
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(f.child<CqvQToggle>("hist_viewtype_PBN")->state(), view->isLogMode());
+    auto* logToggle = f.child<CqvQToggle>("hist_viewtype_PBN");
+    EXPECT_EQ(logToggle->state(), view->isLogMode());
+    // The display toggle names its state: N normal, L logarithmic.
+    const QString normal = QStringLiteral("N");
+    const QString logarithmic = QStringLiteral("L");
+    EXPECT_EQ(logToggle->text(), view->isLogMode() ? logarithmic : normal);
+    QSignalSpy logMode(f.panel, &CqvFilterInterfaceGradation::signalHistoLogModeChanged);
+    logToggle->click();
+    ASSERT_EQ(logMode.size(), 1);
+    EXPECT_EQ(logToggle->text(), logMode.last().at(0).toBool() ? logarithmic : normal);
+    EXPECT_EQ(view->isLogMode(), logMode.last().at(0).toBool());
+    logToggle->click();
     EXPECT_TRUE(f.child<CqvTripleSlider>("hist_limits_DSL")->isModeOne());
     EXPECT_TRUE(f.child<CqvDoubleSlider>("hist_expert_targets_DSL")->isModeOne());
     EXPECT_TRUE(f.child<CqvDoubleSlider>("hist_expert_ranges_DSL")->isModeOne());
