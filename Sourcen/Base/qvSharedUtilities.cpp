@@ -5,6 +5,7 @@
 #include "qvBuildInfo.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
@@ -53,4 +54,10 @@ const QString& getPluginVersion()
     // The build gives the plug-in's file name the same version.
     static const QString version = QStringLiteral(QV_PLUGIN_VERSION);
     return version;
+}
+
+QString hashPathName(const QString& path, const QString& name)
+{
+    const QByteArray text = (path + QLatin1Char('/') + name).toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex());
 }

@@ -14,5 +14,8 @@ QString colorToRgbText(const uint8_t* bgr);
 // target atomically; retries for about 5 s while the target is busy. False when there is no
 // temporary file or every attempt failed.
 bool renameWithRetry(const QString& targetPath);
+// The SHA-1 digest of the UTF-8 text path + "/" + name as 40 lowercase hex digits: a file name
+// that stands for one source file wherever it lies.
+QString hashPathName(const QString& path, const QString& name);
 // The version of the plug-in library that belongs to its file name.
 const QString& getPluginVersion();

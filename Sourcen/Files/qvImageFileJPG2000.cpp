@@ -60,13 +60,6 @@ CqvQString integerList(qint64 value)
     return text.append(intToValueString(value));
 }
 
-// A size as two integer tokens.
-CqvQString sizeValue(int width, int height)
-{
-    CqvQString text = intToValueString(width);
-    return text.append(intToValueString(height));
-}
-
 // Colour mode and profile from the colour description and the channel count.
 EqvColorMode colourModeOf(const SqvJpeg2000Boxes& boxes, int channels, CqvProfileBase& profile)
 {
@@ -215,7 +208,7 @@ bool CqvImageFileJPG2000::readHeader()
     mHead.setResolutionUnchecked(resolution, resolution);
     CqvParameterSet& set = mHead.parameterSet();
     set.setValue("SupportedResolutions", integerList(qint64(std::round(resolution))));
-    set.setValue("HighestResolutionMaxPixels", sizeValue(reader.width(), reader.height()));
+    set.setValue("HighestResolutionMaxPixels", doublePairToValueString(reader.width(), reader.height()));
     CqvProfileBase profile;
     const EqvColorMode mode = colourModeOf(reader.boxes(), n, profile);
     mHead.setColorMode(mode);
@@ -245,7 +238,7 @@ CqvBitmapHead CqvImageFileJPG2000::loadImageInformation(const QString& path, qin
     const int width = mHead.getWidth();
     const int height = mHead.getHeight();
     set.setValue("SupportedResolutions", integerList(qint64(mHead.getResolutionX())));
-    set.setValue("HighestResolutionMaxPixels", sizeValue(width, height));
+    set.setValue("HighestResolutionMaxPixels", doublePairToValueString(width, height));
     set.setValue("HasRoDiRU", double(width) * double(height) > kReducedLoadPixels);
     if (previewDiscardLevels() > 0) {
         const double scale = double(previewSize().first) / width;

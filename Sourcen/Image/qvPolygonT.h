@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -95,23 +96,38 @@ public:
         }
         return true;
     }
-    // The mean of the points; (0, 0) without points.
-    CqvPointD getCenter() const
+    // The mean of the points in their own type: integer points truncate it toward zero, float
+    // points form it in single precision; (0, 0) without points.
+    PointT getCenter() const
     {
-        if (m_points.empty()) return CqvPointD();
-        double x = 0.0, y = 0.0;
-        for (const PointT& p : m_points) {
-            x += double(p.x);
-            y += double(p.y);
+        using C = decltype(PointT().x);
+        if (m_points.empty()) return PointT();
+        if constexpr (std::is_integral_v<C>) {
+            // Summed in 64 bits so that far coordinates cannot overflow; the mean lies between
+            // the smallest and the largest coordinate and so fits the point's own type.
+            int64_t x = 0, y = 0;
+            for (const PointT& p : m_points) {
+                x += int64_t(p.x);
+                y += int64_t(p.y);
+            }
+            const int64_t n = int64_t(m_points.size());
+            return PointT(C(x / n), C(y / n));
+        } else {
+            C x = 0, y = 0;
+            for (const PointT& p : m_points) {
+                x += p.x;
+                y += p.y;
+            }
+            const C n = C(m_points.size());
+            return PointT(x / n, y / n);
         }
-        return CqvPointD(x / double(m_points.size()), y / double(m_points.size()));
     }
     // The smallest and largest x and y of the points, (0, 0, 0, 0) without points. Both corners
     // start at the centre, which lies between them, so that no point needs to come first.
     CqvRectD getBoundingRect() const
     {
-        const CqvPointD center = getCenter();
-        CqvRectD rect(center.x, center.y, center.x, center.y);
+        const PointT center = getCenter();
+        CqvRectD rect(double(center.x), double(center.y), double(center.x), double(center.y));
         for (const PointT& p : m_points) {
             rect.left = std::min(rect.left, double(p.x));
             rect.right = std::max(rect.right, double(p.x));
@@ -169,8 +185,8 @@ public:
     CqvPolygonT scaled(double factor) const
     {
         if (factor == 1.0 || m_points.empty()) return *this;
-        const CqvPointD center = getCenter();
-        const double cx = center.x, cy = center.y;
+        const PointT center = getCenter();
+        const double cx = double(center.x), cy = double(center.y);
         CqvPolygonT copy;
         using C = decltype(PointT().x);
         for (const PointT& p : m_points)

@@ -31,3 +31,14 @@ T fromReal(double value, int maxValue)
     return truncateSaturated<T>(value, 0.0, double(maxValue));
 }
 } // namespace NqvSample
+
+// A single-precision value rounded to the nearest int, halves away from zero (2.5 gives 3,
+// -2.5 gives -3). The half is added after widening to double: in single precision it would
+// round the sum itself, so that the largest float below one half would give 1. NaN gives 0
+// and values beyond the int range its nearest end.
+inline int roundHalfAwayFromZero(float value)
+{
+    const double wide = double(value);
+    return NqvSample::truncateSaturated<int>(wide >= 0.0 ? wide + 0.5 : wide - 0.5,
+        double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
+}

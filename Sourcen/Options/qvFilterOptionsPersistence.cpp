@@ -5,6 +5,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
 #include "Base/qvSaveFile.h"
+#include "Base/qvSharedUtilities.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlName.h"
 #include "Base/qvXmlParameterSet.h"
@@ -12,7 +13,6 @@
 #include "Options/qvPreferencesLoader.h"
 #include "Options/qvScannerKeyNames.h"
 
-#include <QtCore/QCryptographicHash>
 #include <QtCore/QFileInfo>
 #include <QtCore/QFile>
 #include <QtCore/QSet>
@@ -236,9 +236,7 @@ QString CqvFilterOptions::getMaskFileName() const
 {
     if (mCurrentSourceImage.isEmpty()) return getMasksFileName();
     const QFileInfo file(mCurrentSourceImage);
-    const QString key = file.absolutePath() + QLatin1Char('/') + file.fileName();
-    return masksFileName(
-        QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex()));
+    return masksFileName(hashPathName(file.absolutePath(), file.fileName()));
 }
 
 QString CqvFilterOptions::getOptionsFileName() const

@@ -3,6 +3,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
+#include "Base/qvSharedUtilities.h"
 #include "Base/qvSystem.h"
 #include "Control/qvPrescan.h"
 #include "Control/qvProcessManager.h"
@@ -15,7 +16,6 @@
 #include "Scanner/qvScannerList.h"
 #include "Window/qvPreviewUI.h"
 
-#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
@@ -294,9 +294,7 @@ QString CqvPreviewManager::getFileNameXML(bool migrate, bool withScanMode)
     } else {
         const QFileInfo file(mSourcePath.mid(5));
         formerName = name + file.fileName() + QStringLiteral(").xml");
-        const QByteArray key = (file.absolutePath() + QLatin1Char('/') + file.fileName()).toUtf8();
-        name += QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex())
-            + QLatin1Char(')');
+        name += hashPathName(file.absolutePath(), file.fileName()) + QLatin1Char(')');
     }
     name += QStringLiteral(".xml");
     if (migrate && NqvSystem::isImageFileMode()) {

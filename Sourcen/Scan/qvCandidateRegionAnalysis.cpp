@@ -4,6 +4,7 @@
 #include "Image/qvBitmapBase.h"
 #include "Image/qvPolygonT.h"
 #include "Image/qvRotatedRectD.h"
+#include "Image/qvSampleCast.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvRotateBitmap.h"
 #include "Scan/qvFilmStripSegmentation.h"
@@ -182,12 +183,6 @@ std::vector<Polygon> analyzeCrop(const Polygon& region, const CqvBitmapBase* bit
     if (filmScanner && mode >= 0 && mode <= 2 && sum > 0.2 * d * e) return candidates;
     return {};
 }
-
-// Half away from zero on a single-precision value.
-int roundF(float v)
-{
-    return int(v >= 0.0f ? v + 0.5f : v - 0.5f);
-}
 } // namespace
 
 std::vector<Polygon> analyzeCandidateRegion(
@@ -200,7 +195,7 @@ std::vector<Polygon> analyzeCandidateRegion(
     const float df = float(d), ef = float(e);
     if (wholeAnalysis) return analyzeWhole(bitmap, ppcm, mode);
 
-    const int rd = roundF(df), re = roundF(ef);
+    const int rd = roundHalfAwayFromZero(df), re = roundHalfAwayFromZero(ef);
     const bool grid = rd > 4 && re > 4 && rd % 5 == 0 && re % 5 == 0;
     const bool mount = 7.6000000000000005 < double(df) && double(df) < 9.6 && 6.0 < double(ef) && double(ef) < 7.5;
     const bool narrowH = isNarrowHorizontalStrip(df, ef), narrowV = isNarrowVerticalStrip(df, ef);

@@ -24,6 +24,24 @@ TEST(SharedUtilities, HueToRgb)
     EXPECT_EQ(hueToRgb(0.2f, 0.9f, 1.5f), hueToRgb(0.2f, 0.9f, 0.5f));
 }
 
+TEST(SharedUtilities, HashPathNameIsTheSha1OfTheJoinedUtf8Text)
+{
+    const struct
+    {
+        const char* path;
+        const char* name;
+        const char* digest;
+    } cases[] = {
+        {"/scans/2024/roll 7", "\xc3\x9cmlaut.tif", "dab5acc2c76e53a97af2962b340b1fb901cbf045"},
+        // One slash between the two, also when either is empty.
+        {"", "b", "25c8e1f6d41c229df676ec805640fc7d09925006"},
+        {"a", "", "b63c516d798c7cfa4039e4416856d61076b9eb34"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hashPathName(QString::fromUtf8(c.path), QString::fromUtf8(c.name)), QLatin1String(c.digest))
+            << c.path;
+}
+
 TEST(SharedUtilities, WidenAndColourText)
 {
     const uint8_t in[4] = {0, 1, 128, 255};

@@ -468,7 +468,14 @@ TEST_F(ImageFileJPG2000, HeaderKeysResolutionAndOptions)
         EXPECT_EQ(listValue(head, "SupportedResolutions", 0), 1);
         EXPECT_EQ(listValue(head, "SupportedResolutions", 1), c.resolution);
         EXPECT_EQ(listValue(head, "ScannerModes", 1), 9);
-        EXPECT_EQ(listValue(head, "HighestResolutionMaxPixels", 0), c.width);
+        // The size pair is written in the same double form as every other reader's, so that
+        // one stored head reads alike whatever file it came from.
+        CqvQString size;
+        head.getParameterSet().getValue("HighestResolutionMaxPixels", size);
+        EXPECT_EQ(size.toQString(), doublePairToValueString(c.width, c.height).toQString());
+        QPointF maxPixels;
+        head.getParameterSet().getValue("HighestResolutionMaxPixels", maxPixels);
+        EXPECT_EQ(maxPixels, QPointF(c.width, c.height));
     }
 
     CqvImageFileJPG2000 file;

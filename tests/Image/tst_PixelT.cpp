@@ -120,6 +120,23 @@ TEST(SampleCast, SaturatesInsteadOfWrapping)
     EXPECT_EQ(NqvSample::fromReal<int>(std::nan(""), 1), 0);
 }
 
+TEST(SampleCast, RoundsHalvesAwayFromZeroInDoublePrecision)
+{
+    struct Case
+    {
+        float value;
+        int expected;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    // The largest float below one half and 2^23 + 1 round wrongly when the half is added in
+    // single precision (to 1 and to 2^23 + 2).
+    const Case cases[] = {{2.5f, 3}, {-2.5f, -3}, {-0.4f, 0}, {0.4f, 0}, {0.0f, 0}, {-0.0f, 0}, {1.49f, 1},
+        {-1.5f, -2}, {0.49999997f, 0}, {-0.49999997f, 0}, {8388609.0f, 8388609}, {-8388609.0f, -8388609},
+        {std::nanf(""), 0}, {inf, std::numeric_limits<int>::max()}, {-inf, std::numeric_limits<int>::min()},
+        {3.0e9f, std::numeric_limits<int>::max()}};
+    for (const auto& c : cases) EXPECT_EQ(roundHalfAwayFromZero(c.value), c.expected) << c.value;
+}
+
 TEST(ComplexT, MagnitudeOrderingAndDivision)
 {
     using C = CqvComplexT<double>;

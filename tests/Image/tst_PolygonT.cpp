@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 TEST(PolygonT, FromRectGivesTheFourCornersClockwiseOrNothing)
 {
     const CqvPolygonD p = CqvPolygonD::fromRect(CqvRectT<double>(1.0, 2.0, 5.0, 8.0));
@@ -52,8 +54,20 @@ TEST(PolygonT, CentreBoundsAndEnclosingRectangle)
         EXPECT_EQ(polygon.getBoundingRect(), c.bounds) << c.points.size();
         EXPECT_EQ(polygon.getEnclosingRect(), c.enclosing) << c.points.size();
     }
-    // Integer points give the same rectangles through double.
+    // Integer points give the same rectangles through double; their centre is an integer
+    // point, each mean truncated toward zero, and float points take the mean in float.
     const CqvPolygonT<CqvPointT<int>> ints(std::vector<CqvPointT<int>> {{3, -2}, {-1, 5}});
     EXPECT_EQ(ints.getBoundingRect(), CqvRectD(-1.0, -2.0, 3.0, 5.0));
-    EXPECT_DOUBLE_EQ(ints.getCenter().y, 1.5);
+    EXPECT_EQ(ints.getCenter(), CqvPointT<int>(1, 1));
+    const CqvPolygonT<CqvPointT<int>> corner(std::vector<CqvPointT<int>> {{0, 0}, {1, 0}, {1, 1}});
+    EXPECT_EQ(corner.getCenter(), CqvPointT<int>(0, 0));
+    const CqvPolygonT<CqvPointT<int>> negative(std::vector<CqvPointT<int>> {{-1, -3}, {-2, 0}});
+    EXPECT_EQ(negative.getCenter(), CqvPointT<int>(-1, -1));
+    // Coordinates whose sum passes the int range still give their mean.
+    const CqvPolygonT<CqvPointT<int>> far(std::vector<CqvPointT<int>> {{INT_MAX, INT_MIN}, {INT_MAX - 2, INT_MIN}});
+    EXPECT_EQ(far.getCenter(), CqvPointT<int>(INT_MAX - 1, INT_MIN));
+    const CqvPolygonT<CqvPointT<float>> floats(
+        std::vector<CqvPointT<float>> {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}});
+    EXPECT_EQ(floats.getCenter(), CqvPointT<float>(2.0f / 3.0f, 1.0f / 3.0f));
+    EXPECT_EQ(floats.getEnclosingRect(), CqvRectT<int>(0, 0, 1, 1));
 }
