@@ -316,8 +316,12 @@ bool CqvFilterIQLR1::setupForRun(const std::vector<CqvBitmapBase*>& inputs)
 
 bool CqvFilterIQLR1::executePre(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
 {
-    if (inputs.empty() || !haveAcceptedLayouts(inputs, inputs.size()) || !haveAcceptedLayouts(outputs, 1))
-        return false;
+    if (inputs.empty() || !areLegal(inputs, inputs.size()) || !haveAcceptedLayouts(outputs, 1)) return false;
+    // Samples the steps cannot read refuse the list; an image whose samples they read but whose
+    // colour mode they cannot address is reported below as an unsupported format.
+    for (const CqvBitmapBase* input : inputs)
+        if (!NqvIqlrParts::hasReadableSamples(*input)) return false;
+    if (inputs.size() == 2 && !haveAcceptedLayouts({inputs[1]}, 1)) return false;
     // A decorrelating run without offsets leaves the copy of the infrared to the main pass, strip
     // by strip right before the decorrelation of the rows: no separate pass over the infrared
     // at the memory's speed ahead of the work.
@@ -336,14 +340,15 @@ bool CqvFilterIQLR1::executePre(const std::vector<CqvBitmapBase*>& inputs, std::
         return false;
     }
     if (!mRunParameters.useIQLR) return true;
-    if (NqvIqlrParts::depthsDiffer("CqvFilterIQLR1::executePre():", *inputs[0], *outputs[0])) {
+    fillDefectImageInfo(mState.imageInfo, inputs[0], true);
+    if (mState.imageInfo.bitsPerSample != 0
+        && NqvIqlrParts::depthsDiffer("CqvFilterIQLR1::executePre():", *inputs[0], *outputs[0])) {
         mRunParameters.useIQLR = false;
         // No pass decorrelates: the output is the infrared's copy now.
         if (mRowSource) *outputs[0] = *inputs[1];
         mRowSource = nullptr;
         return true;
     }
-    fillDefectImageInfo(mState.imageInfo, inputs[0], true);
     SqvDefectImageInfo infrared;
     fillDefectImageInfo(infrared, outputs[0], true);
     mState.irPitch = infrared.rowPitch;

@@ -91,6 +91,20 @@ bool haveAcceptedLayouts(const std::vector<CqvBitmapBase*>& bitmaps, size_t coun
     return true;
 }
 
+bool hasReadableSamples(const CqvBitmapBase& bitmap)
+{
+    switch (bitmap.getPixelTypeId()) {
+    case qvPixelTypeIdRGBA8:
+    case qvPixelTypeIdGray8:
+    case qvPixelTypeIdRGBA16:
+    case qvPixelTypeIdRGB16:
+    case qvPixelTypeIdGray16:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool coverTheImage(const SqvDefectImageInfo& image, std::initializer_list<const CqvBitmapBase*> maps)
 {
     for (const CqvBitmapBase* map : maps)

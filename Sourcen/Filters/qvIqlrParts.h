@@ -44,6 +44,9 @@ void requireKnownDepth(const SqvIqlrState& state);
 bool areLegal(const std::vector<CqvBitmapBase*>& bitmaps, size_t count);
 // ... and fillDefectImageInfo accepts each.
 bool haveAcceptedLayouts(const std::vector<CqvBitmapBase*>& bitmaps, size_t count);
+// The pixel types whose samples the steps read (8-bit with 4 or 1, 16-bit with 4, 3 or 1 samples),
+// whatever the colour mode.
+bool hasReadableSamples(const CqvBitmapBase& bitmap);
 
 // Every map holds at least the image's rows and columns: the passes address the maps and the
 // infrared by image coordinates.

@@ -355,6 +355,18 @@ TEST_F(FilterIQLR, RefusedLayoutsFailSilentlyAndEmptyStatesReportTheFormat)
     EXPECT_EQ(log.lines().filter("CqvFilterIQLR1::executeMain()").join(""),
         "qvDebug: CqvFilterIQLR1::executeMain(): unsupported image format!");
     part.afterRun();
+
+    // Samples the steps can read in a colour mode they cannot address: the switched-on pre step
+    // reports the format (and does not take it for a difference of depths).
+    auto labImage = makeBitmap<RGB16>(16, 16, EqvColorMode_Lab);
+    auto lab = part1Outputs(16, 16);
+    CqvFilterIQLR1 labPart("qvIQLRFilter1_1", nullptr);
+    CqvLogCapture labLog;
+    ASSERT_TRUE(labPart.setupForRun({labImage.get(), infrared.get()}));
+    EXPECT_FALSE(labPart.executePre({labImage.get(), infrared.get()}, lab.list));
+    EXPECT_EQ(labLog.lines().filter("executePre").join(""),
+        "qvDebug: CqvFilterIQLR1::executePre(): unsupported image format!");
+    labPart.afterRun();
 }
 
 TEST_F(FilterIQLR, DifferentDepthsSwitchThePartOffForTheRun)

@@ -326,6 +326,45 @@ TEST(FilterInterfaceIQLR, WithoutInfraredARequestedExactPreviewIsNotActive)
     EXPECT_TRUE(p.panel->isInfraredAvailable());
 }
 
+// What the preview sends the panel about masks: a mask operation only shows the mask, a painted
+// marker stroke always makes a new run and keeps the eraser tool, a chosen mask is shown.
+TEST(FilterInterfaceIQLR, MaskMessagesFromThePreview)
+{
+    IqlrPanel p(nullptr);
+    const QString id = QStringLiteral("qvIQLRFilter1_0");
+    // The first set a new filter takes lifts its unknown resolution to 1 dpi: a change of its own.
+    p.filter.setParameterChangeDetect(CqvParameterSet());
+    QSignalSpy update(p.panel, &CqvFilterInterfaceBase::signalUpdate);
+    QSignalSpy shown(p.panel, &CqvFilterInterfaceIQLR::signalShowMask);
+    QSignalSpy actions(p.panel, &CqvFilterInterfaceBase::signalRegisterFilterAction);
+
+    CqvParameterSet operation;
+    operation.setValue("iQLR_MaskOp", "2");
+    p.panel->slotSetParams(id, operation);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.takeFirst().at(0).toString(), "2");
+    EXPECT_EQ(update.size(), 0);
+
+    // The stroke changed the marker's pixels, not its id: the filter must run again all the same.
+    p.filter.setChanged(false);
+    CqvParameterSet stroke;
+    stroke.setValue("iQLR_MarkerMaskID", p.filter.getParameters().markerMaskId.toQString());
+    p.panel->slotSetParams(id, stroke);
+    EXPECT_TRUE(p.filter.isChanged());
+    EXPECT_EQ(update.size(), 1);
+    ASSERT_EQ(actions.size(), 1);
+    EXPECT_EQ(actions.at(0).at(0).toString(), id);
+    EXPECT_EQ(actionCodes(actions), std::vector<int> {43});
+
+    CqvParameterSet chosen;
+    chosen.setValue("iQLR_MaskID", "iqlr-chosen");
+    p.panel->slotSetParams(id, chosen);
+    EXPECT_EQ(p.filter.getParameters().maskId.toQString(), "iqlr-chosen");
+    EXPECT_EQ(update.size(), 2);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString(), "iqlr-chosen");
+}
+
 // The filter pushes records on the thread that sets them; the panel takes them on its own.
 TEST(FilterInterfaceIQLR, ARecordPushedFromAControlThreadReachesTheWidgets)
 {

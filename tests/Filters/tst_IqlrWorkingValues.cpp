@@ -5,9 +5,11 @@
 #include "Filters/qvIqlrState.h"
 #include "Filters/qvIqlrWorkingValues.h"
 #include "Filters/qvParameterGeneric.h"
+#include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
 
 #include "qvTestLog.h"
+#include "qvTestMasks.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,29 @@ TEST(IqlrParameters, OutOfRangeValuesAreResetWithOneLineEach)
             EXPECT_TRUE(lines.isEmpty()) << lines.join('\n').toStdString();
         }
     }
+}
+
+TEST(IqlrParameters, ANamedMaskIsMadeAvailableToTheCorrectionOnce)
+{
+    // A mask stored by older settings with another availability is taken over for the correction,
+    // with one line; a mask that has it already, or an id the list does not hold, changes nothing.
+    CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
+    auto* mask = new CqvLeftTestMask(0.5);
+    mask->setMaskAvailability(0);
+    masks.insertMask("iqlr-old", mask);
+    CqvParameterSet set;
+    set.setValue("iQLR_MaskID", "iqlr-old");
+    SqvIQLRParameters p;
+    CqvLogCapture log;
+    p.loadFromParameterSet(set);
+    EXPECT_EQ(masks.getMask("iqlr-old")->getMaskAvailability(), 2);
+    EXPECT_EQ(log.take(), QStringList {"qvDebug: Warning: CqvFilterIQLR has reset the mask-availability for mask "
+                                       "iqlr-old, which has possibly been loaded from deprecated prefs."});
+    p.loadFromParameterSet(set);
+    set.setValue("iQLR_MaskID", "iqlr-unknown");
+    p.loadFromParameterSet(set);
+    EXPECT_TRUE(log.take().isEmpty());
+    masks.removeMask("iqlr-old");
 }
 
 TEST(IqlrParameters, RecordsRoundTripAndCompareEveryField)
