@@ -634,6 +634,62 @@ TEST_F(IT8Sequence, threeSlidesInTheHolderAreMeasuredInTurnAndMustShareTheirBarC
     QFile::remove(CqvRefFileLocator::referencePath(NqvSystem::getIT8ReferenceFolder().mid(5), "E2110821.cxf"));
 }
 
+// A three-slide target whose bar code was not found waits for the user to place the frame;
+// Start then measures the next bitmap inside that frame, without a search, once: the slide
+// after it is searched again.
+TEST_F(IT8Sequence, aThreeSlideRetryMeasuresTheFrameTheUserPlacedOnce)
+{
+    TargetType type(3);
+    writeThreeSlideReference("E2110821");
+    // The frame the user placed: 3 pixels inside the drawn corners.
+    const auto placed = [](const CqvPolygonD& corners) {
+        const double d[4][2] = {{3, 3}, {-3, 3}, {-3, -3}, {3, -3}};
+        CqvPolygonD inner;
+        for (int i = 0; i < 4; ++i) inner.append(CqvPointD(corners[i].x + d[i][0], corners[i].y + d[i][1]));
+        return inner;
+    };
+    auto next = std::make_shared<int>(0);
+    const QStringList symbols {"E15", "E1508211", "E1508212"};
+    preview.bitmapAnswer = [symbols, next, placed] {
+        const QString slide = symbols.value(std::min(*next, int(symbols.size()) - 1));
+        ++*next;
+        SqvDrawnChart chart = drawAdvancedTarget(0.0, slide, true, true);
+        return CqvPreviewStandIn::SqvBitmapAnswer {chart.bitmap, chart.frame, placed(chart.corners), 1200.0};
+    };
+    const CqvPolygonD drawn = drawAdvancedTarget(0.0, "E1508211", true, true).corners;
+    const auto inInches = [](const CqvPolygonD& pixels) {
+        CqvPolygonD inches;
+        for (const CqvPointD& p : pixels.points()) inches.append(CqvPointD(p.x / 1200.0, p.y / 1200.0));
+        return inches;
+    };
+    QList<int> pages;
+    CqvIT8Dialog dialog(false, true, false, "QV_T (ACME X_1).icc");
+    CqvIT8AutoMgr* sequence = dialog.getIT8AutoMgr();
+    QObject::connect(sequence, &CqvIT8AutoMgr::signalTargetPageReady, [&](int page) { pages << page; });
+    QSignalSpy pictures(sequence, &CqvIT8AutoMgr::signalUpdateWizardImage);
+    runInDialog(dialog);
+    ASSERT_EQ(sequence->getState(), 4);
+    EXPECT_EQ(sequence->getErrorText(), QString("No bar code available"));
+    EXPECT_TRUE(sequence->isTargetNotFound());
+
+    sequence->startCalibration();
+    waitForPauseOf(sequence);
+    EXPECT_EQ(pictures.count(), 1);
+    EXPECT_TRUE(sequence->isAutoMode());
+    EXPECT_EQ(pages, QList<int> {0});
+    EXPECT_EQ(sequence->getState(), 10) << sequence->getErrorText().toStdString();
+    EXPECT_EQ(preview.foundPolygonInches, inInches(placed(drawn))) << "measured inside the placed frame";
+
+    sequence->startCalibration();
+    waitForPauseOf(sequence);
+    EXPECT_EQ(pages, (QList<int> {0, 1}));
+    ASSERT_EQ(preview.foundPolygonInches.size(), 4);
+    EXPECT_NE(preview.foundPolygonInches, inInches(placed(drawn))) << "the next slide is searched again";
+    EXPECT_EQ(barCodes, (QStringList {"", "E2110821", "E2110821"}));
+    QFile::remove(CqvRefFileLocator::referencePath(NqvSystem::getIT8ReferenceFolder().mid(5), "E2110821.cxf"));
+    CqvFilterOptions::instance().setCMSInputMatch(2);
+}
+
 TEST_F(IT8Sequence, stopDuringAPrescanWaitsForTheNextSlideElseEndsTheRun)
 {
     TargetType type(1);
