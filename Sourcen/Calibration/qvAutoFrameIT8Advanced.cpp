@@ -149,7 +149,8 @@ void CqvAutoFrameIT8::applyFFAutomatics(CqvBitmapBase* bitmap, double inset)
     if (!filter.setupForRun(io)) return;
     CqvFilterOptions& options = CqvFilterOptions::instance();
     const bool wasActive = options.getAutoFrameInsetIsActive();
-    const double wasInset = options.getAutoFrameInset();
+    // The stored inset, also while the flag is off: the getter would give 0 then.
+    const double wasInset = options.getStoredAutoFrameInset();
     options.setAutoFrameInsetIsActive(true);
     options.setAutoFrameInset(std::min(std::max(inset, 0.0), CqvFilterOptions::getMaximumAutoFrameInset()));
     std::vector<CqvBitmapBase*> out {bitmap};

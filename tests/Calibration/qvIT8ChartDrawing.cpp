@@ -143,7 +143,7 @@ SqvDrawnChart drawStandardTarget(double angle, const QString& characters, int to
     return render(1800 * scale, 1800 * scale, 600.0 * scale, scaledCard, angle, scaled, corners);
 }
 
-SqvDrawnChart drawAdvancedTarget(double angle, const QString& characters, bool slideMarks)
+SqvDrawnChart drawAdvancedTarget(double angle, const QString& characters, bool slideMarks, bool measurable)
 {
     const int w = 2400, h = 1600;
     const SqvCard card {-150, -150, 2550, 1800};
@@ -168,6 +168,12 @@ SqvDrawnChart drawAdvancedTarget(double angle, const QString& characters, bool s
             }
             if ((left || right) && (y < 110 || y >= h - 110)) return cardGrey;
             if ((top || bottom) && (x < 110 || x >= w - 110)) return cardGrey;
+            if (measurable) {
+                // The slide's 24 x 12 patches with one patch of margin: 26 x 14 cells.
+                const int i = x * 26 / w, j = y * 14 / h;
+                if (x - (i * w + 25) / 26 < 4 || y - (j * h + 13) / 14 < 4) return cardGrey;
+                return patchColour(i, j);
+            }
             if (x % 100 < 4 || y % 100 < 4) return cardGrey;
             return patchColour(x / 100, y / 100);
         }

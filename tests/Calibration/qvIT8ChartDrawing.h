@@ -48,8 +48,10 @@ SqvDrawnChart drawStandardTarget(
 // The advanced single-page target: 2400 x 1600 patch area with a white L mark on a black field
 // in every corner, saturated colour patches between them, the bar code below; 1200 dpi. With
 // `slideMarks` the marks are those of a slide of the three-slide target: a white square ring,
-// 30 pixels wide with 7-pixel sides, on the black field.
-SqvDrawnChart drawAdvancedTarget(double angle, const QString& characters, bool slideMarks = false);
+// 30 pixels wide with 7-pixel sides, on the black field. measurable: the patches lie where the
+// chart measurement looks for a slide's 24 x 12 patches, else they form a 100-pixel grid.
+SqvDrawnChart drawAdvancedTarget(
+    double angle, const QString& characters, bool slideMarks = false, bool measurable = false);
 // The reference file of the drawn standard target: its drawn values read as linear sRGB (D50).
 // Scrambled: the grey steps' luminances dealt out of order; random: colours no profile fits.
 enum class EqvDrawnReference { Matching, ScrambledGreys, RandomColours };

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace NqvIT8ChartDrawing;
 
@@ -655,4 +656,84 @@ TEST(AutoFrameIT8AdvancedTarget, DebugImagesOnlyWhileLogIT8IsOn)
     EXPECT_EQ(search(), 4);
     EXPECT_EQ(folder.entryList(QDir::Files), written) << "nothing more with LogIT8 off";
     CqvAutoFrameIT8::resetAdvancedTargetSizeClass();
+}
+
+// The border trim takes the outermost mid-dark, even line on each side, searched from the edge
+// towards the inner half; a line too dark, uneven or inside the inner half is passed over.
+TEST(AutoFrameIT8Geometry, BorderTrimStopsOnTheFirstMidDarkEvenLine)
+{
+    using Pixel = CqvPixelT<unsigned short, 3, 65535>;
+    const auto column = [](CqvBitmapBase* b, int x, double top, double bottom) {
+        auto* bitmap = static_cast<CqvBitmapT<Pixel>*>(b);
+        for (int y = 0; y < bitmap->getHeight(); ++y) {
+            const double v = y < bitmap->getHeight() / 2 ? top : bottom;
+            for (int k = 0; k < 3; ++k) bitmap->getLineRef(y).get()[x][k] = static_cast<unsigned short>(v * 65535.0);
+        }
+    };
+    const auto row = [](CqvBitmapBase* b, int y, double v) {
+        auto* bitmap = static_cast<CqvBitmapT<Pixel>*>(b);
+        for (int x = 0; x < bitmap->getWidth(); ++x)
+            for (int k = 0; k < 3; ++k) bitmap->getLineRef(y).get()[x][k] = static_cast<unsigned short>(v * 65535.0);
+    };
+    struct Case
+    {
+        const char* label;
+        std::function<void(CqvBitmapBase*)> draw;
+        CqvRectT<int> expected;
+    };
+    // 100 x 80 of light grey; the inner half is columns 25 .. 75 and rows 20 .. 60.
+    const Case cases[] = {
+        {"no lines", [](CqvBitmapBase*) {}, CqvRectT<int>(0, 0, 100, 80)},
+        {"one line on each side",
+            [&](CqvBitmapBase* b) {
+                column(b, 5, 0.3, 0.3);
+                column(b, 92, 0.3, 0.3);
+                row(b, 4, 0.3);
+                row(b, 70, 0.3);
+            },
+            CqvRectT<int>(5, 4, 93, 71)},
+        {"the outermost line wins",
+            [&](CqvBitmapBase* b) {
+                column(b, 3, 0.3, 0.3);
+                column(b, 9, 0.3, 0.3);
+                row(b, 77, 0.4);
+                row(b, 66, 0.4);
+            },
+            CqvRectT<int>(3, 0, 100, 78)},
+        {"too dark, uneven and inner lines do not count",
+            [&](CqvBitmapBase* b) {
+                column(b, 2, 0.05, 0.05);
+                column(b, 6, 0.3, 0.7);
+                column(b, 30, 0.3, 0.3);
+                row(b, 1, 0.6);
+            },
+            CqvRectT<int>(0, 0, 100, 80)},
+    };
+    for (const Case& c : cases) {
+        const QSharedPointer<CqvBitmapBase> bitmap = greyBitmap(100, 80, 0.8);
+        c.draw(bitmap.data());
+        EXPECT_EQ(CqvAutoFrameIT8::trimBorderLines(CqvRectT<int>(0, 0, 100, 80), bitmap.data()), c.expected) << c.label;
+    }
+}
+
+// The tonal correction of the advanced search sets the inset for itself only: the user's own
+// inset and flag come back as they were, also a stored inset while the flag is off.
+TEST(AutoFrameIT8AdvancedTarget, TonalCorrectionGivesTheInsetOptionsBack)
+{
+    CqvFilterOptions& o = CqvFilterOptions::instance();
+    struct Case
+    {
+        bool active;
+        double inset;
+    };
+    for (const Case& c : {Case {false, 0.3}, Case {true, 0.2}, Case {false, 0.0}}) {
+        o.setAutoFrameInsetIsActive(c.active);
+        o.setAutoFrameInset(c.inset);
+        const QSharedPointer<CqvBitmapBase> bitmap = greyBitmap(60, 40, 0.4);
+        CqvAutoFrameIT8::applyFFAutomatics(bitmap.data(), 0.12);
+        EXPECT_EQ(o.getAutoFrameInsetIsActive(), c.active) << c.active << " " << c.inset;
+        EXPECT_DOUBLE_EQ(o.getStoredAutoFrameInset(), c.inset) << c.active << " " << c.inset;
+    }
+    o.setAutoFrameInset(0.1);
+    o.setAutoFrameInsetIsActive(true);
 }

@@ -4,7 +4,9 @@
 
 #include "Calibration/qvDeltaEDialog.h"
 #include "Calibration/qvIT8Dialog.h"
+#include "Calibration/qvRefFileLocator.h"
 #include "Base/qvSystem.h"
+#include "Colour/qvColorScience.h"
 #include "Colour/qvEngineList.h"
 #include "Colour/qvProfileBase.h"
 #include "Image/qvBitmapT.h"
@@ -31,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -539,6 +542,152 @@ TEST_F(IT8Sequence, aThreeSlideTargetWhoseBarCodeNamesNoSlideIsTheWrongType)
         EXPECT_FALSE(preview.requests.contains("deltaE"));
         CqvFilterOptions::instance().setCMSInputMatch(2);
     }
+}
+
+// The CxF reference of the drawn three-slide target: the drawn colour of every slide's patch
+// read as linear sRGB (D50), the same batch on all three slides.
+void writeThreeSlideReference(const QString& name)
+{
+    static const double m[3][3] = {{0.4360747, 0.3850649, 0.1430804}, {0.2225045, 0.7168786, 0.0606169},
+        {0.0139322, 0.0971045, 0.7141733}};
+    QByteArray xml = "<?xml version=\"1.0\"?>\n<CxF><Resources><ObjectCollection>\n";
+    for (int slide = 0; slide < 3; ++slide)
+        for (int j = 0; j < 12; ++j)
+            for (int i = 0; i < 24; ++i) {
+                const std::array<double, 3> rgb = patchColour(i + 1, j + 1);
+                double xyz[3], lab[3];
+                for (int k = 0; k < 3; ++k) xyz[k] = m[k][0] * rgb[0] + m[k][1] * rgb[1] + m[k][2] * rgb[2];
+                NqvColorScience::xyzToLab(xyz, lab);
+                xml += "<Object Id=\"" + QByteArray(1, char('A' + j)) + QByteArray::number(i + 1 + 24 * slide)
+                    + "\"><ColorValues><ColorCIELab><L>" + QByteArray::number(lab[0], 'f', 4) + "</L><A>"
+                    + QByteArray::number(lab[1], 'f', 4) + "</A><B>" + QByteArray::number(lab[2], 'f', 4)
+                    + "</B></ColorCIELab><ColorCIEXYZ><X>" + QByteArray::number(100 * xyz[0], 'f', 4) + "</X><Y>"
+                    + QByteArray::number(100 * xyz[1], 'f', 4) + "</Y><Z>" + QByteArray::number(100 * xyz[2], 'f', 4)
+                    + "</Z></ColorCIEXYZ></ColorValues></Object>\n";
+            }
+    xml += "</ObjectCollection></Resources></CxF>\n";
+    QFile file(CqvRefFileLocator::referencePath(NqvSystem::getIT8ReferenceFolder().mid(5), name + ".cxf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_GT(file.write(xml), 0);
+}
+
+// Three slides lying in the holder are measured one after the other without Start. Each slide
+// measured is reported to the dialog; after the third the profile is made. A slide whose bar
+// code differs from the first one's before the slide number stops the run with the warning,
+// and the dialog closes.
+TEST_F(IT8Sequence, threeSlidesInTheHolderAreMeasuredInTurnAndMustShareTheirBarCode)
+{
+    TargetType type(3);
+    writeThreeSlideReference("E2110821");
+    struct Case
+    {
+        const char* name;
+        QStringList symbols;
+        QList<int> pagesReady;
+        const char* error;
+        bool different;
+    };
+    const Case cases[] = {
+        {"one target", {"E1508211", "E1508212", "E1508213"}, {0, 1, 2}, "", false},
+        {"another target", {"E1508211", "E1508312"}, {0}, "Different target types", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        preview.reset();
+        preview.framesFound = 3;
+        dialogs.seen.clear();
+        barCodes.clear();
+        auto next = std::make_shared<int>(0);
+        const QStringList symbols = c.symbols;
+        preview.bitmapAnswer = [symbols, next] {
+            const QString slide = symbols.value(std::min(*next, int(symbols.size()) - 1));
+            ++*next;
+            SqvDrawnChart chart = drawAdvancedTarget(0.0, slide, true, true);
+            return CqvPreviewStandIn::SqvBitmapAnswer {chart.bitmap, chart.frame, chart.corners, 1200.0};
+        };
+        QList<int> pages;
+        std::vector<int> seenStates;
+        CqvIT8Dialog dialog(false, true, false, "QV_T (ACME X_1).icc");
+        QObject::connect(dialog.getIT8AutoMgr(), &CqvIT8AutoMgr::signalTargetPageReady, [&](int page) { pages << page; });
+        QObject::connect(dialog.getIT8AutoMgr(), &CqvIT8AutoMgr::signalStatus, [&](bool, int state) {
+            if (seenStates.empty() || seenStates.back() != state) seenStates.push_back(state);
+        });
+        CqvIT8AutoMgr* sequence = runInDialog(dialog);
+        EXPECT_EQ(pages, c.pagesReady);
+        EXPECT_EQ(*next, int(c.symbols.size())) << "one calibration bitmap per slide";
+        EXPECT_EQ(barCodes.first(), QStringLiteral("E2110821"));
+        EXPECT_EQ(preview.requests.count("overview"), int(c.symbols.size()));
+        EXPECT_EQ(dialogs.seen.contains("Different IT8 target type!"), c.different) << dialogs.seen.join("|").toStdString();
+        if (c.different) {
+            EXPECT_EQ(sequence->getErrorText().toStdString(), c.error);
+            EXPECT_EQ(sequence->getState(), 15);
+            EXPECT_FALSE(dialog.isVisible()) << "an abort closes the dialog";
+            EXPECT_EQ(std::count(seenStates.begin(), seenStates.end(), 11), 0);
+        } else {
+            // After the third slide the profile is made from all three.
+            EXPECT_EQ(std::count(seenStates.begin(), seenStates.end(), 10), 0) << "no slide was asked for";
+            EXPECT_EQ(std::count(seenStates.begin(), seenStates.end(), 11), 1);
+            EXPECT_EQ(sequence->getMeasuredSlideCount(), 3);
+        }
+        CqvFilterOptions::instance().setCMSInputMatch(2);
+    }
+    QFile::remove(CqvRefFileLocator::referencePath(NqvSystem::getIT8ReferenceFolder().mid(5), "E2110821.cxf"));
+}
+
+// A three-slide target whose bar code was not found waits for the user to place the frame;
+// Start then measures the next bitmap inside that frame, without a search, once: the slide
+// after it is searched again.
+TEST_F(IT8Sequence, aThreeSlideRetryMeasuresTheFrameTheUserPlacedOnce)
+{
+    TargetType type(3);
+    writeThreeSlideReference("E2110821");
+    // The frame the user placed: 3 pixels inside the drawn corners.
+    const auto placed = [](const CqvPolygonD& corners) {
+        const double d[4][2] = {{3, 3}, {-3, 3}, {-3, -3}, {3, -3}};
+        CqvPolygonD inner;
+        for (int i = 0; i < 4; ++i) inner.append(CqvPointD(corners[i].x + d[i][0], corners[i].y + d[i][1]));
+        return inner;
+    };
+    auto next = std::make_shared<int>(0);
+    const QStringList symbols {"E15", "E1508211", "E1508212"};
+    preview.bitmapAnswer = [symbols, next, placed] {
+        const QString slide = symbols.value(std::min(*next, int(symbols.size()) - 1));
+        ++*next;
+        SqvDrawnChart chart = drawAdvancedTarget(0.0, slide, true, true);
+        return CqvPreviewStandIn::SqvBitmapAnswer {chart.bitmap, chart.frame, placed(chart.corners), 1200.0};
+    };
+    const CqvPolygonD drawn = drawAdvancedTarget(0.0, "E1508211", true, true).corners;
+    const auto inInches = [](const CqvPolygonD& pixels) {
+        CqvPolygonD inches;
+        for (const CqvPointD& p : pixels.points()) inches.append(CqvPointD(p.x / 1200.0, p.y / 1200.0));
+        return inches;
+    };
+    QList<int> pages;
+    CqvIT8Dialog dialog(false, true, false, "QV_T (ACME X_1).icc");
+    CqvIT8AutoMgr* sequence = dialog.getIT8AutoMgr();
+    QObject::connect(sequence, &CqvIT8AutoMgr::signalTargetPageReady, [&](int page) { pages << page; });
+    QSignalSpy pictures(sequence, &CqvIT8AutoMgr::signalUpdateWizardImage);
+    runInDialog(dialog);
+    ASSERT_EQ(sequence->getState(), 4);
+    EXPECT_EQ(sequence->getErrorText(), QString("No bar code available"));
+    EXPECT_TRUE(sequence->isTargetNotFound());
+
+    sequence->startCalibration();
+    waitForPauseOf(sequence);
+    EXPECT_EQ(pictures.count(), 1);
+    EXPECT_TRUE(sequence->isAutoMode());
+    EXPECT_EQ(pages, QList<int> {0});
+    EXPECT_EQ(sequence->getState(), 10) << sequence->getErrorText().toStdString();
+    EXPECT_EQ(preview.foundPolygonInches, inInches(placed(drawn))) << "measured inside the placed frame";
+
+    sequence->startCalibration();
+    waitForPauseOf(sequence);
+    EXPECT_EQ(pages, (QList<int> {0, 1}));
+    ASSERT_EQ(preview.foundPolygonInches.size(), 4);
+    EXPECT_NE(preview.foundPolygonInches, inInches(placed(drawn))) << "the next slide is searched again";
+    EXPECT_EQ(barCodes, (QStringList {"", "E2110821", "E2110821"}));
+    QFile::remove(CqvRefFileLocator::referencePath(NqvSystem::getIT8ReferenceFolder().mid(5), "E2110821.cxf"));
+    CqvFilterOptions::instance().setCMSInputMatch(2);
 }
 
 TEST_F(IT8Sequence, stopDuringAPrescanWaitsForTheNextSlideElseEndsTheRun)

@@ -8,6 +8,7 @@
 #include "Calibration/qvPC1Print.h"
 #include "Calibration/qvPC2Scan.h"
 #include "Calibration/qvPC3Process.h"
+#include "Calibration/qvICCProfileEditorWizard.h"
 #include "Calibration/qvPCAutoMgr.h"
 #include "Calibration/qvReferenceFilePC.h"
 #include "Colour/qvEngineList.h"
@@ -23,6 +24,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPageSize>
@@ -444,6 +446,42 @@ TEST_F(PCWizardTest, ACreationThatFailsBeforeSavingEndsTheBusyStateWithItsReason
     EXPECT_FALSE(wizard->processPage()->progressBar()->isVisible());
     EXPECT_TRUE(wizard->processPage()->descriptionLabel()->text().startsWith(
         QStringLiteral("The created profile was not saved.\n") + wizard->manager()->getErrorText()));
+}
+
+// Each click on "Profile editor" opens an editor window of its own, which the wizard does not
+// keep: closing one deletes that one only.
+TEST_F(PCWizardTest, EveryProfileEditorClickOpensAnEditorThatDeletesItselfWhenClosed)
+{
+    const auto editors = [] {
+        QList<QPointer<CqvICCProfileEditorWizard>> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* editor = qobject_cast<CqvICCProfileEditorWizard*>(w)) found << editor;
+        return found;
+    };
+    ASSERT_TRUE(editors().isEmpty());
+    QTest::mouseClick(wizard->profileEditorButton(), Qt::LeftButton);
+    QTest::mouseClick(wizard->profileEditorButton(), Qt::LeftButton);
+    drain();
+    QList<QPointer<CqvICCProfileEditorWizard>> open = editors();
+    ASSERT_EQ(open.size(), 2);
+    for (const auto& editor : open) {
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->parent(), nullptr);
+    }
+    // The editor's end reaches its deleteLater through the event loop.
+    const auto deleteLaterRuns = [] {
+        drain();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    open[0]->close();
+    deleteLaterRuns();
+    EXPECT_TRUE(open[0].isNull());
+    ASSERT_FALSE(open[1].isNull());
+    EXPECT_TRUE(open[1]->isVisible());
+    open[1]->close();
+    deleteLaterRuns();
+    EXPECT_TRUE(open[1].isNull());
+    EXPECT_TRUE(wizard->isVisible());
 }
 
 TEST(PCWizard, APreviewManagerWithoutTheSlotsIsLoggedAndTheHandOverNeedsOne)
