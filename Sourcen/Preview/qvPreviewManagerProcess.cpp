@@ -567,10 +567,11 @@ bool CqvPreviewManager::startFeederRun(CqvScanFrame* first)
     const int savedIndex = o.getCurrentImageIndex();
     CqvGlobalFrameList& list = globalFrameList();
     const bool withSources = list.sourceCount() > 0;
+    // The end of the run, also one cut short, gives the current image back.
+    mSavedImageIndex = savedIndex;
     if (o.getAutoFrameADF()) {
         // Every page is framed after its own prescan; the pages are queued one by one from
         // doFinalADFScan, so the run stays on with nothing queued yet.
-        mSavedImageIndex = savedIndex;
         mFeederPageCounter = 0;
         if (withSources) {
             slotAdfWithFrameFindingGFL();
