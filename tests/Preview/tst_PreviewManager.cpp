@@ -2247,6 +2247,41 @@ TEST_F(PreviewManager, aFileThatCannotBeDescribedLeavesTheOpenFileAndFreesTheLis
     EXPECT_FALSE(manager->getPreviewArea().isPreviewFlippedH());
 }
 
+// The title counts the files of the job list, and follows a file added to the list or taken
+// out of it, not only the opening of another file.
+TEST_F(PreviewManager, theWindowTitleFollowsFilesAddedToAndRemovedFromTheJobList)
+{
+    NqvSystem::setImageFileMode(true);
+    QTemporaryDir folder;
+    const auto addFile = [&folder](const char* name) {
+        auto bitmap = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(40, 30, EqvColorMode_RGB);
+        bitmap->setResolution(qMakePair(100.0, 100.0));
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QString error;
+        if (CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + path, *bitmap))
+            frameList().addImageFileSource(path, QString(), &error);
+        return error.isEmpty() && QFileInfo::exists(path);
+    };
+    ASSERT_TRUE(addFile("a.tif"));
+    ASSERT_TRUE(addFile("b.tif"));
+    frameList().setCurrentSource(0, true);
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QWidget* window = manager->getPreviewUI()->getMainWidget();
+    ASSERT_NE(window, nullptr);
+    manager->slotAdjustWindowTitleGFL();
+    ASSERT_TRUE(window->windowTitle().endsWith(QLatin1String(" (1/2)"))) << window->windowTitle().toStdString();
+
+    ASSERT_TRUE(addFile("c.tif"));
+    EXPECT_TRUE(waitUntil([&] { return window->windowTitle().endsWith(QLatin1String(" (1/3)")); }))
+        << window->windowTitle().toStdString();
+    frameList().removeSource(2);
+    frameList().removeSource(1);
+    EXPECT_TRUE(waitUntil([&] { return window->windowTitle().endsWith(QLatin1String(" (1/1)")); }))
+        << window->windowTitle().toStdString();
+    manager.reset();
+    NqvSystem::setImageFileMode(false);
+}
+
 // A new original tells the filters the scanner's highest resolution, which the alignment of
 // infrared and colour scales its search to; a scanner that names none leaves 0.
 TEST_F(PreviewManager, aNewOriginalTellsTheFiltersTheScannersHighestResolution)
