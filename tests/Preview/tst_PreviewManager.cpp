@@ -53,6 +53,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QApplication>
@@ -391,6 +392,31 @@ TEST_F(PreviewManager, aSecondPrescanRequestWhileOneRunsChangesNothing)
     EXPECT_FALSE(manager->getPreviewUI()->isBusy());
 }
 
+// Alt held while the prescan of a transfer run is cancelled drops the run's further sources but
+// the last one; without Alt the run goes on with all of them.
+TEST_F(PreviewManager, aCancelWithAltHeldDropsTheTransferRunsSourcesButTheLast)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QWidget* window = manager->getPreviewUI()->getMainWidget();
+    ASSERT_NE(window, nullptr);
+    struct Case
+    {
+        Qt::KeyboardModifiers modifiers;
+        QList<int> left;
+    };
+    const Case cases[] = {{Qt::NoModifier, {4, 5, 6, 7}}, {Qt::AltModifier, {7}}, {Qt::ShiftModifier, {4, 5, 6, 7}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.modifiers));
+        manager->transferQueue() = QList<int> {4, 5, 6, 7};
+        // The program reads the keys held from the last key event it saw.
+        QTest::keyPress(window, c.modifiers == Qt::AltModifier ? Qt::Key_Alt : Qt::Key_Shift, c.modifiers);
+        manager->slotCancelPrescan();
+        QTest::keyRelease(window, c.modifiers == Qt::AltModifier ? Qt::Key_Alt : Qt::Key_Shift, Qt::NoModifier);
+        EXPECT_EQ(manager->transferQueue(), c.left);
+    }
+    manager->transferQueue().clear();
+}
+
 TEST_F(PreviewManager, thePrescanTitleCountsTheTransferRun)
 {
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
@@ -530,6 +556,43 @@ TEST_F(PreviewManager, theRecordTurnsBackTheSourceAndTheFrameAndFlipsByBoth)
         EXPECT_EQ(record.flipHorizontally, c.flipH);
         EXPECT_EQ(record.flipVertically, c.flipV);
     }
+}
+
+// A print-layout frame is scanned to a TIFF with the layout's colour matching, whatever format
+// the frame names; only a Deepstack frame asks for the scanner's longest exposure.
+TEST_F(PreviewManager, aRecordTakesThePrintLayoutsFormatAndTheExposureOfADeepstackFrame)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->setImageFormat(CFH_JPEG);
+    CqvBitmapHead head = manager->getScannerDescription();
+    head.parameterSet().setValue("MinExposure", 0.0);
+    head.parameterSet().setValue("MaxExposure", 2.5);
+    CqvPreviewManagerTestAccess::setDescription(*manager, head);
+    const int plainMatch = manager->createParams(front).outputMatch;
+    struct Case
+    {
+        bool printLayout;
+        bool deepstack;
+        int fileFormat;
+        bool layoutMatch;
+        double exposure;
+    };
+    const Case cases[] = {{false, false, CFH_JPEG, false, 0.0}, {true, false, CFH_TIFF, true, 0.0},
+        {false, true, CFH_JPEG, false, 2.5}, {true, true, CFH_TIFF, true, 2.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.printLayout) * 10 + int(c.deepstack));
+        front->setPrintLayoutFrame(c.printLayout);
+        front->setDeepstack(c.deepstack);
+        const SqvProcessParameters record = manager->createParams(front);
+        EXPECT_EQ(int(record.fileFormat), c.fileFormat);
+        EXPECT_EQ(record.outputMatch, c.layoutMatch ? 1 : plainMatch);
+        EXPECT_EQ(record.printLayout, c.printLayout);
+        EXPECT_EQ(record.deepstackFactor, c.exposure);
+    }
+    front->setPrintLayoutFrame(false);
+    front->setDeepstack(false);
 }
 
 TEST_F(PreviewManager, aRecordNamesItsFileWithTheFormatsExtensionOnce)
