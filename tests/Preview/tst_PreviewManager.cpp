@@ -1091,9 +1091,11 @@ TEST_F(PreviewManager, aPrescanHoldsTheJobListOffTheAreasFramesUntilItEndsIsCanc
     frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
     frameList().setCurrentSource(0, true);
     const auto reachesTheList = [&](const QString& name) {
-        area.addScanFrame(namedFrame(name), true);
+        // The area makes the name unique among the frames it holds: the list's copy has that one.
+        CqvScanFrame* added = namedFrame(name);
+        area.addScanFrame(added, true);
         for (const CqvScanFrame* frame : frameList().currentSourceFrames())
-            if (frame && frame->getName() == name) return true;
+            if (frame && frame->getName() == added->getName()) return true;
         return false;
     };
     QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
@@ -1149,10 +1151,13 @@ TEST_F(PreviewManager, aCancelledPrescanInAListRunFreesTheJobListAsItMovesOn)
 
     manager->slotCancelPrescan();
     const int current = frameList().currentSourceIndex();
-    area.addScanFrame(namedFrame(QStringLiteral("AfterCancel")), true);
+    // The frames stored by an earlier window come back into the area, and the area makes the
+    // new frame's name unique among them: the list's copy carries the name it got.
+    CqvScanFrame* added = namedFrame(QStringLiteral("AfterCancel"));
+    area.addScanFrame(added, true);
     QStringList listed;
     for (const CqvScanFrame* frame : frameList().currentSourceFrames()) listed << frame->getName();
-    EXPECT_TRUE(listed.contains(QStringLiteral("AfterCancel"))) << "source " << current << ": " << listed.join(' ').toStdString();
+    EXPECT_TRUE(listed.contains(added->getName())) << "source " << current << ": " << listed.join(' ').toStdString();
     ASSERT_TRUE(waitUntil([&] { return !manager->getPrescan(); }, NqvTestEnv::kPatienceMs));
     manager->setTransferRunning(false);
     manager->transferQueue().clear();
