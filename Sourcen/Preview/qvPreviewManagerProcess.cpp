@@ -239,7 +239,15 @@ void CqvPreviewManager::saveSettingsOfRun()
     // The web export's run scans the frame at the service's values, which are not the user's.
     if (!mUserInterfaceShown || (mPreviewUI && mPreviewUI->isProcessingForWebExport())) return;
     slotSavePreviewAreaPrefs();
+    storeWindowAndOptions();
+}
+
+void CqvPreviewManager::storeWindowAndOptions()
+{
+    // What a crash during the scan would otherwise lose.
+    if (mPreviewUI) mPreviewUI->saveWindowState();
     options().saveOptions();
+    CqvSingleton<CqvRWSOptions>::instance().saveToXML();
 }
 
 void CqvPreviewManager::startProcessing(int mode)

@@ -16,6 +16,7 @@
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 #include <QtWidgets/QProgressBar>
+#include "Base/qvPreferences.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPrintLayoutAdapter.h"
 #include "Jobs/qvSourceInfo.h"
@@ -415,6 +416,38 @@ TEST_F(PreviewManager, aCancelWithAltHeldDropsTheTransferRunsSourcesButTheLast)
         EXPECT_EQ(manager->transferQueue(), c.left);
     }
     manager->transferQueue().clear();
+}
+
+// A final scan's start, and a prescan of the scanner without a job list, store what a crash
+// during the scan would lose: the window's own settings and the workflow wizard's options too.
+TEST_F(PreviewManager, aScanStartStoresTheWindowsSettingsAndTheWizardsOptions)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreferences& preferences = CqvSingleton<CqvPreferences>::instance();
+    const QString wizardFile = CqvSingleton<CqvRWSOptions>::instance().xmlFilePath(2);
+    const struct
+    {
+        const char* name;
+        std::function<void()> start;
+    } cases[] = {{"final scan", [&] { CqvPreviewManagerTestAccess::saveSettingsOfRun(*manager); }},
+        {"prescan", [&] {
+             manager->slotStartPrescan();
+             ASSERT_TRUE(waitUntil([&] { return manager->getPrescan() == nullptr; }, 60000));
+         }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(frameList().sourceCount(), 0);
+        // The job manager is closed: a stored state that says otherwise is an old one.
+        CqvParameterSet window = preferences.readGroup("PreviewUI");
+        window.setValue("WasJobManagerOpen", true);
+        preferences.writeGroup("PreviewUI", window, false);
+        QFile::remove(wizardFile);
+        c.start();
+        bool wasOpen = true;
+        preferences.readGroup("PreviewUI").getValue("WasJobManagerOpen", wasOpen);
+        EXPECT_FALSE(wasOpen);
+        EXPECT_TRUE(QFileInfo::exists(wizardFile));
+    }
 }
 
 TEST_F(PreviewManager, thePrescanTitleCountsTheTransferRun)
