@@ -158,9 +158,11 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
         removeScannerSpecificFiles(name.replace(QLatin1Char('.'), QLatin1Char('_')));
     }
 
-    // 10.
+    // 10. A stored input profile that is gone (deleted since the last run) would leave the scans
+    // unmatched: it is taken from the scanner's installed standard profile.
     o.loadOptions();
     CqvSingleton<CqvRWSOptions>::instance().loadOptions();
+    o.repairInputProfiles();
 
     // 11.
     CqvLightTableLink* lightTable = NqvSystem::isImageFileMode() ? CqvLightTableLink::current() : nullptr;

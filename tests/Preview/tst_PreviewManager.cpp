@@ -23,6 +23,7 @@
 #include "Scan/qvScanFrameInfo.h"
 #include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
+#include "Control/qvProcessList.h"
 #include "Window/qvDocumentWindow.h"
 #include "Dialog/qvFileDialog.h"
 #include "Colour/qvEngineList.h"
@@ -654,6 +655,26 @@ TEST_F(PreviewManager, aRecordNamesItsFileWithTheFormatsExtensionOnce)
         "qvDebug: CqvPreviewManager::createParams: Error: Receiving process list and filter list from frame failed!")));
 }
 
+// A RIR scan is raw data: its record runs no display gamma, while the frame's own chain and an
+// ordinary frame's record keep it.
+TEST_F(PreviewManager, aRirFramesRecordLeavesTheGammaGroupOut)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    ASSERT_TRUE(NqvProcessList::hasProcessItem(QStringLiteral("qvGamma"), manager->createParams(front).processList));
+    front->setHdrMode(true, true);
+    ASSERT_TRUE(front->getHdrMode());
+    const SqvProcessParameters record = manager->createParams(front);
+    EXPECT_FALSE(NqvProcessList::hasProcessItem(QStringLiteral("qvGamma"), record.processList));
+    EXPECT_TRUE(NqvProcessList::getFilterSettingsFromList(QStringLiteral("qvGamma"), record.filterList).isEmpty());
+    CqvProcessList own;
+    CqvFilterSettingsList ownFilters;
+    front->getControl()->getProcessListAndFilters(own, ownFilters, false, false, true);
+    EXPECT_TRUE(NqvProcessList::hasProcessItem(QStringLiteral("qvGamma"), own));
+    front->setHdrMode(false, true);
+}
+
 // ---- the host's size question ----
 
 TEST_F(PreviewManager, aHostLaunchAsksBeforeAFrameAtOrAboveItsLimit)
@@ -797,6 +818,35 @@ TEST_F(PreviewManager, theAutofocusTypeOfTheDescriptionIsCheckedAtConstruction)
             c.warned);
     }
     gAutoFocusKey = -1;
+}
+
+// An input profile that is no longer valid (a profile deleted since the last run) is replaced at
+// the start by the connected scanner's installed standard profile, so the first scan is colour
+// matched again.
+TEST_F(PreviewManager, aStartReplacesAnInvalidInputProfileByTheScannersStandardProfile)
+{
+    if (!inFreshProcess()) return;
+    const QString source = QStringLiteral("/usr/share/color/icc/LStar-RGB.icc");
+    if (!QFileInfo::exists(source)) GTEST_SKIP() << "no installed RGB profile to stand in for a scanner profile";
+    QString name;
+    {
+        CqvPreviewManager first(QStringLiteral("scnr:Varnel"), false, nullptr);
+        name = options().getStandardInputProfileName(false, false);
+    }
+    ASSERT_FALSE(name.isEmpty());
+    // The stored options name a reflective profile that is gone.
+    options().setCMSInputReflectiveProfile(QStringLiteral("/nowhere/Deleted.icc"));
+    ASSERT_FALSE(options().getCMSInputReflectiveProfile().isValid());
+    ASSERT_TRUE(options().saveOptions());
+    const QString installed = NqvSystem::getFolderPath(NqvSystem::kFolderProfiles).mid(5) + QLatin1Char('/') + name;
+    ASSERT_TRUE(QFile::copy(source, installed));
+    CqvSingleton<CqvEngineList>::instance().reloadProfiles();
+
+    CqvPreviewManager manager(QStringLiteral("scnr:Varnel"), false, nullptr);
+    EXPECT_TRUE(options().getCMSInputReflectiveProfile().isValid());
+    EXPECT_TRUE(options().getCMSInputReflectiveProfile().getFilePath().endsWith(QLatin1Char('/') + name))
+        << options().getCMSInputReflectiveProfile().getFilePath().toStdString();
+    QFile::remove(installed);
 }
 
 // A device path without the scanner scheme names no scanner: the scanner's names are not
