@@ -158,9 +158,11 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
         removeScannerSpecificFiles(name.replace(QLatin1Char('.'), QLatin1Char('_')));
     }
 
-    // 10.
+    // 10. A stored input profile that is gone (deleted since the last run) would leave the scans
+    // unmatched: it is taken from the scanner's installed standard profile.
     o.loadOptions();
     CqvSingleton<CqvRWSOptions>::instance().loadOptions();
+    o.repairInputProfiles();
 
     // 11.
     CqvLightTableLink* lightTable = NqvSystem::isImageFileMode() ? CqvLightTableLink::current() : nullptr;
@@ -430,6 +432,10 @@ void CqvPreviewManager::connectPreviewArea()
     connect(area, &CqvPreviewArea::signalZoomScaleChanged, this, &CqvPreviewManager::slotZoomScaleChanged, queuedOnce);
     connect(area, &CqvPreviewArea::signalDimensionsChanged, this, &CqvPreviewManager::slotPreviewDimensionsChanged,
         queuedOnce);
+    // The title counts the files of the job list: it follows files added and removed there.
+    if (NqvSystem::isImageFileMode())
+        connect(&globalFrameList(), &CqvGlobalFrameList::signalSourceListUpdated, this,
+            &CqvPreviewManager::slotAdjustWindowTitleGFL, queuedOnce);
     if (!mPreviewUI) return;
     connect(area, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), mPreviewUI,
         &CqvPreviewUI::slotScanFrameChanged, Qt::UniqueConnection);
@@ -454,6 +460,8 @@ void CqvPreviewManager::disconnectPreviewArea()
     if (!mPreviewUI) return;
     disconnect(&mPreviewArea, nullptr, this, nullptr);
     disconnect(&mPreviewArea, nullptr, mPreviewUI, nullptr);
+    disconnect(&globalFrameList(), &CqvGlobalFrameList::signalSourceListUpdated, this,
+        &CqvPreviewManager::slotAdjustWindowTitleGFL);
     // The manager's own forwarding stays: it was made once, at construction.
     connect(&mPreviewArea, &CqvPreviewArea::signalUpdateDeepstackAction, this,
         &CqvPreviewManager::signalUpdateDeepstackAction, Qt::UniqueConnection);

@@ -534,6 +534,9 @@ private:
     void showScannerWarning(const QString& title, const QString& text, const QString& informativeText);
     void showInvalidOutputWarning(const CqvScanFrame* frame, bool directoryInvalid);
     void saveSettingsOfRun();
+    // The window's own settings, the options and the workflow wizard's options, stored when a
+    // scan starts.
+    void storeWindowAndOptions();
     bool runSaveDialog(const std::vector<CqvScanFrame*>& range, bool withExampleName);
     void nameFramesOfRun(const std::vector<CqvScanFrame*>& range, int mode);
     // Mode 3: one scan of the front frame, or of each position's source, per feeder position.

@@ -162,7 +162,7 @@ void CqvPreviewManager::slotStartPrescan()
     mPreviewArea.freeAllFrameBitmaps100();
     if (globalFrameList().sourceCount() == 0 && !NqvSystem::isImageFileMode()) {
         slotSavePreviewAreaPrefs();
-        options().saveOptions();
+        storeWindowAndOptions();
     }
     if (!mPreviewUI)
         logMissingWindow(463, "void CqvPreviewManager::slotStartPrescan()");

@@ -239,7 +239,15 @@ void CqvPreviewManager::saveSettingsOfRun()
     // The web export's run scans the frame at the service's values, which are not the user's.
     if (!mUserInterfaceShown || (mPreviewUI && mPreviewUI->isProcessingForWebExport())) return;
     slotSavePreviewAreaPrefs();
+    storeWindowAndOptions();
+}
+
+void CqvPreviewManager::storeWindowAndOptions()
+{
+    // What a crash during the scan would otherwise lose.
+    if (mPreviewUI) mPreviewUI->saveWindowState();
     options().saveOptions();
+    CqvSingleton<CqvRWSOptions>::instance().saveToXML();
 }
 
 void CqvPreviewManager::startProcessing(int mode)
@@ -567,10 +575,11 @@ bool CqvPreviewManager::startFeederRun(CqvScanFrame* first)
     const int savedIndex = o.getCurrentImageIndex();
     CqvGlobalFrameList& list = globalFrameList();
     const bool withSources = list.sourceCount() > 0;
+    // The end of the run, also one cut short, gives the current image back.
+    mSavedImageIndex = savedIndex;
     if (o.getAutoFrameADF()) {
         // Every page is framed after its own prescan; the pages are queued one by one from
         // doFinalADFScan, so the run stays on with nothing queued yet.
-        mSavedImageIndex = savedIndex;
         mFeederPageCounter = 0;
         if (withSources) {
             slotAdfWithFrameFindingGFL();

@@ -381,7 +381,11 @@ void CqvPreviewManager::slotDisplayScannerWarnings(QString message)
             showMessageBox(messageParent(), tr("Warning"), tr("Scan failed.\nFilm was not found."), QString(),
                 QString::fromLatin1(kWarningIconPath));
         if (mPreviewUI) mPreviewUI->setBusy(false);
+        // Out of film the feeder run is over, also one whose pages follow each other without a
+        // prescan: the scan that ends next would otherwise queue the run's next page.
+        const bool feederRun = mFeederRunHasPages;
         mFeederRunHasPages = false;
+        if (feederRun) slotCancelADFWithPrescan();
         return;
     }
     if (message == QLatin1String("Scan failed. Please check film holder and media, then retry.")) {

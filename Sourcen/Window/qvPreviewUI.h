@@ -100,6 +100,8 @@ public:
     const QList<QAction*>& getToolBarActions() const { return mToolBarActions; }
     // Writes the window geometries; the preview manager calls it before prescans and final scans.
     void saveWindowPreferences();
+    // Only the window's own settings (job manager open, background), without the geometries.
+    void saveWindowState();
     // The session-file worker clears this when it ends; the destructor waits for it.
     void resetSessionModifier() { mSessionModifier.store(nullptr); }
     void setSessionModifier(QObject* worker) { mSessionModifier.store(worker); }

@@ -655,6 +655,11 @@ void CqvPreviewUI::slotShowScannerProgressDW()
 void CqvPreviewUI::saveWindowPreferences()
 {
     if (mWindowGeometries) mWindowGeometries->save();
+    saveWindowState();
+}
+
+void CqvPreviewUI::saveWindowState()
+{
     // The group also holds the full-screen view's keys: they stay as they are.
     CqvPreferences& preferences = CqvSingleton<CqvPreferences>::instance();
     CqvParameterSet set = preferences.readGroup("PreviewUI");

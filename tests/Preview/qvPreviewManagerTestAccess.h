@@ -27,4 +27,6 @@ public:
         manager.mThumbnailItems.assign(size_t(images.size()), CqvPreviewManager::SqvThumbnailItem());
     }
     static void saveSettingsOfRun(CqvPreviewManager& manager) { manager.saveSettingsOfRun(); }
+    // The feeder run as the batch command starts it once the save dialog is through.
+    static bool startFeederRun(CqvPreviewManager& manager, CqvScanFrame* first) { return manager.startFeederRun(first); }
 };

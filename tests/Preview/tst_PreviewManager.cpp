@@ -16,12 +16,14 @@
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 #include <QtWidgets/QProgressBar>
+#include "Base/qvPreferences.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPrintLayoutAdapter.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Scan/qvScanFrameInfo.h"
 #include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
+#include "Control/qvProcessList.h"
 #include "Window/qvDocumentWindow.h"
 #include "Dialog/qvFileDialog.h"
 #include "Colour/qvEngineList.h"
@@ -53,6 +55,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QApplication>
@@ -391,6 +394,63 @@ TEST_F(PreviewManager, aSecondPrescanRequestWhileOneRunsChangesNothing)
     EXPECT_FALSE(manager->getPreviewUI()->isBusy());
 }
 
+// Alt held while the prescan of a transfer run is cancelled drops the run's further sources but
+// the last one; without Alt the run goes on with all of them.
+TEST_F(PreviewManager, aCancelWithAltHeldDropsTheTransferRunsSourcesButTheLast)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QWidget* window = manager->getPreviewUI()->getMainWidget();
+    ASSERT_NE(window, nullptr);
+    struct Case
+    {
+        Qt::KeyboardModifiers modifiers;
+        QList<int> left;
+    };
+    const Case cases[] = {{Qt::NoModifier, {4, 5, 6, 7}}, {Qt::AltModifier, {7}}, {Qt::ShiftModifier, {4, 5, 6, 7}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.modifiers));
+        manager->transferQueue() = QList<int> {4, 5, 6, 7};
+        // The program reads the keys held from the last key event it saw.
+        QTest::keyPress(window, c.modifiers == Qt::AltModifier ? Qt::Key_Alt : Qt::Key_Shift, c.modifiers);
+        manager->slotCancelPrescan();
+        QTest::keyRelease(window, c.modifiers == Qt::AltModifier ? Qt::Key_Alt : Qt::Key_Shift, Qt::NoModifier);
+        EXPECT_EQ(manager->transferQueue(), c.left);
+    }
+    manager->transferQueue().clear();
+}
+
+// A final scan's start, and a prescan of the scanner without a job list, store what a crash
+// during the scan would lose: the window's own settings and the workflow wizard's options too.
+TEST_F(PreviewManager, aScanStartStoresTheWindowsSettingsAndTheWizardsOptions)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreferences& preferences = CqvSingleton<CqvPreferences>::instance();
+    const QString wizardFile = CqvSingleton<CqvRWSOptions>::instance().xmlFilePath(2);
+    const struct
+    {
+        const char* name;
+        std::function<void()> start;
+    } cases[] = {{"final scan", [&] { CqvPreviewManagerTestAccess::saveSettingsOfRun(*manager); }},
+        {"prescan", [&] {
+             manager->slotStartPrescan();
+             ASSERT_TRUE(waitUntil([&] { return manager->getPrescan() == nullptr; }, 60000));
+         }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(frameList().sourceCount(), 0);
+        // The job manager is closed: a stored state that says otherwise is an old one.
+        CqvParameterSet window = preferences.readGroup("PreviewUI");
+        window.setValue("WasJobManagerOpen", true);
+        preferences.writeGroup("PreviewUI", window, false);
+        QFile::remove(wizardFile);
+        c.start();
+        bool wasOpen = true;
+        preferences.readGroup("PreviewUI").getValue("WasJobManagerOpen", wasOpen);
+        EXPECT_FALSE(wasOpen);
+        EXPECT_TRUE(QFileInfo::exists(wizardFile));
+    }
+}
+
 TEST_F(PreviewManager, thePrescanTitleCountsTheTransferRun)
 {
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
@@ -532,6 +592,43 @@ TEST_F(PreviewManager, theRecordTurnsBackTheSourceAndTheFrameAndFlipsByBoth)
     }
 }
 
+// A print-layout frame is scanned to a TIFF with the layout's colour matching, whatever format
+// the frame names; only a Deepstack frame asks for the scanner's longest exposure.
+TEST_F(PreviewManager, aRecordTakesThePrintLayoutsFormatAndTheExposureOfADeepstackFrame)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->setImageFormat(CFH_JPEG);
+    CqvBitmapHead head = manager->getScannerDescription();
+    head.parameterSet().setValue("MinExposure", 0.0);
+    head.parameterSet().setValue("MaxExposure", 2.5);
+    CqvPreviewManagerTestAccess::setDescription(*manager, head);
+    const int plainMatch = manager->createParams(front).outputMatch;
+    struct Case
+    {
+        bool printLayout;
+        bool deepstack;
+        int fileFormat;
+        bool layoutMatch;
+        double exposure;
+    };
+    const Case cases[] = {{false, false, CFH_JPEG, false, 0.0}, {true, false, CFH_TIFF, true, 0.0},
+        {false, true, CFH_JPEG, false, 2.5}, {true, true, CFH_TIFF, true, 2.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.printLayout) * 10 + int(c.deepstack));
+        front->setPrintLayoutFrame(c.printLayout);
+        front->setDeepstack(c.deepstack);
+        const SqvProcessParameters record = manager->createParams(front);
+        EXPECT_EQ(int(record.fileFormat), c.fileFormat);
+        EXPECT_EQ(record.outputMatch, c.layoutMatch ? 1 : plainMatch);
+        EXPECT_EQ(record.printLayout, c.printLayout);
+        EXPECT_EQ(record.deepstackFactor, c.exposure);
+    }
+    front->setPrintLayoutFrame(false);
+    front->setDeepstack(false);
+}
+
 TEST_F(PreviewManager, aRecordNamesItsFileWithTheFormatsExtensionOnce)
 {
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
@@ -556,6 +653,26 @@ TEST_F(PreviewManager, aRecordNamesItsFileWithTheFormatsExtensionOnce)
     EXPECT_TRUE(empty.processList.empty());
     EXPECT_TRUE(log.lines().contains(QStringLiteral(
         "qvDebug: CqvPreviewManager::createParams: Error: Receiving process list and filter list from frame failed!")));
+}
+
+// A RIR scan is raw data: its record runs no display gamma, while the frame's own chain and an
+// ordinary frame's record keep it.
+TEST_F(PreviewManager, aRirFramesRecordLeavesTheGammaGroupOut)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    ASSERT_TRUE(NqvProcessList::hasProcessItem(QStringLiteral("qvGamma"), manager->createParams(front).processList));
+    front->setHdrMode(true, true);
+    ASSERT_TRUE(front->getHdrMode());
+    const SqvProcessParameters record = manager->createParams(front);
+    EXPECT_FALSE(NqvProcessList::hasProcessItem(QStringLiteral("qvGamma"), record.processList));
+    EXPECT_TRUE(NqvProcessList::getFilterSettingsFromList(QStringLiteral("qvGamma"), record.filterList).isEmpty());
+    CqvProcessList own;
+    CqvFilterSettingsList ownFilters;
+    front->getControl()->getProcessListAndFilters(own, ownFilters, false, false, true);
+    EXPECT_TRUE(NqvProcessList::hasProcessItem(QStringLiteral("qvGamma"), own));
+    front->setHdrMode(false, true);
 }
 
 // ---- the host's size question ----
@@ -701,6 +818,35 @@ TEST_F(PreviewManager, theAutofocusTypeOfTheDescriptionIsCheckedAtConstruction)
             c.warned);
     }
     gAutoFocusKey = -1;
+}
+
+// An input profile that is no longer valid (a profile deleted since the last run) is replaced at
+// the start by the connected scanner's installed standard profile, so the first scan is colour
+// matched again.
+TEST_F(PreviewManager, aStartReplacesAnInvalidInputProfileByTheScannersStandardProfile)
+{
+    if (!inFreshProcess()) return;
+    const QString source = QStringLiteral("/usr/share/color/icc/LStar-RGB.icc");
+    if (!QFileInfo::exists(source)) GTEST_SKIP() << "no installed RGB profile to stand in for a scanner profile";
+    QString name;
+    {
+        CqvPreviewManager first(QStringLiteral("scnr:Varnel"), false, nullptr);
+        name = options().getStandardInputProfileName(false, false);
+    }
+    ASSERT_FALSE(name.isEmpty());
+    // The stored options name a reflective profile that is gone.
+    options().setCMSInputReflectiveProfile(QStringLiteral("/nowhere/Deleted.icc"));
+    ASSERT_FALSE(options().getCMSInputReflectiveProfile().isValid());
+    ASSERT_TRUE(options().saveOptions());
+    const QString installed = NqvSystem::getFolderPath(NqvSystem::kFolderProfiles).mid(5) + QLatin1Char('/') + name;
+    ASSERT_TRUE(QFile::copy(source, installed));
+    CqvSingleton<CqvEngineList>::instance().reloadProfiles();
+
+    CqvPreviewManager manager(QStringLiteral("scnr:Varnel"), false, nullptr);
+    EXPECT_TRUE(options().getCMSInputReflectiveProfile().isValid());
+    EXPECT_TRUE(options().getCMSInputReflectiveProfile().getFilePath().endsWith(QLatin1Char('/') + name))
+        << options().getCMSInputReflectiveProfile().getFilePath().toStdString();
+    QFile::remove(installed);
 }
 
 // A device path without the scanner scheme names no scanner: the scanner's names are not
@@ -1028,9 +1174,11 @@ TEST_F(PreviewManager, aPrescanHoldsTheJobListOffTheAreasFramesUntilItEndsIsCanc
     frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
     frameList().setCurrentSource(0, true);
     const auto reachesTheList = [&](const QString& name) {
-        area.addScanFrame(namedFrame(name), true);
+        // The area makes the name unique among the frames it holds: the list's copy has that one.
+        CqvScanFrame* added = namedFrame(name);
+        area.addScanFrame(added, true);
         for (const CqvScanFrame* frame : frameList().currentSourceFrames())
-            if (frame && frame->getName() == name) return true;
+            if (frame && frame->getName() == added->getName()) return true;
         return false;
     };
     QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
@@ -1086,10 +1234,13 @@ TEST_F(PreviewManager, aCancelledPrescanInAListRunFreesTheJobListAsItMovesOn)
 
     manager->slotCancelPrescan();
     const int current = frameList().currentSourceIndex();
-    area.addScanFrame(namedFrame(QStringLiteral("AfterCancel")), true);
+    // The frames stored by an earlier window come back into the area, and the area makes the
+    // new frame's name unique among them: the list's copy carries the name it got.
+    CqvScanFrame* added = namedFrame(QStringLiteral("AfterCancel"));
+    area.addScanFrame(added, true);
     QStringList listed;
     for (const CqvScanFrame* frame : frameList().currentSourceFrames()) listed << frame->getName();
-    EXPECT_TRUE(listed.contains(QStringLiteral("AfterCancel"))) << "source " << current << ": " << listed.join(' ').toStdString();
+    EXPECT_TRUE(listed.contains(added->getName())) << "source " << current << ": " << listed.join(' ').toStdString();
     ASSERT_TRUE(waitUntil([&] { return !manager->getPrescan(); }, NqvTestEnv::kPatienceMs));
     manager->setTransferRunning(false);
     manager->transferQueue().clear();
@@ -2245,6 +2396,41 @@ TEST_F(PreviewManager, aFileThatCannotBeDescribedLeavesTheOpenFileAndFreesTheLis
     // The open file is shown unturned again, not as the file that failed.
     EXPECT_EQ(manager->getPreviewArea().getPreviewQuarterTurns(), 0);
     EXPECT_FALSE(manager->getPreviewArea().isPreviewFlippedH());
+}
+
+// The title counts the files of the job list, and follows a file added to the list or taken
+// out of it, not only the opening of another file.
+TEST_F(PreviewManager, theWindowTitleFollowsFilesAddedToAndRemovedFromTheJobList)
+{
+    NqvSystem::setImageFileMode(true);
+    QTemporaryDir folder;
+    const auto addFile = [&folder](const char* name) {
+        auto bitmap = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(40, 30, EqvColorMode_RGB);
+        bitmap->setResolution(qMakePair(100.0, 100.0));
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QString error;
+        if (CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + path, *bitmap))
+            frameList().addImageFileSource(path, QString(), &error);
+        return error.isEmpty() && QFileInfo::exists(path);
+    };
+    ASSERT_TRUE(addFile("a.tif"));
+    ASSERT_TRUE(addFile("b.tif"));
+    frameList().setCurrentSource(0, true);
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QWidget* window = manager->getPreviewUI()->getMainWidget();
+    ASSERT_NE(window, nullptr);
+    manager->slotAdjustWindowTitleGFL();
+    ASSERT_TRUE(window->windowTitle().endsWith(QLatin1String(" (1/2)"))) << window->windowTitle().toStdString();
+
+    ASSERT_TRUE(addFile("c.tif"));
+    EXPECT_TRUE(waitUntil([&] { return window->windowTitle().endsWith(QLatin1String(" (1/3)")); }))
+        << window->windowTitle().toStdString();
+    frameList().removeSource(2);
+    frameList().removeSource(1);
+    EXPECT_TRUE(waitUntil([&] { return window->windowTitle().endsWith(QLatin1String(" (1/1)")); }))
+        << window->windowTitle().toStdString();
+    manager.reset();
+    NqvSystem::setImageFileMode(false);
 }
 
 // A new original tells the filters the scanner's highest resolution, which the alignment of

@@ -6,6 +6,7 @@
 
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
+#include "Control/qvProcessManager.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvSpecialScannerThread.h"
 #include "Window/qvMainFloater.h"
@@ -665,6 +666,45 @@ TEST_F(PreviewManagerScannerOps, noFilmFoundEndsAFeederRunAsDoneAndIsAWarningOth
         finishPrescan();
         options().setBatchAmountLocked(false);
     }
+}
+
+// A feeder run over the images of the job list queues each page when the scan before it ends,
+// without a prescan of its own. Out of film the run is over: a scan that ends afterwards queues
+// no further page, and the run gives the current image back.
+TEST_F(PreviewManagerScannerOps, noFilmFoundAlsoEndsAFeederRunWhosePagesFollowTheScans)
+{
+    CqvPreviewManager& manager = makeManager(42, holder(0, 3));
+    options().setMultiImageScanner(true);
+    // Three images of the holder in the job list, each with its frame.
+    CqvScanFrame* front = manager.getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    for (int key = 0; key < 3; ++key)
+        frameList().addScanPositionSource(key, CqvScanFrame::createCopy(*front, false), nullptr, 0, false);
+    // The run frames its pages by itself; the images of the list were framed already.
+    options().setAutoFrameADF(true);
+    ASSERT_FALSE(frameList().sourceAt(0)->frameAt(0)->getAutoFrameADF());
+    ASSERT_EQ(manager.getScanPositions(), (std::vector<int> {1, 2, 3}));
+    options().setCurrentImageIndex(2);
+    CqvLogCapture log;
+    CqvPreviewManagerTestAccess::startFeederRun(manager, front);
+    ASSERT_NE(manager.getProcessManager(), nullptr) << log.text().toStdString();
+    ASSERT_EQ(manager.getProcessManager()->getProcesses().size(), 1);
+    ASSERT_EQ(manager.getFeederPageCounter(), 1);
+    ASSERT_FALSE(manager.getPreviewArea().isADFMode());
+
+    CqvBoxAnswer answer;
+    manager.slotDisplayScannerWarnings(QStringLiteral("No film found!"));
+    EXPECT_EQ(answer.texts(), QStringList {QStringLiteral("BatchScan successfully completed.")});
+    EXPECT_EQ(manager.getFeederPageCounter(), 0);
+    EXPECT_EQ(options().getCurrentImageIndex(), 2);
+    emit manager.getProcessManager()->signalScanningFinished(true);
+    EXPECT_TRUE(manager.getProcessManager()->getProcesses().isEmpty()) << "a page after the end of the run";
+    EXPECT_EQ(manager.getFeederPageCounter(), 0);
+
+    manager.getProcessManager()->slotRemoveAllProcesses();
+    options().setAutoFrameADF(false);
+    options().setMultiImageScanner(false);
+    frameList().clear(true);
 }
 
 namespace {
