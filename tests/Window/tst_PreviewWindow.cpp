@@ -942,6 +942,22 @@ TEST_F(PreviewWindow, theColourCorrectionsAndTheGradationDocksFollowTheFramesCol
         EXPECT_EQ(a.actionFilterSelective_CC->isVisible(), c.colourCorrections);
         EXPECT_EQ(a.actionFilterMZWR->isVisible(), c.mezwara);
     }
+
+    // Under the workflow wizard the progress plane is drawn again up to the step on screen.
+    QSignalSpy plane(ui, &CqvPreviewUI::signalSyncWorkflowPlane);
+    ui->syncColorCorrectionActions();
+    EXPECT_EQ(plane.count(), 0) << "no wizard, no plane";
+    CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
+    wizard.setActive(true);
+    for (const auto& [index, step] : {std::pair<uint, uint> {3, 2}, {1, 0}, {0, 0}}) {
+        ui->setWorkflowActionIndex(index);
+        ui->syncColorCorrectionActions();
+        ASSERT_EQ(plane.count(), 1) << index;
+        EXPECT_EQ(plane.takeFirst().at(0).toUInt(), step) << index;
+    }
+    wizard.setActive(false);
+    ui->setWorkflowActionIndex(0);
+    QApplication::processEvents();
     ui->getMainFloater()->close();
 }
 
@@ -1264,6 +1280,14 @@ TEST_F(PreviewWindow, theDustAndScratchCommandsOpenTheirDocksAndTheInfraredOneCo
     QApplication::processEvents();
     emit frame->signalTriggerAction(QByteArray("qvIQLRFilter3_1"), 0);
     EXPECT_NE(ui->getFrameDock(frame, QStringLiteral("qvIQLRFilter1_1"), 0), nullptr);
+
+    // A frame whose filters are held (line art) re-arms the first opening; an ordinary frame
+    // leaves it as it is.
+    ASSERT_TRUE(ui->isIQLRDialogShown());
+    ui->slotScanFrameChanged(frame);
+    EXPECT_TRUE(ui->isIQLRDialogShown());
+    ui->slotScanFrameChanged(frameWithPanels(area, 1));
+    EXPECT_FALSE(ui->isIQLRDialogShown());
     ui->getMainFloater()->close();
 }
 
