@@ -82,8 +82,11 @@ void CqvPreviewManager::slotPosNegChanged(QAction* posNegAction)
         mPreviewArea.setFilmTypeOfFrontAndBackFrame(mode);
         mPreviewArea.slotDrawScanFrames();
         if (!o.isAnalogGainDefault()) slotAskForAnalogGainPrescan();
-        if (mPreviewUI)
+        if (mPreviewUI) {
             mPreviewUI->setPosNeg(mode == EqvActionPosNeg_Negative, mode == EqvActionPosNeg_Kodachrome);
+            // The film type chooses the frame's input profile: the status line names the new one.
+            mPreviewUI->updateInputProfileStatus();
+        }
         moveWizardOn();
     }
     // Also an unchanged choice marks the front frame's undo history: its stored index is the
