@@ -162,6 +162,10 @@ void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)
         mPreviewUI->syncFrameActions();
         mPreviewUI->syncGradationDialogs();
         mPreviewUI->syncPictureSettingsHistogram();
+        // A negative turned grey after the infrared tool was opened: infrared may not pass a
+        // black-and-white film, and the window says so.
+        if ((colourMode == 5 || colourMode == 6 || colourMode == 8) && options().isNegativeMode())
+            mPreviewUI->showIQLRBlackAndWhiteWarning(false);
     }
     // A step back in the history would bring back filters of the former scan type.
     front->clearHistory();

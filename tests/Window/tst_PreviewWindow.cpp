@@ -6,6 +6,7 @@
 #include "../Preview/qvWidgetPanelFilter.h"
 #include "../Preview/qvPreviewTestSupport.h"
 #include "qvTestLog.h"
+#include "../Dialog/qvModalBoxAnswer.h"
 
 #include "Control/qvProcess.h"
 #include "Scanner/qvScannerList.h"
@@ -28,6 +29,7 @@
 #include "Window/qvStatusWidget.h"
 #include "Widgets/qvAnimatedLabel.h"
 #include "Widgets/qvScrollArea.h"
+#include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 
 #include "qvTestEnv.h"
@@ -1288,6 +1290,43 @@ TEST_F(PreviewWindow, theDustAndScratchCommandsOpenTheirDocksAndTheInfraredOneCo
     EXPECT_TRUE(ui->isIQLRDialogShown());
     ui->slotScanFrameChanged(frameWithPanels(area, 1));
     EXPECT_FALSE(ui->isIQLRDialogShown());
+    ui->getMainFloater()->close();
+}
+
+// A colour negative whose infrared tool was opened and whose scan type then turns grey is warned
+// as a grey negative at the tool would have been; a colour scan type, or a positive, asks nothing.
+TEST_F(PreviewWindow, aNegativeTurnedGreyAfterTheInfraredToolOpenedIsWarnedByTheScanTypeChange)
+{
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    options.setNoNagWarningIqlr(false);
+    options.setPosNegMode(3);
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithSavedDocks(area, {"qvIQLRFilter1_1"}, {});
+    frame->setColorMode(3, 16);
+    ui->slotScanFrameChanged(frame);
+    ui->getMainFloater()->show();
+    {
+        CqvModalBoxAnswer answer(QStringLiteral("OK"));
+        ui->ui().actionFilteriQLR->trigger();
+        ASSERT_TRUE(ui->isIQLRDialogShown());
+        EXPECT_EQ(answer.texts.size(), 0) << "a colour frame is not warned";
+    }
+    struct Case
+    {
+        int posNeg, colourMode, warnings;
+    };
+    const Case cases[] = {{3, 1, 0}, {3, 6, 1}, {3, 5, 1}, {1, 6, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "film " << c.posNeg << ", colour mode " << c.colourMode);
+        options.setPosNegMode(c.posNeg);
+        frame->setColorMode(3, 16);
+        CqvModalBoxAnswer answer(QStringLiteral("OK"));
+        QAction scanType;
+        scanType.setData(c.colourMode);
+        manager->slotScanTypeChanged(&scanType);
+        EXPECT_EQ(answer.texts.size(), c.warnings);
+    }
+    options.setPosNegMode(1);
     ui->getMainFloater()->close();
 }
 
