@@ -3,6 +3,7 @@
 // orientation icon, the light table's hold on the controls and the floater's small slots.
 #include "Base/qvActionModes.h"
 #include "Base/qvLogFile.h"
+#include "Jobs/qvJobManagerUI.h"
 #include "Image/qvColorMode.h"
 #include "Options/qvRWSOptions.h"
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
@@ -13,6 +14,7 @@
 #include "Scan/qvScanFrameInfo.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvDocumentWindow.h"
+#include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvScrollableFilterToolBar.h"
@@ -150,6 +152,16 @@ void CqvPreviewUI::syncWithLightTable()
         QList<QWidget*> toolBarExceptions;
         if (QToolButton* jobs = toolButtonOfAction(getJobManagerAction())) toolBarExceptions.append(jobs);
         QList<QWidget*> panelExceptions;
+        // The light table opens its pictures in the job manager and starts its runs: the job
+        // manager's windows stay as they are, with what they hold and the tool area they sit in.
+        if (mJobManagerUI)
+            for (QWidget* jobs : {static_cast<QWidget*>(mJobManagerUI->getDock()),
+                     static_cast<QWidget*>(mJobManagerUI->getCopyPasteDock())}) {
+                if (!jobs) continue;
+                for (QWidget* holder = jobs; holder && holder != mMainFloater; holder = holder->parentWidget())
+                    panelExceptions.append(holder);
+                panelExceptions += jobs->findChildren<QWidget*>();
+            }
         QList<QDockWidget*> keptDocks;
         if (mStatusDock) {
             panelExceptions.append(mStatusDock);

@@ -17,6 +17,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
+#include "Scan/qvLightTableLink.h"
 #include "Window/qvDocumentWindow.h"
 #include "Jobs/qvXmlSession.h"
 #include "Window/qvMainFloater.h"
@@ -738,6 +739,41 @@ TEST_F(PreviewUIJobs, theJobManagerOpensOnceWiredToTheWindowAndClosesWithItsDock
     ui->slotShowJobs(true);
     ASSERT_NE(ui->getJobManagerUI(), nullptr);
     EXPECT_EQ(ui->getJobManagerUI()->getDock()->geometry(), placed);
+}
+
+namespace {
+// A light table that is shown or not, registered before the window as the start does.
+struct SqvShownLightTable : CqvLightTableLink
+{
+    SqvShownLightTable() { CqvLightTableLink::registerLink(this); }
+    ~SqvShownLightTable() override { CqvLightTableLink::registerLink(nullptr); }
+    bool isVisible() const override { return shown; }
+    bool shown = false;
+};
+} // namespace
+
+// The light table opens its pictures in the job manager and starts its runs: the job manager's
+// window stays as it is while the light table shows, where the other loose windows hide.
+TEST_F(PreviewUIJobs, theJobManagerStaysAsItIsWhileTheLightTableShows)
+{
+    SqvShownLightTable lightTable;
+    newWindow();
+    ui->restoreWindowState();
+    ui->slotShowJobs(true);
+    ASSERT_NE(ui->getJobManagerUI(), nullptr);
+    CqvNonDockableDockWidget* dock = ui->getJobManagerUI()->getDock();
+    ASSERT_NE(dock, nullptr);
+    ASSERT_TRUE(dock->isVisible());
+    ASSERT_TRUE(dock->isFloating());
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "light table shown" : "light table hidden");
+        lightTable.shown = shown;
+        ui->syncWithLightTable();
+        EXPECT_TRUE(dock->isVisible());
+        EXPECT_TRUE(dock->isEnabled());
+    }
+    // The window goes while its light table is still registered.
+    manager.reset();
 }
 
 TEST_F(PreviewUIJobs, wasJobManagerOpenReopensItAtStartAndTheWindowRemembersIt)
