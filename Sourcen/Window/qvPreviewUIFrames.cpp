@@ -143,6 +143,15 @@ void CqvPreviewUI::updateOrientationIcon()
     slotSyncOrientButtonWithPreviewArea();
 }
 
+QList<QWidget*> CqvPreviewUI::jobManagerHolders(QWidget* jobs) const
+{
+    QList<QWidget*> holders;
+    for (QWidget* holder = jobs ? jobs->parentWidget() : nullptr; holder && holder != mMainFloater;
+         holder = holder->parentWidget())
+        holders.append(holder);
+    return holders;
+}
+
 void CqvPreviewUI::syncWithLightTable()
 {
     const bool shown = CqvLightTableLink::isShown();
@@ -153,14 +162,16 @@ void CqvPreviewUI::syncWithLightTable()
         if (QToolButton* jobs = toolButtonOfAction(getJobManagerAction())) toolBarExceptions.append(jobs);
         QList<QWidget*> panelExceptions;
         // The light table opens its pictures in the job manager and starts its runs: the job
-        // manager's windows stay as they are, with what they hold and the tool area they sit in.
+        // manager's windows stay as they are with what they hold. While the light table shows,
+        // the tool area they sit in stays enabled too (every other panel in it is disabled one
+        // by one); once it hides, the area is enabled with the rest.
         if (mJobManagerUI)
             for (QWidget* jobs : {static_cast<QWidget*>(mJobManagerUI->getDock()),
                      static_cast<QWidget*>(mJobManagerUI->getCopyPasteDock())}) {
                 if (!jobs) continue;
-                for (QWidget* holder = jobs; holder && holder != mMainFloater; holder = holder->parentWidget())
-                    panelExceptions.append(holder);
+                panelExceptions.append(jobs);
                 panelExceptions += jobs->findChildren<QWidget*>();
+                if (shown) panelExceptions += jobManagerHolders(jobs);
             }
         QList<QDockWidget*> keptDocks;
         if (mStatusDock) {

@@ -753,24 +753,39 @@ struct SqvShownLightTable : CqvLightTableLink
 } // namespace
 
 // The light table opens its pictures in the job manager and starts its runs: the job manager's
-// window stays as it is while the light table shows, where the other loose windows hide.
+// window stays as it is while the light table shows, where the other loose windows hide, also
+// when it opens over the light table; once the light table hides, the tool area is usable again.
 TEST_F(PreviewUIJobs, theJobManagerStaysAsItIsWhileTheLightTableShows)
 {
     SqvShownLightTable lightTable;
     newWindow();
     ui->restoreWindowState();
-    ui->slotShowJobs(true);
-    ASSERT_NE(ui->getJobManagerUI(), nullptr);
-    CqvNonDockableDockWidget* dock = ui->getJobManagerUI()->getDock();
-    ASSERT_NE(dock, nullptr);
-    ASSERT_TRUE(dock->isVisible());
-    ASSERT_TRUE(dock->isFloating());
-    for (bool shown : {true, false}) {
-        SCOPED_TRACE(shown ? "light table shown" : "light table hidden");
-        lightTable.shown = shown;
+    QWidget* toolArea = ui->getMainFloater()->findChild<QWidget*>(QStringLiteral("ToolDialogs"));
+    ASSERT_NE(toolArea, nullptr);
+    for (bool openedOverTheLightTable : {false, true}) {
+        SCOPED_TRACE(openedOverTheLightTable ? "opened over the light table" : "open before the light table");
+        if (openedOverTheLightTable) {
+            ui->slotCloseJobManagerDW(QStringLiteral("JobManager"), -1);
+            ASSERT_EQ(ui->getJobManagerUI(), nullptr);
+            lightTable.shown = true;
+            ui->syncWithLightTable();
+            ASSERT_FALSE(toolArea->isEnabled());
+        }
+        ui->slotShowJobs(true);
+        ASSERT_NE(ui->getJobManagerUI(), nullptr);
+        CqvNonDockableDockWidget* dock = ui->getJobManagerUI()->getDock();
+        ASSERT_NE(dock, nullptr);
+        ASSERT_TRUE(dock->isVisible());
+        ASSERT_TRUE(dock->isFloating());
+        lightTable.shown = true;
         ui->syncWithLightTable();
         EXPECT_TRUE(dock->isVisible());
         EXPECT_TRUE(dock->isEnabled());
+        lightTable.shown = false;
+        ui->syncWithLightTable();
+        EXPECT_TRUE(dock->isVisible());
+        EXPECT_TRUE(dock->isEnabled());
+        EXPECT_TRUE(toolArea->isEnabled());
     }
     // The window goes while its light table is still registered.
     manager.reset();
