@@ -82,8 +82,11 @@ void CqvPreviewManager::slotPosNegChanged(QAction* posNegAction)
         mPreviewArea.setFilmTypeOfFrontAndBackFrame(mode);
         mPreviewArea.slotDrawScanFrames();
         if (!o.isAnalogGainDefault()) slotAskForAnalogGainPrescan();
-        if (mPreviewUI)
+        if (mPreviewUI) {
             mPreviewUI->setPosNeg(mode == EqvActionPosNeg_Negative, mode == EqvActionPosNeg_Kodachrome);
+            // The film type chooses the frame's input profile: the status line names the new one.
+            mPreviewUI->updateInputProfileStatus();
+        }
         moveWizardOn();
     }
     // Also an unchanged choice marks the front frame's undo history: its stored index is the
@@ -159,6 +162,10 @@ void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)
         mPreviewUI->syncFrameActions();
         mPreviewUI->syncGradationDialogs();
         mPreviewUI->syncPictureSettingsHistogram();
+        // A negative turned grey after the infrared tool was opened: infrared may not pass a
+        // black-and-white film, and the window says so.
+        if ((colourMode == 5 || colourMode == 6 || colourMode == 8) && options().isNegativeMode())
+            mPreviewUI->showIQLRBlackAndWhiteWarning(false);
     }
     // A step back in the history would bring back filters of the former scan type.
     front->clearHistory();

@@ -206,8 +206,8 @@ void CqvPreviewManager::previewImageReadyHDR()
     reconnectFrontFrameToWindow();
     if (mPreviewUI) {
         mPreviewUI->enableJobManagerEntries();
-        qvDebug("CqvPreviewManager::previewImageReadyHDR: the window has no tools, preview rectangle or frame list "
-                "to update");
+        // With a picture shown the Image menu offers the light table where it offered opening.
+        mPreviewUI->rebuildImageMenu();
     }
     slotAdjustWindowTitleGFL();
     if (const CqvScanFrame* first = mPreviewArea.getScanFrame(0)) mPreviewArea.slotBaseNameChanged(first->getName());

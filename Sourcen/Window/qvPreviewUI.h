@@ -292,6 +292,8 @@ public:
     void updateOrientationIcon();
     // The controls follow the light table: what works on the preview is held while it shows.
     void syncWithLightTable();
+    // The widgets between a job-manager window and the main floater (the tool area it sits in).
+    QList<QWidget*> jobManagerHolders(QWidget* jobs) const;
 
     // ---- the workflow and filter tool bars (qvPreviewUIToolBars.cpp) ----
     // Fills the workflow tool bar from the list; the auto and pipette buttons are made once and

@@ -149,6 +149,9 @@ void CqvPreviewUI::syncFilterActions()
         frame->setDirectory(directory);
     }
     slotUpdateDeepstackAction();
+    // Where the filters are held, the infrared tool's black-and-white warning comes again at its
+    // next opening.
+    if (blocked) mIQLRDialogShown = false;
     // An IT8 or printer calibration holds its own actions.
     const bool calibration = mScannerOperationRunning;
     for (QAction* action : {mUi.actionIT8Calibration, mUi.actionIT8AdvancedSingle, mUi.actionIT8AdvancedMulti})
@@ -194,6 +197,10 @@ void CqvPreviewUI::syncColorCorrectionActions()
         }
         mUi.actionFilterMZWR->setVisible(false);
     }
+    // The wizard's progress counts the tools the frame offers: the plane is drawn again up to the
+    // step on screen.
+    if (wizard)
+        emit signalSyncWorkflowPlane(mCurrentWorkflowActionIndex > 0 ? mCurrentWorkflowActionIndex - 1u : 0u);
 }
 
 void CqvPreviewUI::syncGradationDialogs()

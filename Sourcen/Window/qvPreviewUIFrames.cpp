@@ -3,6 +3,7 @@
 // orientation icon, the light table's hold on the controls and the floater's small slots.
 #include "Base/qvActionModes.h"
 #include "Base/qvLogFile.h"
+#include "Jobs/qvJobManagerUI.h"
 #include "Image/qvColorMode.h"
 #include "Options/qvRWSOptions.h"
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
@@ -13,6 +14,7 @@
 #include "Scan/qvScanFrameInfo.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvDocumentWindow.h"
+#include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvScrollableFilterToolBar.h"
@@ -141,6 +143,15 @@ void CqvPreviewUI::updateOrientationIcon()
     slotSyncOrientButtonWithPreviewArea();
 }
 
+QList<QWidget*> CqvPreviewUI::jobManagerHolders(QWidget* jobs) const
+{
+    QList<QWidget*> holders;
+    for (QWidget* holder = jobs ? jobs->parentWidget() : nullptr; holder && holder != mMainFloater;
+         holder = holder->parentWidget())
+        holders.append(holder);
+    return holders;
+}
+
 void CqvPreviewUI::syncWithLightTable()
 {
     const bool shown = CqvLightTableLink::isShown();
@@ -150,6 +161,18 @@ void CqvPreviewUI::syncWithLightTable()
         QList<QWidget*> toolBarExceptions;
         if (QToolButton* jobs = toolButtonOfAction(getJobManagerAction())) toolBarExceptions.append(jobs);
         QList<QWidget*> panelExceptions;
+        // The light table opens its pictures in the job manager and starts its runs: the job
+        // manager's windows stay as they are with what they hold. While the light table shows,
+        // the tool area they sit in stays enabled too (every other panel in it is disabled one
+        // by one); once it hides, the area is enabled with the rest.
+        if (mJobManagerUI)
+            for (QWidget* jobs : {static_cast<QWidget*>(mJobManagerUI->getDock()),
+                     static_cast<QWidget*>(mJobManagerUI->getCopyPasteDock())}) {
+                if (!jobs) continue;
+                panelExceptions.append(jobs);
+                panelExceptions += jobs->findChildren<QWidget*>();
+                if (shown) panelExceptions += jobManagerHolders(jobs);
+            }
         QList<QDockWidget*> keptDocks;
         if (mStatusDock) {
             panelExceptions.append(mStatusDock);

@@ -3,6 +3,7 @@
 // the job manager's side of the window: opening and closing its dock, running a batch, its
 // progress and end, the reset of all entries, the restore at start and the window geometries.
 #include "Window/qvPreviewUI.h"
+#include "Scan/qvLightTableLink.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvPreferences.h"
@@ -669,6 +670,10 @@ void CqvPreviewUI::slotShowJobs(bool checked)
         mMainFloater->addDockWidget(dock);
         if (area) area->getDialogList().registerDockWidget(QStringLiteral("JobManager"), dock);
         dock->show();
+        // Opened over the light table (its pictures are opened into the job): the tool area that
+        // the light table disabled is enabled for it; the other panels in it stay disabled.
+        if (CqvLightTableLink::isShown())
+            for (QWidget* holder : jobManagerHolders(dock)) holder->setEnabled(true);
     }
     giveJobMenusToJobManager();
     if (dock) {

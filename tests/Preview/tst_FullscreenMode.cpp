@@ -501,7 +501,7 @@ TEST_F(FullscreenScan, aFailedScanClosesTheDialogAndShowsTheBackgroundAlone)
     delete view.data();
 }
 
-TEST_F(FullscreenScan, theWindowsFullscreenActionOpensTheViewOverTheFrontFrame)
+TEST_F(FullscreenScan, theWindowsFullscreenActionOpensTheViewOverTheFrontFrameOnlyOutsideAPrescan)
 {
     if (!inFreshProcess()) return;
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
@@ -513,10 +513,19 @@ TEST_F(FullscreenScan, theWindowsFullscreenActionOpensTheViewOverTheFrontFrame)
     window->init(std::vector<int>());
     QAction* action = window->ui().actionFullscreen;
     ASSERT_TRUE(action->isEnabled());
+    const auto openView = [] {
+        QPointer<CqvFullscreenMode> found;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* mode = qobject_cast<CqvFullscreenMode*>(widget)) found = mode;
+        return found;
+    };
+    // While a prescan runs the scanner is taken: the command opens nothing.
+    window->setPrescanRunning(true);
     action->trigger();
-    QPointer<CqvFullscreenMode> view;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<CqvFullscreenMode*>(widget)) view = found;
+    EXPECT_TRUE(openView().isNull());
+    window->setPrescanRunning(false);
+    action->trigger();
+    QPointer<CqvFullscreenMode> view = openView();
     ASSERT_FALSE(view.isNull());
     EXPECT_EQ(view->getMode(), EqvFullscreenMode_Fullscreen);
     // It scans the front frame of this manager and shows it.

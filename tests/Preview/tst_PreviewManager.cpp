@@ -25,6 +25,7 @@
 #include "Control/qvProcessManager.h"
 #include "Control/qvProcessList.h"
 #include "Window/qvDocumentWindow.h"
+#include "Window/qvMainFloater.h"
 #include "Dialog/qvFileDialog.h"
 #include "Colour/qvEngineList.h"
 #include "Files/qvExif.h"
@@ -1924,6 +1925,28 @@ TEST_F(PreviewManager, aFilmWithoutAValidInputProfileAsksForOneFromItsList)
     options().setPosNegMode(EqvActionPosNeg_Positive);
 }
 
+TEST_F(PreviewManager, aNewFilmTypeNamesTheFrontFramesInputProfileInTheStatusLine)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewManager::setProfileAsker([](bool) { return QString(); });
+    ASSERT_TRUE(manager->getPreviewUI() && manager->getPreviewUI()->getDocumentWindow());
+    auto* label = manager->getPreviewUI()->getDocumentWindow()->findChild<QLabel*>(QStringLiteral("doc_inputprofile_LBL"));
+    ASSERT_TRUE(label);
+    options().setPosNegMode(EqvActionPosNeg_Positive);
+    // The frame has no input profile of its own: the line names none once the film type changes,
+    // and an unchanged choice leaves it as it stands.
+    for (const auto& [mode, expected] : {std::pair<EqvActionPosNeg, const char*> {EqvActionPosNeg_Positive, "stale"},
+             {EqvActionPosNeg_Kodachrome, "Input Profile: None"}, {EqvActionPosNeg_Negative, "Input Profile: None"}}) {
+        label->setText(QStringLiteral("stale"));
+        QAction action;
+        action.setData(int(mode));
+        manager->slotPosNegChanged(&action);
+        EXPECT_EQ(label->text(), QLatin1String(expected)) << int(mode);
+    }
+    CqvPreviewManager::setProfileAsker(nullptr);
+    options().setPosNegMode(EqvActionPosNeg_Positive);
+}
+
 // ---- the feeder run ----
 
 namespace {
@@ -2732,6 +2755,21 @@ TEST_F(PreviewManager, theJobManagerRestsWhileTheSourceChangesAndTakesDropsAgain
     ASSERT_EQ(list->focusEntry(), CqvJobMgrGraphicsView::kAllDimmed);
     manager->previewImageReadyHDR();
     EXPECT_EQ(list->focusEntry(), CqvJobMgrGraphicsView::kNoFocus);
+}
+
+TEST_F(PreviewManager, anImageShownAsThePreviewPutsTheLightTableCommandInTheImageMenu)
+{
+    NqvSystem::setImageFileMode(true);
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewUI* window = manager->getPreviewUI();
+    ASSERT_NE(window, nullptr);
+    QMenu* image = window->getMainFloater()->findChild<QMenu*>(QStringLiteral("main_menuImage_MNU"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->actions().contains(window->ui().actionOpen));
+    manager->previewImageReadyHDR();
+    EXPECT_FALSE(image->actions().contains(window->ui().actionOpen));
+    EXPECT_TRUE(image->actions().contains(window->ui().actionZRX));
+    NqvSystem::setImageFileMode(false);
 }
 
 TEST_F(PreviewManager, theWindowsNewSizeFitsThePreviewUnlessItIsZoomedIn)

@@ -17,6 +17,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
+#include "Scan/qvLightTableLink.h"
 #include "Window/qvDocumentWindow.h"
 #include "Jobs/qvXmlSession.h"
 #include "Window/qvMainFloater.h"
@@ -738,6 +739,56 @@ TEST_F(PreviewUIJobs, theJobManagerOpensOnceWiredToTheWindowAndClosesWithItsDock
     ui->slotShowJobs(true);
     ASSERT_NE(ui->getJobManagerUI(), nullptr);
     EXPECT_EQ(ui->getJobManagerUI()->getDock()->geometry(), placed);
+}
+
+namespace {
+// A light table that is shown or not, registered before the window as the start does.
+struct SqvShownLightTable : CqvLightTableLink
+{
+    SqvShownLightTable() { CqvLightTableLink::registerLink(this); }
+    ~SqvShownLightTable() override { CqvLightTableLink::registerLink(nullptr); }
+    bool isVisible() const override { return shown; }
+    bool shown = false;
+};
+} // namespace
+
+// The light table opens its pictures in the job manager and starts its runs: the job manager's
+// window stays as it is while the light table shows, where the other loose windows hide, also
+// when it opens over the light table; once the light table hides, the tool area is usable again.
+TEST_F(PreviewUIJobs, theJobManagerStaysAsItIsWhileTheLightTableShows)
+{
+    SqvShownLightTable lightTable;
+    newWindow();
+    ui->restoreWindowState();
+    QWidget* toolArea = ui->getMainFloater()->findChild<QWidget*>(QStringLiteral("ToolDialogs"));
+    ASSERT_NE(toolArea, nullptr);
+    for (bool openedOverTheLightTable : {false, true}) {
+        SCOPED_TRACE(openedOverTheLightTable ? "opened over the light table" : "open before the light table");
+        if (openedOverTheLightTable) {
+            ui->slotCloseJobManagerDW(QStringLiteral("JobManager"), -1);
+            ASSERT_EQ(ui->getJobManagerUI(), nullptr);
+            lightTable.shown = true;
+            ui->syncWithLightTable();
+            ASSERT_FALSE(toolArea->isEnabled());
+        }
+        ui->slotShowJobs(true);
+        ASSERT_NE(ui->getJobManagerUI(), nullptr);
+        CqvNonDockableDockWidget* dock = ui->getJobManagerUI()->getDock();
+        ASSERT_NE(dock, nullptr);
+        ASSERT_TRUE(dock->isVisible());
+        ASSERT_TRUE(dock->isFloating());
+        lightTable.shown = true;
+        ui->syncWithLightTable();
+        EXPECT_TRUE(dock->isVisible());
+        EXPECT_TRUE(dock->isEnabled());
+        lightTable.shown = false;
+        ui->syncWithLightTable();
+        EXPECT_TRUE(dock->isVisible());
+        EXPECT_TRUE(dock->isEnabled());
+        EXPECT_TRUE(toolArea->isEnabled());
+    }
+    // The window goes while its light table is still registered.
+    manager.reset();
 }
 
 TEST_F(PreviewUIJobs, wasJobManagerOpenReopensItAtStartAndTheWindowRemembersIt)

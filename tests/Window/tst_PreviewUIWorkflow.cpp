@@ -277,6 +277,25 @@ TEST_F(PreviewUIWorkflow, onTheOverviewScannerNoLeavesTheWizardOffWithoutASecond
     EXPECT_TRUE(wizard().isActive());
 }
 
+TEST_F(PreviewUIWorkflow, withImageFilesInTheJobSwitchingOnAsksToSaveItFirstAndGoesOnAfterNo)
+{
+    NqvSystem::setImageFileMode(true);
+    const QStringList asked = {
+        QStringLiteral("Save current Job?: Do you want to save current Job before switching to Routewise?")};
+    for (bool withSource : {false, true}) {
+        SCOPED_TRACE(withSource ? "a job with a picture" : "an empty job");
+        if (withSource) frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
+        questions.clear();
+        answers = {false};
+        a().actionWorkflowActivate->setChecked(true);
+        EXPECT_TRUE(wizard().isActive());
+        EXPECT_EQ(questions, withSource ? asked : QStringList());
+        a().actionWorkflowActivate->setChecked(false);
+        ASSERT_FALSE(wizard().isActive());
+    }
+    NqvSystem::setImageFileMode(false);
+}
+
 TEST_F(PreviewUIWorkflow, aPrescanAlreadyDoneIsAskedForAndNoSkipsStraightOnToTheResolution)
 {
     switchOn(2, kPrint);

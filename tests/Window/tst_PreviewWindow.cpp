@@ -6,6 +6,7 @@
 #include "../Preview/qvWidgetPanelFilter.h"
 #include "../Preview/qvPreviewTestSupport.h"
 #include "qvTestLog.h"
+#include "../Dialog/qvModalBoxAnswer.h"
 
 #include "Control/qvProcess.h"
 #include "Scanner/qvScannerList.h"
@@ -28,6 +29,7 @@
 #include "Window/qvStatusWidget.h"
 #include "Widgets/qvAnimatedLabel.h"
 #include "Widgets/qvScrollArea.h"
+#include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 
 #include "qvTestEnv.h"
@@ -942,6 +944,22 @@ TEST_F(PreviewWindow, theColourCorrectionsAndTheGradationDocksFollowTheFramesCol
         EXPECT_EQ(a.actionFilterSelective_CC->isVisible(), c.colourCorrections);
         EXPECT_EQ(a.actionFilterMZWR->isVisible(), c.mezwara);
     }
+
+    // Under the workflow wizard the progress plane is drawn again up to the step on screen.
+    QSignalSpy plane(ui, &CqvPreviewUI::signalSyncWorkflowPlane);
+    ui->syncColorCorrectionActions();
+    EXPECT_EQ(plane.count(), 0) << "no wizard, no plane";
+    CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
+    wizard.setActive(true);
+    for (const auto& [index, step] : {std::pair<uint, uint> {3, 2}, {1, 0}, {0, 0}}) {
+        ui->setWorkflowActionIndex(index);
+        ui->syncColorCorrectionActions();
+        ASSERT_EQ(plane.count(), 1) << index;
+        EXPECT_EQ(plane.takeFirst().at(0).toUInt(), step) << index;
+    }
+    wizard.setActive(false);
+    ui->setWorkflowActionIndex(0);
+    QApplication::processEvents();
     ui->getMainFloater()->close();
 }
 
@@ -1264,6 +1282,51 @@ TEST_F(PreviewWindow, theDustAndScratchCommandsOpenTheirDocksAndTheInfraredOneCo
     QApplication::processEvents();
     emit frame->signalTriggerAction(QByteArray("qvIQLRFilter3_1"), 0);
     EXPECT_NE(ui->getFrameDock(frame, QStringLiteral("qvIQLRFilter1_1"), 0), nullptr);
+
+    // A frame whose filters are held (line art) re-arms the first opening; an ordinary frame
+    // leaves it as it is.
+    ASSERT_TRUE(ui->isIQLRDialogShown());
+    ui->slotScanFrameChanged(frame);
+    EXPECT_TRUE(ui->isIQLRDialogShown());
+    ui->slotScanFrameChanged(frameWithPanels(area, 1));
+    EXPECT_FALSE(ui->isIQLRDialogShown());
+    ui->getMainFloater()->close();
+}
+
+// A colour negative whose infrared tool was opened and whose scan type then turns grey is warned
+// as a grey negative at the tool would have been; a colour scan type, or a positive, asks nothing.
+TEST_F(PreviewWindow, aNegativeTurnedGreyAfterTheInfraredToolOpenedIsWarnedByTheScanTypeChange)
+{
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    options.setNoNagWarningIqlr(false);
+    options.setPosNegMode(3);
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* frame = frameWithSavedDocks(area, {"qvIQLRFilter1_1"}, {});
+    frame->setColorMode(3, 16);
+    ui->slotScanFrameChanged(frame);
+    ui->getMainFloater()->show();
+    {
+        CqvModalBoxAnswer answer(QStringLiteral("OK"));
+        ui->ui().actionFilteriQLR->trigger();
+        ASSERT_TRUE(ui->isIQLRDialogShown());
+        EXPECT_EQ(answer.texts.size(), 0) << "a colour frame is not warned";
+    }
+    struct Case
+    {
+        int posNeg, colourMode, warnings;
+    };
+    const Case cases[] = {{3, 1, 0}, {3, 6, 1}, {3, 5, 1}, {1, 6, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "film " << c.posNeg << ", colour mode " << c.colourMode);
+        options.setPosNegMode(c.posNeg);
+        frame->setColorMode(3, 16);
+        CqvModalBoxAnswer answer(QStringLiteral("OK"));
+        QAction scanType;
+        scanType.setData(c.colourMode);
+        manager->slotScanTypeChanged(&scanType);
+        EXPECT_EQ(answer.texts.size(), c.warnings);
+    }
+    options.setPosNegMode(1);
     ui->getMainFloater()->close();
 }
 
