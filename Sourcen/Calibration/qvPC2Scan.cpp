@@ -128,8 +128,9 @@ bool CqvPC2Scan::checkColorManagement()
             emit signalRunIT8();
             return false;
         }
+        // Told on closing, as every colour-management check that opens the preferences is.
         CqvFilterInterfaceOptions preferences;
-        preferences.execOptionsDialog(this, nullptr, {}, {}, {}, {}, {}, false,
+        preferences.execOptionsDialog(this, nullptr, {}, {}, {}, {}, {}, true,
             CqvFilterInterfaceOptions::PageLastSelected);
     }
 }

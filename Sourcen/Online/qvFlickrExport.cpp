@@ -382,7 +382,8 @@ void CqvFlickrExport::onSetList(const SqvFlickrResponse& data)
 
 void CqvFlickrExport::slotUploadingCheckFinished(QNetworkReply* reply)
 {
-    if (reply->error() != QNetworkReply::NoError) {
+    // The check reads no page: one stopped at its byte cap came from the site all the same.
+    if (reply->error() != QNetworkReply::NoError && !NqvServiceRequest::exceededLimit(reply)) {
         showFailure(tr("Problem with network connection."));
         emit signalCancelProcessForWebService();
         return;

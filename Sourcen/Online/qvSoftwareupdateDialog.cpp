@@ -481,12 +481,14 @@ void CqvSoftwareupdateDialog::writeUpdateText()
     appendParts(parts, false);
 }
 
-void CqvSoftwareupdateDialog::writeNoUpdateText(bool leadingBlock)
+void CqvSoftwareupdateDialog::writeNoUpdateText(bool spacedSecondLine)
 {
-    appendParts({tr("Dear Velmora user, "), tr("There are no updates available at the moment!"), QString(),
-                    tr("Currently installed version: <b>") + QStringLiteral(" ") + getVersionString()
-                        + QStringLiteral("</b>")},
-        leadingBlock);
+    // Said as the answer to a description, the greeting stands one empty line above the news.
+    QStringList parts{tr("Dear Velmora user, ")};
+    if (spacedSecondLine) parts << QString();
+    parts << tr("There are no updates available at the moment!") << QString()
+          << tr("Currently installed version: <b>") + QStringLiteral(" ") + getVersionString() + QStringLiteral("</b>");
+    appendParts(parts, false);
 }
 
 void CqvSoftwareupdateDialog::writeLoadingText()

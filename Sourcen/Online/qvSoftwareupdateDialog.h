@@ -82,7 +82,7 @@ private:
     void fixHeight();
     void showReleaseNotes();
     void writeUpdateText();
-    void writeNoUpdateText(bool leadingBlock);
+    void writeNoUpdateText(bool spacedSecondLine);
     void writeLoadingText();
     void appendParts(const QStringList& parts, bool leadingBlock);
     bool installersAllowed() const;

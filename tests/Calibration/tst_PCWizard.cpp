@@ -175,6 +175,8 @@ TEST(PCScanPage, CheckOpensThePreferencesOnTheLastPageAndAsksAgainUntilTheSettin
     CqvPC2Scan page;
     QSignalSpy initiate(&page, &CqvPC2Scan::signalInitiatePC);
     QSignalSpy runIT8(&page, &CqvPC2Scan::signalRunIT8);
+    // Each close of the preferences is told, as any colour-management check that opens them does.
+    QSignalSpy closed(&options(), &CqvFilterOptions::signalPrefsOnSoftProofToggleClosed);
     QList<int> preferencePages;
     auto preferences = [&](bool fix) {
         return [&, fix](QWidget* dialog) {
@@ -191,6 +193,7 @@ TEST(PCScanPage, CheckOpensThePreferencesOnTheLastPageAndAsksAgainUntilTheSettin
     EXPECT_TRUE(answers.seen[0].contains(QStringLiteral("* ColorManagement for \"Input -> Internal\" is disabled!")));
     EXPECT_EQ(answers.seen[2], answers.seen[0]);
     EXPECT_EQ(preferencePages, QList<int>({2, 2}));
+    EXPECT_EQ(closed.count(), 2);
     // Fixed in the preferences: no third question, the scan starts.
     EXPECT_EQ(initiate.count(), 1);
     EXPECT_EQ(runIT8.count(), 0);

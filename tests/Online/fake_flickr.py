@@ -67,7 +67,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
             target = self.server.callback + "?" + urllib.parse.urlencode(
                 {"oauth_token": query.get("oauth_token", ""), "oauth_verifier": "ver-1"})
             return self.reply(302, "", "text/plain", target)
-        return self.reply(200, "<html>site</html>", "text/html")
+        with open(self.server.config_path, encoding="utf-8") as f:
+            config = json.load(f)
+        # A real site's front page is far larger than a service answer.
+        filler = "x" * int(config.get("sitePageBytes", 0))
+        return self.reply(200, "<html>site" + filler + "</html>", "text/html")
 
     def do_POST(self):
         with open(self.server.config_path, encoding="utf-8") as f:

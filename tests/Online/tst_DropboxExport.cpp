@@ -193,6 +193,8 @@ TEST_F(DropboxExport, aFileTravelsInChunksOfFifteenMiBAtTheSessionsOffsets)
                 EXPECT_EQ(qint64(arg["cursor"].toObject()["offset"].toDouble()), offset);
         }
         EXPECT_EQ(sent.last()["arg"].toObject()["commit"].toObject()["path"].toString(), QStringLiteral("/name.jpg"));
+        EXPECT_TRUE(sent.last()["arg"].toObject()["commit"].toObject()["autorename"].toBool())
+            << "a file of the name in the folder is kept; the new one takes another name";
         for (const QList<QVariant>& report : progress) {
             EXPECT_GE(report[0].toInt(), 0);
             EXPECT_LE(report[0].toInt(), 100);

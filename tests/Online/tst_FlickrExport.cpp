@@ -277,6 +277,17 @@ TEST_F(FlickrExport, aFileThatCannotBeReadEndsTheExport)
     EXPECT_TRUE(log.text().contains(QLatin1String("File is not loadable")));
 }
 
+TEST_F(FlickrExport, aSiteThatAnswersWithALargePageIsReachable)
+{
+    // Only the answer counts: a front page past the check's byte cap still shows the site is there.
+    setConfig({{"sitePageBytes", 300 * 1024}});
+    logIn();
+    openPage();
+    CqvMessageBoxCloser closer;
+    ASSERT_TRUE(upload());
+    EXPECT_TRUE(methods().contains(QStringLiteral("flickr.photos.setPerms")));
+}
+
 TEST_F(FlickrExport, aResetDuringTheReachabilityCheckStillLogsOut)
 {
     logIn();

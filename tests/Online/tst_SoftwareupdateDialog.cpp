@@ -380,6 +380,22 @@ TEST_F(SoftwareupdateDialogTest, AnswersWithoutAnUpdateOrWithoutADescription)
         EXPECT_FALSE(child<QGroupBox>(&dialog, "updateGroupBox")->isVisible());
         EXPECT_FALSE(child<QPushButton>(&dialog, "okPBN")->isEnabled());
     }
+    {
+        // A description that offers no update: the no-update text with its second paragraph set
+        // one empty line down, and no choice.
+        CqvSoftwareUpdateChecker checker(QString(), QLocale::c(), 0);
+        checker.parseUpdateInfo(QStringLiteral("<update>no</update><version>8.9</version>"));
+        CqvSoftwareupdateDialog dialog(QString(), QLocale::c(), 0, &checker);
+        dialog.setupDialog();
+        dialog.show();
+        const QString plain = child<QTextEdit>(&dialog, "textEdit")->toPlainText();
+        EXPECT_TRUE(plain.startsWith(QLatin1String("Dear Velmora user, \n\nThere are no updates available at the "
+                                                   "moment!\n\nCurrently installed version: ")))
+            << plain.toStdString();
+        EXPECT_FALSE(child<QGroupBox>(&dialog, "updateGroupBox")->isVisible());
+        EXPECT_FALSE(child<QTextBrowser>(&dialog, "webView")->isVisible());
+        EXPECT_FALSE(child<QPushButton>(&dialog, "okPBN")->isEnabled());
+    }
     // An answer that brings no description keeps the waiting state and says that it loads.
     CqvSoftwareupdateDialog dialog(QString(), QLocale::c(), 0, nullptr);
     dialog.setupDialog();
