@@ -233,6 +233,11 @@ void CqvPreviewArea::connectFrontFrameToFrameEditor()
     connect(editor, &CqvFrameEditor::signalUnitChanged, this, &CqvPreviewArea::signalUnitChanged);
     connect(editor, &CqvFrameEditor::signalScaleChanged, this, &CqvPreviewArea::slotDynamicCursorConditionsChanged);
     connect(editor, &CqvFrameEditor::signalColorModeChanged, this, &CqvPreviewArea::slotFrontFrameColorModeChanged);
+    connect(editor, &CqvFrameEditor::signalDimensionsChanged, this, &CqvPreviewArea::slotFrontFrameDimensionsChanged);
+    // The 100 % preview was scanned for the old dimensions.
+    connect(editor, &CqvFrameEditor::signalDimensionsChanged, this, &CqvPreviewArea::slotSwitchOffPreview100);
+    connect(editor, &CqvFrameEditor::signalOutResDPIChanged, this, &CqvPreviewArea::slotSwitchOffPreview100);
+    connect(editor, &CqvFrameEditor::signalScaleChanged, this, &CqvPreviewArea::slotSwitchOffPreview100);
     mEditedFrame = frame;
 }
 

@@ -6,6 +6,7 @@
 #include "Base/qvSingleton.h"
 #include "Control/qvControlId.h"
 #include "Control/qvFilterActionRequest.h"
+#include "Dialog/qvFrameEditor.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Masks/qvMaskBase.h"
 #include "Options/qvFilterOptions.h"
@@ -401,6 +402,9 @@ int CqvPreviewArea::edgeCursor(const CqvPreviewMouseAction_ResizeFrameAtEdge& ac
 
 void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
 {
+    // A rejected edit in the frame editor is reprinted, with its beep, as the user turns to the
+    // preview, not in the middle of what the press starts.
+    mFrameEditor->flushScheduledUpdateUI();
     // Ctrl and Shift held: the unprocessed infrared picture until the button is let go.
     const bool lightsOff = modifiers.testFlag(Qt::ControlModifier) && modifiers.testFlag(Qt::ShiftModifier);
     if (lightsOff) showLightsOffImage();

@@ -1,6 +1,8 @@
 // Zooming the preview: the limits of a zoom to an area, leaving the 100 % preview, the zoom
 // range, the temporary area of a dragged 100 % preview, late render-scale results, and the
 // turn and mirrors in which the widget shows the preview.
+#include "Dialog/qvFrameEditor.h"
+#include "Dialog/qvFrameEditorUI.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewBitmapCache.h"
 #include "Render/qvRenderScaleThread.h"
@@ -11,7 +13,9 @@
 #include "qvTestEnv.h"
 #include <QtCore/QPointer>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -101,6 +105,68 @@ TEST_F(PreviewAreaZoom, aScaledZoomToTheWholeAreaLeavesThe100PreviewAndItsMarker
     EXPECT_TRUE(area.zoomToArea(CqvRectD(0, 0, 1, 1), true, false, 2.0, true));
     EXPECT_FALSE(area.getPreview100Area().hasArea());
     EXPECT_EQ(area.getFilterActionType(), 2);
+}
+
+// A change of the front frame's scale or output resolution through the frame editor ends the
+// 100 % preview, whose bitmap was scanned for the old dimensions; so do the frame's settled
+// dimensions, which also drop the extreme points found in the old area.
+TEST_F(PreviewAreaZoom, theFrameEditorsChangesLeaveThe100PreviewAndItsSettledDimensionsReachThePreview)
+{
+    ASSERT_EQ(area.getFrameInEditor(), front);
+    CqvFrameEditor* editor = area.getFrameEditor();
+    const CqvRectD inner(0.2, 0.2, 0.5, 0.5);
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        const char* signal;
+    };
+    const Case cases[] = {
+        {"scale", [&] { editor->slotSetScale(CqvSizeD(front->getScale().width * 1.5, front->getScale().height * 1.5)); },
+            SIGNAL(signalScaleChanged(CqvSizeD))},
+        {"output resolution", [&] { editor->slotSetOutResDPI(editor->getResolution().width / front->getScale().width + 50.0); },
+            SIGNAL(signalOutResDPIChanged(double))},
+        {"settled dimensions", [&] { emit editor->signalDimensionsChanged(); }, SIGNAL(signalDimensionsChanged())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+        area.setPreview100AreaInches(inner);
+        area.setPreview100Shown(true);
+        ASSERT_TRUE(area.isPreview100Shown());
+        QSignalSpy told(editor, c.signal);
+        c.change();
+        ASSERT_EQ(told.count(), 1) << "the editor took the change";
+        EXPECT_FALSE(area.isPreview100Shown());
+        EXPECT_FALSE(area.getPreview100Area().hasArea());
+    }
+
+    area.resetExtremePoints();
+    const QVector<QPair<double, CqvPointD>> none = area.getExtremePointInformation();
+    area.slotSetExtremePointInformation({qMakePair(0.1, CqvPointD(0.2, 0.2)), qMakePair(0.9, CqvPointD(0.3, 0.3))}, false);
+    ASSERT_NE(area.getExtremePointInformation(), none);
+    emit editor->signalDimensionsChanged();
+    EXPECT_EQ(area.getExtremePointInformation(), none);
+}
+
+// A rejected edit in the frame editor is reprinted, with its beep, as soon as the user presses
+// the mouse in the preview, not two seconds after the edit.
+TEST_F(PreviewAreaZoom, aRejectedFrameEditIsSettledWhenThePreviewIsPressed)
+{
+    CqvFrameEditor* editor = area.getFrameEditor();
+    auto* panel = new CqvFrameEditorUI;
+    editor->setUI(panel);
+    editor->setMaximumArea(CqvRectD(0, 0, 1, 1));
+    const CqvRotatedRectD before = front->getAreaInches();
+    emit panel->signalInSizeXEdited(1e6); // far beyond the preview, in any unit
+    ASSERT_TRUE(front->getAreaInches() == before);
+    EXPECT_EQ(panel->beepCount(), 0);
+    press(at(0.3, 0.3));
+    // The refresh would otherwise come 2 s after the edit.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->beepCount() == 1; }, 1000));
+    release(at(0.3, 0.3));
+    EXPECT_TRUE(front->getAreaInches() == before);
+    editor->setUI(nullptr);
 }
 
 TEST_F(PreviewAreaZoom, theZoomRangeNeverStartsAbove100PercentAndEndsAtTheEditorsHighestResolution)
