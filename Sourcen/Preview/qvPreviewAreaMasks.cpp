@@ -306,6 +306,8 @@ CqvPreviewMouseTracker* CqvPreviewArea::createMaskToolTracker(const CqvPreviewMo
     }
     case CqvPreviewMouseAction::CloneToolStamp:
         if (!mCurrentMask) setUpCloneStroke(p);
+        // Every press begins a stroke, which its release finishes once.
+        if (auto* clone = dynamic_cast<CqvMaskCloneTool*>(mCurrentMask)) clone->resetStrokeFinished();
         return new CqvPreviewMouseTracker_CloneToolStamp(this, p, name, tool);
     default: return nullptr;
     }
