@@ -42,6 +42,7 @@
 class CqvCollectBitmapThread;
 class CqvControl;
 class CqvFrameEditor;
+class CqvMaskCloneTool;
 class CqvPreviewActionList;
 class CqvPreviewManager;
 class CqvStatusWidget;
@@ -381,6 +382,8 @@ public:
     // The clone stroke's mask: a copy of the listed clone mask (made and listed when missing),
     // with the front frame's filter, the brush and the source; the brush ring as the cursor.
     void setUpCloneStroke(const CqvPointD& pressed);
+    // The brush of the panel and the source of this press into the clone mask.
+    void setCloneBrush(CqvMaskCloneTool* mask, const CqvPointD& pressed);
     // The clone points not painted yet go into the front frame's clone work bitmap and from there
     // into its 100 % bitmap, which the 100 % preview then shows; false when nothing was painted
     // (no stroke points, no front frame or no work bitmap).

@@ -294,12 +294,16 @@ void CqvPreviewArea::finishMask(const QString& controlID, int tool, int operatio
     // A clone stroke goes into the listed clone mask as one undo step; the mask under
     // construction stays for the next stroke.
     if (auto* clone = dynamic_cast<CqvMaskCloneTool*>(mCurrentMask)) {
-        clone->finishStroke();
-        // The stroke is kept on disk like every stored mask, not only when the source changes.
-        list.saveMasks(false);
         const QString id = clone->getMaskId();
-        emit clone->signalPrepareUndoCloneTool(
-            CqvParameterSet(), CqvParameterSet(), id, int(clone->getUndoPaths().size()) - 1);
+        // A stroke already finished (another tool taking over after the release) is not
+        // finished again: that would store an empty stroke with an undo step of its own.
+        if (!clone->isStrokeFinished()) {
+            clone->finishStroke();
+            // The stroke is kept on disk like every stored mask, not only when the source changes.
+            list.saveMasks(false);
+            emit clone->signalPrepareUndoCloneTool(
+                CqvParameterSet(), CqvParameterSet(), id, int(clone->getUndoPaths().size()) - 1);
+        }
         sendMaskIdToFilter(controlID, 41, id, 0);
         if (operation == 0) deleteCurrentMask();
         return;

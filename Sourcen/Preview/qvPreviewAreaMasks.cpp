@@ -305,7 +305,14 @@ CqvPreviewMouseTracker* CqvPreviewArea::createMaskToolTracker(const CqvPreviewMo
         return new CqvPreviewMouseTracker_EraseIQLRErrors(this, p, name, tool);
     }
     case CqvPreviewMouseAction::CloneToolStamp:
-        if (!mCurrentMask) setUpCloneStroke(p);
+        if (!mCurrentMask) {
+            setUpCloneStroke(p);
+        } else if (auto* clone = dynamic_cast<CqvMaskCloneTool*>(mCurrentMask)) {
+            // Every press begins a stroke, which its release finishes once, with the brush and
+            // source of this press: a finished stroke leaves the next one no source point.
+            clone->resetStrokeFinished();
+            setCloneBrush(clone, p);
+        }
         return new CqvPreviewMouseTracker_CloneToolStamp(this, p, name, tool);
     default: return nullptr;
     }
@@ -315,7 +322,6 @@ void CqvPreviewArea::setUpCloneStroke(const CqvPointD& pressed)
 {
     CqvScanFrame* front = getFrontFrame();
     if (!front) return;
-    const float resolution = float(front->getScaledResolution().width);
     const QString filterId = QLatin1String(NqvControlId::qvCloneTool);
     auto* filter = dynamic_cast<CqvFilterCloneTool*>(front->getFilter(filterId));
     CqvMaskList& list = CqvSingleton<CqvMaskList>::instance();
@@ -357,12 +363,20 @@ void CqvPreviewArea::setUpCloneStroke(const CqvPointD& pressed)
 
     connect(mask, &CqvMaskCloneTool::signalPrepareUndoCloneTool, front, &CqvScanFrame::slotPrepareUndoCloneTool,
         Qt::UniqueConnection);
+    setCloneBrush(mask, pressed);
+    mMaskHighlight = true;
+}
+
+void CqvPreviewArea::setCloneBrush(CqvMaskCloneTool* mask, const CqvPointD& pressed)
+{
+    CqvScanFrame* front = getFrontFrame();
+    if (!front) return;
+    const float resolution = float(front->getScaledResolution().width);
     CqvPointD source = mCloneSourcePoint;
     if (!mCloneFirstStampPending)
         source = CqvPointD(source.x + pressed.x - mCloneStampStart.x, source.y + pressed.y - mCloneStampStart.y);
     mask->setBrush(float(mCloneToolRadius), mCloneToolHardness / 100.0f, mCloneToolOpacity / 100.0f, resolution,
         QPointF(source.x, source.y));
-    mMaskHighlight = true;
 }
 
 // ---- the clone brush as the cursor ----

@@ -15,6 +15,7 @@
 #include "Render/qvCursors.h"
 #include "Widgets/qvAnimatedLabel.h"
 #include "Widgets/qvMarkerTabWidget.h"
+#include "Widgets/qvSliderEdit.h"
 #include "qvPanelTestSupport.h"
 #include "../Widgets/qvWidgetTestSupport.h"
 
@@ -355,6 +356,13 @@ TEST(FilterInterfaceCloneTool, TheWarningStaysUntilTheFullAreaPreviewIsOn)
 TEST(FilterInterfaceCloneTool, ASliderDragIsOneUndoStepAndEachValueGoesIntoTheFilter)
 {
     ClonePanel p;
+    // Both timers of every pair run at 100 ms.
+    const QList<CqvSliderEdit*> pairs = p.widget->findChildren<CqvSliderEdit*>();
+    ASSERT_EQ(pairs.size(), 3);
+    for (const CqvSliderEdit* pair : pairs) {
+        EXPECT_EQ(pair->trackingInterval(), 100);
+        EXPECT_EQ(pair->fixupInterval(), 100);
+    }
     auto* slider = p.child<QSlider>("cloneTool_radius_SLD");
     QSignalSpy undo(p.panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
     QSignalSpy announced(p.panel, &CqvFilterInterfaceBase::signalFilterParameterChanged);

@@ -119,6 +119,36 @@ TEST(FilterInterfaceUSM, SliderDragSwitchesToCustomWithOneUndoStep)
     EXPECT_EQ(undo.size(), 1);
 }
 
+// Every pair settles after 4 s: a held slider or a typed text without Return does not reach the
+// filter yet; the release and Return deliver the value at once.
+TEST(FilterInterfaceUSM, AHeldSliderOrAnUnfinishedTextWaitsForTheReleaseOrReturn)
+{
+    UsmPanel p;
+    const QList<CqvSliderEdit*> pairs = p.widget->findChildren<CqvSliderEdit*>();
+    ASSERT_EQ(pairs.size(), CqvFilterInterfaceUSM::ControlCount);
+    for (const CqvSliderEdit* pair : pairs) EXPECT_EQ(pair->trackingInterval(), 4000);
+
+    const float before = p.filter.getSharpFilterPower();
+    ASSERT_NE(before, 2.0f);
+    auto* slider = p.child<QSlider>("power_SLD");
+    slider->setSliderDown(true);
+    slider->setSliderPosition(75); // the power codec's 200
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(p.filter.getSharpFilterPower(), before) << "while the slider is still held";
+    slider->setSliderDown(false);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(p.filter.getSharpFilterPower(), 2.0f);
+
+    auto* edit = p.child<QLineEdit>("power_LED");
+    edit->selectAll();
+    QTest::keyClicks(edit, "120");
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(p.filter.getSharpFilterPower(), 2.0f) << "before Return";
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(p.filter.getSharpFilterPower(), 1.2f);
+}
+
 TEST(FilterInterfaceUSM, ThresholdMappingAndItsInverse)
 {
     struct Case

@@ -655,6 +655,7 @@ TEST_F(PreviewFilterActions, aFinishedCloneStrokeIsWrittenToTheMaskFile)
     stroke->setBrush(20.0f, 0.01f, 0.01f, 100.0f, QPointF(0.1, 0.1));
     stroke->addPoint(QPointF(0.3, 0.3), true);
     area.setCurrentMask(stroke);
+    QSignalSpy undoSteps(stroke, &CqvMaskCloneTool::signalPrepareUndoCloneTool);
 
     area.finishMask(QStringLiteral("qvCloneTool"), 41, 41, false);
 
@@ -662,9 +663,18 @@ TEST_F(PreviewFilterActions, aFinishedCloneStrokeIsWrittenToTheMaskFile)
     const auto stored = std::dynamic_pointer_cast<CqvMaskCloneTool>(masks.getMask(id));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->getUndoPaths().size(), 1u);
+    EXPECT_EQ(undoSteps.size(), 1);
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << file.toStdString();
     EXPECT_TRUE(saved.readAll().contains(id.toUtf8()));
-    area.deleteCurrentMask();
+
+    // Another tool taking over finishes the pending clone mask again: the stroke was finished
+    // already, so no empty stroke and no second undo step follow.
+    area.finishMask(QStringLiteral("qvCloneTool"), 41, 0, false);
+    EXPECT_EQ(area.getCurrentMask(), nullptr);
+    const auto after = std::dynamic_pointer_cast<CqvMaskCloneTool>(masks.getMask(id));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->getUndoPaths().size(), 1u);
+    EXPECT_EQ(undoSteps.size(), 1);
     o.setCurrentSourceImage(source);
 }

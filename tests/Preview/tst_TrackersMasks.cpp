@@ -1,5 +1,6 @@
 #include "qvPreviewWidgetTestSupport.h"
 
+#include "Control/qvFilterBase.h"
 #include "Filters/qvMaskCloneTool.h"
 #include "Image/qvBitmapT.h"
 #include "Masks/qvMaskDefectMarker.h"
@@ -209,6 +210,9 @@ TEST_F(TrackersMasks, oneCloneStrokeIsOneUndoStep)
     ASSERT_NE(frame->getUndoStack(), nullptr);
     CqvParameterSet source;
     source.setValue("CloneTool_SourcePoint", QPointF(0.2, 0.2));
+    // The filter holds the chosen source too, as a source picked in the preview gives it.
+    ASSERT_NE(frame->getFilter(QStringLiteral("qvCloneTool")), nullptr);
+    frame->getFilter(QStringLiteral("qvCloneTool"))->setParameter(source);
     area.slotFrontFrameFilterParameterChanged(QStringLiteral("qvCloneTool"), source);
     const int before = frame->getUndoStack()->count();
     const auto cloneStroke = [&](double y) {
@@ -234,12 +238,22 @@ TEST_F(TrackersMasks, oneCloneStrokeIsOneUndoStep)
     ASSERT_EQ(listed->getUndoPaths().size(), 1u);
     EXPECT_EQ(listed->getUndoPaths()[0].points.size(), 6u);
 
+    area.setCloneToolSettings(30, 92, 50);
     cloneStroke(0.6);
     EXPECT_EQ(frame->getUndoStack()->count(), before + 2);
     EXPECT_EQ(area.getCurrentMask(), mask);
     const auto again = std::dynamic_pointer_cast<CqvMaskCloneTool>(CqvSingleton<CqvMaskList>::instance().getMask(id));
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->getUndoPaths().size(), 2u);
+    ASSERT_EQ(again->getUndoPaths().size(), 2u);
+    // The second stroke on the same mask takes the source and brush of its own press: it clones
+    // with the first one's offset, at the radius the panel gives now.
+    const CqvCloneUndoPaths strokes = again->getUndoPaths();
+    const SqvCloneUndoPath& one = strokes[0];
+    const SqvCloneUndoPath& two = strokes[1];
+    const QPointF offset = one.sourcePoint - one.points[0];
+    EXPECT_NEAR((two.sourcePoint - two.points[0]).x(), offset.x(), 1e-9);
+    EXPECT_NEAR((two.sourcePoint - two.points[0]).y(), offset.y(), 1e-9);
+    EXPECT_FLOAT_EQ(two.radiusInches, one.radiusInches * 1.5f);
 }
 
 namespace {
