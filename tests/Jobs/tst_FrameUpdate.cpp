@@ -387,6 +387,74 @@ TEST_F(FrameUpdate, ANewChainWaitsForTheFinishedRunsHistogramCount)
     ASSERT_TRUE(drain(*frame, log));
 }
 
+// A finished run hands its picture to the preview before it counts the gradation's histograms:
+// the preview shows the result while the count still waits, and the histograms counted
+// afterwards are the result's.
+TEST_F(FrameUpdate, TheResultReachesThePreviewBeforeTheHistogramsAreCounted)
+{
+    startCurveFrame();
+    sendStrips(*area, *preview);
+    ASSERT_TRUE(drain(*frame, log));
+    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+    CqvControl* control = frame->getControl();
+    auto* gradation = dynamic_cast<CqvFilterGradation*>(control->getFilter(QStringLiteral("qvGradation")));
+    ASSERT_NE(gradation, nullptr);
+    // What a run of the whole frame counts when nothing holds it up.
+    frame->reallocateOutBitmap(true);
+    gradation->setChanged(true);
+    frame->slotRequestUpdateOutBitmap();
+    ASSERT_TRUE(drain(*frame, log));
+    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+    const CqvArray first[3] = {gradation->getOutputHistogram(0), gradation->getOutputHistogram(1), gradation->getOutputHistogram(2)};
+    const CqvExtremePointInformation points = frame->getExtremePointInformation();
+
+    // The out bitmap made anew, so that only the next run's result fills it; once that run has
+    // reported its end, the test holds the gradation's lock, which every histogram count needs.
+    frame->reallocateOutBitmap(true);
+    ASSERT_TRUE(frame->getUpdatedRegion().isEmpty());
+    QSemaphore runDone;
+    QSemaphore lockTaken;
+    std::atomic<bool> armed {true};
+    const QMetaObject::Connection hook = QObject::connect(control, &CqvControl::signalProcessingStateChanged, control,
+        [&](bool start) {
+            if (start || !armed.exchange(false)) return;
+            runDone.release();
+            lockTaken.acquire();
+        },
+        Qt::DirectConnection);
+    gradation->setChanged(true);
+    frame->slotRequestUpdateOutBitmap();
+    QElapsedTimer timer;
+    timer.start();
+    while (!runDone.tryAcquire(1, 1) && timer.elapsed() < 10000) QCoreApplication::processEvents();
+    QObject::disconnect(hook);
+    ASSERT_FALSE(armed.load()) << "the run did not end";
+    gradation->lock().lockForRead();
+    lockTaken.release();
+    const QRegion whole(0, 0, kWidth, kHeight);
+    timer.restart();
+    while (frame->getUpdatedRegion() != whole && timer.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    const bool shownDuringCount = frame->getUpdatedRegion() == whole;
+    EXPECT_TRUE(frame->isRunFlagSet()) << "the count waits for the lock, the run is not over";
+    gradation->lock().unlock();
+    EXPECT_TRUE(shownDuringCount) << "the preview waited for the histograms";
+    ASSERT_TRUE(drain(*frame, log));
+    expectSameBytes(*frame, *expected);
+    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+
+    // The same input and curve as that run: the same histograms and extreme points.
+    EXPECT_EQ(frame->getExtremePointInformation(), points);
+    for (int channel = 0; channel < 3; ++channel) {
+        const CqvArray& counted = gradation->getOutputHistogram(channel);
+        ASSERT_EQ(counted.size(), first[channel].size()) << channel;
+        ASSERT_GT(counted.size(), 0u);
+        for (size_t bin = 0; bin < counted.size(); ++bin) ASSERT_EQ(counted[bin], first[channel][bin]) << channel << " " << bin;
+    }
+}
+
 // The densitometer of the exact preview reads the mean of a square of the frame's 100 %
 // bitmap, counted from the preview area's 100 % area; a square leaving the bitmap reads nothing.
 TEST_F(FrameUpdate, TheDensitometerReadsTheMeanOfASquareOfThe100PercentBitmap)
