@@ -237,6 +237,19 @@ TEST(BitmapPsd, BorderedDumpHalvesTheBorder)
     const QByteArray realFile = NqvTestEnv::readFile(dir.filePath("real.psd"));
     EXPECT_EQ(realFile.mid(40, 4), QByteArray::fromHex("bfc00000")); // -1.5
     EXPECT_EQ(realFile.mid(40 + 4 * (23 * 47 + 23), 4), QByteArray::fromHex("c0400000")); // -3
+
+    // Complex samples keep their phase: the image sample as it is, the border one with both
+    // parts halved (each slot the imaginary part, then the real part, big-endian).
+    CqvBitmapT<C1> complex;
+    ASSERT_TRUE(complex.createBitmap({1, 1}, EqvColorMode_Gray, 0));
+    complex.fill(C1 {{CqvComplexT<double>(1.0, -3.0)}});
+    ASSERT_TRUE(complex.saveAsPsdWithBorder(dir.filePath("complex")));
+    const QByteArray complexFile = NqvTestEnv::readFile(dir.filePath("complex.psd"));
+    ASSERT_EQ(complexFile.size(), 40 + 47 * 47 * 16);
+    EXPECT_EQ(complexFile.mid(40, 16), QByteArray::fromHex("bff80000000000003fe0000000000000"));
+    EXPECT_EQ(complexFile.mid(40 + 16 * (23 * 47 + 23), 16),
+        QByteArray::fromHex("c0080000000000003ff0000000000000"));
+    EXPECT_EQ(complexFile.right(16), QByteArray::fromHex("bff80000000000003fe0000000000000"));
 }
 
 TEST(BitmapPsd, NamesAndFailures)
