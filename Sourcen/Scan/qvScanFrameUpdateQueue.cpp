@@ -305,52 +305,37 @@ void CqvScanFrame::slotCtrlThreadHasFinished(bool isOk)
         bool filmMeasured = false;
         {
             // This runs on the control's thread, while the frame's thread may hand the control a
-            // new list, which deletes the filters read here. Every change of the list takes the
-            // bitmap lock first, so a filter lives as long as it is held.
+            // new list, which deletes the gradation filter the histograms go to. Every change of
+            // the list takes the bitmap lock first, so the filter lives as long as it is held.
             QMutexLocker bitmapLocker(&control->bitmapLock());
+            if (histograms && needsHistogramRefresh())
+                updateHistogramsFromBitmap(control->getGradationInputBitmap(), false);
             if (const CqvBitmapBase* output = control->getOutputBitmap(false))
                 copy.reset(output->getBlock(CqvRect(0, 0, output->getWidth(), output->getHeight()), 0));
+            // The copy holds the output as it is; the histograms see it before line art is made of it.
+            if (copy && histograms) updateHistogramsFromBitmap(copy.data(), true);
             CqvFilterBase* negative = control->getFilter(QLatin1String(NqvControlId::qvTonaquist));
             if (auto* tonaquist = dynamic_cast<CqvFilterTonaquist*>(negative))
                 filmMeasured = tonaquist->takeFilmMeasuredInRun();
         }
-        // The running flag stays set until the histograms are counted: no new run replaces the
-        // control's input meanwhile, so the input histogram is this run's.
-        const auto countHistograms = [&] {
-            if (!histograms) return;
-            QMutexLocker bitmapLocker(&control->bitmapLock());
-            if (needsHistogramRefresh()) updateHistogramsFromBitmap(control->getGradationInputBitmap(), false);
-            if (copy) updateHistogramsFromBitmap(copy.data(), true);
-        };
-        const auto send = [&] {
-            if (!copy) return;
+        // The negative conversion measured the film in this run: the copies of the chain (the
+        // densitometer's one-pixel chain, which cannot measure a film, among them) get the
+        // measured values, on the frame's own thread.
+        if (filmMeasured)
+            QMetaObject::invokeMethod(this, [this] { emitProcessListAndFiltersChanged(); }, Qt::QueuedConnection);
+        if (copy && getBitDepth() == 1) {
+            // Line art shows only black and white: the copy is written back from its
+            // black-and-white grey form.
+            const std::unique_ptr<CqvBitmapBase> grey(makeGreyCopy(copy.data()));
+            if (grey) copy->setBlock(CqvPointT<int>(0, 0), grey.get());
+        }
+        if (copy) {
             CqvRect rect;
             {
                 QMutexLocker locker(&mQueueMutex);
                 rect = mLastWorkRect;
             }
             emit signalQueuedSendImage(copy, rect, mRunStartTime);
-        };
-        if (copy && getBitDepth() == 1) {
-            // The histograms see the output as it is, before line art is made of it.
-            countHistograms();
-            // Line art shows only black and white: the copy is written back from its
-            // black-and-white grey form.
-            const std::unique_ptr<CqvBitmapBase> grey(makeGreyCopy(copy.data()));
-            if (grey) copy->setBlock(CqvPointT<int>(0, 0), grey.get());
-            send();
-        } else {
-            // The picture goes to the preview first: the window draws it while the histograms,
-            // which only the panels show, are counted here (the copy is only read from now on).
-            send();
-            countHistograms();
-        }
-        // The negative conversion measured the film in this run: the copies of the chain (the
-        // densitometer's one-pixel chain, which cannot measure a film, among them) get the
-        // measured values, on the frame's own thread; queued after the picture, since handing
-        // the lists round takes the window's thread a few milliseconds.
-        if (filmMeasured) {
-            QMetaObject::invokeMethod(this, [this] { emitProcessListAndFiltersChanged(); }, Qt::QueuedConnection);
         }
     }
     QMutexLocker locker(&mQueueMutex);
