@@ -31,11 +31,19 @@ void copyMirroredBlockRows(
     if (width <= 0 || height <= 0) return;
     const int radius = block.getFilterRadius();
     const int blockEnd = block.getWidth() + radius;
+    // The stored columns beyond the radius on either side, which no pixel is copied to.
+    const size_t marginBytes = size_t(qvBitmapBorder - radius) * sizeof(P);
     for (int row = first; row < end; ++row) {
-        const CqvSmartPixelPointer<P> to = block.getLineRef(row);
         const CqvSmartPixelPointer<P> from = source.getLineRef(mirrorIndex(row + offset.y, height));
-        if (to.isNull() || from.isNull()) continue;
-        P* const out = to.get();
+        // A row left alone reads as zero, as every row of a new block does.
+        if (from.isNull()) continue;
+        // Every stored byte of the row is written here, so a row that the block's store took
+        // from the chunk cache is not cleared first only to be copied over.
+        const CqvSmartPixelPointer<P> stored = block.getLineForOverwrite(row);
+        if (stored.isNull()) continue;
+        P* const out = stored.get() + qvBitmapBorder;
+        std::memset(stored.get(), 0, marginBytes);
+        std::memset(out + blockEnd, 0, marginBytes);
         const P* const in = from.get();
         for (int x = -radius; x < blockEnd;) {
             const int sx = x + offset.x;

@@ -110,6 +110,36 @@ TEST(BitmapBlock, LargeBlockAcrossEveryEdgeMatchesTheReflection)
     EXPECT_EQ(pixel(block, 0, 40 + radius), RGB16 {});
 }
 
+// A block's store may take its rows from the chunk cache, still holding a former bitmap's
+// pixels: the block reads exactly as a new one, its mirrored pixels in place and every stored
+// sample beyond its radius zero.
+TEST(BitmapBlock, ABlockOnReusedMemoryReadsAsANewOne)
+{
+    // 1000 x 400 RGB16: 2.8 MB stored, so the store's chunks come from the cache.
+    const int width = 1000, height = 400, radius = 5;
+    auto source = positionBitmap<RGB16>(width, height, EqvColorMode_RGB);
+    for (int round = 0; round < 2; ++round) {
+        {
+            // A bitmap of the block's size, every stored sample set, given back to the cache.
+            Bitmap16 former;
+            ASSERT_TRUE(former.createBitmap({width, height}, EqvColorMode_RGB, 0));
+            for (int y = -qvBitmapBorder; y < height + qvBitmapBorder; ++y)
+                for (int x = -qvBitmapBorder; x < width + qvBitmapBorder; ++x) former.getLineRef(y)[x] = RGB16 {0xffff, 0xffff, 0xffff};
+        }
+        std::unique_ptr<CqvBitmapBase> copy(source->getBlock(CqvRectT<int>(0, 0, width, height), radius));
+        ASSERT_TRUE(copy && copy->isLegal());
+        const Bitmap16& block = *Bitmap16::castFrom(copy.get());
+        int wrong = 0;
+        for (int y = -qvBitmapBorder; y < height + qvBitmapBorder; ++y)
+            for (int x = -qvBitmapBorder; x < width + qvBitmapBorder; ++x) {
+                const bool copied = x >= -radius && x < width + radius && y >= -radius && y < height + radius;
+                const RGB16 expected = copied ? positionPixel<RGB16>(reflect(x, width), reflect(y, height)) : RGB16 {};
+                if (pixel(block, x, y) != expected) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << "round " << round;
+    }
+}
+
 TEST(BitmapBlock, RectanglesAtTheLimits)
 {
     auto source = positionBitmap<G8>(10, 6, EqvColorMode_Gray);
