@@ -249,9 +249,9 @@ TEST_F(PreviewHitTest, theMaskEditToolTellsTheFilterItsOperation)
     }
 }
 
-// A press outside the edited mask ends the edit and clears the tool, except for the QLR
-// brushes on the 100 % preview while the front frame's first QLR panel is switched on: those
-// stay armed for the next stroke.
+// A press in the preview outside the edited mask ends the edit and clears the tool, except
+// for the QLR filter's mask tool on the 100 % preview while the front frame's first QLR panel
+// is switched on: it stays armed for the next press.
 TEST_F(PreviewHitTest, aPressBesideTheEditedMaskKeepsTheQLRToolOnlyWhileItsPanelIsOn)
 {
     QWidget owner;
@@ -275,9 +275,10 @@ TEST_F(PreviewHitTest, aPressBesideTheEditedMaskKeepsTheQLRToolOnlyWhileItsPanel
         area.setPreview100AreaInches(c.preview100 ? CqvRectD(0.3, 0.3, 0.7, 0.7) : CqvRectD());
         dock->setActive(c.panelOn);
         area.setFilterAction(QLatin1String(c.control), 28);
-        bool toolEnds = true;
-        std::unique_ptr<Action> action(area.hitTest(CqvPointD(0.9, 0.9), Qt::NoModifier, &toolEnds));
-        EXPECT_EQ(toolEnds, c.toolEnds) << c.control << " 100 %: " << c.preview100 << " panel on: " << c.panelOn;
+        press(at(0.9, 0.9));
+        release(at(0.9, 0.9));
+        EXPECT_EQ(area.getFilterActionType() == 0, c.toolEnds)
+            << c.control << " 100 %: " << c.preview100 << " panel on: " << c.panelOn;
         area.clearFilterAction();
     }
 }
