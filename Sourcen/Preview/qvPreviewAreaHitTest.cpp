@@ -4,6 +4,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
+#include "Control/qvControlId.h"
 #include "Masks/qvMaskBase.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
@@ -13,6 +14,7 @@
 #include "Preview/qvPreviewMouseTrackerView.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
+#include "Window/qvDockWidget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +36,15 @@ bool within(const CqvPointD& a, const CqvPointD& b, double tolerance)
 {
     const double d = std::hypot(a.x - b.x, a.y - b.y);
     return d < std::numeric_limits<double>::max() && d <= tolerance;
+}
+
+// The frame's panel of the first QLR filter is open and switched on.
+bool isFirstQLRDockActive(const CqvScanFrame* front)
+{
+    if (!front) return false;
+    const QString first = NqvControlId::makeControlId(QLatin1String("qvQLR_"), 1);
+    const auto* dock = qobject_cast<CqvDockWidget*>(front->getDockWidget(NqvControlId::getDialogName(first, 0)));
+    return dock && dock->isActive();
 }
 } // namespace
 
@@ -140,7 +151,14 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestTool(
             // The edit ends (the press clears the tool): the edited mask is stored and its panel
             // told, so that the panel takes its controls back. A press outside the mask works on
             // the frames, with no densitometer. (Hovering asks the same test and ends nothing.)
-            if (resetFilterAction) finishMask(QString(name), 28, 0, false);
+            if (resetFilterAction) {
+                // On the 100 % preview the QLR filter's mask tool stays armed while its first
+                // panel is switched on, so that the next press edits again.
+                const bool keepTool = mPreview100AreaInches.hasArea() && name.startsWith(QLatin1String("qvQLR_"))
+                    && isFirstQLRDockActive(getFrontFrame());
+                finishMask(QString(name), 28, 0, false);
+                if (keepTool) *resetFilterAction = false;
+            }
             withDensitometerRule = false;
             return nullptr;
         }

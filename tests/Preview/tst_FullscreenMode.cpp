@@ -4,6 +4,8 @@
 #include "Preview/qvFullscreenMode.h"
 
 #include "Base/qvPreferences.h"
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
 #include "Control/qvPrescan.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
@@ -533,4 +535,36 @@ TEST_F(FullscreenScan, theWindowsFullscreenActionOpensTheViewOverTheFrontFrameOn
     ASSERT_NE(view->getFullscreenBitmap(), nullptr);
     EXPECT_EQ(view->getFullscreenBitmap()->getWidth(), 100);
     delete view.data();
+}
+
+// A hidden 100 % preview is reused only while no infrared cleaning is in use: the 100 % bitmap
+// holds no infrared channel, so with it the view scans the frame again, with infrared.
+TEST_F(FullscreenScan, infraredCleaningScansAgainInsteadOfTakingTheHidden100PercentBitmap)
+{
+    if (!inFreshProcess()) return;
+    for (const bool infrared : {false, true}) {
+        SCOPED_TRACE(infrared);
+        std::unique_ptr<CqvPreviewManager> manager = makeManager();
+        CqvPreviewArea& area = manager->getPreviewArea();
+        CqvScanFrame* front = area.getFrontFrame();
+        ASSERT_NE(front, nullptr);
+        const QString alignment = QLatin1String(NqvControlId::qvAlignmentIQLR);
+        if (infrared) {
+            // The default chain holds the infrared alignment switched off: it is switched on.
+            front->insertDefaultFilter(alignment, false);
+            bool changed = false;
+            front->getControl()->removeFromBlackList(alignment, changed);
+        }
+        ASSERT_EQ(front->isFilterChangeImage(alignment, -1), infrared);
+        ASSERT_NO_FATAL_FAILURE(give100PercentBitmap(area));
+        ASSERT_FALSE(area.isPreview100Shown());
+        QPointer<CqvFullscreenMode> view(makeScanView(*manager));
+        view->startFullscreen();
+        ASSERT_FALSE(view.isNull());
+        QPointer<QProgressDialog> dialog = view->getProgressDialog();
+        ASSERT_FALSE(dialog.isNull());
+        EXPECT_EQ(view->getPrescan() != nullptr, infrared);
+        EXPECT_TRUE(NqvProcessTest::waitUntil([&] { return dialog.isNull(); }, NqvTestEnv::kPatienceMs));
+        delete view.data();
+    }
 }

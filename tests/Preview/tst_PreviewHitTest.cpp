@@ -1,5 +1,10 @@
+#include "Control/qvControlId.h"
+#include "Base/qvSingleton.h"
 #include "Masks/qvMaskBase.h"
+#include "Masks/qvMaskList.h"
+#include "Masks/qvMaskPolygon.h"
 #include "Preview/qvPreviewMouseAction.h"
+#include "Window/qvDockWidget.h"
 #include "qvPreviewWidgetTestSupport.h"
 
 #include <memory>
@@ -11,9 +16,10 @@ using Action = CqvPreviewMouseAction;
 class CqvStandInPolygonMask : public CqvMaskBase
 {
 public:
+    explicit CqvStandInPolygonMask(bool coversAll = false) : mCoversAll(coversAll) { }
     void addPoint(const QPointF&, bool) override { }
-    bool contains(const QPointF&) const override { return false; }
-    CqvMaskBase* clone() const override { return new CqvStandInPolygonMask; }
+    bool contains(const QPointF&) const override { return mCoversAll; }
+    CqvMaskBase* clone() const override { return new CqvStandInPolygonMask(mCoversAll); }
     void draw(QPainter&, const QSize&, const QTransform&, double, bool) const override { }
     void translate(const QPointF&) override { }
     void unite(const CqvMaskBase&) override { }
@@ -25,6 +31,9 @@ public:
     QRectF boundingRect() const override { return QRectF(); }
     std::vector<QRectF> subpathRects() const override { return {}; }
     int maskType() const override { return EqvMaskType_Polygon; }
+
+private:
+    bool mCoversAll = false;
 };
 
 // Two frames on the 1-inch preview: a tall one at the left, and the front frame in the
@@ -181,5 +190,95 @@ TEST_F(PreviewHitTest, hoverCursorsByAction)
     for (const Case& c : cases) {
         area.mouseMoved(CqvPointD(c.x, c.y), c.modifiers);
         EXPECT_EQ(area.getCursorKind(), c.cursor) << c.x << ", " << c.y;
+    }
+}
+
+// The mask edit tool: Shift adds, Alt subtracts and a press inside the edited mask moves it.
+// Each tells the filter in its own key; the QLR and iQLR panels' mask widgets hear add and
+// subtract as numbers, the selective colour correction takes the display texts. Adding to or
+// subtracting from the chosen polygon mask draws a polygon.
+TEST_F(PreviewHitTest, theMaskEditToolTellsTheFilterItsOperation)
+{
+    struct Case
+    {
+        const char* control;
+        Qt::KeyboardModifiers modifiers;
+        bool insideMask;
+        const char* key;
+        const char* value;
+        bool toMaskWidget;
+        int type;
+    };
+    const Case cases[] = {
+        {"qvQLR_1", Qt::ShiftModifier, false, "Descratch_MaskOp", "31 ", true, Action::DrawMaskPolygon},
+        {"qvQLR_1", Qt::AltModifier, false, "Descratch_MaskOp", "32 ", true, Action::DrawMaskPolygon},
+        {"qvQLR_1", Qt::ShiftModifier | Qt::AltModifier, false, "Descratch_MaskOp", "31 ", true,
+            Action::DrawMaskPolygon},
+        {"qvIQLRFilter1_1", Qt::AltModifier, false, "iQLR_MaskOp", "32 ", true, Action::DrawMaskPolygon},
+        {"qvScc_1", Qt::ShiftModifier, false, "SCC_MaskOp", "<Add>", false, Action::DrawMaskPolygon},
+        {"qvScc_1", Qt::AltModifier, false, "SCC_MaskOp", "<Subtract>", false, Action::DrawMaskPolygon},
+        {"qvQLR_1", Qt::NoModifier, true, "Descratch_MaskOp", "<Move>", false, Action::MoveMask},
+        {"qvIQLRFilter1_1", Qt::NoModifier, true, "iQLR_MaskOp", "<Move>", false, Action::MoveMask},
+        {"qvScc_1", Qt::NoModifier, true, "SCC_MaskOp", "<Move>", false, Action::MoveMask},
+    };
+    CqvSingleton<CqvMaskList>::instance().insertMask(QStringLiteral("Sky"), new CqvMaskPolygon());
+    for (const Case& c : cases) {
+        const QString label = QStringLiteral("%1 %2 %3").arg(c.control).arg(int(c.modifiers)).arg(c.insideMask);
+        area.setFilterAction(QLatin1String(c.control), 28);
+        // Arming the edit takes the chosen mask out of the choice: it is chosen again.
+        area.slotSetMaskID(QStringLiteral("Sky"));
+        ASSERT_EQ(area.getMaskName(0), QStringLiteral("Sky"));
+        area.setCurrentMask(new CqvStandInPolygonMask(c.insideMask));
+        QStringList toFilter, toWidget;
+        QObject guard;
+        const auto read = [&](QStringList& into, const QString& control, const CqvParameterSet& set) {
+            QString value;
+            if (set.contains(c.key)) set.getString(c.key, value);
+            into << control + QLatin1Char('=') + value;
+        };
+        QObject::connect(&area, &CqvPreviewArea::signalParamsToFilter, &guard,
+            [&](const QString& control, const CqvParameterSet& set) { read(toFilter, control, set); });
+        QObject::connect(&area, &CqvPreviewArea::signalParamsToMaskAndLayerWidget, &guard,
+            [&](const QString& control, const CqvParameterSet& set) { read(toWidget, control, set); });
+        EXPECT_EQ(typeAt(0.9, 0.9, c.modifiers), c.type) << label.toStdString();
+        const QString expected = QLatin1String(c.control) + QLatin1Char('=') + QLatin1String(c.value);
+        EXPECT_EQ(toFilter, QStringList{expected}) << label.toStdString();
+        EXPECT_EQ(toWidget, c.toMaskWidget ? QStringList{expected} : QStringList()) << label.toStdString();
+        area.setCurrentMask(nullptr);
+        area.clearFilterAction();
+    }
+}
+
+// A press in the preview outside the edited mask ends the edit and clears the tool, except
+// for the QLR filter's mask tool on the 100 % preview while the front frame's first QLR panel
+// is switched on: it stays armed for the next press.
+TEST_F(PreviewHitTest, aPressBesideTheEditedMaskKeepsTheQLRToolOnlyWhileItsPanelIsOn)
+{
+    QWidget owner;
+    const QString qlr = QStringLiteral("qvQLR_1");
+    auto* dock = new CqvDockWidget(qlr, qlr, new QWidget, 0, true, true, true, 1, true, true, true, front, &owner);
+    front->registerDockWidget(NqvControlId::getDialogName(qlr, 0), dock);
+    struct Case
+    {
+        const char* control;
+        bool preview100;
+        bool panelOn;
+        bool toolEnds;
+    };
+    const Case cases[] = {
+        {"qvQLR_1", true, true, false},
+        {"qvQLR_1", true, false, true},
+        {"qvQLR_1", false, true, true},
+        {"qvScc_1", true, true, true},
+    };
+    for (const Case& c : cases) {
+        area.setPreview100AreaInches(c.preview100 ? CqvRectD(0.3, 0.3, 0.7, 0.7) : CqvRectD());
+        dock->setActive(c.panelOn);
+        area.setFilterAction(QLatin1String(c.control), 28);
+        press(at(0.9, 0.9));
+        release(at(0.9, 0.9));
+        EXPECT_EQ(area.getFilterActionType() == 0, c.toolEnds)
+            << c.control << " 100 %: " << c.preview100 << " panel on: " << c.panelOn;
+        area.clearFilterAction();
     }
 }
