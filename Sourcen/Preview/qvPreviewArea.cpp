@@ -378,6 +378,11 @@ void CqvPreviewArea::connectFrontFrameSignals()
     CqvScanFrame* front = getFrontFrame();
     if (!front) return;
     CqvFilterOptions& o = options();
+    // The highest zoom follows the frame's output resolution and scale.
+    connect(front, &CqvScanFrame::signalOutResDPIChanged, this, &CqvPreviewArea::slotUpdateZoomRangeAndScale,
+        Qt::UniqueConnection);
+    connect(front, &CqvScanFrame::signalScaleChanged, this, &CqvPreviewArea::slotUpdateZoomRangeAndScale,
+        Qt::UniqueConnection);
     connect(front, &CqvScanFrame::signalScanTypeChanged, &o, &CqvFilterOptions::slotSetFrontFrameScanType);
     connect(front, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
         &CqvPreviewArea::signalFrontProcessListAndFiltersChanged);

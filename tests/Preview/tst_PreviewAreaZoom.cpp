@@ -195,6 +195,31 @@ TEST_F(PreviewAreaZoom, theZoomRangeNeverStartsAbove100PercentAndEndsAtTheEditor
     }
 }
 
+// The front frame's output resolution or scale changes the highest zoom the editor allows:
+// the window is told the new range at once, not at the next area change or front frame.
+TEST_F(PreviewAreaZoom, theFrontFramesResolutionOrScaleRenewsTheZoomRange)
+{
+    area.connectFrontFrameSignals();
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"output resolution", [&] { front->slotSetOutResDPI(front->getOutResDPI() + 150.0); }},
+        {"scale", [&] { front->slotSetScale(CqvSizeD(front->getScale().width * 2.0, front->getScale().height * 2.0)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSignalSpy range(&area, &CqvPreviewArea::signalZoomRangeChanged);
+        QSignalSpy scale(&area, &CqvPreviewArea::signalZoomScaleChanged);
+        c.change();
+        ASSERT_GE(range.count(), 1);
+        EXPECT_DOUBLE_EQ(range.last().at(1).toDouble(), area.getMaxZoomScale());
+        EXPECT_GE(scale.count(), 1);
+    }
+}
+
 // An opened image file's frames go before its new frame comes, added silently while the file
 // is read: the scale the window shows is the new front frame's, not that of the moment when no
 // frame was there (0 %).
