@@ -313,6 +313,9 @@ CqvPreviewMouseTracker* CqvPreviewArea::createMaskToolTracker(const CqvPreviewMo
             clone->resetStrokeFinished();
             setCloneBrush(clone, p);
         }
+        // The first stamp after a new source starts at the source itself; from then on the
+        // source keeps that stamp's offset from the pointer.
+        mCloneFirstStampPending = false;
         return new CqvPreviewMouseTracker_CloneToolStamp(this, p, name, tool);
     default: return nullptr;
     }

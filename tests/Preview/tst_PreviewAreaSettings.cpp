@@ -6,6 +6,7 @@
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Dialog/qvFrameEditor.h"
+#include "Filters/qvMaskCloneTool.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
@@ -293,6 +294,39 @@ TEST_F(PreviewCloneMarker, theSourceMarkerFollowsTheStrokeAndHidesOutsideTheVisi
     area.showCloneSourceMarker(CqvPointD(start.x + 0.9, start.y), false);
     EXPECT_FALSE(marker->isVisible());
     release(at(0.5, 0.5));
+}
+
+// A source chosen with Alt is where the first stroke after it starts cloning from; every later
+// stroke keeps that stroke's offset, so the source moves along with the pointer.
+TEST_F(PreviewCloneMarker, strokesAfterTheFirstKeepItsOffsetFromTheChosenSource)
+{
+    addFrame(CqvRotatedRectD(0, 0, 1, 1, 0));
+    widget.show();
+    area.setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
+    area.setPreview100Shown(true);
+    area.setFilterAction(QStringLiteral("qvCloneTool"), 41);
+    area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
+    press(at(0.3, 0.3), Qt::AltModifier);
+    release(at(0.3, 0.3), Qt::AltModifier);
+    area.keyReleased(Qt::Key_Alt, Qt::NoModifier);
+    const CqvPointD chosen = area.getCloneSourcePoint();
+    for (const double x : {0.5, 0.6, 0.7}) {
+        press(at(x, 0.5));
+        release(at(x, 0.5));
+    }
+    auto* mask = qobject_cast<CqvMaskCloneTool*>(area.getCurrentMask());
+    ASSERT_NE(mask, nullptr);
+    const CqvCloneUndoPaths strokes = mask->getUndoPaths();
+    ASSERT_EQ(strokes.size(), 3u);
+    EXPECT_NEAR(strokes[0].sourcePoint.x(), chosen.x, 1e-6);
+    EXPECT_NEAR(strokes[0].sourcePoint.y(), chosen.y, 1e-6);
+    const QPointF offset = strokes[0].sourcePoint - strokes[0].points[0];
+    for (size_t i = 1; i < strokes.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(strokes[i].points.empty());
+        EXPECT_NEAR((strokes[i].sourcePoint - strokes[i].points[0]).x(), offset.x(), 1e-6);
+        EXPECT_NEAR((strokes[i].sourcePoint - strokes[i].points[0]).y(), offset.y(), 1e-6);
+    }
 }
 
 // Before a Deepstack prescan the front frame lets the preview take its pending automatic anew.
