@@ -77,6 +77,22 @@ bool filterListHas(const CqvFilterSettingsList& filters, const QString& controlI
     return false;
 }
 
+// A file-backed scanner need not read its file again when the preview has read it and shows
+// all of it: the preview area (reached by name, it sits above the processes) hands its bitmap
+// of the source over, and the scanner owns it from then on.
+void handOverPreviewBitmap(QObject* receiver, CqvScannerBase* scanner, const QString& source)
+{
+    if (!receiver || !receiver->inherits("CqvPreviewArea")) return;
+    bool differ = true;
+    if (!QMetaObject::invokeMethod(receiver, "areasDiffer", Qt::DirectConnection, Q_RETURN_ARG(bool, differ))
+        || differ)
+        return;
+    CqvBitmapBase* bitmap = nullptr;
+    QMetaObject::invokeMethod(receiver, "getSourceBitmap", Qt::DirectConnection,
+        Q_RETURN_ARG(CqvBitmapBase*, bitmap), Q_ARG(QString, source));
+    if (bitmap) scanner->setBitmap(bitmap);
+}
+
 // The bitmap and its auxiliary loading thread go; null is fine.
 void deleteBitmap(CqvBitmapBase*& bitmap)
 {
@@ -138,9 +154,10 @@ bool CqvProcessBase::setUpScanner(QObject* statusReceiver, CqvScannerBase*& refu
         qvDebug("Error(%i): Scanner not set", 252);
         return false;
     }
-    // The preview's own bitmap of that source is handed over once the preview area exists;
-    // until then a file-backed scanner reads its source itself.
-    if (mParameters->sourcePaths.size() == 2) scanner->setSource(mParameters->sourcePaths.at(1));
+    if (mParameters->sourcePaths.size() == 2) {
+        const QString source = mParameters->sourcePaths.at(1);
+        if (scanner->setSource(source)) handOverPreviewBitmap(statusReceiver, scanner, source);
+    }
     connectStatusReceiver(statusReceiver);
     return true;
 }

@@ -1237,6 +1237,16 @@ public:
     // table's hi-res preview), now the caller's; null while bypassed, without a widget or when
     // the widget holds none for the path.
     CqvBitmapBase* startWidgetImageLoading(const QString& path);
+    // What a process asks of its status receiver when it scans a file through a file-backed
+    // scanner (by name: the processes sit below the preview): whether the visible area is other
+    // than the whole area, and the bitmap of the "file:" source already read for the preview,
+    // now the caller's (null as above). Only a preview that shows all of the file may hand it
+    // over: the scanner takes it in place of the whole file.
+    Q_INVOKABLE bool areasDiffer() const { return isZoomed(0.0); }
+    Q_INVOKABLE CqvBitmapBase* getSourceBitmap(const QString& sourceName)
+    {
+        return startWidgetImageLoading(sourceName);
+    }
     // The front frame's output resolution to restore when the 100 % preview is switched off.
     void setSavedOutResolution(int resolution) { mSavedOutputResolution = resolution; }
     int getSavedOutResolution() const { return mSavedOutputResolution; }

@@ -1,11 +1,13 @@
 // The preview area's frame-wide settings and small services: the default frame, the order of
 // the frames, the pending gradation action and the film type of the front and back frames.
+#include "../Control/qvProcessTestSupport.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSystem.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Dialog/qvFrameEditor.h"
+#include "Files/qvImageFileTIF.h"
 #include "Filters/qvMaskCloneTool.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
@@ -15,6 +17,7 @@
 #include "qvPreviewWidgetTestSupport.h"
 
 #include "qvTestEnv.h"
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
 
@@ -422,4 +425,104 @@ TEST_F(PreviewAreaSettings, theWidgetsImageLoadingServesOnlyWithoutTheBypass)
     taken.reset(area.startWidgetImageLoading(path));
     EXPECT_NE(taken, nullptr);
     area.setPreviewWidget(nullptr);
+}
+
+namespace {
+// A widget that has read one file: it hands its bitmap over once, for that file's path.
+class CqvReadFilePreviewWidget : public CqvPreviewWidget
+{
+public:
+    CqvReadFilePreviewWidget(const QString& path, std::unique_ptr<CqvBitmapBase> bitmap)
+        : mPath(path), mBitmap(std::move(bitmap))
+    { }
+    CqvBitmapBase* takeHiResBitmap(const QString& path) override
+    {
+        return path == mPath ? mBitmap.release() : nullptr;
+    }
+    bool holdsBitmap() const { return mBitmap != nullptr; }
+
+private:
+    QString mPath;
+    std::unique_ptr<CqvBitmapBase> mBitmap;
+};
+
+// Leaves the raw-file entry to the plug-in: the scripted scanner that process tests register
+// under its key would serve it first.
+class CqvNoScannerFactory : public CqvScannerFactoryBase
+{
+public:
+    CqvScannerBase* createDefaultScanner() override { return nullptr; }
+    CqvScannerBase* createScanner(const CqvScannerInfo&) override { return nullptr; }
+};
+
+// A scan of the whole 48 x 32 pixel file at its 300 dpi through the raw-file plug-in.
+SqvProcessParameters wholeFileScan(const QString& source)
+{
+    SqvProcessParameters parameters;
+    parameters.sourcePaths = QStringList {QStringLiteral("scnr:Varnel"), source};
+    parameters.bitmapHead = NqvProcessTest::scannerHead();
+    parameters.bitmapHead.setBitsPerChannel(16);
+    parameters.bitmapHead.setOriginalScanMode(9);
+    CqvParameterSet& p = parameters.bitmapHead.parameterSet();
+    p.setValue("SupportedResolutions", std::vector<int> {300});
+    p.setValue("HighestResolutionMaxPixels", QPointF(48, 32));
+    p.setValue("UnitDivisor", 300);
+    parameters.scanArea = CqvRotatedRectD(0.0, 0.0, 48 / 300.0, 32 / 300.0, 0.0);
+    parameters.wantedWidth = 48;
+    parameters.wantedHeight = 32;
+    return parameters;
+}
+} // namespace
+
+// The preview has read the file already: a scan through the file-backed scanner takes that
+// bitmap instead of reading the file again, but only while the preview shows all of the file.
+TEST_F(PreviewAreaSettings, aFileScanTakesTheBitmapThePreviewHasReadOnlyWhenNotZoomed)
+{
+    ASSERT_TRUE(CqvScannerList::instance().isOrvalinkLoaded());
+    CqvScannerList::instance().registerFactory(
+        NqvProcessTest::CqvScriptedScannerFactory::kKey, new CqvNoScannerFactory);
+    QTemporaryDir dir;
+    const QString source = QStringLiteral("file:") + dir.filePath(QStringLiteral("read.tif"));
+    CqvImageFileTIF tiff;
+    ASSERT_TRUE(tiff.saveBitmap(source, *strip(48, 0, 32, -1, 300.0)));
+
+    const struct
+    {
+        const char* name;
+        CqvRectD visible;
+        bool fromPreview;
+    } cases[] = {
+        {"whole", CqvRectD(0, 0, 10, 8), true},
+        {"zoomed", CqvRectD(0, 0, 5, 4), false},
+        {"zoomed by a hair", CqvRectD(0, 0, 10, 8 - 1e-9), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        area.changeVisibleAreaInches(c.visible);
+        // The preview's bitmap is one grey, the file a pattern: the scan shows which it took.
+        CqvReadFilePreviewWidget widget(source, strip(48, 0, 32, 1000, 300.0));
+        area.setPreviewWidget(&widget);
+        {
+            NqvProcessTest::CqvRecordingProcess process(wholeFileScan(source), &area);
+            ASSERT_TRUE(process.isInitialised());
+            EXPECT_EQ(widget.holdsBitmap(), !c.fromPreview);
+            process.slotStartProcess();
+            ASSERT_FALSE(process.hasStartFailed());
+            ASSERT_TRUE(NqvProcessTest::waitUntil([&] { return process.lastCodeIs(100); }));
+            const CqvBitmapBase* scanned = process.mainBitmap();
+            ASSERT_NE(scanned, nullptr);
+            ASSERT_EQ(scanned->getSize(), CqvSizeT<int>(48, 32));
+            int differing = 0;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 48; ++x) {
+                    CqvPixelT<unsigned short, 3, 65535> pixel;
+                    scanned->getPixel(CqvPointT<int>(x, y), pixel);
+                    const RGB16 expected = patternPixel(x, y);
+                    for (int ch = 0; ch < 3; ++ch)
+                        differing += pixel[ch] != (c.fromPreview ? 1000 : expected[ch]);
+                }
+            EXPECT_EQ(differing, 0);
+        }
+        area.setPreviewWidget(nullptr);
+    }
 }
