@@ -6,6 +6,7 @@
 #include "Paginor/ZoomWidget.h"
 
 #include "qvTestEnv.h"
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QDialog>
@@ -127,11 +128,14 @@ TEST(Preview, StatusMessagesAreTimed)
 
     preview.showStatus(QStringLiteral("first"), 300);
     QTest::qWait(200);
+    QElapsedTimer sinceSecond;
+    sinceSecond.start();
     preview.showStatus(QStringLiteral("second"), 300);
-    QTest::qWait(200);
-    // The first message's time is up, but the second restarted it.
     EXPECT_EQ(preview.statusText(), QStringLiteral("second"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return preview.statusText().isEmpty(); }, NqvTestEnv::kPatienceMs));
+    // The first message's time ran out 100 ms after the second came, but the second restarted
+    // it: the text goes no sooner than the second's own time (a coarse timer may fire 5 % early).
+    EXPECT_GE(sinceSecond.elapsed(), 285);
     EXPECT_EQ(preview.statusTimerId(), 0);
 }
 
