@@ -144,6 +144,21 @@ void histogramRenderer(benchmark::State& state)
     report(state, countOurs);
 }
 
+// A preview's bitmap (1321 x 881, the scanning window's on a full-HD screen): here the bins
+// that each strip clears and adds in weigh as much as the pixels it counts.
+void previewHistogram(benchmark::State& state)
+{
+    static const std::unique_ptr<CqvBitmapT<Pixel16>> preview = NqvBenchPeers::sourceCorner(1321, 881);
+    for (auto _ : state) {
+        CqvRenderHistogram renderer;
+        renderer.setThreadCount(int(state.range(0)));
+        renderer.calculateHistogram({preview.get()}, nullptr, -1);
+        CqvArray blue;
+        renderer.getHistograms(nullptr, nullptr, &blue, nullptr);
+        benchmark::DoNotOptimize(blue.data());
+    }
+}
+
 void readFloor(benchmark::State& state)
 {
     report(state, readPixels);
@@ -167,6 +182,7 @@ void vipsHistFind(benchmark::State& state)
 } // namespace
 
 BENCHMARK(histogramRenderer)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(previewHistogram)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(readFloor)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 #ifdef QV_HAVE_OPENCV
 BENCHMARK(openCvCalcHist)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -2,7 +2,8 @@
 // runs in this process as a user starts it (welcome window, the raw-file import plug-in, the
 // scanning window) on the X display that bench/window-waits.sh gives it, and is driven through
 // its own widgets: File > Open on a 6000 x 4000 16-bit RGB TIFF, a gradation value typed with
-// Return, negative mode on the same picture as a colour negative, Process on the frame. Each
+// Return, negative mode on the same picture as a colour negative, Process on the frame, and the
+// light table on a folder of 200 such pictures (QV_WINDOW_WAITS_TABLE sets the count). Each
 // wait runs from the user's action to the end of the last paint of the preview it causes (a
 // queued call after each paint event of the preview widget stamps the time the paint and its
 // flush were through; the wait is over once the window is idle and no paint has come for a
@@ -16,10 +17,13 @@
 //   process     the file decoded, the frame's chain at full size, the TIFF saved
 //   100 %       the frame's region (here the whole file) decoded, the frame's chain over it,
 //               and one paint
+//   light table vipsthumbnail -s 512 over the same folder, on all cores (one process per core,
+//               each on its share of the files); the row is left out when it is not installed
 // Prints a row per wait and, last, the table: medians of QV_BENCH_ROUNDS rounds (4 by default).
 // For where a wait goes: QV_WINDOW_WAITS_TRACE=1 prints the end of every paint of each wait,
 // QV_WINDOW_WAITS_LOG=<file> copies the program's log (its stages with their times) there, and
-// QV_WINDOW_WAITS_NEGATIVE_ONLY=<n> repeats the negative mode's wait alone, for perf record.
+// QV_WINDOW_WAITS_NEGATIVE_ONLY=<n> and QV_WINDOW_WAITS_100_ONLY=<n> repeat the negative mode's
+// or the 100 % view's wait alone, for perf record.
 // Never run by the tests: bench/window-waits.sh runs it.
 #include "../tests/Preview/qvPhotoFiles.h"
 #include "../tests/Shell/qvGuiDriver.h"
@@ -33,6 +37,18 @@
 #include "Control/qvTaskControl.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
+#include "LightTable/qvZRXDirectoryGraphicsView.h"
+#include "LightTable/qvZRXProcessController.h"
+#include "LightTable/qvZRXSplitter.h"
+#include "LightTable/qvZRXThumbnailController.h"
+#include "LightTable/qvZRXThumbnailDatabaseController.h"
+#include "LightTable/qvZRXThumbnailFactory.h"
+#include "LightTable/qvZRXThumbnailGraphicsView.h"
+#include "LightTable/qvZRXThumbnailObj.h"
+#include "LightTable/qvZRXThumbnailProxyModel.h"
+#include "LightTable/qvZRXThumbnailWidget.h"
+
+#include <QtCore/QTimeLine>
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
@@ -49,10 +65,13 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -191,6 +210,28 @@ void paintOnce(const CqvBitmapBase& bitmap, const QSize& widget)
     painter.drawImage(0, 0, shown);
 }
 
+// vipsthumbnail -s 512 over the files on all cores: one process per core, each on its share of
+// the files, all started at once; the time until the last one ends, or negative.
+double vipsOnAllCores(const QStringList& files)
+{
+    const int cores = std::max(1, QThread::idealThreadCount());
+    QTemporaryDir out;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    const Clock::time_point start = Clock::now();
+    for (int core = 0; core < cores && core < files.size(); ++core) {
+        QStringList arguments {QStringLiteral("-s"), QStringLiteral("512"), QStringLiteral("-o"),
+            out.path() + QStringLiteral("/%s.jpg")};
+        for (int i = core; i < files.size(); i += cores) arguments << files[i];
+        processes.push_back(std::make_unique<QProcess>());
+        processes.back()->start(QStringLiteral("vipsthumbnail"), arguments);
+    }
+    bool ok = true;
+    for (auto& process : processes)
+        ok = process->waitForFinished(-1) && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0 && ok;
+    const double ms = msBetween(start, Clock::now());
+    return ok ? ms : -1.0;
+}
+
 // The frame's chain as its control runs it, and the gamma its input bitmap carries (the
 // plug-in gives the prescan its gamma; a file read alone has none, which the gamma step refuses).
 struct SqvChain
@@ -249,6 +290,10 @@ private:
     double negativeMode();
     double oneHundredPercent();
     double process();
+    // The light table's folder of `count` names of the picture, opened from the pictures folder
+    // by a double-click on its favourite, to the grid's last paint with every thumbnail shown;
+    // negative on failure.
+    double lightTable(const QString& folder, int count);
     void report(const char* key, double window, double alone);
 
     int mRounds;
@@ -263,7 +308,9 @@ private:
 
 double CqvWindowWaits::untilLastPaint(Clock::time_point from, const std::function<bool()>& done)
 {
-    if (!waitFor([&] { return done() && previewIdle(*mArea); })) return -1.0;
+    // The preview is asked first: a wait's own test (a copy of the shown picture, compared)
+    // runs only once the window is idle, so that its copies do not take the window's time.
+    if (!waitFor([&] { return previewIdle(*mArea) && done(); })) return -1.0;
     // Quiet: idle, and no paint for 400 ms.
     for (int guard = 0; guard < 100; ++guard) {
         const int before = mPaints->paints;
@@ -437,6 +484,75 @@ double CqvWindowWaits::process()
     return msBetween(start, end);
 }
 
+double CqvWindowWaits::lightTable(const QString& folder, int count)
+{
+    CqvZRXSplitter* splitter = nullptr;
+    const auto findSplitter = [&splitter] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (!splitter) splitter = widget->findChild<CqvZRXSplitter*>();
+        return splitter && splitter->isOpen();
+    };
+    if (!findSplitter()) {
+        if (QToolButton* button = buttonOf(mFloater, mUi->ui().actionZRX)) QTest::mouseClick(button, Qt::LeftButton);
+        else if (!clickToolbarItem(mFloater, mUi->ui().actionZRX)) return fail("no light-table button"), -1.0;
+        if (!waitFor(findSplitter)) return fail("the light table did not open"), -1.0;
+    }
+    CqvZRXThumbnailController& controller = CqvZRXThumbnailController::instance();
+    CqvZRXProcessController& loaders = CqvZRXProcessController::instance();
+    CqvZRXThumbnailProxyModel* proxy = controller.thumbnailProxyModel();
+    CqvZRXThumbnailGraphicsView* grid = splitter->panel()->thumbnailView();
+    CqvZRXDirectoryNavigationWidget* popup = splitter->panel()->navigationWidget();
+    CqvZRXDirectoryGraphicsView* favourites = popup->userDirectoryView();
+    // Untimed: the light table on the pictures folder with its loads done, the table's folder a
+    // favourite (it lies outside, so that nothing of it is loaded ahead as a neighbour), and
+    // nothing of it kept in memory or on disk, as at a first visit.
+    if (controller.actDirectory() != QDir(mFolder)) controller.setActDirectory(QDir(mFolder));
+    if (!controller.userDirectories().contains(QDir(folder))) controller.addUserDirectory(QDir(folder));
+    if (!waitFor([&] { return !controller.isBusy() && !loaders.isBusy(); }))
+        return fail("the light table's pictures folder did not load"), -1.0;
+    CqvZRXThumbnailFactory::instance().releaseDirectory(QDir(folder));
+    CqvZRXThumbnailDatabaseController::instance().releaseDirectory(QDir(folder));
+    QFile::remove(QDir(folder).filePath(QStringLiteral(".QVX_Thumbs.db")));
+    // The folder popup, opened by its button, once it has faded in.
+    QToolButton* navigation = splitter->panel()->findChild<QToolButton*>(QStringLiteral("navigationPBN"));
+    if (!navigation) return fail("the light table has no folder button"), -1.0;
+    QTest::mouseClick(navigation, Qt::LeftButton);
+    if (!waitFor([&] { return popup->isVisible() && popup->fadeTimeLine()->state() == QTimeLine::NotRunning; }))
+        return fail("the light table's folder popup did not open"), -1.0;
+    QModelIndex entry;
+    waitFor([&] {
+        QAbstractItemModel* model = favourites->model();
+        for (int row = 0; model && row < model->rowCount() && !entry.isValid(); ++row)
+            if (CqvZRXThumbnailObj* obj = favourites->objectAtRow(row);
+                obj && QFileInfo(obj->filePath()) == QFileInfo(folder))
+                entry = model->index(row, 0);
+        return entry.isValid() && favourites->visualRect(entry).intersects(favourites->viewport()->rect());
+    });
+    if (!entry.isValid()) return fail("the light table shows no favourite of the table's folder"), -1.0;
+    CqvPaintClock paints(grid->viewport());
+    const QPoint at = favourites->visualRect(entry).center();
+    QTest::mouseClick(favourites->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    const Clock::time_point start = Clock::now();
+    QTest::mouseDClick(favourites->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    const auto objectAt = [proxy](int row) {
+        return static_cast<CqvZRXThumbnailObj*>(proxy->mapToSource(proxy->index(row, 0)).internalPointer());
+    };
+    const bool shown = waitFor([&] {
+        if (controller.actDirectory() != QDir(folder) || proxy->rowCount() < count || controller.isBusy()) return false;
+        for (int row = 0; row < proxy->rowCount(); ++row)
+            if (CqvZRXThumbnailObj* obj = objectAt(row); !obj || !obj->isLoadFinished()) return false;
+        return true;
+    }, 600000);
+    if (!shown) return fail("the light table did not show every thumbnail"), -1.0;
+    // Quiet: no paint of the grid for 400 ms.
+    for (int guard = 0; guard < 100; ++guard) {
+        const int before = paints.paints;
+        spin(400);
+        if (paints.paints == before) break;
+    }
+    return paints.paints > 0 ? msBetween(start, paints.lastEnd) : -1.0;
+}
+
 void CqvWindowWaits::report(const char* key, double window, double alone)
 {
     SqvRow& row = rows.at(key);
@@ -468,6 +584,8 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
                       "the frame's region decoded + the frame's chain over it + one paint", {}, {}}},
         {"process", {"process", "Process on one frame -> the TIFF written",
                         "the file decoded + the frame's chain at full size + the TIFF saved", {}, {}}},
+        {"light table", {"light table", "the light table on a folder of such pictures -> every thumbnail shown",
+                            "vipsthumbnail -s 512 over the same folder on all cores", {}, {}}},
     };
 
     mFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -498,6 +616,12 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
     // mode switched QV_WINDOW_WAITS_NEGATIVE_ONLY times, no floors, no table.
     if (const int only = qEnvironmentVariableIntValue("QV_WINDOW_WAITS_NEGATIVE_ONLY"); only > 0) {
         for (int i = 0; i < only && !failed; ++i) std::printf("negative: window %.1f ms\n", negativeMode());
+        return;
+    }
+    // The same for the 100 % view's wait on the positive (QV_WINDOW_WAITS_100_ONLY=<n>).
+    if (const int only = qEnvironmentVariableIntValue("QV_WINDOW_WAITS_100_ONLY"); only > 0) {
+        if (!open(positive, nullptr) || typeGradation(QStringLiteral("150")) < 0) return;
+        for (int i = 0; i < only && !failed; ++i) std::printf("100 %%: window %.1f ms\n", oneHundredPercent());
         return;
     }
     const QString gradationValues[2] = {QStringLiteral("150"), QStringLiteral("110")};
@@ -565,6 +689,32 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
             report("negative", window, msBetween(start, Clock::now()));
         }
     }
+    if (failed) return;
+
+    // The light table: a folder of names of the positive (hard links: one file in the system's
+    // cache for both sides), each round a first visit, beside vipsthumbnail over the same names.
+    if (QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail")).isEmpty()) {
+        std::fprintf(stderr, "window-waits: vipsthumbnail is not installed (QV_WITH_PEERS=1 bash scripts/setup.sh);"
+                             " the light table row is left out\n");
+        return;
+    }
+    const int count = qEnvironmentVariableIntValue("QV_WINDOW_WAITS_TABLE") > 0
+        ? qEnvironmentVariableIntValue("QV_WINDOW_WAITS_TABLE") : 200;
+    const QString table = QDir(QDir::homePath()).filePath(QStringLiteral("Light table"));
+    QDir().mkpath(table);
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QDir(table).filePath(QStringLiteral("photo%1.tif").arg(i, 3, 10, QLatin1Char('0')));
+        if (!QFileInfo::exists(name)
+            && ::link(QFile::encodeName(positive).constData(), QFile::encodeName(name).constData()) != 0)
+            return void(fail("the light table's folder could not be made"));
+        names << name;
+    }
+    for (int round = 0; round < mRounds && !failed; ++round) {
+        const double window = lightTable(table, count);
+        if (window < 0) return;
+        report("light table", window, vipsOnAllCores(names));
+    }
 }
 } // namespace
 
@@ -599,7 +749,7 @@ int main(int argc, char** argv)
     }
     std::printf("\n| wait | the user's action -> what they see | window ms | floor (same run) | floor ms | window / floor | goal |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
-    for (const char* key : {"open", "gradation", "negative", "100 %", "process"}) {
+    for (const char* key : {"open", "gradation", "negative", "100 %", "process", "light table"}) {
         const SqvRow& row = waits.rows.at(key);
         if (row.window.empty()) continue;
         const double window = median(row.window), alone = median(row.alone);

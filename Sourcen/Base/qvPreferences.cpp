@@ -230,15 +230,35 @@ CqvParameterSet CqvPreferences::readGroupLocked(const std::string& group, EqvRes
 EqvResult CqvPreferences::writeGroup(
     const std::string& group, const CqvParameterSet& set, bool keepHistory, int rowIndex)
 {
+    return writeGroupInTransaction(group, set, keepHistory, rowIndex, false);
+}
+
+EqvResult CqvPreferences::mergeGroup(const std::string& group, const CqvParameterSet& set, bool keepHistory)
+{
+    return writeGroupInTransaction(group, set, keepHistory, 0, true);
+}
+
+EqvResult CqvPreferences::writeGroupInTransaction(
+    const std::string& group, const CqvParameterSet& set, bool keepHistory, int rowIndex, bool merge)
+{
     std::lock_guard<std::recursive_mutex> locker(m_mutex);
     QSqlDatabase db = connection();
     if (!db.isOpen()) return EqvResult::kFailed;
     EqvResult result = EqvResult::kOk;
     QSqlQuery query(db);
     // One transaction, taken for writing from the start: a busy database is found before
-    // anything changed, and a failure leaves the group as it was.
+    // anything changed, a merge reads the row that it writes over, and a failure leaves the
+    // group as it was.
     if (!exec(query, QStringLiteral("BEGIN IMMEDIATE"), result)) return result;
-    if (!writeGroupLocked(db, group, set, keepHistory, rowIndex, result) || result != EqvResult::kOk) {
+    CqvParameterSet merged;
+    if (merge) {
+        merged = readGroupLocked(group, result);
+        merged.remove("id");
+        for (const auto& entry : set) merged.setValue(entry.first.toStdString(), entry.second);
+    }
+    if (result != EqvResult::kOk
+        || !writeGroupLocked(db, group, merge ? merged : set, keepHistory, rowIndex, result)
+        || result != EqvResult::kOk) {
         query.exec(QStringLiteral("ROLLBACK"));
         return result == EqvResult::kOk ? EqvResult::kFailed : result;
     }

@@ -52,6 +52,11 @@ public:
     // unless the result is kOk.
     EqvResult writeGroup(
         const std::string& group, const CqvParameterSet& set, bool keepHistory, int rowIndex = 0);
+    // Stores the set over the group's current row as writeGroup does, but the row's settings
+    // that the set does not name stay: a group that this version writes from a set of its own
+    // keeps what a newer version stored beside them. A key of the set with an empty value
+    // clears the stored one.
+    EqvResult mergeGroup(const std::string& group, const CqvParameterSet& set, bool keepHistory);
     void removeGroup(const std::string& group);
     QStringList getTableNames();
     // Runs the database viewer modally on the calling thread's connection to the store. The
@@ -75,6 +80,9 @@ private:
     // when the write must be rolled back.
     bool writeGroupLocked(QSqlDatabase& db, const std::string& group, const CqvParameterSet& set,
         bool keepHistory, int rowIndex, EqvResult& result);
+    // writeGroup and mergeGroup: the write in one transaction, over the stored row when merging.
+    EqvResult writeGroupInTransaction(
+        const std::string& group, const CqvParameterSet& set, bool keepHistory, int rowIndex, bool merge);
     // Moves a damaged database file aside before the first connection uses it; true when it
     // was damaged (its connection is closed then), `movedAside` when a fresh file can be made.
     bool setAsideIfDamaged(QSqlDatabase& db, bool& movedAside);

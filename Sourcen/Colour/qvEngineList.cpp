@@ -252,7 +252,15 @@ void CqvEngineList::saveSettings()
             set.setValue(notAllowedKey(n++).toStdString(), profile.getDescription());
     }
     try {
-        CqvPreferences::instance().writeGroup(kGroup, set, true, 0);
+        CqvPreferences& preferences = CqvPreferences::instance();
+        // The list is written over the stored one: its entries beyond the new end are cleared,
+        // the rest of the group (a newer version's settings too) stays.
+        const CqvParameterSet stored = preferences.readGroup(kGroup);
+        for (const auto& entry : stored) {
+            const std::string key = entry.first.toStdString();
+            if (key.rfind("NotAllowedProfile", 0) == 0 && !set.contains(key)) set.setValue(key, QString());
+        }
+        preferences.mergeGroup(kGroup, set, true);
     } catch (...) {
         qvDebug("CqvEngineList::saveSettings : Error: The colour-management settings could not be written");
     }

@@ -94,7 +94,14 @@ bool fillGridFromMatrix(quint16* grid, int i, int o, int g, const double (*matri
 bool fillGridIdentity(quint16* grid, int i, int o, int g, const double* inputRange, const double* outputRange,
     const double* inputOffset, const double* outputOffset, ProgressFunction progress, void* progressContext)
 {
-    // The identity matrix, without the matrix fill's limit of 8 outputs.
+    // The matrix fill with the identity matrix; a table of more than 8 outputs, beyond what a
+    // matrix holds, takes its inputs straight.
+    if (o <= 8) {
+        double identity[8][8] = {};
+        for (int c = 0; c < 8; ++c) identity[c][c] = 1.0;
+        return fillGridFromMatrix(grid, i, o, g, identity, inputRange, outputRange, inputOffset, outputOffset,
+            progress, progressContext);
+    }
     return walkGrid(grid, i, o, g, inputRange, outputRange, inputOffset, outputOffset, progress,
         progressContext, [&](const double* in, double* out) {
             for (int c = 0; c < qMin(i, o); ++c) out[c] = in[c];

@@ -127,12 +127,14 @@ QString CqvFile::writeFailureCause(const QString& folder, qint64 bytes)
     return QString();
 }
 
+// A copy, not a move: the file stays under its name until the new version replaces it, so a
+// write that fails leaves the last good version in place and not only in the backup.
 void CqvFile::createBackup(const QString& filePath)
 {
     if (!QFileInfo::exists(filePath)) return;
     const QString backup = filePath + QStringLiteral(".bak");
     QFile::remove(backup);
-    QFile::rename(filePath, backup);
+    QFile::copy(filePath, backup);
 }
 
 QString CqvFile::readTextFile(const QString& filePath)
@@ -158,14 +160,16 @@ bool CqvFile::renameWithoutReplacing(const QString& from, const QString& to)
     return true;
 }
 
+// Never over an existing file; a change of letter case only goes through a temporary name in
+// the same folder, as a case-insensitive file system sees the target as the source itself.
 bool CqvFile::renameFile(const QString& source, const QString& target)
 {
-    if (QFile::rename(source, target)) return true;
-    if (source.toLower() != target.toLower()) return false;
+    if (renameWithoutReplacing(source, target)) return true;
+    if (source.compare(target, Qt::CaseInsensitive) != 0) return false;
     const QString temporary = QFileInfo(target).absolutePath() + QStringLiteral("/temprename_")
         + QString::number(QCoreApplication::applicationPid());
-    if (!QFile::rename(source, temporary)) return false;
-    if (QFile::rename(temporary, target)) return true;
-    QFile::rename(temporary, source);
+    if (!renameWithoutReplacing(source, temporary)) return false;
+    if (renameWithoutReplacing(temporary, target)) return true;
+    renameWithoutReplacing(temporary, source);
     return false;
 }

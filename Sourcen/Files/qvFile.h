@@ -63,11 +63,13 @@ public:
     // "No space left on device", "Read-only file system"); empty when nothing is seen to stop it.
     // A writer that only reports failure names its cause through it.
     static QString writeFailureCause(const QString& folder, qint64 bytes);
-    // Keeps the previous version of `filePath` as filePath + ".bak".
+    // Keeps the present version of `filePath` as filePath + ".bak" before it is rewritten; the
+    // file itself stays.
     static void createBackup(const QString& filePath);
     // A whole text file up to its first zero byte, decoded as UTF-8; null when unreadable.
     static QString readTextFile(const QString& filePath);
-    // Renames, also where only the letter case changes on a file system that ignores case.
+    // Renames, also where only the letter case changes on a file system that ignores case;
+    // never replaces an existing file.
     static bool renameFile(const QString& source, const QString& target);
     // Moves `from` to `to` unless `to` exists; the check and the move are one step.
     static bool renameWithoutReplacing(const QString& from, const QString& to);

@@ -135,7 +135,8 @@ QWidget* CqvFilterInterfaceTonaquist::getWidget(int compact)
     for (CqvColorHueSatUI* pad : {ui.tonq_expert_huesatC_UI, ui.tonq_expert_huesatL_UI, ui.tonq_expert_huesatR_UI})
         pad->setTrackingInterval(kTrackingInterval);
     CqvHistogramUI* histogram = ui.tonq_expert_histUI_HUI;
-    histogram->setMinLimitDistance(0.1);
+    // The single-precision tenth, as the gradation panel keeps its limits apart.
+    histogram->setMinLimitDistance(double(0.1f));
     histogram->setTrackingInterval(kTrackingInterval);
     histogram->slotSetColorMode(EqvColorMode(3));
     histogram->slotSetIsWithLimitBlack(true);
@@ -428,15 +429,21 @@ void CqvFilterInterfaceTonaquist::slotExposureEdited(double exposure)
     CqvFilterTonaquist* f = tonaquistFilter();
     if (!f) return;
     const float curveValue = float(clampTo(exposure / 6.0 + 0.5, 0.0, 1.0));
-    if (curveValue != f->current().curveValue) {
+    const bool changed = curveValue != f->current().curveValue;
+    if (changed) {
         editFilter([&] { f->setCurveValue(curveValue); });
         pushPoints();
         showPipValues();
     }
-    if (f->isNeutralizeMode())
-        requestAnalysis();
-    else
+    if (!f->isNeutralizeMode()) {
         apply();
+        return;
+    }
+    // The analysis measures the film base of the raw negative, which the exposure does not move:
+    // its answer seldom changes the filter, so the new exposure is applied here and not left to
+    // that answer.
+    if (changed) apply();
+    requestAnalysis();
 }
 
 void CqvFilterInterfaceTonaquist::slotToleranceEdited(int percent)

@@ -6,6 +6,7 @@
 #include "Filters/qvFilterGamma.h"
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapT.h"
+#include "Render/qvRenderLookupTable.h"
 
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
@@ -147,34 +148,6 @@ std::vector<float> readLutTable(const CqvBitmapBase* bitmap, int channel)
     return table;
 }
 
-std::vector<float> invertLutTable(const std::vector<float>& table)
-{
-    const size_t n = table.size();
-    std::vector<float> inverse(n, 0.0f);
-    if (n < 2) return inverse;
-    // The tables rise; a falling stretch is taken at its running maximum so the inverse stays
-    // defined everywhere.
-    size_t j = 0;
-    float top = table[0];
-    for (size_t i = 0; i < n; ++i) {
-        const float value = float(i);
-        while (j + 1 < n && std::max(top, table[j + 1]) < value) {
-            ++j;
-            top = std::max(top, table[j]);
-        }
-        if (value <= table[0]) {
-            inverse[i] = 0.0f;
-        } else if (j + 1 >= n) {
-            inverse[i] = float(n - 1);
-        } else {
-            const float a = top;
-            const float b = std::max(top, table[j + 1]);
-            inverse[i] = b > a ? float(j) + (value - a) / (b - a) : float(j + 1);
-        }
-    }
-    return inverse;
-}
-
 std::vector<quint16> lutFromTable(const std::vector<float>& table)
 {
     std::vector<quint16> lut(kTableSize, 0);
@@ -212,7 +185,7 @@ void getIqlrLuts(int channel, const CqvBitmapBase& image, const CqvBitmapBase* l
             return;
         }
         forward = lutFromTable(table);
-        inverse = lutFromTable(invertLutTable(table));
+        inverse = lutFromTable(invertTable(table));
         return;
     }
     gammaTables(double(image.getGamma()), forward, inverse);

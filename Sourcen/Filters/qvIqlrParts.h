@@ -66,14 +66,13 @@ void takeDescription(CqvBitmapBase& output, const CqvBitmapBase& input);
 void copyImageRows(CqvBitmapBase& target, const CqvBitmapBase& source, qint64 first, qint64 end);
 
 // The forward and inverse tone table (65536 entries each) of colour channel c: from the
-// negative conversion's table bitmap when there is one, else the gamma curve of the image.
+// negative conversion's table bitmap when there is one (the inverse is where that table, rising
+// or falling, reaches each value), else the gamma curve of the image.
 void getIqlrLuts(int channel, const CqvBitmapBase& image, const CqvBitmapBase* lutBitmap,
     std::vector<quint16>& forward, std::vector<quint16>& inverse);
 // A float table of any length as 65536 entries: exact for 65536 entries, else resampled
 // linearly and scaled by 65536 / n.
 std::vector<quint16> lutFromTable(const std::vector<float>& table);
-// Entry i: the position at which the table reaches the value i.
-std::vector<float> invertLutTable(const std::vector<float>& table);
 // Every pixel of channel c row by row; empty for an illegal bitmap or a channel it lacks.
 std::vector<float> readLutTable(const CqvBitmapBase* bitmap, int channel);
 

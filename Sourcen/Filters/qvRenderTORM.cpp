@@ -305,7 +305,10 @@ public:
         if (qint64(mWidth) < 2 * qint64(r) || qint64(mHeight) < 2 * qint64(r)
             || qint64(mBlocks.width) * mBlocks.height == 0)
             return false;
-        mR = r;
+        // The grid columns and rows each block is spread over, as in the map itself.
+        mAcrossBlocks = CqvRenderMinMax::getMinMaxAreaSpread(mBlocks.width, mGrid.width());
+        mDownBlocks = CqvRenderMinMax::getMinMaxAreaSpread(mBlocks.height, mGrid.height());
+        if (mAcrossBlocks.empty() || mDownBlocks.empty()) return false;
         const int m = std::min(r, 23);
         CqvGridT<float> gauss;
         CqvRenderMinMax::createGaussianKernel(unsigned(m), gauss, 3.0, true, true);
@@ -375,9 +378,7 @@ public:
                 const S* block = blocks.data() + size_t(j) * size_t(nW) * 2;
                 for (int x = -R; x < mWidth + R; ++x) {
                     const int column = mirrored(x, mWidth);
-                    const int i = column < mGrid.left ? 0
-                        : column >= mGrid.right      ? nW - 1
-                                                     : (column - mGrid.left) / r;
+                    const int i = mAcrossBlocks[size_t(std::clamp(column, mGrid.left, mGrid.right - 1) - mGrid.left)];
                     line[size_t(x + R) * 2] = float(block[2 * i]);
                     line[size_t(x + R) * 2 + 1] = float(block[2 * i + 1]);
                 }
@@ -396,7 +397,7 @@ public:
         const int k = 2 * mRadius + 1, span = mWidth * 2;
         for (int i = 0; i < k; ++i) {
             const int yy = mirrored(std::clamp(y - mRadius + i, -mRadius, mHeight - 1 + mRadius), mHeight);
-            const int j = (std::min(std::max(yy, mGrid.top), mGrid.bottom - 1) - mGrid.top) / mR;
+            const int j = mDownBlocks[size_t(std::clamp(yy, mGrid.top, mGrid.bottom - 1) - mGrid.top)];
             taps[i] = mAcrossRows.get() + size_t(j) * size_t(span);
         }
         std::fill(acc, acc + span, 0.0f);
@@ -421,10 +422,11 @@ public:
     int taps() const { return 2 * mRadius + 1; }
 
 private:
-    int mWidth = 0, mHeight = 0, mR = 1, mRadius = 0;
+    int mWidth = 0, mHeight = 0, mRadius = 0;
     CqvRectT<int> mGrid;
     CqvSizeT<int> mBlocks;
     std::vector<float> mAcross, mDown;
+    std::vector<int> mAcrossBlocks, mDownBlocks;
     std::unique_ptr<float[]> mAcrossRows;
     float mDownScale = 1.0f;
 };

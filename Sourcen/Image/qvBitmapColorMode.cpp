@@ -125,6 +125,16 @@ struct SqvModeSteps
         else
             convertCmykPixel<T, M>(p.data());
     }
+    // CMYK to grey: the inks' RGB weighted into channel 0, the fourth channel at the maximum.
+    static void cmykToGrey(P& p)
+    {
+        if constexpr (isComplex) {
+            cmykToRgb(p);
+            grey(p);
+        } else {
+            convertCmykToGrayPixel<T, M>(p.data());
+        }
+    }
 };
 
 // op(pixel) on every stored pixel, border included, in parallel strips of rows.
@@ -200,11 +210,7 @@ void convertStoredPixels(const CqvBitmapT<P>& bitmap, int from, int to)
         case EqvColorMode_CMYK:
             if constexpr (P::channels >= 4) {
                 // CMYK to RGB leaves the maximum in channel 3, which mode 7 wants as well.
-                if (to == EqvColorMode_Gray)
-                    run([](P& p) {
-                        S::cmykToRgb(p);
-                        S::grey(p);
-                    });
+                if (to == EqvColorMode_Gray) run([](P& p) { S::cmykToGrey(p); });
                 if (toRgb || to == EqvColorMode_RGBIR) run([](P& p) { S::cmykToRgb(p); });
                 if (to == EqvColorMode_Lab)
                     run([](P& p) {

@@ -511,7 +511,7 @@ void CqvJobManagerUI::saveCopyPasteSections()
     set.setValue(kFilterSection, mCopyPaste->filterSettings_PBN->isChecked());
     set.setValue(kAdvancedSection, mCopyPaste->advancedSettings_PBN->isChecked());
     set.setValue(kDimensionSection, mCopyPaste->dimensionSettings_PBN->isChecked());
-    CqvPreferences::instance().writeGroup(kSettingsGroup, set, true, 0);
+    CqvPreferences::instance().mergeGroup(kSettingsGroup, set, true);
 }
 
 void CqvJobManagerUI::slotExpandCopyPasteFilterSettings(bool expand)

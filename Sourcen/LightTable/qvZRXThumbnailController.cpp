@@ -707,7 +707,7 @@ void CqvZRXThumbnailController::saveSettings()
     QStringList favourites;
     for (const QDir& favourite : qAsConst(m_userDirectories)) favourites.append(favourite.path());
     set.setValue("ZRXUserDirectories", favourites.join(QLatin1Char(',')));
-    CqvPreferences::instance().writeGroup(kSettingsGroup, set, true, 0);
+    CqvPreferences::instance().mergeGroup(kSettingsGroup, set, true);
 }
 
 // ---- what the lower layers ask ----

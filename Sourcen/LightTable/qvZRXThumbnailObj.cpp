@@ -47,21 +47,6 @@ bool isPlainFileName(const QString& name)
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0))
         && name != QLatin1String(".") && name != QLatin1String("..");
 }
-
-// Never over an existing file; a change of letter case only goes through a temporary name in
-// the same folder, as a case-insensitive file system sees the target as the source itself.
-bool renameOnDisk(const QString& from, const QString& to)
-{
-    if (CqvFile::renameWithoutReplacing(from, to)) return true;
-    if (from.compare(to, Qt::CaseInsensitive) != 0) return false;
-    const QString temporary = QFileInfo(to).absolutePath() + QStringLiteral("/temprename_")
-        + QString::number(QCoreApplication::applicationPid());
-    if (!CqvFile::renameWithoutReplacing(from, temporary)) return false;
-    if (CqvFile::renameWithoutReplacing(temporary, to)) return true;
-    CqvFile::renameWithoutReplacing(temporary, from);
-    return false;
-}
-
 } // namespace
 
 void CqvZRXThumbnailObj::setLoadRequester(LoadRequester requester)
@@ -447,7 +432,7 @@ bool CqvZRXThumbnailObj::rename(const QString& newName)
     CqvZRXThumbnailController& controller = CqvZRXThumbnailController::instance();
     // the folder watcher must not take the half-done rename for a deleted and a new file
     controller.setRenameInProgress(true);
-    const bool renamed = renameOnDisk(oldPath, newPath);
+    const bool renamed = CqvFile::renameFile(oldPath, newPath);
     if (renamed) {
         setFileInfo(QFileInfo(newPath));
         setDate(QDateTime::currentDateTime());

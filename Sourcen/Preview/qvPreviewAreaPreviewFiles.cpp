@@ -7,6 +7,7 @@
 #include "Base/qvSingleton.h"
 #include "Control/qvControl.h"
 #include "Control/qvTaskControl.h"
+#include "Files/qvFile.h"
 #include "Files/qvImageFileList.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvXmlPreviewArea.h"
@@ -292,6 +293,7 @@ void CqvPreviewArea::savePreviewAreaState(const QString& prefsFilePath)
         CqvSingleton<CqvImageFileList>::instance().saveSingleXmpTag(QStringLiteral("file:") + list.currentSourcePath(),
             "Xmp.Velmora.MaskList", CqvSingleton<CqvMaskList>::instance().toXmlString());
     } else {
+        CqvFile::createBackup(prefsFilePath);
         saveToPrefsFile(prefsFilePath, text);
     }
     for (CqvScanFrame* frame : frames) delete frame;

@@ -72,6 +72,12 @@ void CqvPreviewArea::requestBitmapAction(const QString& filterName, int type)
         front->setFilterEnabledAndNotify(filterName, 0, true);
         break;
     }
+    // The histogram previews wait for a pause in the changes: one change reaches this through
+    // several of the frame's updates, and each waiting action would count the same histograms
+    // again on this thread. The newest request replaces a waiting one, as the panel shows the
+    // last delivery anyway.
+    if (type == CqvPreviewActionPip::kTypeHistogram || type == CqvPreviewActionPip::kTypeOutputHistogram)
+        getPreviewActions().removeActionsOfType(type);
     addBitmapAction(filterName, type);
 }
 

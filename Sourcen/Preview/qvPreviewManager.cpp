@@ -31,6 +31,7 @@
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 #include "Scanner/qvScannerList.h"
+#include "Widgets/qvAudioPlayer.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -221,6 +222,9 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
     mImageCount = 100;
     mFeederPageCounter = 0;
     mRoughScanAllowed = true;
+    // 22. Every pass starts its log with the settings it works with: a support request's log
+    // then tells which folders, memory and profiles the run had.
+    logPreferences();
 }
 
 CqvPreviewManager::~CqvPreviewManager()
@@ -553,6 +557,8 @@ void CqvPreviewManager::prescanNextQueuedSource(bool keepHead)
             mPreviewUI->setBusy(false);
             mPreviewUI->setProcessingState(0);
         }
+        // The end of the run sounds as the end of a batch does.
+        CqvAudioPlayer::instance().setSoundFile(options().getPhononFinalSound());
         return;
     }
     // The next source becomes current through the global frame list's change signal.

@@ -45,6 +45,8 @@ public:
     bool renderBitmap(const std::vector<const CqvBitmapBase*>& inputs, CqvBitmapBase* output) override;
 
 protected:
+    // How many row strips count the bitmap: at most the thread count, fewer for small bitmaps.
+    int stripCount(const CqvBitmapBase& bitmap) const;
     // The partial histograms of one row range.
     Histograms calculateHistogramOfRows(const RowRange& range,
         const std::vector<const CqvBitmapBase*>& bitmaps, const CqvPolygonD* polygon, int channels) const;

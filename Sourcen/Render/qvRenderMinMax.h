@@ -116,6 +116,12 @@ public:
         const CqvSizeT<int>& imageSize, int blockSize, CqvRectT<int>& gridRect, CqvSizeT<int>& blocks);
     // The grid has at least one block.
     static bool hasMinMaxAreaCells(const CqvSizeT<int>& imageSize, int blockSize);
+    // For each of the `span` columns (or rows) of the grid, the block whose values it shows: the
+    // block of the nearest-neighbour enlargement of `blocks` samples to `span`
+    // (scaleBitmapWithKernel with id 0), whose first and last targets sit on the first and last
+    // block, so that the outer blocks cover about half as many columns as the inner ones. Empty
+    // when there is no such enlargement (fewer than 2 blocks or columns, unless both are equal).
+    static std::vector<int> getMinMaxAreaSpread(int blocks, int span);
 
     // ---- closing, edge map, thinning and boundary map ----
     // Closes a single-channel bitmap (ids 1, 5 and 7) in place with a 3 x 3 square that

@@ -6,6 +6,7 @@
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapRows.h"
 #include "Image/qvSampleCast.h"
+#include "Render/qvInterpolationBase.h"
 #include "Render/qvRenderFlatFilter.h"
 
 #include <QtCore/QThread>
@@ -482,6 +483,29 @@ void CqvRenderMinMax::getMinMaxAreaGrid(
     blocks = CqvSizeT<int>(nW, nH);
 }
 
+std::vector<int> CqvRenderMinMax::getMinMaxAreaSpread(int blocks, int span)
+{
+    std::vector<int> spread;
+    if (blocks < 1 || span < 1) return spread;
+    if (blocks == span) {
+        for (int i = 0; i < span; ++i) spread.push_back(i);
+        return spread;
+    }
+    // The enlargement's own table: each target's one contribution of weight 1 (the others of a
+    // list weigh 0) is the block it copies.
+    const std::unique_ptr<CqvInterpolationBase> nearest(CqvInterpolationBase::create(EqvInterpolation_NearestNeighbour));
+    if (!nearest || !nearest->computeHorizontalWeights(uint64_t(blocks), uint64_t(span), false, true)) return spread;
+    const CqvWeightTable& table = *nearest->getWeights(0);
+    spread.reserve(size_t(span));
+    for (const CqvContributionList& list : table) {
+        uint32_t best = 0;
+        for (uint32_t k = 1; k < list.getCount(); ++k)
+            if (list[k].weight > list[best].weight) best = k;
+        spread.push_back(list.getCount() > 0 ? std::clamp(int(list[best].index), 0, blocks - 1) : 0);
+    }
+    return spread;
+}
+
 bool CqvRenderMinMax::hasMinMaxAreaCells(const CqvSizeT<int>& imageSize, int blockSize)
 {
     CqvRectT<int> rect;
@@ -539,21 +563,21 @@ CqvBitmapBase* CqvRenderMinMax::getMinMaxAreaBmpT(const CqvBitmapT<P>& input, in
             }
         });
 
-        // The blocks spread over the image: the nearest-neighbour enlargement by the whole factor
-        // r is each block repeated r x r times, and a pixel outside the grid takes the nearest
-        // grid pixel, so every row is made at once from its block row.
+        // The blocks spread over the image as their nearest-neighbour enlargement to the grid
+        // gives them, and a pixel outside the grid takes the nearest grid pixel, so every row
+        // is made at once from its block row.
+        const std::vector<int> across = getMinMaxAreaSpread(blocks.width, grid.width());
+        const std::vector<int> down = getMinMaxAreaSpread(blocks.height, grid.height());
+        if (across.empty() || down.empty()) return nullptr;
         auto result = std::make_unique<CqvBitmapT<Q>>();
         if (!result->createBitmap(input.getSize(), EqvColorMode_GrayIR, 0)) return nullptr;
         forEachRowStrip(0, h, threads, [&](int first, int end) {
             for (int y = first; y < end; ++y) {
-                const int j = (std::min(std::max(y, grid.top), grid.bottom - 1) - grid.top) / r;
+                const int j = down[size_t(std::clamp(y, grid.top, grid.bottom - 1) - grid.top)];
                 const Q* block = blockValues.getLineRef(j).get();
                 Q* out = result->getLineRef(y).get();
                 if (!block || !out) continue;
-                std::fill(out, out + grid.left, block[0]);
-                for (int i = 0; i < blocks.width; ++i)
-                    std::fill(out + grid.left + i * r, out + grid.left + (i + 1) * r, block[i]);
-                std::fill(out + grid.right, out + w, block[blocks.width - 1]);
+                for (int x = 0; x < w; ++x) out[x] = block[across[size_t(std::clamp(x, grid.left, grid.right - 1) - grid.left)]];
             }
         });
 

@@ -29,7 +29,8 @@ struct CqvFFAnalyseForm
     // Builds every object on the window, sets the translated texts, and makes the measurement
     // page of the tool box and the first measurement tab current.
     void setupUi(QWidget* window);
-    // The texts, tooltips and shortcuts translated in the context "ffanalysewidget".
+    // The texts, tooltips and shortcuts, translated under this class, where the language files
+    // hold them.
     void retranslateUi(QWidget* window);
 
     // Every check box, slider and box of the algorithm page.

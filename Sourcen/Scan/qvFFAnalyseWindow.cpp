@@ -177,7 +177,7 @@ void CqvFFAnalyseWindow::saveState()
     set.setValue("FFAnalyseTriggerFFAfterValueChange", f.triggerFrameFinding_CBX->isChecked());
     set.setValue("FFAnalyseMeasureTabWidget", f.measurement_TW->currentIndex());
     f.graphicsView->saveSettings(set);
-    CqvPreferences::instance().writeGroup(kStateGroup, set, true, 0);
+    CqvPreferences::instance().mergeGroup(kStateGroup, set, true);
 }
 
 void CqvFFAnalyseWindow::restoreGeometryAndState(const QRect& geometry)

@@ -20,6 +20,7 @@ class CqvBitmapHead;
 class CqvDockWidget;
 class CqvPreviewArea;
 class CqvScanFrame;
+class CqvScannerHelper;
 class CqvUndoCommand_Base;
 class QAction;
 class QObject;
@@ -39,6 +40,8 @@ public:
 
     // the preview area
     virtual int getScannerModelId(const CqvPreviewArea* area) const = 0;
+    // The source the area shows, with its geometry once the area has been set up for it.
+    virtual const CqvScannerHelper& getScannerHelper(const CqvPreviewArea* area) const = 0;
     virtual int getGlobalFrameListIndex(const CqvPreviewArea* area, const CqvScanFrame* frame) const = 0;
     virtual CqvScanFrame* getFrontFrame(const CqvPreviewArea* area) const = 0;
     virtual CqvScanFrame* getBackFrame(const CqvPreviewArea* area) const = 0;

@@ -155,7 +155,7 @@ CqvHolderBasedFrameFindingController::~CqvHolderBasedFrameFindingController()
     if (m_analysisMode) {
         CqvParameterSet set;
         m_algorithmSettings->writeTo(set);
-        CqvPreferences::instance().writeGroup("HBFFAnalyseSettings", set, true, 0);
+        CqvPreferences::instance().mergeGroup("HBFFAnalyseSettings", set, true);
     }
 }
 

@@ -270,10 +270,8 @@ void CqvScanFrame::bindCopyToNewControl(CqvScanFrame& copy, const CqvScanFrame& 
     if (sourceControl) sourceControl->getProcessListAndFilters(list, filters, false, false, true);
     CqvControl* control = copy.getControl();
     if (!control) return;
-    control->setProcessListAndFilters(list, filters);
-    control->connectInterfaces();
-    copy.setCloneToolAreaParameter();
-    emit copy.signalColorModeChanged(EqvColorMode(copy.getColorMode()), copy.getBitDepth(), copy.getHdrMode());
+    // While the job list switches its source, the new source's frames announce themselves.
+    copy.setProcessListAndFilters(list, filters);
     if (sourceControl) installBlackList(*control, sourceControl->getBlackList());
 }
 
@@ -318,7 +316,12 @@ CqvScanFrame* CqvScanFrame::createFromSettingsFile(double resolution, const CqvR
     if (useFrameSettings && !CqvSingleton<CqvRWSOptions>::instance().isActive()
         && o.getDefaultSetting() != QLatin1String("Factory Default")) {
         QList<CqvScanFrame*> frames;
+        // A stored setting keeps the sharpening it was stored with: no automatic switching on
+        // while it is read. A caller's own loading state stays as it was.
+        const bool loading = o.getLoadingFromFile();
+        o.setLoadingFromFile(true);
         CqvXmlFrameSettings(false, nullptr).loadFrameSet(o.getDefaultSetting(), area, frames);
+        o.setLoadingFromFile(loading);
         if (!frames.isEmpty()) {
             frame = frames.first();
             if (frame->mInfo.getScannerID() != info.getScannerID())
@@ -435,12 +438,7 @@ void CqvScanFrame::applyDefaultProcessing(const CqvScanFrameInfo& info)
     const CqvProcessList list = factory.createDefaultProcessList();
     const CqvFilterSettingsList filters = factory.createDefaultFilterList();
     CqvControl* control = getControl();
-    if (control) {
-        control->setProcessListAndFilters(list, filters);
-        control->connectInterfaces();
-        setCloneToolAreaParameter();
-        emitColorModeChanged();
-    }
+    setProcessListAndFilters(list, filters);
     for (const char* id : {qvTonaquist, qvGamma, qvCMSInToWork, qvCMSWorkToProof, qvCMSProofToWork})
         ids.removeAll(QLatin1String(id));
     if (info.getColorMode() == 1) ids.removeAll(QLatin1String(qvMzwr));

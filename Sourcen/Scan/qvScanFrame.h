@@ -832,6 +832,8 @@ public slots:
     void slotCMSInputMatchChanged(
         EqvCMSInputMatch match, CqvProfileBase input, CqvProfileBase working, EqvCMMIntent intent);
     void slotCMSOutputMatchChanged(CqvProfileBase working, CqvProfileBase output, EqvCMMIntent intent);
+    // The conversion to the display's profile: colour frames with matching on only.
+    void slotCMSMonitorMatchChanged(EqvCMSMonitorMatch match, CqvProfileBase working);
     void slotDefaultGammaInChanged(double gamma);
     void slotGammaChanged(double gamma);
 

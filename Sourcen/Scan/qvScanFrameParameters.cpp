@@ -275,8 +275,13 @@ void CqvScanFrame::copySettingsFrom(
     mWithIR = source->mWithIR;
     mDeepstack = source->mDeepstack;
     mFocusInfo = source->mFocusInfo;
-    if (options.copyScanType && scanTypeDiffers)
-        emit signalScanTypeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode(), mWithIR);
+    if (options.copyScanType) {
+        // The loaded depth and mode must reach the filters too: line art and raw scans take no
+        // curves, grey frames no saturation.
+        setColorMode(source->getColorMode(), source->getBitDepth());
+        if (scanTypeDiffers)
+            emit signalScanTypeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode(), mWithIR);
+    }
 
     if (options.copyOutputSettings) {
         mIptc = source->mIptc;
@@ -315,18 +320,15 @@ void CqvScanFrame::copySettingsFrom(
         if (options.copyName) setName(uniqueNameInPreviewArea(source->mName));
     }
 
+    // A new film type brings its filters along: a negative takes the negative conversion in
+    // place of the gamma step, and leaving it gives the gamma step back.
     if (options.filmType != 0) {
-        mInfo.mFilmType = options.filmType;
-        sendFrameInfoToFilters();
+        setFilmType(options.filmType);
         mDockLayoutPending = true;
     }
 
     if (copyFilters) {
-        if (source->getFilmType() != getFilmType()) {
-            mInfo.mFilmType = source->getFilmType();
-            sendFrameInfoToFilters();
-            emitProcessListAndFiltersChanged();
-        }
+        if (source->getFilmType() != getFilmType()) setFilmType(source->getFilmType());
         CqvProcessList processes;
         CqvFilterSettingsList filters;
         source->getProcessListAndFilters(processes, filters);
@@ -364,6 +366,8 @@ void CqvScanFrame::copySettingsFrom(
     }
     if (options.autoFrameADF) mAutoFrameADF = true;
     emit signalDimensionsChanged();
+    // Another scan type changes what every view of the front frame shows: they all load it anew.
+    if (scanTypeDiffers && isFrontFrame()) reselectInPreviewArea();
 
     if (getHdrMode()) {
         if (CqvControl* control = getControl()) {

@@ -5,6 +5,7 @@
 #include "Image/qvBitmapHead.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvFramePreviewLink.h"
+#include "Scanner/qvScannerHelper.h"
 
 #include <QtCore/QReadLocker>
 
@@ -28,6 +29,9 @@ void CqvScanFrame::setPreviewArea(CqvPreviewArea* area)
         mInfo.setScannerID(scannerID);
         sendFrameInfoToFilters();
     }
+    // A frame that comes to a source keeps only what that source can scan.
+    const CqvScannerHelper& source = framePreviewLink().getScannerHelper(area);
+    if (source.isValid()) validateImageSourceRelatedParameters(source);
 }
 
 void CqvScanFrame::refreshGlobalFrameListEntry()

@@ -81,7 +81,10 @@ void CqvScanFrame::writeXml(CqvXmlElement& frameElement, bool previewAreaForm) c
         CqvProcessItem::writeProcessList(*frameElement.addChild("ProcessList"), processes);
     }
     CqvXmlElement* dialogs = frameElement.addChild("FilterDialogList");
-    CqvDockWidgetStates::writeDialogItems(*dialogs, mDockList.currentDialogStates());
+    // The session and frame-settings files take the docks as they stand now; the preview
+    // area's file keeps the states the frame holds.
+    CqvDockWidgetStates::writeDialogItems(
+        *dialogs, previewAreaForm ? mDockList.getStates() : mDockList.currentDialogStates());
     auto writeIptc = [&] { frameElement.addChild("IPTC")->addParameterChildren(mIptc.toParameterSet()); };
     auto writeScroll = [&] {
         frameElement.addChildWithText("VerticalScrollbarPosition", fixedText(mDockScrollPosition));

@@ -65,7 +65,7 @@ const QString kProductFolder = QStringLiteral("Quillmoor Labs/Velmora 8");
 
 void writeSettingsGroup(const char* group, const CqvParameterSet& set)
 {
-    CqvSingleton<CqvPreferences>::instance().writeGroup(group, set, true, 0);
+    CqvSingleton<CqvPreferences>::instance().mergeGroup(group, set, true);
 }
 
 // The display name of the available scanner whose device name occurs in the path; the last
@@ -287,7 +287,8 @@ bool runWelcomeStep(
     window.reset();
     CqvParameterSet scanner;
     const QString name = scannerNameOfPath(devicePath);
-    if (!name.isEmpty()) scanner.setValue("PrefsScannerName", name);
+    // Empty when the path names no scanner: the merge must not keep an earlier scanner's name.
+    scanner.setValue("PrefsScannerName", name);
     scanner.setValue("PrefsScannerFileName", devicePath);
     writeSettingsGroup("ScannerInformation", scanner);
     const CqvTaskwardenServer& monitor = CqvSingleton<CqvTaskwardenServer>::instance();

@@ -14,6 +14,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Render/qvCursors.h"
+#include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtGui/QIcon>
@@ -175,6 +176,8 @@ QToolBar* CqvPreviewUI::buildFilterToolBar()
 
     if (!mFilterSpacers) mFilterSpacers = std::make_unique<CqvSpacerToolBar>();
     bar->setCursor(getCursor(1, 5));
+    // Docking the floating bar back shows no fade over the light table.
+    bar->setLightTableController(CqvLightTableLink::current());
     mFilterSpacers->setToolBar(bar);
     connect(bar, &QToolBar::orientationChanged, this, &CqvPreviewUI::slotToolbarOrientationChanged, Qt::UniqueConnection);
     // Empties the bar; the tool buttons of the previous run go with it, and so do the holders

@@ -27,6 +27,10 @@ public:
     {
         return area->getScannerHelper().getModelId();
     }
+    const CqvScannerHelper& getScannerHelper(const CqvPreviewArea* area) const override
+    {
+        return area->getScannerHelper();
+    }
     int getGlobalFrameListIndex(const CqvPreviewArea* area, const CqvScanFrame* frame) const override
     {
         return area->getGlobalFrameListIndex(frame);

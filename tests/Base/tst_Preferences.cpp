@@ -99,6 +99,22 @@ TEST_F(Preferences, WriteWithoutHistoryReplacesTheWholeCurrentRow)
         "101:a3\n102:a2\n103:-\n104:-\n105:-");
 }
 
+TEST_F(Preferences, AMergeKeepsTheSettingsItsSetDoesNotName)
+{
+    // A newer version stored "Newer" beside this version's "A" and "B".
+    store->writeGroup("G", makeSet({{"A", "a1"}, {"B", "b1"}, {"Newer", "n"}}), true);
+    ASSERT_EQ(store->mergeGroup("G", makeSet({{"A", "a2"}, {"B", ""}}), true), CqvPreferences::EqvResult::kOk);
+    // "A" is replaced, the empty "B" clears the stored one, "Newer" stays.
+    EXPECT_EQ(store->readGroup("G"), makeSet({{"A", "a2"}, {"Newer", "n"}, {"id", "101"}}));
+    // The row written over is the first older version, as with any write with history.
+    EXPECT_EQ(sqlite(file, "SELECT id || ':' || ifnull(A, '-') || ifnull(B, '-') || ifnull(Newer, '-') FROM G "
+                           "WHERE id < 103 ORDER BY id"),
+        "101:a2n\n102:a1b1n");
+    // A group never written is made from the set alone.
+    ASSERT_EQ(store->mergeGroup("Fresh", makeSet({{"A", "a"}}), false), CqvPreferences::EqvResult::kOk);
+    EXPECT_EQ(store->readGroup("Fresh"), makeSet({{"A", "a"}, {"id", "101"}}));
+}
+
 TEST_F(Preferences, OddKeysStayColumnNames)
 {
     const char* keys[]

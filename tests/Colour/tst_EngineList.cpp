@@ -268,7 +268,13 @@ TEST_F(EngineListTest, SaveSettingsWritesStandardsAndSwitchedOffStates)
 
     list->setProfileAllowed("Printer B", false);
     list->setProfileAllowed("Not listed", false);
+    // A newer version's setting in the group survives the save.
+    CqvParameterSet newer = CqvPreferences::instance().readGroup("Colormanagment");
+    newer.setValue("CmsSettingOfANewerVersion", QStringLiteral("kept"));
+    CqvPreferences::instance().writeGroup("Colormanagment", newer, true, 0);
     list->saveSettings();
+    EXPECT_EQ(CqvPreferences::instance().readGroup("Colormanagment")["CmsSettingOfANewerVersion"].toQString(),
+        QStringLiteral("kept"));
     const CqvParameterSet saved = CqvPreferences::instance().readGroup("Colormanagment");
     QString value;
     saved.getString("NotAllowedProfile0000", value);

@@ -30,6 +30,35 @@ TEST(ICCLut, IdentityTableAndFills)
     EXPECT_EQ(pointOf(table, 2, 1, 0)[0], 65535);
     EXPECT_EQ(pointOf(table, 2, 1, 0)[1], 32767);
     EXPECT_EQ(pointOf(table, 2, 1, 0)[3], 0);
+    // a matrix mixes the inputs into each output: out0 = in2, out1 = (in0 + in1) / 2,
+    // out2 = in0 - in1 (clamped at 0)
+    double matrix[8][8] = {};
+    matrix[0][2] = 1.0;
+    matrix[1][0] = matrix[1][1] = 0.5;
+    matrix[2][0] = 1.0;
+    matrix[2][1] = -1.0;
+    CqvICCLut16Entry mixed(3, 3, 3, 2, 2);
+    ASSERT_TRUE(
+        fillGridFromMatrix(mixed.grid(), 3, 3, 3, matrix, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+    const struct
+    {
+        int a, b, c;
+        quint16 out[3];
+    } mixes[] = {{2, 0, 1, {32767, 32767, 65535}}, {0, 2, 2, {65535, 32767, 0}}, {1, 1, 0, {0, 32767, 0}}};
+    for (const auto& m : mixes)
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(pointOf(mixed, m.a, m.b, m.c)[k], m.out[k]) << m.a << m.b << m.c;
+    // an output range scales the codes: out1 = 0.5 of a range of 2 is a quarter of the codes
+    const double range[3] = {2.0, 2.0, 2.0};
+    ASSERT_TRUE(
+        fillGridFromMatrix(mixed.grid(), 3, 3, 3, matrix, nullptr, range, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(pointOf(mixed, 2, 0, 1)[1], 16383);
+    // more than 8 outputs do not fit the matrix
+    CqvICCLut16Entry wide(3, 9, 2, 2, 2);
+    EXPECT_FALSE(
+        fillGridFromMatrix(wide.grid(), 3, 9, 2, matrix, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(pointOf(wide, 1, 1, 1)[2], 65535) << "the identity of a wide table takes its inputs straight";
+    EXPECT_EQ(pointOf(wide, 1, 1, 1)[8], 0);
+
     auto outOfRange = [](void*, const double*, double* out) {
         out[0] = -0.1;
         out[1] = 1.2;

@@ -34,6 +34,8 @@ public:
     QStringList phases;
     QString failingPhase;
     Failure failure = None;
+    // The main phase asks for a thread of its own (the control's first worker thread).
+    bool ownThread = false;
 
     bool setParameterHelper(const CqvParameterSet& parameters, bool) override
     {
@@ -79,6 +81,7 @@ public:
     }
 
     bool supportsParallelMain() const override { return false; }
+    bool runsInOwnThread() const override { return ownThread; }
     bool isActive() const override { return strength != 0; }
     int getFilterRadius() const override { return strength; }
     quint32 getTypeId() const override { return typeId; }

@@ -311,6 +311,67 @@ TEST_F(ControlTest, FailuresEndTheRunAndCancelIsKeptUntilANewRun)
         << log.lines().join('\n').toStdString();
 }
 
+TEST_F(ControlTest, OwnThreadFailuresForeignCancelFlagsAndUnevenSwitchedOffItems)
+{
+    CqvControl control("qvControlThread0000");
+    install(control,
+        {{"qvGradation", CqvTestFilter::typeId, {}}, {"qvUSM", CqvOffsetTestFilter::typeId, offset(1)}});
+    control.setInputBitmap(makeRgb16Bitmap(4, 4));
+    auto* test = filterOf<CqvTestFilter>(control, "qvGradation");
+    auto* usm = filterOf<CqvPixelTestFilter>(control, "qvUSM");
+    SqvPixelFilterStats stats;
+    usm->stats = &stats;
+
+    // A main phase that fails on its own thread sets the cancel flag there: the run ends after
+    // that step (whose later phases still run, with nothing to say), and the control has no line
+    // of its own to add.
+    test->ownThread = true;
+    test->failingPhase = "executeMain";
+    test->failure = CqvTestFilter::ReturnFalse;
+    {
+        CqvLogCapture log;
+        EXPECT_FALSE(control.executeNewRun());
+        EXPECT_TRUE(test->phases.contains("executeMain"));
+        EXPECT_EQ(stats.mains, 0);
+        EXPECT_EQ(log.lines().filter("'executeMain'").size(), 0) << log.lines().join('\n').toStdString();
+    }
+    test->failure = CqvTestFilter::None;
+    ASSERT_TRUE(control.executeNewRun());
+    EXPECT_EQ(stats.mains, 1);
+
+    // A filter that watches another cancel flag is pointed back at the control's, with a warning.
+    std::atomic<bool> foreign {false};
+    test->setCancelFlagPointer(&foreign);
+    control.setFilterParameter("qvGradation", [] {
+        CqvParameterSet set;
+        set.setValue("TestStrength", 1);
+        return set;
+    }());
+    {
+        CqvLogCapture log;
+        ASSERT_TRUE(control.executeNewRun());
+        EXPECT_TRUE(log.lines().contains("qvDebug: CqvControl::execute : Warning: Filter with ID "
+                                         "\"qvGradation\" had wrong break-rendering address!"))
+            << log.lines().join('\n').toStdString();
+    }
+    EXPECT_EQ(test->getCancelFlagPointer(), usm->getCancelFlagPointer());
+    EXPECT_NE(test->getCancelFlagPointer(), &foreign);
+
+    // A switched-off step that writes more bitmaps than it reads cannot pass its input through.
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    control.getProcessListAndFilters(list, filters, false, false, false);
+    list.back().setOutputImages({"OutputBitmap00", "qvUSM_OutputBitmap01"}, false);
+    control.setProcessListAndFilters(list, filters);
+    bool changed = false;
+    ASSERT_TRUE(control.addToBlackList("qvUSM", changed));
+    CqvLogCapture log;
+    EXPECT_FALSE(control.executeNewRun());
+    EXPECT_TRUE(log.lines().contains("qvDebug: CqvControl::execute : Error: Filter with ID \"qvUSM\" is on "
+                                     "blacklist, but its in-/out bmp. counts are not equal!"))
+        << log.lines().join('\n').toStdString();
+}
+
 TEST_F(ControlTest, OutputBitmapsFollowTheFilterAndAreReused)
 {
     CqvControl control("qvControlThread0000");

@@ -64,7 +64,7 @@ TEST(ControlBlackList, GroupsJoinAndLeaveTogether)
 TEST(ControlBlackList, RefusalsAndLists)
 {
     CqvControl control("qvControlThread0000");
-    fill(control, {"qvGamma", "qvScaling", "qvQLR_1", "qvUSM"}, {"qvScaling"});
+    fill(control, {"qvGamma", "qvScaling", "qvIQLRFilter1_1", "qvQLR_1", "qvUSM"}, {"qvScaling"});
     bool changed = true;
     struct Case
     {
@@ -78,6 +78,9 @@ TEST(ControlBlackList, RefusalsAndLists)
         {"qvQLR_1",
             "qvDebug: CqvControl::addToBlackList : Error: Mark filter is not in process list (wanted to add "
             "QLR to black list)!"},
+        {"qvIQLRFilter1_1",
+            "qvDebug: CqvControl::addToBlackList : Error: One of the other iQLR and/or mark errors filter is "
+            "not in process list (wanted to add iQLR to black list)!"},
         {"qvMissing", nullptr},
     };
     for (const Case& c : refusals) {

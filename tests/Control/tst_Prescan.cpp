@@ -335,6 +335,8 @@ TEST_F(PrescanTest, AScannerErrorIsReportedAndAnEmptyMessageOnlyLogged)
     const Case cases[] = {
         {104, "", {"I/O error"}, 1},
         {104, "Lamp failure", {"Lamp failure"}, 1},
+        // A scan that failed at its start reports so too, not as progress.
+        {102, "", {"I/O error"}, 1},
         {106, "", {}, 0},
         {106, "Warming up", {"Warming up"}, 0},
     };
@@ -353,7 +355,7 @@ TEST_F(PrescanTest, AScannerErrorIsReportedAndAnEmptyMessageOnlyLogged)
         for (const QList<QVariant>& call : states) texts << call.at(0).toString();
         EXPECT_EQ(texts, c.states);
         EXPECT_EQ(errors.count(), c.errors);
-        EXPECT_EQ(prescan.isCancelled(), c.code == 104);
+        EXPECT_EQ(prescan.isCancelled(), c.code == 104 || c.code == 102);
         EXPECT_EQ(
             log.lines().contains(QStringLiteral("qvDebug: CqvPrescan::slotNewImageData : Warning: Received "
                                                 "'qvURbyMessage' with empty message string.")),

@@ -240,6 +240,40 @@ TEST_F(ProcessBaseTest, AFileSourceHandsItsLoadedBitmapToTheControl)
     EXPECT_FALSE(input->hasLegalRect());
 }
 
+TEST_F(ProcessBaseTest, AScanAtTheWantedResolutionKeepsItsOwnSize)
+{
+    // 400 x 200 pixels read at 72 dpi. A wanted 401 x 200 asks for 72 dpi too (72.18, rounded):
+    // the scan's own size is taken instead of a scaling by one pixel. A wanted 500 x 250 asks
+    // for 90 dpi and stays.
+    const QString path = writeTiffSource(QStringLiteral("size.tif"), 400, 200);
+    ASSERT_FALSE(path.isEmpty());
+    struct Case
+    {
+        int wantedWidth, wantedHeight, width, height;
+        bool adopted;
+    };
+    for (const Case& c : {Case {401, 200, 400, 200, true}, Case {500, 250, 500, 250, false}}) {
+        SqvProcessParameters parameters = fileParameters(path, 400, 200);
+        parameters.wantedWidth = c.wantedWidth;
+        parameters.wantedHeight = c.wantedHeight;
+        CqvRecordingProcess process(parameters);
+        ASSERT_TRUE(process.isInitialised());
+        process.slotStartProcess();
+        ASSERT_FALSE(process.hasStartFailed());
+        CqvLogCapture log;
+        process.handleSize(true);
+        EXPECT_EQ(logged(log.lines(),
+                      QStringLiteral("CqvProcessBase::handleSize : Info': Changed output size from wanted "
+                                     "%1x%2 to scanner size 400x200.")
+                          .arg(c.wantedWidth)
+                          .arg(c.wantedHeight)),
+            c.adopted)
+            << log.lines().join('\n').toStdString();
+        EXPECT_EQ(process.getParameters()->wantedWidth, c.width) << c.wantedWidth;
+        EXPECT_EQ(process.getParameters()->wantedHeight, c.height) << c.wantedWidth;
+    }
+}
+
 TEST_F(ProcessBaseTest, ASingleScanFeedsTheGrowingBitmapToTheControl)
 {
     CqvRecordingProcess process(scanParameters());

@@ -209,3 +209,16 @@ TEST(ProcessList, FilterKindsAndChainChecks)
     chain.back().setOutputImages({"qvGamma_OutputBitmap00"}, false);
     EXPECT_FALSE(haveUniqueBitmapNames(chain));
 }
+
+TEST(ProcessList, OnlyPointOperationsGoIntoTheThumbnailChain)
+{
+    // Asked of a temporary filter of each ID's class; an ID without a filter class has no place.
+    const struct
+    {
+        const char* id;
+        bool applies;
+    } cases[] = {{"qvGradation", true}, {"qvCMSInToWork", true}, {"qvGamma", true}, {"qvScaling", true},
+        {"qvUSM", false}, {"qvRotation", false}, {"qvIQLRFilter1_1", false}, {"qvNavigator", false},
+        {"qvNoSuchFilter", false}};
+    for (const auto& c : cases) EXPECT_EQ(filterAppliesToThumbnails(c.id), c.applies) << c.id;
+}

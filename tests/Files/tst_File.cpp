@@ -185,8 +185,10 @@ TEST(File, TextBackupAndRename)
 
     ASSERT_TRUE(NqvTestEnv::writeFile(path + ".bak", "older"));
     CqvFile::createBackup(path);
-    EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(QFileInfo(path + ".bak").size(), 7);
+    EXPECT_EQ(NqvTestEnv::readFile(path + ".bak"), QByteArray("abc\0def", 7));
+    // The file itself stays until the new version replaces it, so a write that fails loses nothing.
+    EXPECT_EQ(NqvTestEnv::readFile(path), QByteArray("abc\0def", 7));
+    ASSERT_TRUE(QFile::remove(path));
     CqvFile::createBackup(path); // nothing to keep: the backup stays
     EXPECT_EQ(QFileInfo(path + ".bak").size(), 7);
 

@@ -556,6 +556,15 @@ TEST_F(FilterIQLR, ToneTablesFromTheNegativeConversionsTableBitmap)
     EXPECT_EQ(inverse[500], 1000);
     EXPECT_EQ(inverse[40000], 65535) << "beyond the table's reach: its last position";
 
+    // A falling table (a negative's tones turned round) is inverted the other way round.
+    auto falling = makeBitmap<F1>(256, 256, EqvColorMode_Gray);
+    for (int i = 0; i < 65536; ++i) pixel(*falling, i % 256, i / 256)[0] = float(65535 - i);
+    NqvIqlrParts::getIqlrLuts(2, *image, falling.get(), forward, inverse);
+    ASSERT_EQ(inverse.size(), 65536u);
+    EXPECT_EQ(inverse[1000], 64535);
+    EXPECT_EQ(inverse[65535], 0);
+    EXPECT_EQ(inverse[0], 65535);
+
     // Another pixel type gives no tables; an illegal one logs that none came.
     auto ints = makeBitmap<G16>(256, 256, EqvColorMode_Gray);
     NqvIqlrParts::getIqlrLuts(0, *image, ints.get(), forward, inverse);

@@ -225,6 +225,32 @@ TEST_F(FilterInterfaceTonaquist, ExposureAndToleranceMappings)
     EXPECT_DOUBLE_EQ(codec->positionToValue(12), 1.2);
 }
 
+// With the colour cast removal on, an exposure asks for the analysis as well; the analysis finds
+// the same film base, and the new exposure still reaches the chain and the frame.
+TEST_F(FilterInterfaceTonaquist, AnExposureWithColourCastRemovalReachesTheChainWhateverTheAnalysisFinds)
+{
+    answerAnalyses();
+    child<QCheckBox>("tonq_ccr_CBX")->click();
+    ASSERT_TRUE(filter->isNeutralizeMode());
+    const int answered = mAnswers;
+    filter->setChanged(false);
+    QSignalSpy updates(panel, &CqvFilterInterfaceBase::signalUpdate);
+    QSignalSpy parameters(panel, &CqvFilterInterfaceBase::signalFilterParameterChanged);
+    auto* exposure = child<QLineEdit>("tonq_expos_LED");
+    exposure->setFocus();
+    exposure->selectAll();
+    QTest::keyClicks(exposure, "1.5");
+    QTest::keyClick(exposure, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(v().curveValue, 0.75f);
+    EXPECT_EQ(mAnswers, answered + 1) << "the exposure asks for the analysis";
+    EXPECT_TRUE(filter->isChanged()) << "the chain is not run again";
+    EXPECT_GE(updates.count(), 1);
+    ASSERT_GE(parameters.count(), 1) << "the frame is not told the new exposure";
+    float reported = 0.0f;
+    parameters.last().at(1).value<CqvParameterSet>().getValue("CurveValue", reported);
+    EXPECT_FLOAT_EQ(reported, 0.75f);
+}
+
 TEST_F(FilterInterfaceTonaquist, ASliderDragIsOneUndoStepAndResetIsOne)
 {
     QSignalSpy undo(panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
@@ -858,4 +884,34 @@ TEST_F(FilterInterfaceTonaquist, AToleranceDragIsOneStepWithItsAnalysis)
     undo.last().at(2).value<CqvParameterSet>().getValue("ToleranceValue", after);
     EXPECT_FLOAT_EQ(before, 0.00016f);
     EXPECT_FLOAT_EQ(after, filter->getToleranceValue());
+}
+
+// The histogram keeps the two ends of the orange mask a tenth apart while one is dragged onto
+// the other: the single-precision tenth that the gradation panel keeps between its limits too.
+TEST_F(FilterInterfaceTonaquist, HistogramEndsStayATenthApartWhileDragged)
+{
+    setExpert(true);
+    auto* view = child<CqvHistogramUI>("tonq_expert_histUI_HUI");
+    view->resize(256, 100);
+    view->slotSetIsCMYMode(false);
+    view->slotSetHistoType(EqvHistoTypeBands);
+    view->slotSetPlaneMode(EqvPlaneModeAll);
+    view->slotSetLimits({0.2f, 0.2f, 0.2f}, {0.8f, 0.8f, 0.8f}, 3);
+    QSignalSpy black(view, &CqvHistogramUI::signalBlackInstantEdited);
+    const int y = view->height() / 6;
+    int grab = -1;
+    for (int x = 0; x < view->width() && grab < 0; ++x)
+        if (view->hitTest(QPoint(x, y)) >= 0 && view->hitTest(QPoint(x, y)) % 3 == 0) grab = x;
+    ASSERT_GE(grab, 0) << "the black marker can be taken";
+    const int channel = view->hitTest(QPoint(grab, y)) / 3;
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(grab, y));
+    // QTest's own move carries no buttons.
+    const QPoint end(view->width() - 1, y);
+    QMouseEvent move(QEvent::MouseMove, end, view->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &move);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, end);
+    ASSERT_FALSE(black.isEmpty());
+    EXPECT_EQ(black.last().at(0).toInt(), channel);
+    EXPECT_EQ(black.last().at(1).toDouble(), view->getLimitWhite(channel) - double(0.1f));
+    EXPECT_EQ(view->getLimitBlack(channel), view->getLimitWhite(channel) - double(0.1f));
 }

@@ -130,6 +130,45 @@ TEST(BitmapColorMode, FloatConversionsFollowTheMaximum)
     expectPixel(black, {0, 32767.5, 32767.5, 9}, 0.01, "black");
 }
 
+TEST(BitmapColorMode, UnitFloatLabAndGreyOfInkValues)
+{
+    // sRGB into Lab as fractions: L*/100, a*/256 + 0.5, b*/256 + 0.5; the fourth channel stays.
+    struct LabCase
+    {
+        const char* name;
+        std::initializer_list<double> rgb, lab;
+        double tolerance;
+    };
+    const LabCase labCases[] = {
+        {"black", {0, 0, 0, 0.25}, {0, 0.5, 0.5, 0.25}, 1e-6},
+        {"white", {1, 1, 1, 0.25}, {1, 0.5, 0.5, 0.25}, 1e-4},
+        {"red", {1, 0, 0, 0.25}, {0.5323, 0.8129, 0.7626, 0.25}, 1e-3},
+        {"green", {0, 1, 0, 0.25}, {0.8774, 0.1633, 0.8249, 0.25}, 1e-3},
+    };
+    for (const LabCase& c : labCases)
+        expectPixel(convertOne(pixelOf<F4>(c.rgb), EqvColorMode_RGB, EqvColorMode_Lab), c.lab, c.tolerance, c.name);
+
+    // CMYK (stored as light) into grey: the RGB of the inks, weighted 0.299, 0.587, 0.114 into
+    // channel 0; channels 1 and 2 become 0 and the fourth the maximum.
+    struct GreyCase
+    {
+        const char* name;
+        std::initializer_list<double> cmyk, grey;
+    };
+    const GreyCase greyCases[] = {
+        {"no ink", {1, 1, 1, 1}, {1, 0, 0, 1}},
+        {"half light", {0.5, 0.5, 0.5, 1}, {0.5, 0, 0, 1}},
+        {"full black", {1, 1, 1, 0}, {0, 0, 0, 1}},
+        {"red ink", {1, 0, 0, 1}, {0.299, 0, 0, 1}},
+        {"blue under half black", {0, 0, 1, 0.5}, {0.057, 0, 0, 1}},
+    };
+    for (const GreyCase& c : greyCases)
+        expectPixel(convertOne(pixelOf<F4>(c.cmyk), EqvColorMode_CMYK, EqvColorMode_Gray), c.grey, 1e-6, c.name);
+    // 8-bit samples: the same weighting of the inks' RGB, truncated.
+    expectPixel(convertOne(pixelOf<RGBA8>({255, 0, 0, 255}), EqvColorMode_CMYK, EqvColorMode_Gray),
+        {76, 0, 0, 255}, 0, "8-bit red ink");
+}
+
 TEST(BitmapColorMode, ChannelMovesOfTheSimpleModePairs)
 {
     // Grey spreads into RGB with a fourth channel at the maximum, border included.

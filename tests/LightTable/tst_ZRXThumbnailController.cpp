@@ -261,7 +261,13 @@ TEST_F(ZRXThumbnailController, SavedSettingsComeBackAsTheyWereAndSqliteReadsThem
     const QString favourite = write(QStringLiteral("fav/keep.jpg"));
     ASSERT_TRUE(m_controller.addUserDirectory(QDir(QFileInfo(favourite).absolutePath())));
     const int favourites = m_controller.userDirectories().size();
+    // What a newer version keeps in the group survives this version's save.
+    CqvParameterSet newer = CqvPreferences::instance().readGroup("ZRXSettings");
+    newer.setValue("ZRXSettingOfANewerVersion", QStringLiteral("kept"));
+    CqvPreferences::instance().writeGroup("ZRXSettings", newer, true, 0);
     m_controller.saveSettings();
+    EXPECT_EQ(CqvPreferences::instance().readGroup("ZRXSettings")["ZRXSettingOfANewerVersion"].toQString(),
+        QStringLiteral("kept"));
 
     if (NqvTestEnv::hasTool(QStringLiteral("sqlite3"))) {
         const QString stored = NqvTestEnv::toolOutput(QStringLiteral("sqlite3"),

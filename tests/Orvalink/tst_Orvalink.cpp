@@ -772,3 +772,41 @@ TEST_F(OrvalinkTest, ThreadedScanThroughTheScanSource)
 } // namespace
 
 #include "tst_Orvalink.moc"
+
+// A scanner made for no device (the default info) holds no entry: its information request and
+// its scan are refused at once, with no wait. A multiple-exposure bitmap gets a normal scan.
+TEST_F(OrvalinkTest, AScannerForNoDeviceIsRefusedAndAMultipleExposureIsScannedOnce)
+{
+    auto image = makeImage<RGB16>(12, 9, EqvColorMode_RGB, 6);
+    image->setResolution(qMakePair(300.0, 300.0));
+    const QString path = writeTiff(QStringLiteral("d.tif"), *image);
+
+    auto nobody = newScanner(CqvScannerInfo());
+    ASSERT_TRUE(nobody);
+    nobody->setSource(path);
+    EXPECT_FALSE(nobody->isConnected());
+    {
+        CqvLogCapture log;
+        QSignalSpy waits(nobody.get(), &CqvScannerBase::signalConnectorWaitingStarted);
+        EXPECT_EQ(nobody->getScannerInformation(nullptr, 0).getWidth(), 0);
+        auto target = emptyTarget<RGB16>(12, 9, EqvColorMode_RGB);
+        EXPECT_FALSE(nobody->startScan(target.get(), nullptr, nullptr, nullptr));
+        EXPECT_EQ(waits.count(), 0) << "no wait for a connection that cannot come";
+        EXPECT_FALSE(target->isLegal());
+        EXPECT_TRUE(log.lines().contains(
+            QStringLiteral("qvDebug: CqvOrvalink::getScannerInformation: Error: No scanner connected to object!")));
+        EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvOrvalink::startScan: Error: Connection attempt failed!")));
+    }
+    EXPECT_FALSE(nobody->isScannerInUse(rawImportInfo())) << "the pseudo-scanner stays free";
+
+    auto scanner = newScanner();
+    scanner->setSource(path);
+    auto target = emptyTarget<RGB16>(12, 9, EqvColorMode_RGB);
+    auto exposure = emptyTarget<RGB16>(12, 9, EqvColorMode_RGB);
+    std::atomic<bool> cancel {false};
+    CqvLogCapture log;
+    ASSERT_TRUE(scanner->startScan(target.get(), &cancel, exposure.get(), nullptr));
+    EXPECT_EQ(differingSamples(*image, *target), 0);
+    EXPECT_FALSE(exposure->isLegal()) << "the multiple-exposure bitmap stays empty";
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvOrvalink::startScan : Warning: Deepstack not supported.")));
+}

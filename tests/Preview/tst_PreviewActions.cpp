@@ -642,3 +642,27 @@ TEST_F(PreviewActions, aFrontFrameOfAnotherFilmTypeTakesTheOptionsAlong)
     EXPECT_TRUE(requestedTypes().contains(21));
     o.setPosNegMode(EqvActionPosNeg_Positive);
 }
+
+// One change reaches the area through several of the frame's updates: the gradation panel
+// gets its histograms from one run, once, whatever the number of updates.
+TEST_F(PreviewActions, chainChangesInARowGiveOneHistogramDelivery)
+{
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    o.setPosNegMode(EqvActionPosNeg(front->getFilmType()));
+    area->connectFrontFrame(false);
+    CqvRecordingPanel* recorder = panel();
+    ASSERT_NE(recorder, nullptr);
+    area->getPreviewActions().clear();
+    recorder->requests.clear();
+    for (int update = 0; update < 3; ++update) front->emitProcessListAndFiltersChanged();
+    int waiting = 0;
+    for (const CqvPreviewAction* action : area->getPreviewActions().getActions())
+        waiting += action->getActionType() == CqvPreviewActionPip::kTypeOutputHistogram;
+    EXPECT_EQ(waiting, 1);
+    ASSERT_TRUE(spinUntil([&] { return recorder->requests.size() >= 2; }));
+    spinFor(700);
+    // the output histogram and the early picture's, of one run
+    ASSERT_EQ(recorder->requests.size(), 2u);
+    EXPECT_EQ(recorder->requests[0]->actionType, CqvPreviewActionPip::kTypeOutputHistogram);
+    EXPECT_EQ(recorder->requests[1]->actionType, CqvPreviewActionPip::kTypeHistogram);
+}

@@ -5,6 +5,7 @@
 #include "Masks/qvMaskList.h"
 #include "Masks/qvMaskPolygon.h"
 #include "Scan/qvLightTableLink.h"
+#include "Control/qvTaskControl.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -475,4 +476,66 @@ TEST_F(PreviewFrameOps, aNewAreaCentresTheFocusPointOfAFrameFocusedOnItself)
         EXPECT_NEAR(focus.autoFocusY, expected.y, 1e-12);
         EXPECT_EQ(focus.doAutoFocus, c.focusType);
     }
+}
+
+// A frame that comes to a source it cannot be scanned from as it stands is corrected for it:
+// infrared and multiple exposures only where the source offers them.
+TEST_F(PreviewFrameOps, aFrameComingToTheSourceKeepsOnlyWhatTheSourceCanScan)
+{
+    struct Case
+    {
+        const char* name;
+        bool infrared;
+        bool exposures;
+    };
+    for (const Case& c : {Case {"a plain source", false, false}, Case {"infrared and exposures", true, true}}) {
+        SCOPED_TRACE(c.name);
+        CqvBitmapHead head;
+        head.parameterSet().setValue("SupportedResolutions", std::vector<int> {150, 300, 600});
+        head.parameterSet().setValue("HighestResolutionMaxPixels", QPointF(600, 600));
+        head.parameterSet().setValue("UnitDivisor", 600);
+        if (c.infrared) head.parameterSet().setValue("ScanModeSupportsIR", true);
+        if (c.exposures) {
+            head.parameterSet().setValue("MinExposure", 1.0);
+            head.parameterSet().setValue("MaxExposure", 2.0);
+        }
+        area.getScannerHelper().setup(head);
+        ASSERT_TRUE(area.getScannerHelper().isValid());
+        const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
+        auto* frame = new CqvScanFrame(300.0, CqvRotatedRectD(0.1, 0.1, 0.3, 0.3, 0.0), info, QStringLiteral("Frame"),
+            QString());
+        frame->setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
+        frame->setWithIR(true);
+        frame->setDeepstack(true);
+        area.addScanFrame(frame, false);
+        EXPECT_EQ(frame->isWithIR(), c.infrared);
+        EXPECT_EQ(frame->getScanModeSupportsIR(), c.infrared);
+        EXPECT_EQ(frame->isDeepstack(), c.exposures);
+        area.deleteAllFrames();
+    }
+}
+
+// Settings of another scan type make every view load the front frame again.
+TEST_F(PreviewFrameOps, settingsOfAnotherScanTypeReloadTheFrontFrame)
+{
+    CqvScanFrame* front = addNamed(QStringLiteral("Front"));
+    ASSERT_EQ(area.getFrontFrame(), front);
+    const CqvScanFrameInfo deeper(0, front->getColorMode(), front->getBitDepth() == 16 ? 8 : 16,
+        CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
+    CqvScanFrame other(300.0, CqvRotatedRectD(0.1, 0.1, 0.3, 0.3, 0.0), deeper, QStringLiteral("Other"), QString());
+    int reloaded = 0;
+    QObject guard;
+    QObject::connect(&area, qOverload<CqvScanFrame*>(&CqvPreviewArea::signalFrontFrameChanged), &guard,
+        [&](CqvScanFrame* frame) {
+            EXPECT_EQ(frame, front);
+            ++reloaded;
+        });
+    SqvCopySettingsOptions options;
+    options.copyOutputSettings = false;
+    front->copySettingsFrom(&other, options, false, false);
+    EXPECT_EQ(front->getBitDepth(), deeper.getBitDepth());
+    EXPECT_EQ(reloaded, 1);
+    // The same scan type again: the views keep what they show.
+    front->copySettingsFrom(&other, options, false, false);
+    EXPECT_EQ(reloaded, 1);
 }

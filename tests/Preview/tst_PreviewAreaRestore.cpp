@@ -191,6 +191,13 @@ TEST_F(PreviewAreaRestore, aRestartRestoresFramesOrientationMasksAndWizardFromTh
     expectSameState();
     EXPECT_EQ(added.count(), 1);
     EXPECT_EQ(restored.getFrontFrameIndex(), 2u);
+
+    // Saving again keeps the state before as the file's backup.
+    const QByteArray before = NqvTestEnv::readFile(prefs);
+    saved.deleteScanFrame(saved.getFrontFrameIndex());
+    saved.savePreviewAreaState(prefs);
+    EXPECT_EQ(NqvTestEnv::readFile(prefs + QStringLiteral(".bak")), before);
+    EXPECT_NE(NqvTestEnv::readFile(prefs), before);
 }
 
 TEST_F(PreviewAreaRestore, aRawScanKeepsTheStateInItsTagAndARestartReadsItFromThere)

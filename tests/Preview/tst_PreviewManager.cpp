@@ -33,6 +33,7 @@
 #include "Jobs/qvJobMgrGraphicsView.h"
 #include "Window/qvPreviewUI.h"
 #include "Options/qvRWSOptions.h"
+#include "Widgets/qvAudioPlayer.h"
 #include "Window/qvStatusWidget.h"
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvMemoryManagerFile.h"
@@ -702,6 +703,45 @@ TEST_F(PreviewManager, theAutofocusTypeOfTheDescriptionIsCheckedAtConstruction)
     gAutoFocusKey = -1;
 }
 
+// A device path without the scanner scheme names no scanner: the scanner's names are not
+// taken, and its capabilities are the record's defaults.
+TEST_F(PreviewManager, aDevicePathWithoutTheScannerSchemeTakesNoNamesAndTheDefaultCapabilities)
+{
+    CqvLogCapture log;
+    CqvPreviewManager manager(QStringLiteral("file:/nowhere/Varnel"), false, nullptr);
+    EXPECT_TRUE(log.lines().filter(QStringLiteral("Default Tonaquist Source is")).isEmpty()) << log.text().toStdString();
+    EXPECT_TRUE(log.lines().filter(QStringLiteral("empty internalScannerName")).isEmpty());
+    const SqvScannerCaps defaults;
+    EXPECT_EQ(manager.getScannerCaps().noOverview, defaults.noOverview);
+    EXPECT_EQ(manager.getScannerCaps().holderKind, defaults.holderKind);
+    EXPECT_EQ(manager.getScannerCaps().currentPosition, defaults.currentPosition);
+}
+
+// A second start of the program brings the scanning window back, also from the task bar.
+TEST_F(PreviewManager, aSecondStartShowsTheHiddenOrMinimisedWindowAgain)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    QWidget* window = manager->getPreviewUI()->getMainWidget();
+    ASSERT_NE(window, nullptr);
+    window->hide();
+    manager->slotShowAndRaiseApplication();
+    EXPECT_TRUE(window->isVisible());
+    window->showMinimized();
+    manager->slotShowAndRaiseApplication();
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->isVisible());
+}
+
+// Each pass of the restart loop logs the preferences it starts with, once, after the settings
+// files were read.
+TEST_F(PreviewManager, aNewManagerWritesThePreferencesBlockIntoTheLogOnce)
+{
+    CqvLogCapture log;
+    CqvPreviewManager manager(QStringLiteral("scnr:Varnel"), false, nullptr);
+    EXPECT_EQ(log.lines().count(QStringLiteral("qvDebug: *** Preferences ***")), 1) << log.text().toStdString();
+    EXPECT_EQ(log.lines().filter(QStringLiteral("Default Tonaquist Source is")).size(), 1) << "a scanner's names";
+}
+
 TEST_F(PreviewManager, theLastQueuedSourceEndsTheTransferWalk)
 {
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
@@ -723,6 +763,20 @@ TEST_F(PreviewManager, theLastQueuedSourceEndsTheTransferWalk)
     EXPECT_TRUE(buttons.first().first().toBool());
     EXPECT_FALSE(manager->getPreviewUI()->isBusy());
     EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 0);
+
+    // The end of the run sounds the end-of-process sound of the options.
+    QTemporaryDir sounds;
+    const QString sound = sounds.filePath(QStringLiteral("End.wav"));
+    ASSERT_TRUE(NqvTestEnv::writeFile(sound, "RIFF"));
+    const QString storedSound = options().getPhononFinalSound();
+    options().setPhononFinalSound(sound);
+    manager->transferQueue() = QList<int> {4, 5};
+    manager->prescanNextQueuedSource(false);
+    EXPECT_NE(CqvAudioPlayer::instance().mediaPlayer()->media().canonicalUrl(), QUrl::fromLocalFile(sound))
+        << "not while a source is still queued";
+    manager->prescanNextQueuedSource(false);
+    EXPECT_EQ(CqvAudioPlayer::instance().mediaPlayer()->media().canonicalUrl(), QUrl::fromLocalFile(sound));
+    options().setPhononFinalSound(storedSound);
 }
 
 namespace {

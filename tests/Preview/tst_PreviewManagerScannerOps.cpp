@@ -198,6 +198,38 @@ TEST_F(PreviewManagerScannerOps, onlyScannersWithASwappableHolderAreAskedForIt)
     EXPECT_TRUE(waitUntil([&] { return reads() > before; }, NqvTestEnv::kPatienceMs));
 }
 
+// The two scanners whose holder of kind two is a feeder take its batch length as the batch
+// amount at the start, unless the user locked the amount; other scanners change nothing.
+TEST_F(PreviewManagerScannerOps, aKindTwoHolderOfTheFeederScannersGivesTheBatchAmountUnlessLocked)
+{
+    const struct
+    {
+        int scannerId;
+        int holderKind;
+        bool locked;
+        int amount;
+        bool kindTwo;
+    } cases[] = {{1708936, 2, false, 7, true}, {1707936, 2, false, 7, true}, {1708936, 2, true, 3, true},
+        {1708936, 1, false, 3, false}, {42, 2, false, 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scannerId);
+        // A stored amount is the user's and locks it: the previous manager stored its own.
+        mManager.reset();
+        forgetStoredOptions();
+        options().setHolderKindTwoScanner(false);
+        options().setBatchAmountLocked(c.locked);
+        options().setBatchAmount(3);
+        SqvScannerCaps caps = holder(c.holderKind);
+        caps.batchLength = 7;
+        makeManager(c.scannerId, caps);
+        EXPECT_EQ(options().getNumberBatchScans(), c.amount);
+        EXPECT_EQ(options().getHolderKindTwoScanner(), c.kindTwo);
+    }
+    options().setBatchAmountLocked(false);
+    options().setHolderKindTwoScanner(false);
+    options().setBatchAmount(1);
+}
+
 TEST_F(PreviewManagerScannerOps, thePlugInsRecordWithoutOverviewLeavesEveryStateAlone)
 {
     CqvPreviewManager& manager = makeManager(kHolderModel);

@@ -271,3 +271,25 @@ TEST(InterpolationBase, TablesHoldTheirInvariantsForEveryKernel)
         }
     }
 }
+
+// A reduction with anti-aliasing stretches the kernel over support / scale source samples, and
+// every list holds the samples of that span; without it the lists keep the kernel's own support.
+TEST(InterpolationBase, ReductionListsFollowTheEffectiveSupport)
+{
+    Kernel k = kernel(4);
+    const float wide = k->getSupport(1000, 10, true);
+    EXPECT_FLOAT_EQ(wide, 3.0f * 999.0f / 9.0f);
+    EXPECT_EQ(k->getSupport(1000, 10, false), 3.0f);
+    ASSERT_TRUE(k->computeHorizontalWeights(1000, 10, true, true));
+    ASSERT_TRUE(k->computeVerticalWeights(1000, 10, false, true));
+    const uint32_t capacity = uint32_t(2.0f * wide + 1.0f + 0.5f);
+    for (size_t j = 0; j < 10; ++j) {
+        const uint32_t count = k->getWeights(0)->at(j).getCount();
+        EXPECT_LE(count, capacity) << j;
+        EXPECT_GE(count + 1, capacity) << j;
+        EXPECT_LE(listSum(k->getWeights(0)->at(j)), 1.0f) << j;
+        const uint32_t narrow = k->getWeights(1)->at(j).getCount();
+        EXPECT_GE(narrow, 6u) << j;
+        EXPECT_LE(narrow, 7u) << j;
+    }
+}

@@ -188,11 +188,14 @@ TEST(RenderHistogram, OnlyTheFirstBitmapOfAListCounts)
 
 TEST(RenderHistogram, ThreadCountDoesNotChangeTheBins)
 {
-    auto bitmap = makeBitmap<RGB16>(301, 157, EqvColorMode_RGB);
+    // Large enough for a small bitmap's strip rule to still cut it into several strips (each
+    // strip counts at least four pixels a bin), with a ragged last strip.
+    constexpr int kWidth = 1031, kHeight = 1029;
+    auto bitmap = makeBitmap<RGB16>(kWidth, kHeight, EqvColorMode_RGB);
     std::mt19937 random(5);
     std::vector<std::vector<int>> plain(3, std::vector<int>(65536, 0));
-    for (int y = 0; y < 157; ++y)
-        for (int x = 0; x < 301; ++x)
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
             for (int c = 0; c < 3; ++c) {
                 // Runs of equal values as well as noise, so that every copy of the bins is used.
                 const auto v = static_cast<unsigned short>(x % 7 == 0 ? 1000 : random() % 65536);

@@ -1,6 +1,9 @@
 #include "Render/qvRenderMinMax.h"
 
 #include "Image/qvBitmapT.h"
+#include "Render/qvInterpolationBase.h"
+#include "Render/qvRenderFlatFilter.h"
+#include "Render/qvScaleBitmapWithKernel.h"
 
 #include "qvRenderTestImages.h"
 #include "qvTestBitmaps.h"
@@ -9,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -396,17 +400,123 @@ TEST(RenderMinMaxMeasure, AreaBitmaps)
     EXPECT_EQ(rangeOf(*evenResult, 0), std::make_pair(4321.0, 4321.0));
     EXPECT_EQ(rangeOf(*evenResult, 1), std::make_pair(4321.0, 4321.0));
 
-    // One bright block raises the maxima near it, not far from it; the grid (2, 0, 98, 80) puts
-    // block (0, 0) at columns 2 .. 9.
+    // One bright block raises the maxima near it, not far from it; the grid (2, 0, 98, 80) takes
+    // block (0, 0) from columns 2 .. 9 and spreads it over the grid's first columns and rows.
     auto spot = flat<G8>(100, 80, EqvColorMode_Gray, 20);
     for (int y = 0; y < 8; ++y)
         for (int x = 2; x < 10; ++x) pixel(*spot, x, y)[0] = 220;
     auto spotResult = areaOf(*spot, 8);
     ASSERT_TRUE(spotResult);
-    EXPECT_GT(pixel(*spotResult, 0, 0)[1], 150);
+    EXPECT_GT(pixel(*spotResult, 0, 0)[1], 120);
     EXPECT_GT(pixel(*spotResult, 5, 4)[1], pixel(*spotResult, 30, 30)[1]);
     EXPECT_EQ(pixel(*spotResult, 90, 70)[1], 20);
     EXPECT_EQ(pixel(*spotResult, 90, 70)[0], 20);
+}
+
+namespace {
+// The map made step by step from the system's own parts: the extremes of each block of the grid,
+// the block bitmap enlarged to the grid by scaleBitmapWithKernel with the nearest-neighbour
+// kernel, the nearest grid pixel outside the grid, a mirrored border of m = min(r, 23) and the
+// normalised Gaussian of radius m across and down.
+template<class P>
+std::unique_ptr<CqvBitmapT<CqvPixelT<typename P::SampleType, 2, P::maxValue>>> areaStepByStep(
+    const CqvBitmapT<P>& input, int r)
+{
+    using S = typename P::SampleType;
+    using Q = CqvPixelT<S, 2, P::maxValue>;
+    CqvRectT<int> grid;
+    CqvSizeT<int> blocks;
+    CqvRenderMinMax::getMinMaxAreaGrid(input.getSize(), r, grid, blocks);
+    CqvBitmapT<Q> blockValues;
+    EXPECT_TRUE(blockValues.createBitmap(blocks, EqvColorMode_GrayIR, 0));
+    Q start;
+    start[0] = S(P::isFloat ? 1 : P::maxValue);
+    start[1] = S(0);
+    blockValues.fill(start);
+    const int considered = input.getChannelCount();
+    for (int y = grid.top; y < grid.bottom; ++y)
+        for (int x = grid.left; x < grid.right; ++x) {
+            Q block = pixel(blockValues, (x - grid.left) / r, (y - grid.top) / r);
+            for (int k = 0; k < considered; ++k) {
+                const S v = pixel(input, x, y)[k];
+                if (block[0] > v) block[0] = v;
+                if (block[1] < v) block[1] = v;
+            }
+            pixel(blockValues, (x - grid.left) / r, (y - grid.top) / r) = block;
+        }
+    std::unique_ptr<CqvBitmapBase> enlarged(
+        scaleBitmapWithKernel(&blockValues, CqvSizeT<int>(grid.width(), grid.height()), false, false, 0));
+    auto* spread = CqvBitmapT<Q>::castFrom(enlarged.get());
+    std::unique_ptr<CqvBitmapT<Q>> byTables;
+    if (P::isFloat) {
+        // The scaling has no instance for two float samples: the same enlargement straight from
+        // the kernel's tables, each target copying its contribution of weight 1.
+        EXPECT_EQ(spread, nullptr);
+        std::unique_ptr<CqvInterpolationBase> nearest(CqvInterpolationBase::create(0));
+        EXPECT_TRUE(nearest->computeHorizontalWeights(uint64_t(blocks.width), uint64_t(grid.width()), false, true));
+        EXPECT_TRUE(nearest->computeVerticalWeights(uint64_t(blocks.height), uint64_t(grid.height()), false, true));
+        auto heaviest = [](const CqvContributionList& list) {
+            for (uint32_t k = 0; k < list.getCount(); ++k)
+                if (list[k].weight == 1.0f) return list[k].index;
+            ADD_FAILURE() << "no contribution of weight 1";
+            return 0;
+        };
+        byTables = std::make_unique<CqvBitmapT<Q>>();
+        EXPECT_TRUE(byTables->createBitmap(CqvSizeT<int>(grid.width(), grid.height()), EqvColorMode_GrayIR, 0));
+        for (int y = 0; y < grid.height(); ++y)
+            for (int x = 0; x < grid.width(); ++x)
+                pixel(*byTables, x, y) = pixel(blockValues, heaviest(nearest->getWeights(0)->at(size_t(x))),
+                    heaviest(nearest->getWeights(1)->at(size_t(y))));
+        spread = byTables.get();
+    }
+    EXPECT_NE(spread, nullptr);
+    auto blocksOnImage = std::make_unique<CqvBitmapT<Q>>();
+    EXPECT_TRUE(blocksOnImage->createBitmap(input.getSize(), EqvColorMode_GrayIR, 0));
+    if (!spread) return blocksOnImage;
+    for (int y = 0; y < input.getHeight(); ++y)
+        for (int x = 0; x < input.getWidth(); ++x)
+            pixel(*blocksOnImage, x, y) = pixel(*spread, std::clamp(x, grid.left, grid.right - 1) - grid.left,
+                std::clamp(y, grid.top, grid.bottom - 1) - grid.top);
+    const int m = std::min(r, 23);
+    EXPECT_TRUE(blocksOnImage->changeFilterRadius(m));
+    CqvGridT<float> gauss;
+    CqvRenderMinMax::createGaussianKernel(unsigned(m), gauss, 3.0, true, true);
+    auto smoothed = std::make_unique<CqvBitmapT<Q>>();
+    EXPECT_TRUE(smoothed->createBitmap(input.getSize(), EqvColorMode_GrayIR, m));
+    CqvRenderFlatFilter flat;
+    flat.setLinear(true);
+    flat.setMatrix(gauss, -1);
+    EXPECT_TRUE(flat.renderBitmapT<Q>({blocksOnImage.get()}, smoothed.get()));
+    return smoothed;
+}
+
+template<class P>
+void expectAreaStepByStep(const CqvBitmapT<P>& input, int r)
+{
+    SCOPED_TRACE(testing::Message() << input.getWidth() << " x " << input.getHeight() << ", r " << r);
+    CqvLogCapture quiet;
+    auto made = areaOf(input, r);
+    auto expected = areaStepByStep(input, r);
+    ASSERT_TRUE(made && expected);
+    EXPECT_EQ(NqvRenderTestImages::largestDifference(*made, *expected), 0.0);
+}
+} // namespace
+
+// The blocks are spread over the grid as scaleBitmapWithKernel enlarges them with the
+// nearest-neighbour kernel, its first and last targets on the first and last block: inside a
+// grid of more than two blocks the spread is not each block repeated r times (a grid of 12
+// blocks over 96 columns gives the first block 5 columns, the inner ones 8 or 9). Float extremes
+// beyond 0 ... 1 are spread as they are.
+TEST(RenderMinMaxMeasure, AreaBitmapsSpreadTheirBlocksAsTheNearestNeighbourEnlargement)
+{
+    expectAreaStepByStep(*NqvRenderTestImages::patterned<G8>(100, 80, EqvColorMode_Gray, 3), 8);
+    expectAreaStepByStep(*NqvRenderTestImages::patterned<RGB16>(101, 81, EqvColorMode_RGB, 5), 8);
+    expectAreaStepByStep(*NqvRenderTestImages::patterned<RGBA8>(150, 90, EqvColorMode_RGB, 7), 4);
+    expectAreaStepByStep(*NqvRenderTestImages::patterned<G16>(330, 260, EqvColorMode_Gray, 9), 32);
+    auto floats = NqvRenderTestImages::patterned<F1>(120, 100, EqvColorMode_Gray, 11);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 120; ++x) pixel(*floats, x, y)[0] = pixel(*floats, x, y)[0] * 3.0f - 1.0f;
+    expectAreaStepByStep(*floats, 8);
 }
 
 TEST(RenderMinMaxMeasure, AreaBitmapsDoNotDependOnTheThreadCount)

@@ -25,6 +25,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -410,6 +411,21 @@ TEST_F(AnalyseWindow, HolderListsRowsAndEnabledStates)
         EXPECT_EQ(form().holderPositions_CBB->itemText(1), QStringLiteral("Rect 1 at (10/20 44/46)"));
         const int expected[] = {-1, 0, 1};
         for (int i = 0; i < 3; ++i) EXPECT_EQ(window->holderPositionFromComboIndex(i), expected[i]) << i;
+        // the view draws the chosen position red and the others light blue; the one under the
+        // pointer in the open list red and wide
+        const QVector<QGraphicsRectItem*>& items = form().graphicsView->positionItems();
+        ASSERT_EQ(items.size(), 2);
+        const QColor other(175, 184, 255);
+        form().holderPositions_CBB->setCurrentIndex(2);
+        EXPECT_EQ(items[0]->pen().color(), other);
+        EXPECT_EQ(items[1]->pen().color(), QColor(Qt::red));
+        emit form().holderPositions_CBB->highlighted(1);
+        EXPECT_EQ(items[0]->pen().color(), QColor(Qt::red));
+        EXPECT_GE(items[0]->pen().width(), 4);
+        EXPECT_EQ(items[1]->pen().color(), QColor(Qt::red));
+        EXPECT_EQ(items[1]->pen().width(), 1);
+        form().holderPositions_CBB->setCurrentIndex(0);
+        for (const QGraphicsRectItem* item : items) EXPECT_EQ(item->pen(), QPen(QColor(Qt::red), 1));
 
         // the enabled states: each switch takes its dependants with it
         struct Case

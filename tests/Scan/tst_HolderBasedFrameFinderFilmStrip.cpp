@@ -2,7 +2,9 @@
 // strip, the gap width estimate, and the one-frame search of film scanners.
 #include "Scan/qvHolderBasedFrameFinderFilmStrip.h"
 
+#include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
+#include "Options/qvFilterOptions.h"
 #include "qvHolderFinderTestSupport.h"
 
 #include <QtTest/QSignalSpy>
@@ -190,5 +192,145 @@ TEST(HolderBasedFrameFinderFilmStrip, FixedPitchModelPlacesFramesEveryThirtyEigh
         const QRectF f = toPixels(rects[i], kDpi);
         EXPECT_TRUE(within(f, pictures[i], kDpi, 2.0)) << i << ": " << f.top() << "/" << pixelRect(pictures[i], kDpi).top()
                                                       << " " << f.bottom() << " " << f.left() << " " << f.right();
+    }
+}
+
+TEST(HolderBasedFrameFinderFilmStrip, TheImageWidthOptionSetsWhereEachFrameEnds)
+{
+    // a standing strip of five 40 mm long pictures with 1.8 mm gaps on a 35 mm holder: with the
+    // film-strip image width set to 40 mm each frame's lower edge is looked for 40 mm after its
+    // upper edge, in a band reaching 1 mm above that place
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    struct Restore
+    {
+        CqvFilterOptions& o;
+        ~Restore() { o.setFilmStripImageWidth(0); }
+    } restore {options};
+    options.setFilmStripImageWidth(40);
+    const double origin = 10.0;
+    QVector<QRectF> pictures;
+    for (int i = 0; i < 5; ++i) pictures << QRectF(10 + (kAcross - 24) / 2, origin + kFilmStart + kGap / 2 + i * (40 + kGap), 24, 40);
+    QImage sheet = NqvFrameFindingTest::greySheet(int((kAcross + 20) * kDpi / 25.4), int((kLength + 20) * kDpi / 25.4), 255);
+    fillMm(sheet, QRectF(10, origin + kFilmStart, kAcross, 5 * (40 + kGap)), kDpi, 40);
+    for (const QRectF& p : pictures) drawPicture(sheet, p, kDpi);
+
+    CqvFilmHolder holder(CqvSizeT<int>(36, 24), CqvSizeT<int>(36, 24), false, true);
+    CqvFinderTestController c(&holder);
+    c.setSheet(sheet, kDpi);
+    CqvHolderBasedFrameFinderFilmStrip finder(stripPosition(false, origin), &c, 0, 0);
+    const auto rects = runFinder(finder);
+    EXPECT_EQ(finder.nextGapArea(1000), CqvRect(0, 1000 - c.mmToPixelsY(1.0), finder.getClipWidth(), 1000 + c.mmToPixelsY(0.3)));
+    ASSERT_EQ(rects.size(), 5) << finder.getEdges().size() << " edges";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(within(toPixels(rects[i], kDpi), pictures[i], kDpi, 2.0)) << "frame " << i;
+}
+
+TEST(HolderBasedFrameFinderFilmStrip, FixedPitchModelSkipsAPlaceWhereLightPasses)
+{
+    // the same holder with the film cut away over the third picture's place: light passes there,
+    // so no frame is placed on it and the pictures after it keep their places
+    CqvFilmHolder holder(CqvHolderBasedFrameFinderFilmStrip::kFixedPitchModel, false, 0, 0);
+    holder.setHolderType(1);
+    const CqvFrameRectF p = holder.frames().first();
+    QImage sheet = NqvFrameFindingTest::greySheet(int(100 * kDpi / 25.4), int(260 * kDpi / 25.4), 255);
+    const double filmTop = p.top + 3.0, across = p.right - p.left;
+    fillMm(sheet, QRectF(p.left, filmTop, across, 6 * 38 - 2), kDpi, 40);
+    QVector<QRectF> pictures;
+    for (int i = 0; i < 6; ++i) {
+        if (i == 2) continue;
+        pictures << QRectF(p.left + (across - 24) / 2, filmTop + i * 38, 24, 36);
+        drawPicture(sheet, pictures.last(), kDpi);
+    }
+    fillMm(sheet, QRectF(p.left, filmTop + 2 * 38 - 0.5, across, 36.5), kDpi, 255);
+    CqvFinderTestController c(&holder);
+    c.setSheet(sheet, kDpi);
+    CqvHolderBasedFrameFinderFilmStrip finder(p, &c, 0, 0);
+    const auto rects = runFinder(finder);
+    ASSERT_EQ(rects.size(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(within(toPixels(rects[i], kDpi), pictures[i], kDpi, 2.0)) << i;
+}
+
+TEST(HolderBasedFrameFinderFilmStrip, AnEdgeBeforeRowsOfGapToneIsNoFrameEdge)
+{
+    // a standing strip whose film begins with a thin bright band and 1.5 mm of bare film before
+    // the first picture: the band's edge is the strongest in the first gap's band, but the rows
+    // after it have the tone of the gaps between the pictures, so the frame's upper edge is
+    // looked for again below them and found at the picture
+    const double origin = 10.0, first = origin + kFilmStart + 1.8;
+    QVector<QRectF> pictures;
+    for (int i = 0; i < 6; ++i) pictures << QRectF(10 + (kAcross - 24) / 2, first + i * (36 + kGap), 24, 36);
+    QImage sheet = NqvFrameFindingTest::greySheet(int((kAcross + 20) * kDpi / 25.4), int((kLength + 20) * kDpi / 25.4), 255);
+    fillMm(sheet, QRectF(10, origin + kFilmStart, kAcross, 1.8 + 6 * (36 + kGap)), kDpi, 40);
+    fillMm(sheet, QRectF(10, origin + kFilmStart, kAcross, 0.3), kDpi, 220);
+    for (const QRectF& p : pictures) drawPicture(sheet, p, kDpi);
+
+    CqvFilmHolder holder(CqvSizeT<int>(36, 24), CqvSizeT<int>(36, 24), false, true);
+    CqvFinderTestController c(&holder);
+    c.setSheet(sheet, kDpi);
+    CqvHolderBasedFrameFinderFilmStrip finder(stripPosition(false, origin), &c, 0, 0);
+    const auto rects = runFinder(finder);
+    ASSERT_EQ(rects.size(), 6) << finder.getEdges().size() << " edges";
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(within(toPixels(rects[i], kDpi), pictures[i], kDpi, 2.0)) << "frame " << i;
+}
+
+TEST(HolderBasedFrameFinderFilmStrip, TheGapWidthOptionStandsForTheEstimate)
+{
+    // the film-strip gap width option replaces what the fitted gaps would give, and the strip's
+    // frames are still found with it
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    struct Restore
+    {
+        CqvFilterOptions& o;
+        ~Restore() { o.setFilmStripGapWidth(0); }
+    } restore {options};
+    CqvFilmHolder holder(CqvSizeT<int>(36, 24), CqvSizeT<int>(36, 24), false, true);
+    CqvFinderTestController c(&holder);
+    c.setSheet(stripSheet(false), kDpi);
+    for (double option : {0.0, 2.5}) {
+        options.setFilmStripGapWidth(option);
+        CqvHolderBasedFrameFinderFilmStrip finder(stripPosition(false), &c, 0, 0);
+        const auto rects = runFinder(finder);
+        ASSERT_EQ(rects.size(), 6) << option;
+        if (option > 0)
+            EXPECT_EQ(finder.getGapWidth(), c.mmToPixelsY(option));
+        else
+            EXPECT_NEAR(finder.getGapWidth(), kGap * kDpi / 25.4, 3);
+    }
+}
+
+TEST(HolderBasedFrameFinderFilmStrip, BrightGapsOfANegativeStrip)
+{
+    // a negative strip: the film between the pictures is brighter than the pictures (but lets no
+    // light through), each picture a ramp from dark to middle grey along the strip; the gap grid
+    // is fitted to bright gaps and the frames are found
+    const double origin = 10.0;
+    QImage sheet = NqvFrameFindingTest::greySheet(int((kAcross + 20) * kDpi / 25.4), int((kLength + 20) * kDpi / 25.4), 255);
+    fillMm(sheet, QRectF(10, origin + kFilmStart, kAcross, 6 * (36 + kGap)), kDpi, 205);
+    const QVector<QRectF> pictures = stripPictures(false, origin);
+    {
+        QPainter painter(&sheet);
+        for (const QRectF& p : pictures) {
+            const QRect r = pixelRect(p, kDpi);
+            QLinearGradient ramp(r.topLeft(), r.bottomLeft());
+            ramp.setColorAt(0, QColor(60, 60, 60));
+            ramp.setColorAt(1, QColor(150, 150, 150));
+            painter.fillRect(r, ramp);
+        }
+    }
+    CqvFilmHolder holder(CqvSizeT<int>(36, 24), CqvSizeT<int>(36, 24), false, true);
+    CqvFinderTestController c(&holder);
+    c.setSheet(sheet, kDpi);
+    CqvHolderBasedFrameFinderFilmStrip finder(stripPosition(false, origin), &c, 0, 0);
+    const auto rects = runFinder(finder);
+    ASSERT_EQ(rects.size(), 6) << finder.getEdges().size() << " edges";
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(within(toPixels(rects[i], kDpi), pictures[i], kDpi, 2.0)) << "frame " << i;
+    // the fitted inner gaps lie on the bright film between the pictures
+    const QVector<int> gaps = finder.getGaps();
+    ASSERT_EQ(gaps.size(), 14);
+    for (int j = 1; j < 6; ++j) {
+        const double middleMm = (gaps[2 * j] + gaps[2 * j + 1]) / 2.0 / c.getPixelsPerMmY() + origin;
+        const double between = pictures[j].top() - kGap / 2;
+        EXPECT_NEAR(middleMm, between, 1.0) << "gap " << j;
     }
 }

@@ -168,3 +168,94 @@ TEST(HolderBasedFrameFinderSlide, HoldersDrawnFromTheirTables)
         }
     }
 }
+
+TEST(HolderBasedFrameFinderSlide, EdgeBandsAlongTheBordersOrAroundTheExpectedEdges)
+{
+    // a 50 x 50 mm opening at 10 pixels a millimetre: a 500 x 500 clip for a 35 x 23 mm picture
+    const double dpi = 254.0;
+    const QImage sheet = NqvFrameFindingTest::greySheet(600, 600, 100);
+    struct Case
+    {
+        const char* what;
+        int scannerId; // 0: a holder without coordinates
+        int orientation;
+        bool alongX;
+        QVector<CqvRect> bands;
+        bool filmScanner = false;
+    };
+    // given orientation: 2 mm bands along the borders, widened by half the clip's excess over the
+    // picture when the model's positions are larger than their frames and no marks corrected them;
+    // measured orientation (0, here lying): bands of 2 x 4 x 0.75 mm around the expected top and
+    // bottom edges of the centred picture, and the side bands from the border to 1 mm past the
+    // expected side edges
+    const Case cases[] = {
+        {"given, no coordinates", 0, 1, true, {CqvRect(0, 0, 20, 499), CqvRect(479, 0, 499, 499)}},
+        {"given, widened sides", 524988, 1, true, {CqvRect(0, 0, 95, 499), CqvRect(404, 0, 499, 499)}},
+        {"given, widened top and bottom", 524988, 1, false, {CqvRect(0, 0, 499, 155), CqvRect(0, 344, 499, 499)}},
+        {"given standing, widened top and bottom", 524988, 2, true, {CqvRect(0, 0, 499, 95), CqvRect(0, 404, 499, 499)}},
+        {"measured, top and bottom", 0, 0, false, {CqvRect(0, 103, 500, 167), CqvRect(0, 333, 500, 397)}},
+        {"measured, sides", 0, 0, true, {CqvRect(0, 125, 160, 375), CqvRect(340, 125, 500, 375)}},
+        // a film scanner keeps (W + H) / 2 / 200 pixels off the outer borders of the side bands
+        {"measured, sides, film scanner", 0, 0, true, {CqvRect(2, 127, 160, 375), CqvRect(340, 125, 498, 375)}, true},
+    };
+    for (const Case& k : cases) {
+        std::unique_ptr<CqvFilmHolder> holder = k.scannerId
+            ? std::make_unique<CqvFilmHolder>(k.scannerId, false, 0, 0)
+            : std::make_unique<CqvFilmHolder>(CqvSizeT<int>(50, 50), CqvSizeT<int>(35, 23), true, false);
+        if (k.scannerId) holder->setHolderType(0);
+        CqvFinderTestController c(holder.get());
+        c.orientation = k.orientation;
+        c.setFilmScanner(k.filmScanner);
+        c.setSheet(sheet, dpi);
+        ASSERT_EQ(c.getHolderImageSize(), CqvSizeT<int>(35, 23)) << k.what;
+        CqvHolderBasedFrameFinderSlide finder(CqvRectT<float>(0, 0, 50, 50), &c, 0, 0);
+        finder.createClippedData(false);
+        // measured on an even grey, the strips tie and the first (a side strip) makes it lie
+        if (k.orientation == 0) finder.findOrientation();
+        EXPECT_EQ(finder.computeEdgeSearchAreas(k.alongX), k.bands) << k.what;
+    }
+}
+
+TEST(HolderBasedFrameFinderSlide, ExpectedSizeTurnsWithAStandingPicture)
+{
+    SlideSheet s;
+    s.controller.orientation = 2;
+    CqvHolderBasedFrameFinderSlide finder(CqvRectT<float>(50, 0, 100, 50), &s.controller, 1, 0);
+    s.run(finder);
+    EXPECT_EQ(finder.getOrientation(), 2);
+    EXPECT_EQ(finder.getExpectedFrameSize(), std::make_pair(24.0, 36.0));
+    s.controller.orientation = 1;
+    CqvHolderBasedFrameFinderSlide lying(CqvRectT<float>(0, 0, 50, 50), &s.controller, 0, 0);
+    s.run(lying);
+    EXPECT_EQ(lying.getExpectedFrameSize(), std::make_pair(36.0, 24.0));
+}
+
+TEST(HolderBasedFrameFinderSlide, TheClipOffsetKeepsTheHorizontalEdgesWhereThePictureLies)
+{
+    // a model whose scanner covers the first 10 rows of every position: its clip starts 10 rows
+    // lower, and the top and bottom edges found in it are put back by those 10 rows
+    CqvFilmHolder covered(2954120, false, 7, 0);
+    covered.setHolderType(0);
+    ASSERT_TRUE(covered.usesClipOffset());
+    ASSERT_EQ(covered.clipOffset(), 10);
+    CqvFilmHolder plain(CqvSizeT<int>(50, 50), CqvSizeT<int>(35, 23), true, false);
+    QImage sheet = NqvFrameFindingTest::greySheet(int(52 * kDpi / 25.4), int(52 * kDpi / 25.4), 20);
+    const QRectF picture(7.5, 13.5, 35, 23);
+    drawPicture(sheet, picture, kDpi);
+    QVector<int> edges[2];
+    for (int i = 0; i < 2; ++i) {
+        CqvFinderTestController c(i ? &covered : &plain);
+        c.setFilmScanner(false);
+        c.orientation = 0;
+        c.setSheet(sheet, kDpi);
+        CqvHolderBasedFrameFinderSlide finder(CqvRectT<float>(0, 0, 50, 50), &c, 0, 0);
+        QSignalSpy success(&finder, &CqvHolderBasedFrameFinder::signalFrameFindingSuccess);
+        finder.slotStartFrameFinding();
+        ASSERT_EQ(success.count(), 1);
+        const auto rects = success[0][1].value<QVector<CqvRotatedRectD>>();
+        ASSERT_EQ(rects.size(), 1) << i;
+        EXPECT_TRUE(within(toPixels(rects[0], kDpi), picture, kDpi, 2.0)) << i;
+        edges[i] = finder.getEdges();
+    }
+    EXPECT_EQ(edges[1], edges[0]);
+}

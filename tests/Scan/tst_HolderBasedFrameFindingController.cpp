@@ -4,6 +4,7 @@
 // bitmap set-up of a subclass, which runs only on the fully built controller.
 #include "Scan/qvHolderBasedFrameFindingController.h"
 #include "Scan/qvHolderBasedFrameFinderSlide.h"
+#include "Scan/qvReferenceSearchRecord.h"
 
 #include "Base/qvSystem.h"
 #include "Image/qvBitmapHead.h"
@@ -477,6 +478,77 @@ TEST_F(FrameFindingWindow, AZoomedViewSearchesTheMarksOnTheWholePrescan)
             EXPECT_FLOAT_EQ(corrected[i].bottom, whole[i].bottom) << i;
         }
     }
+}
+
+TEST_F(FrameFindingWindow, MarksFoundOnTheWholePrescanAreShownInThePixelsOfTheZoomedOne)
+{
+    if (!fresh) return;
+    // The marks of a zoomed view are searched on the overview at 100 dpi while the zoomed part
+    // was prescanned at 200 dpi: the analysis view draws the found marks and the search mask in
+    // the zoomed part's pixels, twice the overview's.
+    constexpr double dpi = 100.0, zoomedDpi = 200.0, s = dpi / 25.4;
+    CqvFilmHolder holder(524988, false, 0, 0);
+    holder.setHolderType(0);
+    ASSERT_TRUE(holder.usesReferencePoints());
+    // whole pixels at both resolutions: 6.3 x 9.85 inches
+    const auto drawSheet = [&holder](double ppmm) {
+        QImage sheet = NqvFrameFindingTest::greySheet(qRound(6.3 * 25.4 * ppmm), qRound(9.85 * 25.4 * ppmm), 0);
+        QPainter p(&sheet);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        const CqvSizeT<double> mark = holder.referenceMarkSize();
+        for (const CqvPointT<float>& m : holder.coordinates()->referencePoints(0))
+            p.drawEllipse(QPointF((m.x + 0.6) * ppmm, (m.y - 0.4) * ppmm), mark.width * ppmm / 2, mark.height * ppmm / 2);
+        return sheet;
+    };
+    showPrescan(drawSheet(s), dpi);
+    // zoomed from 1.1 inches (27.94 mm) down, prescanned anew at the higher resolution
+    CqvPreviewArea& area = manager->getPreviewArea();
+    area.storeOverviewBitmap();
+    const QImage fine = drawSheet(zoomedDpi / 25.4);
+    const CqvRectD visible(0, 1.1, 6.3, 9.85);
+    const QRect part = QRect(QPoint(qRound(visible.left * zoomedDpi), qRound(visible.top * zoomedDpi)),
+        QPoint(qRound(visible.right * zoomedDpi) - 1, qRound(visible.bottom * zoomedDpi) - 1))
+                           .intersected(fine.rect());
+    area.changeVisibleAreaInches(visible);
+    area.releaseInBitmaps(true);
+    area.setInBitmapSize(CqvSizeT<int>(part.width(), part.height()));
+    prescan = NqvFrameFindingTest::bitmapOf(fine.copy(part), zoomedDpi);
+    area.setBitmapBlock(prescan.get(), CqvRect(0, 0, part.width(), part.height()), qMakePair(zoomedDpi, zoomedDpi));
+    ASSERT_TRUE(area.isZoomed(0.0));
+
+    auto* c = new CqvHolderBasedFrameFindingController(ui, &holder, 1, 0);
+    // read while the controller still lives: it deletes itself after delivering
+    QList<QPoint> shownPoints;
+    QImage shownMask;
+    double analysedDpi = 0.0;
+    QObject::connect(c, &CqvBaseFrameFindingController::signalFrameFindingFinished, c, [&] {
+        shownPoints = c->getFoundReferencePoints(0);
+        shownMask = c->getReferenceSearchImage(0);
+        analysedDpi = c->getAnalysisBitmap() ? c->getAnalysisBitmap()->getResolutionX() : 0.0;
+    });
+    QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
+    ASSERT_TRUE(finished.wait(NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(holder.referencePointsValid(-1));
+    ASSERT_DOUBLE_EQ(analysedDpi, zoomedDpi);
+    const QList<QPoint> found = holder.foundReferencePoints(0);
+    ASSERT_FALSE(found.isEmpty());
+    ASSERT_EQ(shownPoints.size(), found.size());
+    for (int i = 0; i < found.size(); ++i) EXPECT_EQ(shownPoints[i], found[i] * 2) << i;
+    const CqvReferenceSearchRecord* record = holder.referenceSearchRecord(0);
+    ASSERT_NE(record, nullptr);
+    ASSERT_GT(record->width(), 0);
+    EXPECT_EQ(shownMask.size(), QSize(2 * record->width(), 2 * record->height()));
+    // the mask's bright cells stay bright: 255 where the record holds 1
+    bool anyBright = false;
+    for (int y = 0; y < record->height() && !anyBright; ++y)
+        for (int x = 0; x < record->width(); ++x)
+            if (record->mask[size_t(y * record->width() + x)]) {
+                EXPECT_EQ(qGray(shownMask.pixel(2 * x, 2 * y)), 255);
+                anyBright = true;
+                break;
+            }
+    EXPECT_TRUE(anyBright);
 }
 
 namespace {

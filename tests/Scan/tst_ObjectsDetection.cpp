@@ -117,6 +117,26 @@ TEST(ObjectsDetection, SlideMountsBecomeTheirPictureWindows)
     }
 }
 
+TEST(ObjectsDetection, AnEmptyOpeningIsNoSlide)
+{
+    // beside a mounted slide, a 50 x 50 mm opening framed by a dark 4 mm band but holding
+    // nothing: its edges make a rectangle of the slide size, whose inside is bright, so it is no
+    // slide
+    const double dpi = 300, px = dpi / 25.4;
+    const SqvMount slide {QPointF(40, 45), 0.0};
+    QImage sheet = mountSheet({slide}, dpi);
+    {
+        QPainter p(&sheet);
+        p.fillRect(QRectF(81 * px, 16 * px, 58 * px, 58 * px), QColor(40, 40, 40));
+        p.fillRect(QRectF(85 * px, 20 * px, 50 * px, 50 * px), QColor(250, 250, 250));
+    }
+    std::vector<SqvDetectedQuad> found;
+    std::atomic<bool> cancel {false};
+    TObjectsDetection().detectObjects(analysisImageOf(sheet, dpi), found, slideParameters(), &cancel);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_LE(cornerError(found[0], windowCorners(slide, dpi)), 2.0);
+}
+
 TEST(ObjectsDetection, EdgeMapIsTheSameOnOneThreadAndOnThePool)
 {
     const double dpi = 300;
@@ -456,4 +476,81 @@ TEST(ObjectsDetection, FilmStripFramesWithAMissingPictureInserted)
         }
         EXPECT_EQ(inserted, content ? 1 : 0);
     }
+}
+
+TEST(ObjectsDetection, AStripEndBorderingAUniformBandIsNoSeparator)
+{
+    // four 35 mm pictures 2 mm apart, and before the first a 15 mm band of even tone as wide as
+    // they are (a blank leader): the leader's upper end borders a uniform band and is left out,
+    // so the walk starts at the leader's lower end, next to the first picture, and finds all four
+    const double px = 300 / 25.4;
+    QImage sheet = NqvFrameFindingTest::greySheet(int(60 * px), int(200 * px), 250);
+    {
+        QPainter p(&sheet);
+        p.fillRect(QRectF(10 * px, 1 * px, 35 * px, 194 * px), QColor(30, 30, 30));
+        p.fillRect(QRectF(16 * px, 3 * px, 23 * px, 15 * px), QColor(100, 100, 100));
+        for (int k = 0; k < 4; ++k) {
+            const QRectF picture(16 * px, (20 + 37 * k) * px, 23 * px, 35 * px);
+            QLinearGradient ramp(picture.topLeft(), picture.bottomLeft());
+            ramp.setColorAt(0, QColor(100, 100, 100));
+            ramp.setColorAt(1, QColor(160, 160, 160));
+            p.fillRect(picture, ramp);
+        }
+    }
+    SqvObjectDetectionParameters strip;
+    strip.borderMm = 3;
+    strip.filmStrip = true;
+    std::atomic<bool> cancel {false};
+    std::vector<SqvDetectedQuad> found;
+    TObjectsDetection().detectObjects(analysisImageOf(sheet, 300), found, strip, &cancel);
+    ASSERT_EQ(found.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        const SqvDetectedQuad& q = found[size_t(k)];
+        EXPECT_EQ(q.score, 100) << k;
+        EXPECT_NEAR(std::min(q.C.y(), q.A.y()), (20 + 37 * k) * px, 4) << k;
+        EXPECT_NEAR(std::max(q.C.y(), q.A.y()), (55 + 37 * k) * px, 4) << k;
+    }
+}
+
+TEST(ObjectsDetection, FramesSharingASeparatorGiveItToTheSteadierSide)
+{
+    // three 36 mm frames without gaps between them: the middle one of even tone, the outer ones
+    // ramps across the strip. Each shared separator stays with the frame whose rows next to it
+    // vary, and the even frame starts and ends 4 pixels inside it.
+    const double px = 300 / 25.4;
+    QImage sheet = NqvFrameFindingTest::greySheet(int(60 * px), int(200 * px), 250);
+    {
+        QPainter p(&sheet);
+        p.fillRect(QRectF(10 * px, 5 * px, 35 * px, 190 * px), QColor(30, 30, 30));
+        for (int k = 0; k < 3; ++k) {
+            const QRectF picture(16 * px, (10 + 36 * k) * px, 23 * px, 36 * px);
+            if (k == 1) {
+                p.fillRect(picture, QColor(60, 60, 60));
+                continue;
+            }
+            QLinearGradient ramp(picture.topLeft(), picture.topRight());
+            ramp.setColorAt(0, QColor(100, 100, 100));
+            ramp.setColorAt(1, QColor(200, 200, 200));
+            p.fillRect(picture, ramp);
+        }
+    }
+    SqvObjectDetectionParameters strip;
+    strip.borderMm = 3;
+    strip.filmStrip = true;
+    std::atomic<bool> cancel {false};
+    std::vector<SqvDetectedQuad> found;
+    TObjectsDetection().detectObjects(analysisImageOf(sheet, 300), found, strip, &cancel);
+    ASSERT_EQ(found.size(), 3u);
+    int top[3], bottom[3];
+    for (int k = 0; k < 3; ++k) {
+        const SqvDetectedQuad& q = found[size_t(k)];
+        top[k] = std::min(q.C.y(), q.A.y());
+        bottom[k] = std::max(q.C.y(), q.A.y());
+        EXPECT_NEAR(top[k], (10 + 36 * k) * px, 6) << k;
+    }
+    EXPECT_EQ(top[1], bottom[0] + 4);
+    EXPECT_EQ(top[2], bottom[1] + 4);
+    // the even frame gave up 4 pixels at either end, the ramps none: it is the shortest,
+    // although the edges found around it lie a few pixels wider apart than the ramps' edges
+    EXPECT_LT(bottom[1] - top[1], (bottom[0] - top[0] + bottom[2] - top[2]) / 2.0 - 2);
 }

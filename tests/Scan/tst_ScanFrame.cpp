@@ -1,5 +1,7 @@
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
+#include "Filters/qvFilterGradation.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Image/qvBitmapT.h"
 #include "Scan/qvScanFrame.h"
 #include "qvScanTestSupport.h"
@@ -396,4 +398,22 @@ TEST(ScanFrame, ResettingTheGradationForgetsOnlyTheAutomaticCurveAndHistogram)
     auto unbound = makeFrame(CqvRotatedRectD(1, 1, 3, 4, 0));
     unbound->resetGradation();
     EXPECT_EQ(unbound->getMotiveCode(), 0);
+}
+
+TEST(ScanFrame, ACopyTellsItsPanelsTheColourModeUnlessTheJobListSwitchesItsSource)
+{
+    CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    std::unique_ptr<CqvScanFrame> source(
+        CqvScanFrame::createFromSettingsFile(300, CqvRotatedRectD(1, 1, 3, 4, 0), "Source", colourInfo(), false));
+    for (bool switching : {false, true}) {
+        SCOPED_TRACE(switching);
+        list.setSourceSwitchInProgress(switching);
+        std::unique_ptr<CqvScanFrame> copy(CqvScanFrame::createCopy(*source, false));
+        list.setSourceSwitchInProgress(false);
+        // The gradation's panel learns the colour mode from the copy's announcement only.
+        auto* gradation = dynamic_cast<CqvFilterGradation*>(copy->getFilter(CqvQString("qvGradation")));
+        ASSERT_NE(gradation, nullptr);
+        ASSERT_NE(gradation->getInterface(), nullptr);
+        EXPECT_EQ(gradation->getColorMode(), switching ? 0 : int(EqvColorMode_RGB));
+    }
 }

@@ -239,3 +239,42 @@ TEST(ScanFrameScanType, AnUnchangedRirModeIsOnlyAppliedWhenForced)
     frame->setWithIR(true);
     EXPECT_EQ(scanType.count(), 2);
 }
+
+TEST(ScanFrameColour, MonitorMatchingConvertsOnlyColourFramesWithMatchingOn)
+{
+    const CqvProfileBase adobe = standardProfile("Adobe1998");
+    const CqvProfileBase display = CqvSingleton<CqvEngineList>::instance().getMonitorProfile();
+    const QString toMonitor = QStringLiteral("qvCMSWorkToMoni");
+    struct SqvCase
+    {
+        const char* name;
+        int colourMode;
+        int match;
+        bool present;
+    };
+    const SqvCase cases[] = {
+        {"colour, matching on", 3, 1, display.isValid()},
+        {"colour, matching off", 3, 0, false},
+        {"grey, matching on", 1, 1, false},
+    };
+    for (const SqvCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto frame = makeControlledFrame(CqvScanFrameInfo(0, c.colourMode, 16, 1, false, "8.8.0"));
+        CqvControl* control = frame->getControl();
+        ASSERT_NE(control, nullptr);
+        // A conversion that an earlier setting left in the chain.
+        CqvParameterSet set;
+        set.setValue("InProfile", adobe);
+        set.setValue("OutProfile", adobe);
+        frame->setOrInsertFilter(toMonitor, set, false);
+        ASSERT_TRUE(control->hasFilter(toMonitor));
+        QSignalSpy announced(frame.get(), &CqvScanFrame::signalProcessListAndFiltersChanged);
+        frame->slotCMSMonitorMatchChanged(EqvCMSMonitorMatch(c.match), adobe);
+        EXPECT_EQ(control->hasFilter(toMonitor), c.present);
+        EXPECT_EQ(announced.count(), 1);
+        if (!c.present) continue;
+        const CqvParameterSet now = control->getFilterParameter(toMonitor, -1);
+        EXPECT_EQ(profilePath(now, "InProfile"), adobe.getFilePath());
+        EXPECT_EQ(profilePath(now, "OutProfile"), display.getFilePath());
+    }
+}

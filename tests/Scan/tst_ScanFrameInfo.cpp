@@ -3,10 +3,13 @@
 #include "Control/qvControlId.h"
 #include "Control/qvFilterList.h"
 #include "Control/qvFilterTypeId.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Scan/qvProcessAndFilterListFactory.h"
 #include "Scan/qvScanFrame.h"
 #include "qvScanTestSupport.h"
 #include "qvTestLog.h"
+
+#include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -238,4 +241,21 @@ TEST(ScanFrameInfo, CreateFromSettingsFileBuildsABoundDefaultFrame)
     EXPECT_NE(frame->getControl(), nullptr);
     EXPECT_DOUBLE_EQ(frame->getOutResDPI(), 400.0);
     options().setDefaultSettingName("Factory Default");
+}
+
+TEST(ScanFrameInfo, TheDefaultProcessingIsAnnouncedUnlessTheJobListSwitchesItsSource)
+{
+    CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    for (bool switching : {false, true}) {
+        SCOPED_TRACE(switching);
+        CqvScanFrame frame(300, CqvRotatedRectD(1, 1, 3, 4, 0), colourInfo(), "Frame", "");
+        frame.setControlID(tasks().newControl());
+        QSignalSpy colourMode(&frame, &CqvScanFrame::signalColorModeChanged);
+        list.setSourceSwitchInProgress(switching);
+        frame.applyDefaultProcessing(frame.getScanFrameInfo());
+        list.setSourceSwitchInProgress(false);
+        // The lists are installed all the same.
+        EXPECT_TRUE(frame.hasFilter(QStringLiteral("qvGradation")));
+        EXPECT_EQ(colourMode.count(), switching ? 0 : 1);
+    }
 }

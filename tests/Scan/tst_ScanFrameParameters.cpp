@@ -473,11 +473,40 @@ TEST(ScanFrameParameters, CopySettingsFilmTypePipetteAndFeederFraming)
     options.copyAutoPipette = true;
     options.autoFrameADF = true;
     EXPECT_FALSE(to.frame->getRefreshAfterNextImage());
+    ASSERT_TRUE(to.frame->hasFilter(QStringLiteral("qvGamma")));
     to.frame->copySettingsFrom(from.frame.get(), options, false, false);
     EXPECT_EQ(to.frame->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+    // The negative brings its conversion in place of the gamma step, with its dock.
+    EXPECT_TRUE(to.frame->hasFilter(QStringLiteral("qvTonaquist")));
+    EXPECT_FALSE(to.frame->hasFilter(QStringLiteral("qvGamma")));
+    EXPECT_TRUE(stateNames(*to.frame).contains(QStringLiteral("Tonaquist")));
     EXPECT_TRUE(to.frame->getRefreshAfterNextImage()); // the next result refreshes the job entry
     EXPECT_TRUE(to.frame->getAutoFrameADF());
     EXPECT_TRUE(to.frame->isDockLayoutPending());
     // Without output settings nothing of the output moves across.
     EXPECT_EQ(to.frame->getName(), QStringLiteral("Frame"));
+}
+
+TEST(ScanFrameParameters, ACopiedScanTypeReachesTheCurvesAndTheSaturation)
+{
+    const QString gradation = QStringLiteral("qvGradation");
+    const QString saturation = QStringLiteral("qvSaturation");
+    FrameFixture lineArt(true), to(true);
+    CqvParameterSet set;
+    set.setValue("General_Bitdepth", 1);
+    lineArt.frame->setParameter(set);
+    ASSERT_EQ(lineArt.frame->getBitDepth(), 1);
+    CqvControl* control = to.frame->getControl();
+    ASSERT_NE(control, nullptr);
+    to.frame->setFilterEnabled(true, gradation, 4);
+    to.frame->setFilterEnabled(true, saturation, 0);
+    ASSERT_TRUE(control->isFilterLevelActive(gradation, 4));
+
+    // The same colour mode: no filter copy is forced, the target's own filters follow the depth.
+    SqvCopySettingsOptions options;
+    options.copyOutputSettings = false;
+    to.frame->copySettingsFrom(lineArt.frame.get(), options, false, false);
+    EXPECT_EQ(to.frame->getBitDepth(), 1);
+    EXPECT_FALSE(control->isFilterLevelActive(gradation, 4));
+    EXPECT_TRUE(control->getBlackList().contains(saturation));
 }

@@ -320,3 +320,32 @@ TEST(ScanFrameXml, LoadingDropsOrphanItemsCompletesTheDefaultsAndSharpensOnce)
     EXPECT_TRUE(reread->getControl()->isOnBlackList(usm));
     options().setAutoUSMActivation(autoUsm);
 }
+
+TEST(ScanFrameXml, ThePreviewAreaFormKeepsTheStoredDockStatesAndPutsTheScrollBeforeTheIptc)
+{
+    QTemporaryDir folder;
+    auto frame = boundFrame(folder.path(), QStringLiteral("Docks"));
+    // An open dock that is no panel: the session form reads the open docks and finds none, the
+    // preview-area form writes what the frame holds.
+    QObject notAPanel;
+    frame->registerDockWidget(QStringLiteral("Gradation"), &notAPanel);
+    auto dialogNames = [](const CqvXmlElement& element) {
+        QStringList names;
+        const CqvXmlElement* list = element.childByName(CqvQString("FilterDialogList"));
+        if (!list) return names;
+        for (const CqvXmlElement* item : list->getChildren())
+            if (const CqvXmlElement* name = item->childByName(CqvQString("Name")))
+                names << name->getTextValue().toQString();
+        return names;
+    };
+    CqvXmlElement session, preview;
+    frame->saveToXML(&session);
+    frame->saveToPreviewAreaXML(&preview);
+    EXPECT_EQ(dialogNames(preview), stateNames(*frame));
+    EXPECT_TRUE(dialogNames(preview).contains(QStringLiteral("Picture settings")));
+    EXPECT_TRUE(dialogNames(session).isEmpty());
+    QStringList sessionOrder = childNames(session);
+    sessionOrder.swapItemsAt(sessionOrder.indexOf(QStringLiteral("IPTC")),
+        sessionOrder.indexOf(QStringLiteral("VerticalScrollbarPosition")));
+    EXPECT_EQ(childNames(preview), sessionOrder);
+}

@@ -443,3 +443,37 @@ TEST(XmlName, EscapedNamesDecodeBackAndDamagedOnesStayAsTheyAre)
     for (const Case& c : cases)
         EXPECT_EQ(NqvXmlName::decode(QString::fromLatin1(c.elementName)), QString::fromUtf8(c.name)) << c.elementName;
 }
+
+// A stored setting brings its own sharpening: a new frame made from it is not sharpened
+// automatically, even where a new default frame would be.
+TEST_F(XmlFrameSettingsTest, AFrameFromAStoredSettingKeepsTheSharpeningItWasStoredWith)
+{
+    constexpr int kScannerWithPresets = 0x00080064;
+    const CqvScanFrameInfo info = colourInfo(CqvScanFrameInfo::kFilmPositive, kScannerWithPresets);
+    const QString usm = QStringLiteral("qvUSM");
+    const bool autoUsm = options().getAutoUSMActivation();
+    options().setAutoUSMActivation(true);
+    auto stored = makeControlledFrame(info);
+    stored->setName(QStringLiteral("Stored"));
+    bool changed = false;
+    stored->getControl()->addToBlackList(usm, changed);
+    ASSERT_TRUE(stored->getCheckAutoUSM());
+    {
+        CqvXmlFrameSettings document(false, nullptr);
+        document.addFrameSetting(QStringLiteral("Unsharpened"), stored.get());
+        save(document);
+    }
+    options().setDefaultSettingName(QStringLiteral("Unsharpened"));
+    std::unique_ptr<CqvScanFrame> frame(
+        CqvScanFrame::createFromSettingsFile(300.0, CqvRotatedRectD(0, 0, 2, 1, 0), QStringLiteral("New"), info, true));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->getFrameSettingFlag());
+    EXPECT_TRUE(frame->getControl()->isOnBlackList(usm));
+    EXPECT_FALSE(options().getLoadingFromFile());
+    // A default frame of that scanner is sharpened.
+    std::unique_ptr<CqvScanFrame> fresh(
+        CqvScanFrame::createFromSettingsFile(300.0, CqvRotatedRectD(0, 0, 2, 1, 0), QStringLiteral("New"), info, false));
+    EXPECT_FALSE(fresh->getControl()->isOnBlackList(usm));
+    options().setDefaultSettingName(QStringLiteral("Factory Default"));
+    options().setAutoUSMActivation(autoUsm);
+}

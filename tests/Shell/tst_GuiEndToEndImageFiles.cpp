@@ -12,7 +12,9 @@
 // writes the picture to the default folder at its size and resolution and leaves every command
 // of the window enabled; a file at 37.8 px/cm comes out at 96 ppi; an orange-masked negative in
 // Negative mode becomes a positive, the densitometer reads that positive before and after the
-// frame's processing and Ctrl+I reports its negative mode; unedited files run through the job manager come out as they went in; a double-click in
+// frame's processing and Ctrl+I reports its negative mode; the negative's curve dragged by hand in
+// the Tonaquist panel is taken back by Ctrl+Z and saved as a film profile of the user's own, and its
+// Exposure brightens the preview and the file; unedited files run through the job manager come out as they went in; a double-click in
 // the light table opens a picture to the same file and the navigator follows; PL opens the print
 // layout with the front frame; the session logs no error and Qt no warning. Screens go to
 // build/screens/e2e-files-*.png. Registered as the CTest "GuiEndToEndImageFiles" under xvfb-run;
@@ -45,6 +47,10 @@
 #include "Preview/qvInfoDialog.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Filters/qvGradCurveUI.h"
+#include "Filters/qvDialogTonaquistProfileDelete.h"
+#include "Filters/qvTonaquistProfile.h"
+#include "Filters/qvTonqCurveUI.h"
+#include "Base/qvSystem.h"
 #include "LightTable/qvZRXSplitter.h"
 #include "LightTable/qvZRXThumbnailController.h"
 #include "LightTable/qvZRXThumbnailGraphicsView.h"
@@ -69,7 +75,10 @@
 #include <QtGui/QWindow>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
@@ -1267,6 +1276,251 @@ TEST_F(GuiEndToEndImageFiles, theGreyStepsOfAColourNegativeComeOutGrey)
         // file's (its resampling): the darkest step keeps a few levels more than the chain's.
         EXPECT_LE(worst, 10.0) << "the grey steps:" << levels.toStdString();
         for (size_t s = 1; s < steps.size(); ++s) EXPECT_GT(steps[s][1], steps[s - 1][1] + 10.0) << levels.toStdString();
+    };
+    EXPECT_EQ(runTheWalk(use), 0);
+}
+
+// The exposure of a negative, as a user sets it: a standard film of the user's own with three
+// curve sets (a darker, a straight and a brighter one) in his profile folder, the negative in
+// Negative mode with its colour cast removal on, as it comes; the Exposure typed up to 3
+// brightens the preview, and the processed file has the brighter exposure too.
+TEST_F(GuiEndToEndImageFiles, theExposureOfANegativeBrightensThePreviewAndTheFile)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    {
+        std::vector<qint16> block;
+        const auto put32 = [&](quint32 v) {
+            block.push_back(qint16(v & 0xffff));
+            block.push_back(qint16(v >> 16));
+        };
+        put32(0);
+        block.push_back(3);
+        for (const double power : {1.6, 1.0, 0.6}) {
+            block.push_back(12);
+            for (int i = 0; i < 12; ++i) {
+                const double x = i / 11.0;
+                const qint16 u = qint16(std::lround(1000.0 * x)), v = qint16(std::lround(1000.0 * std::pow(x, power)));
+                for (int c = 0; c < 3; ++c) {
+                    block.push_back(u);
+                    block.push_back(v);
+                }
+            }
+        }
+        const quint64 size = quint64(block.size()) * 2;
+        ASSERT_EQ(size, 444u) << "a profile file holds 44, 444 or 480 bytes of curves";
+        CqvTonaquistProfile film(nullptr, 0, block.data(), size, EqvTonaquistByteOrder::Host);
+        film.setKeys(QStringLiteral("Other"), QStringLiteral("Other"), QStringLiteral("Other"), QStringLiteral("<Standard>"));
+        ASSERT_EQ(getCurveSetCount(film.getData(), film.getDataSize()), 3);
+        ASSERT_TRUE(film.save());
+    }
+    const auto use = [&](CqvMainFloater* floater) {
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        const QString path = QDir(pictures).filePath(QStringLiteral("exposed.tif"));
+        ASSERT_TRUE(writeModelNegativeTiff(path));
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
+        QApplication::setActiveWindow(floater);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(floater));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_3, Qt::ControlModifier);
+        ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+        CqvDockWidget* dock = waitForPanel(QStringLiteral("qvTonaquist"), 0);
+        ASSERT_NE(dock, nullptr) << "Negative mode showed no Tonaquist panel";
+        auto* ccr = dock->findChild<QCheckBox*>(QStringLiteral("tonq_ccr_CBX"));
+        auto* exposure = dock->findChild<QLineEdit*>(QStringLiteral("tonq_expos_LED"));
+        ASSERT_TRUE(ccr && exposure);
+        EXPECT_TRUE(ccr->isChecked()) << "the colour cast removal is on as the panel comes";
+        const auto brightness = [&] {
+            const std::array<double, 3> m = monitorMeans();
+            return (m[0] + m[1] + m[2]) / 3.0;
+        };
+        ASSERT_TRUE(NqvPreviewTest::settle(*area, 2000));
+        const double before = brightness();
+        const QString standard = processByTheButton(floater, pictures);
+        ASSERT_FALSE(standard.isEmpty());
+        const std::array<double, 3> standardMeans = fileMeans(standard);
+
+        ASSERT_NO_FATAL_FAILURE(typeInto(exposure, QStringLiteral("3")));
+        double shown = before;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            NqvPreviewTest::settle(*area, 2000);
+            return (shown = brightness()) > before + 5.0;
+        }, NqvTestEnv::kPatienceMs)) << "Exposure 3 left the preview as it was: " << before << " -> " << shown;
+        grabScreen(floater, "e2e-files-negative-exposure.png");
+        QApplication::setActiveWindow(floater);
+        const QString exposed = processByTheButton(floater, pictures);
+        ASSERT_FALSE(exposed.isEmpty());
+        ASSERT_NE(exposed, standard);
+        const std::array<double, 3> exposedMeans = fileMeans(exposed);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_GT(exposedMeans[size_t(c)], standardMeans[size_t(c)] + 5.0) << "channel " << c << " of the file";
+    };
+    EXPECT_EQ(runTheWalk(use), 0);
+}
+
+// The negative's curves edited by hand, as a user fits a film of his own: Negative mode, the
+// Tonaquist panel's expert area, Edit curves, a click in the picture picks the pipette's colour,
+// whose pad bends the curves (Ctrl+Z takes the bend back), a drag of the curve's middle point brightens the
+// preview, Ctrl+Z takes the drag back, a second drag and Save curves under the name the user
+// types: the film is a profile file of the user's own, listed in the film boxes, and the
+// preview keeps the edited curve.
+TEST_F(GuiEndToEndImageFiles, aNegativesCurvesEditedByHandAreTakenBackAndSavedAsAFilmOfTheUsersOwn)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    const auto use = [&](CqvMainFloater* floater) {
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        const QString path = QDir(pictures).filePath(QStringLiteral("own-film.tif"));
+        ASSERT_TRUE(writeModelNegativeTiff(path));
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
+        QApplication::setActiveWindow(floater);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(floater));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_3, Qt::ControlModifier);
+        ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+        CqvDockWidget* dock = waitForPanel(QStringLiteral("qvTonaquist"), 0);
+        ASSERT_NE(dock, nullptr) << "Negative mode showed no Tonaquist panel";
+        ASSERT_TRUE(NqvPreviewTest::settle(*area, 2000));
+
+        auto* expert = dock->findChild<QAbstractButton*>(QStringLiteral("tonq_exp_PBN"));
+        auto* edit = dock->findChild<QAbstractButton*>(QStringLiteral("tonq_expert_edit_PBN"));
+        auto* save = dock->findChild<QAbstractButton*>(QStringLiteral("tonq_expert_saveCurv_PBN"));
+        auto* curve = dock->findChild<CqvTonqCurveUI*>(QStringLiteral("tonq_expert_curvUI_CUI"));
+        auto* vendors = dock->findChild<QComboBox*>(QStringLiteral("tonq_vendor_CBB"));
+        auto* types = dock->findChild<QComboBox*>(QStringLiteral("tonq_type_CBB"));
+        ASSERT_TRUE(expert && edit && save && curve && vendors && types);
+        if (!expert->isChecked()) QTest::mouseClick(expert, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return curve->isVisible(); }, NqvTestEnv::kPatienceMs)) << "no curve editor";
+        if (auto* column = floater->findChild<QScrollArea*>(QStringLiteral("main_dockwidget_SRA")))
+            column->ensureWidgetVisible(curve);
+        // The shipped standard film: its middle point is the one a user can drag.
+        ASSERT_EQ(curve->basePoints().size(), 3u) << "the standard film's curve";
+        EXPECT_FALSE(save->isEnabled()) << "Save curves before Edit curves";
+        QTest::mouseClick(edit, Qt::LeftButton);
+        ASSERT_TRUE(save->isEnabled()) << "Edit curves left the editing off";
+        EXPECT_TRUE(types->currentText().endsWith(QLatin1String("editing..."))) << types->currentText().toStdString();
+        EXPECT_FALSE(vendors->isEnabled()) << "the film stays as it is while its curves are edited";
+        // A click in the picture picks its colour with the pipette: the pipette's colour pad comes
+        // up, and a second click puts the pipette away again.
+        {
+            auto* pad = dock->findChild<QWidget*>(QStringLiteral("tonq_expert_huesatC_UI"));
+            ASSERT_NE(pad, nullptr);
+            EXPECT_FALSE(pad->isVisible()) << "a pipette colour before any pick";
+            CqvPreviewWidget* previewWidget = area->getPreviewWidget();
+            const QPoint middle = previewWidget->imageRect().center();
+            QTest::mouseClick(previewWidget, Qt::LeftButton, Qt::NoModifier, middle);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return pad->isVisible(); }, NqvTestEnv::kPatienceMs))
+                << "a click in the picture picked no colour";
+            grabScreen(floater, "e2e-files-negative-pipette.png");
+            // The pad pressed at a saturated red bends the curves towards it; Ctrl+Z takes the
+            // bend back.
+            const CqvTonaquistBasePoints unbent = curve->basePoints();
+            QTest::mouseClick(pad, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !sameBasePoints(curve->basePoints(), unbent); }, NqvTestEnv::kPatienceMs))
+                << "the pipette's colour bent no curve";
+            QApplication::setActiveWindow(floater);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return sameBasePoints(curve->basePoints(), unbent); }, NqvTestEnv::kPatienceMs))
+                << "Ctrl+Z left the pipette's bend";
+            QTest::mouseClick(previewWidget, Qt::LeftButton, Qt::NoModifier, middle);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !pad->isVisible(); }, NqvTestEnv::kPatienceMs))
+                << "the second click kept the pipette";
+        }
+
+        const CqvTonaquistBasePoints original = curve->basePoints();
+        const auto brightness = [&] {
+            const std::array<double, 3> m = monitorMeans();
+            return (m[0] + m[1] + m[2]) / 3.0;
+        };
+        const double before = brightness();
+        const auto dragTheMiddleUp = [&] {
+            const QPoint from = curve->pixelOfPoint(1);
+            drag(curve, from, from - QPoint(0, curve->height() / 6));
+        };
+        dragTheMiddleUp();
+        ASSERT_GT(curve->basePoints()[1].second[1], original[1].second[1] + 0.05f) << "the drag moved no point";
+        double shown = before;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            NqvPreviewTest::settle(*area, 2000);
+            return (shown = brightness()) > before + 5.0;
+        }, NqvTestEnv::kPatienceMs)) << "the raised curve left the preview as it was: " << before << " -> " << shown;
+        grabScreen(floater, "e2e-files-negative-curve-raised.png");
+
+        QApplication::setActiveWindow(floater);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sameBasePoints(curve->basePoints(), original); }, NqvTestEnv::kPatienceMs))
+            << "Ctrl+Z left the dragged curve";
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            NqvPreviewTest::settle(*area, 2000);
+            return std::fabs((shown = brightness()) - before) < 1.5;
+        }, NqvTestEnv::kPatienceMs)) << "after Ctrl+Z the preview is " << shown << ", before the drag " << before;
+
+        dragTheMiddleUp();
+        const CqvTonaquistBasePoints edited = curve->basePoints();
+        ASSERT_FALSE(sameBasePoints(edited, original));
+        const QString custom = plainFilePath(NqvSystem::getTonaquistFolder()) + QStringLiteral("/Custom");
+        answerModal<QInputDialog>([](QInputDialog* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>();
+            ASSERT_NE(name, nullptr);
+            // The proposal is the film's own type with " edited" after it.
+            EXPECT_EQ(name->text(), QStringLiteral("<Standard> edited"));
+            typeInto(name, QStringLiteral("Kodak Portra 160"));
+        });
+        QTest::mouseClick(save, Qt::LeftButton);
+        const QString file = custom + QStringLiteral("/Other Kodak Portra 160.bin");
+        ASSERT_TRUE(QFileInfo::exists(file)) << "Save curves wrote no " << file.toStdString();
+        const std::unique_ptr<CqvTonaquistProfile> profile = readProfileFile(file);
+        ASSERT_TRUE(profile) << "the saved film is no profile";
+        EXPECT_EQ(profile->getName(), QStringLiteral("Other Kodak Portra 160"));
+        const quint8* set = getCurveSet(profile->getData(), profile->getDataSize(), 0);
+        qint16 middle[6] = {};
+        ASSERT_TRUE(getPoint(set, 1, middle));
+        EXPECT_GT(middle[1], 550) << "the saved curve is not the edited one";
+        EXPECT_FALSE(save->isEnabled()) << "the editing goes on after the save";
+        EXPECT_EQ(vendors->currentText(), QStringLiteral("Kodak"));
+        EXPECT_EQ(types->currentText(), QStringLiteral("160"));
+        // The file keeps the curve in thousandths of its range.
+        const CqvTonaquistBasePoints reread = curve->basePoints();
+        ASSERT_EQ(reread.size(), edited.size()) << "the saved film shows another curve";
+        for (size_t i = 0; i < edited.size(); ++i)
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_NEAR(reread[i].first[c], edited[i].first[c], 0.005) << "point " << i << ", channel " << c;
+                EXPECT_NEAR(reread[i].second[c], edited[i].second[c], 0.005) << "point " << i << ", channel " << c;
+            }
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            NqvPreviewTest::settle(*area, 2000);
+            return (shown = brightness()) > before + 5.0;
+        }, NqvTestEnv::kPatienceMs)) << "the saved film's preview is " << shown << ", the standard film's " << before;
+        grabScreen(floater, "e2e-files-negative-own-film.png");
+
+        // "<Delete...>", the vendor box's last entry, chosen by the keys: the user's film goes
+        // from the list and from disk, and the boxes go back to the films left.
+        answerModal<CqvDialogTonaquistProfileDelete>([](CqvDialogTonaquistProfileDelete* dialog) {
+            QListWidget* list = dialog->listWidget();
+            ASSERT_NE(list, nullptr);
+            const QList<QListWidgetItem*> own = list->findItems(QStringLiteral("Other Kodak Portra 160"), Qt::MatchExactly);
+            ASSERT_EQ(own.size(), 1) << "the user's film is not listed";
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(own.first()).center());
+            ASSERT_TRUE(own.first()->isSelected());
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == CqvDialogTonaquistProfileDelete::tr("Delete")) QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_TRUE(list->findItems(QStringLiteral("Other Kodak Portra 160"), Qt::MatchExactly).isEmpty())
+                << "Delete left the film listed";
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        vendors->setFocus();
+        for (int guard = 0; guard < 10 && QFileInfo::exists(file); ++guard) QTest::keyClick(vendors, Qt::Key_Down);
+        EXPECT_FALSE(QFileInfo::exists(file)) << "the deleted film's file stays";
+        EXPECT_EQ(vendors->findText(QStringLiteral("Kodak")), -1) << "the deleted film's vendor is still offered";
+        EXPECT_NE(vendors->currentText(), QStringLiteral("<Delete...>")) << "<Delete...> became the vendor";
     };
     EXPECT_EQ(runTheWalk(use), 0);
 }

@@ -8,10 +8,12 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QStatusBar>
@@ -46,6 +48,23 @@ TEST(DocumentWindow, buildsItsFormStatusLineAndCentredPreview)
     window.slotSetStatusLineInputProfile(QStringLiteral("Varnel Film"));
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("doc_inputprofile_LBL"))->text(),
         QStringLiteral("Input Profile: Varnel Film"));
+}
+
+// The active tool's cursor also shows over the container's margins around the preview.
+TEST(DocumentWindow, theContainerShowsThePreviewsCursorOnceTheMouseMovesOverIt)
+{
+    CqvDocumentWindow window("Document");
+    window.setUpDocument();
+    window.show();
+    CqvDocContainerWidget* container = window.getContainer();
+    auto* preview = window.findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG"));
+    ASSERT_NE(preview, nullptr);
+    preview->setCursor(Qt::CrossCursor);
+    EXPECT_NE(container->cursor().shape(), Qt::CrossCursor);
+    QMouseEvent move(QEvent::MouseMove, QPoint(2, 2), container->mapToGlobal(QPoint(2, 2)), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(container, &move);
+    EXPECT_EQ(container->cursor().shape(), Qt::CrossCursor);
 }
 
 TEST(DocumentWindow, aStatusTextIsClearedByItsTimerAndANewTextRestartsIt)

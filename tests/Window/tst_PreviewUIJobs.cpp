@@ -648,6 +648,12 @@ TEST_F(PreviewUIJobs, theJobListIsDimmedWhileImagesAreOpenedIntoItAndActiveAfter
 
 TEST_F(PreviewUIJobs, theJobManagerOpensOnceWiredToTheWindowAndClosesWithItsDock)
 {
+    // A first start: the window positions and sizes that an earlier pass stored are gone (the
+    // passes before this one store theirs when they end).
+    manager.reset();
+    CqvSingleton<CqvPreferences>::instance().removeGroup("WindowPos");
+    CqvSingleton<CqvPreferences>::instance().removeGroup("WindowSize");
+    newWindow();
     EXPECT_TRUE(ui->getFailedWiringRows().isEmpty()) << ui->getFailedWiringRows().join('\n').toStdString();
     ui->restoreWindowState();
     ui->ui().actionShow_Jobs->trigger();

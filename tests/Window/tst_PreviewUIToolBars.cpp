@@ -4,6 +4,7 @@
 #include "Jobs/qvJobManagerToolButton.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvDocumentWindow.h"
@@ -11,6 +12,7 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Window/qvToolbarModel.h"
+#include "Widgets/qvFadeoutWidget.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QDir>
@@ -431,5 +433,43 @@ TEST(PreviewUIToolBars, anAutofocusFrameWithoutAPointIsSearchedOrCentred)
         EXPECT_EQ(search.count(), found ? 1 : 0);
         EXPECT_EQ(frame.getFocusInfo().autoFocusX != 0.0, !found) << "the centre";
         ui.slotScanFrameChanged(nullptr);
+    }
+}
+
+namespace {
+// A light table that is shown or not, registered for the window's whole life as the start does.
+struct SqvShownLightTable : CqvLightTableLink
+{
+    SqvShownLightTable() { CqvLightTableLink::registerLink(this); }
+    ~SqvShownLightTable() override { CqvLightTableLink::registerLink(nullptr); }
+    bool isVisible() const override { return shown; }
+    bool shown = false;
+};
+} // namespace
+
+// The floating filter bar docks back with a fade of its image, except over the light table.
+TEST(PreviewUIToolBars, theFilterBarDocksBackWithAFadeUnlessTheLightTableShows)
+{
+    SqvShownLightTable lightTable;
+    SqvToolBarWindow window;
+    CqvMainFloater* floater = window.ui.getMainFloater();
+    CqvScrollableFilterToolBar* bar = window.filterBar();
+    ASSERT_NE(bar, nullptr);
+    auto* document = qobject_cast<QMainWindow*>(bar->parentWidget());
+    ASSERT_NE(document, nullptr);
+    floater->show();
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "over the light table" : "over the preview");
+        lightTable.shown = shown;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return floater->findChildren<CqvFadeoutWidget*>().isEmpty(); }));
+        // floated, as a drag out of the window leaves it
+        document->removeToolBar(bar);
+        bar->setParent(document, Qt::Tool);
+        bar->show();
+        ASSERT_TRUE(bar->isFloating());
+        QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        EXPECT_EQ(floater->findChildren<CqvFadeoutWidget*>().size(), shown ? 0 : 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !bar->isWidthAnimating(); }));
+        EXPECT_EQ(document->toolBarArea(bar), Qt::LeftToolBarArea);
     }
 }

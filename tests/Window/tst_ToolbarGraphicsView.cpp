@@ -6,6 +6,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QMimeData>
+#include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
@@ -14,6 +15,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -269,4 +272,131 @@ TEST(ToolbarGraphicsView, twelveItemsInEachSizeAreGrabbedForALook)
         QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
         EXPECT_TRUE(fixture.host.grab().save(QStringLiteral(QV_SCREENS_DIR "/toolbar-size%1.png").arg(mode)));
     }
+}
+
+namespace {
+// Closes every pop-up menu that opens, noting where it stood: a tool button's menu runs modally
+// inside the press or the menu timer.
+struct SqvMenuCloser
+{
+    SqvMenuCloser()
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                places.append(menu->geometry());
+                menu->close();
+            }
+        });
+        timer.start();
+    }
+    QTimer timer;
+    QList<QRect> places;
+};
+
+// A tool button as the preview window builds one: a default action, and further actions that
+// make up its menu.
+QToolButton* menuButton(QToolButton::ToolButtonPopupMode mode, QAction* main, QAction* more)
+{
+    auto* button = new QToolButton;
+    button->setPopupMode(mode);
+    button->setDefaultAction(main);
+    if (more) button->addAction(more);
+    return button;
+}
+} // namespace
+
+// An instant button opens its menu on the press and a release does not click it; a delayed
+// one opens it after the hold, and a quick click is its default action; a disabled button and
+// one without a menu open nothing on the press. The menu stands beside the bar, on the side
+// away from the window's edge.
+TEST(ToolbarGraphicsView, toolButtonMenusOpenOnThePressOrAfterTheHoldBesideTheBar)
+{
+    SqvToolbarFixture fixture(0);
+    fixture.host.move(300, 40);
+    CqvToolbarGraphicsView* view = fixture.view;
+    QAction instantMain(squareIcon(Qt::red), QStringLiteral("Pipette"), nullptr);
+    QAction instantMore(QStringLiteral("Grey pipette"), nullptr);
+    QAction delayedMain(squareIcon(Qt::blue), QStringLiteral("Prescan"), nullptr);
+    QAction delayedMore(QStringLiteral("Prescan all"), nullptr);
+    QAction plainMain(squareIcon(Qt::green), QStringLiteral("Rotate"), nullptr);
+    QAction offMain(squareIcon(Qt::gray), QStringLiteral("Auto"), nullptr);
+    QAction offMore(QStringLiteral("Auto all"), nullptr);
+    offMain.setEnabled(false);
+    offMore.setEnabled(false);
+    fixture.model.addWidget(menuButton(QToolButton::InstantPopup, &instantMain, &instantMore), &fixture.host);
+    fixture.model.addWidget(menuButton(QToolButton::DelayedPopup, &delayedMain, &delayedMore), &fixture.host);
+    fixture.model.addWidget(menuButton(QToolButton::DelayedPopup, &plainMain, nullptr), &fixture.host);
+    fixture.model.addWidget(menuButton(QToolButton::InstantPopup, &offMain, &offMore), &fixture.host);
+    view->layoutRows();
+    ASSERT_EQ(view->pageRows(), 4);
+    const auto onRow = [](int row) { return QPoint(20, row * kRow + 10); };
+    QSignalSpy instantClicked(&instantMain, &QAction::triggered);
+    QSignalSpy delayedClicked(&delayedMain, &QAction::triggered);
+    QSignalSpy plainClicked(&plainMain, &QAction::triggered);
+    QSignalSpy offClicked(&offMain, &QAction::triggered);
+    SqvMenuCloser closer;
+    // The view's one timer: the hold before a delayed menu.
+    auto* menuTimer = view->findChild<QTimer*>();
+    ASSERT_NE(menuTimer, nullptr);
+
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, onRow(0));
+    EXPECT_EQ(closer.places.size(), 1) << "the instant menu opens on the press";
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, onRow(0));
+    EXPECT_EQ(instantClicked.count(), 0) << "its release does not click it";
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onRow(1));
+    EXPECT_FALSE(menuTimer->isActive()) << "a quick click stops the hold";
+    EXPECT_EQ(delayedClicked.count(), 1);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, onRow(1));
+    ASSERT_TRUE(waitUntil([&] { return closer.places.size() == 2; }));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, onRow(1));
+
+    for (int row : {2, 3}) {
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, onRow(row));
+        EXPECT_FALSE(menuTimer->isActive()) << row;
+    }
+    EXPECT_EQ(closer.places.size(), 2) << "no menu for a button without one or a disabled button";
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, onRow(3));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onRow(2));
+    EXPECT_EQ(plainClicked.count(), 1);
+    EXPECT_EQ(offClicked.count(), 0);
+
+    // Docked at the window's left edge the menu opens to the right of its anchor; docked
+    // elsewhere it opens to the left of the bar.
+    const QPoint anchor = view->viewport()->mapToGlobal(view->visualRect(fixture.proxy.index(0, 0)).topRight()
+        + QPoint(-2, -10));
+    view->setMenuPlacement(false, true);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, onRow(0));
+    ASSERT_EQ(closer.places.size(), 3);
+    EXPECT_EQ(closer.places.last().x(), anchor.x());
+    view->setMenuPlacement(false, false);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, onRow(0));
+    ASSERT_EQ(closer.places.size(), 4);
+    EXPECT_EQ(closer.places.last().right() + 1, view->mapToGlobal(QPoint(0, 0)).x());
+}
+
+// A tool tip shows the item's own tip; over the padding or an item without a tip any shown tip
+// goes away.
+TEST(ToolbarGraphicsView, toolTipsShowTheItemsTipAndElsewhereHideTheShownOne)
+{
+    SqvToolbarFixture fixture(1);
+    CqvToolbarGraphicsView* view = fixture.view;
+    auto* silent = new QToolButton;
+    silent->setIcon(squareIcon(Qt::black));
+    fixture.model.addWidget(silent, &fixture.host);
+    view->layoutRows();
+    const auto ask = [&](const QPoint& at) {
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+    };
+    ask(QPoint(20, 10));
+    ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Tip 0"));
+    ask(QPoint(20, kRow + 10));
+    ASSERT_TRUE(waitUntil([] { return !QToolTip::isVisible(); })) << "an item without a tip";
+    ask(QPoint(20, 10));
+    ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+    ask(QPoint(20, 44));
+    EXPECT_TRUE(waitUntil([] { return !QToolTip::isVisible(); })) << "the padding below the label";
 }
