@@ -2192,7 +2192,10 @@ TEST_F(GuiEndToEndHostileFiles, eachKindOfHostileFileIsNamedAndTheNextGoodOneOpe
             EXPECT_TRUE(ended) << "messages: " << mBoxTexts.join(QStringLiteral(" | ")).toStdString() << "; source "
                                << mProgram->getSourcePath().toStdString() << ", prescan " << bool(mProgram->getPrescan())
                                << ", busy " << ui->getProcessingState() << ", grey "
-                               << greyCommands(*ui).join(' ').toStdString();
+                               << greyCommands(*ui).join(' ').toStdString() << ", file dialog "
+                               << bool(modal<QFileDialog>()) << ", in the list " << list.indexOfSource(file.path)
+                               << "; the log:\n"
+                               << mLog.lines().filter(QFileInfo(file.path).fileName()).join('\n').left(3000).toStdString();
             if (file.how == EqvHow::Folder) {
                 EXPECT_TRUE(wentIntoFolder) << "the dialog did not go into the folder";
                 EXPECT_EQ(mProgram->getSourcePath(), before);
