@@ -112,6 +112,9 @@ bool CqvHotFolderController::deletePresets(const QStringList& names)
         QStringList& list = folder->isActive() ? usedRunning : usedIdle;
         if (!list.contains(preset)) list.append(preset);
     }
+    // A preset that a running folder uses stays, even when stopped folders use it as well:
+    // removing it for them would take it from under the running folder.
+    for (const QString& name : qAsConst(usedRunning)) usedIdle.removeAll(name);
     QStringList free;
     for (const QString& name : names)
         if (!usedRunning.contains(name) && !usedIdle.contains(name)) free.append(name);

@@ -23,7 +23,8 @@
 // For where a wait goes: QV_WINDOW_WAITS_TRACE=1 prints the end of every paint of each wait,
 // QV_WINDOW_WAITS_LOG=<file> copies the program's log (its stages with their times) there, and
 // QV_WINDOW_WAITS_NEGATIVE_ONLY=<n> and QV_WINDOW_WAITS_100_ONLY=<n> repeat the negative mode's
-// or the 100 % view's wait alone, for perf record.
+// or the 100 % view's wait alone (the first 100 % view is the cold one), each beside the
+// processor time it took, for perf record.
 // Never run by the tests: bench/window-waits.sh runs it.
 #include "../tests/Preview/qvPhotoFiles.h"
 #include "../tests/Shell/qvGuiDriver.h"
@@ -71,6 +72,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -414,6 +416,28 @@ double CqvWindowWaits::negativeMode()
     return wait;
 }
 
+// The processor time of all the process's threads so far (user and system, ms). (Its page
+// faults say little about fresh memory: one fault may clear a whole huge page.)
+struct SqvUsage
+{
+    double cpuMs = 0;
+};
+
+SqvUsage usageNow()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return {ms(usage.ru_utime) + ms(usage.ru_stime)};
+}
+
+// One line of a wait repeated alone: the wait and the processor time since `before`.
+void printWait(const char* key, double wait, const SqvUsage& before)
+{
+    std::printf("%s: window %.1f ms, cpu %.0f ms\n", key, wait, usageNow().cpuMs - before.cpuMs);
+    std::fflush(stdout);
+}
+
 // The shown, enabled tool button of that name (panels keep hidden ones of the same name).
 QToolButton* shownButton(const char* name, int timeoutMs)
 {
@@ -613,15 +637,26 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
     if (!negativePreview) return void(fail("the negative's floor did not scale"));
 
     // For a profile of the negative mode's wait alone (perf record of this run): the negative's
-    // mode switched QV_WINDOW_WAITS_NEGATIVE_ONLY times, no floors, no table.
+    // mode switched QV_WINDOW_WAITS_NEGATIVE_ONLY times, no floors, no table. Beside each wait
+    // the processor time of all the process's threads from the action until the view is back:
+    // on a loaded machine it moves far less than the wait itself.
     if (const int only = qEnvironmentVariableIntValue("QV_WINDOW_WAITS_NEGATIVE_ONLY"); only > 0) {
-        for (int i = 0; i < only && !failed; ++i) std::printf("negative: window %.1f ms\n", negativeMode());
+        for (int i = 0; i < only && !failed; ++i) {
+            const SqvUsage before = usageNow();
+            const double wait = negativeMode();
+            printWait("negative", wait, before);
+        }
         return;
     }
-    // The same for the 100 % view's wait on the positive (QV_WINDOW_WAITS_100_ONLY=<n>).
+    // The same for the 100 % view's wait on the positive (QV_WINDOW_WAITS_100_ONLY=<n>); the
+    // first view is the cold one.
     if (const int only = qEnvironmentVariableIntValue("QV_WINDOW_WAITS_100_ONLY"); only > 0) {
         if (!open(positive, nullptr) || typeGradation(QStringLiteral("150")) < 0) return;
-        for (int i = 0; i < only && !failed; ++i) std::printf("100 %%: window %.1f ms\n", oneHundredPercent());
+        for (int i = 0; i < only && !failed; ++i) {
+            const SqvUsage before = usageNow();
+            const double wait = oneHundredPercent();
+            printWait("100 %", wait, before);
+        }
         return;
     }
     const QString gradationValues[2] = {QStringLiteral("150"), QStringLiteral("110")};

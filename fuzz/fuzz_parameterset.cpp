@@ -220,8 +220,9 @@ std::unique_ptr<CqvBitmapT<P>> greyBitmap(int seed)
     return bitmap;
 }
 
-// Part 1 takes the set (and the image carries it, alignment offsets included), runs on 48 x 32
-// pixels with an infrared, and its infrared copy with the hand-over goes to parts 2, 3 and 4.
+// The repair's first part takes the set (and the image carries it, alignment offsets
+// included), runs on 48 x 32 pixels with an infrared, and its infrared copy with the hand-over
+// goes to parts 2, 3 and 4.
 void runInfraredParts(const CqvParameterSet& set)
 {
     using G8 = CqvPixelT<unsigned char, 1, 255>;

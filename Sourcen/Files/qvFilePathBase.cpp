@@ -13,6 +13,13 @@ CqvFilePathBase::~CqvFilePathBase()
 void CqvFilePathBase::stopListing()
 {
     QMutexLocker locker(&m_lock);
+    endThreadLocked();
+}
+
+void CqvFilePathBase::endThreadLocked()
+{
+    if (!m_thread) return;
+    m_thread->finish();
     delete m_thread;
     m_thread = nullptr;
 }
@@ -36,10 +43,7 @@ void CqvFilePathBase::startListing(const QString& path, bool isFileList)
 {
     if (!acceptsListingRequest(path)) return;
     QMutexLocker locker(&m_lock);
-    if (m_thread && m_thread->isFinished()) {
-        delete m_thread;
-        m_thread = nullptr;
-    }
+    if (m_thread && m_thread->isFinished()) endThreadLocked();
     if (m_thread) {
         m_pending.emplace_back(path, isFileList);
         return;
@@ -59,8 +63,8 @@ void CqvFilePathBase::slotFinishedList(const qvFileInfoList& list, bool isFileLi
 {
     QMutexLocker locker(&m_lock);
     if (m_thread) {
-        delete m_thread; // waits until its run() has ended
-        m_thread = nullptr;
+        // The current thread may be a later request's, only just started.
+        endThreadLocked();
         if (!m_pending.empty()) {
             const auto next = m_pending.front();
             m_pending.pop_front();

@@ -66,6 +66,8 @@ protected:
 private:
     void startListing(const QString& path, bool isFileList);
     void startThreadLocked(const QString& path, bool isFileList);
+    // Waits until the worker thread's listing has ended, then deletes the thread.
+    void endThreadLocked();
 
     CqvFilePathThreadBase* m_thread = nullptr;
     std::deque<std::pair<QString, bool>> m_pending;

@@ -4,12 +4,6 @@
 #include "Files/qvFilePathDB.h"
 #include "Files/qvImageDatabase.h"
 
-CqvFilePathDBThread::~CqvFilePathDBThread()
-{
-    m_stop = true;
-    wait();
-}
-
 void CqvFilePathDBThread::run()
 {
     qvFileInfoList list;

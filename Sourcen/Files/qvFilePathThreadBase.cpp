@@ -11,6 +11,12 @@ CqvFilePathThreadBase::~CqvFilePathThreadBase()
     wait();
 }
 
+void CqvFilePathThreadBase::finish()
+{
+    requestStop();
+    wait();
+}
+
 void CqvFilePathThreadBase::registerListType()
 {
     static std::once_flag once;

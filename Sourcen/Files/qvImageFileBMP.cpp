@@ -260,29 +260,66 @@ CqvBitmapBase* CqvImageFileBMP::loadBitmap(const QString& path, qint64 offset)
     if (runLength) {
         // Column and stored row of the next pixel. A run that reaches past the end of its row
         // drops the rest (some writers run over the row's padding); the next run starts on the
-        // next row, as a row filled exactly does.
+        // next row, as a row filled exactly does. Writers that fill a row exactly and then run
+        // over its padding before the end of line would so start the next row with padding: the
+        // pixels of a run that starts past a full row are held back until they outnumber the
+        // padding (they are the next row's) or an end of line or of the image shows them to be
+        // the padding.
         qint64 x = 0, y = 0;
+        const qint64 padding = paddedRowBytes(mWidth, mBitCount) * 8 / mBitCount - mWidth;
+        bool held = false;
+        std::vector<unsigned> heldIndices;
+        const auto put = [&](unsigned index) {
+            if (x < mWidth && y < mHeight) lookUp(index, bitmap->getLineRef(rowOf(y)).get()[x].data());
+            ++x;
+        };
+        // True when the held pixels turned out to be the next row's and cannot be placed.
+        const auto release = [&]() {
+            held = false;
+            if (y >= mHeight) return !heldIndices.empty();
+            for (unsigned index : heldIndices) put(index);
+            heldIndices.clear();
+            return false;
+        };
         const auto startRun = [&]() {
             if (x >= mWidth) {
                 x = 0;
                 ++y;
+                held = true;
+                heldIndices.clear();
             }
-        };
-        const auto place = [&](unsigned index) {
-            if (x < mWidth && y < mHeight) lookUp(index, bitmap->getLineRef(rowOf(y)).get()[x].data());
-            ++x;
         };
         // A damaged stream keeps what it decoded; one line names the file.
         const char* damage = nullptr;
+        const auto place = [&](unsigned index) {
+            if (!held) {
+                put(index);
+                return;
+            }
+            heldIndices.push_back(index);
+            if (qint64(heldIndices.size()) > padding && release()) damage = "move past the image";
+        };
         bool ended = false;
         unsigned char c = 0, v = 0;
-        while (y < mHeight && !damage) {
+        while ((y < mHeight || held) && !damage) {
             if (!source.get(c) || !source.get(v)) break;
+            if (held && c == 0 && (v == 0 || v == 1)) {
+                // the held pixels were the padding of the row before: this row starts afresh
+                held = false;
+                heldIndices.clear();
+                x = 0;
+                if (v == 1) {
+                    ended = true;
+                    break;
+                }
+                continue;
+            }
+            if (held && c == 0 && v == 2 && release()) damage = "move past the image";
             if (c > 0 || v >= 3) startRun();
-            if (y >= mHeight) {
+            if (damage || (y >= mHeight && !held)) {
                 damage = "move past the image";
             } else if (c > 0) {
-                for (int i = 0; i < c; ++i) place(mBitCount == 8 ? v : (i % 2 == 0 ? v >> 4 : v & 0xF));
+                for (int i = 0; i < c && !damage; ++i) place(mBitCount == 8 ? v : (i % 2 == 0 ? v >> 4 : v & 0xF));
             } else if (v == 0) {
                 if (x != 0) {
                     x = 0;
@@ -302,7 +339,7 @@ CqvBitmapBase* CqvImageFileBMP::loadBitmap(const QString& path, qint64 offset)
                 const int bytes = mBitCount == 8 ? v : (v + 1) / 2;
                 unsigned char b = 0;
                 bool ok = true;
-                for (int i = 0; i < bytes && ok; ++i) {
+                for (int i = 0; i < bytes && ok && !damage; ++i) {
                     ok = source.get(b);
                     if (!ok) break;
                     if (mBitCount == 8) {
@@ -315,6 +352,8 @@ CqvBitmapBase* CqvImageFileBMP::loadBitmap(const QString& path, qint64 offset)
                 if (!ok || ((bytes & 1) && !source.get(b))) break;
             }
         }
+        // Held pixels at the end of the data are the next row's, or past the last row its padding.
+        if (held && y < mHeight && !damage) release();
         // Decoding also ends, without an end code, once every row is filled.
         const bool filled = y >= mHeight || (y == mHeight - 1 && x >= mWidth);
         if (!damage && !ended && !filled) damage = "end before their end code";

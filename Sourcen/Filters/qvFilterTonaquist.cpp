@@ -101,13 +101,13 @@ CqvFilterTonaquist::CqvFilterTonaquist(const QString& controlId, std::atomic<boo
 
 CqvFilterTonaquist::~CqvFilterTonaquist()
 {
-    delete mInterface;
+    delete mInterface.load();
 }
 
 CqvFilterInterfaceBase* CqvFilterTonaquist::getInterface()
 {
-    if (!mInterface) mInterface = new CqvFilterInterfaceTonaquist(this);
-    return mInterface;
+    if (!mInterface.load()) mInterface.store(new CqvFilterInterfaceTonaquist(this));
+    return mInterface.load();
 }
 
 QString CqvFilterTonaquist::keyName(int kind, int channel)
@@ -374,11 +374,23 @@ bool CqvFilterTonaquist::executePre(const std::vector<CqvBitmapBase*>& inputs, s
     if (mIsAutoMode && mForceExpansionDetection && qint64(input->getWidth()) * input->getHeight() > 1) {
         const CqvPolygonD area
             = CqvPolygonD::fromRect(CqvRectT<double>(0.0, 0.0, input->getWidth(), input->getHeight()));
-        analyseFilmBase(this, nullptr, int(input->getColorMode()), input, area, nullptr);
+        const bool measured = analyseFilmBase(this, nullptr, int(input->getColorMode()), input, area, nullptr);
         takeParameterSnapshot();
         mForceExpansionDetection = false;
         mFilmMeasuredInRun = true;
         setChanged(true);
+        // This is the control's thread: the panel, when the filter has one, shows the measured
+        // film base on its own thread; a panel gone by then takes the call with it.
+        if (CqvFilterInterfaceBase* own = mInterface.load(); measured && own) {
+            auto* panel = static_cast<CqvFilterInterfaceTonaquist*>(own);
+            QMetaObject::invokeMethod(
+                panel,
+                [panel] {
+                    panel->showOrangeMask();
+                    panel->showShadHighColours();
+                },
+                Qt::QueuedConnection);
+        }
     }
     return CqvFilterLUT::executePre(inputs, outputs);
 }

@@ -148,7 +148,8 @@ private:
     SqvTonaquistValues mRun;
     QString mSavedFilmType;
     std::unique_ptr<CqvTonaquistProfile> mProfileCopy;
-    CqvFilterInterfaceBase* mInterface = nullptr;
+    // Made on the GUI thread; the control's thread reads it to tell the panel of a measurement.
+    std::atomic<CqvFilterInterfaceBase*> mInterface {nullptr};
 };
 
 // Measures the film base of `bitmap` inside `area` and writes the orange-mask ends, the darkest

@@ -334,7 +334,9 @@ void CqvGlobalFrameList::replaceSourceFrames(const std::vector<CqvScanFrame*>& f
     // The copies come first: the caller may hand back frames that this source still holds.
     const QString inputFileName = QStringLiteral("file:") + source->info->path;
     QList<CqvScanFrame*> copies;
-    for (const CqvScanFrame* frame : frames) {
+    for (CqvScanFrame* frame : frames) {
+        // The copy keeps the docks where the user left them, not where they stood when last recorded.
+        if (frame) frame->refreshDockStates();
         CqvScanFrame* copy = frame ? CqvScanFrame::createCopy(*frame, false) : nullptr;
         if (copy) {
             copy->setPreviewArea(nullptr);

@@ -191,7 +191,29 @@ bool CqvGlobalFrameList::loadFramesFromPreviewXml(const CqvBitmapHead& head, int
     const CqvXmlElement* frameList = nullptr;
     for (const CqvXmlElement* child : document.getRoot().getChildren())
         if (child->getName().toQString() == QLatin1String("FrameList")) frameList = child;
-    const std::vector<CqvScanFrame*> frames = CqvPreviewArea::readFrameList(frameList, CqvScannerHelper(head));
+    // The stored frames are the frames of this image wherever it lies now (it may have been moved
+    // or renamed with its frames), and of what it can give: a frame reaching past the image
+    // covers the whole image.
+    const CqvSizeT<int> pixels = head.getSize();
+    const double resolutionX = head.getResolutionX();
+    const double resolutionY = head.getResolutionY();
+    const bool supportsIR = headerFlag(head, "ScanModeSupportsIR");
+    const QString inputFileName = QStringLiteral("file:") + info.path;
+    const auto belongToImage = [&](CqvScanFrame& frame) {
+        frame.setScanModeSupportsIR(supportsIR);
+        const CqvRectD bounds = frame.getAreaInches().boundingRect();
+        // Written as "inside" so that a coordinate that is not a number counts as outside.
+        const bool inside = bounds.left * resolutionX >= 0.0 && bounds.top * resolutionY >= 0.0
+            && bounds.right * resolutionX <= pixels.width && bounds.bottom * resolutionY <= pixels.height;
+        if (!inside && resolutionX > 0.0 && resolutionY > 0.0) {
+            CqvRotatedRectD whole(0.0, 0.0, pixels.width / resolutionX, pixels.height / resolutionY, 0.0);
+            whole.normalize();
+            frame.setAreaInches(whole);
+        }
+        frame.setInputFileName(inputFileName);
+    };
+    const std::vector<CqvScanFrame*> frames
+        = CqvPreviewArea::readFrameList(frameList, CqvScannerHelper(head), belongToImage);
     for (CqvScanFrame* frame : frames) {
         restoreMissingInputProfile(*frame, head, info, errorText);
         addScanFrame(frame, mDefaultThumbnail, sourceIndex, false);

@@ -644,7 +644,8 @@ void CqvJobManagerUI::slotSessionChanged()
 void CqvJobManagerUI::slotFrontFrameChanged(size_t index)
 {
     CqvGlobalFrameList& list = frameList();
-    if (!list.isCurrentSourceSet()) return;
+    // With images listed but none of them shown, the preview's frames are none of the list's.
+    if (list.currentSourceIndex() < 0 && list.sourceCount() > 0) return;
     const QList<int> entries = list.entryIndicesOfSource(nullptr, false);
     const int entryIndex = index < size_t(entries.size()) ? entries.at(int(index)) : int(index);
     const CqvGlobalFrameListEntry* entry = list.entryAt(entryIndex);
@@ -781,6 +782,8 @@ void CqvJobManagerUI::resetEntries()
         CqvScanFrame* frame = list.scanFrameOfEntry(i);
         if (!entry) continue;
         entry->reset();
+        // The frame's automatic adjustment goes with its settings, and so does the row's badge.
+        entry->setMotiveCode(0);
         const int sourceIndex = list.sourceIndexOfEntry(i);
         std::unique_ptr<CqvScanFrame> defaults(list.createScanFrameForSource(sourceIndex));
         if (frame && defaults) resetToDefaults(frame, *defaults);

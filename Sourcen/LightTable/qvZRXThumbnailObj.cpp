@@ -6,6 +6,7 @@
 #include "Files/qvThumbnailDatabase.h"
 #include "Files/qvZRXThumbnailResult.h"
 #include "Image/qvBitmapBase.h"
+#include "LightTable/qvDisplayPreparation.h"
 #include "LightTable/qvZRXDirectoryGraphicsObj.h"
 #include "LightTable/qvZRXThumbnailGraphicsObj.h"
 #include "LightTable/qvZRXThumbnailController.h"
@@ -368,11 +369,19 @@ void CqvZRXThumbnailObj::setBitmap(CqvBitmapBase* bitmap)
 void CqvZRXThumbnailObj::applyCreatedThumbnail(CqvZRXThumbnailResult& result)
 {
     QImage created;
+    // Shown as the large preview shows the file: a raw negative as its positive, anything else
+    // at the display gamma, both colour-managed. The header kept is the source's, as read. The
+    // bitmap is no one else's yet, so this runs outside the lock.
+    CqvBitmapHead sourceHead;
+    if (result.thumbnail) {
+        sourceHead = result.thumbnail->getHead();
+        NqvDisplayPreparation::prepareForDisplay(result.thumbnail.get(), [] { return false; });
+    }
     {
         QMutexLocker locker(&m_mutex);
         if (result.thumbnail) {
             m_thumbnailChanged = true;
-            m_bitmapHead = result.thumbnail->getHead();
+            m_bitmapHead = sourceHead;
             // The new row of the new thumbnail holds nothing yet: the label and the stars are
             // written again with it. They are the ones shown now, which are the saved ones
             // unless the user gave others while the thumbnail was being made: those stay.

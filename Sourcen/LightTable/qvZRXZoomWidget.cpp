@@ -372,8 +372,9 @@ void CqvZRXZoomWidget::mouseMoveEvent(QMouseEvent* event)
     next.setY(std::clamp(next.y(), image.top(), std::max(image.top(), image.bottom())));
     const QPoint moved = next - m_loupePoint;
     m_loupePoint = next;
+    // The loupe moves with the pointer, so the pointer keeps its place on it: the press
+    // position stays, and the next move brings only the pointer's further way.
     move(pos() + moved);
-    m_pressPosition -= moved;
     repaintPreview();
     placeForPoint(next);
     m_moving = false;

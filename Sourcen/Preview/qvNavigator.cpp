@@ -495,7 +495,9 @@ void CqvNavigator::mousePressEvent(QMouseEvent* event)
     if (mMode == 1 && frame == mPreviewArea->getFrontFrame()) return;
     mPreviewArea->activateScanFrame(frame, true);
     setFrontFrame(frame);
-    if (!isFrameMode()) setMode(1);
+    // Without an overview (or over a zoom area) the navigator comes back to the whole area,
+    // with its picture built when there is none.
+    if (!isFrameMode()) setNavigatorMode(1);
     mPreviewArea->slotZoomToFrontFrame();
 }
 

@@ -302,6 +302,8 @@ int CqvPreviewArea::activateScanFrame(CqvScanFrame* frame, bool repaint)
     if (!isFront) connectFrontFrame(false);
     if (frame && frame->isDeepstack()) emit signalFrameWithDeepstackActivated();
     if (frame && frame->isFilmTypeReset()) {
+        // A frame reset to a negative film measures its film anew once it is in front.
+        if (frame->getFilmType() == CqvScanFrameInfo::kFilmNegative) updatePreviewActions();
         frame->setFilmTypeReset(false);
         frame->clearHistory();
     }

@@ -283,6 +283,9 @@ QPoint CqvPreviewArea::getCenteredImagePosition() const
 
 void CqvPreviewArea::setAreaInches(const CqvRectD& rect)
 {
+    // The navigator mirrors and turns over the extent of the whole area: it takes a new one.
+    if (mNavigator)
+        mNavigator->setOrientation(mRotateToWidget, mFlipHToWidget, mFlipVToWidget, rect.width(), rect.height());
     if (rect == mAreaInches) return;
     mAreaInches = rect;
     emit signalDimensionsChanged();

@@ -295,6 +295,8 @@ void CqvPreviewArea::finishMask(const QString& controlID, int tool, int operatio
     // construction stays for the next stroke.
     if (auto* clone = dynamic_cast<CqvMaskCloneTool*>(mCurrentMask)) {
         clone->finishStroke();
+        // The stroke is kept on disk like every stored mask, not only when the source changes.
+        list.saveMasks(false);
         const QString id = clone->getMaskId();
         emit clone->signalPrepareUndoCloneTool(
             CqvParameterSet(), CqvParameterSet(), id, int(clone->getUndoPaths().size()) - 1);

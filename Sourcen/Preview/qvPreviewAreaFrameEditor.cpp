@@ -178,7 +178,10 @@ void CqvPreviewArea::connectFrontFrameToFrameEditor()
     editor->setAreaInchesUnchecked(frame->getAreaInches(), false);
     const double scanResolution = frame->getScanResolutionDPI();
     double dpi = frame->getOutResDPI() > 0.0 ? frame->getOutResDPI() : scanResolution;
-    if (dpi < 1.0) dpi = 72.0;
+    if (dpi < 1.0) {
+        qvDebug("CqvPreviewArea::connectFrontFrameToFrameEditor() resolution < 1.0. Resolution will be reset to 72.0");
+        dpi = 72.0;
+    }
     editor->slotSetOutResDPI(dpi, false);
     const double ratio = scanResolution > 0.0 ? scanResolution / dpi : 1.0;
     editor->slotSetScale(CqvSizeD(frame->getScale().width * ratio, frame->getScale().height * ratio), false);
@@ -189,6 +192,9 @@ void CqvPreviewArea::connectFrontFrameToFrameEditor()
         frame->isWithIR());
     editor->slotSetImageFormat(frame->getImageFormat());
     editor->slotSetSilent(false);
+    // A frame without a usable resolution takes the one the editor shows, so that both agree.
+    // Its scale stays: the old resolution gives no ratio to carry over.
+    if (frame->getOutResDPI() < 1.0) frame->setOutResDPI(dpi, false);
 
     // Frame to editor.
     connect(frame, &CqvScanFrame::signalNameChanged, editor, &CqvFrameEditor::slotSetName);

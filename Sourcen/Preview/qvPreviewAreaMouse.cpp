@@ -136,8 +136,9 @@ void CqvPreviewArea::previewWidgetResized()
 {
     rememberWidgetImageSize();
     updateDisplayImageAll(false);
-    // Until the zoom range is computed here, the window hears the new zoom scale.
-    emit signalZoomScaleChanged(getZoomScale(mVisibleAreaInches, false));
+    // The new size shows the preview at another scale: the window's zoom range and the tool
+    // cursors, sized in screen pixels, follow it.
+    slotUpdateZoomRangeAndScale();
 }
 
 void CqvPreviewArea::setWidgetCursor(int kind)

@@ -236,11 +236,13 @@ void CqvPreviewArea::removeNumberedPreviewFiles()
 void CqvPreviewArea::prepareScanFramesForExport(std::list<CqvScanFrame*>& frames) const
 {
     frames.clear();
-    for (const CqvScanFrame* frame : mScanFrames) {
+    for (CqvScanFrame* frame : mScanFrames) {
         if (!frame) {
             qvDebug("CqvPreviewArea::prepareScanFramesForExport : Error: mScanFrames contains a NULL entry!");
             continue;
         }
+        // The stored state keeps the docks as the user left them, not as they were recorded last.
+        frame->refreshDockStates();
         CqvProcessList processes;
         CqvFilterSettingsList filters;
         const CqvControl* control = frame->getControl();

@@ -83,6 +83,9 @@ void CqvPreviewArea::setFilmTypeOfFrontAndBackFrame(int filmType)
         frame->setFilmType(filmType);
         requestOutputUpdate(frame);
     }
+    // A frame that has just become a negative shows the histogram of its film on the negative
+    // panel: nothing else asks for it until the next prescan or front-frame change.
+    updateTonaquistAction();
 }
 
 void CqvPreviewArea::requestAllFrameOutputs()

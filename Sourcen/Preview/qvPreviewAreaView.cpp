@@ -19,7 +19,8 @@ void CqvPreviewArea::toggleShowMasks(QAction* action)
     mShowMasks = !mShowMasks;
     if (action) action->setChecked(mShowMasks);
     const bool maskShown = mCurrentMask || CqvSingleton<CqvMaskList>::instance().contains(mMaskNames[0]);
-    if (maskShown && mPreviewWidget) mPreviewWidget->update();
+    // The masks are painted into the shown copy of the display image: it is painted anew.
+    if (maskShown) drawScanFrames(false, false);
 }
 
 void CqvPreviewArea::toggleSoftProof(QAction* action)

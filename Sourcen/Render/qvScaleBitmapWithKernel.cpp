@@ -69,6 +69,33 @@ CqvBitmapBase* scaleBitmapWithKernel(const CqvBitmapBase* source, CqvSizeT<int> 
     }
 }
 
+CqvBitmapBase* scaleBlockWithKernel(const CqvBitmapBase* source, const CqvRectT<int>& block, CqvSizeT<int> wantedSize,
+    bool nyquistCorrection, bool keepAspectRatio, int interpolationId, int threadCount)
+{
+    if (!source || block.left < 0 || block.top < 0 || block.right > source->getWidth()
+        || block.bottom > source->getHeight() || block.width() < 1 || block.height() < 1)
+        return nullptr;
+    try {
+        const CqvSizeT<int> blockSize = block.size();
+        const CqvSizeT<int> size = keepAspectRatio ? fitSizeToAspect(blockSize, wantedSize) : wantedSize;
+        // The header the block's copy would carry: the source's, with the block's origin.
+        std::unique_ptr<CqvBitmapBase> scaled(source->createEmptyCopy());
+        if (!scaled) return nullptr;
+        const CqvPointD origin = source->headRef().pixelToPhysical(block.getLeftTop());
+        scaled->setOrigin(qMakePair(origin.x, origin.y));
+        scaled->setResolutionUnchecked(
+            qMakePair(source->getResolutionX() * (double(size.width) / blockSize.width),
+                source->getResolutionY() * (double(size.height) / blockSize.height)));
+        if (!scaled->createBitmap(size, source->getColorMode(), 0)) return nullptr;
+        if (!scaleBlockWithKernelInto(source, block, scaled.get(), nyquistCorrection, interpolationId, threadCount))
+            return nullptr;
+        return scaled.release();
+    } catch (const std::bad_alloc&) {
+        qvDebug("scaleBlockWithKernel : Error: not enough memory!");
+        return nullptr;
+    }
+}
+
 bool scaleBlockWithKernelInto(const CqvBitmapBase* source, const CqvRectT<int>& block, CqvBitmapBase* target,
     bool nyquistCorrection, int interpolationId, int threadCount)
 {

@@ -13,6 +13,12 @@ class CqvBitmapBase;
 CqvBitmapBase* scaleBitmapWithKernel(const CqvBitmapBase* source, CqvSizeT<int> wantedSize,
     bool nyquistCorrection, bool keepAspectRatio, int interpolationId, int threadCount = 0);
 
+// scaleBitmapWithKernel of source->getBlock(block, 0) (a block inside the source's image), the
+// same pixels and header, without copying the block out first: for a small picture of a large
+// bitmap that is only read. The caller keeps the source unchanged meanwhile.
+CqvBitmapBase* scaleBlockWithKernel(const CqvBitmapBase* source, const CqvRectT<int>& block, CqvSizeT<int> wantedSize,
+    bool nyquistCorrection, bool keepAspectRatio, int interpolationId, int threadCount = 0);
+
 // The largest size inside `wanted` with the source's aspect ratio (the other side truncated to
 // whole pixels): the size scaleBitmapWithKernel gives with keepAspectRatio.
 CqvSizeT<int> fitSizeToAspect(const CqvSizeT<int>& source, const CqvSizeT<int>& wanted);

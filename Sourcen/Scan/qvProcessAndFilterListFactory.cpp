@@ -159,6 +159,7 @@ CqvParameterSet CqvProcessAndFilterListFactory::getDefaultParameters(const QStri
         set.setValue("FilmVendor", o.getDefaultFilmVendor());
         set.setValue("FilmBrand", o.getDefaultFilmBrand());
         set.setValue("FilmType", o.getDefaultFilmType());
+        set.setValue("ToleranceValue", o.getAutoToleranceHighlight());
         set.setValue("OrangeMaskBlackRed", 0.021);
         set.setValue("OrangeMaskBlackGreen", 0.009);
         set.setValue("OrangeMaskBlackBlue", 0.005);

@@ -607,10 +607,14 @@ public:
     QImage renderFrameImage(const CqvBitmapBase* bitmap, int width, int height, int viewRotation,
         bool viewMirroring, const CqvRect& limit, bool orient, bool centreCrop, bool quadratic,
         bool leaveWorkingProfile = false) const;
-    // The second half of renderFrameImage: `block` holds the frame's bounding rectangle and
-    // `crop` the frame before its turn in the block's pixels.
-    QImage renderFrameBlock(const CqvBitmapBase& block, CqvRect crop, int width, int height, int viewRotation,
-        bool viewMirroring, bool orient, bool centreCrop, bool quadratic, bool leaveWorkingProfile) const;
+    // The second half of renderFrameImage in two steps. First the frame's part of `source`
+    // scaled to fit width x height: `bounding` is the frame's bounding rectangle in the
+    // source's pixels and `crop` the frame before its turn in the pixels of that block; only
+    // reads the source. Then the scaled part converted for the screen and oriented.
+    std::unique_ptr<CqvBitmapBase> scaleFrameBlock(const CqvBitmapBase& source, const CqvRect& bounding,
+        CqvRect crop, int width, int height, bool quadratic) const;
+    QImage finishFrameImage(std::unique_ptr<CqvBitmapBase> scaled, int width, int viewRotation, bool viewMirroring,
+        bool orient, bool centreCrop, bool leaveWorkingProfile) const;
     // The job manager's thumbnail of the frame from a result of its own chain: grey and line-art
     // frames first get their display copy, then the square of edge x edge, turned and mirrored
     // like the frame's source.
@@ -832,8 +836,6 @@ public slots:
     void slotCMSInputMatchChanged(
         EqvCMSInputMatch match, CqvProfileBase input, CqvProfileBase working, EqvCMMIntent intent);
     void slotCMSOutputMatchChanged(CqvProfileBase working, CqvProfileBase output, EqvCMMIntent intent);
-    // The conversion to the display's profile: colour frames with matching on only.
-    void slotCMSMonitorMatchChanged(EqvCMSMonitorMatch match, CqvProfileBase working);
     void slotDefaultGammaInChanged(double gamma);
     void slotGammaChanged(double gamma);
 
@@ -1049,9 +1051,9 @@ public:
     QImage makeHistoryThumbnail(const CqvRect& rect);
     // While the preview shows this front frame at 100 %, the thumbnails come from what that
     // view shows: the frame's bounding block of its 100 % result, or before the first result of
-    // its 100 % pixels once they cover it, owned by the caller, with `crop` as for
-    // renderFrameBlock; null otherwise.
-    CqvBitmapBase* copyExactPreviewOfFrame(CqvRect& crop) const;
+    // its 100 % pixels once they cover it, scaled by scaleFrameBlock into `scaled` (null when
+    // the scaling fails) under the lock of that bitmap. False when there is no such block.
+    bool scaleExactPreviewOfFrame(int width, int height, bool quadratic, std::unique_ptr<CqvBitmapBase>& scaled) const;
     // The frame before its turn in the pixels of `bitmap`, from (0, 0), within `bounding` (the
     // block of its bounding rectangle): all of that block for a frame that is not turned.
     CqvRect frameCropOf(const CqvBitmapBase& bitmap, const CqvRect& bounding) const;
@@ -1089,6 +1091,8 @@ public:
     // A clone of `result` becomes the full-area result unless the stored one comes from a
     // later run (run times of 0 are unknown and always replace); whether it was taken.
     bool keepFullAreaResult(const CqvBitmapBase& result);
+    // The same for a result made for this hand-over alone: kept as it is, without a clone.
+    bool keepFullAreaResult(std::unique_ptr<CqvBitmapBase> result);
     // The stored result itself, not a copy; the frame deletes it no more until it is returned
     // (or replaced, which leaves it to its taker).
     CqvBitmapBase* takeFullAreaResult();

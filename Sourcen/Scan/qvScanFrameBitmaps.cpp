@@ -373,12 +373,12 @@ CqvBitmapBase* CqvScanFrame::getScaledValidBitmap100(int width, int& filledRows)
     if (!bitmap) return nullptr;
     filledRows = std::clamp(mBitmap100.valid.bottom, 0, bitmap->getHeight());
     if (filledRows == 0 || width <= 0 || bitmap->getWidth() <= 0) return nullptr;
-    const std::unique_ptr<CqvBitmapBase> filled(bitmap->getBlock(CqvRect(0, 0, bitmap->getWidth(), filledRows), 0));
-    if (!filled) return nullptr;
     const double height = std::round(double(filledRows) * double(width) / double(bitmap->getWidth()));
     if (!(height <= double(std::numeric_limits<int>::max()))) return nullptr;
-    return scaleBitmapWithKernel(
-        filled.get(), CqvSizeT<int>(width, std::max(1, int(height))), false, false, EqvInterpolation_Lanczos3);
+    // Scaled straight from the filled rows under the read lock, which keeps the strips out
+    // meanwhile: a copy of them would be a whole 1:1 picture made only to be thrown away.
+    return scaleBlockWithKernel(bitmap, CqvRect(0, 0, bitmap->getWidth(), filledRows),
+        CqvSizeT<int>(width, std::max(1, int(height))), false, false, EqvInterpolation_Lanczos3);
 }
 
 CqvBitmapBase* CqvScanFrame::renderHighResolutionThumbnail(const QSize& size, int& rows) const
@@ -411,20 +411,37 @@ void CqvScanFrame::dropFullAreaResult()
     mCloneWorkBitmap.reset();
 }
 
+namespace {
+// A stored full-area result from a later run than `result` stays; run times of 0 are unknown
+// and always replace.
+bool storedIsLater(const CqvBitmapBase* stored, const CqvBitmapBase& result)
+{
+    return stored && stored->getModificationTime() != 0 && result.getModificationTime() != 0
+        && stored->getModificationTime() >= result.getModificationTime();
+}
+} // namespace
+
 bool CqvScanFrame::keepFullAreaResult(const CqvBitmapBase& result)
 {
-    QWriteLocker locker(&mFullAreaResult.lock);
-    CqvBitmapBase*& stored = mFullAreaResult.bitmap;
-    // Run times of 0 are unknown and always replace.
-    if (stored && stored->getModificationTime() != 0 && result.getModificationTime() != 0
-        && stored->getModificationTime() >= result.getModificationTime())
-        return false;
-    CqvBitmapBase* clone = result.clone();
+    {
+        QReadLocker locker(&mFullAreaResult.lock);
+        if (storedIsLater(mFullAreaResult.bitmap, result)) return false;
+    }
+    std::unique_ptr<CqvBitmapBase> clone(result.clone());
     if (!clone) return false;
     // A clone starts without a run time; the next result is measured against this one's.
     clone->setModificationTime(result.getModificationTime());
+    return keepFullAreaResult(std::move(clone));
+}
+
+bool CqvScanFrame::keepFullAreaResult(std::unique_ptr<CqvBitmapBase> result)
+{
+    if (!result) return false;
+    QWriteLocker locker(&mFullAreaResult.lock);
+    CqvBitmapBase*& stored = mFullAreaResult.bitmap;
+    if (storedIsLater(stored, *result)) return false;
     if (!mFullAreaKeep) delete stored;
-    stored = clone;
+    stored = result.release();
     // A taken result that is replaced is its taker's alone; the new one is the frame's again.
     mFullAreaKeep = false;
     // The new result may hold changes of other filters: the next stroke starts from it.

@@ -89,14 +89,6 @@ void CqvScanFrame::slotCMSOutputMatchChanged(CqvProfileBase working, CqvProfileB
     setCMSFilter(QLatin1String(NqvControlId::qvCMSProofToWork), proofOut, proofIn, EqvCMMIntent(1), false);
 }
 
-void CqvScanFrame::slotCMSMonitorMatchChanged(EqvCMSMonitorMatch match, CqvProfileBase working)
-{
-    const bool active = getColorMode() == 3 && int(match) != 0;
-    setCMSFilter(QLatin1String(NqvControlId::qvCMSWorkToMoni), active ? working : CqvProfileBase(),
-        active ? CqvSingleton<CqvEngineList>::instance().getMonitorProfile() : CqvProfileBase(), EqvCMMIntent(0),
-        false);
-}
-
 void CqvScanFrame::slotDefaultGammaInChanged(double gamma)
 {
     CqvParameterSet set;

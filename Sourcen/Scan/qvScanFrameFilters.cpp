@@ -507,5 +507,8 @@ void CqvScanFrame::copyFilterSettingsByKeys(const CqvScanFrame& source, const QL
         sendParamsToFilter(CqvQString(qvTonaquist), set);
         copyDockEntryFrom(source, QStringLiteral("Tonaquist"));
     }
-    if (has(15)) emit signalDeepstackChanged(source.isDeepstack());
+    if (has(15)) {
+        mDeepstack = source.isDeepstack();
+        emit signalDeepstackChanged(mDeepstack);
+    }
 }

@@ -148,7 +148,8 @@ void CqvScanFrame::setParameter(const CqvParameterSet& set)
         mFocusInfo.doFixedFocus = 0;
         qvDebug("GqvParam_Warning: CqvScanFrame::setParameter error: mFocusInfo.getSetFocusType input not valid!");
     }
-    const CqvRectD bounds = mAreaInches.rect();
+    // A turned area reaches as far as its bounding rectangle.
+    const CqvRectD bounds = mAreaInches.boundingRect();
     auto clampInto = [](double& value, double limit) {
         if (value > limit) value = limit;
         if (!(value > 0.0)) value = 0.0; // also NaN

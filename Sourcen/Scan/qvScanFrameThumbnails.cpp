@@ -69,23 +69,24 @@ CqvRect pixelsOfInches(const CqvBitmapBase& bitmap, const CqvRectD& inches)
 }
 } // namespace
 
-CqvBitmapBase* CqvScanFrame::copyExactPreviewOfFrame(CqvRect& crop) const
+bool CqvScanFrame::scaleExactPreviewOfFrame(
+    int width, int height, bool quadratic, std::unique_ptr<CqvBitmapBase>& scaled) const
 {
-    crop = CqvRect();
-    if (!mPreviewArea || mClosing || !isPreview100Processing() || !isFrontFrame()) return nullptr;
+    scaled.reset();
+    if (!mPreviewArea || mClosing || !isPreview100Processing() || !isFrontFrame()) return false;
     // The frame's result at full size while it exists, else its pixels as the 100 % prescan
     // brought them, once they cover the frame.
     const bool result = hasFullAreaResult();
     const SqvLockedBitmap& slot = result ? mFullAreaResult : mBitmap100;
+    // Held while the thumbnail is scaled from the bitmap: no writer changes it meanwhile.
     QReadLocker locker(&slot.lock);
     const CqvBitmapBase* bitmap = slot.bitmap;
-    if (!bitmap) return nullptr;
+    if (!bitmap) return false;
     const CqvRect rect = pixelsOfInches(*bitmap, mAreaInches.boundingRect());
-    if (rect.width() < 1 || rect.height() < 1) return nullptr;
-    if (!result && std::min(slot.valid.bottom, bitmap->getHeight()) < rect.bottom) return nullptr;
-    CqvBitmapBase* block = bitmap->getBlock(rect, 0);
-    if (block) crop = frameCropOf(*bitmap, rect);
-    return block;
+    if (rect.width() < 1 || rect.height() < 1) return false;
+    if (!result && std::min(slot.valid.bottom, bitmap->getHeight()) < rect.bottom) return false;
+    scaled = scaleFrameBlock(*bitmap, rect, frameCropOf(*bitmap, rect), width, height, quadratic);
+    return true;
 }
 
 void CqvScanFrame::makeRectQuadratic(CqvRect& rect)
@@ -139,15 +140,12 @@ QImage CqvScanFrame::renderFrameImage(const CqvBitmapBase* bitmap, int width, in
             std::min(l.bottom, rect.bottom));
         if (meet.left > meet.right || meet.top > meet.bottom || isAllZero(meet)) return getJobManagerThumbnail();
     }
-    const std::unique_ptr<CqvBitmapBase> block(bitmap->getBlock(rect, 0));
-    if (!block) return QImage();
-    return renderFrameBlock(*block, crop, width, height, viewRotation, viewMirroring, orient, centreCrop,
-        quadratic, leaveWorkingProfile);
+    return finishFrameImage(scaleFrameBlock(*bitmap, rect, crop, width, height, quadratic), width, viewRotation,
+        viewMirroring, orient, centreCrop, leaveWorkingProfile);
 }
 
-QImage CqvScanFrame::renderFrameBlock(const CqvBitmapBase& block, CqvRect crop, int width, int height,
-    int viewRotation, bool viewMirroring, bool orient, bool centreCrop, bool quadratic,
-    bool leaveWorkingProfile) const
+std::unique_ptr<CqvBitmapBase> CqvScanFrame::scaleFrameBlock(const CqvBitmapBase& source, const CqvRect& bounding,
+    CqvRect crop, int width, int height, bool quadratic) const
 {
     const int cropWidth = crop.width();
     const int cropHeight = crop.height();
@@ -156,6 +154,22 @@ QImage CqvScanFrame::renderFrameBlock(const CqvBitmapBase& block, CqvRect crop, 
     else
         crop = CqvRect(0, 0, cropWidth, cropHeight);
 
+    const CqvSizeT<int> size(width, height);
+    if (mAreaInches.angle() == 0.0 && bounding.left >= 0 && bounding.top >= 0
+        && bounding.right <= source.getWidth() && bounding.bottom <= source.getHeight() && crop.left >= 0
+        && crop.top >= 0 && crop.right <= bounding.width() && crop.bottom <= bounding.height()) {
+        // The part lies inside the source: scaled straight from it, the same pixels as from a
+        // copy of the block, without copying a picture of up to full size first.
+        const CqvRect part(bounding.left + crop.left, bounding.top + crop.top, bounding.left + crop.right,
+            bounding.top + crop.bottom);
+        return std::unique_ptr<CqvBitmapBase>(
+            scaleBlockWithKernel(&source, part, size, false, true, EqvInterpolation_Lanczos3));
+    }
+    // A turned frame, or a part reaching past the source: from a copy of the block, whose own
+    // border (not the source's) is what the turn and the cut read beyond its edges.
+    const std::unique_ptr<CqvBitmapBase> copied(source.getBlock(bounding, 0));
+    if (!copied) return nullptr;
+    const CqvBitmapBase& block = *copied;
     std::unique_ptr<CqvBitmapBase> part;
     if (mAreaInches.angle() != 0.0) {
         // The turned frame is cut from the block turned back by its angle.
@@ -170,9 +184,13 @@ QImage CqvScanFrame::renderFrameBlock(const CqvBitmapBase& block, CqvRect crop, 
     } else {
         part.reset(block.getBlock(crop, 0));
     }
-    if (!part) return QImage();
-    const std::unique_ptr<CqvBitmapBase> scaled(
-        scaleBitmapWithKernel(part.get(), CqvSizeT<int>(width, height), false, true, EqvInterpolation_Lanczos3));
+    if (!part) return nullptr;
+    return std::unique_ptr<CqvBitmapBase>(scaleBitmapWithKernel(part.get(), size, false, true, EqvInterpolation_Lanczos3));
+}
+
+QImage CqvScanFrame::finishFrameImage(std::unique_ptr<CqvBitmapBase> scaled, int width, int viewRotation,
+    bool viewMirroring, bool orient, bool centreCrop, bool leaveWorkingProfile) const
+{
     if (!scaled) return QImage();
     if (leaveWorkingProfile && needsConversionFromWorkingProfile(scaled.get()))
         convertBitmapFromWorkingProfile(scaled.get());
@@ -269,10 +287,9 @@ QImage CqvScanFrame::makeJobManagerThumbnail(int edge, const CqvRect& rect, bool
     if (!mPreviewArea) return getJobManagerThumbnail();
     // Rendered into a local image, so that the lock on the stored one is held only to swap it.
     QImage image;
-    CqvRect crop;
-    if (const std::unique_ptr<CqvBitmapBase> exact(copyExactPreviewOfFrame(crop)); exact) {
-        image = renderFrameBlock(
-            *exact, crop, side, side, previewViewRotation(), previewViewMirroring(), true, true, true, false);
+    if (std::unique_ptr<CqvBitmapBase> exact; scaleExactPreviewOfFrame(side, side, true, exact)) {
+        image = finishFrameImage(
+            std::move(exact), side, previewViewRotation(), previewViewMirroring(), true, true, false);
     } else if (!showsExactPreview()) {
         QReadLocker locker(&mOutBitmapLock);
         if (mOutBitmap)
@@ -316,10 +333,9 @@ QImage CqvScanFrame::makeHistoryThumbnail(const CqvRect& rect)
         }
     }
     QImage image;
-    CqvRect crop;
-    if (const std::unique_ptr<CqvBitmapBase> exact(copyExactPreviewOfFrame(crop)); exact) {
-        image = renderFrameBlock(*exact, crop, scaledWidth, scaledHeight, previewViewRotation(),
-            previewViewMirroring(), true, false, false, true);
+    if (std::unique_ptr<CqvBitmapBase> exact; scaleExactPreviewOfFrame(scaledWidth, scaledHeight, false, exact)) {
+        image = finishFrameImage(std::move(exact), scaledWidth, previewViewRotation(), previewViewMirroring(), true,
+            false, true);
     } else if (!showsExactPreview()) {
         QReadLocker locker(&mOutBitmapLock);
         if (mOutBitmap)

@@ -352,7 +352,13 @@ void CqvScanFrame::slotQueuedSendImage(CqvBitmapBaseSPtr bitmap, CqvRect rectPix
             } else if (mSkipOnce) {
                 mSkipOnce = false;
             } else {
-                keepFullAreaResult(*bitmap);
+                // The result was copied from the control's output for this hand-over alone, so
+                // its rows are moved into the frame's full-area result instead of cloned again.
+                std::unique_ptr<CqvBitmapBase> taken(bitmap->createEmptyCopy());
+                if (taken) {
+                    taken->swapData(bitmap.data());
+                    keepFullAreaResult(std::move(taken));
+                }
             }
             QWriteLocker locker(&mOutBitmapLock);
             mUpdatedRegion |= QRegion(toQRect(rectPixels));
@@ -480,6 +486,28 @@ bool CqvScanFrame::needsHistogramRefresh() const
     return gradation && !gradation->hasHistogramSource();
 }
 
+namespace {
+// The darkest and brightest pixels inside the outline shrunk by the frame inset, in inches from
+// `origin` (the block's own or the one it stands for).
+CqvExtremePointInformation extremePointsOf(
+    const CqvBitmapBase& block, const QPair<double, double>& origin, const CqvPolygonD& outline)
+{
+    const CqvPolygonD shrunk = outline.scaled(1.0 - CqvSingleton<CqvFilterOptions>::instance().getAutoFrameInset());
+    CqvPointT<int> darkest;
+    CqvPointT<int> brightest;
+    const std::pair<double, double> values = CqvRenderMinMax::getMinMax(
+        &block, &darkest, &brightest, CqvRectT<int>(0, 0, block.getWidth(), block.getHeight()), &shrunk);
+    const double resolutionX = block.getResolutionX();
+    const double resolutionY = block.getResolutionY();
+    if (resolutionX == 0.0 || resolutionY == 0.0)
+        return {qMakePair(-1.0, CqvPointD()), qMakePair(-1.0, CqvPointD())};
+    const auto inches = [&](const CqvPointT<int>& p) {
+        return CqvPointD(origin.first + (double(p.x) + 0.5) / resolutionX, origin.second + (double(p.y) + 0.5) / resolutionY);
+    };
+    return {qMakePair(values.first, inches(darkest)), qMakePair(values.second, inches(brightest))};
+}
+} // namespace
+
 void CqvScanFrame::updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool isOutput)
 {
     if (!bitmap) return;
@@ -501,9 +529,18 @@ void CqvScanFrame::updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool 
     for (double side : sides)
         if (!(std::fabs(side) <= limit)) return;
     const CqvRect rect {int(sides[0]), int(sides[1]), int(sides[2]), int(sides[3])};
-    std::unique_ptr<CqvBitmapBase> block(bitmap->getBlock(rect, 0));
-    if (!block) return;
-    block->setOrigin(qMakePair(bounds.left, bounds.top));
+    // The 100 % view's run covers just the frame, so there the bounding box is the whole bitmap:
+    // the same pixels are counted in place, where a copy would be a full picture made only to be
+    // counted. Any other box is copied out (its edges may reach past the bitmap).
+    const QPair<double, double> blockOrigin = qMakePair(bounds.left, bounds.top);
+    std::unique_ptr<CqvBitmapBase> copied;
+    const CqvBitmapBase* block = bitmap;
+    if (!bitmap->isLegal() || rect != CqvRect(0, 0, bitmap->getWidth(), bitmap->getHeight())) {
+        copied.reset(bitmap->getBlock(rect, 0));
+        if (!copied) return;
+        copied->setOrigin(blockOrigin);
+        block = copied.get();
+    }
     CqvPolygonD outline;
     const CqvPolygonD corners = mAreaInches.cornerPoints();
     for (const CqvPointD& corner : corners.points())
@@ -511,10 +548,10 @@ void CqvScanFrame::updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool 
 
     if (CqvControl* control = getControl()) {
         if (auto* gradation = dynamic_cast<CqvFilterGradation*>(control->getFilter(QLatin1String(NqvControlId::qvGradation))))
-            gradation->setHistogramSource(getColorMode(), block.get(), outline, isOutput);
+            gradation->setHistogramSource(getColorMode(), block, outline, isOutput);
     }
     if (!isOutput) return;
-    const CqvExtremePointInformation information = computeExtremePoints(*block, outline);
+    const CqvExtremePointInformation information = extremePointsOf(*block, blockOrigin, outline);
     if (QThread::currentThread() == thread()) {
         takeExtremePoints(information);
     } else {
@@ -528,20 +565,7 @@ void CqvScanFrame::updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool 
 
 CqvExtremePointInformation CqvScanFrame::computeExtremePoints(const CqvBitmapBase& block, const CqvPolygonD& outline)
 {
-    const CqvPolygonD shrunk = outline.scaled(1.0 - CqvSingleton<CqvFilterOptions>::instance().getAutoFrameInset());
-    CqvPointT<int> darkest;
-    CqvPointT<int> brightest;
-    const std::pair<double, double> values = CqvRenderMinMax::getMinMax(
-        &block, &darkest, &brightest, CqvRectT<int>(0, 0, block.getWidth(), block.getHeight()), &shrunk);
-    const double resolutionX = block.getResolutionX();
-    const double resolutionY = block.getResolutionY();
-    if (resolutionX == 0.0 || resolutionY == 0.0)
-        return {qMakePair(-1.0, CqvPointD()), qMakePair(-1.0, CqvPointD())};
-    const QPair<double, double> origin = block.getOrigin();
-    const auto inches = [&](const CqvPointT<int>& p) {
-        return CqvPointD(origin.first + (double(p.x) + 0.5) / resolutionX, origin.second + (double(p.y) + 0.5) / resolutionY);
-    };
-    return {qMakePair(values.first, inches(darkest)), qMakePair(values.second, inches(brightest))};
+    return extremePointsOf(block, block.getOrigin(), outline);
 }
 
 void CqvScanFrame::takeExtremePoints(const CqvExtremePointInformation& information)

@@ -26,11 +26,13 @@ bool CqvAnimatedLabel::loadAnimation(const QString& file)
         QImage frame;
         if (reader.read(&frame) && !frame.isNull()) frames.append(frame);
     }
-    if (frames.isEmpty()) return false;
+    // A file the reader takes for an animation but finds nothing in leaves no frames to play.
+    if (frames.isEmpty()) mFrameTimer.stop();
     mFrames = frames;
     mFrameCount = frames.size();
     mCurrentFrame = 0;
     mCompletedLoops = 0;
+    if (frames.isEmpty()) return false;
     mDisplayWidth = frames.first().width();
     mDisplayHeight = frames.first().height();
     showCurrentFrame();

@@ -96,6 +96,9 @@ void HScrollAreaViewport::updateScrollBar()
         mScrollBar->setRange(0, C - W);
         mScrollBar->show();
     } else {
+        // The whole content fits: an empty range brings a scrolled content back to its start,
+        // which no hidden scroll bar could do any more.
+        mScrollBar->setRange(0, 0);
         mScrollBar->hide();
     }
 }

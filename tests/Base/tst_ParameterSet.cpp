@@ -73,7 +73,10 @@ TEST(ParameterSet, GettersReadTokenZeroAndKeepDefaultsForAbsentKeys)
         QString value;
         int expected;
     };
-    const IntCase ints[] = {{"12 ", 12}, {"12", 12}, {"", 0}, {"x", 0}, {"3 4", 3}, {" 9", 0}};
+    // A fraction is no integer, tabs part tokens as blanks do, and a number beyond 32 bits keeps
+    // its low 32 bits.
+    const IntCase ints[] = {{"12 ", 12}, {"12", 12}, {"", 0}, {"x", 0}, {"3 4", 3}, {" 9", 0}, {"3.5", 0},
+        {"3\t4", 3}, {"\t7", 0}, {"-12 ", -12}, {"4294967299 ", 3}};
     for (const IntCase& c : ints) {
         CqvParameterSet set;
         set.setValue("K", c.value);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+
 namespace {
 class CqvOtherTestFilter : public CqvTestFilter
 {
@@ -59,4 +62,37 @@ TEST(FilterList, LaterRegistrationReplacesEarlier)
     // A null factory does not wipe out the registered one.
     EXPECT_EQ(list.registerFactory(id, nullptr), nullptr);
     EXPECT_TRUE(list.hasFactory(id));
+}
+
+// The filters sit above the list and hand their factories down when the library loads: every
+// control ID that names a filter yields one of its class, and the two classes that no control
+// ID names are there by their type ids.
+TEST(FilterList, EverySystemFilterIsThereUnderItsTypeId)
+{
+    using namespace NqvControlId;
+    const CqvFilterList& list = CqvSingleton<CqvFilterList>::instance();
+    const QString controlIds[] = {qvScaling, qvGamma, qvCMSInToWork, qvCMSWorkToMoni, qvCMSWorkToOut,
+        qvCMSWorkToProof, qvCMSProofToWork, makeControlId(qvIQLRFilter1_, 1),
+        makeControlId(qvIQLRFilter2_, 1), makeControlId(qvIQLRFilter3_, 1), makeControlId(qvIQLRFilter4_, 1),
+        makeControlId(qvQLR_, 2), qvGradation, qvGradMZWR, qvSaturation, qvDescreening, qvUSM, qvTORM,
+        qvRotation, makeControlId(qvScc_, 1), qvMzwr, qvTonaquist, makeControlId(qvMarkErrorsIQLR_, 1),
+        makeControlId(qvMarkErrorsQLR_, 1), qvAlignmentIQLR, qvAlignmentDeepstack, qvPLIX, qvCloneTool};
+    std::set<quint32> seen;
+    for (const QString& id : controlIds) {
+        const quint32 typeId = getFilterClass(id);
+        ASSERT_NE(typeId, 0u) << id.toStdString();
+        std::unique_ptr<CqvFilterBase> filter(list.createFilter(typeId, id, nullptr));
+        ASSERT_NE(filter, nullptr) << id.toStdString();
+        EXPECT_EQ(NqvFilterTypeId::toText(filter->getTypeId()), NqvFilterTypeId::toText(typeId))
+            << id.toStdString();
+        EXPECT_EQ(filter->getControlId(), id);
+        seen.insert(typeId);
+    }
+    for (const quint32 typeId : {quint32(EqvFilterTypeId_Flat), quint32(EqvFilterTypeId_CameraRaw)}) {
+        std::unique_ptr<CqvFilterBase> filter(list.createFilter(typeId, QString(), nullptr));
+        ASSERT_NE(filter, nullptr) << NqvFilterTypeId::toText(typeId).toStdString();
+        EXPECT_EQ(filter->getTypeId(), typeId);
+        seen.insert(typeId);
+    }
+    EXPECT_EQ(seen.size(), 23u) << "every filter class of the list";
 }

@@ -702,6 +702,33 @@ TEST_F(ProcessTest, UnderALauncherTheSecondSaveQuitsTheApplicationTwoSecondsLate
     EXPECT_GE(sinceSave.elapsed(), 1500);
 }
 
+// A print-layout job tells the print layout that its page is saved, and a launcher waiting for
+// its images does not count it: only scans the user asked for end the session.
+TEST_F(ProcessTest, APrintoutJobReportsItsSaveAndIsNotCountedByTheLauncher)
+{
+    CqvFilterOptions& options = CqvFilterOptions::instance();
+    options.setLauncherKind(EqvLauncherImageEditor);
+    const int before = CqvProcess::savedScanCount();
+    options.setLauncherImageCount(before + 1);
+
+    for (const bool printout : {true, false}) {
+        SCOPED_TRACE(printout);
+        // The count is reached by the one job it counts; that session ends in no loop here.
+        if (!printout) options.setLauncherKind(EqvLauncherNone);
+        SqvProcessParameters parameters = finalParameters(printout ? "page.tif" : "scan.tif");
+        parameters.printLayout = printout;
+        CqvProcess process(parameters, nullptr, nullptr);
+        std::vector<bool> savingFinished;
+        QObject::connect(
+            &process, &CqvProcess::signalSavingFinished, [&](bool saved) { savingFinished.push_back(saved); });
+        CqvProcessRecorder recorder(process);
+        ASSERT_TRUE(runToTheEnd(process, recorder));
+        EXPECT_TRUE(process.isSaved());
+        EXPECT_EQ(savingFinished, printout ? std::vector<bool> {true} : std::vector<bool> {});
+        EXPECT_EQ(CqvProcess::savedScanCount(), before);
+    }
+}
+
 // ---- border detection ----
 
 TEST_F(ProcessTest, AFoundFrameCutsAllThreeExposuresAndTheZeroFrameKeepsTheScan)

@@ -130,3 +130,39 @@ TEST(GuiHelpers, PopupPositionsAndSizes)
     EXPECT_EQ(button.minimumHeight(), button.minimumSizeHint().height() + 2);
     EXPECT_EQ(findDocumentPreviewWidget(), nullptr);
 }
+
+TEST(GuiHelpers, WarningsThatCanBeTurnedOff)
+{
+    QCoreApplication::setApplicationName("Velmora");
+    // The detailed warning: true unless the box was ticked; a click on the tick keeps it open.
+    for (const bool tick : {false, true}) {
+        const bool result = withBox(
+            [&](QMessageBox* box) {
+                EXPECT_EQ(box->windowTitle(), "Velmora - Warning");
+                EXPECT_EQ(box->detailedText(), "line 1\nline 2");
+                EXPECT_EQ(box->defaultButton(), buttonNamed(box, "Ok"));
+                auto* check = box->findChild<QCheckBox*>();
+                ASSERT_NE(check, nullptr);
+                EXPECT_EQ(check->text(), "Do not show warnings again.");
+                if (tick) check->click();
+                EXPECT_TRUE(box->isVisible());
+                buttonNamed(box, "Ok")->click();
+            },
+            [] { return showDetailedWarning(nullptr, "Warning", "Settings", "line 1\nline 2"); });
+        EXPECT_EQ(result, !tick) << tick;
+    }
+    // The warning with two OK buttons: true only for the one that turns it off.
+    for (const bool dontWarn : {false, true}) {
+        const bool result = withBox(
+            [&](QMessageBox* box) {
+                EXPECT_EQ(box->textFormat(), Qt::RichText);
+                EXPECT_EQ(box->informativeText(), "why");
+                QAbstractButton* target
+                    = dontWarn ? buttonNamed(box, "OK (don't warn again)") : box->button(QMessageBox::Ok);
+                ASSERT_NE(target, nullptr);
+                target->click();
+            },
+            [] { return showWarningWithDontWarnAgain(nullptr, "Warning", "<b>Profile</b>", "why"); });
+        EXPECT_EQ(result, dontWarn) << dontWarn;
+    }
+}

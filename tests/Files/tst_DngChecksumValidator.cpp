@@ -9,6 +9,8 @@
 #include "qvTiffFixtures.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QtEndian>
 #include <QtTest/QSignalSpy>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
@@ -181,6 +183,45 @@ TEST_F(DngChecksumValidatorTest, FilesWithoutDigestOrWholeStripsOnlyFinish)
     EXPECT_EQ(outcome.results, 0);
     EXPECT_EQ(outcome.finished, 1);
     EXPECT_TRUE(log.text().contains(QLatin1String("could not be decoded"))) << log.text().toStdString();
+}
+
+// Another writer's strips of five rows over twelve: the last strip holds two rows and is hashed
+// with those two.
+TEST_F(DngChecksumValidatorTest, TheLastShorterStripIsHashedWithItsOwnRows)
+{
+    SqvFixture scan;
+    scan.width = 6;
+    scan.height = 12;
+    scan.rowsPerStrip = 5;
+    scan.bits = 16;
+    scan.samples = 3;
+    scan.photometric = 34892;
+    scan.sample = [](uint32_t x, uint32_t y, uint16_t s) { return x * 4099 + y * 257 + s * 31; };
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    for (uint32_t y = 0; y < scan.height; ++y)
+        for (uint32_t x = 0; x < scan.width; ++x)
+            for (uint16_t s = 0; s < scan.samples; ++s) {
+                unsigned char bytes[2];
+                qToLittleEndian(quint16(scan.sample(x, y, s)), bytes);
+                hash.addData(reinterpret_cast<const char*>(bytes), 2);
+            }
+    const QByteArray digest = hash.result();
+    scan.extraTags = [&digest](TIFF* tiff) {
+        withExifPointer()(tiff);
+        static TIFFFieldInfo info[] = {{ttag_t(50972), 16, 16, TIFF_UNDEFINED, FIELD_CUSTOM, 1, 0,
+            const_cast<char*>("RawImageDigest")}};
+        TIFFMergeFieldInfo(tiff, info, 1);
+        TIFFSetField(tiff, 50972, digest.constData());
+    };
+    ASSERT_TRUE(writeTiff(plain("strips.dng"), scan));
+    QByteArray bytes = NqvTestEnv::readFile(plain("strips.dng"));
+    ASSERT_TRUE(appendExifDirectory(bytes, ownRawScanExif()));
+    ASSERT_TRUE(NqvTestEnv::writeFile(plain("strips.dng"), bytes));
+
+    const SqvOutcome outcome = validate(QStringLiteral("strips.dng"));
+    ASSERT_EQ(outcome.results, 1);
+    EXPECT_TRUE(outcome.match) << outcome.stored.toStdString() << " " << outcome.computed.toStdString();
+    EXPECT_EQ(outcome.stored, QString::fromLatin1(digest.toHex()));
 }
 
 TEST_F(DngChecksumValidatorTest, OnlyLinearDngFilesGetAValidator)

@@ -6,6 +6,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -93,20 +94,30 @@ TEST_F(FilePathFolder, AsynchronousListingsArriveInRequestOrder)
 {
     CqvFilePathFS kind;
     QSignalSpy files(&kind, &CqvFilePathBase::signalFileList);
-    QSignalSpy folders(&kind, &CqvFilePathBase::signalDirectoryList);
-    QSignalSpy finished(&kind, &CqvFilePathBase::signalFinished);
-    QStringList order;
+    QStringList events;
     QObject::connect(&kind, &CqvFilePathBase::signalFileList,
-        [&](const qvFileInfoList& list) { order << QString("files %1").arg(list.size()); });
+        [&](const qvFileInfoList& list) { events << QString("files %1").arg(list.size()); });
     QObject::connect(&kind, &CqvFilePathBase::signalDirectoryList,
-        [&](const qvFileInfoList& list) { order << QString("folders %1").arg(list.size()); });
+        [&](const qvFileInfoList& list) { events << QString("folders %1").arg(list.size()); });
+    QObject::connect(&kind, &CqvFilePathBase::signalFinished, [&] { events << "finished"; });
+    const QStringList lists {"files 3", "folders 1", "files 0", "files 0"};
+    const auto listsOf = [](QStringList all) {
+        all.removeAll("finished");
+        return all;
+    };
     kind.startFileListing("file:" + root);
     kind.startDirectoryListing("file:" + root);
     kind.startFileListing("file:" + root + "/sub");
     kind.startFileListing("dtbs:other");
-    if (finished.isEmpty()) finished.wait(NqvTestEnv::kPatienceMs);
-    EXPECT_EQ(order, (QStringList {"files 3", "folders 1", "files 0", "files 0"}));
-    EXPECT_EQ(finished.size(), 1);
+    // A listing that ends before the next request leaves no thread behind, so its list may be
+    // followed by a "finished" of its own; the last list always is.
+    QTest::qWaitFor([&] { return listsOf(events).size() == lists.size() && events.last() == "finished"; },
+        NqvTestEnv::kPatienceMs);
+    EXPECT_EQ(listsOf(events), lists) << events.join(", ").toStdString();
+    ASSERT_FALSE(events.isEmpty());
+    EXPECT_EQ(events.last(), "finished");
+    EXPECT_NE(events.first(), "finished");
+    EXPECT_EQ(events.join(",").count("finished,finished"), 0) << events.join(", ").toStdString();
 
     const qvFileInfoList list = files.at(0).at(0).value<qvFileInfoList>();
     ASSERT_EQ(list.size(), 3u);
@@ -120,4 +131,14 @@ TEST(FilePathList, FinishedSlotWithoutSenderDoesNothing)
 {
     registry().slotFinished();
     EXPECT_TRUE(registry().isRegisteredScheme("file:"));
+}
+
+// A path object that goes while its listing is only starting waits until that listing has ended:
+// a thread taken apart before it had begun would run no listing and never end.
+TEST_F(FilePathFolder, AListingThatIsOnlyStartingEndsBeforeItsThreadGoes)
+{
+    for (int i = 0; i < 100; ++i) {
+        CqvFilePathFS kind;
+        kind.startFileListing("file:" + root);
+    }
 }

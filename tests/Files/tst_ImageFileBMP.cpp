@@ -327,6 +327,42 @@ TEST_F(ImageFileBMP, ConvertFilesLoad)
     EXPECT_EQ(sampleAt(bitmap.get(), 4, 2, 1), 128);
 }
 
+// Run-length rows that their writer ends with a run over the row's padding, after a row already
+// filled to its last pixel, and then an end of line: each picture is its uncompressed twin, and
+// nothing is logged. The padding run starts a new row only where no end of line follows it.
+TEST_F(ImageFileBMP, RunsOverTheRowPaddingAreNoPixels)
+{
+    if (!NqvTestEnv::hasTool(QStringLiteral("convert"))) GTEST_SKIP() << "convert missing";
+    // the last column white or red: one of the two is no palette index 0, the padding's value
+    for (const char* last : {"white", "red"}) {
+        const QStringList picture {QStringLiteral("-size"), QStringLiteral("37x5"), QStringLiteral("xc:white"),
+            QStringLiteral("-fill"), QStringLiteral("red"), QStringLiteral("-draw"), QStringLiteral("rectangle 0,0 17,4"),
+            QStringLiteral("-fill"), QString::fromLatin1(last), QStringLiteral("-draw"),
+            QStringLiteral("rectangle 36,0 36,4"), QStringLiteral("-fill"), QStringLiteral("blue"),
+            QStringLiteral("-draw"), QStringLiteral("point 20,2"), QStringLiteral("-type"), QStringLiteral("Palette")};
+        const QString rle = m_folder.filePath(QStringLiteral("rle_%1.bmp").arg(QLatin1String(last)));
+        const QString raw = m_folder.filePath(QStringLiteral("raw_%1.bmp").arg(QLatin1String(last)));
+        ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("convert"),
+                      picture + QStringList {QStringLiteral("-compress"), QStringLiteral("RLE"), QStringLiteral("BMP3:") + rle}),
+            0);
+        ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("convert"),
+                      picture + QStringList {QStringLiteral("-compress"), QStringLiteral("None"), QStringLiteral("BMP3:") + raw}),
+            0);
+        CqvLogCapture log;
+        auto runs = load(QStringLiteral("file:") + rle);
+        auto plain = load(QStringLiteral("file:") + raw);
+        ASSERT_TRUE(runs && plain) << last;
+        int differing = 0;
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 37; ++x)
+                for (int c = 0; c < 3; ++c)
+                    differing += sampleAt(runs.get(), x, y, c) != sampleAt(plain.get(), x, y, c);
+        EXPECT_EQ(differing, 0) << last;
+        EXPECT_EQ(sampleAt(runs.get(), 20, 2, 2), 255) << last;
+        EXPECT_TRUE(log.take().isEmpty()) << last;
+    }
+}
+
 TEST_F(ImageFileBMP, SavesOfEachModeAndRefusals)
 {
     Bitmap8 grey;

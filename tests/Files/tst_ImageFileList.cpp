@@ -200,6 +200,25 @@ TEST(ImageFileList, OrientationGammaAndResolutionOfLoadedImages)
     EXPECT_FLOAT_EQ(head.getGamma(), 1.7f);
     EXPECT_EQ(head.getResolutionX(), 72.0);
 
+    // A threaded load may still be filling the bitmap: it takes the maker note's gamma, but
+    // neither the orientation, nor the default gamma, nor 72 dpi.
+    SqvImage turned = marked;
+    turned.orientation = 6;
+    ASSERT_TRUE(write(folder.filePath(QStringLiteral("turned.qvsi")), turned));
+    std::unique_ptr<CqvBitmapBase> threaded(files().loadBitmapThread(
+        fileUrl(folder.filePath(QStringLiteral("turned.qvsi"))), 0, nullptr, nullptr, nullptr, false));
+    ASSERT_TRUE(threaded);
+    EXPECT_FLOAT_EQ(threaded->getGamma(), 1.8f);
+    EXPECT_EQ(threaded->getSize(), CqvSizeT<int>(3, 2));
+    std::unique_ptr<CqvBitmapBase> plainThreaded(files().loadBitmapThread(
+        fileUrl(folder.filePath(QStringLiteral("plain.qvsi"))), 0, nullptr, nullptr, nullptr, false));
+    ASSERT_TRUE(plainThreaded);
+    EXPECT_FLOAT_EQ(plainThreaded->getGamma(), 0.0f);
+    EXPECT_EQ(qMakePair(plainThreaded->getResolutionX(), plainThreaded->getResolutionY()), qMakePair(0.0, 0.0));
+    EXPECT_EQ(files().loadBitmapThread(fileUrl(folder.filePath(QStringLiteral("missing.qvsi"))), 0, nullptr,
+                  nullptr, nullptr, false),
+        nullptr);
+
     // a cancelled load gives nothing back from a format that looks at the flag; the stand-in
     // does not, so the flag only has to reach it
     std::atomic<bool> cancel {false};

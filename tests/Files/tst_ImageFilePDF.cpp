@@ -130,7 +130,7 @@ TEST_F(ImageFilePDF, PageSizeFollowsEachResolutionAndTheImageFillsIt)
         ASSERT_EQ(rows.size(), 1) << c.name;
         EXPECT_TRUE(rows[0].contains(QRegularExpression(QStringLiteral("\\b300\\s+200\\b")))) << rows[0].toStdString();
     }
-    // The page in millimetres as the Part gives it: 3000 × 2000 at 300 dpi is 254 × 169.33 mm.
+    // The page in millimetres: 3000 × 2000 pixels at 300 dpi are 254 × 169.33 mm.
     const QSizeF mm = CqvImageFilePDF::pageSizeMillimetres(3000, 2000, 300, 300);
     EXPECT_NEAR(mm.width(), 254.0, 1e-3);
     EXPECT_NEAR(mm.height(), 169.333, 1e-3);

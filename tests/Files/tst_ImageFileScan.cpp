@@ -187,7 +187,7 @@ TEST(ImageFileScan, ResolutionOfTheParameters)
         bool logged;
     };
     const Case cases[] = {{"0 0 ", 72, 72, true}, {nullptr, 72, 72, false}, {"150 0.5 ", 72, 72, true},
-        {"300 200 ", 300, 200, false}, {"-4 300 ", 72, 72, true}};
+        {"300 200 ", 300, 200, false}, {"-4 300 ", 72, 72, true}, {"300\t600", 300, 600, false}};
     for (const Case& c : cases) {
         CqvImageFileScan source;
         CqvParameterSet set;
@@ -197,6 +197,30 @@ TEST(ImageFileScan, ResolutionOfTheParameters)
         EXPECT_EQ(storedResolution(source), qMakePair(c.x, c.y)) << (c.resolution ? c.resolution : "none");
         EXPECT_EQ(log.lines(), c.logged ? QStringList {reset} : QStringList {})
             << (c.resolution ? c.resolution : "none");
+    }
+}
+
+TEST(ImageFileScan, SizeAndDepthTokensOfTheParameters)
+{
+    // Sizes are read as numbers and truncated toward zero, a missing token reads 0; tabs part
+    // tokens as blanks do. A depth beyond a byte saturates instead of keeping its low 8 bits,
+    // so that it is never taken for a small, plausible depth.
+    struct Case
+    {
+        const char* key;
+        const char* value;
+        const char* stored;
+    };
+    const Case cases[] = {{"ImageSize", "1200.9 800.2 ", "1200 800 "}, {"ImageSize", "1200", "1200 0 "},
+        {"ImageSize", "640\t480", "640 480 "}, {"ImageSize", "", "0 0 "}, {"ImageBitDepth", "16 ", "16 "},
+        {"ImageBitDepth", "300 ", "255 "}, {"ImagePlanes", "3\t", "3 "}, {"ImagePlanes", "3.5", "0 "}};
+    for (const Case& c : cases) {
+        CqvImageFileScan source;
+        source.setParameter(wishes(10, 10, 1, 8));
+        CqvParameterSet set;
+        set.setValue(c.key, c.value);
+        source.setParameter(set);
+        EXPECT_EQ(storedText(source, c.key), QString::fromLatin1(c.stored)) << c.key << " " << c.value;
     }
 }
 

@@ -773,12 +773,14 @@ TEST_F(TiffTest, MessagesAreLoggedOncePrivateTagsNever)
     CqvLogCapture log;
     sendMessage(true, "TIFFReadDirectory", "Unknown field with tag %d (0x%x) encountered", 35243, 35243);
     sendMessage(true, "TIFFReadDirectory", "Unknown field with tag %d (0x%x) encountered", 35244, 35244);
+    sendMessage(true, "TIFFFetchNormalTag", "wrong data type %d for \"%s\"; tag ignored", 4, "RichTIFFIPTC");
     sendMessage(true, "Mod", "a distinct warning %d", 4711);
     sendMessage(true, "Mod", "a distinct warning %d", 4711);
     sendMessage(false, "Mod", "an error %d", 815);
     const QString text = log.text();
     EXPECT_FALSE(text.contains(QStringLiteral("0x89ab")));
     EXPECT_FALSE(text.contains(QStringLiteral("0x89ac")));
+    EXPECT_FALSE(text.contains(QStringLiteral("RichTIFFIPTC")));
     EXPECT_EQ(text.count(QStringLiteral("Mod : a distinct warning 4711")), 1);
     EXPECT_FALSE(text.contains(QStringLiteral("an error 815")));
 

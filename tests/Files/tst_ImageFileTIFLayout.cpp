@@ -149,6 +149,80 @@ TEST_F(TiffLayoutTest, StoredLayoutsAndWhatLoads)
     EXPECT_EQ(at<RGBA8>(second.get(), 3, 2, 0), int(main.sample(3, 2, 0)));
 }
 
+// The maker note's scan resolution, scanner numbers and raw-scan flag as a head takes them: the
+// main image at the scan resolution, the reduced copy at its share of it, and a flag that is
+// neither 0 nor 1 logged and taken as no raw scan.
+TEST_F(TiffLayoutTest, MakerNoteResolutionScannerAndUnknownFlag)
+{
+    CqvExif note;
+    note.setQVMakerNotValueByTag(49153, 1, 2.2f);
+    note.setQVMakerNotValueByTag(49157, 0, int32_t(2));
+    note.setQVMakerNotValueByTag(49160, 0, int32_t(1200));
+    note.setQVMakerNotValueByTag(49154, 0, int32_t(1234));
+    note.setQVMakerNotValueByTag(49161, 0, int32_t(5));
+    std::vector<SqvFixture> directories {largeMain(), reducedCopy()};
+    directories[0].extraTags = withExifPointer(false, "Velmora 8.1.2 r5 (x64)");
+    ASSERT_TRUE(writeTiff(plain("note.tif"), directories));
+    QByteArray bytes = NqvTestEnv::readFile(plain("note.tif"));
+    ASSERT_TRUE(appendExifDirectory(bytes, note));
+    ASSERT_TRUE(NqvTestEnv::writeFile(plain("note.tif"), bytes));
+
+    CqvLogCapture log;
+    const CqvBitmapHead head = CqvImageFileTIF().loadImageInformation(url("note.tif"), 0);
+    EXPECT_DOUBLE_EQ(head.getResolutionX(), 1200.0);
+    EXPECT_DOUBLE_EQ(head.getResolutionY(), 1200.0);
+    EXPECT_FLOAT_EQ(head.getGamma(), 2.2f);
+    QString text;
+    head.getParameterSet().getString("SupportedResolutions", text);
+    EXPECT_EQ(text, QStringLiteral("1 1200 "));
+    head.getParameterSet().getString("VendorAndScannerID", text);
+    EXPECT_EQ(text.trimmed(), QStringLiteral("80871429"));
+    head.getParameterSet().getString("IsHDR", text);
+    EXPECT_EQ(text, QStringLiteral("FALSE "));
+    EXPECT_GE(log.text().count(QStringLiteral(
+                  "CqvImageFileTIF::readMakernotes(): WARNING - unrecognized makernote-value.")),
+        1);
+
+    // The reduced copy, 300 of 3163 columns, at that share of the scan resolution.
+    std::unique_ptr<CqvBitmapBase> preview(CqvImageFileTIF().loadPreviewBitmap(url("note.tif"), 0));
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->getWidth(), 300);
+    EXPECT_NEAR(preview->getResolutionX(), 1200.0 * 300.0 / 3163.0, 1e-6);
+    EXPECT_NEAR(preview->getResolutionY(), 1200.0 * 300.0 / 3163.0, 1e-6);
+}
+
+// The older infrared layout read from a file that ends inside its raw samples gives the rows that
+// are there and says so; an offset past the end of the file gives nothing.
+TEST_F(TiffLayoutTest, OlderInfraredLayoutCutShortOrOutOfTheFile)
+{
+    SqvFixture main;
+    main.height = 6;
+    QByteArray raw;
+    for (uint32_t i = 0; i < main.width * 3 + main.width / 2; ++i) raw += char(0x01), raw += char(i & 0xFF);
+    // the raw samples last in the file, after the Exif directory
+    ASSERT_TRUE(make("short.tif", {main}, true, true, true));
+    QByteArray file = NqvTestEnv::readFile(plain("short.tif"));
+    QByteArray offset(8, 0);
+    qToBigEndian<quint64>(appendEven(file, raw), offset.data());
+    ASSERT_TRUE(patchValue(file, CqvImageFileTIF::kTagIrDataOffset, offset));
+    ASSERT_TRUE(NqvTestEnv::writeFile(plain("short.tif"), file));
+    CqvLogCapture log;
+    std::unique_ptr<CqvBitmapBase> ir(CqvImageFileTIF().loadBitmapIR(url("short.tif"), 0));
+    ASSERT_TRUE(ir);
+    EXPECT_EQ(ir->getHeight(), int(main.height));
+    EXPECT_EQ(at<G16>(ir.get(), 2, 2, 0), 0x0100 + 2 * int(main.width) + 2);
+    EXPECT_EQ(log.text().count(QStringLiteral("Error: loadBitmapIR_QV6: No more data available")), 1);
+
+    QByteArray bytes = NqvTestEnv::readFile(plain("short.tif"));
+    QByteArray beyond(8, 0);
+    qToBigEndian<quint64>(quint64(bytes.size()) + 1000, beyond.data());
+    ASSERT_TRUE(patchValue(bytes, CqvImageFileTIF::kTagIrDataOffset, beyond));
+    ASSERT_TRUE(NqvTestEnv::writeFile(plain("beyond.tif"), bytes));
+    EXPECT_EQ(CqvImageFileTIF().loadBitmapIR(url("beyond.tif"), 0), nullptr);
+    EXPECT_TRUE(log.text().contains(
+        QStringLiteral("CqvImageFileTIF: Error: Could not seek to %1").arg(bytes.size() + 1000)));
+}
+
 TEST_F(TiffLayoutTest, PreviewOnlyAboveTenMillionPixels)
 {
     SqvFixture exact = largeMain();

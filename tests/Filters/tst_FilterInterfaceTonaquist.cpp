@@ -19,6 +19,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -40,6 +41,7 @@
 
 #include <cmath>
 #include <memory>
+#include <thread>
 
 using namespace NqvTonaquistTest;
 
@@ -616,6 +618,38 @@ TEST_F(FilterInterfaceTonaquist, OrangeMaskEditsSwitchAutoOffAndChannelThreeDoes
     EXPECT_NE(v().channel[EqvTonaquistKind_OrangeMaskWhite][1], white);
     panel->showOrangeMask();
     EXPECT_NEAR(limits.last().at(0).value<QVector<float>>()[1], 0.2f, 1e-5) << "black limit = 1 - W^(1/2.2)";
+}
+
+// A run measures the film base on the control's thread; the panel shows the measured limits
+// and colours afterwards, on its own thread, once its events are handled.
+TEST_F(FilterInterfaceTonaquist, TheFilmBaseMeasuredInARunIsShownOnThePanelsThread)
+{
+    QSignalSpy limits(panel, &CqvFilterInterfaceTonaquist::signalShowOrangeMask);
+    QSignalSpy lightness(panel, &CqvFilterInterfaceTonaquist::signalShowLightnessLeft);
+    QThread* shownOn = nullptr;
+    QObject::connect(panel, &CqvFilterInterfaceTonaquist::signalShowOrangeMask, panel,
+        [&] { shownOn = QThread::currentThread(); }, Qt::DirectConnection);
+    CqvParameterSet set;
+    set.setValue("IsAutoMode", true);
+    set.setValue("ForceExpansionDetection", true);
+    filter->setParameter(set);
+    const CqvBitmapBaseSPtr negative = orangeNegative();
+    std::vector<CqvBitmapBase*> io {negative.data()};
+    bool ran = false;
+    std::thread control([&] {
+        ran = filter->setupForRun(io) && filter->executePre(io, io);
+        filter->afterRun();
+    });
+    control.join();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(limits.count(), 0) << "the control's thread showed the limits itself";
+    QCoreApplication::sendPostedEvents(panel, QEvent::MetaCall);
+    ASSERT_EQ(limits.count(), 1) << "the measured film base never reached the panel";
+    EXPECT_EQ(shownOn, QThread::currentThread());
+    EXPECT_EQ(lightness.count(), 1) << "the shadow and highlight colours are shown with the limits";
+    const QVector<float> black = limits.last().at(0).value<QVector<float>>();
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(black[c], 1.0 - std::pow(v().channel[EqvTonaquistKind_OrangeMaskWhite][c], 1.0 / 2.2), 1e-5) << c;
 }
 
 TEST_F(FilterInterfaceTonaquist, PipettePositionsRunFromTheClearToTheDenseEnd)

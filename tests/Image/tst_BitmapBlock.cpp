@@ -286,6 +286,35 @@ TEST(BitmapBand, SharesRowsAndTranslatesPlace)
     EXPECT_EQ(pixel(*root, 3, 10)[0], 222);
 }
 
+// A band's rows are its root's rows at the band's offset, as far as the root stores rows.
+TEST(BitmapBand, RowsReachTheRootsStoredRowsOnly)
+{
+    auto root = positionBitmap<RGB16>(4, 30, EqvColorMode_RGB);
+    std::unique_ptr<CqvBitmapBase> inner(root->getLinkedBlock({0, 10, 4, 20}));
+    std::unique_ptr<CqvBitmapBase> top(root->getLinkedBlock({0, 0, 4, 10}));
+    ASSERT_TRUE(inner && top);
+    const Bitmap16& a = *Bitmap16::castFrom(inner.get());
+    const Bitmap16& b = *Bitmap16::castFrom(top.get());
+    // Row y of the band is root row 10 + y, border columns included; the pointer of a row
+    // starts at column 0, 23 pixels into the row's handle.
+    EXPECT_EQ(pixel(a, -23, -23), positionPixel<RGB16>(-23, -13));
+    EXPECT_EQ(pixel(a, 3, 10), positionPixel<RGB16>(3, 20));
+    EXPECT_EQ(pixel(a, 26, 12), positionPixel<RGB16>(26, 22));
+    EXPECT_EQ(a.getLineRef(5).get(), a.getLine(5).get() + 23);
+    // Root row 30 + 22 is the last stored one: band row 42, not band row 43.
+    EXPECT_FALSE(a.getLine(42).isNull());
+    EXPECT_TRUE(a.getLine(43).isNull());
+    EXPECT_FALSE(b.getLine(-23).isNull());
+    EXPECT_TRUE(b.getLine(-24).isNull());
+
+    // A pixel of a row that is not there: the null pointer, logged with its place.
+    const int logLength = processLogText().size();
+    EXPECT_TRUE(a.getPixelRef(5, 43).isNull());
+    EXPECT_TRUE(processLogText().mid(logLength).contains("Pixel at [5][43] cannot be found!"));
+    EXPECT_FALSE(a.getPixelRef(-23, 0).isNull());
+    EXPECT_FALSE(processLogText().mid(logLength).contains("Pixel at [-23][0]"));
+}
+
 TEST(BitmapBand, LegalRectBottomInBandRows)
 {
     auto root = positionBitmap<G8>(6, 40, EqvColorMode_Gray);

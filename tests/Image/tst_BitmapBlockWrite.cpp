@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -300,6 +301,15 @@ TEST(BitmapPolygonBlock, ConversionsReportTheirResult)
     EXPECT_TRUE(rgb->setBlockInPolygon({0, 0}, grey.get(), triangle));
     EXPECT_EQ(pixel(*rgb, 4, 3)[0], 255);
     EXPECT_EQ(pixel(*rgb, 5, 3), tagged<RGBA8>(5, 3, 1));
+    // The same into a floating-point type of a larger maximum, through integer corners: the
+    // conversion's success is reported as such.
+    auto floats4 = taggedBitmap<F4x255>(10, 10, EqvColorMode_RGB, 6);
+    CqvPolygonT<CqvPointT<int>> intTriangle;
+    for (const CqvPointD& p : triangle.points()) intTriangle.append(CqvPointT<int>(int(p.x), int(p.y)));
+    EXPECT_TRUE(floats4->setBlockInPolygon({0, 0}, grey.get(), intTriangle));
+    EXPECT_EQ(pixel(*floats4, 4, 3)[0], 255.0f);
+    EXPECT_EQ(pixel(*floats4, 4, 3)[3], tagged<F4x255>(4, 3, 6)[3]);
+    EXPECT_EQ(pixel(*floats4, 5, 3), tagged<F4x255>(5, 3, 6));
 
     // Refused modes: false, nothing written.
     auto lab = taggedBitmap<RGB16>(10, 10, EqvColorMode_Lab, 2);
@@ -375,4 +385,86 @@ TEST(BitmapPolygonBlock, TheSquareSelectsTheSameRowsInEveryProcessStoreAndPointT
             }
         }
     }
+}
+
+namespace {
+struct SPolygonCase
+{
+    const char* name;
+    std::vector<CqvPointD> corners;
+    CqvPointT<int> position;
+    bool (*inside)(int sx, int sy); // which source pixels a 20 x 20 source gives
+};
+
+// Every outline through each overload whose point type holds its corners, into a bitmap of
+// pixel type P from a source of the same type; pixels outside keep their tag.
+template<class P>
+void checkPolygonCopies(const char* typeName)
+{
+    const SPolygonCase cases[] = {
+        // Rectilinear: its enclosing rectangle, the bottom row included, the right column not.
+        {"square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {0, 0},
+            [](int sx, int sy) { return sy >= 0 && sy <= 10 && sx >= 0 && sx < 10; }},
+        {"square off the grid", {{0.4, 0.4}, {9.6, 0.4}, {9.6, 9.6}, {0.4, 9.6}}, {0, 0},
+            [](int sx, int sy) { return sy >= 0 && sy <= 10 && sx >= 0 && sx < 10; }},
+        {"U", {{0, 0}, {10, 0}, {10, 10}, {7, 10}, {7, 3}, {3, 3}, {3, 10}, {0, 10}}, {0, 0},
+            [](int sx, int sy) { return sy >= 0 && sy <= 10 && sx >= 0 && sx < 10; }},
+        // Crossings on the row centres, the left column included.
+        {"triangle", {{0, 0}, {8, 0}, {0, 8}}, {0, 0},
+            [](int sx, int sy) { return sy >= 0 && sy <= 7 && sx >= 0 && sx <= 7 - sy; }},
+        {"notched from below", {{0, 0}, {10, 0}, {10, 10}, {5, 4}, {0, 10}}, {0, 0},
+            [](int sx, int sy) { return sy >= 0 && sy <= 9 && sx >= 0 && sx < 10; }},
+        // No outline: the columns left of the bitmap are dropped, rows reach the border band.
+        {"none, left of the bitmap", {}, {-3, 0},
+            [](int sx, int sy) { return sx >= 3 && sx < 20 && sy >= 0 && sy < 20; }},
+        {"none, into the lower border", {}, {0, 30},
+            [](int sx, int sy) { return sx >= 0 && sx < 20 && sy >= 0 && sy <= 12; }},
+    };
+    const auto source = taggedBitmap<P>(20, 20, EqvColorMode_Gray, 1);
+    for (const SPolygonCase& c : cases) {
+        const bool whole = std::all_of(c.corners.begin(), c.corners.end(),
+            [](const CqvPointD& p) { return p.x == int(p.x) && p.y == int(p.y); });
+        CqvPolygonT<CqvPointT<float>> floats;
+        CqvPolygonT<CqvPointT<int>> ints;
+        for (const CqvPointD& p : c.corners) {
+            floats.append(CqvPointT<float>(float(p.x), float(p.y)));
+            ints.append(CqvPointT<int>(int(p.x), int(p.y)));
+        }
+        for (int form = 0; form < 3; ++form) {
+            if (form == 2 && !whole) continue;
+            auto target = taggedBitmap<P>(20, 20, EqvColorMode_Gray, 2);
+            const bool done = form == 0
+                ? target->setBlockInPolygon(c.position, source.get(), CqvPolygonD(c.corners))
+                : form == 1 ? target->setBlockInPolygon(c.position, source.get(), floats)
+                            : target->setBlockInPolygon(c.position, source.get(), ints);
+            EXPECT_TRUE(done) << typeName << " " << c.name << " form " << form;
+            EXPECT_EQ(countWrong(*target,
+                          [&](int x, int y) {
+                              const int sx = x - c.position.x, sy = y - c.position.y;
+                              return c.inside(sx, sy) ? tagged<P>(sx, sy, 1) : tagged<P>(x, y, 2);
+                          }),
+                0)
+                << typeName << " " << c.name << " form " << form;
+        }
+    }
+    // A block with no column inside the bitmap, or a bitmap without storage: false, nothing written.
+    auto target = taggedBitmap<P>(20, 20, EqvColorMode_Gray, 2);
+    EXPECT_FALSE(target->setBlockInPolygon({20, 0}, source.get(), CqvPolygonD())) << typeName;
+    EXPECT_FALSE(target->setBlockInPolygon({-20, 0}, source.get(), CqvPolygonT<CqvPointT<int>>()))
+        << typeName;
+    EXPECT_EQ(countWrong(*target, [](int x, int y) { return tagged<P>(x, y, 2); }), 0) << typeName;
+    CqvBitmapT<P> empty;
+    EXPECT_FALSE(empty.setBlockInPolygon({0, 0}, source.get(), CqvPolygonT<CqvPointT<float>>())) << typeName;
+}
+} // namespace
+
+// The types without an id of their own (labels, two-channel and floating-point samples of a
+// larger maximum) copy their rows by the same outline rules as every other type.
+TEST(BitmapPolygonBlock, TypesOfTheOtherIdCopyInsideTheOutlineByTheSameRules)
+{
+    checkPolygonCopies<I32>("I32");
+    checkPolygonCopies<F2>("F2");
+    checkPolygonCopies<F1x255>("F1x255");
+    checkPolygonCopies<F4x65535>("F4x65535");
+    checkPolygonCopies<G8>("G8");
 }

@@ -3,6 +3,7 @@
 #include "Image/qvPolygonT.h"
 #include "Platform/qvSimd.h"
 
+#include "qvTestLog.h"
 #include "qvTestPixels.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,39 @@ TEST(BlockConversion, RefusedModesWriteNothing)
     none.setColorMode(EqvColorMode_Gray);
     EXPECT_TRUE(greyOut.setBlockFromOtherTypeBmp(CqvPointT<int>(0, 0), none));
     EXPECT_EQ(storedBytes(greyOut), before);
+}
+
+// An unknown colour mode is named in the log, the source's first; a pair that is merely not
+// converted is refused without a line.
+TEST(BlockConversion, UnknownModesAreLoggedAndRefusedPairsAreNot)
+{
+    const QString input
+        = QStringLiteral("qvDebug: CqvBitmapT::setBlockFromOtherTypeBmp : Error: Input color mode unknown!");
+    const QString output
+        = QStringLiteral("qvDebug: CqvBitmapT::setBlockFromOtherTypeBmp : Error: Output color mode unknown!");
+    struct Case
+    {
+        EqvColorMode source, destination;
+        const QString* line; // null: no line
+    };
+    const Case cases[] = {{EqvColorMode_None, EqvColorMode_None, &input},
+        {EqvColorMode_None, EqvColorMode_RGB, &input}, {EqvColorMode_Gray, EqvColorMode_None, &output},
+        {EqvColorMode_RGB, EqvColorMode_Gray, nullptr}, {EqvColorMode_Gray, EqvColorMode_Lab, nullptr},
+        {EqvColorMode_Gray, EqvColorMode_GrayIR, nullptr}};
+    for (const Case& c : cases) {
+        CqvBitmapT<G16> source;
+        create(source, 2, 2, c.source);
+        CqvBitmapT<RGBA8> destination;
+        create(destination, 2, 2, c.destination);
+        destination.fill(uniform<RGBA8>(7));
+        const std::string before = storedBytes(destination);
+        CqvLogCapture log;
+        EXPECT_FALSE(destination.setBlockFromOtherTypeBmp(CqvPointT<int>(0, 0), source))
+            << c.source << " into " << c.destination;
+        EXPECT_EQ(log.lines(), c.line ? QStringList {*c.line} : QStringList {})
+            << c.source << " into " << c.destination;
+        EXPECT_EQ(storedBytes(destination), before) << c.source << " into " << c.destination;
+    }
 }
 
 // Every block road clips alike: source column c lands at x + c and nothing is written

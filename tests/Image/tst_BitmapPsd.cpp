@@ -142,6 +142,58 @@ TEST(BitmapPsd, ExactBytesOfSmallDumps)
     EXPECT_EQ(headerOf(NqvTestEnv::readFile(dir.filePath("none.psd"))).mode, 3);
 }
 
+// The label maps and the min/max pairs of the renderers dump their 32-bit samples as they are:
+// a plane per channel, the integers and floats big-endian.
+TEST(BitmapPsd, LabelMapsAndMinMaxPairsDumpTheirThirtyTwoBitSamples)
+{
+    QTemporaryDir dir;
+    CqvBitmapT<I32> labels;
+    ASSERT_TRUE(labels.createBitmap({3, 2}, EqvColorMode_Gray, 0));
+    const int values[] = {0, 1, -2, 70000, 1, 0};
+    for (int i = 0; i < 6; ++i) labels.getLineRef(i / 3)[i % 3][0] = values[i];
+    ASSERT_TRUE(labels.saveAsPsd(dir.filePath("labels")));
+    const QByteArray labelFile = NqvTestEnv::readFile(dir.filePath("labels.psd"));
+    ASSERT_EQ(labelFile.size(), 40 + 3 * 2 * 4);
+    PsdHeader h = headerOf(labelFile);
+    EXPECT_EQ(h.channels, 1);
+    EXPECT_EQ(h.width, 3);
+    EXPECT_EQ(h.height, 2);
+    EXPECT_EQ(h.depth, 32);
+    EXPECT_EQ(h.mode, 1);
+    EXPECT_EQ(labelFile.mid(40), QByteArray::fromHex("0000000000000001fffffffe000111700000000100000000"));
+
+    CqvBitmapT<F2> ranges;
+    ASSERT_TRUE(ranges.createBitmap({3, 2}, EqvColorMode_GrayIR, 0));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) ranges.getLineRef(y)[x] = F2 {{0.25f, 1.0f}};
+    ranges.getLineRef(1)[2] = F2 {{-2.0f, 0.5f}};
+    ASSERT_TRUE(ranges.saveAsPsd(dir.filePath("ranges")));
+    const QByteArray rangeFile = NqvTestEnv::readFile(dir.filePath("ranges.psd"));
+    ASSERT_EQ(rangeFile.size(), 88);
+    h = headerOf(rangeFile);
+    EXPECT_EQ(h.channels, 2);
+    EXPECT_EQ(h.depth, 32);
+    EXPECT_EQ(h.mode, 1);
+    // The minimum plane, then the maximum plane.
+    EXPECT_EQ(rangeFile.mid(40, 24), QByteArray::fromHex("3e8000003e8000003e8000003e8000003e800000c0000000"));
+    EXPECT_EQ(rangeFile.mid(64), QByteArray::fromHex("3f8000003f8000003f8000003f8000003f8000003f000000"));
+
+    // With the border: the image area as it is, the border at half its value.
+    for (int y = -23; y < 2 + 23; ++y)
+        for (int x = -23; x < 3 + 23; ++x) labels.getLineRef(y)[x][0] = 9;
+    ASSERT_TRUE(labels.saveAsPsdWithBorder(dir.filePath("bordered.psd")));
+    const QByteArray bordered = NqvTestEnv::readFile(dir.filePath("bordered.psd"));
+    ASSERT_EQ(bordered.size(), 40 + (3 + 46) * (2 + 46) * 4);
+    const auto sampleAt = [&](int x, int y) {
+        return qFromBigEndian<qint32>(bordered.constData() + 40 + (qint64(y + 23) * (3 + 46) + (x + 23)) * 4);
+    };
+    EXPECT_EQ(sampleAt(0, 0), 9);
+    EXPECT_EQ(sampleAt(2, 1), 9);
+    EXPECT_EQ(sampleAt(-1, 0), 4);
+    EXPECT_EQ(sampleAt(0, 2), 4);
+    EXPECT_EQ(sampleAt(-23, -23), 4);
+}
+
 TEST(BitmapPsd, BorderedDumpHalvesTheBorder)
 {
     QTemporaryDir dir;
@@ -185,6 +237,19 @@ TEST(BitmapPsd, BorderedDumpHalvesTheBorder)
     const QByteArray realFile = NqvTestEnv::readFile(dir.filePath("real.psd"));
     EXPECT_EQ(realFile.mid(40, 4), QByteArray::fromHex("bfc00000")); // -1.5
     EXPECT_EQ(realFile.mid(40 + 4 * (23 * 47 + 23), 4), QByteArray::fromHex("c0400000")); // -3
+
+    // Complex samples keep their phase: the image sample as it is, the border one with both
+    // parts halved (each slot the imaginary part, then the real part, big-endian).
+    CqvBitmapT<C1> complex;
+    ASSERT_TRUE(complex.createBitmap({1, 1}, EqvColorMode_Gray, 0));
+    complex.fill(C1 {{CqvComplexT<double>(1.0, -3.0)}});
+    ASSERT_TRUE(complex.saveAsPsdWithBorder(dir.filePath("complex")));
+    const QByteArray complexFile = NqvTestEnv::readFile(dir.filePath("complex.psd"));
+    ASSERT_EQ(complexFile.size(), 40 + 47 * 47 * 16);
+    EXPECT_EQ(complexFile.mid(40, 16), QByteArray::fromHex("bff80000000000003fe0000000000000"));
+    EXPECT_EQ(complexFile.mid(40 + 16 * (23 * 47 + 23), 16),
+        QByteArray::fromHex("c0080000000000003ff0000000000000"));
+    EXPECT_EQ(complexFile.right(16), QByteArray::fromHex("bff80000000000003fe0000000000000"));
 }
 
 TEST(BitmapPsd, NamesAndFailures)

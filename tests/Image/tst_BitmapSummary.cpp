@@ -223,6 +223,11 @@ TEST(BitmapContent, BlackOrWhite)
                      ->isBlackOrWhite());
     EXPECT_TRUE(uniformBitmap<I32>(3, 3, EqvColorMode_Gray, 1)->isBlackOrWhite());
     EXPECT_FALSE(bitmapOf<I32>(2, 1, EqvColorMode_Gray, {0, 1})->isBlackOrWhite());
+    // A min/max pair counts both its samples.
+    auto ranges = uniformBitmap<F2>(3, 3, EqvColorMode_GrayIR, 1.0f);
+    EXPECT_TRUE(ranges->isBlackOrWhite());
+    ranges->getLineRef(1)[2][1] = 0.0f;
+    EXPECT_FALSE(ranges->isBlackOrWhite());
 
     // Complex samples by modulus, except Lab and CMYK, which need exactly 1 + 0i.
     auto unitImaginary = uniformBitmap<C3>(2, 2, EqvColorMode_RGB, CqvComplexT<double>(0.0, 1.0));

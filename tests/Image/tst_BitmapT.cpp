@@ -628,6 +628,19 @@ TEST(BitmapT, CreateByPixelTypeAndDispatch)
     EXPECT_EQ(bytes, 12);
     using Float4 = CqvBitmapT<F4x65535>;
     EXPECT_EQ(Float4::castFrom(static_cast<CqvBitmapBase*>(&float3)), nullptr);
+
+    // The inputs of one type, in their order: null entries and other types are left out, a
+    // band of that type is taken.
+    Bitmap16 a, b;
+    ASSERT_TRUE(a.createBitmap({2, 4}, EqvColorMode_RGB, 0));
+    ASSERT_TRUE(b.createBitmap({2, 2}, EqvColorMode_RGB, 0));
+    std::unique_ptr<CqvBitmapBase> band(a.getLinkedBlock({0, 1, 2, 3}));
+    ASSERT_TRUE(band);
+    const auto gray = paintedGray8(2, 2);
+    const std::vector<const CqvBitmapBase*> inputs = {&b, nullptr, gray.get(), band.get(), &float3, &a};
+    const std::vector<const Bitmap16*> collected = NqvBitmapDispatch::collectBitmapsOfType<RGB16>(inputs);
+    EXPECT_EQ(collected, (std::vector<const Bitmap16*> {&b, Bitmap16::castFrom(band.get()), &a}));
+    EXPECT_TRUE(NqvBitmapDispatch::collectBitmapsOfType<RGB16>({}).empty());
 }
 
 TEST(BitmapT, BaseAssignmentNeedsTheSamePixelType)

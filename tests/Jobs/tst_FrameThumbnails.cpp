@@ -3,6 +3,8 @@
 #include "Control/qvProcessItem.h"
 #include "Control/qvTaskControl.h"
 #include "Image/qvBitmapBase.h"
+#include "Render/qvInterpolationBase.h"
+#include "Render/qvScaleBitmapWithKernel.h"
 #include "qvFrameListTestSupport.h"
 #include "qvTestGradation.h"
 #include "qvTestLog.h"
@@ -194,6 +196,42 @@ TEST_F(CqvFrameListTest, rendererCropsOrientsAndMakesSquares)
     EXPECT_EQ(turned.size(), QSize(60, 100));
     // A quarter turn clockwise brings the top-left corner to the top right.
     EXPECT_EQ(turned.pixelColor(59, 0), QColor(Qt::red));
+}
+
+// A frame's picture is scaled straight from its part of the bitmap: the pixels of that part
+// copied out and scaled, for the whole picture and for the centre square cut from it.
+TEST_F(CqvFrameListTest, aFrameImageHasThePixelsOfItsPartCopiedAndScaled)
+{
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const bool quadratic = options.getJobManagerQuadraticThumbnails();
+    options.slotSetJobManagerQuadraticThumbnails(true);
+    std::unique_ptr<CqvScanFrame> frame(namedFrame(QStringLiteral("straight")));
+    QImage image(97, 61, QImage::Format_ARGB32);
+    for (int y = 0; y < 61; ++y)
+        for (int x = 0; x < 97; ++x) image.setPixelColor(x, y, QColor((x * 37) % 256, (y * 53) % 256, (x * y) % 256));
+    const std::unique_ptr<CqvBitmapBase> bitmap(createBitmapFromQImage(image));
+    ASSERT_NE(bitmap, nullptr);
+    struct Case
+    {
+        bool square;
+        CqvRect part;
+        QSize size;
+    };
+    const Case cases[] = {{false, CqvRect(0, 0, 97, 61), QSize(40, 30)}, {true, CqvRect(18, 0, 79, 61), QSize(25, 25)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.square ? "square" : "whole");
+        const std::unique_ptr<CqvBitmapBase> part(bitmap->getBlock(c.part, 0));
+        ASSERT_NE(part, nullptr);
+        const std::unique_ptr<CqvBitmapBase> scaled(scaleBitmapWithKernel(
+            part.get(), CqvSizeT<int>(c.size.width(), c.size.height()), false, true, EqvInterpolation_Lanczos3));
+        ASSERT_NE(scaled, nullptr);
+        const QImage expected = scaled->toQImage();
+        const QImage shown = frame->renderFrameImage(
+            bitmap.get(), c.size.width(), c.size.height(), 0, false, CqvRect(), false, false, c.square);
+        EXPECT_FALSE(shown.isNull());
+        EXPECT_EQ(shown, expected);
+    }
+    options.slotSetJobManagerQuadraticThumbnails(quadratic);
 }
 
 TEST_F(CqvFrameListTest, greyCopyOfALineArtFrameHoldsOnlyBlackAndWhite)

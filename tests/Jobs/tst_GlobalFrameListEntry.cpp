@@ -296,3 +296,41 @@ TEST_F(CqvFrameListEntryTest, theRunningProcessesBitmapBecomesTheRowsThumbnail)
     emit process.signalSetBitmap(CqvBitmapBaseSPtr(later.release()));
     EXPECT_TRUE(frameList().sourceAt(0)->thumbnails[0].isNull());
 }
+
+// In the image-file edition the frames of one file are read together: cancelling a row shows the
+// next frame of the same file as reading, but not one that was already cancelled, nor a frame of
+// another file. The scanner edition leaves the next row alone.
+TEST_F(CqvFrameListEntryTest, cancellingARowShowsTheNextFrameOfItsFileAsReading)
+{
+    const QString path = NqvProcessTest::writeTiffSource(QStringLiteral("batch.tif"), 8, 8);
+    ASSERT_FALSE(path.isEmpty());
+    addFrameOfJob(0, mEntry->getJobName(), QStringLiteral("second"));
+    addPositions(2); // position 1 follows as a source of its own
+    ASSERT_EQ(frameList().entryCount(), 3);
+    ASSERT_TRUE(frameList().entryAt(1)->hasSameSource(mEntry));
+    CqvProcess process(NqvProcessTest::fileParameters(path, 8, 8), mEntry->getScanFrame(), nullptr);
+    struct Case { bool imageFiles; int nextState; int expected; };
+    const Case cases[] = {{true, EqvJobEntryState_Queued, EqvJobEntryState_Reading},
+        {true, EqvJobEntryState_Cancelled, EqvJobEntryState_Cancelled},
+        {false, EqvJobEntryState_Queued, EqvJobEntryState_Queued}};
+    for (const Case& c : cases) {
+        NqvSystem::setImageFileMode(c.imageFiles);
+        CqvGlobalFrameListEntry* next = frameList().entryAt(1);
+        next->reset();
+        if (c.nextState == EqvJobEntryState_Queued) next->slotState(status(0));
+        if (c.nextState == EqvJobEntryState_Cancelled) next->setProgress(-1);
+        mEntry->connectToProcess(&process);
+        mEntry->handleCancelOpenButtonPressed();
+        EXPECT_EQ(mEntry->getState(), EqvJobEntryState_Cancelled);
+        EXPECT_EQ(next->getState(), c.expected) << c.imageFiles << " " << c.nextState;
+    }
+    // The last row of a file reaches no row of another file.
+    NqvSystem::setImageFileMode(true);
+    CqvGlobalFrameListEntry* last = frameList().entryAt(1);
+    CqvGlobalFrameListEntry* other = frameList().entryAt(2);
+    ASSERT_FALSE(other->hasSameSource(last));
+    other->reset();
+    last->connectToProcess(&process);
+    last->handleCancelOpenButtonPressed();
+    EXPECT_EQ(other->getState(), EqvJobEntryState_Waiting);
+}

@@ -1,4 +1,7 @@
 #include "Base/qvParameterSet.h"
+#include "Base/qvSaveFile.h"
+#include "Base/qvXml.h"
+#include "Base/qvXmlElement.h"
 #include "Colour/qvProfileICM2.h"
 #include "Files/qvExif.h"
 #include "Files/qvImageFileLinearDNG.h"
@@ -261,4 +264,49 @@ TEST_F(CqvFrameListTest, aDngSourceHasItsRawDataCheckedAndTheOutcomeLogged)
     list.addImageFileSource(tiff, QString(), &error);
     QTest::qWait(200);
     EXPECT_FALSE(log.text().contains(QLatin1String("Raw data validation")));
+}
+
+// Frames kept beside an image are the frames of that image wherever it now lies: a file moved
+// with its frames keeps them on itself, and a frame reaching past the image covers the image.
+TEST_F(CqvFrameListTest, restoredFramesBelongToTheImageTheyAreStoredFor)
+{
+    QTemporaryDir folder;
+    // 300 x 200 pixels at 100 dpi: 3 x 2 inches.
+    const QString path = makeTiff(folder, QStringLiteral("moved.tif"), 300, 200, 100);
+    ASSERT_FALSE(path.isEmpty());
+    const QString before = makeTiff(folder, QStringLiteral("before.tif"), 300, 200, 100);
+    ASSERT_FALSE(before.isEmpty());
+    CqvXml xml;
+    xml.getRoot().setName("PreviewArea");
+    CqvXmlElement* frames = xml.getRoot().addChild("FrameList");
+    {
+        std::unique_ptr<CqvScanFrame> inside(namedFrame(QStringLiteral("moved_1")));
+        inside->setInputFileName(QStringLiteral("file:") + before);
+        inside->setAreaInches(CqvRotatedRectD(0.5, 0.5, 1.5, 1.5, 0.0));
+        inside->saveToXML(frames->addChild("ScanFrame"));
+        std::unique_ptr<CqvScanFrame> across(namedFrame(QStringLiteral("moved_2")));
+        across->setInputFileName(QStringLiteral("file:") + before);
+        across->setAreaInches(CqvRotatedRectD(2.0, 1.0, 5.0, 3.0, 0.0));
+        across->saveToXML(frames->addChild("ScanFrame"));
+    }
+    const QString stored = folder.filePath(QStringLiteral("moved.xml"));
+    ASSERT_TRUE(xml.saveToFile(stored));
+
+    for (const bool imageFiles : {false, true}) {
+        SCOPED_TRACE(imageFiles ? "image-file edition" : "scanner edition");
+        resetAll();
+        NqvSystem::setImageFileMode(imageFiles);
+        CqvGlobalFrameList& list = frameList();
+        QString error;
+        list.addImageFileSource(path, stored, &error);
+        ASSERT_EQ(list.sourceCount(), 1);
+        ASSERT_EQ(list.entryCount(), 2);
+        const CqvScanFrame* first = list.scanFrameOfEntry(0);
+        const CqvScanFrame* second = list.scanFrameOfEntry(1);
+        EXPECT_EQ(first->getName(), QStringLiteral("moved_1"));
+        EXPECT_EQ(first->getInputFileName(), QStringLiteral("file:") + path);
+        EXPECT_EQ(second->getInputFileName(), QStringLiteral("file:") + path);
+        EXPECT_EQ(first->getAreaInches().rect(), CqvRectD(0.5, 0.5, 1.5, 1.5));
+        EXPECT_EQ(second->getAreaInches().rect(), CqvRectD(0.0, 0.0, 3.0, 2.0));
+    }
 }

@@ -463,6 +463,22 @@ TEST_F(JobManagerWindow, aNewFrontFrameSelectsItsEntryAndSwitchesToItsJob)
     EXPECT_EQ(w().graphics_view->selectedSourceRows(), QList<int>({first}));
 }
 
+// While holder positions are listed and none of them is shown yet, the preview shows no frame of
+// the list: its front frame picks no row and switches to no job.
+TEST_F(JobManagerWindow, aFrontFrameWhileNoListedImageIsShownPicksNoRow)
+{
+    addPositions(2);
+    ASSERT_EQ(frameList().currentSourceIndex(), CqvGlobalFrameList::kPlaceholderIndex);
+    ASSERT_EQ(frameList().entryCount(), 2);
+    frameList().entryAt(1)->setJobName(QStringLiteral("Other"));
+    for (const bool imageFiles : {false, true}) {
+        NqvSystem::setImageFileMode(imageFiles);
+        mJob->slotFrontFrameChanged(1);
+        EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Untitled")) << imageFiles;
+        EXPECT_TRUE(w().graphics_view->selectedSourceRows().isEmpty()) << imageFiles;
+    }
+}
+
 TEST_F(JobManagerWindow, theDeleteButtonSparesTheFrontFrameShownAlone)
 {
     showFrames({"A", "B"});
@@ -709,10 +725,13 @@ TEST_F(JobManagerBatch, theResetButtonGivesEveryEntryItsSourcesDefaultsAgain)
         CqvParameterSet deepstack;
         deepstack.setValue("Deepstack", true);
         frameList().scanFrameOfEntry(i)->setParameter(deepstack);
+        frameList().entryAt(i)->setMotiveCode(5);
     }
     mManager->getPreviewArea().getScanFrame(0)->setOutResDPI(150.0, false);
     press(mJob->widgets().reset_PBN);
     EXPECT_EQ(states(), QList<int>({0, 0, 0}));
+    // The rows lose their automatic-adjustment badge with the frames' adjustments.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(frameList().entryAt(i)->getMotiveCode(), 0) << kBatchSources[i].name;
     for (int i = 0; i < 3; ++i) {
         const CqvScanFrame* frame = frameList().scanFrameOfEntry(i);
         // A fresh start of the film type: no Deepstack, and the history goes once the preview

@@ -1,5 +1,8 @@
 #include "Base/qvParameterSet.h"
 #include "Kelvara/qvFinishedHotFolderProcess.h"
+#include "Kelvara/qvFinishedHotFolderProcessModel.h"
+#include "Kelvara/qvFinishedHotFolderProcessTreeView.h"
+#include "Kelvara/qvHotFolder.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QBuffer>
@@ -100,4 +103,59 @@ TEST(FinishedHotFolderProcess, ScaledThumbnailsComeFromTheStoredOne)
     EXPECT_EQ(job.scaledThumbnail({300, 300}).size(), QSize(300, 150));
     CqvFinishedHotFolderProcess none(rowOf("1", "F", QString(), "f.tif", 7), {});
     EXPECT_TRUE(none.scaledThumbnail({50, 50}).isNull());
+}
+
+// The processed tree sorted by a column: rows equal there keep ascending name order whichever
+// way the column is sorted; the name column itself simply turns round.
+TEST(FinishedHotFolderProcess, TheProcessedTreeKeepsEqualRowsInNameOrderEitherWay)
+{
+    QTemporaryDir dir;
+    CqvFinishedHotFolderProcessModel model;
+    CqvFinishedHotFolderProcessProxyModel proxy;
+    proxy.setSourceModel(&model);
+    model.setProxy(&proxy);
+    CqvHotFolder* folder = model.findOrCreateHotFolder("Scans");
+    ASSERT_NE(folder, nullptr);
+    const struct
+    {
+        const char* name;
+        int bytes;
+    } files[] = {{"b.tif", 10}, {"c.tif", 20}, {"a.tif", 10}, {"d.tif", 10}};
+    qint64 id = 1000;
+    for (const auto& f : files) {
+        QFile file(dir.filePath(f.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(f.bytes, 'x'));
+        file.close();
+        CqvFinishedHotFolderProcess* job = CqvFinishedHotFolderProcessModel::finishedJobFromRow(
+            rowOf(QString::number(++id), "Scans", dir.path(), f.name, 7), {}, QDateTime());
+        ASSERT_NE(job, nullptr);
+        job->setParent(&model);
+        job->setHotFolder(folder);
+        model.addFinishedJob(job);
+    }
+    const auto shownNames = [&] {
+        QStringList names;
+        const QModelIndex folderRow = proxy.mapFromSource(model.index(model.rowOfHotFolder(folder), 0));
+        for (int row = 0; row < proxy.rowCount(folderRow); ++row) names << proxy.index(row, 0, folderRow).data().toString();
+        return names;
+    };
+    const struct
+    {
+        int column;
+        Qt::SortOrder order;
+        QStringList names;
+    } cases[] = {
+        {0, Qt::AscendingOrder, {"a.tif", "b.tif", "c.tif", "d.tif"}},
+        {0, Qt::DescendingOrder, {"d.tif", "c.tif", "b.tif", "a.tif"}},
+        {3, Qt::AscendingOrder, {"a.tif", "b.tif", "d.tif", "c.tif"}},
+        {3, Qt::DescendingOrder, {"c.tif", "a.tif", "b.tif", "d.tif"}},
+        {2, Qt::DescendingOrder, {"a.tif", "b.tif", "c.tif", "d.tif"}},
+        {4, Qt::DescendingOrder, {"d.tif", "a.tif", "c.tif", "b.tif"}},
+        {5, Qt::DescendingOrder, {"a.tif", "b.tif", "c.tif", "d.tif"}},
+    };
+    for (const auto& c : cases) {
+        proxy.sort(c.column, c.order);
+        EXPECT_EQ(shownNames(), c.names) << c.column << " " << int(c.order);
+    }
 }

@@ -159,6 +159,21 @@ TEST(HotFolderController, PresetsInUseAreGuardedAgainstDeletion)
     // nobody uses it: removed without a question
     EXPECT_TRUE(controller.deletePresets({"Free"}));
     EXPECT_FALSE(controller.presetList().contains("Free"));
+    {
+        // used by the running folder and by a stopped one too: the running folder keeps it, so it
+        // is refused like any preset of a running folder, whatever the answer would have been
+        SqvHotFolderGeneralAttributes alsoRunning = dirs.general("AlsoUsesRunning");
+        alsoRunning.presetName = "Running";
+        CqvHotFolder* sharing = added.add(makeHotFolder(alsoRunning));
+        CqvBoxAnswerer answerer(0);
+        EXPECT_FALSE(controller.deletePresets({"Running"}));
+        ASSERT_EQ(answerer.texts.size(), 1);
+        EXPECT_TRUE(answerer.texts.first().startsWith("This frame settings can not be deleted!"));
+        EXPECT_TRUE(QFileInfo::exists(CqvXmlProcessingSettings::presetFilePath("Running")));
+        EXPECT_EQ(sharing->presetName(), "Running");
+        EXPECT_TRUE(controller.presetList().contains("Running"));
+        QFile::remove(CqvXMLHotFolder::filePath("AlsoUsesRunning"));
+    }
     QFile::remove(CqvXMLHotFolder::filePath("UsesIdle"));
     QFile::remove(CqvXmlProcessingSettings::presetFilePath("Running"));
     controller.reloadPresets();

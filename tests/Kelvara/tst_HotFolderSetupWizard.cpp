@@ -12,6 +12,7 @@
 #include "Kelvara/qvMainHotFolderInterface.h"
 #include "Kelvara/qvMainHotFolderWindow.h"
 #include "Kelvara/qvXMLHotFolder.h"
+#include "Window/qvSingleApplicationChecker.h"
 #include "qvKelvaraFixtures.h"
 #include "qvTestLog.h"
 
@@ -576,6 +577,71 @@ TEST(HotFolderSetupWizard, ThePresetPageStoresTheChoiceReloadsAndTellsWhatChange
     ASSERT_EQ(reloaded.count(), 3);
     EXPECT_FALSE(reloaded.last().at(0).toBool());
     EXPECT_FALSE(controller().presetList().contains("New A"));
+}
+
+// "--showAndReload" comes after the scanning program has exported a preset: without a wizard the
+// window's preset list takes it up without a box; with the wizard open it is the wizard's preset
+// page that reloads (and tells what changed), and the window follows through the wizard's signal.
+TEST(HotFolderSetupWizard, ShowAndReloadReloadsTheOpenWizardsPresetsOrElseTheWindows)
+{
+    SqvServer server;
+    QComboBox* windowPresets = server.window()->findChild<QComboBox*>("frameSetting_CBB");
+    ASSERT_NE(windowPresets, nullptr);
+    {
+        ASSERT_TRUE(CqvXmlProcessingSettings::savePreset("Exported", SqvProcessParameters()));
+        CqvBoxAnswerer answerer;
+        server.interface->slotShowAndReload();
+        EXPECT_TRUE(answerer.texts.isEmpty()) << answerer.texts.join("\n").toStdString();
+        EXPECT_GE(windowPresets->findText("Exported"), 0);
+        EXPECT_TRUE(server.window()->isVisible());
+    }
+    QTemporaryDir root;
+    QString pageInfo;
+    bool pageHasIt = false;
+    whileWizardRuns(server.interface.get(), [&](CqvHotFolderSetupWizard* wizard) {
+        SqvWizard::walkWizardTo(
+            wizard, 6, {root.filePath("s"), root.filePath("d"), root.filePath("e"), root.filePath("a")});
+        ASSERT_TRUE(CqvXmlProcessingSettings::savePreset("Exported later", SqvProcessParameters()));
+        server.interface->slotShowAndReload();
+        auto* info = wizard->page(6)->findChild<QLabel*>("info_LBL");
+        if (info && info->isVisible()) pageInfo = info->text();
+        pageHasIt = wizard->page(6)->findChild<QComboBox*>("frameSetting_CBB")->findText("Exported later") >= 0;
+        QTest::mouseClick(wizard->button(QWizard::CancelButton), Qt::LeftButton);
+    });
+    server.interface->slotStartSetupWizard();
+    EXPECT_TRUE(pageHasIt);
+    EXPECT_EQ(pageInfo, CqvHotFolderWizardPage::messageHtml("Info!", {"There was one new frame setting!"}, false));
+    EXPECT_GE(windowPresets->findText("Exported later"), 0);
+}
+
+// The two program buttons of the preset page find a scanning program that runs already by its
+// single-instance server: it is sent "--show" and the page says so for five seconds.
+TEST(HotFolderSetupWizard, TheProgramButtonsBringARunningScanningProgramToTheFront)
+{
+    QTemporaryDir root;
+    SqvWizard w;
+    w.walkTo(6, {root.filePath("s"), root.filePath("d"), root.filePath("e"), root.filePath("a")});
+    auto* page = qobject_cast<CqvHotFolderFrameSettingsWizardPage*>(w.wizard->currentPage());
+    auto* info = w.find<QLabel>("info_LBL", 6);
+    const struct
+    {
+        const char* button;
+        const char* server;
+    } cases[] = {{"QV8_TBN", "QV8Server"}, {"HDR_TBN", "RAZAvodad"}};
+    for (const auto& c : cases) {
+        page->slotTimerFinished();
+        ASSERT_FALSE(info->isVisible()) << c.button;
+        CqvSingleApplicationChecker running(QString::fromLatin1(c.server), QStringLiteral("Velmora 8"));
+        ASSERT_TRUE(running.isServer()) << c.server;
+        QSignalSpy shown(&running, &CqvApplicationServer::signalShowAndRaise);
+        QTest::mouseClick(w.find<QToolButton>(c.button, 6), Qt::LeftButton);
+        EXPECT_TRUE(shown.count() > 0 || shown.wait(NqvTestEnv::kPatienceMs)) << c.button;
+        EXPECT_TRUE(info->isVisible()) << c.button;
+        EXPECT_EQ(info->text(), CqvHotFolderWizardPage::messageHtml(
+                                    "Info!", {"Application is already running; bringing it up to front."}, false))
+            << c.button;
+        EXPECT_TRUE(page->infoTimer()->isActive()) << c.button;
+    }
 }
 
 TEST(HotFolderSetupWizard, AHotFolderWhosePresetVanishedKeepsItsNameOnThePresetPage)

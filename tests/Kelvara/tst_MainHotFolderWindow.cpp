@@ -36,8 +36,10 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSortFilterProxyModel>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtCore/QTimeLine>
 #include <QtCore/QTranslator>
+#include <QtGui/QCursor>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QSignalSpy>
@@ -786,6 +788,49 @@ TEST(MainHotFolderWindow, TrayPagesAndTheMenuAfterALanguageChange)
     QCoreApplication::processEvents();
     EXPECT_EQ(texts, QStringList({"T:Administration", "T:Processing", "T:Processed", "T:Preferences", "T:Quit"}));
     EXPECT_EQ(w.interface->trayIcon()->contextMenu()->actions().first()->text(), "Administration");
+}
+
+// A plain click on the tray icon pops the menu up at the cursor and waits for it; a click while it
+// is open opens no second one, and the other activations leave it to the tray icon itself.
+TEST(MainHotFolderWindow, APlainClickOnTheTrayIconOpensItsMenuOnceAtTheCursor)
+{
+    SqvKelvaraWindow w;
+    ASSERT_NE(w.interface->trayIcon(), nullptr);
+    QMenu* menu = w.interface->trayIcon()->contextMenu();
+    ASSERT_NE(menu, nullptr);
+    int shows = 0;
+    QObject::connect(menu, &QMenu::aboutToShow, [&shows] { ++shows; });
+    for (QSystemTrayIcon::ActivationReason reason :
+        {QSystemTrayIcon::DoubleClick, QSystemTrayIcon::Context, QSystemTrayIcon::MiddleClick}) {
+        w.interface->slotSystemTrayIconActivated(reason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shows, 0) << int(reason);
+        EXPECT_FALSE(menu->isVisible()) << int(reason);
+    }
+    QCursor::setPos(QPoint(120, 90));
+    const QPoint cursor = QCursor::pos();
+    bool openWhileWaiting = false;
+    QPoint openedAt;
+    QTimer::singleShot(0, menu, [&] {
+        openWhileWaiting = menu->isVisible();
+        openedAt = menu->pos();
+        menu->close();
+    });
+    w.interface->slotSystemTrayIconActivated(QSystemTrayIcon::Trigger);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(openWhileWaiting);
+    EXPECT_EQ(openedAt, cursor);
+    EXPECT_EQ(shows, 1);
+    EXPECT_FALSE(menu->isVisible());
+
+    // open already: the click shows it no second time (a second wait would end at the close)
+    menu->popup(QPoint(10, 10));
+    shows = 0;
+    QTimer::singleShot(0, menu, [menu] { menu->close(); });
+    w.interface->slotSystemTrayIconActivated(QSystemTrayIcon::Trigger);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shows, 0);
+    EXPECT_FALSE(menu->isVisible());
 }
 
 TEST(MainHotFolderWindow, APageChangeFadesTheLeftPageOutOverItsOwnPlace)

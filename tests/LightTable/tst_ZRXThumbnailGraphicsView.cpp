@@ -24,6 +24,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -490,4 +491,40 @@ TEST_F(ZRXThumbnailGraphicsView, F2RenamesTheOneSelectedFileInPlace)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_view->isEditing(); }, NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(QFile::exists(m_folder.path(QStringLiteral("renamed.jpg"))));
     EXPECT_FALSE(QFile::exists(m_folder.path(QStringLiteral("img_00.jpg"))));
+}
+
+TEST_F(ZRXThumbnailGraphicsView, ReturnOpensTheOneSelectedFolderAndAnElidedNameShowsWhole)
+{
+    const QString longName = QStringLiteral("a_name_far_too_long_to_fit_under_one_small_thumbnail_cell.jpg");
+    m_folder.jpeg(longName);
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("sub")));
+    m_controller.putActDirectoryFilesToModel();
+    for (int r = 0; r < m_view->model()->rowCount(); ++r) m_view->objectAtRow(r)->requestLoad(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return allLoaded(); }, NqvTestEnv::kPatienceMs));
+    showViewport(QSize(420, 300));
+    m_view->slotThumbnailSizeChanged(120);
+    m_view->viewport()->grab();
+
+    // the painter elided the long name at its paint: the tool tip gives it whole
+    ASSERT_EQ(m_view->objectAtRow(0)->fileInfo().fileName(), longName);
+    QHelpEvent overLong(QEvent::ToolTip, centreOf(0), m_view->viewport()->mapToGlobal(centreOf(0)));
+    QApplication::sendEvent(m_view->viewport(), &overLong);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::text().isEmpty(); }, NqvTestEnv::kPatienceMs));
+    EXPECT_EQ(QToolTip::text(), longName);
+    QHelpEvent overShort(QEvent::ToolTip, centreOf(1), m_view->viewport()->mapToGlobal(centreOf(1)));
+    QApplication::sendEvent(m_view->viewport(), &overShort);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::text().isEmpty(); }, NqvTestEnv::kPatienceMs))
+        << "a name shown whole needs no tool tip";
+
+    // two rows selected: Return opens nothing; the one folder alone: Return enters it
+    const int folderRow = m_view->model()->rowCount() - 1;
+    ASSERT_TRUE(m_view->objectAtRow(folderRow)->isDirectory());
+    const QString sub = m_view->objectAtRow(folderRow)->filePath();
+    m_view->selectionModel()->select(row(0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_view->selectionModel()->select(row(folderRow), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(m_view->viewport(), Qt::Key_Return);
+    EXPECT_EQ(m_controller.actDirectory().absolutePath(), QDir(m_folder.path()).absolutePath());
+    m_view->selectionModel()->select(row(folderRow), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QTest::keyClick(m_view->viewport(), Qt::Key_Return);
+    EXPECT_EQ(m_controller.actDirectory().absolutePath(), QDir(sub).absolutePath());
 }

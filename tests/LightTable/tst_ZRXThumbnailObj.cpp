@@ -7,6 +7,7 @@
 #include "LightTable/qvZRXThumbnailObj.h"
 
 #include "qvTestEnv.h"
+#include "qvTestNegativeScan.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -242,4 +243,73 @@ TEST(ZRXThumbnailFactory, ObjectsAskForTheirLoadOnce)
     EXPECT_EQ(requests.size(), 2) << "a requested object is not asked for again by the factory";
     CqvZRXThumbnailObj::setLoadRequester({});
     factory.releaseDirectory(QDir(dir.path()));
+}
+
+TEST(ZRXThumbnailObj, AThumbnailIsStaleOnlyWhenItsFileOrALinksTargetChangedAfterIt)
+{
+    QTemporaryDir dir;
+    const QString target = writeSample(dir.path(), QStringLiteral("target.jpg"));
+    const QString link = dir.filePath(QStringLiteral("link.jpg"));
+    ASSERT_TRUE(QFile::link(target, link));
+    const QDateTime made = QDateTime::currentDateTime().addSecs(-3600);
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(made.addSecs(600), QFileDevice::FileModificationTime));
+    }
+
+    CqvZRXThumbnailObj plain{QFileInfo(target)};
+    EXPECT_TRUE(plain.isUpToDate(made.addSecs(600))) << "no stored date: never made again by the update";
+    plain.setDate(made);
+    EXPECT_FALSE(plain.isUpToDate(made.addSecs(1)));
+    EXPECT_TRUE(plain.isUpToDate(made));
+    EXPECT_TRUE(plain.isUpToDate(made.addSecs(-1)));
+
+    // a link is measured against its target, whatever time its own entry shows
+    CqvZRXThumbnailObj shortcut{QFileInfo(link)};
+    shortcut.setDate(made);
+    EXPECT_FALSE(shortcut.isUpToDate(made.addSecs(-60)));
+    shortcut.setDate(made.addSecs(601));
+    EXPECT_TRUE(shortcut.isUpToDate(made.addSecs(3600)));
+
+    CqvZRXThumbnailObj folder{QFileInfo(dir.path())};
+    folder.setDate(made);
+    EXPECT_TRUE(folder.isUpToDate(made.addSecs(3600)));
+}
+
+TEST(ZRXThumbnailObj, AThumbnailMadeOfANegativeScanShowsThePositive)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("negative.tif"));
+    ASSERT_TRUE(NqvTestNegativeScan::write(path));
+    std::unique_ptr<CqvZRXThumbnailResult> result(
+        CqvImageFileList::instance().loadZRXThumbnail(QStringLiteral("file:") + path, nullptr));
+    ASSERT_TRUE(result && result->thumbnail);
+    const float sourceGamma = result->thumbnail->getHead().getGamma();
+    CqvZRXThumbnailObj object{QFileInfo(path)};
+    object.applyCreatedThumbnail(*result);
+    ASSERT_EQ(object.loadState(), 2);
+    // the folder's database keeps the source's gamma beside the shown picture
+    EXPECT_FLOAT_EQ(object.bitmapHead().getGamma(), sourceGamma);
+    const QImage shown = object.imageCopy();
+    ASSERT_FALSE(shown.isNull());
+    // the orange film base turns dark, the dense part bright, as in the large preview
+    const int base = qGray(shown.pixel(shown.width() / 6, shown.height() / 2));
+    const int dense = qGray(shown.pixel(shown.width() * 5 / 6, shown.height() / 2));
+    EXPECT_LT(base + 40, dense) << base << " " << dense;
+    EXPECT_TRUE(object.needsSave()) << "the positive is what the folder's database gets";
+
+    // a linear source is shown at the display gamma, and its own gamma is what is kept
+    const QString plainPath = dir.filePath(QStringLiteral("linear.jpg"));
+    QImage plainImage(64, 48, QImage::Format_RGB32);
+    plainImage.fill(QColor(60, 60, 60));
+    ASSERT_TRUE(plainImage.save(plainPath, "JPG", 100));
+    std::unique_ptr<CqvZRXThumbnailResult> linear(
+        CqvImageFileList::instance().loadZRXThumbnail(QStringLiteral("file:") + plainPath, nullptr));
+    ASSERT_TRUE(linear && linear->thumbnail);
+    linear->thumbnail->setGamma(1.0f);
+    CqvZRXThumbnailObj plain{QFileInfo(plainPath)};
+    plain.applyCreatedThumbnail(*linear);
+    EXPECT_FLOAT_EQ(plain.bitmapHead().getGamma(), 1.0f);
+    EXPECT_GT(qGray(plain.imageCopy().pixel(32, 24)), 90) << "lifted from linear to the display gamma";
 }

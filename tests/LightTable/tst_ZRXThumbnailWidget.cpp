@@ -335,3 +335,33 @@ TEST(ZRXThumbnailWidgetLanguage, thePanelAndItsFolderNavigationSpeakGerman)
     QCoreApplication::removeTranslator(&recorder);
     translateQApp(31);
 }
+
+TEST_F(ZRXThumbnailWidget, OnlyTheFavouritesStripTakesMinusAndDeleteForRemoval)
+{
+    CqvZRXThumbnailController& controller = CqvTestLightTableFolder::controller();
+    const QString folder = m_folder.path(QStringLiteral("sub"));
+    ASSERT_TRUE(controller.addUserDirectory(QDir(folder)));
+    QTest::mouseClick(child<QToolButton>("navigationPBN"), Qt::LeftButton);
+    CqvZRXDirectoryNavigationWidget* popup = m_panel->navigationWidget();
+    NqvTestTimeLines::finish(popup->fadeTimeLine());
+    CqvZRXDirectoryGraphicsView* own = popup->userDirectoryView();
+    CqvZRXDirectoryGraphicsView* system = popup->systemDirectoryView();
+    const auto select = [&]() {
+        for (int row = 0; row < own->model()->rowCount(); ++row) {
+            if (QDir(own->objectAtRow(row)->filePath()) != QDir(folder)) continue;
+            own->selectionModel()->select(own->model()->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            return true;
+        }
+        return false;
+    };
+    const auto removedBy = [&](QWidget* strip, Qt::Key key) {
+        if (!controller.userDirectories().contains(QDir(folder))) EXPECT_TRUE(controller.addUserDirectory(QDir(folder)));
+        EXPECT_TRUE(select());
+        QTest::keyClick(strip, key);
+        return !controller.userDirectories().contains(QDir(folder));
+    };
+    EXPECT_FALSE(removedBy(system->viewport(), Qt::Key_Minus)) << "the system folders' strip has no keys of its own";
+    EXPECT_FALSE(removedBy(system->viewport(), Qt::Key_Delete));
+    EXPECT_TRUE(removedBy(own->viewport(), Qt::Key_Minus));
+    EXPECT_TRUE(removedBy(own->viewport(), Qt::Key_Delete));
+}

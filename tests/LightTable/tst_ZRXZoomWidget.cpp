@@ -15,6 +15,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QToolButton>
 
 #include <memory>
@@ -175,5 +176,54 @@ TEST_F(ZRXZoomWidgetTest, AQuarterTurnedImageTakesTheUnturnedBlockOfTheBitmap)
     EXPECT_TRUE(QRect(0, 0, 1200, 800).contains(edge)) << edge.x() << "," << edge.y();
     EXPECT_EQ(m_loupe->blockImage().size(), QSize(300, 300));
     QTest::mouseRelease(m_preview, Qt::LeftButton, Qt::NoModifier, QPoint(300, 0));
+    obj->release();
+}
+
+TEST_F(ZRXZoomWidgetTest, DraggedByItselfTheLoupeFollowsInsideTheImageAndChangesCorner)
+{
+    // 500 x 300 fitted into the 1000 x 600 preview fills it: the image rectangle is the preview
+    QTemporaryDir dir;
+    QImage picture(500, 300, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString file = dir.filePath("plain.jpg");
+    ASSERT_TRUE(picture.save(file, "JPG", 100));
+    auto* obj = new CqvZRXThumbnailObj(QFileInfo(file));
+    obj->retain();
+    m_preview->setZRXModeOn();
+    m_preview->slotThumbnailSelectionChanged({obj});
+    ASSERT_TRUE(m_preview->loaderThread()->wait(30000));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    NqvTestTimeLines::finish(m_preview->fadeTimeLine());
+    ASSERT_EQ(m_preview->imageRect(), QRect(0, 0, 1000, 600));
+
+    m_loupe->showAt(QPoint(100, 100));
+    ASSERT_EQ(m_loupe->corner(), 0);
+    const auto send = [&](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, m_loupe->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(m_loupe, &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(50, 50), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(80, 70), Qt::LeftButton);
+    EXPECT_EQ(m_loupe->loupePoint(), QPoint(130, 120));
+    EXPECT_EQ(m_loupe->pos(), offset() + QPoint(130, 120));
+    // the widget moved under the pointer: the same pointer place moves it no further
+    send(QEvent::MouseMove, QPoint(50, 50), Qt::LeftButton);
+    EXPECT_EQ(m_loupe->loupePoint(), QPoint(130, 120));
+
+    // dragged past the image's left edge the point stops on the edge
+    send(QEvent::MouseMove, QPoint(-400, 50), Qt::LeftButton);
+    EXPECT_EQ(m_loupe->loupePoint(), QPoint(0, 120));
+
+    // dragged near the right edge it hangs from its top-right corner, which ends the drag
+    send(QEvent::MouseMove, QPoint(50 + 900, 50), Qt::LeftButton);
+    EXPECT_EQ(m_loupe->loupePoint(), QPoint(900, 120));
+    EXPECT_EQ(m_loupe->corner(), 1);
+    EXPECT_EQ(m_loupe->geometry(), QRect(offset() + QPoint(600, 120), QSize(300, 300)));
+    send(QEvent::MouseMove, QPoint(0, 50), Qt::LeftButton);
+    EXPECT_EQ(m_loupe->loupePoint(), QPoint(900, 120));
+    send(QEvent::MouseButtonRelease, QPoint(0, 50), Qt::NoButton);
+    m_preview->slotThumbnailSelectionChanged({});
     obj->release();
 }

@@ -115,7 +115,7 @@ TEST(OptionsJPG2000, onlyTheControlsOfTheChosenModeAreEnabled)
     f.lossless()->setCurrentIndex(f.lossless()->findText(QStringLiteral("Lossless")));
     EXPECT_TRUE(dialog.isLossless());
     EXPECT_EQ(f.estimate(), QStringLiteral("62.50 MB"));
-    // The Part's list leaves the ":1" and "kB" labels as they were.
+    // Lossless leaves the ":1" and "kB" labels as they were.
     EXPECT_EQ(enabled(), QStringLiteral("0000100"));
     for (const char* name : {"quality_RDB", "ratio_RDB", "size_RDB"}) EXPECT_FALSE(f.radio(name)->isEnabled());
     f.lossless()->setCurrentIndex(0);

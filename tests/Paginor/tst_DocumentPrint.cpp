@@ -2,7 +2,10 @@
 #include "Paginor/GraphicsScene.h"
 #include "Paginor/LayoutCell.h"
 #include "Paginor/Page.h"
+#include "Paginor/ShadowEffect.h"
 #include "Paginor/SingleLayout.h"
+#include "Paginor/TextItem.h"
+#include "Paginor/TextSubItem.h"
 #include "qvPaginorFixtures.h"
 #include "qvTestEnv.h"
 
@@ -164,4 +167,66 @@ TEST(DocumentPrint, UnreadableSourceIsLeftOutAndLogged)
     const QList<std::tuple<int, int, int>> images = imagesOf(f.print(QStringLiteral("missing.pdf")));
     ASSERT_EQ(images.size(), 2);
     EXPECT_EQ(std::get<0>(images[0]), 2);
+}
+
+TEST(DocumentPrint, ATextPrintsAloneWithoutShadowAndOverItsShadowWithOne)
+{
+    if (!NqvTestEnv::hasTool(QStringLiteral("pdftoppm"))) GTEST_SKIP() << "poppler-utils missing";
+    PrintFixture f;
+    const QSharedPointer<Page> page = f.layout->pages().first();
+    auto* text = new TextItem(page.data());
+    text->setPos(20, 20);
+    text->resize(300, 80);
+    text->setZValue(page->topZValue() + 1);
+    TextSubItem* sub = text->textSubItem();
+    sub->setPlainText(QStringLiteral("MMMM"));
+    QFont font(QStringLiteral("Helvetica"));
+    font.setPointSizeF(48);
+    font.setBold(true);
+    sub->setTextFont(font);
+    sub->setTextColor(QColor(0, 0, 255));
+
+    // The centres of the blue lettering and of the grey shadow in the page's top band, at one
+    // pixel per point; (-1, -1) when none is there.
+    const auto inkOf = [&](const QString& name) {
+        const QString pdf = f.print(name + QStringLiteral(".pdf"), [](QPrinter& p) { p.setFromTo(1, 1); });
+        const QString prefix = f.dir.filePath(name);
+        toolOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                                QStringLiteral("-singlefile"), pdf, prefix});
+        const QImage image(prefix + QStringLiteral(".png"));
+        EXPECT_FALSE(image.isNull());
+        QPointF blue, grey;
+        int blues = 0, greys = 0;
+        for (int y = 0; y < std::min(image.height(), 140); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() > 180 && c.red() < 80 && c.green() < 80) {
+                    blue += QPointF(x, y);
+                    ++blues;
+                } else if (std::abs(c.red() - c.green()) < 12 && std::abs(c.green() - c.blue()) < 12 && c.red() < 110) {
+                    grey += QPointF(x, y);
+                    ++greys;
+                }
+            }
+        return std::make_pair(blues ? blue / blues : QPointF(-1, -1), greys > 20 ? grey / greys : QPointF(-1, -1));
+    };
+    const auto plain = inkOf(QStringLiteral("plain"));
+    ASSERT_NE(plain.first, QPointF(-1, -1)) << "the text is printed";
+    EXPECT_EQ(plain.second, QPointF(-1, -1)) << "no shadow without one";
+
+    ShadowEffect::Parameters shadow;
+    shadow.enabled = true;
+    shadow.distance = 30;
+    shadow.angle = 0;
+    shadow.radius = 0;
+    shadow.color = QColor(60, 60, 60);
+    sub->setShadow(new ShadowEffect(shadow));
+    ASSERT_NE(sub->shadow(), nullptr);
+    const auto shadowed = inkOf(QStringLiteral("shadowed"));
+    ASSERT_NE(shadowed.second, QPointF(-1, -1)) << "the shadow is printed";
+    // the shadow lies 30 points to the right; the text over it hides its left part, so its
+    // visible ink is further right still
+    EXPECT_GT(shadowed.second.x() - shadowed.first.x(), 15);
+    EXPECT_NEAR(shadowed.second.y(), shadowed.first.y(), 6);
+    EXPECT_NEAR(shadowed.first.x(), plain.first.x(), 1.5) << "the text stays where it was";
 }

@@ -324,3 +324,46 @@ TEST(MainWindowPrint, ThePaperOfPageSetupIsThePaperTheDefaultQueueGets)
     ASSERT_TRUE(queue.waitForJob(1, 60000)) << queue.log().toStdString();
     EXPECT_EQ(pagesAndSizeOf(queue.outputPath()).toStdString(), "Pages: 1;Page size: 420 x 595 pts (A5)");
 }
+
+// Between the test's own queue and the PDF file: each choice is a new A4 printer whose
+// resolutions fill the list, and the window tells of it once.
+TEST(MainWindowPrint, ChoosingAPrinterStartsOnA4WithItsOwnResolutionsAndTellsOnce)
+{
+    if (CqvTestPrintQueue::cupsdProgram().isEmpty())
+        GTEST_SKIP() << "cupsd is not installed (Debian package cups-daemon): no print queue of the test's own";
+    if (!inFreshProcess()) return;
+    CqvTestPrintQueue queue;
+    QString error;
+    ASSERT_TRUE(queue.start(&error)) << error.toStdString();
+    PrintWindowFixture f;
+    QComboBox* printers = f.window.form()->printerBox;
+    QComboBox* resolutions = f.window.form()->printResolutionBox;
+    const int queueEntry = printers->findText(queue.queue());
+    const int fileEntry = printers->findText(MainWindow::pdfFileEntry());
+    ASSERT_GE(queueEntry, 0);
+    ASSERT_EQ(printers->currentIndex(), queueEntry);
+    QSignalSpy changed(&f.window, &MainWindow::printerChanged);
+
+    struct Case { int entry; bool pdf; };
+    const Case cases[] = {{fileEntry, true}, {queueEntry, false}};
+    for (const Case& c : cases) {
+        f.window.printer()->setPageSize(QPageSize(QPageSize::A5));
+        const QSharedPointer<QPrinter> before = f.window.printer();
+        changed.clear();
+        printers->setCurrentIndex(c.entry);
+        EXPECT_EQ(changed.count(), 1) << c.entry;
+        EXPECT_NE(f.window.printer(), before) << c.entry;
+        EXPECT_EQ(f.window.printer()->outputFormat() == QPrinter::PdfFormat, c.pdf) << c.entry;
+        EXPECT_EQ(f.window.printer()->pageLayout().pageSize().id(), QPageSize::A4) << c.entry;
+        QList<int> listed;
+        for (int i = 0; i < resolutions->count(); ++i) listed << resolutions->itemData(i).toInt();
+        const QPrinterInfo info(*f.window.printer());
+        EXPECT_EQ(listed, info.isNull() ? QList<int>() : info.supportedResolutions()) << c.entry;
+        if (!listed.isEmpty()) EXPECT_EQ(f.window.printer()->resolution(), listed.first()) << c.entry;
+        // the document follows the new printer's page, at the origin
+        EXPECT_EQ(f.document->pageRect(), QRectF(QPointF(0, 0), f.window.printer()->pageRect(QPrinter::Point).size()));
+    }
+    printers->setCurrentIndex(printers->count() + 3);
+    EXPECT_EQ(printers->currentIndex(), -1);
+    EXPECT_FALSE(f.window.printer().isNull()) << "an entry that names no printer changes nothing";
+}

@@ -10,7 +10,13 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QTextCursor>
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
+#include <QtGui/QTextLayout>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QGraphicsView>
 #include <gtest/gtest.h>
 
 using paginor::TextItem;
@@ -107,4 +113,54 @@ TEST(TextItem, TextIsClippedAtItsBox)
         }
     EXPECT_GT(inside, 20);
     EXPECT_EQ(outside, 0);
+}
+
+TEST(TextItem, ADoubleClickEditsAndEscapeOrLosingTheSelectionEnds)
+{
+    paginor::Document document(QStringLiteral("Untitled"));
+    auto* item = new TextItem(document.root());
+    item->resize(200, 60);
+    TextSubItem* text = item->textSubItem();
+    text->setPlainText(QStringLiteral("alpha beta"));
+    QGraphicsView view(document.scene());
+    view.resize(400, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.setFocus();
+    const auto pointOnText = [&](int position) {
+        QTextCursor cursor(text->document());
+        cursor.setPosition(position);
+        const QTextLayout* line = cursor.block().layout();
+        const QPointF at = line->lineAt(0).position()
+            + QPointF(line->lineAt(0).cursorToX(position) + 2, line->lineAt(0).height() / 2);
+        return view.mapFromScene(text->mapToScene(at + text->document()->documentLayout()->blockBoundingRect(cursor.block()).topLeft()));
+    };
+
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, pointOnText(7));
+    EXPECT_TRUE(text->isEditable());
+    EXPECT_TRUE(text->isSelected());
+    EXPECT_EQ(text->textCursor().selectedText(), QStringLiteral("beta")) << "the double click also selects its word";
+    // a second double click in editing only selects again
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, pointOnText(2));
+    EXPECT_TRUE(text->isEditable());
+    EXPECT_EQ(text->textCursor().selectedText(), QStringLiteral("alpha"));
+
+    // arrows move the cursor and tell the toolbar; Escape ends editing and goes no further
+    QSignalSpy formats(text, &TextSubItem::formatChanged);
+    QTest::keyClick(view.viewport(), Qt::Key_Right);
+    EXPECT_EQ(formats.count(), 1);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    document.scene()->sendEvent(text, &escape);
+    EXPECT_TRUE(escape.isAccepted());
+    EXPECT_FALSE(text->isEditable());
+    EXPECT_FALSE(text->isSelected());
+    EXPECT_FALSE(text->textCursor().hasSelection());
+    EXPECT_EQ(text->textInteractionFlags(), Qt::NoTextInteraction);
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("alpha beta"));
+
+    // editing ends too when the selection moves away
+    text->setEditable(true);
+    ASSERT_TRUE(text->isEditable());
+    document.scene()->clearSelection();
+    EXPECT_FALSE(text->isEditable());
 }

@@ -171,6 +171,47 @@ TEST_F(Navigator, aClickOnTheFrontFrameZoomsOnlyOutsideTheOverviewMode)
     EXPECT_EQ(area.getVisibleAreaInches(), zoomed);
 }
 
+// A click on a frame while the navigator holds no overview yet has the preview area build one:
+// the navigator shows the whole area with its frames, not a mode without a picture.
+TEST_F(Navigator, aClickOnAFrameWithoutOverviewBuildsTheOverview)
+{
+    const QPoint onA(79, 78);
+    navigator.reset();
+    ASSERT_EQ(navigator.mode(), 0);
+    ASSERT_TRUE(navigator.overviewImage().isNull());
+    send(QEvent::MouseButtonPress, onA);
+    EXPECT_EQ(area.getFrontFrame()->getName(), QStringLiteral("A"));
+    EXPECT_TRUE(navigator.isFrameMode()) << navigator.mode();
+    EXPECT_FALSE(navigator.overviewImage().isNull()) << "the overview is built";
+    EXPECT_TRUE(navigator.hasFrontFrameThumbnail());
+}
+
+// The front frame resized in the zoomed preview: the navigator cuts its thumbnail anew, so the
+// frame shows at its new size and not as the old cut-out.
+TEST_F(Navigator, aResizedFrontFrameGetsItsThumbnailCutAnew)
+{
+    area.setNavigatorMode(2);
+    ASSERT_EQ(navigator.mode(), 2);
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_TRUE(navigator.hasFrontFrameThumbnail());
+    front->setAreaInches(CqvRotatedRectD(0.5, 0.05, 0.95, 0.45, 0.0));
+    emit front->signalDimensionsChanged();
+    const QRectF place = navigator.frameRectInImage(front);
+    const std::unique_ptr<CqvBitmapBase> shown(navigator.renderFrontFrameInto(place, false));
+    navigator.renderFrontFrameThumbnail();
+    const std::unique_ptr<CqvBitmapBase> fresh(navigator.renderFrontFrameInto(place, false));
+    ASSERT_TRUE(shown && fresh);
+    int differing = 0;
+    for (int y = 0; y < fresh->getHeight(); ++y)
+        for (int x = 0; x < fresh->getWidth(); ++x) {
+            CqvPixelT<unsigned short, 4, 65535> a, b;
+            shown->getPixel(CqvPointT<int>(x, y), a);
+            fresh->getPixel(CqvPointT<int>(x, y), b);
+            differing += a[0] != b[0] || a[1] != b[1] || a[2] != b[2];
+        }
+    EXPECT_EQ(differing, 0);
+}
+
 // While the navigator shows the overview, a frame dragged in the preview stays inside the part
 // the preview shows; in the other modes it may go anywhere on the area.
 TEST_F(Navigator, inTheOverviewAFrameDraggedInThePreviewStaysInTheVisiblePart)
@@ -549,6 +590,17 @@ TEST_F(Navigator, aHundredPercentPreviewOverTheFramesKeptBitmapBringsItIntoTheZo
     EXPECT_EQ(prescan.count(), 0) << "the kept bitmap serves";
     EXPECT_EQ(zoomValue(100, 100), 60000);
     area.setPreview100Shown(false);
+}
+
+// A new scan area reaches the navigator's orientation: mirrored, the left inch of a 4-inch area
+// is drawn at the right of the navigator's image, not where the old 1-inch area would put it.
+TEST_F(Navigator, aNewScanAreaGivesTheNavigatorItsExtentForTheMirroring)
+{
+    area.setRotateAndFlipToWidget(false, true, false, true, false);
+    const CqvRectD wide(0, 0, 4, 2);
+    area.setAreaInches(wide);
+    EXPECT_EQ(navigator.mapRectToImage(wide, CqvRectD(0, 0, 1, 1), QSize(400, 200), true), QRectF(300, 0, 100, 100));
+    area.setRotateAndFlipToWidget(false, false, false, true, false);
 }
 
 TEST_F(Navigator, aNewWidgetOrientationReachesTheNavigatorWhenAskedAndRenewsTheOrientationLabel)

@@ -3,6 +3,7 @@
 #include "Control/qvFilterBase.h"
 #include "Control/qvFilterList.h"
 #include "Control/qvFilterTypeId.h"
+#include "Control/qvControlId.h"
 #include "Control/qvTaskControl.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Options/qvFilterOptions.h"
@@ -10,6 +11,7 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvAnimatedWaitLabel.h"
+#include "Window/qvDockWidget.h"
 #include "qvFilterStandIn.h"
 #include "qvTestLog.h"
 
@@ -532,9 +534,20 @@ TEST_F(CqvFrameListTest, theCurrentSourceTakesThePreviewsFramesBack)
     a->setNameSilently(QStringLiteral("first"));
     b->setNameSilently(QStringLiteral("second"));
     b->setAreaInches(CqvRotatedRectD(6, 2, 9, 5, 0));
+    // A dock the user floated since the frame last recorded its docks.
+    const QString usm = QStringLiteral("qvUSM");
+    const QString title = NqvControlId::getDialogName(usm, 0);
+    QWidget owner;
+    auto* dock = new CqvDockWidget(usm, usm, new QWidget, 0, true, true, true, 0, true, true, true, a, &owner);
+    a->registerDockWidget(title, dock);
+    owner.show();
+    dock->setFloating(true);
+    ASSERT_FALSE(a->getDialogState(title).floating);
 
     area.slotUpdateGlobalFrameList();
     ASSERT_EQ(list.entryCount(), 2);
+    // The list's copy keeps the docks as they stood when the frames were handed back.
+    EXPECT_TRUE(list.scanFrameOfEntry(0)->getDialogState(title).floating);
     EXPECT_EQ(rowFrameNames(), (QStringList {"first", "second"}));
     for (int row = 0; row < 2; ++row) {
         const CqvScanFrame* listed = list.scanFrameOfEntry(row);

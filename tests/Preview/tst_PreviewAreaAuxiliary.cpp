@@ -51,8 +51,11 @@ TEST_F(CqvFrameListTest, frontFrameGeometryAndClampsStayInsideTheirLimits)
     EXPECT_FALSE(area.getFrontFrameOutputGeometry(outArea, ppi, size, true));
     EXPECT_FALSE(area.getFrontFrameAreaInches(false).hasArea());
 
-    area.addScanFrame(frameAt(CqvRectD(1, 1, 3, 2), 0.0), true);
-    // An output resolution of 0 gives no geometry.
+    CqvScanFrame* unresolved = frameAt(CqvRectD(1, 1, 3, 2), 0.0);
+    area.addScanFrame(unresolved, true);
+    // An output resolution of 0 gives no geometry (a frame coming to the front takes 72 dpi;
+    // its resolution is taken away afterwards).
+    unresolved->slotSetScanParamsSilently(QString(), 0.0, CqvSizeD(1.0, 1.0));
     EXPECT_FALSE(area.getFrontFrameOutputGeometry(outArea, ppi, size, true));
     area.addScanFrame(frameAt(CqvRectD(0.5, 7.5, 2.5, 8), 100.0), true);
     ASSERT_TRUE(area.getFrontFrameOutputGeometry(outArea, ppi, size, true));

@@ -2,6 +2,8 @@
 // points, an empty visible area, the navigator's labels and the calibration charts.
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Options/qvFilterOptions.h"
+#include "Masks/qvMaskPolygon.h"
+#include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
 #include "qvPreviewDrawTestSupport.h"
@@ -174,6 +176,47 @@ TEST_F(PreviewDraw, extremePointsAreDrawnOnlyWhenMarkedValidAndVisible)
         // The red ring of radius 8 round the point.
         EXPECT_EQ(paintedIn(image, QRect(at.x() - 9, at.y() - 9, 19, 19)) > 0, c.drawn);
         if (c.drawn && at.x() < 100) EXPECT_EQ(image.pixel(at.x() - 5, at.y()) & 0xffffff, qRgb(255, 0, 0) & 0xffffff);
+    }
+}
+
+// A fixed densitometer's reading box goes towards the middle of the view as the user sees
+// it: judged on the unturned preview, a point exactly on the middle lines keeps it right and
+// below, and the preview's turn and mirrors carry the box along with the point.
+TEST_F(PreviewDraw, aFixedPointsBoxFacesTheMiddleInEveryOrientationOfThePreview)
+{
+    struct Case { const char* name; CqvPointD point; int turns; bool flipH; bool flipV; bool left; bool above; };
+    const Case cases[] = {
+        {"top left", {3, 3}, 0, false, false, false, false},
+        {"top right", {7, 3}, 0, false, false, true, false},
+        {"bottom left", {3, 7}, 0, false, false, false, true},
+        {"bottom right", {7, 7}, 0, false, false, true, true},
+        {"on both middle lines", {5, 5}, 0, false, false, false, false},
+        {"top left mirrored", {3, 3}, 0, true, false, true, false},
+        {"top left mirrored upside down", {3, 3}, 0, false, true, false, true},
+        {"top left turned", {3, 3}, 1, false, false, true, false},
+        {"top right turned", {7, 3}, 1, false, false, true, true},
+        {"bottom left turned and mirrored", {3, 7}, 1, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CqvPreviewArea area;
+        setUp(area, 10.0, 10.0, 20);
+        area.applyPreviewRotation(c.turns, c.flipH, c.flipV, false, false);
+        area.addFixedDensitometer(new CqvDensitometer(c.point));
+        const CqvSizeT<int> size(200, 200);
+        const QImage image = overlays(area, size.width, size.height);
+        const QPoint p = area.getInchesToDisplayTransform(size, area.getVisibleArea())
+                             .map(QPointF(c.point.x, c.point.y))
+                             .toPoint();
+        // Clear of the rings and the number, inside a box of any reading.
+        const auto boxAt = [&](bool left, bool above) {
+            return paintedIn(image, QRect(left ? p.x() - 24 : p.x() + 16, above ? p.y() - 30 : p.y() + 22, 8, 8)) > 0;
+        };
+        for (bool left : {false, true})
+            for (bool above : {false, true})
+                EXPECT_EQ(boxAt(left, above), left == c.left && above == c.above)
+                    << "box " << (left ? "left" : "right") << (above ? " above" : " below") << " of " << p.x() << ","
+                    << p.y();
     }
 }
 
@@ -523,4 +566,38 @@ TEST_F(PreviewDraw, everyRedrawIsTheDisplayWithTheOverlaysAsTheyAreNow)
     }
     area.setPreviewWidget(nullptr);
     o.setVisualiseAutoFrameInset(false);
+}
+
+// Hiding the masks takes them off the shown preview at once, and showing them brings them back.
+TEST_F(PreviewDraw, togglingTheMasksRedrawsThePreviewWithOrWithoutThem)
+{
+    CqvPreviewArea area;
+    setUp(area);
+    area.initBitmap(false);
+    area.addScanFrame(frameAt(CqvRectD(1, 1, 3, 3)), true);
+    area.updateOutBitmapDisplayAll();
+    CqvPreviewWidget widget;
+    showImageOfSize(widget, QSize(100, 100));
+    area.setPreviewWidget(&widget);
+    auto* mask = new CqvMaskPolygon();
+    for (const QPointF& p : {QPointF(4, 4), QPointF(9, 4), QPointF(6, 9)}) mask->addPoint(p, false);
+    mask->close();
+    area.setCurrentMask(mask);
+    area.drawScanFrames(false, false);
+    const QImage withMask = shownImage(widget);
+    const auto differing = [](const QImage& a, const QImage& b) {
+        int count = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) count += a.pixel(x, y) != b.pixel(x, y);
+        return count;
+    };
+    area.toggleShowMasks(nullptr);
+    const QImage hidden = shownImage(widget);
+    // The triangle's edges lie below and right of the frame: only there may the two differ.
+    EXPECT_GT(differing(withMask, hidden), 0) << "hidden at once";
+    EXPECT_EQ(paintedIn(hidden, QRect(38, 38, 62, 62), hidden.pixel(99, 0)), 0) << "nothing of the mask left";
+    area.toggleShowMasks(nullptr);
+    EXPECT_EQ(differing(withMask, shownImage(widget)), 0) << "shown again";
+    area.deleteCurrentMask();
+    area.setPreviewWidget(nullptr);
 }

@@ -4,6 +4,7 @@
 #include "qvTestLog.h"
 
 #include "Control/qvFilterList.h"
+#include "Filters/qvMaskCloneTool.h"
 #include "Filters/qvFilterTonaquist.h"
 #include "Masks/qvMaskList.h"
 #include "Masks/qvMaskPolygon.h"
@@ -11,6 +12,8 @@
 #include "Preview/qvPreviewActionList.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QPointer>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAbstractButton>
@@ -331,6 +334,45 @@ TEST_F(PreviewFilterActions, automaticPreviewsFollowTheFilmAndTheExactPreview)
     area.setPreview100AreaInches(CqvRectD());
 }
 
+// A frame that the job list reset to a negative asks for its automatic conversion once it comes
+// to the front; a negative frame that was not reset only asks for its conversion's bitmap.
+TEST_F(PreviewFilterActions, aFrameResetToANegativeAsksForItsAutomaticConversionInFront)
+{
+    receivePreview(30000, -1);
+    CqvScanFrame* negative = negativeAutoFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0));
+    area.addScanFrame(negative, false);
+    area.addScanFrame(NqvPreviewTest::chainFrame(CqvRotatedRectD(0.5, 0.1, 0.8, 0.4, 0.0), QStringLiteral("P")), false);
+    area.getPreviewActions().clear();
+    area.activateScanFrame(negative, false);
+    EXPECT_TRUE(actionTypes(area).contains(13));
+    EXPECT_FALSE(actionTypes(area).contains(11));
+
+    area.activateScanFrame(area.getScanFrame(1), false);
+    negative->setFilmTypeReset(true);
+    area.getPreviewActions().clear();
+    area.activateScanFrame(negative, false);
+    EXPECT_TRUE(actionTypes(area).contains(11));
+    EXPECT_FALSE(negative->isFilmTypeReset());
+}
+
+// A frame made a negative with the material the user chose asks for the negative panel's
+// histogram at once; one made a positive does not. The options take the material first, as the
+// material's menu does.
+TEST_F(PreviewFilterActions, aFrameMadeANegativeAsksForTheNegativeHistogram)
+{
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    receivePreview(30000, -1);
+    area.addScanFrame(NqvPreviewTest::chainFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0), QStringLiteral("P")), false);
+    area.getPreviewActions().clear();
+    o.setPosNegMode(EqvActionPosNeg_Negative);
+    area.setFilmTypeOfFrontAndBackFrame(CqvScanFrameInfo::kFilmNegative);
+    EXPECT_TRUE(actionTypes(area).contains(13)) << "the negative panel's histogram stays empty";
+    area.getPreviewActions().clear();
+    o.setPosNegMode(EqvActionPosNeg_Positive);
+    area.setFilmTypeOfFrontAndBackFrame(CqvScanFrameInfo::kFilmPositive);
+    EXPECT_FALSE(actionTypes(area).contains(13));
+}
+
 // Type 15 switches its filter on before its action is added; a standard type does not.
 TEST_F(PreviewFilterActions, typeFifteenSwitchesItsFilterOnFirst)
 {
@@ -591,4 +633,38 @@ TEST_F(PreviewFilterActions, foundFramesTakeTheNewFrameFocusAndTheirAutomaticNeg
         EXPECT_DOUBLE_EQ(found->getFocusInfo().autoFocusY, centre.y);
     }
     o.setAutoFocusType(0);
+}
+
+// A finished clone stroke lands in the listed clone mask and is written to the mask file at
+// once, as every other stored mask is; the stroke's copy stays for the next stroke.
+TEST_F(PreviewFilterActions, aFinishedCloneStrokeIsWrittenToTheMaskFile)
+{
+    QTemporaryDir folder;
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    const QString source = o.getCurrentSourceImage();
+    o.setCurrentSourceImage(folder.filePath(QStringLiteral("scan.tif")));
+    const QString file = CqvMaskList::currentMaskFilePath();
+    ASSERT_FALSE(file.isEmpty());
+    CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
+    const QString id = QStringLiteral("_qvCloneToolMask_written");
+    auto* listed = new CqvMaskCloneTool;
+    listed->setMaskId(id);
+    masks.insertMask(id, listed);
+    auto* stroke = static_cast<CqvMaskCloneTool*>(masks.getMask(id)->clone());
+    stroke->setMaskId(id);
+    stroke->setBrush(20.0f, 0.01f, 0.01f, 100.0f, QPointF(0.1, 0.1));
+    stroke->addPoint(QPointF(0.3, 0.3), true);
+    area.setCurrentMask(stroke);
+
+    area.finishMask(QStringLiteral("qvCloneTool"), 41, 41, false);
+
+    EXPECT_EQ(area.getCurrentMask(), stroke) << "the copy stays for the next stroke";
+    const auto stored = std::dynamic_pointer_cast<CqvMaskCloneTool>(masks.getMask(id));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->getUndoPaths().size(), 1u);
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << file.toStdString();
+    EXPECT_TRUE(saved.readAll().contains(id.toUtf8()));
+    area.deleteCurrentMask();
+    o.setCurrentSourceImage(source);
 }

@@ -1,5 +1,6 @@
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
+#include "qvTestLog.h"
 
 #include "Image/qvBitmapBase.h"
 #include "Masks/qvMaskList.h"
@@ -48,6 +49,26 @@ protected:
     }
 };
 } // namespace
+
+// A front frame without a resolution is shown at 72 dpi and takes that resolution itself.
+TEST_F(PreviewFrameOps, aFrontFrameWithoutAResolutionTakesSeventyTwoDpi)
+{
+    const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
+    auto* frame = new CqvScanFrame(0.0, CqvRotatedRectD(0.1, 0.1, 0.3, 0.3, 0.0), info, QStringLiteral("Z"), QString());
+    frame->setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
+    CqvLogCapture log;
+    area.addScanFrame(frame, false);
+    EXPECT_TRUE(log.text().contains(
+        "CqvPreviewArea::connectFrontFrameToFrameEditor() resolution < 1.0. Resolution will be reset to 72.0"));
+    EXPECT_EQ(frame->getOutResDPI(), 72.0);
+    EXPECT_EQ(frame->getScale(), CqvSizeD(1.0, 1.0));
+    EXPECT_EQ(area.getFrameEditorResolution(), CqvSizeD(72.0, 72.0));
+
+    // A frame with its own resolution keeps it.
+    CqvScanFrame* other = addNamed(QStringLiteral("Y"));
+    EXPECT_EQ(other->getOutResDPI(), 300.0);
+    EXPECT_EQ(area.getFrameEditorResolution(), CqvSizeD(300.0, 300.0));
+}
 
 TEST_F(PreviewFrameOps, nextAndPreviousWrapAroundAndAnUnchangedIndexReconnectsNothing)
 {

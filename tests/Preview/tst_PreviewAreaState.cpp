@@ -6,6 +6,8 @@
 #include "Files/qvImageFileTIF.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Jobs/qvXmlPreviewArea.h"
+#include "Control/qvControlId.h"
+#include "Window/qvDockWidget.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestEnv.h"
 
@@ -126,6 +128,29 @@ TEST_F(PreviewAreaState, theStateOfARawSourceGoesIntoItsTagsAndComesBackWithFram
     EXPECT_TRUE(back.rotation.flipH);
     // The exported copies are gone again; the area keeps its own frames.
     EXPECT_EQ(area.getScanFrameCount(), 2u);
+}
+
+// The exported copies carry a frame's docks as they stand on the screen, not as recorded last.
+TEST_F(PreviewAreaState, theExportedFramesCarryTheirDocksAsTheyStandNow)
+{
+    CqvScanFrame* frame = area.getScanFrame(0);
+    const QString usm = QStringLiteral("qvUSM");
+    const QString title = NqvControlId::getDialogName(usm, 0);
+    QWidget owner;
+    auto* dock = new CqvDockWidget(usm, usm, new QWidget, 0, true, true, true, 0, true, true, true, frame, &owner);
+    frame->registerDockWidget(title, dock);
+    dock->setFloating(true);
+    dock->setGeometry(QRect(40, 50, 220, 160));
+    ASSERT_FALSE(frame->getDockWidgetContainer().getDialogState(title).floating);
+
+    std::list<CqvScanFrame*> exported;
+    area.prepareScanFramesForExport(exported);
+    ASSERT_EQ(exported.size(), 2u);
+    const SqvDialogItemState state = exported.front()->getDockWidgetContainer().getDialogState(title);
+    EXPECT_EQ(state.name, title);
+    EXPECT_TRUE(state.floating);
+    EXPECT_EQ(state.geometry, dock->geometry());
+    for (CqvScanFrame* copy : exported) delete copy;
 }
 
 TEST_F(PreviewAreaState, otherSourcesKeepTheirStateInThePreferencesFile)

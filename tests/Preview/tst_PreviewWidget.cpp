@@ -8,6 +8,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QTimeLine>
 #include <QtCore/QTimer>
+#include <QtGui/QResizeEvent>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QLabel>
@@ -367,4 +368,21 @@ TEST_F(PreviewWidget, theZoomScaleCountsTheWidgetsFittedImage)
     EXPECT_DOUBLE_EQ(area.getZoomScale(CqvRectD(0, 0, 1, 1), false), 160.0 / 300.0);
     area.setPreviewWidget(nullptr);
     EXPECT_DOUBLE_EQ(area.getZoomScale(CqvRectD(0, 0, 1, 1), false), 1.0) << "without a widget: the preview bitmap";
+}
+
+// A resized widget shows the preview at another scale: the window hears the new zoom range
+// along with the scale, so that its zoom control allows what the new size allows.
+TEST_F(PreviewWidget, aResizeTellsTheWindowTheNewZoomRangeAndScale)
+{
+    addFrame(CqvRotatedRectD(0.2, 0.2, 0.8, 0.8, 0.0));
+    QSignalSpy ranges(&area, &CqvPreviewArea::signalZoomRangeChanged);
+    QSignalSpy scales(&area, &CqvPreviewArea::signalZoomScaleChanged);
+    const QSize old = widget.size();
+    widget.resize(160, 320);
+    QResizeEvent resized(widget.size(), old);
+    QCoreApplication::sendEvent(&widget, &resized);
+    ASSERT_FALSE(ranges.isEmpty());
+    EXPECT_DOUBLE_EQ(ranges.last().at(0).toDouble(), 160.0 / 300.0) << "the whole area fits at half size";
+    ASSERT_FALSE(scales.isEmpty());
+    EXPECT_DOUBLE_EQ(scales.last().at(0).toDouble(), 160.0 / 300.0);
 }

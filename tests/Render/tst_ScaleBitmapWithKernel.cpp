@@ -265,3 +265,42 @@ TEST(RenderScaleThread, ScalesOnItsOwnThreadAndAlwaysDropsTheSource)
     EXPECT_TRUE(alive.isNull());
     EXPECT_EQ(QString(idle.metaObject()->className()), "CqvRenderScaleThread");
 }
+
+// A block scaled straight from its source into a new bitmap: the pixels and the header of the
+// scaled copy of the block (its origin moved to the block, its resolution scaled), also with the
+// aspect ratio kept; nothing for a block outside the image.
+TEST(ScaleBitmapWithKernel, ABlockScaledStraightIsItsScaledCopy)
+{
+    struct Case
+    {
+        CqvRect block;
+        CqvSizeT<int> size;
+        bool nyquist, keepAspect;
+    };
+    const Case cases[] = {{CqvRect(0, 0, 300, 200), CqvSizeT<int>(71, 47), true, false},
+        {CqvRect(0, 0, 300, 131), CqvSizeT<int>(90, 90), false, true},
+        {CqvRect(45, 12, 245, 200), CqvSizeT<int>(64, 64), false, true},
+        {CqvRect(100, 50, 140, 80), CqvSizeT<int>(97, 61), true, false}};
+    auto source = patterned<RGB16>(300, 200, EqvColorMode_RGB, 3);
+    source->setResolution(qMakePair(2400.0, 1200.0));
+    source->setOrigin(qMakePair(0.5, 0.25));
+    source->setGamma(2.2f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.block.left << "," << c.block.top << "," << c.block.right << ","
+                                        << c.block.bottom);
+        Bitmap copy(source->getBlock(c.block, 0));
+        ASSERT_TRUE(copy);
+        Bitmap expected(scaleBitmapWithKernel(copy.get(), c.size, c.nyquist, c.keepAspect, 4));
+        Bitmap straight(scaleBlockWithKernel(source.get(), c.block, c.size, c.nyquist, c.keepAspect, 4));
+        ASSERT_TRUE(expected);
+        ASSERT_TRUE(straight);
+        EXPECT_TRUE(sameImage(*CqvBitmapT<RGB16>::castFrom(expected.get()), *CqvBitmapT<RGB16>::castFrom(straight.get())));
+        EXPECT_EQ(straight->getOrigin(), expected->getOrigin());
+        EXPECT_EQ(straight->getResolutionX(), expected->getResolutionX());
+        EXPECT_EQ(straight->getResolutionY(), expected->getResolutionY());
+        EXPECT_EQ(straight->getGamma(), expected->getGamma());
+    }
+    EXPECT_EQ(scaleBlockWithKernel(source.get(), CqvRect(0, 0, 301, 200), CqvSizeT<int>(30, 20), false, false, 4),
+        nullptr);
+    EXPECT_EQ(scaleBlockWithKernel(nullptr, CqvRect(0, 0, 30, 20), CqvSizeT<int>(30, 20), false, false, 4), nullptr);
+}

@@ -6,6 +6,7 @@
 #include "Base/qvParameterSet.h"
 #include "Base/qvPreferences.h"
 #include "Dialog/qvGuiHelpers.h"
+#include "Files/qvExif.h"
 #include "Scan/qvFFAnalyseForm.h"
 #include "Scan/qvHolderBasedFFAlgorithmSettings.h"
 #include "Scan/qvHolderBasedFrameFindingController.h"
@@ -235,6 +236,55 @@ TEST(FFAnalyseWindow, TheFormSpeaksTheChosenLanguage)
     translateQApp(31);
 }
 
+// The value boxes and opacity sliders as the form builds them, before the stored settings come
+// in: the tolerance the reference-point search may be given, the gamma and the box filters.
+TEST(FFAnalyseWindow, TheFormsValueControlsTakeTheirRanges)
+{
+    QWidget window;
+    CqvFFAnalyseForm form;
+    form.setupUi(&window);
+    struct Box
+    {
+        QDoubleSpinBox* box;
+        double minimum, maximum, step, value;
+        int decimals;
+        const char* suffix;
+    };
+    for (const Box& b : {Box {form.refPointToleranceValue_SBX, 0.5, 4.0, 0.1, 1.0, 2, " mm"},
+             Box {form.gammaValue_SBX, 0.0, 99.99, 1.0, 5.0, 2, " gamma "}}) {
+        const std::string name = b.box->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(b.box->minimum(), b.minimum) << name;
+        EXPECT_DOUBLE_EQ(b.box->maximum(), b.maximum) << name;
+        EXPECT_DOUBLE_EQ(b.box->singleStep(), b.step) << name;
+        EXPECT_DOUBLE_EQ(b.box->value(), b.value) << name;
+        EXPECT_EQ(b.box->decimals(), b.decimals) << name;
+        EXPECT_EQ(b.box->suffix(), QString::fromLatin1(b.suffix)) << name;
+        // as wide as a translated suffix needs, 100 pixels at least
+        EXPECT_GE(b.box->minimumWidth(), 100) << name;
+        EXPECT_EQ(b.box->maximumWidth(), b.box->minimumWidth()) << name;
+    }
+    const QSpinBox* filters = form.blurringNoOfBoxFilters_SBX;
+    EXPECT_EQ(filters->minimum(), 0);
+    EXPECT_EQ(filters->maximum(), 10);
+    EXPECT_EQ(filters->value(), 3);
+    EXPECT_EQ(filters->suffix(), QStringLiteral(" box filters"));
+    EXPECT_TRUE(filters->prefix().isEmpty());
+    const QList<QSlider*> sliders = form.scrollAreaWidgetContents->findChildren<QSlider*>();
+    EXPECT_EQ(sliders.size(), 9);
+    for (const QSlider* s : sliders) {
+        const std::string name = s->objectName().toStdString();
+        EXPECT_EQ(s->orientation(), Qt::Horizontal) << name;
+        EXPECT_EQ(s->minimum(), 0) << name;
+        EXPECT_EQ(s->maximum(), 100) << name;
+        EXPECT_EQ(s->value(), 100) << name;
+        EXPECT_EQ(s->minimumWidth(), 100) << name;
+        EXPECT_EQ(s->maximumWidth(), 100) << name;
+    }
+    EXPECT_EQ(form.run_BTN->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_TRUE(form.deleteMeasurementItem_TBN->shortcut().isEmpty());
+    EXPECT_TRUE(form.cancel_BTN->shortcut().isEmpty());
+}
+
 TEST(FFAnalyseWindow, InputImageNamesTheHighResolutionFactor)
 {
     // the preview gives no high-resolution bitmap to frame finding yet, so the factor is 1 on
@@ -337,6 +387,58 @@ TEST_F(AnalyseWindow, SlideHolderRunsPositionByPositionAndClosingDuringARunFinis
              "FFAnalyseTriggerFFAfterValueChange", "FFAnalyseMeasureTabWidget", "FFAnalyseGraphicsScaleFactor"})
         EXPECT_TRUE(state.contains(key)) << key;
     EXPECT_TRUE(CqvPreferences::instance().readGroup("HBFFAnalyseSettings").contains("FFAnalyseIsBlurringActiv"));
+}
+
+// A negative prescan, as its maker note tells: the view shows the picture turned positive, so
+// the dark patch of the negative comes out brighter than the film around it; a positive prescan
+// keeps its tones.
+namespace {
+class CqvNegativePrescanController : public CqvRecordingController
+{
+public:
+    using CqvRecordingController::CqvRecordingController;
+
+protected:
+    void initBitmapsToAnalyse() override
+    {
+        CqvRecordingController::initBitmapsToAnalyse();
+        if (!m_bitmapToAnalyse) return;
+        CqvExif exif = m_bitmapToAnalyse->getHead().getExif();
+        // a scan of the program's own, of negative film
+        exif.setQVMakerNotValueByTag(49157, 0, int32_t(1));
+        exif.setQVMakerNotValueByTag(49167, 0, int32_t(1));
+        m_bitmapToAnalyse->setExif(exif);
+    }
+};
+} // namespace
+
+TEST_F(AnalyseWindow, TheViewShowsANegativePrescanAsAPositive)
+{
+    if (!fresh) return;
+    QImage sheet = NqvFrameFindingTest::greySheet(600, 400, 200);
+    fillMm(sheet, QRectF(10, 5, 8, 6), 100, 40);
+    showPrescan(sheet, 100);
+    CqvFilmHolder holder(CqvSizeT<int>(36, 24), CqvSizeT<int>(36, 24), true, false);
+    holder.setFrames({CqvFrameRectF(2, 2, 140, 95)});
+    const QPoint patch(qRound(14 / 25.4 * 100), qRound(8 / 25.4 * 100)), film(400, 300);
+    for (const bool negative : {false, true}) {
+        QTest::keyPress(keys.get(), Qt::Key_Control, Qt::ControlModifier);
+        controller = negative ? new CqvNegativePrescanController(ui, &holder, 1) : new CqvRecordingController(ui, &holder, 1);
+        QTest::keyRelease(keys.get(), Qt::Key_Control, Qt::NoModifier);
+        QPointer<CqvRecordingController> c = controller.data();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c && c->getAnalyseWindow() && c->getAnalyseWindow()->isVisible(); },
+            NqvTestEnv::kPatienceMs)) << negative;
+        window = c->getAnalyseWindow();
+        const QImage& shown = form().graphicsView->background();
+        ASSERT_FALSE(shown.isNull()) << negative;
+        const int inPatch = qGray(shown.pixel(patch)), around = qGray(shown.pixel(film));
+        if (negative)
+            EXPECT_GT(inPatch, around) << inPatch << " " << around;
+        else
+            EXPECT_LT(inPatch, around) << inPatch << " " << around;
+        window->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.isNull(); }, NqvTestEnv::kPatienceMs)) << negative;
+    }
 }
 
 TEST_F(AnalyseWindow, SixFrameStripShowsItsFramesAndTheStoredStateComesBack)

@@ -393,11 +393,23 @@ TEST(ScanFrameBitmaps, FullAreaResultsKeepTheNewestRunAndSurviveATake)
         {"an unknown run time", 0, 5, true},
         {"after an unknown run time", 5, 6, true},
     };
+    // A result handed over whole is kept or refused as a clone of one is, and kept as it is.
+    auto handed = makeFrame(CqvRotatedRectD(1, 1, 3, 4, 0));
     for (const Case& c : cases) {
         EXPECT_EQ(frame->keepFullAreaResult(*result(c.runTime, c.value)), c.kept) << c.name;
         EXPECT_EQ(storedValue(), c.kept ? int(c.value) : storedValue()) << c.name;
+        auto given = result(c.runTime, c.value);
+        const CqvBitmapBase* const address = given.get();
+        EXPECT_EQ(handed->keepFullAreaResult(std::unique_ptr<CqvBitmapBase>(given.release())), c.kept) << c.name;
+        if (c.kept) {
+            CqvBitmapBase* const stored = handed->takeFullAreaResult();
+            EXPECT_EQ(stored, address) << c.name;
+            handed->returnFullAreaResult(stored);
+        }
     }
     EXPECT_EQ(storedValue(), 6);
+    EXPECT_EQ(handed->keepFullAreaResult(std::unique_ptr<CqvBitmapBase>()), false);
+    EXPECT_TRUE(handed->hasFullAreaResult()) << "nothing handed over leaves the stored result";
     EXPECT_EQ(frame->getFullAreaResultResolution(), qMakePair(300.0, 300.0));
     std::unique_ptr<CqvBitmapBase> block(frame->copyFullAreaResultBlock(CqvRect(1, 1, 3, 2)));
     ASSERT_NE(block, nullptr);

@@ -488,11 +488,14 @@ TEST(ScanFrameFilters, SettingsCopyByKeysSendsTheKeysFiltersInItsOwnOrderWithThe
         EXPECT_EQ(deepstack.count(), 0);
     }
 
+    // The multiple-exposure key takes the source's flag and announces it.
+    source->setDeepstack(true);
     auto target = makeControlledFrame();
     QSignalSpy deepstack(target.get(), &CqvScanFrame::signalDeepstackChanged);
     target->copyFilterSettingsByKeys(*source, {15});
+    EXPECT_TRUE(target->isDeepstack());
     ASSERT_EQ(deepstack.count(), 1);
-    EXPECT_EQ(deepstack.at(0).at(0).toBool(), source->isDeepstack());
+    EXPECT_TRUE(deepstack.at(0).at(0).toBool());
 }
 
 TEST(ScanFrameFilters, CopiedDustRemovalKeepsTheTargetsMask)

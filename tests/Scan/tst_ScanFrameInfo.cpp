@@ -114,6 +114,20 @@ TEST(ScanFrameInfo, DefaultParametersWithInputMatchingOffAndFloatConstants)
                                     "\"qvNoSuchFilter\"."));
 }
 
+TEST(ScanFrameInfo, TheNegativeConversionStartsWithTheUsersHighlightTolerance)
+{
+    const double saved = options().getAutoToleranceHighlight();
+    options().setAutoToleranceHighlight(0.0005);
+    const CqvProcessAndFilterListFactory factory(colourInfo(CqvScanFrameInfo::kFilmNegative), nullptr);
+    const CqvParameterSet set = factory.getDefaultParameters("qvTonaquist", -1);
+    options().setAutoToleranceHighlight(saved);
+    ASSERT_TRUE(set.contains("ToleranceValue"));
+    double tolerance = 0.0;
+    set.getValue("ToleranceValue", tolerance);
+    EXPECT_DOUBLE_EQ(tolerance, 0.0005);
+    EXPECT_EQ(value(set, "OrangeMaskWhiteBlue"), QStringLiteral("5.0000000000000003e-02 "));
+}
+
 TEST(ScanFrameInfo, ProcessItemsNameTheirBitmaps)
 {
     const CqvProcessAndFilterListFactory negative(colourInfo(CqvScanFrameInfo::kFilmNegative), nullptr);

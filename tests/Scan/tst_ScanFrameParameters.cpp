@@ -236,6 +236,20 @@ TEST(ScanFrameParameters, NameFolderAndFocusPointAreRepaired)
         EXPECT_EQ(g.frame->getFocusInfo().autoFocusX, p.ex) << p.x;
         EXPECT_EQ(g.frame->getFocusInfo().autoFocusY, p.ey) << p.y;
     }
+
+    // An area of 2 x 3 inches turned by 30 degrees spans about 3.23 x 3.60: the point is held
+    // in that extent, not in the unturned one.
+    FrameFixture turned;
+    CqvParameterSet s;
+    s.setValue("AreaInches", CqvRotatedRectD(1, 1, 3, 4, 30));
+    s.setValue("AutoFocusX", 2.5);
+    s.setValue("AutoFocusY", 3.5);
+    turned.frame->setParameter(s);
+    EXPECT_DOUBLE_EQ(turned.frame->getFocusInfo().autoFocusX, 2.5);
+    EXPECT_DOUBLE_EQ(turned.frame->getFocusInfo().autoFocusY, 3.5);
+    s.setValue("AutoFocusY", 5.0);
+    turned.frame->setParameter(s);
+    EXPECT_NEAR(turned.frame->getFocusInfo().autoFocusY, 1.0 + 3.0 * std::sqrt(0.75), 1e-9);
 }
 
 TEST(ScanFrameParameters, ValidationAgainstTheSourceExposuresAndInfrared)

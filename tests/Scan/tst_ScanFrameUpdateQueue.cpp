@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
+#include <vector>
 
 using namespace NqvScanTest;
 using NqvTestPixels::RGB16;
@@ -234,6 +236,66 @@ TEST(ScanFrameUpdateQueue, HistogramsAndExtremePointsComeFromTheFramesArea)
     frame->updateHistogramsFromBitmap(bitmap.get(), true);
     QCoreApplication::processEvents();
     EXPECT_EQ(frame->getExtremePointInformation(), later);
+}
+
+// A bitmap that is just the frame's bounding box (as the 100 % view's run gives) is counted in
+// place: its histograms and extreme points are those of the same pixels inside a larger
+// bitmap, for a straight and a turned frame.
+TEST(ScanFrameUpdateQueue, ABitmapOfJustTheFramesBoxCountsLikeTheBoxInALargerOne)
+{
+    using NqvTestPixels::RGBA8;
+    // 10 dpi from (0.5, 0.5) inches, every pixel a value of its own in each channel.
+    auto large = NqvTestBitmaps::makeBitmap<RGBA8>(40, 50, EqvColorMode_RGB);
+    large->setResolution(qMakePair(10.0, 10.0));
+    large->setOrigin(qMakePair(0.5, 0.5));
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 40; ++x)
+            NqvTestBitmaps::pixel(*large, x, y) = NqvTestBitmaps::pixelOf<RGBA8>(
+                {double((x * 7 + y * 3) % 256), double((x * y) % 256), double((x + 5 * y) % 256), 255.0});
+    const CqvRotatedRectD areas[] = {CqvRotatedRectD(1, 1, 3, 4, 0), CqvRotatedRectD(1, 1, 3, 4, 20)};
+    for (const CqvRotatedRectD& area : areas) {
+        SCOPED_TRACE(testing::Message() << "angle " << area.angle());
+        struct Counted
+        {
+            std::vector<CqvArray> input, output;
+            CqvExtremePointInformation points;
+        };
+        const auto count = [&area](const CqvBitmapBase& bitmap) {
+            auto frame = makeControlledFrame();
+            frame->setAreaInches(area);
+            auto* gradation
+                = dynamic_cast<CqvFilterGradation*>(frame->getControl()->getFilter(QStringLiteral("qvGradation")));
+            Counted counted;
+            if (!gradation) return counted;
+            frame->updateHistogramsFromBitmap(&bitmap, false);
+            frame->updateHistogramsFromBitmap(&bitmap, true);
+            for (int c = 0; c < 3; ++c) {
+                counted.input.push_back(gradation->getInputHistogram(c));
+                counted.output.push_back(gradation->getOutputHistogram(c));
+            }
+            counted.points = frame->getExtremePointInformation();
+            return counted;
+        };
+        // The box in the large bitmap's pixels, and a bitmap of just that box.
+        const CqvRectD bounds = area.boundingRect();
+        const CqvRect box(int(std::trunc(bounds.left * 10)) - 5, int(std::trunc(bounds.top * 10)) - 5,
+            int(std::trunc(bounds.right * 10)) - 5, int(std::trunc(bounds.bottom * 10)) - 5);
+        ASSERT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= 40 && box.bottom <= 50);
+        std::unique_ptr<CqvBitmapBase> small(large->getBlock(box, 0));
+        ASSERT_NE(small, nullptr);
+        EXPECT_NEAR(small->getOrigin().first, 0.5 + box.left / 10.0, 1e-9);
+        EXPECT_NEAR(small->getOrigin().second, 0.5 + box.top / 10.0, 1e-9);
+
+        const Counted fromLarge = count(*large);
+        const Counted fromSmall = count(*small);
+        ASSERT_EQ(fromLarge.input.size(), 3u);
+        ASSERT_EQ(fromLarge.input[0].size(), 256u);
+        EXPECT_EQ(fromSmall.input, fromLarge.input);
+        EXPECT_EQ(fromSmall.output, fromLarge.output);
+        ASSERT_EQ(fromLarge.points.size(), 2);
+        EXPECT_GE(fromLarge.points[0].first, 0.0);
+        EXPECT_EQ(fromSmall.points, fromLarge.points);
+    }
 }
 
 TEST(ScanFrameUpdateQueue, ANewFrameInsetTakesTheExtremePointsOfTheLastResultAgain)

@@ -2,7 +2,8 @@
 // frames side by side at 635 ppi with dark gaps, opened through the real plug-in, Frame > Find
 // Frames > All frames (Ctrl+F). The frames are numbered from left to right whatever their
 // content (a dark frame, one found only in part, frames of unequal height), every number is
-// drawn, and the window keeps the file's name in its title. Registered as the CTest
+// drawn, and the window keeps the file's name in its title. A flatbed scan of a slide holder
+// saved with the scanner's maker note finds one frame per filled opening. Registered as the CTest
 // "GuiEndToEndFilmStrip" on a display of its own; on any other platform it is skipped.
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
@@ -26,6 +27,10 @@
 #include "qvTestFreshProcess.h"
 #include "qvTestLog.h"
 #include "../Files/qvTiffFixtures.h"
+#include "../Scan/qvFrameFindingTestSupport.h"
+#include "Files/qvExif.h"
+#include "Files/qvImageFileList.h"
+#include "Scan/qvFilmHolder.h"
 
 #include <QtCore/QStandardPaths>
 #include <QtGui/QGuiApplication>
@@ -400,5 +405,81 @@ TEST_F(GuiEndToEndFilmStrip, theDarkFrameComesOutAtItsSizeOnBothRoads)
             return ui->getProcessingState() == 0;
         }, 120000)) << "the run over the selection wrote nothing";
         EXPECT_EQ(QDir(selectedFolder).entryList(QDir::Files), QStringList {QStringLiteral("strip 2.tif")});
+    });
+}
+
+// A flatbed scan of a slide holder (the model's holder of twelve square openings), saved by the
+// program with its maker note, which names the scanner, opened through the real plug-in: Frame >
+// Find Frames > the 35 mm slide holder places one frame on the picture of each filled opening,
+// in the order of the openings, and none on the two empty ones.
+TEST_F(GuiEndToEndFilmStrip, theSlideHolderSearchFindsTheSlidesInTheirOpenings)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndFilmStrip runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    constexpr int scannerId = 524988;
+    constexpr double dpi = 200.0, s = dpi / 25.4;
+    CqvFilmHolder holder(scannerId, false, 0, 0);
+    holder.setHolderType(0);
+    const CqvFrameRectList positions = holder.frames();
+    ASSERT_EQ(positions.size(), 12);
+    const QVector<int> empty {3, 7};
+    QImage sheet = NqvFrameFindingTest::greySheet(int(170 * s), int(260 * s), 20);
+    QVector<QRectF> pictures;
+    {
+        QPainter p(&sheet);
+        for (int i = 0; i < positions.size(); ++i) {
+            const QRectF opening(positions[i].left, positions[i].top, positions[i].right - positions[i].left,
+                positions[i].bottom - positions[i].top);
+            if (empty.contains(i)) {
+                p.fillRect(QRectF(opening.topLeft() * s, opening.size() * s), Qt::white);
+                continue;
+            }
+            const QSizeF size = i % 2 == 0 ? QSizeF(35, 23) : QSizeF(23, 35);
+            pictures << QRectF(opening.center() - QPointF(size.width() / 2, size.height() / 2), size);
+            const QRectF r(pictures.last().topLeft() * s, pictures.last().size() * s);
+            p.fillRect(r, QColor(170, 170, 170));
+            p.fillRect(QRectF(r.left() + r.width() / 3, r.top() + r.height() / 3, r.width() / 4, r.height() / 5),
+                QColor(120, 120, 120));
+        }
+    }
+    std::unique_ptr<CqvBitmapBase> bitmap = NqvFrameFindingTest::bitmapOf(sheet, dpi);
+    CqvExif exif;
+    exif.setQVMakerNotValueByTag(49154, 0, int32_t(scannerId >> 16));
+    exif.setQVMakerNotValueByTag(49161, 0, int32_t(scannerId & 0xFFFF));
+    bitmap->setExif(exif);
+    const QString pictureFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_TRUE(QDir().mkpath(pictureFolder));
+    const QString path = QDir(pictureFolder).filePath(QStringLiteral("slide-holder.tif"));
+    ASSERT_TRUE(CqvImageFileList::instance().saveBitmap(QStringLiteral("file:") + path, *bitmap, 21));
+
+    startProgram([&](CqvMainFloater* floater) {
+        CqvPreviewArea& area = mProgram->getPreviewArea();
+        ASSERT_NO_FATAL_FAILURE(openByTheFileDialog(floater, path));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return mProgram->getSourcePath() == QStringLiteral("file:") + path && !mProgram->getPrescan()
+                && area.getFrontFrame();
+        }, NqvTestEnv::kPatienceMs));
+        ASSERT_TRUE(NqvPreviewTest::settle(area));
+        CqvPreviewUI* ui = mProgram->getPreviewUI();
+        QApplication::setActiveWindow(floater);
+        ui->ui().actionFindFramesSlideHolder->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return int(area.getScanFrameCount()) == pictures.size(); }, 60000))
+            << area.getScanFrameCount() << " frames";
+        ASSERT_TRUE(NqvPreviewTest::settle(area));
+        grabScreen(floater, "e2e-slide-holder-found.png");
+        // the program's holder is the model's, from the file's maker note
+        ASSERT_NE(ui->getFilmHolder(), nullptr);
+        EXPECT_EQ(ui->getFilmHolder()->scannerId(), scannerId);
+        EXPECT_TRUE(ui->getFilmHolder()->isHolderBased());
+        EXPECT_TRUE(mLog.text().contains(QStringLiteral("Frame finding: holder kind 1, holder-based search")));
+        for (int i = 0; i < pictures.size(); ++i) {
+            const CqvRectD r = area.getScanFrame(i)->getAreaInches().boundingRect();
+            const QRectF& d = pictures[i];
+            EXPECT_NEAR(r.left * 25.4, d.left(), 1.0) << "frame " << i;
+            EXPECT_NEAR(r.top * 25.4, d.top(), 1.0) << "frame " << i;
+            EXPECT_NEAR(r.right * 25.4, d.right(), 1.0) << "frame " << i;
+            EXPECT_NEAR(r.bottom * 25.4, d.bottom(), 1.0) << "frame " << i;
+        }
     });
 }

@@ -30,6 +30,7 @@
 #include "Base/qvPreferences.h"
 #include "Base/qvQString.h"
 #include "Base/qvSingleton.h"
+#include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Control/qvFilterTypeId.h"
 #include "Options/qvFilterOptions.h"
@@ -48,8 +49,10 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Filters/qvGradCurveUI.h"
 #include "Filters/qvDialogTonaquistProfileDelete.h"
+#include "Filters/qvFilterTonaquist.h"
 #include "Filters/qvTonaquistProfile.h"
 #include "Filters/qvTonqCurveUI.h"
+#include "Render/qvHistogramUI.h"
 #include "Base/qvSystem.h"
 #include "LightTable/qvZRXSplitter.h"
 #include "LightTable/qvZRXThumbnailController.h"
@@ -1357,6 +1360,104 @@ TEST_F(GuiEndToEndImageFiles, theExposureOfANegativeBrightensThePreviewAndTheFil
         const std::array<double, 3> exposedMeans = fileMeans(exposed);
         for (int c = 0; c < 3; ++c)
             EXPECT_GT(exposedMeans[size_t(c)], standardMeans[size_t(c)] + 5.0) << "channel " << c << " of the file";
+    };
+    EXPECT_EQ(runTheWalk(use), 0);
+}
+
+// The film base set by hand on the expert page "Expansion": the red channel's black limit of
+// the positive's histogram dragged to the right takes the automatic analysis off and changes
+// the preview's red; "Auto" ticked again measures the film base anew and the preview is as
+// before.
+TEST_F(GuiEndToEndImageFiles, theOrangeMaskDraggedOnTheHistogramIsTakenBackByAuto)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    const auto use = [&](CqvMainFloater* floater) {
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        const QString path = QDir(pictures).filePath(QStringLiteral("film-base.tif"));
+        ASSERT_TRUE(writeModelNegativeTiff(path));
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
+        QApplication::setActiveWindow(floater);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(floater));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_3, Qt::ControlModifier);
+        ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+        CqvDockWidget* dock = waitForPanel(QStringLiteral("qvTonaquist"), 0);
+        ASSERT_NE(dock, nullptr) << "Negative mode showed no Tonaquist panel";
+        auto* expert = dock->findChild<QAbstractButton*>(QStringLiteral("tonq_exp_PBN"));
+        auto* tabs = dock->findChild<QTabWidget*>(QStringLiteral("tonq_expert_tab_TAB"));
+        auto* histogram = dock->findChild<CqvHistogramUI*>(QStringLiteral("tonq_expert_histUI_HUI"));
+        auto* autoBox = dock->findChild<QCheckBox*>(QStringLiteral("tonq_expert_auto_CBX"));
+        ASSERT_TRUE(expert && tabs && histogram && autoBox);
+        if (!expert->isChecked()) QTest::mouseClick(expert, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->isVisible(); }, NqvTestEnv::kPatienceMs)) << "no expert area";
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(1).center());
+        ASSERT_EQ(tabs->currentIndex(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return histogram->isVisible(); }, NqvTestEnv::kPatienceMs));
+        if (auto* column = floater->findChild<QScrollArea*>(QStringLiteral("main_dockwidget_SRA")))
+            column->ensureWidgetVisible(histogram);
+        EXPECT_TRUE(autoBox->isChecked()) << "the film base is measured as the panel comes";
+        ASSERT_TRUE(NqvPreviewTest::settle(*area, 2000));
+        const std::array<double, 3> before = monitorMeans();
+        // The page shows the histogram of the picture, one band per channel.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            histogram->updateDisplayHistograms();
+            return histogram->getDisplayHistogram(0).size() > 0 && histogram->getDisplayHistogram(2).size() > 0;
+        }, NqvTestEnv::kPatienceMs)) << "the page shows no histogram: " << histogram->getDisplayHistogram(0).size() << " "
+                                      << histogram->getDisplayHistogram(2).size();
+
+        // The limits stand where the frame's run measured the film base.
+        {
+            CqvControl* control = area->getFrontFrame()->getControl();
+            auto* negative = control ? dynamic_cast<CqvFilterTonaquist*>(control->getFilter(QStringLiteral("qvTonaquist"))) : nullptr;
+            ASSERT_NE(negative, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                for (int c = 0; c < 3; ++c) {
+                    const double white = negative->current().channel[EqvTonaquistKind_OrangeMaskWhite][c];
+                    if (std::fabs(histogram->getLimitBlack(c) - (1.0 - std::pow(white, 1.0 / 2.2))) > 0.01) return false;
+                }
+                return true;
+            }, NqvTestEnv::kPatienceMs)) << "the page shows the film base (" << histogram->getLimitBlack(0) << ", "
+                                          << histogram->getLimitBlack(1) << ", " << histogram->getLimitBlack(2)
+                                          << "), the filter holds ("
+                                          << negative->current().channel[EqvTonaquistKind_OrangeMaskWhite][0] << ", "
+                                          << negative->current().channel[EqvTonaquistKind_OrangeMaskWhite][1] << ", "
+                                          << negative->current().channel[EqvTonaquistKind_OrangeMaskWhite][2] << ")";
+        }
+
+        // The red channel's black-limit marker, where the histogram draws it.
+        QPoint marker(-1, -1);
+        for (int y = 0; y < histogram->height() && marker.x() < 0; ++y)
+            for (int x = 0; x < histogram->width(); ++x)
+                if (histogram->hitTest(QPoint(x, y)) == 0) {
+                    marker = QPoint(x, y);
+                    break;
+                }
+        ASSERT_GE(marker.x(), 0) << "no black limit of the red channel on the histogram";
+        drag(histogram, marker, marker + QPoint(histogram->width() / 6, 0));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !autoBox->isChecked(); }, NqvTestEnv::kPatienceMs))
+            << "the film base set by hand left the analysis on";
+        std::array<double, 3> shown = before;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            NqvPreviewTest::settle(*area, 2000);
+            shown = monitorMeans();
+            return std::fabs(shown[0] - before[0]) > 3.0;
+        }, NqvTestEnv::kPatienceMs)) << "the red limit left the preview's red at " << before[0] << " -> " << shown[0];
+        grabScreen(floater, "e2e-files-negative-film-base.png");
+
+        QTest::mouseClick(autoBox, Qt::LeftButton, Qt::NoModifier, QPoint(8, autoBox->height() / 2));
+        EXPECT_TRUE(autoBox->isChecked());
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            NqvPreviewTest::settle(*area, 2000);
+            shown = monitorMeans();
+            for (int c = 0; c < 3; ++c)
+                if (std::fabs(shown[size_t(c)] - before[size_t(c)]) > 1.5) return false;
+            return true;
+        }, NqvTestEnv::kPatienceMs)) << "after Auto the preview is (" << shown[0] << ", " << shown[1] << ", " << shown[2]
+                                      << "), before the drag (" << before[0] << ", " << before[1] << ", " << before[2] << ")";
     };
     EXPECT_EQ(runTheWalk(use), 0);
 }

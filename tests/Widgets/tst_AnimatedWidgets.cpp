@@ -6,6 +6,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimeLine>
+#include <QtGui/QImageReader>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,4 +144,25 @@ TEST(MovingFadeoutWidget, stepsTowardsItsGoalByTheFrameDivisorAndRestsThereWhile
     QObject::connect(widget, &CqvFadeoutWidget::signalFadeoutFinished, [&] { atFinish = widget->geometry(); });
     ASSERT_TRUE(waitUntil([&] { return widget.isNull(); }));
     EXPECT_EQ(atFinish, QRect(60, 10, 40, 40));
+}
+
+TEST(AnimatedLabel, aFileWithoutFramesLeavesALabelThatPlaysNothing)
+{
+    QTemporaryDir dir;
+    QFile junk(dir.filePath(QStringLiteral("header-only.gif")));
+    junk.open(QIODevice::WriteOnly);
+    junk.write("GIF89a");
+    junk.close();
+    CqvAnimatedLabel label;
+    ASSERT_TRUE(label.loadAnimation(writeOneFrameGif(dir)));
+    // The reader takes the file as an animation and finds nothing in it.
+    ASSERT_TRUE(QImageReader(junk.fileName()).canRead());
+    EXPECT_FALSE(label.loadAnimation(junk.fileName()));
+    EXPECT_EQ(label.frameCount(), 0);
+    label.slotPlay();
+    EXPECT_FALSE(label.isPlaying());
+    // An unreadable file changes nothing: the frames loaded before stay.
+    ASSERT_TRUE(label.loadAnimation(writeOneFrameGif(dir)));
+    EXPECT_FALSE(label.loadAnimation(dir.filePath(QStringLiteral("missing.gif"))));
+    EXPECT_EQ(label.frameCount(), 1);
 }

@@ -1,9 +1,11 @@
 // The horizontal scroll area: the content's height and width, the scroll bar that appears
 // only when needed but is always counted, replacing the content and scrolling.
 #include "Widgets/qvHScrollArea.h"
+#include "qvWidgetTestSupport.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
@@ -87,4 +89,44 @@ TEST(HScrollArea, WideContentScrollsAndReplacingDeletesTheOld)
     area.setWidget(new Content(QSize(50, 60), QSizePolicy::Fixed, QSizePolicy::Fixed));
     EXPECT_TRUE(first.isNull());
     EXPECT_FALSE(bar->isVisible());
+}
+
+TEST(HScrollArea, WideningTheAreaUntilTheContentFitsBringsItsLeftEdgeBack)
+{
+    QWidget window;
+    QtAddons::HScrollArea area(&window);
+    // A row of labels, so that the screen shows whether its start is cut off.
+    auto* content = new Content(QSize(500, 60), QSizePolicy::Fixed, QSizePolicy::Fixed);
+    content->setAutoFillBackground(true);
+    QPalette palette = content->palette();
+    palette.setColor(QPalette::Window, QColor(58, 118, 166));
+    content->setPalette(palette);
+    for (int i = 0; i < 10; ++i) {
+        auto* label = new QLabel(QString::number(i), content);
+        label->setGeometry(i * 50, 0, 50, 60);
+        label->setAlignment(Qt::AlignCenter);
+    }
+    area.setWidget(content);
+    area.resize(200, area.sizeHint().height());
+    window.resize(600, area.sizeHint().height());
+    window.show();
+    QApplication::processEvents();
+    QScrollBar* bar = barOf(area);
+    ASSERT_TRUE(bar->isVisible());
+    bar->setValue(40);
+    ASSERT_EQ(content->x(), -40);
+
+    // Without a scroll bar the user could never reach the first 40 pixels again.
+    area.resize(600, area.height());
+    QApplication::processEvents();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(content->x(), 0);
+    EXPECT_EQ(bar->value(), 0);
+    window.grab().save(screenPath(QStringLiteral("hscrollarea-widened.png")));
+
+    // Narrowed again, the content starts at its left edge with a scroll bar to move it.
+    area.resize(200, area.height());
+    QApplication::processEvents();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(content->x(), -bar->value());
 }

@@ -160,3 +160,36 @@ TEST(HistogramSliders, markerBrushesArriveQueuedBySignatureAndPlaceTheImages)
 }
 
 #include "tst_HistogramSliders.moc"
+
+TEST(HistogramSliders, aDragSettlesOnEveryMoveOrAfterTheLastOneAndOnReleaseOnlyWhenChangedSince)
+{
+    struct Case
+    {
+        int trackingInterval;
+        bool waitForTheTimer;
+        int settledWhileMoving;
+    };
+    for (const Case c : {Case {0, false, 2}, Case {60000, false, 0}, Case {30, true, 1}}) {
+        CqvDoubleSlider slider;
+        slider.resize(kWidth, 16);
+        slider.slotSetValues(0.2f, 0.6f);
+        slider.setTrackingInterval(c.trackingInterval);
+        QSignalSpy instant(&slider, &CqvDoubleSlider::signalInstantHigherEdited);
+        QSignalSpy edited(&slider, &CqvDoubleSlider::signalHigherEdited);
+        QSignalSpy changed(&slider, &CqvDoubleSlider::signalHigherChanged);
+        QSignalSpy ended(&slider, &CqvDoubleSlider::signalEditEnded);
+        leftPress(&slider, hitPoint(0.6f));
+        leftMove(&slider, hitPoint(0.7f));
+        leftMove(&slider, hitPoint(0.8f));
+        EXPECT_EQ(instant.size(), 2) << c.trackingInterval;
+        if (c.waitForTheTimer) EXPECT_TRUE(waitUntil([&] { return edited.size() == 1; }));
+        EXPECT_EQ(edited.size(), c.settledWhileMoving) << c.trackingInterval;
+        EXPECT_EQ(changed.size(), c.settledWhileMoving) << c.trackingInterval;
+        leftRelease(&slider, hitPoint(0.8f));
+        // The release settles the last value unless it has been settled already.
+        ASSERT_EQ(edited.size(), std::max(1, c.settledWhileMoving)) << c.trackingInterval;
+        EXPECT_EQ(changed.size(), edited.size()) << c.trackingInterval;
+        EXPECT_NEAR(edited.last().at(0).toFloat(), 0.8f, 1e-6) << c.trackingInterval;
+        EXPECT_EQ(ended.size(), 1);
+    }
+}

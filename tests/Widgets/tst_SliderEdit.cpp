@@ -336,3 +336,40 @@ TEST(SliderEdit, intValidatorClampsAndFallsBackToItsDefault)
     validator.slotSetRange(40, 60);
     EXPECT_EQ(validator.defaultValue(), 40);
 }
+
+TEST(SliderEdit, aDragSettlesOnEveryMoveOrOnceAfterTheLastOne)
+{
+    struct Case
+    {
+        int trackingInterval;
+        bool release; // released at once, or left to the tracking timer
+    };
+    for (const Case c : {Case {0, true}, Case {40, false}, Case {60000, true}}) {
+        SqvSliderEditPanel panel;
+        panel.sliderEdit.setTrackingInterval(c.trackingInterval);
+        SqvSignalLog log(&panel.sliderEdit);
+        panel.slider->setSliderDown(true);
+        panel.slider->setSliderPosition(30);
+        panel.slider->setSliderPosition(40);
+        EXPECT_EQ(log.count("instantEditedd:30"), 1) << c.trackingInterval;
+        EXPECT_EQ(log.count("instantChangedd:40"), 1) << c.trackingInterval;
+        EXPECT_EQ(panel.edit->text(), QLatin1String("40.0"));
+        // Without tracking every move settles; with it, nothing settles while the handle moves.
+        EXPECT_EQ(log.count("editedd:30"), c.trackingInterval == 0 ? 1 : 0) << c.trackingInterval;
+        EXPECT_EQ(log.count("changedd:40"), c.trackingInterval == 0 ? 1 : 0) << c.trackingInterval;
+        if (c.release)
+            panel.slider->setSliderDown(false);
+        else
+            EXPECT_TRUE(waitUntil([&] { return log.count("editedd:40") == 1; }));
+        // The last position settles exactly once, with its edited signal before its changed one.
+        EXPECT_EQ(log.count("editedd:40"), 1) << c.trackingInterval;
+        EXPECT_EQ(log.count("changedd:40"), 1) << c.trackingInterval;
+        EXPECT_LT(log.entries.indexOf("editedd:40"), log.entries.indexOf("changedd:40"));
+        if (!c.release) {
+            panel.slider->setSliderDown(false);
+            EXPECT_EQ(log.count("editedd:40"), 1) << "the release repeats no settled value";
+        }
+        EXPECT_EQ(log.count("ended"), 1) << c.trackingInterval;
+        EXPECT_EQ(panel.sliderEdit.value(), 40.0);
+    }
+}

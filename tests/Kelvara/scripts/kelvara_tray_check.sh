@@ -148,7 +148,7 @@ print(data[6:].decode('utf-16-be') if len(data) > 6 else '')
 PY
 }
 start_kelvara() {
-    bash "$root/scripts/run.sh" kelvara >"$work/kelvara.out" 2>&1 &
+    bash "$root/scripts/run.sh" kelvara "$@" >"$work/kelvara.out" 2>&1 &
     kelvara=$!
     pids+=("$kelvara")
     wait_for "$patience" window_up || fail "the window did not come up"
@@ -172,7 +172,8 @@ trayer --edge top --align right --widthtype request --height 32 --SetDockType tr
 pids+=("$!")
 panel_up() { window_tree | grep -q '"panel"'; }
 wait_for "$patience" panel_up || fail "trayer did not come up"
-start_kelvara
+# as the autostart entry starts it: the argument changes nothing
+start_kelvara --argument
 panel=$(window_tree | grep -m1 '"panel"' | awk '{print $1}')
 wait_for "$patience" sh -c "xwininfo -tree -id $panel | grep -qE '^ +[1-9][0-9]* child'" \
     || fail "no tray icon in trayer's window"
