@@ -47,26 +47,53 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 binary_of() { [ "$1" = colour ] && echo "$build/bin/test_Kelvara" || echo "$build/bin/test_Shell"; }
 filter_of() { [ "$1" = colour ] && echo "ColourServerMonkey.*" || echo "GuiEndToEndMonkey.*"; }
 
+# What the programs hand to the desktop (a picture shown in the viewer, a folder in the file
+# manager, a web page) is logged and not opened: the monkey's clicks start nothing outside.
+shims=$(mktemp -d /tmp/qv-monkey-shims-XXXXXX)
+for opener in xdg-open gio gnome-open kde-open kde-open5 x-www-browser sensible-browser; do
+    printf '#!/bin/sh\necho "monkey: %s $* (not opened)" >&2\n' "$opener" >"$shims/$opener"
+    chmod +x "$shims/$opener"
+done
+
+# Ends, by their ids, the processes a run left behind (a colour server the scanning program
+# started, detached): each carries the run's tag in its environment.
+end_leftovers() {
+    local tag=$1 environ pid
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        if tr '\0' '\n' <"$environ" 2>/dev/null | grep -qxF "QV_MONKEY_TAG=$tag"; then
+            echo "monkey: ended the leftover process $pid ($(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | cut -c1-120))"
+            kill "$pid" 2>/dev/null || true
+        fi
+    done
+}
+
 # One run in a private home below $1: the program's driver with the seed, the run and the time.
 run_once() {
-    local home=$1 which=$2 seed=$3 run=$4 seconds=$5 until=${6:-}
+    local home=$1 which=$2 seed=$3 run=$4 seconds=$5 until=${6:-} status=0
     mkdir -p "$home/home" "$home/tmp"
     (
         cd "$home"
         env HOME="$home/home" XDG_CONFIG_HOME="$home/home/.config" XDG_DATA_HOME="$home/home/.local/share" \
             XDG_CACHE_HOME="$home/home/.cache" XDG_RUNTIME_DIR="$home/tmp" TMPDIR="$home/tmp" \
+            PATH="$shims:$PATH" XDG_CURRENT_DESKTOP= DBUS_SESSION_BUS_ADDRESS=disabled: QV_MONKEY_TAG="$home" \
             QV_MONKEY_SEED="$seed" QV_MONKEY_RUN="$run" QV_MONKEY_SECONDS="$seconds" \
             ${until:+QV_MONKEY_UNTIL=$until} QV_FRESH_PROCESS=1 \
             "$root/tests/common/own-display.sh" "$(binary_of "$which")" --gtest_filter="$(filter_of "$which")"
-    )
+    ) || status=$?
+    end_leftovers "$home"
+    return $status
 }
 
 if [ -n "$replay" ]; then
     IFS=: read -r seed run index <<<"$replay"
     home=$(mktemp -d /tmp/qv-monkey-replay-XXXXXX)
     echo "replaying seed $seed run $run up to event $index of the $program program in $home"
-    run_once "$home" "$program" "$seed" "${run:-0}" 3600 "${index:-}"
-    exit $?
+    status=0
+    run_once "$home" "$program" "$seed" "${run:-0}" 3600 "${index:-}" || status=$?
+    rm -rf "$shims"
+    exit $status
 fi
 
 # A seed's session of one program: runs until the minutes are over.
@@ -93,6 +120,7 @@ for seed in $seeds; do
     done
 done
 for pid in "${pids[@]}"; do wait "$pid" || true; done
+rm -rf "$shims"
 
 # The figures.
 printf '%-9s %-5s %5s %7s %8s %10s %6s %12s %12s\n' program seed runs events crashes sanitizer hangs "rss start kB" "rss end kB"

@@ -35,7 +35,7 @@ TEST(ColourServerMonkey, randomEventsOnTheColourServersWindows)
             CqvMonkey::closeModalsAndPopups();
             monkey.note(QStringLiteral("the window shown again"));
             window->show();
-            QTest::qWaitForWindowExposed(window);
+            (void)QTest::qWaitForWindowExposed(window);
             monkey.setPaused(false);
         }
         monkey.play(window, "colour-server", 200);

@@ -67,6 +67,7 @@
 #include "Paginor/qvPaginorAdapter.h"
 #include "Widgets/qvResolutionSld.h"
 
+#include "qvCappedProcess.h"
 #include "qvModelNegative.h"
 #include "qvTestEnv.h"
 #include <QtCore/QStandardPaths>
@@ -2033,7 +2034,8 @@ protected:
         const EqvHow how = file.how;
         const QString path = file.path;
         const QString part = file.named;
-        answerModal<QFileDialog>([how, path, part, wentIntoFolder, notListed](QFileDialog* dialog) {
+        const QStringList* boxes = &mBoxTexts;
+        answerModal<QFileDialog>([how, path, part, wentIntoFolder, notListed, boxes](QFileDialog* dialog) {
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
             const QPointer<QFileDialog> open(dialog);
@@ -2073,20 +2075,26 @@ protected:
                 ASSERT_TRUE(QTest::qWaitFor([&] { return openButton->isEnabled(); }, 5000));
                 QTest::mouseClick(openButton, Qt::LeftButton);
             } else {
-                name->setFocus();
-                name->selectAll();
-                QTest::keyClicks(name, path);
-                pressReturn(name);
+                // Qt's dialog now and then empties the name field while it reads its folder: the
+                // path is typed again, as a user would, until the dialog takes it, goes into the
+                // folder or refuses the name with a message of its own.
+                const int boxesBefore = boxes->size();
+                for (int attempt = 0; attempt < 3 && open && open->isVisible(); ++attempt) {
+                    name->setFocus();
+                    name->selectAll();
+                    QTest::keyClicks(name, path);
+                    pressReturn(name);
+                    const bool answered = QTest::qWaitFor([&] {
+                        if (!open || !open->isVisible()) return true;
+                        if (how == EqvHow::Folder) return QFileInfo(open->directory().absolutePath()) == QFileInfo(path);
+                        return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) || boxes->size() > boxesBefore;
+                    }, 3000);
+                    if (answered) break;
+                }
             }
             if (how == EqvHow::Folder) {
-                *wentIntoFolder = QTest::qWaitFor([&] {
-                    return !open || QFileInfo(open->directory().absolutePath()) == QFileInfo(path);
-                }, NqvTestEnv::kPatienceMs);
+                *wentIntoFolder = open && QFileInfo(open->directory().absolutePath()) == QFileInfo(path);
             } else {
-                // The dialog takes the name, or refuses it with a message of its own.
-                (void)QTest::qWaitFor([&] {
-                    return !open || !open->isVisible() || qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                }, 5000);
                 // A refusal's message comes and goes first.
                 (void)QTest::qWaitFor([&] {
                     return !open || !open->isVisible() || QApplication::activeModalWidget() == open.data();
@@ -2261,6 +2269,11 @@ TEST_F(GuiEndToEndHostileFiles, eachKindOfHostileFileIsNamedAndTheNextGoodOneOpe
         startNotingBoxes();
 
         QStringList shownAfterAll;
+        QMap<QString, QString> outcomes;
+        // The program's own cap on the memory it takes for pictures: no file, whatever it
+        // claims, takes the process past it.
+        const qint64 capBytes = qint64(CqvSingleton<CqvFilterOptions>::instance().getMMFRamLimit()) << 20;
+        ASSERT_GT(capBytes, 0);
         const QString only = qEnvironmentVariable("QV_HOSTILE_FILES_ONLY");
         for (const SqvHostile& file : files) {
             if (!only.isEmpty() && file.kind != only) continue;
@@ -2308,10 +2321,13 @@ TEST_F(GuiEndToEndHostileFiles, eachKindOfHostileFileIsNamedAndTheNextGoodOneOpe
                 EXPECT_TRUE(named()) << "source " << mProgram->getSourcePath().toStdString() << ", the log:\n"
                                      << mLog.lines().filter(QFileInfo(file.path).fileName()).join('\n').left(3000).toStdString();
             if (shown()) shownAfterAll << QFileInfo(file.path).fileName();
+            const qint64 peak = NqvCappedProcess::peakResidentBytes();
+            EXPECT_LT(peak, capBytes) << "the peak resident memory passed the program's cap";
+            outcomes[file.path] = shown() ? "shown" : notListed ? "not listed" : named() ? "named" : "neither";
             std::cout << file.kind.toStdString() << " " << QFileInfo(file.path).fileName().toStdString() << ": "
                       << (shown() ? "shown" : notListed ? "not listed by the dialog" : named() ? "named" : "neither")
                       << " after " << clock.elapsed()
-                      << " ms: " << mBoxTexts.join(QStringLiteral(" | ")).simplified().left(160).toStdString() << std::endl;
+                      << " ms, peak " << peak / (1 << 20) << " MB: " << mBoxTexts.join(QStringLiteral(" | ")).simplified().left(160).toStdString() << std::endl;
             if (!ended) {
                 grabScreen(floater, "e2e-hostile-stuck.png");
                 return;
@@ -2382,19 +2398,81 @@ TEST_F(GuiEndToEndHostileFiles, eachKindOfHostileFileIsNamedAndTheNextGoodOneOpe
             EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, 5000)) << "the light table does not answer";
         }
         grabScreen(floater, "e2e-hostile-2-lighttable.png");
-        // A double-click on a damaged one opens it in the scanning window: named, then at rest.
-        const QModelIndex damaged = entryOf([&](CqvZRXThumbnailObj* obj) { return obj->filePath().endsWith(QLatin1String("claims-60000.tif")); });
-        ASSERT_TRUE(damaged.isValid());
-        grid->scrollTo(damaged);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(damaged).center());
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(damaged).center());
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            for (const QString& text : qAsConst(mBoxTexts))
-                if (text.contains(QLatin1String("claims-60000.tif"))) return windowAtRest();
-            return false;
-        }, NqvTestEnv::kPatienceMs)) << "messages: " << mBoxTexts.join(QStringLiteral(" | ")).toStdString();
+        // A double-click opens an entry in the scanning window, as File > Open did: the first cut
+        // and the first changed copy of each kind and each file of one of a kind, in turn. Each
+        // is named or shown as it was there, and the window is at rest after it; the FIFO and
+        // the loop of links are no pictures the table lists.
+        const auto intoTheFolder = [&] {
+            if (!splitter->isOpen()) {
+                ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionZRX));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return splitter->isOpen(); }, NqvTestEnv::kPatienceMs));
+            }
+            const auto listsTheFiles = [&] {
+                return entryOf([&](CqvZRXThumbnailObj* obj) { return obj->filePath().endsWith(cutName); }).isValid();
+            };
+            QModelIndex into;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                into = entryOf([&](CqvZRXThumbnailObj* obj) { return obj->isDirectory() && QFileInfo(obj->filePath()) == QFileInfo(folder); });
+                return listsTheFiles() || into.isValid();
+            }, NqvTestEnv::kPatienceMs)) << "the light table shows neither the folder nor its files";
+            if (listsTheFiles()) return;
+            grid->scrollTo(into);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(into).center());
+            ASSERT_TRUE(QTest::qWaitFor(listsTheFiles, NqvTestEnv::kPatienceMs)) << "the light table did not go into the folder";
+        };
+        for (const SqvHostile& file : files) {
+            const QString base = QFileInfo(file.path).completeBaseName();
+            const bool copy = base.contains(QLatin1String("-cut")) || base.contains(QLatin1String("-flip"));
+            const bool first = !copy || base.endsWith(QLatin1String("-cut0")) || base.endsWith(QLatin1String("-flip0"));
+            if (!first || file.how == EqvHow::Folder || !outcomes.contains(file.path)) continue;
+            SCOPED_TRACE("the light table, " + file.kind.toStdString() + ": " + file.path.toStdString());
+            ASSERT_NO_FATAL_FAILURE(intoTheFolder());
+            const QString name = QFileInfo(file.path).fileName();
+            const QModelIndex entry = entryOf([&](CqvZRXThumbnailObj* obj) { return QFileInfo(obj->filePath()).fileName() == name; });
+            // The table lists the plain files of its kinds of picture (no PNG); the FIFO, the loop
+            // and a name that is no text of file names (it leads to no file) are not among them.
+            const bool listable = QDir::match(CqvZRXThumbnailController::instance().nameFilters(), name)
+                && file.kind != QLatin1String("FIFO") && file.kind != QLatin1String("link loop")
+                && file.kind != QLatin1String("not UTF-8");
+            EXPECT_EQ(entry.isValid(), listable);
+            if (!entry.isValid()) {
+                std::cout << "the light table, " << file.kind.toStdString() << ": not listed" << std::endl;
+                continue;
+            }
+            mBoxTexts.clear();
+            const QString source = QStringLiteral("file:") + file.path;
+            const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+            const auto named = [&] {
+                for (const QString& text : qAsConst(mBoxTexts))
+                    if (text.contains(file.named)) return true;
+                return false;
+            };
+            const auto shown = [&] {
+                return mProgram->getSourcePath() == source && area->getFrontFrame()
+                    && ui->getFrontFrame() == area->getFrontFrame() && list.indexOfSource(file.path) >= 0;
+            };
+            // A name the dialog could not list opens, if at all, as a name of no file.
+            const QString expected = outcomes.value(file.path) == QLatin1String("not listed") ? QStringLiteral("named") : outcomes.value(file.path);
+            grid->scrollTo(entry);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(entry).center());
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(entry).center());
+            const bool ended = QTest::qWaitFor([&] {
+                return !splitter->isOpen() && windowAtRest() && (expected == QLatin1String("shown") ? shown() : named());
+            }, NqvTestEnv::kPatienceMs) && NqvPreviewTest::settle(*area) && QTest::qWaitFor([&] { return windowAtRest(); });
+            std::cout << "the light table, " << file.kind.toStdString() << " " << name.toStdString() << ": "
+                      << (shown() ? "shown" : named() ? "named" : "neither") << " (File > Open: "
+                      << outcomes.value(file.path).toStdString() << ")" << std::endl;
+            EXPECT_TRUE(ended) << "expected " << expected.toStdString() << "; messages: "
+                               << mBoxTexts.join(QStringLiteral(" | ")).toStdString() << "; source "
+                               << mProgram->getSourcePath().toStdString() << ", light table open " << splitter->isOpen()
+                               << ", busy " << ui->getProcessingState() << ", grey " << greyCommands(*ui).join(' ').toStdString();
+            if (!ended) {
+                grabScreen(floater, "e2e-hostile-stuck-lighttable.png");
+                return;
+            }
+        }
         if (splitter->isOpen()) {
-            ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionZRX));
+            ui->ui().actionZRX->trigger();
             ASSERT_TRUE(QTest::qWaitFor([&] { return !splitter->isOpen(); }, NqvTestEnv::kPatienceMs));
         }
         // And a good one opens after all of it.

@@ -114,7 +114,7 @@ TEST(GuiEndToEndMonkey, randomEventsOnTheScanningProgramsWindows)
                     CqvMonkey::closeModalsAndPopups();
                     QTest::qWait(300);
                     ui->ui().actionPaginor->trigger();
-                    QTest::qWaitFor([&] {
+                    (void)QTest::qWaitFor([&] {
                         auto* layout = ui->findChild<CqvPaginorAdapter*>();
                         return layout && layout->mainWindow()->isVisible();
                     }, 20000);

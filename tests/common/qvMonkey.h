@@ -4,8 +4,10 @@
 // same seed (QV_MONKEY_UNTIL=index stops the replay just after that event). What a user would
 // not let it do it does not: a file, print or folder dialog is cancelled at once (it would walk
 // outside the run's own folder), and the keys typed are letters, digits and keys that move, never
-// a slash or a tilde that would name a path of the machine. A watchdog thread notes a window
-// whose event loop stands still ("monkey HANG") and ends the process, and the resident memory
+// a slash or a tilde that would name a path of the machine; a drag of the program's own, whose
+// loop waits for the real pointer, is cancelled. A watchdog thread notes a window whose event
+// loop stands still, or a session with no event for twice as long ("monkey HANG"), and ends
+// the process, and the resident memory
 // is printed at the start, every minute and at the end. Driven by scripts/monkey.sh; never part
 // of the test command.
 #pragma once
@@ -15,6 +17,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QDrag>
 #include <QtGui/QKeySequence>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
@@ -39,7 +42,7 @@ public:
     // `seed` and `run` (the program's start within the seed's session) choose every event;
     // the session ends after QV_MONKEY_SECONDS (default 600) or at event QV_MONKEY_UNTIL.
     CqvMonkey(quint32 seed, int run)
-        : mSeed(seed), mRun(run), mRandom(seed * 1000u + quint32(run))
+        : mSeed(seed), mRun(run), mRandom(seed * 1000u + quint32(run)), mKeeperRandom(~(seed * 1000u + quint32(run)))
     {
         mSeconds = qEnvironmentVariableIsSet("QV_MONKEY_SECONDS") ? qEnvironmentVariableIntValue("QV_MONKEY_SECONDS") : 600;
         mUntil = qEnvironmentVariableIsSet("QV_MONKEY_UNTIL") ? qEnvironmentVariableIntValue("QV_MONKEY_UNTIL") : -1;
@@ -47,6 +50,7 @@ public:
         std::printf("monkey seed=%u run=%d start rss=%ld kB\n", mSeed, mRun, rssKb());
         std::fflush(stdout);
         mBeat.store(now());
+        mLastEventAt.store(now());
         // The heart beats from the event loop, also the nested loops of modal dialogs and menus.
         mHeart.setInterval(100);
         QObject::connect(&mHeart, &QTimer::timeout, [this] { mBeat.store(now()); });
@@ -67,7 +71,11 @@ public:
 
     // While paused (the driver's own steps: an open, a window to show) the keeper leaves the
     // dialogs alone.
-    void setPaused(bool paused) { mPaused = paused; }
+    void setPaused(bool paused)
+    {
+        mPaused = paused;
+        mLastEventAt.store(now());
+    }
 
     bool over() const { return mClock.elapsed() > qint64(mSeconds) * 1000 || (mUntil >= 0 && mIndex > mUntil); }
     qint64 index() const { return mIndex; }
@@ -124,6 +132,7 @@ public:
 
     void note(const QString& what)
     {
+        mLastEventAt.store(now());
         std::printf("monkey seed=%u run=%d #%lld %s %s\n", mSeed, mRun, mIndex, mPhase, qPrintable(what));
         std::fflush(stdout);
     }
@@ -147,6 +156,14 @@ private:
         const qint64 limit = qEnvironmentVariableIsSet("QV_MONKEY_HANG_SECONDS") ? qEnvironmentVariableIntValue("QV_MONKEY_HANG_SECONDS") * 1000 : 60000;
         while (!mStop.load()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            // A nested loop that waits for what synthetic events never give (a drag waiting
+            // for the real pointer) keeps the loop turning and the monkey still.
+            if (!mPaused.load() && now() - mLastEventAt.load() > 2 * limit) {
+                std::printf("monkey seed=%u run=%d #%lld HANG: no event for %lld s after: %s\n", mSeed, mRun, mIndex,
+                    2 * limit / 1000, mLast.c_str());
+                std::fflush(stdout);
+                std::abort();
+            }
             if (now() - mBeat.load() > limit) {
                 std::printf("monkey seed=%u run=%d #%lld HANG: the event loop stood still for %lld s after: %s\n", mSeed,
                     mRun, mIndex, limit / 1000, mLast.c_str());
@@ -156,8 +173,24 @@ private:
         }
     }
 
-    bool chance(int percent) { return int(mRandom() % 100) < percent; }
-    quint32 pick(int n) { return n > 0 ? quint32(mRandom() % quint32(n)) : 0; }
+    bool chance(int percent) { return int((*mUse)() % 100) < percent; }
+    quint32 pick(int n) { return n > 0 ? quint32((*mUse)() % quint32(n)) : 0; }
+
+    // The keeper draws from a stream of its own: how many of its turns fall while a menu is open
+    // depends on the machine's speed, and the window's events stay the same for a seed whatever
+    // it drew. Nested turns (a dialog opened by a turn) hand the stream back as they end.
+    class CqvKeeperStream
+    {
+    public:
+        explicit CqvKeeperStream(CqvMonkey& monkey) : mMonkey(monkey), mBefore(monkey.mUse) { monkey.mUse = &monkey.mKeeperRandom; }
+        ~CqvKeeperStream() { mMonkey.mUse = mBefore; }
+        CqvKeeperStream(const CqvKeeperStream&) = delete;
+        CqvKeeperStream& operator=(const CqvKeeperStream&) = delete;
+
+    private:
+        CqvMonkey& mMonkey;
+        std::mt19937* mBefore;
+    };
 
     static QWidgetList otherWindows(QWidget* except)
     {
@@ -182,6 +215,16 @@ private:
     {
         QTimer::singleShot(60, &mContext, [this] { keepModalAndPopup(); });
         if (mPaused) return;
+        // A drag of the program's own (a thumbnail dragged out) runs a loop that waits for the
+        // real pointer's release, which synthetic events never give: it is cancelled, as Escape
+        // would.
+        if (mDragStarted > 0 && now() - mDragStarted > 1000) {
+            mDragStarted = 0;
+            logEvent(QStringLiteral("cancel the drag"));
+            QDrag::cancel();
+            return;
+        }
+        const CqvKeeperStream stream(*this);
         if (QWidget* popup = QApplication::activePopupWidget()) {
             if (chance(35)) {
                 logEvent(QStringLiteral("Escape in popup %1").arg(describe(popup)));
@@ -282,6 +325,7 @@ private:
             QPoint p = at;
             QPointer<QWidget> w = under(window, p);
             QTest::mousePress(w, Qt::LeftButton, mods, p);
+            mDragStarted = now();
             for (int step = 1; step <= 6 && w; ++step) {
                 const QPoint q = w->mapFrom(window, at + (to - at) * step / 6);
                 QMouseEvent move(QEvent::MouseMove, q, w->mapToGlobal(q), Qt::NoButton, Qt::LeftButton, mods);
@@ -289,6 +333,7 @@ private:
                 QTest::qWait(10);
             }
             if (w) QTest::mouseRelease(w, Qt::LeftButton, mods, w->mapFrom(window, to));
+            mDragStarted = 0;
         } else if (kind < 65) {
             const int delta = chance(50) ? 120 : -120;
             const Qt::KeyboardModifiers mods = modifiers();
@@ -311,11 +356,22 @@ private:
             logEvent(QStringLiteral("key %1 mods=%2 to %3").arg(QKeySequence(key).toString()).arg(int(mods)).arg(describe(w)));
             QTest::keyClick(w, key, mods);
         } else {
-            // One of the window's own shortcuts, as its keys.
+            // One of the window's own shortcuts, as its keys: its actions, its widgets' and those
+            // of its menus and their submenus.
             QList<QAction*> actions;
-            for (QAction* action : window->findChildren<QAction*>())
-                if (!action->shortcut().isEmpty() && action->isEnabled() && !(mRefused && mRefused(action)))
-                    actions << action;
+            QList<QAction*> seen;
+            std::function<void(const QList<QAction*>&)> gather = [&](const QList<QAction*>& list) {
+                for (QAction* action : list) {
+                    if (!action || seen.contains(action)) continue;
+                    seen << action;
+                    if (action->menu()) gather(action->menu()->actions());
+                    if (!action->shortcut().isEmpty() && action->isEnabled() && !(mRefused && mRefused(action)))
+                        actions << action;
+                }
+            };
+            gather(window->actions());
+            gather(window->findChildren<QAction*>());
+            for (QWidget* child : window->findChildren<QWidget*>()) gather(child->actions());
             if (actions.isEmpty()) return;
             QAction* action = actions.at(int(pick(actions.size())));
             const QKeySequence sequence = action->shortcut();
@@ -331,6 +387,8 @@ private:
     quint32 mSeed;
     int mRun;
     std::mt19937 mRandom;
+    std::mt19937 mKeeperRandom;
+    std::mt19937* mUse = &mRandom;
     int mSeconds = 600;
     qint64 mUntil = -1;
     qint64 mIndex = 0;
@@ -345,6 +403,8 @@ private:
     std::thread mWatchdog;
     QPointer<QWidget> mModal;
     int mModalEvents = 0;
-    bool mPaused = false;
+    std::atomic<bool> mPaused {false};
+    std::atomic<qint64> mLastEventAt {0};
+    qint64 mDragStarted = 0;
     std::function<bool(QAction*)> mRefused;
 };
