@@ -2187,8 +2187,10 @@ QList<SqvHostile> GuiEndToEndHostileFiles::writeHostileFiles(const QString& fold
             const int length = cut == 0 ? 8 : int(qint64(bytes.size()) * cut / 10);
             const QString path = QDir(folder).filePath(name);
             EXPECT_TRUE(writeAll(QFile::encodeName(path), bytes.left(length)));
-            // A file of a tenth is too short for any of the kinds' pixels.
-            files << SqvHostile {kind, path, EqvHow::Typed, name, cut <= 1};
+            // A head of 8 bytes holds no picture of any kind, and a tenth none of the kinds'
+            // pixels but a JPEG's: its reader shows a broken-off JPEG as far as it goes, as
+            // every viewer does, and logs the missing data.
+            files << SqvHostile {kind, path, EqvHow::Typed, name, cut == 0 || (cut == 1 && kind != QLatin1String("JPEG"))};
         }
         for (int v = 0; v < flips; ++v) {
             std::mt19937 random(uint32_t(0x5eed + 100 * k + v));
