@@ -62,7 +62,8 @@ end_leftovers() {
     for environ in /proc/[0-9]*/environ; do
         pid=${environ#/proc/}
         pid=${pid%/environ}
-        if tr '\0' '\n' <"$environ" 2>/dev/null | grep -qxF "QV_MONKEY_TAG=$tag"; then
+        # A process may end between the listing and the read.
+        if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "QV_MONKEY_TAG=$tag"; then
             echo "monkey: ended the leftover process $pid ($(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | cut -c1-120))"
             kill "$pid" 2>/dev/null || true
         fi
@@ -132,8 +133,10 @@ for seed in $seeds; do
         crashes=$(grep "^monkey seed=$seed run=[0-9]* program=" "$log" | grep -vc "exit=0$" || true)
         sanitizer=$(grep -c "ERROR: AddressSanitizer\|runtime error:\|ERROR: LeakSanitizer" "$log" || true)
         hangs=$(grep -c "HANG:" "$log" || true)
-        start=$(grep -o "start rss=[0-9]*" "$log" | head -1 | cut -d= -f2)
-        last=$(grep -o "end events=[0-9]* rss=[0-9]*" "$log" | tail -1 | sed 's/.*rss=//')
+        # A run ended from outside leaves no end line: its last figures are those it printed.
+        start=$(grep -o "start rss=[0-9]*" "$log" | head -1 | cut -d= -f2 || true)
+        last=$(grep -o "rss=[0-9]*" "$log" | tail -1 | cut -d= -f2 || true)
+        [ "$events" != 0 ] || events=$(grep -o "^monkey seed=$seed run=[0-9]* #[0-9]*" "$log" | tail -1 | sed 's/.*#//' || true)
         printf '%-9s %-5s %5s %7s %8s %10s %6s %12s %12s\n' "$which" "$seed" "$runs" "$events" "$crashes" "$sanitizer" \
             "$hangs" "${start:--}" "${last:--}"
     done

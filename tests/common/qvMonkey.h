@@ -157,10 +157,12 @@ private:
         while (!mStop.load()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             // A nested loop that waits for what synthetic events never give (a drag waiting
-            // for the real pointer) keeps the loop turning and the monkey still.
-            if (!mPaused.load() && now() - mLastEventAt.load() > 2 * limit) {
-                std::printf("monkey seed=%u run=%d #%lld HANG: no event for %lld s after: %s\n", mSeed, mRun, mIndex,
-                    2 * limit / 1000, mLast.c_str());
+            // for the real pointer) keeps the loop turning and the monkey still. A step of the
+            // driver's own (an open, a window to show) notes its end within a minute; one that
+            // has noted nothing for three times as long stands still as well.
+            if (now() - mLastEventAt.load() > (mPaused.load() ? 3 : 2) * limit) {
+                std::printf("monkey seed=%u run=%d #%lld HANG: no event for %lld s%s after: %s\n", mSeed, mRun, mIndex,
+                    (now() - mLastEventAt.load()) / 1000, mPaused.load() ? " in a step of the driver" : "", mLast.c_str());
                 std::fflush(stdout);
                 std::abort();
             }
