@@ -292,6 +292,12 @@ CqvBitmapHead CqvImageFileList::loadImageInformation(const QString& path, qint64
         qvDebug(QStringLiteral("CqvImageFileList::loadImageInformation: reading %1 failed").arg(path));
         return CqvBitmapHead();
     }
+    // A format whose reader found no picture still marks its head as its own: without a size
+    // the file holds none (a TIFF cut before its directory, an empty file).
+    if (head.getWidth() <= 0 || head.getHeight() <= 0) {
+        qvDebug(QStringLiteral("CqvImageFileList::loadImageInformation: %1 holds no picture").arg(path));
+        return CqvBitmapHead();
+    }
     applyOrientation(head);
     const float gamma = makerNoteGamma(head.getExif());
     if (gamma > 0.0f) head.setGamma(gamma);

@@ -182,6 +182,11 @@ void CqvCloneProtocolGraphicsView::hideEvent(QHideEvent* event)
 
 bool CqvCloneProtocolGraphicsView::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only a press and a release of the arrows matter. An arrow being destroyed still sends its
+    // last events here while its guarded pointer holds it, and a comparison with that pointer
+    // would take for a tool button what is by then no more than a widget.
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+        return QAbstractItemView::eventFilter(watched, event);
     QToolButton* button = nullptr;
     if (watched == mLeftButton)
         button = mLeftButton;

@@ -6,6 +6,7 @@
 #include "Render/qvGridT.h"
 #include "Render/qvHistogramUI.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QFrame>
 
@@ -84,7 +85,9 @@ private:
     void computeBounds();
     void track();
 
-    CqvFilterInterfaceGradation* mPanel = nullptr;
+    // Guarded: the filter and its interface go when the frame's filters are replaced, while
+    // the plot stays in its panel until the next interface takes it.
+    QPointer<CqvFilterInterfaceGradation> mPanel;
     int mPointCount = 0;
     bool mCmyMode = false;
     EqvPlaneMode mPlaneMode = EqvPlaneMode(7);

@@ -85,8 +85,18 @@ CqvHDRPreviewWidget::~CqvHDRPreviewWidget()
     // The reader stops at its next band once cancelled; the wait is at most one band.
     m_loader->cancel();
     while (m_loader->isRunning()) m_loader->wait(100);
+    setCurrentObject(nullptr);
     QMutexLocker lock(&m_bitmapMutex);
     deleteBitmapsLocked();
+}
+
+void CqvHDRPreviewWidget::setCurrentObject(CqvZRXThumbnailObj* object)
+{
+    if (object == m_currentObject) return;
+    if (object) object->retain();
+    CqvZRXThumbnailObj* before = m_currentObject;
+    m_currentObject = object;
+    if (before) before->release();
 }
 
 // ---- hooks of the scanning preview ----
@@ -188,7 +198,7 @@ void CqvHDRPreviewWidget::loadCurrentSource()
     const SqvSourceInfo* info = CqvSingleton<CqvGlobalFrameList>::instance().sourceInfo(-2);
     // The placeholder of an empty list lives in the resources and is no file to load.
     if (!info || info->path.isEmpty() || info->path.startsWith(QLatin1String(":/"))) return;
-    m_currentObject = CqvZRXThumbnailFactory::instance().objectForFile(QFileInfo(info->path), false);
+    setCurrentObject(CqvZRXThumbnailFactory::instance().objectForFile(QFileInfo(info->path), false));
     startHiResLoading();
 }
 
@@ -285,7 +295,7 @@ void CqvHDRPreviewWidget::slotThumbnailSelectionChanged(QList<CqvZRXThumbnailObj
         showThumbnail(selectedThumbnails.first());
         return;
     }
-    m_currentObject = nullptr;
+    setCurrentObject(nullptr);
     fadeAway();
 }
 
@@ -316,7 +326,7 @@ void CqvHDRPreviewWidget::slotStopHiResDataLoading()
 
 void CqvHDRPreviewWidget::showThumbnail(CqvZRXThumbnailObj* object)
 {
-    m_currentObject = object;
+    setCurrentObject(object);
     m_stopped = false;
     switch (object ? object->loadState() : -1) {
     case 0:

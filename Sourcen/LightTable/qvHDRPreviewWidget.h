@@ -112,6 +112,7 @@ private:
     void showThumbnail(CqvZRXThumbnailObj* object);
     void showPixmap(const QPixmap& pixmap, bool slow);
     void fadeAway();
+    void setCurrentObject(CqvZRXThumbnailObj* object);
     void startHiResLoading();
     void loadCurrentSource();
     void acceptHiResBitmaps();
@@ -138,6 +139,8 @@ private:
     QPixmap m_failurePixmap;
     QTimeLine* m_fadeTimeLine = nullptr;
     double m_fadeProgress = 1.0;
+    // Held, as the loader holds the object it loads: the table may let the object go (a folder
+    // left) while it is still shown and its load is cancelled and begun again.
     CqvZRXThumbnailObj* m_currentObject = nullptr;
     CqvZRXLoadHiResImageThread* m_loader = nullptr;
     bool m_crossFade = true;

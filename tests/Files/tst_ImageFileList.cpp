@@ -1,4 +1,6 @@
 #include "Base/qvSystem.h"
+#include "Files/qvFile.h"
+#include "Files/qvFilePathList.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvThumbnailDatabase.h"
 #include "Files/qvZRXThumbnailResult.h"
@@ -15,11 +17,19 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace NqvStandIn;
 
@@ -357,6 +367,73 @@ TEST(ImageFileList, XmpTagsOfTiffFilesAndNoneElsewhere)
     EXPECT_FALSE(files().saveXmpTags(fileUrl(jpeg), {{"Xmp.Velmora.ScanFrames", "x"}}));
     EXPECT_FALSE(files().saveScanFrameXmpTags(fileUrl(jpeg), QStringLiteral("o"), QStringLiteral("f")));
     EXPECT_EQ(QCryptographicHash::hash(NqvTestEnv::readFile(jpeg), QCryptographicHash::Sha256), before);
+}
+
+// A file that holds no picture (an empty one, a TIFF cut behind its first bytes) gives no
+// information at all, so that an open names it instead of taking it as a picture of no size.
+TEST(ImageFileList, AFileWithoutAPictureGivesNoInformation)
+{
+    QTemporaryDir folder;
+    const QString tiff = folder.filePath(QStringLiteral("whole.tif"));
+    ASSERT_TRUE(writeTiff(tiff));
+    const QByteArray bytes = NqvTestEnv::readFile(tiff);
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {{"empty.tif", QByteArray()}, {"empty.jpg", QByteArray()}, {"head.tif", bytes.left(8)},
+        {"head.jpg", QByteArray("\xFF\xD8\xFF\xE0", 4)}};
+    for (const auto& c : cases) {
+        const QString plain = folder.filePath(QLatin1String(c.name));
+        ASSERT_TRUE(NqvTestEnv::writeFile(plain, c.bytes));
+        EXPECT_TRUE(files().loadImageInformation(fileUrl(plain)).isEmpty()) << c.name;
+    }
+    EXPECT_EQ(files().loadImageInformation(fileUrl(tiff)).getSize(), CqvSizeT<int>(8, 4));
+}
+
+// A FIFO named like a picture (the light table meets one in a folder it looks into) is refused
+// at once by every road that reads a file, instead of holding its thread in the open until a
+// writer comes: the program could not even end while a thumbnail thread waited there.
+TEST(ImageFileList, AFifoNamedLikeAPictureIsRefusedWithoutWaitingForAWriter)
+{
+    QTemporaryDir folder;
+    const QString plain = folder.filePath(QStringLiteral("pipe.tif"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(plain).constData(), 0600), 0);
+    const QString path = fileUrl(plain);
+    const struct
+    {
+        const char* road;
+        std::function<bool()> refused;
+    } roads[] = {
+        {"the file object's open",
+            [&] {
+                std::unique_ptr<CqvFile> file(CqvFilePathList::instance().createFilePath(path));
+                return file && !file->open(QIODevice::ReadOnly);
+            }},
+        {"the type of the file", [&] { return files().getImageFileType(path, 0) == 0; }},
+        {"the picture's information", [&] { return files().loadImageInformation(path).getWidth() <= 0; }},
+        {"the light table's thumbnail",
+            [&] { return std::unique_ptr<CqvZRXThumbnailResult>(files().loadZRXThumbnail(path)) == nullptr; }},
+        {"the picture",
+            [&] { return std::unique_ptr<CqvBitmapBase>(files().loadBitmap(path, 0)) == nullptr; }},
+    };
+    for (const auto& road : roads) {
+        std::atomic<bool> done {false};
+        bool refused = false;
+        std::thread reader([&] {
+            refused = road.refused();
+            done = true;
+        });
+        const bool returned = QTest::qWaitFor([&] { return done.load(); }, NqvTestEnv::kPatienceMs);
+        if (!returned) {
+            // A writer lets a reader held in its open go, so that the test can end.
+            const int writer = ::open(QFile::encodeName(plain).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+        }
+        reader.join();
+        EXPECT_TRUE(returned) << road.road << " waited for a writer";
+        EXPECT_TRUE(refused) << road.road;
+    }
 }
 
 TEST(ImageFileList, TheColourServerKeepsOnlyItsFormats)

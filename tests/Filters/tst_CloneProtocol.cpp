@@ -261,6 +261,28 @@ TEST(CloneProtocolView, AHeldArrowRepeatsEvery200msUntilReleased)
     EXPECT_FALSE(repeat->isActive());
 }
 
+// The panel closed with its strip: the arrows are destroyed before and after the strip, and
+// their last events reach the strip while it lives. Under the sanitizer build a look at them as
+// tool buttons there stopped the program; the strip that is left goes on scrolling.
+TEST(CloneProtocolView, ArrowsDestroyedBeforeTheStripLeaveItWhole)
+{
+    ListedMask listed(QStringLiteral("Clone_Closed"));
+    listed.paint(6);
+    CqvCloneProtocolModel model(listed.id, nullptr);
+    auto strip = std::make_unique<Strip>(&model);
+    strip->show();
+    ASSERT_TRUE(strip->right->isVisible());
+    delete strip->right;
+    strip->view->scrollTo(model.index(5));
+    EXPECT_EQ(strip->view->lastVisibleRow(), 5);
+    strip->view->scrollTo(model.index(0));
+    EXPECT_EQ(strip->view->firstVisibleRow(), 0);
+    delete strip->left;
+    listed.paint(1);
+    EXPECT_EQ(strip->view->lastVisibleRow(), 6);
+    strip.reset();
+}
+
 TEST(CloneProtocolView, AClickOnAStepSwitchesItsStrokeWithAnUndoRequest)
 {
     ListedMask listed(QStringLiteral("Clone_Click"));

@@ -370,3 +370,19 @@ TEST(GradCurveUI, FilterPointWritersGuardTheirIndices)
     EXPECT_FALSE(filter.setBasePointActive(3, false));
     EXPECT_TRUE(filter.setBasePointActive(3, true));
 }
+
+// The frame's filters are replaced (its settings copied from another frame) while the panel's
+// plot stays: the plot outlives the filter's interface, and its next paint and a drag on it
+// find no interface rather than the freed one (under the sanitizer build the paint read it).
+TEST(GradCurveUI, APlotWhoseInterfaceWentPaintsAndTakesADragWithoutIt)
+{
+    CurveFixture f;
+    const QPoint point = f.at(4);
+    f.panel.reset();
+    const QImage after = f.paint();
+    EXPECT_FALSE(after.isNull());
+    f.press(point);
+    f.moveTo(point + QPoint(0, -20));
+    f.release(point + QPoint(0, -20));
+    EXPECT_FALSE(f.paint().isNull());
+}

@@ -183,6 +183,25 @@ TEST_F(HDRPreviewWidgetTest, ANewSelectionDuringALoadEndsWithTheNewImageOnly)
     EXPECT_EQ(m_preview.loaderThread()->thumbnailObj(), nullptr);
 }
 
+// The table lets the shown object go (its folder left) while the object's load still runs: the
+// preview goes on showing and drawing the object, whole (under the sanitizer build it had been
+// freed with the loader's hold at the load's end, and the next paint read it).
+TEST_F(HDRPreviewWidgetTest, AShownObjectTheTableLetsGoDuringItsLoadStaysWhole)
+{
+    const QString path = writeJpeg("let-go.jpg", QSize(1200, 800), Qt::green);
+    // Made, it holds the table's reference.
+    auto* obj = new CqvZRXThumbnailObj(QFileInfo(path));
+    select({obj});
+    obj->release();
+    waitForLoad();
+    NqvTestTimeLines::finish(m_preview.fadeTimeLine());
+    paint();
+    ASSERT_NE(m_preview.displayBitmap(), nullptr);
+    EXPECT_EQ(m_preview.hiResPath(), path);
+    ASSERT_EQ(m_preview.currentThumbnailObj(), obj);
+    EXPECT_EQ(m_preview.currentThumbnailObj()->filePath(), path);
+}
+
 TEST_F(HDRPreviewWidgetTest, FailuresShowTheFailureImageAndFoldersLoadNothing)
 {
     const QString broken = m_dir.filePath("broken.jpg");

@@ -67,9 +67,14 @@
 #include "Paginor/qvPaginorAdapter.h"
 #include "Widgets/qvResolutionSld.h"
 
+#include "qvCappedProcess.h"
 #include "qvModelNegative.h"
 #include "qvTestEnv.h"
 #include <QtCore/QStandardPaths>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QtEndian>
+#include <QtGui/QColorSpace>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
 #include <QtGui/qpa/qwindowsysteminterface.h>
@@ -95,6 +100,12 @@
 #include <QtWidgets/QComboBox>
 
 #include <array>
+#include <cstdio>
+#include <iostream>
+#include <random>
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 #include <cmath>
 
@@ -173,6 +184,30 @@ std::array<std::array<double, 3>, NqvModelNegative::kSteps> greyStepsOfFile(cons
         for (double& v : levels[size_t(step)]) v /= std::max(count, 1);
     }
     return levels;
+}
+
+// The TIFF that claims 60000 x 60000 pixels of 16-bit RGB over one short strip of 64 x 64.
+bool writeClaimingTiff(const QString& path)
+{
+    NqvTiffFixtures::SqvFixture f;
+    f.width = 64;
+    f.height = 64;
+    f.bits = 16;
+    f.samples = 3;
+    f.photometric = PHOTOMETRIC_RGB;
+    f.rowsPerStrip = 64;
+    f.sample = [](uint32_t x, uint32_t y, uint16_t s) { return (x * 900 + y * 700 + s * 9000) % 65536; };
+    if (!NqvTiffFixtures::writeTiff(path, f)) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    QByteArray bytes = file.readAll();
+    // The tags hold shorts or longs, as libtiff chose for their values.
+    for (uint16_t tag : {uint16_t(TIFFTAG_IMAGEWIDTH), uint16_t(TIFFTAG_IMAGELENGTH), uint16_t(TIFFTAG_ROWSPERSTRIP)}) {
+        const NqvTiffFixtures::SqvEntryPlace place = NqvTiffFixtures::findEntry(bytes, tag);
+        const QByteArray value = NqvTiffFixtures::be32(60000);
+        if (!NqvTiffFixtures::patchValue(bytes, tag, place.type == 3 ? value.mid(2) : value)) return false;
+    }
+    return file.seek(0) && file.write(bytes) == bytes.size();
 }
 
 using namespace NqvGuiDriver;
@@ -1817,22 +1852,10 @@ TEST_F(GuiEndToEndImageFiles, aPictureWhosePixelsCannotBeReadIsNamedAndTheNextOn
             return NqvTiffFixtures::writeTiff(path, f) ? path : QString();
         };
         const QString first = write(QStringLiteral("plain.tif"), 768, 512, 8, 512);
-        const QString claims = write(QStringLiteral("claims.tif"), 64, 64, 16, 64);
+        const QString claims = QDir(pictures).filePath(QStringLiteral("claims.tif"));
         const QString next = write(QStringLiteral("next.tif"), 900, 600, 16, 600);
-        ASSERT_FALSE(first.isEmpty() || claims.isEmpty() || next.isEmpty());
-        {
-            QFile file(claims);
-            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-            QByteArray bytes = file.readAll();
-            // The tags hold shorts or longs, as libtiff chose for their values.
-            for (uint16_t tag : {uint16_t(TIFFTAG_IMAGEWIDTH), uint16_t(TIFFTAG_IMAGELENGTH), uint16_t(TIFFTAG_ROWSPERSTRIP)}) {
-                const NqvTiffFixtures::SqvEntryPlace place = NqvTiffFixtures::findEntry(bytes, tag);
-                const QByteArray value = NqvTiffFixtures::be32(60000);
-                ASSERT_TRUE(NqvTiffFixtures::patchValue(bytes, tag, place.type == 3 ? value.mid(2) : value));
-            }
-            ASSERT_TRUE(file.seek(0));
-            ASSERT_EQ(file.write(bytes), bytes.size());
-        }
+        ASSERT_FALSE(first.isEmpty() || next.isEmpty());
+        ASSERT_TRUE(writeClaimingTiff(claims));
 
         // Opens the picture that cannot be read: a message names it and says why, and is closed.
         const auto openTheUnreadablePicture = [&](const char* screenName) {
@@ -1912,6 +1935,555 @@ TEST_F(GuiEndToEndImageFiles, aPictureWhosePixelsCannotBeReadIsNamedAndTheNextOn
         // No prescan was refused on the way.
         const QStringList refused = mLog.lines().filter(QStringLiteral("mPrescan already exists"));
         EXPECT_TRUE(refused.isEmpty()) << refused.join('\n').toStdString();
+    };
+    EXPECT_EQ(runTheWalk(use), 0);
+}
+
+// ---- Hostile files -------------------------------------------------------------------------
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QByteArray& path, const QByteArray& bytes)
+{
+    // By bytes: the odd names are no text.
+    FILE* file = std::fopen(path.constData(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file) == size_t(bytes.size());
+    return std::fclose(file) == 0 && written;
+}
+
+// An sRGB profile of 65 KiB (Qt's own, the rest of its declared size unused), carried by a
+// JPEG in two APP2 segments as the ICC's rule for JPEG splits a profile over 64 kB.
+QByteArray jpegWithLargeProfile(const QByteArray& jpeg)
+{
+    QByteArray profile = QColorSpace(QColorSpace::SRgb).iccProfile();
+    const int size = 65 * 1024;
+    profile.append(QByteArray(size - profile.size(), '\0'));
+    qToBigEndian<quint32>(quint32(size), reinterpret_cast<uchar*>(profile.data()));
+    const int chunk = 65519;
+    const int count = (size + chunk - 1) / chunk;
+    QByteArray segments;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray part = profile.mid(i * chunk, chunk);
+        QByteArray segment("\xFF\xE2", 2);
+        const int length = 2 + 12 + 2 + part.size();
+        segment.append(char(length >> 8)).append(char(length & 0xFF));
+        segment.append("ICC_PROFILE", 12);
+        segment.append(char(i + 1)).append(char(count));
+        segments += segment + part;
+    }
+    // Behind the start of image and the JFIF head.
+    int at = 2;
+    if (jpeg.mid(2, 2) == QByteArray("\xFF\xE0", 2)) at = 4 + ((uchar(jpeg[4]) << 8) | uchar(jpeg[5]));
+    return jpeg.left(at) + segments + jpeg.mid(at);
+}
+
+// How the file dialog takes a file: its path typed into the name field, its entry clicked in
+// the list of its folder (a name that cannot be typed), or a folder's path, which the dialog
+// goes into rather than opening it.
+enum class EqvHow { Typed, Clicked, Folder };
+
+struct SqvHostile
+{
+    QString kind;
+    QString path;
+    EqvHow how = EqvHow::Typed;
+    // What of the name the message says: the file's name, or for a name that is no text, a
+    // part that is.
+    QString named;
+    // What it must give, where that is known before: a message, or the picture.
+    bool mustBeNamed = false;
+    bool mustBeShown = false;
+};
+
+class GuiEndToEndHostileFiles : public GuiEndToEndImageFiles
+{
+protected:
+    // The full set (ten cut points and ten flipped copies of each kind) with
+    // QV_HOSTILE_FILES_FULL=1, as the sanitizer build runs it; the CTest takes four and two.
+    static bool fullSet() { return qEnvironmentVariableIntValue("QV_HOSTILE_FILES_FULL") == 1; }
+
+    // The good files of the five kinds and their damaged copies, and the files of one of a kind.
+    QList<SqvHostile> writeHostileFiles(const QString& folder, QMap<QString, QString>& good);
+
+    // Every message box the program or the dialog shows, its texts noted and then closed.
+    void startNotingBoxes()
+    {
+        mBoxes.setInterval(50);
+        QObject::connect(&mBoxes, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || mClosing.contains(box)) return;
+            mClosing << box;
+            mBoxTexts << box->text() + QLatin1Char('\n') + box->informativeText();
+            const QPointer<QMessageBox> open(box);
+            QTimer::singleShot(100, [open] { if (open) open->accept(); });
+        });
+        mBoxes.start();
+    }
+
+    // The file given to File > Open as `how` says; the dialog is left with Cancel when it does
+    // not close on its own (it refused the name with a message, or went into a folder).
+    void giveToTheDialog(CqvMainFloater* floater, const SqvHostile& file, bool* wentIntoFolder, bool* notListed)
+    {
+        const EqvHow how = file.how;
+        const QString path = file.path;
+        const QString part = file.named;
+        const QStringList* boxes = &mBoxTexts;
+        answerModal<QFileDialog>([how, path, part, wentIntoFolder, notListed, boxes](QFileDialog* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            const QPointer<QFileDialog> open(dialog);
+            if (how == EqvHow::Clicked) {
+                // The folder typed, then the entry clicked in its list and Open pressed.
+                name->setFocus();
+                name->selectAll();
+                QTest::keyClicks(name, QFileInfo(path).absolutePath());
+                pressReturn(name);
+                auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+                ASSERT_NE(list, nullptr);
+                QModelIndex entry;
+                // The folder's listing is through once its good files show in it.
+                const auto lookUp = [&] {
+                    QAbstractItemModel* model = list->model();
+                    int rows = 0;
+                    for (int row = 0; model && row < model->rowCount(list->rootIndex()) && !entry.isValid(); ++row, ++rows) {
+                        const QModelIndex index = model->index(row, 0, list->rootIndex());
+                        if (index.data().toString().contains(part)) entry = index;
+                    }
+                    return entry.isValid() || rows > 20;
+                };
+                ASSERT_TRUE(QTest::qWaitFor(lookUp, NqvTestEnv::kPatienceMs)) << "the dialog lists nothing in " << path.toStdString();
+                if (!entry.isValid() && !QTest::qWaitFor([&] { return lookUp() && entry.isValid(); }, 2000)) {
+                    // Qt cannot name a file whose name is no text in the encoding of file names:
+                    // the dialog leaves it out, and nothing can choose it.
+                    *notListed = true;
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                    return;
+                }
+                list->scrollTo(entry);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(entry).center());
+                auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+                ASSERT_NE(buttons, nullptr);
+                QPushButton* openButton = buttons->button(QDialogButtonBox::Open);
+                ASSERT_NE(openButton, nullptr);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return openButton->isEnabled(); }, 5000));
+                QTest::mouseClick(openButton, Qt::LeftButton);
+            } else {
+                // Qt's dialog now and then empties the name field while it reads its folder: the
+                // path is typed again, as a user would, until the dialog takes it, goes into the
+                // folder or refuses the name with a message of its own.
+                const int boxesBefore = boxes->size();
+                for (int attempt = 0; attempt < 3 && open && open->isVisible(); ++attempt) {
+                    name->setFocus();
+                    name->selectAll();
+                    QTest::keyClicks(name, path);
+                    pressReturn(name);
+                    const bool answered = QTest::qWaitFor([&] {
+                        if (!open || !open->isVisible()) return true;
+                        if (how == EqvHow::Folder) return QFileInfo(open->directory().absolutePath()) == QFileInfo(path);
+                        return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) || boxes->size() > boxesBefore;
+                    }, 3000);
+                    if (answered) break;
+                }
+            }
+            if (how == EqvHow::Folder) {
+                *wentIntoFolder = open && QFileInfo(open->directory().absolutePath()) == QFileInfo(path);
+            } else {
+                // A refusal's message comes and goes first.
+                (void)QTest::qWaitFor([&] {
+                    return !open || !open->isVisible() || QApplication::activeModalWidget() == open.data();
+                }, 5000);
+            }
+            if (open && open->isVisible()) QTest::keyClick(open.data(), Qt::Key_Escape);
+        });
+        QToolButton* openButton = floater->findChild<QToolButton*>(QStringLiteral("doc_open_TBN"));
+        ASSERT_NE(openButton, nullptr);
+        QTest::mouseClick(openButton, Qt::LeftButton);
+    }
+
+    // The window at rest: no prescan, not busy, no modal window, every command of an open
+    // picture there.
+    bool windowAtRest() const
+    {
+        CqvPreviewUI* ui = mProgram->getPreviewUI();
+        if (mProgram->getPrescan() || ui->getProcessingState() != 0 || QApplication::activeModalWidget()) return false;
+        return !mProgram->getSourcePath().startsWith(QLatin1String("file:")) || greyCommands(*ui).isEmpty();
+    }
+
+    QTimer mBoxes;
+    QStringList mBoxTexts;
+    QList<QPointer<QMessageBox>> mClosing;
+};
+
+QList<SqvHostile> GuiEndToEndHostileFiles::writeHostileFiles(const QString& folder, QMap<QString, QString>& good)
+{
+    QList<SqvHostile> files;
+    EXPECT_TRUE(QDir().mkpath(folder));
+    const QString sources = QDir::cleanPath(QDir(folder).filePath(QStringLiteral("../good")));
+    EXPECT_TRUE(QDir().mkpath(sources));
+    // The good ones: a TIFF of several strips, a JPEG, a PNG, a linear DNG and a raw (CFA) DNG
+    // as other programs write them.
+    SqvPhoto photo;
+    photo.width = 600;
+    photo.height = 400;
+    photo.bits = 8;
+    good[QStringLiteral("TIFF")] = writePhoto(QDir(sources).filePath(QStringLiteral("good.tif")), photo);
+    QImage picture(600, 400, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(40 + x / 4, 30 + y / 3, 90));
+    good[QStringLiteral("JPEG")] = QDir(sources).filePath(QStringLiteral("good.jpg"));
+    EXPECT_TRUE(picture.save(good[QStringLiteral("JPEG")], "JPEG", 90));
+    good[QStringLiteral("PNG")] = QDir(sources).filePath(QStringLiteral("good.png"));
+    EXPECT_TRUE(picture.save(good[QStringLiteral("PNG")], "PNG"));
+    for (const bool raw : {false, true}) {
+        NqvTiffFixtures::SqvFixture f;
+        f.width = 300;
+        f.height = 200;
+        f.bits = 16;
+        f.samples = raw ? 1 : 3;
+        f.photometric = raw ? 32803 : 34892;
+        f.rowsPerStrip = 16;
+        f.sample = [](uint32_t x, uint32_t y, uint16_t s) { return 2000u + x * 150u + y * 100u + s * 5000u; };
+        f.extraTags = [raw](TIFF* tiff) {
+            TIFFSetField(tiff, TIFFTAG_MAKE, "Other");
+            TIFFSetField(tiff, TIFFTAG_MODEL, "Maker");
+            TIFFSetField(tiff, TIFFTAG_UNIQUECAMERAMODEL, "Other Maker");
+            const uint8_t version[4] = {1, 4, 0, 0};
+            TIFFSetField(tiff, TIFFTAG_DNGVERSION, version);
+            if (raw) {
+                const uint16_t repeat[2] = {2, 2};
+                const uint8_t pattern[4] = {0, 1, 1, 2};
+                TIFFSetField(tiff, TIFFTAG_CFAREPEATPATTERNDIM, repeat);
+                TIFFSetField(tiff, TIFFTAG_CFAPATTERN, 4, pattern);
+            }
+            TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 200.0f);
+            TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 200.0f);
+        };
+        const QString path = QDir(sources).filePath(raw ? QStringLiteral("good-raw.dng") : QStringLiteral("good.dng"));
+        EXPECT_TRUE(NqvTiffFixtures::writeTiff(path, f));
+        good[raw ? QStringLiteral("raw") : QStringLiteral("DNG")] = path;
+    }
+
+    // Each kind cut at ten points (a head of 8 bytes, then a tenth, two tenths, ... nine tenths)
+    // and with 24 bytes changed at random, from seeds of their own.
+    const QList<int> cuts = fullSet() ? QList<int> {0, 1, 2, 3, 4, 5, 6, 7, 8, 9} : QList<int> {0, 3, 6, 9};
+    const int flips = fullSet() ? 10 : 2;
+    const QStringList kinds {QStringLiteral("TIFF"), QStringLiteral("JPEG"), QStringLiteral("PNG"),
+        QStringLiteral("DNG"), QStringLiteral("raw")};
+    for (int k = 0; k < kinds.size(); ++k) {
+        const QString& kind = kinds.at(k);
+        const QByteArray bytes = readAll(good.value(kind));
+        EXPECT_GT(bytes.size(), 1000) << kind.toStdString();
+        const QString suffix = QFileInfo(good.value(kind)).suffix();
+        const QString stem = kind.toLower();
+        for (int cut : cuts) {
+            const QString name = QStringLiteral("%1-cut%2.%3").arg(stem).arg(cut).arg(suffix);
+            const int length = cut == 0 ? 8 : int(qint64(bytes.size()) * cut / 10);
+            const QString path = QDir(folder).filePath(name);
+            EXPECT_TRUE(writeAll(QFile::encodeName(path), bytes.left(length)));
+            // A head of 8 bytes holds no picture of any kind, and a tenth none of the kinds'
+            // pixels but a JPEG's: its reader shows a broken-off JPEG as far as it goes, as
+            // every viewer does, and logs the missing data.
+            files << SqvHostile {kind, path, EqvHow::Typed, name, cut == 0 || (cut == 1 && kind != QLatin1String("JPEG"))};
+        }
+        for (int v = 0; v < flips; ++v) {
+            std::mt19937 random(uint32_t(0x5eed + 100 * k + v));
+            QByteArray flipped = bytes;
+            for (int i = 0; i < 24; ++i) {
+                const int at = 8 + int(random() % uint32_t(flipped.size() - 8));
+                flipped[at] = char(uchar(flipped[at]) ^ uchar(1 + random() % 255));
+            }
+            const QString name = QStringLiteral("%1-flip%2.%3").arg(stem).arg(v).arg(suffix);
+            const QString path = QDir(folder).filePath(name);
+            EXPECT_TRUE(writeAll(QFile::encodeName(path), flipped));
+            files << SqvHostile {kind, path, EqvHow::Typed, name};
+        }
+    }
+
+    // The files of one of a kind.
+    const auto add = [&](const QString& kind, const QString& name, EqvHow how = EqvHow::Typed, const QString& named = QString()) {
+        files << SqvHostile {kind, QDir(folder).filePath(name), how, named.isEmpty() ? name : named};
+    };
+    EXPECT_TRUE(writeClaimingTiff(QDir(folder).filePath(QStringLiteral("claims-60000.tif"))));
+    add(QStringLiteral("60000 x 60000 x 16 bit"), QStringLiteral("claims-60000.tif"));
+    files.last().mustBeNamed = true;
+    EXPECT_TRUE(writeAll(QFile::encodeName(QDir(folder).filePath(QStringLiteral("large-profile.jpg"))),
+        jpegWithLargeProfile(readAll(good.value(QStringLiteral("JPEG"))))));
+    add(QStringLiteral("65 kB profile"), QStringLiteral("large-profile.jpg"));
+    EXPECT_TRUE(writeAll(QFile::encodeName(QDir(folder).filePath(QStringLiteral("empty.tif"))), QByteArray()));
+    add(QStringLiteral("zero bytes"), QStringLiteral("empty.tif"));
+    files.last().mustBeNamed = true;
+    EXPECT_TRUE(QDir(folder).mkdir(QStringLiteral("folder.tif")));
+    add(QStringLiteral("folder"), QStringLiteral("folder.tif"), EqvHow::Folder);
+    // A newline in a name of a good TIFF, and a newline and two bytes that are no UTF-8.
+    const QByteArray newline = QFile::encodeName(folder) + QByteArrayLiteral("/line\nbreak.tif");
+    EXPECT_TRUE(writeAll(newline, readAll(good.value(QStringLiteral("TIFF")))));
+    files << SqvHostile {QStringLiteral("newline"), QFile::decodeName(newline), EqvHow::Clicked, QStringLiteral("break.tif"), false, true};
+    const QByteArray oddName = QFile::encodeName(folder) + QByteArrayLiteral("/odd\nname\xff\xfe.tif");
+    EXPECT_TRUE(writeAll(oddName, readAll(good.value(QStringLiteral("TIFF")))));
+    files << SqvHostile {QStringLiteral("not UTF-8"), QFile::decodeName(oddName), EqvHow::Clicked, QStringLiteral("name")};
+    const QByteArray loop = QFile::encodeName(QDir(folder).filePath(QStringLiteral("loop.tif")));
+    const QByteArray back = QFile::encodeName(QDir(folder).filePath(QStringLiteral("loop-back.tif")));
+    EXPECT_EQ(::symlink(back.constData(), loop.constData()), 0);
+    EXPECT_EQ(::symlink(loop.constData(), back.constData()), 0);
+    add(QStringLiteral("link loop"), QStringLiteral("loop.tif"));
+    files.last().mustBeNamed = true;
+    EXPECT_EQ(::mkfifo(QFile::encodeName(QDir(folder).filePath(QStringLiteral("pipe.tif"))).constData(), 0600), 0);
+    add(QStringLiteral("FIFO"), QStringLiteral("pipe.tif"));
+    files.last().mustBeNamed = true;
+    return files;
+}
+
+} // namespace
+
+// Every kind of hostile file through File > Open and then through the light table: TIFF, JPEG,
+// PNG, DNG and raw files cut short and with bytes changed, a TIFF that claims 60000 x 60000 x
+// 16 bit, a JPEG with a 65 kB profile, an empty file, a folder named like a picture, a name
+// with a newline and bytes that are no UTF-8, a loop of links and a FIFO. Each gives a message
+// that names it (or, valid after all, is shown), and then a good file opens and is shown in a
+// window at rest with every command. The light table then shows their folder, each entry chosen
+// in turn, with no hang; its FIFO blocks nothing, and the program ends.
+TEST_F(GuiEndToEndHostileFiles, eachKindOfHostileFileIsNamedAndTheNextGoodOneOpens)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndHostileFiles runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    const auto use = [&](CqvMainFloater* floater) {
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
+        CqvPreviewUI* ui = mProgram->getPreviewUI();
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        const QString folder = QDir(pictures).filePath(QStringLiteral("hostile"));
+        QMap<QString, QString> good;
+        const QList<SqvHostile> files = writeHostileFiles(folder, good);
+        // Two good TIFFs taken by turns, so that each open is a change of picture.
+        SqvPhoto photo;
+        photo.width = 900;
+        photo.height = 600;
+        const QStringList goodOnes {writePhoto(QDir(pictures).filePath(QStringLiteral("good-a.tif")), photo),
+            good.value(QStringLiteral("JPEG"))};
+        startNotingBoxes();
+
+        QStringList shownAfterAll;
+        QMap<QString, QString> outcomes;
+        // The program's own cap on the memory it takes for pictures: no file, whatever it
+        // claims, takes the process past it.
+        const qint64 capBytes = qint64(CqvSingleton<CqvFilterOptions>::instance().getMMFRamLimit()) << 20;
+        ASSERT_GT(capBytes, 0);
+        const QString only = qEnvironmentVariable("QV_HOSTILE_FILES_ONLY");
+        for (const SqvHostile& file : files) {
+            if (!only.isEmpty() && file.kind != only) continue;
+            SCOPED_TRACE(file.kind.toStdString() + ": " + file.path.toStdString());
+            QElapsedTimer clock;
+            clock.start();
+            mBoxTexts.clear();
+            const QString before = mProgram->getSourcePath();
+            bool wentIntoFolder = false;
+            bool notListed = false;
+            ASSERT_NO_FATAL_FAILURE(giveToTheDialog(floater, file, &wentIntoFolder, &notListed));
+            const QString source = QStringLiteral("file:") + file.path;
+            const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+            // A message that names the file, or the file shown (its prescan through, its frame
+            // the window's, a job of the list), and the window at rest.
+            const auto named = [&] {
+                for (const QString& text : qAsConst(mBoxTexts))
+                    if (text.contains(file.named)) return true;
+                return false;
+            };
+            const auto shown = [&] {
+                return mProgram->getSourcePath() == source && area->getFrontFrame()
+                    && ui->getFrontFrame() == area->getFrontFrame() && list.indexOfSource(file.path) >= 0;
+            };
+            const bool ended = QTest::qWaitFor([&] {
+                if (!windowAtRest() || modal<QFileDialog>()) return false;
+                if (file.how == EqvHow::Folder || (file.how == EqvHow::Clicked && notListed)) return true;
+                return named() || shown();
+            }, NqvTestEnv::kPatienceMs) && NqvPreviewTest::settle(*area) && QTest::qWaitFor([&] { return windowAtRest(); });
+            EXPECT_TRUE(ended) << "messages: " << mBoxTexts.join(QStringLiteral(" | ")).toStdString() << "; source "
+                               << mProgram->getSourcePath().toStdString() << ", prescan " << bool(mProgram->getPrescan())
+                               << ", busy " << ui->getProcessingState() << ", grey "
+                               << greyCommands(*ui).join(' ').toStdString() << ", file dialog "
+                               << bool(modal<QFileDialog>()) << ", in the list " << list.indexOfSource(file.path)
+                               << "; the log:\n"
+                               << mLog.lines().filter(QFileInfo(file.path).fileName()).join('\n').left(3000).toStdString();
+            if (file.how == EqvHow::Folder) {
+                EXPECT_TRUE(wentIntoFolder) << "the dialog did not go into the folder";
+                EXPECT_EQ(mProgram->getSourcePath(), before);
+            }
+            // A picture shown after all is no longer named afterwards, nor one named shown.
+            EXPECT_FALSE(named() && shown()) << mBoxTexts.join(QStringLiteral(" | ")).toStdString();
+            if (file.mustBeShown) EXPECT_TRUE(shown()) << mBoxTexts.join(QStringLiteral(" | ")).toStdString();
+            if (file.mustBeNamed)
+                EXPECT_TRUE(named()) << "source " << mProgram->getSourcePath().toStdString() << ", the log:\n"
+                                     << mLog.lines().filter(QFileInfo(file.path).fileName()).join('\n').left(3000).toStdString();
+            if (shown()) shownAfterAll << QFileInfo(file.path).fileName();
+            const qint64 peak = NqvCappedProcess::peakResidentBytes();
+            EXPECT_LT(peak, capBytes) << "the peak resident memory passed the program's cap";
+            outcomes[file.path] = shown() ? "shown" : notListed ? "not listed" : named() ? "named" : "neither";
+            std::cout << file.kind.toStdString() << " " << QFileInfo(file.path).fileName().toStdString() << ": "
+                      << (shown() ? "shown" : notListed ? "not listed by the dialog" : named() ? "named" : "neither")
+                      << " after " << clock.elapsed()
+                      << " ms, peak " << peak / (1 << 20) << " MB: " << mBoxTexts.join(QStringLiteral(" | ")).simplified().left(160).toStdString() << std::endl;
+            if (!ended) {
+                grabScreen(floater, "e2e-hostile-stuck.png");
+                return;
+            }
+            // The next good one opens and is shown: the one of the two that is not open.
+            const QString next = mProgram->getSourcePath() == QStringLiteral("file:") + goodOnes.at(0) ? goodOnes.at(1) : goodOnes.at(0);
+            ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, next));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return windowAtRest(); }, NqvTestEnv::kPatienceMs))
+                << "after the good file: busy " << ui->getProcessingState() << ", grey "
+                << greyCommands(*ui).join(' ').toStdString();
+            ASSERT_NO_FATAL_FAILURE(expectPreviewIsTheFile(next));
+        }
+        grabScreen(floater, "e2e-hostile-1-after-open.png");
+        std::cout << "opened and shown after all: " << shownAfterAll.join(QStringLiteral(", ")).toStdString() << std::endl;
+
+        // The light table on the same files: into their folder, each entry chosen in turn.
+        mBoxTexts.clear();
+        ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionZRX));
+        CqvZRXSplitter* splitter = floater->window()->findChild<CqvZRXSplitter*>();
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (!splitter) splitter = widget->findChild<CqvZRXSplitter*>();
+        ASSERT_NE(splitter, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return splitter->isOpen(); }, NqvTestEnv::kPatienceMs)) << "the light table did not open";
+        CqvZRXThumbnailProxyModel* proxy = CqvZRXThumbnailController::instance().thumbnailProxyModel();
+        CqvZRXThumbnailGraphicsView* grid = splitter->panel()->thumbnailView();
+        const auto entryOf = [&](const std::function<bool(CqvZRXThumbnailObj*)>& wanted) {
+            for (int row = 0; row < proxy->rowCount(); ++row) {
+                auto* obj = static_cast<CqvZRXThumbnailObj*>(proxy->mapToSource(proxy->index(row, 0)).internalPointer());
+                if (obj && wanted(obj)) return proxy->index(row, 0);
+            }
+            return QModelIndex();
+        };
+        QModelIndex folderEntry;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            folderEntry = entryOf([&](CqvZRXThumbnailObj* obj) { return obj->isDirectory() && QFileInfo(obj->filePath()) == QFileInfo(folder); });
+            return folderEntry.isValid();
+        }, NqvTestEnv::kPatienceMs)) << "the light table shows no folder " << folder.toStdString();
+        grid->scrollTo(folderEntry);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return grid->visualRect(folderEntry).intersects(grid->viewport()->rect()); }, NqvTestEnv::kPatienceMs));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(folderEntry).center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(folderEntry).center());
+        // Every file it lists loads (a thumbnail or its failure) while the window goes on.
+        const QString cutName = QStringLiteral("tiff-cut0.tif");
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return entryOf([&](CqvZRXThumbnailObj* obj) { return obj->filePath().endsWith(cutName); }).isValid();
+        }, NqvTestEnv::kPatienceMs)) << "the light table does not show the folder's files";
+        int listed = 0;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            listed = 0;
+            for (int row = 0; row < proxy->rowCount(); ++row) {
+                auto* obj = static_cast<CqvZRXThumbnailObj*>(proxy->mapToSource(proxy->index(row, 0)).internalPointer());
+                if (!obj || obj->isDirectory()) continue;
+                if (!obj->isLoadFinished()) return false;
+                ++listed;
+            }
+            return listed > 0;
+        }, 120000)) << "the light table's thumbnails do not all load";
+        for (int row = 0; row < proxy->rowCount(); ++row) {
+            const QModelIndex index = proxy->index(row, 0);
+            auto* obj = static_cast<CqvZRXThumbnailObj*>(proxy->mapToSource(index).internalPointer());
+            if (!obj || obj->isDirectory()) continue;
+            SCOPED_TRACE(obj->filePath().toStdString());
+            grid->scrollTo(index);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
+            // The window answers at once: a timer of the event loop fires.
+            bool answered = false;
+            QTimer::singleShot(0, [&answered] { answered = true; });
+            EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, 5000)) << "the light table does not answer";
+        }
+        grabScreen(floater, "e2e-hostile-2-lighttable.png");
+        // A double-click opens an entry in the scanning window, as File > Open did: the first cut
+        // and the first changed copy of each kind and each file of one of a kind, in turn. Each
+        // is named or shown as it was there, and the window is at rest after it; the FIFO and
+        // the loop of links are no pictures the table lists.
+        const auto intoTheFolder = [&] {
+            if (!splitter->isOpen()) {
+                ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionZRX));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return splitter->isOpen(); }, NqvTestEnv::kPatienceMs));
+            }
+            const auto listsTheFiles = [&] {
+                return entryOf([&](CqvZRXThumbnailObj* obj) { return obj->filePath().endsWith(cutName); }).isValid();
+            };
+            QModelIndex into;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                into = entryOf([&](CqvZRXThumbnailObj* obj) { return obj->isDirectory() && QFileInfo(obj->filePath()) == QFileInfo(folder); });
+                return listsTheFiles() || into.isValid();
+            }, NqvTestEnv::kPatienceMs)) << "the light table shows neither the folder nor its files";
+            if (listsTheFiles()) return;
+            grid->scrollTo(into);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(into).center());
+            ASSERT_TRUE(QTest::qWaitFor(listsTheFiles, NqvTestEnv::kPatienceMs)) << "the light table did not go into the folder";
+        };
+        for (const SqvHostile& file : files) {
+            const QString base = QFileInfo(file.path).completeBaseName();
+            const bool copy = base.contains(QLatin1String("-cut")) || base.contains(QLatin1String("-flip"));
+            const bool first = !copy || base.endsWith(QLatin1String("-cut0")) || base.endsWith(QLatin1String("-flip0"));
+            if (!first || file.how == EqvHow::Folder || !outcomes.contains(file.path)) continue;
+            SCOPED_TRACE("the light table, " + file.kind.toStdString() + ": " + file.path.toStdString());
+            ASSERT_NO_FATAL_FAILURE(intoTheFolder());
+            const QString name = QFileInfo(file.path).fileName();
+            const QModelIndex entry = entryOf([&](CqvZRXThumbnailObj* obj) { return QFileInfo(obj->filePath()).fileName() == name; });
+            // The table lists the plain files of its kinds of picture (no PNG); the FIFO, the loop
+            // and a name that is no text of file names (it leads to no file) are not among them.
+            const bool listable = QDir::match(CqvZRXThumbnailController::instance().nameFilters(), name)
+                && file.kind != QLatin1String("FIFO") && file.kind != QLatin1String("link loop")
+                && file.kind != QLatin1String("not UTF-8");
+            EXPECT_EQ(entry.isValid(), listable);
+            if (!entry.isValid()) {
+                std::cout << "the light table, " << file.kind.toStdString() << ": not listed" << std::endl;
+                continue;
+            }
+            mBoxTexts.clear();
+            const QString source = QStringLiteral("file:") + file.path;
+            const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+            const auto named = [&] {
+                for (const QString& text : qAsConst(mBoxTexts))
+                    if (text.contains(file.named)) return true;
+                return false;
+            };
+            const auto shown = [&] {
+                return mProgram->getSourcePath() == source && area->getFrontFrame()
+                    && ui->getFrontFrame() == area->getFrontFrame() && list.indexOfSource(file.path) >= 0;
+            };
+            // A name the dialog could not list opens, if at all, as a name of no file.
+            const QString expected = outcomes.value(file.path) == QLatin1String("not listed") ? QStringLiteral("named") : outcomes.value(file.path);
+            grid->scrollTo(entry);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(entry).center());
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(entry).center());
+            const bool ended = QTest::qWaitFor([&] {
+                return !splitter->isOpen() && windowAtRest() && (expected == QLatin1String("shown") ? shown() : named());
+            }, NqvTestEnv::kPatienceMs) && NqvPreviewTest::settle(*area) && QTest::qWaitFor([&] { return windowAtRest(); });
+            std::cout << "the light table, " << file.kind.toStdString() << " " << name.toStdString() << ": "
+                      << (shown() ? "shown" : named() ? "named" : "neither") << " (File > Open: "
+                      << outcomes.value(file.path).toStdString() << ")" << std::endl;
+            EXPECT_TRUE(ended) << "expected " << expected.toStdString() << "; messages: "
+                               << mBoxTexts.join(QStringLiteral(" | ")).toStdString() << "; source "
+                               << mProgram->getSourcePath().toStdString() << ", light table open " << splitter->isOpen()
+                               << ", busy " << ui->getProcessingState() << ", grey " << greyCommands(*ui).join(' ').toStdString();
+            if (!ended) {
+                grabScreen(floater, "e2e-hostile-stuck-lighttable.png");
+                return;
+            }
+        }
+        if (splitter->isOpen()) {
+            ui->ui().actionZRX->trigger();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !splitter->isOpen(); }, NqvTestEnv::kPatienceMs));
+        }
+        // And a good one opens after all of it.
+        const QString last = mProgram->getSourcePath() == QStringLiteral("file:") + goodOnes.at(0) ? goodOnes.at(1) : goodOnes.at(0);
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, last));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return windowAtRest(); }, NqvTestEnv::kPatienceMs));
+        ASSERT_NO_FATAL_FAILURE(expectPreviewIsTheFile(last));
+        grabScreen(floater, "e2e-hostile-3-good-after-all.png");
+        mBoxes.stop();
     };
     EXPECT_EQ(runTheWalk(use), 0);
 }
