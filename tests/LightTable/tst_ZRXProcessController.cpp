@@ -1,3 +1,7 @@
+#include "Files/qvFile.h"
+#include "Files/qvImageFileFactoryBase.h"
+#include "Files/qvImageFileJPG.h"
+#include "Files/qvImageFileList.h"
 #include "LightTable/qvZRXProcessController.h"
 #include "LightTable/qvZRXThumbnailFactory.h"
 #include "LightTable/qvZRXThumbnailObj.h"
@@ -6,9 +10,13 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMutex>
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtCore/QWaitCondition>
 #include <QtGui/QImage>
 #include <QtGui/QImageWriter>
 #include <QtTest/QSignalSpy>
@@ -24,10 +32,84 @@
 #include <thread>
 #include <vector>
 
-// The loaders are driven with real files. Named pipes stand for files whose reading has not
-// ended yet: a loader opening one waits until the test ends it, which holds that thread busy
-// for as long as a case needs.
+// The loaders are driven with real files. A held file stands for one whose reading has not
+// ended yet: the JPEG reader stops at its start until the test lets it go, which holds that
+// loader busy for as long as a case needs, and then finds no picture in it (a file read to a
+// premature end). A named pipe would do the same, but the program refuses to read anything
+// that is not a plain file.
 namespace {
+
+class HeldFiles
+{
+public:
+    static HeldFiles& instance()
+    {
+        static HeldFiles files;
+        return files;
+    }
+    void hold(const QString& name)
+    {
+        QMutexLocker locker(&m_mutex);
+        m_held.insert(name);
+    }
+    bool isHeld(const QString& name)
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_held.contains(name);
+    }
+    // Waits while the file is held; true when it was.
+    bool waitWhileHeld(const QString& name)
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_held.contains(name)) return false;
+        m_reading.insert(name);
+        while (m_held.contains(name)) m_released.wait(&m_mutex);
+        return true;
+    }
+    // Lets the loader reading the file go on; false while no loader has reached it yet.
+    bool letGo(const QString& name)
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_reading.remove(name)) return false;
+        m_held.remove(name);
+        m_released.wakeAll();
+        return true;
+    }
+    void letAllGo()
+    {
+        QMutexLocker locker(&m_mutex);
+        m_held.clear();
+        m_reading.clear();
+        m_released.wakeAll();
+    }
+
+private:
+    QMutex m_mutex;
+    QWaitCondition m_released;
+    QSet<QString> m_held;
+    QSet<QString> m_reading;
+};
+
+// The program's JPEG reader, stopping at a held file's start; a held file gives no picture.
+class CqvHeldJpegReader : public CqvImageFileJPG
+{
+public:
+    CqvBitmapHead loadImageInformation(CqvFile* file, qint64 offset) override
+    {
+        m_cut = file && HeldFiles::instance().waitWhileHeld(QFileInfo(file->fileName()).fileName());
+        return m_cut ? CqvBitmapHead() : CqvImageFileJPG::loadImageInformation(file, offset);
+    }
+    CqvBitmapBase* loadThumbnail(CqvFile* file, qint64 offset) override
+    {
+        return m_cut ? nullptr : CqvImageFileJPG::loadThumbnail(file, offset);
+    }
+    using CqvImageFileJPG::loadImageInformation;
+    using CqvImageFileJPG::loadThumbnail;
+
+private:
+    bool m_cut = false;
+};
+constexpr int kJpegTypeId = 20;
 
 class ZRXProcessController : public ::testing::Test
 {
@@ -35,6 +117,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
+        CqvImageFileList::instance().registerImageFileType(
+            kJpegTypeId, new CqvImageFileFactoryBaseT<CqvHeldJpegReader>);
         m_controller.reset(new CqvZRXProcessController);
         m_controller->setLoadFinishedHandler([this](CqvZRXThumbnailObj* object) {
             m_finished << object;
@@ -44,10 +128,11 @@ protected:
 
     void TearDown() override
     {
-        for (const QString& pipe : qAsConst(m_pipes)) endPipe(pipe);
+        HeldFiles::instance().letAllGo();
         m_controller.reset();
         for (CqvZRXThumbnailObj* object : qAsConst(m_objects)) object->release();
         CqvZRXThumbnailFactory::instance().clear();
+        CqvImageFileList::instance().registerFormats();
     }
 
     QString path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
@@ -60,11 +145,12 @@ protected:
         return object(name);
     }
 
-    CqvZRXThumbnailObj* pipe(const QString& name)
+    // A JPEG that its loader reads only once the test lets it go.
+    CqvZRXThumbnailObj* held(const QString& name)
     {
-        EXPECT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
-        m_pipes << path(name);
-        return object(name);
+        HeldFiles::instance().hold(name);
+        m_held << name;
+        return jpeg(name);
     }
 
     // An object the test holds (its first holder).
@@ -75,22 +161,15 @@ protected:
         return object;
     }
 
-    // Ends the reading of a pipe: once a loader has it open, a writer's open and close give it
-    // the end of the file. False while no loader has opened it yet.
-    static bool endPipe(const QString& pipePath)
-    {
-        const int fd = ::open(QFile::encodeName(pipePath).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd < 0) return false;
-        ::close(fd);
-        return true;
-    }
+    // Ends the reading of a held file; false while no loader has reached it yet.
+    static bool letGo(const QString& name) { return HeldFiles::instance().letGo(name); }
 
-    // Ten objects on pipes requested in the foreground, until every loader thread waits on one.
+    // Ten held objects requested in the foreground, until every loader thread waits on one.
     QList<CqvZRXThumbnailObj*> occupyAllThreads()
     {
         QList<CqvZRXThumbnailObj*> blocked;
         for (int i = 0; i < CqvZRXProcessController::kLoadThreadCount; ++i) {
-            blocked << pipe(QStringLiteral("busy%1.jpg").arg(i));
+            blocked << held(QStringLiteral("busy%1.jpg").arg(i));
             m_controller->requestLoad(blocked.last(), false);
         }
         for (CqvZRXThumbnailObj* object : qAsConst(blocked)) EXPECT_TRUE(m_controller->isLoading(object));
@@ -100,7 +179,7 @@ protected:
 
     void release(int index)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return endPipe(m_pipes.at(index)); }, NqvTestEnv::kPatienceMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return letGo(m_held.at(index)); }, NqvTestEnv::kPatienceMs));
     }
 
     void waitUntilIdle()
@@ -118,7 +197,7 @@ protected:
     QTemporaryDir m_dir;
     std::unique_ptr<CqvZRXProcessController> m_controller;
     QList<CqvZRXThumbnailObj*> m_objects;
-    QStringList m_pipes;
+    QStringList m_held;
     QList<CqvZRXThumbnailObj*> m_finished;
     bool m_finishedOnGuiThread = true;
 };
@@ -254,12 +333,12 @@ TEST_F(ZRXProcessController, ShutdownDropsPendingLoadsAndWritesPendingSaves)
         m_controller->queueSave(rated.last()); // twice: saved once, one reference
     }
     // The busy loaders' reads end a little later, while shutdown waits for them; a loader that
-    // had not reached its pipe yet stops at the cancel flag instead.
+    // had not reached its held file yet stops at the cancel flag instead.
     std::atomic<bool> shutDown {false};
     std::thread ender([this, &shutDown] {
         QThread::msleep(200);
         while (!shutDown) {
-            for (const QString& pipe : qAsConst(m_pipes)) endPipe(pipe);
+            for (const QString& name : qAsConst(m_held)) letGo(name);
             QThread::msleep(10);
         }
     });
@@ -301,13 +380,13 @@ TEST_F(ZRXProcessController, AnObjectDoneOnAThreadThatWentOnIsNotQueuedAgainBefo
 {
     const QList<CqvZRXThumbnailObj*> busy = occupyAllThreads();
     CqvZRXThumbnailObj* done = jpeg(QStringLiteral("done.jpg"));
-    CqvZRXThumbnailObj* holder = pipe(QStringLiteral("holder.jpg"));
+    CqvZRXThumbnailObj* holder = held(QStringLiteral("holder.jpg"));
     m_controller->requestLoad(done, false);
     m_controller->requestLoad(holder, false);
 
-    // the first thread fails its pipe, loads `done` and waits on `holder`; no event runs, so
+    // the first thread fails its held file, loads `done` and waits on `holder`; no event runs, so
     // neither finish has reached the GUI thread
-    ASSERT_TRUE(waitWithoutEvents([&] { return endPipe(m_pipes.first()); }));
+    ASSERT_TRUE(waitWithoutEvents([&] { return letGo(m_held.first()); }));
     ASSERT_TRUE(waitWithoutEvents([&] { return m_controller->isLoading(holder); }));
     EXPECT_EQ(done->loadState(), 2);
     EXPECT_TRUE(m_finished.isEmpty());
@@ -320,8 +399,8 @@ TEST_F(ZRXProcessController, AnObjectDoneOnAThreadThatWentOnIsNotQueuedAgainBefo
     m_controller->requestLoad(busy.first(), false);
     EXPECT_TRUE(m_controller->foregroundQueue().isEmpty());
 
-    // the first pipe has been read to its end already
-    for (const QString& pipePath : m_pipes.mid(1)) EXPECT_TRUE(QTest::qWaitFor([&] { return endPipe(pipePath); }, NqvTestEnv::kPatienceMs));
+    // the first held file has been read to its end already
+    for (const QString& name : m_held.mid(1)) EXPECT_TRUE(QTest::qWaitFor([&] { return letGo(name); }, NqvTestEnv::kPatienceMs));
     waitUntilIdle();
     EXPECT_EQ(m_finished.count(done), 1) << "one load, one finish";
     EXPECT_EQ(m_finished.count(busy.first()), 1);
