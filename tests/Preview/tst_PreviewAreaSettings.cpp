@@ -263,20 +263,28 @@ TEST(ScanFrameFilmType, aNegativeBringsTheNegativeConversionWithItsPanelAndAPosi
 
 // The clone tool's source marker stands where the stroke's offset from its start puts the
 // source: inside the visible area it is shown at that output pixel, outside it is hidden.
-using PreviewCloneMarker = CqvPreviewWidgetFixture;
+class PreviewCloneMarker : public CqvPreviewWidgetFixture
+{
+protected:
+    // A frame over the whole inch in the 100 % preview, where the clone tool stamps (there the
+    // Alt key's release ends the choice), and the source chosen with Alt at (0.3, 0.3).
+    void chooseSourceInThe100Preview()
+    {
+        addFrame(CqvRotatedRectD(0, 0, 1, 1, 0));
+        widget.show();
+        area.setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
+        area.setPreview100Shown(true);
+        area.setFilterAction(QStringLiteral("qvCloneTool"), 41);
+        area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
+        press(at(0.3, 0.3), Qt::AltModifier);
+        release(at(0.3, 0.3), Qt::AltModifier);
+        area.keyReleased(Qt::Key_Alt, Qt::NoModifier);
+    }
+};
 
 TEST_F(PreviewCloneMarker, theSourceMarkerFollowsTheStrokeAndHidesOutsideTheVisibleArea)
 {
-    addFrame(CqvRotatedRectD(0, 0, 1, 1, 0));
-    widget.show();
-    // The clone tool stamps in the 100 % preview; there the Alt key's release ends the choice.
-    area.setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
-    area.setPreview100Shown(true);
-    area.setFilterAction(QStringLiteral("qvCloneTool"), 41);
-    area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
-    press(at(0.3, 0.3), Qt::AltModifier);
-    release(at(0.3, 0.3), Qt::AltModifier);
-    area.keyReleased(Qt::Key_Alt, Qt::NoModifier);
+    chooseSourceInThe100Preview();
     press(at(0.5, 0.5));
     const CqvPointD start = inches(at(0.5, 0.5));
     const CqvPointD source = area.getCloneSourcePoint();
@@ -303,15 +311,7 @@ TEST_F(PreviewCloneMarker, theSourceMarkerFollowsTheStrokeAndHidesOutsideTheVisi
 // stroke keeps that stroke's offset, so the source moves along with the pointer.
 TEST_F(PreviewCloneMarker, strokesAfterTheFirstKeepItsOffsetFromTheChosenSource)
 {
-    addFrame(CqvRotatedRectD(0, 0, 1, 1, 0));
-    widget.show();
-    area.setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
-    area.setPreview100Shown(true);
-    area.setFilterAction(QStringLiteral("qvCloneTool"), 41);
-    area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
-    press(at(0.3, 0.3), Qt::AltModifier);
-    release(at(0.3, 0.3), Qt::AltModifier);
-    area.keyReleased(Qt::Key_Alt, Qt::NoModifier);
+    chooseSourceInThe100Preview();
     const CqvPointD chosen = area.getCloneSourcePoint();
     for (const double x : {0.5, 0.6, 0.7}) {
         press(at(x, 0.5));

@@ -256,6 +256,24 @@ protected:
         ASSERT_TRUE(NqvPreviewTest::settle(area));
     }
 
+    // The model colour negative written under `name` in the pictures folder, opened by the file
+    // dialog and switched to negative film with Ctrl+3.
+    void openAModelNegativeAsANegative(
+        CqvMainFloater* floater, const QString& name, CqvPreviewArea*& area, QString& pictures, QString& path)
+    {
+        area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
+        pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        path = QDir(pictures).filePath(name);
+        ASSERT_TRUE(writeModelNegativeTiff(path));
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
+        QApplication::setActiveWindow(floater);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(floater));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_3, Qt::ControlModifier);
+        ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+    }
+
     // The Scan button; the file the run wrote into `folder`, with no message box on the way.
     QString processByTheButton(CqvMainFloater* floater, const QString& folder)
     {
@@ -1253,17 +1271,10 @@ TEST_F(GuiEndToEndImageFiles, theGreyStepsOfAColourNegativeComeOutGrey)
         GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
     if (!inFreshProcess()) return;
     const auto use = [&](CqvMainFloater* floater) {
-        CqvPreviewArea* area = findTheProgram(floater);
-        ASSERT_NE(area, nullptr);
-        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        ASSERT_TRUE(QDir().mkpath(pictures));
-        const QString path = QDir(pictures).filePath(QStringLiteral("warm-negative.tif"));
-        ASSERT_TRUE(writeModelNegativeTiff(path));
-        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
-        QApplication::setActiveWindow(floater);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(floater));
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_3, Qt::ControlModifier);
-        ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+        CqvPreviewArea* area = nullptr;
+        QString pictures;
+        QString path;
+        ASSERT_NO_FATAL_FAILURE(openAModelNegativeAsANegative(floater, QStringLiteral("warm-negative.tif"), area, pictures, path));
         NqvPreviewTest::settle(*area, 2000);
         grabScreen(floater, "e2e-files-warm-negative.png");
         QApplication::setActiveWindow(floater);
@@ -1320,17 +1331,10 @@ TEST_F(GuiEndToEndImageFiles, theExposureOfANegativeBrightensThePreviewAndTheFil
         ASSERT_TRUE(film.save());
     }
     const auto use = [&](CqvMainFloater* floater) {
-        CqvPreviewArea* area = findTheProgram(floater);
-        ASSERT_NE(area, nullptr);
-        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        ASSERT_TRUE(QDir().mkpath(pictures));
-        const QString path = QDir(pictures).filePath(QStringLiteral("exposed.tif"));
-        ASSERT_TRUE(writeModelNegativeTiff(path));
-        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
-        QApplication::setActiveWindow(floater);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(floater));
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_3, Qt::ControlModifier);
-        ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+        CqvPreviewArea* area = nullptr;
+        QString pictures;
+        QString path;
+        ASSERT_NO_FATAL_FAILURE(openAModelNegativeAsANegative(floater, QStringLiteral("exposed.tif"), area, pictures, path));
         CqvDockWidget* dock = waitForPanel(QStringLiteral("qvTonaquist"), 0);
         ASSERT_NE(dock, nullptr) << "Negative mode showed no Tonaquist panel";
         auto* ccr = dock->findChild<QCheckBox*>(QStringLiteral("tonq_ccr_CBX"));
@@ -1375,17 +1379,10 @@ TEST_F(GuiEndToEndImageFiles, theOrangeMaskDraggedOnTheHistogramIsTakenBackByAut
         GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
     if (!inFreshProcess()) return;
     const auto use = [&](CqvMainFloater* floater) {
-        CqvPreviewArea* area = findTheProgram(floater);
-        ASSERT_NE(area, nullptr);
-        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        ASSERT_TRUE(QDir().mkpath(pictures));
-        const QString path = QDir(pictures).filePath(QStringLiteral("film-base.tif"));
-        ASSERT_TRUE(writeModelNegativeTiff(path));
-        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
-        QApplication::setActiveWindow(floater);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(floater));
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_3, Qt::ControlModifier);
-        ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+        CqvPreviewArea* area = nullptr;
+        QString pictures;
+        QString path;
+        ASSERT_NO_FATAL_FAILURE(openAModelNegativeAsANegative(floater, QStringLiteral("film-base.tif"), area, pictures, path));
         CqvDockWidget* dock = waitForPanel(QStringLiteral("qvTonaquist"), 0);
         ASSERT_NE(dock, nullptr) << "Negative mode showed no Tonaquist panel";
         auto* expert = dock->findChild<QAbstractButton*>(QStringLiteral("tonq_exp_PBN"));
@@ -1475,17 +1472,10 @@ TEST_F(GuiEndToEndImageFiles, aNegativesCurvesEditedByHandAreTakenBackAndSavedAs
         GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
     if (!inFreshProcess()) return;
     const auto use = [&](CqvMainFloater* floater) {
-        CqvPreviewArea* area = findTheProgram(floater);
-        ASSERT_NE(area, nullptr);
-        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        ASSERT_TRUE(QDir().mkpath(pictures));
-        const QString path = QDir(pictures).filePath(QStringLiteral("own-film.tif"));
-        ASSERT_TRUE(writeModelNegativeTiff(path));
-        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
-        QApplication::setActiveWindow(floater);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(floater));
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_3, Qt::ControlModifier);
-        ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+        CqvPreviewArea* area = nullptr;
+        QString pictures;
+        QString path;
+        ASSERT_NO_FATAL_FAILURE(openAModelNegativeAsANegative(floater, QStringLiteral("own-film.tif"), area, pictures, path));
         CqvDockWidget* dock = waitForPanel(QStringLiteral("qvTonaquist"), 0);
         ASSERT_NE(dock, nullptr) << "Negative mode showed no Tonaquist panel";
         ASSERT_TRUE(NqvPreviewTest::settle(*area, 2000));
