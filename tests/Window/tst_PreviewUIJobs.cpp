@@ -7,6 +7,7 @@
 #include "qvCutTexts.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
+#include "qvShownLightTable.h"
 
 #include "Base/qvPreferences.h"
 #include "Base/qvSingleton.h"
@@ -740,17 +741,6 @@ TEST_F(PreviewUIJobs, theJobManagerOpensOnceWiredToTheWindowAndClosesWithItsDock
     ASSERT_NE(ui->getJobManagerUI(), nullptr);
     EXPECT_EQ(ui->getJobManagerUI()->getDock()->geometry(), placed);
 }
-
-namespace {
-// A light table that is shown or not, registered before the window as the start does.
-struct SqvShownLightTable : CqvLightTableLink
-{
-    SqvShownLightTable() { CqvLightTableLink::registerLink(this); }
-    ~SqvShownLightTable() override { CqvLightTableLink::registerLink(nullptr); }
-    bool isVisible() const override { return shown; }
-    bool shown = false;
-};
-} // namespace
 
 // The light table opens its pictures in the job manager and starts its runs: the job manager's
 // window stays as it is while the light table shows, where the other loose windows hide, also

@@ -14,6 +14,7 @@
 #include "Window/qvToolbarModel.h"
 #include "Widgets/qvFadeoutWidget.h"
 #include "qvTestLog.h"
+#include "qvShownLightTable.h"
 
 #include <QtCore/QDir>
 #include <QtTest/QSignalSpy>
@@ -435,17 +436,6 @@ TEST(PreviewUIToolBars, anAutofocusFrameWithoutAPointIsSearchedOrCentred)
         ui.slotScanFrameChanged(nullptr);
     }
 }
-
-namespace {
-// A light table that is shown or not, registered for the window's whole life as the start does.
-struct SqvShownLightTable : CqvLightTableLink
-{
-    SqvShownLightTable() { CqvLightTableLink::registerLink(this); }
-    ~SqvShownLightTable() override { CqvLightTableLink::registerLink(nullptr); }
-    bool isVisible() const override { return shown; }
-    bool shown = false;
-};
-} // namespace
 
 // The floating filter bar docks back with a fade of its image, except over the light table.
 TEST(PreviewUIToolBars, theFilterBarDocksBackWithAFadeUnlessTheLightTableShows)
