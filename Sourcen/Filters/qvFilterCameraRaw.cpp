@@ -4,6 +4,7 @@
 #include "Control/qvFilterTypeId.h"
 #include "Filters/qvFilterInterfaceCameraRaw.h"
 #include "Image/qvBitmapBase.h"
+#include "Render/qvRenderMatrix.h"
 
 CqvFilterCameraRaw::CqvFilterCameraRaw(const QString& controlId, std::atomic<bool>* cancelFlag)
     : CqvFilterBase(controlId, cancelFlag)
@@ -47,6 +48,9 @@ bool CqvFilterCameraRaw::executeMain(
     const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
 {
     try {
+        // The channel-gain step of a camera's colour matrix. No camera matrix is chosen yet, so
+        // the renderer stays empty and renders nothing: the image passes through as it came.
+        CqvRenderMatrix cameraMatrix;
         if (inputs.empty())
             throw CqvExceptionT<4>(QStringLiteral("CqvFilterCameraRaw::executeMain : Missing input bitmap."));
         CqvBitmapBase* input = inputs.front();

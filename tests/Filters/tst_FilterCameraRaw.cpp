@@ -15,6 +15,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/private/qhooks_p.h>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>
@@ -23,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace NqvTestBitmaps;
@@ -31,6 +34,60 @@ using NqvRenderTestImages::sameImage;
 
 namespace {
 using Bitmaps = std::vector<CqvBitmapBase*>;
+
+// Records the Qt objects made and destroyed on the thread that installs it, through Qt's own
+// object hooks, while it lives.
+class QtObjectWatch
+{
+public:
+    QtObjectWatch()
+    {
+        sWatch = this;
+        mPreviousAdd = qtHookData[QHooks::AddQObject];
+        mPreviousRemove = qtHookData[QHooks::RemoveQObject];
+        qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(&added);
+        qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(&removed);
+    }
+    ~QtObjectWatch()
+    {
+        qtHookData[QHooks::AddQObject] = mPreviousAdd;
+        qtHookData[QHooks::RemoveQObject] = mPreviousRemove;
+        sWatch = nullptr;
+    }
+    std::vector<const void*> made() const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mMade;
+    }
+    std::vector<const void*> destroyed() const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mDestroyed;
+    }
+
+private:
+    static void added(QObject* object) { record(object, &QtObjectWatch::mMade, QHooks::AddQObject); }
+    static void removed(QObject* object) { record(object, &QtObjectWatch::mDestroyed, QHooks::RemoveQObject); }
+    static void record(QObject* object, std::vector<const void*> QtObjectWatch::*list, int hook)
+    {
+        QtObjectWatch* watch = sWatch;
+        if (!watch) return;
+        if (std::this_thread::get_id() == watch->mThread) {
+            std::lock_guard<std::mutex> lock(watch->mMutex);
+            (watch->*list).push_back(object);
+        }
+        const quintptr previous = hook == QHooks::AddQObject ? watch->mPreviousAdd : watch->mPreviousRemove;
+        if (previous) reinterpret_cast<void (*)(QObject*)>(previous)(object);
+    }
+
+    static inline QtObjectWatch* sWatch = nullptr;
+    const std::thread::id mThread = std::this_thread::get_id();
+    quintptr mPreviousAdd = 0;
+    quintptr mPreviousRemove = 0;
+    mutable std::mutex mMutex;
+    std::vector<const void*> mMade;
+    std::vector<const void*> mDestroyed;
+};
 } // namespace
 
 TEST(FilterCameraRaw, AnswersAndParameters)
@@ -100,6 +157,43 @@ TEST(FilterCameraRaw, PassesTheImageThrough)
     EXPECT_TRUE(log.lines().contains(
         "Parameter is set / used wrong : CqvFilterCameraRaw::executeMain : Missing input bitmap."))
         << log.lines().join('\n').toStdString();
+}
+
+// Each run makes its channel-gain renderer on its own stack and lets it go before it returns,
+// also when it fails; the renderer, left empty, changes no pixel (checked above).
+TEST(FilterCameraRaw, EachRunMakesItsMatrixRendererOnItsStackAndFreesIt)
+{
+    CqvFilterCameraRaw filter("", nullptr);
+    auto input = NqvRenderTestImages::patterned<RGB16>(4, 3, EqvColorMode_RGB, 2);
+    Bitmaps inputs {input.get()}, same {input.get()}, none, outputs;
+    const int stackMark = 0;
+    const auto onThisStack = [&](const void* object) {
+        // The stack grows down from the test's own locals; a heap object lies far away.
+        const auto top = reinterpret_cast<quintptr>(&stackMark);
+        const auto at = reinterpret_cast<quintptr>(object);
+        return at < top && top - at < 256 * 1024;
+    };
+    struct Case {
+        const char* what;
+        Bitmaps* in;
+        Bitmaps* out;
+    };
+    for (const Case& c : {Case {"pass-through", &inputs, &same}, Case {"missing input", &none, &outputs}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<const void*> made, destroyed;
+        {
+            QtObjectWatch watch;
+            try {
+                filter.executeMain(*c.in, *c.out);
+            } catch (const CqvExceptionBase&) {
+            }
+            made = watch.made();
+            destroyed = watch.destroyed();
+        }
+        ASSERT_EQ(made.size(), 1u) << "one renderer per run";
+        EXPECT_TRUE(onThisStack(made.front()));
+        EXPECT_EQ(destroyed, made) << "freed before the step returns";
+    }
 }
 
 // Closed first: the grab shows the closed button and the label; a click on the button opens the
