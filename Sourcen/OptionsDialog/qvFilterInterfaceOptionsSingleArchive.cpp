@@ -71,14 +71,6 @@ bool changePassword(const QString& password, const QString& confirmation, const 
     return changed;
 }
 
-QList<QAction*> enabledActions(const QList<QAction*>& actions)
-{
-    QList<QAction*> enabled;
-    for (QAction* action : actions)
-        if (action && action->isEnabled()) enabled.append(action);
-    return enabled;
-}
-
 void clearBox(QComboBox* box)
 {
     const QSignalBlocker blocker(box);
@@ -203,7 +195,7 @@ void CqvFilterInterfaceOptions::slotSACScanModeChanged(int index)
     ui.showPosNegMode();
     ui.updateDeepstackVisibility(mScanner);
     clearBox(ui.cMode_CBB);
-    ui.fillColorModeComboBox(enabledActions(mColorModeActions));
+    ui.fillColorModeComboBox(mColorModeActions);
     clearBox(ui.frame_finding_CBB);
     ui.fillFrameFindingComboBox(mFrameFindingActions);
     updateSACSizeLabels();

@@ -416,11 +416,9 @@ void Ui_OptionSACWidget::fillFromOptions(CqvScannerHelper* scanner, const QList<
     updateOutputSizeEnabling();
     fillScanModeComboBox(scanModeActions);
     fillPosNegComboBox(posNegActions);
-    // The window disables the colour formats the current scanner and medium cannot give.
-    QList<QAction*> enabledColorModes;
-    for (QAction* action : colorModeActions)
-        if (action && action->isEnabled()) enabledColorModes.append(action);
-    fillColorModeComboBox(enabledColorModes);
+    // Every colour format, also those the window has disabled for the current scanner and
+    // medium: the archive settings are kept for later runs.
+    fillColorModeComboBox(colorModeActions);
     updateDeepstackVisibility(scanner);
     fillFrameFindingComboBox(frameFindingActions);
     fillFrameSettingsComboBox(frameSettingActions);

@@ -251,7 +251,8 @@ TEST_F(OptionSACWidgetRefresh, ReadOnlyCopyIsFilledAndStoresNothingWhenTypedInto
     EXPECT_EQ(ui.res_CBB->currentText(), QStringLiteral("Custom (400 ppi)"));
     EXPECT_EQ(ui.res_LED->text(), QStringLiteral("400"));
     EXPECT_EQ(ui.res_value_LBL->text(), QStringLiteral("400ppi"));
-    EXPECT_EQ(ui.cMode_CBB->count(), 1) << "a colour format the window disabled is not offered";
+    EXPECT_EQ(dataOf(*ui.cMode_CBB), (std::vector<int> {int(EqvActionCMode_RGB16HDRIR), int(EqvActionCMode_RGB16)}))
+        << "a colour format the window disabled is offered too, high-dynamic-range first";
     EXPECT_EQ(ui.posneg_CBB->count(), 2);
     EXPECT_EQ(ui.frame_finding_CBB->count(), 2);
     EXPECT_EQ(ui.frame_settings_CBB->count(), 2);

@@ -304,6 +304,30 @@ TEST_F(SingleArchivePage, PasswordsAndStart)
     }
 }
 
+TEST_F(SingleArchivePage, DisabledColourFormatsStayOfferedWhenTheScanModeChanges)
+{
+    QAction colour(QStringLiteral("48 Bit Color"));
+    colour.setData(int(EqvActionCMode_RGB16));
+    QAction infrared(QStringLiteral("64 Bit HDRi RAW"));
+    infrared.setData(int(EqvActionCMode_RGB16HDRIR));
+    infrared.setEnabled(false); // the current medium gives no infrared
+    controller.slotUpdateSACSettings(&helper, {&colour, &infrared}, {});
+    page.reset(controller.createSACPage());
+    ui = controller.sacForm();
+    ASSERT_NE(ui, nullptr);
+    const auto modes = [this] {
+        std::vector<int> data;
+        for (int i = 0; i < ui->cMode_CBB->count(); ++i) data.push_back(ui->cMode_CBB->itemData(i).toInt());
+        return data;
+    };
+    const std::vector<int> both {int(EqvActionCMode_RGB16HDRIR), int(EqvActionCMode_RGB16)};
+    EXPECT_EQ(modes(), both) << "page set up";
+    EXPECT_EQ(ui->cMode_CBB->currentData().toInt(), int(EqvActionCMode_RGB16));
+    controller.slotSACScanModeChanged(0);
+    EXPECT_EQ(modes(), both) << "refilled after a scan-mode change";
+    EXPECT_EQ(ui->cMode_CBB->currentData().toInt(), int(EqvActionCMode_RGB16));
+}
+
 TEST_F(SingleArchivePage, EditablePageIsGrabbedForALook)
 {
     // The lists as the preview window's actions would fill them.
