@@ -11232,6 +11232,26 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
         <source>Reset values to default</source>
         <translation>Werte auf Standard zurücksetzen</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Click and hold to get RGB preview</source>
+        <translation>Klicken und halten für eine RGB-Vorschau</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Experteneinstellungen</translation>
+    </message>
+    <message>
+        <source>Expoert settings</source>
+        <translation>Experteneinstellungen</translation>
+    </message>
+    <message>
+        <source>Set RGB mixing factors</source>
+        <translation>RGB-Mischfaktoren festlegen</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

@@ -11158,6 +11158,26 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>Reset values to default</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click and hold to get RGB preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expoert settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set RGB mixing factors</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

@@ -11232,6 +11232,26 @@ Este botón prepara y muestra el histograma de la imagen a tamaño completo.</tr
         <source>Reset values to default</source>
         <translation>Restablecer los valores predeterminados</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Click and hold to get RGB preview</source>
+        <translation>Haga clic y mantenga pulsado para ver la vista previa RGB</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Ajustes avanzados</translation>
+    </message>
+    <message>
+        <source>Expoert settings</source>
+        <translation>Ajustes avanzados</translation>
+    </message>
+    <message>
+        <source>Set RGB mixing factors</source>
+        <translation>Ajustar los factores de mezcla RGB</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

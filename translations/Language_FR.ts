@@ -11232,6 +11232,26 @@ Ce bouton prépare et affiche l&apos;histogramme de l&apos;image en taille réel
         <source>Reset values to default</source>
         <translation>Rétablir les valeurs par défaut</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Click and hold to get RGB preview</source>
+        <translation>Cliquer et maintenir pour l&apos;aperçu RVB</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Paramètres experts</translation>
+    </message>
+    <message>
+        <source>Expoert settings</source>
+        <translation>Paramètres experts</translation>
+    </message>
+    <message>
+        <source>Set RGB mixing factors</source>
+        <translation>Définir les facteurs de mélange RVB</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

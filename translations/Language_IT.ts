@@ -11232,6 +11232,26 @@ Questo pulsante prepara e mostra l&apos;istogramma dell&apos;immagine a dimensio
         <source>Reset values to default</source>
         <translation>Ripristina i valori predefiniti</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Click and hold to get RGB preview</source>
+        <translation>Fare clic e tenere premuto per l&apos;anteprima RGB</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Impostazioni avanzate</translation>
+    </message>
+    <message>
+        <source>Expoert settings</source>
+        <translation>Impostazioni avanzate</translation>
+    </message>
+    <message>
+        <source>Set RGB mixing factors</source>
+        <translation>Imposta i fattori di miscelazione RGB</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

@@ -11231,6 +11231,26 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>Reset values to default</source>
         <translation>値を初期設定に戻す</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Click and hold to get RGB preview</source>
+        <translation>クリックしたままにすると RGB プレビューを表示</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>エキスパート設定</translation>
+    </message>
+    <message>
+        <source>Expoert settings</source>
+        <translation>エキスパート設定</translation>
+    </message>
+    <message>
+        <source>Set RGB mixing factors</source>
+        <translation>RGB 混合係数を設定</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

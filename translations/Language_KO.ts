@@ -11231,6 +11231,26 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>Reset values to default</source>
         <translation>값을 기본값으로 재설정</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Click and hold to get RGB preview</source>
+        <translation>클릭한 채로 있으면 RGB 미리 보기</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>고급 설정</translation>
+    </message>
+    <message>
+        <source>Expoert settings</source>
+        <translation>고급 설정</translation>
+    </message>
+    <message>
+        <source>Set RGB mixing factors</source>
+        <translation>RGB 혼합 계수 설정</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

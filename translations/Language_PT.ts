@@ -11232,6 +11232,26 @@ Clique neste botão para preparar e mostrar o histograma da imagem em tamanho re
         <source>Reset values to default</source>
         <translation>Repor os valores predefinidos</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Click and hold to get RGB preview</source>
+        <translation>Clique e mantenha premido para a pré-visualização RGB</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Definições avançadas</translation>
+    </message>
+    <message>
+        <source>Expoert settings</source>
+        <translation>Definições avançadas</translation>
+    </message>
+    <message>
+        <source>Set RGB mixing factors</source>
+        <translation>Definir os fatores de mistura RGB</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

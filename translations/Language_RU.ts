@@ -11233,6 +11233,26 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>Reset values to default</source>
         <translation>Восстановить значения по умолчанию</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Click and hold to get RGB preview</source>
+        <translation>Нажмите и удерживайте для просмотра в RGB</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Расширенные настройки</translation>
+    </message>
+    <message>
+        <source>Expoert settings</source>
+        <translation>Расширенные настройки</translation>
+    </message>
+    <message>
+        <source>Set RGB mixing factors</source>
+        <translation>Задать коэффициенты смешивания RGB</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

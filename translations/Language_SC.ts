@@ -11231,6 +11231,26 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>Reset values to default</source>
         <translation>将数值恢复为默认值</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Click and hold to get RGB preview</source>
+        <translation>单击并按住以获取 RGB 预览</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>Expoert settings</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>Set RGB mixing factors</source>
+        <translation>设置 RGB 混合系数</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

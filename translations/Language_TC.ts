@@ -11231,6 +11231,26 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>Reset values to default</source>
         <translation>將數值重設為預設值</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Click and hold to get RGB preview</source>
+        <translation>按住滑鼠以取得 RGB 預覽</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>專家設定</translation>
+    </message>
+    <message>
+        <source>Expoert settings</source>
+        <translation>專家設定</translation>
+    </message>
+    <message>
+        <source>Set RGB mixing factors</source>
+        <translation>設定 RGB 混合係數</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>

@@ -50,7 +50,9 @@ const SqvHueClass kClasses[6] = {
     {"magenta", QT_TRANSLATE_NOOP("MZWRWidget", "Set grayscale for Magenta"), 16, "horizontalLayout_8"},
 };
 
-QString tr(const char* text)
+// Not named tr: lupdate would take a call of that name for a lookup of its own and pass over
+// the texts marked inside it.
+QString formText(const char* text)
 {
     return QCoreApplication::translate(kContext, text);
 }
@@ -80,7 +82,7 @@ template <class Button> Button* barButton(QWidget* form, const char* name, const
     button->setMaximumSize(26, 26);
     if (icon) button->setIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/") + QLatin1String(icon)));
     button->setIconSize(QSize(22, 22));
-    button->setToolTip(tr(tip));
+    button->setToolTip(formText(tip));
     return button;
 }
 
@@ -105,7 +107,7 @@ SqvMzwrForm buildForm(QWidget* form)
     if (form->objectName().isEmpty()) form->setObjectName(QStringLiteral("MZWRWidget"));
     form->resize(360, 395);
     form->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    form->setWindowTitle(tr(QT_TRANSLATE_NOOP("MZWRWidget", "Form")));
+    form->setWindowTitle(formText(QT_TRANSLATE_NOOP("MZWRWidget", "Form")));
     auto* top = new QVBoxLayout(form);
     top->setObjectName(QStringLiteral("verticalLayout_2"));
     top->setContentsMargins(6, 6, 6, 6);
@@ -117,7 +119,7 @@ SqvMzwrForm buildForm(QWidget* form)
     ui.preview->setObjectName(QStringLiteral("mzwr_rgb_preview_PBN"));
     ui.preview->setIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/mzwr_rgbprev.svg")));
     ui.preview->setIconSize(QSize(121, 24));
-    ui.preview->setToolTip(tr(QT_TRANSLATE_NOOP("MZWRWidget", "Click and hold to get RGB preview")));
+    ui.preview->setToolTip(formText(QT_TRANSLATE_NOOP("MZWRWidget", "Click and hold to get RGB preview")));
     previewRow->addWidget(ui.preview);
     previewRow->addItem(new QSpacerItem(44, 22, QSizePolicy::Expanding, QSizePolicy::Minimum));
     top->addLayout(previewRow);
@@ -137,7 +139,7 @@ SqvMzwrForm buildForm(QWidget* form)
         ui.sliders[k]->setRange(-100, 100);
         ui.sliders[k]->setInvertedAppearance(true);
         ui.sliders[k]->setMinimumHeight(132);
-        ui.sliders[k]->setToolTip(tr(c.tip));
+        ui.sliders[k]->setToolTip(formText(c.tip));
         row->addWidget(ui.sliders[k]);
         row->addItem(new QSpacerItem(0, c.spacerHeight, QSizePolicy::Expanding, QSizePolicy::Minimum));
         grid->addLayout(row, 1, k);
@@ -148,7 +150,14 @@ SqvMzwrForm buildForm(QWidget* form)
     }
     top->addLayout(grid);
 
-    top->addWidget(makeExpertSeparator(form));
+    QWidget* expertHeader = makeExpertSeparator(form);
+    expertHeader->setStyleSheet(QString());
+    // This panel's header reads its texts from the panel's own catalogue, with its tip.
+    if (auto* text = expertHeader->findChild<QLabel*>(QStringLiteral("text"))) {
+        text->setText(formText(QT_TRANSLATE_NOOP("MZWRWidget", "Expert Settings")));
+        text->setToolTip(formText(QT_TRANSLATE_NOOP("MZWRWidget", "Expoert settings")));
+    }
+    top->addWidget(expertHeader);
 
     auto* expert = new QWidget(form);
     expert->setObjectName(QStringLiteral("mzwr_rgbmix_expert_WDG"));
@@ -159,7 +168,7 @@ SqvMzwrForm buildForm(QWidget* form)
     ui.weights->setObjectName(QStringLiteral("mzwr_weights_CST"));
     ui.weights->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     ui.weights->setFixedHeight(27);
-    ui.weights->setToolTip(tr(QT_TRANSLATE_NOOP("MZWRWidget", "Set RGB mixing factors")));
+    ui.weights->setToolTip(formText(QT_TRANSLATE_NOOP("MZWRWidget", "Set RGB mixing factors")));
     expertLayout->addWidget(ui.weights);
     auto* mix = new QGridLayout();
     mix->setObjectName(QStringLiteral("gridLayout"));
@@ -168,7 +177,7 @@ SqvMzwrForm buildForm(QWidget* form)
         {"mzwr_title_blue_LBL", QT_TRANSLATE_NOOP("MZWRWidget", "Blue"), "mzwr_blue_LBL"}};
     const char* percentNames[3] = {"label", "label_2", "label_3"};
     for (int i = 0; i < 3; ++i) {
-        mix->addWidget(valueLabel(expert, QLatin1String(titles[i][0]), tr(titles[i][1])), 0, 3 * i);
+        mix->addWidget(valueLabel(expert, QLatin1String(titles[i][0]), formText(titles[i][1])), 0, 3 * i);
         ui.percent[i] = valueLabel(expert, QLatin1String(titles[i][2]), QString());
         ui.percent[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         mix->addWidget(ui.percent[i], 0, 3 * i + 1);

@@ -9,6 +9,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QMetaMethod>
+#include <QtCore/QTranslator>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -72,6 +73,33 @@ void saveMzwrRender(QWidget* widget, const QString& file)
     }
 }
 } // namespace
+
+// Answers every lookup with its context in front, so a widget shows where its text came from.
+class ContextShowingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (!source || !*source) return QString();
+        return QString::fromUtf8(context) + QLatin1Char('|') + QString::fromUtf8(source);
+    }
+};
+
+TEST(FilterInterfaceMZWR, ExpertHeaderSpeaksThePanelsContextWithItsTip)
+{
+    ContextShowingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    MzwrPanel p;
+    QCoreApplication::removeTranslator(&translator);
+    auto* header = child<QWidget>(p.widget.get(), "generic_expert_settings_WDG");
+    auto* text = header->findChild<QLabel*>(QStringLiteral("text"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QStringLiteral("MZWRWidget|Expert Settings"));
+    EXPECT_EQ(text->toolTip(), QStringLiteral("MZWRWidget|Expoert settings"));
+    EXPECT_EQ(text->margin(), 4);
+    EXPECT_TRUE(header->styleSheet().isEmpty());
+}
 
 TEST(FilterInterfaceMZWR, MetaMethodsInTheirOrder)
 {

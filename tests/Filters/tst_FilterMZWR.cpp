@@ -136,18 +136,25 @@ TEST(FilterMZWR, ParameterChecksAndRoutes)
     post.setValue("PostProcessingMode", true);
     filter.setParameter(post);
     EXPECT_TRUE(filter.isConvert());
-    // An edit through the panel during a run leaves the filter changed; no edit clears it.
+    // An edit through the panel during a run leaves the filter changed; no edit clears it. The
+    // whole-image step hands the input's gamma on to the grey output, whatever the output had.
     auto in = makePicture<RGBA8>(4, 2);
+    in->setGamma(1.8f);
     auto out = makeBitmap<G8>(4, 2, EqvColorMode_Gray);
-    std::vector<CqvBitmapBase*> inputs {in.get()}, outputs {out.get()};
+    std::vector<CqvBitmapBase*> inputs {in.get()}, outputs {out.get()}, none;
     for (bool edit : {true, false}) {
         ASSERT_TRUE(filter.setupForRun(inputs));
         if (edit) filter.setParameterHelper(luminance({1, 2, 3, 4, 5, 6}), true);
         ASSERT_TRUE(filter.executeMain(inputs, outputs));
+        out->setGamma(1.0f);
         ASSERT_TRUE(filter.executePostFull(inputs, outputs));
+        EXPECT_FLOAT_EQ(out->getGamma(), 1.8f);
         filter.afterRun();
         EXPECT_EQ(filter.isChanged(), edit);
     }
+    EXPECT_TRUE(filter.executePostFull(inputs, none)) << "no output: nothing to hand the gamma to";
+    EXPECT_TRUE(filter.executePostFull(none, outputs));
+    EXPECT_FLOAT_EQ(out->getGamma(), 1.8f);
 }
 
 TEST(FilterMZWR, OnePassAndStripsOnAnyThreadsGiveTheSameBytes)
