@@ -469,14 +469,19 @@ void CqvSoftwareupdateDialog::writeUpdateText()
         return;
     }
     QStringList parts{tr("Dear Velmora user, "), tr("A new version of Velmora is available for free!")};
+    const QString installed = tr("Currently installed version: <b>") + getVersionString() + QStringLiteral("</b>");
     const QString hint = mChecker->hint();
-    if (!hint.isEmpty() && hint != QLatin1String("Error")) parts << QString() << hint;
+    // The service's hint opens the paragraph of the installed version; a line break between the
+    // two is the hint's own markup.
+    if (!hint.isEmpty() && hint != QLatin1String("Error"))
+        parts << QString() << hint + installed;
+    else
+        parts << installed;
     QString sizes = tr("Update sizes for %1 files: ").arg(mChecker->urlCount());
     for (int i = 0; i < mChecker->urlCount(); ++i)
         sizes += (i == 0 ? QStringLiteral(" ") : QStringLiteral(", ")) + QStringLiteral("<b>") + mChecker->size(i)
             + QStringLiteral("</b>");
-    parts << tr("Currently installed version: <b>") + getVersionString() + QStringLiteral("</b>")
-          << tr("New version: <b>") + mChecker->firstVersion() + QStringLiteral("</b>")
+    parts << tr("New version: <b>") + mChecker->firstVersion() + QStringLiteral("</b>")
           << tr("Release date: <b>") + mChecker->firstDate() + QStringLiteral("</b>") << QString() << sizes;
     appendParts(parts, false);
 }

@@ -332,7 +332,8 @@ TEST_F(SoftwareupdateDialogTest, ShowsTheUpdateWithItsNotesAndPaintsIt)
     ASSERT_TRUE(waitUntil([&] { return text->toPlainText().contains(QLatin1String("Update sizes")); }));
     const QString plain = text->toPlainText();
     EXPECT_TRUE(plain.startsWith(QLatin1String("Dear Velmora user, \nA new version of Velmora is available for "
-                                               "free!\n\nFaster focus\nCurrently installed version: ")))
+                                               "free!\n\nFaster focusCurrently installed version: ")))
+        << "the hint and the installed version share one paragraph, after an empty one"
         << plain.toStdString();
     EXPECT_TRUE(plain.contains(QLatin1String("\nNew version: 8.9.1\nRelease date: 2026-12-01\n\nUpdate sizes for 2 files: ")))
         << plain.toStdString();
