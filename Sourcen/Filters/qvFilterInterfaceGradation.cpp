@@ -2044,7 +2044,6 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
         &CqvFilterInterfaceGradation::slotToggleHistPlaneModeGreen);
     connect(ui.hist_colorblue_PBN, &QAbstractButton::clicked, this,
         &CqvFilterInterfaceGradation::slotToggleHistPlaneModeBlue);
-    connect(ui.hist_isOutHist_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleHistIsOutHist);
     QComboBox* typeBox = ui.hist_histoType_CBB;
     connect(typeBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &CqvFilterInterfaceGradation::slotSetHistoType);
     connect(this, &CqvFilterInterfaceGradation::signalHistoTypeChanged, typeBox,

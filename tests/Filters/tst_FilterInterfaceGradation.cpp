@@ -576,6 +576,16 @@ TEST(FilterInterfaceGradation, HistogramSectionIsBuiltAndBoundsItsEdits)
     EXPECT_EQ(f.child<QLineEdit>("hist_limitR_LED")->text(), "204");
     EXPECT_EQ(f.child<QLabel>("hist_limitL_LBL")->text(), "Shadow");
 
+    // The in/out button stays hidden and leads nowhere: Alt alone shows the output histogram.
+    auto* inOut = f.child<QPushButton>("hist_isOutHist_PBN");
+    EXPECT_TRUE(inOut->isHidden());
+    {
+        QSignalSpy histograms(f.panel, &CqvFilterInterfaceGradation::signalHistogramChanged);
+        inOut->click();
+        EXPECT_FALSE(f.filter.isHistogramShowingOutput());
+        EXPECT_EQ(histograms.count(), 0);
+    }
+
     for (int c = 0; c < 3; ++c) f.channel(c).limitBlack = 0.2f;
     QTest::mouseClick(f.child<QPushButton>("hist_rgbcmy_PBN"), Qt::LeftButton);
     ASSERT_TRUE(f.panel->isHistCMYMode());
