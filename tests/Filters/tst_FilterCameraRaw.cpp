@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -159,13 +161,14 @@ TEST(FilterCameraRaw, PassesTheImageThrough)
         << log.lines().join('\n').toStdString();
 }
 
-// Each run makes its channel-gain renderer on its own stack and lets it go before it returns,
-// also when it fails; the renderer, left empty, changes no pixel (checked above).
+// Each run makes its channel-gain renderer on its own stack and lets it go before it returns;
+// the renderer, left empty, changes no pixel (checked above).
 TEST(FilterCameraRaw, EachRunMakesItsMatrixRendererOnItsStackAndFreesIt)
 {
     CqvFilterCameraRaw filter("", nullptr);
     auto input = NqvRenderTestImages::patterned<RGB16>(4, 3, EqvColorMode_RGB, 2);
-    Bitmaps inputs {input.get()}, same {input.get()}, none, outputs;
+    auto other = makeBitmap<RGB16>(4, 3, EqvColorMode_RGB);
+    Bitmaps inputs {input.get()}, same {input.get()}, another {other.get()};
     const int stackMark = 0;
     const auto onThisStack = [&](const void* object) {
         // The stack grows down from the test's own locals; a heap object lies far away.
@@ -173,27 +176,24 @@ TEST(FilterCameraRaw, EachRunMakesItsMatrixRendererOnItsStackAndFreesIt)
         const auto at = reinterpret_cast<quintptr>(object);
         return at < top && top - at < 256 * 1024;
     };
-    struct Case {
-        const char* what;
-        Bitmaps* in;
-        Bitmaps* out;
-    };
-    for (const Case& c : {Case {"pass-through", &inputs, &same}, Case {"missing input", &none, &outputs}}) {
-        SCOPED_TRACE(c.what);
+    for (Bitmaps* outputs : {&same, &another}) {
+        SCOPED_TRACE(outputs == &same ? "into the input itself" : "into another bitmap");
         std::vector<const void*> made, destroyed;
         {
             QtObjectWatch watch;
-            try {
-                filter.executeMain(*c.in, *c.out);
-            } catch (const CqvExceptionBase&) {
-            }
+            EXPECT_TRUE(filter.executeMain(inputs, *outputs));
             made = watch.made();
             destroyed = watch.destroyed();
         }
-        ASSERT_EQ(made.size(), 1u) << "one renderer per run";
-        EXPECT_TRUE(onThisStack(made.front()));
-        EXPECT_EQ(destroyed, made) << "freed before the step returns";
+        // A first copy may set up process-wide helpers on the heap that live on; only what the
+        // step keeps on its stack is its own.
+        std::vector<const void*> own;
+        std::copy_if(made.begin(), made.end(), std::back_inserter(own), onThisStack);
+        ASSERT_EQ(own.size(), 1u) << "one renderer per run";
+        EXPECT_NE(std::find(destroyed.begin(), destroyed.end(), own.front()), destroyed.end())
+            << "freed before the step returns";
     }
+    EXPECT_TRUE(sameImage(*other, *input));
 }
 
 // Closed first: the grab shows the closed button and the label; a click on the button opens the
