@@ -291,6 +291,8 @@ public:
     static CqvExtremePointInformation computeExtremePoints(const CqvBitmapBase& block, const CqvPolygonD& outline);
     // Main thread.
     void takeExtremePoints(const CqvExtremePointInformation& information);
+    // The gradation panel, when one is open, shows the histograms of that side the filter holds.
+    void showHistogramsInPanel(bool isOutput);
     bool getGradManPipChanged() const { return mGradManPipChanged; }
     bool getHistThumbWanted() const { return mHistThumbWanted; }
     bool getInitialHistThumbWanted() const { return mInitialHistThumbWanted; }
@@ -556,8 +558,9 @@ public:
     // Hands the frame's area of `bitmap` with the frame's outline to the gradation as the source
     // of its input or output histograms. The output side also finds the darkest and brightest
     // pixel inside the outline shrunk by the auto frame inset; the front frame of a preview
-    // tells them. Callable from the control's thread: the extreme points reach the frame on
-    // its own thread.
+    // tells them. An open gradation panel redraws that side (a new input also takes a full-size
+    // histogram off its display). Callable from the control's thread: the extreme points and
+    // the panel are reached on the frame's own thread.
     void updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool isOutput);
     CqvRect getLastWorkRect() const;
     bool isRunFlagSet() const;

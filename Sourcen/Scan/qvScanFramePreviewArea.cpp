@@ -174,7 +174,7 @@ void CqvScanFrame::updatePreviewPipette()
 bool CqvScanFrame::isPreview100Processing() const
 {
     return mPreviewArea && framePreviewLink().isPreview100Shown(mPreviewArea)
-        && !framePreviewLink().getPreview100Area(mPreviewArea).isEmpty();
+        && framePreviewLink().getPreview100Area(mPreviewArea).hasArea();
 }
 
 bool CqvScanFrame::isPreviewPrescanRunning() const
@@ -205,7 +205,7 @@ bool CqvScanFrame::previewAreaShowsBitmap() const
 
 bool CqvScanFrame::isPreview100AreaSet() const
 {
-    return mPreviewArea && !framePreviewLink().getPreview100Area(mPreviewArea).isEmpty();
+    return mPreviewArea && framePreviewLink().getPreview100Area(mPreviewArea).hasArea();
 }
 
 bool CqvScanFrame::histogramConditionsHold() const
@@ -373,7 +373,7 @@ CqvBitmapBase* CqvScanFrame::copyBitmapForAutomatics(CqvPolygonD& polygon) const
 {
     polygon = CqvPolygonD();
     if (!mPreviewArea) return nullptr;
-    if (!framePreviewLink().getPreview100Area(mPreviewArea).isEmpty()) {
+    if (framePreviewLink().getPreview100Area(mPreviewArea).hasArea()) {
         // The exact preview measures the front frame's full-resolution block.
         const CqvScanFrame* front = framePreviewLink().getFrontFrame(mPreviewArea);
         return front ? front->copyFrameAreaBlock(polygon) : nullptr;

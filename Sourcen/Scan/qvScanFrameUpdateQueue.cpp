@@ -3,6 +3,7 @@
 #include "Control/qvControlId.h"
 #include "Control/qvTaskControl.h"
 #include "Filters/qvFilterGradation.h"
+#include "Filters/qvFilterInterfaceGradation.h"
 #include "Filters/qvFilterTonaquist.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvRenderMinMax.h"
@@ -262,8 +263,20 @@ void CqvScanFrame::slotWorkBitmapCreationFinished()
             lastRect = mLastWorkRect;
         }
         if (rect != lastRect) {
-            control->setInputBitmap(mainBlock.release());
-            if (irBlock) control->setInputBitmapIR(irBlock.release());
+            // The 100 % view hands over the whole frame at full resolution for every rectangle:
+            // while the control holds an input of that size and the frame has its result, the
+            // input stays, so that only the filters that changed run again.
+            bool keepInput = false;
+            if (isPreview100Processing() && hasFullAreaResult()) {
+                QMutexLocker bitmapLocker(&control->bitmapLock());
+                const CqvBitmapBase* input = control->getInputBitmap(false);
+                keepInput = input && input->getWidth() == mainBlock->getWidth()
+                    && input->getHeight() == mainBlock->getHeight();
+            }
+            if (!keepInput) {
+                control->setInputBitmap(mainBlock.release());
+                if (irBlock) control->setInputBitmapIR(irBlock.release());
+            }
             QMutexLocker locker(&mQueueMutex);
             mLastWorkRect = rect;
         } else if (mIRBlockPresent && irBlock) {
@@ -546,9 +559,21 @@ void CqvScanFrame::updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool 
     for (const CqvPointD& corner : corners.points())
         outline.append(CqvPointD(corner.x * resolution - left, corner.y * resolution - top));
 
+    bool counted = false;
     if (CqvControl* control = getControl()) {
         if (auto* gradation = dynamic_cast<CqvFilterGradation*>(control->getFilter(QLatin1String(NqvControlId::qvGradation))))
-            gradation->setHistogramSource(getColorMode(), block, outline, isOutput);
+            counted = gradation->setHistogramSource(getColorMode(), block, outline, isOutput);
+    }
+    if (counted) {
+        if (QThread::currentThread() == thread()) {
+            showHistogramsInPanel(isOutput);
+        } else {
+            // The panel is a widget of the frame's thread.
+            QPointer<CqvScanFrame> self(this);
+            QMetaObject::invokeMethod(this, [self, isOutput] {
+                if (self) self->showHistogramsInPanel(isOutput);
+            }, Qt::QueuedConnection);
+        }
     }
     if (!isOutput) return;
     const CqvExtremePointInformation information = extremePointsOf(*block, blockOrigin, outline);
@@ -561,6 +586,20 @@ void CqvScanFrame::updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool 
             if (self) self->takeExtremePoints(information);
         }, Qt::QueuedConnection);
     }
+}
+
+void CqvScanFrame::showHistogramsInPanel(bool isOutput)
+{
+    // Looked up again here: the list may have been replaced since the run counted.
+    CqvControl* control = getControl();
+    auto* gradation = control
+        ? dynamic_cast<CqvFilterGradation*>(control->getFilter(QLatin1String(NqvControlId::qvGradation)))
+        : nullptr;
+    CqvFilterInterfaceGradation* panel = gradation ? gradation->getPanel() : nullptr;
+    if (!panel) return;
+    // A new input makes a full-size histogram on show stale: the panel offers it again.
+    if (!isOutput) panel->resetOriginalHistogramButton();
+    panel->pushHistograms(isOutput, false);
 }
 
 CqvExtremePointInformation CqvScanFrame::computeExtremePoints(const CqvBitmapBase& block, const CqvPolygonD& outline)

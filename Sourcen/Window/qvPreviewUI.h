@@ -377,6 +377,10 @@ private:
     // The frame's saved dock states take those of its open docks; the others stay.
     void saveDockStates(CqvScanFrame* frame) const;
     bool mIQLRDialogShown = false;
+    // The infrared tool had been opened when a hold of the filters cleared the mark above; kept
+    // only until the events of that change are handled, so that the scan-type change which made
+    // the hold still warns.
+    bool mIQLROpenedBeforeHold = false;
     // Set only while a command slot opens a dock for the user.
     bool mDockOpenedByUser = false;
 

@@ -150,8 +150,15 @@ void CqvPreviewUI::syncFilterActions()
     }
     slotUpdateDeepstackAction();
     // Where the filters are held, the infrared tool's black-and-white warning comes again at its
-    // next opening.
-    if (blocked) mIQLRDialogShown = false;
+    // next opening. A scan type that holds them (grey raw with infrared) is itself the change the
+    // warning is for: the manager asks right after this, and the opening before still counts.
+    if (blocked && mIQLRDialogShown) {
+        mIQLRDialogShown = false;
+        if (!mIQLROpenedBeforeHold) {
+            mIQLROpenedBeforeHold = true;
+            QMetaObject::invokeMethod(this, [this] { mIQLROpenedBeforeHold = false; }, Qt::QueuedConnection);
+        }
+    }
     // An IT8 or printer calibration holds its own actions.
     const bool calibration = mScannerOperationRunning;
     for (QAction* action : {mUi.actionIT8Calibration, mUi.actionIT8AdvancedSingle, mUi.actionIT8AdvancedMulti})

@@ -428,7 +428,8 @@ void CqvPreviewUI::runPostponedStepAfterPrescan()
 bool CqvPreviewUI::isIQLRBlackAndWhiteCase() const
 {
     const CqvScanFrame* frame = getFrontFrame();
-    return frame && options().isNegativeMode() && mIQLRDialogShown && frame->getColorMode() == 1;
+    return frame && options().isNegativeMode() && (mIQLRDialogShown || mIQLROpenedBeforeHold)
+        && frame->getColorMode() == 1;
 }
 
 QString CqvPreviewUI::iqlrBlackAndWhitePage()

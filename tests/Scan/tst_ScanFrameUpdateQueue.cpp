@@ -1,6 +1,7 @@
 #include "Control/qvControl.h"
 #include "Files/qvImageFileTIF.h"
 #include "Filters/qvFilterGradation.h"
+#include "Filters/qvFilterInterfaceGradation.h"
 #include "Image/qvBitmapT.h"
 #include "Scan/qvScanFrame.h"
 #include "qvScanTestSupport.h"
@@ -236,6 +237,46 @@ TEST(ScanFrameUpdateQueue, HistogramsAndExtremePointsComeFromTheFramesArea)
     frame->updateHistogramsFromBitmap(bitmap.get(), true);
     QCoreApplication::processEvents();
     EXPECT_EQ(frame->getExtremePointInformation(), later);
+}
+
+// An open gradation panel draws what a run counted: the input side with the full-size histogram
+// taken off its display, the output side in its own view.
+TEST(ScanFrameUpdateQueue, AnOpenGradationPanelDrawsTheHistogramsOfARun)
+{
+    using NqvTestPixels::RGBA8;
+    auto frame = makeControlledFrame(); // area (1, 1) to (3, 4) inches
+    auto* gradation = dynamic_cast<CqvFilterGradation*>(frame->getControl()->getFilter(QStringLiteral("qvGradation")));
+    ASSERT_NE(gradation, nullptr);
+    auto* panel = dynamic_cast<CqvFilterInterfaceGradation*>(gradation->getInterface());
+    ASSERT_NE(panel, nullptr);
+    qRegisterMetaType<CqvArray>("CqvArray");
+    QSignalSpy input(panel, &CqvFilterInterfaceGradation::signalHistogramChanged);
+    QSignalSpy output(panel, &CqvFilterInterfaceGradation::signalHistoOutpChanged);
+    // A full-size histogram on show (the answer of its button).
+    panel->slotProcessOriginalHistogram(nullptr);
+    ASSERT_TRUE(panel->isOriginalHistogramShown());
+    input.clear();
+
+    // 10 dpi from (0, 0): the area is pixels (10, 10) to (30, 40), grey 100 with one pixel of 40.
+    auto bitmap = NqvTestBitmaps::makeBitmap<RGBA8>(40, 50, EqvColorMode_RGB);
+    bitmap->setResolution(qMakePair(10.0, 10.0));
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 40; ++x) NqvTestBitmaps::pixel(*bitmap, x, y) = NqvTestBitmaps::pixelOf<RGBA8>({100, 100, 100, 100});
+    NqvTestBitmaps::pixel(*bitmap, 15, 20) = NqvTestBitmaps::pixelOf<RGBA8>({40, 40, 40, 40});
+
+    frame->updateHistogramsFromBitmap(bitmap.get(), false);
+    ASSERT_EQ(input.count(), 1);
+    EXPECT_EQ(output.count(), 0) << "the input side leaves the output view alone";
+    const CqvArray shown = input.at(0).at(0).value<CqvArray>();
+    ASSERT_EQ(shown.size(), 256u);
+    EXPECT_EQ(shown[40], 1);
+    EXPECT_EQ(shown[100], 599);
+    EXPECT_FALSE(panel->isOriginalHistogramShown()) << "a new input takes the full-size histogram off";
+
+    frame->updateHistogramsFromBitmap(bitmap.get(), true);
+    ASSERT_EQ(output.count(), 1);
+    EXPECT_EQ(input.count(), 1);
+    EXPECT_EQ(output.at(0).at(0).value<CqvArray>()[40], 1);
 }
 
 // A bitmap that is just the frame's bounding box (as the 100 % view's run gives) is counted in

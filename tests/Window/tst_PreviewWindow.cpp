@@ -1295,6 +1295,8 @@ TEST_F(PreviewWindow, theDustAndScratchCommandsOpenTheirDocksAndTheInfraredOneCo
 
 // A colour negative whose infrared tool was opened and whose scan type then turns grey is warned
 // as a grey negative at the tool would have been; a colour scan type, or a positive, asks nothing.
+// Grey raw with infrared holds the frame's filters, which re-arms the tool's first opening: that
+// change is still warned, and a later grey change asks nothing until the tool is opened again.
 TEST_F(PreviewWindow, aNegativeTurnedGreyAfterTheInfraredToolOpenedIsWarnedByTheScanTypeChange)
 {
     CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
@@ -1315,9 +1317,10 @@ TEST_F(PreviewWindow, aNegativeTurnedGreyAfterTheInfraredToolOpenedIsWarnedByThe
     {
         int posNeg, colourMode, warnings;
     };
-    const Case cases[] = {{3, 1, 0}, {3, 6, 1}, {3, 5, 1}, {1, 6, 0}};
+    const Case cases[] = {{3, 1, 0}, {3, 6, 1}, {3, 5, 1}, {1, 6, 0}, {3, 8, 1}, {3, 5, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "film " << c.posNeg << ", colour mode " << c.colourMode);
+        QApplication::processEvents();
         options.setPosNegMode(c.posNeg);
         frame->setColorMode(3, 16);
         CqvModalBoxAnswer answer(QStringLiteral("OK"));
