@@ -33,6 +33,7 @@ class QLabel;
 class QMenu;
 class QListWidgetItem;
 class QPushButton;
+struct SqvSourceInfo;
 class QVBoxLayout;
 class QWidget;
 struct SqvCopySettingsOptions;
@@ -256,6 +257,8 @@ private:
     void finishJob();
     void markUnfinishedEntries();
     void moveSelectedEntries(int movedToRow);
+    // The preview turns to the orientation the job keeps for the shown source, when it differs.
+    void showStoredOrientation(const SqvSourceInfo* info);
     void setJobButtonsEnabled(bool enabled);
     void showProgressControls(bool show);
     void updateCancelToolTip();
