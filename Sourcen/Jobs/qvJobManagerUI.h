@@ -33,10 +33,10 @@ class QLabel;
 class QMenu;
 class QListWidgetItem;
 class QPushButton;
-struct SqvSourceInfo;
 class QVBoxLayout;
 class QWidget;
 struct SqvCopySettingsOptions;
+struct SqvSourceInfo;
 
 // What a paste of job settings copies; the job manager keeps it from one paste to the next.
 struct SqvJobCopyOptions
