@@ -777,6 +777,7 @@ void CqvJobManagerUI::resetEntries()
         target->copySettingsFrom(&defaults, SqvCopySettingsOptions(), true, false);
     };
     bool shownFramesReset = false;
+    const SqvSourceInfo* shownSource = nullptr;
     for (int i = 0; i < list.entryCount(); ++i) {
         CqvGlobalFrameListEntry* entry = list.entryAt(i);
         CqvScanFrame* frame = list.scanFrameOfEntry(i);
@@ -790,16 +791,34 @@ void CqvJobManagerUI::resetEntries()
         if (defaults && mPreviewArea && list.entryIsOfCurrentSource(i)) {
             const int position = isMultiImageScanner() ? 0 : entry->getFrameIndex();
             if (CqvScanFrame* shown = mPreviewArea->getScanFrame(position)) {
-                // The frame the preview shows for the entry starts over just like the entry's own.
+                // The frame the preview shows for the entry starts over just like the entry's own,
+                // and the window opens its fresh docks again.
                 if (shown != frame) resetToDefaults(shown, *defaults);
+                shown->setDialogStatesChanged();
                 shownFramesReset = true;
             }
+            shownSource = list.sourceInfo(sourceIndex);
         }
         list.updateEntryThumbnail(i);
     }
+    showStoredOrientation(shownSource);
     // The preview still shows what the old settings rendered until its frames render again.
     if (shownFramesReset) mPreviewArea->requestAllFrameOutputs();
     mMain.graphics_view->viewport()->update();
+}
+
+void CqvJobManagerUI::showStoredOrientation(const SqvSourceInfo* info)
+{
+    CqvPreviewManager* manager = mPreviewArea ? mPreviewArea->getPreviewManager() : nullptr;
+    if (!info || !manager) return;
+    // The job keeps the orientation with the source; it is what the job file, the thumbnails and
+    // the output follow. A paste can change it while the preview still shows the old one.
+    SqvPreviewRotation stored(info->rotation, info->mirrored, false);
+    stored.quarterTurns = (stored.quarterTurns + 4) % 4;
+    SqvPreviewRotation shown = mPreviewArea->getPreviewRotation();
+    shown.foldVerticalFlip();
+    if (stored.quarterTurns == shown.quarterTurns && stored.flipH == shown.flipH) return;
+    manager->applyOrientation(stored.quarterTurns, stored.flipH, false, true);
 }
 
 void CqvJobManagerUI::showMissingFilesMessage(bool single)

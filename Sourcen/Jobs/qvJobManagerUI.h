@@ -36,6 +36,7 @@ class QPushButton;
 class QVBoxLayout;
 class QWidget;
 struct SqvCopySettingsOptions;
+struct SqvSourceInfo;
 
 // What a paste of job settings copies; the job manager keeps it from one paste to the next.
 struct SqvJobCopyOptions
@@ -256,6 +257,8 @@ private:
     void finishJob();
     void markUnfinishedEntries();
     void moveSelectedEntries(int movedToRow);
+    // The preview turns to the orientation the job keeps for the shown source, when it differs.
+    void showStoredOrientation(const SqvSourceInfo* info);
     void setJobButtonsEnabled(bool enabled);
     void showProgressControls(bool show);
     void updateCancelToolTip();

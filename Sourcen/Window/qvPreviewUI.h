@@ -25,6 +25,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -893,6 +894,11 @@ private:
     // The frame set the running loader reads.
     QString mFrameSetLoadName;
     QPointer<CqvJobManagerUI> mJobManagerUI;
+    // Whether the job manager was open when the main window closed (unset while it is shown).
+    // The program's end closes every window still open after the main window, the job
+    // manager's dock too; the next start reopens the job manager as the window left it.
+    std::optional<bool> mJobManagerOpenAtClose;
+    void keepJobManagerStateAtClose() { mJobManagerOpenAtClose = !mJobManagerUI.isNull(); }
     // ---- end of the frame-set block ----
 
 private:

@@ -794,6 +794,9 @@ void CqvPreviewUI::restoreWindowState()
         // "Yes" can still write the job.
         if (!mMainFloater->findChild<QObject*>(QLatin1String(kExitQuestionName), Qt::FindDirectChildrenOnly))
             mMainFloater->installEventFilter(new CqvExitQuestion([this] { askToSaveJobBeforeExit(); }, mMainFloater));
+        mJobManagerOpenAtClose.reset();
+        connect(mMainFloater, &CqvMainFloater::signalClose, this, &CqvPreviewUI::keepJobManagerStateAtClose,
+            Qt::UniqueConnection);
         mMainFloater->show();
     }
     restorePreviewUIPreferences();

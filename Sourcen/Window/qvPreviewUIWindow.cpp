@@ -663,7 +663,7 @@ void CqvPreviewUI::saveWindowState()
     // The group also holds the full-screen view's keys: they stay as they are.
     CqvPreferences& preferences = CqvSingleton<CqvPreferences>::instance();
     CqvParameterSet set = preferences.readGroup("PreviewUI");
-    set.setValue("WasJobManagerOpen", !mJobManagerUI.isNull());
+    set.setValue("WasJobManagerOpen", mJobManagerOpenAtClose.value_or(!mJobManagerUI.isNull()));
     if (const auto* preview = mDocumentWindow
             ? mDocumentWindow->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG"))
             : nullptr) {

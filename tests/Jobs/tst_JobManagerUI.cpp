@@ -781,3 +781,47 @@ TEST_F(JobManagerBatch, theResetStartsTheShownFramesOverAndRendersThemAgain)
     EXPECT_FALSE(other->getQueuedRects().isEmpty());
     ASSERT_TRUE(waitUntil(rendered, NqvTestEnv::kPatienceMs));
 }
+
+TEST_F(JobManagerBatch, theResetTurnsThePreviewToTheOrientationTheJobKeepsAndReopensTheShownFramesDocks)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(build(2));
+    CqvPreviewArea& area = mManager->getPreviewArea();
+    ASSERT_EQ(area.getScanFrameCount(), 2u);
+    SqvSourceInfo* shownSource = frameList().sourceInfo(frameList().currentSourceIndex());
+    ASSERT_NE(shownSource, nullptr);
+    ASSERT_EQ(area.getPreviewQuarterTurns(), 0);
+    ASSERT_FALSE(area.isPreviewFlippedH());
+    // A paste of another image's orientation changes what the job keeps for the shown image,
+    // not what the preview shows.
+    shownSource->rotation = 3;
+    shownSource->mirrored = true;
+    QSignalSpy turned(&area, &CqvPreviewArea::signalOrientationChanged);
+
+    press(mJob->widgets().reset_PBN);
+    // Three quarter turns and a mirror show as one quarter turn and the vertical mirror.
+    EXPECT_EQ(area.getPreviewQuarterTurns(), 1);
+    EXPECT_FALSE(area.isPreviewFlippedH());
+    EXPECT_TRUE(area.isPreviewFlippedV());
+    EXPECT_EQ(turned.count(), 1);
+    EXPECT_EQ(shownSource->rotation, 3) << "the job keeps its orientation";
+    EXPECT_TRUE(shownSource->mirrored);
+    // The fresh settings bring their own docks, which the window opens for every shown frame
+    // (behind the front frame's for the others).
+    for (int i = 0; i < 2; ++i) {
+        const CqvScanFrame* shown = area.getScanFrame(i);
+        EXPECT_NE(shown->getDockWidget(QStringLiteral("Picture settings")), nullptr) << shown->getName().toStdString();
+        EXPECT_FALSE(shown->isDockLayoutPending()) << shown->getName().toStdString();
+    }
+
+    // Shown as kept: a second reset leaves the preview as it is, whatever form the turn has.
+    shownSource->rotation = 2;
+    shownSource->mirrored = false;
+    area.getPreviewManager()->applyOrientation(2, false, false, true);
+    ASSERT_TRUE(area.isPreviewFlippedH() && area.isPreviewFlippedV()) << "a half turn shows as both mirrors";
+    turned.clear();
+    press(mJob->widgets().reset_PBN);
+    EXPECT_EQ(turned.count(), 0);
+    EXPECT_EQ(area.getPreviewQuarterTurns(), 0);
+    EXPECT_TRUE(area.isPreviewFlippedH() && area.isPreviewFlippedV());
+}

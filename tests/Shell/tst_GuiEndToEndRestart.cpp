@@ -27,6 +27,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QCheckBox>
@@ -289,4 +290,85 @@ TEST_F(GuiEndToEndRestart, aSecondStartKeepsWhatTheFirstLeft)
     });
     question.start();
     EXPECT_EQ(runProgramThrough([this](CqvMainFloater* floater) { theSecondStart(floater); }, mQuit), 0);
+}
+
+namespace {
+// The program's run as in runProgramThrough, but ended wholly its own way once its main event
+// loop runs: Quit closes the window, the last window closed ends the loop, and on the way out
+// the application closes every window still open (the job manager's dock among them). Driven
+// from inside that loop only: before it (in the splash's wait for the window) a closed window
+// would not end the program.
+int runProgramToItsOwnEnd(const std::function<void(CqvMainFloater*)>& use, const QPointer<QAction>& quit)
+{
+    QTimer welcome;
+    welcome.setInterval(100);
+    QObject::connect(&welcome, &QTimer::timeout, [&welcome] {
+        auto* window = topLevel<CqvWelcomeWindow>();
+        if (!window) return;
+        welcome.stop();
+        chooseByKeys(window->form().splash_device_CBB, QStringLiteral("scnr:Varnel"));
+        QTest::mouseClick(window->form().splash_start_TBN, Qt::LeftButton);
+    });
+    QTimer scanning;
+    scanning.setInterval(100);
+    QObject::connect(&scanning, &QTimer::timeout, [&] {
+        auto* floater = topLevel<CqvMainFloater>();
+        if (!floater || !floater->isVisible() || topLevel<CqvWelcomeWindow>()) return;
+        if (QThread::currentThread()->loopLevel() == 0 || QApplication::activeModalWidget()) return;
+        scanning.stop();
+        use(floater);
+        CqvMessageBoxCloser boxes;
+        if (quit) quit->trigger();
+        else floater->close();
+    });
+    welcome.start();
+    scanning.start();
+    return CqvFunctionsForMain::launchUI();
+}
+} // namespace
+
+// Opened with Ctrl+J and nothing else done, the job manager is open again on the next start:
+// the program's own end closes its dock after the window, and the open state is the one the
+// window closed with. Closed by the user before Quit, it is stored as closed.
+TEST_F(GuiEndToEndRestart, theJobManagerOpenAtQuitIsOpenOnTheNextStart)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndRestart runs it on one";
+    if (startNumber() == 0) {
+        const QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        startTheProgram(1, home.path());
+        if (HasFailure()) return;
+        startTheProgram(2, home.path());
+        return;
+    }
+    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    auto jobManagerShown = [this] {
+        return mUi->getJobManagerUI() && mUi->getJobManagerUI()->getDock() && mUi->getJobManagerUI()->getDock()->isVisible();
+    };
+    if (startNumber() == 1) {
+        EXPECT_EQ(runProgramToItsOwnEnd([&](CqvMainFloater* floater) {
+            ASSERT_NO_FATAL_FAILURE(findTheProgram(floater));
+            floater->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(floater));
+            QTest::keyClick(floater, Qt::Key_J, Qt::ControlModifier);
+            ASSERT_TRUE(QTest::qWaitFor(jobManagerShown, NqvTestEnv::kPatienceMs)) << "Ctrl+J opened no job manager";
+        }, mQuit), 0);
+        CqvQString wasOpen;
+        CqvSingleton<CqvPreferences>::instance().readGroup("PreviewUI").getValue("WasJobManagerOpen", wasOpen);
+        EXPECT_EQ(wasOpen.toQString().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty), QStringLiteral("TRUE"))
+            << "the end of the program closed the job manager before its state was stored";
+        return;
+    }
+    // Closed by the user before Quit, it stays closed on the start after.
+    EXPECT_EQ(runProgramToItsOwnEnd([&](CqvMainFloater* floater) {
+        ASSERT_NO_FATAL_FAILURE(findTheProgram(floater));
+        ASSERT_TRUE(QTest::qWaitFor(jobManagerShown, NqvTestEnv::kPatienceMs)) << "the job manager open at Quit stays closed";
+        mUi->getJobManagerUI()->getDock()->close();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !mUi->getJobManagerUI(); }, NqvTestEnv::kPatienceMs));
+    }, mQuit), 0);
+    CqvQString wasOpen;
+    CqvSingleton<CqvPreferences>::instance().readGroup("PreviewUI").getValue("WasJobManagerOpen", wasOpen);
+    EXPECT_EQ(wasOpen.toQString().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty), QStringLiteral("FALSE"));
 }
