@@ -9,13 +9,17 @@
 
 #include "Dialog/qvGuiHelpers.h"
 #include "qvTestLightTableFolder.h"
+#include "qvTestEnv.h"
 #include "qvTestTimeLines.h"
 #include "qvUntranslatedTexts.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimeLine>
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QStackedWidget>
@@ -364,4 +368,43 @@ TEST_F(ZRXThumbnailWidget, OnlyTheFavouritesStripTakesMinusAndDeleteForRemoval)
     EXPECT_FALSE(removedBy(system->viewport(), Qt::Key_Delete));
     EXPECT_TRUE(removedBy(own->viewport(), Qt::Key_Minus));
     EXPECT_TRUE(removedBy(own->viewport(), Qt::Key_Delete));
+}
+
+TEST_F(ZRXThumbnailWidget, ThePlusKeyOnTheFavouritesStripAddsTheFolderChosenInTheBrowser)
+{
+    CqvZRXThumbnailController& controller = CqvTestLightTableFolder::controller();
+    const QString folder = m_folder.path(QStringLiteral("sub"));
+    QTest::mouseClick(child<QToolButton>("navigationPBN"), Qt::LeftButton);
+    CqvZRXDirectoryNavigationWidget* popup = m_panel->navigationWidget();
+    NqvTestTimeLines::finish(popup->fadeTimeLine());
+    CqvZRXDirectoryGraphicsView* own = popup->userDirectoryView();
+    // the favourite goes through the strip's own removal, so that no earlier case leaves it
+    const auto removeFavourite = [&] {
+        for (int row = 0; row < own->model()->rowCount(); ++row) {
+            if (QDir(own->objectAtRow(row)->filePath()) != QDir(folder)) continue;
+            own->selectionModel()->select(own->model()->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            QTest::keyClick(own->viewport(), Qt::Key_Minus);
+            return;
+        }
+    };
+    removeFavourite();
+    ASSERT_FALSE(controller.userDirectories().contains(QDir(folder)));
+    QSignalSpy added(&controller, &CqvZRXThumbnailController::signalDirectoryAddedByUser);
+    bool browserShown = false;
+    QTimer::singleShot(0, [&] {
+        QFileDialog* browser = nullptr;
+        if (!QTest::qWaitFor([&] { return (browser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr; },
+                NqvTestEnv::kPatienceMs)) {
+            ADD_FAILURE() << "no folder browser came up";
+            return;
+        }
+        browserShown = true;
+        browser->selectFile(folder);
+        QMetaObject::invokeMethod(browser, "accept");
+    });
+    QTest::keyClick(own->viewport(), Qt::Key_Plus);
+    EXPECT_TRUE(browserShown);
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_TRUE(controller.userDirectories().contains(QDir(folder)));
+    removeFavourite();
 }

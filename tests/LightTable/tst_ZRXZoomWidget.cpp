@@ -227,3 +227,46 @@ TEST_F(ZRXZoomWidgetTest, DraggedByItselfTheLoupeFollowsInsideTheImageAndChanges
     m_preview->slotThumbnailSelectionChanged({});
     obj->release();
 }
+
+TEST_F(ZRXZoomWidgetTest, ThePreviewMarksTheLoupesBlockOnlyWhileTheLoupeIsShown)
+{
+    // 1000 x 600 fills the 1000 x 600 preview at one bitmap pixel per shown pixel (a loupe needs
+    // a bitmap larger than itself): its frame is the loupe's 300 x 300 around the pressed point
+    QTemporaryDir dir;
+    QImage picture(1000, 600, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString file = dir.filePath("plain.jpg");
+    ASSERT_TRUE(picture.save(file, "JPG", 100));
+    auto* obj = new CqvZRXThumbnailObj(QFileInfo(file));
+    obj->retain();
+    m_preview->setZRXModeOn();
+    m_preview->slotThumbnailSelectionChanged({obj});
+    ASSERT_TRUE(m_preview->loaderThread()->wait(30000));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    NqvTestTimeLines::finish(m_preview->fadeTimeLine());
+    (void)m_preview->grab();
+    NqvTestTimeLines::finish(m_preview->fadeTimeLine());
+    ASSERT_EQ(m_preview->imageRect(), QRect(0, 0, 1000, 600));
+    const auto isRed = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; };
+    const auto frameShown = [&] {
+        const QImage shown = m_preview->grab().toImage();
+        int red = 0;
+        for (int x = 0; x < shown.width(); ++x) red += isRed(shown.pixel(x, 300)) ? 1 : 0;
+        return red == 2;
+    };
+    EXPECT_FALSE(frameShown());
+
+    QTest::mousePress(m_preview, Qt::LeftButton, Qt::NoModifier, QPoint(500, 300));
+    ASSERT_TRUE(m_loupe->isVisible());
+    ASSERT_TRUE(m_loupe->isActive());
+    EXPECT_TRUE(frameShown());
+    QTest::mouseRelease(m_preview, Qt::LeftButton, Qt::NoModifier, QPoint(500, 300));
+
+    m_loupe->fadeOut();
+    NqvTestTimeLines::finish(m_loupe->visibilityTimeLine());
+    ASSERT_TRUE(m_loupe->isHidden());
+    EXPECT_FALSE(frameShown());
+    m_preview->slotThumbnailSelectionChanged({});
+    obj->release();
+}
