@@ -4,11 +4,11 @@
 #include "Dialog/qvDlg_DatabaseViewer.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvQtMessageHandler.h"
-#include "Filters/qvTonaquistProfileList.h"
 #include "Image/qvBitmapMemory.h"
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvHotFolderProcess.h"
 #include "Kelvara/qvMainHotFolderInterface.h"
+#include "Shell/qvFunctionsForMain.h"
 #include "Window/qvSharedMetaTypes.h"
 #include "Window/qvSingleApplicationChecker.h"
 
@@ -41,8 +41,9 @@ int main(int argc, char** argv)
     registerLogOpenFailureBox();
     registerPanelMessageBoxes();
     registerDatabaseViewer();
-    CqvTonaquistProfileList& profiles = CqvSingleton<CqvTonaquistProfileList>::instance();
-    if (profiles.getScannerCount() == 0) profiles.loadProfiles();
+    // The film profiles that the scanning program converts with, for presets that bring the
+    // negative conversion along.
+    loadFilmProfiles();
 
     auto checker = std::make_unique<CqvSingleApplicationChecker>(QStringLiteral("QVKelvara"), QStringLiteral("Kelvara"));
     if (!checker->isServer()) {

@@ -225,6 +225,11 @@ void setUpApplication()
     });
     // Positive and Kodachrome scans without a valid input profile ask the user for one.
     CqvPreviewManager::setProfileAsker(&CqvProfileSelection::askForInputProfile);
+    loadFilmProfiles();
+}
+
+void loadFilmProfiles()
+{
     CqvTonaquistProfileList& profiles = CqvSingleton<CqvTonaquistProfileList>::instance();
     profiles.loadProfiles();
     // A new user's folder is empty: the installed profiles serve until the user has his own.

@@ -41,6 +41,10 @@ int countFolderEntries(const QString& folder);
 QString installedDataFolder(const QString& relativePath);
 // The film-profile folder that holds profiles: the installed one, else the user's.
 QString installedOrUserTonaquistFolder();
+// The negative-film profiles of both programs' start: the user's own, and while he has none,
+// the installed ones (a colour server without them would convert a negative without its film's
+// curve).
+void loadFilmProfiles();
 
 namespace CqvFunctionsForMain {
 // The whole start-up and run; returns the exit code: 0, or 1 when start-up ended on an error.

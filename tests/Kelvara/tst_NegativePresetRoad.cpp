@@ -1,3 +1,4 @@
+#include "Base/qvSystem.h"
 #include "Colour/qvEngineList.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
@@ -6,17 +7,28 @@
 #include "Control/qvProcessParameters.h"
 #include "Control/qvXmlProcessingSettings.h"
 #include "Files/qvExif.h"
+#include "Files/qvImageFileList.h"
+#include "Filters/qvTonaquistProfile.h"
+#include "Filters/qvTonaquistProfileList.h"
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderController.h"
+#include "Kelvara/qvHotFolderOptions.h"
+#include "Kelvara/qvXMLHotFolder.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvProcessAndFilterListFactory.h"
 #include "Scan/qvScanFrameInfo.h"
+#include "Window/qvInstanceMessage.h"
 #include "qvKelvaraFixtures.h"
+#include "qvLeakSuppressionList.h"
 #include "qvModelNegative.h"
+#include "qvTestEnv.h"
 #include "qvTestFreshProcess.h"
 
 #include <QtCore/QMutexLocker>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtNetwork/QLocalSocket>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +61,48 @@ CqvParameterSet conversion(const CqvProfileBase& in, const CqvProfileBase& out)
     set.setValue("RenderingIntent", 0);
     return set;
 }
+
+// The picture converted from the working space into an output space.
+std::unique_ptr<CqvBitmapBase> convertedTo(
+    const CqvBitmapBase& bitmap, const CqvProfileBase& in, const CqvProfileBase& out)
+{
+    CqvProcessList one;
+    NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(NqvControlId::qvCMSWorkToOut),
+        QLatin1String(NqvProcessList::endMarker), one);
+    return runLists(one, {{EqvFilterTypeId_CMS, conversion(in, out)}}, bitmap);
+}
+
+// The model negative as the program saves a negative unconverted: HDR scan, negative, not
+// Kodachrome in its maker note.
+void markAsUnconvertedNegative(CqvBitmapBase& negative)
+{
+    CqvExif exif;
+    ASSERT_TRUE(exif.createQVMakerNot());
+    exif.setQVMakerNotValueByTag(49157, 0, int32_t(1));
+    exif.setQVMakerNotValueByTag(49167, 0, int32_t(1));
+    exif.setQVMakerNotValueByTag(49168, 0, int32_t(0));
+    negative.setExif(exif);
+    ASSERT_EQ(negative.getHead().getMakerNoteImageKind(), 3);
+}
+
+// Grey steps within a level, every pixel within 1.5 levels.
+void expectTheSamePicture(const CqvBitmapBase& server, const CqvBitmapBase& program)
+{
+    const auto* p = CqvBitmapT<RGB16>::castFrom(&program);
+    const auto* s = CqvBitmapT<RGB16>::castFrom(&server);
+    ASSERT_TRUE(p && s);
+    ASSERT_EQ(s->getSize(), p->getSize());
+    for (int step = 0; step < kSteps; ++step)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(stepLevel(*s, step, c), stepLevel(*p, step, c), 1.0) << "step " << step << " channel " << c;
+    double worst = 0.0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            for (int c = 0; c < 3; ++c)
+                worst = std::max(worst,
+                    std::abs(double(NqvTestBitmaps::pixel(*s, x, y)[c]) - double(NqvTestBitmaps::pixel(*p, x, y)[c])));
+    EXPECT_LE(worst / 257.0, 1.5);
+}
 } // namespace
 
 // A negative scanned in the program and saved unconverted, sent through the colour server with
@@ -69,14 +123,7 @@ TEST(NegativePresetRoad, TheColourServerGivesTheProgramsPictureOfANegative)
     ASSERT_TRUE(options.getCMSInternalProfile().isValid());
 
     auto negative = makeNegative();
-    // the maker note of an unconverted negative: HDR scan, negative, not Kodachrome
-    CqvExif exif;
-    ASSERT_TRUE(exif.createQVMakerNot());
-    exif.setQVMakerNotValueByTag(49157, 0, int32_t(1));
-    exif.setQVMakerNotValueByTag(49167, 0, int32_t(1));
-    exif.setQVMakerNotValueByTag(49168, 0, int32_t(0));
-    negative->setExif(exif);
-    ASSERT_EQ(negative->getHead().getMakerNoteImageKind(), 3);
+    ASSERT_NO_FATAL_FAILURE(markAsUnconvertedNegative(*negative));
 
     // The program's final scan of a colour negative with its default processing and the
     // automatic analysis; what it exports is the processing after that run.
@@ -93,10 +140,7 @@ TEST(NegativePresetRoad, TheColourServerGivesTheProgramsPictureOfANegative)
     std::unique_ptr<CqvBitmapBase> program = runLists(list, filters, *negative, &exported);
     ASSERT_NE(program, nullptr);
     // ... shown in sRGB, the colour server's output space
-    CqvProcessList one;
-    NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(NqvControlId::qvCMSWorkToOut),
-        QLatin1String(NqvProcessList::endMarker), one);
-    program = runLists(one, {{EqvFilterTypeId_CMS, conversion(adobe, srgb)}}, *program);
+    program = convertedTo(*program, adobe, srgb);
     ASSERT_NE(program, nullptr);
 
     ASSERT_TRUE(CqvXmlProcessingSettings::savePreset("Negative", exported));
@@ -122,18 +166,140 @@ TEST(NegativePresetRoad, TheColourServerGivesTheProgramsPictureOfANegative)
     std::unique_ptr<CqvBitmapBase> server
         = runLists(job.parameters()->processList, job.parameters()->filterList, *negative);
     ASSERT_NE(server, nullptr);
-
-    const auto* p = CqvBitmapT<RGB16>::castFrom(program.get());
-    const auto* s = CqvBitmapT<RGB16>::castFrom(server.get());
-    ASSERT_TRUE(p && s);
-    for (int step = 0; step < kSteps; ++step)
-        for (int c = 0; c < 3; ++c)
-            EXPECT_NEAR(stepLevel(*s, step, c), stepLevel(*p, step, c), 1.0) << "step " << step << " channel " << c;
-    double worst = 0.0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            for (int c = 0; c < 3; ++c)
-                worst = std::max(worst,
-                    std::abs(double(NqvTestBitmaps::pixel(*s, x, y)[c]) - double(NqvTestBitmaps::pixel(*p, x, y)[c])));
-    EXPECT_LE(worst / 257.0, 1.5);
+    expectTheSamePicture(*server, *program);
 }
+
+#ifdef QV_KELVARA_PROGRAM
+// The road on a new user's machine: the film profiles are only the installed ones (the
+// user's own profile folder is empty). The program converts a negative with the installed
+// standard film and exports the hot-folder preset; the colour server itself, started as the
+// program starts it, takes the same negative dropped into its folder (working space Adobe RGB,
+// output sRGB) and writes the program's picture in sRGB, film curve and all.
+TEST(NegativePresetRoad, TheColourServerConvertsWithTheInstalledFilmProfiles)
+{
+    if (!inFreshProcess()) return;
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    for (const char* sub : {"in", "out", "err", "arc", "data", "share"}) ASSERT_TRUE(QDir(root.path()).mkpath(sub));
+    ASSERT_TRUE(QDir(root.path()).mkdir("run")
+        && QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // The colour server's own folders, here as in the program started below.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath("data")));
+    NqvSystem::setColourServerProgram(true);
+    const CqvEngineList& engines = CqvEngineList::instance();
+    const CqvProfileBase adobe = engines.getStandardProfile("Adobe1998");
+    const CqvProfileBase srgb = engines.getStandardProfile("sRGB");
+    if (!adobe.isValid() || !srgb.isValid()) GTEST_SKIP() << "no standard profiles installed";
+    CqvFilterOptions& options = CqvFilterOptions::instance();
+    options.setCMSInternalProfile(adobe.getFilePath());
+    options.setCMSInputMatch(1);
+
+    // The installed standard film: a curve that clearly brightens the mid tones, three sets.
+    const QString installed = root.filePath("share/Quillmoor Labs/Velmora 8/Tonaquist/Films");
+    ASSERT_TRUE(QDir().mkpath(installed));
+    {
+        std::vector<qint16> block {0, 0, 3};
+        for (int set = 0; set < 3; ++set) {
+            block.push_back(12);
+            for (int i = 0; i < 12; ++i) {
+                const double x = i / 11.0;
+                const qint16 u = qint16(std::lround(1000.0 * x)), v = qint16(std::lround(1000.0 * std::pow(x, 0.5)));
+                for (int c = 0; c < 3; ++c) {
+                    block.push_back(u);
+                    block.push_back(v);
+                }
+            }
+        }
+        ASSERT_EQ(block.size() * 2, 444u);
+        CqvTonaquistProfile film(nullptr, 0, block.data(), block.size() * 2, EqvTonaquistByteOrder::Host);
+        film.setKeys(QStringLiteral("Other"), QStringLiteral("Other"), QStringLiteral("Other"), QStringLiteral("<Standard>"));
+        ASSERT_TRUE(film.save());
+        // ... moved out of the user's folder into the installed one
+        const QString saved = getCustomProfilePath(film.getGroup(), film.getVendor(), film.getBrand(), film.getType());
+        ASSERT_TRUE(QFile::rename(saved, installed + "/Standard.bin")) << saved.toStdString();
+        ASSERT_TRUE(QDir(NqvSystem::getTonaquistFolder().mid(5)).removeRecursively());
+    }
+    // The program's start reads them as a new user's.
+    CqvTonaquistProfileList& films = CqvSingleton<CqvTonaquistProfileList>::instance();
+    films.loadProfilesFrom(root.filePath("share/Quillmoor Labs/Velmora 8/Tonaquist"));
+    ASSERT_TRUE(films.findProfile("Other", "Other", "Other", "<Standard>"));
+
+    auto negative = makeNegative();
+    ASSERT_NO_FATAL_FAILURE(markAsUnconvertedNegative(*negative));
+    const QString staged = root.filePath("negative.tif");
+    ASSERT_TRUE(CqvImageFileList::instance().saveBitmap("file:" + staged, *negative, 21));
+    std::unique_ptr<CqvBitmapBase> file(CqvImageFileList::instance().loadBitmap("file:" + staged));
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->getHead().getMakerNoteImageKind(), 3);
+
+    // The program's final scan with the automatic analysis, and the preset exported after it.
+    const CqvProcessAndFilterListFactory factory(
+        CqvScanFrameInfo(0, 3, 16, CqvScanFrameInfo::kFilmNegative, false, QString()), nullptr);
+    CqvProcessList list = factory.createDefaultProcessList();
+    CqvFilterSettingsList filters = factory.createDefaultFilterList();
+    CqvParameterSet tonaquist = NqvProcessList::getFilterSettingsFromList(NqvControlId::qvTonaquist, filters);
+    tonaquist.setValue("ForceExpansionDetection", true);
+    NqvProcessList::setFilterSettingsInList(NqvControlId::qvTonaquist, filters, tonaquist);
+    SqvProcessParameters exported;
+    std::unique_ptr<CqvBitmapBase> program = runLists(list, filters, *file, &exported);
+    ASSERT_NE(program, nullptr);
+    program = convertedTo(*program, adobe, srgb);
+    ASSERT_NE(program, nullptr);
+    ASSERT_TRUE(CqvXmlProcessingSettings::savePreset("Negative", exported));
+
+    SqvHotFolderGeneralAttributes general;
+    general.name = "Negatives";
+    general.sourceFolder = root.filePath("in");
+    general.destinationFolder = root.filePath("out");
+    general.errorFolder = root.filePath("err");
+    general.archiveFolder = root.filePath("arc");
+    general.presetName = "Negative";
+    SqvHotFolderCmsAttributes cms = CqvHotFolder::defaultCmsAttributes();
+    cms.workingSpace = adobe.getFilePath();
+    cms.outputProfile = srgb.getFilePath();
+    SqvHotFolderExportAttributes out;
+    out.fileType = 21;
+    out.bitDepth = 16;
+    {
+        CqvHotFolder definition;
+        definition.applyReadDefinition(general, cms, out, false);
+        ASSERT_TRUE(saveHotFolderFile(definition));
+    }
+    CqvHotFolderOptions::instance().setActiveHotFolderList({"Negatives"});
+
+    QProcess kelvara;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", root.filePath("data"));
+    environment.insert("XDG_DATA_DIRS", root.filePath("share"));
+    environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    ASSERT_TRUE(NqvTestEnv::writeFile(root.filePath("leaks.supp"), kLeakSuppressionList));
+    environment.insert("LSAN_OPTIONS", "suppressions=" + root.filePath("leaks.supp") + ":print_suppressions=0");
+    kelvara.setProcessEnvironment(environment);
+    kelvara.setProcessChannelMode(QProcess::MergedChannels);
+    kelvara.start(QStringLiteral(QV_KELVARA_PROGRAM), QStringList());
+    ASSERT_TRUE(kelvara.waitForStarted(NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(QFile::rename(staged, root.filePath("in/negative.tif")));
+    const QString result = root.filePath("out/negative.tif");
+    const bool written = waitUntil(
+        [&] { return QFileInfo::exists(root.filePath("arc/negative.tif")) && !QFileInfo::exists(root.filePath("in/negative.tif")); },
+        120000);
+    {
+        QLocalSocket request;
+        request.connectToServer(root.filePath("run/QVKelvara"));
+        ASSERT_TRUE(request.waitForConnected(NqvTestEnv::kPatienceMs)) << request.errorString().toStdString();
+        request.write(NqvInstanceMessage::encode(QStringLiteral("--shutdown")));
+        ASSERT_TRUE(request.waitForBytesWritten(NqvTestEnv::kPatienceMs));
+    }
+    const bool ended = kelvara.waitForFinished(60000);
+    const QString output = QString::fromLocal8Bit(kelvara.readAll());
+    if (!ended) kelvara.kill(), kelvara.waitForFinished(10000);
+    ASSERT_TRUE(written) << output.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(result)) << "filed, but no result: " << output.toStdString();
+    EXPECT_TRUE(ended && kelvara.exitStatus() == QProcess::NormalExit && kelvara.exitCode() == 0) << output.toStdString();
+
+    std::unique_ptr<CqvBitmapBase> server(CqvImageFileList::instance().loadBitmap("file:" + result));
+    ASSERT_TRUE(server);
+    expectTheSamePicture(*server, *program);
+}
+#endif
