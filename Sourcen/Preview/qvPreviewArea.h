@@ -1333,6 +1333,8 @@ public:
     // Closes the mask under construction, names and stores it, and tells its filter.
     void finishMask(const QString& controlID, int tool, int operation, bool discard);
     void finishMaskOnToolChange(const QString& controlID, int newType);
+    // Another panel became current: a mask still being drawn for the armed tool's filter is
+    // closed for that filter (the window calls it as it shows a panel's parameters).
     void finishPendingMask(const QString& controlID);
     void emitParamsToFilter(const QString& controlID, const CqvParameterSet& set)
     {

@@ -477,6 +477,11 @@ void CqvPreviewArea::slotFrontFrameFilterParameterChanged(QString controlID, Cqv
             // Rounding in the stored text moves a point by far less than a pixel: no new cursor.
             if (std::abs(point.x() - mCloneSourcePoint.x) > 1e-12 || std::abs(point.y() - mCloneSourcePoint.y) > 1e-12) {
                 mCloneSourcePoint = CqvPointD(point.x(), point.y());
+                // A source the filter brings (a frame's stored one, another layer's) is a new
+                // source as an Alt-click is: the next press is its first stamp, which clones
+                // from the source itself and fixes the offset the following strokes keep.
+                mCloneStampStart = CqvPointD(-1.0, -1.0);
+                mCloneFirstStampPending = true;
                 changed = true;
             }
         }
