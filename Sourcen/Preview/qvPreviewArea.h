@@ -1438,8 +1438,10 @@ public:
     void addFixedDensitometer(CqvDensitometer* densitometer);
     // Every fixed point lets go of the panel it reads out to (the window closes the panel).
     void detachFixedDensitometerPanels();
-    // The last fixed point within the tolerance (inches) of the point; null when none.
-    CqvDensitometer* findFixedDensitometerNear(const CqvPointD& point, double tolerance) const;
+    // The last fixed point other than `excluded` whose distance to the point is at most the
+    // tolerance (inches); null when none.
+    CqvDensitometer* findFixedDensitometerNear(
+        const CqvPointD& point, double tolerance, const CqvDensitometer* excluded = nullptr) const;
     void removeFixedDensitometer(CqvDensitometer* densitometer);
     void deleteAllFixedDensitometers();
     void setDensitometerUI(QObject* panel);
