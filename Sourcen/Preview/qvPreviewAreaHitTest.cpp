@@ -1,5 +1,5 @@
-// The hit test that turns a pointer position into a mouse action, the frame and corner
-// searches it uses, and the creation of the tracker that follows a press.
+// The hit test that turns a pointer position into a mouse action, the frame, fixed-point and
+// corner searches it uses, and the creation of the tracker that follows a press.
 #include "Preview/qvPreviewArea.h"
 
 #include "Base/qvLogFile.h"
