@@ -280,7 +280,15 @@ void CqvPreviewArea::finishMaskOnToolChange(const QString& controlID, int newTyp
 
 void CqvPreviewArea::finishPendingMask(const QString& controlID)
 {
-    if (controlID != mFilterActionName && mCurrentMask) finishMask(mFilterActionName, mFilterActionType, 0, false);
+    if (controlID == mFilterActionName || !mCurrentMask) return;
+    // Between strokes the marker brushes keep their mask: every stroke was stored in the list
+    // and made an undo step at its release. Closing it again would add the last stroke a
+    // second time, with an undo step of its own; the listed mask holds it all, ours goes.
+    if (qobject_cast<CqvMaskDefectMarker*>(mCurrentMask)) {
+        deleteCurrentMask();
+        return;
+    }
+    finishMask(mFilterActionName, mFilterActionType, 0, false);
 }
 
 void CqvPreviewArea::finishMask(const QString& controlID, int tool, int operation, bool discard)

@@ -202,6 +202,39 @@ TEST_F(TrackersMasks, theQLRMarkerStaysActiveAndReusesItsMask)
     EXPECT_TRUE(list.contains(CqvPreviewArea::qlrMarkerMaskId())) << "dropping ours leaves the list's";
 }
 
+// Turning to another panel between two strokes of the QLR marker closes nothing more: the stroke
+// was stored and made an undo step at its release, and stays one stroke and one step.
+TEST_F(TrackersMasks, anotherPanelAfterAMarkerStrokeAddsNoSecondUndoStep)
+{
+    CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.1, 0.1, 0.9, 0.9, 0.0));
+    CqvMaskList& list = CqvSingleton<CqvMaskList>::instance();
+    const QString control = QStringLiteral("qvQLR_1");
+    area.setFilterAction(control, 38);
+    const CqvPointD from(0.3, 0.3);
+    std::unique_ptr<CqvPreviewMouseAction> action(new CqvPreviewMouseAction_MarkQLRErrors(&area, from, control, 38));
+    area.createMouseTrackerOnMouseAction(action.get(), from, Qt::NoModifier, false);
+    ASSERT_NE(area.getMouseTracker(), nullptr);
+    area.getMouseTracker()->drag(CqvPointD(0.5, 0.3), Qt::NoModifier);
+    std::unique_ptr<CqvPreviewMouseTracker> tracker(area.getMouseTracker());
+    tracker->release(CqvPointD(0.6, 0.3), Qt::NoModifier);
+    tracker.release();
+    area.deleteMouseTracker();
+    // the preview shows the stroke before the user turns away
+    area.drawScanFrames(false, false);
+    const int steps = frame->getUndoStack()->count();
+    const auto strokes = [&] {
+        const auto marker = std::dynamic_pointer_cast<CqvMaskDefectMarker>(list.getMask(CqvPreviewArea::qlrMarkerMaskId()));
+        return marker ? int(marker->undoPaths().size()) : -1;
+    };
+    ASSERT_EQ(strokes(), 1);
+    ASSERT_NE(area.getCurrentMask(), nullptr);
+
+    area.finishPendingMask(QStringLiteral("qvUSM"));
+    EXPECT_EQ(frame->getUndoStack()->count(), steps);
+    EXPECT_EQ(strokes(), 1);
+    EXPECT_EQ(area.getCurrentMask(), nullptr) << "the list's marker mask holds every stroke";
+}
+
 // A clone stroke (press, drag, release) is one undo step of the front frame and one stroke of
 // the listed clone mask; the next stroke adds the second of each on the same mask. The source
 // comes only from the filter's parameters, as a frame's stored source does: the first stamp
