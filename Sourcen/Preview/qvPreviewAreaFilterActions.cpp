@@ -280,15 +280,7 @@ void CqvPreviewArea::finishMaskOnToolChange(const QString& controlID, int newTyp
 
 void CqvPreviewArea::finishPendingMask(const QString& controlID)
 {
-    if (controlID == mFilterActionName || !mCurrentMask) return;
-    // Between strokes the marker brushes keep their mask: every stroke was stored in the list
-    // and made an undo step at its release. Closing it again would add the last stroke a
-    // second time, with an undo step of its own; the listed mask holds it all, ours goes.
-    if (qobject_cast<CqvMaskDefectMarker*>(mCurrentMask)) {
-        deleteCurrentMask();
-        return;
-    }
-    finishMask(mFilterActionName, mFilterActionType, 0, false);
+    if (controlID != mFilterActionName && mCurrentMask) finishMask(mFilterActionName, mFilterActionType, 0, false);
 }
 
 void CqvPreviewArea::finishMask(const QString& controlID, int tool, int operation, bool discard)
@@ -314,6 +306,14 @@ void CqvPreviewArea::finishMask(const QString& controlID, int tool, int operatio
         }
         sendMaskIdToFilter(controlID, 41, id, 0);
         if (operation == 0) deleteCurrentMask();
+        return;
+    }
+    // Between strokes the marker brushes keep their mask: every stroke was stored in the list
+    // and made an undo step at its release, which finishes with the tool as its operation. A
+    // finish without one (another panel, the panel's delete) only lets it go: closing it again
+    // would add the last stroke a second time, with an undo step of its own.
+    if (operation == 0 && qobject_cast<CqvMaskDefectMarker*>(mCurrentMask)) {
+        deleteCurrentMask();
         return;
     }
     QString name = mMaskNames[0];
