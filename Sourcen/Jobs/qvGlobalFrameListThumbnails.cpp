@@ -211,13 +211,17 @@ bool CqvGlobalFrameList::setSourceBitmap(int key, CqvBitmapBase* bitmap)
     const int index = indexOfSourceKey(key);
     SqvFrameListSource* source = sourceAt(index);
     if (!source) return false;
-    forgetReplacedPicture();
-    if (mBusy) {
-        // The preview of a prescan that may still be cancelled: the old picture is kept.
-        mReplacedKey = key;
-        mReplacedBitmap.reset(source->info->bitmap.release());
-        for (const CqvScanFrame* frame : qAsConst(source->frames))
-            mReplacedAutoFrame << (frame && frame->getAutoFrameADF());
+    // An overview run renews the picture after every strip of the source's prescan: the
+    // picture kept for a cancel stays the one from before the prescan, not the last strip's.
+    if (!mBusy || mReplacedKey != key) {
+        forgetReplacedPicture();
+        if (mBusy) {
+            // The preview of a prescan that may still be cancelled: the old picture is kept.
+            mReplacedKey = key;
+            mReplacedBitmap.reset(source->info->bitmap.release());
+            for (const CqvScanFrame* frame : qAsConst(source->frames))
+                mReplacedAutoFrame << (frame && frame->getAutoFrameADF());
+        }
     }
     source->info->bitmap.reset(bitmap);
     const QList<CqvGlobalFrameListEntry*> entries = entriesOfSourceAt(index);

@@ -167,7 +167,6 @@ void CqvPreviewArea::init()
     mBitmapCache.setFollowedFrame(nullptr);
     mInBitmapFromStore = mInBitmapFromHiRes = mBitmapComplete = mPrescanRunning = false;
     mPreview100PrescanRunning = mHiResPrescanRunning = mADFMode = mPreviewSaverRunning = false;
-    mOverviewRunActive = false;
     // 6. High-resolution preview.
     clearHiResBitmap();
     // 7. Preview bitmaps, regions, requests and the display bitmap.

@@ -209,8 +209,12 @@ public:
     // road does not serve (document-feeder mode, no preview of its size yet, another pixel type)
     // or the scaling fails, which may leave the preview partly written.
     bool setBitmapFromHiResBlock(const CqvRect& block);
-    // The frames hear of preview rows that became valid (not during the overview run).
+    // The frames hear of preview rows that became valid; while the preview manager prescans
+    // its queued overview entries for the global frame list the rows only renew the current
+    // source's thumbnail there.
     void announceInBitmapBand(const CqvRect& band);
+    // The preview fitted into the job list's thumbnail box, as the current source's thumbnail.
+    void giveSourceThumbnailToFrameList();
     // Block copies with a border; null without the bitmap. Owned by the caller.
     CqvBitmapBase* getInBitmapBlock(const CqvRect& rect, int border) const;
     CqvBitmapBase* getIRBitmapBlock(const CqvRect& rect, int border) const;
@@ -247,10 +251,6 @@ public:
     void prescan100Started() { prescanStarted(1, QSize()); }
     void prescanCancelled();
     void setADFMode(bool on) { mADFMode = on; }
-    // Set by the preview manager while it works through its overview queue for the global
-    // frame list: strips then update nothing but the source's thumbnail.
-    void setOverviewRunActive(bool active) { mOverviewRunActive = active; }
-    bool isOverviewRunActive() const { return mOverviewRunActive; }
     bool isBitmapComplete() const { return mBitmapComplete; }
     bool isHiResPrescanRunning() const { return mHiResPrescanRunning; }
     bool isPreview100PrescanRunning() const { return mPreview100PrescanRunning; }
@@ -1121,7 +1121,6 @@ private:
     bool mHiResPrescanRunning = false;
     bool mADFMode = false;
     bool mPreviewSaverRunning = false;
-    bool mOverviewRunActive = false;
     // The high-resolution prescan and the rows it delivered, under the high-resolution lock.
     std::unique_ptr<CqvBitmapBase> mInBitmapHiRes;
     QRegion mInBitmapHiResValidRegion;
@@ -1333,6 +1332,8 @@ public:
     // Closes the mask under construction, names and stores it, and tells its filter.
     void finishMask(const QString& controlID, int tool, int operation, bool discard);
     void finishMaskOnToolChange(const QString& controlID, int newType);
+    // Another panel became current: a mask still being drawn for the armed tool's filter is
+    // closed for that filter (the window calls it as it shows a panel's parameters).
     void finishPendingMask(const QString& controlID);
     void emitParamsToFilter(const QString& controlID, const CqvParameterSet& set)
     {
@@ -1436,8 +1437,10 @@ public:
     void addFixedDensitometer(CqvDensitometer* densitometer);
     // Every fixed point lets go of the panel it reads out to (the window closes the panel).
     void detachFixedDensitometerPanels();
-    // The last fixed point within the tolerance (inches) of the point; null when none.
-    CqvDensitometer* findFixedDensitometerNear(const CqvPointD& point, double tolerance) const;
+    // The last fixed point other than `excluded` whose distance to the point is at most the
+    // tolerance (inches); null when none.
+    CqvDensitometer* findFixedDensitometerNear(
+        const CqvPointD& point, double tolerance, const CqvDensitometer* excluded = nullptr) const;
     void removeFixedDensitometer(CqvDensitometer* densitometer);
     void deleteAllFixedDensitometers();
     void setDensitometerUI(QObject* panel);

@@ -124,17 +124,6 @@ void CqvPreviewArea::addFixedDensitometer(CqvDensitometer* densitometer)
         &CqvDensitometer::slotUpdateFixedDensitometers, Qt::UniqueConnection);
 }
 
-CqvDensitometer* CqvPreviewArea::findFixedDensitometerNear(const CqvPointD& point, double tolerance) const
-{
-    CqvDensitometer* found = nullptr;
-    // Later points lie on top: the last one within reach wins.
-    for (CqvDensitometer* densitometer : mFixedDensitometers) {
-        const CqvPointD p = densitometer->getPosition();
-        if (std::fabs(p.x - point.x) <= tolerance && std::fabs(p.y - point.y) <= tolerance) found = densitometer;
-    }
-    return found;
-}
-
 void CqvPreviewArea::removeFixedDensitometer(CqvDensitometer* densitometer)
 {
     if (!mFixedDensitometers.removeOne(densitometer)) return;

@@ -308,6 +308,14 @@ void CqvPreviewArea::finishMask(const QString& controlID, int tool, int operatio
         if (operation == 0) deleteCurrentMask();
         return;
     }
+    // Between strokes the marker brushes keep their mask: every stroke was stored in the list
+    // and made an undo step at its release, which finishes with the tool as its operation. A
+    // finish without one (another panel, the panel's delete) only lets it go: closing it again
+    // would add the last stroke a second time, with an undo step of its own.
+    if (operation == 0 && qobject_cast<CqvMaskDefectMarker*>(mCurrentMask)) {
+        deleteCurrentMask();
+        return;
+    }
     QString name = mMaskNames[0];
     const std::shared_ptr<CqvMaskBase> stored = list.getMask(name);
     if (!mCurrentMask->isClosed()) mCurrentMask->close();
@@ -477,6 +485,11 @@ void CqvPreviewArea::slotFrontFrameFilterParameterChanged(QString controlID, Cqv
             // Rounding in the stored text moves a point by far less than a pixel: no new cursor.
             if (std::abs(point.x() - mCloneSourcePoint.x) > 1e-12 || std::abs(point.y() - mCloneSourcePoint.y) > 1e-12) {
                 mCloneSourcePoint = CqvPointD(point.x(), point.y());
+                // A source the filter brings (a frame's stored one, another layer's) is a new
+                // source as an Alt-click is: the next press is its first stamp, which clones
+                // from the source itself and fixes the offset the following strokes keep.
+                mCloneStampStart = CqvPointD(-1.0, -1.0);
+                mCloneFirstStampPending = true;
                 changed = true;
             }
         }

@@ -1,5 +1,5 @@
-// The hit test that turns a pointer position into a mouse action, the frame and corner
-// searches it uses, and the creation of the tracker that follows a press.
+// The hit test that turns a pointer position into a mouse action, the frame, fixed-point and
+// corner searches it uses, and the creation of the tracker that follows a press.
 #include "Preview/qvPreviewArea.h"
 
 #include "Base/qvLogFile.h"
@@ -8,6 +8,7 @@
 #include "Masks/qvMaskBase.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
+#include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewMouseAction.h"
 #include "Preview/qvPreviewMouseTracker.h"
@@ -66,6 +67,17 @@ size_t CqvPreviewArea::findScanFrameNear(const CqvPointD& point, double toleranc
     for (size_t i = 0; i < mScanFrames.size(); ++i)
         if (mScanFrames[i] && mScanFrames[i]->hitsEdge(point, tolerance)) return i;
     return mScanFrames.size();
+}
+
+CqvDensitometer* CqvPreviewArea::findFixedDensitometerNear(
+    const CqvPointD& point, double tolerance, const CqvDensitometer* excluded) const
+{
+    CqvDensitometer* found = nullptr;
+    // Later points lie on top: the last one within reach wins.
+    for (CqvDensitometer* densitometer : mFixedDensitometers)
+        if (densitometer && densitometer != excluded && within(densitometer->getPosition(), point, tolerance))
+            found = densitometer;
+    return found;
 }
 
 int CqvPreviewArea::findCalibrationCornerNear(const CqvPointD& point, double tolerance) const

@@ -1,8 +1,10 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
 #include "Image/qvPixelT.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
@@ -15,6 +17,9 @@
 #include <memory>
 
 namespace {
+// The box the job list's source thumbnails fit into during an overview run.
+constexpr int kSourceThumbnailBox = 96;
+
 CqvBitmapBase* blockOf(const std::unique_ptr<CqvBitmapBase>& bitmap, const CqvRect& rect, int border)
 {
     return bitmap ? bitmap->getBlock(rect, border) : nullptr;
@@ -209,12 +214,29 @@ void CqvPreviewArea::announceInBitmapBand(const CqvRect& band)
 {
     // While the preview manager runs through its overview queue the preview is only the
     // source's thumbnail; the frames need not render it.
-    if (mOverviewRunActive) return;
+    if (mPreviewManager && mPreviewManager->isOverviewQueueActive()) {
+        giveSourceThumbnailToFrameList();
+        return;
+    }
     // The frames keep only the valid rows of what they are asked for, so they are asked for the
     // rows that became valid: a strip's own rectangle would leave its last rows, which turn valid
     // with the next strip, unrendered until the prescan ends.
     queueUpdateRequest(band);
     emit signalInBitmapBlockChanged(band);
+}
+
+void CqvPreviewArea::giveSourceThumbnailToFrameList()
+{
+    std::unique_ptr<CqvBitmapBase> thumbnail;
+    {
+        QMutexLocker locker(&mInBitmapMutex);
+        if (!mInBitmap) return;
+        thumbnail.reset(scaleBitmapWithKernel(mInBitmap.get(), CqvSizeT<int>(kSourceThumbnailBox, kSourceThumbnailBox),
+            true, true, EqvInterpolation_Lanczos3));
+    }
+    if (!thumbnail) return;
+    CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    list.setSourceBitmap(list.currentSourceKey(), thumbnail.release());
 }
 
 bool CqvPreviewArea::setBitmapFromHiResBlock(const CqvRect& block)

@@ -174,6 +174,9 @@ bool CqvPreviewArea::deleteGlobalFrameListEntries(QList<int> entries)
         }
         deleteScanFrameAt(list.entryIndicesOfSource(nullptr, false).indexOf(entry));
     }
+    // The series is complete: a source it left without frames leaves the list, and when that
+    // was the current one the list makes another current and says so.
+    list.removeEmptySources();
     return result;
 }
 

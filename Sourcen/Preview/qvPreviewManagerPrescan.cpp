@@ -420,14 +420,18 @@ void CqvPreviewManager::slotComputeRoughscan()
             "is ever a topic, review and adapt this!");
 }
 
+bool CqvPreviewManager::isOverviewQueueActive() const
+{
+    return mTransferRunning && !NqvSystem::isImageFileMode() && mTransferQueue.size() > 1
+        && options().getMultiImageScanner();
+}
+
 void CqvPreviewManager::continueSourceQueue()
 {
     // The prescan held the job list off the area's frames; only the prescan of a further
     // queued source keeps it so, else the list takes the frames' edits again before the run
     // gives the area the source's own frames.
-    const bool nextSourceFollows = mTransferRunning && !NqvSystem::isImageFileMode() && mTransferQueue.size() > 1
-        && options().getMultiImageScanner();
-    if (!nextSourceFollows) globalFrameList().setSourceSwitchInProgress(false);
+    if (!isOverviewQueueActive()) globalFrameList().setSourceSwitchInProgress(false);
     if (!mTransferRunning) return;
     if (NqvSystem::isImageFileMode() && !mUnreadableSource.isEmpty()) {
         // The opened file could not be read: it has no frames to take.

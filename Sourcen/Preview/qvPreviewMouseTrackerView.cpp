@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 // ---- zoom rubber band ----
 
@@ -77,16 +78,6 @@ CqvPreviewMouseTracker_MoveDensitometerPoint::CqvPreviewMouseTracker_MoveDensito
     }
 }
 
-bool CqvPreviewMouseTracker_MoveDensitometerPoint::otherPointNear(const CqvPointD& q, double tolerance) const
-{
-    for (const CqvDensitometer* other : mPreviewArea->getFixedDensitometers()) {
-        if (other == mDensitometer) continue;
-        const CqvPointD p = other->getPosition();
-        if (std::hypot(p.x - q.x, p.y - q.y) <= tolerance) return true;
-    }
-    return false;
-}
-
 void CqvPreviewMouseTracker_MoveDensitometerPoint::track(const CqvPointD& point, int finish)
 {
     CqvPreviewArea* area = mPreviewArea;
@@ -98,8 +89,8 @@ void CqvPreviewMouseTracker_MoveDensitometerPoint::track(const CqvPointD& point,
         const double r = front ? front->getOutResDPI() : 0.0;
         const CqvPointD q(point.x + mOffset.x, point.y + mOffset.y);
         // Without a resolution every other point is too near.
-        const double tolerance = r > 0.0 ? kMinimumOutputPixels / r : 1e300;
-        if (!otherPointNear(q, tolerance)) mDensitometer->slotSetPosition(q, r);
+        const double tolerance = r > 0.0 ? kMinimumOutputPixels / r : std::numeric_limits<double>::infinity();
+        if (!area->findFixedDensitometerNear(q, tolerance, mDensitometer)) mDensitometer->slotSetPosition(q, r);
     }
     area->drawScanFrames(false, false);
 }

@@ -39,9 +39,6 @@ public:
     void track(const CqvPointD& point, int finish) override;
 
 private:
-    // Another fixed point than the dragged one lies within the tolerance of q.
-    bool otherPointNear(const CqvPointD& q, double tolerance) const;
-
     CqvDensitometer* mDensitometer = nullptr;
     bool mCreated = false;
     CqvPointD mOffset {0.0, 0.0};

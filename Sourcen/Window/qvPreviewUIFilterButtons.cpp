@@ -200,7 +200,12 @@ void CqvPreviewUI::slotShowFilterParameterInPreview(QString controlId, int, CqvS
         if (control && control->getFilter(current)) shown = current;
     }
     if (controlId == QLatin1String(qvPictureSettings)) shown.clear();
-    if (CqvPreviewArea* area = previewArea()) area->setShownFilter(shown);
+    if (CqvPreviewArea* area = previewArea()) {
+        // A mask still being drawn for another panel is closed for its own filter before this
+        // panel's tools and mask take the preview.
+        area->finishPendingMask(shown);
+        area->setShownFilter(shown);
+    }
     const CqvParameterSet set
         = shown.isEmpty() ? CqvParameterSet() : scanFrame->getFilterParameter(shown, -1);
 

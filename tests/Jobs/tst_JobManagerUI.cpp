@@ -360,7 +360,8 @@ TEST_F(JobManagerWindow, deletingEveryEntryOfTheCurrentImageSaysSoFirstExceptFor
         w().graphics_view->selectEntry(frameList().entryIndicesOfSourceAt(0).at(0));
         mJob->slotDeleteSelectedEntries();
         EXPECT_EQ(entriesAtSignal, -1);
-        EXPECT_TRUE(frameList().entryIndicesOfSourceAt(0).isEmpty());
+        // Its entry went, and with its last entry the image itself.
+        EXPECT_EQ(frameList().indexOfSourceKey(0), CqvGlobalFrameList::kNoSource);
     }
 }
 

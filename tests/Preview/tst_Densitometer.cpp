@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace NqvPreviewTest;
 
@@ -495,6 +496,42 @@ TEST_F(DensitometerOnPreview, fixedPointsAreNumberedFoundRemovedAndChosenByThePa
     EXPECT_TRUE(area.getFixedDensitometers().isEmpty());
     EXPECT_EQ(counts.last().at(0).toInt(), 0);
     area.setDensitometerUI(nullptr);
+}
+
+// The search for a fixed point measures the distance (a point off on both axes by less than
+// the tolerance can still be too far), takes the later of two in reach and skips the point
+// that is being moved.
+TEST_F(CqvFrameListTest, theFixedPointSearchMeasuresTheDistanceAndSkipsTheExcludedPoint)
+{
+    CqvPreviewArea area;
+    for (const CqvPointD& p : {CqvPointD(0.2, 0.2), CqvPointD(0.5, 0.5), CqvPointD(0.5015, 0.5)})
+        area.addFixedDensitometer(new CqvDensitometer(p));
+    const QList<CqvDensitometer*>& points = area.getFixedDensitometers();
+    ASSERT_EQ(points.size(), 3);
+    const struct
+    {
+        const char* name;
+        CqvPointD probe;
+        double tolerance;
+        int excluded;
+        int found;
+    } cases[] = {
+        {"1.5 thousandths off on both axes is 2.12 away: out of reach", {0.2015, 0.2015}, 0.002, -1, -1},
+        {"1.4 thousandths off on both axes is 1.98 away: in reach", {0.2014, 0.2014}, 0.002, -1, 0},
+        {"of two in reach the later", {0.5008, 0.5}, 0.002, -1, 2},
+        {"the later one excluded: the earlier", {0.5008, 0.5}, 0.002, 2, 1},
+        {"the earlier one excluded: still the later", {0.5008, 0.5}, 0.002, 1, 2},
+        {"an unbounded reach finds the last other point", {0.9, 0.9}, std::numeric_limits<double>::infinity(), 2, 1},
+        {"no reach: only the point itself", {0.2, 0.2}, 0.0, -1, 0},
+        {"no reach and the point excluded: none", {0.2, 0.2}, 0.0, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CqvDensitometer* excluded = c.excluded < 0 ? nullptr : points.at(c.excluded);
+        const CqvDensitometer* found = area.findFixedDensitometerNear(c.probe, c.tolerance, excluded);
+        EXPECT_EQ(found, c.found < 0 ? nullptr : points.at(c.found));
+    }
+    area.deleteAllFixedDensitometers();
 }
 
 TEST_F(DensitometerOnPreview, extremePointAtTheLimitReplacesTheFixedPointOnIt)

@@ -470,6 +470,36 @@ TEST_F(PreviewFrameOps, theJobManagersDeleteOfAMultiImageEntryRemovesItsSourcesS
     o.setScanMode(scanMode);
 }
 
+// The end of the job manager's delete: a source left without frames leaves the list. Another
+// source's going leaves the current one current; the current one's going makes the next source
+// current, with the change signalled.
+TEST_F(PreviewFrameOps, theJobManagersDeleteRemovesTheSourcesItLeavesWithoutFrames)
+{
+    // Holder positions of a multi-image scanner: the list tells its sources by their keys.
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    o.setMultiImageScanner(true);
+    frameList().clear(true);
+    for (int key = 0; key < 3; ++key)
+        frameList().addScanPositionSource(key, namedFrame(QStringLiteral("P%1").arg(key)), nullptr, 0, false);
+    frameList().setCurrentSource(0, true);
+    area.slotLoadFromGlobalFrameList();
+    ASSERT_EQ(names().join('|'), QStringLiteral("P0"));
+    QSignalSpy changed(&frameList(), &CqvGlobalFrameList::signalCurrentSourceChanged);
+
+    EXPECT_TRUE(area.deleteGlobalFrameListEntries({frameList().entryIndicesOfSourceAt(2).at(0)}));
+    EXPECT_EQ(frameList().sourceCount(), 2);
+    EXPECT_EQ(frameList().currentSourceKey(), 0);
+    EXPECT_EQ(changed.count(), 0) << "the current source stays";
+
+    EXPECT_TRUE(area.deleteGlobalFrameListEntries({frameList().entryIndicesOfSource(nullptr, false).at(0)}));
+    EXPECT_EQ(area.getScanFrameCount(), 0u);
+    ASSERT_EQ(frameList().sourceCount(), 1);
+    EXPECT_EQ(frameList().currentSourceKey(), 1) << "the next source is current";
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().first().toInt(), frameList().currentSourceIndex());
+    o.setMultiImageScanner(false);
+}
+
 // A frame focused on itself keeps its focus point in its middle when its area changes, unless
 // the user picked the point or the frame is focused otherwise.
 TEST_F(PreviewFrameOps, aNewAreaCentresTheFocusPointOfAFrameFocusedOnItself)

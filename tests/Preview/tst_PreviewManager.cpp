@@ -996,6 +996,60 @@ TEST_F(PreviewManager, theLastTransferredSourceKeepsItsPreviewAndEndsTheRun)
     EXPECT_EQ(shown, listed);
 }
 
+// While a multi-image transfer run prescans an overview entry queued for the job list, no
+// strip asks the frames for anything: each renews the source's picture in the list, the
+// preview fitted into 96 x 96 with its aspect, and the rows still turn valid. A cancel gives the
+// source back the picture from before its prescan, not a strip's. The source the run returns to
+// last is prescanned as any other.
+TEST_F(PreviewManager, anOverviewEntrysPrescanOnlyRenewsTheSourcesPictureInTheJobList)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    options().setMultiImageScanner(true);
+    frameList().clear(true);
+    CqvBitmapBase* before = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(30, 20, EqvColorMode_RGB).release();
+    frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), before, 0, false);
+    frameList().addScanPositionSource(1, namedFrame(QStringLiteral("P1")), nullptr, 0, false);
+    frameList().setCurrentSource(0, true);
+    area.releaseInBitmaps(true);
+    area.setInBitmapSize(CqvSizeT<int>(120, 80));
+    manager->setTransferRunning(true);
+    frameList().setBusy(true);
+    manager->transferQueue() = QList<int> {0, 1, 0};
+    ASSERT_TRUE(manager->isOverviewQueueActive());
+    QSignalSpy blocks(&area, &CqvPreviewArea::signalInBitmapBlockChanged);
+    std::unique_ptr<CqvBitmapBase> strip = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(120, 40, EqvColorMode_RGB);
+
+    area.setBitmapBlock(strip.get(), CqvRect(0, 0, 120, 40), qMakePair(100.0, 100.0));
+    const CqvBitmapBase* first = frameList().sourceInfo(0)->bitmap.get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, before) << "the first strip renews the picture";
+    EXPECT_EQ(first->getWidth(), 96);
+    EXPECT_EQ(first->getHeight(), 64);
+    area.setBitmapBlock(strip.get(), CqvRect(0, 40, 120, 80), qMakePair(100.0, 100.0));
+    const CqvBitmapBase* second = frameList().sourceInfo(0)->bitmap.get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getWidth(), 96);
+    EXPECT_EQ(second->getHeight(), 64);
+    EXPECT_EQ(blocks.count(), 0) << "the frames render nothing of an overview entry";
+    EXPECT_EQ(area.getInBitmapValidRegion(), QRegion(0, 0, 120, 80));
+
+    frameList().cancelPrescan(1);
+    EXPECT_EQ(frameList().sourceInfo(0)->bitmap.get(), before) << "the picture from before the prescan";
+
+    // The source the run returns to: its strips are rendered, its picture stays.
+    manager->transferQueue() = QList<int> {0};
+    EXPECT_FALSE(manager->isOverviewQueueActive());
+    area.setBitmapBlock(strip.get(), CqvRect(0, 0, 120, 40), qMakePair(100.0, 100.0));
+    EXPECT_EQ(blocks.count(), 1);
+    EXPECT_EQ(frameList().sourceInfo(0)->bitmap.get(), before);
+
+    manager->transferQueue().clear();
+    manager->setTransferRunning(false);
+    frameList().setBusy(false);
+    options().setMultiImageScanner(false);
+}
+
 // A multi-image transfer run in scanner mode: the end of a source's prescan keeps that source's
 // preview as its thumbnail and prescans the next queued source, with one busy cursor at a time.
 // The manager ending in the middle of the run leaves no control registered once the frame list,

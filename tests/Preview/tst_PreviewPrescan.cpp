@@ -89,12 +89,6 @@ TEST_F(CqvFrameListTest, prescanStripsMakeRowsValidOnlyWithTheirFilterBorder)
                 a.setPreview100Shown(false);
             },
             QRegion(), 0, nullptr},
-        {"no block signal during an overview run, the rows still turn valid",
-            [](CqvPreviewArea& a) {
-                a.setOverviewRunActive(true);
-                send(a, 0, kHeight);
-            },
-            rows(0, kHeight), 0, nullptr},
         {"a document-feeder strip fills the feeder's bitmap only",
             [](CqvPreviewArea& a) {
                 a.setADFMode(true);

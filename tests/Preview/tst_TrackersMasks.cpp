@@ -202,8 +202,43 @@ TEST_F(TrackersMasks, theQLRMarkerStaysActiveAndReusesItsMask)
     EXPECT_TRUE(list.contains(CqvPreviewArea::qlrMarkerMaskId())) << "dropping ours leaves the list's";
 }
 
+// Turning to another panel between two strokes of the QLR marker closes nothing more: the stroke
+// was stored and made an undo step at its release, and stays one stroke and one step.
+TEST_F(TrackersMasks, anotherPanelAfterAMarkerStrokeAddsNoSecondUndoStep)
+{
+    CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.1, 0.1, 0.9, 0.9, 0.0));
+    CqvMaskList& list = CqvSingleton<CqvMaskList>::instance();
+    const QString control = QStringLiteral("qvQLR_1");
+    area.setFilterAction(control, 38);
+    const CqvPointD from(0.3, 0.3);
+    std::unique_ptr<CqvPreviewMouseAction> action(new CqvPreviewMouseAction_MarkQLRErrors(&area, from, control, 38));
+    area.createMouseTrackerOnMouseAction(action.get(), from, Qt::NoModifier, false);
+    ASSERT_NE(area.getMouseTracker(), nullptr);
+    area.getMouseTracker()->drag(CqvPointD(0.5, 0.3), Qt::NoModifier);
+    std::unique_ptr<CqvPreviewMouseTracker> tracker(area.getMouseTracker());
+    tracker->release(CqvPointD(0.6, 0.3), Qt::NoModifier);
+    tracker.release();
+    area.deleteMouseTracker();
+    // the preview shows the stroke before the user turns away
+    area.drawScanFrames(false, false);
+    const int steps = frame->getUndoStack()->count();
+    const auto strokes = [&] {
+        const auto marker = std::dynamic_pointer_cast<CqvMaskDefectMarker>(list.getMask(CqvPreviewArea::qlrMarkerMaskId()));
+        return marker ? int(marker->undoPaths().size()) : -1;
+    };
+    ASSERT_EQ(strokes(), 1);
+    ASSERT_NE(area.getCurrentMask(), nullptr);
+
+    area.finishPendingMask(QStringLiteral("qvUSM"));
+    EXPECT_EQ(frame->getUndoStack()->count(), steps);
+    EXPECT_EQ(strokes(), 1);
+    EXPECT_EQ(area.getCurrentMask(), nullptr) << "the list's marker mask holds every stroke";
+}
+
 // A clone stroke (press, drag, release) is one undo step of the front frame and one stroke of
-// the listed clone mask; the next stroke adds the second of each on the same mask.
+// the listed clone mask; the next stroke adds the second of each on the same mask. The source
+// comes only from the filter's parameters, as a frame's stored source does: the first stamp
+// clones from that source itself, and the next stroke keeps the first one's offset.
 TEST_F(TrackersMasks, oneCloneStrokeIsOneUndoStep)
 {
     CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.0, 0.0, 1.0, 1.0, 0.0));
@@ -214,18 +249,14 @@ TEST_F(TrackersMasks, oneCloneStrokeIsOneUndoStep)
     ASSERT_NE(frame->getFilter(QStringLiteral("qvCloneTool")), nullptr);
     frame->getFilter(QStringLiteral("qvCloneTool"))->setParameter(source);
     area.slotFrontFrameFilterParameterChanged(QStringLiteral("qvCloneTool"), source);
+    area.setFilterAction(QStringLiteral("qvCloneTool"), 41);
     const int before = frame->getUndoStack()->count();
     const auto cloneStroke = [&](double y) {
-        const CqvPointD from(0.5, y);
-        std::unique_ptr<CqvPreviewMouseAction> action(
-            new CqvPreviewMouseAction_CloneToolStamp(&area, from, QStringLiteral("qvCloneTool"), 41));
-        area.createMouseTrackerOnMouseAction(action.get(), from, Qt::NoModifier, false);
+        press(at(0.5, y));
         ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_CloneToolStamp*>(area.getMouseTracker()), nullptr);
-        for (int i = 1; i <= 5; ++i) area.getMouseTracker()->drag(CqvPointD(0.5 + 0.04 * i, y), Qt::NoModifier);
-        std::unique_ptr<CqvPreviewMouseTracker> tracker(area.getMouseTracker());
-        tracker->release(CqvPointD(0.7, y), Qt::NoModifier);
-        tracker.release();
-        area.deleteMouseTracker();
+        QPoint last;
+        for (int i = 1; i <= 5; ++i) moveHeld(last = at(0.5 + 0.04 * i, y));
+        release(last);
     };
     cloneStroke(0.5);
     EXPECT_EQ(frame->getUndoStack()->count(), before + 1);
@@ -245,12 +276,18 @@ TEST_F(TrackersMasks, oneCloneStrokeIsOneUndoStep)
     const auto again = std::dynamic_pointer_cast<CqvMaskCloneTool>(CqvSingleton<CqvMaskList>::instance().getMask(id));
     ASSERT_NE(again, nullptr);
     ASSERT_EQ(again->getUndoPaths().size(), 2u);
-    // The second stroke on the same mask takes the source and brush of its own press: it clones
-    // with the first one's offset, at the radius the panel gives now.
     const CqvCloneUndoPaths strokes = again->getUndoPaths();
     const SqvCloneUndoPath& one = strokes[0];
     const SqvCloneUndoPath& two = strokes[1];
+    const CqvPointD pressed = inches(at(0.5, 0.5));
+    ASSERT_NEAR(one.points[0].x(), pressed.x, 1e-9);
+    ASSERT_NEAR(one.points[0].y(), pressed.y, 1e-9);
+    // The first stamp clones from the given source: source - press, not a start left unset.
     const QPointF offset = one.sourcePoint - one.points[0];
+    EXPECT_NEAR(offset.x(), 0.2 - pressed.x, 1e-9);
+    EXPECT_NEAR(offset.y(), 0.2 - pressed.y, 1e-9);
+    // The second stroke on the same mask takes the source and brush of its own press: it clones
+    // with the first one's offset, at the radius the panel gives now.
     EXPECT_NEAR((two.sourcePoint - two.points[0]).x(), offset.x(), 1e-9);
     EXPECT_NEAR((two.sourcePoint - two.points[0]).y(), offset.y(), 1e-9);
     EXPECT_FLOAT_EQ(two.radiusInches, one.radiusInches * 1.5f);

@@ -32,12 +32,14 @@
 #include "Widgets/qvMarkerTabWidget.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QInputDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -857,10 +859,61 @@ TEST_F(PreviewFilterTools, showingADocksParametersShowsItsMaskUnlessOneIsBeingDr
     ui->slotShowFilterParameterInPreview(QStringLiteral("qvCloneTool"), 0, frame);
     EXPECT_EQ(preview.getMaskName(0), QString()) << "a filter without a mask shows none";
 
+    // A mask being drawn for the filter whose panel is shown again stays, and so does the name.
+    preview.setFilterAction(QStringLiteral("qvUSM"), 25);
     preview.setCurrentMask(new CqvMaskPolygon());
     ui->slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
     EXPECT_EQ(preview.getMaskName(0), QString());
+    EXPECT_NE(preview.getCurrentMask(), nullptr);
     preview.deleteCurrentMask();
+    preview.clearFilterAction();
+    masks.clear();
+}
+
+// Turning to another panel closes a mask still being drawn for the armed tool's filter: the
+// user names it, the list keeps it and its own filter is told its ID; the panel that drew it,
+// shown again, leaves it open.
+TEST_F(PreviewFilterTools, showingAnotherPanelClosesTheMaskBeingDrawnForItsOwnFilter)
+{
+    CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
+    masks.clear();
+    const quint32 sw = NqvFilterTypeId::fromText("tswt");
+    CqvScanFrame* frame
+        = frameWith({{QStringLiteral("qvScc_1"), sw, activeSet()}, {QStringLiteral("qvUSM"), sw, activeSet()}});
+    CqvPreviewArea& preview = area();
+    preview.setFilterAction(QStringLiteral("qvScc_1"), 25);
+    auto* drawn = new CqvMaskPolygon();
+    for (const QPointF& p : {QPointF(0.2, 0.2), QPointF(0.4, 0.2), QPointF(0.3, 0.35)}) drawn->addPoint(p, false);
+    preview.setCurrentMask(drawn);
+    ui->slotShowFilterParameterInPreview(QStringLiteral("qvScc_1"), 0, frame);
+    ASSERT_EQ(preview.getCurrentMask(), drawn) << "its own panel again: still being drawn";
+
+    int asked = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&asked] {
+        if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            ++asked;
+            dialog->setTextValue(QStringLiteral("Sky"));
+            dialog->accept();
+        }
+    });
+    answer.start(5);
+    QSignalSpy toFilter(&preview, &CqvPreviewArea::signalParamsToFilter);
+    ui->slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
+    answer.stop();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(preview.getCurrentMask(), nullptr);
+    ASSERT_TRUE(masks.contains(QStringLiteral("Sky")));
+    const auto told = std::find_if(toFilter.cbegin(), toFilter.cend(), [](const QList<QVariant>& args) {
+        return args.at(0).toString() == QLatin1String("qvScc_1")
+            && args.at(1).value<CqvParameterSet>().contains("SCC_MaskID");
+    });
+    ASSERT_NE(told, toFilter.cend()) << "the filter that drew the mask gets its ID";
+    QString id;
+    told->at(1).value<CqvParameterSet>().getString("SCC_MaskID", id);
+    EXPECT_EQ(id, QStringLiteral("Sky"));
+    EXPECT_EQ(preview.getMaskName(0), QString()) << "the panel turned to shows its own mask: none";
+    preview.clearFilterAction();
     masks.clear();
 }
 
