@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapRows.h"
+#include "Render/qvMinMaxRowsT.h"
 #include "Render/qvTargetClones.h"
 
 #include <algorithm>
@@ -28,161 +29,48 @@ void CqvRenderMinMax::reset()
     mRadius = 2;
 }
 
+namespace NqvMinMaxRows {
+template<class S>
+__attribute__((always_inline)) inline void joinExtremes(
+    S* lo, S* hi, const S* aLo, const S* aHi, const S* bLo, const S* bHi, int count)
+{
+    typedef S SqvLanes __attribute__((vector_size(32)));
+    constexpr int lanes = int(sizeof(SqvLanes) / sizeof(S));
+    int x = 0;
+    for (; x + lanes <= count; x += lanes) {
+        SqvLanes l, h, u, v;
+        std::memcpy(&l, aLo + x, sizeof(l));
+        std::memcpy(&h, aHi + x, sizeof(h));
+        std::memcpy(&u, bLo + x, sizeof(u));
+        std::memcpy(&v, bHi + x, sizeof(v));
+        l = u < l ? u : l;
+        h = h < v ? v : h;
+        std::memcpy(lo + x, &l, sizeof(l));
+        std::memcpy(hi + x, &h, sizeof(h));
+    }
+    for (; x < count; ++x) {
+        lo[x] = bLo[x] < aLo[x] ? bLo[x] : aLo[x];
+        hi[x] = aHi[x] < bHi[x] ? bHi[x] : aHi[x];
+    }
+}
+QV_TARGET_CLONES void joinExtremesOf(unsigned char* lo, unsigned char* hi, const unsigned char* aLo,
+    const unsigned char* aHi, const unsigned char* bLo, const unsigned char* bHi, int count)
+{
+    joinExtremes(lo, hi, aLo, aHi, bLo, bHi, count);
+}
+QV_TARGET_CLONES void joinExtremesOf(unsigned short* lo, unsigned short* hi, const unsigned short* aLo,
+    const unsigned short* aHi, const unsigned short* bLo, const unsigned short* bHi, int count)
+{
+    joinExtremes(lo, hi, aLo, aHi, bLo, bHi, count);
+}
+QV_TARGET_CLONES void joinExtremesOf(
+    float* lo, float* hi, const float* aLo, const float* aHi, const float* bLo, const float* bHi, int count)
+{
+    joinExtremes(lo, hi, aLo, aHi, bLo, bHi, count);
+}
+} // namespace NqvMinMaxRows
+
 namespace {
-// The extremes of a window are taken with the van Herk/Gil-Werman scheme: the line is cut into
-// blocks of the window's length k; a running extreme from each block's start (prefix) and one
-// from its end (suffix) give the extreme of any window of k as the suffix at its first element
-// joined with the prefix at its last one: three comparisons per element whatever the radius.
-// Minima and maxima are exact, so the result equals a plain scan of every window.
-template<class S>
-inline S lower(S a, S b)
-{
-    return b < a ? b : a;
-}
-template<class S>
-inline S higher(S a, S b)
-{
-    return a < b ? b : a;
-}
-
-// 32-byte lanes of a sample type (GCC vector extensions, two SSE2 halves on the baseline) and
-// the mask type of their comparisons.
-template<class S>
-struct SqvLanes;
-template<>
-struct SqvLanes<unsigned char>
-{
-    typedef unsigned char Vector __attribute__((vector_size(32)));
-    typedef signed char Mask __attribute__((vector_size(32)));
-};
-template<>
-struct SqvLanes<unsigned short>
-{
-    typedef unsigned short Vector __attribute__((vector_size(32)));
-    typedef short Mask __attribute__((vector_size(32)));
-};
-template<>
-struct SqvLanes<float>
-{
-    typedef float Vector __attribute__((vector_size(32)));
-    typedef int Mask __attribute__((vector_size(32)));
-};
-
-// Joins `count` samples of (minimum, maximum) pairs of a and b into `out`, which may be a: a
-// vector at a time, the minima in the even lanes and the maxima in the odd ones.
-template<class S>
-__attribute__((always_inline)) inline void joinSamples(const S* a, const S* b, S* out, int count)
-{
-    using Vector = typename SqvLanes<S>::Vector;
-    using Mask = typename SqvLanes<S>::Mask;
-    constexpr int lanes = int(sizeof(Vector) / sizeof(S));
-    Mask even;
-    for (int i = 0; i < lanes; ++i) even[i] = (i % 2) ? 0 : -1;
-    int i = 0;
-    for (; i + lanes <= count; i += lanes) {
-        Vector va, vb;
-        std::memcpy(&va, a + i, sizeof(Vector));
-        std::memcpy(&vb, b + i, sizeof(Vector));
-        const Vector lo = vb < va ? vb : va;
-        const Vector hi = va < vb ? vb : va;
-        const Vector joined = even ? lo : hi;
-        std::memcpy(out + i, &joined, sizeof(Vector));
-    }
-    for (; i < count; i += 2) {
-        out[i] = lower(a[i], b[i]);
-        out[i + 1] = higher(a[i + 1], b[i + 1]);
-    }
-}
-
-QV_TARGET_CLONES void joinSamplesOf(const unsigned char* a, const unsigned char* b, unsigned char* out, int count)
-{
-    joinSamples(a, b, out, count);
-}
-QV_TARGET_CLONES void joinSamplesOf(const unsigned short* a, const unsigned short* b, unsigned short* out, int count)
-{
-    joinSamples(a, b, out, count);
-}
-QV_TARGET_CLONES void joinSamplesOf(const float* a, const float* b, float* out, int count)
-{
-    joinSamples(a, b, out, count);
-}
-
-template<class Q>
-inline void joinRows(const Q* a, const Q* b, Q* out, int width)
-{
-    joinSamplesOf(a->data(), b->data(), out->data(), 2 * width);
-}
-
-// joinSamples of three rows in one pass: the down pass of windows of three rows.
-template<class S>
-__attribute__((always_inline)) inline void joinThreeSamples(const S* a, const S* b, const S* c, S* out, int count)
-{
-    using Vector = typename SqvLanes<S>::Vector;
-    using Mask = typename SqvLanes<S>::Mask;
-    constexpr int lanes = int(sizeof(Vector) / sizeof(S));
-    Mask even;
-    for (int i = 0; i < lanes; ++i) even[i] = (i % 2) ? 0 : -1;
-    int i = 0;
-    for (; i + lanes <= count; i += lanes) {
-        Vector va, vb, vc;
-        std::memcpy(&va, a + i, sizeof(Vector));
-        std::memcpy(&vb, b + i, sizeof(Vector));
-        std::memcpy(&vc, c + i, sizeof(Vector));
-        Vector lo = vb < va ? vb : va;
-        Vector hi = va < vb ? vb : va;
-        lo = vc < lo ? vc : lo;
-        hi = hi < vc ? vc : hi;
-        const Vector joined = even ? lo : hi;
-        std::memcpy(out + i, &joined, sizeof(Vector));
-    }
-    for (; i < count; i += 2) {
-        out[i] = lower(lower(a[i], b[i]), c[i]);
-        out[i + 1] = higher(higher(a[i + 1], b[i + 1]), c[i + 1]);
-    }
-}
-
-QV_TARGET_CLONES void joinThreeSamplesOf(
-    const unsigned char* a, const unsigned char* b, const unsigned char* c, unsigned char* out, int count)
-{
-    joinThreeSamples(a, b, c, out, count);
-}
-QV_TARGET_CLONES void joinThreeSamplesOf(
-    const unsigned short* a, const unsigned short* b, const unsigned short* c, unsigned short* out, int count)
-{
-    joinThreeSamples(a, b, c, out, count);
-}
-QV_TARGET_CLONES void joinThreeSamplesOf(const float* a, const float* b, const float* c, float* out, int count)
-{
-    joinThreeSamples(a, b, c, out, count);
-}
-
-// One step of the extremes along a row: element j of lo and hi takes the extreme of itself and
-// element j + offset of the sources, for the first `count` elements, a vector at a time. The
-// sources may be lo and hi themselves: an element is written only after its last read.
-template<class S>
-__attribute__((always_inline)) inline void windowStep(
-    const S* loSource, const S* hiSource, S* lo, S* hi, int count, int offset)
-{
-    using Vector = typename SqvLanes<S>::Vector;
-    constexpr int lanes = int(sizeof(Vector) / sizeof(S));
-    int j = 0;
-    for (; j + lanes <= count; j += lanes) {
-        Vector l, lNext, h, hNext;
-        std::memcpy(&l, loSource + j, sizeof(Vector));
-        std::memcpy(&lNext, loSource + j + offset, sizeof(Vector));
-        std::memcpy(&h, hiSource + j, sizeof(Vector));
-        std::memcpy(&hNext, hiSource + j + offset, sizeof(Vector));
-        l = lNext < l ? lNext : l;
-        h = h < hNext ? hNext : h;
-        std::memcpy(lo + j, &l, sizeof(Vector));
-        std::memcpy(hi + j, &h, sizeof(Vector));
-    }
-    for (; j < count; ++j) {
-        lo[j] = lower(loSource[j], loSource[j + offset]);
-        hi[j] = higher(hiSource[j], hiSource[j + offset]);
-    }
-}
-
 #if defined(__SSE2__)
 // 16 bytes of minima and 16 of maxima as (minimum, maximum) pairs at `out`.
 template<class S>
@@ -203,80 +91,24 @@ __attribute__((always_inline)) inline void storePairs(__m128i lo, __m128i hi, S*
 }
 #endif
 
-// The minima and maxima of `width` pixels into a row of (minimum, maximum) pairs, element x of
-// the sources joined with elements x + near and x + far.
+// The minima and maxima of `width` pixels as a row of (minimum, maximum) pairs.
 template<class S>
-__attribute__((always_inline)) inline void pairsOfRow(const S* lo, const S* hi, S* out, int width, int near, int far)
+inline void storeRowPairs(const S* lo, const S* hi, S* out, int width)
 {
     int x = 0;
 #if defined(__SSE2__)
-    typedef S Half __attribute__((vector_size(16)));
     constexpr int lanes = int(16 / sizeof(S));
     for (; x + lanes <= width; x += lanes) {
-        Half l, h, lNear, hNear, lFar, hFar;
-        std::memcpy(&l, lo + x, sizeof(Half));
-        std::memcpy(&h, hi + x, sizeof(Half));
-        std::memcpy(&lNear, lo + x + near, sizeof(Half));
-        std::memcpy(&hNear, hi + x + near, sizeof(Half));
-        std::memcpy(&lFar, lo + x + far, sizeof(Half));
-        std::memcpy(&hFar, hi + x + far, sizeof(Half));
-        l = lNear < l ? lNear : l;
-        h = h < hNear ? hNear : h;
-        l = lFar < l ? lFar : l;
-        h = h < hFar ? hFar : h;
-        __m128i lBits, hBits;
-        std::memcpy(&lBits, &l, sizeof(Half));
-        std::memcpy(&hBits, &h, sizeof(Half));
-        storePairs(lBits, hBits, out + 2 * x);
+        __m128i l, h;
+        std::memcpy(&l, lo + x, sizeof(l));
+        std::memcpy(&h, hi + x, sizeof(h));
+        storePairs(l, h, out + 2 * x);
     }
 #endif
     for (; x < width; ++x) {
-        out[2 * x] = lower(lower(lo[x], lo[x + near]), lo[x + far]);
-        out[2 * x + 1] = higher(higher(hi[x], hi[x + near]), hi[x + far]);
+        out[2 * x] = lo[x];
+        out[2 * x + 1] = hi[x];
     }
-}
-
-// The across pass of one row, on the row itself: the sources hold the reduced samples of n =
-// width + k - 1 pixels; `out` receives the (minimum, maximum) pairs of the windows of k pixels
-// that start at its first `width` elements. The windows double (each element then covers 2, 4,
-// 8 ... pixels) until three of them cover k, and a last step joins those three (from the
-// window's start, from its end, and one between that closes the gap) and writes the pairs:
-// about log2(k / 3) + 1 steps of a few loads, comparisons and a store per element, with no
-// transposition of rows into lanes. lo and hi are scratch of n elements.
-template<class S>
-__attribute__((always_inline)) inline void rowWindows(
-    const S* loSource, const S* hiSource, S* lo, S* hi, S* out, int n, int k)
-{
-    int span = 1;
-    int valid = n;
-    while (3 * span < k) {
-        windowStep(loSource, hiSource, lo, hi, valid - span, span);
-        loSource = lo;
-        hiSource = hi;
-        valid -= span;
-        span *= 2;
-    }
-    // windows [0, span), [near, near + span) and [k - span, k): near <= span leaves no gap
-    // after the first, near + span >= k - span none before the last (k <= 3 span)
-    const int far = std::max(0, k - span);
-    const int near = std::min(span, far);
-    pairsOfRow(loSource, hiSource, out, valid - far, near, far);
-}
-
-QV_TARGET_CLONES void rowWindowsOf(const unsigned char* loSource, const unsigned char* hiSource, unsigned char* lo,
-    unsigned char* hi, unsigned char* out, int n, int k)
-{
-    rowWindows(loSource, hiSource, lo, hi, out, n, k);
-}
-QV_TARGET_CLONES void rowWindowsOf(const unsigned short* loSource, const unsigned short* hiSource,
-    unsigned short* lo, unsigned short* hi, unsigned short* out, int n, int k)
-{
-    rowWindows(loSource, hiSource, lo, hi, out, n, k);
-}
-QV_TARGET_CLONES void rowWindowsOf(
-    const float* loSource, const float* hiSource, float* lo, float* hi, float* out, int n, int k)
-{
-    rowWindows(loSource, hiSource, lo, hi, out, n, k);
 }
 
 // Reduces n pixels of C samples to the lowest and highest of their first `Considered` samples,
@@ -347,93 +179,49 @@ CqvBitmapBase* CqvRenderMinMax::renderBitmapT(const std::vector<const CqvBitmapT
     const int mode = input.getColorMode();
     const int considered = consideredChannels(C, mode);
     const int k = 2 * r + 1;
-    Q neutral;
-    neutral[0] = top;
-    neutral[1] = bottom;
 
     try {
-        // Each strip streams its rows: the across pass of input rows first - r to end - 1 + r
-        // goes into a ring of rows, from which the down pass builds its blocks, so that no work
-        // bitmap of the whole image is needed. Strips redo the 2r across rows they share.
+        // Each strip streams its rows through the row kernel: input rows first - r to end - 1 + r
+        // go in one after another, and output row y is ready once row y + r is in, so that no
+        // work bitmap of the whole image is needed. Strips redo the 2r rows they share.
         forEachRowStrip(0, height, stripThreadCount(), [&](int first, int end) {
             const int n = width + 2 * r;
             std::vector<S> lo(static_cast<size_t>(n)), hi(static_cast<size_t>(n));
-            const int rowCount = end - first + 2 * r;
-            // Input rows of the strip, kept alive for it; an input row that cannot be had is
-            // left out of every window, and output rows whose window needed one stay as created.
-            std::vector<CqvSmartPixelPointer<P>> inRows(static_cast<size_t>(rowCount));
-            // gaps[i]: missing rows among the strip's first i.
-            std::vector<int> gaps(static_cast<size_t>(rowCount) + 1, 0);
-            for (int i = 0; i < rowCount; ++i) {
-                inRows[size_t(i)] = input.getLineRef(first - r + i);
-                gaps[size_t(i) + 1] = gaps[size_t(i)] + (inRows[size_t(i)].isNull() ? 1 : 0);
-            }
-            // The live rows of a block: its k rows and the k - 1 across rows of the next one.
-            const int ringRows = 2 * k - 1;
-            std::vector<Q> ring(static_cast<size_t>(ringRows) * size_t(width));
-            std::vector<Q> prefix(static_cast<size_t>(width));
-            auto ringRow = [&](int i) { return ring.data() + size_t(i % ringRows) * size_t(width); };
-
-            // Across: strip row i into its ring row, each pixel first reduced to its (lowest,
-            // highest) considered sample; a pixel of one integer sample is its own extremes.
-            auto across = [&](int i) {
-                Q* const out = ringRow(i);
-                const CqvSmartPixelPointer<P>& row = inRows[size_t(i)];
+            std::vector<S> low(static_cast<size_t>(width)), high(static_cast<size_t>(width));
+            CqvMinMaxRowsT<S> windows(width, r, k);
+            // gaps[i]: input rows that could not be had among the strip's first i. Such a row
+            // is left out of every window, and output rows whose window needed it stay as
+            // created.
+            std::vector<int> gaps(static_cast<size_t>(end - first + 2 * r) + 1, 0);
+            // Strip row i, input row first - r + i, each pixel reduced to its (lowest, highest)
+            // considered sample; a pixel of one integer sample is its own extremes.
+            auto add = [&](int i) {
+                const int j = first - r + i;
+                const CqvSmartPixelPointer<P> row = input.getLineRef(j);
+                gaps[size_t(i) + 1] = gaps[size_t(i)] + (row.isNull() ? 1 : 0);
                 if (row.isNull()) {
-                    std::fill(out, out + width, neutral);
+                    std::fill(lo.begin(), lo.end(), top);
+                    std::fill(hi.begin(), hi.end(), bottom);
+                    windows.add(j, lo.data(), hi.data());
                     return;
                 }
                 const S* samples = reinterpret_cast<const S*>(row.get() - r);
-                const S* loSource = samples;
-                const S* hiSource = samples;
                 if (C > 1 || P::isFloat) {
                     reducePixels<S, C>(samples, n, considered, top, lo.data(), hi.data(), 1);
-                    loSource = lo.data();
-                    hiSource = hi.data();
+                    windows.add(j, lo.data(), hi.data());
+                } else {
+                    windows.add(j, samples, samples);
                 }
-                rowWindowsOf(loSource, hiSource, lo.data(), hi.data(), out->data(), n, k);
             };
-
-            // Down: blocks of k rows from the strip's first window on. A block's suffixes replace
-            // its across rows in the ring (no later block reads them); the next block's across
-            // rows feed the running prefix.
-            int acrossDone = 0;
-            auto acrossUpTo = [&](int i) {
-                for (; acrossDone <= i && acrossDone < rowCount; ++acrossDone) across(acrossDone);
-            };
-            if (k == 3) {
-                // Windows of three rows join them in one pass, with no block to build.
-                for (int i = 0; first + i < end; ++i) {
-                    acrossUpTo(i + 2);
-                    if (gaps[size_t(i + 3)] != gaps[size_t(i)]) continue;
-                    const CqvSmartPixelPointer<Q> outRow = result->getLineRef(first + i);
-                    if (outRow.isNull()) continue;
-                    joinThreeSamplesOf(ringRow(i)->data(), ringRow(i + 1)->data(), ringRow(i + 2)->data(),
-                        outRow.get()->data(), 2 * width);
-                }
-                return;
-            }
-            for (int b = 0; first + b < end; b += k) {
-                acrossUpTo(b + k - 1);
-                for (int i = k - 2; i >= 0; --i) joinRows(ringRow(b + i), ringRow(b + i + 1), ringRow(b + i), width);
-                for (int i = 0; i < k; ++i) {
-                    const int y = first + b + i;
-                    if (y >= end) break;
-                    if (i >= 1) {
-                        acrossUpTo(b + k + i - 1);
-                        if (i == 1)
-                            std::copy(ringRow(b + k), ringRow(b + k) + width, prefix.data());
-                        else
-                            joinRows(prefix.data(), ringRow(b + k + i - 1), prefix.data(), width);
-                    }
-                    if (gaps[size_t(b + i + k)] != gaps[size_t(b + i)]) continue;
-                    const CqvSmartPixelPointer<Q> outRow = result->getLineRef(y);
-                    if (outRow.isNull()) continue;
-                    if (i == 0)
-                        std::copy(ringRow(b), ringRow(b) + width, outRow.get());
-                    else
-                        joinRows(ringRow(b + i), prefix.data(), outRow.get(), width);
-                }
+            for (int i = 0; i < 2 * r; ++i) add(i);
+            for (int y = first; y < end; ++y) {
+                const int i = y - first;
+                add(i + 2 * r);
+                if (gaps[size_t(i + k)] != gaps[size_t(i)]) continue;
+                const CqvSmartPixelPointer<Q> outRow = result->getLineRef(y);
+                if (outRow.isNull()) continue;
+                windows.extremes(y, low.data(), high.data());
+                storeRowPairs(low.data(), high.data(), outRow.get()->data(), width);
             }
         });
     } catch (...) {

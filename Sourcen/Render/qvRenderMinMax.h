@@ -19,7 +19,9 @@ class CqvPixelT;
 // of its considered channels within the square of 2 * mRadius + 1 pixels around it, as a new
 // two-channel bitmap (colour mode 2, no border) with the input's sample type: channel 0 the
 // minimum, channel 1 the maximum. Input pixel types with the ids 0, 1, 3, 5, 6 and 7; the input
-// needs a valid border of at least mRadius. The home of the whole min/max family.
+// needs a valid border of at least mRadius. The windows are those of CqvMinMaxRowsT
+// (Render/qvMinMaxRowsT.h), the row kernel that the sharpening filter's fused pass runs too.
+// The home of the whole min/max family.
 class CqvRenderMinMax : public CqvRenderBase
 {
 public:
