@@ -404,17 +404,6 @@ std::vector<double> CqvRenderMinMax::getMean(const CqvBitmapBase* bitmap, CqvRec
     });
 }
 
-std::vector<float> CqvRenderMinMax::getMeanF(const CqvBitmapBase* bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const
-{
-    return NqvBitmapDispatch::withIdTypedBitmap(bitmap, std::vector<float>(), [&](auto* typed) {
-        using P = typename std::remove_const_t<std::remove_pointer_t<decltype(typed)>>::Pixel;
-        if constexpr (isMeasured<P>())
-            return getMeanT<P, float>(*typed, rect, polygon);
-        else
-            return std::vector<float>();
-    });
-}
-
 template<class P>
 std::vector<CqvPointT<int>> CqvRenderMinMax::findMaxPointsT(const CqvBitmapT<P>& bitmap, CqvRectT<int> rect) const
 {
@@ -610,8 +599,6 @@ CqvBitmapBase* CqvRenderMinMax::getMinMaxAreaBmp(const CqvBitmapBase* bitmap, in
     template void CqvRenderMinMax::getMeanAndVarianceT(const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvRectT<int>, \
         const CqvPolygonD*, std::vector<double>&, std::vector<double>&) const;                               \
     template std::vector<double> CqvRenderMinMax::getMeanT<CqvPixelT<T, N, M>, double>(                      \
-        const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvRectT<int>, const CqvPolygonD*) const;                     \
-    template std::vector<float> CqvRenderMinMax::getMeanT<CqvPixelT<T, N, M>, float>(                        \
         const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvRectT<int>, const CqvPolygonD*) const;                     \
     template std::vector<CqvPointT<int>> CqvRenderMinMax::findMaxPointsT(                                    \
         const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvRectT<int>) const;                                         \
