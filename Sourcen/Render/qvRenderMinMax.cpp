@@ -68,9 +68,55 @@ QV_TARGET_CLONES void joinExtremesOf(
 {
     joinExtremes(lo, hi, aLo, aHi, bLo, bHi, count);
 }
-} // namespace NqvMinMaxRows
 
-namespace {
+template<class S>
+__attribute__((always_inline)) inline void joinThreeExtremes(S* lo, S* hi, const S* aLo, const S* aHi,
+    const S* bLo, const S* bHi, const S* cLo, const S* cHi, int count)
+{
+    typedef S SqvLanes __attribute__((vector_size(32)));
+    constexpr int lanes = int(sizeof(SqvLanes) / sizeof(S));
+    int x = 0;
+    for (; x + lanes <= count; x += lanes) {
+        SqvLanes l, h, u, v;
+        std::memcpy(&l, aLo + x, sizeof(l));
+        std::memcpy(&h, aHi + x, sizeof(h));
+        std::memcpy(&u, bLo + x, sizeof(u));
+        std::memcpy(&v, bHi + x, sizeof(v));
+        l = u < l ? u : l;
+        h = h < v ? v : h;
+        std::memcpy(&u, cLo + x, sizeof(u));
+        std::memcpy(&v, cHi + x, sizeof(v));
+        l = u < l ? u : l;
+        h = h < v ? v : h;
+        std::memcpy(lo + x, &l, sizeof(l));
+        std::memcpy(hi + x, &h, sizeof(h));
+    }
+    for (; x < count; ++x) {
+        S l = bLo[x] < aLo[x] ? bLo[x] : aLo[x];
+        S h = aHi[x] < bHi[x] ? bHi[x] : aHi[x];
+        l = cLo[x] < l ? cLo[x] : l;
+        h = h < cHi[x] ? cHi[x] : h;
+        lo[x] = l;
+        hi[x] = h;
+    }
+}
+QV_TARGET_CLONES void joinExtremesOf(unsigned char* lo, unsigned char* hi, const unsigned char* aLo,
+    const unsigned char* aHi, const unsigned char* bLo, const unsigned char* bHi, const unsigned char* cLo,
+    const unsigned char* cHi, int count)
+{
+    joinThreeExtremes(lo, hi, aLo, aHi, bLo, bHi, cLo, cHi, count);
+}
+QV_TARGET_CLONES void joinExtremesOf(unsigned short* lo, unsigned short* hi, const unsigned short* aLo,
+    const unsigned short* aHi, const unsigned short* bLo, const unsigned short* bHi, const unsigned short* cLo,
+    const unsigned short* cHi, int count)
+{
+    joinThreeExtremes(lo, hi, aLo, aHi, bLo, bHi, cLo, cHi, count);
+}
+QV_TARGET_CLONES void joinExtremesOf(float* lo, float* hi, const float* aLo, const float* aHi, const float* bLo,
+    const float* bHi, const float* cLo, const float* cHi, int count)
+{
+    joinThreeExtremes(lo, hi, aLo, aHi, bLo, bHi, cLo, cHi, count);
+}
 #if defined(__SSE2__)
 // 16 bytes of minima and 16 of maxima as (minimum, maximum) pairs at `out`.
 template<class S>
@@ -91,26 +137,62 @@ __attribute__((always_inline)) inline void storePairs(__m128i lo, __m128i hi, S*
 }
 #endif
 
-// The minima and maxima of `width` pixels as a row of (minimum, maximum) pairs.
+
 template<class S>
-inline void storeRowPairs(const S* lo, const S* hi, S* out, int width)
+__attribute__((always_inline)) inline void joinThreeToPairs(S* pairs, const S* aLo, const S* aHi, const S* bLo,
+    const S* bHi, const S* cLo, const S* cHi, int count)
 {
     int x = 0;
 #if defined(__SSE2__)
+    typedef S SqvHalf __attribute__((vector_size(16)));
     constexpr int lanes = int(16 / sizeof(S));
-    for (; x + lanes <= width; x += lanes) {
-        __m128i l, h;
-        std::memcpy(&l, lo + x, sizeof(l));
-        std::memcpy(&h, hi + x, sizeof(h));
-        storePairs(l, h, out + 2 * x);
+    for (; x + lanes <= count; x += lanes) {
+        SqvHalf l, h, u, v;
+        std::memcpy(&l, aLo + x, sizeof(l));
+        std::memcpy(&h, aHi + x, sizeof(h));
+        std::memcpy(&u, bLo + x, sizeof(u));
+        std::memcpy(&v, bHi + x, sizeof(v));
+        l = u < l ? u : l;
+        h = h < v ? v : h;
+        std::memcpy(&u, cLo + x, sizeof(u));
+        std::memcpy(&v, cHi + x, sizeof(v));
+        l = u < l ? u : l;
+        h = h < v ? v : h;
+        __m128i lBits, hBits;
+        std::memcpy(&lBits, &l, sizeof(l));
+        std::memcpy(&hBits, &h, sizeof(h));
+        storePairs(lBits, hBits, pairs + 2 * x);
     }
 #endif
-    for (; x < width; ++x) {
-        out[2 * x] = lo[x];
-        out[2 * x + 1] = hi[x];
+    for (; x < count; ++x) {
+        S l = bLo[x] < aLo[x] ? bLo[x] : aLo[x];
+        S h = aHi[x] < bHi[x] ? bHi[x] : aHi[x];
+        l = cLo[x] < l ? cLo[x] : l;
+        h = h < cHi[x] ? cHi[x] : h;
+        pairs[2 * x] = l;
+        pairs[2 * x + 1] = h;
     }
 }
+QV_TARGET_CLONES void joinExtremesToPairsOf(unsigned char* pairs, const unsigned char* aLo,
+    const unsigned char* aHi, const unsigned char* bLo, const unsigned char* bHi, const unsigned char* cLo,
+    const unsigned char* cHi, int count)
+{
+    joinThreeToPairs(pairs, aLo, aHi, bLo, bHi, cLo, cHi, count);
+}
+QV_TARGET_CLONES void joinExtremesToPairsOf(unsigned short* pairs, const unsigned short* aLo,
+    const unsigned short* aHi, const unsigned short* bLo, const unsigned short* bHi, const unsigned short* cLo,
+    const unsigned short* cHi, int count)
+{
+    joinThreeToPairs(pairs, aLo, aHi, bLo, bHi, cLo, cHi, count);
+}
+QV_TARGET_CLONES void joinExtremesToPairsOf(float* pairs, const float* aLo, const float* aHi, const float* bLo,
+    const float* bHi, const float* cLo, const float* cHi, int count)
+{
+    joinThreeToPairs(pairs, aLo, aHi, bLo, bHi, cLo, cHi, count);
+}
+} // namespace NqvMinMaxRows
 
+namespace {
 // Reduces n pixels of C samples to the lowest and highest of their first `Considered` samples,
 // written `stride` samples apart. The searches start at the type maximum and 0 and take only
 // strictly smaller or greater samples, so a float sample that is not a number never takes part.
@@ -187,7 +269,6 @@ CqvBitmapBase* CqvRenderMinMax::renderBitmapT(const std::vector<const CqvBitmapT
         forEachRowStrip(0, height, stripThreadCount(), [&](int first, int end) {
             const int n = width + 2 * r;
             std::vector<S> lo(static_cast<size_t>(n)), hi(static_cast<size_t>(n));
-            std::vector<S> low(static_cast<size_t>(width)), high(static_cast<size_t>(width));
             CqvMinMaxRowsT<S> windows(width, r, k);
             // gaps[i]: input rows that could not be had among the strip's first i. Such a row
             // is left out of every window, and output rows whose window needed it stay as
@@ -220,8 +301,7 @@ CqvBitmapBase* CqvRenderMinMax::renderBitmapT(const std::vector<const CqvBitmapT
                 if (gaps[size_t(i + k)] != gaps[size_t(i)]) continue;
                 const CqvSmartPixelPointer<Q> outRow = result->getLineRef(y);
                 if (outRow.isNull()) continue;
-                windows.extremes(y, low.data(), high.data());
-                storeRowPairs(low.data(), high.data(), outRow.get()->data(), width);
+                windows.extremesAsPairs(y, outRow.get()->data());
             }
         });
     } catch (...) {
