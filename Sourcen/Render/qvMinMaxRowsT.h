@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <memory>
@@ -10,34 +11,25 @@
 // renderer runs it over the rows of its strips; the sharpening filter's row stream runs it over
 // the grey rows it makes, so that its local range is the renderer's without an image of it.
 namespace NqvMinMaxRows {
-// lo[x] = min(aLo[x], bLo[x]) and hi[x] = max(aHi[x], bHi[x]) for x < count, in vectors, each
-// taking the second value only when it is strictly lower or higher. The sources may be the
-// outputs themselves and the outputs shifted ahead: each block is read before it is written, so
-// every x sees the old values of x + shift. One clone per processor level.
-void joinExtremesOf(unsigned char* lo, unsigned char* hi, const unsigned char* aLo, const unsigned char* aHi,
-    const unsigned char* bLo, const unsigned char* bHi, int count);
-void joinExtremesOf(unsigned short* lo, unsigned short* hi, const unsigned short* aLo,
-    const unsigned short* aHi, const unsigned short* bLo, const unsigned short* bHi, int count);
-void joinExtremesOf(
-    float* lo, float* hi, const float* aLo, const float* aHi, const float* bLo, const float* bHi, int count);
-// The same over three sources: lo[x] = min(aLo[x], bLo[x], cLo[x]), hi[x] likewise.
-void joinExtremesOf(unsigned char* lo, unsigned char* hi, const unsigned char* aLo, const unsigned char* aHi,
-    const unsigned char* bLo, const unsigned char* bHi, const unsigned char* cLo, const unsigned char* cHi,
-    int count);
-void joinExtremesOf(unsigned short* lo, unsigned short* hi, const unsigned short* aLo,
-    const unsigned short* aHi, const unsigned short* bLo, const unsigned short* bHi, const unsigned short* cLo,
-    const unsigned short* cHi, int count);
-void joinExtremesOf(float* lo, float* hi, const float* aLo, const float* aHi, const float* bLo, const float* bHi,
-    const float* cLo, const float* cHi, int count);
-// The three-source join written as (minimum, maximum) pairs: pairs[2x] and pairs[2x + 1].
-void joinExtremesToPairsOf(unsigned char* pairs, const unsigned char* aLo, const unsigned char* aHi,
-    const unsigned char* bLo, const unsigned char* bHi, const unsigned char* cLo, const unsigned char* cHi,
-    int count);
-void joinExtremesToPairsOf(unsigned short* pairs, const unsigned short* aLo, const unsigned short* aHi,
-    const unsigned short* bLo, const unsigned short* bHi, const unsigned short* cLo, const unsigned short* cHi,
-    int count);
-void joinExtremesToPairsOf(float* pairs, const float* aLo, const float* aHi, const float* bLo, const float* bHi,
-    const float* cLo, const float* cHi, int count);
+// Rows of (minimum, maximum) pairs joined sample by sample: minima (even samples) the lower,
+// maxima (odd samples) the higher of a and b (and c), each taking the later value only when it
+// is strictly lower or higher. `out` may be one of the sources. One clone per processor level.
+void joinSamplesOf(const unsigned char* a, const unsigned char* b, unsigned char* out, int count);
+void joinSamplesOf(const unsigned short* a, const unsigned short* b, unsigned short* out, int count);
+void joinSamplesOf(const float* a, const float* b, float* out, int count);
+void joinThreeSamplesOf(
+    const unsigned char* a, const unsigned char* b, const unsigned char* c, unsigned char* out, int count);
+void joinThreeSamplesOf(
+    const unsigned short* a, const unsigned short* b, const unsigned short* c, unsigned short* out, int count);
+void joinThreeSamplesOf(const float* a, const float* b, const float* c, float* out, int count);
+// The across pass of one row: the sources hold the lowest and highest samples of n = width + k
+// - 1 pixels; `out` receives the (minimum, maximum) pairs of the windows of k pixels that start
+// at its first `width` elements. lo and hi are scratch of n elements.
+void rowWindowsOf(const unsigned char* loSource, const unsigned char* hiSource, unsigned char* lo,
+    unsigned char* hi, unsigned char* out, int n, int k);
+void rowWindowsOf(const unsigned short* loSource, const unsigned short* hiSource, unsigned short* lo,
+    unsigned short* hi, unsigned short* out, int n, int k);
+void rowWindowsOf(const float* loSource, const float* hiSource, float* lo, float* hi, float* out, int n, int k);
 
 inline int ringIndex(int row, int size)
 {
@@ -48,101 +40,91 @@ inline int ringIndex(int row, int size)
 
 // Rows come in ascending order through add(j, lo, hi): the lowest and highest sample of each
 // pixel of row j from column -radius to width + radius - 1 (the same pointer twice for a row of
-// single samples). Once rows up to y + radius are in, extremes(y) gives row y's window minima
-// and maxima. A window of k = 2 radius + 1 is three overlapping windows of the smallest power
-// of two p with 3 p >= k (from its start, from its end, and one between that closes the gap),
-// which doubling builds in log2(p) joins across and as many down: a few passes instead of k,
-// whatever the radius, and exact, so the result equals a plain scan of every window. `ringRows` (at least k) is how many rows of levels are kept: rows may run that far
-// ahead of the row asked for, less the radius.
+// single samples). Once rows up to y + radius are in, pairs(y) gives row y's window minima and
+// maxima as (minimum, maximum) pairs, extremes(y) as two rows. Across, the windows double until
+// three of them cover k = 2 radius + 1 pixels; down, the rows are cut into blocks of k from the
+// first row on, and a running extreme from each block's start (prefix) and one from its end
+// (suffix) give the extreme of any k rows as the suffix at the first joined with the prefix at
+// the last (van Herk/Gil-Werman): a few passes per row whatever the radius, and exact, so the
+// result equals a plain scan of every window. `ringRows` (at least k) is how many rows are
+// kept: rows may run that far ahead of the row asked for, less the radius.
 template<class S>
 class CqvMinMaxRowsT
 {
 public:
     CqvMinMaxRowsT(int width, int radius, int ringRows)
-        : mWidth(width), mRadius(radius), mRing(ringRows < 2 * radius + 1 ? 2 * radius + 1 : ringRows)
+        : mWidth(width),
+          mRadius(radius),
+          mK(2 * radius + 1),
+          mRing(ringRows < 2 * radius + 1 ? 2 * radius + 1 : ringRows),
+          mRowSize(2 * size_t(width))
     {
-        const int k = 2 * mRadius + 1;
-        while (3 * mSpan < k) {
-            mSpan *= 2;
-            ++mLevelCount;
-        }
-        ++mLevelCount;
-        // Windows [0, p), [near, near + p) and [far, k): near <= p leaves no gap after the
-        // first, near + p >= far none before the last (k <= 3 p).
-        mFar = k - mSpan;
-        mNear = mSpan < mFar ? mSpan : mFar;
-        mLevelLow.resize(size_t(mLevelCount));
-        mLevelHigh.resize(size_t(mLevelCount));
-        mLevelRows.resize(size_t(mLevelCount));
-        for (int l = 0; l < mLevelCount; ++l) {
-            // A lower level's row lives only until the next level has joined it with the row
-            // 2^l after it; the top level's rows until the windows that start on them.
-            const int rows = l + 1 < mLevelCount ? 2 << l : mRing;
-            mLevelRows[size_t(l)] = rows;
-            mLevelLow[size_t(l)].reset(new S[size_t(rows) * size_t(mWidth)]);
-            mLevelHigh[size_t(l)].reset(new S[size_t(rows) * size_t(mWidth)]);
-        }
+        mAcross.reset(new S[size_t(mRing) * mRowSize]);
+        // Windows of three rows join their across rows directly and need no blocks.
+        if (mK > 3) mPrefix.reset(new S[size_t(mRing) * mRowSize]);
+        mOut.reset(new S[mRowSize]);
         const size_t length = size_t(mWidth) + 2 * size_t(mRadius);
         mScratchLow.reset(new S[length]);
         mScratchHigh.reset(new S[length]);
     }
 
-    // Row j's extremes across into level 0, then the levels of the rows that j completes: level
-    // l of row i spans rows i to i + 2^l - 1.
     void add(int j, const S* lo, const S* hi)
     {
         if (mFirst == INT_MIN) mFirst = j;
-        const int n = mRadius;
-        const int length = mWidth + 2 * n;
-        // Windows of 2, 4, ... p columns, each pass keeping only the complete ones.
-        for (int step = 1; 2 * step <= mSpan; step *= 2) {
-            NqvMinMaxRows::joinExtremesOf(
-                mScratchLow.get(), mScratchHigh.get(), lo, hi, lo + step, hi + step, length - 2 * step + 1);
-            lo = mScratchLow.get();
-            hi = mScratchHigh.get();
-        }
-        NqvMinMaxRows::joinExtremesOf(level(mLevelLow, 0, j), level(mLevelHigh, 0, j), lo, hi, lo + mNear,
-            hi + mNear, lo + mFar, hi + mFar, mWidth);
-        for (int l = 1, step = 1; l < mLevelCount; ++l, step *= 2) {
-            const int i = j - 2 * step + 1;
-            if (i < mFirst) break;
-            NqvMinMaxRows::joinExtremesOf(level(mLevelLow, l, i), level(mLevelHigh, l, i),
-                level(mLevelLow, l - 1, i), level(mLevelHigh, l - 1, i), level(mLevelLow, l - 1, i + step),
-                level(mLevelHigh, l - 1, i + step), mWidth);
+        S* across = row(mAcross, j);
+        NqvMinMaxRows::rowWindowsOf(lo, hi, mScratchLow.get(), mScratchHigh.get(), across,
+            mWidth + 2 * mRadius, mK);
+        if (mK <= 3) return;
+        const int position = (j - mFirst) % mK;
+        if (position == 0)
+            std::copy(across, across + mRowSize, row(mPrefix, j));
+        else
+            NqvMinMaxRows::joinSamplesOf(row(mPrefix, j - 1), across, row(mPrefix, j), int(mRowSize));
+        if (position == mK - 1) {
+            // The block is complete: its suffixes replace its across rows, which no later
+            // window reads.
+            for (int i = j - 1; i > j - mK; --i)
+                NqvMinMaxRows::joinSamplesOf(row(mAcross, i), row(mAcross, i + 1), row(mAcross, i), int(mRowSize));
         }
     }
 
-    // Rows y - radius to y + radius: the top level's rows from y - radius, from the row that
-    // closes the gap and from y + radius - p + 1 overlap to cover them.
+    // Row y's (minimum, maximum) pairs into `out` (2 x width samples).
+    void pairs(int y, S* out)
+    {
+        const int first = y - mRadius;
+        const int count = int(mRowSize);
+        if (mK == 3) {
+            NqvMinMaxRows::joinThreeSamplesOf(
+                row(mAcross, first), row(mAcross, first + 1), row(mAcross, first + 2), out, count);
+        } else if (mK == 1 || (first - mFirst) % mK == 0) {
+            // A window that starts a block is that block's suffix at its start.
+            const S* whole = row(mAcross, first);
+            std::copy(whole, whole + mRowSize, out);
+        } else {
+            NqvMinMaxRows::joinSamplesOf(row(mAcross, first), row(mPrefix, first + mK - 1), out, count);
+        }
+    }
+
+    // The same as a row of minima and one of maxima (width samples each).
     void extremes(int y, S* lo, S* hi)
     {
-        const int first = y - mRadius, top = mLevelCount - 1;
-        NqvMinMaxRows::joinExtremesOf(lo, hi, level(mLevelLow, top, first), level(mLevelHigh, top, first),
-            level(mLevelLow, top, first + mNear), level(mLevelHigh, top, first + mNear),
-            level(mLevelLow, top, first + mFar), level(mLevelHigh, top, first + mFar), mWidth);
-    }
-
-    // extremes(y) as `width` (minimum, maximum) pairs.
-    void extremesAsPairs(int y, S* pairs)
-    {
-        const int first = y - mRadius, top = mLevelCount - 1;
-        NqvMinMaxRows::joinExtremesToPairsOf(pairs, level(mLevelLow, top, first), level(mLevelHigh, top, first),
-            level(mLevelLow, top, first + mNear), level(mLevelHigh, top, first + mNear),
-            level(mLevelLow, top, first + mFar), level(mLevelHigh, top, first + mFar), mWidth);
+        pairs(y, mOut.get());
+        const S* p = mOut.get();
+        for (int x = 0; x < mWidth; ++x) {
+            lo[x] = p[2 * x];
+            hi[x] = p[2 * x + 1];
+        }
     }
 
 private:
-    S* level(std::vector<std::unique_ptr<S[]>>& levels, int l, int row)
+    S* row(std::unique_ptr<S[]>& rows, int j)
     {
-        return levels[size_t(l)].get()
-            + size_t(NqvMinMaxRows::ringIndex(row, mLevelRows[size_t(l)])) * size_t(mWidth);
+        return rows.get() + size_t(NqvMinMaxRows::ringIndex(j, mRing)) * mRowSize;
     }
 
-    const int mWidth, mRadius, mRing;
-    int mSpan = 1, mLevelCount = 0, mNear = 0, mFar = 0;
+    const int mWidth, mRadius, mK, mRing;
+    const size_t mRowSize;
     int mFirst = INT_MIN;
     // Written before they are read: no zero fill of megabytes for each strip.
-    std::vector<std::unique_ptr<S[]>> mLevelLow, mLevelHigh;
-    std::vector<int> mLevelRows;
-    std::unique_ptr<S[]> mScratchLow, mScratchHigh;
+    std::unique_ptr<S[]> mAcross, mPrefix, mOut, mScratchLow, mScratchHigh;
 };

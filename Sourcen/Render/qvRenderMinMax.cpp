@@ -30,93 +30,152 @@ void CqvRenderMinMax::reset()
 }
 
 namespace NqvMinMaxRows {
+// The row helpers of the window kernel (Render/qvMinMaxRowsT.h): the joins of its van
+// Herk/Gil-Werman blocks down the rows and its doubled windows across. Minima and maxima are
+// exact, so the result equals a plain scan of every window.
 template<class S>
-__attribute__((always_inline)) inline void joinExtremes(
-    S* lo, S* hi, const S* aLo, const S* aHi, const S* bLo, const S* bHi, int count)
+inline S lower(S a, S b)
 {
-    typedef S SqvLanes __attribute__((vector_size(32)));
-    constexpr int lanes = int(sizeof(SqvLanes) / sizeof(S));
-    int x = 0;
-    for (; x + lanes <= count; x += lanes) {
-        SqvLanes l, h, u, v;
-        std::memcpy(&l, aLo + x, sizeof(l));
-        std::memcpy(&h, aHi + x, sizeof(h));
-        std::memcpy(&u, bLo + x, sizeof(u));
-        std::memcpy(&v, bHi + x, sizeof(v));
-        l = u < l ? u : l;
-        h = h < v ? v : h;
-        std::memcpy(lo + x, &l, sizeof(l));
-        std::memcpy(hi + x, &h, sizeof(h));
-    }
-    for (; x < count; ++x) {
-        lo[x] = bLo[x] < aLo[x] ? bLo[x] : aLo[x];
-        hi[x] = aHi[x] < bHi[x] ? bHi[x] : aHi[x];
-    }
+    return b < a ? b : a;
 }
-QV_TARGET_CLONES void joinExtremesOf(unsigned char* lo, unsigned char* hi, const unsigned char* aLo,
-    const unsigned char* aHi, const unsigned char* bLo, const unsigned char* bHi, int count)
+template<class S>
+inline S higher(S a, S b)
 {
-    joinExtremes(lo, hi, aLo, aHi, bLo, bHi, count);
-}
-QV_TARGET_CLONES void joinExtremesOf(unsigned short* lo, unsigned short* hi, const unsigned short* aLo,
-    const unsigned short* aHi, const unsigned short* bLo, const unsigned short* bHi, int count)
-{
-    joinExtremes(lo, hi, aLo, aHi, bLo, bHi, count);
-}
-QV_TARGET_CLONES void joinExtremesOf(
-    float* lo, float* hi, const float* aLo, const float* aHi, const float* bLo, const float* bHi, int count)
-{
-    joinExtremes(lo, hi, aLo, aHi, bLo, bHi, count);
+    return a < b ? b : a;
 }
 
+// 32-byte lanes of a sample type (GCC vector extensions, two SSE2 halves on the baseline) and
+// the mask type of their comparisons.
 template<class S>
-__attribute__((always_inline)) inline void joinThreeExtremes(S* lo, S* hi, const S* aLo, const S* aHi,
-    const S* bLo, const S* bHi, const S* cLo, const S* cHi, int count)
+struct SqvLanes;
+template<>
+struct SqvLanes<unsigned char>
 {
-    typedef S SqvLanes __attribute__((vector_size(32)));
-    constexpr int lanes = int(sizeof(SqvLanes) / sizeof(S));
-    int x = 0;
-    for (; x + lanes <= count; x += lanes) {
-        SqvLanes l, h, u, v;
-        std::memcpy(&l, aLo + x, sizeof(l));
-        std::memcpy(&h, aHi + x, sizeof(h));
-        std::memcpy(&u, bLo + x, sizeof(u));
-        std::memcpy(&v, bHi + x, sizeof(v));
-        l = u < l ? u : l;
-        h = h < v ? v : h;
-        std::memcpy(&u, cLo + x, sizeof(u));
-        std::memcpy(&v, cHi + x, sizeof(v));
-        l = u < l ? u : l;
-        h = h < v ? v : h;
-        std::memcpy(lo + x, &l, sizeof(l));
-        std::memcpy(hi + x, &h, sizeof(h));
+    typedef unsigned char Vector __attribute__((vector_size(32)));
+    typedef signed char Mask __attribute__((vector_size(32)));
+};
+template<>
+struct SqvLanes<unsigned short>
+{
+    typedef unsigned short Vector __attribute__((vector_size(32)));
+    typedef short Mask __attribute__((vector_size(32)));
+};
+template<>
+struct SqvLanes<float>
+{
+    typedef float Vector __attribute__((vector_size(32)));
+    typedef int Mask __attribute__((vector_size(32)));
+};
+
+// Joins `count` samples of (minimum, maximum) pairs of a and b into `out`, which may be a: a
+// vector at a time, the minima in the even lanes and the maxima in the odd ones.
+template<class S>
+__attribute__((always_inline)) inline void joinSamples(const S* a, const S* b, S* out, int count)
+{
+    using Vector = typename SqvLanes<S>::Vector;
+    using Mask = typename SqvLanes<S>::Mask;
+    constexpr int lanes = int(sizeof(Vector) / sizeof(S));
+    Mask even;
+    for (int i = 0; i < lanes; ++i) even[i] = (i % 2) ? 0 : -1;
+    int i = 0;
+    for (; i + lanes <= count; i += lanes) {
+        Vector va, vb;
+        std::memcpy(&va, a + i, sizeof(Vector));
+        std::memcpy(&vb, b + i, sizeof(Vector));
+        const Vector lo = vb < va ? vb : va;
+        const Vector hi = va < vb ? vb : va;
+        const Vector joined = even ? lo : hi;
+        std::memcpy(out + i, &joined, sizeof(Vector));
     }
-    for (; x < count; ++x) {
-        S l = bLo[x] < aLo[x] ? bLo[x] : aLo[x];
-        S h = aHi[x] < bHi[x] ? bHi[x] : aHi[x];
-        l = cLo[x] < l ? cLo[x] : l;
-        h = h < cHi[x] ? cHi[x] : h;
-        lo[x] = l;
-        hi[x] = h;
+    for (; i < count; i += 2) {
+        out[i] = lower(a[i], b[i]);
+        out[i + 1] = higher(a[i + 1], b[i + 1]);
     }
 }
-QV_TARGET_CLONES void joinExtremesOf(unsigned char* lo, unsigned char* hi, const unsigned char* aLo,
-    const unsigned char* aHi, const unsigned char* bLo, const unsigned char* bHi, const unsigned char* cLo,
-    const unsigned char* cHi, int count)
+
+QV_TARGET_CLONES void joinSamplesOf(const unsigned char* a, const unsigned char* b, unsigned char* out, int count)
 {
-    joinThreeExtremes(lo, hi, aLo, aHi, bLo, bHi, cLo, cHi, count);
+    joinSamples(a, b, out, count);
 }
-QV_TARGET_CLONES void joinExtremesOf(unsigned short* lo, unsigned short* hi, const unsigned short* aLo,
-    const unsigned short* aHi, const unsigned short* bLo, const unsigned short* bHi, const unsigned short* cLo,
-    const unsigned short* cHi, int count)
+QV_TARGET_CLONES void joinSamplesOf(const unsigned short* a, const unsigned short* b, unsigned short* out, int count)
 {
-    joinThreeExtremes(lo, hi, aLo, aHi, bLo, bHi, cLo, cHi, count);
+    joinSamples(a, b, out, count);
 }
-QV_TARGET_CLONES void joinExtremesOf(float* lo, float* hi, const float* aLo, const float* aHi, const float* bLo,
-    const float* bHi, const float* cLo, const float* cHi, int count)
+QV_TARGET_CLONES void joinSamplesOf(const float* a, const float* b, float* out, int count)
 {
-    joinThreeExtremes(lo, hi, aLo, aHi, bLo, bHi, cLo, cHi, count);
+    joinSamples(a, b, out, count);
 }
+
+// joinSamples of three rows in one pass: the down pass of windows of three rows.
+template<class S>
+__attribute__((always_inline)) inline void joinThreeSamples(const S* a, const S* b, const S* c, S* out, int count)
+{
+    using Vector = typename SqvLanes<S>::Vector;
+    using Mask = typename SqvLanes<S>::Mask;
+    constexpr int lanes = int(sizeof(Vector) / sizeof(S));
+    Mask even;
+    for (int i = 0; i < lanes; ++i) even[i] = (i % 2) ? 0 : -1;
+    int i = 0;
+    for (; i + lanes <= count; i += lanes) {
+        Vector va, vb, vc;
+        std::memcpy(&va, a + i, sizeof(Vector));
+        std::memcpy(&vb, b + i, sizeof(Vector));
+        std::memcpy(&vc, c + i, sizeof(Vector));
+        Vector lo = vb < va ? vb : va;
+        Vector hi = va < vb ? vb : va;
+        lo = vc < lo ? vc : lo;
+        hi = hi < vc ? vc : hi;
+        const Vector joined = even ? lo : hi;
+        std::memcpy(out + i, &joined, sizeof(Vector));
+    }
+    for (; i < count; i += 2) {
+        out[i] = lower(lower(a[i], b[i]), c[i]);
+        out[i + 1] = higher(higher(a[i + 1], b[i + 1]), c[i + 1]);
+    }
+}
+
+QV_TARGET_CLONES void joinThreeSamplesOf(
+    const unsigned char* a, const unsigned char* b, const unsigned char* c, unsigned char* out, int count)
+{
+    joinThreeSamples(a, b, c, out, count);
+}
+QV_TARGET_CLONES void joinThreeSamplesOf(
+    const unsigned short* a, const unsigned short* b, const unsigned short* c, unsigned short* out, int count)
+{
+    joinThreeSamples(a, b, c, out, count);
+}
+QV_TARGET_CLONES void joinThreeSamplesOf(const float* a, const float* b, const float* c, float* out, int count)
+{
+    joinThreeSamples(a, b, c, out, count);
+}
+
+// One step of the extremes along a row: element j of lo and hi takes the extreme of itself and
+// element j + offset of the sources, for the first `count` elements, a vector at a time. The
+// sources may be lo and hi themselves: an element is written only after its last read.
+template<class S>
+__attribute__((always_inline)) inline void windowStep(
+    const S* loSource, const S* hiSource, S* lo, S* hi, int count, int offset)
+{
+    using Vector = typename SqvLanes<S>::Vector;
+    constexpr int lanes = int(sizeof(Vector) / sizeof(S));
+    int j = 0;
+    for (; j + lanes <= count; j += lanes) {
+        Vector l, lNext, h, hNext;
+        std::memcpy(&l, loSource + j, sizeof(Vector));
+        std::memcpy(&lNext, loSource + j + offset, sizeof(Vector));
+        std::memcpy(&h, hiSource + j, sizeof(Vector));
+        std::memcpy(&hNext, hiSource + j + offset, sizeof(Vector));
+        l = lNext < l ? lNext : l;
+        h = h < hNext ? hNext : h;
+        std::memcpy(lo + j, &l, sizeof(Vector));
+        std::memcpy(hi + j, &h, sizeof(Vector));
+    }
+    for (; j < count; ++j) {
+        lo[j] = lower(loSource[j], loSource[j + offset]);
+        hi[j] = higher(hiSource[j], hiSource[j + offset]);
+    }
+}
+
 #if defined(__SSE2__)
 // 16 bytes of minima and 16 of maxima as (minimum, maximum) pairs at `out`.
 template<class S>
@@ -137,59 +196,82 @@ __attribute__((always_inline)) inline void storePairs(__m128i lo, __m128i hi, S*
 }
 #endif
 
-
+// The minima and maxima of `width` pixels into a row of (minimum, maximum) pairs, element x of
+// the sources joined with elements x + near and x + far.
 template<class S>
-__attribute__((always_inline)) inline void joinThreeToPairs(S* pairs, const S* aLo, const S* aHi, const S* bLo,
-    const S* bHi, const S* cLo, const S* cHi, int count)
+__attribute__((always_inline)) inline void pairsOfRow(const S* lo, const S* hi, S* out, int width, int near, int far)
 {
     int x = 0;
 #if defined(__SSE2__)
-    typedef S SqvHalf __attribute__((vector_size(16)));
+    typedef S Half __attribute__((vector_size(16)));
     constexpr int lanes = int(16 / sizeof(S));
-    for (; x + lanes <= count; x += lanes) {
-        SqvHalf l, h, u, v;
-        std::memcpy(&l, aLo + x, sizeof(l));
-        std::memcpy(&h, aHi + x, sizeof(h));
-        std::memcpy(&u, bLo + x, sizeof(u));
-        std::memcpy(&v, bHi + x, sizeof(v));
-        l = u < l ? u : l;
-        h = h < v ? v : h;
-        std::memcpy(&u, cLo + x, sizeof(u));
-        std::memcpy(&v, cHi + x, sizeof(v));
-        l = u < l ? u : l;
-        h = h < v ? v : h;
+    for (; x + lanes <= width; x += lanes) {
+        Half l, h, lNear, hNear, lFar, hFar;
+        std::memcpy(&l, lo + x, sizeof(Half));
+        std::memcpy(&h, hi + x, sizeof(Half));
+        std::memcpy(&lNear, lo + x + near, sizeof(Half));
+        std::memcpy(&hNear, hi + x + near, sizeof(Half));
+        std::memcpy(&lFar, lo + x + far, sizeof(Half));
+        std::memcpy(&hFar, hi + x + far, sizeof(Half));
+        l = lNear < l ? lNear : l;
+        h = h < hNear ? hNear : h;
+        l = lFar < l ? lFar : l;
+        h = h < hFar ? hFar : h;
         __m128i lBits, hBits;
-        std::memcpy(&lBits, &l, sizeof(l));
-        std::memcpy(&hBits, &h, sizeof(h));
-        storePairs(lBits, hBits, pairs + 2 * x);
+        std::memcpy(&lBits, &l, sizeof(Half));
+        std::memcpy(&hBits, &h, sizeof(Half));
+        storePairs(lBits, hBits, out + 2 * x);
     }
 #endif
-    for (; x < count; ++x) {
-        S l = bLo[x] < aLo[x] ? bLo[x] : aLo[x];
-        S h = aHi[x] < bHi[x] ? bHi[x] : aHi[x];
-        l = cLo[x] < l ? cLo[x] : l;
-        h = h < cHi[x] ? cHi[x] : h;
-        pairs[2 * x] = l;
-        pairs[2 * x + 1] = h;
+    for (; x < width; ++x) {
+        out[2 * x] = lower(lower(lo[x], lo[x + near]), lo[x + far]);
+        out[2 * x + 1] = higher(higher(hi[x], hi[x + near]), hi[x + far]);
     }
 }
-QV_TARGET_CLONES void joinExtremesToPairsOf(unsigned char* pairs, const unsigned char* aLo,
-    const unsigned char* aHi, const unsigned char* bLo, const unsigned char* bHi, const unsigned char* cLo,
-    const unsigned char* cHi, int count)
+
+// The across pass of one row, on the row itself: the sources hold the reduced samples of n =
+// width + k - 1 pixels; `out` receives the (minimum, maximum) pairs of the windows of k pixels
+// that start at its first `width` elements. The windows double (each element then covers 2, 4,
+// 8 ... pixels) until three of them cover k, and a last step joins those three (from the
+// window's start, from its end, and one between that closes the gap) and writes the pairs:
+// about log2(k / 3) + 1 steps of a few loads, comparisons and a store per element, with no
+// transposition of rows into lanes. lo and hi are scratch of n elements.
+template<class S>
+__attribute__((always_inline)) inline void rowWindows(
+    const S* loSource, const S* hiSource, S* lo, S* hi, S* out, int n, int k)
 {
-    joinThreeToPairs(pairs, aLo, aHi, bLo, bHi, cLo, cHi, count);
+    int span = 1;
+    int valid = n;
+    while (3 * span < k) {
+        windowStep(loSource, hiSource, lo, hi, valid - span, span);
+        loSource = lo;
+        hiSource = hi;
+        valid -= span;
+        span *= 2;
+    }
+    // windows [0, span), [near, near + span) and [k - span, k): near <= span leaves no gap
+    // after the first, near + span >= k - span none before the last (k <= 3 span)
+    const int far = std::max(0, k - span);
+    const int near = std::min(span, far);
+    pairsOfRow(loSource, hiSource, out, valid - far, near, far);
 }
-QV_TARGET_CLONES void joinExtremesToPairsOf(unsigned short* pairs, const unsigned short* aLo,
-    const unsigned short* aHi, const unsigned short* bLo, const unsigned short* bHi, const unsigned short* cLo,
-    const unsigned short* cHi, int count)
+
+QV_TARGET_CLONES void rowWindowsOf(const unsigned char* loSource, const unsigned char* hiSource, unsigned char* lo,
+    unsigned char* hi, unsigned char* out, int n, int k)
 {
-    joinThreeToPairs(pairs, aLo, aHi, bLo, bHi, cLo, cHi, count);
+    rowWindows(loSource, hiSource, lo, hi, out, n, k);
 }
-QV_TARGET_CLONES void joinExtremesToPairsOf(float* pairs, const float* aLo, const float* aHi, const float* bLo,
-    const float* bHi, const float* cLo, const float* cHi, int count)
+QV_TARGET_CLONES void rowWindowsOf(const unsigned short* loSource, const unsigned short* hiSource,
+    unsigned short* lo, unsigned short* hi, unsigned short* out, int n, int k)
 {
-    joinThreeToPairs(pairs, aLo, aHi, bLo, bHi, cLo, cHi, count);
+    rowWindows(loSource, hiSource, lo, hi, out, n, k);
 }
+QV_TARGET_CLONES void rowWindowsOf(
+    const float* loSource, const float* hiSource, float* lo, float* hi, float* out, int n, int k)
+{
+    rowWindows(loSource, hiSource, lo, hi, out, n, k);
+}
+
 } // namespace NqvMinMaxRows
 
 namespace {
@@ -301,7 +383,7 @@ CqvBitmapBase* CqvRenderMinMax::renderBitmapT(const std::vector<const CqvBitmapT
                 if (gaps[size_t(i + k)] != gaps[size_t(i)]) continue;
                 const CqvSmartPixelPointer<Q> outRow = result->getLineRef(y);
                 if (outRow.isNull()) continue;
-                windows.extremesAsPairs(y, outRow.get()->data());
+                windows.pairs(y, outRow.get()->data());
             }
         });
     } catch (...) {
