@@ -163,8 +163,9 @@ TEST(RenderMinMax, WindowsReachTheirNeighbours)
 namespace {
 // The renderer against a plain scan of every window, on one thread and on sixteen, for an input
 // of random samples in the image and in its whole border. Sizes and radii decide which paths
-// run: windows that are a power of two plus one or just below the next, rows of whole vectors
-// or with a remainder, and strips that share their edge rows.
+// run: windows of three rows joined directly and longer ones in blocks, heights that are no
+// multiple of the window, rows of whole vectors or with a remainder, and strips that share
+// their edge rows.
 template<class P>
 void expectPlainWindowScan(int width, int height, std::initializer_list<int> radii)
 {
