@@ -1,4 +1,4 @@
-// Region measurements over a 5400 x 3600 16-bit RGB bitmap: the single-precision means and the
+// Region measurements over a 5400 x 3600 16-bit RGB bitmap: the per-channel means and the
 // extremes with their positions, at one thread and at sixteen, against OpenCV's cv::mean at the
 // same thread count; and the smoothed block minima and maxima with blocks of 64 on the grey
 // bitmap of that size. Every case reports "reads" (its time over one plain read of its source's
@@ -52,18 +52,18 @@ std::function<void()> peerMean(int threads)
 #endif
 }
 
-void BM_MeanF(benchmark::State& state)
+void BM_Mean(benchmark::State& state)
 {
     const int threads = int(state.range(0));
     CqvRenderMinMax renderer;
     renderer.setThreadCount(threads);
     runBeside(
-        state, [&] { benchmark::DoNotOptimize(renderer.getMeanF(&photo<Rgb16>(), CqvRectT<int>(), nullptr)); },
+        state, [&] { benchmark::DoNotOptimize(renderer.getMean(&photo<Rgb16>(), CqvRectT<int>(), nullptr)); },
         peerMean(threads), readSeconds<Rgb16>());
     state.counters["reads"] = state.counters["copies"];
     state.counters.erase("copies");
 }
-BENCHMARK(BM_MeanF)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_Mean)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_MinMaxWithPositions(benchmark::State& state)
 {

@@ -7,43 +7,6 @@
 #include <limits>
 
 namespace NqvLumaRows {
-// lo[x] = min(aLo[x], bLo[x]) and hi[x] = max(aHi[x], bHi[x]) for x < count, in vectors. The
-// sources may be the outputs themselves and the outputs shifted ahead: each block is read before
-// it is written, so every x sees the old values of x + shift.
-template<class S>
-__attribute__((always_inline)) inline void joinExtremes(
-    S* lo, S* hi, const S* aLo, const S* aHi, const S* bLo, const S* bHi, int count)
-{
-    typedef S SqvLanes __attribute__((vector_size(32)));
-    constexpr int lanes = int(sizeof(SqvLanes) / sizeof(S));
-    int x = 0;
-    for (; x + lanes <= count; x += lanes) {
-        SqvLanes l, h, u, v;
-        std::memcpy(&l, aLo + x, sizeof(l));
-        std::memcpy(&h, aHi + x, sizeof(h));
-        std::memcpy(&u, bLo + x, sizeof(u));
-        std::memcpy(&v, bHi + x, sizeof(v));
-        l = u < l ? u : l;
-        h = h < v ? v : h;
-        std::memcpy(lo + x, &l, sizeof(l));
-        std::memcpy(hi + x, &h, sizeof(h));
-    }
-    for (; x < count; ++x) {
-        lo[x] = std::min(aLo[x], bLo[x]);
-        hi[x] = std::max(aHi[x], bHi[x]);
-    }
-}
-QV_TARGET_CLONES void joinExtremesOf(unsigned char* lo, unsigned char* hi, const unsigned char* aLo,
-    const unsigned char* aHi, const unsigned char* bLo, const unsigned char* bHi, int count)
-{
-    joinExtremes(lo, hi, aLo, aHi, bLo, bHi, count);
-}
-QV_TARGET_CLONES void joinExtremesOf(unsigned short* lo, unsigned short* hi, const unsigned short* aLo,
-    const unsigned short* aHi, const unsigned short* bLo, const unsigned short* bHi, int count)
-{
-    joinExtremes(lo, hi, aLo, aHi, bLo, bHi, count);
-}
-
 // out[x] = in[x] * scale, in vectors.
 QV_TARGET_CLONES void scaleLine(const float* in, float scale, float* out, int count)
 {

@@ -3,6 +3,7 @@
 #include "Filters/qvRenderSaturation.h"
 #include "Image/qvBitmapT.h"
 #include "Render/qvGridT.h"
+#include "Render/qvMinMaxRowsT.h"
 #include "Render/qvRenderFlatFilter.h"
 
 #include <algorithm>
@@ -27,18 +28,10 @@ private:
     std::unique_ptr<T[]> mCells;
 };
 
-inline int ringIndex(int row, int size)
-{
-    const int m = row % size;
-    return m < 0 ? m + size : m;
-}
+using NqvMinMaxRows::ringIndex;
 
-// The vector helpers of the stream (lo/hi joins of two windows, a scaled line, a scaled line
-// stored as samples), defined with one clone per processor level.
-void joinExtremesOf(unsigned char* lo, unsigned char* hi, const unsigned char* aLo, const unsigned char* aHi,
-    const unsigned char* bLo, const unsigned char* bHi, int count);
-void joinExtremesOf(unsigned short* lo, unsigned short* hi, const unsigned short* aLo,
-    const unsigned short* aHi, const unsigned short* bLo, const unsigned short* bHi, int count);
+// The vector helpers of the stream (a scaled line, a scaled line stored as samples), defined
+// with one clone per processor level.
 void scaleLine(const float* in, float scale, float* out, int count);
 void storeScaledOf(const float* acc, float scale, unsigned char* out, int count);
 void storeScaledOf(const float* acc, float scale, unsigned short* out, int count);
@@ -58,9 +51,9 @@ inline bool isUsableKernel(const CqvGridT<float>& kernel)
 
 // The rows of the grey image, of its blur and of its local range, made one after another from
 // the input in rings of rows: row y of all three is ready once input rows up to y + reach have
-// been read. The blur and the range follow the rules of the flat filter's separable pass and of
-// the min/max renderer on a grey image of the input's filter radius, so the bytes are theirs.
-// The unsharp mask and the grain filter share it.
+// been read. The blur follows the rules of the flat filter's separable pass on a grey image of
+// the input's filter radius, so the bytes are its; the range is the min/max renderer's own row
+// kernel run over the grey rows. The unsharp mask and the grain filter share it.
 template<class P>
 class CqvLumaRowStreamT
 {
@@ -107,23 +100,8 @@ public:
         mAcc.resize(size_t(mWidth));
         mBlurred.resize(size_t(mWidth));
         if (mMinMaxRadius >= 0) {
-            // Windows of k samples as two overlapping windows of the largest power of two p
-            // <= k, built by doubling: a few passes instead of k.
-            const int k = 2 * mMinMaxRadius + 1;
-            mSpan = 1;
-            while (2 * mSpan <= k) {
-                mSpan *= 2;
-                ++mLevelCount;
-            }
-            ++mLevelCount;
-            mLevelLow.resize(size_t(mLevelCount));
-            mLevelHigh.resize(size_t(mLevelCount));
-            for (int l = 0; l < mLevelCount; ++l) {
-                mLevelLow[size_t(l)].allocate(size_t(mRing) * size_t(mWidth));
-                mLevelHigh[size_t(l)].allocate(size_t(mRing) * size_t(mWidth));
-            }
-            mScratchLow.allocate(size_t(mWidth) + 2 * size_t(mMinMaxRadius));
-            mScratchHigh.allocate(size_t(mWidth) + 2 * size_t(mMinMaxRadius));
+            // Rows run up to the blur's reach ahead of the row asked for.
+            mRange = std::make_unique<CqvMinMaxRowsT<S>>(mWidth, mMinMaxRadius, mRing);
             mLow.resize(size_t(mWidth));
             mHigh.resize(size_t(mWidth));
         }
@@ -140,7 +118,7 @@ public:
             if (!produce(mNext)) return false;
         mCurrent = y;
         blurRow(y);
-        if (mMinMaxRadius >= 0) rangeRow(y);
+        if (mMinMaxRadius >= 0) mRange->extremes(y, mLow.data(), mHigh.data());
         return true;
     }
 
@@ -191,40 +169,11 @@ private:
                 mAcc.data(), mTaps.data(), mAcross.data(), 2 * mRadius + 1, mWidth);
             NqvLumaRows::scaleLine(mAcc.data(), mAcrossScale, acrossRow(j), mWidth);
         }
-        if (mMinMaxRadius >= 0 && j >= -mMinMaxRadius && j <= mHeight - 1 + mMinMaxRadius)
-            rangeAcross(j, grey);
+        if (mMinMaxRadius >= 0 && j >= -mMinMaxRadius && j <= mHeight - 1 + mMinMaxRadius) {
+            const S* from = grey + mBorder - mMinMaxRadius;
+            mRange->add(j, from, from);
+        }
         return true;
-    }
-
-    // Row j's extremes across (windows of columns x - n to x + n) into level 0, then the levels
-    // of the rows that j completes: level l of row i spans rows i to i + 2^l - 1.
-    void rangeAcross(int j, const S* grey)
-    {
-        const int n = mMinMaxRadius, k = 2 * n + 1;
-        const int length = mWidth + 2 * n;
-        // Windows of 2, 4, ... p columns, each pass keeping only the complete ones.
-        const S* lo = grey + mBorder - n;
-        const S* hi = lo;
-        for (int step = 1; 2 * step <= mSpan; step *= 2) {
-            NqvLumaRows::joinExtremesOf(
-                mScratchLow.data(), mScratchHigh.data(), lo, hi, lo + step, hi + step, length - 2 * step + 1);
-            lo = mScratchLow.data();
-            hi = mScratchHigh.data();
-        }
-        NqvLumaRows::joinExtremesOf(levelRow(mLevelLow, 0, j), levelRow(mLevelHigh, 0, j), lo, hi,
-            lo + (k - mSpan), hi + (k - mSpan), mWidth);
-        for (int l = 1, step = 1; l < mLevelCount; ++l, step *= 2) {
-            const int i = j - 2 * step + 1;
-            if (i < -n) break;
-            NqvLumaRows::joinExtremesOf(levelRow(mLevelLow, l, i), levelRow(mLevelHigh, l, i),
-                levelRow(mLevelLow, l - 1, i), levelRow(mLevelHigh, l - 1, i),
-                levelRow(mLevelLow, l - 1, i + step), levelRow(mLevelHigh, l - 1, i + step), mWidth);
-        }
-    }
-
-    S* levelRow(std::vector<NqvLumaRows::CqvScratch<S>>& levels, int level, int row)
-    {
-        return levels[size_t(level)].data() + size_t(NqvLumaRows::ringIndex(row, mRing)) * size_t(mWidth);
     }
 
     void blurRow(int y)
@@ -235,15 +184,6 @@ private:
         std::fill(mAcc.begin(), mAcc.end(), 0.0f);
         NqvFlatFilter::addWeightedLines(mAcc.data(), mTaps.data(), mDown.data(), k, mWidth);
         NqvLumaRows::storeScaledOf(mAcc.data(), mDownScale, mBlurred.data(), mWidth);
-    }
-
-    // Rows y - n to y + n: the top level's rows y - n and y + n - p + 1 overlap to cover them.
-    void rangeRow(int y)
-    {
-        const int n = mMinMaxRadius, k = 2 * n + 1, top = mLevelCount - 1;
-        NqvLumaRows::joinExtremesOf(mLow.data(), mHigh.data(), levelRow(mLevelLow, top, y - n),
-            levelRow(mLevelHigh, top, y - n), levelRow(mLevelLow, top, y - n + k - mSpan),
-            levelRow(mLevelHigh, top, y - n + k - mSpan), mWidth);
     }
 
     const CqvBitmapT<P>& mInput;
@@ -257,8 +197,7 @@ private:
     std::vector<float> mAcross, mDown, mLine, mAcc;
     NqvLumaRows::CqvScratch<float> mAcrossRows;
     std::vector<const float*> mTaps;
-    int mSpan = 1, mLevelCount = 0;
-    NqvLumaRows::CqvScratch<S> mGrey, mScratchLow, mScratchHigh;
+    NqvLumaRows::CqvScratch<S> mGrey;
     std::vector<S> mBlurred, mLow, mHigh;
-    std::vector<NqvLumaRows::CqvScratch<S>> mLevelLow, mLevelHigh;
+    std::unique_ptr<CqvMinMaxRowsT<S>> mRange;
 };

@@ -7,6 +7,7 @@
 #include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 #include "Image/qvColorMode.h"
+#include "Render/qvMinMaxAreaRowsT.h"
 #include "Render/qvRenderFlatFilter.h"
 #include "Render/qvRenderMinMax.h"
 #include "Render/qvTargetClones.h"
@@ -269,167 +270,6 @@ bool renderStrips(const CqvBitmapT<P>& input, CqvBitmapT<P>& output, int threads
     return complete.load();
 }
 
-// Reflects v into 0 ... n - 1 as a bitmap's border mirrors its image (-1 gives 0, n gives n - 1).
-inline int mirrored(int v, int n)
-{
-    const int period = 2 * n;
-    int m = v % period;
-    if (m < 0) m += period;
-    return m < n ? m : period - 1 - m;
-}
-
-// The sample the flat filter stores for a weighted mean: clamped, rounded half up.
-template<class S>
-inline S storedMean(float value, float top)
-{
-    const float clamped = value > 0.0f ? value : 0.0f;
-    return S(clamped < top ? clamped + 0.5f : top);
-}
-
-// The min/max map of the grey image at one block size, row by row: the darkest and brightest
-// grey of every block of the grid, the blocks spread over the image (a pixel outside the grid
-// takes the nearest block), its border mirrored, and the linear Gaussian of radius min(r, 23)
-// across and down in single precision. Every row of a block row, and every mirrored border row,
-// is the same row before the pass down, so the pass across runs once per block row; each sum
-// adds its taps in the flat filter's order, so the samples are the map's.
-template<class S>
-class CqvTORMMinMaxRows
-{
-public:
-    template<class P>
-    bool make(const CqvBitmapT<P>& input, int r, int threads)
-    {
-        mWidth = input.getWidth();
-        mHeight = input.getHeight();
-        CqvRenderMinMax::getMinMaxAreaGrid(input.getSize(), r, mGrid, mBlocks);
-        if (qint64(mWidth) < 2 * qint64(r) || qint64(mHeight) < 2 * qint64(r)
-            || qint64(mBlocks.width) * mBlocks.height == 0)
-            return false;
-        // The grid columns and rows each block is spread over, as in the map itself.
-        mAcrossBlocks = CqvRenderMinMax::getMinMaxAreaSpread(mBlocks.width, mGrid.width());
-        mDownBlocks = CqvRenderMinMax::getMinMaxAreaSpread(mBlocks.height, mGrid.height());
-        if (mAcrossBlocks.empty() || mDownBlocks.empty()) return false;
-        const int m = std::min(r, 23);
-        CqvGridT<float> gauss;
-        CqvRenderMinMax::createGaussianKernel(unsigned(m), gauss, 3.0, true, true);
-        mRadius = gauss.getWidth() == 0 ? 0 : int((gauss.getWidth() - 1u) / 2u);
-        const int k = 2 * mRadius + 1;
-        float acrossSum = 0.0f, downSum = 0.0f;
-        for (int i = 0; i < k; ++i) {
-            mAcross.push_back(gauss(unsigned(i), unsigned(mRadius)));
-            acrossSum += mAcross.back();
-        }
-        for (int i = 0; i < k; ++i) {
-            mDown.push_back(gauss(unsigned(mRadius), unsigned(i)));
-            downSum += mDown.back();
-        }
-        if (!(acrossSum > 0.0f) || !(downSum > 0.0f)) return false;
-        const float acrossScale = 1.0f / acrossSum;
-        mDownScale = 1.0f / downSum;
-
-        // The blocks' extremes from the grey rows of the grid.
-        const int nW = mBlocks.width;
-        std::vector<S> blocks(size_t(nW) * size_t(mBlocks.height) * 2);
-        const CqvRenderSaturation saturation;
-        const bool channelZero = CqvRenderSaturation::takesChannelZero(input);
-        std::atomic<bool> complete {true};
-        forEachRowStrip(0, mBlocks.height, threads, [&](int firstBlockRow, int endBlockRow) {
-            std::vector<S> grey(size_t(nW) * size_t(r));
-            for (int j = firstBlockRow; j < endBlockRow; ++j) {
-                S* block = blocks.data() + size_t(j) * size_t(nW) * 2;
-                for (int i = 0; i < nW; ++i) {
-                    block[2 * i] = S(P::maxValue);
-                    block[2 * i + 1] = S(0);
-                }
-                for (int y = mGrid.top + j * r; y < mGrid.top + (j + 1) * r; ++y) {
-                    const CqvSmartPixelPointer<P> row = input.getLineRef(y);
-                    if (row.isNull()) {
-                        complete.store(false);
-                        return;
-                    }
-                    CqvRenderSaturation::greyRow(
-                        row.get(), mGrid.left, nW * r, channelZero, saturation.getWeights(), grey.data());
-                    const S* in = grey.data();
-                    for (int i = 0; i < nW; ++i, in += r) {
-                        S low = block[2 * i], high = block[2 * i + 1];
-                        for (int x = 0; x < r; ++x) {
-                            if (low > in[x]) low = in[x];
-                            if (high < in[x]) high = in[x];
-                        }
-                        block[2 * i] = low;
-                        block[2 * i + 1] = high;
-                    }
-                }
-            }
-        });
-        if (!complete.load()) return false;
-
-        // The pass across, once per block row: columns -radius ... width + radius - 1 of the
-        // spread and mirrored row, weighted and scaled.
-        const int span = mWidth * 2;
-        // Left uninitialised here: each strip clears its own rows, on its own thread.
-        mAcrossRows.reset(new float[size_t(mBlocks.height) * size_t(span)]);
-        forEachRowStrip(0, mBlocks.height, threads, [&](int first, int end) {
-            const int R = mRadius;
-            std::vector<float> line(size_t(mWidth + 2 * R) * 2);
-            std::vector<const float*> taps(static_cast<size_t>(k));
-            for (int i = 0; i < k; ++i) taps[size_t(i)] = line.data() + size_t(i) * 2;
-            for (int j = first; j < end; ++j) {
-                const S* block = blocks.data() + size_t(j) * size_t(nW) * 2;
-                for (int x = -R; x < mWidth + R; ++x) {
-                    const int column = mirrored(x, mWidth);
-                    const int i = mAcrossBlocks[size_t(std::clamp(column, mGrid.left, mGrid.right - 1) - mGrid.left)];
-                    line[size_t(x + R) * 2] = float(block[2 * i]);
-                    line[size_t(x + R) * 2 + 1] = float(block[2 * i + 1]);
-                }
-                float* acc = mAcrossRows.get() + size_t(j) * size_t(span);
-                std::fill(acc, acc + span, 0.0f);
-                NqvFlatFilter::addWeightedLines(acc, taps.data(), mAcross.data(), k, span);
-                for (int t = 0; t < span; ++t) acc[t] = acc[t] * acrossScale;
-            }
-        });
-        return true;
-    }
-
-    // Row y of the map: 2 x width samples, minimum first; acc holds 2 x width floats.
-    void row(int y, float* acc, const float** taps, S* out) const
-    {
-        const int k = 2 * mRadius + 1, span = mWidth * 2;
-        for (int i = 0; i < k; ++i) {
-            const int yy = mirrored(std::clamp(y - mRadius + i, -mRadius, mHeight - 1 + mRadius), mHeight);
-            const int j = mDownBlocks[size_t(std::clamp(yy, mGrid.top, mGrid.bottom - 1) - mGrid.top)];
-            taps[i] = mAcrossRows.get() + size_t(j) * size_t(span);
-        }
-        std::fill(acc, acc + span, 0.0f);
-        NqvFlatFilter::addWeightedLines(acc, taps, mDown.data(), k, span);
-        constexpr float top = float(std::numeric_limits<S>::max());
-        // storedMean eight at a time, then one by one.
-        using SqvF8 = float __attribute__((vector_size(32)));
-        using SqvI8 = int __attribute__((vector_size(32)));
-        int t = 0;
-        for (; t + 8 <= span; t += 8) {
-            SqvF8 a;
-            std::memcpy(&a, acc + t, sizeof(a));
-            a = a * mDownScale;
-            a = a > 0.0f ? a : SqvF8 {};
-            a = a < top ? a + 0.5f : SqvF8 {} + top;
-            const SqvI8 samples = __builtin_convertvector(a, SqvI8);
-            for (int i = 0; i < 8; ++i) out[t + i] = S(samples[i]);
-        }
-        for (; t < span; ++t) out[t] = storedMean<S>(acc[t] * mDownScale, top);
-    }
-
-    int taps() const { return 2 * mRadius + 1; }
-
-private:
-    int mWidth = 0, mHeight = 0, mRadius = 0;
-    CqvRectT<int> mGrid;
-    CqvSizeT<int> mBlocks;
-    std::vector<float> mAcross, mDown;
-    std::vector<int> mAcrossBlocks, mDownBlocks;
-    std::unique_ptr<float[]> mAcrossRows;
-    float mDownScale = 1.0f;
-};
 } // namespace
 
 template<class P>
@@ -485,14 +325,21 @@ bool CqvRenderTORM::renderWithMinMaxMapT(const CqvBitmapT<P>& input, CqvBitmapT<
         return false;
     }
     const int threads = stripThreadCount();
-    CqvTORMMinMaxRows<S> map;
+    CqvMinMaxAreaRowsT<S> map;
     try {
-        if (!map.make(input, blockSize, threads)) {
+        const CqvRenderSaturation saturation;
+        const bool channelZero = CqvRenderSaturation::takesChannelZero(input);
+        // The blocks of the grey image, whose pixels are their own extremes.
+        auto greyOfGrid = [&](int y, int left, int count, S* lo, S*) -> const S* {
+            const CqvSmartPixelPointer<P> row = input.getLineRef(y);
+            if (row.isNull()) return nullptr;
+            CqvRenderSaturation::greyRow(row.get(), left, count, channelZero, saturation.getWeights(), lo);
+            return lo;
+        };
+        if (!map.make(input.getSize(), blockSize, threads, S(P::maxValue), greyOfGrid)) {
             qvDebug("CqvRenderTORM::renderWithMinMaxMapT : Error: No min./max. map for this size!");
             return false;
         }
-        const CqvRenderSaturation saturation;
-        const bool channelZero = CqvRenderSaturation::takesChannelZero(input);
         return renderStrips(input, *output, threads, tablesOf<S>(*this), [&](int first, int end, const auto& step) {
             std::vector<S> grey(static_cast<size_t>(width)), minMax(static_cast<size_t>(width) * 2);
             std::vector<float> acc(static_cast<size_t>(width) * 2);

@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapRows.h"
+#include "Render/qvMinMaxRowsT.h"
 #include "Render/qvTargetClones.h"
 
 #include <algorithm>
@@ -28,12 +29,10 @@ void CqvRenderMinMax::reset()
     mRadius = 2;
 }
 
-namespace {
-// The extremes of a window are taken with the van Herk/Gil-Werman scheme: the line is cut into
-// blocks of the window's length k; a running extreme from each block's start (prefix) and one
-// from its end (suffix) give the extreme of any window of k as the suffix at its first element
-// joined with the prefix at its last one: three comparisons per element whatever the radius.
-// Minima and maxima are exact, so the result equals a plain scan of every window.
+namespace NqvMinMaxRows {
+// The row helpers of the window kernel (Render/qvMinMaxRowsT.h): the joins of its van
+// Herk/Gil-Werman blocks down the rows and its doubled windows across. Minima and maxima are
+// exact, so the result equals a plain scan of every window.
 template<class S>
 inline S lower(S a, S b)
 {
@@ -105,12 +104,6 @@ QV_TARGET_CLONES void joinSamplesOf(const unsigned short* a, const unsigned shor
 QV_TARGET_CLONES void joinSamplesOf(const float* a, const float* b, float* out, int count)
 {
     joinSamples(a, b, out, count);
-}
-
-template<class Q>
-inline void joinRows(const Q* a, const Q* b, Q* out, int width)
-{
-    joinSamplesOf(a->data(), b->data(), out->data(), 2 * width);
 }
 
 // joinSamples of three rows in one pass: the down pass of windows of three rows.
@@ -279,6 +272,9 @@ QV_TARGET_CLONES void rowWindowsOf(
     rowWindows(loSource, hiSource, lo, hi, out, n, k);
 }
 
+} // namespace NqvMinMaxRows
+
+namespace {
 // Reduces n pixels of C samples to the lowest and highest of their first `Considered` samples,
 // written `stride` samples apart. The searches start at the type maximum and 0 and take only
 // strictly smaller or greater samples, so a float sample that is not a number never takes part.
@@ -347,93 +343,47 @@ CqvBitmapBase* CqvRenderMinMax::renderBitmapT(const std::vector<const CqvBitmapT
     const int mode = input.getColorMode();
     const int considered = consideredChannels(C, mode);
     const int k = 2 * r + 1;
-    Q neutral;
-    neutral[0] = top;
-    neutral[1] = bottom;
 
     try {
-        // Each strip streams its rows: the across pass of input rows first - r to end - 1 + r
-        // goes into a ring of rows, from which the down pass builds its blocks, so that no work
-        // bitmap of the whole image is needed. Strips redo the 2r across rows they share.
+        // Each strip streams its rows through the row kernel: input rows first - r to end - 1 + r
+        // go in one after another, and output row y is ready once row y + r is in, so that no
+        // work bitmap of the whole image is needed. Strips redo the 2r rows they share.
         forEachRowStrip(0, height, stripThreadCount(), [&](int first, int end) {
             const int n = width + 2 * r;
             std::vector<S> lo(static_cast<size_t>(n)), hi(static_cast<size_t>(n));
-            const int rowCount = end - first + 2 * r;
-            // Input rows of the strip, kept alive for it; an input row that cannot be had is
-            // left out of every window, and output rows whose window needed one stay as created.
-            std::vector<CqvSmartPixelPointer<P>> inRows(static_cast<size_t>(rowCount));
-            // gaps[i]: missing rows among the strip's first i.
-            std::vector<int> gaps(static_cast<size_t>(rowCount) + 1, 0);
-            for (int i = 0; i < rowCount; ++i) {
-                inRows[size_t(i)] = input.getLineRef(first - r + i);
-                gaps[size_t(i) + 1] = gaps[size_t(i)] + (inRows[size_t(i)].isNull() ? 1 : 0);
-            }
-            // The live rows of a block: its k rows and the k - 1 across rows of the next one.
-            const int ringRows = 2 * k - 1;
-            std::vector<Q> ring(static_cast<size_t>(ringRows) * size_t(width));
-            std::vector<Q> prefix(static_cast<size_t>(width));
-            auto ringRow = [&](int i) { return ring.data() + size_t(i % ringRows) * size_t(width); };
-
-            // Across: strip row i into its ring row, each pixel first reduced to its (lowest,
-            // highest) considered sample; a pixel of one integer sample is its own extremes.
-            auto across = [&](int i) {
-                Q* const out = ringRow(i);
-                const CqvSmartPixelPointer<P>& row = inRows[size_t(i)];
+            CqvMinMaxRowsT<S> windows(width, r, k);
+            // gaps[i]: input rows that could not be had among the strip's first i. Such a row
+            // is left out of every window, and output rows whose window needed it stay as
+            // created.
+            std::vector<int> gaps(static_cast<size_t>(end - first + 2 * r) + 1, 0);
+            // Strip row i, input row first - r + i, each pixel reduced to its (lowest, highest)
+            // considered sample; a pixel of one integer sample is its own extremes.
+            auto add = [&](int i) {
+                const int j = first - r + i;
+                const CqvSmartPixelPointer<P> row = input.getLineRef(j);
+                gaps[size_t(i) + 1] = gaps[size_t(i)] + (row.isNull() ? 1 : 0);
                 if (row.isNull()) {
-                    std::fill(out, out + width, neutral);
+                    std::fill(lo.begin(), lo.end(), top);
+                    std::fill(hi.begin(), hi.end(), bottom);
+                    windows.add(j, lo.data(), hi.data());
                     return;
                 }
                 const S* samples = reinterpret_cast<const S*>(row.get() - r);
-                const S* loSource = samples;
-                const S* hiSource = samples;
                 if (C > 1 || P::isFloat) {
                     reducePixels<S, C>(samples, n, considered, top, lo.data(), hi.data(), 1);
-                    loSource = lo.data();
-                    hiSource = hi.data();
+                    windows.add(j, lo.data(), hi.data());
+                } else {
+                    windows.add(j, samples, samples);
                 }
-                rowWindowsOf(loSource, hiSource, lo.data(), hi.data(), out->data(), n, k);
             };
-
-            // Down: blocks of k rows from the strip's first window on. A block's suffixes replace
-            // its across rows in the ring (no later block reads them); the next block's across
-            // rows feed the running prefix.
-            int acrossDone = 0;
-            auto acrossUpTo = [&](int i) {
-                for (; acrossDone <= i && acrossDone < rowCount; ++acrossDone) across(acrossDone);
-            };
-            if (k == 3) {
-                // Windows of three rows join them in one pass, with no block to build.
-                for (int i = 0; first + i < end; ++i) {
-                    acrossUpTo(i + 2);
-                    if (gaps[size_t(i + 3)] != gaps[size_t(i)]) continue;
-                    const CqvSmartPixelPointer<Q> outRow = result->getLineRef(first + i);
-                    if (outRow.isNull()) continue;
-                    joinThreeSamplesOf(ringRow(i)->data(), ringRow(i + 1)->data(), ringRow(i + 2)->data(),
-                        outRow.get()->data(), 2 * width);
-                }
-                return;
-            }
-            for (int b = 0; first + b < end; b += k) {
-                acrossUpTo(b + k - 1);
-                for (int i = k - 2; i >= 0; --i) joinRows(ringRow(b + i), ringRow(b + i + 1), ringRow(b + i), width);
-                for (int i = 0; i < k; ++i) {
-                    const int y = first + b + i;
-                    if (y >= end) break;
-                    if (i >= 1) {
-                        acrossUpTo(b + k + i - 1);
-                        if (i == 1)
-                            std::copy(ringRow(b + k), ringRow(b + k) + width, prefix.data());
-                        else
-                            joinRows(prefix.data(), ringRow(b + k + i - 1), prefix.data(), width);
-                    }
-                    if (gaps[size_t(b + i + k)] != gaps[size_t(b + i)]) continue;
-                    const CqvSmartPixelPointer<Q> outRow = result->getLineRef(y);
-                    if (outRow.isNull()) continue;
-                    if (i == 0)
-                        std::copy(ringRow(b), ringRow(b) + width, outRow.get());
-                    else
-                        joinRows(ringRow(b + i), prefix.data(), outRow.get(), width);
-                }
+            for (int i = 0; i < 2 * r; ++i) add(i);
+            for (int y = first; y < end; ++y) {
+                const int i = y - first;
+                add(i + 2 * r);
+                if (gaps[size_t(i + k)] != gaps[size_t(i)]) continue;
+                const CqvSmartPixelPointer<Q> outRow = result->getLineRef(y);
+                if (outRow.isNull()) continue;
+                windows.pairs(y, outRow.get()->data());
             }
         });
     } catch (...) {

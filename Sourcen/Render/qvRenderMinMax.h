@@ -19,7 +19,9 @@ class CqvPixelT;
 // of its considered channels within the square of 2 * mRadius + 1 pixels around it, as a new
 // two-channel bitmap (colour mode 2, no border) with the input's sample type: channel 0 the
 // minimum, channel 1 the maximum. Input pixel types with the ids 0, 1, 3, 5, 6 and 7; the input
-// needs a valid border of at least mRadius. The home of the whole min/max family.
+// needs a valid border of at least mRadius. The windows are those of CqvMinMaxRowsT
+// (Render/qvMinMaxRowsT.h), the row kernel that the sharpening filter's fused pass runs too.
+// The home of the whole min/max family.
 class CqvRenderMinMax : public CqvRenderBase
 {
 public:
@@ -75,10 +77,8 @@ public:
     std::vector<double> getVarianceT(const CqvBitmapT<P>& bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const;
 
     // The mean of every sample of the pixel type, in channel order; empty when no pixel is
-    // visited. Integer samples are summed exactly, float ones in double precision; getMeanF
-    // only narrows the result.
+    // visited. Integer samples are summed exactly, float ones in double precision.
     std::vector<double> getMean(const CqvBitmapBase* bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const;
-    std::vector<float> getMeanF(const CqvBitmapBase* bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const;
     template<class P, class R>
     std::vector<R> getMeanT(const CqvBitmapT<P>& bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const;
 
@@ -105,7 +105,9 @@ public:
     // grid pixel) and smoothed with a normalised Gaussian of radius min(blockSize, 23): a new
     // two-channel bitmap of the input's sample type and size, owned by the caller, or null
     // (null bitmap, pixel type other than ids 0, 1 and 3 to 7, input below 2 blocks on an axis,
-    // no block, a block size below 1, any failure on the way).
+    // no block, a block size below 1, any failure on the way). Its rows are those of
+    // CqvMinMaxAreaRowsT (Render/qvMinMaxAreaRowsT.h), which the automatic contrast filter
+    // takes one at a time instead of the bitmap.
     CqvBitmapBase* getMinMaxAreaBmp(const CqvBitmapBase* bitmap, int blockSize) const;
     template<class P>
     CqvBitmapBase* getMinMaxAreaBmpT(const CqvBitmapT<P>& bitmap, int blockSize) const;

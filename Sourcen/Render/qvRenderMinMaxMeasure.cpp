@@ -7,12 +7,13 @@
 #include "Image/qvBitmapRows.h"
 #include "Image/qvSampleCast.h"
 #include "Render/qvInterpolationBase.h"
-#include "Render/qvRenderFlatFilter.h"
+#include "Render/qvMinMaxAreaRowsT.h"
 
 #include <QtCore/QThread>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <vector>
 #include <cstdint>
 #include <limits>
@@ -403,17 +404,6 @@ std::vector<double> CqvRenderMinMax::getMean(const CqvBitmapBase* bitmap, CqvRec
     });
 }
 
-std::vector<float> CqvRenderMinMax::getMeanF(const CqvBitmapBase* bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const
-{
-    return NqvBitmapDispatch::withIdTypedBitmap(bitmap, std::vector<float>(), [&](auto* typed) {
-        using P = typename std::remove_const_t<std::remove_pointer_t<decltype(typed)>>::Pixel;
-        if constexpr (isMeasured<P>())
-            return getMeanT<P, float>(*typed, rect, polygon);
-        else
-            return std::vector<float>();
-    });
-}
-
 template<class P>
 std::vector<CqvPointT<int>> CqvRenderMinMax::findMaxPointsT(const CqvBitmapT<P>& bitmap, CqvRectT<int> rect) const
 {
@@ -526,75 +516,61 @@ CqvBitmapBase* CqvRenderMinMax::getMinMaxAreaBmpT(const CqvBitmapT<P>& input, in
         qvDebug("CqvRenderMinMax::getMinMaxAreaBmpT : Error: Input bitmap is too small for radius to use!");
         return nullptr;
     }
-    CqvRectT<int> grid;
-    CqvSizeT<int> blocks;
-    getMinMaxAreaGrid(input.getSize(), r, grid, blocks);
+    const S top = S(P::isFloat ? 1 : P::maxValue);
+    const int considered = consideredChannels(P::channels, input.getColorMode());
     const int threads = stripThreadCount();
     try {
-        CqvBitmapT<Q> blockValues;
-        if (!blockValues.createBitmap(blocks, EqvColorMode_GrayIR, 0)) return nullptr;
-        Q start;
-        start[0] = S(P::isFloat ? 1 : P::maxValue);
-        start[1] = S(0);
-        blockValues.fill(start);
-        const int considered = consideredChannels(P::channels, input.getColorMode());
-
-        // Each block row takes its r input rows; only strictly lower or higher samples count, so
-        // a float NaN never takes a block's place.
-        forEachRowStrip(0, blocks.height, threads, [&](int firstBlockRow, int endBlockRow) {
-            for (int j = firstBlockRow; j < endBlockRow; ++j) {
-                Q* block = blockValues.getLineRef(j).get();
-                for (int y = grid.top + j * r; y < grid.top + (j + 1) * r; ++y) {
-                    const CqvSmartPixelPointer<P> row = input.getLineRef(y);
-                    if (row.isNull()) continue;
-                    const P* in = row.get() + grid.left;
-                    for (int i = 0; i < blocks.width; ++i, in += r) {
-                        S low = block[i][0], high = block[i][1];
-                        for (int x = 0; x < r; ++x)
-                            for (int k = 0; k < considered; ++k) {
-                                const S v = in[x][k];
-                                if (low > v) low = v;
-                                if (high < v) high = v;
-                            }
-                        block[i][0] = low;
-                        block[i][1] = high;
-                    }
+        // Each pixel's lowest and highest considered sample; only strictly lower or higher
+        // samples count, so a float NaN never takes a block's place. A row that cannot be had
+        // adds nothing to its blocks.
+        auto extremes = [&](int y, int left, int count, S* lo, S* hi) -> const S* {
+            const CqvSmartPixelPointer<P> row = input.getLineRef(y);
+            if (row.isNull()) {
+                std::fill(lo, lo + count, top);
+                std::fill(hi, hi + count, S(0));
+                return hi;
+            }
+            const P* in = row.get() + left;
+            for (int x = 0; x < count; ++x) {
+                S low = top, high = S(0);
+                for (int k = 0; k < considered; ++k) {
+                    const S v = in[x][k];
+                    if (low > v) low = v;
+                    if (high < v) high = v;
                 }
+                lo[x] = low;
+                hi[x] = high;
             }
-        });
-
-        // The blocks spread over the image as their nearest-neighbour enlargement to the grid
-        // gives them, and a pixel outside the grid takes the nearest grid pixel, so every row
-        // is made at once from its block row.
-        const std::vector<int> across = getMinMaxAreaSpread(blocks.width, grid.width());
-        const std::vector<int> down = getMinMaxAreaSpread(blocks.height, grid.height());
-        if (across.empty() || down.empty()) return nullptr;
-        auto result = std::make_unique<CqvBitmapT<Q>>();
-        if (!result->createBitmap(input.getSize(), EqvColorMode_GrayIR, 0)) return nullptr;
-        forEachRowStrip(0, h, threads, [&](int first, int end) {
-            for (int y = first; y < end; ++y) {
-                const int j = down[size_t(std::clamp(y, grid.top, grid.bottom - 1) - grid.top)];
-                const Q* block = blockValues.getLineRef(j).get();
-                Q* out = result->getLineRef(y).get();
-                if (!block || !out) continue;
-                for (int x = 0; x < w; ++x) out[x] = block[across[size_t(std::clamp(x, grid.left, grid.right - 1) - grid.left)]];
-            }
-        });
-
-        const int m = std::min(r, 23);
-        if (m != r)
+            return hi;
+        };
+        CqvMinMaxAreaRowsT<S> map;
+        if (!map.make(input.getSize(), r, threads, top, extremes)) return nullptr;
+        if (std::min(r, 23) != r)
             qvDebug("CqvRenderMinMax::getMinMaxAreaBmpT : Warning: Wanted Gaussian blur radius is too high, using "
                     "highest possible radius.");
-        CqvGridT<float> gauss;
-        createGaussianKernel(unsigned(m), gauss, 3.0, true, true);
-        if (!result->changeFilterRadius(m)) return nullptr;
-        CqvRenderFlatFilter flat;
-        flat.setLinear(true);
-        flat.setMatrix(gauss, -1);
-        flat.setThreadCount(getThreadCount());
-        // In place: the linear filter reads its input only in the pass across, before the pass
-        // down writes the output, so no second map is allocated.
-        if (!flat.renderBitmapT<Q>({result.get()}, result.get())) return nullptr;
+        // The smoothed rows; the border rows hold the mirrored blocks before smoothing and the
+        // border columns of the image rows stay 0, as smoothing a bordered map in place leaves
+        // them.
+        const int m = map.radius();
+        auto result = std::make_unique<CqvBitmapT<Q>>();
+        if (!result->createBitmap(input.getSize(), EqvColorMode_GrayIR, m)) return nullptr;
+        std::atomic<bool> complete {true};
+        forEachRowStrip(-m, h + m, threads, [&](int first, int end) {
+            std::vector<float> acc(size_t(w) * 2);
+            std::vector<const float*> taps(size_t(map.taps()));
+            for (int y = first; y < end; ++y) {
+                const CqvSmartPixelPointer<Q> out = result->getLineRef(y);
+                if (out.isNull()) {
+                    complete.store(false);
+                    continue;
+                }
+                if (y < 0 || y >= h)
+                    map.spreadRow(y, -m, w + 2 * m, (out.get() - m)->data());
+                else
+                    map.row(y, acc.data(), taps.data(), out.get()->data());
+            }
+        });
+        if (!complete.load()) return nullptr;
         return result.release();
     } catch (...) {
         // Work lines or grids that cannot be had; from a worker this arrives wrapped by Qt.
@@ -623,8 +599,6 @@ CqvBitmapBase* CqvRenderMinMax::getMinMaxAreaBmp(const CqvBitmapBase* bitmap, in
     template void CqvRenderMinMax::getMeanAndVarianceT(const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvRectT<int>, \
         const CqvPolygonD*, std::vector<double>&, std::vector<double>&) const;                               \
     template std::vector<double> CqvRenderMinMax::getMeanT<CqvPixelT<T, N, M>, double>(                      \
-        const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvRectT<int>, const CqvPolygonD*) const;                     \
-    template std::vector<float> CqvRenderMinMax::getMeanT<CqvPixelT<T, N, M>, float>(                        \
         const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvRectT<int>, const CqvPolygonD*) const;                     \
     template std::vector<CqvPointT<int>> CqvRenderMinMax::findMaxPointsT(                                    \
         const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvRectT<int>) const;                                         \

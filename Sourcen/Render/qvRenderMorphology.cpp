@@ -281,8 +281,10 @@ CqvGridT<int> CqvRenderMorphology::getAreaGridT(
     CqvGridT<int> grid;
     const int w = bitmap.getWidth(), h = bitmap.getHeight();
     const int above = (border != 0 && y0 != 0) ? border : 0;
-    // Inclusive bounds: rows below exist only while y1 is above the last row.
-    const int below = (border != 0 && y1 < h - 1) ? border : 0;
+    // Rows below are taken unless the area already ends on the row past the image; from the
+    // last image row on they come from the storage's border rows, which the check below keeps
+    // within the stored 23.
+    const int below = (border != 0 && y1 != h) ? border : 0;
     const qint64 first = qint64(y0) - above, last = qint64(y1) + below;
     // The storage holds 23 pixels around the image; nothing beyond it can be read.
     constexpr int stored = 23;

@@ -44,7 +44,7 @@ public:
     CqvGridT<int> dilateGrey(const CqvGridT<int>& input, const CqvGridT<int>& element) const;
 
     // The inclusive rectangle x0..x1, y0..y1 of a bitmap with `border` rows more above (unless
-    // y0 is 0) and below (unless y1 is the last row or beyond) as a grid whose FIRST index is
+    // y0 is 0) and below (unless y1 is the row past the image) as a grid whose FIRST index is
     // the row taken and second the column: one-channel colour modes give the sample, others
     // the truncated grey 0.299 s0 + 0.587 s1 + 0.114 s2. Pixel types with the ids 0, 1, 3, 4
     // and 5; an empty grid for others and, with a log line, for an area beyond the stored one.

@@ -163,8 +163,9 @@ TEST(RenderMinMax, WindowsReachTheirNeighbours)
 namespace {
 // The renderer against a plain scan of every window, on one thread and on sixteen, for an input
 // of random samples in the image and in its whole border. Sizes and radii decide which paths
-// run: batches of rows that fill every lane or not, tiles of the transpositions cut short, and
-// blocks of eight pixels with a remainder.
+// run: windows of three rows joined directly and longer ones in blocks, heights that are no
+// multiple of the window, rows of whole vectors or with a remainder, and strips that share
+// their edge rows.
 template<class P>
 void expectPlainWindowScan(int width, int height, std::initializer_list<int> radii)
 {
@@ -214,7 +215,7 @@ void expectPlainWindowScan(int width, int height, std::initializer_list<int> rad
 TEST(RenderMinMax, EqualsAPlainWindowScan)
 {
     expectPlainWindowScan<RGBA16>(61, 47, {1, 5, 23});
-    expectPlainWindowScan<G16>(150, 70, {1, 5});
+    expectPlainWindowScan<G16>(150, 70, {1, 2, 5, 7});
     expectPlainWindowScan<G8>(150, 70, {1, 5});
     expectPlainWindowScan<RGBA8>(83, 40, {1, 5});
     expectPlainWindowScan<F1>(83, 40, {1, 5});

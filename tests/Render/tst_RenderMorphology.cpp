@@ -190,7 +190,16 @@ TEST(RenderMorphology, AreaGrids)
     EXPECT_EQ(bordered(9, 0), 122);
     EXPECT_EQ(morphology.getAreaGrid(*grey, 2, 0, 6, 10, false, 2).getWidth(), 13u);
     EXPECT_EQ(morphology.getAreaGrid(*grey, 2, 5, 6, 20, false, 2).getWidth(), 18u);
-    EXPECT_EQ(morphology.getAreaGrid(*grey, 2, 5, 6, 19, false, 2).getWidth(), 17u);
+    // An area on the last image row takes two border rows below it, as one above the first
+    // takes border rows above.
+    grey->getLineRef(21)[2][0] = 77;
+    CqvGridT<int> lastRow = morphology.getAreaGrid(*grey, 2, 5, 6, 19, false, 2);
+    ASSERT_EQ(lastRow.getWidth(), 19u);
+    EXPECT_EQ(lastRow(16, 0), 192);
+    EXPECT_EQ(lastRow(18, 0), 77);
+    // Border rows below an area deep in the border would lie beyond the storage: refused.
+    EXPECT_TRUE(morphology.getAreaGrid(*grey, 0, 10, 3, 19 + 23, false, 2).isEmpty());
+    EXPECT_EQ(morphology.getAreaGrid(*grey, 2, 5, 6, 18, false, 2).getWidth(), 18u);
     EXPECT_EQ(morphology.getAreaGrid(*grey, 2, 5, 6, 17, false, 2).getWidth(), 17u);
     CqvGridT<int> whole = morphology.getAreaGrid(*grey, 0, 0, 30, 20, false, 0);
     EXPECT_EQ(whole.getWidth(), 21u);
