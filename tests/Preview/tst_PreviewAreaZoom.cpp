@@ -150,13 +150,13 @@ TEST_F(PreviewAreaZoom, theFrameEditorsChangesLeaveThe100PreviewAndItsSettledDim
 }
 
 // A rejected edit in the frame editor is reprinted, with its beep, as soon as the user presses
-// the mouse in the preview, not two seconds after the edit.
+// the mouse in the preview, not two seconds after the edit. The editor's bounds are the scan
+// area the preview was given.
 TEST_F(PreviewAreaZoom, aRejectedFrameEditIsSettledWhenThePreviewIsPressed)
 {
     CqvFrameEditor* editor = area.getFrameEditor();
     auto* panel = new CqvFrameEditorUI;
     editor->setUI(panel);
-    editor->setMaximumArea(CqvRectD(0, 0, 1, 1));
     const CqvRotatedRectD before = front->getAreaInches();
     emit panel->signalInSizeXEdited(1e6); // far beyond the preview, in any unit
     ASSERT_TRUE(front->getAreaInches() == before);
@@ -166,6 +166,23 @@ TEST_F(PreviewAreaZoom, aRejectedFrameEditIsSettledWhenThePreviewIsPressed)
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel->beepCount() == 1; }, 1000));
     release(at(0.3, 0.3));
     EXPECT_TRUE(front->getAreaInches() == before);
+    editor->setUI(nullptr);
+}
+
+// The editor lets a frame grow only inside the scan area, and follows a new one.
+TEST_F(PreviewAreaZoom, theFrameEditorKeepsTheFrameInsideTheScanArea)
+{
+    CqvFrameEditor* editor = area.getFrameEditor();
+    auto* panel = new CqvFrameEditorUI;
+    editor->setUI(panel);
+    const auto width = [this] { return front->getAreaInches().boundingRect().width(); };
+    emit panel->signalInSizeXEdited(0.7);
+    EXPECT_NEAR(width(), 0.7, 1e-9);
+    emit panel->signalInSizeXEdited(1.2);
+    EXPECT_NEAR(width(), 0.7, 1e-9) << "the frame would reach beyond the inch";
+    area.setAreaInches(CqvRectD(0, 0, 2, 2));
+    emit panel->signalInSizeXEdited(1.2);
+    EXPECT_NEAR(width(), 1.2, 1e-9);
     editor->setUI(nullptr);
 }
 
