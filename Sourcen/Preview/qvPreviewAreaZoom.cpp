@@ -8,6 +8,7 @@
 #include "Image/qvBitmapBase.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
@@ -507,7 +508,8 @@ void CqvPreviewArea::recentrePreview100OnFrontFrame()
         return;
     if (!!mPreview100AreaInches.hasArea()) {
         clearImages();
-        if (mNavigator) mNavigator->setVisibleAreaCentre(centre);
+        // The workflow wizard shows its frame step centred on the frame, not where the view was.
+        if (mNavigator && !CqvSingleton<CqvRWSOptions>::instance().isActive()) mNavigator->setVisibleAreaCentre(centre);
         updateOutBitmapDisplayAll();
         mPreviewWidget->skipNextResizeUpdate();
         if (mNavigator) mNavigator->applyVisibleArea(false);
