@@ -15,6 +15,8 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvRenderScaleThread.h"
 #include "Scan/qvScanFrame.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtGui/QCursor>
@@ -386,11 +388,18 @@ void CqvPreviewArea::slotFrontFrameRenderScaleHasFinished()
 
 void CqvPreviewArea::setWaitState(bool busy)
 {
-    if (!mPreviewWidget) return;
-    if (busy)
-        mPreviewWidget->showWaitIndicator();
-    else
-        mPreviewWidget->hideWaitIndicator();
+    if (mPreviewWidget) {
+        if (busy)
+            mPreviewWidget->showWaitIndicator();
+        else
+            mPreviewWidget->hideWaitIndicator();
+    }
+    // The panels would change the frame's chain under the run that renders it: the window's tool
+    // docks wait with the preview. The preview itself and the status dock with its cancel stay
+    // usable.
+    CqvPreviewUI* window = mPreviewManager ? mPreviewManager->getPreviewUI() : nullptr;
+    CqvMainFloater* floater = window ? window->getMainFloater() : nullptr;
+    if (QWidget* tools = floater ? floater->getToolWindow() : nullptr) tools->setEnabled(!busy);
 }
 
 void CqvPreviewArea::endPreview100Wait()

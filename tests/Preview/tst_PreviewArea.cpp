@@ -767,5 +767,14 @@ TEST(PreviewArea, TheFrontControlsWholeFrameRunShowsTheWaitIndicatorWhileItLasts
     // The worker has posted whatever it reached before the join; one pass delivers it.
     QCoreApplication::processEvents();
     EXPECT_FALSE(spinner->isSpinning());
+
+    // A run that is still going on when another frame comes to the front ends its wait there:
+    // its end would never arrive.
+    CqvControl* leftControl = left->getControl();
+    ASSERT_NE(leftControl, nullptr);
+    report(leftControl, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spinner->isSpinning(); }, NqvTestEnv::kPatienceMs));
+    area.activateScanFrame(right, false);
+    EXPECT_FALSE(spinner->isSpinning());
     area.setPreviewWidget(nullptr);
 }

@@ -322,6 +322,22 @@ TEST_F(PreviewManager, switchingThe100PercentPreviewOffWhileAPrescanRunsStopsItA
 
 // "Remove scanner preferences" at the start takes the scanner's stored previews with it: they
 // are named after the scanner's own name, not after its device.
+// While the front frame's control renders the whole frame for the exact preview, the window's
+// tool docks wait with the preview.
+TEST_F(PreviewManager, theToolDocksWaitWhileAWholeFrameExactPreviewRuns)
+{
+    const auto manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    ASSERT_TRUE(manager->getPreviewUI() && manager->getPreviewUI()->getMainFloater());
+    QWidget* tools = manager->getPreviewUI()->getMainFloater()->getToolWindow();
+    ASSERT_TRUE(tools);
+    ASSERT_TRUE(tools->isEnabled());
+    area.setWaitState(true);
+    EXPECT_FALSE(tools->isEnabled());
+    area.setWaitState(false);
+    EXPECT_TRUE(tools->isEnabled());
+}
+
 TEST_F(PreviewManager, removingTheScannersPreferencesAtTheStartRemovesItsStoredPreviews)
 {
     if (!inFreshProcess()) return;
