@@ -352,9 +352,7 @@ void CqvPreviewArea::slotPreview100DraggingTimerFinished()
     mPreview100Dragging = false;
     if (!mPreviewWidget) return;
     const QPoint p = mPreviewWidget->mapFromGlobal(QCursor::pos());
-    CqvPointD r = mPreviewWidget->relativePosition(p);
-    r = CqvPointD(std::clamp(r.x, 0.0, 1.0), std::clamp(r.y, 0.0, 1.0));
-    mouseMoved(r, QApplication::keyboardModifiers());
+    mouseMoved(mPreviewWidget->clampedRelativePosition(p), QApplication::keyboardModifiers());
 }
 
 void CqvPreviewArea::slotBackFrameRenderScaleHasFinished()

@@ -5,6 +5,7 @@
 #include "Dialog/qvFrameEditorUI.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewBitmapCache.h"
+#include "Render/qvCursors.h"
 #include "Render/qvRenderScaleThread.h"
 #include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
@@ -255,6 +256,28 @@ TEST_F(PreviewAreaZoom, aFrameAddedSilentlyToTheFrontGivesTheWindowItsScale)
     ASSERT_FALSE(scale.isEmpty());
     EXPECT_GT(scale.last().at(0).toDouble(), 0.0);
     EXPECT_DOUBLE_EQ(scale.last().at(0).toDouble(), area.getZoomScaleOfVisibleArea(false));
+}
+
+// Opening the 100 % preview changes the scale on screen: the brush and marker cursors follow it
+// at once (through the zoom range the new view renews), not only at the next change of a tool's
+// size.
+TEST_F(PreviewAreaZoom, opening100PercentResizesTheToolCursorsToTheNewScale)
+{
+    widget.show();
+    // At 1200 dpi the whole inch is shown at a quarter of 100 %.
+    front->setOutResDPI(1200.0, true);
+    // The preview bitmap fills the widget already: opening keeps its size.
+    area.fitInBitmapToWidget();
+    area.slotUpdateZoomRangeAndScale();
+    const QSize before = getCursor(38, 0).pixmap().size();
+    ASSERT_TRUE(area.openPreview100(false, true));
+    ASSERT_TRUE(area.getPreview100Area().hasArea());
+    const QSize after = getCursor(38, 0).pixmap().size();
+    area.slotDynamicCursorConditionsChanged();
+    EXPECT_EQ(after, getCursor(38, 0).pixmap().size());
+    EXPECT_NE(after, before);
+    area.setPreview100AreaInches(CqvRectD());
+    area.setPreview100Shown(false);
 }
 
 TEST_F(PreviewAreaZoom, theSameTemporaryAreaTwiceRepaintsOnce)
