@@ -295,8 +295,9 @@ void CqvPreviewArea::setAreaInches(const CqvRectD& rect)
     // The editor keeps the frames inside the scan area.
     if (mFrameEditor) mFrameEditor->setMaximumArea(rect);
     emit signalDimensionsChanged();
-    // The smallest zoom is the one that shows the whole area.
-    slotUpdateZoomRangeAndScale();
+    // The smallest zoom is the one that shows the whole area; without a front frame there is
+    // no resolution to give a scale, and its arrival renews the range.
+    if (getFrontFrame()) slotUpdateZoomRangeAndScale();
 }
 
 void CqvPreviewArea::changeVisibleAreaInches(const CqvRectD& rect)
