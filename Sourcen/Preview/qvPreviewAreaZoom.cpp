@@ -17,10 +17,12 @@
 #include "Scan/qvScanFrame.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvDockWidget.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtGui/QCursor>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDockWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -394,10 +396,23 @@ void CqvPreviewArea::setWaitState(bool busy)
     }
     // The panels would change the frame's chain under the run that renders it: the window's tool
     // docks wait with the preview. The preview itself and the status dock with its cancel stay
-    // usable.
+    // usable; a dock that was off already (the light table's) is left to whoever turned it off.
+    if (!busy) {
+        for (const QPointer<QWidget>& dock : qAsConst(mWaitDisabledDocks))
+            if (dock) dock->setEnabled(true);
+        mWaitDisabledDocks.clear();
+        return;
+    }
     CqvPreviewUI* window = mPreviewManager ? mPreviewManager->getPreviewUI() : nullptr;
     CqvMainFloater* floater = window ? window->getMainFloater() : nullptr;
-    if (QWidget* tools = floater ? floater->getToolWindow() : nullptr) tools->setEnabled(!busy);
+    QWidget* tools = floater ? floater->getToolWindow() : nullptr;
+    if (!tools) return;
+    const QWidget* status = window->getStatusDock();
+    for (QDockWidget* dock : tools->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (dock->testAttribute(Qt::WA_Disabled) || dock == status) continue;
+        dock->setEnabled(false);
+        mWaitDisabledDocks.append(dock);
+    }
 }
 
 void CqvPreviewArea::endPreview100Wait()

@@ -25,6 +25,7 @@
 #include "Control/qvProcessManager.h"
 #include "Control/qvProcessList.h"
 #include "Window/qvDocumentWindow.h"
+#include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Dialog/qvFileDialog.h"
 #include "Colour/qvEngineList.h"
@@ -328,14 +329,27 @@ TEST_F(PreviewManager, theToolDocksWaitWhileAWholeFrameExactPreviewRuns)
 {
     const auto manager = makeManager();
     CqvPreviewArea& area = manager->getPreviewArea();
-    ASSERT_TRUE(manager->getPreviewUI() && manager->getPreviewUI()->getMainFloater());
-    QWidget* tools = manager->getPreviewUI()->getMainFloater()->getToolWindow();
-    ASSERT_TRUE(tools);
-    ASSERT_TRUE(tools->isEnabled());
+    CqvPreviewUI* window = manager->getPreviewUI();
+    ASSERT_TRUE(window && window->getMainFloater());
+    window->showScannerStatusDock();
+    QWidget* dimensions = window->getMainFloater()->getDimensionsDock();
+    QWidget* status = window->getStatusWidget();
+    ASSERT_TRUE(dimensions && status);
+    ASSERT_TRUE(dimensions->isEnabled());
+    // A dock that is off for another reason stays off after the run.
+    QWidget* navigator = window->getMainFloater()->getNavigatorDock();
+    ASSERT_TRUE(navigator);
+    navigator->setEnabled(false);
+
     area.setWaitState(true);
-    EXPECT_FALSE(tools->isEnabled());
+    EXPECT_FALSE(dimensions->isEnabled());
+    EXPECT_TRUE(status->isEnabled()) << "the status dock keeps its cancel";
+    area.setWaitState(true);
     area.setWaitState(false);
-    EXPECT_TRUE(tools->isEnabled());
+    EXPECT_TRUE(dimensions->isEnabled());
+    EXPECT_TRUE(status->isEnabled());
+    EXPECT_FALSE(navigator->isEnabled());
+    navigator->setEnabled(true);
 }
 
 TEST_F(PreviewManager, removingTheScannersPreferencesAtTheStartRemovesItsStoredPreviews)
