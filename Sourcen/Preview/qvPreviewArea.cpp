@@ -527,6 +527,9 @@ void CqvPreviewArea::disconnectFromFrontFrame()
     disconnect(this, &CqvPreviewArea::signalCancelledMaskCreation, control, &CqvControl::signalCancelledMaskCreation);
     disconnect(control, &CqvControl::signalPreview100FullAreaProcessingStateChanged, getFrontFrame(),
         &CqvScanFrame::slotQueuedPreview100FullAreaStateChanged);
+    // The end of a whole-frame run still going on no longer reaches the preview: its wait ends
+    // here, else the window would wait for it for good.
+    setWaitState(false);
     if (mBackFrame) disconnect(control, &CqvControl::signalFilterParameterChanged, mBackFrame, nullptr);
     if (CqvStatusWidget* status = windowStatusWidget()) {
         disconnect(control, &CqvControl::signalClearStatusWidget, status, &CqvStatusWidget::slotClearStatusWidget);

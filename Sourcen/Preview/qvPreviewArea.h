@@ -59,6 +59,7 @@ class CqvHistoryModel;
 class CqvUndoCommand_Base;
 struct SqvCollectJob;
 class QCursor;
+class QWidget;
 class QTimer;
 class QUndoStack;
 enum EqvCMSMonitorMatch : int;
@@ -1178,6 +1179,9 @@ private:
     // Held weakly: the window's dock owns the panel and may go first.
     QPointer<QObject> mDensitometerUI;
     int mSavedOutputResolution = 0;
+    // The window's tool docks that a whole-frame exact-preview run disabled, to be enabled at
+    // its end; held weakly, a dock may close meanwhile.
+    QVector<QPointer<QWidget>> mWaitDisabledDocks;
     bool mLoadingState = false;
     int mPerformedAutoPip = 0;
     int mCloneToolRadius = 20;

@@ -1,6 +1,7 @@
 #include "Preview/qvPreviewArea.h"
 
 #include "Base/qvSystem.h"
+#include "Dialog/qvFrameEditor.h"
 #include "Image/qvPixelT.h"
 
 #include "Preview/qvNavigator.h"
@@ -288,7 +289,15 @@ void CqvPreviewArea::setAreaInches(const CqvRectD& rect)
         mNavigator->setOrientation(mRotateToWidget, mFlipHToWidget, mFlipVToWidget, rect.width(), rect.height());
     if (rect == mAreaInches) return;
     mAreaInches = rect;
+    // A frame's whole-frame exact preview and its job entry were measured against the old area.
+    for (CqvScanFrame* frame : mScanFrames)
+        if (frame) frame->slotDimensionsChanged();
+    // The editor keeps the frames inside the scan area.
+    if (mFrameEditor) mFrameEditor->setMaximumArea(rect);
     emit signalDimensionsChanged();
+    // The smallest zoom is the one that shows the whole area; without a front frame there is
+    // no resolution to give a scale, and its arrival renews the range.
+    if (getFrontFrame()) slotUpdateZoomRangeAndScale();
 }
 
 void CqvPreviewArea::changeVisibleAreaInches(const CqvRectD& rect)
@@ -323,6 +332,12 @@ CqvRect CqvPreviewArea::inchesRectToPixels(const CqvRectD& rect, const CqvPointD
 
 CqvRect CqvPreviewArea::inchesRectToPreviewPixels(const CqvRectD& rect) const
 {
+    // A feeder page is scanned whole, at its own resolution, into its own bitmap.
+    if (mADFMode) {
+        const QPair<double, double> resolution = getADFResolution();
+        return inchesRectToPixels(
+            rect, CqvPointD(resolution.first, resolution.second), CqvPointD(mAreaInches.left, mAreaInches.top));
+    }
     return inchesRectToPixels(rect, getPixelsPerInch(), CqvPointD(mVisibleAreaInches.left, mVisibleAreaInches.top));
 }
 

@@ -85,7 +85,6 @@ void CqvPreviewArea::setScanArea(const CqvRectD& rect)
     double resolution = mScannerHelper.getHighestResolution() > 0 ? mScannerHelper.getHighestResolution() : 72.0;
     if (longSide > 0.0) resolution = std::min(resolution, kPreviewLongSidePixels / longSide);
     mInBitmapSize = CqvSizeT<int>(int(std::lround(rect.width() * resolution)), int(std::lround(rect.height() * resolution)));
-    mFrameEditor->setMaximumArea(rect);
     mFrameEditor->slotShowXYExchanged(mPreviewRotation.quarterTurns % 2 != 0);
     initBitmap(false);
 }

@@ -8,16 +8,21 @@
 #include "Image/qvBitmapBase.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvRenderScaleThread.h"
 #include "Scan/qvScanFrame.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvPreviewUI.h"
+#include "Window/qvDockWidget.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtGui/QCursor>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDockWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -349,9 +354,7 @@ void CqvPreviewArea::slotPreview100DraggingTimerFinished()
     mPreview100Dragging = false;
     if (!mPreviewWidget) return;
     const QPoint p = mPreviewWidget->mapFromGlobal(QCursor::pos());
-    CqvPointD r = mPreviewWidget->relativePosition(p);
-    r = CqvPointD(std::clamp(r.x, 0.0, 1.0), std::clamp(r.y, 0.0, 1.0));
-    mouseMoved(r, QApplication::keyboardModifiers());
+    mouseMoved(mPreviewWidget->clampedRelativePosition(p), QApplication::keyboardModifiers());
 }
 
 void CqvPreviewArea::slotBackFrameRenderScaleHasFinished()
@@ -385,11 +388,31 @@ void CqvPreviewArea::slotFrontFrameRenderScaleHasFinished()
 
 void CqvPreviewArea::setWaitState(bool busy)
 {
-    if (!mPreviewWidget) return;
-    if (busy)
-        mPreviewWidget->showWaitIndicator();
-    else
-        mPreviewWidget->hideWaitIndicator();
+    if (mPreviewWidget) {
+        if (busy)
+            mPreviewWidget->showWaitIndicator();
+        else
+            mPreviewWidget->hideWaitIndicator();
+    }
+    // The panels would change the frame's chain under the run that renders it: the window's tool
+    // docks wait with the preview. The preview itself and the status dock with its cancel stay
+    // usable; a dock that was off already (the light table's) is left to whoever turned it off.
+    if (!busy) {
+        for (const QPointer<QWidget>& dock : qAsConst(mWaitDisabledDocks))
+            if (dock) dock->setEnabled(true);
+        mWaitDisabledDocks.clear();
+        return;
+    }
+    CqvPreviewUI* window = mPreviewManager ? mPreviewManager->getPreviewUI() : nullptr;
+    CqvMainFloater* floater = window ? window->getMainFloater() : nullptr;
+    QWidget* tools = floater ? floater->getToolWindow() : nullptr;
+    if (!tools) return;
+    const QWidget* status = window->getStatusDock();
+    for (QDockWidget* dock : tools->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (dock->testAttribute(Qt::WA_Disabled) || dock == status) continue;
+        dock->setEnabled(false);
+        mWaitDisabledDocks.append(dock);
+    }
 }
 
 void CqvPreviewArea::endPreview100Wait()
@@ -507,7 +530,8 @@ void CqvPreviewArea::recentrePreview100OnFrontFrame()
         return;
     if (!!mPreview100AreaInches.hasArea()) {
         clearImages();
-        if (mNavigator) mNavigator->setVisibleAreaCentre(centre);
+        // The workflow wizard shows its frame step centred on the frame, not where the view was.
+        if (mNavigator && !CqvSingleton<CqvRWSOptions>::instance().isActive()) mNavigator->setVisibleAreaCentre(centre);
         updateOutBitmapDisplayAll();
         mPreviewWidget->skipNextResizeUpdate();
         if (mNavigator) mNavigator->applyVisibleArea(false);

@@ -8,6 +8,7 @@
 #include "Filters/qvFilterCMS.h"
 #include "Filters/qvFilterGamma.h"
 #include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "qvPreviewDrawTestSupport.h"
 #include "qvPreviewTestSupport.h"
@@ -477,6 +478,42 @@ TEST_F(Navigator, leavingThe100PercentPreviewEndsItsToolsGivesBackTheResolutionA
         EXPECT_EQ(navigator.mode(), 0);
         area.setSavedOutResolution(0);
     }
+}
+
+// A 100 % view rebuilt after a layout change comes back where the user had it; in the workflow
+// wizard the navigator's rectangle stays where the view was opened, on the front frame.
+TEST_F(Navigator, aRebuilt100PercentViewReturnsToItsPlaceOutsideTheWizard)
+{
+    CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_TRUE(front);
+    // 300 widget pixels show an eighth of an inch at 2400 dpi.
+    front->setOutResDPI(2400.0, true);
+    const CqvRectD frame = front->getAreaInches().boundingRect();
+    const CqvPointD frameCentre((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
+    const CqvPointD place(frame.right - 0.08, frame.bottom - 0.05);
+    for (const bool wizardOn : {false, true}) {
+        SCOPED_TRACE(wizardOn);
+        navigator.showZoomedOverview(CqvRectD(0, 0, 1, 0.5));
+        area.setPreview100AreaInches(frame);
+        area.setPreview100Shown(true);
+        area.changeVisibleAreaInches(CqvRectD(place.x - 0.0625, place.y - 0.03125, place.x + 0.0625, place.y + 0.03125));
+        // The rectangle where the view was opened, on the frame.
+        navigator.setVisibleAreaCentre(frameCentre);
+        area.rememberViewCentre();
+        wizard.setActive(wizardOn);
+        area.recentrePreview100OnFrontFrame();
+        wizard.setActive(false);
+        ASSERT_TRUE(area.isPreview100Shown());
+        const CqvRectD v = area.getVisibleAreaInches();
+        const CqvPointD centre((v.left + v.right) / 2, (v.top + v.bottom) / 2);
+        const CqvPointD expected = wizardOn ? frameCentre : place;
+        // The navigator places its rectangle to the pixel: 315 of them over the inch.
+        EXPECT_NEAR(centre.x, expected.x, 2.0 / 315);
+        EXPECT_NEAR(centre.y, expected.y, 2.0 / 315);
+    }
+    area.setPreview100AreaInches(CqvRectD());
+    area.setPreview100Shown(false);
 }
 
 // The resolution given back on leaving is the one the frame had when the view was entered,

@@ -6,6 +6,7 @@
 #include "Control/qvControlId.h"
 #include "Control/qvTaskControl.h"
 #include "Dialog/qvFrameEditor.h"
+#include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewWidget.h"
@@ -413,6 +414,54 @@ TEST(PreviewArea, RectanglesInInchesAndPixels)
     EXPECT_EQ(area.inchesRectToPreviewPixels(CqvRectD(1, 1, 2, 2)), CqvRect());
 }
 
+// A feeder page is measured in its own bitmap: at the resolution its strips came with, from the
+// scan area's corner, whatever part of the area the view shows.
+TEST(PreviewArea, FeederPagesAreMeasuredInTheirOwnBitmap)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    area.changeVisibleAreaInches(CqvRectD(2, 2, 7, 6));
+    const CqvRectD rect(3, 3, 4, 5);
+    EXPECT_EQ(area.inchesRectToPreviewPixels(rect), CqvRect(20, 20, 40, 60));
+    area.setADFMode(true);
+    EXPECT_EQ(area.inchesRectToPreviewPixels(rect), CqvRect()) << "no page yet";
+    CqvBitmapT<CqvPixelT<unsigned short, 3, 65535>> strip;
+    ASSERT_TRUE(strip.createBitmap(CqvSizeT<int>(100, 10), EqvColorMode(3), 0));
+    strip.setResolution(qMakePair(5.0, 4.0));
+    area.setBitmapBlock(&strip, CqvRect(0, 0, 100, 10), qMakePair(0.0, 0.0));
+    EXPECT_EQ(area.inchesRectToPreviewPixels(rect), CqvRect(15, 12, 20, 20));
+    area.setADFMode(false);
+    EXPECT_EQ(area.inchesRectToPreviewPixels(rect), CqvRect(20, 20, 40, 60));
+}
+
+// A new scan area: the frames drop what they measured against the old one and the window hears
+// the zoom range that shows it whole (the editor's bounds: PreviewAreaZoom).
+TEST(PreviewArea, ANewScanAreaReachesTheFramesTheEditorAndTheZoomRange)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    CqvScanFrame* frame = plainFrame(CqvRotatedRectD(2, 2, 6, 4, 0), 20.0);
+    area.addScanFrame(frame, true);
+    CqvBitmapT<CqvPixelT<unsigned short, 3, 65535>> result;
+    ASSERT_TRUE(result.createBitmap(CqvSizeT<int>(8, 4), EqvColorMode(3), 0));
+    ASSERT_TRUE(frame->keepFullAreaResult(result));
+    QSignalSpy range(&area, &CqvPreviewArea::signalZoomRangeChanged);
+    QSignalSpy scale(&area, &CqvPreviewArea::signalZoomScaleChanged);
+    QSignalSpy dimensions(&area, &CqvPreviewArea::signalDimensionsChanged);
+
+    area.setAreaInches(CqvRectD(0, 0, 20, 16));
+    EXPECT_FALSE(frame->hasFullAreaResult());
+    EXPECT_EQ(dimensions.count(), 1);
+    ASSERT_EQ(range.count(), 1);
+    // 100 preview pixels over 20 inches at 20 dpi.
+    EXPECT_DOUBLE_EQ(range.at(0).at(0).toDouble(), 0.25);
+    EXPECT_EQ(scale.count(), 1);
+
+    area.setAreaInches(CqvRectD(0, 0, 20, 16));
+    EXPECT_EQ(range.count(), 1) << "an unchanged area renews nothing";
+    EXPECT_EQ(dimensions.count(), 1);
+}
+
 TEST(PreviewArea, ZoomScaleAndZoomedArea)
 {
     CqvPreviewArea area;
@@ -717,6 +766,15 @@ TEST(PreviewArea, TheFrontControlsWholeFrameRunShowsTheWaitIndicatorWhileItLasts
     report(control, true);
     // The worker has posted whatever it reached before the join; one pass delivers it.
     QCoreApplication::processEvents();
+    EXPECT_FALSE(spinner->isSpinning());
+
+    // A run that is still going on when another frame comes to the front ends its wait there:
+    // its end would never arrive.
+    CqvControl* leftControl = left->getControl();
+    ASSERT_NE(leftControl, nullptr);
+    report(leftControl, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spinner->isSpinning(); }, NqvTestEnv::kPatienceMs));
+    area.activateScanFrame(right, false);
     EXPECT_FALSE(spinner->isSpinning());
     area.setPreviewWidget(nullptr);
 }

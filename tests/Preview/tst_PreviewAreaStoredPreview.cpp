@@ -468,6 +468,29 @@ TEST_F(PreviewAreaStoredPreview, aDyingAreaSavesItsMainAndHighResolutionPreviews
     EXPECT_TRUE(pairExists(plain + "Hi"));
 }
 
+// On a multi-image scanner the dying area's picture is that of the current source: it is kept
+// under that source's number, and the source stays current, so the scanner-wide pair never gets
+// one source's picture.
+TEST_F(PreviewAreaStoredPreview, aDyingAreaOfABatchSourceKeepsItsPreviewUnderTheSourcesNumber)
+{
+    for (int key = 0; key < 3; ++key)
+        frameList().addScanPositionSource(key, namedFrame(QStringLiteral("P%1").arg(key)), nullptr, 0, false);
+    frameList().setCurrentSource(1, true);
+    options().setMultiImageScanner(true);
+    {
+        CqvPreviewArea dying;
+        dying.setAreaInches(CqvRectD(0, 0, 1, 1));
+        dying.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+        dying.setInBitmapSize(CqvSizeT<int>(kImage, kImage));
+        dying.initBitmap(false);
+        dying.slotSetBitmapBlock(NqvPreviewTest::shared(NqvPreviewTest::strip(kImage, 0, kImage, -1, kImage)),
+            CqvRect(0, 0, kImage, kImage));
+    }
+    EXPECT_TRUE(pairExists(plain + "2"));
+    EXPECT_FALSE(QFile::exists(plain + ".psd"));
+    EXPECT_EQ(frameList().currentSourceIndex(), 1);
+}
+
 TEST_F(PreviewAreaStoredPreview, aDyingAreaWithoutBitmapsLeavesTheStoredPairsOfTheLastRun)
 {
     storePair(plain, CqvRectD(0, 0, 1, 1), 100, 100.0);

@@ -5,6 +5,7 @@
 #include "Dialog/qvFrameEditorUI.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewBitmapCache.h"
+#include "Render/qvCursors.h"
 #include "Render/qvRenderScaleThread.h"
 #include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
@@ -150,13 +151,13 @@ TEST_F(PreviewAreaZoom, theFrameEditorsChangesLeaveThe100PreviewAndItsSettledDim
 }
 
 // A rejected edit in the frame editor is reprinted, with its beep, as soon as the user presses
-// the mouse in the preview, not two seconds after the edit.
+// the mouse in the preview, not two seconds after the edit. The editor's bounds are the scan
+// area the preview was given.
 TEST_F(PreviewAreaZoom, aRejectedFrameEditIsSettledWhenThePreviewIsPressed)
 {
     CqvFrameEditor* editor = area.getFrameEditor();
     auto* panel = new CqvFrameEditorUI;
     editor->setUI(panel);
-    editor->setMaximumArea(CqvRectD(0, 0, 1, 1));
     const CqvRotatedRectD before = front->getAreaInches();
     emit panel->signalInSizeXEdited(1e6); // far beyond the preview, in any unit
     ASSERT_TRUE(front->getAreaInches() == before);
@@ -166,6 +167,23 @@ TEST_F(PreviewAreaZoom, aRejectedFrameEditIsSettledWhenThePreviewIsPressed)
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel->beepCount() == 1; }, 1000));
     release(at(0.3, 0.3));
     EXPECT_TRUE(front->getAreaInches() == before);
+    editor->setUI(nullptr);
+}
+
+// The editor lets a frame grow only inside the scan area, and follows a new one.
+TEST_F(PreviewAreaZoom, theFrameEditorKeepsTheFrameInsideTheScanArea)
+{
+    CqvFrameEditor* editor = area.getFrameEditor();
+    auto* panel = new CqvFrameEditorUI;
+    editor->setUI(panel);
+    const auto width = [this] { return front->getAreaInches().boundingRect().width(); };
+    emit panel->signalInSizeXEdited(0.7);
+    EXPECT_NEAR(width(), 0.7, 1e-9);
+    emit panel->signalInSizeXEdited(1.2);
+    EXPECT_NEAR(width(), 0.7, 1e-9) << "the frame would reach beyond the inch";
+    area.setAreaInches(CqvRectD(0, 0, 2, 2));
+    emit panel->signalInSizeXEdited(1.2);
+    EXPECT_NEAR(width(), 1.2, 1e-9);
     editor->setUI(nullptr);
 }
 
@@ -238,6 +256,28 @@ TEST_F(PreviewAreaZoom, aFrameAddedSilentlyToTheFrontGivesTheWindowItsScale)
     ASSERT_FALSE(scale.isEmpty());
     EXPECT_GT(scale.last().at(0).toDouble(), 0.0);
     EXPECT_DOUBLE_EQ(scale.last().at(0).toDouble(), area.getZoomScaleOfVisibleArea(false));
+}
+
+// Opening the 100 % preview changes the scale on screen: the brush and marker cursors follow it
+// at once (through the zoom range the new view renews), not only at the next change of a tool's
+// size.
+TEST_F(PreviewAreaZoom, opening100PercentResizesTheToolCursorsToTheNewScale)
+{
+    widget.show();
+    // At 1200 dpi the whole inch is shown at a quarter of 100 %.
+    front->setOutResDPI(1200.0, true);
+    // The preview bitmap fills the widget already: opening keeps its size.
+    area.fitInBitmapToWidget();
+    area.slotUpdateZoomRangeAndScale();
+    const QSize before = getCursor(38, 0).pixmap().size();
+    ASSERT_TRUE(area.openPreview100(false, true));
+    ASSERT_TRUE(area.getPreview100Area().hasArea());
+    const QSize after = getCursor(38, 0).pixmap().size();
+    area.slotDynamicCursorConditionsChanged();
+    EXPECT_EQ(after, getCursor(38, 0).pixmap().size());
+    EXPECT_NE(after, before);
+    area.setPreview100AreaInches(CqvRectD());
+    area.setPreview100Shown(false);
 }
 
 TEST_F(PreviewAreaZoom, theSameTemporaryAreaTwiceRepaintsOnce)

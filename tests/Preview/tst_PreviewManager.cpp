@@ -25,6 +25,7 @@
 #include "Control/qvProcessManager.h"
 #include "Control/qvProcessList.h"
 #include "Window/qvDocumentWindow.h"
+#include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Dialog/qvFileDialog.h"
 #include "Colour/qvEngineList.h"
@@ -322,6 +323,35 @@ TEST_F(PreviewManager, switchingThe100PercentPreviewOffWhileAPrescanRunsStopsItA
 
 // "Remove scanner preferences" at the start takes the scanner's stored previews with it: they
 // are named after the scanner's own name, not after its device.
+// While the front frame's control renders the whole frame for the exact preview, the window's
+// tool docks wait with the preview.
+TEST_F(PreviewManager, theToolDocksWaitWhileAWholeFrameExactPreviewRuns)
+{
+    const auto manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvPreviewUI* window = manager->getPreviewUI();
+    ASSERT_TRUE(window && window->getMainFloater());
+    window->showScannerStatusDock();
+    QWidget* dimensions = window->getMainFloater()->getDimensionsDock();
+    QWidget* status = window->getStatusWidget();
+    ASSERT_TRUE(dimensions && status);
+    ASSERT_TRUE(dimensions->isEnabled());
+    // A dock that is off for another reason stays off after the run.
+    QWidget* navigator = window->getMainFloater()->getNavigatorDock();
+    ASSERT_TRUE(navigator);
+    navigator->setEnabled(false);
+
+    area.setWaitState(true);
+    EXPECT_FALSE(dimensions->isEnabled());
+    EXPECT_TRUE(status->isEnabled()) << "the status dock keeps its cancel";
+    area.setWaitState(true);
+    area.setWaitState(false);
+    EXPECT_TRUE(dimensions->isEnabled());
+    EXPECT_TRUE(status->isEnabled());
+    EXPECT_FALSE(navigator->isEnabled());
+    navigator->setEnabled(true);
+}
+
 TEST_F(PreviewManager, removingTheScannersPreferencesAtTheStartRemovesItsStoredPreviews)
 {
     if (!inFreshProcess()) return;
