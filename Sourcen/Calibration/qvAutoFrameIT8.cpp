@@ -3,6 +3,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Image/qvBitmapBase.h"
+#include "Image/qvSampleCast.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvGridT.h"
 #include "Render/qvRenderFlatFilter.h"
@@ -15,11 +16,6 @@
 namespace {
 // 3 = not set, read as 0 (big reflective target) by every reader.
 int gAdvancedTargetSizeClass = 3;
-
-int roundHalfAway(double v)
-{
-    return int(v >= 0.0 ? v + 0.5 : v - 0.5);
-}
 
 // Inset on each side by the truncated fractions; (0, 0, 0, 0) when that turns it inside out.
 CqvRectT<int> insetByFraction(const CqvRectT<int>& r, double fraction)
@@ -195,8 +191,8 @@ CqvPolygonD CqvAutoFrameIT8::searchStandardTarget(
     if (!bitmap || !bitmap->isLegal()) return CqvPolygonD();
     const int l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
     const int W = rect.width(), H = rect.height();
-    const int dx = roundHalfAway(0.15 * W), dy = roundHalfAway(0.25 * H);
-    const int kx = roundHalfAway(0.01 * W), ky = roundHalfAway(0.01 * H);
+    const int dx = roundHalfAwayFromZero(0.15 * W), dy = roundHalfAwayFromZero(0.25 * H);
+    const int kx = roundHalfAwayFromZero(0.01 * W), ky = roundHalfAwayFromZero(0.01 * H);
     const int radius = std::max(kx, ky);
     // Beyond the bitmaps' border of 23 pixels (charts over 2350 pixels wide) the box means are
     // taken from a summed-area table, the box clipped to the bitmap.
@@ -281,7 +277,7 @@ CqvPolygonD CqvAutoFrameIT8::searchStandardTarget(
 
     if (margin != 0.0) {
         const double len = std::hypot(c2.x - p.x, c2.y - p.y);
-        const int s = roundHalfAway(len * margin), half = s / 2;
+        const int s = roundHalfAwayFromZero(len * margin), half = s / 2;
         const int cx = int(c2.x), cy = int(c2.y);
         if (len > 0.0 && half > 0) {
             const double turn = std::asin((c2.x - p.x) / len) * 180.0 / 3.1415926535;

@@ -8,6 +8,7 @@
 #include "Filters/qvFilterGradation.h"
 #include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
+#include "Image/qvSampleCast.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvGridT.h"
 #include "Render/qvRenderMorphology.h"
@@ -31,11 +32,6 @@ int gLightCounter = 0;
 int gClosedCounter = 0;
 int gReducedCounter = 0;
 int gWorkReducedCounter = 0;
-
-int roundHalfAway(double v)
-{
-    return int(v >= 0.0 ? v + 0.5 : v - 0.5);
-}
 
 bool isLogging()
 {
@@ -210,7 +206,7 @@ std::vector<CqvRectT<int>> CqvAutoFrameIT8::getCornerWindows(
     const CqvRectT<int>& rect, const CqvBitmapBase* bitmap, bool widened)
 {
     const int l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
-    const int hh = roundHalfAway(0.35 * (b - t)), ww = roundHalfAway(0.15 * (r - l));
+    const int hh = roundHalfAwayFromZero(0.35 * (b - t)), ww = roundHalfAwayFromZero(0.15 * (r - l));
     int mx = 0, my = 0;
     if (widened && bitmap) {
         const double mw = windowMarginInches();
@@ -458,7 +454,7 @@ void CqvAutoFrameIT8::selectRingComponent(SqvIT8Mask& light, CqvIT8AreaMap& area
                 minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
             }
         if (maxX >= 0 && maxX - minX < limit && maxY - minY < limit) {
-            const int ix = roundHalfAway(0.25 * (maxX - minX)), iy = roundHalfAway(0.25 * (maxY - minY));
+            const int ix = roundHalfAwayFromZero(0.25 * (maxX - minX)), iy = roundHalfAwayFromZero(0.25 * (maxY - minY));
             int centre = 0;
             for (int y = minY + iy; y < maxY - iy; ++y)
                 for (int x = minX + ix; x < maxX - ix; ++x) {

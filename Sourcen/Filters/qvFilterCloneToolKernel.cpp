@@ -5,6 +5,7 @@
 #include "Filters/qvFilterCloneTool.h"
 #include "Filters/qvFilterCloneToolAlpha.h"
 #include "Image/qvBitmapDispatch.h"
+#include "Image/qvSampleCast.h"
 #include "Platform/qvSimd.h"
 #include "Render/qvCursors.h"
 
@@ -22,11 +23,6 @@
 #endif
 
 namespace {
-int roundHalfAway(double value)
-{
-    return int(std::lround(value));
-}
-
 // Image row y of a bitmap that may be a linked view of a row band.
 template<class P>
 P* rowOf(const CqvBitmapT<P>& bitmap, int y)
@@ -151,7 +147,7 @@ bool copyPasteT(const CqvBitmapT<P>& source, CqvBitmapT<P>& destination, const C
     using T = typename P::SampleType;
     constexpr int channels = P::channels;
     constexpr double maximum = double(P::maxValue);
-    const int cap = std::min(std::max(roundHalfAway(double(opacity) * 255.0), 0), 255);
+    const int cap = std::min(std::max(roundHalfAwayFromZero(double(opacity) * 255.0), 0), 255);
     const int dxOffset = destinationRect.left() - alphaRect.left();
     const int sxOffset = sourceRect.left() - destinationRect.left();
     const QRect window = alpha.window();
@@ -494,7 +490,7 @@ void CqvCloneAlphaPlane::makeStamp(const QSize& size, float hardness, float opac
     if (mWindow.isEmpty()) return;
     const float h = std::min(std::max(hardness, 0.2f), 0.99f);
     const float o = std::min(std::max(opacity, 0.2f), 1.0f);
-    const float level = float(roundHalfAway(double(o) * 255.0));
+    const float level = float(roundHalfAwayFromZero(double(o) * 255.0));
     const QPoint centre = QRect(QPoint(1, 1), size).center();
     const float radius = float(size.width()) * 0.5f;
     if (!(radius > 0.0f)) return;

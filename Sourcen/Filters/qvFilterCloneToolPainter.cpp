@@ -3,6 +3,7 @@
 #include "Filters/qvFilterCloneTool.h"
 #include "Image/qvBitmapBase.h"
 #include "Image/qvBitmapDispatch.h"
+#include "Image/qvSampleCast.h"
 
 #include <QtGui/QPainterPath>
 
@@ -12,14 +13,9 @@
 #include <type_traits>
 
 namespace {
-int roundHalfAway(double value)
-{
-    return int(std::lround(value));
-}
-
 QPoint roundPoint(const QPointF& p)
 {
-    return QPoint(roundHalfAway(p.x()), roundHalfAway(p.y()));
+    return QPoint(roundHalfAwayFromZero(p.x()), roundHalfAwayFromZero(p.y()));
 }
 
 // The rectangle clamped into the image, every edge kept inside (a rectangle wholly outside
@@ -48,8 +44,8 @@ void CqvCloneStrokePainter::setGeometry(const CqvBitmapBase& bitmap, const CqvRe
     mPixelTransform = transform;
     const QRectF inches(QPointF(frame.left, frame.top), QPointF(frame.right, frame.bottom));
     const QRectF pixels = transform.mapRect(inches);
-    mFrameRect = QRect(QPoint(roundHalfAway(pixels.left()), roundHalfAway(pixels.top())),
-        QPoint(roundHalfAway(pixels.right()), roundHalfAway(pixels.bottom())));
+    mFrameRect = QRect(QPoint(roundHalfAwayFromZero(pixels.left()), roundHalfAwayFromZero(pixels.top())),
+        QPoint(roundHalfAwayFromZero(pixels.right()), roundHalfAwayFromZero(pixels.bottom())));
 }
 
 void CqvCloneStrokePainter::updateAuxiliary(const CqvBitmapBase* bitmap)
@@ -114,8 +110,8 @@ void CqvCloneStrokePainter::paintPoint(const SqvCloneUndoPath& path, int index, 
     }
     const QRectF inchesBox = outline.boundingRect();
     const QRectF box = mPixelTransform.map(outline).boundingRect();
-    const QRect destination(roundHalfAway(box.left()), roundHalfAway(box.top()), roundHalfAway(box.width()),
-        roundHalfAway(box.height()));
+    const QRect destination(roundHalfAwayFromZero(box.left()), roundHalfAwayFromZero(box.top()), roundHalfAwayFromZero(box.width()),
+        roundHalfAwayFromZero(box.height()));
     if (!destination.intersects(image)) return;
 
     const float opacity = std::min(std::max(path.opacity, 0.0f), 1.0f);
@@ -144,7 +140,7 @@ void CqvCloneStrokePainter::paintPoint(const SqvCloneUndoPath& path, int index, 
     if (stamp) {
         mAlpha.makeStamp(destination.size(), relativeHardness, opacity, window);
     } else {
-        const int radiusPixels = roundHalfAway(double(outer) * mPixelTransform.m11());
+        const int radiusPixels = roundHalfAwayFromZero(double(outer) * mPixelTransform.m11());
         const QPoint p1 = mPixelTransform.map(current).toPoint() - destination.topLeft();
         const QPoint p0 = mPixelTransform.map(previous).toPoint() - destination.topLeft();
         // The start cap is the previous point's stamp or segment end.

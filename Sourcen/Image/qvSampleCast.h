@@ -32,13 +32,13 @@ T fromReal(double value, int maxValue)
 }
 } // namespace NqvSample
 
-// A single-precision value rounded to the nearest int, halves away from zero (2.5 gives 3,
-// -2.5 gives -3). The half is added after widening to double: in single precision it would
-// round the sum itself, so that the largest float below one half would give 1. NaN gives 0
-// and values beyond the int range its nearest end.
-inline int roundHalfAwayFromZero(float value)
+// A value rounded to the nearest int, halves away from zero (2.5 gives 3, -2.5 gives -3), as
+// every pixel position and count of the program is rounded. A float argument widens exactly, so
+// the largest float below one half gives 0 (adding the half in single precision would give 1).
+// std::round is exact where adding a half in double is not (0.49999999999999994 gives 0). NaN
+// gives 0 and values beyond the int range its nearest end.
+inline int roundHalfAwayFromZero(double value)
 {
-    const double wide = double(value);
-    return NqvSample::truncateSaturated<int>(wide >= 0.0 ? wide + 0.5 : wide - 0.5,
-        double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
+    return NqvSample::truncateSaturated<int>(
+        std::round(value), double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
 }

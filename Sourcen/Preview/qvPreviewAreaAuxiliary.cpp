@@ -1,3 +1,4 @@
+#include "Image/qvSampleCast.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Masks/qvMaskBase.h"
 #include "Options/qvFilterOptions.h"
@@ -26,11 +27,6 @@ namespace {
 CqvFilterOptions& options()
 {
     return CqvSingleton<CqvFilterOptions>::instance();
-}
-
-int roundHalfAway(double value)
-{
-    return int(std::lround(value));
 }
 
 CqvPreviewArea::CloneBrushPixmapMaker& cloneBrushMaker()
@@ -90,7 +86,7 @@ bool CqvPreviewArea::getFrontFrameOutputGeometry(
     if (!front) return false;
     const CqvSizeD scaled = front->getScaledResolution();
     pixelsPerInch = CqvPointD(scaled.width, scaled.height);
-    size = CqvSizeT<int>(roundHalfAway(area.width() * scaled.width), roundHalfAway(area.height() * scaled.height));
+    size = CqvSizeT<int>(roundHalfAwayFromZero(area.width() * scaled.width), roundHalfAwayFromZero(area.height() * scaled.height));
     return area.hasArea() && scaled.width != 0.0 && scaled.height != 0.0 && size.width != 0 && size.height != 0;
 }
 
@@ -100,7 +96,7 @@ bool CqvPreviewArea::getPreview100Geometry(CqvRectD& area, CqvSizeD& resolution,
     const CqvScanFrame* front = getFrontFrame();
     resolution = front ? front->getScaledResolution() : CqvSizeD();
     if (!area.hasArea() || !(resolution.width > 0.0) || !(resolution.height > 0.0)) return false;
-    size = CqvSizeT<int>(roundHalfAway(area.width() * resolution.width), roundHalfAway(area.height() * resolution.height));
+    size = CqvSizeT<int>(roundHalfAwayFromZero(area.width() * resolution.width), roundHalfAwayFromZero(area.height() * resolution.height));
     return size.width > 0 && size.height > 0;
 }
 
@@ -191,14 +187,14 @@ bool CqvPreviewArea::createDynamicCursor(QCursor& cursor, const QPointF& positio
         cursor = QCursor();
         return false;
     }
-    const int radius = roundHalfAway(mCloneToolRadius * getZoomScaleOfVisibleArea(false));
+    const int radius = roundHalfAwayFromZero(mCloneToolRadius * getZoomScaleOfVisibleArea(false));
     const QPair<double, double> origin = mBitmapCache.getFrontFrameOrigin();
     const QPair<double, double> resolution = mBitmapCache.getFrontFrameResolution();
     const CqvRectD bounds = front->getAreaInches().boundingRect();
-    const int left = roundHalfAway((bounds.left - origin.first) * resolution.first);
-    const int top = roundHalfAway((bounds.top - origin.second) * resolution.second);
-    const int right = roundHalfAway((bounds.right - origin.first) * resolution.first);
-    const int bottom = roundHalfAway((bounds.bottom - origin.second) * resolution.second);
+    const int left = roundHalfAwayFromZero((bounds.left - origin.first) * resolution.first);
+    const int top = roundHalfAwayFromZero((bounds.top - origin.second) * resolution.second);
+    const int right = roundHalfAwayFromZero((bounds.right - origin.first) * resolution.first);
+    const int bottom = roundHalfAwayFromZero((bounds.bottom - origin.second) * resolution.second);
     const QTransform orientation
         = mInBitmapSize.width >= 2 && mInBitmapSize.height >= 2 ? getOrientationTransform() : QTransform();
     const QPixmap pixmap = maker(radius, mCloneToolHardness / 100.0, mCloneToolOpacity / 100.0, image,
@@ -211,7 +207,7 @@ bool CqvPreviewArea::createDynamicCursor(QCursor& cursor, const QPointF& positio
 
 QPixmap CqvPreviewArea::createCloneCircleMarker()
 {
-    int c = roundHalfAway(mCloneToolRadius * getZoomScaleOfVisibleArea(false));
+    int c = roundHalfAwayFromZero(mCloneToolRadius * getZoomScaleOfVisibleArea(false));
     if (c <= 6) c = 6;
     QPixmap pixmap(2 * c + 1, 2 * c + 1);
     pixmap.fill(Qt::transparent);

@@ -2,6 +2,7 @@
 #include "Base/qvSingleton.h"
 #include "Control/qvPrescan.h"
 #include "Image/qvPixelT.h"
+#include "Image/qvSampleCast.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvNavigator.h"
@@ -25,11 +26,6 @@
 // prescan's control thread.
 
 namespace {
-int roundHalfAway(double value)
-{
-    return int(std::lround(value));
-}
-
 QRegion regionOf(const CqvRect& rect)
 {
     return QRegion(rect.left, rect.top, rect.width(), rect.height());
@@ -161,8 +157,8 @@ void CqvPreviewArea::setHiResBitmapBlock(const CqvBitmapBase* strip, const CqvRe
         if (width == 0 || height == 0) return;
         // Doubles: a preview of 500 pixels under a prescan of 1000 is exactly one half.
         const double sx = double(mInBitmapSize.width) / width, sy = double(mInBitmapSize.height) / height;
-        int left = roundHalfAway(target.left * sx), right = roundHalfAway(target.right * sx);
-        int top = roundHalfAway(target.top * sy), bottom = roundHalfAway(target.bottom * sy);
+        int left = roundHalfAwayFromZero(target.left * sx), right = roundHalfAwayFromZero(target.right * sx);
+        int top = roundHalfAwayFromZero(target.top * sy), bottom = roundHalfAwayFromZero(target.bottom * sy);
         if (right < left) std::swap(left, right);
         if (bottom < top) std::swap(top, bottom);
         destination = CqvRect(left, top, right, bottom);
@@ -202,12 +198,12 @@ void CqvPreviewArea::setPreview100BitmapBlock(const CqvBitmapBaseSPtr& strip, co
     const CqvRectD meet(std::max(stripArea.left, visible.left), std::max(stripArea.top, visible.top),
         std::min(stripArea.right, visible.right), std::min(stripArea.bottom, visible.bottom));
     if (!meet.hasArea()) return;
-    const int width = std::min(roundHalfAway(meet.width() * rx), mInBitmapSize.width);
-    const int height = std::min(roundHalfAway(meet.height() * ry), mInBitmapSize.height);
-    const int sourceLeft = roundHalfAway((meet.left - stripArea.left) * rx);
-    const int sourceTop = roundHalfAway((meet.top - stripArea.top) * ry);
-    const int left = roundHalfAway((meet.left - visible.left) * rx);
-    const int top = roundHalfAway((meet.top - visible.top) * ry);
+    const int width = std::min(roundHalfAwayFromZero(meet.width() * rx), mInBitmapSize.width);
+    const int height = std::min(roundHalfAwayFromZero(meet.height() * ry), mInBitmapSize.height);
+    const int sourceLeft = roundHalfAwayFromZero((meet.left - stripArea.left) * rx);
+    const int sourceTop = roundHalfAwayFromZero((meet.top - stripArea.top) * ry);
+    const int left = roundHalfAwayFromZero((meet.left - visible.left) * rx);
+    const int top = roundHalfAwayFromZero((meet.top - visible.top) * ry);
     const CqvRect destination
         = CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height).clip(CqvRect(left, top, left + width, top + height));
     if (destination.isEmpty()) return;
@@ -308,7 +304,7 @@ void CqvPreviewArea::slotPrescanComplete()
             const CqvSizeD resolution = front->getScaledResolution();
             const CqvRectD& area = mPreview100AreaInches;
             const CqvSizeT<int> size(
-                roundHalfAway(area.width() * resolution.width), roundHalfAway(area.height() * resolution.height));
+                roundHalfAwayFromZero(area.width() * resolution.width), roundHalfAwayFromZero(area.height() * resolution.height));
             mBitmapCache.setFrontFrameBitmap(front->copyBitmap100Block(CqvPointD(area.left, area.top), size), true);
             releaseFrontFrameBitmap100Work();
         }

@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Image/qvBitmapBase.h"
+#include "Image/qvSampleCast.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Options/qvFilterOptions.h"
@@ -76,15 +77,9 @@ const char kOffsetButtonStyle[]
       "QPushButton:pressed{border-image: url(:/QV8_items/ControlParts/pushbutton.png) 0 0 "
       "0 0 stretch stretch}";
 
-// Halves away from zero.
-int roundHalfAway(double value)
-{
-    return int(value < 0.0 ? value - 0.5 : value + 0.5);
-}
-
 int boundedSide(double side)
 {
-    return std::clamp(roundHalfAway(std::min(side, double(kMaxThumbnailSide))), 1, kMaxThumbnailSide);
+    return std::clamp(roundHalfAwayFromZero(std::min(side, double(kMaxThumbnailSide))), 1, kMaxThumbnailSide);
 }
 
 // Takes every item out of the layout, walking nested layouts, and deletes every widget.

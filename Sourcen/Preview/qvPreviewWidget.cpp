@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
 #include "Dialog/qvGuiHelpers.h"
+#include "Image/qvSampleCast.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvScannerFocusPreviewDialog.h"
@@ -55,10 +56,6 @@ QPixmap makeCrossPixmap()
     return pixmap;
 }
 
-long roundHalfAway(double v)
-{
-    return std::lround(v);
-}
 } // namespace
 
 CqvPreviewWidget::CqvPreviewWidget(QWidget* parent) : QFrame(parent)
@@ -124,9 +121,9 @@ QSize CqvPreviewWidget::fittedPixmapSize(double aspectRatio, const QSize& maximu
     QSize s = available;
     if (bounded) s = s.boundedTo(maximum);
     if (aspectRatio > double(s.height()) / double(s.width()))
-        s.setWidth(int(roundHalfAway(s.height() / aspectRatio)));
+        s.setWidth(int(roundHalfAwayFromZero(s.height() / aspectRatio)));
     else
-        s.setHeight(int(roundHalfAway(s.width() * aspectRatio)));
+        s.setHeight(int(roundHalfAwayFromZero(s.width() * aspectRatio)));
     return s.boundedTo(bounded ? maximum : available);
 }
 

@@ -21,14 +21,6 @@ constexpr int kMaxBitness = 30;
 constexpr double kHitInset = 0.1;
 constexpr int kMidtoneMargin = 10;
 
-// Halves away from zero, as every pixel position of the widget is rounded; limits are taken as
-// given, so a NaN or huge one must not reach a plain cast.
-int roundHalfAway(double v)
-{
-    return NqvSample::truncateSaturated<int>(
-        std::round(v), double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
-}
-
 // The colour index of channel c: red 1, green 2, blue 4.
 int channelIndex(int channel)
 {
@@ -277,24 +269,24 @@ QColor CqvHistogramUI::getChannelColor(int index) const
 QRect CqvHistogramUI::getBandRect(int k, int n, const QRectF& area)
 {
     if (n <= 0 || k < 0 || k >= n) return QRect();
-    const int left = roundHalfAway(area.left());
-    const int top = roundHalfAway(area.top() + area.height() * k / n);
-    const int right = roundHalfAway(area.left() + area.width()) - 1;
-    const int bottom = roundHalfAway(area.top() + area.height() * (k + 1) / n) - 1;
+    const int left = roundHalfAwayFromZero(area.left());
+    const int top = roundHalfAwayFromZero(area.top() + area.height() * k / n);
+    const int right = roundHalfAwayFromZero(area.left() + area.width()) - 1;
+    const int bottom = roundHalfAwayFromZero(area.top() + area.height() * (k + 1) / n) - 1;
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 int CqvHistogramUI::markerX(double p, const QRect& band)
 {
-    return band.left() + roundHalfAway((band.width() - 1) * p);
+    return band.left() + roundHalfAwayFromZero((band.width() - 1) * p);
 }
 
 QRect CqvHistogramUI::getMarkerRect(double p, const QRect& band)
 {
     if (!(p >= 0.0 && p <= 1.0)) return QRect();
     const int x = markerX(p, band);
-    const int top = roundHalfAway(band.top() * 0.9 + band.bottom() * 0.1);
-    const int bottom = roundHalfAway(band.bottom() * 0.9 + band.top() * 0.1);
+    const int top = roundHalfAwayFromZero(band.top() * 0.9 + band.bottom() * 0.1);
+    const int bottom = roundHalfAwayFromZero(band.bottom() * 0.9 + band.top() * 0.1);
     return QRect(QPoint(x, top), QPoint(x, bottom));
 }
 
@@ -320,7 +312,7 @@ CqvHistogramUI::Marker CqvHistogramUI::getMarker(int channel, int kind, const QR
         if (mCMYMode) p = 1.0 - p;
         marker.rect = getMarkerRect(p, band);
         const double scale = mCMYMode ? 100.0 : (mDisplayPrecision == 1 ? 65535.0 : 255.0);
-        marker.label = roundHalfAway(p * scale);
+        marker.label = roundHalfAwayFromZero(p * scale);
         const int x = marker.rect.left();
         const bool roomLeft = x - band.left() > room;
         const bool tightRight = band.right() - x < room;
@@ -336,9 +328,9 @@ CqvHistogramUI::Marker CqvHistogramUI::getMarker(int channel, int kind, const QR
     const QRect range = getMidtoneRange(c, band);
     if (range.isNull()) return marker;
     const QRect line = getMarkerRect(0.0, band);
-    const int x = range.left() + roundHalfAway((range.width() - 1) * q);
+    const int x = range.left() + roundHalfAwayFromZero((range.width() - 1) * q);
     marker.rect = QRect(QPoint(x, line.top()), QPoint(x, line.bottom()));
-    marker.label = roundHalfAway(m * -30.0);
+    marker.label = roundHalfAwayFromZero(m * -30.0);
     marker.textLeft = q > 0.5;
     return marker;
 }
