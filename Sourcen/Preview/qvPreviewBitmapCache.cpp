@@ -98,8 +98,11 @@ void CqvPreviewBitmapCache::reset()
 {
     if (!mInitialised) {
         mPreviewArea = nullptr;
-        mFollowedFrame = nullptr;
-        mFollowedFrameGuard = nullptr;
+        {
+            QMutexLocker locker(&mFrontFrameMutex);
+            mFollowedFrame = nullptr;
+            mFollowedFrameGuard = nullptr;
+        }
         mBackFrameControlID = taskControl().newControl();
         mFrontFrameControlID = taskControl().newControl();
         if (CqvControl* control = taskControl().getControlByID(mBackFrameControlID, true))
@@ -132,8 +135,11 @@ void CqvPreviewBitmapCache::setFollowedFrame(CqvScanFrame* frame)
     if (CqvScanFrame* old = getFollowedFrame())
         disconnect(old, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
             &CqvPreviewBitmapCache::slotSetProcessListAndFilters);
-    mFollowedFrame = frame;
-    mFollowedFrameGuard = frame;
+    {
+        QMutexLocker locker(&mFrontFrameMutex);
+        mFollowedFrame = frame;
+        mFollowedFrameGuard = frame;
+    }
     if (!frame) return;
     connect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
         &CqvPreviewBitmapCache::slotSetProcessListAndFilters, Qt::UniqueConnection);
@@ -299,6 +305,23 @@ bool CqvPreviewBitmapCache::hasBackFrameBitmap() const
 {
     QMutexLocker locker(&mBackFrameMutex);
     return mBackFrameBitmap != nullptr;
+}
+
+CqvBitmapBase* CqvPreviewBitmapCache::copyFrameBitmap(const CqvScanFrame* frame) const
+{
+    if (!frame) return nullptr;
+    QMutexLocker locker(&mFrontFrameMutex);
+    if (!mFollowedFrameGuard || mFollowedFrame != frame || !mFrontFrameBitmap) return nullptr;
+    bool failed = false;
+    return cloneOrNull(mFrontFrameBitmap.get(), failed);
+}
+
+CqvBitmapBase* CqvPreviewBitmapCache::copyCurrentFrameBitmap() const
+{
+    QMutexLocker locker(&mFrontFrameMutex);
+    if (!mFollowedFrameGuard || !mFrontFrameBitmap) return nullptr;
+    bool failed = false;
+    return cloneOrNull(mFrontFrameBitmap.get(), failed);
 }
 
 void CqvPreviewBitmapCache::setFrontFrameImage(const QImage& image)

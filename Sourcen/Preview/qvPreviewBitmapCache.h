@@ -72,6 +72,11 @@ public:
     QPair<double, double> getFrontFrameOrigin() const;
     bool hasFrontFrameBitmap() const;
     bool hasBackFrameBitmap() const;
+    // Clones for a frame's thumbnails, owned by the caller; any thread. The cached bitmap is the
+    // followed frame's, so another frame gets null, as does any frame while none is cached.
+    CqvBitmapBase* copyFrameBitmap(const CqvScanFrame* frame) const;
+    // The followed frame's cached bitmap (null without a followed frame or a bitmap).
+    CqvBitmapBase* copyCurrentFrameBitmap() const;
     void setFrontFrameImage(const QImage& image);
     QImage getFrontFrameImage() const;
 
@@ -121,7 +126,8 @@ private:
 
     bool mInitialised = false;
     CqvPreviewArea* mPreviewArea = nullptr;
-    // The frame and a guard that turns null when the frame is deleted.
+    // The frame and a guard that turns null when the frame is deleted; written on the main
+    // thread under the front-frame mutex, which the copies for the thumbnail threads hold.
     CqvScanFrame* mFollowedFrame = nullptr;
     QPointer<QObject> mFollowedFrameGuard;
     std::unique_ptr<CqvBitmapBase> mFrontFrameBitmap;

@@ -71,6 +71,9 @@ public:
     virtual bool isPreview100Shown(const CqvPreviewArea* area) const = 0;
     virtual bool isPrescanRunning(const CqvPreviewArea* area) const = 0;
     virtual bool isZoomed(const CqvPreviewArea* area, double tolerance) const = 0;
+    // Whether the visible area is narrower and lower than `factor` times the front frame's
+    // zoom rectangle: the front frame is shown magnified.
+    virtual bool isZoomedToFrontFrame(const CqvPreviewArea* area, double factor) const = 0;
     virtual int getPreviewQuarterTurns(const CqvPreviewArea* area) const = 0;
     virtual bool isPreviewFlippedH(const CqvPreviewArea* area) const = 0;
     virtual bool hasInBitmapDeepstack(const CqvPreviewArea* area) const = 0;
@@ -83,6 +86,10 @@ public:
     virtual CqvBitmapBase* getIRBitmapBlock(
         const CqvPreviewArea* area, const CqvRect& rect, int border) const = 0;
     virtual CqvBitmapBase* createFrameOutBitmap(const CqvPreviewArea* area) const = 0;
+    // Copies from the area's bitmap cache, new bitmaps the caller owns, null without one: the
+    // frame's cached bitmap, and that of the frame the cache follows. Any thread.
+    virtual CqvBitmapBase* copyCachedFrameBitmap(const CqvPreviewArea* area, const CqvScanFrame* frame) const = 0;
+    virtual CqvBitmapBase* copyCachedCurrentFrameBitmap(const CqvPreviewArea* area) const = 0;
     virtual void updatePerformedAutoPip(CqvPreviewArea* area) const = 0;
 
     // the preview area's history

@@ -1057,6 +1057,14 @@ public:
     // its 100 % pixels once they cover it, scaled by scaleFrameBlock into `scaled` (null when
     // the scaling fails) under the lock of that bitmap. False when there is no such block.
     bool scaleExactPreviewOfFrame(int width, int height, bool quadratic, std::unique_ptr<CqvBitmapBase>& scaled) const;
+    // Zoomed in, the thumbnails of a frame in sight that is not shown magnified come from the
+    // preview cache's copy of the frame, scaled into the box; null when the out bitmap is the
+    // source (not zoomed, magnified, out of sight, the 100 % front frame, or no copy).
+    std::unique_ptr<CqvBitmapBase> scaleCachedBitmapOfFrame(int width, int height, bool quadratic) const;
+    // The frame's block of a copy from the preview cache, placed by the copy's origin; null
+    // when the copy does not hold the whole frame.
+    std::unique_ptr<CqvBitmapBase> scaleCachedCopyOfFrame(
+        const CqvBitmapBase& copy, int width, int height, bool quadratic) const;
     // The frame before its turn in the pixels of `bitmap`, from (0, 0), within `bounding` (the
     // block of its bounding rectangle): all of that block for a frame that is not turned.
     CqvRect frameCropOf(const CqvBitmapBase& bitmap, const CqvRect& bounding) const;

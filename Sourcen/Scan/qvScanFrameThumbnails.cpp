@@ -9,6 +9,7 @@
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvRenderRotation.h"
 #include "Render/qvScaleBitmapWithKernel.h"
+#include "Scan/qvFramePreviewLink.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 
@@ -77,6 +78,15 @@ bool CqvScanFrame::scaleExactPreviewOfFrame(
     // The frame's result at full size while it exists, else its pixels as the 100 % prescan
     // brought them, once they cover the frame.
     const bool result = hasFullAreaResult();
+    if (!result) {
+        // Before the first result the preview cache's base bitmap of the frame, its 100 %
+        // pixels through the frame's tonal steps, shows it better than those pixels as scanned.
+        const std::unique_ptr<CqvBitmapBase> cached(framePreviewLink().copyCachedCurrentFrameBitmap(mPreviewArea));
+        if (cached) {
+            scaled = scaleCachedCopyOfFrame(*cached, width, height, quadratic);
+            if (scaled) return true;
+        }
+    }
     const SqvLockedBitmap& slot = result ? mFullAreaResult : mBitmap100;
     // Held while the thumbnail is scaled from the bitmap: no writer changes it meanwhile.
     QReadLocker locker(&slot.lock);
@@ -87,6 +97,36 @@ bool CqvScanFrame::scaleExactPreviewOfFrame(
     if (!result && std::min(slot.valid.bottom, bitmap->getHeight()) < rect.bottom) return false;
     scaled = scaleFrameBlock(*bitmap, rect, frameCropOf(*bitmap, rect), width, height, quadratic);
     return true;
+}
+
+std::unique_ptr<CqvBitmapBase> CqvScanFrame::scaleCachedCopyOfFrame(
+    const CqvBitmapBase& copy, int width, int height, bool quadratic) const
+{
+    // A copy that does not hold the whole frame (one pixel of slack) is of another area.
+    const double rx = copy.getResolutionX(), ry = copy.getResolutionY();
+    if (!(rx > 0.0) || !(ry > 0.0)) return nullptr;
+    const QPair<double, double> origin = copy.getOrigin();
+    const QPair<double, double> size = copy.getPhysicalSize();
+    const CqvRectD b = mAreaInches.boundingRect();
+    if (b.left < origin.first - 1.0 / rx || b.top < origin.second - 1.0 / ry
+        || b.right > origin.first + size.first + 1.0 / rx || b.bottom > origin.second + size.second + 1.0 / ry)
+        return nullptr;
+    const CqvRect rect = pixelsOfInches(copy, b);
+    if (rect.width() < 1 || rect.height() < 1) return nullptr;
+    return scaleFrameBlock(copy, rect, frameCropOf(copy, rect), width, height, quadratic);
+}
+
+std::unique_ptr<CqvBitmapBase> CqvScanFrame::scaleCachedBitmapOfFrame(int width, int height, bool quadratic) const
+{
+    if (!mPreviewArea || mClosing || showsExactPreview()) return nullptr;
+    const CqvFramePreviewLink& link = framePreviewLink();
+    // Zoomed in, the out bitmap holds the frame at the zoom's scale; the cache's copy of the
+    // frame shows it whole, unless the view is close on this frame and shows it as it is.
+    if (!link.isZoomed(mPreviewArea, 0.0)) return nullptr;
+    if (isFrontFrame() && link.isZoomedToFrontFrame(mPreviewArea, 1.01)) return nullptr;
+    if (!isAreaVisible()) return nullptr;
+    const std::unique_ptr<CqvBitmapBase> cached(link.copyCachedFrameBitmap(mPreviewArea, this));
+    return cached ? scaleCachedCopyOfFrame(*cached, width, height, quadratic) : nullptr;
 }
 
 void CqvScanFrame::makeRectQuadratic(CqvRect& rect)
@@ -290,6 +330,9 @@ QImage CqvScanFrame::makeJobManagerThumbnail(int edge, const CqvRect& rect, bool
     if (std::unique_ptr<CqvBitmapBase> exact; scaleExactPreviewOfFrame(side, side, true, exact)) {
         image = finishFrameImage(
             std::move(exact), side, previewViewRotation(), previewViewMirroring(), true, true, false);
+    } else if (std::unique_ptr<CqvBitmapBase> cached = scaleCachedBitmapOfFrame(side, side, true)) {
+        image = finishFrameImage(
+            std::move(cached), side, previewViewRotation(), previewViewMirroring(), true, true, false);
     } else if (!showsExactPreview()) {
         QReadLocker locker(&mOutBitmapLock);
         if (mOutBitmap)
@@ -335,6 +378,9 @@ QImage CqvScanFrame::makeHistoryThumbnail(const CqvRect& rect)
     QImage image;
     if (std::unique_ptr<CqvBitmapBase> exact; scaleExactPreviewOfFrame(scaledWidth, scaledHeight, false, exact)) {
         image = finishFrameImage(std::move(exact), scaledWidth, previewViewRotation(), previewViewMirroring(), true,
+            false, true);
+    } else if (std::unique_ptr<CqvBitmapBase> cached = scaleCachedBitmapOfFrame(scaledWidth, scaledHeight, false)) {
+        image = finishFrameImage(std::move(cached), scaledWidth, previewViewRotation(), previewViewMirroring(), true,
             false, true);
     } else if (!showsExactPreview()) {
         QReadLocker locker(&mOutBitmapLock);

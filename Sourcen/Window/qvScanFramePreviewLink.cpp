@@ -107,6 +107,10 @@ public:
     {
         return area->isZoomed(tolerance);
     }
+    bool isZoomedToFrontFrame(const CqvPreviewArea* area, double factor) const override
+    {
+        return area->isZoomedToFrontFrame(factor);
+    }
     int getPreviewQuarterTurns(const CqvPreviewArea* area) const override
     {
         return area->getPreviewQuarterTurns();
@@ -135,6 +139,14 @@ public:
     CqvBitmapBase* createFrameOutBitmap(const CqvPreviewArea* area) const override
     {
         return area->createFrameOutBitmap();
+    }
+    CqvBitmapBase* copyCachedFrameBitmap(const CqvPreviewArea* area, const CqvScanFrame* frame) const override
+    {
+        return area->getBitmapCache().copyFrameBitmap(frame);
+    }
+    CqvBitmapBase* copyCachedCurrentFrameBitmap(const CqvPreviewArea* area) const override
+    {
+        return area->getBitmapCache().copyCurrentFrameBitmap();
     }
     void updatePerformedAutoPip(CqvPreviewArea* area) const override { area->updatePerformedAutoPip(); }
 

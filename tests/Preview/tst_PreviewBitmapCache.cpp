@@ -257,3 +257,33 @@ TEST_F(CqvFrameListTest, aFrontFrameCopyTakesTheExactPreviewBitmapAndItsMonitorI
     ASSERT_TRUE(waitUntil([&] { return !cache.getFrontFrameImage().isNull() && cache.hasFrontFrameBitmap(); }));
     EXPECT_EQ(cache.getFrontFrameImage().size(), QSize(40, 40));
 }
+
+// The thumbnails' copies: clones the caller owns, of the followed frame's bitmap only.
+TEST_F(CqvFrameListTest, thumbnailCopiesAreClonesOfTheFollowedFramesBitmap)
+{
+    CqvPreviewBitmapCache cache;
+    std::unique_ptr<CqvScanFrame> followed(chainFrame(CqvRotatedRectD(0, 0, 1, 1, 0), QStringLiteral("F")));
+    std::unique_ptr<CqvScanFrame> other(chainFrame(CqvRotatedRectD(0, 0, 1, 1, 0), QStringLiteral("G")));
+    cache.setFrontFrameBitmap(strip(10, 0, 10, 77).release(), false);
+    // Following no frame, the bitmap is no frame's.
+    EXPECT_EQ(cache.copyCurrentFrameBitmap(), nullptr);
+    EXPECT_EQ(cache.copyFrameBitmap(followed.get()), nullptr);
+    EXPECT_EQ(cache.copyFrameBitmap(nullptr), nullptr);
+
+    cache.setFollowedFrame(followed.get());
+    std::unique_ptr<CqvBitmapBase> copy(cache.copyFrameBitmap(followed.get()));
+    std::unique_ptr<CqvBitmapBase> current(cache.copyCurrentFrameBitmap());
+    EXPECT_EQ(cache.copyFrameBitmap(other.get()), nullptr);
+    cache.clearFrontFrameBitmap();
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(current);
+    EXPECT_EQ(at(*copy, 9, 9)[0], 77);
+    EXPECT_EQ(at(*current, 0, 0)[1], 77);
+    EXPECT_EQ(cache.copyFrameBitmap(followed.get()), nullptr);
+    EXPECT_EQ(cache.copyCurrentFrameBitmap(), nullptr);
+
+    // A deleted followed frame leaves no current frame.
+    cache.setFrontFrameBitmap(strip(10, 0, 10, 5).release(), false);
+    followed.reset();
+    EXPECT_EQ(cache.copyCurrentFrameBitmap(), nullptr);
+}

@@ -1,0 +1,123 @@
+// Where a frame's job-list and history thumbnails come from: the preview cache's copy of the
+// frame while the preview is zoomed in without showing the frame magnified, or while the 100 %
+// view shows it before its first result; otherwise the frame's out bitmap.
+#include "Preview/qvPreviewBitmapCache.h"
+#include "qvPreviewTestSupport.h"
+#include "qvPreviewWidgetTestSupport.h"
+
+#include <QtGui/QColor>
+
+#include <memory>
+
+namespace {
+using NqvPreviewTest::strip;
+
+// The cache's copy and the out bitmap each hold one grey, far apart in the thumbnails.
+constexpr int kCacheGrey = 30000;
+constexpr int kOutGrey = 1000;
+
+enum class EqvSource { Cache, Out, None };
+
+class FrameThumbnailSource : public CqvPreviewWidgetFixture
+{
+protected:
+    void SetUp() override
+    {
+        CqvPreviewWidgetFixture::SetUp();
+        area.initBitmap(false);
+        NqvPreviewTest::emptyBackFrame(area);
+        front = addFrame(CqvRotatedRectD(0.1, 0.1, 0.6, 0.6, 0.0));
+    }
+
+    // The whole inch at 100 pixels per inch in the cache, the preview's 300 pixels in the out
+    // bitmap.
+    void fill(CqvScanFrame* frame, bool cached)
+    {
+        CqvPreviewBitmapCache& cache = area.getBitmapCache();
+        if (cached)
+            cache.setFrontFrameBitmap(strip(100, 0, 100, kCacheGrey, 100.0).release(), false);
+        else
+            cache.clearFrontFrameBitmap();
+        frame->setOutBitmap(strip(300, 0, 300, kOutGrey, 300.0).release(), QRegion(0, 0, 300, 300));
+    }
+
+    // What an image was rendered from, by the grey at its centre.
+    static EqvSource sourceOf(const QImage& image)
+    {
+        if (image.isNull()) return EqvSource::None;
+        const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
+        if (c.alpha() < 255) return EqvSource::None;
+        if (c.red() > 60 && c.red() < 180) return EqvSource::Cache;
+        if (c.red() < 30) return EqvSource::Out;
+        return EqvSource::None;
+    }
+
+    CqvScanFrame* front = nullptr;
+};
+
+const char* nameOf(EqvSource s)
+{
+    return s == EqvSource::Cache ? "cache" : s == EqvSource::Out ? "out bitmap" : "none";
+}
+} // namespace
+
+TEST_F(FrameThumbnailSource, aZoomedPreviewRendersAFrameInSightThatIsNotMagnifiedFromTheCachesCopy)
+{
+    ASSERT_EQ(area.getBitmapCache().getFollowedFrame(), front);
+    const CqvRectD whole(0, 0, 1, 1);
+    struct Case
+    {
+        const char* what;
+        CqvRectD visible;
+        bool cached;
+        EqvSource expected;
+    };
+    const Case cases[] = {
+        {"zoomed, the front frame in sight but not magnified", CqvRectD(0, 0, 0.8, 0.8), true, EqvSource::Cache},
+        {"the whole preview", whole, true, EqvSource::Out},
+        {"the front frame magnified", area.getFrontFrameZoomRect(), true, EqvSource::Out},
+        {"the front frame out of sight", CqvRectD(0.65, 0.65, 1, 1), true, EqvSource::Out},
+        {"zoomed with nothing cached", CqvRectD(0, 0, 0.8, 0.8), false, EqvSource::Out},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        area.changeVisibleAreaInches(c.visible);
+        ASSERT_TRUE(NqvPreviewTest::settle(area));
+        fill(front, c.cached);
+        EXPECT_STREQ(nameOf(sourceOf(front->makeHistoryThumbnail(CqvRect()))), nameOf(c.expected));
+        EXPECT_STREQ(nameOf(sourceOf(front->makeJobManagerThumbnail(70, CqvRect(), false))), nameOf(c.expected));
+    }
+    // The frame's block of the cache's copy fills the box: the thumbnails keep the frame's square.
+    area.changeVisibleAreaInches(CqvRectD(0, 0, 0.8, 0.8));
+    fill(front, true);
+    EXPECT_EQ(front->makeJobManagerThumbnail(70, CqvRect(), false).size(), QSize(70, 70));
+
+    // The cache holds the bitmap of the frame it follows: another frame in sight keeps to its
+    // out bitmap.
+    CqvScanFrame* other = addFrame(CqvRotatedRectD(0.2, 0.2, 0.4, 0.4, 0.0));
+    area.activateScanFrame(front, false);
+    ASSERT_EQ(area.getFrontFrame(), front);
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    fill(other, true);
+    EXPECT_STREQ(nameOf(sourceOf(other->makeHistoryThumbnail(CqvRect()))), nameOf(EqvSource::Out));
+    EXPECT_STREQ(nameOf(sourceOf(front->makeHistoryThumbnail(CqvRect()))), nameOf(EqvSource::Cache));
+}
+
+// Before the 100 % view has a result of the front frame, the cache's base bitmap of the frame
+// is what the thumbnails show; the out bitmap is not written meanwhile.
+TEST_F(FrameThumbnailSource, theFrontFrameAt100PercentBeforeItsFirstResultShowsTheCachesCopy)
+{
+    area.setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.6, 0.6));
+    area.setPreview100Shown(true);
+    ASSERT_TRUE(area.isPreview100Shown());
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    ASSERT_FALSE(front->hasFullAreaResult());
+    fill(front, true);
+    EXPECT_STREQ(nameOf(sourceOf(front->makeHistoryThumbnail(CqvRect()))), nameOf(EqvSource::Cache));
+    EXPECT_STREQ(nameOf(sourceOf(front->makeJobManagerThumbnail(70, CqvRect(), false))), nameOf(EqvSource::Cache));
+
+    // A copy of another area is not the frame's: the stored thumbnails stay.
+    area.getBitmapCache().setFrontFrameBitmap(strip(20, 0, 20, kCacheGrey, 100.0).release(), false);
+    const QImage before = front->getHistoryThumbnail();
+    EXPECT_EQ(front->makeHistoryThumbnail(CqvRect()), before);
+}
