@@ -583,6 +583,8 @@ TEST_F(PreviewManager, theRecordTurnsBackTheSourceAndTheFrameAndFlipsByBoth)
         frameList().clear(true);
         frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, c.sourceTurns, c.sourceMirrored);
         frameList().setCurrentSource(0, true);
+        // The preview shows the source as it is turned: a half turn there is both mirrors.
+        manager->applyOrientation(c.sourceTurns, c.sourceMirrored, false, true);
         front->setRotationState(c.frameTurns);
         front->setFlipH(c.frameFlipH);
         front->setFlipV(c.frameFlipV);
