@@ -514,6 +514,7 @@ SqvProcessParameters CqvPreviewManager::createParams(const CqvScanFrame* frame)
     // Orientation: the source's turn and flip, then the frame's own.
     int sourceRotation = mPreviewArea.getPreviewQuarterTurns();
     bool sourceFlip = mPreviewArea.isPreviewFlippedH();
+    bool sourceFlipV = mPreviewArea.isPreviewFlippedV();
     CqvGlobalFrameList& list = globalFrameList();
     if (list.sourceCount() > 0) {
         int index = -1;
@@ -521,13 +522,16 @@ SqvProcessParameters CqvPreviewManager::createParams(const CqvScanFrame* frame)
             index = list.indexOfSource(mDevicePath.mid(5));
         if (index < 0) index = list.currentSourceIndex();
         if (const SqvSourceInfo* info = list.sourceInfo(index)) {
+            // The source keeps the whole picture in a turn and a left-right mirror; the area's
+            // top-bottom mirror is only its way of showing a half turn, already in that turn.
             sourceRotation = info->rotation;
             sourceFlip = info->mirrored;
+            sourceFlipV = false;
         }
     }
     record.quarterTurns = qint8(qint8(-(sourceRotation + copy->getRotationState())) & 3);
     record.flipHorizontally = sourceFlip != copy->getFlipH();
-    record.flipVertically = mPreviewArea.isPreviewFlippedV() != copy->getFlipV();
+    record.flipVertically = sourceFlipV != copy->getFlipV();
 
     CqvFilterOptions& o = options();
     record.detectBorders = (o.getAutoFrameADF() || NqvSystem::isImageFileMode()) && copy->getAutoFrameADF();

@@ -103,9 +103,13 @@ void CqvPreviewManager::applyOrientation(int quarterTurns, bool mirror, bool ver
 void CqvPreviewManager::slotOrientationPreview(QAction* orientationAction)
 {
     if (!orientationAction) return;
-    int turns = mPreviewArea.getPreviewQuarterTurns();
-    bool mirror = mPreviewArea.isPreviewFlippedH();
-    const bool verticalMirror = mPreviewArea.isPreviewFlippedV();
+    // The picture shown, as the source keeps it: a turn and a left-right mirror. The area shows
+    // a half turn as both mirrors; its top-bottom mirror goes back into two quarter turns here,
+    // or a half-turned picture would count as mirrored and the next turn would go the wrong way.
+    SqvPreviewRotation shown = mPreviewArea.getPreviewRotation();
+    shown.foldVerticalFlip();
+    int turns = (shown.quarterTurns % 4 + 4) % 4;
+    bool mirror = shown.flipH;
     // A turn of a mirrored preview goes the other way round on screen: two more quarter turns.
     const int mirrored = mirror ? 2 : 0;
     switch (orientationAction->data().toInt()) {
@@ -119,7 +123,7 @@ void CqvPreviewManager::slotOrientationPreview(QAction* orientationAction)
     default: return;
     }
     turns %= 4;
-    applyOrientation(turns, mirror, verticalMirror, true);
+    applyOrientation(turns, mirror, false, true);
     CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
     if (SqvSourceInfo* info = list.sourceInfo(list.currentSourceIndex())) {
         info->rotation = turns;

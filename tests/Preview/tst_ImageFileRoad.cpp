@@ -3,6 +3,7 @@
 // TIFF files without a profile (sRGB by rule), written here with libtiff at a chosen resolution
 // and unit.
 #include "qvPhotoFiles.h"
+#include "qvPreviewWidgetTestSupport.h"
 #include "qvScanRoadTestSupport.h"
 
 #include "Filters/qvFilterTonaquist.h"
@@ -361,4 +362,83 @@ TEST_F(ImageFileRoad, overANegativeTheDensitometerReadsThePositiveOfTheFilmTheFr
     EXPECT_TRUE(readsThePositive) << described(0) << "; " << described(1);
     // The picture's red rises to the right; its negative's falls.
     EXPECT_GT(int(before[1].red) - int(before[0].red), 10000);
+}
+
+namespace {
+// Which way a channel rises across a bitmap: (1, 0) to the right, (0, 1) downwards, and so on.
+QPoint risingDirection(const CqvBitmapBase& bitmap, int channel)
+{
+    const int w = bitmap.getWidth();
+    const int h = bitmap.getHeight();
+    auto level = [&](int x0, int y0, int x1, int y1) {
+        double sum = 0.0;
+        int count = 0;
+        for (int y = y0; y < y1; y += 4)
+            for (int x = x0; x < x1; x += 4) {
+                CqvPixelT<unsigned short, 3, 65535> p;
+                bitmap.getPixel(CqvPointT<int>(x, y), p);
+                sum += p[channel];
+                ++count;
+            }
+        return sum / std::max(count, 1);
+    };
+    const double across = level(3 * w / 4, 0, w, h) - level(0, 0, w / 4, h);
+    const double down = level(0, 3 * h / 4, w, h) - level(0, 0, w, h / 4);
+    if (std::abs(across) > std::abs(down)) return QPoint(across > 0 ? 1 : -1, 0);
+    return QPoint(0, down > 0 ? 1 : -1);
+}
+} // namespace
+
+TEST_F(ImageFileRoad, aFileTurnedThreeTimesIsShownStoredAndScannedSoAfterASwitchAndBack)
+{
+    // Three turns to the right pass through the half turn, which the preview shows as both
+    // mirrors; the file keeps its turn when the user looks at another file and comes back, and
+    // its scan is the picture the preview showed.
+    if (!inFreshProcess()) return;
+    SqvPhoto photo;
+    photo.width = 600;
+    photo.height = 400;
+    const QString a = writePhoto(mDir.filePath(QStringLiteral("a.tif")), photo);
+    const QString b = writePhoto(mDir.filePath(QStringLiteral("b.tif")), photo);
+    ASSERT_FALSE(a.isEmpty() || b.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({a}));
+    ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({b}));
+    CqvGlobalFrameList& list = frameList();
+    CqvPreviewArea& area = mManager->getPreviewArea();
+    auto showSource = [&](const QString& path) {
+        mManager->slotCurrentSourceChangedGFL(list.indexOfSource(path));
+        ASSERT_TRUE(waitUntil([&] {
+            return mManager->getSourcePath() == QStringLiteral("file:") + path && !mManager->getPrescan()
+                && area.getFrontFrame() && mManager->getPreviewUI()->getFrontFrame() == area.getFrontFrame();
+        }, NqvTestEnv::kPatienceMs)) << path.toStdString();
+        ASSERT_TRUE(NqvPreviewTest::settle(area));
+    };
+    ASSERT_NO_FATAL_FAILURE(showSource(a));
+    QAction* right = mManager->getPreviewUI()->findAction(QStringLiteral("actionPrescanRotateCW"));
+    ASSERT_NE(right, nullptr);
+    for (int turns = 1; turns <= 3; ++turns) {
+        SCOPED_TRACE(turns);
+        right->trigger();
+        EXPECT_TRUE(NqvPreviewViewTest::sameTransform(
+            area.getOrientationTransform(), NqvPreviewViewTest::turnedAndMirrored(turns, false)));
+        const SqvSourceInfo* info = list.sourceInfo(list.indexOfSource(a));
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->rotation, turns);
+        EXPECT_FALSE(info->mirrored);
+    }
+    ASSERT_NO_FATAL_FAILURE(showSource(b));
+    EXPECT_TRUE(NqvPreviewViewTest::sameTransform(area.getOrientationTransform(), QTransform()));
+    ASSERT_NO_FATAL_FAILURE(showSource(a));
+    const QTransform shown = area.getOrientationTransform();
+    EXPECT_TRUE(NqvPreviewViewTest::sameTransform(shown, NqvPreviewViewTest::turnedAndMirrored(3, false)));
+
+    const QString saved = scanFront();
+    ASSERT_FALSE(saved.isEmpty());
+    std::unique_ptr<CqvBitmapBase> scanned(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + saved));
+    ASSERT_TRUE(scanned);
+    EXPECT_EQ(scanned->getSize(), CqvSizeT<int>(400, 600));
+    // The photo's red rises to the right and its green downwards; the scan turns both as the
+    // preview did.
+    EXPECT_EQ(risingDirection(*scanned, 0), shown.map(QPoint(1, 0)));
+    EXPECT_EQ(risingDirection(*scanned, 1), shown.map(QPoint(0, 1)));
 }

@@ -613,6 +613,8 @@ TEST_F(PreviewManager, theRecordTurnsBackTheSourceAndTheFrameAndFlipsByBoth)
         frameList().clear(true);
         frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, c.sourceTurns, c.sourceMirrored);
         frameList().setCurrentSource(0, true);
+        // The preview shows the source as it is turned: a half turn there is both mirrors.
+        manager->applyOrientation(c.sourceTurns, c.sourceMirrored, false, true);
         front->setRotationState(c.frameTurns);
         front->setFlipH(c.frameFlipH);
         front->setFlipV(c.frameFlipV);
@@ -2767,7 +2769,11 @@ TEST_F(PreviewManager, turningAndMirroringThePreviewStoresTheTurnWithTheCurrentS
     const Case cases[] = {{"mirror", 0, false, 1, 0, true}, {"upside down", 0, false, 2, 2, true},
         {"left", 0, false, 3, 3, false}, {"right", 0, false, 4, 1, false}, {"left, mirrored", 0, true, 3, 1, true},
         {"right, mirrored", 0, true, 4, 3, true}, {"right of a right turn", 1, false, 4, 2, false},
-        {"left of a right turn", 1, false, 3, 0, false}};
+        {"left of a right turn", 1, false, 3, 0, false},
+        // The area shows a half turn as both mirrors; it is a turn all the same, not a mirror.
+        {"right of a half turn", 2, false, 4, 3, false}, {"mirror of a half turn", 2, false, 1, 2, true},
+        {"upside down of a half turn", 2, false, 2, 0, true}, {"left of three mirrored turns", 3, true, 3, 0, true},
+        {"right of three turns", 3, false, 4, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         manager->applyOrientation(c.turns, c.mirror, false, true);
