@@ -204,12 +204,8 @@ bool CqvFilterRotation::translateWithoutCopy(
     CqvBitmapBase* input, CqvBitmapBase* output, bool mirrorX, bool mirrorY, bool transpose)
 {
     if (!input || !input->isLegal() || !output || (!mirrorX && !mirrorY && !transpose)) return false;
-    const int id = input->getPixelTypeId();
-    // Final scans arrive as 16-bit RGBA, so that type turns too.
-    if (id != qvPixelTypeIdRGB16 && id != qvPixelTypeIdRGBA16 && id != qvPixelTypeIdGray16) {
-        qvDebug("CqvFilterRotation::translateWithoutCopy: missing typeID!");
-        return false;
-    }
+    // Every sample type turns: a final scan of an 8-bit picture arrives in 8 bits, and refusing
+    // it would write no file at all.
     // The same pixel map as a turn counter-clockwise followed by mirrors of the result.
     double angle = 0.0;
     bool flipH = mirrorX, flipV = mirrorY;

@@ -148,23 +148,28 @@ TEST(FilterRotation, FineAnglesGoThroughTheRenderer)
     }
 }
 
-TEST(FilterRotation, QuarterTurnsRefuseOtherPixelTypes)
+TEST(FilterRotation, QuarterTurnsTurnEightBitAndFloatPicturesToo)
 {
-    auto g8 = numbered<G8>(4, 3);
-    auto f4 = makeBitmap<F4>(4, 3, EqvColorMode_RGB);
-    for (CqvBitmapBase* input : std::vector<CqvBitmapBase*> {g8.get(), f4.get()}) {
-        CqvFilterRotation filter("qvRotation", nullptr);
-        filter.setParameter(rotation(4.0 / 72.0, 3.0 / 72.0, 72.0, 1));
-        std::unique_ptr<CqvBitmapBase> output(input->createEmptyCopy());
-        ASSERT_TRUE(output->createBitmap(CqvSizeT<int>(3, 4), input->getColorMode(), 0));
-        Bitmaps inputs {input}, outputs {output.get()};
-        CqvLogCapture log;
-        EXPECT_FALSE(filter.executeMain(inputs, outputs));
-        EXPECT_EQ(log.lines().filter("CqvFilterRotation").join('\n'),
-            "qvDebug: CqvFilterRotation::translateWithoutCopy: missing typeID!\n"
-            "qvDebug: CqvFilterRotation::executeMain : Error: Rotation renderer failed!");
-    }
+    // A final scan of an 8-bit file arrives in 8 bits: a turned one must still be written.
+    const auto check = [](auto sample) {
+        using P = decltype(sample);
+        for (const int orientation : {1, 3}) {
+            auto input = numbered<P>(4, 3);
+            auto expected = numbered<P>(4, 3);
+            ASSERT_TRUE(expected->createFlippedRotated(orientation == 1, orientation == 1, true));
+            CqvFilterRotation filter("qvRotation", nullptr);
+            filter.setParameter(rotation(4.0 / 72.0, 3.0 / 72.0, 72.0, orientation));
+            bool ok = false;
+            const auto output = runRotation<P>(filter, input.get(), &ok);
+            ASSERT_TRUE(ok) << P::channels << " channels, " << orientation;
+            EXPECT_TRUE(sameImage(*output, *expected)) << P::channels << " channels, " << orientation;
+        }
+    };
+    check(G8());
+    check(RGBA8());
+    check(F4());
     // A half turn copies any type.
+    auto g8 = numbered<G8>(4, 3);
     CqvFilterRotation half("qvRotation", nullptr);
     half.setParameter(rotation(4.0 / 72.0, 3.0 / 72.0, 72.0, 2));
     bool ok = false;

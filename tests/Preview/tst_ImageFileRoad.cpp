@@ -442,3 +442,30 @@ TEST_F(ImageFileRoad, aFileTurnedThreeTimesIsShownStoredAndScannedSoAfterASwitch
     EXPECT_EQ(risingDirection(*scanned, 0), shown.map(QPoint(1, 0)));
     EXPECT_EQ(risingDirection(*scanned, 1), shown.map(QPoint(0, 1)));
 }
+
+TEST_F(ImageFileRoad, anEightBitFileTurnedAQuarterIsScannedTurned)
+{
+    // An 8-bit file's final scan arrives in 8 bits; its quarter turn must still write the file.
+    if (!inFreshProcess()) return;
+    SqvPhoto photo;
+    photo.width = 600;
+    photo.height = 400;
+    photo.bits = 8;
+    const QString a = writePhoto(mDir.filePath(QStringLiteral("a8.tif")), photo);
+    ASSERT_FALSE(a.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({a}));
+    CqvPreviewArea& area = mManager->getPreviewArea();
+    QAction* right = mManager->getPreviewUI()->findAction(QStringLiteral("actionPrescanRotateCW"));
+    ASSERT_NE(right, nullptr);
+    right->trigger();
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    const QTransform shown = area.getOrientationTransform();
+
+    const QString saved = scanFront();
+    ASSERT_FALSE(saved.isEmpty());
+    std::unique_ptr<CqvBitmapBase> scanned(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + saved));
+    ASSERT_TRUE(scanned);
+    EXPECT_EQ(scanned->getSize(), CqvSizeT<int>(400, 600));
+    EXPECT_EQ(risingDirection(*scanned, 0), shown.map(QPoint(1, 0)));
+    EXPECT_EQ(risingDirection(*scanned, 1), shown.map(QPoint(0, 1)));
+}
