@@ -292,6 +292,7 @@ void CqvPreviewArea::togglePreview100(int actionType)
     const bool show = actionType == 17 && !mPreview100Shown;
     const bool hide = actionType == 16 && mPreview100Shown;
     if (!show && !hide) return;
+    if (CqvScanFrame* front = getFrontFrame()) front->finishPendingPreview();
     mPreview100Shown = !mPreview100Shown;
     zoomToArea(mVisibleAreaInches, false, false, 0.0, false);
 }
@@ -418,6 +419,7 @@ void CqvPreviewArea::setWaitState(bool busy)
 void CqvPreviewArea::endPreview100Wait()
 {
     if (!mPreview100AreaInches.hasArea()) return;
+    if (CqvScanFrame* front = getFrontFrame()) front->finishPendingPreview();
     setWaitState(false);
 }
 

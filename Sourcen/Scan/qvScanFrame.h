@@ -551,6 +551,11 @@ public:
     void reallocateOutBitmap(bool withBitmap);
     // The preview manager's stop: the control is asked to abort, the queue emptied.
     void stopWork();
+    // A whole-frame run a filter asked for waits a few milliseconds while the preview is zoomed
+    // or at 100 %, so that a run in progress can stop first. Showing or hiding the 100 % view
+    // starts it at once: the view must show the new settings, not wait for the next change.
+    bool hasPendingPreview() const { return mUpdateTimer.isActive(); }
+    void finishPendingPreview();
     QDateTime getOutBitmapTimeStamp() const { return mOutBitmapTimeStamp; }
     // Whether the gradation's histograms are to be counted again: after a run over a new input,
     // or while the gradation has none yet. False without a control.

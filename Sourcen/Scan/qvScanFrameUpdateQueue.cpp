@@ -422,6 +422,13 @@ void CqvScanFrame::slotNewFilterSettings()
     slotRequestUpdateOutBitmap();
 }
 
+void CqvScanFrame::finishPendingPreview()
+{
+    if (!mUpdateTimer.isActive()) return;
+    mUpdateTimer.stop();
+    slotNewFilterSettings();
+}
+
 void CqvScanFrame::stopWork()
 {
     if (CqvControl* control = getControl()) control->requestAbort();

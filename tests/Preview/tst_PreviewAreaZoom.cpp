@@ -543,3 +543,33 @@ TEST_F(PreviewAreaZoom, aDragged100PreviewFadesInTheCachedBlockOverTheView)
     }
     front->setColorMode(3, 16);
 }
+
+TEST_F(PreviewAreaZoom, showingOrHidingThe100PreviewStartsTheRunAFilterLeftWaiting)
+{
+    // In a zoomed preview a filter's request for a whole-frame run waits for its timer; a switch
+    // of the 100 % view runs it at once, so the view never shows the settings before it.
+    area.changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
+    area.setPreview100AreaInches(CqvRectD(0.2, 0.2, 0.4, 0.4));
+    area.setPreview100Shown(true);
+    ASSERT_EQ(area.getFrontFrame(), front);
+    // as the frame's control reports a filter's request
+    const auto askForARun = [&] {
+        ASSERT_TRUE(QMetaObject::invokeMethod(front, "slotUpdateRequestedFromControl", Qt::DirectConnection,
+            Q_ARG(int, 102), Q_ARG(QString, QString())));
+    };
+    for (const int type : {16, 17}) {
+        SCOPED_TRACE(type);
+        askForARun();
+        ASSERT_TRUE(front->hasPendingPreview());
+        area.togglePreview100(type);
+        EXPECT_FALSE(front->hasPendingPreview());
+        EXPECT_EQ(area.isPreview100Shown(), type == 17);
+    }
+    // the end of the view's wait finishes it too
+    askForARun();
+    ASSERT_TRUE(front->hasPendingPreview());
+    area.endPreview100Wait();
+    EXPECT_FALSE(front->hasPendingPreview());
+    area.setPreview100AreaInches(CqvRectD());
+    area.setPreview100Shown(false);
+}
