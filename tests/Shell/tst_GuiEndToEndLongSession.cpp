@@ -300,15 +300,18 @@ TEST_F(GuiEndToEndLongSessionMeasure, twoHundredOpensFiftyProcessedAndTheLightTa
     const int kOpens = qEnvironmentVariableIntValue("QV_LONG_SESSION_OPENS") > 10 ? qEnvironmentVariableIntValue("QV_LONG_SESSION_OPENS") : 200;
     constexpr int kWarmUp = 10;
     const int kTablePictures = qEnvironmentVariableIntValue("QV_LONG_SESSION_TABLE") > 0 ? qEnvironmentVariableIntValue("QV_LONG_SESSION_TABLE") : 2000;
+    // QV_LONG_SESSION_SAME=N opens the same N pictures by turns: the frame list then stops
+    // growing after the first N, and what still grows is held by nothing a user opened.
+    const int kSame = qEnvironmentVariableIntValue("QV_LONG_SESSION_SAME") > 1 ? qEnvironmentVariableIntValue("QV_LONG_SESSION_SAME") : 0;
     const auto use = [&](CqvMainFloater* floater) {
         ASSERT_NO_FATAL_FAILURE(takeTheWindow(floater));
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        const QStringList paths = writePictures(QDir(pictures).filePath(QStringLiteral("session")), kOpens, 400, 300);
+        const QStringList paths = writePictures(QDir(pictures).filePath(QStringLiteral("session")), kSame ? kSame : kOpens, 400, 300);
         printUsage("the window at rest", usageNow());
         SqvUsage afterWarmUp;
         SqvUsage peak;
         for (int i = 0; i < kOpens; ++i) {
-            ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, paths[i])) << "open " << i + 1;
+            ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, paths[kSame ? i % kSame : i])) << "open " << i + 1;
             // Every fourth picture processed: 50 of the 200.
             if (i % 4 == 3) ASSERT_NO_FATAL_FAILURE(processByTheButton(floater)) << "open " << i + 1;
             const SqvUsage now = usageNow();
