@@ -9,7 +9,7 @@
 # Usage: scripts/long-session.sh
 # QV_BUILD_DIR: the build folder (default build); the test program is built there if missing.
 # QV_LONG_SESSION_OPENS and QV_LONG_SESSION_TABLE: other counts of opens and of light-table
-# pictures, for a shorter look.
+# pictures, for a shorter look; QV_LONG_SESSION_SAME=N opens the same N pictures by turns.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${QV_BUILD_DIR:-build}

@@ -23,6 +23,7 @@
 #include "Image/qvBitmapBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QImage>
@@ -305,6 +306,31 @@ CqvBitmapHead CqvImageFileList::loadImageInformation(const QString& path, qint64
     if (!head.getProfile().isMemoryProfile()) head.setProfile(defaultInputProfile());
     if (head.getResolutionX() == 0.0 || head.getResolutionY() == 0.0) head.setResolutionUnchecked(72.0, 72.0);
     return head;
+}
+
+QString CqvImageFileList::unreadableReason(const QString& path)
+{
+    const auto text = [](const char* words) { return QCoreApplication::translate("CqvImageFileList", words); };
+    const QFileInfo info(path);
+    if (!info.exists()) return text("the file does not exist");
+    if (info.isDir()) return text("it is a folder");
+    if (!info.isFile()) return text("it is no plain file");
+    if (!info.isReadable()) return text("the file may not be read");
+    if (info.size() == 0) return text("the file is empty");
+    const QString url = QStringLiteral("file:") + path;
+    std::unique_ptr<CqvFile> file(CqvFilePathList::instance().createFilePath(url));
+    if (!file) return QString();
+    std::unique_ptr<CqvImageFileBase> image(createImageFile(getImageFileType(file.get(), 0)));
+    if (!image || !image->canLoad()) return text("its content is no picture format that can be opened");
+    CqvBitmapHead head;
+    try {
+        head = image->loadImageInformation(file.get(), 0);
+    } catch (...) {
+        return text("its header could not be read");
+    }
+    if (!image->getLoadFailure().isEmpty()) return image->getLoadFailure();
+    if (head.getWidth() <= 0 || head.getHeight() <= 0) return text("it holds no picture");
+    return QString();
 }
 
 CqvThumbnailDatabase* CqvImageFileList::createThumbnailDatabase(const QString& path, bool noFallback)

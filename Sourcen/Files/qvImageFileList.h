@@ -50,6 +50,9 @@ public:
     CqvBitmapBase* loadBitmapThread(const QString& path, qint64 offset, QObject* receiver,
         CqvBitmapBase* bitmap, CqvBitmapBase* bitmapIR, bool forceRgb);
     CqvBitmapHead loadImageInformation(const QString& path, qint64 offset = 0);
+    // Why loadImageInformation gives no picture for the plain path `path`, in words for the
+    // user ("the file is empty", or the reader's own reason); empty when no reason is known.
+    QString unreadableReason(const QString& path);
 
     CqvThumbnailDatabase* createThumbnailDatabase(const QString& path, bool noFallback);
     CqvBitmapBase* createThumbnailInDatabase(

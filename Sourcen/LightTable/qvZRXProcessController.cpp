@@ -286,6 +286,8 @@ void CqvZRXProcessController::startSave()
 
 void CqvZRXProcessController::slotThumbnailSaveThreadFinished()
 {
+    // What was just saved may give up its decoded thumbnail now.
+    CqvZRXThumbnailObj::keepThumbnailsBounded(nullptr);
     startSave();
 }
 

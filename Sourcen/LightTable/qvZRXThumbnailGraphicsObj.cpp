@@ -49,6 +49,8 @@ void CqvZRXThumbnailGraphicsObj::beginPaint(QPainter* painter, int size, double 
         m_loadStateSeen = loadState;
         m_picture = QPixmap();
     }
+    // A cell on screen keeps its thumbnail before those scrolled away.
+    if (loadState == 2) CqvZRXThumbnailObj::noteThumbnailShown(m_object);
     CqvZRXBaseGraphicsObj::beginPaint(painter, size, opacity);
 }
 

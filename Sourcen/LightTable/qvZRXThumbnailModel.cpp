@@ -157,5 +157,7 @@ bool CqvZRXThumbnailModel::syncEntries(const QFileInfoList& entries, bool isFile
 
 void CqvZRXThumbnailModel::slotThumbnailLoadFinished(CqvZRXThumbnailObj* thumbnailObj)
 {
+    // Preloads of whole neighbouring folders would otherwise keep every decoded thumbnail.
+    CqvZRXThumbnailObj::keepThumbnailsBounded(thumbnailObj);
     emitEntryChanged(thumbnailObj);
 }

@@ -24,6 +24,7 @@
 #include <QtWidgets/QFileIconProvider>
 #include <QtWidgets/QStyle>
 
+#include <list>
 #include <memory>
 
 namespace {
@@ -48,7 +49,90 @@ bool isPlainFileName(const QString& name)
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0))
         && name != QLatin1String(".") && name != QLatin1String("..");
 }
+// The entries that may hold a decoded thumbnail, used last at the back. Touched on the GUI
+// thread; the lock is for the destructor, which may run where an entry's last holder let go.
+struct SqvKeptThumbnails
+{
+    QMutex mutex;
+    std::list<CqvZRXThumbnailObj*> order;
+    QHash<CqvZRXThumbnailObj*, std::list<CqvZRXThumbnailObj*>::iterator> places;
+
+    void moveToBack(CqvZRXThumbnailObj* object)
+    {
+        const auto found = places.constFind(object);
+        if (found != places.constEnd()) {
+            order.splice(order.end(), order, found.value());
+        } else {
+            order.push_back(object);
+            places.insert(object, std::prev(order.end()));
+        }
+    }
+    void remove(CqvZRXThumbnailObj* object)
+    {
+        const auto found = places.find(object);
+        if (found == places.end()) return;
+        order.erase(found.value());
+        places.erase(found);
+    }
+};
+
+SqvKeptThumbnails& keptThumbnails()
+{
+    static SqvKeptThumbnails* kept = new SqvKeptThumbnails;
+    return *kept;
+}
 } // namespace
+
+void CqvZRXThumbnailObj::noteThumbnailShown(CqvZRXThumbnailObj* object)
+{
+    if (!object || object->m_isDirectory || object->loadState() != 2) return;
+    SqvKeptThumbnails& kept = keptThumbnails();
+    QMutexLocker locker(&kept.mutex);
+    kept.moveToBack(object);
+}
+
+void CqvZRXThumbnailObj::keepThumbnailsBounded(CqvZRXThumbnailObj* loaded)
+{
+    noteThumbnailShown(loaded);
+    SqvKeptThumbnails& kept = keptThumbnails();
+    QMutexLocker locker(&kept.mutex);
+    // From the one used longest ago; an entry not saved yet keeps its thumbnail for a later turn.
+    for (auto it = kept.order.begin(); int(kept.order.size()) > kKeptThumbnails && it != kept.order.end();) {
+        CqvZRXThumbnailObj* object = *it;
+        if (object != loaded && object->giveUpThumbnail()) {
+            kept.places.remove(object);
+            it = kept.order.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+int CqvZRXThumbnailObj::keptThumbnailCount()
+{
+    SqvKeptThumbnails& kept = keptThumbnails();
+    QMutexLocker locker(&kept.mutex);
+    return int(kept.order.size());
+}
+
+bool CqvZRXThumbnailObj::giveUpThumbnail()
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        if (needsSave()) return false;
+        // Loading or failed: nothing decoded is held.
+        if (m_loadState.load() != 2) return true;
+        delete m_bitmap;
+        m_bitmap = nullptr;
+        m_bitmapFromImage = false;
+        m_image = QImage();
+        m_encodedImage.clear();
+        m_encodedImageKey = 0;
+        m_loadState.store(0);
+    }
+    if (m_thumbnailGraphicsObj) m_thumbnailGraphicsObj->invalidatePicture();
+    return true;
+}
 
 void CqvZRXThumbnailObj::setLoadRequester(LoadRequester requester)
 {
@@ -67,6 +151,11 @@ CqvZRXThumbnailObj::CqvZRXThumbnailObj(const QFileInfo& info)
 
 CqvZRXThumbnailObj::~CqvZRXThumbnailObj()
 {
+    {
+        SqvKeptThumbnails& kept = keptThumbnails();
+        QMutexLocker locker(&kept.mutex);
+        kept.remove(this);
+    }
     if (m_thumbnailGraphicsObj) m_thumbnailGraphicsObj->forgetObject(this);
     if (m_directoryGraphicsObj) m_directoryGraphicsObj->forgetObject(this);
     delete m_bitmap;

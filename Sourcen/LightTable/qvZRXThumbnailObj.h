@@ -105,6 +105,16 @@ public:
     void setStoredImage(const QImage& shown);
     void applyCreatedThumbnail(CqvZRXThumbnailResult& result);
 
+    // The decoded thumbnails the entries keep are bounded, however large the folders: each
+    // entry loaded or painted goes to the front of a list, and once more than kKeptThumbnails
+    // hold theirs, those used longest ago give theirs up (the painted cell's picture with it)
+    // as soon as they are saved, and read them again from the folder's store when shown again.
+    // GUI thread only.
+    static constexpr int kKeptThumbnails = 400;
+    static void noteThumbnailShown(CqvZRXThumbnailObj* object);
+    static void keepThumbnailsBounded(CqvZRXThumbnailObj* loaded);
+    static int keptThumbnailCount();
+
     void recreateThumbnail();
     bool rename(const QString& newName);
     bool needsSave() const;
@@ -139,6 +149,9 @@ public:
     void setDirectoryHighlight(bool highlight);
 
 private:
+    // Drops the decoded thumbnail of a saved entry, which is then loaded again when shown;
+    // false while what it holds is not saved yet.
+    bool giveUpThumbnail();
     void rebuildDimensionTextLocked();
     void setImageLocked(CqvBitmapBase* bitmap);
     void setImageLocked(CqvBitmapBase* bitmap, const QImage& shown);

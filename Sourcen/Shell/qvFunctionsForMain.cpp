@@ -52,6 +52,7 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleFactory>
 
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -374,6 +375,12 @@ QSplashScreen* showStartupSplash()
 
 int CqvFunctionsForMain::launchUI()
 {
+    // Blocks of a megabyte and more (pictures' rows, decoder buffers, thumbnails) are mapped
+    // for themselves and given back whole when freed. Left to itself the heap raises that limit
+    // to the largest block freed so far and then keeps such blocks in its arenas: opening the
+    // same four pictures again and again, the free blocks it held grew past 400 MB and the
+    // resident memory with them, about a megabyte per open.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     // The checker lives until the process ends, so a second start is answered in every pass.
     static std::unique_ptr<CqvSingleApplicationChecker> checker;
     if (qgetenv("QMR_VELMORA_NOT_SINGLE") == "1") {

@@ -6,6 +6,7 @@
 #include "Base/qvSaveFile.h"
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
+#include "Files/qvImageFileList.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvJobManagerUI.h"
 #include "Preview/qvPreviewArea.h"
@@ -239,7 +240,10 @@ void CqvPreviewUI::slotOpenFileListHDR(QStringList filePaths)
         QString text = tr("The following images could not be opened:") + QStringLiteral("\n\n");
         bool dng = false;
         for (const QString& path : failed) {
-            text += path + QLatin1Char('\n');
+            // The reader's reason, where it knows one, follows the path on its line.
+            const QString reason = CqvImageFileList::instance().unreadableReason(path);
+            text += reason.isEmpty() ? path : path + QStringLiteral(" (") + reason + QLatin1Char(')');
+            text += QLatin1Char('\n');
             filePaths.removeOne(path);
             dng = dng || path.endsWith(QStringLiteral(".dng"), Qt::CaseInsensitive);
         }

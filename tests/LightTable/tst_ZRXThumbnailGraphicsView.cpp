@@ -528,3 +528,57 @@ TEST_F(ZRXThumbnailGraphicsView, ReturnOpensTheOneSelectedFolderAndAnElidedNameS
     QTest::keyClick(m_view->viewport(), Qt::Key_Return);
     EXPECT_EQ(m_controller.actDirectory().absolutePath(), QDir(sub).absolutePath());
 }
+
+// A folder of more pictures than the entries keep decoded: once saved, those used longest ago
+// give their thumbnails up (before, every entry of every folder loaded kept its own, a large
+// folder and the whole neighbourhood the light table preloads taking gigabytes), and an entry
+// scrolled back into view reads its thumbnail again and shows its own picture.
+TEST_F(ZRXThumbnailGraphicsView, AFolderOfMorePicturesThanAreKeptHoldsOnlyTheBoundAndShowsThemAgain)
+{
+    const int count = CqvZRXThumbnailObj::kKeptThumbnails + 40;
+    for (int i = 0; i < count; ++i) {
+        QImage image(120, 90, QImage::Format_RGB32);
+        image.fill(Palette[i % 8]);
+        ASSERT_TRUE(image.save(m_folder.path(QStringLiteral("img_%1.jpg").arg(i, 3, 10, QLatin1Char('0'))), "JPG", 100));
+    }
+    m_controller.putActDirectoryFilesToModel();
+    ASSERT_EQ(m_view->model()->rowCount(), count);
+    for (int r = 0; r < count; ++r) m_view->objectAtRow(r)->requestLoad(false);
+    const auto holding = [&] {
+        int loaded = 0;
+        for (int r = 0; r < count; ++r) loaded += m_view->objectAtRow(r)->loadState() == 2 ? 1 : 0;
+        return loaded;
+    };
+    const auto settled = [&] {
+        for (int r = 0; r < count; ++r) {
+            const CqvZRXThumbnailObj* object = m_view->objectAtRow(r);
+            if (object->loadState() == 1 || object->needsSave()) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settled() && holding() <= CqvZRXThumbnailObj::kKeptThumbnails; },
+        NqvTestEnv::kPatienceMs))
+        << holding() << " of " << count << " entries hold a decoded thumbnail";
+    EXPECT_LE(CqvZRXThumbnailObj::keptThumbnailCount(), CqvZRXThumbnailObj::kKeptThumbnails);
+    // the first loaded went first: the top of the grid shows them loaded anew
+    ASSERT_EQ(m_view->objectAtRow(0)->loadState(), 0);
+    showViewport(QSize(410, 410));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (int r = 0; r < 4; ++r)
+            if (m_view->objectAtRow(r)->loadState() != 2) return false;
+        return true;
+    }, NqvTestEnv::kPatienceMs));
+    m_view->viewport()->update();
+    const QImage grabbed = m_view->viewport()->grab().toImage();
+    for (int r = 0; r < 4; ++r) {
+        const QColor shown(grabbed.pixel(m_view->visualRect(row(r)).center()));
+        const QColor expected = Palette[palettePlaceOf(row(r))];
+        EXPECT_LT(std::abs(shown.red() - expected.red()) + std::abs(shown.green() - expected.green())
+                + std::abs(shown.blue() - expected.blue()), 40)
+            << "row " << r << " shows " << shown.name().toStdString();
+    }
+    // the cells partly shown below load as well: the bound holds once their loads are in
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settled() && holding() <= CqvZRXThumbnailObj::kKeptThumbnails; },
+        NqvTestEnv::kPatienceMs))
+        << holding() << " of " << count << " entries hold a decoded thumbnail";
+}

@@ -58,6 +58,11 @@ struct SqvUsage
     long heapKb = 0;
     long bitmapKb = 0;
     long cacheKb = 0;
+    // Of the resident memory, the pages of mapped files and of shared memory (X images among
+    // them), and the heap's free blocks that it keeps from the system.
+    long fileKb = 0;
+    long sharedKb = 0;
+    long heapFreeKb = 0;
 };
 
 // The entries of a folder under /proc/self, "." and ".." left out.
@@ -86,8 +91,11 @@ SqvUsage usageNow()
     if (status.open(QIODevice::ReadOnly))
         for (const QByteArray& line : status.readAll().split('\n'))
             if (line.startsWith("VmRSS:")) usage.rssKb = line.mid(6).trimmed().split(' ').value(0).toLong();
+            else if (line.startsWith("RssFile:")) usage.fileKb = line.mid(8).trimmed().split(' ').value(0).toLong();
+            else if (line.startsWith("RssShmem:")) usage.sharedKb = line.mid(9).trimmed().split(' ').value(0).toLong();
     const struct mallinfo2 heap = mallinfo2();
     usage.heapKb = long((heap.uordblks + heap.hblkhd) / 1024);
+    usage.heapFreeKb = long(heap.fordblks / 1024);
     usage.bitmapKb = long(NqvBitmapMemory::usedBytes() / 1024);
     usage.cacheKb = long(NqvChunkCache::cachedBytes() / 1024);
     return usage;
@@ -248,6 +256,45 @@ TEST_F(GuiEndToEndLongSession, fiftyOpenedPicturesLeaveNoDescriptorOrThreadBehin
     EXPECT_EQ(series.size(), size_t(kOpens));
 }
 
+// The same four pictures opened sixty times, every tenth processed: nothing new is kept (the
+// frame list holds the four), so what the heap keeps of freed blocks must stay small. Before,
+// the heap kept the large blocks it had freed in its arenas: its free blocks grew to some
+// 300 MB over the sixty opens, and the resident memory with them.
+TEST_F(GuiEndToEndLongSession, theSameFewPicturesOpenedAgainAndAgainLeaveNoGrowingFreeHeapBehind)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndLongSession runs it under Xvfb";
+    if (!inFreshProcess()) return;
+    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    constexpr int kOpens = 60;
+    // Well above the twenty to eighty megabytes the heap keeps free now, well below what grew.
+    constexpr long kMostHeapFreeKb = 160 * 1024;
+    std::vector<SqvUsage> series;
+    const auto use = [&](CqvMainFloater* floater) {
+        ASSERT_NO_FATAL_FAILURE(takeTheWindow(floater));
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        const QStringList paths = writePictures(QDir(pictures).filePath(QStringLiteral("again")), 4, 400, 300);
+        for (int i = 0; i < kOpens; ++i) {
+            ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, paths[i % 4])) << "open " << i + 1;
+            if (i % 10 == 4) ASSERT_NO_FATAL_FAILURE(processByTheButton(floater)) << "open " << i + 1;
+            series.push_back(usageNow());
+        }
+        QString figures;
+        for (size_t i = 9; i < series.size(); i += 10)
+            figures += QStringLiteral("\n  open %1: %2 MB resident, heap %3 MB in use and %4 MB free")
+                           .arg(i + 1)
+                           .arg(series[i].rssKb / 1024.0, 0, 'f', 1)
+                           .arg(series[i].heapKb / 1024.0, 0, 'f', 1)
+                           .arg(series[i].heapFreeKb / 1024.0, 0, 'f', 1);
+        std::fprintf(stderr, "%s\n", figures.toLocal8Bit().constData());
+        EXPECT_LE(series.back().heapFreeKb, kMostHeapFreeKb) << "the heap keeps what it freed:" << figures.toStdString();
+    };
+    const int exitCode = runProgramThrough(use, mQuit);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(series.size(), size_t(kOpens));
+}
+
 class GuiEndToEndLongSessionMeasure : public GuiEndToEndLongSession
 {
 protected:
@@ -272,9 +319,10 @@ protected:
 
 void printUsage(const char* what, const SqvUsage& usage)
 {
-    std::printf("%-40s %5d fds %4d threads %8.1f MB resident (heap %.1f, bitmaps %.1f, block cache %.1f)\n", what,
-        usage.fds, usage.threads, usage.rssKb / 1024.0, usage.heapKb / 1024.0, usage.bitmapKb / 1024.0,
-        usage.cacheKb / 1024.0);
+    std::printf("%-40s %5d fds %4d threads %8.1f MB resident (heap %.1f, bitmaps %.1f, block cache %.1f, "
+                "heap free %.1f, files %.1f, shared %.1f)\n",
+        what, usage.fds, usage.threads, usage.rssKb / 1024.0, usage.heapKb / 1024.0, usage.bitmapKb / 1024.0,
+        usage.cacheKb / 1024.0, usage.heapFreeKb / 1024.0, usage.fileKb / 1024.0, usage.sharedKb / 1024.0);
     std::fflush(stdout);
 }
 
@@ -300,15 +348,18 @@ TEST_F(GuiEndToEndLongSessionMeasure, twoHundredOpensFiftyProcessedAndTheLightTa
     const int kOpens = qEnvironmentVariableIntValue("QV_LONG_SESSION_OPENS") > 10 ? qEnvironmentVariableIntValue("QV_LONG_SESSION_OPENS") : 200;
     constexpr int kWarmUp = 10;
     const int kTablePictures = qEnvironmentVariableIntValue("QV_LONG_SESSION_TABLE") > 0 ? qEnvironmentVariableIntValue("QV_LONG_SESSION_TABLE") : 2000;
+    // QV_LONG_SESSION_SAME=N opens the same N pictures by turns: the frame list then stops
+    // growing after the first N, and what still grows is held by nothing a user opened.
+    const int kSame = qEnvironmentVariableIntValue("QV_LONG_SESSION_SAME") > 1 ? qEnvironmentVariableIntValue("QV_LONG_SESSION_SAME") : 0;
     const auto use = [&](CqvMainFloater* floater) {
         ASSERT_NO_FATAL_FAILURE(takeTheWindow(floater));
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        const QStringList paths = writePictures(QDir(pictures).filePath(QStringLiteral("session")), kOpens, 400, 300);
+        const QStringList paths = writePictures(QDir(pictures).filePath(QStringLiteral("session")), kSame ? kSame : kOpens, 400, 300);
         printUsage("the window at rest", usageNow());
         SqvUsage afterWarmUp;
         SqvUsage peak;
         for (int i = 0; i < kOpens; ++i) {
-            ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, paths[i])) << "open " << i + 1;
+            ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, paths[kSame ? i % kSame : i])) << "open " << i + 1;
             // Every fourth picture processed: 50 of the 200.
             if (i % 4 == 3) ASSERT_NO_FATAL_FAILURE(processByTheButton(floater)) << "open " << i + 1;
             const SqvUsage now = usageNow();

@@ -46,7 +46,10 @@
 #include <QtWidgets/QMessageBox>
 
 #include <functional>
+#include <iterator>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -270,6 +273,62 @@ TEST_F(PreviewUIOpen, theRecentListHoldsFiveAndTheWizardsDialogTakesOneFile)
     EXPECT_EQ(frameList().sourceCount(), 0);
 }
 
+// Each path that could not be opened is followed by why, where the reader knows it; the
+// window then goes on with the good file.
+TEST_F(PreviewUIOpen, eachFileThatCouldNotBeOpenedIsListedWithTheReason)
+{
+    const QString good = tiff(QStringLiteral("good.tif"));
+    ASSERT_FALSE(good.isEmpty());
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    QFile whole(good);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    // A header whose first directory lies beyond the file's end.
+    QByteArray header = whole.read(8);
+    header[4] = char(0xf0);
+    header[5] = char(0xff);
+    header[6] = header[7] = 0;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.tif")));
+    const QString fifo = dir.filePath(QStringLiteral("pipe.tif"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Case
+    {
+        QString path;
+        QString reason;
+    };
+    const Case cases[] = {
+        {dir.filePath(QStringLiteral("gone.tif")), QStringLiteral("the file does not exist")},
+        {write(QStringLiteral("empty.tif"), QByteArray()), QStringLiteral("the file is empty")},
+        {dir.filePath(QStringLiteral("folder.tif")), QStringLiteral("it is a folder")},
+        {fifo, QStringLiteral("it is no plain file")},
+        {write(QStringLiteral("notes.jpg"), QByteArray("plain words, no picture\n")),
+            QStringLiteral("its content is no picture format that can be opened")},
+        {write(QStringLiteral("cut.tif"), header), QString()},
+    };
+    QStringList paths;
+    for (const Case& c : cases) paths << c.path;
+    paths << good;
+    CqvModalAnswers answers({CqvModalAnswers::close()});
+    ui->slotOpenFileListHDR(paths);
+    ASSERT_EQ(answers.boxes.size(), 1);
+    const QStringList lines = answers.boxes[0].section(QLatin1Char('|'), 0, 0).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2 + int(std::size(cases)) + 1) << answers.boxes[0].toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("The following images could not be opened:"));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const QString& line = lines[int(i) + 2];
+        if (!cases[i].reason.isEmpty())
+            EXPECT_EQ(line, cases[i].path + QStringLiteral(" (") + cases[i].reason + QLatin1Char(')'));
+        else  // the TIFF reader's own words
+            EXPECT_TRUE(line.startsWith(cases[i].path + QStringLiteral(" (")) && line.endsWith(QLatin1Char(')')))
+                << line.toStdString();
+    }
+    EXPECT_GE(frameList().indexOfSource(good), 0);
+}
+
 TEST_F(PreviewUIOpen, missingFilesAreReportedOnceWithTheDngAdviceOnlyForDngAndKeptOutOfTheRecentList)
 {
     const QString good = tiff(QStringLiteral("good.tif"));
@@ -281,7 +340,8 @@ TEST_F(PreviewUIOpen, missingFilesAreReportedOnceWithTheDngAdviceOnlyForDngAndKe
         ui->slotOpenFileListHDR({missingTiff, good});
         ASSERT_EQ(answers.boxes.size(), 1);
         EXPECT_EQ(answers.boxes[0],
-            QStringLiteral("The following images could not be opened:\n\n") + missingTiff + QStringLiteral("\n|"));
+            QStringLiteral("The following images could not be opened:\n\n") + missingTiff
+                + QStringLiteral(" (the file does not exist)\n|"));
     }
     EXPECT_EQ(storedRecent(), QStringList({good}));
     EXPECT_GE(frameList().indexOfSource(good), 0);
@@ -290,7 +350,8 @@ TEST_F(PreviewUIOpen, missingFilesAreReportedOnceWithTheDngAdviceOnlyForDngAndKe
         ui->slotOpenFileListHDR({missingDng, missingTiff});
         ASSERT_EQ(answers.boxes.size(), 1);
         EXPECT_TRUE(answers.boxes[0].startsWith(QStringLiteral("The following images could not be opened:\n\n")
-            + missingDng + QStringLiteral("\n") + missingTiff + QStringLiteral("\n|Raw DNG images")))
+            + missingDng + QStringLiteral(" (the file does not exist)\n") + missingTiff
+            + QStringLiteral(" (the file does not exist)\n|Raw DNG images")))
             << answers.boxes[0].toStdString();
     }
     EXPECT_EQ(storedRecent(), QStringList({good}));

@@ -73,6 +73,11 @@ public:
     // dialogs alone.
     void setPaused(bool paused)
     {
+        // A driver's step acts as a user whose hands are off the keys. The synthetic keys leave
+        // the application's modifiers as their last event had them (Shift after Shift+A), and
+        // the step's command would read them: the light-table button with Shift opens the
+        // file dialog, which the paused keeper never cancels, and the run stood still.
+        if (paused) releaseModifiers();
         mPaused = paused;
         mLastEventAt.store(now());
     }
@@ -135,6 +140,17 @@ public:
         mLastEventAt.store(now());
         std::printf("monkey seed=%u run=%d #%lld %s %s\n", mSeed, mRun, mIndex, mPhase, qPrintable(what));
         std::fflush(stdout);
+    }
+
+    static void releaseModifiers()
+    {
+        if (QApplication::keyboardModifiers() == Qt::NoModifier) return;
+        QWidget* to = QApplication::activeWindow();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!to && w->isVisible()) to = w;
+        // A key event's modifiers become the application's; one of a modifier key itself would
+        // carry that modifier, so the release is of a key that no command uses.
+        if (to) QTest::keyRelease(to, Qt::Key_F35, Qt::NoModifier);
     }
 
     static long rssKb()
