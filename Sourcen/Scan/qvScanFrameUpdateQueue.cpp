@@ -4,6 +4,8 @@
 #include "Control/qvTaskControl.h"
 #include "Filters/qvFilterGradation.h"
 #include "Filters/qvFilterTonaquist.h"
+#include "Image/qvBitmapDispatch.h"
+#include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvRenderMinMax.h"
 #include "Scan/qvScanFrame.h"
@@ -531,12 +533,20 @@ void CqvScanFrame::updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool 
     const CqvRect rect {int(sides[0]), int(sides[1]), int(sides[2]), int(sides[3])};
     // The 100 % view's run covers just the frame, so there the bounding box is the whole bitmap:
     // the same pixels are counted in place, where a copy would be a full picture made only to be
-    // counted. Any other box is copied out (its edges may reach past the bitmap).
+    // counted. A box of whole rows (a frame as wide as the preview, whose box often ends a row
+    // short of it) is counted in place through a view of those rows; the counts read only the
+    // box's own pixels, so the view's border, the bitmap's, does not count. Any other box is
+    // copied out (its edges may reach past the bitmap).
     const QPair<double, double> blockOrigin = qMakePair(bounds.left, bounds.top);
     std::unique_ptr<CqvBitmapBase> copied;
     const CqvBitmapBase* block = bitmap;
     if (!bitmap->isLegal() || rect != CqvRect(0, 0, bitmap->getWidth(), bitmap->getHeight())) {
-        copied.reset(bitmap->getBlock(rect, 0));
+        if (bitmap->isLegal() && rect.left == 0 && rect.right == bitmap->getWidth() && rect.top >= 0
+            && rect.top < rect.bottom && rect.bottom <= bitmap->getHeight())
+            copied.reset(NqvBitmapDispatch::withTypedBitmap(const_cast<CqvBitmapBase*>(bitmap),
+                static_cast<CqvBitmapBase*>(nullptr),
+                [&](auto* typed) -> CqvBitmapBase* { return typed->getLinkedBlock(rect); }));
+        if (!copied) copied.reset(bitmap->getBlock(rect, 0));
         if (!copied) return;
         copied->setOrigin(blockOrigin);
         block = copied.get();
