@@ -464,6 +464,29 @@ CqvBitmapBase* CqvScanFrame::copyProcessedOutBitmapBlock(const CqvRect& rect, QR
     return block;
 }
 
+bool CqvScanFrame::readProcessedOutBitmapBlock(
+    const CqvRect& rect, const std::function<void(const CqvBitmapBase& block, const QRegion& region)>& read) const
+{
+    const CqvRect frameRect = getPixelRect(true);
+    if (rect.isEmpty() || frameRect.isEmpty()) return false;
+    QReadLocker locker(&mOutBitmapLock);
+    if (!mOutBitmap) return false;
+    const QRegion processed = mUpdatedRegion & QRegion(toQRect(rect)) & QRegion(toQRect(frameRect));
+    if (processed.isEmpty()) return false;
+    const CqvRect bounds = fromQRect(processed.boundingRect());
+    // Whole rows (a frame as wide as the preview) are read through a view of them: the reader
+    // sees the rows and columns a copy of the bounding rectangle would hold, without the copy.
+    std::unique_ptr<CqvBitmapBase> block;
+    if (mOutBitmap->isLegal() && bounds.left == 0 && bounds.right == mOutBitmap->getWidth() && bounds.top >= 0
+        && bounds.bottom <= mOutBitmap->getHeight())
+        block.reset(NqvBitmapDispatch::withTypedBitmap(mOutBitmap, static_cast<CqvBitmapBase*>(nullptr),
+            [&](auto* typed) -> CqvBitmapBase* { return typed->getLinkedBlock(bounds); }));
+    if (!block) block.reset(mOutBitmap->getBlock(bounds, 0));
+    if (!block) return false;
+    read(*block, processed);
+    return true;
+}
+
 int CqvScanFrame::getProcessedRowCount() const
 {
     QReadLocker locker(&mOutBitmapLock);
