@@ -201,7 +201,11 @@ bool CqvScanFrame::startWorkBitmapThread(const CqvRect& rect)
     QMutexLocker locker(&mWorkThreadMutex);
     if (!mWorkThread) mWorkThread = new CqvScanFrameWorkBitmapThread(this);
     if (!mWorkThread->isIdle() || mWorkThread->isRunning()) return false;
-    mWorkThread->setup(rect, getCurrentMaxFilterRadius());
+    // The caller holds the queue's lock. A rectangle the control already has its input for
+    // (a changed setting, the same pixels) needs no new copy of the preview: the copy would be
+    // thrown away on arrival. Not so with infrared or the 100 % view, whose inputs come apart.
+    const bool inputHeld = rect == mLastWorkRect && !mIRBlockPresent && !isPreview100AreaSet();
+    mWorkThread->setup(rect, getCurrentMaxFilterRadius(), inputHeld);
     mWorkThread->setIdle(false);
     mWorkThread->start(QThread::InheritPriority);
     return true;
@@ -257,11 +261,23 @@ void CqvScanFrame::slotWorkBitmapCreationFinished()
     std::unique_ptr<CqvBitmapBase> irBlock(thread->takeIRBlock());
     std::unique_ptr<CqvBitmapBase> mainBlock(thread->takeMainBlock());
     const CqvRect rect = thread->getRect();
-    if (mainBlock) {
+    if (mainBlock || thread->wasInputHeld()) {
         CqvRect lastRect;
         {
             QMutexLocker locker(&mQueueMutex);
             lastRect = mLastWorkRect;
+        }
+        if (rect != lastRect && !mainBlock) {
+            // The work was stopped or the out bitmap reallocated while no copy was made: the
+            // control's input no longer counts as this rectangle's, which goes back to the front
+            // of the queue and is copied then.
+            {
+                QMutexLocker locker(&mQueueMutex);
+                mRectQueue.prepend(rect);
+            }
+            thread->setIdle(true);
+            emit signalWorkOnNextRectInQueue();
+            return;
         }
         if (rect != lastRect) {
             control->setInputBitmap(mainBlock.release());

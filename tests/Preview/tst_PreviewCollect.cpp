@@ -13,6 +13,7 @@
 #include "qvTestLog.h"
 #include "qvTestEnv.h"
 
+#include <QtCore/QMutexLocker>
 #include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -247,6 +248,59 @@ TEST_F(PreviewRoad, framesProcessedPixelsAreReadInPlaceAsTheirCopiesHoldThem)
     EXPECT_TRUE(sameIn(*shown, *backOut, QRect(0, 0, kWidth, 3)));
     EXPECT_TRUE(sameIn(*shown, *backOut, QRect(0, kHeight - 3, kWidth, 3)));
     EXPECT_TRUE(sameIn(*shown, *frontOut, QRect(0, 60, kWidth, 30)));
+}
+
+// A changed setting reruns a frame's chain over the input its control still holds (no new
+// copy of the preview is taken for it): the frame's pixels are the bytes of a frame that ran
+// that setting from the start, and a rerun after the control lost that input copies it again.
+TEST_F(PreviewRoad, aChangedSettingRerunsOverTheHeldInputWithTheBytesOfAFreshRun)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    // Two frames over the same area: one to change, one with the changed setting from the start.
+    const CqvRotatedRectD where(0.1, 0.1, 0.6, 0.4, 0.0);
+    CqvScanFrame* changed = chainFrame(where, QStringLiteral("changed"), -0.6f);
+    CqvScanFrame* fresh = chainFrame(where, QStringLiteral("fresh"), 0.6f);
+    area.addScanFrame(changed, true);
+    area.addScanFrame(fresh, true);
+    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
+    area.slotBitmapComplete();
+    area.slotPrescanComplete();
+    ASSERT_TRUE(settle(area));
+    CqvControl* control = changed->getControl();
+    const auto input = [control] {
+        QMutexLocker locker(&control->bitmapLock());
+        return static_cast<const void*>(control->getInputBitmap(false));
+    };
+    const void* held = input();
+    ASSERT_NE(held, nullptr);
+
+    // The new setting, and the control's call for a new run of the frame, as a panel's edit makes it.
+    const auto rerun = [control] {
+        QMetaObject::invokeMethod(control, "signalUpdate", Qt::DirectConnection, Q_ARG(int, 102), Q_ARG(QString, QString()));
+    };
+    installGradation(*control, 0.6f);
+    rerun();
+    ASSERT_TRUE(settle(area));
+    EXPECT_EQ(input(), held) << "the rerun keeps the input it had";
+    const CqvRect pixels = changed->getPixelRect(true);
+    ASSERT_FALSE(pixels.isEmpty());
+    std::unique_ptr<CqvBitmapBase> rerunOut(changed->copyOutBitmapBlock(pixels));
+    std::unique_ptr<CqvBitmapBase> fromStart(fresh->copyOutBitmapBlock(pixels));
+    std::unique_ptr<CqvBitmapBase> before(area.getInBitmapBlock(pixels, 0));
+    ASSERT_TRUE(rerunOut && fromStart && before);
+    EXPECT_NE(rerunOut->getMD5Hash(), before->getMD5Hash()) << "the chain changes the pixels";
+    EXPECT_EQ(rerunOut->getMD5Hash(), fromStart->getMD5Hash());
+
+    // The work stopped: the next run takes a new copy of the preview, with the same result.
+    changed->stopWork();
+    rerun();
+    ASSERT_TRUE(settle(area));
+    EXPECT_NE(input(), nullptr);
+    std::unique_ptr<CqvBitmapBase> again(changed->copyOutBitmapBlock(pixels));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->getMD5Hash(), fromStart->getMD5Hash());
 }
 
 TEST_F(PreviewRoad, collectJobsAreQueuedOncePerRectangleAndFlagWhileTheThreadRuns)
