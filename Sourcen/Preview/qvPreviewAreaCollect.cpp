@@ -328,41 +328,59 @@ bool CqvPreviewArea::collectBackFrameOutBitmap(const CqvRect& block)
         qvDebug("CqvPreviewArea::collectBackFrameOutBitmap error: no back frame");
         return false;
     }
-    QRegion valid;
-    std::unique_ptr<CqvBitmapBase> output(mBackFrame->copyProcessedOutBitmapBlock(block, &valid));
-    const auto refuse = [&](const char* what) {
-        qvDebug(QStringLiteral("CqvPreviewArea::collectBackFrameOutBitmap error: no %1 from backframe for block "
-                               "%2/%3 %4/%5")
-                    .arg(QLatin1String(what))
-                    .arg(block.left)
-                    .arg(block.top)
-                    .arg(block.right)
-                    .arg(block.bottom));
-        return false;
-    };
-    if (!output) {
-        // While the back frame is still being scanned, the rows below those it has processed
-        // have no output yet: that block is simply not there to collect.
-        const int processedRows = mBackFrame->getProcessedRowCount();
-        if (processedRows < 0 || block.top >= processedRows) return false;
-        return refuse("bitmap block");
-    }
-    if (valid.isEmpty()) return refuse("valid region");
-    // The block covers the region's bounding rectangle; each rectangle takes its own part.
-    const QPoint corner = valid.boundingRect().topLeft();
-    for (const QRect& part : valid) {
-        const CqvRect rect = fromQRect(part);
-        std::unique_ptr<CqvBitmapBase> piece(output->getBlock(
-            CqvRect(rect.left - corner.x(), rect.top - corner.y(), rect.right - corner.x(), rect.bottom - corner.y()),
-            0));
-        if (piece) mOutBitmap->setBlock(CqvPointT<int>(rect.left, rect.top), piece.get());
-    }
-    return true;
+    // The back frame's pixels are read in place while it holds them still; the block covers
+    // the region's bounding rectangle, and each rectangle takes its own part (a region of one
+    // rectangle is the whole block).
+    const bool read = mBackFrame->readProcessedOutBitmapBlock(block, [this](const CqvBitmapBase& output, const QRegion& valid) {
+        const QPoint corner = valid.boundingRect().topLeft();
+        for (const QRect& part : valid) {
+            const CqvRect rect = fromQRect(part);
+            if (valid.rectCount() == 1) {
+                mOutBitmap->setBlock(CqvPointT<int>(rect.left, rect.top), &output);
+                continue;
+            }
+            std::unique_ptr<CqvBitmapBase> piece(output.getBlock(
+                CqvRect(rect.left - corner.x(), rect.top - corner.y(), rect.right - corner.x(), rect.bottom - corner.y()),
+                0));
+            if (piece) mOutBitmap->setBlock(CqvPointT<int>(rect.left, rect.top), piece.get());
+        }
+    });
+    if (read) return true;
+    // While the back frame is still being scanned, the rows below those it has processed have
+    // no output yet: that block is simply not there to collect.
+    const int processedRows = mBackFrame->getProcessedRowCount();
+    if (processedRows < 0 || block.top >= processedRows) return false;
+    qvDebug(QStringLiteral("CqvPreviewArea::collectBackFrameOutBitmap error: no bitmap block from backframe for block "
+                           "%1/%2 %3/%4")
+                .arg(block.left)
+                .arg(block.top)
+                .arg(block.right)
+                .arg(block.bottom));
+    return false;
 }
 
 bool CqvPreviewArea::collectScanFrameOutBitmap(const CqvScanFrame* frame, const CqvRect& block, bool isFrontFrame)
 {
     if (!frame) return false;
+    QPolygonF outline;
+    const CqvPolygonD framePolygon = getFramePolygonPixels(frame);
+    for (const CqvPointD& p : framePolygon.points()) outline << QPointF(p.x, p.y);
+    const auto place = [&](const CqvBitmapBase& output, const QRegion& valid) {
+        const QPoint corner = valid.boundingRect().topLeft();
+        for (const QRect& part : valid) {
+            const CqvRect rect = fromQRect(part);
+            const QPolygonF clipped
+                = outline.intersected(QPolygonF(QRectF(rect.left, rect.top, rect.width(), rect.height())));
+            if (clipped.size() < 3) continue;
+            CqvPolygonD polygon;
+            for (const QPointF& p : clipped) polygon.append(CqvPointD(p.x() - corner.x(), p.y() - corner.y()));
+            mOutBitmap->setBlockInPolygon(CqvPointT<int>(corner.x(), corner.y()), &output, polygon);
+        }
+    };
+    // The front frame's extreme points are marked on a copy of its pixels; without marks the
+    // pixels are read in place while the frame holds them still.
+    if (!isFrontFrame || (mExtremeMarkLevels[0] < 0.0 && mExtremeMarkLevels[1] < 0.0))
+        return frame->readProcessedOutBitmapBlock(block, place);
     QRegion valid;
     std::unique_ptr<CqvBitmapBase> output(frame->copyProcessedOutBitmapBlock(block, &valid));
     if (!output) return false;
@@ -370,19 +388,7 @@ bool CqvPreviewArea::collectScanFrameOutBitmap(const CqvScanFrame* frame, const 
         qvDebug("CqvPreviewArea::collectScanFrameOutBitmap no valid region");
         return false;
     }
-    if (isFrontFrame) markExtremePoints(output.get());
-    QPolygonF outline;
-    const CqvPolygonD framePolygon = getFramePolygonPixels(frame);
-    for (const CqvPointD& p : framePolygon.points()) outline << QPointF(p.x, p.y);
-    const QPoint corner = valid.boundingRect().topLeft();
-    for (const QRect& part : valid) {
-        const CqvRect rect = fromQRect(part);
-        const QPolygonF clipped
-            = outline.intersected(QPolygonF(QRectF(rect.left, rect.top, rect.width(), rect.height())));
-        if (clipped.size() < 3) continue;
-        CqvPolygonD polygon;
-        for (const QPointF& p : clipped) polygon.append(CqvPointD(p.x() - corner.x(), p.y() - corner.y()));
-        mOutBitmap->setBlockInPolygon(CqvPointT<int>(corner.x(), corner.y()), output.get(), polygon);
-    }
+    markExtremePoints(output.get());
+    place(*output, valid);
     return true;
 }

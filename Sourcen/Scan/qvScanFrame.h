@@ -31,6 +31,8 @@
 #include <QtCore/QString>
 #include <QtCore/QTimer>
 #include <QtCore/QVector>
+
+#include <functional>
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
 #include <QtWidgets/QUndoStack>
@@ -577,6 +579,12 @@ public:
     // frame's area in preview pixels, as a block of its bounding rectangle with that region (in
     // preview pixels) when asked; null when nothing there is processed. Owned by the caller.
     CqvBitmapBase* copyProcessedOutBitmapBlock(const CqvRect& rect, QRegion* region) const;
+    // The same read in place: `read` gets the block and the region while the out bitmap's lock
+    // is held (the frame's thread waits to write a new result until it returns). A block that
+    // spans the out bitmap's width is a view of its rows, any other a copy. False, without a
+    // call, when nothing there is processed.
+    bool readProcessedOutBitmapBlock(
+        const CqvRect& rect, const std::function<void(const CqvBitmapBase& block, const QRegion& region)>& read) const;
     // The largest bottom edge of the processed region, −1 when nothing is processed.
     int getProcessedRowCount() const;
     void restrictUpdatedRegion(const QRegion& region);

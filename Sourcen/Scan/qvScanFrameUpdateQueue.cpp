@@ -5,6 +5,8 @@
 #include "Filters/qvFilterGradation.h"
 #include "Filters/qvFilterInterfaceGradation.h"
 #include "Filters/qvFilterTonaquist.h"
+#include "Image/qvBitmapDispatch.h"
+#include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvRenderMinMax.h"
 #include "Scan/qvScanFrame.h"
@@ -200,7 +202,11 @@ bool CqvScanFrame::startWorkBitmapThread(const CqvRect& rect)
     QMutexLocker locker(&mWorkThreadMutex);
     if (!mWorkThread) mWorkThread = new CqvScanFrameWorkBitmapThread(this);
     if (!mWorkThread->isIdle() || mWorkThread->isRunning()) return false;
-    mWorkThread->setup(rect, getCurrentMaxFilterRadius());
+    // The caller holds the queue's lock. A rectangle the control already has its input for
+    // (a changed setting, the same pixels) needs no new copy of the preview: the copy would be
+    // thrown away on arrival. Not so with infrared or the 100 % view, whose inputs come apart.
+    const bool inputHeld = rect == mLastWorkRect && !mIRBlockPresent && !isPreview100AreaSet();
+    mWorkThread->setup(rect, getCurrentMaxFilterRadius(), inputHeld);
     mWorkThread->setIdle(false);
     mWorkThread->start(QThread::InheritPriority);
     return true;
@@ -256,11 +262,23 @@ void CqvScanFrame::slotWorkBitmapCreationFinished()
     std::unique_ptr<CqvBitmapBase> irBlock(thread->takeIRBlock());
     std::unique_ptr<CqvBitmapBase> mainBlock(thread->takeMainBlock());
     const CqvRect rect = thread->getRect();
-    if (mainBlock) {
+    if (mainBlock || thread->wasInputHeld()) {
         CqvRect lastRect;
         {
             QMutexLocker locker(&mQueueMutex);
             lastRect = mLastWorkRect;
+        }
+        if (rect != lastRect && !mainBlock) {
+            // The work was stopped or the out bitmap reallocated while no copy was made: the
+            // control's input no longer counts as this rectangle's, which goes back to the front
+            // of the queue and is copied then.
+            {
+                QMutexLocker locker(&mQueueMutex);
+                mRectQueue.prepend(rect);
+            }
+            thread->setIdle(true);
+            emit signalWorkOnNextRectInQueue();
+            return;
         }
         if (rect != lastRect) {
             // The 100 % view hands over the whole frame at full resolution for every rectangle:
@@ -482,6 +500,29 @@ CqvBitmapBase* CqvScanFrame::copyProcessedOutBitmapBlock(const CqvRect& rect, QR
     return block;
 }
 
+bool CqvScanFrame::readProcessedOutBitmapBlock(
+    const CqvRect& rect, const std::function<void(const CqvBitmapBase& block, const QRegion& region)>& read) const
+{
+    const CqvRect frameRect = getPixelRect(true);
+    if (rect.isEmpty() || frameRect.isEmpty()) return false;
+    QReadLocker locker(&mOutBitmapLock);
+    if (!mOutBitmap) return false;
+    const QRegion processed = mUpdatedRegion & QRegion(toQRect(rect)) & QRegion(toQRect(frameRect));
+    if (processed.isEmpty()) return false;
+    const CqvRect bounds = fromQRect(processed.boundingRect());
+    // Whole rows (a frame as wide as the preview) are read through a view of them: the reader
+    // sees the rows and columns a copy of the bounding rectangle would hold, without the copy.
+    std::unique_ptr<CqvBitmapBase> block;
+    if (mOutBitmap->isLegal() && bounds.left == 0 && bounds.right == mOutBitmap->getWidth() && bounds.top >= 0
+        && bounds.bottom <= mOutBitmap->getHeight())
+        block.reset(NqvBitmapDispatch::withTypedBitmap(mOutBitmap, static_cast<CqvBitmapBase*>(nullptr),
+            [&](auto* typed) -> CqvBitmapBase* { return typed->getLinkedBlock(bounds); }));
+    if (!block) block.reset(mOutBitmap->getBlock(bounds, 0));
+    if (!block) return false;
+    read(*block, processed);
+    return true;
+}
+
 int CqvScanFrame::getProcessedRowCount() const
 {
     QReadLocker locker(&mOutBitmapLock);
@@ -551,12 +592,20 @@ void CqvScanFrame::updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool 
     const CqvRect rect {int(sides[0]), int(sides[1]), int(sides[2]), int(sides[3])};
     // The 100 % view's run covers just the frame, so there the bounding box is the whole bitmap:
     // the same pixels are counted in place, where a copy would be a full picture made only to be
-    // counted. Any other box is copied out (its edges may reach past the bitmap).
+    // counted. A box of whole rows (a frame as wide as the preview, whose box often ends a row
+    // short of it) is counted in place through a view of those rows; the counts read only the
+    // box's own pixels, so the view's border, the bitmap's, does not count. Any other box is
+    // copied out (its edges may reach past the bitmap).
     const QPair<double, double> blockOrigin = qMakePair(bounds.left, bounds.top);
     std::unique_ptr<CqvBitmapBase> copied;
     const CqvBitmapBase* block = bitmap;
     if (!bitmap->isLegal() || rect != CqvRect(0, 0, bitmap->getWidth(), bitmap->getHeight())) {
-        copied.reset(bitmap->getBlock(rect, 0));
+        if (bitmap->isLegal() && rect.left == 0 && rect.right == bitmap->getWidth() && rect.top >= 0
+            && rect.top < rect.bottom && rect.bottom <= bitmap->getHeight())
+            copied.reset(NqvBitmapDispatch::withTypedBitmap(const_cast<CqvBitmapBase*>(bitmap),
+                static_cast<CqvBitmapBase*>(nullptr),
+                [&](auto* typed) -> CqvBitmapBase* { return typed->getLinkedBlock(rect); }));
+        if (!copied) copied.reset(bitmap->getBlock(rect, 0));
         if (!copied) return;
         copied->setOrigin(blockOrigin);
         block = copied.get();

@@ -18,7 +18,7 @@ CqvScanFrameWorkBitmapThread::~CqvScanFrameWorkBitmapThread()
 
 void CqvScanFrameWorkBitmapThread::run()
 {
-    if (mFrame) {
+    if (mFrame && !mInputHeld) {
         mIdle.store(false);
         CqvBitmapBase* main = nullptr;
         CqvBitmapBase* infrared = nullptr;

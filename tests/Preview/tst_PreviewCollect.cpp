@@ -13,6 +13,7 @@
 #include "qvTestLog.h"
 #include "qvTestEnv.h"
 
+#include <QtCore/QMutexLocker>
 #include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -169,6 +170,137 @@ TEST_F(PreviewRoad, ofTwoOverlappingFramesTheFirstLiesOnTopAndAKeptFrontFrameSta
     ASSERT_TRUE(area.collectBlock(CqvRect(0, 0, kWidth, kHeight), false));
     std::unique_ptr<CqvBitmapBase> renewed(area.cloneOutBitmap());
     EXPECT_EQ(at(*renewed, 270, 60)[0], 0);
+}
+
+// The collection reads a frame's processed pixels in place (through a view of whole rows, or a
+// copy of a narrower block): the reader gets what the frame's copy of the same block holds, and
+// the display takes the frames' pixels byte for byte, for a whole-width back frame and a turned
+// front frame as wide as the preview.
+TEST_F(PreviewRoad, framesProcessedPixelsAreReadInPlaceAsTheirCopiesHoldThem)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 1000)), CqvRect(0, 0, kWidth, kHeight));
+    area.slotBitmapComplete();
+    area.slotPrescanComplete();
+    CqvScanFrame* front = chainFrame(CqvRotatedRectD(-0.05, 0.1, 1.05, 0.4, 8.0), QStringLiteral("front"));
+    area.addScanFrame(front, true);
+    ASSERT_TRUE(settle(area));
+    ASSERT_EQ(area.getFrontFrame(), front);
+    CqvScanFrame* back = area.getBackFrame();
+    ASSERT_NE(back, nullptr);
+    // Outputs of their own: the back frame the pattern, the front frame the pattern moved.
+    const auto output = [&](int shift) {
+        std::unique_ptr<CqvBitmapBase> out(area.createFrameOutBitmap());
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                NqvTestBitmaps::pixel(static_cast<Bitmap16&>(*out), x, y) = patternPixel(x + shift, y + 2 * shift);
+        return out;
+    };
+
+    struct Case
+    {
+        const char* name;
+        QRegion updated;
+        CqvRect rect;
+    };
+    const Case cases[] = {
+        {"whole rows", QRegion(0, 0, kWidth, kHeight), CqvRect(0, 20, kWidth, 90)},
+        {"whole rows of two bands", QRegion(0, 0, kWidth, 40) | QRegion(0, 60, kWidth, 50), CqvRect(0, 0, kWidth, kHeight)},
+        {"a narrower block", QRegion(0, 0, kWidth, kHeight), CqvRect(30, 10, 200, 120)},
+        {"an L of two rectangles", QRegion(0, 0, kWidth, 50) | QRegion(0, 50, 120, 60), CqvRect(0, 0, kWidth, kHeight)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (CqvScanFrame* frame : {back, front}) {
+            SCOPED_TRACE(frame == back ? "back frame" : "front frame");
+            frame->setOutBitmap(output(frame == back ? 0 : 7).release(), c.updated);
+            QRegion copiedRegion;
+            std::unique_ptr<CqvBitmapBase> copy(frame->copyProcessedOutBitmapBlock(c.rect, &copiedRegion));
+            ASSERT_NE(copy, nullptr);
+            bool called = false;
+            EXPECT_TRUE(frame->readProcessedOutBitmapBlock(c.rect, [&](const CqvBitmapBase& block, const QRegion& region) {
+                called = true;
+                EXPECT_EQ(region, copiedRegion);
+                EXPECT_EQ(block.getSize(), copy->getSize());
+                EXPECT_EQ(block.getPixelTypeId(), copy->getPixelTypeId());
+                EXPECT_EQ(block.getColorMode(), copy->getColorMode());
+                EXPECT_EQ(block.getMD5Hash(), copy->getMD5Hash());
+            }));
+            EXPECT_TRUE(called);
+        }
+    }
+    // Nothing processed there: no call.
+    back->setOutBitmap(output(0).release(), QRegion(0, 0, kWidth, 40));
+    EXPECT_FALSE(back->readProcessedOutBitmapBlock(CqvRect(0, 50, kWidth, 100), [](const CqvBitmapBase&, const QRegion&) {
+        ADD_FAILURE() << "called without processed pixels";
+    }));
+
+    // The display: inside the turned front frame its pixels, outside it the back frame's.
+    std::unique_ptr<CqvBitmapBase> backOut(output(0));
+    std::unique_ptr<CqvBitmapBase> frontOut(output(7));
+    back->setOutBitmap(output(0).release(), QRegion(0, 0, kWidth, kHeight));
+    front->setOutBitmap(output(7).release(), QRegion(0, 0, kWidth, kHeight));
+    ASSERT_TRUE(area.collectBlock(CqvRect(0, 0, kWidth, kHeight), false));
+    std::unique_ptr<CqvBitmapBase> shown(area.cloneOutBitmap());
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(sameIn(*shown, *backOut, QRect(0, 0, kWidth, 3)));
+    EXPECT_TRUE(sameIn(*shown, *backOut, QRect(0, kHeight - 3, kWidth, 3)));
+    EXPECT_TRUE(sameIn(*shown, *frontOut, QRect(0, 60, kWidth, 30)));
+}
+
+// A changed setting reruns a frame's chain over the input its control still holds (no new
+// copy of the preview is taken for it): the frame's pixels are the bytes of a frame that ran
+// that setting from the start, and a rerun after the control lost that input copies it again.
+TEST_F(PreviewRoad, aChangedSettingRerunsOverTheHeldInputWithTheBytesOfAFreshRun)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    // Two frames over the same area: one to change, one with the changed setting from the start.
+    const CqvRotatedRectD where(0.1, 0.1, 0.6, 0.4, 0.0);
+    CqvScanFrame* changed = chainFrame(where, QStringLiteral("changed"), -0.6f);
+    CqvScanFrame* fresh = chainFrame(where, QStringLiteral("fresh"), 0.6f);
+    area.addScanFrame(changed, true);
+    area.addScanFrame(fresh, true);
+    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
+    area.slotBitmapComplete();
+    area.slotPrescanComplete();
+    ASSERT_TRUE(settle(area));
+    CqvControl* control = changed->getControl();
+    const auto input = [control] {
+        QMutexLocker locker(&control->bitmapLock());
+        return static_cast<const void*>(control->getInputBitmap(false));
+    };
+    const void* held = input();
+    ASSERT_NE(held, nullptr);
+
+    // The new setting, and the control's call for a new run of the frame, as a panel's edit makes it.
+    const auto rerun = [control] {
+        QMetaObject::invokeMethod(control, "signalUpdate", Qt::DirectConnection, Q_ARG(int, 102), Q_ARG(QString, QString()));
+    };
+    installGradation(*control, 0.6f);
+    rerun();
+    ASSERT_TRUE(settle(area));
+    EXPECT_EQ(input(), held) << "the rerun keeps the input it had";
+    const CqvRect pixels = changed->getPixelRect(true);
+    ASSERT_FALSE(pixels.isEmpty());
+    std::unique_ptr<CqvBitmapBase> rerunOut(changed->copyOutBitmapBlock(pixels));
+    std::unique_ptr<CqvBitmapBase> fromStart(fresh->copyOutBitmapBlock(pixels));
+    std::unique_ptr<CqvBitmapBase> before(area.getInBitmapBlock(pixels, 0));
+    ASSERT_TRUE(rerunOut && fromStart && before);
+    EXPECT_NE(rerunOut->getMD5Hash(), before->getMD5Hash()) << "the chain changes the pixels";
+    EXPECT_EQ(rerunOut->getMD5Hash(), fromStart->getMD5Hash());
+
+    // The work stopped: the next run takes a new copy of the preview, with the same result.
+    changed->stopWork();
+    rerun();
+    ASSERT_TRUE(settle(area));
+    EXPECT_NE(input(), nullptr);
+    std::unique_ptr<CqvBitmapBase> again(changed->copyOutBitmapBlock(pixels));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->getMD5Hash(), fromStart->getMD5Hash());
 }
 
 TEST_F(PreviewRoad, collectJobsAreQueuedOncePerRectangleAndFlagWhileTheThreadRuns)

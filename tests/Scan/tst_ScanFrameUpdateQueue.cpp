@@ -339,6 +339,85 @@ TEST(ScanFrameUpdateQueue, ABitmapOfJustTheFramesBoxCountsLikeTheBoxInALargerOne
     }
 }
 
+// A frame as wide as the bitmap (the preview's own frame, whose box often ends a row short of
+// the bitmap) is counted in place through a view of its rows: its histograms and extreme points
+// are those of a copy of the box, for a straight and a turned frame, a box ending a row short
+// and one of inner rows.
+TEST(ScanFrameUpdateQueue, ABoxOfWholeRowsCountsLikeACopyOfIt)
+{
+    using NqvTestPixels::RGB16;
+    struct Case
+    {
+        const char* name;
+        CqvRotatedRectD area;
+        int rowsBelow; // the bitmap's rows below the box
+    };
+    const Case cases[] = {
+        {"straight, a row short", CqvRotatedRectD(1, 1, 3, 4, 0), 1},
+        {"straight, inner rows", CqvRotatedRectD(1, 1.3, 3, 3.5, 0), 6},
+        {"turned, a row short", CqvRotatedRectD(1, 1, 3, 4, 20), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A bitmap at 10 dpi as wide as the frame's box, with rows above and below it, every
+        // pixel a value of its own in each channel; the darkest and brightest pixels lie in
+        // the rows outside the box.
+        const CqvRectD bounds = c.area.boundingRect();
+        const int left = int(std::trunc(bounds.left * 10)), right = int(std::trunc(bounds.right * 10));
+        const int top = int(std::trunc(bounds.top * 10)), bottom = int(std::trunc(bounds.bottom * 10));
+        const int above = 3;
+        const int width = right - left, height = bottom - top + above + c.rowsBelow;
+        auto bitmap = NqvTestBitmaps::makeBitmap<RGB16>(width, height, EqvColorMode_RGB);
+        bitmap->setResolution(qMakePair(10.0, 10.0));
+        bitmap->setOrigin(qMakePair(left / 10.0, (top - above) / 10.0));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                NqvTestBitmaps::pixel(*bitmap, x, y) = NqvTestBitmaps::pixelOf<RGB16>(
+                    {double((x * 2311 + y * 977) % 60000 + 1000), double((x * y * 131) % 60000 + 1000),
+                        double((x * 37 + 4001 * y) % 60000 + 1000)});
+        NqvTestBitmaps::pixel(*bitmap, 2, 0) = NqvTestBitmaps::pixelOf<RGB16>({0.0, 0.0, 0.0});
+        NqvTestBitmaps::pixel(*bitmap, 3, height - 1) = NqvTestBitmaps::pixelOf<RGB16>({65535.0, 65535.0, 65535.0});
+        const CqvRect box(0, above, width, above + bottom - top);
+        std::unique_ptr<CqvBitmapBase> copy(bitmap->getBlock(box, 0));
+        ASSERT_NE(copy, nullptr);
+
+        struct Counted
+        {
+            std::vector<CqvArray> input, output;
+            CqvExtremePointInformation points;
+        };
+        const auto count = [&c](const CqvBitmapBase& counted) {
+            auto frame = makeControlledFrame();
+            frame->setAreaInches(c.area);
+            auto* gradation
+                = dynamic_cast<CqvFilterGradation*>(frame->getControl()->getFilter(QStringLiteral("qvGradation")));
+            Counted result;
+            if (!gradation) return result;
+            frame->updateHistogramsFromBitmap(&counted, false);
+            frame->updateHistogramsFromBitmap(&counted, true);
+            for (int k = 0; k < 3; ++k) {
+                result.input.push_back(gradation->getInputHistogram(k));
+                result.output.push_back(gradation->getOutputHistogram(k));
+            }
+            result.points = frame->getExtremePointInformation();
+            return result;
+        };
+        const Counted inPlace = count(*bitmap);
+        const Counted fromCopy = count(*copy);
+        ASSERT_EQ(fromCopy.input.size(), 3u);
+        ASSERT_EQ(fromCopy.input[0].size(), 65536u);
+        EXPECT_EQ(inPlace.input, fromCopy.input);
+        EXPECT_EQ(inPlace.output, fromCopy.output);
+        ASSERT_EQ(fromCopy.points.size(), 2);
+        EXPECT_GT(fromCopy.points[0].first, 0.0) << "the darkest pixel outside the box is not counted";
+        EXPECT_LT(fromCopy.points[1].first, 1.0) << "the brightest pixel outside the box is not counted";
+        EXPECT_EQ(inPlace.points, fromCopy.points);
+        // The counted pixels are the bitmap's own, left as they were.
+        std::unique_ptr<CqvBitmapBase> after(bitmap->getBlock(box, 0));
+        EXPECT_EQ(after->getMD5Hash(), copy->getMD5Hash());
+    }
+}
+
 TEST(ScanFrameUpdateQueue, ANewFrameInsetTakesTheExtremePointsOfTheLastResultAgain)
 {
     using NqvTestPixels::RGBA8;
