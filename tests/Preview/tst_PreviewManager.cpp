@@ -1090,7 +1090,6 @@ TEST_F(PreviewManager, theEndOfAPrescanInATransferRunMovesOnToTheNextSource)
 {
     const std::set<std::string> before = registeredControls();
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
-    CqvPreviewArea& area = manager->getPreviewArea();
     options().setMultiImageScanner(true);
     frameList().clear(true);
     frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
