@@ -295,6 +295,8 @@ public:
     void takeExtremePoints(const CqvExtremePointInformation& information);
     // The gradation panel, when one is open, shows the histograms of that side the filter holds.
     void showHistogramsInPanel(bool isOutput);
+    // Runs the step now on the frame's own thread, else queued to it while the frame lives.
+    void onFrameThread(std::function<void(CqvScanFrame&)> step);
     bool getGradManPipChanged() const { return mGradManPipChanged; }
     bool getHistThumbWanted() const { return mHistThumbWanted; }
     bool getInitialHistThumbWanted() const { return mInitialHistThumbWanted; }

@@ -620,28 +620,24 @@ void CqvScanFrame::updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool 
         if (auto* gradation = dynamic_cast<CqvFilterGradation*>(control->getFilter(QLatin1String(NqvControlId::qvGradation))))
             counted = gradation->setHistogramSource(getColorMode(), block, outline, isOutput);
     }
-    if (counted) {
-        if (QThread::currentThread() == thread()) {
-            showHistogramsInPanel(isOutput);
-        } else {
-            // The panel is a widget of the frame's thread.
-            QPointer<CqvScanFrame> self(this);
-            QMetaObject::invokeMethod(this, [self, isOutput] {
-                if (self) self->showHistogramsInPanel(isOutput);
-            }, Qt::QueuedConnection);
-        }
-    }
+    // The panel, the frame's members and its preview area belong to the frame's thread.
+    if (counted) onFrameThread([isOutput](CqvScanFrame& frame) { frame.showHistogramsInPanel(isOutput); });
     if (!isOutput) return;
     const CqvExtremePointInformation information = extremePointsOf(*block, blockOrigin, outline);
+    onFrameThread([information](CqvScanFrame& frame) { frame.takeExtremePoints(information); });
+}
+
+void CqvScanFrame::onFrameThread(std::function<void(CqvScanFrame&)> step)
+{
     if (QThread::currentThread() == thread()) {
-        takeExtremePoints(information);
-    } else {
-        // The frame's members and its preview area belong to the frame's thread.
-        QPointer<CqvScanFrame> self(this);
-        QMetaObject::invokeMethod(this, [self, information] {
-            if (self) self->takeExtremePoints(information);
-        }, Qt::QueuedConnection);
+        step(*this);
+        return;
     }
+    // Queued: the frame may be gone when the step's turn comes.
+    QPointer<CqvScanFrame> self(this);
+    QMetaObject::invokeMethod(this, [self, step = std::move(step)] {
+        if (self) step(*self);
+    }, Qt::QueuedConnection);
 }
 
 void CqvScanFrame::showHistogramsInPanel(bool isOutput)
