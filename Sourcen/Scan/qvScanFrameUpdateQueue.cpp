@@ -572,18 +572,22 @@ CqvExtremePointInformation extremePointsOf(
 void CqvScanFrame::updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool isOutput)
 {
     if (!bitmap) return;
-    const double resolution = bitmap->getResolutionX();
+    // A preview's sides are each rounded to whole pixels, so its rows can be a little denser
+    // than its columns: rows measured by the columns' resolution would leave the last row of a
+    // frame over the whole preview uncounted.
+    const double resolutionX = bitmap->getResolutionX();
+    const double resolutionY = bitmap->getResolutionY();
     const CqvRectD bounds = mAreaInches.boundingRect();
-    const double left = bounds.left * resolution;
-    const double top = bounds.top * resolution;
-    const double right = bounds.right * resolution;
-    const double bottom = bounds.bottom * resolution;
+    const double left = bounds.left * resolutionX;
+    const double top = bounds.top * resolutionY;
+    const double right = bounds.right * resolutionX;
+    const double bottom = bounds.bottom * resolutionY;
     const double limit = double(std::numeric_limits<int>::max());
     for (double side : {left, top, right, bottom})
         if (!(std::fabs(side) <= limit)) return;
     const QPair<double, double> origin = bitmap->getOrigin();
-    const double originX = std::round(origin.first * resolution);
-    const double originY = std::round(origin.second * resolution);
+    const double originX = std::round(origin.first * resolutionX);
+    const double originY = std::round(origin.second * resolutionY);
     // The bounding box truncated, then moved into the bitmap's pixels; out of range gives nothing.
     const double sides[4] = {std::trunc(std::min(left, right)) - originX, std::trunc(std::min(top, bottom)) - originY,
         std::trunc(std::max(left, right)) - originX, std::trunc(std::max(top, bottom)) - originY};
@@ -613,7 +617,7 @@ void CqvScanFrame::updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool 
     CqvPolygonD outline;
     const CqvPolygonD corners = mAreaInches.cornerPoints();
     for (const CqvPointD& corner : corners.points())
-        outline.append(CqvPointD(corner.x * resolution - left, corner.y * resolution - top));
+        outline.append(CqvPointD(corner.x * resolutionX - left, corner.y * resolutionY - top));
 
     bool counted = false;
     if (CqvControl* control = getControl()) {

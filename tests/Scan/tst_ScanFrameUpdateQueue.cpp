@@ -418,6 +418,37 @@ TEST(ScanFrameUpdateQueue, ABoxOfWholeRowsCountsLikeACopyOfIt)
     }
 }
 
+TEST(ScanFrameUpdateQueue, AFrameOverAWholePreviewCountsItsLastRow)
+{
+    using NqvTestPixels::RGB16;
+    // A preview of a 3 x 2 inch picture whose sides are each rounded to whole pixels, 31 x 21,
+    // so its rows are a little denser than its columns; the frame is the whole picture. The
+    // last row alone holds a value of its own.
+    const int width = 31, height = 21;
+    auto bitmap = NqvTestBitmaps::makeBitmap<RGB16>(width, height, EqvColorMode_RGB);
+    bitmap->setResolution(qMakePair(width / 3.0, height / 2.0));
+    bitmap->setOrigin(qMakePair(0.0, 0.0));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            NqvTestBitmaps::pixel(*bitmap, x, y) = NqvTestBitmaps::pixelOf<RGB16>({1000.0, 1000.0, 1000.0});
+    for (int x = 0; x < width; ++x)
+        NqvTestBitmaps::pixel(*bitmap, x, height - 1) = NqvTestBitmaps::pixelOf<RGB16>({50000.0, 50000.0, 50000.0});
+
+    auto frame = makeControlledFrame();
+    frame->setAreaInches(CqvRotatedRectD(0, 0, 3, 2, 0));
+    auto* gradation = dynamic_cast<CqvFilterGradation*>(frame->getControl()->getFilter(QStringLiteral("qvGradation")));
+    ASSERT_NE(gradation, nullptr);
+    frame->updateHistogramsFromBitmap(bitmap.get(), false);
+    frame->updateHistogramsFromBitmap(bitmap.get(), true);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(gradation->getInputHistogram(k).size(), 65536u);
+        EXPECT_GT(gradation->getInputHistogram(k)[1000], 0) << "the rows above are counted";
+        EXPECT_GT(gradation->getInputHistogram(k)[50000], 0) << "the last row is counted in the input";
+        EXPECT_GT(gradation->getOutputHistogram(k)[50000], 0) << "the last row is counted in the output";
+    }
+}
+
 TEST(ScanFrameUpdateQueue, ANewFrameInsetTakesTheExtremePointsOfTheLastResultAgain)
 {
     using NqvTestPixels::RGBA8;
