@@ -135,8 +135,6 @@ private:
     void setUpPreferencesPage();
     void retranslatePreferences();
     void fillLanguageComboBox();
-    // A language's name in the language list, in the language now installed.
-    static QString languageName(int language);
     void fillSortingComboBox();
     void retranslateUi();
     void setUpPageHeader();

@@ -1,4 +1,5 @@
 // The preferences page of the colour server's window: every control writes its option at once.
+#include "Base/qvLanguages.h"
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
@@ -209,8 +210,6 @@ QWidget* CqvMainHotFolderWindow::buildPreferencesPage()
 void CqvMainHotFolderWindow::retranslatePreferences()
 {
     mLanguageLabel->setText(tr("Language"));
-    // the entries' names follow a language chosen while the window is up
-    for (int i = 0; i < mLanguage->count(); ++i) mLanguage->setItemText(i, languageName(mLanguage->itemData(i).toInt()));
     for (QWidget* w : std::initializer_list<QWidget*> {mLanguageLabel, mLanguage}) w->setToolTip(tr("Select a language"));
     mRunInBackgroundLabel->setText(tr("Run in background"));
     for (QWidget* w : std::initializer_list<QWidget*> {mRunInBackgroundLabel, mRunInBackground})
@@ -263,30 +262,13 @@ void CqvMainHotFolderWindow::fillSortingComboBox()
     mSorting->setCurrentIndex(options().initialProcessSorting());
 }
 
-QString CqvMainHotFolderWindow::languageName(int language)
-{
-    if (language == 1) return tr("US/English");
-    if (language == QLocale::Chinese) return tr("Simplified Chinese");
-    if (language == 208) return tr("Traditional Chinese");
-    return QLocale::languageToString(QLocale::Language(language));
-}
-
 void CqvMainHotFolderWindow::fillLanguageComboBox()
 {
     const QSignalBlocker blocker(mLanguage);
     mLanguage->clear();
-    // the program's own codes: 1 for English, 208 for Traditional Chinese
-    const struct
-    {
-        const char* icon;
-        int language;
-    } languages[] = {{"eng", 1}, {"de", QLocale::German}, {"fr", QLocale::French}, {"es", QLocale::Spanish},
-        {"pt", QLocale::Portuguese}, {"it", QLocale::Italian}, {"ru", QLocale::Russian}, {"jap", QLocale::Japanese},
-        {"sc", QLocale::Chinese}, {"tc", 208}, {"ko", QLocale::Korean}};
-    for (const auto& entry : languages) {
-        mLanguage->addItem(QIcon(QStringLiteral(":/QV8_items/Logos/%1.png").arg(QLatin1String(entry.icon))),
-            languageName(entry.language), entry.language);
-    }
+    // Each language names itself, as in the scanning program's list.
+    for (const NqvLanguages::SqvLanguage& language : NqvLanguages::languages())
+        mLanguage->addItem(QIcon(QLatin1String(language.icon)), NqvLanguages::ownName(language.number), language.number);
     mLanguage->setMaxVisibleItems(mLanguage->count());
     mLanguage->setCurrentIndex(mLanguage->findData(options().language()));
 }

@@ -1,5 +1,6 @@
 #include "Shell/qvWelcomeWindow.h"
 
+#include "Base/qvLanguages.h"
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvPreferences.h"
@@ -50,7 +51,6 @@
 namespace {
 const QString kScannerScheme = QStringLiteral("scnr:");
 const QString kSimulatorText = QStringLiteral("Scanner Simulator");
-constexpr int kEnglish = 1;
 // How far the page buttons reach beyond their column, over the left edge of the pages.
 constexpr int kPageButtonOverhang = 20;
 // Settings of the build: the maker's notices and the support page. The notices are shown in
@@ -59,38 +59,6 @@ const char kTrademarkNotice[] = QT_TRANSLATE_NOOP("CqvWelcomeWindow",
     "© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.");
 const char kPatentNumbers[] = QT_TRANSLATE_NOOP("CqvWelcomeWindow", "none registered");
 const char kSupportAddress[] = "https://support.quillmoor.example/velmora";
-
-struct SqvLanguage
-{
-    int number;
-    // UTF-8; null: the language's own name of itself, as QLocale knows it
-    const char* text;
-    const char* icon;
-};
-// Each language names itself, as a user who reads only that one looks for it.
-const SqvLanguage kLanguages[] = {
-    {kEnglish, "US/English", ":/QV8_items/Logos/eng.png"},
-    {42, nullptr, ":/QV8_items/Logos/de.png"},
-    {37, nullptr, ":/QV8_items/Logos/fr.png"},
-    {111, nullptr, ":/QV8_items/Logos/es.png"},
-    {91, nullptr, ":/QV8_items/Logos/pt.png"},
-    {58, nullptr, ":/QV8_items/Logos/it.png"},
-    {96, nullptr, ":/QV8_items/Logos/ru.png"},
-    {59, nullptr, ":/QV8_items/Logos/jap.png"},
-    // QLocale calls both scripts "中文": the two entries are told apart by their script.
-    {25, u8"\u7B80\u4F53\u4E2D\u6587", ":/QV8_items/Logos/sc.png"},
-    {208, u8"\u7E41\u9AD4\u4E2D\u6587", ":/QV8_items/Logos/tc.png"},
-    {66, nullptr, ":/QV8_items/Logos/ko.png"},
-};
-
-QString ownLanguageName(const SqvLanguage& language)
-{
-    if (language.text) return QString::fromUtf8(language.text);
-    const QString name = QLocale(QLocale::Language(language.number)).nativeLanguageName();
-    // "français", "español": a list entry begins with a capital, as the language writes one.
-    return name.isEmpty() ? QLocale::languageToString(QLocale::Language(language.number))
-                          : name.left(1).toUpper() + name.mid(1);
-}
 
 // A layout item that hands its wrapped item a cell grown by margins, while the layout sees
 // the cell it assigned.
@@ -344,8 +312,8 @@ void CqvWelcomeWindow::fillLanguageList()
         wanted = int(valueTokenToInt(value, 0));
     }
     CqvComboBox* box = m_form->splash_lang_CBB;
-    for (const SqvLanguage& language : kLanguages) {
-        box->addItem(QIcon(QLatin1String(language.icon)), ownLanguageName(language), language.number);
+    for (const NqvLanguages::SqvLanguage& language : NqvLanguages::languages()) {
+        box->addItem(QIcon(QLatin1String(language.icon)), NqvLanguages::ownName(language.number), language.number);
     }
     box->setMaxVisibleItems(box->count());
     for (int i = 0; i < box->count(); ++i) box->setItemData(i, QSize(60, 12), Qt::SizeHintRole);

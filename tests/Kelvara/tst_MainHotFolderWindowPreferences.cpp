@@ -138,10 +138,19 @@ TEST(MainHotFolderWindowPreferences, ALanguageChangeKeepsTheTabsValuesAndTheSort
     EXPECT_EQ(language->itemData(0).toInt(), 1);
     EXPECT_EQ(language->itemText(0), "US/English");
     EXPECT_EQ(language->itemData(9).toInt(), 208);
-    EXPECT_EQ(language->itemText(8), "Simplified Chinese");
+    // Each language by its own name, as the scanning program's list names it, before and
+    // after the window has turned to another language.
+    const auto ownNames = [&] {
+        EXPECT_EQ(language->itemText(8), QStringLiteral("\u7B80\u4F53\u4E2D\u6587"));
+        EXPECT_EQ(language->itemText(9), QStringLiteral("\u7E41\u9AD4\u4E2D\u6587"));
+        EXPECT_EQ(language->itemText(language->findData(int(QLocale::French))), QStringLiteral("Fran\u00E7ais"));
+        EXPECT_EQ(language->itemText(language->findData(int(QLocale::German))), QStringLiteral("Deutsch"));
+    };
+    ownNames();
     const int german = language->findData(int(QLocale::German));
     p.window->slotLanguageChanged(german);
     EXPECT_EQ(options().language(), int(QLocale::German));
+    ownNames();
     EXPECT_EQ(p.window->generalAttributes().name, "Kept");
     EXPECT_EQ(p.window->generalAttributes().sourceFolder, dirs.source);
     EXPECT_EQ(p.window->exportAttributes().jpegQuality, 55);
