@@ -8,6 +8,7 @@
 #include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Render/qvCursors.h"
 #include "Render/qvRenderHistogram.h"
 #include "Scan/qvScanFrame.h"
 #include "qvFrameListTestSupport.h"
@@ -20,6 +21,7 @@
 #include <QtCore/QSemaphore>
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -141,6 +143,9 @@ protected:
     {
         CqvFrameListTest::SetUp();
         CqvSingleton<CqvTaskControl>::instance().setStartEnabled(true);
+        // The screen's pixel ratio is logged once, by whichever cursor or picture asks first; ask
+        // here, so that the line falls before the runs whatever the order of the tests.
+        for (int screen = 0; screen < QGuiApplication::screens().size(); ++screen) getDevicePixelRatio(screen);
         // What the set-up logged (the first picture header met the colour profiles and so the
         // preferences) is not the runs'.
         log.take();

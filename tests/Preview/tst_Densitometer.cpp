@@ -316,6 +316,54 @@ TEST_F(DensitometerOnPreview, fixedPointNeverMovedHasClearedPositionButValidRead
     densi.setPanel(nullptr, true);
 }
 
+// What reaches the panel, in order: the grey flag and the value texts of both readings.
+TEST_F(DensitometerOnPreview, aGreyFrontFrameSendsTheGreyFlagFirstAndValueOneAlone)
+{
+    for (bool grey : {false, true}) {
+        SCOPED_TRACE(grey ? "grey front frame" : "colour front frame");
+        if (grey) {
+            const CqvScanFrameInfo info(0, 1, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
+            auto* frame = new CqvScanFrame(300.0, CqvRotatedRectD(0.1, 0.1, 0.6, 0.4, 0.0), info, "G", QString());
+            frame->setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
+            frame->getControl()->setProcessListAndFilters(CqvProcessList(), CqvFilterSettingsList());
+            area.addScanFrame(frame, true);
+            ASSERT_EQ(area.getFrontFrame(), frame);
+        }
+        CqvDensitometer densi;
+        adopt(densi);
+        densi.slotSetColorSystem(CqvDensitometer::LAB);
+        QStringList sent;
+        QObject::connect(&densi, &CqvDensitometer::signalGreyModeActive,
+            [&](bool on) { sent << (on ? "grey on" : "grey off"); });
+        using Text = void (CqvDensitometer::*)(QString);
+        const QList<QPair<QString, Text>> texts {
+            {"1.1", &CqvDensitometer::signalCorr1Color1Changed}, {"1.2", &CqvDensitometer::signalCorr1Color2Changed},
+            {"1.3", &CqvDensitometer::signalCorr1Color3Changed}, {"1.4", &CqvDensitometer::signalCorr1Color4Changed},
+            {"1.5", &CqvDensitometer::signalCorr1Color5Changed}, {"2.1", &CqvDensitometer::signalCorr2Color1Changed},
+            {"2.2", &CqvDensitometer::signalCorr2Color2Changed}, {"2.3", &CqvDensitometer::signalCorr2Color3Changed},
+            {"2.4", &CqvDensitometer::signalCorr2Color4Changed}, {"2.5", &CqvDensitometer::signalCorr2Color5Changed}};
+        QString firstValue;
+        for (const auto& text : texts) {
+            const QString name = text.first;
+            QObject::connect(&densi, text.second, [&sent, &firstValue, name](const QString& value) {
+                sent << name;
+                if (name == QLatin1String("1.1")) firstValue = value;
+            });
+        }
+        densi.slotSetPosition(centreOf(100, 60), 300.0);
+        ASSERT_TRUE(densi.getCorr1Reading().valid);
+        if (grey) {
+            EXPECT_EQ(sent, (QStringList {"grey on", "1.1", "2.1"}));
+            // K, whatever system the panel chose.
+            EXPECT_TRUE(firstValue.endsWith('%')) << firstValue.toStdString();
+        } else {
+            EXPECT_EQ(sent, (QStringList {"grey off", "1.1", "1.2", "1.3", "1.4", "1.5", "2.1", "2.2", "2.3",
+                                "2.4", "2.5"}));
+            EXPECT_FALSE(firstValue.endsWith('%')) << firstValue.toStdString();
+        }
+    }
+}
+
 TEST_F(DensitometerOnPreview, pointOutsideTheReceivedRowsClearsBothReadings)
 {
     CqvDensitometer densi;

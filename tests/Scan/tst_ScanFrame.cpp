@@ -1,3 +1,4 @@
+#include "Base/qvSystem.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Filters/qvFilterGradation.h"
@@ -415,5 +416,78 @@ TEST(ScanFrame, ACopyTellsItsPanelsTheColourModeUnlessTheJobListSwitchesItsSourc
         ASSERT_NE(gradation, nullptr);
         ASSERT_NE(gradation->getInterface(), nullptr);
         EXPECT_EQ(gradation->getColorMode(), switching ? 0 : int(EqvColorMode_RGB));
+    }
+}
+
+TEST(ScanFrame, DescreeningScansAtScaleOneAndSixHundredDpi)
+{
+    struct Case
+    {
+        const char* name;
+        bool imageFile;
+        double scale;
+        double resolution;
+        // after the preparation
+        double scaleAfter;
+        int scaleSignals;
+        int resolutionSignals;
+        int descreeningSignals;
+        bool bitmapsKept;
+        int sentResolution;
+    };
+    const Case cases[] = {
+        {"scaled at 300 dpi", false, 0.5, 300, 1.0, 1, 1, 0, false, 600},
+        {"scaled at 600 dpi", false, 2.0, 600, 1.0, 1, 0, 0, false, 600},
+        {"scale 1 at 300 dpi", false, 1.0, 300, 1.0, 0, 1, 0, false, 600},
+        {"already prepared", false, 1.0, 600, 1.0, 0, 0, 0, true, 600},
+        // An image file: the frame editor takes over the scale, the resolution step still
+        // applies; the sharpening gets the file's resolution (72 dpi without a preview area).
+        {"image file at 300 dpi", true, 0.5, 300, 0.5, 0, 1, 1, false, 72},
+        {"image file at 600 dpi", true, 0.5, 600, 0.5, 0, 0, 1, true, 72},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto frame = makeFrame(CqvRotatedRectD(1, 1, 3, 4, 0), c.resolution);
+        frame->setScale(CqvSizeD(c.scale, c.scale), false);
+        frame->setPrintResDPI(150);
+        frame->setBitmap100(bitmap100(c.resolution * c.scale, 0, 0, 10, 10), CqvRect(0, 0, 10, 10));
+        frame->setBitmapIR(bitmap100(c.resolution * c.scale, 0, 0, 10, 10), CqvRect(0, 0, 10, 10));
+        frame->setBitmapDeepstack(bitmap100(c.resolution * c.scale, 0, 0, 10, 10), CqvRect(0, 0, 10, 10));
+        QSignalSpy scale(frame.get(), &CqvScanFrame::signalScaleChanged);
+        QSignalSpy resolution(frame.get(), &CqvScanFrame::signalOutResDPIChanged);
+        QSignalSpy descreening(frame.get(), &CqvScanFrame::signalDescreeningTriggered);
+        QSignalSpy toFilter(frame.get(), &CqvScanFrame::signalParamsToFilter);
+
+        NqvSystem::setImageFileMode(c.imageFile);
+        frame->prepareForDescreening();
+        NqvSystem::setImageFileMode(false);
+
+        EXPECT_EQ(frame->getScale().width, c.scaleAfter);
+        EXPECT_EQ(frame->getScale().height, c.scaleAfter);
+        EXPECT_EQ(frame->getOutResDPI(), 600.0);
+        // The print resolution follows a change and stays when there was none.
+        EXPECT_EQ(frame->getPrintResDPI(), c.resolution == 600 ? 150.0 : 600.0);
+        ASSERT_EQ(scale.count(), c.scaleSignals);
+        if (c.scaleSignals) {
+            EXPECT_EQ(scale.front().at(0).value<CqvSizeD>().width, 1.0);
+            EXPECT_TRUE(scale.front().at(1).toBool());
+        }
+        ASSERT_EQ(resolution.count(), c.resolutionSignals);
+        if (c.resolutionSignals) {
+            EXPECT_EQ(resolution.front().at(0).toDouble(), 600.0);
+            EXPECT_TRUE(resolution.front().at(1).toBool());
+        }
+        EXPECT_EQ(descreening.count(), c.descreeningSignals);
+        EXPECT_EQ(frame->hasBitmap100(), c.bitmapsKept);
+        EXPECT_EQ(frame->hasBitmapIR(), c.bitmapsKept);
+        EXPECT_EQ(frame->hasBitmapDeepstack(), c.bitmapsKept);
+        // The sharpening learns the resolution it works at, every time.
+        ASSERT_EQ(toFilter.count(), 1);
+        EXPECT_EQ(toFilter.front().at(0).toString(), QStringLiteral("qvUSM"));
+        const CqvParameterSet sent = toFilter.front().at(1).value<CqvParameterSet>();
+        int sentResolution = 0;
+        sent.getValue("ScanResolution", sentResolution);
+        EXPECT_EQ(sentResolution, c.sentResolution);
+        EXPECT_EQ(sent.size(), 1);
     }
 }

@@ -1,6 +1,7 @@
 #include "Base/qvParameterSet.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
+#include "Control/qvFilterBase.h"
 #include "Control/qvFilterList.h"
 #include "Control/qvFilterTypeId.h"
 #include "Jobs/qvGlobalFrameList.h"
@@ -272,4 +273,83 @@ TEST(ScanFrameInfo, TheDefaultProcessingIsAnnouncedUnlessTheJobListSwitchesItsSo
         EXPECT_TRUE(frame.hasFilter(QStringLiteral("qvGradation")));
         EXPECT_EQ(colourMode.count(), switching ? 0 : 1);
     }
+}
+
+namespace {
+// Notes every parameter set the control hands it, in the order they arrive over all filters.
+class CqvRecordingFilter : public CqvFilterBase
+{
+public:
+    using CqvFilterBase::CqvFilterBase;
+    static constexpr quint32 kTypeId = 0x7E570102;
+    static inline QList<QPair<QString, CqvParameterSet>> received;
+
+    void resetToDefaults() override { }
+    CqvFilterBase* clone() const override { return new CqvRecordingFilter(getControlId(), getCancelFlagPointer()); }
+    bool executePre(const std::vector<CqvBitmapBase*>&, std::vector<CqvBitmapBase*>&) override { return true; }
+    bool executeMain(const std::vector<CqvBitmapBase*>&, std::vector<CqvBitmapBase*>&) override { return true; }
+    bool executePost(const std::vector<CqvBitmapBase*>&, std::vector<CqvBitmapBase*>&) override { return true; }
+    void setParameter(const CqvParameterSet& parameters) override { received.append({getControlId(), parameters}); }
+    void getParameter(CqvParameterSet&) const override { }
+    bool supportsParallelMain() const override { return false; }
+    bool isActive() const override { return true; }
+    int getFilterRadius() const override { return 0; }
+    quint32 getTypeId() const override { return kTypeId; }
+    bool supportsBlackList() const override { return false; }
+};
+
+// The frame's control holds a recording filter under each of the IDs.
+void installRecordingFilters(CqvScanFrame& frame, const QStringList& ids)
+{
+    CqvSingleton<CqvFilterList>::instance().registerFilter<CqvRecordingFilter>(CqvRecordingFilter::kTypeId);
+    frame.setControlID(tasks().newControl());
+    CqvProcessList items;
+    CqvFilterSettingsList filters;
+    for (const QString& id : ids) {
+        CqvProcessItem item;
+        item.setControlId(CqvQString(id));
+        items.push_back(item);
+        CqvParameterSet settings;
+        settings.setValue("FilterName", id);
+        filters.push_back({int(CqvRecordingFilter::kTypeId), settings});
+    }
+    frame.getControl()->setProcessListAndFilters(items, filters);
+    CqvRecordingFilter::received.clear();
+}
+} // namespace
+
+TEST(ScanFrameInfo, TheScanTypeReachesTheFiltersThatReadTheSource)
+{
+    // Kodachrome RIR from a named scanner: every one of the five keys has a value of its own.
+    CqvScanFrame frame(300, CqvRotatedRectD(1, 1, 3, 4, 0),
+        CqvScanFrameInfo(kScannerWithPresets, 1, 8, CqvScanFrameInfo::kFilmKodachrome, true, "7.1"), "Frame", "");
+    // The alignment filters, the negative conversion, sharpening and the first part of the
+    // first infrared layer; the second infrared layer and the gradation stand by.
+    installRecordingFilters(frame, {"qvAlignmentDeepstack", "qvAlignmentIQLR", "qvTonaquist", "qvIQLRFilter1_1",
+                                       "qvIQLRFilter1_2", "qvGradation", "qvUSM"});
+    frame.sendFrameInfoToFilters();
+
+    QStringList reached;
+    for (const auto& entry : CqvRecordingFilter::received) {
+        reached << entry.first;
+        SCOPED_TRACE(entry.first.toStdString());
+        const CqvParameterSet& set = entry.second;
+        // Bit depth and colour mode are not the filters' business.
+        EXPECT_EQ(set.size(), 5);
+        EXPECT_EQ(value(set, "General_ScannerID"), QStringLiteral("524388 "));
+        EXPECT_EQ(value(set, "General_CreatorVersion"), QStringLiteral("7.1"));
+        EXPECT_EQ(value(set, "General_HdrMode"), QStringLiteral("TRUE "));
+        EXPECT_EQ(value(set, "General_NegativeMode"), QStringLiteral("FALSE "));
+        EXPECT_EQ(value(set, "General_KodachromeMode"), QStringLiteral("TRUE "));
+    }
+    EXPECT_EQ(reached, (QStringList {"qvAlignmentDeepstack", "qvAlignmentIQLR", "qvTonaquist", "qvUSM",
+                           "qvIQLRFilter1_1"}));
+
+    // A new scanner identity is passed on at once, to the same five.
+    CqvRecordingFilter::received.clear();
+    frame.setScannerIDAndVersion(0x001A0005, "8.0");
+    ASSERT_EQ(CqvRecordingFilter::received.size(), 5);
+    EXPECT_EQ(CqvRecordingFilter::received.back().first, QStringLiteral("qvIQLRFilter1_1"));
+    EXPECT_EQ(value(CqvRecordingFilter::received.back().second, "General_ScannerID"), QStringLiteral("1703941 "));
+    EXPECT_EQ(value(CqvRecordingFilter::received.back().second, "General_CreatorVersion"), QStringLiteral("8.0"));
 }
