@@ -425,6 +425,9 @@ bool CqvMaskDefectMarker::fillErrorWeights(CqvBitmapT<CqvPixelT<float, 1, 1>>& w
 
 void CqvMaskDefectMarker::addPoint(const QPointF& point, bool)
 {
+    // A stroke is in progress from its first point on, so the tool's release ends it even
+    // when no repaint took the points in; a repaint between strokes leaves the commit alone.
+    mStrokeFinished = false;
     mPoints.push_back(point);
 }
 
@@ -442,7 +445,9 @@ CqvMaskBase* CqvMaskDefectMarker::clone() const
 
 void CqvMaskDefectMarker::draw(QPainter& painter, const QSize&, const QTransform& toView, double, bool) const
 {
-    mStrokeFinished = false;
+    // Between strokes there is nothing to show: the emptied stroke path still holds a move-to
+    // the origin, which would be drawn as a dot into the next stroke's image.
+    if (mPoints.empty()) return;
     painter.save();
     const QColor colour = mRubber ? QColor(170, 60, 60, 140) : QColor(100, 100, 100, 140);
     painter.setPen(QPen(QBrush(colour), nearest(double(mViewScale * mRadius) * 2.0), Qt::SolidLine, Qt::RoundCap,

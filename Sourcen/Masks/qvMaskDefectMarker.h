@@ -118,6 +118,7 @@ public:
     std::vector<QRectF> subpathRects() const override { return {}; }
     // Commits the stroke in progress.
     void close() override;
+    // From a commit until the next point: repaints between strokes leave it set.
     bool isClosed() const override { return mStrokeFinished; }
     int maskType() const override { return EqvMaskType_DefectMarker; }
 
@@ -148,7 +149,7 @@ private:
     mutable QImage mStrokeImage;
     QImage mMarkerImage;
     QTransform mToMarker;
-    mutable bool mStrokeFinished = false;
+    bool mStrokeFinished = false;
     bool mRubber = false;
     std::vector<SqvMarkerUndoPath> mUndoPaths;
     QString mFilterId;

@@ -318,7 +318,8 @@ void CqvPreviewArea::finishMask(const QString& controlID, int tool, int operatio
     }
     QString name = mMaskNames[0];
     const std::shared_ptr<CqvMaskBase> stored = list.getMask(name);
-    if (!mCurrentMask->isClosed()) mCurrentMask->close();
+    const bool committed = !mCurrentMask->isClosed();
+    if (committed) mCurrentMask->close();
     switch (tool) {
     case 28:
     case 30: name = !mMaskNames[2].isEmpty() ? mMaskNames[2] : list.nextFreeMaskName(); break;
@@ -381,8 +382,10 @@ void CqvPreviewArea::finishMask(const QString& controlID, int tool, int operatio
 
     sendMaskIdToFilter(controlID, tool, name, operation);
 
-    // The marker's strokes become undo steps of the front frame before the mask is let go.
-    if (mCurrentMask && oneOf(mFilterActionType, {38, 39, 43}))
+    // The marker's strokes become undo steps of the front frame before the mask is let go. A
+    // release that ended no stroke (nothing painted inside the area) makes none: the newest
+    // path has its step already.
+    if (committed && mCurrentMask && oneOf(mFilterActionType, {38, 39, 43}))
         if (auto* defects = qobject_cast<CqvMaskDefectMarker*>(mCurrentMask))
             emit defects->signalPrepareUndoDefectMarker(defects->filterId(), CqvParameterSet(), CqvParameterSet(),
                 defects->maskId(), int(defects->undoPaths().size()) - 1);

@@ -159,6 +159,69 @@ TEST(MaskDefectMarker, StrokesAddTakeAwayAndErase)
                                     "updated: no pixel has been marked.")});
 }
 
+// The preview repaints between strokes, and the tool closes the marker only when it is not
+// closed: a repaint after the commit must leave it committed, or the next close stores a stroke
+// of its own (empty, with the last stroke's rectangle, and an undo step at the tool's release).
+// The next point opens it again, and such repaints mark nothing.
+TEST(MaskDefectMarker, ARepaintBetweenStrokesKeepsTheCommit)
+{
+    auto marker = makeMarker();
+    QImage screen(64, 64, QImage::Format_ARGB32_Premultiplied);
+    const auto repaint = [&] {
+        QPainter painter(&screen);
+        marker->draw(painter, screen.size(), QTransform(), 3.0, false);
+    };
+    const auto releaseOfTheTool = [&] {
+        if (!marker->isClosed()) marker->close();
+    };
+    EXPECT_FALSE(marker->isClosed()) << "a new marker has committed nothing";
+    paint(*marker, {QPointF(1.0, 0.1), QPointF(1.5, 0.3)});
+    const QImage painted = marker->markerImage().copy();
+    const QRect bounds = marker->boundingRectPixels();
+    repaint();
+    repaint();
+    EXPECT_TRUE(marker->isClosed());
+    CqvLogCapture log;
+    releaseOfTheTool();
+    EXPECT_EQ(marker->undoPaths().size(), 1u);
+    EXPECT_TRUE(marker->markerImage() == painted);
+    EXPECT_EQ(marker->boundingRectPixels(), bounds);
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
+
+    // The next stroke is open while it is drawn and is committed once.
+    marker->addPoint(QPointF(4.0, 0.25), false);
+    repaint();
+    EXPECT_FALSE(marker->isClosed());
+    releaseOfTheTool();
+    repaint();
+    releaseOfTheTool();
+    ASSERT_EQ(marker->undoPaths().size(), 2u);
+    EXPECT_EQ(marker->undoPaths()[1].path.elementCount(), 1);
+    EXPECT_EQ(greyAt(marker->markerImage(), 4000, 250), 228);
+    EXPECT_EQ(greyAt(marker->markerImage(), 0, 0), 128) << "the repaints between left no mark";
+
+    // A stroke no repaint took in (the masks hidden) still ends at its release: its points
+    // are dropped, not joined to the next stroke drawn.
+    marker->addPoint(QPointF(6.0, 0.25), false);
+    EXPECT_FALSE(marker->isClosed());
+    releaseOfTheTool();
+    EXPECT_EQ(marker->undoPaths().size(), 3u);
+    marker->addPoint(QPointF(8.0, 0.25), false);
+    repaint();
+    releaseOfTheTool();
+    ASSERT_EQ(marker->undoPaths().size(), 4u);
+    EXPECT_EQ(marker->undoPaths()[3].path.elementCount(), 1);
+    EXPECT_EQ(greyAt(marker->markerImage(), 7000, 250), 128) << "nothing between the two strokes";
+
+    // A copy keeps the commit through its first repaint.
+    std::unique_ptr<CqvMaskBase> copy(marker->clone());
+    {
+        QPainter painter(&screen);
+        copy->draw(painter, screen.size(), QTransform(), 3.0, false);
+    }
+    EXPECT_TRUE(copy->isClosed());
+}
+
 TEST(MaskDefectMarker, ReplayingTheUndoPathsRebuildsTheImage)
 {
     // Strokes over the last column and row, across each other, erasing and taking away.

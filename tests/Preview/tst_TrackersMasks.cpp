@@ -235,6 +235,46 @@ TEST_F(TrackersMasks, anotherPanelAfterAMarkerStrokeAddsNoSecondUndoStep)
     EXPECT_EQ(area.getCurrentMask(), nullptr) << "the list's marker mask holds every stroke";
 }
 
+// The preview repaints between strokes of the QLR marker. A stroke painted only outside the
+// scannable area adds no point, so its release stores no stroke and makes no undo step; the
+// next stroke inside adds one of each.
+TEST_F(TrackersMasks, aMarkerReleaseWithoutAStrokeAddsNoUndoStep)
+{
+    CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.1, 0.1, 0.9, 0.9, 0.0));
+    CqvMaskList& list = CqvSingleton<CqvMaskList>::instance();
+    const QString control = QStringLiteral("qvQLR_1");
+    area.setFilterAction(control, 38);
+    const auto markerStroke = [&](double x, double y) {
+        const CqvPointD from(x, y);
+        std::unique_ptr<CqvPreviewMouseAction> action(
+            new CqvPreviewMouseAction_MarkQLRErrors(&area, from, control, 38));
+        area.createMouseTrackerOnMouseAction(action.get(), from, Qt::NoModifier, false);
+        ASSERT_NE(area.getMouseTracker(), nullptr);
+        area.getMouseTracker()->drag(CqvPointD(x + 0.1, y), Qt::NoModifier);
+        std::unique_ptr<CqvPreviewMouseTracker> tracker(area.getMouseTracker());
+        tracker->release(CqvPointD(x + 0.15, y), Qt::NoModifier);
+        tracker.release();
+        area.deleteMouseTracker();
+        area.drawScanFrames(false, false);
+    };
+    const auto strokes = [&] {
+        const auto marker = std::dynamic_pointer_cast<CqvMaskDefectMarker>(list.getMask(CqvPreviewArea::qlrMarkerMaskId()));
+        return marker ? int(marker->undoPaths().size()) : -1;
+    };
+    const int steps = frame->getUndoStack()->count();
+    markerStroke(0.3, 0.3);
+    ASSERT_EQ(strokes(), 1);
+    ASSERT_EQ(frame->getUndoStack()->count(), steps + 1);
+
+    markerStroke(1.2, 0.3);
+    EXPECT_EQ(strokes(), 1);
+    EXPECT_EQ(frame->getUndoStack()->count(), steps + 1);
+
+    markerStroke(0.3, 0.6);
+    EXPECT_EQ(strokes(), 2);
+    EXPECT_EQ(frame->getUndoStack()->count(), steps + 2);
+}
+
 // A clone stroke (press, drag, release) is one undo step of the front frame and one stroke of
 // the listed clone mask; the next stroke adds the second of each on the same mask. The source
 // comes only from the filter's parameters, as a frame's stored source does: the first stamp
