@@ -10,6 +10,7 @@
 #include "Preview/qvOverviewDialog.h"
 #include "Preview/qvOverviewSettingsDialog.h"
 #include "Preview/qvOverviewThread.h"
+#include "Preview/qvPreviewRotation.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
@@ -733,8 +734,12 @@ void CqvPreviewManager::slotOverviewToGlobalFrameList()
         const SqvThumbnailItem& item = mThumbnailItems[i];
         if (!item.selected) continue;
         CqvBitmapBase* bitmap = nullptr;
-        int orientation = mPreviewArea.getPreviewQuarterTurns();
-        const bool flipped = mPreviewArea.isPreviewFlippedH();
+        // The source keeps a turn and a left-right mirror. The area shows a half turn as both
+        // mirrors; dropping its top-bottom mirror would give a half-turned picture as mirrored.
+        SqvPreviewRotation shown = mPreviewArea.getPreviewRotation();
+        shown.foldVerticalFlip();
+        int orientation = (shown.quarterTurns % 4 + 4) % 4;
+        const bool flipped = shown.flipH;
         if (!item.image.isNull()) {
             QImage image = item.image;
             mLandscapeThumbnail = image.width() > image.height();

@@ -439,11 +439,13 @@ void CqvPreviewManager::continueSourceQueue()
     } else if (NqvSystem::isImageFileMode()) {
         // The opened file's prescan is through: the area takes the file's frames.
         previewImageReadyHDR();
+    } else if (!mTransferQueue.isEmpty() && options().getMultiImageScanner()) {
+        // A transfer run: the next queued source follows. The last entry is the source the run
+        // returned to; the end of its prescan is the end of the run.
+        transferNextSource();
     } else if (mTransferQueue.size() <= 1) {
         // The new source's own prescan is through: the list and the cursor are free again.
         leaveSourceChange();
-    } else if (!NqvSystem::isImageFileMode() && options().getMultiImageScanner()) {
-        transferNextSource();
     }
     if (mPrescanCounterTotal < 1 && mPreviewUI) mPreviewUI->setProcessingState(0);
 }

@@ -275,7 +275,11 @@ void CqvPreviewManager::transferNextSource()
     mTransferRunning = false;
     mPreviewArea.slotLoadFromGlobalFrameList();
     startRequestedFrameFinding();
-    if (mPreviewUI) mPreviewUI->updateOriginalGUIstate();
+    if (mPreviewUI) {
+        mPreviewUI->updateOriginalGUIstate();
+        // Each source change of the run held the job manager off; the run's end frees it.
+        mPreviewUI->setJobManagerControlsDisabled(false);
+    }
     globalFrameList().setBusy(false);
 }
 

@@ -538,6 +538,54 @@ TEST_F(OverviewDialog, theSelectedImagesGoToTheJobListAndMoreThanOneAreQueuedFor
     }
 }
 
+// The job list keeps a source's orientation as a turn and a left-right mirror. The area shows a
+// half turn as both mirrors: the transferred sources take it as the half turn it is, not as a
+// mirrored picture. A thumbnail lying across the scan area is turned to fit, and an unturned
+// preview then gives its source three quarter turns; a turned one keeps its turn.
+TEST_F(OverviewDialog, theTransferredSourcesTakeThePreviewsTurnAndMirror)
+{
+    const struct
+    {
+        const char* name;
+        int turns;
+        bool mirror;
+        bool across;
+        int rotation;
+        bool mirrored;
+    } cases[] = {{"unturned", 0, false, false, 0, false}, {"half turn", 2, false, false, 2, false},
+        {"mirrored half turn", 2, true, false, 2, true}, {"mirrored three turns", 3, true, false, 3, true},
+        {"unturned, thumbnail across", 0, false, true, 3, false},
+        {"half turn, thumbnail across", 2, false, true, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CqvPreviewManager& manager = makeManager(kPlainScanner, overviewRecord(2, 1.5));
+        const CqvRectD area = manager.getPreviewArea().getAreaInches();
+        ASSERT_NE(area.width(), area.height());
+        const bool areaLandscape = area.width() > area.height();
+        const QSize slide = areaLandscape != c.across ? QSize(144, 96) : QSize(96, 144);
+        SqvScannerScript script;
+        script.overviewImages << numberedSlide(1, slide) << numberedSlide(2, slide);
+        // One call brings both slides.
+        script.overviewAllAtOnce = true;
+        makeManager(kPlainScanner, overviewRecord(2, 1.5), script);
+        mManager->applyOrientation(c.turns, c.mirror, false, true);
+        whileOpen([&](QDialog& dialog) {
+            fetchThumbnails(dialog);
+            QTest::mouseClick(button(dialog, "addImagesToJobManager_PBN"), Qt::LeftButton);
+        });
+        ASSERT_EQ(frameList().sourceCount(), 2);
+        for (int source = 0; source < 2; ++source) {
+            const SqvSourceInfo* info = frameList().sourceInfo(source);
+            ASSERT_NE(info, nullptr);
+            EXPECT_EQ(info->rotation, c.rotation) << "source " << source;
+            EXPECT_EQ(info->mirrored, c.mirrored) << "source " << source;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mManager.reset();
+        frameList().clear(true);
+    }
+}
+
 // ---- accepting ----
 
 TEST_F(OverviewDialog, okPrescansTheCurrentImageOrStopsTheMagazinesOverview)
