@@ -5816,18 +5816,6 @@ monitoring disabled</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <source>US/English</source>
-        <translation>US-Englisch</translation>
-    </message>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>Chinesisch (vereinfacht)</translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation>Chinesisch (traditionell)</translation>
-    </message>
-    <message>
         <source>Select frame setting for deleting</source>
         <extracomment>Tooltip of frame setting list entry</extracomment>
         <translation>Rahmeneinstellung zum Löschen wählen</translation>

@@ -5797,18 +5797,6 @@ monitoring disabled</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>US/English</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Select frame setting for deleting</source>
         <extracomment>Tooltip of frame setting list entry</extracomment>
         <translation type="unfinished"></translation>

@@ -5816,18 +5816,6 @@ de trabajos desactivada</translation>
         <translation>Tamaño</translation>
     </message>
     <message>
-        <source>US/English</source>
-        <translation>Inglés (EE. UU.)</translation>
-    </message>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>Chino simplificado</translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation>Chino tradicional</translation>
-    </message>
-    <message>
         <source>Select frame setting for deleting</source>
         <extracomment>Tooltip of frame setting list entry</extracomment>
         <translation>Seleccionar el ajuste de marco que se eliminará</translation>

@@ -5816,18 +5816,6 @@ de travaux désactivée</translation>
         <translation>Taille</translation>
     </message>
     <message>
-        <source>US/English</source>
-        <translation>Anglais (US)</translation>
-    </message>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>Chinois simplifié</translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation>Chinois traditionnel</translation>
-    </message>
-    <message>
         <source>Select frame setting for deleting</source>
         <extracomment>Tooltip of frame setting list entry</extracomment>
         <translation>Sélectionner le paramètre de cadre à supprimer</translation>

@@ -5816,18 +5816,6 @@ lavori disattivato</translation>
         <translation>Dimensione</translation>
     </message>
     <message>
-        <source>US/English</source>
-        <translation>Inglese (USA)</translation>
-    </message>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>Cinese semplificato</translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation>Cinese tradizionale</translation>
-    </message>
-    <message>
         <source>Select frame setting for deleting</source>
         <extracomment>Tooltip of frame setting list entry</extracomment>
         <translation>Seleziona l&apos;impostazione del riquadro da eliminare</translation>

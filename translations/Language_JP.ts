@@ -5816,18 +5816,6 @@ monitoring disabled</source>
         <translation>サイズ</translation>
     </message>
     <message>
-        <source>US/English</source>
-        <translation>米国/英語</translation>
-    </message>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>簡体字中国語</translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation>繁体字中国語</translation>
-    </message>
-    <message>
         <source>Select frame setting for deleting</source>
         <extracomment>Tooltip of frame setting list entry</extracomment>
         <translation>削除するフレーム設定を選択</translation>

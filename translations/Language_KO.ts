@@ -5816,18 +5816,6 @@ monitoring disabled</source>
         <translation>크기</translation>
     </message>
     <message>
-        <source>US/English</source>
-        <translation>미국/영어</translation>
-    </message>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>중국어(간체)</translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation>중국어(번체)</translation>
-    </message>
-    <message>
         <source>Select frame setting for deleting</source>
         <extracomment>Tooltip of frame setting list entry</extracomment>
         <translation>삭제할 프레임 설정 선택</translation>

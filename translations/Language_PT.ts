@@ -5816,18 +5816,6 @@ desativada</translation>
         <translation>Tamanho</translation>
     </message>
     <message>
-        <source>US/English</source>
-        <translation>EUA/Inglês</translation>
-    </message>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>Chinês simplificado</translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation>Chinês tradicional</translation>
-    </message>
-    <message>
         <source>Select frame setting for deleting</source>
         <extracomment>Tooltip of frame setting list entry</extracomment>
         <translation>Selecionar a definição de quadro a eliminar</translation>

@@ -5816,18 +5816,6 @@ monitoring disabled</source>
         <translation>Размер</translation>
     </message>
     <message>
-        <source>US/English</source>
-        <translation>США/английский</translation>
-    </message>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>Китайский (упрощённый)</translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation>Китайский (традиционный)</translation>
-    </message>
-    <message>
         <source>Select frame setting for deleting</source>
         <extracomment>Tooltip of frame setting list entry</extracomment>
         <translation>Выберите настройку кадра для удаления</translation>

@@ -5816,18 +5816,6 @@ monitoring disabled</source>
         <translation>大小</translation>
     </message>
     <message>
-        <source>US/English</source>
-        <translation>美国/英语</translation>
-    </message>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>简体中文</translation>
-    </message>
-    <message>
-        <source>Traditional Chinese</source>
-        <translation>繁體中文</translation>
-    </message>
-    <message>
         <source>Select frame setting for deleting</source>
         <extracomment>Tooltip of frame setting list entry</extracomment>
         <translation>选择要删除的扫描框设置</translation>
