@@ -226,7 +226,7 @@ SqvSourceInfo* CqvGlobalFrameList::sourceInfoOfScanFrame(const CqvScanFrame* fra
 int CqvGlobalFrameList::histogramTagOfScanFrame(const CqvScanFrame* frame) const
 {
     const SqvSourceInfo* info = sourceInfoOfScanFrame(frame);
-    return info ? int(info->head.isThumbnail()) : 8;
+    return info ? int(info->head.getBitsPerChannel()) : 8;
 }
 
 QList<int> CqvGlobalFrameList::sourceIndicesCurrentFirst() const
