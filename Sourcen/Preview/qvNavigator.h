@@ -57,7 +57,9 @@ public:
     // navigator's resolution, sized by the image-size rule in the display orientation.
     void showZoomedOverview(const CqvRectD& areaInches);
     CqvRectD zoomArea() const { return mZoomArea; }
-    QSize zoomImageSize() const { return mZoomSourceSize; }
+    // The zoom source's size in the bitmap orientation; 0 x 0 without one, also when the zoomed
+    // overview found no picture to cut it from.
+    QSize zoomImageSize() const { return hasZoomSource() ? mZoomSourceSize : QSize(0, 0); }
     // Mode 3, not while applying its own rectangle: the zoom source becomes the front frame's
     // 100 % pixels under the zoom area, scaled to the zoom source's size.
     void updateHighResolution();
@@ -180,7 +182,12 @@ private:
     void repaintRectangle();
     void updateCursor(const QPoint& point);
     void takeResolution();
-    bool hasZoomSource() const { return mZoomSourceSize.isValid() && !mZoomSourceSize.isEmpty(); }
+    // The size alone is no zoom source: a zoomed overview without a picture sets it and holds
+    // nothing that a rectangle or new high-resolution rows could stand on.
+    bool hasZoomSource() const
+    {
+        return mZoomSource && mZoomSourceSize.isValid() && !mZoomSourceSize.isEmpty();
+    }
     QSize zoomSourceDisplaySize() const { return orientedSize(mZoomSourceSize); }
     CqvPointD pixelsPerInch() const;
     void placeRectangle(const CqvPointD& topLeftInches, const CqvSizeT<double>& visible, int sizeCorrection);

@@ -573,6 +573,39 @@ TEST_F(Navigator, theZoomSourceTakesTheFrontFramesHighResolutionPixelsOnlyInTheZ
     }
 }
 
+// A zoomed overview over a preview that has no picture yet holds no zoom source: the navigator
+// then says so (0 x 0), stands for no visible area, limits its rectangle as without zoom source
+// and lets no high-resolution rows in, as a navigator that never zoomed or was reset does.
+TEST_F(Navigator, withoutAZoomSourceTheNavigatorHoldsNoZoomedPictureState)
+{
+    CqvPreviewArea empty;
+    empty.setAreaInches(CqvRectD(0, 0, 1, 0.5));
+    empty.changeVisibleAreaInches(CqvRectD(0.25, 0.125, 0.75, 0.375));
+    CqvNavigator bare;
+    bare.setPreviewArea(&empty);
+    bare.resize(bare.sizeHint());
+    EXPECT_EQ(bare.zoomImageSize(), QSize(0, 0)) << "never zoomed";
+    bare.showZoomedOverview(CqvRectD(0, 0, 1, 0.5));
+    ASSERT_TRUE(bare.isZoomedAreaMode());
+    EXPECT_EQ(bare.zoomImageSize(), QSize(0, 0)) << "nothing to cut the zoom source from";
+    EXPECT_EQ(bare.visibleAreaInches(), CqvRectD(0, 0, 0, 0));
+    // A press centres the (empty) rectangle on the point; without zoom source the limits are
+    // 315 x 196, so row 190 is inside them.
+    QMouseEvent press(QEvent::MouseButtonPress, QPoint(150, 190), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&bare, &press);
+    EXPECT_EQ(bare.rectangle().top(), 190);
+    bare.insertHighResolutionBitmap(strip(50, 0, 20, 1000).get(), 0);
+    EXPECT_EQ(bare.zoomSourceCopy(), nullptr);
+    bare.setPreviewArea(nullptr);
+
+    // The fixture's navigator over a picture: zoomed, then reset.
+    zoomIntoTheMiddle();
+    EXPECT_EQ(navigator.zoomImageSize(), QSize(315, 157));
+    navigator.reset();
+    EXPECT_EQ(navigator.zoomImageSize(), QSize(0, 0)) << "reset";
+    EXPECT_EQ(navigator.visibleAreaInches(), CqvRectD(0, 0, 0, 0));
+}
+
 // While the 100 % preview is scanned, each strip brings the rows scanned so far into the
 // navigator's zoomed picture at full resolution; the rows still to come keep the picture they had,
 // rather than the empty rows of the 100 % bitmap.
