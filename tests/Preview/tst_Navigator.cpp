@@ -573,6 +573,35 @@ TEST_F(Navigator, theZoomSourceTakesTheFrontFramesHighResolutionPixelsOnlyInTheZ
     }
 }
 
+// The navigator's own rectangle, dragged over the overview of the 100 % area, moves the preview
+// but keeps the zoomed picture it was dragged over: the frame's kept 100 % bitmap comes into it
+// only when the preview loads that area by itself.
+TEST_F(Navigator, aRectangleTheNavigatorAppliesItselfKeepsItsZoomedPicture)
+{
+    zoomIntoTheMiddle();
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_TRUE(front);
+    front->setBitmap100(strip(600, 0, 300, 60000, 600.0).release(), CqvRect(0, 0, 600, 300));
+    ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5)));
+    ASSERT_FALSE(area.isPreview100Shown());
+    const auto zoomValue = [&](int x, int y) {
+        const std::unique_ptr<CqvBitmapBase> source(navigator.zoomSourceCopy());
+        return source ? int(at(*source, x, y)[0]) : -1;
+    };
+    const int before = zoomValue(100, 100);
+    ASSERT_NE(before, 60000);
+    const CqvRectD visible = area.getVisibleAreaInches();
+    const QPoint start = navigator.rectangle().center();
+    send(QEvent::MouseButtonPress, start);
+    send(QEvent::MouseMove, start + QPoint(40, 0));
+    send(QEvent::MouseButtonRelease, start + QPoint(40, 0), Qt::NoButton);
+    ASSERT_NE(area.getVisibleAreaInches(), visible) << "the preview moved";
+    EXPECT_EQ(zoomValue(100, 100), before);
+
+    EXPECT_TRUE(area.loadZoomedArea(true, false, false));
+    EXPECT_EQ(zoomValue(100, 100), 60000);
+}
+
 // A zoomed overview over a preview that has no picture yet holds no zoom source: the navigator
 // then says so (0 x 0), stands for no visible area, limits its rectangle as without zoom source
 // and lets no high-resolution rows in, as a navigator that never zoomed or was reset does.
