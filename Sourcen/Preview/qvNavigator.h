@@ -61,8 +61,13 @@ public:
     // overview found no picture to cut it from.
     QSize zoomImageSize() const { return hasZoomSource() ? mZoomSourceSize : QSize(0, 0); }
     // Mode 3, not while applying its own rectangle: the zoom source becomes the front frame's
-    // 100 % pixels under the zoom area, scaled to the zoom source's size.
+    // 100 % pixels under the zoom area, scaled to the zoom source's size; while the 100 % bitmap
+    // is still being scanned only its scanned rows replace the zoom source's.
     void updateHighResolution();
+    // The front frame's scanned 100 % pixels under the zoom area at the zoom source's scale,
+    // for the zoom source's top left; rows = their height there. Null, rows 0, without zoom
+    // source or before the scan has reached the zoom area.
+    CqvBitmapBase* highResolutionRows(int& rows) const;
     // Newly arrived high-resolution pixels (bitmap orientation) written into the zoom source at
     // (0, 0); a row outside the rectangle's rows has the preview area renew the image.
     void insertHighResolutionBitmap(const CqvBitmapBase* bitmap, int row);

@@ -637,36 +637,58 @@ TEST_F(Navigator, withoutAZoomSourceTheNavigatorHoldsNoZoomedPictureState)
 
 // While the 100 % preview is scanned, each strip brings the rows scanned so far into the
 // navigator's zoomed picture at full resolution; the rows still to come keep the picture they had,
-// rather than the empty rows of the 100 % bitmap.
+// rather than the empty rows of the 100 % bitmap. So it is whether the 100 % bitmap starts where
+// the zoom area does or a little above and left of it.
 TEST_F(Navigator, aHundredPercentPrescanBringsItsScannedRowsIntoTheZoomedPictureAndKeepsTheRest)
 {
-    zoomIntoTheMiddle();
-    ASSERT_TRUE(navigator.isZoomedAreaMode());
+    struct Case
+    {
+        const char* name;
+        double origin; // inches, both axes
+        int margin; // pixels of the 100 % bitmap before the zoom area, both axes
+        int rows; // the first strip's scanned rows in the zoomed picture of 157
+        int scanned; // the value of the scanned pixels, other than the picture before
+    };
+    const Case cases[] = {
+        {"at the zoom area", 0.0, 0, 32, 60000}, // 60 of 300 rows
+        {"above and left of it", -0.01, 6, 31, 40000}, // 60 of the zoom area's 300
+    };
     CqvScanFrame* front = area.getFrontFrame();
     ASSERT_TRUE(front);
     const auto zoomValue = [&](int x, int y) {
         const std::unique_ptr<CqvBitmapBase> source(navigator.zoomSourceCopy());
         return source ? int(at(*source, x, y)[0]) : -1;
     };
-    const int below = zoomValue(100, 120);
-    ASSERT_GT(below, 0);
-    ASSERT_NE(below, 60000);
-    // The zoom area, one inch by half an inch, scanned at 600 pixels per inch.
-    ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5)));
-    front->reallocateBitmap100(CqvSizeT<int>(600, 300), qMakePair(600.0, 600.0), qMakePair(0.0, 0.0));
-    area.prescan100Started();
-    ASSERT_TRUE(area.isPreview100PrescanRunning());
-    const qint64 key = navigator.image().cacheKey();
-    area.slotSetBitmapBlock(shared(strip(600, 0, 60, 60000, 600.0)), CqvRect(0, 0, 600, 60));
-    EXPECT_EQ(zoomValue(100, 10), 60000) << "the scanned rows";
-    EXPECT_EQ(zoomValue(100, 120), below) << "the rows still to come";
-    // Scanned rows that end outside the visible rectangle's rows show in the navigator at once.
-    const QRect r = navigator.rectangle();
-    const int rows = 32; // 60 of 300 rows at the zoomed picture's 157
-    EXPECT_EQ(navigator.image().cacheKey() != key, rows < r.top() || rows > r.top() + r.height());
-    area.slotSetBitmapBlock(shared(strip(600, 60, 300, 60000, 600.0)), CqvRect(0, 60, 600, 300));
-    EXPECT_EQ(zoomValue(100, 120), 60000) << "the whole area scanned";
-    area.prescanCancelled();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zoomIntoTheMiddle();
+        ASSERT_TRUE(navigator.isZoomedAreaMode());
+        const int below = zoomValue(100, 120);
+        ASSERT_GT(below, 0);
+        ASSERT_NE(below, c.scanned);
+        // The zoom area, one inch by half an inch, scanned at 600 pixels per inch.
+        const int width = 600 + c.margin, height = 300 + c.margin;
+        ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(c.origin, c.origin, 1, 0.5)));
+        front->reallocateBitmap100(
+            CqvSizeT<int>(width, height), qMakePair(600.0, 600.0), qMakePair(c.origin, c.origin));
+        area.prescan100Started();
+        ASSERT_TRUE(area.isPreview100PrescanRunning());
+        const qint64 key = navigator.image().cacheKey();
+        area.slotSetBitmapBlock(
+            shared(strip(width, 0, 60 + c.margin, c.scanned, 600.0)), CqvRect(0, 0, width, 60 + c.margin));
+        EXPECT_EQ(zoomValue(100, 10), c.scanned) << "the scanned rows";
+        EXPECT_EQ(zoomValue(100, 120), below) << "the rows still to come";
+        // Scanned rows that end outside the visible rectangle's rows show in the navigator at once.
+        const QRect r = navigator.rectangle();
+        EXPECT_EQ(navigator.image().cacheKey() != key, c.rows < r.top() || c.rows > r.top() + r.height());
+        navigator.updateHighResolution();
+        EXPECT_EQ(zoomValue(100, 10), c.scanned);
+        EXPECT_EQ(zoomValue(100, 120), below) << "an update from the 100 % bitmap takes only its scanned rows";
+        area.slotSetBitmapBlock(shared(strip(width, 60 + c.margin, height, c.scanned, 600.0)),
+            CqvRect(0, 60 + c.margin, width, height));
+        EXPECT_EQ(zoomValue(100, 120), c.scanned) << "the whole area scanned";
+        area.prescanCancelled();
+    }
 }
 
 // A 100 % preview opened again over the frame's kept full-resolution bitmap needs no scan: the
