@@ -66,7 +66,8 @@ public:
     QString sourcePathOfEntry(int entry) const;
     SqvSourceInfo* sourceInfoOfScanFrame(const CqvScanFrame* frame) const;
     // The bits per channel of the source's image header, which the gradation panel's histogram
-    // view takes for the finest bins worth showing; 8 when no entry holds the frame.
+    // view takes for the finest bins worth showing; 8 when no entry holds the frame or its head
+    // gives no bits.
     int histogramTagOfScanFrame(const CqvScanFrame* frame) const;
     QList<int> sourceIndicesCurrentFirst() const;
     bool framesStoredInImageFile(int index) const;
