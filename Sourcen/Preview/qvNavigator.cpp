@@ -188,8 +188,8 @@ CqvBitmapBase* CqvNavigator::highResolutionRows(int& rows) const
     const int scaledRows = delivered == block->getHeight()
         ? height
         : std::clamp(int(std::lround(double(delivered) * height / block->getHeight())), 1, height);
-    CqvBitmapBase* scaled = scaleBlockWithKernel(block.get(), CqvRectT<int>(0, 0, block->getWidth(), delivered),
-        CqvSizeT<int>(width, scaledRows), false, false, 4);
+    CqvBitmapBase* scaled = scaleBlockWithKernel(block.get(),
+        CqvRectT<int>(0, 0, block->getWidth(), delivered), CqvSizeT<int>(width, scaledRows), false, false, 4);
     if (scaled) rows = scaledRows;
     return scaled;
 }

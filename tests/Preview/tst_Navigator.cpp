@@ -620,7 +620,8 @@ TEST_F(Navigator, withoutAZoomSourceTheNavigatorHoldsNoZoomedPictureState)
     EXPECT_EQ(bare.visibleAreaInches(), CqvRectD(0, 0, 0, 0));
     // A press centres the (empty) rectangle on the point; without zoom source the limits are
     // 315 x 196, so row 190 is inside them.
-    QMouseEvent press(QEvent::MouseButtonPress, QPoint(150, 190), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(
+        QEvent::MouseButtonPress, QPoint(150, 190), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&bare, &press);
     EXPECT_EQ(bare.rectangle().top(), 190);
     bare.insertHighResolutionBitmap(strip(50, 0, 20, 1000).get(), 0);
@@ -683,7 +684,8 @@ TEST_F(Navigator, aHundredPercentPrescanBringsItsScannedRowsIntoTheZoomedPicture
         EXPECT_EQ(navigator.image().cacheKey() != key, c.rows < r.top() || c.rows > r.top() + r.height());
         navigator.updateHighResolution();
         EXPECT_EQ(zoomValue(100, 10), c.scanned);
-        EXPECT_EQ(zoomValue(100, 120), below) << "an update from the 100 % bitmap takes only its scanned rows";
+        EXPECT_EQ(zoomValue(100, 120), below)
+            << "an update from the 100 % bitmap takes only its scanned rows";
         area.slotSetBitmapBlock(shared(strip(width, 60 + c.margin, height, c.scanned, 600.0)),
             CqvRect(0, 60 + c.margin, width, height));
         EXPECT_EQ(zoomValue(100, 120), c.scanned) << "the whole area scanned";

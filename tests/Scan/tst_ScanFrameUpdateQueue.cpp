@@ -316,7 +316,8 @@ TEST(ScanFrameUpdateQueue, InImageFileModeThePanelsHistogramsCarryTheirSourcesBi
             list.addScanPositionSource(0, owned.release(), nullptr, 0, false);
             list.sourceInfo(0)->head.setBitsPerChannel(16);
         }
-        auto* gradation = dynamic_cast<CqvFilterGradation*>(frame->getControl()->getFilter(QStringLiteral("qvGradation")));
+        auto* gradation = dynamic_cast<CqvFilterGradation*>(
+            frame->getControl()->getFilter(QStringLiteral("qvGradation")));
         ASSERT_NE(gradation, nullptr);
         auto* panel = dynamic_cast<CqvFilterInterfaceGradation*>(gradation->getInterface());
         ASSERT_NE(panel, nullptr);
