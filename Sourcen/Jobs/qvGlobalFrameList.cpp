@@ -226,7 +226,10 @@ SqvSourceInfo* CqvGlobalFrameList::sourceInfoOfScanFrame(const CqvScanFrame* fra
 int CqvGlobalFrameList::histogramTagOfScanFrame(const CqvScanFrame* frame) const
 {
     const SqvSourceInfo* info = sourceInfoOfScanFrame(frame);
-    return info ? int(info->head.isThumbnail()) : 8;
+    // A head that does not say its bits (one that could not be read) counts as 8: a tag of 0
+    // would leave the histogram view a single bin.
+    const int bits = info ? int(info->head.getBitsPerChannel()) : 0;
+    return bits > 0 ? bits : 8;
 }
 
 QList<int> CqvGlobalFrameList::sourceIndicesCurrentFirst() const

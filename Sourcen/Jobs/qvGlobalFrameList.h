@@ -65,8 +65,9 @@ public:
     int sourceIndexOfEntry(int entry) const;
     QString sourcePathOfEntry(int entry) const;
     SqvSourceInfo* sourceInfoOfScanFrame(const CqvScanFrame* frame) const;
-    // The flag byte of the source's image header for the gradation panel's histogram (1 when
-    // the source image's colour is already converted); 8 when no entry holds the frame.
+    // The bits per channel of the source's image header, which the gradation panel's histogram
+    // view takes for the finest bins worth showing; 8 when no entry holds the frame or its head
+    // gives no bits.
     int histogramTagOfScanFrame(const CqvScanFrame* frame) const;
     QList<int> sourceIndicesCurrentFirst() const;
     bool framesStoredInImageFile(int index) const;

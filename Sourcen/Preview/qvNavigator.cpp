@@ -169,19 +169,43 @@ void CqvNavigator::showZoomedOverview(const CqvRectD& areaInches)
     update();
 }
 
+CqvBitmapBase* CqvNavigator::highResolutionRows(int& rows) const
+{
+    rows = 0;
+    if (!hasZoomSource() || !mFrontFrame) return nullptr;
+    const QPair<double, double> ppi = mFrontFrame->getBitmap100Resolution();
+    const CqvSizeT<int> size(int(mZoomArea.width() * ppi.first), int(mZoomArea.height() * ppi.second));
+    if (size.width <= 0 || size.height <= 0) return nullptr;
+    const std::unique_ptr<CqvBitmapBase> block(
+        mFrontFrame->copyBitmap100Block(CqvPointD(mZoomArea.left, mZoomArea.top), size));
+    if (!block || block->getHeight() <= 0) return nullptr;
+    // Rows past the scan's last strip hold no pixels yet; only the rows above them are scaled,
+    // so that the kernel does not blend the empty ones into the last scanned rows.
+    const int legal = block->getLegalRectBottom();
+    const int delivered = legal < 0 ? block->getHeight() : std::min(legal, block->getHeight());
+    if (delivered <= 0) return nullptr;
+    const int width = mZoomSourceSize.width(), height = mZoomSourceSize.height();
+    const int scaledRows = delivered == block->getHeight()
+        ? height
+        : std::clamp(int(std::lround(double(delivered) * height / block->getHeight())), 1, height);
+    CqvBitmapBase* scaled = scaleBlockWithKernel(block.get(),
+        CqvRectT<int>(0, 0, block->getWidth(), delivered), CqvSizeT<int>(width, scaledRows), false, false, 4);
+    if (scaled) rows = scaledRows;
+    return scaled;
+}
+
 void CqvNavigator::updateHighResolution()
 {
     if (mMode != 3 || mApplying || !mZoomSource || !mFrontFrame) return;
-    const QPair<double, double> ppi = mFrontFrame->getBitmap100Resolution();
-    const CqvSizeT<int> size(int(mZoomArea.width() * ppi.first), int(mZoomArea.height() * ppi.second));
-    if (size.width <= 0 || size.height <= 0) return;
-    const std::unique_ptr<CqvBitmapBase> block(
-        mFrontFrame->copyBitmap100Block(CqvPointD(mZoomArea.left, mZoomArea.top), size));
-    if (!block) return;
-    CqvBitmapBase* scaled = scaleBitmapWithKernel(
-        block.get(), CqvSizeT<int>(mZoomSourceSize.width(), mZoomSourceSize.height()), false, false, 4);
+    int rows = 0;
+    std::unique_ptr<CqvBitmapBase> scaled(highResolutionRows(rows));
     if (!scaled) return;
-    mZoomSource.reset(scaled);
+    // A 100 % bitmap still being scanned gives its scanned rows; the rows below keep the picture
+    // they had.
+    if (rows == mZoomSourceSize.height())
+        mZoomSource = std::move(scaled);
+    else
+        mZoomSource->setBlock(CqvPointT<int>(0, 0), scaled.get());
     dropComposedImages();
     composeThumbnails();
     renderFrontFrameThumbnail();

@@ -57,10 +57,17 @@ public:
     // navigator's resolution, sized by the image-size rule in the display orientation.
     void showZoomedOverview(const CqvRectD& areaInches);
     CqvRectD zoomArea() const { return mZoomArea; }
-    QSize zoomImageSize() const { return mZoomSourceSize; }
+    // The zoom source's size in the bitmap orientation; 0 x 0 without one, also when the zoomed
+    // overview found no picture to cut it from.
+    QSize zoomImageSize() const { return hasZoomSource() ? mZoomSourceSize : QSize(0, 0); }
     // Mode 3, not while applying its own rectangle: the zoom source becomes the front frame's
-    // 100 % pixels under the zoom area, scaled to the zoom source's size.
+    // 100 % pixels under the zoom area, scaled to the zoom source's size; while the 100 % bitmap
+    // is still being scanned only its scanned rows replace the zoom source's.
     void updateHighResolution();
+    // The front frame's scanned 100 % pixels under the zoom area at the zoom source's scale,
+    // for the zoom source's top left; rows = their height there. Null, rows 0, without zoom
+    // source or before the scan has reached the zoom area.
+    CqvBitmapBase* highResolutionRows(int& rows) const;
     // Newly arrived high-resolution pixels (bitmap orientation) written into the zoom source at
     // (0, 0); a row outside the rectangle's rows has the preview area renew the image.
     void insertHighResolutionBitmap(const CqvBitmapBase* bitmap, int row);
@@ -180,7 +187,12 @@ private:
     void repaintRectangle();
     void updateCursor(const QPoint& point);
     void takeResolution();
-    bool hasZoomSource() const { return mZoomSourceSize.isValid() && !mZoomSourceSize.isEmpty(); }
+    // The size alone is no zoom source: a zoomed overview without a picture sets it and holds
+    // nothing that a rectangle or new high-resolution rows could stand on.
+    bool hasZoomSource() const
+    {
+        return mZoomSource && mZoomSourceSize.isValid() && !mZoomSourceSize.isEmpty();
+    }
     QSize zoomSourceDisplaySize() const { return orientedSize(mZoomSourceSize); }
     CqvPointD pixelsPerInch() const;
     void placeRectangle(const CqvPointD& topLeftInches, const CqvSizeT<double>& visible, int sizeCorrection);

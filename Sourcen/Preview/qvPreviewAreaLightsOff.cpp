@@ -259,17 +259,19 @@ void CqvPreviewArea::updateNavigatorHighResolution()
     if (!mNavigator || !front || !mNavigator->isZoomedAreaMode() || !mPreview100AreaInches.hasArea()
         || !front->hasBitmap100())
         return;
-    // The scanned rows go in at the top left of the zoomed picture: they must start where it
-    // starts. A zoom area elsewhere takes its part of the 100 % bitmap as a whole.
+    // The scanned rows go in at the top left of the zoomed picture. A 100 % bitmap that starts
+    // where the zoom area starts scales them in place; a zoom area elsewhere takes the scanned
+    // rows of its own part of the bitmap.
     const QPair<double, double> ppi = front->getBitmap100Resolution();
     const QPair<double, double> origin = front->getBitmap100Origin();
     const CqvRectD zoom = mNavigator->zoomArea();
+    int rows = 0;
     if (ppi.first <= 0.0 || ppi.second <= 0.0 || std::fabs(zoom.left - origin.first) * ppi.first > 1.5
         || std::fabs(zoom.top - origin.second) * ppi.second > 1.5) {
-        mNavigator->updateHighResolution();
+        const std::unique_ptr<CqvBitmapBase> part(mNavigator->highResolutionRows(rows));
+        if (part) mNavigator->insertHighResolutionBitmap(part.get(), rows);
         return;
     }
-    int rows = 0;
     const std::unique_ptr<CqvBitmapBase> thumbnail(
         front->renderHighResolutionThumbnail(mNavigator->zoomImageSize(), rows));
     if (thumbnail) mNavigator->insertHighResolutionBitmap(thumbnail.get(), rows);

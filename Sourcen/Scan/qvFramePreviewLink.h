@@ -136,6 +136,9 @@ public:
     virtual void setEntryThumbnail(int entryIndex, const QImage& image) const = 0;
     // The reduced bitmap of the frame's source as an image, null without one.
     virtual QImage sourceImageOfScanFrame(const CqvScanFrame* frame) const = 0;
+    // What the gradation panel's histograms of the frame are tagged with: the bits per channel
+    // of its source's image head, 8 for a frame no entry holds.
+    virtual int histogramTagOfScanFrame(const CqvScanFrame* frame) const = 0;
     virtual void copyFrameSettingsToEntry(const CqvScanFrame* frame, int entry) const = 0;
 
     static void registerLink(std::unique_ptr<CqvFramePreviewLink> link);

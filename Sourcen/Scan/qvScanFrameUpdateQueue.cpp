@@ -1,4 +1,5 @@
 #include "Base/qvLogFile.h"
+#include "Base/qvSystem.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Control/qvTaskControl.h"
@@ -9,6 +10,7 @@
 #include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvRenderMinMax.h"
+#include "Scan/qvFramePreviewLink.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvImageAutomaticsCalculator.h"
 #include "Scan/qvScanFrameWorkThread.h"
@@ -653,6 +655,11 @@ void CqvScanFrame::showHistogramsInPanel(bool isOutput)
         : nullptr;
     CqvFilterInterfaceGradation* panel = gradation ? gradation->getPanel() : nullptr;
     if (!panel) return;
+    // Opened image files: the histograms carry their source's bits per channel, so that the view
+    // shows no finer bins than the image has; the panel keeps the first tag it is given.
+    if (NqvSystem::isImageFileMode() && panel->isHistogramSourceUnset())
+        if (const CqvFramePreviewLink* link = CqvFramePreviewLink::link())
+            panel->setHistogramTag(link->histogramTagOfScanFrame(this));
     // A new input makes a full-size histogram on show stale: the panel offers it again.
     if (!isOutput) panel->resetOriginalHistogramButton();
     panel->pushHistograms(isOutput, false);

@@ -239,6 +239,10 @@ public:
         const SqvSourceInfo* info = jobList().sourceInfoOfScanFrame(frame);
         return info && info->bitmap ? info->bitmap->toQImage() : QImage();
     }
+    int histogramTagOfScanFrame(const CqvScanFrame* frame) const override
+    {
+        return jobList().histogramTagOfScanFrame(frame);
+    }
     void copyFrameSettingsToEntry(const CqvScanFrame* frame, int entry) const override
     {
         jobList().copyFrameSettingsToEntry(frame, entry);

@@ -335,13 +335,17 @@ TEST_F(CqvFrameListTest, aSourceImageWithConvertedColourLeavesTheColourFiltersOu
     tasks.setStartEnabled(true);
 }
 
-TEST_F(CqvFrameListTest, theHistogramTagIsTheSourceHeadersFlag)
+// The tag is the source's bits per channel: the colour-converted mark beside it is not.
+TEST_F(CqvFrameListTest, theHistogramTagIsTheSourceHeadersBitsPerChannel)
 {
     CqvGlobalFrameList& list = frameList();
-    addPositions(2);
+    addPositions(3);
+    list.sourceInfo(0)->head.setBitsPerChannel(8);
+    list.sourceInfo(1)->head.setBitsPerChannel(16);
     list.sourceInfo(1)->head.setThumbnail(true);
-    EXPECT_EQ(list.histogramTagOfScanFrame(list.sourceAt(0)->frameAt(0)), 0);
-    EXPECT_EQ(list.histogramTagOfScanFrame(list.sourceAt(1)->frameAt(0)), 1);
+    EXPECT_EQ(list.histogramTagOfScanFrame(list.sourceAt(0)->frameAt(0)), 8);
+    EXPECT_EQ(list.histogramTagOfScanFrame(list.sourceAt(1)->frameAt(0)), 16);
+    EXPECT_EQ(list.histogramTagOfScanFrame(list.sourceAt(2)->frameAt(0)), 8) << "a head without bits";
     const std::unique_ptr<CqvScanFrame> stranger(namedFrame(QStringLiteral("stranger")));
     EXPECT_EQ(list.histogramTagOfScanFrame(stranger.get()), 8);
     EXPECT_EQ(list.histogramTagOfScanFrame(nullptr), 8);

@@ -573,38 +573,124 @@ TEST_F(Navigator, theZoomSourceTakesTheFrontFramesHighResolutionPixelsOnlyInTheZ
     }
 }
 
-// While the 100 % preview is scanned, each strip brings the rows scanned so far into the
-// navigator's zoomed picture at full resolution; the rows still to come keep the picture they had,
-// rather than the empty rows of the 100 % bitmap.
-TEST_F(Navigator, aHundredPercentPrescanBringsItsScannedRowsIntoTheZoomedPictureAndKeepsTheRest)
+// The navigator's own rectangle, dragged over the overview of the 100 % area, moves the preview
+// but keeps the zoomed picture it was dragged over: the frame's kept 100 % bitmap comes into it
+// only when the preview loads that area by itself.
+TEST_F(Navigator, aRectangleTheNavigatorAppliesItselfKeepsItsZoomedPicture)
 {
     zoomIntoTheMiddle();
-    ASSERT_TRUE(navigator.isZoomedAreaMode());
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_TRUE(front);
+    front->setBitmap100(strip(600, 0, 300, 60000, 600.0).release(), CqvRect(0, 0, 600, 300));
+    ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5)));
+    ASSERT_FALSE(area.isPreview100Shown());
+    const auto zoomValue = [&](int x, int y) {
+        const std::unique_ptr<CqvBitmapBase> source(navigator.zoomSourceCopy());
+        return source ? int(at(*source, x, y)[0]) : -1;
+    };
+    const int before = zoomValue(100, 100);
+    ASSERT_NE(before, 60000);
+    const CqvRectD visible = area.getVisibleAreaInches();
+    const QPoint start = navigator.rectangle().center();
+    send(QEvent::MouseButtonPress, start);
+    send(QEvent::MouseMove, start + QPoint(40, 0));
+    send(QEvent::MouseButtonRelease, start + QPoint(40, 0), Qt::NoButton);
+    ASSERT_NE(area.getVisibleAreaInches(), visible) << "the preview moved";
+    EXPECT_EQ(zoomValue(100, 100), before);
+
+    EXPECT_TRUE(area.loadZoomedArea(true, false, false));
+    EXPECT_EQ(zoomValue(100, 100), 60000);
+}
+
+// A zoomed overview over a preview that has no picture yet holds no zoom source: the navigator
+// then says so (0 x 0), stands for no visible area, limits its rectangle as without zoom source
+// and lets no high-resolution rows in, as a navigator that never zoomed or was reset does.
+TEST_F(Navigator, withoutAZoomSourceTheNavigatorHoldsNoZoomedPictureState)
+{
+    CqvPreviewArea empty;
+    empty.setAreaInches(CqvRectD(0, 0, 1, 0.5));
+    empty.changeVisibleAreaInches(CqvRectD(0.25, 0.125, 0.75, 0.375));
+    CqvNavigator bare;
+    bare.setPreviewArea(&empty);
+    bare.resize(bare.sizeHint());
+    EXPECT_EQ(bare.zoomImageSize(), QSize(0, 0)) << "never zoomed";
+    bare.showZoomedOverview(CqvRectD(0, 0, 1, 0.5));
+    ASSERT_TRUE(bare.isZoomedAreaMode());
+    EXPECT_EQ(bare.zoomImageSize(), QSize(0, 0)) << "nothing to cut the zoom source from";
+    EXPECT_EQ(bare.visibleAreaInches(), CqvRectD(0, 0, 0, 0));
+    // A press centres the (empty) rectangle on the point; without zoom source the limits are
+    // 315 x 196, so row 190 is inside them.
+    QMouseEvent press(
+        QEvent::MouseButtonPress, QPoint(150, 190), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&bare, &press);
+    EXPECT_EQ(bare.rectangle().top(), 190);
+    bare.insertHighResolutionBitmap(strip(50, 0, 20, 1000).get(), 0);
+    EXPECT_EQ(bare.zoomSourceCopy(), nullptr);
+    bare.setPreviewArea(nullptr);
+
+    // The fixture's navigator over a picture: zoomed, then reset.
+    zoomIntoTheMiddle();
+    EXPECT_EQ(navigator.zoomImageSize(), QSize(315, 157));
+    navigator.reset();
+    EXPECT_EQ(navigator.zoomImageSize(), QSize(0, 0)) << "reset";
+    EXPECT_EQ(navigator.visibleAreaInches(), CqvRectD(0, 0, 0, 0));
+}
+
+// While the 100 % preview is scanned, each strip brings the rows scanned so far into the
+// navigator's zoomed picture at full resolution; the rows still to come keep the picture they had,
+// rather than the empty rows of the 100 % bitmap. So it is whether the 100 % bitmap starts where
+// the zoom area does or a little above and left of it.
+TEST_F(Navigator, aHundredPercentPrescanBringsItsScannedRowsIntoTheZoomedPictureAndKeepsTheRest)
+{
+    struct Case
+    {
+        const char* name;
+        double origin; // inches, both axes
+        int margin; // pixels of the 100 % bitmap before the zoom area, both axes
+        int rows; // the first strip's scanned rows in the zoomed picture of 157
+        int scanned; // the value of the scanned pixels, other than the picture before
+    };
+    const Case cases[] = {
+        {"at the zoom area", 0.0, 0, 32, 60000}, // 60 of 300 rows
+        {"above and left of it", -0.01, 6, 31, 40000}, // 60 of the zoom area's 300
+    };
     CqvScanFrame* front = area.getFrontFrame();
     ASSERT_TRUE(front);
     const auto zoomValue = [&](int x, int y) {
         const std::unique_ptr<CqvBitmapBase> source(navigator.zoomSourceCopy());
         return source ? int(at(*source, x, y)[0]) : -1;
     };
-    const int below = zoomValue(100, 120);
-    ASSERT_GT(below, 0);
-    ASSERT_NE(below, 60000);
-    // The zoom area, one inch by half an inch, scanned at 600 pixels per inch.
-    ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5)));
-    front->reallocateBitmap100(CqvSizeT<int>(600, 300), qMakePair(600.0, 600.0), qMakePair(0.0, 0.0));
-    area.prescan100Started();
-    ASSERT_TRUE(area.isPreview100PrescanRunning());
-    const qint64 key = navigator.image().cacheKey();
-    area.slotSetBitmapBlock(shared(strip(600, 0, 60, 60000, 600.0)), CqvRect(0, 0, 600, 60));
-    EXPECT_EQ(zoomValue(100, 10), 60000) << "the scanned rows";
-    EXPECT_EQ(zoomValue(100, 120), below) << "the rows still to come";
-    // Scanned rows that end outside the visible rectangle's rows show in the navigator at once.
-    const QRect r = navigator.rectangle();
-    const int rows = 32; // 60 of 300 rows at the zoomed picture's 157
-    EXPECT_EQ(navigator.image().cacheKey() != key, rows < r.top() || rows > r.top() + r.height());
-    area.slotSetBitmapBlock(shared(strip(600, 60, 300, 60000, 600.0)), CqvRect(0, 60, 600, 300));
-    EXPECT_EQ(zoomValue(100, 120), 60000) << "the whole area scanned";
-    area.prescanCancelled();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zoomIntoTheMiddle();
+        ASSERT_TRUE(navigator.isZoomedAreaMode());
+        const int below = zoomValue(100, 120);
+        ASSERT_GT(below, 0);
+        ASSERT_NE(below, c.scanned);
+        // The zoom area, one inch by half an inch, scanned at 600 pixels per inch.
+        const int width = 600 + c.margin, height = 300 + c.margin;
+        ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(c.origin, c.origin, 1, 0.5)));
+        front->reallocateBitmap100(
+            CqvSizeT<int>(width, height), qMakePair(600.0, 600.0), qMakePair(c.origin, c.origin));
+        area.prescan100Started();
+        ASSERT_TRUE(area.isPreview100PrescanRunning());
+        const qint64 key = navigator.image().cacheKey();
+        area.slotSetBitmapBlock(
+            shared(strip(width, 0, 60 + c.margin, c.scanned, 600.0)), CqvRect(0, 0, width, 60 + c.margin));
+        EXPECT_EQ(zoomValue(100, 10), c.scanned) << "the scanned rows";
+        EXPECT_EQ(zoomValue(100, 120), below) << "the rows still to come";
+        // Scanned rows that end outside the visible rectangle's rows show in the navigator at once.
+        const QRect r = navigator.rectangle();
+        EXPECT_EQ(navigator.image().cacheKey() != key, c.rows < r.top() || c.rows > r.top() + r.height());
+        navigator.updateHighResolution();
+        EXPECT_EQ(zoomValue(100, 10), c.scanned);
+        EXPECT_EQ(zoomValue(100, 120), below)
+            << "an update from the 100 % bitmap takes only its scanned rows";
+        area.slotSetBitmapBlock(shared(strip(width, 60 + c.margin, height, c.scanned, 600.0)),
+            CqvRect(0, 60 + c.margin, width, height));
+        EXPECT_EQ(zoomValue(100, 120), c.scanned) << "the whole area scanned";
+        area.prescanCancelled();
+    }
 }
 
 // A 100 % preview opened again over the frame's kept full-resolution bitmap needs no scan: the

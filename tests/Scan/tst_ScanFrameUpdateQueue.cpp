@@ -1,8 +1,12 @@
+#include "Base/qvSingleton.h"
+#include "Base/qvSystem.h"
 #include "Control/qvControl.h"
 #include "Files/qvImageFileTIF.h"
 #include "Filters/qvFilterGradation.h"
 #include "Filters/qvFilterInterfaceGradation.h"
 #include "Image/qvBitmapT.h"
+#include "Jobs/qvFrameListSource.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Scan/qvScanFrame.h"
 #include "qvScanTestSupport.h"
 #include "qvTestBitmaps.h"
@@ -277,6 +281,59 @@ TEST(ScanFrameUpdateQueue, AnOpenGradationPanelDrawsTheHistogramsOfARun)
     ASSERT_EQ(output.count(), 1);
     EXPECT_EQ(input.count(), 1);
     EXPECT_EQ(output.at(0).at(0).value<CqvArray>()[40], 1);
+}
+
+// Opened image files: the panel's histograms carry the bits per channel of the frame's source,
+// given once while the panel has no tag; a scan leaves the tag unset.
+TEST(ScanFrameUpdateQueue, InImageFileModeThePanelsHistogramsCarryTheirSourcesBitsPerChannel)
+{
+    using NqvTestPixels::RGBA8;
+    struct Case
+    {
+        const char* name;
+        bool imageFileMode;
+        bool listed;
+        int tagBefore;
+        int tag;
+    };
+    const Case cases[] = {
+        {"a listed frame of an image file", true, true, -1, 16},
+        {"a frame no entry holds", true, false, -1, 8},
+        {"a tag already given stays", true, true, 12, 12},
+        {"a scan", false, true, -1, -1},
+    };
+    qRegisterMetaType<CqvArray>("CqvArray");
+    auto bitmap = NqvTestBitmaps::makeBitmap<RGBA8>(40, 50, EqvColorMode_RGB);
+    bitmap->setResolution(qMakePair(10.0, 10.0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+        list.clear(true);
+        NqvSystem::setImageFileMode(c.imageFileMode);
+        std::unique_ptr<CqvScanFrame> owned = makeControlledFrame();
+        CqvScanFrame* frame = owned.get();
+        if (c.listed) {
+            list.addScanPositionSource(0, owned.release(), nullptr, 0, false);
+            list.sourceInfo(0)->head.setBitsPerChannel(16);
+        }
+        auto* gradation = dynamic_cast<CqvFilterGradation*>(
+            frame->getControl()->getFilter(QStringLiteral("qvGradation")));
+        ASSERT_NE(gradation, nullptr);
+        auto* panel = dynamic_cast<CqvFilterInterfaceGradation*>(gradation->getInterface());
+        ASSERT_NE(panel, nullptr);
+        panel->setHistogramTag(c.tagBefore);
+        QSignalSpy input(panel, &CqvFilterInterfaceGradation::signalHistogramChanged);
+        QSignalSpy output(panel, &CqvFilterInterfaceGradation::signalHistoOutpChanged);
+        frame->updateHistogramsFromBitmap(bitmap.get(), false);
+        frame->updateHistogramsFromBitmap(bitmap.get(), true);
+        ASSERT_EQ(input.count(), 1);
+        ASSERT_EQ(output.count(), 1);
+        EXPECT_EQ(input.at(0).at(5).toInt(), c.tag) << "the input side";
+        EXPECT_EQ(output.at(0).at(5).toInt(), c.tag) << "the output side";
+        EXPECT_EQ(panel->histogramTag(), c.tag);
+    }
+    NqvSystem::setImageFileMode(false);
+    CqvSingleton<CqvGlobalFrameList>::instance().clear(true);
 }
 
 // A bitmap that is just the frame's bounding box (as the 100 % view's run gives) is counted in
