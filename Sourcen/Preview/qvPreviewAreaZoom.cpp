@@ -224,6 +224,7 @@ bool CqvPreviewArea::openPreview100(bool allowPrescan, bool show)
 {
     CqvScanFrame* front = getFrontFrame();
     if (!front || !mPreviewWidget) return false;
+    front->notifyDescreeningPreview100();
     const QSize widget = mPreviewWidget->size();
     const int widgetX = mRotateToWidget ? widget.height() : widget.width();
     const int widgetY = mRotateToWidget ? widget.width() : widget.height();

@@ -757,6 +757,8 @@ public:
 
     // Prepares the frame for descreening: scale 1, 600 dpi (or the image-file signal).
     void prepareForDescreening();
+    // Tells the frame's descreening filter, when it has one, that the 100 % view starts.
+    void notifyDescreeningPreview100();
 
 signals:
     void signalWorkOnNextRectInQueue();
