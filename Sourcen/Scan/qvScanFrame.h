@@ -520,6 +520,8 @@ public:
     QPair<double, double> getBitmap100Origin() const;
     double getBitmap100Gamma() const;
     CqvBitmapBase* cloneBitmap100() const;
+    // Whether the 100 % bitmap's scanned rows hold the whole frame.
+    bool isBitmap100FilledOverFrame() const;
     // The filled rows of the 100 % bitmap scaled with Lanczos 3 to `width` and the height in
     // proportion (owned by the caller), and how many rows were filled; null when there is
     // nothing to scale.
