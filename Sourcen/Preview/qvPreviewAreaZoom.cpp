@@ -224,6 +224,7 @@ bool CqvPreviewArea::openPreview100(bool allowPrescan, bool show)
 {
     CqvScanFrame* front = getFrontFrame();
     if (!front || !mPreviewWidget) return false;
+    front->notifyDescreeningPreview100();
     const QSize widget = mPreviewWidget->size();
     const int widgetX = mRotateToWidget ? widget.height() : widget.width();
     const int widgetY = mRotateToWidget ? widget.width() : widget.height();
@@ -273,6 +274,8 @@ bool CqvPreviewArea::openPreview100(bool allowPrescan, bool show)
             zoomed = zoomToArea(ordered(left, top, left + ex, top + ey), allowPrescan, false, 1.0, true);
         }
     }
+    // Opened or moved, the view scans its infrared too when the frame has none at this size.
+    if (allowPrescan && !front->hasBitmapIR()) emit signalPreview100IsMissingIR(false);
     return zoomed;
 }
 

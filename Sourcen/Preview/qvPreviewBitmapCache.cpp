@@ -5,6 +5,7 @@
 #include "Control/qvTaskControl.h"
 #include "Image/qvBitmapBase.h"
 #include "Preview/qvCopyBitmapThread.h"
+#include "Preview/qvPreviewArea.h"
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
@@ -196,10 +197,13 @@ void CqvPreviewBitmapCache::setFrontFrameBitmap(CqvBitmapBase* bitmap, bool proc
 {
     QMutexLocker locker(&mFrontFrameMutex);
     mFrontFrameBitmap.reset();
+    bool running = false;
     if (process)
-        processBitmap(bitmap, mFrontFrameControlID);
+        running = processBitmap(bitmap, mFrontFrameControlID);
     else
         mFrontFrameBitmap.reset(bitmap);
+    // A run still to come ends a pending build in its finishing slot.
+    if (!running) mCurrentFrameBuildPending = false;
 }
 
 void CqvPreviewBitmapCache::processBackFrameBitmap(CqvBitmapBase* bitmap)
@@ -207,18 +211,21 @@ void CqvPreviewBitmapCache::processBackFrameBitmap(CqvBitmapBase* bitmap)
     processBitmap(bitmap, mBackFrameControlID);
 }
 
-void CqvPreviewBitmapCache::processBitmap(CqvBitmapBase* bitmap, const std::string& controlName)
+bool CqvPreviewBitmapCache::processBitmap(CqvBitmapBase* bitmap, const std::string& controlName)
 {
-    if (!bitmap) return;
+    if (!bitmap) return false;
     QMutexLocker locker(&mControlMutex);
     CqvControl* control = controlName.empty() ? nullptr : taskControl().getControlByID(controlName, true);
     if (!control) {
         delete bitmap;
-        return;
+        return false;
     }
     control->setInputBitmap(bitmap);
-    if (!taskControl().execute(controlName, false))
+    if (!taskControl().execute(controlName, false)) {
         qvDebug("CqvPreviewBitmapCache::processBitmap : Error: Could not start the private control.");
+        return false;
+    }
+    return true;
 }
 
 CqvBitmapBase* CqvPreviewBitmapCache::cloneControlOutput(const std::string& controlName, bool isOk)
@@ -234,9 +241,9 @@ CqvBitmapBase* CqvPreviewBitmapCache::cloneControlOutput(const std::string& cont
 void CqvPreviewBitmapCache::slotFrontFrameCtrlThreadHasFinished(bool isOk)
 {
     CqvBitmapBase* clone = cloneControlOutput(mFrontFrameControlID, isOk);
-    if (!clone) return;
     QMutexLocker locker(&mFrontFrameMutex);
-    mFrontFrameBitmap.reset(clone);
+    mCurrentFrameBuildPending = false;
+    if (clone) mFrontFrameBitmap.reset(clone);
 }
 
 void CqvPreviewBitmapCache::slotBackFrameCtrlThreadHasFinished(bool isOk)
@@ -319,9 +326,34 @@ CqvBitmapBase* CqvPreviewBitmapCache::copyFrameBitmap(const CqvScanFrame* frame)
 CqvBitmapBase* CqvPreviewBitmapCache::copyCurrentFrameBitmap() const
 {
     QMutexLocker locker(&mFrontFrameMutex);
-    if (!mFollowedFrameGuard || !mFrontFrameBitmap) return nullptr;
+    if (!mFollowedFrameGuard) return nullptr;
+    if (!mFrontFrameBitmap) {
+        // Readers run on the thumbnail threads; the copy thread and the control start on the
+        // main thread, where the preview area's front frame may be asked.
+        if (!mCurrentFrameBuildPending && mPreviewArea) {
+            mCurrentFrameBuildPending = true;
+            auto* self = const_cast<CqvPreviewBitmapCache*>(this);
+            QMetaObject::invokeMethod(self, [self] { self->buildCurrentFrameBitmap(); }, Qt::QueuedConnection);
+        }
+        return nullptr;
+    }
     bool failed = false;
     return cloneOrNull(mFrontFrameBitmap.get(), failed);
+}
+
+void CqvPreviewBitmapCache::buildCurrentFrameBitmap()
+{
+    CqvScanFrame* frame = getFollowedFrame();
+    // The whole-frame result is processed already; else the 100 % bitmap runs through the base
+    // chain, once its scan holds the whole frame: a copy of part of it would stay as it was.
+    const bool processed = frame && frame->hasFullAreaResult();
+    if (frame && mPreviewArea && mPreviewArea->getPreview100Area().hasArea() && mPreviewArea->getFrontFrame() == frame
+        && !hasFrontFrameBitmap() && (processed || frame->isBitmap100FilledOverFrame())) {
+        startFrontFrameCopy(processed);
+        return;
+    }
+    QMutexLocker locker(&mFrontFrameMutex);
+    mCurrentFrameBuildPending = false;
 }
 
 void CqvPreviewBitmapCache::setFrontFrameImage(const QImage& image)

@@ -75,7 +75,8 @@ public:
     // Clones for a frame's thumbnails, owned by the caller; any thread. The cached bitmap is the
     // followed frame's, so another frame gets null, as does any frame while none is cached.
     CqvBitmapBase* copyFrameBitmap(const CqvScanFrame* frame) const;
-    // The followed frame's cached bitmap (null without a followed frame or a bitmap).
+    // The followed frame's cached bitmap; null without a followed frame or a bitmap. Without a
+    // bitmap it builds one, on the main thread, for the next caller.
     CqvBitmapBase* copyCurrentFrameBitmap() const;
     void setFrontFrameImage(const QImage& image);
     QImage getFrontFrameImage() const;
@@ -119,7 +120,10 @@ private:
         int filmType = 1;
     };
 
-    void processBitmap(CqvBitmapBase* bitmap, const std::string& controlName);
+    // Whether the control took the bitmap and runs.
+    bool processBitmap(CqvBitmapBase* bitmap, const std::string& controlName);
+    // The copy that fills the followed frame's missing bitmap, while that frame is in front.
+    void buildCurrentFrameBitmap();
     // A clone of the control's output, null when the run failed or left none.
     static CqvBitmapBase* cloneControlOutput(const std::string& controlName, bool isOk);
     static bool matches(const SqvStoredPreview& entry, int filmType, const QString& sourceName);
@@ -132,6 +136,10 @@ private:
     QPointer<QObject> mFollowedFrameGuard;
     std::unique_ptr<CqvBitmapBase> mFrontFrameBitmap;
     mutable QMutex mFrontFrameMutex;
+    // A build asked for by a reader is under way, until a bitmap or a failure comes; readers on
+    // the thumbnail threads would otherwise start one copy each, and every new copy drops the
+    // bitmap the one before was making. Under the front-frame mutex.
+    mutable bool mCurrentFrameBuildPending = false;
     std::unique_ptr<CqvBitmapBase> mBackFrameBitmap;
     mutable QMutex mBackFrameMutex;
     mutable QMutex mControlMutex;

@@ -522,6 +522,8 @@ public:
     QPair<double, double> getBitmap100Origin() const;
     double getBitmap100Gamma() const;
     CqvBitmapBase* cloneBitmap100() const;
+    // Whether the 100 % bitmap's scanned rows hold the whole frame.
+    bool isBitmap100FilledOverFrame() const;
     // The filled rows of the 100 % bitmap scaled with Lanczos 3 to `width` and the height in
     // proportion (owned by the caller), and how many rows were filled; null when there is
     // nothing to scale.
@@ -759,6 +761,8 @@ public:
 
     // Prepares the frame for descreening: scale 1, 600 dpi (or the image-file signal).
     void prepareForDescreening();
+    // Tells the frame's descreening filter, when it has one, that the 100 % view starts.
+    void notifyDescreeningPreview100();
 
 signals:
     void signalWorkOnNextRectInQueue();

@@ -2,6 +2,8 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
+#include "Control/qvControlId.h"
+#include "Filters/qvFilterPreview100.h"
 #include "Image/qvBitmapHead.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvFramePreviewLink.h"
@@ -93,7 +95,15 @@ bool CqvScanFrame::isGlobalFrameListSourceColour() const
 
 void CqvScanFrame::slotQueuedPreview100FullAreaStateChanged(bool start)
 {
-    if (mPreviewArea) framePreviewLink().setWaitState(mPreviewArea, start);
+    // The report was queued on the control's thread: one posted before another frame came to
+    // the front arrives after this frame left it, and would start a wait no end reaches.
+    if (isFrontFrame()) framePreviewLink().setWaitState(mPreviewArea, start);
+}
+
+void CqvScanFrame::notifyDescreeningPreview100()
+{
+    if (auto* filter = dynamic_cast<CqvFilterPreview100*>(getFilter(NqvControlId::qvDescreening)))
+        filter->previewModeChanged();
 }
 
 double CqvScanFrame::previewAreaDefaultRes() const

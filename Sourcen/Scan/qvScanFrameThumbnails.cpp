@@ -68,6 +68,11 @@ CqvRect pixelsOfInches(const CqvBitmapBase& bitmap, const CqvRectD& inches)
     return ordered(CqvRect(at((inches.left - origin.first) * rx, w), at((inches.top - origin.second) * ry, h),
         at((inches.right - origin.first) * rx, w), at((inches.bottom - origin.second) * ry, h)));
 }
+// The scan fills a bitmap from the top: its rows are there down to the valid bottom.
+bool rowsFilledTo(const SqvLockedBitmap& slot, int bottom)
+{
+    return std::min(slot.valid.bottom, slot.bitmap->getHeight()) >= bottom;
+}
 } // namespace
 
 bool CqvScanFrame::scaleExactPreviewOfFrame(
@@ -94,9 +99,17 @@ bool CqvScanFrame::scaleExactPreviewOfFrame(
     if (!bitmap) return false;
     const CqvRect rect = pixelsOfInches(*bitmap, mAreaInches.boundingRect());
     if (rect.width() < 1 || rect.height() < 1) return false;
-    if (!result && std::min(slot.valid.bottom, bitmap->getHeight()) < rect.bottom) return false;
+    if (!result && !rowsFilledTo(slot, rect.bottom)) return false;
     scaled = scaleFrameBlock(*bitmap, rect, frameCropOf(*bitmap, rect), width, height, quadratic);
     return true;
+}
+
+bool CqvScanFrame::isBitmap100FilledOverFrame() const
+{
+    QReadLocker locker(&mBitmap100.lock);
+    if (!mBitmap100.bitmap) return false;
+    const CqvRect rect = pixelsOfInches(*mBitmap100.bitmap, mAreaInches.boundingRect());
+    return rect.width() >= 1 && rect.height() >= 1 && rowsFilledTo(mBitmap100, rect.bottom);
 }
 
 std::unique_ptr<CqvBitmapBase> CqvScanFrame::scaleCachedCopyOfFrame(

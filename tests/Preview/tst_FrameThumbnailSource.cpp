@@ -1,10 +1,13 @@
 // Where a frame's job-list and history thumbnails come from: the preview cache's copy of the
 // frame while the preview is zoomed in without showing the frame magnified, or while the 100 %
 // view shows it before its first result; otherwise the frame's out bitmap.
+#include "Control/qvTaskControl.h"
+#include "Preview/qvCopyBitmapThread.h"
 #include "Preview/qvPreviewBitmapCache.h"
 #include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QColor>
 
 #include <memory>
@@ -120,4 +123,60 @@ TEST_F(FrameThumbnailSource, theFrontFrameAt100PercentBeforeItsFirstResultShowsT
     area.getBitmapCache().setFrontFrameBitmap(strip(20, 0, 20, kCacheGrey, 100.0).release(), false);
     const QImage before = front->getHistoryThumbnail();
     EXPECT_EQ(front->makeHistoryThumbnail(CqvRect()), before);
+}
+
+// With the cache's copy missing, asking for it builds it: the front frame's 100 % bitmap runs
+// through the base chain once its scan holds the whole frame, one copy however many thumbnails
+// ask meanwhile (the thumbnails after it take the copy, as above).
+TEST_F(FrameThumbnailSource, theFrontFrameAt100PercentWithNothingCachedHasTheCachesCopyBuilt)
+{
+    CqvSingleton<CqvTaskControl>::instance().setStartEnabled(true);
+    CqvPreviewBitmapCache& cache = area.getBitmapCache();
+    area.setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.6, 0.6));
+    area.setPreview100Shown(true);
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    // A copy thread is the cache's child from its start until its deferred deletion.
+    const auto copies = [&] { return cache.findChildren<CqvCopyBitmapThread*>().size(); };
+    const auto copiesGone = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return copies() == 0;
+    };
+    ASSERT_TRUE(NqvPreviewTest::waitUntil(copiesGone));
+    cache.clearFrontFrameBitmap();
+
+    // The inch at 100 pixels per inch, as the scan leaves it down to a row, with the gamma the
+    // frame's chain starts from.
+    const auto scanned = [&](int rows) {
+        auto bitmap = strip(100, 0, 100, kCacheGrey, 100.0);
+        bitmap->setGamma(1.0f);
+        front->setBitmap100(bitmap.release(), CqvRect(0, 0, 100, rows));
+    };
+    // Scanned down to row 40, the frame reaching row 60: nothing to build from yet.
+    scanned(40);
+    front->makeHistoryThumbnail(CqvRect());
+    // One pass runs the queued build request; it does not reach the deferred deletions.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(copies(), 0) << "a half-scanned frame is not copied";
+    EXPECT_FALSE(cache.hasFrontFrameBitmap());
+
+    scanned(100);
+    front->makeHistoryThumbnail(CqvRect());
+    front->makeJobManagerThumbnail(70, CqvRect(), false);
+    front->makeHistoryThumbnail(CqvRect());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(copies(), 1) << "one copy for the three thumbnails";
+    ASSERT_TRUE(NqvPreviewTest::waitUntil([&] { return cache.hasFrontFrameBitmap(); }));
+    std::unique_ptr<CqvBitmapBase> copy(cache.copyCurrentFrameBitmap());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->getWidth(), 100) << "the 100 % bitmap, not the preview's 300 pixels";
+    EXPECT_EQ(copy->getHeight(), 100);
+
+    // Outside the 100 % view nothing is built.
+    area.setPreview100AreaInches(CqvRectD());
+    area.setPreview100Shown(false);
+    ASSERT_TRUE(NqvPreviewTest::waitUntil(copiesGone));
+    cache.clearFrontFrameBitmap();
+    EXPECT_EQ(cache.copyCurrentFrameBitmap(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(copies(), 0);
 }

@@ -776,5 +776,15 @@ TEST(PreviewArea, TheFrontControlsWholeFrameRunShowsTheWaitIndicatorWhileItLasts
     ASSERT_TRUE(QTest::qWaitFor([&] { return spinner->isSpinning(); }, NqvTestEnv::kPatienceMs));
     area.activateScanFrame(right, false);
     EXPECT_FALSE(spinner->isSpinning());
+
+    // A start posted while its frame was in front but delivered after another frame came there
+    // leaves the wait off.
+    report(control, false);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(spinner->isSpinning());
+    report(control, true);
+    area.activateScanFrame(left, false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(spinner->isSpinning());
     area.setPreviewWidget(nullptr);
 }

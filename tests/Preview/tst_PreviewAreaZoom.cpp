@@ -280,6 +280,42 @@ TEST_F(PreviewAreaZoom, opening100PercentResizesTheToolCursorsToTheNewScale)
     area.setPreview100Shown(false);
 }
 
+// Opening the 100 % view, or moving it while it is open, with a prescan allowed asks for the
+// infrared scan the frame lacks; without permission, or with the infrared bitmap there, it
+// asks for nothing.
+TEST_F(PreviewAreaZoom, opening100PercentAsksForTheMissingInfraredWhenAPrescanIsAllowed)
+{
+    struct Case
+    {
+        const char* what;
+        bool open;
+        bool allowPrescan;
+        bool withInfrared;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"opening, prescan allowed", false, true, false, true},
+        {"opening, no prescan", false, false, false, false},
+        {"opening, infrared there", false, true, true, false},
+        {"already open, prescan allowed", true, true, false, true},
+        {"already open, no prescan", true, false, false, false},
+        {"already open, infrared there", true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        front->setBitmapIR(c.withInfrared ? NqvPreviewTest::strip(60, 0, 60, 5000, 100.0).release() : nullptr, CqvRect(0, 0, 60, 60));
+        if (c.open) ASSERT_TRUE(area.openPreview100(false, true));
+        QSignalSpy missing(&area, &CqvPreviewArea::signalPreview100IsMissingIR);
+        area.openPreview100(c.allowPrescan, true);
+        ASSERT_TRUE(area.getPreview100Area().hasArea());
+        EXPECT_EQ(!missing.isEmpty(), c.asks);
+        for (const QList<QVariant>& arguments : missing) EXPECT_FALSE(arguments.at(0).toBool());
+        area.setPreview100AreaInches(CqvRectD());
+        area.setPreview100Shown(false);
+        area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+    }
+}
+
 TEST_F(PreviewAreaZoom, theSameTemporaryAreaTwiceRepaintsOnce)
 {
     QSignalSpy collected(area.getCollectThread(), &CqvCollectBitmapThread::signalCollectionFinished);
