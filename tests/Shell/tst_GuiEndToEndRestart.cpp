@@ -102,6 +102,24 @@ protected:
         EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << "start " << start << "\n" << output.toStdString();
     }
 
+    // In the test's own process: runs its two starts one after the other on one fresh home and
+    // says so. In a start's process: sets the start up (the program's own data folder, Qt's
+    // dialogs) and says that the start runs here.
+    bool startBothInTurn()
+    {
+        if (startNumber() != 0) {
+            qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+            QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+            return false;
+        }
+        const QTemporaryDir home;
+        EXPECT_TRUE(home.isValid());
+        if (!home.isValid()) return true;
+        startTheProgram(1, home.path());
+        if (!HasFailure()) startTheProgram(2, home.path());
+        return true;
+    }
+
     void findTheProgram(CqvMainFloater* floater)
     {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
@@ -253,16 +271,7 @@ TEST_F(GuiEndToEndRestart, aSecondStartKeepsWhatTheFirstLeft)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndRestart runs it on one";
-    if (startNumber() == 0) {
-        const QTemporaryDir home;
-        ASSERT_TRUE(home.isValid());
-        startTheProgram(1, home.path());
-        if (HasFailure()) return;
-        startTheProgram(2, home.path());
-        return;
-    }
-    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    if (startBothInTurn()) return;
     if (startNumber() == 1) {
         EXPECT_EQ(runProgramThrough([this](CqvMainFloater* floater) { theFirstStart(floater); }, mQuit), 0);
         // Quit left the job manager's open state for the next start.
@@ -334,16 +343,7 @@ TEST_F(GuiEndToEndRestart, theJobManagerOpenAtQuitIsOpenOnTheNextStart)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndRestart runs it on one";
-    if (startNumber() == 0) {
-        const QTemporaryDir home;
-        ASSERT_TRUE(home.isValid());
-        startTheProgram(1, home.path());
-        if (HasFailure()) return;
-        startTheProgram(2, home.path());
-        return;
-    }
-    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    if (startBothInTurn()) return;
     auto jobManagerShown = [this] {
         return mUi->getJobManagerUI() && mUi->getJobManagerUI()->getDock() && mUi->getJobManagerUI()->getDock()->isVisible();
     };
