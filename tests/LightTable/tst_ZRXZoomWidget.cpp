@@ -52,6 +52,28 @@ protected:
         return shown;
     }
 
+    // Saves the picture as a JPEG in the test's folder and shows it on the light table's
+    // preview, its load and fade through; null when it could not be loaded. The caller releases
+    // the entry.
+    CqvZRXThumbnailObj* showPicture(const QImage& picture, const QString& name, bool quarterTurned = false)
+    {
+        const QString file = m_dir.filePath(name);
+        EXPECT_TRUE(picture.save(file, "JPG", 100));
+        auto* obj = new CqvZRXThumbnailObj(QFileInfo(file));
+        obj->retain();
+        if (quarterTurned) obj->setOrientation(true, false, false, false);
+        m_preview->setZRXModeOn();
+        m_preview->slotThumbnailSelectionChanged({obj});
+        EXPECT_TRUE(m_preview->loaderThread()->wait(30000));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        NqvTestTimeLines::finish(m_preview->fadeTimeLine());
+        (void)m_preview->grab();
+        NqvTestTimeLines::finish(m_preview->fadeTimeLine());
+        return obj;
+    }
+
+    QTemporaryDir m_dir;
     CqvDocumentWindow m_window {"doc"};
     QWidget* m_splitter = nullptr;
     CqvHDRPreviewWidget* m_preview = nullptr;
@@ -134,23 +156,11 @@ TEST_F(ZRXZoomWidgetTest, EscapeFadesToSeventyPercentAndThenHides)
 TEST_F(ZRXZoomWidgetTest, AQuarterTurnedImageTakesTheUnturnedBlockOfTheBitmap)
 {
     // 1200 x 800 with a unique colour at every 20-pixel cell, shown turned a quarter
-    QTemporaryDir dir;
     QImage picture(1200, 800, QImage::Format_RGB32);
     for (int y = 0; y < 800; ++y)
         for (int x = 0; x < 1200; ++x) picture.setPixel(x, y, qRgb((x / 20) * 4, (y / 20) * 6, 128));
-    const QString file = dir.filePath("turned.jpg");
-    ASSERT_TRUE(picture.save(file, "JPG", 100));
-    auto* obj = new CqvZRXThumbnailObj(QFileInfo(file));
-    obj->retain();
-    obj->setOrientation(true, false, false, false);
-    m_preview->setZRXModeOn();
-    m_preview->slotThumbnailSelectionChanged({obj});
-    ASSERT_TRUE(m_preview->loaderThread()->wait(30000));
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    NqvTestTimeLines::finish(m_preview->fadeTimeLine());
-    (void)m_preview->grab();
-    NqvTestTimeLines::finish(m_preview->fadeTimeLine());
+    auto* obj = showPicture(picture, QStringLiteral("turned.jpg"), true);
+    ASSERT_FALSE(HasFailure());
     ASSERT_NE(m_preview->displayBitmap(), nullptr);
     ASSERT_EQ(m_preview->sourcePixmap().size(), QSize(800, 1200));
     // 800 x 1200 fitted into 1000 x 600 is 400 x 600, centred across
@@ -182,19 +192,10 @@ TEST_F(ZRXZoomWidgetTest, AQuarterTurnedImageTakesTheUnturnedBlockOfTheBitmap)
 TEST_F(ZRXZoomWidgetTest, DraggedByItselfTheLoupeFollowsInsideTheImageAndChangesCorner)
 {
     // 500 x 300 fitted into the 1000 x 600 preview fills it: the image rectangle is the preview
-    QTemporaryDir dir;
     QImage picture(500, 300, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
-    const QString file = dir.filePath("plain.jpg");
-    ASSERT_TRUE(picture.save(file, "JPG", 100));
-    auto* obj = new CqvZRXThumbnailObj(QFileInfo(file));
-    obj->retain();
-    m_preview->setZRXModeOn();
-    m_preview->slotThumbnailSelectionChanged({obj});
-    ASSERT_TRUE(m_preview->loaderThread()->wait(30000));
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    NqvTestTimeLines::finish(m_preview->fadeTimeLine());
+    auto* obj = showPicture(picture, QStringLiteral("plain.jpg"));
+    ASSERT_FALSE(HasFailure());
     ASSERT_EQ(m_preview->imageRect(), QRect(0, 0, 1000, 600));
 
     m_loupe->showAt(QPoint(100, 100));
@@ -232,21 +233,10 @@ TEST_F(ZRXZoomWidgetTest, ThePreviewMarksTheLoupesBlockOnlyWhileTheLoupeIsShown)
 {
     // 1000 x 600 fills the 1000 x 600 preview at one bitmap pixel per shown pixel (a loupe needs
     // a bitmap larger than itself): its frame is the loupe's 300 x 300 around the pressed point
-    QTemporaryDir dir;
     QImage picture(1000, 600, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
-    const QString file = dir.filePath("plain.jpg");
-    ASSERT_TRUE(picture.save(file, "JPG", 100));
-    auto* obj = new CqvZRXThumbnailObj(QFileInfo(file));
-    obj->retain();
-    m_preview->setZRXModeOn();
-    m_preview->slotThumbnailSelectionChanged({obj});
-    ASSERT_TRUE(m_preview->loaderThread()->wait(30000));
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    NqvTestTimeLines::finish(m_preview->fadeTimeLine());
-    (void)m_preview->grab();
-    NqvTestTimeLines::finish(m_preview->fadeTimeLine());
+    auto* obj = showPicture(picture, QStringLiteral("plain.jpg"));
+    ASSERT_FALSE(HasFailure());
     ASSERT_EQ(m_preview->imageRect(), QRect(0, 0, 1000, 600));
     const auto isRed = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; };
     const auto frameShown = [&] {
