@@ -72,6 +72,25 @@ std::unique_ptr<CqvBitmapBase> convertedTo(
     return runLists(one, {{EqvFilterTypeId_CMS, conversion(in, out)}}, bitmap);
 }
 
+// The program's final scan of a colour negative with its default processing and the automatic
+// analysis, shown in the output space (the colour server's); `exported` is the processing after
+// that run, as the program exports it. Null when the run failed.
+std::unique_ptr<CqvBitmapBase> finalScanOfANegative(const CqvBitmapBase& negative, const CqvProfileBase& working,
+    const CqvProfileBase& output, SqvProcessParameters& exported)
+{
+    const CqvProcessAndFilterListFactory factory(
+        CqvScanFrameInfo(0, 3, 16, CqvScanFrameInfo::kFilmNegative, false, QString()), nullptr);
+    CqvProcessList list = factory.createDefaultProcessList();
+    CqvFilterSettingsList filters = factory.createDefaultFilterList();
+    EXPECT_TRUE(NqvProcessList::hasProcessItem(NqvControlId::qvTonaquist, list));
+    EXPECT_TRUE(NqvProcessList::hasProcessItem(NqvControlId::qvCMSInToWork, list));
+    CqvParameterSet tonaquist = NqvProcessList::getFilterSettingsFromList(NqvControlId::qvTonaquist, filters);
+    tonaquist.setValue("ForceExpansionDetection", true);
+    NqvProcessList::setFilterSettingsInList(NqvControlId::qvTonaquist, filters, tonaquist);
+    const std::unique_ptr<CqvBitmapBase> program = runLists(list, filters, negative, &exported);
+    return program ? convertedTo(*program, working, output) : nullptr;
+}
+
 // The model negative as the program saves a negative unconverted: HDR scan, negative, not
 // Kodachrome in its maker note.
 void markAsUnconvertedNegative(CqvBitmapBase& negative)
@@ -127,20 +146,8 @@ TEST(NegativePresetRoad, TheColourServerGivesTheProgramsPictureOfANegative)
 
     // The program's final scan of a colour negative with its default processing and the
     // automatic analysis; what it exports is the processing after that run.
-    const CqvProcessAndFilterListFactory factory(
-        CqvScanFrameInfo(0, 3, 16, CqvScanFrameInfo::kFilmNegative, false, QString()), nullptr);
-    CqvProcessList list = factory.createDefaultProcessList();
-    CqvFilterSettingsList filters = factory.createDefaultFilterList();
-    ASSERT_TRUE(NqvProcessList::hasProcessItem(NqvControlId::qvTonaquist, list));
-    ASSERT_TRUE(NqvProcessList::hasProcessItem(NqvControlId::qvCMSInToWork, list));
-    CqvParameterSet tonaquist = NqvProcessList::getFilterSettingsFromList(NqvControlId::qvTonaquist, filters);
-    tonaquist.setValue("ForceExpansionDetection", true);
-    NqvProcessList::setFilterSettingsInList(NqvControlId::qvTonaquist, filters, tonaquist);
     SqvProcessParameters exported;
-    std::unique_ptr<CqvBitmapBase> program = runLists(list, filters, *negative, &exported);
-    ASSERT_NE(program, nullptr);
-    // ... shown in sRGB, the colour server's output space
-    program = convertedTo(*program, adobe, srgb);
+    const std::unique_ptr<CqvBitmapBase> program = finalScanOfANegative(*negative, adobe, srgb, exported);
     ASSERT_NE(program, nullptr);
 
     ASSERT_TRUE(CqvXmlProcessingSettings::savePreset("Negative", exported));
@@ -233,17 +240,8 @@ TEST(NegativePresetRoad, TheColourServerConvertsWithTheInstalledFilmProfiles)
     ASSERT_EQ(file->getHead().getMakerNoteImageKind(), 3);
 
     // The program's final scan with the automatic analysis, and the preset exported after it.
-    const CqvProcessAndFilterListFactory factory(
-        CqvScanFrameInfo(0, 3, 16, CqvScanFrameInfo::kFilmNegative, false, QString()), nullptr);
-    CqvProcessList list = factory.createDefaultProcessList();
-    CqvFilterSettingsList filters = factory.createDefaultFilterList();
-    CqvParameterSet tonaquist = NqvProcessList::getFilterSettingsFromList(NqvControlId::qvTonaquist, filters);
-    tonaquist.setValue("ForceExpansionDetection", true);
-    NqvProcessList::setFilterSettingsInList(NqvControlId::qvTonaquist, filters, tonaquist);
     SqvProcessParameters exported;
-    std::unique_ptr<CqvBitmapBase> program = runLists(list, filters, *file, &exported);
-    ASSERT_NE(program, nullptr);
-    program = convertedTo(*program, adobe, srgb);
+    const std::unique_ptr<CqvBitmapBase> program = finalScanOfANegative(*file, adobe, srgb, exported);
     ASSERT_NE(program, nullptr);
     ASSERT_TRUE(CqvXmlProcessingSettings::savePreset("Negative", exported));
 
