@@ -387,6 +387,18 @@ QPoint risingDirection(const CqvBitmapBase& bitmap, int channel)
     if (std::abs(across) > std::abs(down)) return QPoint(across > 0 ? 1 : -1, 0);
     return QPoint(0, down > 0 ? 1 : -1);
 }
+
+// The final scan written to `saved`: of that size, and turned as the preview showed the photo
+// (its red rises to the right and its green downwards).
+void expectScannedAsShown(const QString& saved, const QTransform& shown, const CqvSizeT<int>& size)
+{
+    ASSERT_FALSE(saved.isEmpty());
+    std::unique_ptr<CqvBitmapBase> scanned(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + saved));
+    ASSERT_TRUE(scanned);
+    EXPECT_EQ(scanned->getSize(), size);
+    EXPECT_EQ(risingDirection(*scanned, 0), shown.map(QPoint(1, 0)));
+    EXPECT_EQ(risingDirection(*scanned, 1), shown.map(QPoint(0, 1)));
+}
 } // namespace
 
 TEST_F(ImageFileRoad, aFileTurnedThreeTimesIsShownStoredAndScannedSoAfterASwitchAndBack)
@@ -432,15 +444,7 @@ TEST_F(ImageFileRoad, aFileTurnedThreeTimesIsShownStoredAndScannedSoAfterASwitch
     const QTransform shown = area.getOrientationTransform();
     EXPECT_TRUE(NqvPreviewViewTest::sameTransform(shown, NqvPreviewViewTest::turnedAndMirrored(3, false)));
 
-    const QString saved = scanFront();
-    ASSERT_FALSE(saved.isEmpty());
-    std::unique_ptr<CqvBitmapBase> scanned(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + saved));
-    ASSERT_TRUE(scanned);
-    EXPECT_EQ(scanned->getSize(), CqvSizeT<int>(400, 600));
-    // The photo's red rises to the right and its green downwards; the scan turns both as the
-    // preview did.
-    EXPECT_EQ(risingDirection(*scanned, 0), shown.map(QPoint(1, 0)));
-    EXPECT_EQ(risingDirection(*scanned, 1), shown.map(QPoint(0, 1)));
+    expectScannedAsShown(scanFront(), shown, CqvSizeT<int>(400, 600));
 }
 
 TEST_F(ImageFileRoad, anEightBitFileTurnedAQuarterIsScannedTurned)
@@ -461,11 +465,5 @@ TEST_F(ImageFileRoad, anEightBitFileTurnedAQuarterIsScannedTurned)
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     const QTransform shown = area.getOrientationTransform();
 
-    const QString saved = scanFront();
-    ASSERT_FALSE(saved.isEmpty());
-    std::unique_ptr<CqvBitmapBase> scanned(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + saved));
-    ASSERT_TRUE(scanned);
-    EXPECT_EQ(scanned->getSize(), CqvSizeT<int>(400, 600));
-    EXPECT_EQ(risingDirection(*scanned, 0), shown.map(QPoint(1, 0)));
-    EXPECT_EQ(risingDirection(*scanned, 1), shown.map(QPoint(0, 1)));
+    expectScannedAsShown(scanFront(), shown, CqvSizeT<int>(400, 600));
 }
