@@ -74,6 +74,19 @@ protected:
         options().setScanMode(mScanMode);
         frameList().clear(true);
     }
+    enum class EqvRows { Scanned, None, WhiteAndNone };
+    // An area over the whole inch at the preview's size, its preview bitmap made (cleared to
+    // white for WhiteAndNone) and, for Scanned, all its rows arrived.
+    static void openTheWholeInch(CqvPreviewArea& dying, EqvRows rows)
+    {
+        dying.setAreaInches(CqvRectD(0, 0, 1, 1));
+        dying.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+        dying.setInBitmapSize(CqvSizeT<int>(kImage, kImage));
+        dying.initBitmap(rows == EqvRows::WhiteAndNone);
+        if (rows == EqvRows::Scanned)
+            dying.slotSetBitmapBlock(NqvPreviewTest::shared(NqvPreviewTest::strip(kImage, 0, kImage, -1, kImage)),
+                CqvRect(0, 0, kImage, kImage));
+    }
     QStringList bases() const
     {
         QStringList list;
@@ -425,12 +438,7 @@ TEST_F(PreviewAreaStoredPreview, aDyingAreaSavesItsMainAndHighResolutionPreviews
     storePair(plain + "Hi", CqvRectD(0, 0, 1, 1), 100, 100.0);
     {
         CqvPreviewArea dying;
-        dying.setAreaInches(CqvRectD(0, 0, 1, 1));
-        dying.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
-        dying.setInBitmapSize(CqvSizeT<int>(kImage, kImage));
-        dying.initBitmap(false);
-        dying.slotSetBitmapBlock(NqvPreviewTest::shared(NqvPreviewTest::strip(kImage, 0, kImage, -1, kImage)),
-            CqvRect(0, 0, kImage, kImage));
+        openTheWholeInch(dying, EqvRows::Scanned);
         ASSERT_TRUE(dying.loadStoredHiResPreview());
         removePair(plain + "Hi");
         // A large threaded save of the same name is still running: the destructor's own save
@@ -455,10 +463,7 @@ TEST_F(PreviewAreaStoredPreview, aDyingAreaSavesItsMainAndHighResolutionPreviews
     storePair(plain + "Hi", CqvRectD(0, 0, 1, 1), 100, 100.0);
     {
         CqvPreviewArea dying;
-        dying.setAreaInches(CqvRectD(0, 0, 1, 1));
-        dying.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
-        dying.setInBitmapSize(CqvSizeT<int>(kImage, kImage));
-        dying.initBitmap(false);
+        openTheWholeInch(dying, EqvRows::None);
         ASSERT_TRUE(dying.loadStoredHiResPreview());
         removePair(plain + "Hi");
         dying.changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
@@ -479,12 +484,7 @@ TEST_F(PreviewAreaStoredPreview, aDyingAreaOfABatchSourceKeepsItsPreviewUnderThe
     options().setMultiImageScanner(true);
     {
         CqvPreviewArea dying;
-        dying.setAreaInches(CqvRectD(0, 0, 1, 1));
-        dying.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
-        dying.setInBitmapSize(CqvSizeT<int>(kImage, kImage));
-        dying.initBitmap(false);
-        dying.slotSetBitmapBlock(NqvPreviewTest::shared(NqvPreviewTest::strip(kImage, 0, kImage, -1, kImage)),
-            CqvRect(0, 0, kImage, kImage));
+        openTheWholeInch(dying, EqvRows::Scanned);
     }
     EXPECT_TRUE(pairExists(plain + "2"));
     EXPECT_FALSE(QFile::exists(plain + ".psd"));
@@ -501,10 +501,7 @@ TEST_F(PreviewAreaStoredPreview, aDyingAreaWithoutBitmapsLeavesTheStoredPairsOfT
     // A white preview that received no rows keeps nothing either.
     {
         CqvPreviewArea dying;
-        dying.setAreaInches(CqvRectD(0, 0, 1, 1));
-        dying.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
-        dying.setInBitmapSize(CqvSizeT<int>(kImage, kImage));
-        dying.initBitmap(true);
+        openTheWholeInch(dying, EqvRows::WhiteAndNone);
         ASSERT_TRUE(dying.hasInBitmap());
     }
     EXPECT_TRUE(pairExists(plain));
