@@ -3,20 +3,25 @@
 #include "Base/qvLogFile.h"
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderController.h"
+#include "Window/qvInstanceMessage.h"
 #include "qvTestEnv.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QMutex>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QWindow>
+#include <QtNetwork/QLocalSocket>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
@@ -269,3 +274,24 @@ private:
     QStringList mLines;
     QtMessageHandler mPrevious = nullptr;
 };
+
+// Ends a colour server started on `root` as the scanning program does, with the shutdown request
+// to its socket: exit code 0 and, in the sanitizer build, no report from its way out. `said`
+// takes what it printed.
+inline void shutDownColourServer(QProcess& kelvara, const QTemporaryDir& root, QString* said = nullptr)
+{
+    QLocalSocket request;
+    request.connectToServer(root.filePath("run/QVKelvara"));
+    ASSERT_TRUE(request.waitForConnected(NqvTestEnv::kPatienceMs)) << request.errorString().toStdString();
+    request.write(NqvInstanceMessage::encode(QStringLiteral("--shutdown")));
+    ASSERT_TRUE(request.waitForBytesWritten(NqvTestEnv::kPatienceMs));
+    const bool ended = kelvara.waitForFinished(60000);
+    const QString output = QString::fromLocal8Bit(kelvara.readAll());
+    if (said) *said = output;
+    if (!ended) kelvara.kill(), kelvara.waitForFinished(10000);
+    ASSERT_TRUE(ended) << output.toStdString();
+    EXPECT_EQ(kelvara.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(kelvara.exitCode(), 0) << output.toStdString();
+    EXPECT_FALSE(output.contains(QLatin1String("runtime error")) || output.contains(QLatin1String("Sanitizer")))
+        << output.toStdString();
+}

@@ -187,25 +187,6 @@ void startColourServer(QProcess& kelvara, const QTemporaryDir& root)
     kelvara.start(QStringLiteral(QV_KELVARA_PROGRAM), QStringList());
 }
 
-// Ends it as the scanning program does, with the shutdown request to its socket: exit code 0
-// and, in the sanitizer build, no report from its way out.
-void shutDownColourServer(QProcess& kelvara, const QTemporaryDir& root)
-{
-    QLocalSocket request;
-    request.connectToServer(root.filePath("run/QVKelvara"));
-    ASSERT_TRUE(request.waitForConnected(NqvTestEnv::kPatienceMs)) << request.errorString().toStdString();
-    request.write(NqvInstanceMessage::encode(QStringLiteral("--shutdown")));
-    ASSERT_TRUE(request.waitForBytesWritten(NqvTestEnv::kPatienceMs));
-    const bool ended = kelvara.waitForFinished(60000);
-    const QString output = QString::fromLocal8Bit(kelvara.readAll());
-    if (!ended) kelvara.kill(), kelvara.waitForFinished(10000);
-    ASSERT_TRUE(ended) << output.toStdString();
-    EXPECT_EQ(kelvara.exitStatus(), QProcess::NormalExit) << output.toStdString();
-    EXPECT_EQ(kelvara.exitCode(), 0) << output.toStdString();
-    EXPECT_FALSE(output.contains(QLatin1String("runtime error")) || output.contains(QLatin1String("Sanitizer")))
-        << output.toStdString();
-}
-
 SqvHotFolderGeneralAttributes foldersUnder(const QString& root, const QString& name)
 {
     SqvHotFolderGeneralAttributes general;

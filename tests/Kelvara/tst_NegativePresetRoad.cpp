@@ -282,19 +282,10 @@ TEST(NegativePresetRoad, TheColourServerConvertsWithTheInstalledFilmProfiles)
     const bool written = waitUntil(
         [&] { return QFileInfo::exists(root.filePath("arc/negative.tif")) && !QFileInfo::exists(root.filePath("in/negative.tif")); },
         120000);
-    {
-        QLocalSocket request;
-        request.connectToServer(root.filePath("run/QVKelvara"));
-        ASSERT_TRUE(request.waitForConnected(NqvTestEnv::kPatienceMs)) << request.errorString().toStdString();
-        request.write(NqvInstanceMessage::encode(QStringLiteral("--shutdown")));
-        ASSERT_TRUE(request.waitForBytesWritten(NqvTestEnv::kPatienceMs));
-    }
-    const bool ended = kelvara.waitForFinished(60000);
-    const QString output = QString::fromLocal8Bit(kelvara.readAll());
-    if (!ended) kelvara.kill(), kelvara.waitForFinished(10000);
+    QString output;
+    shutDownColourServer(kelvara, root, &output);
     ASSERT_TRUE(written) << output.toStdString();
     ASSERT_TRUE(QFileInfo::exists(result)) << "filed, but no result: " << output.toStdString();
-    EXPECT_TRUE(ended && kelvara.exitStatus() == QProcess::NormalExit && kelvara.exitCode() == 0) << output.toStdString();
 
     std::unique_ptr<CqvBitmapBase> server(CqvImageFileList::instance().loadBitmap("file:" + result));
     ASSERT_TRUE(server);
