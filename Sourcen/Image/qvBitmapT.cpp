@@ -278,6 +278,18 @@ void CqvBitmapT<P>::swapData(CqvBitmapBase* other)
 }
 
 template<class P>
+bool CqvBitmapT<P>::shareRowsOf(const CqvBitmapT& other)
+{
+    if (&other == this || !other.isLegal() || other.isLinked() || other.hasReleasedRows()) return false;
+    dropStorage(true);
+    m_memory = other.m_memory;
+    m_filterRadius = 0;
+    m_head.setSize(other.getWidth(), other.getHeight());
+    setColorMode(other.getColorMode());
+    return true;
+}
+
+template<class P>
 CqvBitmapBase* CqvBitmapT<P>::getLinkedBlock(const CqvRectT<int>& rect)
 {
     const int width = getWidth(), height = getHeight();
