@@ -448,8 +448,9 @@ bool CqvOrvalink::startScanOrvalink(CqvBitmapBase* target, const std::atomic<boo
         }
     }
     if (!loaded) {
-        // What a reader decoded into the target before it failed or was stopped is no image.
-        if (offered) target->createBitmap(target->getSize(), target->getColorMode(), 0);
+        // What a reader decoded into the target before it failed or was stopped is no image. The
+        // rows are cleared where they are: the prescan's threads may still hold them.
+        if (offered) target->fill(0.0f);
         qvDebug("CqvOrvalink::startScanOrvalink: Error: Could not load image!");
         return false;
     }

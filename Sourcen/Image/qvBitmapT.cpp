@@ -280,7 +280,9 @@ void CqvBitmapT<P>::swapData(CqvBitmapBase* other)
 template<class P>
 bool CqvBitmapT<P>::shareRowsOf(const CqvBitmapT& other)
 {
-    if (&other == this || !other.isLegal() || other.isLinked() || other.hasReleasedRows()) return false;
+    // Rows with a border lay their pixels out at an offset that a bitmap of radius 0 would miss.
+    if (&other == this || !other.isLegal() || other.isLinked() || other.hasReleasedRows() || other.getFilterRadius() != 0)
+        return false;
     dropStorage(true);
     m_memory = other.m_memory;
     m_filterRadius = 0;

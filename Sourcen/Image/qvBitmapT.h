@@ -56,7 +56,7 @@ public:
     // rows: what one writes the other holds (sharesDataWith). No view: the head is this
     // bitmap's own and it links to nothing. For a reader that fills a bitmap its caller has
     // made already; the pixels are not touched. False, nothing changed, for an other without
-    // storage, a view or one that has given rows back.
+    // storage, a view, one with a border or one that has given rows back.
     bool shareRowsOf(const CqvBitmapT& other);
     // A linked view of the full-width band of rows rect.top to rect.bottom - 1, sharing this
     // bitmap's storage; owned by the caller, who keeps this bitmap alive longer. Null unless the
