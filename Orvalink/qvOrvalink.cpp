@@ -428,6 +428,7 @@ bool CqvOrvalink::startScanOrvalink(CqvBitmapBase* target, const std::atomic<boo
     // The readers take the path with its "file:" scheme.
     std::unique_ptr<CqvBitmapBase> loaded;
     bool normalLoad = false;
+    bool offered = false;
     if (infraredPass) {
         loaded.reset(mImageFile->loadBitmapIR(mSource, 0));
     } else if (reducedImage) {
@@ -435,9 +436,21 @@ bool CqvOrvalink::startScanOrvalink(CqvBitmapBase* target, const std::atomic<boo
     } else {
         normalLoad = true;
         loaded.reset(takeSuppliedBitmap());
-        if (!loaded) loaded.reset(mImageFile->loadBitmap(mSource, 0));
+        if (!loaded) {
+            // The reader may decode straight into the target's rows, so that the whole image is
+            // neither held twice nor copied. Not a target of a mode the load converts to RGB
+            // afterwards: the conversion would rewrite its rows under a head that has the old mode.
+            offered = !colourModeName(target->getColorMode());
+            if (offered) mImageFile->offerDecodeTarget(target);
+            loaded.reset(mImageFile->loadBitmap(mSource, 0));
+            offered = offered && !mImageFile->isDecodeTargetOffered();
+            mImageFile->offerDecodeTarget(nullptr);
+        }
     }
     if (!loaded) {
+        // What a reader decoded into the target before it failed or was stopped is no image. The
+        // rows are cleared where they are: the prescan's threads may still hold them.
+        if (offered) target->fill(0.0f);
         qvDebug("CqvOrvalink::startScanOrvalink: Error: Could not load image!");
         return false;
     }
@@ -458,8 +471,11 @@ bool CqvOrvalink::startScanOrvalink(CqvBitmapBase* target, const std::atomic<boo
     const double y = loaded->getResolutionY();
     if (x > 0.0 && y > 0.0 && std::isfinite(x) && std::isfinite(y)) target->setResolution(qMakePair(x, y));
     target->setParameterSet(loaded->getParameterSet());
-    // A copy that fails would deliver an empty image as a scan.
-    if (!target->setBlock(CqvPointT<int>(0, 0), loaded.get())) {
+    // Rows decoded into the target are in place; a copy that fails would deliver an empty image
+    // as a scan.
+    const bool inPlace = loaded->sharesDataWith(target) && loaded->getSize() == target->getSize()
+        && loaded->getColorMode() == target->getColorMode();
+    if (!inPlace && !target->setBlock(CqvPointT<int>(0, 0), loaded.get())) {
         qvDebug("CqvOrvalink::startScanOrvalink: Error: Could not copy the loaded image into the target!");
         return false;
     }

@@ -114,6 +114,14 @@ public:
     // False for a reader whose caller wants only what a thumbnail needs: formats that read the
     // header's IPTC record through the process-wide metadata lock then leave it out.
     void setReadsIptc(bool reads) { mReadsIptc = reads; }
+    // A bitmap with storage, still the caller's, that the next load may decode straight into:
+    // a reader whose image comes out with that bitmap's pixel type, size and colour mode gives
+    // back a bitmap on its rows (sharesDataWith) instead of rows of its own, so a caller that
+    // would copy the image into it has nothing left to copy. Taken by one load at most; null
+    // withdraws it.
+    void offerDecodeTarget(CqvBitmapBase* bitmap) { mDecodeTarget = bitmap; }
+    // No load has taken the offered bitmap (or none is offered).
+    bool isDecodeTargetOffered() const { return mDecodeTarget != nullptr; }
 
     // Creates, exclusively, a new empty file beside the target ("file:" + path) to write a save
     // into; its path goes to `path`. False (logged) when the target has no "file:" or no file
@@ -146,10 +154,20 @@ public:
     static qint64 getDecodedBytesLimit();
 
 protected:
+    // The offered bitmap, once: the reader that calls this decodes into its rows when the
+    // image fits it, or not at all.
+    CqvBitmapBase* takeDecodeTarget()
+    {
+        CqvBitmapBase* bitmap = mDecodeTarget;
+        mDecodeTarget = nullptr;
+        return bitmap;
+    }
+
     bool mInitialised = false;
     CqvRectT<int> mCropRect;
     std::unique_ptr<CqvImportProgress> mImportProgress;
     std::atomic<bool>* mCancelFlag = nullptr;
     bool mReadsIptc = true;
+    CqvBitmapBase* mDecodeTarget = nullptr;
     QString mLoadFailure;
 };

@@ -451,7 +451,13 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     } rgbaEnd {&rgba, &rgbaOpen};
 
     std::unique_ptr<Bitmap> bitmap(new Bitmap);
-    if (!bitmap->createBitmap(CqvSizeT<int>(int(outWidth), int(outHeight)), mode, 0)) {
+    const CqvSizeT<int> outSize {int(outWidth), int(outHeight)};
+    // The caller's bitmap of this very size and mode takes the rows as they are decoded: the
+    // image is not made twice in memory and then copied.
+    const Bitmap* target = Bitmap::castFrom(takeDecodeTarget());
+    const bool onTarget = target && target->getSize() == outSize && target->getColorMode() == mode
+        && bitmap->shareRowsOf(*target);
+    if (!onTarget && !bitmap->createBitmap(outSize, mode, 0)) {
         logFailedLoad(path, QStringLiteral("no memory for the bitmap"));
         return nullptr;
     }

@@ -278,6 +278,20 @@ void CqvBitmapT<P>::swapData(CqvBitmapBase* other)
 }
 
 template<class P>
+bool CqvBitmapT<P>::shareRowsOf(const CqvBitmapT& other)
+{
+    // Rows with a border lay their pixels out at an offset that a bitmap of radius 0 would miss.
+    if (&other == this || !other.isLegal() || other.isLinked() || other.hasReleasedRows() || other.getFilterRadius() != 0)
+        return false;
+    dropStorage(true);
+    m_memory = other.m_memory;
+    m_filterRadius = 0;
+    m_head.setSize(other.getWidth(), other.getHeight());
+    setColorMode(other.getColorMode());
+    return true;
+}
+
+template<class P>
 CqvBitmapBase* CqvBitmapT<P>::getLinkedBlock(const CqvRectT<int>& rect)
 {
     const int width = getWidth(), height = getHeight();

@@ -52,6 +52,12 @@ public:
     CqvBitmapBase* createEmptyCopy() const override;
     CqvBitmapBase* clone() const override;
     void swapData(CqvBitmapBase* other) override;
+    // Becomes a bitmap of the other's size and colour mode, filter radius 0, on the other's own
+    // rows: what one writes the other holds (sharesDataWith). No view: the head is this
+    // bitmap's own and it links to nothing. For a reader that fills a bitmap its caller has
+    // made already; the pixels are not touched. False, nothing changed, for an other without
+    // storage, a view, one with a border or one that has given rows back.
+    bool shareRowsOf(const CqvBitmapT& other);
     // A linked view of the full-width band of rows rect.top to rect.bottom - 1, sharing this
     // bitmap's storage; owned by the caller, who keeps this bitmap alive longer. Null unless the
     // bitmap has storage and the band spans the width inside the image.

@@ -1,6 +1,7 @@
 // The raw-file plug-in as the program meets it: loaded by the scanner list from beside the test
 // program, driven only through the scanner interface.
 #include "Base/qvParameterSet.h"
+#include "Colour/qvEngineList.h"
 #include "Files/qvExif.h"
 #include "Files/qvImageFileScan.h"
 #include "Files/qvImageFileScanThread.h"
@@ -9,6 +10,7 @@
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
 #include "Filters/qvFilterGamma.h"
+#include "Image/qvBitmapMemory.h"
 #include "Image/qvBitmapT.h"
 #include "Scanner/qvScannerBase.h"
 #include "Scanner/qvScannerHelper.h"
@@ -494,6 +496,92 @@ TEST_F(OrvalinkTest, PlainTiffsOfTheCommonLayoutsArriveWhole)
             }
         }
     }
+}
+
+// A TIFF opened through the plug-in holds the bytes and head the reader decodes from it, in the
+// one bitmap of the scan: the reader writes the target's own rows, so at no time during the load
+// is the image held twice. Stopped half way, the target is left without the rows already read.
+TEST_F(OrvalinkTest, ADecodedTiffLandsInTheTargetsOwnRowsWithTheReadersBytesAndHead)
+{
+    constexpr int width = 1200;
+    constexpr int height = 800;
+    auto image = makeImage<RGB16>(width, height, EqvColorMode_RGB, 6);
+    image->setResolution(qMakePair(240.0, 240.0));
+    image->setProfile(CqvSingleton<CqvEngineList>::instance().getStandardProfile("sRGB"));
+    CqvExif exif;
+    exif.setStringByTag(305, QStringLiteral("Velmora 8.8.0"));
+    image->setExif(exif);
+    const QString written = writeTiff(QStringLiteral("program.tif"), *image);
+    // Strips of 16 rows compressed: read band by band, with progress after every band.
+    NqvTiffFixtures::SqvFixture f;
+    f.width = width;
+    f.height = height;
+    f.bits = 16;
+    f.samples = 3;
+    f.photometric = PHOTOMETRIC_RGB;
+    f.compression = COMPRESSION_ADOBE_DEFLATE;
+    f.rowsPerStrip = 16;
+    f.sample = [](uint32_t x, uint32_t y, uint16_t s) { return (x * 131u + y * 7u + s * 4099u) & 0xFFFFu; };
+    ASSERT_TRUE(NqvTiffFixtures::writeTiff(plain(QStringLiteral("deflate.tif")), f));
+    const QString deflate = url(plain(QStringLiteral("deflate.tif")));
+    const qint64 storedBytes = qint64(width + 2 * qvBitmapBorder) * (height + 2 * qvBitmapBorder) * qint64(sizeof(RGB16));
+
+    for (const QString& path : {written, deflate}) {
+        SCOPED_TRACE(path.toStdString());
+        CqvImageFileTIF reader;
+        const std::unique_ptr<CqvBitmapBase> expected(reader.loadBitmap(path, 0));
+        ASSERT_TRUE(expected);
+
+        auto scanner = newScanner();
+        scanner->setSource(path);
+        ASSERT_EQ(scanner->getScannerInformation(nullptr, 9).getWidth(), width);
+        auto target = emptyTarget<RGB16>(width, height, EqvColorMode_RGB);
+        // The load's progress comes from inside the reader, while its bitmap exists.
+        scanner->slotEmitProgress(77);
+        const quint64 before = NqvBitmapMemory::usedBytes();
+        quint64 peak = 0;
+        int reports = 0;
+        QObject::connect(scanner.get(), &CqvScannerBase::signalNewImageData, scanner.get(),
+            [&](int code, const QString&) {
+                if (code >= 100) return;
+                ++reports;
+                peak = std::max(peak, NqvBitmapMemory::usedBytes());
+            },
+            Qt::DirectConnection);
+        std::atomic<bool> cancel {false};
+        ASSERT_TRUE(scanner->startScan(target.get(), &cancel, nullptr, nullptr));
+
+        EXPECT_EQ(target->getMD5Hash(), expected->getMD5Hash());
+        EXPECT_EQ(target->getSize(), expected->getSize());
+        EXPECT_EQ(target->getResolutionX(), expected->getResolutionX());
+        EXPECT_EQ(target->getResolutionY(), expected->getResolutionY());
+        EXPECT_EQ(target->getProfile().isValid(), expected->getProfile().isValid());
+        EXPECT_EQ(target->getProfile().getDescription(), expected->getProfile().getDescription());
+        EXPECT_TRUE(target->getExif() == expected->getExif());
+        EXPECT_EQ(target->getLegalRectBottom(), -1);
+        EXPECT_FALSE(target->isLinked());
+        ASSERT_GT(reports, 0);
+        EXPECT_LT(qint64(peak - before), storedBytes * 3 / 2) << "the image was held twice during its load";
+    }
+
+    // Stopped after the first bands: what was read of them does not stay in the target.
+    auto scanner = newScanner();
+    scanner->setSource(deflate);
+    ASSERT_EQ(scanner->getScannerInformation(nullptr, 9).getWidth(), width);
+    auto target = emptyTarget<RGB16>(width, height, EqvColorMode_RGB);
+    std::atomic<bool> cancel {false};
+    scanner->slotEmitProgress(77);
+    QObject::connect(scanner.get(), &CqvScannerBase::signalNewImageData, scanner.get(),
+        [&](int code, const QString&) {
+            if (code >= 20 && code < 100) cancel = true;
+        },
+        Qt::DirectConnection);
+    scanner->startScan(target.get(), &cancel, nullptr, nullptr);
+    ASSERT_TRUE(cancel.load());
+    ASSERT_TRUE(target->isLegal());
+    auto zeros = emptyTarget<RGB16>(width, height, EqvColorMode_RGB);
+    ASSERT_TRUE(zeros->createBitmap(CqvSizeT<int>(width, height), EqvColorMode_RGB, 0));
+    EXPECT_EQ(target->getMD5Hash(), zeros->getMD5Hash());
 }
 
 // A file whose head reads but whose pixels the reader refuses: the scan fails, and its report
