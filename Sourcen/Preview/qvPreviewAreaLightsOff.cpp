@@ -236,9 +236,19 @@ void CqvPreviewArea::updateNavigatorImage(const QPixmap& pixmap, bool drawFrames
     QImage image;
     QSize size;
     CqvRectD rect;
-    if (mNavigator->isZoomedAreaMode())
+    if (mNavigator->isZoomedAreaMode()) {
         image = getNavigatorZoomImage(size, rect);
-    else if (mNavigator->isOverviewMode())
+        // The zoomed navigator follows the front frame's new look: the job list and the history
+        // follow it too. The frame's thumbnail threads take one request at a time and keep
+        // only the newest waiting, so a redraw after each change costs no thread of its own.
+        // The history's picture is renewed only when its newest entry still waits for one: an
+        // entry shows the frame after its own change, not after the ones that followed.
+        if (!image.isNull())
+            if (CqvScanFrame* front = getFrontFrame()) {
+                front->requestJobManagerThumbnail(CqvRect());
+                front->requestHistoryThumbnail(false);
+            }
+    } else if (mNavigator->isOverviewMode())
         image = getNavigatorOverviewImage(pixmap, size, rect);
     else if (mNavigator->isFrameMode())
         image = getNavigatorFrontFrameOverviewImage(pixmap, size, rect);

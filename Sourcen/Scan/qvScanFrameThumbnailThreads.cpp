@@ -24,7 +24,10 @@ void CqvScanFrame::startThumbnailThread(const SqvThumbnailRequest& request, int 
         thread = new CqvCreateThumbnailThread(this, slot == kJobManagerSlot);
         thread->setParent(this);
     }
-    if (thread->isRunning()) {
+    // A run counts until its hand-over has been taken on this thread: a thread started again
+    // before that would render once per call and make the hand-over wait for the new run and
+    // give it the new request's index.
+    if (thread->isRunning() || mThumbnailUnderWay[slot]) {
         mThumbnailPendingRequests[slot] = request;
         mThumbnailPending[slot] = true;
         return;

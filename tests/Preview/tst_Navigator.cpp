@@ -9,6 +9,8 @@
 #include "Filters/qvFilterGamma.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "Scan/qvHistoryFilterNames.h"
+#include "Scan/qvUndoCommand_FilterParam.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "qvPreviewDrawTestSupport.h"
 #include "qvPreviewTestSupport.h"
@@ -18,9 +20,13 @@
 #include <QtCore/QDir>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QUndoStack>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
 
 using namespace NqvPreviewTest;
 using namespace NqvPreviewDrawTest;
@@ -886,6 +892,107 @@ TEST_F(NavigatorComposition, theZoomedModeShowsTheZoomAreaWithTheProcessedFrontF
     EXPECT_EQ(size, navigator.zoomImageSize());
     area.updateNavigatorImage(QPixmap(), true);
     EXPECT_EQ(navigator.image().size(), navigator.zoomImageSize());
+}
+
+namespace {
+// The frame's thumbnail threads.
+QList<QThread*> thumbnailThreads(const CqvScanFrame* frame)
+{
+    QList<QThread*> threads;
+    for (QThread* thread : frame->findChildren<QThread*>())
+        if (thread->objectName().startsWith(QLatin1String("CqvCreateThumbnailThread_"))) threads << thread;
+    return threads;
+}
+
+// Every thumbnail of the frame asked for so far is rendered and handed over: the run under way
+// ends, its hand-over may start the one request waiting, and that one ends and is handed over.
+void finishThumbnails(const CqvScanFrame* frame)
+{
+    for (int round = 0; round < 2; ++round) {
+        for (QThread* thread : thumbnailThreads(frame)) thread->wait();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The red at the centre of a thumbnail; -1 for none.
+int centreRed(const QImage& image)
+{
+    return image.isNull() ? -1 : qRed(image.pixel(image.width() / 2, image.height() / 2));
+}
+} // namespace
+
+// The zoomed navigator follows the front frame's new look, and so do the frame's picture in the
+// job list and its newest history entry, which still waits for its picture; the other modes
+// leave both as they are.
+TEST_F(NavigatorComposition, theZoomedModeRenewsTheFrontFramesJobListAndHistoryPictures)
+{
+    ASSERT_EQ(area.getFrontFrame(), b);
+    const int row = area.getGlobalFrameListIndex(b);
+    ASSERT_GE(row, 0) << "a frame of the job list";
+    b->pushUndoCommand(new CqvUndoCommand_FilterParam(
+        b, QIcon(), kHistoryGradation, QStringLiteral("control"), CqvParameterSet(), CqvParameterSet()));
+    ASSERT_TRUE(b->getHistThumbWanted());
+    const QUndoStack* stack = b->getUndoStack();
+    const auto* newest = dynamic_cast<const CqvUndoCommand_Base*>(stack->command(stack->count() - 1));
+    ASSERT_NE(newest, nullptr);
+    ASSERT_TRUE(settle(area));
+    finishThumbnails(b);
+    // Dark: neither the preview's grey nor the marker below.
+    b->setOutBitmap(strip(kWidth, 0, kHeight, 1000).release(), QRegion(0, 0, kWidth, kHeight));
+
+    QImage marker(70, 70, QImage::Format_RGB32);
+    marker.fill(Qt::white);
+    frameList().setEntryThumbnail(row, marker);
+    const qint64 historyPicture = newest->getThumbnail().cacheKey();
+    QPixmap pixmap(kWidth, kHeight);
+    pixmap.fill(Qt::gray);
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        navigator.setMode(mode);
+        area.updateNavigatorImage(pixmap, true);
+        finishThumbnails(b);
+        EXPECT_EQ(frameList().entryThumbnail(row), marker);
+        EXPECT_EQ(newest->getThumbnail().cacheKey(), historyPicture);
+    }
+
+    area.showNavigatorFrontFrameOverview();
+    ASSERT_TRUE(navigator.isZoomedAreaMode());
+    area.updateNavigatorImage(QPixmap(), true);
+    const auto dark = [](const QImage& image) { return centreRed(image) >= 0 && centreRed(image) < 60; };
+    EXPECT_TRUE(waitUntil([&] { return dark(frameList().entryThumbnail(row)); }))
+        << centreRed(frameList().entryThumbnail(row));
+    EXPECT_TRUE(waitUntil([&] { return dark(newest->getThumbnail()); })) << centreRed(newest->getThumbnail());
+}
+
+// The zoomed navigator is drawn again with every redraw of the preview: a burst of them renders
+// the front frame's picture once more after the run under way, not once for each redraw, also
+// when each run ends before the next redraw comes.
+TEST_F(NavigatorComposition, aBurstOfZoomedNavigatorImagesRendersTheFrontFramesPictureOnceMore)
+{
+    area.showNavigatorFrontFrameOverview();
+    ASSERT_TRUE(navigator.isZoomedAreaMode());
+    const int row = area.getGlobalFrameListIndex(b);
+    ASSERT_GE(row, 0);
+    area.updateNavigatorImage(QPixmap(), true);
+    ASSERT_TRUE(settle(area));
+    finishThumbnails(b);
+    QThread* jobList = nullptr;
+    for (QThread* thread : thumbnailThreads(b))
+        if (thread->objectName().endsWith(QLatin1String("_1"))) jobList = thread;
+    ASSERT_NE(jobList, nullptr);
+    std::atomic<int> runs {0};
+    QObject::connect(jobList, &QThread::started, jobList, [&] { ++runs; }, Qt::DirectConnection);
+
+    b->setOutBitmap(strip(kWidth, 0, kHeight, 1000).release(), QRegion(0, 0, kWidth, kHeight));
+    for (int i = 0; i < 5; ++i) {
+        area.updateNavigatorImage(QPixmap(), true);
+        // No event in between: the run's hand-over is still on its way when the next one comes.
+        jobList->wait();
+    }
+    finishThumbnails(b);
+    EXPECT_EQ(runs.load(), 2);
+    const int red = centreRed(frameList().entryThumbnail(row));
+    EXPECT_TRUE(red >= 0 && red < 60) << "the newest look: " << red;
 }
 
 // Zoomed into a part of the preview, the navigator still shows the whole picture with the front
