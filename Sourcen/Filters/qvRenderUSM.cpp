@@ -193,6 +193,16 @@ void usmRow(const P* in, P* out, const typename P::SampleType* grey, const typen
     }
 }
 
+// The (minimum, maximum) pairs of one row of the min/max image as two rows.
+template<class S>
+void splitRange(const S* pairs, int width, S* lo, S* hi)
+{
+    for (int x = 0; x < width; ++x) {
+        lo[x] = pairs[2 * x];
+        hi[x] = pairs[2 * x + 1];
+    }
+}
+
 template<class P>
 constexpr bool isSharpenedType()
 {
@@ -294,10 +304,7 @@ bool CqvRenderUSM::renderBitmapT(const std::vector<const CqvBitmapT<P>*>& inputs
         const CqvSmartPixelPointer<Grey> b = blurred->getLineRef(y);
         const CqvSmartPixelPointer<Range> m = limitOn ? range->getLineRef(y) : CqvSmartPixelPointer<Range>();
         if (out.isNull() || g.isNull() || b.isNull() || (limitOn && m.isNull())) return false;
-        for (int x = 0; limitOn && x < width; ++x) {
-            lo[size_t(x)] = m[x][0];
-            hi[size_t(x)] = m[x][1];
-        }
+        if (limitOn) splitRange(m.get()->data(), width, lo.data(), hi.data());
         usmRow(
             out.get(), out.get(), g.get()->data(), b.get()->data(), lo.data(), hi.data(), width, step, lines);
     }
@@ -320,37 +327,50 @@ bool CqvRenderUSM::renderBitmap(const std::vector<const CqvBitmapBase*>& inputs,
     });
 }
 
-bool CqvRenderUSM::renderFused(
-    const CqvBitmapBase* input, CqvBitmapBase* output, const CqvGridT<float>& kernel, int minMaxRadius)
+bool CqvRenderUSM::renderFused(const CqvBitmapBase* input, CqvBitmapBase* output, const CqvGridT<float>& kernel)
 {
     if (!input || !output || !input->isLegal() || !output->isLegal() || input->getSize() != output->getSize()
         || input->sharesDataWith(output) || !NqvLumaRows::isUsableKernel(kernel))
         return false;
     return NqvBitmapDispatch::withIdTypedPair(input, output, false, [&](auto* in, auto* out) {
         using P = typename std::remove_const_t<std::remove_pointer_t<decltype(in)>>::Pixel;
+        using S = typename P::SampleType;
+        using Grey = CqvPixelT<S, 1, P::maxValue>;
+        using Range = CqvPixelT<S, 2, P::maxValue>;
         if constexpr (!isSharpenedType<P>()) {
             return false;
         } else {
             const int height = in->getHeight(), width = in->getWidth();
-            if (mPowerCopy == 0.0f && !mSoftShadows) return out->setBlock(CqvPointT<int>(0, 0), in);
             const bool limitOn = mOverSharpLimit < 1.0f;
+            const CqvBitmapT<Grey>* grey = CqvBitmapT<Grey>::castFrom(mGrey);
+            if (mGrey && !(grey && grey->isLegal())) {
+                qvDebug("CqvRenderUSM::renderBitmapT : Error: Grey image is not set!");
+                return false;
+            }
+            const CqvBitmapT<Range>* range = CqvBitmapT<Range>::castFrom(mMinMax);
+            if (limitOn && !(range && range->isLegal() && range->getSize() == in->getSize())) {
+                qvDebug("CqvRenderUSM::renderBitmapT : Error: Min./max. image is not set!");
+                return false;
+            }
+            if (mPowerCopy == 0.0f && !mSoftShadows) return out->setBlock(CqvPointT<int>(0, 0), in);
             CqvRenderSaturation luma;
             try {
-                CqvLumaRowStreamT<P> stream(
-                    *in, kernel, limitOn ? std::max(minMaxRadius, 0) : -1, luma.getWeights());
-                if (!stream.isValid()) {
-                    qvDebug(
-                        "CqvFilterUSM::executeMain error: cound not calculate bitmap for oversharp clipping");
-                    return false;
-                }
+                CqvLumaRowStreamT<P> stream(*in, kernel, luma.getWeights(), grey);
+                if (!stream.isValid()) return false;
                 const SqvUSMStep step = makeStep(*this, P::maxValue);
                 SqvUSMLines lines(width);
+                std::vector<S> lo(limitOn ? size_t(width) : 0), hi(lo.size());
                 for (int y = 0; y < height; ++y) {
                     const CqvSmartPixelPointer<P> source = in->getLineRef(y);
                     const CqvSmartPixelPointer<P> target = out->getLineRef(y);
                     if (source.isNull() || target.isNull() || !stream.advanceTo(y)) return false;
-                    usmRow(source.get(), target.get(), stream.grey(), stream.blurred(), stream.low(),
-                        stream.high(), width, step, lines);
+                    if (limitOn) {
+                        const CqvSmartPixelPointer<Range> m = range->getLineRef(y);
+                        if (m.isNull()) return false;
+                        splitRange(m.get()->data(), width, lo.data(), hi.data());
+                    }
+                    usmRow(source.get(), target.get(), stream.grey(), stream.blurred(), lo.data(), hi.data(),
+                        width, step, lines);
                 }
             } catch (const std::bad_alloc&) {
                 return false;
@@ -377,7 +397,7 @@ bool CqvRenderUSM::measureLargestDifference(const CqvBitmapBase* input, const Cq
                 int local = 0;
                 bool stripOk = true;
                 try {
-                    CqvLumaRowStreamT<P> stream(*in, kernel, -1, luma.getWeights());
+                    CqvLumaRowStreamT<P> stream(*in, kernel, luma.getWeights());
                     stripOk = stream.isValid();
                     for (int y = first; y < end && stripOk; ++y) {
                         stripOk = stream.advanceTo(y);
