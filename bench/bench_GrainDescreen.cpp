@@ -14,7 +14,6 @@
 #include "Filters/qvMatrixValue.h"
 #include "Filters/qvRenderDFT.h"
 #include "Filters/qvRenderSaturation.h"
-#include "Filters/qvRenderTORM.h"
 #include "Render/qvRenderFlatFilter.h"
 #include "Render/qvRenderMinMax.h"
 
@@ -250,11 +249,11 @@ void BM_TORM(benchmark::State& state)
 }
 BENCHMARK(BM_TORM)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The automatic contrast's main phase beside the same run made of image-sized steps: the grey
-// image, its min/max area bitmap at the block size 2^MatrixSize and the renderer over the two,
-// timed in turn at one thread and with the renderers' strips on sixteen. Counters:
-// "steps_ratio", the steps over the filter's row-by-row run; "map_ms", the grey image and the
-// area bitmap alone; "grey_ms", the grey image alone (bench/min-max-passes.md).
+// The automatic contrast's main phase (the grey image, its min/max area bitmap at the block
+// size 2^MatrixSize and the renderer over the two) beside its first two steps alone, at one
+// thread and with the steps' strips on sixteen. Counters: "map_ms", the grey image and the area
+// bitmap; "grey_ms", the grey image alone (bench/min-max-passes.md has the figures of the row
+// pass the run replaced).
 void BM_TORMBesideSteps(benchmark::State& state)
 {
     const int threads = int(state.range(0));
@@ -266,41 +265,24 @@ void BM_TORMBesideSteps(benchmark::State& state)
     std::vector<CqvBitmapBase*> in {&bordered()}, outs {&out};
     filter.setupForRun(in);
     const int blockSize = filter.getFilterRadius();
-    auto greyAndMap = [&](std::unique_ptr<CqvBitmapBase>& grey, std::unique_ptr<CqvBitmapBase>& map) {
-        CqvRenderSaturation saturation;
-        grey.reset(saturation.createGreyBitmap(&bordered()));
-        CqvRenderMinMax minMax;
-        if (grey) map.reset(minMax.getMinMaxAreaBmp(grey.get(), blockSize));
-        return grey && map;
-    };
-    const SqvTimedRun rows = timedRun([&] {
+    const SqvTimedRun run = timedRun([&] {
         if (!filter.executeMain(in, outs)) state.SkipWithError("run failed");
     });
-    const SqvTimedRun steps = timedRun([&] {
-        std::unique_ptr<CqvBitmapBase> grey, map;
-        const bool ok = greyAndMap(grey, map);
-        CqvRenderTORM render;
-        render.mStrength = qint8(filter.getStrength());
-        render.mShadowWidth = qint8(filter.getShadowWidth());
-        render.mSaturation = qint8(filter.getSaturation());
-        render.mGrey = grey.get();
-        render.mMinMax = map.get();
-        if (!ok || !render.renderBitmap({&bordered()}, &out)) state.SkipWithError("steps failed");
-    });
     const SqvTimedRun mapOnly = timedRun([&] {
-        std::unique_ptr<CqvBitmapBase> grey, map;
-        if (!greyAndMap(grey, map)) state.SkipWithError("map failed");
+        CqvRenderSaturation saturation;
+        const std::unique_ptr<CqvBitmapBase> grey(saturation.createGreyBitmap(&bordered()));
+        CqvRenderMinMax minMax;
+        if (!grey || !std::unique_ptr<CqvBitmapBase>(minMax.getMinMaxAreaBmp(grey.get(), blockSize)))
+            state.SkipWithError("map failed");
     });
     const SqvTimedRun greyOnly = timedRun([&] {
         CqvRenderSaturation saturation;
         if (!std::unique_ptr<CqvBitmapBase>(saturation.createGreyBitmap(&bordered())))
             state.SkipWithError("grey failed");
     });
-    const std::vector<double> medians = mediansInTurn(state, {rows, steps, mapOnly, greyOnly});
-    state.counters["steps_ms"] = medians[1] * 1e3;
-    state.counters["steps_ratio"] = medians[1] / medians[0];
-    state.counters["map_ms"] = medians[2] * 1e3;
-    state.counters["grey_ms"] = medians[3] * 1e3;
+    const std::vector<double> medians = mediansInTurn(state, {run, mapOnly, greyOnly});
+    state.counters["map_ms"] = medians[1] * 1e3;
+    state.counters["grey_ms"] = medians[2] * 1e3;
     filter.afterRun();
     state.SetLabel("MatrixSize 3");
 }

@@ -134,6 +134,7 @@ void BM_USMFusedBesideSteps(benchmark::State& state)
     const int border = filter.getFilterRadius();
     auto greyAndRange = [&](std::unique_ptr<CqvBitmapBase>& grey, std::unique_ptr<CqvBitmapBase>& range) {
         CqvRenderSaturation saturation;
+        saturation.setThreadCount(1);
         grey.reset(saturation.createGreyBitmap(&bordered()));
         CqvRenderMinMax minMax;
         minMax.setThreadCount(1);
