@@ -15,6 +15,7 @@
 #include "Filters/qvRenderDFT.h"
 #include "Filters/qvRenderSaturation.h"
 #include "Render/qvRenderFlatFilter.h"
+#include "Render/qvRenderMinMax.h"
 
 #include "../tests/Filters/qvDirectDFTReference.h"
 
@@ -247,6 +248,45 @@ void BM_TORM(benchmark::State& state)
     state.SetLabel("ratio: over memcpy of the samples");
 }
 BENCHMARK(BM_TORM)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The automatic contrast's main phase (the grey image, its min/max area bitmap at the block
+// size 2^MatrixSize and the renderer over the two) beside its first two steps alone, at one
+// thread and with the steps' strips on sixteen. Counters: "map_ms", the grey image and the area
+// bitmap; "grey_ms", the grey image alone (bench/min-max-passes.md has the figures of the row
+// pass the run replaced).
+void BM_TORMBesideSteps(benchmark::State& state)
+{
+    const int threads = int(state.range(0));
+    SqvPool pool(threads);
+    CqvFilterTORM filter(QStringLiteral("qvTORM"), nullptr);
+    filter.setParameter(tormSettings());
+    CqvBitmapT<Pixel16> out;
+    out.createBitmap(source().getSize(), EqvColorMode_RGB, 0);
+    std::vector<CqvBitmapBase*> in {&bordered()}, outs {&out};
+    filter.setupForRun(in);
+    const int blockSize = filter.getFilterRadius();
+    const SqvTimedRun run = timedRun([&] {
+        if (!filter.executeMain(in, outs)) state.SkipWithError("run failed");
+    });
+    const SqvTimedRun mapOnly = timedRun([&] {
+        CqvRenderSaturation saturation;
+        const std::unique_ptr<CqvBitmapBase> grey(saturation.createGreyBitmap(&bordered()));
+        CqvRenderMinMax minMax;
+        if (!grey || !std::unique_ptr<CqvBitmapBase>(minMax.getMinMaxAreaBmp(grey.get(), blockSize)))
+            state.SkipWithError("map failed");
+    });
+    const SqvTimedRun greyOnly = timedRun([&] {
+        CqvRenderSaturation saturation;
+        if (!std::unique_ptr<CqvBitmapBase>(saturation.createGreyBitmap(&bordered())))
+            state.SkipWithError("grey failed");
+    });
+    const std::vector<double> medians = mediansInTurn(state, {run, mapOnly, greyOnly});
+    state.counters["map_ms"] = medians[1] * 1e3;
+    state.counters["grey_ms"] = medians[2] * 1e3;
+    filter.afterRun();
+    state.SetLabel("MatrixSize 3");
+}
+BENCHMARK(BM_TORMBesideSteps)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 #ifdef QV_HAVE_OPENCV
 void BM_OpenCvGreyBlur(benchmark::State& state)

@@ -4,6 +4,7 @@
 #include "Base/qvParameterSet.h"
 #include "Control/qvFilterTypeId.h"
 #include "Filters/qvFilterInterfaceTORM.h"
+#include "Filters/qvRenderSaturation.h"
 #include "Filters/qvRenderTORM.h"
 #include "Filters/qvRunParameter.h"
 #include "Image/qvBitmapBase.h"
@@ -150,12 +151,19 @@ bool CqvFilterTORM::executeMain(
     if (!isActive() || !CqvRenderMinMax::hasMinMaxAreaCells(input->getSize(), r))
         return output->setBlock(CqvPointT<int>(0, 0), input);
     if (isCancelled()) return false;
-    // The grey image and its min/max map are made row by row inside the renderer.
+    // The filter takes the whole image: the grey image, its area map and the renderer each cut
+    // their rows into the pool's strips.
+    const std::unique_ptr<CqvBitmapBase> grey(CqvRenderSaturation().createGreyBitmap(input));
+    if (!grey || isCancelled()) return false;
+    const std::unique_ptr<CqvBitmapBase> map(CqvRenderMinMax().getMinMaxAreaBmp(grey.get(), r));
+    if (!map || isCancelled()) return false;
     CqvRenderTORM render;
+    render.mGrey = grey.get();
+    render.mMinMax = map.get();
     render.mStrength = qint8(mRun.strength);
     render.mShadowWidth = qint8(mRun.shadowWidth);
     render.mSaturation = qint8(mRun.saturation);
-    return render.renderWithMinMaxMap(input, output, r);
+    return render.renderBitmap({input}, output);
 }
 
 bool CqvFilterTORM::executePost(const std::vector<CqvBitmapBase*>&, std::vector<CqvBitmapBase*>&)

@@ -4,16 +4,19 @@
 #include "Base/qvParameterSet.h"
 #include "Control/qvFilterTypeId.h"
 #include "Filters/qvFilterInterfaceUSM.h"
+#include "Filters/qvRenderSaturation.h"
 #include "Filters/qvRenderUSM.h"
 #include "Filters/qvRunParameter.h"
 #include "Filters/qvUSMPresets.h"
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
+#include "Render/qvRenderMinMax.h"
 
 #include <QtCore/QReadLocker>
 #include <QtCore/QWriteLocker>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 // The upper bound first, then anything not above 0 (NaN included) becomes 0.
@@ -495,8 +498,28 @@ bool CqvFilterUSM::executeMain(
         render.mDarkLevel = 1.0f - clampUnit(mRun.shadowLimit, 1.0f);
         render.mLargestDifference = mLargestDifference;
     }
-    // The grey image, its blur and its local range exist only as rings of rows inside the pass.
-    return render.renderFused(input, output, mKernel, border);
+    // The local range that bounds the overshoot, from this call's grey image with the border the
+    // window needs; the pass reads its grey rows from that image, and its blurred rows exist only
+    // as a ring of rows. Each strip of the control runs on its own worker, so these steps stay on
+    // this thread.
+    std::unique_ptr<CqvBitmapBase> grey, range;
+    if (render.mOverSharpLimit < 1.0f) {
+        CqvRenderSaturation saturation;
+        saturation.setThreadCount(1);
+        grey.reset(saturation.createGreyBitmap(input));
+        if (!grey) return false;
+        CqvRenderMinMax minMax;
+        minMax.setThreadCount(1);
+        minMax.mRadius = border;
+        range.reset(minMax.createMinMaxBitmap({grey.get()}));
+        if (!range) {
+            qvDebug("CqvFilterUSM::executeMain error: cound not calculate bitmap for oversharp clipping");
+            return false;
+        }
+        render.mGrey = grey.get();
+        render.mMinMax = range.get();
+    }
+    return render.renderFused(input, output, mKernel);
 }
 
 bool CqvFilterUSM::executePost(const std::vector<CqvBitmapBase*>&, std::vector<CqvBitmapBase*>&)

@@ -49,26 +49,29 @@ inline bool isUsableKernel(const CqvGridT<float>& kernel)
 }
 } // namespace NqvLumaRows
 
-// The rows of the grey image, of its blur and of its local range, made one after another from
-// the input in rings of rows: row y of all three is ready once input rows up to y + reach have
-// been read. The blur follows the rules of the flat filter's separable pass on a grey image of
-// the input's filter radius, so the bytes are its; the range is the min/max renderer's own row
-// kernel run over the grey rows. The unsharp mask and the grain filter share it.
+// The rows of the grey image and of its blur, made one after another from the input in a ring
+// of rows, or read from a grey image made before: row y of both is ready once rows up to y +
+// the kernel's radius have been read. The blur follows the rules of the flat filter's separable
+// pass on a grey image of the input's filter radius, so the bytes are its. The unsharp mask and
+// the grain filter share it.
 template<class P>
 class CqvLumaRowStreamT
 {
 public:
     using S = typename P::SampleType;
+    using Grey = CqvPixelT<S, 1, P::maxValue>;
 
-    // mmRadius -1: no local range. The kernel is square with an odd side.
-    CqvLumaRowStreamT(
-        const CqvBitmapT<P>& input, const CqvGridT<float>& kernel, int mmRadius, const double* weights)
+    // The kernel is square with an odd side. `greyImage`, when given, is the input's grey image
+    // (CqvRenderSaturation::createGreyBitmap: its size, at least its filter radius), whose rows
+    // are taken instead of being made again.
+    CqvLumaRowStreamT(const CqvBitmapT<P>& input, const CqvGridT<float>& kernel, const double* weights,
+        const CqvBitmapT<Grey>* greyImage = nullptr)
         : mInput(input),
+          mGreyImage(greyImage),
           mWidth(input.getWidth()),
           mHeight(input.getHeight()),
           mBorder(input.getFilterRadius()),
           mRadius(int((kernel.getWidth() - 1u) / 2u)),
-          mMinMaxRadius(mmRadius),
           mWeights(weights),
           mChannelZero(CqvRenderSaturation::takesChannelZero(input))
     {
@@ -86,47 +89,42 @@ public:
             mDown[size_t(i)] = cells[size_t(mRadius) + size_t(side) * size_t(i)];
             downSum += mDown[size_t(i)];
         }
-        mValid = acrossSum > 0.0f && downSum > 0.0f && mMinMaxRadius <= mBorder;
+        mValid = acrossSum > 0.0f && downSum > 0.0f
+            && (!mGreyImage
+                || (mGreyImage->getSize() == input.getSize() && mGreyImage->getFilterRadius() >= mBorder));
         mAcrossScale = 1.0f / acrossSum;
         mDownScale = 1.0f / downSum;
         mBlurEdge = std::min(mRadius, mBorder);
-        mReach = std::max(mRadius, mMinMaxRadius);
-        mRing = 2 * mReach + 1;
-        const size_t greyWidth = size_t(mWidth) + 2 * size_t(mBorder);
-        mGrey.allocate(size_t(mRing) * greyWidth);
+        mRing = 2 * mRadius + 1;
+        if (!mGreyImage) mGrey.allocate(size_t(mRing) * (size_t(mWidth) + 2 * size_t(mBorder)));
         mAcrossRows.allocate(size_t(mRing) * size_t(mWidth));
         mLine.resize(size_t(mWidth) + 2 * size_t(mRadius));
         mTaps.resize(size_t(k));
         mAcc.resize(size_t(mWidth));
         mBlurred.resize(size_t(mWidth));
-        if (mMinMaxRadius >= 0) {
-            // Rows run up to the blur's reach ahead of the row asked for.
-            mRange = std::make_unique<CqvMinMaxRowsT<S>>(mWidth, mMinMaxRadius, mRing);
-            mLow.resize(size_t(mWidth));
-            mHigh.resize(size_t(mWidth));
-        }
     }
 
     bool isValid() const { return mValid; }
 
-    // Makes row y of the three ready; rows must come in ascending order. False when an input
+    // Makes row y of both ready; rows must come in ascending order. False when an input
     // row cannot be had.
     bool advanceTo(int y)
     {
-        if (mNext == INT_MIN) mNext = y - mReach;
-        for (; mNext <= y + mReach; ++mNext)
+        if (mNext == INT_MIN) mNext = y - mRadius;
+        for (; mNext <= y + mRadius; ++mNext)
             if (!produce(mNext)) return false;
         mCurrent = y;
+        if (mGreyImage) {
+            mCurrentGrey = mGreyImage->getLineRef(y);
+            if (mCurrentGrey.isNull()) return false;
+        }
         blurRow(y);
-        if (mMinMaxRadius >= 0) mRange->extremes(y, mLow.data(), mHigh.data());
         return true;
     }
 
     // Row y's samples at column 0 (y the row of the last advanceTo).
-    const S* grey() const { return greyRow(mCurrent) + mBorder; }
+    const S* grey() const { return mGreyImage ? mCurrentGrey.get()->data() : greyRow(mCurrent) + mBorder; }
     const S* blurred() const { return mBlurred.data(); }
-    const S* low() const { return mLow.data(); }
-    const S* high() const { return mHigh.data(); }
 
 private:
     S* greyRow(int j)
@@ -146,13 +144,21 @@ private:
 
     bool produce(int j)
     {
-        // Rows beyond the filter radius are never read: the blur stops at the radius and the
-        // range needs no more than it.
+        // Rows beyond the filter radius are never read: the blur stops at the radius.
         if (j < -mBorder || j > mHeight - 1 + mBorder) return true;
-        const CqvSmartPixelPointer<P> row = mInput.getLineRef(j);
-        if (row.isNull()) return false;
-        S* grey = greyRow(j);
-        CqvRenderSaturation::greyRow(row.get(), -mBorder, mWidth + 2 * mBorder, mChannelZero, mWeights, grey);
+        const S* grey = nullptr;
+        CqvSmartPixelPointer<Grey> stored;
+        if (mGreyImage) {
+            stored = mGreyImage->getLineRef(j);
+            if (stored.isNull()) return false;
+            grey = stored.get()->data() - mBorder;
+        } else {
+            const CqvSmartPixelPointer<P> row = mInput.getLineRef(j);
+            if (row.isNull()) return false;
+            S* made = greyRow(j);
+            CqvRenderSaturation::greyRow(row.get(), -mBorder, mWidth + 2 * mBorder, mChannelZero, mWeights, made);
+            grey = made;
+        }
         if (j >= -mBlurEdge && j <= mHeight - 1 + mBlurEdge) {
             // Columns beyond the valid border repeat its outermost one.
             const int inside = std::min(mRadius, mBorder);
@@ -169,10 +175,6 @@ private:
                 mAcc.data(), mTaps.data(), mAcross.data(), 2 * mRadius + 1, mWidth);
             NqvLumaRows::scaleLine(mAcc.data(), mAcrossScale, acrossRow(j), mWidth);
         }
-        if (mMinMaxRadius >= 0 && j >= -mMinMaxRadius && j <= mHeight - 1 + mMinMaxRadius) {
-            const S* from = grey + mBorder - mMinMaxRadius;
-            mRange->add(j, from, from);
-        }
         return true;
     }
 
@@ -187,17 +189,18 @@ private:
     }
 
     const CqvBitmapT<P>& mInput;
-    const int mWidth, mHeight, mBorder, mRadius, mMinMaxRadius;
+    const CqvBitmapT<Grey>* const mGreyImage;
+    CqvSmartPixelPointer<Grey> mCurrentGrey;
+    const int mWidth, mHeight, mBorder, mRadius;
     const double* mWeights;
     const bool mChannelZero;
     bool mValid = false;
-    int mBlurEdge = 0, mReach = 0, mRing = 1;
+    int mBlurEdge = 0, mRing = 1;
     int mNext = INT_MIN, mCurrent = 0;
     float mAcrossScale = 1.0f, mDownScale = 1.0f;
     std::vector<float> mAcross, mDown, mLine, mAcc;
     NqvLumaRows::CqvScratch<float> mAcrossRows;
     std::vector<const float*> mTaps;
     NqvLumaRows::CqvScratch<S> mGrey;
-    std::vector<S> mBlurred, mLow, mHigh;
-    std::unique_ptr<CqvMinMaxRowsT<S>> mRange;
+    std::vector<S> mBlurred;
 };

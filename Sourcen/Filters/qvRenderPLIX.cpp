@@ -221,7 +221,7 @@ bool CqvRenderPLIX::renderFused(
             const int height = in->getHeight(), width = in->getWidth();
             CqvRenderSaturation luma;
             try {
-                CqvLumaRowStreamT<P> stream(*in, kernel, -1, luma.getWeights());
+                CqvLumaRowStreamT<P> stream(*in, kernel, luma.getWeights());
                 if (!stream.isValid()) return false;
                 const SqvPLIXStep step = makeStep(*this, P::maxValue);
                 std::vector<int> change(static_cast<size_t>(width));

@@ -2,6 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Image/qvBitmapDispatch.h"
+#include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 #include "Render/qvTargetClones.h"
 
@@ -117,17 +118,20 @@ CqvBitmapBase* CqvRenderSaturation::createGreyBitmapT(const CqvBitmapT<P>& bitma
     if (!grey->createBitmap(bitmap.getSize(), EqvColorMode_Gray, r)) return nullptr;
     const int width = bitmap.getWidth(), height = bitmap.getHeight();
     const bool channelZero = takesChannelZero(bitmap);
-    for (int y = -r; y < height + r; ++y) {
-        const CqvSmartPixelPointer<P> in = bitmap.getLine(y);
-        const CqvSmartPixelPointer<Grey> out = grey->getLine(y);
-        if (in.isNull() || out.isNull()) continue;
-        if constexpr (P::channels == 1) {
-            std::memcpy(out.get(), in.get(), sizeof(P) * size_t(width + 2 * qvBitmapBorder));
-        } else {
-            greyRow(in.get() + qvBitmapBorder, -r, width + 2 * r, channelZero, mWeights,
-                out.get()->data() + qvBitmapBorder - r);
+    // Every row is its own: the rows go to the pool's strips.
+    forEachRowStrip(-r, height + r, stripThreadCount(), [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const CqvSmartPixelPointer<P> in = bitmap.getLine(y);
+            const CqvSmartPixelPointer<Grey> out = grey->getLine(y);
+            if (in.isNull() || out.isNull()) continue;
+            if constexpr (P::channels == 1) {
+                std::memcpy(out.get(), in.get(), sizeof(P) * size_t(width + 2 * qvBitmapBorder));
+            } else {
+                greyRow(in.get() + qvBitmapBorder, -r, width + 2 * r, channelZero, mWeights,
+                    out.get()->data() + qvBitmapBorder - r);
+            }
         }
-    }
+    });
     return grey.release();
 }
 

@@ -7,8 +7,9 @@ class CqvBitmapT;
 
 // Saturation changes and grey conversions of colour bitmaps with the luma weights of red, green
 // and blue (ITU-R BT.601 by default). A short-lived value on its caller's stack; every
-// operation runs on the calling thread, row by row (filters get their cores from the control's
-// strips).
+// operation but createGreyBitmap runs on the calling thread, row by row (filters get their
+// cores from the control's strips); createGreyBitmap, which whole-image callers run, cuts its
+// rows into strips.
 class CqvRenderSaturation : public CqvRenderBase
 {
 public:
@@ -88,7 +89,7 @@ public:
     // w1 G + w0 R + w2 B rounded to nearest and limited to the sample range (channel 0 for a
     // one-channel header or a Lab bitmap; a one-channel input is copied row by row, its whole
     // stored border included). Pixel-type ids 0, 1, 3, 4 and 5; null for any other, a null input
-    // or a failed creation.
+    // or a failed creation. The rows run in parallel strips (getThreadCount).
     CqvBitmapBase* createGreyBitmap(const CqvBitmapBase* bitmap) const;
     template<class P>
     CqvBitmapBase* createGreyBitmapT(const CqvBitmapT<P>& bitmap) const;

@@ -2,14 +2,10 @@
 
 #include "Base/qvLogFile.h"
 #include "Filters/qvFilterGamma.h"
-#include "Filters/qvRenderSaturation.h"
 #include "Image/qvBitmapDispatch.h"
 #include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 #include "Image/qvColorMode.h"
-#include "Render/qvMinMaxAreaRowsT.h"
-#include "Render/qvRenderFlatFilter.h"
-#include "Render/qvRenderMinMax.h"
 #include "Render/qvTargetClones.h"
 
 #include <algorithm>
@@ -314,62 +310,6 @@ bool CqvRenderTORM::renderBitmapT(const std::vector<const CqvBitmapT<P>*>& input
     });
 }
 
-template<class P>
-bool CqvRenderTORM::renderWithMinMaxMapT(const CqvBitmapT<P>& input, CqvBitmapT<P>* output, int blockSize)
-{
-    using S = typename P::SampleType;
-    const int width = input.getWidth();
-    if (!input.isLegal() || !output || !output->isLegal() || output->getWidth() < width
-        || output->getHeight() < input.getHeight()) {
-        qvDebug("CqvRenderTORM::renderWithMinMaxMapT : Error: Missing input or output bitmap!");
-        return false;
-    }
-    const int threads = stripThreadCount();
-    CqvMinMaxAreaRowsT<S> map;
-    try {
-        const CqvRenderSaturation saturation;
-        const bool channelZero = CqvRenderSaturation::takesChannelZero(input);
-        // The blocks of the grey image, whose pixels are their own extremes.
-        auto greyOfGrid = [&](int y, int left, int count, S* lo, S*) -> const S* {
-            const CqvSmartPixelPointer<P> row = input.getLineRef(y);
-            if (row.isNull()) return nullptr;
-            CqvRenderSaturation::greyRow(row.get(), left, count, channelZero, saturation.getWeights(), lo);
-            return lo;
-        };
-        if (!map.make(input.getSize(), blockSize, threads, S(P::maxValue), greyOfGrid)) {
-            qvDebug("CqvRenderTORM::renderWithMinMaxMapT : Error: No min./max. map for this size!");
-            return false;
-        }
-        return renderStrips(input, *output, threads, tablesOf<S>(*this), [&](int first, int end, const auto& step) {
-            std::vector<S> grey(static_cast<size_t>(width)), minMax(static_cast<size_t>(width) * 2);
-            std::vector<float> acc(static_cast<size_t>(width) * 2);
-            std::vector<const float*> taps(static_cast<size_t>(map.taps()));
-            for (int y = first; y < end; ++y) {
-                const CqvSmartPixelPointer<P> in = input.getLineRef(y);
-                if (in.isNull()) return false;
-                CqvRenderSaturation::greyRow(in.get(), 0, width, channelZero, saturation.getWeights(), grey.data());
-                map.row(y, acc.data(), taps.data(), minMax.data());
-                if (!step(y, grey.data(), minMax.data())) return false;
-            }
-            return true;
-        });
-    } catch (...) {
-        // Work lines that cannot be had; from a worker this arrives wrapped by Qt.
-        return false;
-    }
-}
-
-bool CqvRenderTORM::renderWithMinMaxMap(const CqvBitmapBase* input, CqvBitmapBase* output, int blockSize)
-{
-    return NqvBitmapDispatch::withIdTypedBitmap(input, false, [&](auto* typed) {
-        using P = typename std::remove_const_t<std::remove_pointer_t<decltype(typed)>>::Pixel;
-        if constexpr (isLiftedType<P>())
-            return renderWithMinMaxMapT(*typed, CqvBitmapT<P>::castFrom(output), blockSize);
-        else
-            return false;
-    });
-}
-
 bool CqvRenderTORM::renderBitmap(const std::vector<const CqvBitmapBase*>& inputs, CqvBitmapBase* output)
 {
     if (inputs.empty() || !inputs.front()) return false;
@@ -385,9 +325,7 @@ bool CqvRenderTORM::renderBitmap(const std::vector<const CqvBitmapBase*>& inputs
 
 #define QV_RENDER_TORM_INSTANCE(T, N, M)                                                                     \
     template bool CqvRenderTORM::renderBitmapT(                                                              \
-        const std::vector<const CqvBitmapT<CqvPixelT<T, N, M>>*>&, CqvBitmapT<CqvPixelT<T, N, M>>*);        \
-    template bool CqvRenderTORM::renderWithMinMaxMapT(                                                       \
-        const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvBitmapT<CqvPixelT<T, N, M>>*, int);
+        const std::vector<const CqvBitmapT<CqvPixelT<T, N, M>>*>&, CqvBitmapT<CqvPixelT<T, N, M>>*);
 QV_RENDER_TORM_INSTANCE(unsigned char, 4, 255)
 QV_RENDER_TORM_INSTANCE(unsigned char, 1, 255)
 QV_RENDER_TORM_INSTANCE(unsigned short, 4, 65535)

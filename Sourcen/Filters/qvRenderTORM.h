@@ -25,13 +25,6 @@ public:
     bool renderBitmap(const std::vector<const CqvBitmapBase*>& inputs, CqvBitmapBase* output) override;
     template<class P>
     bool renderBitmapT(const std::vector<const CqvBitmapT<P>*>& inputs, CqvBitmapT<P>* output);
-    // The whole filter at once for one block size: the grey image and its min/max area map at
-    // that block size are made row by row where the pixels need them, never as images, with the
-    // bytes of making them first (mGrey and mMinMax are not read). False where the map would
-    // give none: an input below twice the block size, or no whole block.
-    bool renderWithMinMaxMap(const CqvBitmapBase* input, CqvBitmapBase* output, int blockSize);
-    template<class P>
-    bool renderWithMinMaxMapT(const CqvBitmapT<P>& input, CqvBitmapT<P>* output, int blockSize);
 
     // One-channel grey image and two-channel min/max map (channel 0 the minimum) of the input's
     // sample type, at least the input's size; not owned.

@@ -87,14 +87,16 @@ inline int changeOf(int g, int b, int lo, int hi, const SqvUSMStep& c, bool& sof
 }
 
 // changeOf for a row, eight pixels at a time in vectors (the same operations in the same
-// order, so the same bits), the rest one by one. lo and hi are read only with the limit on.
+// order, so the same bits), the rest one by one. `range` holds the (minimum, maximum) pairs of
+// the row's local range, read only with the limit on.
 template<class S>
-__attribute__((always_inline)) inline void rowChanges(const S* grey, const S* blurred, const S* lo,
-    const S* hi, int width, const SqvUSMStep& c, int* change, unsigned char* soft)
+__attribute__((always_inline)) inline void rowChanges(const S* grey, const S* blurred, const S* range,
+    int width, const SqvUSMStep& c, int* change, unsigned char* soft)
 {
     typedef float SqvF8 __attribute__((vector_size(32)));
     typedef int SqvI8 __attribute__((vector_size(32)));
     typedef S SqvS8 __attribute__((vector_size(8 * sizeof(S))));
+    typedef S SqvS16 __attribute__((vector_size(16 * sizeof(S))));
     // Vectors pass by reference: a 32-byte value would change the baseline's calling convention.
     auto load = [](SqvI8& out, const S* p) {
         SqvS8 v;
@@ -113,8 +115,12 @@ __attribute__((always_inline)) inline void rowChanges(const S* grey, const S* bl
         const SqvI8 v = __builtin_convertvector(__builtin_convertvector(diff, SqvF8) * weight + 0.5f, SqvI8);
         SqvI8 a = __builtin_convertvector(__builtin_convertvector(v, SqvF8) * c.power + 0.5f, SqvI8);
         if (c.limitOn) {
-            load(highs, hi + x);
-            load(lows, lo + x);
+            SqvS16 pairs;
+            std::memcpy(&pairs, range + 2 * x, sizeof(pairs));
+            lows = __builtin_convertvector(
+                __builtin_shufflevector(pairs, pairs, 0, 2, 4, 6, 8, 10, 12, 14), SqvI8);
+            highs = __builtin_convertvector(
+                __builtin_shufflevector(pairs, pairs, 1, 3, 5, 7, 9, 11, 13, 15), SqvI8);
             const SqvI8 hiC = __builtin_convertvector(
                 __builtin_convertvector(highs, SqvF8) * c.keep + c.lift + 0.5f, SqvI8);
             const SqvI8 loC
@@ -133,21 +139,20 @@ __attribute__((always_inline)) inline void rowChanges(const S* grey, const S* bl
     }
     for (; x < width; ++x) {
         bool s = false;
-        change[x] = changeOf(grey[x], blurred[x], c.limitOn ? lo[x] : 0, c.limitOn ? hi[x] : 0, c, s);
+        change[x] = changeOf(
+            grey[x], blurred[x], c.limitOn ? range[2 * x] : 0, c.limitOn ? range[2 * x + 1] : 0, c, s);
         soft[x] = s;
     }
 }
 QV_TARGET_CLONES void rowChangesOf(const unsigned char* grey, const unsigned char* blurred,
-    const unsigned char* lo, const unsigned char* hi, int width, const SqvUSMStep& c, int* change,
-    unsigned char* soft)
+    const unsigned char* range, int width, const SqvUSMStep& c, int* change, unsigned char* soft)
 {
-    rowChanges(grey, blurred, lo, hi, width, c, change, soft);
+    rowChanges(grey, blurred, range, width, c, change, soft);
 }
 QV_TARGET_CLONES void rowChangesOf(const unsigned short* grey, const unsigned short* blurred,
-    const unsigned short* lo, const unsigned short* hi, int width, const SqvUSMStep& c, int* change,
-    unsigned char* soft)
+    const unsigned short* range, int width, const SqvUSMStep& c, int* change, unsigned char* soft)
 {
-    rowChanges(grey, blurred, lo, hi, width, c, change, soft);
+    rowChanges(grey, blurred, range, width, c, change, soft);
 }
 
 // The scratch lines of the step for rows of one width.
@@ -159,17 +164,16 @@ struct SqvUSMLines
 };
 
 // One row of the step: out[x] is in[x] moved by the luminance change of grey[x] and blurred[x],
-// bounded by the local range lo[x] to hi[x] (null without the limit). in and out may be the
-// same row.
+// bounded by the local range range[2x] to range[2x + 1] (null without the limit). in and out
+// may be the same row.
 template<class P>
 void usmRow(const P* in, P* out, const typename P::SampleType* grey, const typename P::SampleType* blurred,
-    const typename P::SampleType* lo, const typename P::SampleType* hi, int width, const SqvUSMStep& c,
-    SqvUSMLines& lines)
+    const typename P::SampleType* range, int width, const SqvUSMStep& c, SqvUSMLines& lines)
 {
     using S = typename P::SampleType;
     constexpr int C = P::channels;
     constexpr int top = P::maxValue;
-    rowChangesOf(grey, blurred, lo, hi, width, c, lines.change.data(), lines.soft.data());
+    rowChangesOf(grey, blurred, range, width, c, lines.change.data(), lines.soft.data());
     const int* change = lines.change.data();
     const unsigned char* soft = lines.soft.data();
     if (!c.softShadows) {
@@ -287,19 +291,14 @@ bool CqvRenderUSM::renderBitmapT(const std::vector<const CqvBitmapT<P>*>& inputs
     }
     const SqvUSMStep step = makeStep(*this, P::maxValue);
     SqvUSMLines lines(width);
-    std::vector<S> lo(limitOn ? size_t(width) : 0), hi(lo.size());
     for (int y = 0; y < height; ++y) {
         const CqvSmartPixelPointer<P> out = output->getLineRef(y);
         const CqvSmartPixelPointer<Grey> g = grey->getLineRef(y);
         const CqvSmartPixelPointer<Grey> b = blurred->getLineRef(y);
         const CqvSmartPixelPointer<Range> m = limitOn ? range->getLineRef(y) : CqvSmartPixelPointer<Range>();
         if (out.isNull() || g.isNull() || b.isNull() || (limitOn && m.isNull())) return false;
-        for (int x = 0; limitOn && x < width; ++x) {
-            lo[size_t(x)] = m[x][0];
-            hi[size_t(x)] = m[x][1];
-        }
-        usmRow(
-            out.get(), out.get(), g.get()->data(), b.get()->data(), lo.data(), hi.data(), width, step, lines);
+        usmRow(out.get(), out.get(), g.get()->data(), b.get()->data(), limitOn ? m.get()->data() : nullptr, width,
+            step, lines);
     }
     return true;
 }
@@ -320,37 +319,46 @@ bool CqvRenderUSM::renderBitmap(const std::vector<const CqvBitmapBase*>& inputs,
     });
 }
 
-bool CqvRenderUSM::renderFused(
-    const CqvBitmapBase* input, CqvBitmapBase* output, const CqvGridT<float>& kernel, int minMaxRadius)
+bool CqvRenderUSM::renderFused(const CqvBitmapBase* input, CqvBitmapBase* output, const CqvGridT<float>& kernel)
 {
     if (!input || !output || !input->isLegal() || !output->isLegal() || input->getSize() != output->getSize()
         || input->sharesDataWith(output) || !NqvLumaRows::isUsableKernel(kernel))
         return false;
     return NqvBitmapDispatch::withIdTypedPair(input, output, false, [&](auto* in, auto* out) {
         using P = typename std::remove_const_t<std::remove_pointer_t<decltype(in)>>::Pixel;
+        using S = typename P::SampleType;
+        using Grey = CqvPixelT<S, 1, P::maxValue>;
+        using Range = CqvPixelT<S, 2, P::maxValue>;
         if constexpr (!isSharpenedType<P>()) {
             return false;
         } else {
             const int height = in->getHeight(), width = in->getWidth();
-            if (mPowerCopy == 0.0f && !mSoftShadows) return out->setBlock(CqvPointT<int>(0, 0), in);
             const bool limitOn = mOverSharpLimit < 1.0f;
+            const CqvBitmapT<Grey>* grey = CqvBitmapT<Grey>::castFrom(mGrey);
+            if (mGrey && !(grey && grey->isLegal())) {
+                qvDebug("CqvRenderUSM::renderBitmapT : Error: Grey image is not set!");
+                return false;
+            }
+            const CqvBitmapT<Range>* range = CqvBitmapT<Range>::castFrom(mMinMax);
+            if (limitOn && !(range && range->isLegal() && range->getSize() == in->getSize())) {
+                qvDebug("CqvRenderUSM::renderBitmapT : Error: Min./max. image is not set!");
+                return false;
+            }
+            if (mPowerCopy == 0.0f && !mSoftShadows) return out->setBlock(CqvPointT<int>(0, 0), in);
             CqvRenderSaturation luma;
             try {
-                CqvLumaRowStreamT<P> stream(
-                    *in, kernel, limitOn ? std::max(minMaxRadius, 0) : -1, luma.getWeights());
-                if (!stream.isValid()) {
-                    qvDebug(
-                        "CqvFilterUSM::executeMain error: cound not calculate bitmap for oversharp clipping");
-                    return false;
-                }
+                CqvLumaRowStreamT<P> stream(*in, kernel, luma.getWeights(), grey);
+                if (!stream.isValid()) return false;
                 const SqvUSMStep step = makeStep(*this, P::maxValue);
                 SqvUSMLines lines(width);
                 for (int y = 0; y < height; ++y) {
                     const CqvSmartPixelPointer<P> source = in->getLineRef(y);
                     const CqvSmartPixelPointer<P> target = out->getLineRef(y);
                     if (source.isNull() || target.isNull() || !stream.advanceTo(y)) return false;
-                    usmRow(source.get(), target.get(), stream.grey(), stream.blurred(), stream.low(),
-                        stream.high(), width, step, lines);
+                    const CqvSmartPixelPointer<Range> m = limitOn ? range->getLineRef(y) : CqvSmartPixelPointer<Range>();
+                    if (limitOn && m.isNull()) return false;
+                    usmRow(source.get(), target.get(), stream.grey(), stream.blurred(),
+                        limitOn ? m.get()->data() : nullptr, width, step, lines);
                 }
             } catch (const std::bad_alloc&) {
                 return false;
@@ -377,7 +385,7 @@ bool CqvRenderUSM::measureLargestDifference(const CqvBitmapBase* input, const Cq
                 int local = 0;
                 bool stripOk = true;
                 try {
-                    CqvLumaRowStreamT<P> stream(*in, kernel, -1, luma.getWeights());
+                    CqvLumaRowStreamT<P> stream(*in, kernel, luma.getWeights());
                     stripOk = stream.isValid();
                     for (int y = first; y < end && stripOk; ++y) {
                         stripOk = stream.advanceTo(y);

@@ -13,8 +13,9 @@ class CqvBitmapT;
 // local luminance range. Pixel types with the ids 0, 1, 3, 4 and 5.
 //
 // Two ways in: renderBitmap takes the grey, blurred and min/max images that its caller made
-// (members below, not owned); renderFused makes them itself, row by row, from the input and a
-// blur kernel, and gives the same bytes without any image-sized intermediate.
+// (members below, not owned); renderFused takes at most the grey and min/max images and makes
+// the blurred rows itself, one after another, from the input (or the grey image) and a blur
+// kernel, with the same bytes and no image-sized blur.
 class CqvRenderUSM : public CqvRenderBase
 {
 public:
@@ -31,12 +32,12 @@ public:
     static float getMaxPower() { return 5.0f; }
 
     // The grey image of the input blurred with the separable pass of `kernel` (its middle row and
-    // column, each over its own sum), the local range of the grey image over the square of half
-    // width `minMaxRadius` when the oversharp limit is below 1, and the step of renderBitmap on
-    // the calling thread. The threshold uses mLargestDifference as it stands. The output is
-    // another bitmap of the input's type and size.
-    bool renderFused(const CqvBitmapBase* input, CqvBitmapBase* output, const CqvGridT<float>& kernel,
-        int minMaxRadius);
+    // column, each over its own sum) and the step of renderBitmap on the calling thread, bounded
+    // by mMinMax (of the input's size) when the oversharp limit is below 1. The grey rows come
+    // from mGrey when it is set (the input's grey image, its size and filter radius), else from
+    // the input. The threshold uses
+    // mLargestDifference as it stands. The output is another bitmap of the input's type and size.
+    bool renderFused(const CqvBitmapBase* input, CqvBitmapBase* output, const CqvGridT<float>& kernel);
     // Sets mLargestDifference to the largest |blurred - grey| of the input's pixels, blurred as
     // renderFused blurs; rows in parallel strips. False for a refused input.
     bool measureLargestDifference(const CqvBitmapBase* input, const CqvGridT<float>& kernel);

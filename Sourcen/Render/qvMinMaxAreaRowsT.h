@@ -24,7 +24,7 @@
 // mirrored border row, is the same row before the pass down, so the pass across runs once per
 // block row; each sum adds its taps in the flat filter's order and is stored as the flat filter
 // stores it, so the samples are those of the bitmap. getMinMaxAreaBmp writes its rows into a
-// bitmap; the automatic contrast filter takes each row as it needs it, with no map of the image.
+// bitmap.
 template<class S>
 class CqvMinMaxAreaRowsT
 {

@@ -8,8 +8,7 @@
 
 // The window extremes of the min/max renderer, one row at a time: the lowest and the highest
 // sample over the square of 2 * radius + 1 rows and columns around each pixel of a row. The
-// renderer runs it over the rows of its strips; the sharpening filter's row stream runs it over
-// the grey rows it makes, so that its local range is the renderer's without an image of it.
+// renderer runs it over the rows of its strips.
 namespace NqvMinMaxRows {
 // Rows of (minimum, maximum) pairs joined sample by sample: minima (even samples) the lower,
 // maxima (odd samples) the higher of a and b (and c), each taking the later value only when it

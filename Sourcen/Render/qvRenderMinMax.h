@@ -106,8 +106,7 @@ public:
     // two-channel bitmap of the input's sample type and size, owned by the caller, or null
     // (null bitmap, pixel type other than ids 0, 1 and 3 to 7, input below 2 blocks on an axis,
     // no block, a block size below 1, any failure on the way). Its rows are those of
-    // CqvMinMaxAreaRowsT (Render/qvMinMaxAreaRowsT.h), which the automatic contrast filter
-    // takes one at a time instead of the bitmap.
+    // CqvMinMaxAreaRowsT (Render/qvMinMaxAreaRowsT.h), made in parallel strips.
     CqvBitmapBase* getMinMaxAreaBmp(const CqvBitmapBase* bitmap, int blockSize) const;
     template<class P>
     CqvBitmapBase* getMinMaxAreaBmpT(const CqvBitmapT<P>& bitmap, int blockSize) const;
