@@ -84,6 +84,9 @@ private:
     void reportPendingForeground();
     // Tells the load-finished handler, on the GUI thread, of the objects loader threads went on from.
     void deliverFinished();
+    // Gives the heap's free pages back to the system once thumbnails were given up: when
+    // nothing is queued, or after every hundred of them while loading goes on.
+    void returnFreedMemory();
 
     bool initialized = false;
     bool shuttingDown = false;
@@ -101,6 +104,8 @@ private:
     QRandomGenerator m_random;
     LoadFinishedHandler m_loadFinishedHandler;
     int m_lastReportedPending = -1;
+    // thumbnails given up since the heap was last trimmed; GUI thread
+    int m_givenUpUntrimmed = 0;
     // objects done by a thread that went on, each with its reference and whether it was in
     // the foreground; under threadMutex
     QList<QPair<CqvZRXThumbnailObj*, bool>> m_finished;

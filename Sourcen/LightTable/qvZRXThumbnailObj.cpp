@@ -26,6 +26,7 @@
 
 #include <list>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -56,6 +57,7 @@ struct SqvKeptThumbnails
     QMutex mutex;
     std::list<CqvZRXThumbnailObj*> order;
     QHash<CqvZRXThumbnailObj*, std::list<CqvZRXThumbnailObj*>::iterator> places;
+    int givenUp = 0;
 
     void moveToBack(CqvZRXThumbnailObj* object)
     {
@@ -102,6 +104,7 @@ void CqvZRXThumbnailObj::keepThumbnailsBounded(CqvZRXThumbnailObj* loaded)
         if (object != loaded && object->giveUpThumbnail()) {
             kept.places.remove(object);
             it = kept.order.erase(it);
+            ++kept.givenUp;
         } else {
             ++it;
         }
@@ -113,6 +116,13 @@ int CqvZRXThumbnailObj::keptThumbnailCount()
     SqvKeptThumbnails& kept = keptThumbnails();
     QMutexLocker locker(&kept.mutex);
     return int(kept.order.size());
+}
+
+int CqvZRXThumbnailObj::takeGivenUpCount()
+{
+    SqvKeptThumbnails& kept = keptThumbnails();
+    QMutexLocker locker(&kept.mutex);
+    return std::exchange(kept.givenUp, 0);
 }
 
 bool CqvZRXThumbnailObj::giveUpThumbnail()

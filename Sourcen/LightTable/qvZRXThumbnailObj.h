@@ -114,6 +114,8 @@ public:
     static void noteThumbnailShown(CqvZRXThumbnailObj* object);
     static void keepThumbnailsBounded(CqvZRXThumbnailObj* loaded);
     static int keptThumbnailCount();
+    // How many gave theirs up since the last call.
+    static int takeGivenUpCount();
 
     void recreateThumbnail();
     bool rename(const QString& newName);
