@@ -20,6 +20,7 @@
 #include "Scan/qvDockWidgetContainer.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
 #include "Scan/qvXmlFrameSettings.h"
 
 #include <QtCore/QFile>
@@ -284,7 +285,7 @@ CqvScanFrame* CqvGlobalFrameList::createScanFrameForSource(int sourceIndex) cons
     frame->setDirectory(QFileInfo(info.path).path());
     if (head.getFileResolutionX() >= 1.0) frame->setPrintResDPI(head.getFileResolutionX());
     frame->applyImageAutomaticsFromOptions();
-    frame->applyAutoSharpeningToDocks();
+    frame->filters().applyAutoSharpeningToDocks();
     return frame;
 }
 

@@ -14,6 +14,7 @@
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameDocks.h"
 #include "Widgets/qvDetailProgressBar.h"
 #include "Widgets/qvDockWidgetSizeGrip.h"
 #include "Widgets/qvHelpButton.h"
@@ -794,7 +795,7 @@ void CqvJobManagerUI::resetEntries()
                 // The frame the preview shows for the entry starts over just like the entry's own,
                 // and the window opens its fresh docks again.
                 if (shown != frame) resetToDefaults(shown, *defaults);
-                shown->setDialogStatesChanged();
+                shown->docks().setDialogStatesChanged();
                 shownFramesReset = true;
             }
             shownSource = list.sourceInfo(sourceIndex);

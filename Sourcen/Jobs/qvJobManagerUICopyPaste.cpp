@@ -15,6 +15,7 @@
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
 #include "Widgets/qvCheckBoxListWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvNonDockableDockWidget.h"
@@ -391,7 +392,7 @@ void CqvJobManagerUI::getJobCopyOptions()
     if (!frame) return;
     mCopySourceFrame.reset(CqvScanFrame::createCopy(*frame, true));
     mCopyOptions.filterKinds = frame->getUsedFilterKeys();
-    mCopyOptions.automaticsKind = frame->getAutoAdjustAction();
+    mCopyOptions.automaticsKind = frame->filters().getAutoAdjustAction();
     mCopyOptions.materialKind = frame->getFilmType();
 }
 
@@ -401,7 +402,7 @@ bool CqvJobManagerUI::fillFilterSettingsList()
     list->clear();
     for (int kind : qAsConst(mCopyOptions.filterKinds)) {
         if (kind == kGradationKey || kind == kHistogramKey || kind == kCloneToolKey) continue;
-        list->addCheckableItem(CqvScanFrame::filterNameFromKey(kind),
+        list->addCheckableItem(CqvScanFrameFilters::filterNameFromKey(kind),
             tr("If activated, this filter setting will be copied"), true);
     }
     list->fitHeightToRows(-1);
@@ -588,7 +589,7 @@ void CqvJobManagerUI::readCopyOptions()
     o.filterKinds.clear();
     for (int i = 0; i < c.filterSettings_LST->count(); ++i) {
         const QListWidgetItem* item = c.filterSettings_LST->item(i);
-        if (item->checkState() == Qt::Checked) o.filterKinds << CqvScanFrame::keyFromFilterName(item->text());
+        if (item->checkState() == Qt::Checked) o.filterKinds << CqvScanFrameFilters::keyFromFilterName(item->text());
     }
     o.copyFilters = !o.filterKinds.isEmpty();
 }

@@ -18,6 +18,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
 #include "Widgets/qvProgressDialog.h"
 #include "Window/qvStatusWidget.h"
 
@@ -544,13 +545,13 @@ void CqvFullscreenMode::endWithoutImage()
 void CqvFullscreenMode::markDefectsOfFrame()
 {
     if (!mScanFrame) return;
-    if (const CqvBitmapBaseSPtr result = mScanFrame->getDefectResultBitmap(true, 1))
+    if (const CqvBitmapBaseSPtr result = mScanFrame->filters().getDefectResultBitmap(true, 1))
         markErrorsForFullScreen(result.data(), true);
     const QString qlrId = controlId(NqvControlId::qvQLR_);
     int mode = -1;
     mScanFrame->getFilterParameter(qlrId, -1).getValue("Descratch_CorrectionMethod", mode);
     if (mode == 0)
-        if (const CqvBitmapBaseSPtr result = mScanFrame->getDefectResultBitmap(false, 1))
+        if (const CqvBitmapBaseSPtr result = mScanFrame->filters().getDefectResultBitmap(false, 1))
             markErrorsForFullScreen(result.data(), false);
 }
 

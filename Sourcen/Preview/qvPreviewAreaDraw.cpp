@@ -15,6 +15,7 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
@@ -384,7 +385,7 @@ QList<CqvPointD> CqvPreviewArea::getMidPipPoints(const CqvScanFrame* frame)
     QList<CqvPointD> points;
     // A frame without the gradation (or without a control) has none; its level 3 holds them.
     if (!frame || !frame->hasFilter(QStringLiteral("qvGradation"))) return points;
-    for (const CqvPointD& p : frame->getMidPipPositions()) {
+    for (const CqvPointD& p : frame->filters().getMidPipPositions()) {
         // (0, 0) is the gradation's unset point; a negative coordinate it resets to that.
         if (p.x >= 0.0 && p.y >= 0.0 && !(p.x == 0.0 && p.y == 0.0)) points.append(p);
     }

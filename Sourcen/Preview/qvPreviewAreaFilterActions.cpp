@@ -22,6 +22,8 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
+#include "Scan/qvScanFrameDocks.h"
 
 #include <QtCore/QPointF>
 #include <QtWidgets/QInputDialog>
@@ -133,7 +135,7 @@ void CqvPreviewArea::slotRegisterFilterAction(QString controlID, int type)
     case 13: updateTonaquistAction(); break;
     case 15:
         if (!front) break;
-        front->setFilterEnabledAndNotify(controlID, 0, true);
+        front->filters().setFilterEnabledAndNotify(controlID, 0, true);
         addBitmapAction(controlID, 15);
         break;
     case 16:
@@ -558,15 +560,15 @@ void CqvPreviewArea::slotForceDialogPreset()
             if (name == QLatin1String("Neutral Pipette"))
                 frame->resetFilterToDefaults(dialog.first, dialog.second);
             else
-                frame->closeDialog(name);
+                frame->docks().closeDialog(name);
         }
         for (CqvScanFrame* frame : frames) frame->setFilterEnabled(false, dialog.first, dialog.second);
     }
     for (CqvScanFrame* frame : frames) {
-        frame->setDialogStates(states);
-        frame->setDialogStatesChanged();
+        frame->docks().setDialogStates(states);
+        frame->docks().setDialogStatesChanged();
     }
-    if (CqvScanFrame* front = getFrontFrame()) front->reopenDialogs();
+    if (CqvScanFrame* front = getFrontFrame()) front->docks().reopenDialogs();
 }
 
 // ---- relays ----

@@ -22,6 +22,7 @@
 #include "Preview/qvPreviewMouseTrackerMasks.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
 
 #include <QtCore/QTime>
 #include <QtGui/QCursor>
@@ -72,10 +73,10 @@ void CqvPreviewArea::drawFilterErrorMarks(QImage& image) const
     const CqvScanFrame* front = getFrontFrame();
     if (!front || !mPreview100AreaInches.hasArea() || !mOutBitmap || image.isNull()) return;
     // The infrared defects: an error map of their own, or a defect mask.
-    const CqvBitmapBaseSPtr infrared = front->getDefectResultBitmap(true, 1);
+    const CqvBitmapBaseSPtr infrared = front->filters().getDefectResultBitmap(true, 1);
     if (infrared) paintDefectResult(image, *front, *infrared, infrared->getPixelTypeId() == qvPixelTypeIdGray8);
     // The dust and scratch removal keeps its defect mask as its result only while it marks.
-    const CqvBitmapBaseSPtr dust = front->getDefectResultBitmap(false, 1);
+    const CqvBitmapBaseSPtr dust = front->filters().getDefectResultBitmap(false, 1);
     if (dust) paintDefectResult(image, *front, *dust, false);
 }
 
@@ -328,7 +329,7 @@ void CqvPreviewArea::setUpCloneStroke(const CqvPointD& pressed)
     const QString filterId = QLatin1String(NqvControlId::qvCloneTool);
     auto* filter = dynamic_cast<CqvFilterCloneTool*>(front->getFilter(filterId));
     CqvMaskList& list = CqvSingleton<CqvMaskList>::instance();
-    QString maskId = front->getCloneToolMaskID();
+    QString maskId = front->filters().getCloneToolMaskID();
     std::shared_ptr<CqvMaskBase> listed = maskId.isEmpty() ? nullptr : list.getMask(maskId);
     if (!listed || listed->maskType() != EqvMaskType_CloneBrush) {
         const QTime now = QTime::currentTime();

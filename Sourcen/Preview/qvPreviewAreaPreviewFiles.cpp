@@ -16,6 +16,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewSaver.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -262,7 +263,7 @@ void CqvPreviewArea::prepareScanFramesForExport(std::list<CqvScanFrame*>& frames
         }
         copyControl->setProcessListAndFilters(processes, filters);
         copyControl->addListToBlackList(blackList);
-        copy->removeFiltersInactive();
+        copy->filters().removeFiltersInactive();
         copy->setRoutewiseFrame(mWorkflowMode == 1);
         frames.push_back(copy);
     }

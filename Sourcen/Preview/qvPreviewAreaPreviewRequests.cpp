@@ -11,6 +11,7 @@
 #include "Preview/qvPreviewActionBitmapForFilter.h"
 #include "Preview/qvPreviewActionList.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
 #include "Scan/qvScanFrameInfo.h"
 
 #include <QtCore/QMutexLocker>
@@ -69,7 +70,7 @@ void CqvPreviewArea::requestBitmapAction(const QString& filterName, int type)
     default:
         // A filter that asks for a preview of its own is switched on first, its panel told
         // without a new run.
-        front->setFilterEnabledAndNotify(filterName, 0, true);
+        front->filters().setFilterEnabledAndNotify(filterName, 0, true);
         break;
     }
     // The histogram previews wait for a pause in the changes: one change reaches this through

@@ -13,6 +13,7 @@
 #include "Preview/qvPreviewActionList.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
 
 #include <QtCore/QMutexLocker>
 
@@ -30,7 +31,7 @@ void CqvPreviewArea::releaseDefectMarkerMasks(CqvScanFrame* frame)
 {
     if (!frame) return;
     // A frame's masks belong to it alone (a copied frame keeps its own), so they go with it.
-    frame->removeAllFilterMasks();
+    frame->filters().removeAllFilterMasks();
     CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
     const std::pair<QString, const char*> owners[] = {
         {NqvControlId::makeControlId(QLatin1String(NqvControlId::qvQLR_), 1), "Descratch_MarkerMaskID"},

@@ -7,9 +7,10 @@
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Control/qvTaskControl.h"
-#include "Filters/qvUSMPresets.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "Scan/qvScanFrameDocks.h"
+#include "Scan/qvScanFrameFilters.h"
 #include "Scan/qvXmlFrameSettings.h"
 
 #include <algorithm>
@@ -41,11 +42,6 @@ CqvScanFrameInfo defaultFrameInfo()
     return CqvScanFrameInfo(0, 3, 16, int(options().getPosNegMode()), false, QString());
 }
 
-SqvDialogItemState fixedDialogState(const QString& name)
-{
-    return SqvDialogItemState(name, false, true, false, true, false, QRect());
-}
-
 // The dock dialogs that a copy of a frame opens again when the caller asks for its docks.
 const QStringList& copiedDockNames()
 {
@@ -64,14 +60,21 @@ double defaultFixedFocusValue(int scannerID)
 }
 } // namespace
 
-CqvScanFrame::CqvScanFrame() : QObject(nullptr), mInfo(defaultFrameInfo(), this)
+CqvScanFrame::CqvScanFrame()
+    : QObject(nullptr),
+      mInfo(defaultFrameInfo(), this),
+      mFilters(std::make_unique<CqvScanFrameFilters>(*this)),
+      mDocks(std::make_unique<CqvScanFrameDocks>(*this))
 {
     reset();
 }
 
 CqvScanFrame::CqvScanFrame(double resolution, const CqvRotatedRectD& area, const CqvScanFrameInfo& info,
     const QString& name, const QString& directory)
-    : QObject(nullptr), mInfo(info, this)
+    : QObject(nullptr),
+      mInfo(info, this),
+      mFilters(std::make_unique<CqvScanFrameFilters>(*this)),
+      mDocks(std::make_unique<CqvScanFrameDocks>(*this))
 {
     reset();
     mOutResDPI = resolution;
@@ -89,7 +92,10 @@ CqvScanFrame::CqvScanFrame(double resolution, const CqvRotatedRectD& area, const
 }
 
 CqvScanFrame::CqvScanFrame(const CqvScanFrame& source, bool withBitmaps)
-    : QObject(source.parent()), mInfo(source.mInfo, this)
+    : QObject(source.parent()),
+      mInfo(source.mInfo, this),
+      mFilters(std::make_unique<CqvScanFrameFilters>(*this)),
+      mDocks(std::make_unique<CqvScanFrameDocks>(*this))
 {
     reset();
     copyFrom(source, withBitmaps);
@@ -131,18 +137,18 @@ void CqvScanFrame::copyFrom(const CqvScanFrame& source, bool withBitmaps)
     }
     mOutBitmapTimeStamp = source.mOutBitmapTimeStamp;
     mDockScrollPosition = source.mDockScrollPosition;
-    for (int i = 0; i < 3; ++i) mLayerActivity[i] = source.mLayerActivity[i];
+    // Made again from the source's parts: the reset gave the fresh ones the options' dialog
+    // preset and fresh layers.
+    mFilters = std::make_unique<CqvScanFrameFilters>(*source.mFilters, *this);
     mSkipOnce = source.mSkipOnce;
     mFullAreaKeep = source.mFullAreaKeep;
     mDimensionSnapshot = source.mDimensionSnapshot;
-    mDockList.setStates(source.mDockList.getStates());
-    mDockList.setOpenDialogNames(source.mDockList.getOpenDialogNames());
+    mDocks = std::make_unique<CqvScanFrameDocks>(*source.mDocks, *this);
     mFocusInfo = source.mFocusInfo;
     mPrintLayoutFrame = source.mPrintLayoutFrame;
     mRoutewiseFrame = source.mRoutewiseFrame;
     mAutoFrameADF = source.mAutoFrameADF;
     mFrameSettingFlag = source.mFrameSettingFlag;
-    mCheckAutoUSM = source.mCheckAutoUSM;
     mRefreshAfterNextImage = source.mRefreshAfterNextImage;
     mFilmTypeReset = source.mFilmTypeReset;
     if (!withBitmaps) return;
@@ -175,7 +181,6 @@ void CqvScanFrame::reset()
         mClosing = false;
         mRefreshAfterNextImage = false;
         mFilmTypeReset = false;
-        mCheckAutoUSM = true;
         mExtremePointInformation = {qMakePair(-1.0, CqvPointD()), qMakePair(-1.0, CqvPointD())};
         mInitialised = true;
     }
@@ -197,21 +202,10 @@ void CqvScanFrame::reset()
     mWithIR = false;
     mScanModeSupportsIR = false;
     mPrintLayoutFrame = false;
-    mDockLayoutPending = true;
+    mDocks->setDialogStatesChanged();
     mAutoFrameADF = false;
     // 3. Dock dialogs.
-    const bool persistentPreset = o.hasCurrentPersistentDialogPreset();
-    if (persistentPreset) {
-        const CqvDockWidgetStates& stored = o.getDockWidgetStates();
-        mDockList.clear();
-        mDockList.setStates(stored.getStates());
-        mDockList.setOpenDialogNames(stored.getOpenDialogNames());
-    }
-    mDockList.addStateIfMissing(fixedDialogState(QStringLiteral("Picture settings")));
-    if (mInfo.mFilmType == CqvScanFrameInfo::kFilmNegative)
-        mDockList.addStateIfMissing(fixedDialogState(QStringLiteral("Tonaquist")));
-    else if (persistentPreset)
-        mDockList.removeStates(QStringLiteral("Tonaquist"));
+    mDocks->resetToPreset(mInfo.mFilmType == CqvScanFrameInfo::kFilmNegative);
     // 4. Output settings.
     mDeepstack = false;
     mLockScaleXY = true;
@@ -230,7 +224,7 @@ void CqvScanFrame::reset()
     mDockScrollPosition = 0;
     // 5. Filter state, control, bitmaps and history flags.
     for (const char* family : {NqvControlId::qvQLR_, NqvControlId::qvIQLRFilter1_, NqvControlId::qvScc_})
-        resetLayerActivity(QLatin1String(family));
+        mFilters->resetLayerActivity(QLatin1String(family));
     mOutBitmapTimeStamp = QDateTime();
     mRunStartTime = QDateTime();
     mUpdateTimer.stop();
@@ -272,18 +266,7 @@ void CqvScanFrame::bindCopyToNewControl(CqvScanFrame& copy, const CqvScanFrame& 
     if (!control) return;
     // While the job list switches its source, the new source's frames announce themselves.
     copy.setProcessListAndFilters(list, filters);
-    if (sourceControl) installBlackList(*control, sourceControl->getBlackList());
-}
-
-void CqvScanFrame::installBlackList(CqvControl& control, const QStringList& ids)
-{
-    control.addListToBlackList(QStringList());
-    for (const QString& id : ids) {
-        bool changed = false;
-        if (!control.addToBlackList(id, changed))
-            qvDebug("CqvScanFrame : Warning: \"%s\" stays switched on: the control cannot switch it off.",
-                qPrintable(id));
-    }
+    if (sourceControl) CqvScanFrameFilters::installBlackList(*control, sourceControl->getBlackList());
 }
 
 CqvScanFrame* CqvScanFrame::createCopy(const CqvScanFrame& source, bool copyDocks)
@@ -291,11 +274,11 @@ CqvScanFrame* CqvScanFrame::createCopy(const CqvScanFrame& source, bool copyDock
     auto* copy = new CqvScanFrame(source, false);
     bindCopyToNewControl(*copy, source);
     if (copyDocks) {
-        QList<SqvDialogItemState> states = copy->mDockList.getStates();
-        for (const QString& name : source.mDockList.getOpenDialogNames())
+        QList<SqvDialogItemState> states = copy->mDocks->getStates();
+        for (const QString& name : source.mDocks->getOpenDialogNames())
             if (copiedDockNames().contains(name))
                 states.append(SqvDialogItemState(name, name != QLatin1String("Mezwara"), true, true, true, false, QRect()));
-        copy->mDockList.setStates(states);
+        copy->mDocks->setStates(states);
     }
     return copy;
 }
@@ -334,141 +317,30 @@ CqvScanFrame* CqvScanFrame::createFromSettingsFile(double resolution, const CqvR
     if (!stored) {
         frame = new CqvScanFrame(resolution, area, info, name, picturesFolder());
         frame->setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
-        frame->applyDefaultProcessing(info);
+        frame->mFilters->applyDefaultProcessing(info);
         frame->mFocusInfo.fixedFocusVal = defaultFixedFocusValue(info.getScannerID());
     }
 
-    frame->sendScanInfoToSharpening();
-    const QList<SqvDialogItemState> storedStates = frame->mDockList.getStates();
-    for (const QString& id : frame->getActiveFilterIDs())
-        if (hasFilterDialog(id)) frame->addFilterDialogStates(id);
+    frame->mFilters->sendScanInfoToSharpening();
+    const QList<SqvDialogItemState> storedStates = frame->mDocks->getStates();
+    for (const QString& id : frame->mFilters->getActiveFilterIDs())
+        if (CqvScanFrameDocks::hasFilterDialog(id)) frame->mDocks->addFilterDialogStates(id);
     // A stored setting brings the states of its docks: each dialog keeps the states it was
     // stored with, and only dialogs it had none for are added.
     if (stored) {
         QStringList storedNames;
         for (const SqvDialogItemState& state : storedStates) storedNames << state.name;
         QList<SqvDialogItemState> states = storedStates;
-        for (const SqvDialogItemState& state : frame->mDockList.getStates().mid(storedStates.size()))
+        for (const SqvDialogItemState& state : frame->mDocks->getStates().mid(storedStates.size()))
             if (!storedNames.contains(state.name)) states << state;
-        frame->mDockList.setStates(states);
+        frame->mDocks->setStates(states);
     }
-    frame->mDockLayoutPending = true;
+    frame->mDocks->setDialogStatesChanged();
     if (stored)
         frame->setAutoFocusToCentre(int(o.getAutoFocusType()), false);
     else
         frame->applyDefaultFocusSettings();
     return frame;
-}
-
-QStringList CqvScanFrame::getActiveFilterIDs() const
-{
-    QStringList ids;
-    CqvControl* control = getControl();
-    if (!control) return ids;
-    CqvProcessList list;
-    CqvFilterSettingsList filters;
-    control->getProcessListAndFilters(list, filters, false, false, true);
-    for (const auto& entry : filters) {
-        if (entry.second.isEmpty()) continue;
-        QString id;
-        entry.second.getString(NqvProcessList::filterNameKey, id);
-        if (!control->isOnBlackList(id)) ids << id;
-    }
-    return ids;
-}
-
-void CqvScanFrame::refreshDockStates()
-{
-    QList<SqvDialogItemState> saved = mDockList.getStates();
-    for (const SqvDialogItemState& state : mDockList.currentDialogStates()) {
-        const auto it = std::find_if(
-            saved.begin(), saved.end(), [&](const SqvDialogItemState& s) { return s.name == state.name; });
-        if (it != saved.end())
-            *it = state;
-        else
-            saved.append(state);
-    }
-    mDockList.setStates(saved);
-}
-
-bool CqvScanFrame::hasFilterDialog(const QString& id)
-{
-    using namespace NqvControlId;
-    static const QStringList exact {qvDescreening, qvTonaquist, qvGradMZWR, qvMzwr, qvGradation, qvTORM, qvUSM, qvPLIX};
-    static const QStringList prefixes {qvIQLRFilter1_, qvIQLRFilter2_, qvIQLRFilter3_, qvIQLRFilter4_, qvQLR_, qvScc_};
-    if (exact.contains(id)) return true;
-    for (const QString& prefix : prefixes)
-        if (id.startsWith(prefix)) return true;
-    return false;
-}
-
-void CqvScanFrame::addFilterDialogStates(const QString& id)
-{
-    using namespace NqvControlId;
-    QList<SqvDialogItemState> states = mDockList.getStates();
-    auto append = [&](const QString& title) {
-        states.append(SqvDialogItemState(title, true, true, title != QLatin1String("Tonaquist"), true, false, QRect()));
-    };
-    if (id == QLatin1String(qvGradation)) {
-        CqvControl* control = getControl();
-        for (int level = 0; level <= 5; ++level)
-            if (control && control->isFilterLevelActive(id, level)) append(getDialogName(id, level));
-    } else {
-        static const QStringList bases {qvScc_, qvIQLRFilter1_, qvIQLRFilter2_, qvIQLRFilter3_, qvIQLRFilter4_, qvQLR_};
-        append(getDialogName(id, bases.contains(id) ? 1 : 0));
-    }
-    mDockList.setStates(states);
-}
-
-void CqvScanFrame::sendScanInfoToSharpening()
-{
-    CqvControl* control = getControl();
-    if (!control) return;
-    CqvParameterSet set;
-    set.setValue("General_ScannerID", mInfo.getScannerID());
-    set.setValue("ScanResolution", getScanResolutionDPI());
-    control->setFilterParameter(QLatin1String(NqvControlId::qvUSM), set);
-}
-
-void CqvScanFrame::applyDefaultProcessing(const CqvScanFrameInfo& info)
-{
-    using namespace NqvControlId;
-    const CqvProcessAndFilterListFactory factory(info, this);
-    QStringList ids = factory.getDefaultFilterIDs();
-    const CqvProcessList list = factory.createDefaultProcessList();
-    const CqvFilterSettingsList filters = factory.createDefaultFilterList();
-    CqvControl* control = getControl();
-    setProcessListAndFilters(list, filters);
-    for (const char* id : {qvTonaquist, qvGamma, qvCMSInToWork, qvCMSWorkToProof, qvCMSProofToWork})
-        ids.removeAll(QLatin1String(id));
-    if (info.getColorMode() == 1) ids.removeAll(QLatin1String(qvMzwr));
-    if (isAutoSharpeningDefault()) ids.removeAll(QLatin1String(qvUSM));
-    if (!control) return;
-    QStringList present;
-    for (const QString& id : ids)
-        if (control->hasFilter(id)) present << id;
-    installBlackList(*control, present);
-}
-
-void CqvScanFrame::sendFrameInfoToFilters()
-{
-    using namespace NqvControlId;
-    CqvControl* control = getControl();
-    if (!control) return;
-    const CqvParameterSet set = mInfo.getFrameInfoForFilters();
-    for (const QString& id : {QString(qvAlignmentDeepstack), QString(qvAlignmentIQLR), QString(qvTonaquist),
-             QString(qvUSM), makeControlId(QLatin1String(qvIQLRFilter1_), 1)})
-        control->setFilterParameter(id, set);
-}
-
-bool CqvScanFrame::isAutoSharpeningDefault() const
-{
-    static const QStringList neverSharpened {"BackFrame", "IT8", "PrinterCalibration", kDummyFrameName};
-    if (neverSharpened.contains(mName)) return false;
-    if (!options().getAutoUSMActivation()) return false;
-    // Frames restored from a file keep the sharpening they were stored with.
-    if (options().getLoadingFromFile()) return false;
-    return mInfo.getBitDepth() > 1 && !mInfo.getHdrMode() && CqvUSMPresetsFactory(mInfo.getScannerID()).isSupported();
 }
 
 // ---- setters ----
@@ -662,28 +534,6 @@ void CqvScanFrame::setManualFocusPoint(const CqvPointD& point, bool chosen)
     if (chosen) mFocusInfo.foundPoint = false;
 }
 
-bool CqvScanFrame::layerFamilyIndex(const QString& family, int& index)
-{
-    using namespace NqvControlId;
-    if (family == QLatin1String(qvQLR_)) index = 0;
-    else if (family == QLatin1String(qvIQLRFilter1_)) index = 1;
-    else if (family == QLatin1String(qvScc_)) index = 2;
-    else return false;
-    return true;
-}
-
-std::vector<bool> CqvScanFrame::getLayerActivity(const QString& family) const
-{
-    int index = 0;
-    return layerFamilyIndex(family, index) ? mLayerActivity[index] : std::vector<bool>();
-}
-
-void CqvScanFrame::setLayerActivity(const QString& family, const std::vector<bool>& activity)
-{
-    int index = 0;
-    if (layerFamilyIndex(family, index)) mLayerActivity[index] = activity;
-}
-
 void CqvScanFrame::sendScanResolutionToUSM()
 {
     CqvParameterSet set;
@@ -744,12 +594,6 @@ void CqvScanFrame::renameFromSourceFile(const QString& oldFile, const QString& n
     const QString oldBase = QFileInfo(oldFile).completeBaseName();
     if (!oldBase.isEmpty() && !mName.startsWith(oldBase, Qt::CaseSensitive)) return;
     mName = QFileInfo(newFile).completeBaseName() + mName.mid(oldBase.size());
-}
-
-QWidget* CqvScanFrame::getFilterSettingWidget(const QString& controlID, int level) const
-{
-    CqvControl* control = getControl();
-    return control ? control->getFilterSettingWidget(controlID, level) : nullptr;
 }
 
 // ---- bitmaps ----

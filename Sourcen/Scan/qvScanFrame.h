@@ -56,6 +56,8 @@ class CqvScanFrameWorkBitmapThread;
 class CqvXmlElement;
 class CqvPreviewArea;
 class CqvScanFrame;
+class CqvScanFrameDocks;
+class CqvScanFrameFilters;
 
 // One scan bitmap of a frame with its valid rectangle, both guarded by the bitmap's own lock.
 // The frame owns the bitmap.
@@ -145,13 +147,6 @@ public:
     // preset and the dialog states of its active filters; owned by the caller.
     static CqvScanFrame* createFromSettingsFile(double resolution, const CqvRotatedRectD& area,
         const QString& name, const CqvScanFrameInfo& info, bool useFrameSettings);
-    // The "FilterName" of every filter of the control that is not black-listed, in list order.
-    QStringList getActiveFilterIDs() const;
-    static bool hasFilterDialog(const QString& controlID);
-    // Appends the states of the filter's dialogs (no test for existing ones).
-    void addFilterDialogStates(const QString& controlID);
-    // Scanner ID and scan resolution to the sharpening filter, when the frame is bound.
-    void sendScanInfoToSharpening();
 
     // Identity and output.
     const QString& getName() const { return mName; }
@@ -225,6 +220,8 @@ public:
     int getBitDepth() const { return mInfo.getBitDepth(); }
     bool getHdrMode() const { return mInfo.getHdrMode(); }
     int getFilmType() const { return mInfo.mFilmType; }
+    // The copy of the settings-copy list's multiple-exposure key: stored and announced, no render.
+    void setDeepstackFlag(bool on) { mDeepstack = on; }
     bool isWithIR() const { return mWithIR; }
     bool getScanModeSupportsIR() const { return mScanModeSupportsIR; }
     void setScanModeSupportsIR(bool on) { mScanModeSupportsIR = on; }
@@ -260,12 +257,7 @@ public:
     // the user, so that moving the frame keeps it while it stays inside the area.
     void setManualFocusPoint(const CqvPointD& point, bool chosen);
     bool isManualFocusPointChosen() const { return mFocusInfo.userPoint; }
-    // Builds the default lists of `info` for this frame, gives them to its control and sets the
-    // black list of filters that exist but start switched off.
-    void applyDefaultProcessing(const CqvScanFrameInfo& info);
-    // Sends scanner, creator version, RIR mode and film flags to the filters that need them.
     void sendFrameInfoToFilters();
-    bool isAutoSharpeningDefault() const;
 
     // Processing link.
     const std::string& getControlID() const { return mControlID; }
@@ -283,10 +275,6 @@ public:
     // While a prescan runs the dust and contrast filters only copy their input.
     void setPrescanState(bool running);
     void emitProcessListAndFiltersChanged();
-    std::vector<bool> getLayerActivity(const QString& family) const;
-    void setLayerActivity(const QString& family, const std::vector<bool>& activity);
-    bool getCheckAutoUSM() const { return mCheckAutoUSM; }
-    void setCheckAutoUSM(bool on) { mCheckAutoUSM = on; }
     const CqvExtremePointInformation& getExtremePointInformation() const { return mExtremePointInformation; }
     // The extreme points of `block` inside `outline` (block pixels); the default list when the
     // block has no resolution.
@@ -302,9 +290,6 @@ public:
     bool getInitialHistThumbWanted() const { return mInitialHistThumbWanted; }
     bool getKeepBitmaps() const { return mKeepBitmaps; }
     void setKeepBitmaps(bool on) { mKeepBitmaps = on; }
-    bool isDockLayoutPending() const { return mDockLayoutPending; }
-    // The window has reopened the saved docks.
-    void clearDockLayoutPending() { mDockLayoutPending = false; }
     bool isClosing() const { return mClosing; }
     void setClosing(bool on) { mClosing = on; }
     // While held the frame works on no queued rectangle: the light table keeps the old file
@@ -356,26 +341,14 @@ public:
     void setHistorySelection(bool on) { mHistorySelection = on; }
     const CqvParameterSet& getParamForUndoFilter() const { return mParamForUndoFilter; }
 
-    // Dock dialogs.
-    const CqvDockWidgetContainer& getDockWidgetContainer() const { return mDockList; }
-    QObject* getDockWidget(const QString& dockName) const { return mDockList.getDockWidget(dockName); }
-    bool hasDockEntry(const QString& dockName) const { return mDockList.hasDockEntry(dockName); }
-    void registerDockWidget(const QString& dockName, QObject* widget) { mDockList.registerDockWidget(dockName, widget); }
-    void removeDockEntry(const QString& dockName) { mDockList.removeDockEntry(dockName); }
-    void closeAllDocks() { mDockList.closeAllDocks(); }
-    SqvDialogItemState getDialogState(const QString& dockName) const { return mDockList.getDialogState(dockName); }
-    // The window records the states of the docks it shows for the frame.
-    void setDialogStates(const QList<SqvDialogItemState>& states) { mDockList.setStates(states); }
-    // The records of the docks open for the frame as they stand now (floating, geometry) replace
-    // their stored ones; the records of docks that are not open stay.
+    // ---- dock dialog states: CqvScanFrameDocks ----
+    CqvScanFrameDocks& docks() const { return *mDocks; }
+    const CqvDockWidgetContainer& getDockWidgetContainer() const;
+    QObject* getDockWidget(const QString& dockName) const;
+    void registerDockWidget(const QString& dockName, QObject* widget);
+    SqvDialogItemState getDialogState(const QString& dockName) const;
+    bool isDockLayoutPending() const;
     void refreshDockStates();
-    // Closes the frame's open dock of that dialog and forgets its entry; nothing when none is open.
-    void closeDialog(const QString& dockName) { mDockList.closeDock(dockName); }
-    // The states changed under the docks: the next restore opens the docks of the states again.
-    void setDialogStatesChanged() { mDockLayoutPending = true; }
-    // Asks the window to open the docks of the frame's states (only a front frame is heard).
-    void reopenDialogs() { emit signalTriggerAction(QByteArray(), 0); }
-    QWidget* getFilterSettingWidget(const QString& controlID, int level) const;
     // The action of the activation button of the frame's open dock of that control ID (its
     // dialog 0), and in `checked` whether that button is on; null (and false) when no such dock
     // is open or it has no activation button.
@@ -650,30 +623,21 @@ public:
     CqvBitmapBase* makeGreyCopy(const CqvBitmapBase* bitmap) const;
     // The frame's rectangle in the pixels of the image its preview shows.
     CqvRect getImagePixelRect(bool bounding) const;
-    // Filters of the bound control. The place of a new filter is the standard chain order;
-    // without a control the parameters are the factory's defaults.
-    static QString getInsertBeforeFilterID(const QString& newId, const QStringList& existingIds);
+    // ---- filter lists, defaults, layers and settings-copy keys: CqvScanFrameFilters ----
+    CqvScanFrameFilters& filters() const { return *mFilters; }
     CqvParameterSet getFilterParameter(const QString& controlID, int level) const;
-    // The default parameter set of the filter, from the frame's information, sent to the filter.
-    void resetFilterParameters(const QString& controlID, int level);
-    // Which layers of a layered filter ("qvIQLRFilter1_", "qvQLR_", "qvScc_") hold a layer or are
-    // switched on, one flag per layer; empty for any other base, and nothing is stored for one.
-    std::vector<bool> getLayerActiveFlags(const QString& controlIdBase) const;
-    void setLayerActiveFlags(const QString& controlIdBase, const std::vector<bool>& flags);
     bool hasFilter(const QString& controlID) const;
-    // The filter gets its factory defaults for `level` (-1 all), when the control holds it.
     void resetFilterToDefaults(const QString& controlID, int level);
-    // Switches a filter's level; an unchanged chain is neither announced nor run again.
     void setFilterEnabled(bool enable, const QString& controlID, int level);
-    void setFilterEnabledAndNotify(const QString& controlID, int level, bool enabled);
-    // The preview's tool of a switched filter: the clone stamp ends with its filter; the marker
-    // and eraser of the dust filters' shown layer start with an active dock and end with the filter.
-    void followPreviewTool(bool enable, const QString& controlID);
-    // Gives the set to the filter, inserting it at its place when the control lacks it; the
-    // infrared and dust-and-scratch filters come as whole groups or not at all.
     void setOrInsertFilter(const QString& controlID, const CqvParameterSet& set, bool blackListed);
     void insertDefaultFilter(const QString& controlID, bool blackListed);
     void forceTonaquistExpansionDetection();
+    bool isFilterChangeImage(const QString& controlID, int level) const;
+    void setProcessListAndFilters(const CqvProcessList& processes, const CqvFilterSettingsList& filters);
+    bool hasFilterDefaults(const QString& controlID, int level) const;
+    QStringList getBlackList() const;
+    QList<int> getUsedFilterKeys() const;
+    CqvBitmapBase* getCloneToolBitmap() const;
     // The gradation takes the automatics' pipette and motive; the histogram and gradation
     // docks open once.
     void applyImageAutomatics(int autoPip, int motive);
@@ -688,18 +652,6 @@ public:
     bool isBusy() const;
     // The extreme points of the last result are taken again inside the options' new inset.
     void updateAutoFrameInset();
-    // Drops filters this frame cannot carry and defect-removal filters stored in an older
-    // layout, with their partners.
-    void removeFiltersIncompatible();
-    // Drops filters that change nothing and that no open dock needs (before a copy is saved).
-    void removeFiltersInactive();
-    bool isFilterNeededByAnyDockWidget(const QString& controlID, int level) const;
-    bool isFilterChangeImage(const QString& controlID, int level) const;
-    // The settings-copy list: its translated names by filter key (17 for an unknown name), and
-    // the copy of the filters, levels and dock entries of the given keys from another frame.
-    static int keyFromFilterName(const QString& name);
-    static QString filterNameFromKey(int key);
-    void copyFilterSettingsByKeys(const CqvScanFrame& source, const QList<int>& keys);
     // The options' colour-management and gamma changes reach the frame while it is connected;
     // connecting twice leaves one connection.
     void connectToOptions();
@@ -708,56 +660,18 @@ public:
     CqvProfileBase getCurrentInputProfile() const;
     // Copies of the bound control's lists; false without a control.
     bool getProcessListAndFilters(CqvProcessList& processes, CqvFilterSettingsList& filters) const;
-    // The control takes both lists and connects its filters; the frame's area goes to the clone
-    // tool and the colour mode is announced (not while the job list switches its source).
-    void setProcessListAndFilters(const CqvProcessList& processes, const CqvFilterSettingsList& filters);
-    // Drops the process items that no filter of the list stands for (a longer process list only).
-    static void synchronizeProcessAndFilterList(CqvProcessList& processes, const CqvFilterSettingsList& filters);
-    // The family's layers as a fresh frame has them: one for "qvQLR_" and "qvIQLRFilter1_",
-    // the first of four for "qvScc_"; other prefixes change nothing.
-    void resetLayerActivity(const QString& familyBase);
-    // Every default filter of the frame's information that the control lacks, black-listed.
-    void completeDefaultFilters();
-    void finishLoadedFilters();
-    // The mask the filter of the family and index refers to leaves the mask list.
-    void removeFilterMask(const QString& familyBase, int index);
-    void removeAllFilterMasks();
-    // Once per frame: sharpening is switched on for a frame that takes it by default, and the
-    // dock list gets or loses its panel with the filter.
-    void applyAutoSharpening(QList<SqvDialogItemState>& dockList);
-    void applyAutoSharpeningToDocks();
-    // The dock entry follows whether the filter changes the image.
-    void syncDockEntry(QList<SqvDialogItemState>& dockList, const QString& controlID, const QString& dockName);
-    bool hasFilterDefaults(const QString& controlID, int level) const;
-    bool isFilterActiveForLevel(const QString& controlID, int level) const;
-    QStringList getBlackList() const;
-    // Replaces the control's black list.
-    void setBlackList(const QStringList& ids);
-    // Changes the image and holds something else than its defaults.
-    bool isFilterModified(const QString& controlID, int level) const;
-    bool isFamilyModified(const QString& familyBase, int count) const;
-    // The settings-copy keys of the filters this frame uses, in the copy list's order.
-    QList<int> getUsedFilterKeys() const;
-    QString getCloneToolMaskID() const;
-    // The defect filter's result (the last infrared part or the dust filter of that index)
-    // while it changes the image; null otherwise.
-    CqvBitmapBaseSPtr getDefectResultBitmap(bool infrared, int index) const;
-    // The control's bitmap of the clone tool's stamps; the control keeps it. The caller holds the
-    // control's bitmap lock.
-    CqvBitmapBase* getCloneToolBitmap() const;
-    // The image-automatics type of the gradation's last automatic adjustment; 0 when the
-    // gradation and the histogram hold no change of their own.
-    int getAutoAdjustAction() const;
-    // The gradation's four mid-pipette points in inches, (0, 0) where none is set.
-    QList<CqvPointD> getMidPipPositions() const;
     // The job manager's reset: default processing of the film type at 8-bit colour, scale 1,
     // no Deepstack, fresh docks; the preview area clears the history when it shows the frame.
     void resetForFilmType(double resolution, int type);
     // The options' gamma and colour management reach the frame's filters (after loading).
     void applyColourOptions(int scanMode);
-    // Asks the window to reopen the frame's docks when their states changed.
-    void applyPendingDockLayout();
     void emitColorModeChanged();
+    // The settings copy's and the filters' questions about the job list's source and the
+    // clone tool's area (qvScanFramePreviewArea.cpp).
+    bool isGlobalFrameListSourceColour() const;
+    bool isGlobalSourceSwitchInProgress() const;
+    // Sets the clone-tool area and empties the alignment offsets on the control, if bound.
+    void setCloneToolAreaParameter();
 
     // Prepares the frame for descreening: scale 1, 600 dpi (or the image-file signal).
     void prepareForDescreening();
@@ -891,15 +805,9 @@ private:
     // `name`, or with " (2)", " (3)", ... appended while another frame of the preview has it.
     QString uniqueNameInPreviewArea(const QString& name) const;
 
-    void setOrInsertInfraredGroup(int index, const CqvParameterSet& set, bool blackListed);
-    void copyDockEntryFrom(const CqvScanFrame& source, const QString& dockName);
-    void copyFilterWithDockFrom(const CqvScanFrame& source, const QString& controlID, const QString& dockName);
-    CqvParameterSet withOwnMaskId(const QString& controlID, CqvParameterSet set) const;
-    bool isGlobalFrameListSourceColour() const;
     // Both profiles valid: the filter gets them; otherwise it leaves the chain.
     void setCMSFilter(const QString& controlID, const CqvProfileBase& in, const CqvProfileBase& out,
         EqvCMMIntent intent, bool quiet);
-    bool isGlobalSourceSwitchInProgress() const;
     // Whether the depth changed; the gradation and saturation follow it.
     bool setBitDepthInternal(int depth, bool force);
     void setColorModeInternal(int mode);
@@ -912,7 +820,6 @@ private:
     void updateScanTypeFilters();
     void emitScanTypeChanged();
     void switchOffSoftProofInPreviewArea();
-    void setOrInsertDustGroup(int index, const CqvParameterSet& set, bool blackListed);
     void reset();
     // Whether `rect` is to be appended to the queue; joins and removes queued rectangles.
     // The caller holds the queue mutex.
@@ -945,22 +852,15 @@ private:
     static CqvBitmapBase* copyScanBitmapBlockLocked(
         const SqvLockedBitmap& slot, const CqvPointD& position, const CqvSizeT<int>& size);
     void writeXml(CqvXmlElement& frameElement, bool previewAreaForm) const;
-    // Sets the clone-tool area and empties the alignment offsets on the control, if bound.
-    void setCloneToolAreaParameter();
     // Binds the copy to a new control holding the source's lists and black list, and announces
     // its scan type.
     static void bindCopyToNewControl(CqvScanFrame& copy, const CqvScanFrame& source);
-    // Makes `ids` the control's black list, leaving out each ID the control refuses (a filter
-    // it does not hold, or one whose partners are missing), so that one refusal does not cost
-    // the entries after it.
-    static void installBlackList(CqvControl& control, const QStringList& ids);
     void copyFrom(const CqvScanFrame& source, bool withBitmaps);
     // W and H of the output in pixels, rounded half away from zero; 0 without resolution.
     void getOutputPixels(bool scaled, qint64& width, qint64& height) const;
     bool isInfraredUsed() const;
     // The point turned about the area's centre by −angle into the unrotated rectangle.
     CqvPointD unrotate(const CqvPointD& point) const;
-    static bool layerFamilyIndex(const QString& family, int& index);
     // What the frame asks of its preview area (72 dpi and an empty rectangle without one).
     double previewAreaDefaultRes() const;
     CqvRectD previewAreaDefaultFrameRect() const;
@@ -1005,14 +905,10 @@ private:
     // Processing link and per-frame filter state.
     std::string mControlID;
     bool mControlRunning = false;
-    // Index 0 "qvQLR_", 1 "qvIQLRFilter1_", 2 "qvScc_".
-    std::vector<bool> mLayerActivity[3];
-    bool mCheckAutoUSM = true;
+    std::unique_ptr<CqvScanFrameFilters> mFilters;
+    std::unique_ptr<CqvScanFrameDocks> mDocks;
     CqvParameterSet mFrameParameters;
     CqvExtremePointInformation mExtremePointInformation;
-    CqvDockWidgetContainer mDockList;
-    std::map<QString, std::vector<bool>> mLayerActiveFlags;
-    bool mDockLayoutPending = true;
     bool mGradManPipChanged = false;
     bool mHistorySelection = false;
 

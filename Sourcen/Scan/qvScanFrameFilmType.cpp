@@ -8,6 +8,8 @@
 #include "Control/qvControlId.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvFramePreviewLink.h"
+#include "Scan/qvScanFrameDocks.h"
+#include "Scan/qvScanFrameFilters.h"
 #include "Scan/qvScanFrameInfo.h"
 
 namespace {
@@ -80,9 +82,9 @@ void CqvScanFrame::leaveFilmType(int old)
         CqvControl* control = getControl();
         const QString tonaquist = QLatin1String(qvTonaquist);
         if (control && control->hasFilter(tonaquist)) {
-            if (QObject* dock = getDockWidget(tonaquistDock())) dock->deleteLater();
-            removeDockEntry(tonaquistDock());
-            mDockList.removeStates(tonaquistDock());
+            if (QObject* dock = mDocks->getDockWidget(tonaquistDock())) dock->deleteLater();
+            mDocks->removeDockEntry(tonaquistDock());
+            mDocks->removeStates(tonaquistDock());
             control->removeFilter(tonaquist);
         }
     }
@@ -107,17 +109,10 @@ void CqvScanFrame::enterFilmType(int type)
     // converted with no film at all and shows black.
     forceTonaquistExpansionDetection();
     sendInputProfile(CqvSingleton<CqvEngineList>::instance().getStandardProfile("Adobe1998"));
-    mDockList.addStateIfMissing(SqvDialogItemState(tonaquistDock(), false, true, false, true, false, QRect()));
-    mDockLayoutPending = true;
+    mDocks->addStateIfMissing(SqvDialogItemState(tonaquistDock(), false, true, false, true, false, QRect()));
+    mDocks->setDialogStatesChanged();
     // The window reopens the frame's docks with the negative conversion's panel.
-    applyPendingDockLayout();
-}
-
-void CqvScanFrame::applyPendingDockLayout()
-{
-    if (!mDockLayoutPending) return;
-    emit signalTriggerAction(QByteArray(), 0);
-    mDockLayoutPending = false;
+    mDocks->applyPendingDockLayout();
 }
 
 void CqvScanFrame::resetForFilmType(double resolution, int type)
@@ -127,7 +122,7 @@ void CqvScanFrame::resetForFilmType(double resolution, int type)
     mFilmTypeReset = true;
     setColorMode(3, 8);
     setHdrMode(false, false);
-    applyDefaultProcessing(info);
+    mFilters->applyDefaultProcessing(info);
     setOutResDPI(resolution, false);
 
     CqvSizeD scale(1.0, 1.0);
@@ -151,14 +146,14 @@ void CqvScanFrame::resetForFilmType(double resolution, int type)
         if (type != CqvScanFrameInfo::kFilmNegative) slotRequestUpdateOutBitmap();
         emit signalDeepstackChanged(false);
     }
-    closeAllDocks();
+    mDocks->closeAllDocks();
     mInfo.mFilmType = type;
     leaveFilmType(type);
     enterFilmType(type);
     sendFrameInfoToFilters();
-    QList<SqvDialogItemState> states = mDockList.getStates();
+    QList<SqvDialogItemState> states = mDocks->getStates();
     states.append(SqvDialogItemState(QStringLiteral("Picture settings"), false, true, false, true, false, QRect()));
-    mDockList.setStates(states);
+    mDocks->setStates(states);
 }
 
 void CqvScanFrame::applyColourOptions(int scanMode)

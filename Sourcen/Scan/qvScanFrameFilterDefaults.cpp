@@ -8,9 +8,12 @@
 #include "Control/qvFilterBase.h"
 #include "Control/qvTaskControl.h"
 #include "Base/qvSingleton.h"
+#include "Filters/qvUSMPresets.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameDocks.h"
+#include "Scan/qvScanFrameFilters.h"
 
 #include <algorithm>
 
@@ -43,19 +46,111 @@ void CqvScanFrame::emitColorModeChanged()
     emit signalColorModeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode());
 }
 
+CqvScanFrameFilters::CqvScanFrameFilters(CqvScanFrame& frame) : mFrame(frame) { }
+
+CqvScanFrameFilters::CqvScanFrameFilters(const CqvScanFrameFilters& other, CqvScanFrame& owner)
+    : mFrame(owner), mCheckAutoUSM(other.mCheckAutoUSM)
+{
+    // Which layers hold a layer stays the copy's own: none until its layer buttons say so.
+    for (int i = 0; i < 3; ++i) mLayerActivity[i] = other.mLayerActivity[i];
+}
+
+// ---- default processing ----
+
+void CqvScanFrameFilters::applyDefaultProcessing(const CqvScanFrameInfo& info)
+{
+    using namespace NqvControlId;
+    const CqvProcessAndFilterListFactory factory(info, &mFrame);
+    QStringList ids = factory.getDefaultFilterIDs();
+    const CqvProcessList list = factory.createDefaultProcessList();
+    const CqvFilterSettingsList filters = factory.createDefaultFilterList();
+    CqvControl* control = mFrame.getControl();
+    setProcessListAndFilters(list, filters);
+    for (const char* id : {qvTonaquist, qvGamma, qvCMSInToWork, qvCMSWorkToProof, qvCMSProofToWork})
+        ids.removeAll(QLatin1String(id));
+    if (info.getColorMode() == 1) ids.removeAll(QLatin1String(qvMzwr));
+    if (isAutoSharpeningDefault()) ids.removeAll(QLatin1String(qvUSM));
+    if (!control) return;
+    QStringList present;
+    for (const QString& id : ids)
+        if (control->hasFilter(id)) present << id;
+    installBlackList(*control, present);
+}
+
+void CqvScanFrameFilters::installBlackList(CqvControl& control, const QStringList& ids)
+{
+    control.addListToBlackList(QStringList());
+    for (const QString& id : ids) {
+        bool changed = false;
+        if (!control.addToBlackList(id, changed))
+            qvDebug("CqvScanFrame : Warning: \"%s\" stays switched on: the control cannot switch it off.",
+                qPrintable(id));
+    }
+}
+
+void CqvScanFrameFilters::sendFrameInfoToFilters()
+{
+    using namespace NqvControlId;
+    CqvControl* control = mFrame.getControl();
+    if (!control) return;
+    const CqvParameterSet set = mFrame.getScanFrameInfo().getFrameInfoForFilters();
+    for (const QString& id : {QString(qvAlignmentDeepstack), QString(qvAlignmentIQLR), QString(qvTonaquist),
+             QString(qvUSM), makeControlId(QLatin1String(qvIQLRFilter1_), 1)})
+        control->setFilterParameter(id, set);
+}
+
+void CqvScanFrameFilters::sendScanInfoToSharpening()
+{
+    CqvControl* control = mFrame.getControl();
+    if (!control) return;
+    CqvParameterSet set;
+    set.setValue("General_ScannerID", mFrame.getScanFrameInfo().getScannerID());
+    set.setValue("ScanResolution", mFrame.getScanResolutionDPI());
+    control->setFilterParameter(QLatin1String(NqvControlId::qvUSM), set);
+}
+
+bool CqvScanFrameFilters::isAutoSharpeningDefault() const
+{
+    static const QStringList neverSharpened {"BackFrame", "IT8", "PrinterCalibration", CqvScanFrame::kDummyFrameName};
+    if (neverSharpened.contains(mFrame.getName())) return false;
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    if (!o.getAutoUSMActivation()) return false;
+    // Frames restored from a file keep the sharpening they were stored with.
+    if (o.getLoadingFromFile()) return false;
+    const CqvProcessAndFilterListFactory& info = mFrame.getScanFrameInfo();
+    return info.getBitDepth() > 1 && !info.getHdrMode() && CqvUSMPresetsFactory(info.getScannerID()).isSupported();
+}
+
+QStringList CqvScanFrameFilters::getActiveFilterIDs() const
+{
+    QStringList ids;
+    CqvControl* control = mFrame.getControl();
+    if (!control) return ids;
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    control->getProcessListAndFilters(list, filters, false, false, true);
+    for (const auto& entry : filters) {
+        if (entry.second.isEmpty()) continue;
+        QString id;
+        entry.second.getString(NqvProcessList::filterNameKey, id);
+        if (!control->isOnBlackList(id)) ids << id;
+    }
+    return ids;
+}
+
 // ---- lists of the control ----
 
-void CqvScanFrame::setProcessListAndFilters(const CqvProcessList& processes, const CqvFilterSettingsList& filters)
+void CqvScanFrameFilters::setProcessListAndFilters(const CqvProcessList& processes, const CqvFilterSettingsList& filters)
 {
-    CqvControl* control = getControl();
+    CqvControl* control = mFrame.getControl();
     if (!control) return;
     control->setProcessListAndFilters(processes, filters);
     control->connectInterfaces();
-    setCloneToolAreaParameter();
-    if (!isGlobalSourceSwitchInProgress()) emitColorModeChanged();
+    mFrame.setCloneToolAreaParameter();
+    if (!mFrame.isGlobalSourceSwitchInProgress()) mFrame.emitColorModeChanged();
 }
 
-void CqvScanFrame::synchronizeProcessAndFilterList(CqvProcessList& processes, const CqvFilterSettingsList& filters)
+void CqvScanFrameFilters::synchronizeProcessAndFilterList(CqvProcessList& processes, const CqvFilterSettingsList& filters)
 {
     if (processes.size() <= filters.size()) return;
     QStringList names;
@@ -77,25 +172,25 @@ void CqvScanFrame::synchronizeProcessAndFilterList(CqvProcessList& processes, co
     }
 }
 
-QStringList CqvScanFrame::getBlackList() const
+QStringList CqvScanFrameFilters::getBlackList() const
 {
-    const CqvControl* control = getControl();
+    const CqvControl* control = mFrame.getControl();
     return control ? control->getBlackList() : QStringList();
 }
 
-void CqvScanFrame::setBlackList(const QStringList& ids)
+void CqvScanFrameFilters::setBlackList(const QStringList& ids)
 {
-    if (CqvControl* control = getControl()) control->addListToBlackList(ids);
+    if (CqvControl* control = mFrame.getControl()) control->addListToBlackList(ids);
 }
 
 // ---- defaults after loading ----
 
-void CqvScanFrame::completeDefaultFilters()
+void CqvScanFrameFilters::completeDefaultFilters()
 {
     using namespace NqvControlId;
-    CqvControl* control = getControl();
+    CqvControl* control = mFrame.getControl();
     if (!control) return;
-    const QStringList ids = mInfo.getDefaultFilterIDs();
+    const QStringList ids = mFrame.getScanFrameInfo().getDefaultFilterIDs();
     // The alignment comes with the infrared group that the marking filter's insertion brings.
     const QString marker = makeControlId(QLatin1String(qvMarkErrorsIQLR_), 1);
     const bool skipAlignment = ids.contains(marker) && !control->hasFilter(marker);
@@ -104,16 +199,16 @@ void CqvScanFrame::completeDefaultFilters()
         if (skipAlignment && id == QLatin1String(qvAlignmentIQLR)) continue;
         insertDefaultFilter(id, true);
     }
-    emitColorModeChanged();
+    mFrame.emitColorModeChanged();
 }
 
-void CqvScanFrame::finishLoadedFilters()
+void CqvScanFrameFilters::finishLoadedFilters()
 {
     removeFiltersIncompatible();
     completeDefaultFilters();
 }
 
-void CqvScanFrame::resetLayerActivity(const QString& familyBase)
+void CqvScanFrameFilters::resetLayerActivity(const QString& familyBase)
 {
     using namespace NqvControlId;
     if (familyBase == QLatin1String(qvQLR_))
@@ -124,7 +219,7 @@ void CqvScanFrame::resetLayerActivity(const QString& familyBase)
         mLayerActivity[2] = {true, false, false, false};
 }
 
-void CqvScanFrame::removeFilterMask(const QString& familyBase, int index)
+void CqvScanFrameFilters::removeFilterMask(const QString& familyBase, int index)
 {
     const QString id = makeControlId(familyBase, index);
     const QString key = getMaskIdParameterKey(id);
@@ -134,13 +229,13 @@ void CqvScanFrame::removeFilterMask(const QString& familyBase, int index)
     removeListedMask(maskId);
 }
 
-void CqvScanFrame::removeAllFilterMasks()
+void CqvScanFrameFilters::removeAllFilterMasks()
 {
     removeFilterMask(QLatin1String(NqvControlId::qvQLR_), 1);
     removeFilterMask(QLatin1String(NqvControlId::qvIQLRFilter1_), 1);
 }
 
-void CqvScanFrame::resetFilterToDefaults(const QString& controlID, int level)
+void CqvScanFrameFilters::resetFilterToDefaults(const QString& controlID, int level)
 {
     using namespace NqvControlId;
     for (const char* base : {qvQLR_, qvIQLRFilter1_}) {
@@ -155,20 +250,20 @@ void CqvScanFrame::resetFilterToDefaults(const QString& controlID, int level)
         if (controlID == QLatin1String(qvIQLRFilter1_)) removeListedMask(QLatin1String(kIqlrRubberMask));
         return;
     }
-    CqvControl* control = getControl();
+    CqvControl* control = mFrame.getControl();
     if (!control || !control->hasFilter(controlID)) return;
-    const CqvParameterSet defaults = mInfo.getDefaultParameters(controlID, level);
+    const CqvParameterSet defaults = mFrame.getScanFrameInfo().getDefaultParameters(controlID, level);
     control->setFilterParameter(controlID, defaults);
-    sendParamsToFilter(CqvQString(controlID), defaults);
+    mFrame.sendParamsToFilter(CqvQString(controlID), defaults);
 }
 
 // ---- automatic sharpening ----
 
-void CqvScanFrame::syncDockEntry(QList<SqvDialogItemState>& dockList, const QString& controlID, const QString& dockName)
+void CqvScanFrameFilters::syncDockEntry(QList<SqvDialogItemState>& dockList, const QString& controlID, const QString& dockName)
 {
     auto found = std::find_if(dockList.begin(), dockList.end(),
         [&dockName](const SqvDialogItemState& state) { return state.name == dockName; });
-    const CqvControl* control = getControl();
+    const CqvControl* control = mFrame.getControl();
     if (control && control->isFilterChangeImage(controlID, 0)) {
         if (found == dockList.end()) dockList.append(SqvDialogItemState(dockName, true, true, true, true, false, QRect()));
     } else if (found != dockList.end()) {
@@ -176,7 +271,7 @@ void CqvScanFrame::syncDockEntry(QList<SqvDialogItemState>& dockList, const QStr
     }
 }
 
-void CqvScanFrame::applyAutoSharpening(QList<SqvDialogItemState>& dockList)
+void CqvScanFrameFilters::applyAutoSharpening(QList<SqvDialogItemState>& dockList)
 {
     if (mCheckAutoUSM && isAutoSharpeningDefault()) {
         QStringList blackList = getBlackList();
@@ -188,40 +283,40 @@ void CqvScanFrame::applyAutoSharpening(QList<SqvDialogItemState>& dockList)
     mCheckAutoUSM = false;
 }
 
-void CqvScanFrame::applyAutoSharpeningToDocks()
+void CqvScanFrameFilters::applyAutoSharpeningToDocks()
 {
-    QList<SqvDialogItemState> states = mDockList.getStates();
+    QList<SqvDialogItemState> states = mFrame.docks().getStates();
     applyAutoSharpening(states);
-    mDockList.setStates(states);
+    mFrame.docks().setStates(states);
 }
 
 // ---- questions about the filters ----
 
-bool CqvScanFrame::hasFilterDefaults(const QString& controlID, int level) const
+bool CqvScanFrameFilters::hasFilterDefaults(const QString& controlID, int level) const
 {
-    const CqvControl* control = getControl();
+    const CqvControl* control = mFrame.getControl();
     return control && control->hasFilterDefaults(controlID, level);
 }
 
-bool CqvScanFrame::isFilterActiveForLevel(const QString& controlID, int level) const
+bool CqvScanFrameFilters::isFilterActiveForLevel(const QString& controlID, int level) const
 {
-    const CqvControl* control = getControl();
+    const CqvControl* control = mFrame.getControl();
     return control && control->isFilterActiveForLevel(controlID, level);
 }
 
-bool CqvScanFrame::isFilterModified(const QString& controlID, int level) const
+bool CqvScanFrameFilters::isFilterModified(const QString& controlID, int level) const
 {
     return isFilterChangeImage(controlID, level) && !hasFilterDefaults(controlID, level);
 }
 
-bool CqvScanFrame::isFamilyModified(const QString& familyBase, int count) const
+bool CqvScanFrameFilters::isFamilyModified(const QString& familyBase, int count) const
 {
     for (int i = 1; i <= count; ++i)
         if (isFilterModified(makeControlId(familyBase, i), 0)) return true;
     return false;
 }
 
-QList<int> CqvScanFrame::getUsedFilterKeys() const
+QList<int> CqvScanFrameFilters::getUsedFilterKeys() const
 {
     using namespace NqvControlId;
     QList<int> keys;
@@ -246,43 +341,43 @@ QList<int> CqvScanFrame::getUsedFilterKeys() const
     addWhen(isFilterModified(gradation, 2), 12);
     addWhen(isFilterModified(gradation, 3), 13);
     addWhen(hasFilter(QLatin1String(qvTonaquist)), 14);
-    addWhen(mDeepstack, 15);
+    addWhen(mFrame.isDeepstack(), 15);
     return keys;
 }
 
-QString CqvScanFrame::getCloneToolMaskID() const
+QString CqvScanFrameFilters::getCloneToolMaskID() const
 {
     QString maskId;
     getFilterParameter(QLatin1String(NqvControlId::qvCloneTool), -1).getString("CloneTool_MaskID", maskId);
     return maskId;
 }
 
-CqvBitmapBaseSPtr CqvScanFrame::getDefectResultBitmap(bool infrared, int index) const
+CqvBitmapBaseSPtr CqvScanFrameFilters::getDefectResultBitmap(bool infrared, int index) const
 {
     using namespace NqvControlId;
     const QString id = makeControlId(QLatin1String(infrared ? qvIQLRFilter4_ : qvQLR_), index);
     // The preview marks the defects while it composes its display blocks, on the preview's
     // worker rather than the frame's control thread: the control is only read here, and the
     // filter hands out its result under its own lock.
-    const CqvControl* control = mControlID.empty()
+    const CqvControl* control = mFrame.getControlID().empty()
         ? nullptr
-        : CqvSingleton<CqvTaskControl>::instance().getControlByID(mControlID, true);
+        : CqvSingleton<CqvTaskControl>::instance().getControlByID(mFrame.getControlID(), true);
     if (!control || !control->isFilterChangeImage(id, 0)) return CqvBitmapBaseSPtr();
     const CqvFilterBase* filter = control->getFilter(id);
     return filter ? filter->getResultBitmap() : CqvBitmapBaseSPtr();
 }
 
-CqvBitmapBase* CqvScanFrame::getCloneToolBitmap() const
+CqvBitmapBase* CqvScanFrameFilters::getCloneToolBitmap() const
 {
-    CqvControl* control = getControl();
+    CqvControl* control = mFrame.getControl();
     if (!control) return nullptr;
     // The clone tool writes its stamps into the bitmap its process item names as its output.
-    const CqvProcessItem item = mInfo.getProcessItem(QLatin1String(NqvControlId::qvCloneTool));
+    const CqvProcessItem item = mFrame.getScanFrameInfo().getProcessItem(QLatin1String(NqvControlId::qvCloneTool));
     if (item.getOutputImages().empty()) return nullptr;
     return control->getNamedBitmap(item.getOutputImages().front().toQString(), false);
 }
 
-int CqvScanFrame::getAutoAdjustAction() const
+int CqvScanFrameFilters::getAutoAdjustAction() const
 {
     const QString gradation = QLatin1String(NqvControlId::qvGradation);
     if (!isFilterModified(gradation, 0) && !isFilterModified(gradation, 1)) return 0;
@@ -294,7 +389,7 @@ int CqvScanFrame::getAutoAdjustAction() const
     return imageAutomaticsTypeFromMotive(performed, motive);
 }
 
-QList<CqvPointD> CqvScanFrame::getMidPipPositions() const
+QList<CqvPointD> CqvScanFrameFilters::getMidPipPositions() const
 {
     QList<CqvPointD> points;
     // The neutral pipette's level holds them.

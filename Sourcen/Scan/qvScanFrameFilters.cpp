@@ -1,3 +1,5 @@
+#include "Scan/qvScanFrameFilters.h"
+
 #include "Scan/qvScanFrame.h"
 
 #include "Base/qvLogFile.h"
@@ -8,7 +10,10 @@
 #include "Control/qvTaskControl.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvFramePreviewLink.h"
+#include "Scan/qvScanFrameDocks.h"
 #include "Widgets/qvMarkerTabWidget.h"
+
+#include <QtCore/QCoreApplication>
 
 #include <algorithm>
 
@@ -64,29 +69,29 @@ void blackList(CqvControl& control, const QStringList& ids)
 }
 } // namespace
 
-QString CqvScanFrame::getInsertBeforeFilterID(const QString& newId, const QStringList& existingIds)
+QString CqvScanFrameFilters::getInsertBeforeFilterID(const QString& newId, const QStringList& existingIds)
 {
     return NqvProcessList::getInsertBeforeFilterID(newId, existingIds);
 }
 
-CqvParameterSet CqvScanFrame::getFilterParameter(const QString& controlID, int level) const
+CqvParameterSet CqvScanFrameFilters::getFilterParameter(const QString& controlID, int level) const
 {
-    if (const CqvControl* control = getControl()) return control->getFilterParameter(controlID, level);
-    return mInfo.getDefaultParameters(controlID, level);
+    if (const CqvControl* control = mFrame.getControl()) return control->getFilterParameter(controlID, level);
+    return mFrame.getScanFrameInfo().getDefaultParameters(controlID, level);
 }
 
-bool CqvScanFrame::hasFilter(const QString& controlID) const
+bool CqvScanFrameFilters::hasFilter(const QString& controlID) const
 {
-    const CqvControl* control = getControl();
+    const CqvControl* control = mFrame.getControl();
     return control && control->hasFilter(controlID);
 }
 
-void CqvScanFrame::setFilterEnabled(bool enable, const QString& controlID, int level)
+void CqvScanFrameFilters::setFilterEnabled(bool enable, const QString& controlID, int level)
 {
-    CqvControl* control = getControl();
+    CqvControl* control = mFrame.getControl();
     if (!control || !control->hasFilter(controlID)) return;
     // A run of the old chain would write a result the switch has already made stale.
-    CqvSingleton<CqvTaskControl>::instance().deactivate(mControlID);
+    CqvSingleton<CqvTaskControl>::instance().deactivate(mFrame.getControlID());
     bool changed = false;
     const bool switched = control->setFilterActive(enable, controlID, level, changed);
     // Saturation stays on the black list while switched off even when its own state did not
@@ -102,15 +107,15 @@ void CqvScanFrame::setFilterEnabled(bool enable, const QString& controlID, int l
     followPreviewTool(enable, controlID);
     // While the job list loads a source its own switching is no edit of this frame.
     if (changed && !framePreviewLink().sourceSwitchInProgress()) {
-        emitProcessListAndFiltersChanged();
-        slotRequestUpdateOutBitmap();
+        mFrame.emitProcessListAndFiltersChanged();
+        mFrame.slotRequestUpdateOutBitmap();
     }
 }
 
-void CqvScanFrame::followPreviewTool(bool enable, const QString& controlID)
+void CqvScanFrameFilters::followPreviewTool(bool enable, const QString& controlID)
 {
     using namespace NqvControlId;
-    CqvPreviewArea* area = getPreviewArea();
+    CqvPreviewArea* area = mFrame.getPreviewArea();
     if (!area) return;
     const CqvFramePreviewLink& link = framePreviewLink();
     const int armed = link.getFilterActionType(area);
@@ -122,7 +127,7 @@ void CqvScanFrame::followPreviewTool(bool enable, const QString& controlID)
     const bool marking = controlID.startsWith(QLatin1String(qvQLR_));
     if (!marking && !controlID.startsWith(QLatin1String(qvIQLRFilter1_))) return;
     const QString base = QLatin1String(marking ? qvQLR_ : qvIQLRFilter1_);
-    QObject* dockObject = getDockWidget(getDialogName(makeControlId(base, 1), 0));
+    QObject* dockObject = mFrame.docks().getDockWidget(getDialogName(makeControlId(base, 1), 0));
     CqvDockWidget* dock = link.asFilterPanel(dockObject);
     // Only the layer the dock shows has the preview's tool.
     if (!dock || link.shownLayer(dock) != getControlIdIndex(controlID)) return;
@@ -141,13 +146,13 @@ void CqvScanFrame::followPreviewTool(bool enable, const QString& controlID)
         link.slotRegisterFilterAction(area, QString(), 40);
 }
 
-void CqvScanFrame::setFilterEnabledAndNotify(const QString& controlID, int level, bool enabled)
+void CqvScanFrameFilters::setFilterEnabledAndNotify(const QString& controlID, int level, bool enabled)
 {
     setFilterEnabled(enabled, controlID, level);
-    emit signalSetActiveSilent(controlID, level, enabled);
+    emit mFrame.signalSetActiveSilent(controlID, level, enabled);
 }
 
-void CqvScanFrame::setOrInsertFilter(const QString& controlID, const CqvParameterSet& set, bool blackListed)
+void CqvScanFrameFilters::setOrInsertFilter(const QString& controlID, const CqvParameterSet& set, bool blackListed)
 {
     using namespace NqvControlId;
     for (const char* base : {qvIQLRFilter1_, qvIQLRFilter2_, qvIQLRFilter3_, qvIQLRFilter4_, qvMarkErrorsIQLR_}) {
@@ -160,14 +165,14 @@ void CqvScanFrame::setOrInsertFilter(const QString& controlID, const CqvParamete
         setOrInsertDustGroup(getControlIdIndex(controlID), set, blackListed);
         return;
     }
-    CqvControl* control = getControl();
+    CqvControl* control = mFrame.getControl();
     if (!control) return;
     if (control->hasFilter(controlID)) {
         control->setFilterParameter(controlID, set);
     } else if (const quint32 typeId = getFilterClass(controlID)) {
         const QString before = getInsertBeforeFilterID(controlID, chainIDs(*control));
         if (before != kNoPlace) {
-            control->insertFilter(mInfo.getProcessItem(controlID), typeId, before, set);
+            control->insertFilter(mFrame.getScanFrameInfo().getProcessItem(controlID), typeId, before, set);
             control->connectInterfaces();
             const bool negative = controlID == QLatin1String(qvTonaquist);
             if (negative && control->hasFilter(QLatin1String(qvGamma))) control->removeFilter(QLatin1String(qvGamma));
@@ -176,7 +181,7 @@ void CqvScanFrame::setOrInsertFilter(const QString& controlID, const CqvParamete
             if (negative || controlID == QLatin1String(qvGamma)) {
                 for (const char* part : {qvIQLRFilter3_, qvIQLRFilter4_}) {
                     const QString partID = makeControlId(QLatin1String(part), 1);
-                    if (control->hasFilter(partID)) control->setItemInputs(mInfo.getProcessItem(partID));
+                    if (control->hasFilter(partID)) control->setItemInputs(mFrame.getScanFrameInfo().getProcessItem(partID));
                 }
                 control->relinkProcessList();
             }
@@ -185,10 +190,10 @@ void CqvScanFrame::setOrInsertFilter(const QString& controlID, const CqvParamete
     if (blackListed) blackList(*control, {controlID});
 }
 
-void CqvScanFrame::setOrInsertInfraredGroup(int index, const CqvParameterSet& set, bool blackListed)
+void CqvScanFrameFilters::setOrInsertInfraredGroup(int index, const CqvParameterSet& set, bool blackListed)
 {
     using namespace NqvControlId;
-    CqvControl* control = getControl();
+    CqvControl* control = mFrame.getControl();
     if (!control) return;
     const QString alignment = QLatin1String(qvAlignmentIQLR);
     const QString marker = makeControlId(QLatin1String(qvMarkErrorsIQLR_), index);
@@ -211,19 +216,19 @@ void CqvScanFrame::setOrInsertInfraredGroup(int index, const CqvParameterSet& se
     if (alignmentPlace == kNoPlace || partsPlace == kNoPlace || markerPlace == kNoPlace) return;
     CqvParameterSet alignmentSet;
     alignmentSet.setValue("Alignment_AlignmentMethod", 0);
-    control->insertFilter(mInfo.getProcessItem(alignment), getFilterClass(alignment), alignmentPlace, alignmentSet);
+    control->insertFilter(mFrame.getScanFrameInfo().getProcessItem(alignment), getFilterClass(alignment), alignmentPlace, alignmentSet);
     // Part 2 works inside part 1's item; it has no process item of its own.
     for (int part : {0, 2, 3})
-        control->insertFilter(mInfo.getProcessItem(parts[part]), getFilterClass(parts[part]), partsPlace, set);
-    control->insertFilter(mInfo.getProcessItem(marker), getFilterClass(marker), markerPlace, CqvParameterSet());
+        control->insertFilter(mFrame.getScanFrameInfo().getProcessItem(parts[part]), getFilterClass(parts[part]), partsPlace, set);
+    control->insertFilter(mFrame.getScanFrameInfo().getProcessItem(marker), getFilterClass(marker), markerPlace, CqvParameterSet());
     control->connectInterfaces();
     if (blackListed) blackList(*control, group);
 }
 
-void CqvScanFrame::setOrInsertDustGroup(int index, const CqvParameterSet& set, bool blackListed)
+void CqvScanFrameFilters::setOrInsertDustGroup(int index, const CqvParameterSet& set, bool blackListed)
 {
     using namespace NqvControlId;
-    CqvControl* control = getControl();
+    CqvControl* control = mFrame.getControl();
     if (!control) return;
     const QString filter = makeControlId(QLatin1String(qvQLR_), index);
     const QString marker = makeControlId(QLatin1String(qvMarkErrorsQLR_), index);
@@ -237,23 +242,23 @@ void CqvScanFrame::setOrInsertDustGroup(int index, const CqvParameterSet& set, b
     const QString filterPlace = getInsertBeforeFilterID(filter, existing);
     const QString markerPlace = getInsertBeforeFilterID(marker, existing);
     if (filterPlace == kNoPlace || markerPlace == kNoPlace) return;
-    control->insertFilter(mInfo.getProcessItem(filter), getFilterClass(filter), filterPlace, set);
-    control->insertFilter(mInfo.getProcessItem(marker), getFilterClass(marker), markerPlace, CqvParameterSet());
+    control->insertFilter(mFrame.getScanFrameInfo().getProcessItem(filter), getFilterClass(filter), filterPlace, set);
+    control->insertFilter(mFrame.getScanFrameInfo().getProcessItem(marker), getFilterClass(marker), markerPlace, CqvParameterSet());
     control->connectInterfaces();
     if (blackListed) blackList(*control, {filter, marker});
 }
 
-void CqvScanFrame::insertDefaultFilter(const QString& controlID, bool blackListed)
+void CqvScanFrameFilters::insertDefaultFilter(const QString& controlID, bool blackListed)
 {
-    setOrInsertFilter(controlID, mInfo.getDefaultParameters(controlID, -1), blackListed);
+    setOrInsertFilter(controlID, mFrame.getScanFrameInfo().getDefaultParameters(controlID, -1), blackListed);
 }
 
-void CqvScanFrame::forceTonaquistExpansionDetection()
+void CqvScanFrameFilters::forceTonaquistExpansionDetection()
 {
     if (!hasFilter(QLatin1String(NqvControlId::qvTonaquist))) return;
     CqvParameterSet set;
     set.setValue("ForceExpansionDetection", true);
-    sendParamsToFilter(CqvQString(NqvControlId::qvTonaquist), set);
+    mFrame.sendParamsToFilter(CqvQString(NqvControlId::qvTonaquist), set);
 }
 
 void CqvScanFrame::applyImageAutomatics(int autoPip, int motive)
@@ -269,8 +274,8 @@ void CqvScanFrame::applyImageAutomatics(int autoPip, int motive)
     setFilterEnabled(true, QLatin1String(qvGradation), 1);
     bool appended = false;
     for (const char* name : {"Histogram", "Gradation"})
-        appended = mDockList.addStateIfMissing(automaticsDialogState(QLatin1String(name))) || appended;
-    if (appended) mDockLayoutPending = true;
+        appended = mDocks->addStateIfMissing(automaticsDialogState(QLatin1String(name))) || appended;
+    if (appended) mDocks->setDialogStatesChanged();
 }
 
 void CqvScanFrame::applyAutoAdjustAction(int action, const QString& label, const QIcon& icon)
@@ -290,10 +295,10 @@ void CqvScanFrame::applyImageAutomaticsFromOptions()
     applyImageAutomatics(automatics.first, automatics.second);
 }
 
-void CqvScanFrame::removeFiltersIncompatible()
+void CqvScanFrameFilters::removeFiltersIncompatible()
 {
     using namespace NqvControlId;
-    CqvControl* control = getControl();
+    CqvControl* control = mFrame.getControl();
     if (!control) return;
     const QStringList sequence = NqvProcessList::getStandardFilterOrder();
     const CqvProcessList list = control->getProcessList();
@@ -346,16 +351,16 @@ void CqvScanFrame::removeFiltersIncompatible()
     for (const QString& id : marked) control->removeFilter(id);
 }
 
-bool CqvScanFrame::isFilterChangeImage(const QString& controlID, int level) const
+bool CqvScanFrameFilters::isFilterChangeImage(const QString& controlID, int level) const
 {
-    const CqvControl* control = getControl();
+    const CqvControl* control = mFrame.getControl();
     return control && control->isFilterChangeImage(controlID, level);
 }
 
-bool CqvScanFrame::isFilterNeededByAnyDockWidget(const QString& controlID, int level) const
+bool CqvScanFrameFilters::isFilterNeededByAnyDockWidget(const QString& controlID, int level) const
 {
     using namespace NqvControlId;
-    for (const SqvDialogItemState& state : mDockList.getStates()) {
+    for (const SqvDialogItemState& state : mFrame.docks().getStates()) {
         const std::pair<QString, int> dialog = getDialogIdByName(state.name);
         const QString& dockID = dialog.first;
         if (dockID.isEmpty() && dialog.second == 0) {
@@ -379,9 +384,9 @@ bool CqvScanFrame::isFilterNeededByAnyDockWidget(const QString& controlID, int l
     return false;
 }
 
-void CqvScanFrame::removeFiltersInactive()
+void CqvScanFrameFilters::removeFiltersInactive()
 {
-    CqvControl* control = getControl();
+    CqvControl* control = mFrame.getControl();
     if (!control) return;
     QStringList marked;
     for (const QString& name : exportedFilterNames(*control)) {
@@ -394,42 +399,28 @@ void CqvScanFrame::removeFiltersInactive()
     for (const QString& id : marked) control->removeFilter(id);
 }
 
-int CqvScanFrame::keyFromFilterName(const QString& name)
+int CqvScanFrameFilters::keyFromFilterName(const QString& name)
 {
     for (int key = 0; key < kUnknownFilterKey; ++key)
-        if (name == tr(kFilterKeyNames[key])) return key;
+        if (name == QCoreApplication::translate("CqvScanFrame", kFilterKeyNames[key])) return key;
     qvDebug(QStringLiteral("CqvScanFrame::keyFromFilterName: ERROR: found no key for input \"%1\"").arg(name));
     return kUnknownFilterKey;
 }
 
-QString CqvScanFrame::filterNameFromKey(int key)
+QString CqvScanFrameFilters::filterNameFromKey(int key)
 {
-    return key >= 0 && key < kUnknownFilterKey ? tr(kFilterKeyNames[key]) : tr("Unknown filter");
+    return key >= 0 && key < kUnknownFilterKey ? QCoreApplication::translate("CqvScanFrame", kFilterKeyNames[key])
+                                               : QCoreApplication::translate("CqvScanFrame", "Unknown filter");
 }
 
-void CqvScanFrame::copyDockEntryFrom(const CqvScanFrame& source, const QString& dockName)
+void CqvScanFrameFilters::copyFilterWithDockFrom(const CqvScanFrame& source, const QString& controlID, const QString& dockName)
 {
-    const CqvDockWidgetContainer& sourceDocks = source.getDockWidgetContainer();
-    const auto found = sourceDocks.findState(dockName);
-    if (found == sourceDocks.getStates().end()) return;
-    const SqvDialogItemState state = *found;
-    QList<SqvDialogItemState> states = mDockList.getStates();
-    auto it = std::find_if(states.begin(), states.end(), [&](const SqvDialogItemState& s) { return s.name == dockName; });
-    if (it != states.end())
-        *it = state;
-    else
-        states.append(state);
-    mDockList.setStates(states);
-}
-
-void CqvScanFrame::copyFilterWithDockFrom(const CqvScanFrame& source, const QString& controlID, const QString& dockName)
-{
-    sendParamsToFilter(CqvQString(controlID), source.getFilterParameter(controlID, -1));
+    mFrame.sendParamsToFilter(CqvQString(controlID), source.getFilterParameter(controlID, -1));
     setFilterEnabled(true, controlID, 0);
-    if (!dockName.isEmpty()) copyDockEntryFrom(source, dockName);
+    if (!dockName.isEmpty()) mFrame.docks().copyStateFrom(source.docks(), dockName);
 }
 
-CqvParameterSet CqvScanFrame::withOwnMaskId(const QString& controlID, CqvParameterSet set) const
+CqvParameterSet CqvScanFrameFilters::withOwnMaskId(const QString& controlID, CqvParameterSet set) const
 {
     // Masks belong to a frame: the copy keeps this frame's own.
     const char* key = controlID.startsWith(QLatin1String(NqvControlId::qvQLR_)) ? "Descratch_MaskID" : "iQLR_MaskID";
@@ -441,7 +432,7 @@ CqvParameterSet CqvScanFrame::withOwnMaskId(const QString& controlID, CqvParamet
     return set;
 }
 
-void CqvScanFrame::copyFilterSettingsByKeys(const CqvScanFrame& source, const QList<int>& keys)
+void CqvScanFrameFilters::copyFilterSettingsByKeys(const CqvScanFrame& source, const QList<int>& keys)
 {
     using namespace NqvControlId;
     auto has = [&keys](int key) { return keys.contains(key); };
@@ -455,35 +446,35 @@ void CqvScanFrame::copyFilterSettingsByKeys(const CqvScanFrame& source, const QL
     if (has(2)) copyFilterWithDockFrom(source, QLatin1String(qvPLIX), QStringLiteral("Plixara"));
     if (has(3)) copyFilterWithDockFrom(source, QLatin1String(qvUSM), QStringLiteral("Unsharp Masking"));
     // A grey image file has nothing for the colour-to-grey filter to work on.
-    if (has(4) && (!NqvSystem::isImageFileMode() || isGlobalFrameListSourceColour()))
+    if (has(4) && (!NqvSystem::isImageFileMode() || mFrame.isGlobalFrameListSourceColour()))
         copyFilterWithDockFrom(source, QLatin1String(qvMzwr), QStringLiteral("Mezwara"));
     if (has(5)) {
-        setLayerActivity(QLatin1String(qvScc_), source.getLayerActivity(QLatin1String(qvScc_)));
+        setLayerActivity(QLatin1String(qvScc_), source.filters().getLayerActivity(QLatin1String(qvScc_)));
         for (int n = 1; n <= 4; ++n) {
             const QString id = makeControlId(QLatin1String(qvScc_), n);
             if (sourceChangesImage(id)) copyFilterWithDockFrom(source, id, QString());
         }
-        copyDockEntryFrom(source, QStringLiteral("Selective Color Correction"));
+        mFrame.docks().copyStateFrom(source.docks(), QStringLiteral("Selective Color Correction"));
     }
-    if (has(7) && mScanModeSupportsIR) {
+    if (has(7) && mFrame.getScanModeSupportsIR()) {
         const bool changes = sourceChangesImage(makeControlId(QLatin1String(qvIQLRFilter1_), 1));
         if (changes) {
             for (const char* part : {qvIQLRFilter1_, qvIQLRFilter2_, qvIQLRFilter3_, qvIQLRFilter4_}) {
                 const QString id = makeControlId(QLatin1String(part), 1);
                 if (!sourceControl->hasFilter(id)) continue;
-                sendParamsToFilter(CqvQString(id), withOwnMaskId(id, source.getFilterParameter(id, -1)));
+                mFrame.sendParamsToFilter(CqvQString(id), withOwnMaskId(id, source.getFilterParameter(id, -1)));
                 setFilterEnabled(changes, id, 0);
             }
         }
-        copyDockEntryFrom(source, QStringLiteral("iQLR - Dust and Scratch Removal"));
+        mFrame.docks().copyStateFrom(source.docks(), QStringLiteral("iQLR - Dust and Scratch Removal"));
     }
     if (has(6)) {
         const QString id = makeControlId(QLatin1String(qvQLR_), 1);
         if (sourceChangesImage(id) && sourceControl->hasFilter(id)) {
-            sendParamsToFilter(CqvQString(id), withOwnMaskId(id, source.getFilterParameter(id, -1)));
+            mFrame.sendParamsToFilter(CqvQString(id), withOwnMaskId(id, source.getFilterParameter(id, -1)));
             setFilterEnabled(true, id, 0);
         }
-        copyDockEntryFrom(source, QStringLiteral("QLRx - Dust and Scratch Removal"));
+        mFrame.docks().copyStateFrom(source.docks(), QStringLiteral("QLRx - Dust and Scratch Removal"));
     }
     if (has(9)) copyFilterWithDockFrom(source, QLatin1String(qvSaturation), QString());
     const char* const gradationDocks[] = {"Gradation", "Histogram", "Global Color Correction", "Neutral Pipette"};
@@ -491,24 +482,96 @@ void CqvScanFrame::copyFilterSettingsByKeys(const CqvScanFrame& source, const QL
         if (!has(10 + level)) continue;
         CqvParameterSet set = source.getFilterParameter(QLatin1String(qvGradation), level);
         set.setValue("settingLevelAware", level);
-        sendParamsToFilter(CqvQString(qvGradation), set);
+        mFrame.sendParamsToFilter(CqvQString(qvGradation), set);
         setFilterEnabled(true, QLatin1String(qvGradation), level);
-        copyDockEntryFrom(source, QLatin1String(gradationDocks[level]));
+        mFrame.docks().copyStateFrom(source.docks(), QLatin1String(gradationDocks[level]));
     }
     if (has(8)) {
         CqvParameterSet set = source.getFilterParameter(QLatin1String(qvGradMZWR), 0);
         set.setValue("settingLevelAware", 0);
-        sendParamsToFilter(CqvQString(qvGradMZWR), set);
+        mFrame.sendParamsToFilter(CqvQString(qvGradMZWR), set);
         setFilterEnabled(true, QLatin1String(qvGradation), 0);
     }
     if (has(14) && isFilterChangeImage(QLatin1String(qvTonaquist), 0)) {
         CqvParameterSet set = source.getFilterParameter(QLatin1String(qvTonaquist), -1);
         set.setValue("ForceExpansionDetection", true);
-        sendParamsToFilter(CqvQString(qvTonaquist), set);
-        copyDockEntryFrom(source, QStringLiteral("Tonaquist"));
+        mFrame.sendParamsToFilter(CqvQString(qvTonaquist), set);
+        mFrame.docks().copyStateFrom(source.docks(), QStringLiteral("Tonaquist"));
     }
     if (has(15)) {
-        mDeepstack = source.isDeepstack();
-        emit signalDeepstackChanged(mDeepstack);
+        mFrame.setDeepstackFlag(source.isDeepstack());
+        emit mFrame.signalDeepstackChanged(mFrame.isDeepstack());
     }
+}
+
+// ---- the frame's forwarders ----
+
+CqvParameterSet CqvScanFrame::getFilterParameter(const QString& controlID, int level) const
+{
+    return mFilters->getFilterParameter(controlID, level);
+}
+
+bool CqvScanFrame::hasFilter(const QString& controlID) const
+{
+    return mFilters->hasFilter(controlID);
+}
+
+void CqvScanFrame::resetFilterToDefaults(const QString& controlID, int level)
+{
+    mFilters->resetFilterToDefaults(controlID, level);
+}
+
+void CqvScanFrame::setFilterEnabled(bool enable, const QString& controlID, int level)
+{
+    mFilters->setFilterEnabled(enable, controlID, level);
+}
+
+void CqvScanFrame::setOrInsertFilter(const QString& controlID, const CqvParameterSet& set, bool blackListed)
+{
+    mFilters->setOrInsertFilter(controlID, set, blackListed);
+}
+
+void CqvScanFrame::insertDefaultFilter(const QString& controlID, bool blackListed)
+{
+    mFilters->insertDefaultFilter(controlID, blackListed);
+}
+
+void CqvScanFrame::forceTonaquistExpansionDetection()
+{
+    mFilters->forceTonaquistExpansionDetection();
+}
+
+bool CqvScanFrame::isFilterChangeImage(const QString& controlID, int level) const
+{
+    return mFilters->isFilterChangeImage(controlID, level);
+}
+
+void CqvScanFrame::setProcessListAndFilters(const CqvProcessList& processes, const CqvFilterSettingsList& filters)
+{
+    mFilters->setProcessListAndFilters(processes, filters);
+}
+
+bool CqvScanFrame::hasFilterDefaults(const QString& controlID, int level) const
+{
+    return mFilters->hasFilterDefaults(controlID, level);
+}
+
+QStringList CqvScanFrame::getBlackList() const
+{
+    return mFilters->getBlackList();
+}
+
+QList<int> CqvScanFrame::getUsedFilterKeys() const
+{
+    return mFilters->getUsedFilterKeys();
+}
+
+CqvBitmapBase* CqvScanFrame::getCloneToolBitmap() const
+{
+    return mFilters->getCloneToolBitmap();
+}
+
+void CqvScanFrame::sendFrameInfoToFilters()
+{
+    mFilters->sendFrameInfoToFilters();
 }

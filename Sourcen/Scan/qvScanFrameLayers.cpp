@@ -1,5 +1,6 @@
 #include "Control/qvControlId.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
 
 namespace {
 // The filters that run as numbered layers on one frame.
@@ -11,19 +12,41 @@ bool isLayeredBase(const QString& controlIdBase)
 }
 } // namespace
 
-void CqvScanFrame::resetFilterParameters(const QString& controlID, int level)
+void CqvScanFrameFilters::resetFilterParameters(const QString& controlID, int level)
 {
-    sendParamsToFilter(CqvQString(controlID), mInfo.getDefaultParameters(controlID, level));
+    mFrame.sendParamsToFilter(CqvQString(controlID), mFrame.getScanFrameInfo().getDefaultParameters(controlID, level));
 }
 
-std::vector<bool> CqvScanFrame::getLayerActiveFlags(const QString& controlIdBase) const
+std::vector<bool> CqvScanFrameFilters::getLayerActiveFlags(const QString& controlIdBase) const
 {
     if (!isLayeredBase(controlIdBase)) return {};
     const auto found = mLayerActiveFlags.find(controlIdBase);
     return found == mLayerActiveFlags.end() ? std::vector<bool>() : found->second;
 }
 
-void CqvScanFrame::setLayerActiveFlags(const QString& controlIdBase, const std::vector<bool>& flags)
+void CqvScanFrameFilters::setLayerActiveFlags(const QString& controlIdBase, const std::vector<bool>& flags)
 {
     if (isLayeredBase(controlIdBase)) mLayerActiveFlags[controlIdBase] = flags;
+}
+
+bool CqvScanFrameFilters::layerFamilyIndex(const QString& family, int& index)
+{
+    using namespace NqvControlId;
+    if (family == QLatin1String(qvQLR_)) index = 0;
+    else if (family == QLatin1String(qvIQLRFilter1_)) index = 1;
+    else if (family == QLatin1String(qvScc_)) index = 2;
+    else return false;
+    return true;
+}
+
+std::vector<bool> CqvScanFrameFilters::getLayerActivity(const QString& family) const
+{
+    int index = 0;
+    return layerFamilyIndex(family, index) ? mLayerActivity[index] : std::vector<bool>();
+}
+
+void CqvScanFrameFilters::setLayerActivity(const QString& family, const std::vector<bool>& activity)
+{
+    int index = 0;
+    if (layerFamilyIndex(family, index)) mLayerActivity[index] = activity;
 }

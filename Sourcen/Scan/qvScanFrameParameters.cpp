@@ -13,6 +13,8 @@
 #include "Options/qvDockWidgetStates.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameDocks.h"
+#include "Scan/qvScanFrameFilters.h"
 #include "Scanner/qvScannerHelper.h"
 
 #include <QtCore/QDir>
@@ -73,6 +75,15 @@ const QStringList& rirClosedDialogs()
     return names;
 }
 
+// The parameter keys of the layered filters' activity, by family.
+struct SqvLayerActivityKey
+{
+    const char* key;
+    const char* family;
+};
+const SqvLayerActivityKey kLayerActivityKeys[] = {{"IsLayerActive_QLRX", NqvControlId::qvQLR_},
+    {"IsLayerActive_IQLR", NqvControlId::qvIQLRFilter1_}, {"IsLayerActive_SCC", NqvControlId::qvScc_}};
+
 } // namespace
 
 // ---- scan parameters ----
@@ -117,10 +128,17 @@ void CqvScanFrame::setParameter(const CqvParameterSet& set)
     emit signalScanTypeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode(), mWithIR);
 
     set.getValue("isRoutewiseFrame", mRoutewiseFrame);
-    set.getValue("CheckForAutoUSMFilterActivation", mCheckAutoUSM);
-    if (set.contains("IsLayerActive_QLRX")) set.getValue("IsLayerActive_QLRX", mLayerActivity[0]);
-    if (set.contains("IsLayerActive_IQLR")) set.getValue("IsLayerActive_IQLR", mLayerActivity[1]);
-    if (set.contains("IsLayerActive_SCC")) set.getValue("IsLayerActive_SCC", mLayerActivity[2]);
+    if (set.contains("CheckForAutoUSMFilterActivation")) {
+        bool check = mFilters->getCheckAutoUSM();
+        set.getValue("CheckForAutoUSMFilterActivation", check);
+        mFilters->setCheckAutoUSM(check);
+    }
+    for (const SqvLayerActivityKey& layer : kLayerActivityKeys) {
+        if (!set.contains(layer.key)) continue;
+        std::vector<bool> activity = mFilters->getLayerActivity(QLatin1String(layer.family));
+        set.getValue(layer.key, activity);
+        mFilters->setLayerActivity(QLatin1String(layer.family), activity);
+    }
 
     // Reset rules: the frame stays usable for the next scan whatever the set held.
     if (!canEnterFolder(mDirectory)) {
@@ -259,9 +277,9 @@ void CqvScanFrame::copySettingsFrom(
     if (colourModeDiffers && options.copyScanType) copyFilters = true;
 
     if (copyFilters) {
-        mDockList.closeAllDocks();
-        mDockList.setStates({});
-        mDockLayoutPending = true;
+        mDocks->closeAllDocks();
+        mDocks->setStates({});
+        mDocks->setDialogStatesChanged();
     }
 
     CqvParameterSet info;
@@ -325,7 +343,7 @@ void CqvScanFrame::copySettingsFrom(
     // place of the gamma step, and leaving it gives the gamma step back.
     if (options.filmType != 0) {
         setFilmType(options.filmType);
-        mDockLayoutPending = true;
+        mDocks->setDialogStatesChanged();
     }
 
     if (copyFilters) {
@@ -339,7 +357,7 @@ void CqvScanFrame::copySettingsFrom(
             if (id.isEmpty()) continue;
             const std::string maskKey = getMaskIdParameterKey(id).toStdString();
             if (!maskKey.empty() && entry.second.contains(maskKey))
-                entry.second = withOwnMaskId(id, entry.second);
+                entry.second = mFilters->withOwnMaskId(id, entry.second);
             else
                 entry.second.remove("Alignment_OffsetsIQLR");
         }
@@ -347,15 +365,16 @@ void CqvScanFrame::copySettingsFrom(
             installLists(processes, filters, sourceControl->getBlackList());
         else
             installLists(processes, filters, QStringList());
-        for (int i = 0; i < 3; ++i) mLayerActivity[i] = source->mLayerActivity[i];
+        for (const char* family : {qvQLR_, qvIQLRFilter1_, qvScc_})
+            mFilters->setLayerActivity(QLatin1String(family), source->mFilters->getLayerActivity(QLatin1String(family)));
         if (hasFilter(QLatin1String(qvTonaquist))) forceTonaquistExpansionDetection();
-        mDockList.setStates(source->mDockList.getStates());
-        mDockLayoutPending = true;
+        mDocks->setStates(source->mDocks->getStates());
+        mDocks->setDialogStatesChanged();
     } else if (!options.filterSelection.empty()) {
         QList<int> keys;
         for (int key : options.filterSelection) keys << key;
-        copyFilterSettingsByKeys(*source, keys);
-        mDockLayoutPending = true;
+        mFilters->copyFilterSettingsByKeys(*source, keys);
+        mDocks->setDialogStatesChanged();
     }
 
     if (options.copyAutoPipette) {
@@ -383,7 +402,7 @@ void CqvScanFrame::copySettingsFrom(
             }
         }
         for (const QString& name : rirClosedDialogs())
-            if (QObject* dock = mDockList.getDockWidget(name)) QMetaObject::invokeMethod(dock, "close");
+            if (QObject* dock = mDocks->getDockWidget(name)) QMetaObject::invokeMethod(dock, "close");
     }
 }
 
@@ -397,7 +416,7 @@ void CqvScanFrame::installLists(
     QStringList held;
     for (const QString& id : blackList)
         if (control->hasFilter(id)) held << id;
-    installBlackList(*control, held);
+    CqvScanFrameFilters::installBlackList(*control, held);
 }
 
 void CqvScanFrame::copyAutoPipetteFrom(const CqvScanFrame& source)
@@ -446,7 +465,7 @@ void CqvScanFrame::loadFromXML(const CqvXmlElement* frameElement)
     }
 
     setParameter(parameters);
-    synchronizeProcessAndFilterList(processes, filters);
+    CqvScanFrameFilters::synchronizeProcessAndFilterList(processes, filters);
 
     auto appendOnce = [&blackList](const QString& id) {
         if (!blackList.contains(id)) blackList << id;
@@ -461,23 +480,23 @@ void CqvScanFrame::loadFromXML(const CqvXmlElement* frameElement)
 
     // Also empty lists: an element written by an unbound frame must not leave the old ones.
     installLists(processes, filters, blackList);
-    finishLoadedFilters();
-    applyAutoSharpening(dialogs);
+    mFilters->finishLoadedFilters();
+    mFilters->applyAutoSharpening(dialogs);
     sendFrameInfoToFilters();
 
     // The dust-and-scratch docks follow whether their first layer changes the image.
-    syncDockEntry(dialogs, makeControlId(QLatin1String(qvQLR_), 1), QStringLiteral("QLRx - Dust and Scratch Removal"));
-    syncDockEntry(
+    mFilters->syncDockEntry(dialogs, makeControlId(QLatin1String(qvQLR_), 1), QStringLiteral("QLRx - Dust and Scratch Removal"));
+    mFilters->syncDockEntry(
         dialogs, makeControlId(QLatin1String(qvIQLRFilter1_), 1), QStringLiteral("iQLR - Dust and Scratch Removal"));
     applyColourOptions(CqvSingleton<CqvFilterOptions>::instance().getEffectiveScanMode());
 
-    mDockList.setStates(dialogs);
+    mDocks->setStates(dialogs);
     mDockScrollPosition = scrollPosition;
     mIptc = CqvIptc();
     mIptc.setFromParameterSet(iptc);
-    if (mDockList.findState(QStringLiteral("Picture settings")) == mDockList.getStates().end()) {
-        QList<SqvDialogItemState> states = mDockList.getStates();
+    if (!mDocks->hasState(QStringLiteral("Picture settings"))) {
+        QList<SqvDialogItemState> states = mDocks->getStates();
         states.append(SqvDialogItemState(QStringLiteral("Picture settings"), false, true, false, true, false, QRect()));
-        mDockList.setStates(states);
+        mDocks->setStates(states);
     }
 }

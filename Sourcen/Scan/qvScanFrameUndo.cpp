@@ -6,6 +6,7 @@
 #include "Control/qvControlId.h"
 #include "Scan/qvFramePreviewLink.h"
 #include "Scan/qvHistoryFilterNames.h"
+#include "Scan/qvScanFrameDocks.h"
 #include "Scan/qvUndoCommand_CloneProcotolClick.h"
 #include "Scan/qvUndoCommand_DefectMarkerMask.h"
 #include "Scan/qvUndoCommand_LayerAction.h"
@@ -119,8 +120,8 @@ void CqvScanFrame::slotPrepareUndoDimensionsEnded()
 
 CqvBaseDockWidget* CqvScanFrame::markedDockWidget() const
 {
-    for (const QString& name : mDockList.getOpenDialogNames())
-        if (auto* dock = framePreviewLink().asPanel(mDockList.getDockWidget(name)))
+    for (const QString& name : mDocks->getOpenDialogNames())
+        if (auto* dock = framePreviewLink().asPanel(mDocks->getDockWidget(name)))
             if (framePreviewLink().isMarked(dock)) return dock;
     return nullptr;
 }
@@ -222,7 +223,7 @@ int CqvScanFrame::getFilterNameFromDockWidget(const CqvBaseDockWidget* dockWidge
 CqvDockWidget* CqvScanFrame::getDockWidgetFromFilterName(int filterName) const
 {
     const QString title = NqvHistoryFilterNames::panelTitle(filterName);
-    return title.isEmpty() ? nullptr : framePreviewLink().asFilterPanel(mDockList.getDockWidget(title));
+    return title.isEmpty() ? nullptr : framePreviewLink().asFilterPanel(mDocks->getDockWidget(title));
 }
 
 QString CqvScanFrame::getFilterIDFromDockWidget(const CqvBaseDockWidget* dockWidget) const

@@ -6,7 +6,10 @@
 #include "Control/qvControl.h"
 #include "Control/qvProcessItem.h"
 #include "Options/qvDockWidgetStates.h"
+#include "Control/qvControlId.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameDocks.h"
+#include "Scan/qvScanFrameFilters.h"
 
 #include <QtWidgets/QDockWidget>
 
@@ -49,11 +52,11 @@ CqvParameterSet CqvScanFrame::getParameter() const
     set.setValue("DoFixedFocus", mFocusInfo.doFixedFocus);
     CqvScanFrameInfo info(mInfo);
     info.saveToParameterSet(set);
-    set.setValue("IsLayerActive_QLRX", mLayerActivity[0]);
-    set.setValue("IsLayerActive_IQLR", mLayerActivity[1]);
-    set.setValue("IsLayerActive_SCC", mLayerActivity[2]);
+    set.setValue("IsLayerActive_QLRX", mFilters->getLayerActivity(QLatin1String(NqvControlId::qvQLR_)));
+    set.setValue("IsLayerActive_IQLR", mFilters->getLayerActivity(QLatin1String(NqvControlId::qvIQLRFilter1_)));
+    set.setValue("IsLayerActive_SCC", mFilters->getLayerActivity(QLatin1String(NqvControlId::qvScc_)));
     set.setValue("isRoutewiseFrame", mRoutewiseFrame);
-    set.setValue("CheckForAutoUSMFilterActivation", mCheckAutoUSM);
+    set.setValue("CheckForAutoUSMFilterActivation", mFilters->getCheckAutoUSM());
     return set;
 }
 
@@ -84,7 +87,7 @@ void CqvScanFrame::writeXml(CqvXmlElement& frameElement, bool previewAreaForm) c
     // The session and frame-settings files take the docks as they stand now; the preview
     // area's file keeps the states the frame holds.
     CqvDockWidgetStates::writeDialogItems(
-        *dialogs, previewAreaForm ? mDockList.getStates() : mDockList.currentDialogStates());
+        *dialogs, previewAreaForm ? mDocks->getStates() : mDocks->currentDialogStates());
     auto writeIptc = [&] { frameElement.addChild("IPTC")->addParameterChildren(mIptc.toParameterSet()); };
     auto writeScroll = [&] {
         frameElement.addChildWithText("VerticalScrollbarPosition", fixedText(mDockScrollPosition));

@@ -2,6 +2,8 @@
 
 #include "Control/qvControlId.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
+#include "Scan/qvScanFrameDocks.h"
 #include "Window/qvLayerParameters.h"
 
 CqvLayerBtnMgr_SingleFilter::CqvLayerBtnMgr_SingleFilter(
@@ -9,7 +11,7 @@ CqvLayerBtnMgr_SingleFilter::CqvLayerBtnMgr_SingleFilter(
     : CqvLayerBtnMgr_withScanFrame(maxLayers, scanFrame), mControlIdBase(controlIdBase)
 {
     if (!mScanFrame) return;
-    const std::vector<bool> stored = mScanFrame->getLayerActiveFlags(mControlIdBase);
+    const std::vector<bool> stored = mScanFrame->filters().getLayerActiveFlags(mControlIdBase);
     if (stored.size() == mLayerUsed.size()) mLayerUsed = stored;
 }
 
@@ -43,14 +45,14 @@ void CqvLayerBtnMgr_SingleFilter::slotSetFilterActive(bool isActive)
 void CqvLayerBtnMgr_SingleFilter::notifyLayerChanged()
 {
     emit signalLayerChanged(currentLayer());
-    if (mScanFrame) emit signalLayerWidgetChanged(mScanFrame->getFilterSettingWidget(controlId(currentLayer()), 0));
+    if (mScanFrame) emit signalLayerWidgetChanged(mScanFrame->docks().getFilterSettingWidget(controlId(currentLayer()), 0));
 }
 
 void CqvLayerBtnMgr_SingleFilter::setLayerUsed(bool used, int layer)
 {
     CqvLayerBtnMgr::setLayerUsed(used, layer);
     if (!mScanFrame) return;
-    mScanFrame->setLayerActiveFlags(mControlIdBase, mLayerUsed);
+    mScanFrame->filters().setLayerActiveFlags(mControlIdBase, mLayerUsed);
     applyLayerEnabled(layer);
 }
 
@@ -68,7 +70,7 @@ SqvLayerParam* CqvLayerBtnMgr_SingleFilter::takeLayerParam(int layer)
 
 void CqvLayerBtnMgr_SingleFilter::resetLayerParameters(int layer)
 {
-    if (mScanFrame && !mControlIdBase.isEmpty()) mScanFrame->resetFilterParameters(controlId(layer), -1);
+    if (mScanFrame && !mControlIdBase.isEmpty()) mScanFrame->filters().resetFilterParameters(controlId(layer), -1);
 }
 
 void CqvLayerBtnMgr_SingleFilter::restoreLayerParam(int layer, SqvLayerParam* record)

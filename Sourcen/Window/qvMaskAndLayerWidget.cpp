@@ -6,6 +6,7 @@
 #include "Masks/qvMaskList.h"
 #include "Masks/qvMaskWidget.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
 #include "Widgets/qvCheckBoxListWidget.h"
 #include "Widgets/qvToolButton.h"
 #include "Window/qvLayerParameters.h"
@@ -81,7 +82,7 @@ CqvMaskAndLayerWidget::CqvMaskAndLayerWidget(const QString& controlIdBase, const
     // Layer 1 runs from the start, with or without a mask, until the frame tells otherwise.
     if (!mLayerActive.empty()) mLayerActive[0] = true;
     if (mScanFrame) {
-        const std::vector<bool> stored = mScanFrame->getLayerActiveFlags(mControlIdBase);
+        const std::vector<bool> stored = mScanFrame->filters().getLayerActiveFlags(mControlIdBase);
         if (!stored.empty()) mLayerActive = stored;
     }
     loadLayers();
@@ -419,7 +420,7 @@ void CqvMaskAndLayerWidget::setLayerActive(int layer, bool active)
         if (!other) mLayerActive[0] = true;
     }
     setLayerMaskUsed(layer, active);
-    if (mScanFrame) mScanFrame->setLayerActiveFlags(mControlIdBase, mLayerActive);
+    if (mScanFrame) mScanFrame->filters().setLayerActiveFlags(mControlIdBase, mLayerActive);
     for (int n = 1; n <= mMaxLayers; ++n) applyLayerActivity(n);
     if (!layerName(layer).isEmpty() && active) emit signalRegisterFilterAction(layerName(layer), kMaskActionChosen);
 }

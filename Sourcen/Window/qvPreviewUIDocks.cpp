@@ -12,6 +12,7 @@
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameDocks.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvMaskAndLayerWidget.h"
@@ -136,7 +137,7 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
                 Qt::UniqueConnection);
     // A dock needs its filter in the frame's chain; a missing one comes with its defaults.
     if (!frame->hasFilter(controlId)) frame->insertDefaultFilter(controlId, false);
-    QWidget* panel = frame->getFilterSettingWidget(controlId, dialogNumber);
+    QWidget* panel = frame->docks().getFilterSettingWidget(controlId, dialogNumber);
     if (!panel) return fail(__LINE__, "CqvPreviewUI::doDialog : Error: Could not receive filter setting widget!");
     if (QLayout* layout = panel->layout()) layout->setAlignment(Qt::AlignTop);
     const bool active = frame->isFilterChangeImage(controlId, dialogNumber);
@@ -419,7 +420,7 @@ void CqvPreviewUI::slotCloseDialog(QString filterName, int filterLevel, CqvScanF
     if (filterName == QLatin1String("qvGradation") && filterLevel == 3)
         if (CqvPreviewArea* area = previewArea())
             disconnect(area, &CqvPreviewArea::signalAllMidPipDeleted, this, &CqvPreviewUI::slotCloseMidPipDialog);
-    if (scanFrame) scanFrame->removeDockEntry(NqvControlId::getDialogName(filterName, filterLevel));
+    if (scanFrame) scanFrame->docks().removeDockEntry(NqvControlId::getDialogName(filterName, filterLevel));
 }
 
 void CqvPreviewUI::closeDockWidget(const QString& controlId, int dialogNumber, bool resetFirst)
@@ -527,7 +528,7 @@ void CqvPreviewUI::restoreFrameDialogs(CqvScanFrame* frame)
             frame->isFilterChangeImage(controlId, dialogNumber), state.canBeActivated, state.expanded, state.closable,
             state.defaultMode, false, true, state.floating, state.geometry);
     }
-    frame->clearDockLayoutPending();
+    frame->docks().clearDockLayoutPending();
 }
 
 void CqvPreviewUI::restoreAllFrameDialogs()

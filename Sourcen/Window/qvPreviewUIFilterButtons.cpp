@@ -15,6 +15,8 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
+#include "Scan/qvScanFrameDocks.h"
 #include "Widgets/qvMovieButton.h"
 #include "Scan/qvLightTableLink.h"
 
@@ -105,7 +107,7 @@ void followExpertMode(QObject* window, const QPushButton* expertButton, bool exp
 bool CqvPreviewUI::isFilterInUse(const QString& controlId, int dialogNumber) const
 {
     const CqvScanFrame* frame = getFrontFrame();
-    return frame && frame->isFilterModified(controlId, dialogNumber);
+    return frame && frame->filters().isFilterModified(controlId, dialogNumber);
 }
 
 void CqvPreviewUI::setFilterActionOnOff(QAction* action, bool on, bool onButton)
@@ -155,7 +157,7 @@ void CqvPreviewUI::slotSyncFilterActionButtons()
             if (it8) it8->setEnabled(false);
     }
     const CqvScanFrame* frame = getFrontFrame();
-    const bool pipetteInUse = frame && frame->isFilterModified(QLatin1String(qvGradation), 3);
+    const bool pipetteInUse = frame && frame->filters().isFilterModified(QLatin1String(qvGradation), 3);
     setFilterActionOnOff(mUi.actionFilterManPipMid, pipetteInUse, true);
     if (CqvScrollableFilterToolBar* bar = filterToolBar()) bar->update();
     if (frame) {
@@ -267,7 +269,7 @@ void CqvPreviewUI::slotSwitchToLayer(int layer, QString baseControlId, QString)
         frame->getDockWidget(getDialogName(makeControlId(baseControlId, 1), 0)));
     if (!dock) return fail("No valid dock widget-pointer");
 
-    QWidget* newPanel = frame->getFilterSettingWidget(makeControlId(baseControlId, layer), 0);
+    QWidget* newPanel = frame->docks().getFilterSettingWidget(makeControlId(baseControlId, layer), 0);
     if (!newPanel) return fail("No panel");
     QWidget* maskPanel = dock->getLayerWidget();
     QWidget* oldPanel = dock->getPanel();

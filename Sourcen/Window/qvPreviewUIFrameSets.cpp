@@ -23,6 +23,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
 #include "Scan/qvXmlFrameSettings.h"
 #include "Widgets/qvInputDialog.h"
 #include "Window/qvApplicationClientConnector.h"
@@ -189,7 +190,7 @@ CqvScanFrame* CqvPreviewUI::createReducedScanFrameForSettingsSaving()
     if (!reduced->getControl())
         qvDebug("CqvPreviewUI::createReducedScanFrameForSettingsSaving : Error: Could not set process and filter list!");
     else
-        reduced->removeFiltersInactive();
+        reduced->filters().removeFiltersInactive();
     return reduced;
 }
 

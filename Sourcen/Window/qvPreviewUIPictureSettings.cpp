@@ -9,6 +9,7 @@
 #include "Window/qvPreviewUI.h"
 #include "Filters/qvShiftResetButton.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameDocks.h"
 #include "Scan/qvLightTableLink.h"
 
 #include <QtGui/QGuiApplication>
@@ -99,12 +100,12 @@ bool CqvPreviewUI::doPictureSettingsDialog(const QString&, int, const QString& t
     grid->setAlignment(Qt::AlignTop);
     grid->setContentsMargins(6, 6, 6, 6);
 
-    std::unique_ptr<QWidget> gradation(frame->getFilterSettingWidget(QLatin1String(qvGradation), 4));
+    std::unique_ptr<QWidget> gradation(frame->docks().getFilterSettingWidget(QLatin1String(qvGradation), 4));
     if (!gradation) {
         qvDebug("CqvPreviewUI::doPictureSettingsDialog : Error: Could not receive filter setting widget!");
         return false;
     }
-    std::unique_ptr<QWidget> saturation(frame->getFilterSettingWidget(QLatin1String(qvSaturation), 1));
+    std::unique_ptr<QWidget> saturation(frame->docks().getFilterSettingWidget(QLatin1String(qvSaturation), 1));
     // The saturation filter has no panel yet: its row stays empty, as the rows of any widget
     // that a panel lacks.
     if (!saturation)

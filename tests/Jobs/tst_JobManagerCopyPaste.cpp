@@ -10,6 +10,7 @@
 #include "Window/qvNonDockableDockWidget.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "qvUntranslatedTexts.h"
+#include "Scan/qvScanFrameFilters.h"
 
 #include <QtTest/QTest>
 
@@ -235,7 +236,7 @@ TEST_F(JobManagerCopyPaste, theListsFollowTheCopySourcesFiltersAndAutomatics)
     showFrames(1);
     CqvScanFrame* f = shown(0);
     // Switch every filter off; then only the named ones on.
-    const QStringList ids = f->getActiveFilterIDs();
+    const QStringList ids = f->filters().getActiveFilterIDs();
     struct Case
     {
         QStringList on;
@@ -251,7 +252,7 @@ TEST_F(JobManagerCopyPaste, theListsFollowTheCopySourcesFiltersAndAutomatics)
     };
     for (const Case& k : cases) {
         for (const QString& id : ids) f->setFilterEnabled(false, id, -1);
-        for (const QString& id : f->getActiveFilterIDs()) f->setFilterEnabled(false, id, 0);
+        for (const QString& id : f->filters().getActiveFilterIDs()) f->setFilterEnabled(false, id, 0);
         for (const QString& id : k.on) {
             if (!f->hasFilter(id)) f->insertDefaultFilter(id, false);
             f->setFilterEnabled(true, id, 0);

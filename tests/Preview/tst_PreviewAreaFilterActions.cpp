@@ -10,6 +10,7 @@
 #include "Masks/qvMaskPolygon.h"
 #include "Preview/qvPreviewAction.h"
 #include "Preview/qvPreviewActionList.h"
+#include "Scan/qvScanFrameDocks.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -549,8 +550,8 @@ TEST_F(PreviewFilterActions, theDialogPresetClosesTheDialogsItDoesNotListAndGive
         for (CqvScanFrame* frame : frames) {
             for (int level = 0; level < 4; ++level) frame->setFilterEnabled(true, gradation, level);
             ASSERT_TRUE(frame->getControl()->isFilterLevelActive(gradation, 1));
-            frame->setDialogStates({SqvDialogItemState(QStringLiteral("Histogram"))});
-            frame->clearDockLayoutPending();
+            frame->docks().setDialogStates({SqvDialogItemState(QStringLiteral("Histogram"))});
+            frame->docks().clearDockLayoutPending();
         }
         QWidget frontHistogram, frontGradation, frontPipette, backHistogram;
         front->registerDockWidget(QStringLiteral("Histogram"), &frontHistogram);
@@ -595,7 +596,7 @@ TEST_F(PreviewFilterActions, theDialogPresetClosesTheDialogsItDoesNotListAndGive
         EXPECT_EQ(backReopens.count(), 0);
         for (CqvScanFrame* frame : {front, back})
             for (const char* name : {"Histogram", "Gradation", "Neutral Pipette"})
-                frame->removeDockEntry(QLatin1String(name));
+                frame->docks().removeDockEntry(QLatin1String(name));
     }
     o.setCurrentDialogPreset(QString());
 }

@@ -5,6 +5,8 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Image/qvBitmapT.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
+#include "Scan/qvScanFrameDocks.h"
 #include "qvScanTestSupport.h"
 #include "qvTestBitmaps.h"
 #include "qvTestGradation.h"
@@ -221,7 +223,7 @@ TEST(ScanFrame, ACopyTakesSettingsAndLeavesControlAndHistory)
     source->setRotationState(3);
     source->setImageFormat(CFH_JPEG);
     source->setInputFileName("file:/in.tif");
-    source->setLayerActivity("qvQLR_", {true, true});
+    source->filters().setLayerActivity("qvQLR_", {true, true});
     source->setPrintLayoutFrame(true);
     source->registerDockWidget("Gradation", nullptr);
     source->setControlID(tasks().newControl());
@@ -239,10 +241,10 @@ TEST(ScanFrame, ACopyTakesSettingsAndLeavesControlAndHistory)
         EXPECT_EQ(copy.getRotationState(), 3);
         EXPECT_EQ(copy.getImageFormat(), CFH_JPEG);
         EXPECT_EQ(copy.getInputFileName(), QStringLiteral("file:/in.tif"));
-        EXPECT_EQ(copy.getLayerActivity("qvQLR_"), (std::vector<bool> {true, true}));
-        EXPECT_EQ(copy.getLayerActivity("qvScc_"), (std::vector<bool> {true, false, false, false}));
+        EXPECT_EQ(copy.filters().getLayerActivity("qvQLR_"), (std::vector<bool> {true, true}));
+        EXPECT_EQ(copy.filters().getLayerActivity("qvScc_"), (std::vector<bool> {true, false, false, false}));
         EXPECT_TRUE(copy.isPrintLayoutFrame());
-        EXPECT_TRUE(copy.hasDockEntry("Gradation"));
+        EXPECT_TRUE(copy.docks().hasDockEntry("Gradation"));
         EXPECT_EQ(copy.getControlID(), std::string());
         EXPECT_EQ(copy.getUndoStack()->count(), 0);
         EXPECT_EQ(copy.hasBitmap100(), withBitmaps);

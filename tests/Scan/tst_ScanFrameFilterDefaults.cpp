@@ -2,6 +2,7 @@
 #include "Control/qvControlId.h"
 #include "Control/qvProcessItem.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
 #include "Window/qvDockWidget.h"
 #include "qvScanTestSupport.h"
 #include "qvTestLog.h"
@@ -67,7 +68,7 @@ TEST(ScanFrameFilterDefaults, SynchronisationDropsOnlyItemsThatNoFilterStandsFor
         SCOPED_TRACE(c.items.join(QLatin1Char(',')).toStdString());
         CqvProcessList list = itemsNamed(c.items);
         CqvLogCapture log;
-        CqvScanFrame::synchronizeProcessAndFilterList(list, filtersNamed(c.filters));
+        CqvScanFrameFilters::synchronizeProcessAndFilterList(list, filtersNamed(c.filters));
         EXPECT_EQ(controlIdsOf(list), c.kept);
         const QStringList lines = log.take();
         EXPECT_EQ(lines.size(), c.logLines);
@@ -87,12 +88,12 @@ TEST(ScanFrameFilterDefaults, MissingDefaultFiltersComeBackSwitchedOffAndTheMode
     ASSERT_TRUE(control->hasFilter(saturation));
     control->removeFilter(saturation);
     QSignalSpy colourMode(frame.get(), &CqvScanFrame::signalColorModeChanged);
-    frame->completeDefaultFilters();
+    frame->filters().completeDefaultFilters();
     EXPECT_EQ(controlIdsOf(control->getProcessList()), original);
     EXPECT_TRUE(control->isOnBlackList(saturation));
     EXPECT_EQ(colourMode.count(), 1);
     // A second run finds nothing missing.
-    frame->completeDefaultFilters();
+    frame->filters().completeDefaultFilters();
     EXPECT_EQ(controlIdsOf(control->getProcessList()), original);
 }
 
@@ -118,9 +119,9 @@ TEST(ScanFrameFilterDefaults, ActiveFilterKindsFollowTheChainAndTheFrame)
     // Without a control nothing is used and nothing is modified.
     auto unbound = makeFrame(CqvRotatedRectD(1, 1, 3, 4, 0));
     EXPECT_EQ(unbound->getUsedFilterKeys(), QList<int>());
-    EXPECT_FALSE(unbound->isFilterModified(QStringLiteral("qvGradation"), 0));
-    EXPECT_EQ(unbound->getAutoAdjustAction(), 0);
-    EXPECT_TRUE(unbound->getDefectResultBitmap(true, 1).isNull());
+    EXPECT_FALSE(unbound->filters().isFilterModified(QStringLiteral("qvGradation"), 0));
+    EXPECT_EQ(unbound->filters().getAutoAdjustAction(), 0);
+    EXPECT_TRUE(unbound->filters().getDefectResultBitmap(true, 1).isNull());
     EXPECT_EQ(unbound->getCloneToolBitmap(), nullptr);
 }
 
@@ -133,17 +134,17 @@ TEST(ScanFrameFilterDefaults, TheGradationsMidPipettesAndAutomatics)
     pipettes.setValue("settingLevelAware", 3);
     pipettes.setValue("MidPip2PosInches", QPointF(1.5, 2.25));
     frame->getControl()->setFilterParameter(gradation, pipettes);
-    const QList<CqvPointD> points = frame->getMidPipPositions();
+    const QList<CqvPointD> points = frame->filters().getMidPipPositions();
     ASSERT_EQ(points.size(), 4);
     EXPECT_EQ(points.at(1).x, 1.5);
     EXPECT_EQ(points.at(1).y, 2.25);
 
     // An automatic adjustment that changed the curve tells its type.
     frame->applyImageAutomatics(2, 5);
-    if (frame->isFilterModified(gradation, 0) || frame->isFilterModified(gradation, 1))
-        EXPECT_EQ(frame->getAutoAdjustAction(), imageAutomaticsTypeFromMotive(2, 5));
+    if (frame->filters().isFilterModified(gradation, 0) || frame->filters().isFilterModified(gradation, 1))
+        EXPECT_EQ(frame->filters().getAutoAdjustAction(), imageAutomaticsTypeFromMotive(2, 5));
     else
-        EXPECT_EQ(frame->getAutoAdjustAction(), 0);
+        EXPECT_EQ(frame->filters().getAutoAdjustAction(), 0);
 }
 
 TEST(ScanFrameFilterDefaults, AResetForAFilmTypeStartsTheFrameAfresh)

@@ -6,6 +6,8 @@
 #include "Masks/qvMaskList.h"
 #include "Masks/qvMaskPolygon.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
+#include "Scan/qvScanFrameDocks.h"
 #include "qvScanTestSupport.h"
 #include "qvTestFreshProcess.h"
 #include "qvTestLog.h"
@@ -138,8 +140,8 @@ TEST(ScanFrameFilters, ImageAutomaticsSetTheGradationEnableBothLevelsAndOpenTheD
     ASSERT_TRUE(control->hasFilter(kGradation));
     frame->setFilterEnabled(false, kGradation, 1);
     ASSERT_FALSE(control->isFilterLevelActive(kGradation, 1));
-    frame->removeDockEntry(QStringLiteral("Histogram"));
-    frame->removeDockEntry(QStringLiteral("Gradation"));
+    frame->docks().removeDockEntry(QStringLiteral("Histogram"));
+    frame->docks().removeDockEntry(QStringLiteral("Gradation"));
     ASSERT_EQ(stateCount(*frame, QStringLiteral("Histogram")), 0);
 
     QSignalSpy sent(control, &CqvControl::signalSetFilterParams);
@@ -339,7 +341,7 @@ TEST(ScanFrameFilters, DefectFiltersOfAnOlderLayoutAndForeignFiltersLeaveWithThe
         auto frame = makeControlledFrame();
         installChain(*frame, c.chain, c.firstOutputs);
         ASSERT_EQ(controlIdsOf(frame->getControl()->getProcessList()), c.chain);
-        frame->removeFiltersIncompatible();
+        frame->filters().removeFiltersIncompatible();
         EXPECT_EQ(controlIdsOf(frame->getControl()->getProcessList()), c.kept);
         QStringList filtersLeft = frame->getControl()->getFilterIDs();
         filtersLeft.sort();
@@ -388,7 +390,7 @@ TEST(ScanFrameFilters, TheBorderOfABlockIsTheChainsRadiusAtMostTheBitmaps)
 TEST(ScanFrameFilters, ADockNeedsItsOwnFilterItsFamilyOrThePictureSettingsFilters)
 {
     auto frame = makeFrame(CqvRotatedRectD(1, 1, 3, 4, 0));
-    for (const QString& name : stateNames(*frame)) frame->removeDockEntry(name);
+    for (const QString& name : stateNames(*frame)) frame->docks().removeDockEntry(name);
     struct SqvQuery
     {
         const char* id;
@@ -408,17 +410,17 @@ TEST(ScanFrameFilters, ADockNeedsItsOwnFilterItsFamilyOrThePictureSettingsFilter
         {"qvMzwr", {{"qvMzwr", -1, true}, {"qvMzwr", 0, true}, {"qvMzwr", 1, false}, {"qvGradMZWR", -1, false}}},
     };
     for (const SqvCase& c : cases) {
-        if (c.filterOfTheDocks) frame->addFilterDialogStates(QLatin1String(c.filterOfTheDocks));
+        if (c.filterOfTheDocks) frame->docks().addFilterDialogStates(QLatin1String(c.filterOfTheDocks));
         for (const SqvQuery& q : c.queries) {
             SCOPED_TRACE(testing::Message() << q.id << " level " << q.level);
-            EXPECT_EQ(frame->isFilterNeededByAnyDockWidget(QLatin1String(q.id), q.level), q.needed);
+            EXPECT_EQ(frame->filters().isFilterNeededByAnyDockWidget(QLatin1String(q.id), q.level), q.needed);
         }
     }
 
     // A title no dialog has is logged and passed over.
-    frame->addFilterDialogStates(QStringLiteral("qvNoSuchFilter"));
+    frame->docks().addFilterDialogStates(QStringLiteral("qvNoSuchFilter"));
     CqvLogCapture log;
-    EXPECT_FALSE(frame->isFilterNeededByAnyDockWidget(QStringLiteral("qvUSM"), -1));
+    EXPECT_FALSE(frame->filters().isFilterNeededByAnyDockWidget(QStringLiteral("qvUSM"), -1));
     EXPECT_EQ(log.take().filter(QStringLiteral("Cannot find dockWidgetKey")).size(), 1);
 }
 
@@ -427,7 +429,7 @@ TEST(ScanFrameFilters, InactiveFiltersLeaveUnlessAnOpenDockNeedsThem)
     if (!inFreshProcess()) return;
     registerStandInFilters();
     auto frame = makeControlledFrame();
-    for (const QString& name : stateNames(*frame)) frame->removeDockEntry(name);
+    for (const QString& name : stateNames(*frame)) frame->docks().removeDockEntry(name);
     installChain(*frame, {"qvAlignmentIQLR", "qvGradation", "qvSaturation", "qvQLR_1", "qvMarkErrorsQLR_1"}, -1);
     CqvControl* control = frame->getControl();
     // Saturation and dust removal switched off at every level; only dust removal has a dock,
@@ -437,8 +439,8 @@ TEST(ScanFrameFilters, InactiveFiltersLeaveUnlessAnOpenDockNeedsThem)
         for (int level = 0; level < 6; ++level) control->setFilterActive(false, id, level, changed);
         ASSERT_FALSE(control->isFilterActiveForLevel(id, -1));
     }
-    frame->addFilterDialogStates(QStringLiteral("qvQLR_1"));
-    frame->removeFiltersInactive();
+    frame->docks().addFilterDialogStates(QStringLiteral("qvQLR_1"));
+    frame->filters().removeFiltersInactive();
     EXPECT_FALSE(control->hasFilter(kSaturation));
     EXPECT_TRUE(control->hasFilter(QStringLiteral("qvQLR_1")));
     EXPECT_TRUE(control->hasFilter(QStringLiteral("qvAlignmentIQLR")));
@@ -448,7 +450,7 @@ TEST(ScanFrameFilters, InactiveFiltersLeaveUnlessAnOpenDockNeedsThem)
 TEST(ScanFrameFilters, SettingsCopyByKeysSendsTheKeysFiltersInItsOwnOrderWithTheirDocks)
 {
     auto source = makeControlledFrame();
-    source->addFilterDialogStates(QStringLiteral("qvUSM"));
+    source->docks().addFilterDialogStates(QStringLiteral("qvUSM"));
     struct SqvCase
     {
         QList<int> keys;
@@ -474,10 +476,10 @@ TEST(ScanFrameFilters, SettingsCopyByKeysSendsTheKeysFiltersInItsOwnOrderWithThe
     for (const SqvCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "keys " << c.keys.size() << " first " << c.keys.first());
         auto target = makeControlledFrame();
-        for (const QString& name : stateNames(*target)) target->removeDockEntry(name);
+        for (const QString& name : stateNames(*target)) target->docks().removeDockEntry(name);
         QSignalSpy sent(target->getControl(), &CqvControl::signalSetFilterParams);
         QSignalSpy deepstack(target.get(), &CqvScanFrame::signalDeepstackChanged);
-        target->copyFilterSettingsByKeys(*source, c.keys);
+        target->filters().copyFilterSettingsByKeys(*source, c.keys);
         const auto sets = sentSets(sent);
         QStringList ids;
         for (const auto& set : sets) ids << set.first;
@@ -492,7 +494,7 @@ TEST(ScanFrameFilters, SettingsCopyByKeysSendsTheKeysFiltersInItsOwnOrderWithThe
     source->setDeepstack(true);
     auto target = makeControlledFrame();
     QSignalSpy deepstack(target.get(), &CqvScanFrame::signalDeepstackChanged);
-    target->copyFilterSettingsByKeys(*source, {15});
+    target->filters().copyFilterSettingsByKeys(*source, {15});
     EXPECT_TRUE(target->isDeepstack());
     ASSERT_EQ(deepstack.count(), 1);
     EXPECT_TRUE(deepstack.at(0).at(0).toBool());
@@ -517,7 +519,7 @@ TEST(ScanFrameFilters, CopiedDustRemovalKeepsTheTargetsMask)
     auto source = makeDustFrame("source-mask");
     auto target = makeDustFrame("target-mask");
     QSignalSpy sent(target->getControl(), &CqvControl::signalSetFilterParams);
-    target->copyFilterSettingsByKeys(*source, {6});
+    target->filters().copyFilterSettingsByKeys(*source, {6});
     const auto sets = sentSets(sent);
     ASSERT_EQ(sets.size(), 1);
     EXPECT_EQ(sets[0].first, dust);
@@ -531,11 +533,11 @@ TEST(ScanFrameFilters, CopiedDustRemovalKeepsTheTargetsMask)
 
 TEST(ScanFrameFilters, FilterKeysAndTheirNames)
 {
-    for (int key = 0; key <= 16; ++key) EXPECT_EQ(CqvScanFrame::keyFromFilterName(CqvScanFrame::filterNameFromKey(key)), key);
-    EXPECT_EQ(CqvScanFrame::filterNameFromKey(17), QStringLiteral("Unknown filter"));
-    EXPECT_EQ(CqvScanFrame::filterNameFromKey(-1), QStringLiteral("Unknown filter"));
+    for (int key = 0; key <= 16; ++key) EXPECT_EQ(CqvScanFrameFilters::keyFromFilterName(CqvScanFrameFilters::filterNameFromKey(key)), key);
+    EXPECT_EQ(CqvScanFrameFilters::filterNameFromKey(17), QStringLiteral("Unknown filter"));
+    EXPECT_EQ(CqvScanFrameFilters::filterNameFromKey(-1), QStringLiteral("Unknown filter"));
     CqvLogCapture log;
-    EXPECT_EQ(CqvScanFrame::keyFromFilterName(QStringLiteral("Sharpening")), 17);
+    EXPECT_EQ(CqvScanFrameFilters::keyFromFilterName(QStringLiteral("Sharpening")), 17);
     EXPECT_EQ(log.take().filter(QStringLiteral("found no key for input \"Sharpening\"")).size(), 1);
 }
 
@@ -555,18 +557,18 @@ TEST(ScanFrameFilters, FamilyResetsRemoveTheirMasksAndResetTheirLayers)
     CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
     for (const char* id : {"qlrStrokes", "_qvQLR_ErrorMarker_9513574682", "_qvIQLR_ErrorRubber_9513574682", "kept"})
         masks.insertMask(QLatin1String(id), new CqvMaskPolygon());
-    frame->setLayerActivity(QStringLiteral("qvQLR_"), {true, true, false});
-    frame->setLayerActivity(QStringLiteral("qvScc_"), {false, true, true, true});
+    frame->filters().setLayerActivity(QStringLiteral("qvQLR_"), {true, true, false});
+    frame->filters().setLayerActivity(QStringLiteral("qvScc_"), {false, true, true, true});
 
     frame->resetFilterToDefaults(QStringLiteral("qvQLR_"), 0);
     EXPECT_FALSE(masks.contains(QStringLiteral("qlrStrokes")));
     EXPECT_FALSE(masks.contains(QStringLiteral("_qvQLR_ErrorMarker_9513574682")));
     EXPECT_TRUE(masks.contains(QStringLiteral("_qvIQLR_ErrorRubber_9513574682")));
-    EXPECT_EQ(frame->getLayerActivity(QStringLiteral("qvQLR_")), std::vector<bool> {true});
+    EXPECT_EQ(frame->filters().getLayerActivity(QStringLiteral("qvQLR_")), std::vector<bool> {true});
 
     frame->resetFilterToDefaults(QStringLiteral("qvIQLRFilter1_"), 0);
     EXPECT_FALSE(masks.contains(QStringLiteral("_qvIQLR_ErrorRubber_9513574682")));
     frame->resetFilterToDefaults(QStringLiteral("qvScc_"), 0);
-    EXPECT_EQ(frame->getLayerActivity(QStringLiteral("qvScc_")), (std::vector<bool> {true, false, false, false}));
+    EXPECT_EQ(frame->filters().getLayerActivity(QStringLiteral("qvScc_")), (std::vector<bool> {true, false, false, false}));
     EXPECT_TRUE(masks.contains(QStringLiteral("kept")));
 }

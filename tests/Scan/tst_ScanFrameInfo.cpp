@@ -7,6 +7,7 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Scan/qvProcessAndFilterListFactory.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
 #include "qvScanTestSupport.h"
 #include "qvTestLog.h"
 
@@ -191,7 +192,7 @@ TEST(ScanFrameInfo, DefaultProcessingSetsTheBlackList)
     CqvScanFrame frame(300, CqvRotatedRectD(1, 1, 3, 4, 0), colourInfo(CqvScanFrameInfo::kFilmPositive, kScannerWithPresets),
         "Frame", "");
     frame.setControlID(tasks().newControl());
-    frame.applyDefaultProcessing(frame.getScanFrameInfo());
+    frame.filters().applyDefaultProcessing(frame.getScanFrameInfo());
     CqvControl* control = frame.getControl();
     ASSERT_NE(control, nullptr);
     const QStringList blackList = control->getBlackList();
@@ -199,20 +200,20 @@ TEST(ScanFrameInfo, DefaultProcessingSetsTheBlackList)
     EXPECT_TRUE(blackList.contains("qvGradation"));
     EXPECT_FALSE(blackList.contains("qvGamma"));
     EXPECT_FALSE(blackList.contains("qvUSM"));
-    EXPECT_TRUE(frame.isAutoSharpeningDefault());
+    EXPECT_TRUE(frame.filters().isAutoSharpeningDefault());
 
     // "IT8" never sharpens by default: its sharpening goes onto the black list.
     CqvScanFrame it8(300, CqvRotatedRectD(1, 1, 3, 4, 0), colourInfo(CqvScanFrameInfo::kFilmPositive, kScannerWithPresets),
         "IT8", "");
     it8.setControlID(tasks().newControl());
-    it8.applyDefaultProcessing(it8.getScanFrameInfo());
-    EXPECT_FALSE(it8.isAutoSharpeningDefault());
+    it8.filters().applyDefaultProcessing(it8.getScanFrameInfo());
+    EXPECT_FALSE(it8.filters().isAutoSharpeningDefault());
     EXPECT_TRUE(it8.getControl()->getBlackList().contains("qvUSM"));
 
     // Nor does a one-bit scan or a RIR scan.
     CqvScanFrame lineArt(300, CqvRotatedRectD(1, 1, 3, 4, 0), CqvScanFrameInfo(kScannerWithPresets, 1, 1, 1, false, "x"),
         "Frame", "");
-    EXPECT_FALSE(lineArt.isAutoSharpeningDefault());
+    EXPECT_FALSE(lineArt.filters().isAutoSharpeningDefault());
 
     // Nor a frame made while frames are restored from a file: it keeps the sharpening it was
     // stored with.
@@ -220,8 +221,8 @@ TEST(ScanFrameInfo, DefaultProcessingSetsTheBlackList)
     CqvScanFrame loaded(300, CqvRotatedRectD(1, 1, 3, 4, 0),
         colourInfo(CqvScanFrameInfo::kFilmPositive, kScannerWithPresets), "Frame", "");
     loaded.setControlID(tasks().newControl());
-    loaded.applyDefaultProcessing(loaded.getScanFrameInfo());
-    EXPECT_FALSE(loaded.isAutoSharpeningDefault());
+    loaded.filters().applyDefaultProcessing(loaded.getScanFrameInfo());
+    EXPECT_FALSE(loaded.filters().isAutoSharpeningDefault());
     options().setLoadingFromFile(false);
     EXPECT_TRUE(loaded.getControl()->getBlackList().contains("qvUSM"));
 }
@@ -267,7 +268,7 @@ TEST(ScanFrameInfo, TheDefaultProcessingIsAnnouncedUnlessTheJobListSwitchesItsSo
         frame.setControlID(tasks().newControl());
         QSignalSpy colourMode(&frame, &CqvScanFrame::signalColorModeChanged);
         list.setSourceSwitchInProgress(switching);
-        frame.applyDefaultProcessing(frame.getScanFrameInfo());
+        frame.filters().applyDefaultProcessing(frame.getScanFrameInfo());
         list.setSourceSwitchInProgress(false);
         // The lists are installed all the same.
         EXPECT_TRUE(frame.hasFilter(QStringLiteral("qvGradation")));

@@ -5,6 +5,7 @@
 #include "Jobs/qvSourceInfo.h"
 #include "Jobs/qvXmlSession.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
 #include "Control/qvFilterBase.h"
 #include "Control/qvProcessItem.h"
 #include "qvScanTestSupport.h"
@@ -47,7 +48,7 @@ std::unique_ptr<CqvScanFrame> boundFrame(const QString& folder, const QString& n
     iptc.setFromParameterSet(iptcSet);
     frame->setIptc(iptc);
     // As every frame once it is made or read: its automatic sharpening check is done.
-    frame->applyAutoSharpeningToDocks();
+    frame->filters().applyAutoSharpeningToDocks();
     return frame;
 }
 
@@ -279,7 +280,7 @@ TEST(ScanFrameXml, LoadingDropsOrphanItemsCompletesTheDefaultsAndSharpensOnce)
     writtenControl->removeFilter(saturation);
     bool changed = false;
     writtenControl->addToBlackList(usm, changed);
-    ASSERT_TRUE(written->getCheckAutoUSM());
+    ASSERT_TRUE(written->filters().getCheckAutoUSM());
     CqvXmlElement element;
     written->saveToXML(&element);
     CqvProcessList orphan;
@@ -299,7 +300,7 @@ TEST(ScanFrameXml, LoadingDropsOrphanItemsCompletesTheDefaultsAndSharpensOnce)
     EXPECT_TRUE(control->isOnBlackList(saturation));
     // Sharpening is switched on for the frame once; its check is done.
     EXPECT_FALSE(control->isOnBlackList(usm));
-    EXPECT_FALSE(read->getCheckAutoUSM());
+    EXPECT_FALSE(read->filters().getCheckAutoUSM());
     EXPECT_EQ(stateNames(*read).contains(QStringLiteral("Unsharp Masking")), read->isFilterChangeImage(usm, 0));
     // The options' gamma reached the gamma step.
     bool gammaSent = false;

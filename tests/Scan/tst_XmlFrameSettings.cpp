@@ -9,6 +9,7 @@
 #include "Image/qvRotatedRectD.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
 #include "Scan/qvXmlFrameSettings.h"
 #include "qvScanTestSupport.h"
 #include "qvTestEnv.h"
@@ -292,7 +293,7 @@ TEST_F(XmlFrameSettingsTest, AScanFrameWithoutListsGivesEmptyListsAndOtherElemen
     for (const CqvProcessItem& item : list) {
         const QString id = item.getControlId().toQString();
         // Sharpening alone is switched on, for a frame that takes it by default.
-        const bool sharpened = id == QLatin1String("qvUSM") && frame->isAutoSharpeningDefault();
+        const bool sharpened = id == QLatin1String("qvUSM") && frame->filters().isAutoSharpeningDefault();
         // Only a filter that can pass its input through can be switched off.
         if (frame->hasFilter(id) && frame->getFilter(id)->supportsBlackList()) EXPECT_EQ(blackList.contains(id), !sharpened) << qPrintable(id);
     }
@@ -457,7 +458,7 @@ TEST_F(XmlFrameSettingsTest, AFrameFromAStoredSettingKeepsTheSharpeningItWasStor
     stored->setName(QStringLiteral("Stored"));
     bool changed = false;
     stored->getControl()->addToBlackList(usm, changed);
-    ASSERT_TRUE(stored->getCheckAutoUSM());
+    ASSERT_TRUE(stored->filters().getCheckAutoUSM());
     {
         CqvXmlFrameSettings document(false, nullptr);
         document.addFrameSetting(QStringLiteral("Unsharpened"), stored.get());

@@ -42,6 +42,7 @@
 #include "Jobs/qvJobManagerUI.h"
 #include "Jobs/qvJobMgrGraphicsView.h"
 #include "Scan/qvHistoryWidget.h"
+#include "Scan/qvScanFrameFilters.h"
 #include "Window/qvDocumentWindow.h"
 #include "Dialog/qvFileDialog.h"
 #include "Window/qvPreviewUI_actions.h"
@@ -1704,7 +1705,7 @@ TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTa
                                       << ", marker listed "
                                       << CqvSingleton<CqvMaskList>::instance().contains(CqvPreviewArea::qlrMarkerMaskId())
                                       << ", defect result "
-                                      << bool(area->getFrontFrame()->getDefectResultBitmap(false, 1))
+                                      << bool(area->getFrontFrame()->filters().getDefectResultBitmap(false, 1))
                                       << ", undo steps " << area->getFrontFrame()->getUndoStack()->count()
                                       << ", tool " << area->getFilterActionType() << "\n"
                                       << mLog.lines().join('\n').toStdString();

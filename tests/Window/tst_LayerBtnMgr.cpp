@@ -4,6 +4,8 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvLayerBtnMgr_SingleFilter.h"
 #include "qvLayerTestSupport.h"
+#include "Scan/qvScanFrameDocks.h"
+#include "Scan/qvScanFrameFilters.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QSignalSpy>
@@ -58,7 +60,7 @@ protected:
             flags[size_t(n - 1)] = true;
             setValue(frame, id(n), 10 * n);
         }
-        frame->setLayerActiveFlags(kBase, flags);
+        frame->filters().setLayerActiveFlags(kBase, flags);
     }
 
     SqvLayerState state(const CqvLayerBtnMgr& manager) const
@@ -125,10 +127,10 @@ TEST_F(LayerBtnMgr, insertingDeletingAndMovingShiftTheInstancesParametersAndTheB
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int n = 1; n <= 4; ++n) frame->resetFilterParameters(id(n), -1);
+        for (int n = 1; n <= 4; ++n) frame->filters().resetFilterParameters(id(n), -1);
         prepare(c.used);
         CqvLayerBtnMgr_SingleFilter manager(4, frame, kBase);
-        std::unique_ptr<QWidget> panel(frame->getFilterSettingWidget(id(1), 0));
+        std::unique_ptr<QWidget> panel(frame->docks().getFilterSettingWidget(id(1), 0));
         attach(manager, panel.get());
         QSignalSpy announced(&manager, &CqvLayerBtnMgr::signalLayerWidgetChanged);
         const std::vector<void (CqvLayerBtnMgr::*)(bool)> select {&CqvLayerBtnMgr::slotSelectLayer1,
@@ -146,7 +148,7 @@ TEST_F(LayerBtnMgr, insertingDeletingAndMovingShiftTheInstancesParametersAndTheB
         EXPECT_EQ(button(panel.get(), "layerback_PBN")->isEnabled(), c.after.current > 1);
         EXPECT_EQ(button(panel.get(), "layerforward_PBN")->isEnabled(), c.after.current < manager.lastUsedLayer());
         // The flags stay with the frame for a later manager.
-        EXPECT_EQ(frame->getLayerActiveFlags(kBase), c.after.used);
+        EXPECT_EQ(frame->filters().getLayerActiveFlags(kBase), c.after.used);
         // Without a dock nobody takes the announced panels.
         for (const QList<QVariant>& args : announced) delete args[0].value<QWidget*>();
     }
@@ -170,12 +172,12 @@ TEST_F(LayerBtnMgr, aCopiedLayerLeavesItsMaskBehind)
 
 TEST_F(LayerBtnMgr, storedFlagsOfAnotherCountAreIgnoredAndTheToolSwitchesExactlyTheUsedLayers)
 {
-    frame->setLayerActiveFlags(kBase, {true, true, true});
+    frame->filters().setLayerActiveFlags(kBase, {true, true, true});
     {
         CqvLayerBtnMgr_SingleFilter manager(4, frame, kBase);
         EXPECT_EQ(manager.lastUsedLayer(), 1);
     }
-    EXPECT_TRUE(frame->getLayerActiveFlags(QStringLiteral("qvUSM")).empty()) << "no other base keeps flags";
+    EXPECT_TRUE(frame->filters().getLayerActiveFlags(QStringLiteral("qvUSM")).empty()) << "no other base keeps flags";
     prepare(2);
     CqvLayerBtnMgr_SingleFilter manager(4, frame, kBase);
     CqvControl* control = frame->getControl();
@@ -208,9 +210,9 @@ TEST_F(LayerBtnMgr, everyLayerActionIsOneUndoStepTheFrameRevertsAndReplays)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         frame->getUndoStack()->clear();
-        for (int n = 1; n <= 4; ++n) frame->resetFilterParameters(id(n), -1);
+        for (int n = 1; n <= 4; ++n) frame->filters().resetFilterParameters(id(n), -1);
         prepare(c.used);
-        auto* dock = new CqvDockWidget(id(1), title, frame->getFilterSettingWidget(id(1), 0), 0, true, true, true,
+        auto* dock = new CqvDockWidget(id(1), title, frame->docks().getFilterSettingWidget(id(1), 0), 0, true, true, true,
             0, true, true, true, frame, &widget);
         frame->registerDockWidget(title, dock);
         CqvLayerBtnMgr_SingleFilter* manager = dock->layerButtonManager();
@@ -249,7 +251,7 @@ TEST_F(LayerBtnMgr, theDockShowsTheCurrentLayersParametersAndSwitchesItsLayersWi
 {
     prepare(2);
     auto* dock = new CqvDockWidget(id(1), QStringLiteral("Selective Color Correction"),
-        frame->getFilterSettingWidget(id(1), 0), 0, true, true, false, 0, true, true, true, frame, &widget);
+        frame->docks().getFilterSettingWidget(id(1), 0), 0, true, true, false, 0, true, true, true, frame, &widget);
     QSignalSpy shown(dock, &CqvDockWidget::signalShowFilterParameterInPreview);
     QSignalSpy plain(dock, &CqvDockWidget::signalActiveSetTo);
     QTest::mouseClick(button(dock->getPanel(), "layer2_PBN"), Qt::LeftButton);

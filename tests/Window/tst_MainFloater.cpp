@@ -6,6 +6,7 @@
 #include "Filters/qvEventFilterClients.h"
 #include "Scan/qvDockWidgetContainer.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameDocks.h"
 #include "Options/qvFilterOptions.h"
 #include "Base/qvSingleton.h"
 #include "Widgets/qvScrollArea.h"
@@ -114,7 +115,7 @@ TEST(DockStates, openDocksOfAFrameTravelThroughFilterDialogListOntoFreshDocks)
     EXPECT_EQ(container.currentDialogStates(), records);
     {
         CqvScanFrame frame;
-        frame.setDialogStates(
+        frame.docks().setDialogStates(
             {SqvDialogItemState(QStringLiteral("qvSharpen"), true, true, true, true, false, QRect(1, 2, 3, 4))});
         frame.registerDockWidget(docked->objectName(), docked);
         CqvXml xml;
@@ -124,7 +125,7 @@ TEST(DockStates, openDocksOfAFrameTravelThroughFilterDialogListOntoFreshDocks)
         ASSERT_EQ(written.size(), 1);
         EXPECT_EQ(written[0], records[0]);
         CqvScanFrame behind;
-        behind.setDialogStates(frame.getDockWidgetContainer().getStates());
+        behind.docks().setDialogStates(frame.getDockWidgetContainer().getStates());
         EXPECT_EQ(behind.getDockWidgetContainer().currentDialogStates(), frame.getDockWidgetContainer().getStates());
     }
 

@@ -30,6 +30,7 @@
 #include "Options/qvRWSOptions.h"
 #include "Widgets/qvMovieButton.h"
 #include "Widgets/qvMarkerTabWidget.h"
+#include "Scan/qvScanFrameDocks.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
@@ -500,7 +501,7 @@ TEST_F(PreviewFilterTools, theFramesOwnRequestOpensTheDockAndARestoreBringsItBac
     CqvSingleton<CqvRWSOptions>::instance().setActive(true);
     CqvScanFrame* restored = pictureFrame();
     ASSERT_TRUE(restored->isDockLayoutPending());
-    restored->setDialogStates({SqvDialogItemState(QStringLiteral("Picture settings"), false, false, false, true,
+    restored->docks().setDialogStates({SqvDialogItemState(QStringLiteral("Picture settings"), false, false, false, true,
                                    false, QRect()),
         SqvDialogItemState(QStringLiteral("Gradation"), true, true, true, true, false, QRect())});
     ui->slotTriggerAction(QByteArray(), 0);
@@ -954,7 +955,7 @@ TEST_F(PreviewFilterTools, switchingADefectDockToAnotherLayerKeepsExpertModeAndM
 {
     CqvScanFrame* frame = frameWith({{QStringLiteral("qvQLR_1"), CqvLayerFilter::typeId, activeSet()},
         {QStringLiteral("qvQLR_2"), CqvLayerFilter::typeId, activeSet()}});
-    QWidget* first = frame->getFilterSettingWidget(QStringLiteral("qvQLR_1"), 0);
+    QWidget* first = frame->docks().getFilterSettingWidget(QStringLiteral("qvQLR_1"), 0);
     ASSERT_NE(first, nullptr);
     auto* maskPanel = new QLabel(QStringLiteral("layers"));
     first->findChild<QWidget*>(QStringLiteral("qlr_maskAndLayerWidget_place"))

@@ -33,6 +33,7 @@
 #include "Options/qvRWSOptions.h"
 
 #include "qvTestEnv.h"
+#include "Scan/qvScanFrameDocks.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
@@ -694,7 +695,7 @@ CqvScanFrame* frameWithPanels(CqvPreviewArea& area, int bitDepth = 16, const QSt
     CqvFilterSettingsList filters;
     for (const QString& id : filterIds) appendFilter(processes, filters, id, CqvWidgetPanelFilter::typeId);
     frame->getControl()->setProcessListAndFilters(processes, filters);
-    for (const QString& id : savedIds) frame->addFilterDialogStates(id);
+    for (const QString& id : savedIds) frame->docks().addFilterDialogStates(id);
     area.addScanFrame(frame, true);
     return frame;
 }
@@ -1338,7 +1339,7 @@ TEST_F(PreviewWindow, aDockForAFilterTheFrameLacksBringsTheFilterWithItsDefaults
     CqvPreviewArea& area = manager->getPreviewArea();
     CqvScanFrame* frame = frameWithPanels(area, 16, {"qvTORM"});
     // Without its saved picture settings, whose dock would bring the gradation too.
-    frame->setDialogStates({});
+    frame->docks().setDialogStates({});
     ui->slotScanFrameChanged(frame);
     ui->getMainFloater()->show();
     ASSERT_FALSE(frame->hasFilter(QStringLiteral("qvGradation")));
