@@ -220,7 +220,7 @@ public:
     int getBitDepth() const { return mInfo.getBitDepth(); }
     bool getHdrMode() const { return mInfo.getHdrMode(); }
     int getFilmType() const { return mInfo.mFilmType; }
-    // The copy of the settings-copy list's multiple-exposure key: stored and announced, no render.
+    // The settings copy's multiple-exposure key: only stored; the copy announces it, nothing renders.
     void setDeepstackFlag(bool on) { mDeepstack = on; }
     bool isWithIR() const { return mWithIR; }
     bool getScanModeSupportsIR() const { return mScanModeSupportsIR; }
