@@ -46,8 +46,6 @@ class QFileInfo;
 class CqvStatusWidget;
 class CqvWindowGeometryStore;
 class CqvScannerHelper;
-class CqvSACDialog;
-class CqvInfoDialog;
 class CqvScrollableFilterToolBar;
 class QIcon;
 class QToolBar;
@@ -59,8 +57,9 @@ class QUndoGroup;
 class QUndoStack;
 class QThread;
 class CqvParameterSet;
-class CqvMovieButton;
-class QLabel;
+class CqvPreviewUIPrint;
+class CqvPreviewUIWorkflow;
+class CqvPreviewUISingleArchive;
 
 
 // The controller of the scanning window. It owns the window's actions (on a hidden holder widget)
@@ -314,13 +313,13 @@ public:
     QToolButton* getPipetteToolButton() const;
     QAction* getFocusToolButtonAction() const;
     QAction* getJobManagerAction() const;
+    QToolBar* findDocumentToolBar(const char* name) const;
+    QAction* currentAutoAction() const;
+    void showDimensionsDock();
 
 private:
-    QToolBar* findDocumentToolBar(const char* name) const;
     CqvScrollableFilterToolBar* filterToolBar() const;
-    QAction* currentAutoAction() const;
     bool isPreviewGrey() const;
-    void showDimensionsDock();
     // Both buttons have no parent until a tool bar takes them; the window deletes them after.
     QPointer<QToolButton> mAutoToolButton;
     QPointer<QToolButton> mPipetteToolButton;
@@ -535,6 +534,8 @@ public:
     void setCalibrationRunning(bool running);
     // The holder geometry of the current scanner, owned by the caller, or null.
     CqvHolderCoordinates* createHolderCoordinates();
+    // A film holder of the scanner's overview-scan record for a scan mode, owned by the caller.
+    CqvFilmHolder* makeScannerFilmHolder(int scannerId, int scanMode) const;
 
 public slots:
     void slotFindAllFrames();
@@ -614,9 +615,6 @@ public slots:
     void slotUpdatePersistentDialogList();
     // The framework check has nothing to open on this platform.
     void slotOpenOutdatedFrameworksWindow() { }
-    // The print command (qvPreviewUIPrint.cpp): opens the print-layout window over the preview's
-    // frames, made through the registered print layout on first use and rebuilt on every opening.
-    void slotPaginor();
     // Opening image files (qvPreviewUIOpen.cpp): the file dialog, a list of paths with its
     // progress and failure report, dropped URLs and the recent-image actions.
     void slotOpen();
@@ -650,8 +648,6 @@ public:
     int jobsFinishedCount() const { return mJobsFinishedCount; }
     int savingFinishedCount() const { return mSavingFinishedCount; }
     bool isMidPipEnabled() const { return mMidPipEnabled; }
-    // The print layout's adapter once the print command has made it, else null.
-    QObject* getPrintLayout() const { return mPaginorAdapter; }
 
 private:
     static CqvGlobalFrameListEntry* jobEntryOf(QObject* scanFrame);
@@ -781,14 +777,10 @@ private:
     // The shown part of the scan area to coordinates that ask for it (or to the model placed by
     // the preview in image-file mode).
     void giveShownAreaToHolder(CqvHolderCoordinates* coordinates, bool imageFileModel) const;
-    CqvFilmHolder* makeScannerFilmHolder(int scannerId, int scanMode) const;
     // Sizes in whole millimetres: the picture with its mount, and its window (0 x 0: none).
     void startFreeSearch(const char* logLine, int frameWidth, int frameHeight, int imageWidth, int imageHeight,
         bool mountedSlides, bool filmStrip);
     bool startHolderSearch(const char* logLine, int holderType, int holderKind);
-    // The print layout lives in a layer above this window: it is known here only as a QObject
-    // with the print layout's signals and slots, owned by this window.
-    QPointer<QObject> mPaginorAdapter;
 
 public:
     // ---- the picture-settings dock (qvPreviewUIPictureSettings.cpp) ----
@@ -804,10 +796,6 @@ public:
     static QWidget* grabWidget(QObject* panel, const QString& layoutName, const QString& widgetName);
 
     // ---- automatic and pipette actions (qvPreviewUIAutomatics.cpp) ----
-    // The wizard's current choice, as the wizard's own controls set it.
-    void setWorkflowSourceMode(int source) { mCurrentWorkflowSourceMode = source; }
-    void setWorkflowColorMode(int colorMode);
-    void setWorkflowActionIndex(uint index) { mCurrentWorkflowActionIndex = index; }
 
     // ---- filter action buttons and preview links (qvPreviewUIFilterButtons.cpp) ----
     // The front frame's filter changes the image and is not at its defaults.
@@ -904,9 +892,6 @@ private:
 private:
     // Shows the automatic on every tool button that shows it, with the icon of `preset`.
     void showAutoAction(QAction* action, int preset);
-    int mCurrentWorkflowSourceMode = 0;
-    int mCurrentWorkflowColorMode = 0;
-    uint mCurrentWorkflowActionIndex = 0;
 
     // ---- jobs and sessions, the job manager's commands (qvPreviewUIJobs.cpp) ----
 public:
@@ -1012,218 +997,31 @@ private:
     void cancelArmedWebExport();
     QPointer<QWidget> mShareDialog;
 
-    // ---- the workflow wizard ----
-    // State, step list, switching and the choice of source, task and colour mode
-    // (qvPreviewUIWorkflow.cpp); running the steps (qvPreviewUIWorkflowSteps.cpp); the panel,
-    // the menus, the assistant dock and the step texts (qvPreviewUIWorkflowPanel.cpp,
-    // qvPreviewUIWorkflowTexts.cpp).
+    // ---- the workflow wizard: CqvPreviewUIWorkflow ----
 public:
-    const std::vector<QAction*>& getWorkflowActions() const { return mWorkflowActions; }
-    uint getWorkflowActionIndex() const { return mCurrentWorkflowActionIndex; }
-    int getWorkflowSourceMode() const { return mCurrentWorkflowSourceMode; }
-    int getWorkflowDestMode() const { return mCurrentWorkflowDestMode; }
-    int getWorkflowColorMode() const { return mCurrentWorkflowColorMode; }
-    QAction* getPostponedWorkflowAction() const { return mPostponedRWSAction; }
-    bool isWorkflowPrescanDone() const { return mWorkflowPrescanDone; }
-    bool isWorkflowActionDone(int index) const
-    {
-        return index >= 0 && index < int(mWorkflowActionDone.size()) && mWorkflowActionDone[size_t(index)];
-    }
-    quint64 getVisibleWorkflowActionCount() const { return mVisibleWorkflowActionCount; }
-    // The step list for the current source, task and colour mode; the index goes back to 0.
-    void buildWorkflowActions();
-    // The task's colour mode: the first allowed one unless `keepColorMode` keeps the current.
-    void setupWorkflowColorModes(bool keepColorMode);
-    int workflowActionIndexOf(const QAction* action) const;
-    QAction* autoActionForPreset(int preset) const;
-    // The frame-editor layout of the current task's kind.
-    int workflowFrameEditorLayout() const;
-    QAction* originalActionForSourceMode() const;
-    // True when the scan mode had to change (the change then brings its own frames).
-    bool selectOriginalForSourceMode();
-    // Every filter of the front frame back to its defaults (not the picture settings), and
-    // multiple exposure off.
-    void resetFrameFilters();
-    void setToolDocksVisible(bool visible, bool exceptTonaquist, bool exceptMezwara);
-    // The nine colour-mode actions are visible exactly while the wizard is off.
-    void updateColorModeActionVisibility();
-    void emitWorkflowPlaneSync();
-    void openTonaquistDock();
-    // Step actions enabled with their groups (automatics, pipettes) and buttons.
-    void setWorkflowActionEnabled(QAction* action, bool on);
-    void setAllWorkflowActionsEnabled(bool on);
-    bool isAutoAction(const QAction* action) const;
-    bool isManualPipetteAction(const QAction* action) const;
-    // The black-and-white film warning over the document window.
-    void showIQLRBlackAndWhiteWarning(bool force);
-    bool isIQLRBlackAndWhiteCase() const;
-    // The warning's web page (a setting) and its HTML: a link only for an http or https address.
-    static QString iqlrBlackAndWhitePage();
-    static QString iqlrBlackAndWhiteLink(const QString& address);
-    // Asked before a question box of the wizard is shown: the answer (true = the first button)
-    // without showing it. Tests install one; empty shows the box.
-    using WorkflowAsker = std::function<bool(const QString& title, const QString& text)>;
-    void setWorkflowAsker(WorkflowAsker asker) { mWorkflowAsker = std::move(asker); }
-
-    // Panel: the selectors, the plane, the assistant dock and the auto button.
-    void fillRoutewiseSources(const std::vector<int>& scanModes);
-    void fillRoutewiseDestMenu();
-    void updateDestMenuVisibility();
-    static QString elideSelectorText(const QString& text);
-    void setWorkflowSelectorsEnabled(bool enabled);
-    void setWorkflowSelectorsVisible(bool visible);
-    // The panel's look for the wizard on or off: the plane reset to its start, which controls
-    // are shown and enabled, the three wizard actions.
-    void applyWorkflowPanelState(bool on);
-    void showRoutewiseAssistant();
-    void showWorkflowStepText(QAction* action);
-    void updateAutoToolButton();
-    void setAutoToolButtonAction(QAction* action);
-    CqvDockWidget* getAssistantDock() const { return mAssistantDock; }
-    QLabel* getAssistantText() const { return mAssistantText; }
-
-public slots:
-    void slotActivateWorkflow(bool activate, bool initial);
-    void slotActivateWorkflow(bool activate) { slotActivateWorkflow(activate, false); }
-    void slotSetCurrentWorkflowSourceMode(QAction* action);
-    void slotSetCurrentWorkflowDestMode(QAction* action);
-    void slotWFSIM();
-    void slotWFBackwards();
-    void slotDoPostponedRWSAction();
-    void slotSyncWorkflowPlane(uint currentWorkflowActionIndex);
-    void slotHighlightCurrentSourceMenuAction();
-    void slotHighlightCurrentDestMenuAction(QMenu* menu);
-    void slotHighlightCurrentDestMenuAction() { slotHighlightCurrentDestMenuAction(nullptr); }
+    CqvPreviewUIWorkflow& workflow() const { return *mWorkflow; }
+    // The operation and dock state the wizard's steps read and mark.
+    bool isPrescanRunning() const { return mPrescanRunning; }
+    bool isPreviewZoomed() const { return mPreviewZoomed; }
+    bool isScanCancelled() const { return mScanCancelled; }
+    bool isIQLROpenedBeforeHold() const { return mIQLROpenedBeforeHold; }
+    void setIQLRDialogShown(bool shown) { mIQLRDialogShown = shown; }
 
 private:
-    void writeWorkflowRecord();
-    void finishWorkflowSwitch(bool initial);
-    void startWorkflow();
-    // Start reads "Continue" with its tool tips.
-    void showContinueLook();
-    void continueWorkflow();
-    void finishWorkflow();
-    void advanceWorkflowActionIndex(bool wasDone, bool isResolutionStep);
-    void checkWorkflowFrameGeometry();
-    void performWorkflowAction();
-    void setWorkflowActionToolActive(bool on);
-    void activateWorkflowActionFilter();
-    void storeWorkflowFrameGeometry();
-    void skipInvisibleWorkflowActions();
-    void zoomBeforeFirstTool();
-    bool isFrameSmallInPreview() const;
-    void applyColorModeAfterOpen();
-    void removeDeepstackStepIfUnsupported();
-    bool askWorkflowQuestion(QWidget* parent, const QString& title, const QString& text);
-    // The wizard continues by itself after a prescan and at the end of the final scan.
-    void continueWorkflowAfterOperation();
-    // A step that waited for the zoomed bitmap runs once no prescan runs.
-    void runPostponedStepAfterPrescan();
+    std::unique_ptr<CqvPreviewUIWorkflow> mWorkflow;
 
-    std::vector<QAction*> mWorkflowActions;
-    std::vector<bool> mWorkflowActionDone;
-    quint64 mVisibleWorkflowActionCount = 0;
-    int mCurrentWorkflowDestMode = 0;
-    CqvRotatedRectD mWorkflowFrameGeometry;
-    QList<double> mWorkflowStepResolutions;
-    QPointer<QAction> mPostponedRWSAction;
-    bool mWorkflowPrescanDone = false;
-    WorkflowAsker mWorkflowAsker;
-    CqvDockWidget* mAssistantDock = nullptr;
-    QWidget* mAssistantContents = nullptr;
-    QLabel* mAssistantText = nullptr;
-    QWidget* mAssistantMovieRow = nullptr;
-    CqvMovieButton* mAssistantMovieButton = nullptr;
-
-    // ---- single-archive settings (qvPreviewUISingleArchive.cpp) ----
+    // ---- single-archive settings: CqvPreviewUISingleArchive ----
 public:
-    // The lists the single-archive page of the options offers, read each time they are asked.
-    QList<QAction*> colorModeActions() const;
-    QList<QAction*> posNegActions() const;
-    QList<QAction*> originalActions() const;
-    QList<QAction*> frameSettingsActions() const;
-    // The visible frame-finding entries with a text, in menu order.
-    QList<QAction*> frameFindingActions() const;
-    // The n-th of frameFindingActions counting from 0; null outside the list.
-    QAction* frameFindingAction(int n) const;
-    // Prepares the film holder of frameFindingAction(n) without searching; the holder's frame
-    // count, 0 without holder or entry.
-    int activateFrameFindingAction(int n);
-    bool isActivatingForSAC() const { return mActivatingForSAC; }
-    // The bytes of one run: the frames of the preview, or the frames of the holder that
-    // frame-finding choice `choice` stands for.
-    quint64 sacFileSizeOfFrames() const;
-    quint64 sacFileSizeOfHolder(int choice) const;
-    // The effective resolution, frame size (inches) and frame count of the holder of a
-    // frame-finding choice; the outputs stay as they are for a choice that is no holder or a
-    // holder without frame size.
-    void sacHolderFrameGeometry(int choice, CqvSizeD& resolution, CqvSizeD& frameSizeInches, int& frameCount) const;
-    bool sacFramesExceedMaxResolution() const;
-    bool sacHolderExceedsMaxResolution(int choice) const;
-    // Checks the settings, reports a failed check, then asks for the dialog (in its error state
-    // when the check failed).
-    void startSACMode();
-    // Runs the single-archive dialog modally.
-    void showSACDialog(bool error);
-    // The single-archive dialog while it runs, else null.
-    CqvSACDialog* getSACDialog() const { return mSACDialog; }
-
-public slots:
-    void slotOptionsWithSACTab();
-    void slotShowSACDialog(bool error);
-    void slotSACDialogWillClose(QRect geometry);
-    void slotCheckSACFilterSettings(EqvActionCMode cMode, QString frameSettings, EqvActionPosNeg posNegMode,
-        bool* isColorModeValid, bool* isPosNegModeValid);
-    void slotCalculateSACFileSizePerRun(double* size);
-    void slotCheckSACMaxScanResolution(bool* scanResolutionExceeded);
-    void slotSACPosNegModeChanged();
-    void slotSACScanModeChanged(int index);
-    void slotUpdateSACScanFrameParameter();
+    CqvPreviewUISingleArchive& singleArchive() const { return *mSingleArchive; }
 
 private:
-    // The options' single-archive questions, answered here (set-up).
-    void connectSingleArchiveSignals();
-    CqvSACDialog* mSACDialog = nullptr;
-    // Set while activateFrameFindingAction triggers an entry: the entry prepares the holder only.
-    bool mActivatingForSAC = false;
-    // ---- print and service commands (qvPreviewUIPrint.cpp, qvPreviewUIServiceCommands.cpp) ----
+    std::unique_ptr<CqvPreviewUISingleArchive> mSingleArchive;
+    // ---- print and service commands: CqvPreviewUIPrint ----
 public:
-    // Whether the system has a default printer; tests replace it, null restores the system's answer.
-    using DefaultPrinterQuery = std::function<bool()>;
-    static void setDefaultPrinterQuery(DefaultPrinterQuery query);
-    static bool hasDefaultPrinter();
-    // The update dialog for the automatic check's checker, or for a check of its own with null;
-    // nothing while the program stays off the internet.
-    void showSoftwareUpdateDialog(QObject* checker);
-    bool wasJobManagerOpenAtPrint() const { return mJobManagerOpenAtPrint; }
-    // The settings report while it is open, else null.
-    CqvInfoDialog* getInfoDialog() const;
-
-public slots:
-    void slotPaginorToggled(bool visible);
-    void slotStartKelvaraApplication();
-    void slotVisitSupportPage();
-    void slotVisitWebsite();
-    void slotVisitMovies();
-    void slotAbout();
-    void slotIPTCDialog();
-    void slotShowInfo();
-
-private slots:
-    void slotSupportRequest();
-    void slotSoftwareUpdate();
-    void slotMakeIPTCVisible(CFH_FileTypes format);
-    void slotDeleteInfoDialog();
+    CqvPreviewUIPrint& print() const { return *mPrint; }
 
 private:
-    // The page of the maker's site at `path`; nothing, and a log line, without an https site.
-    void openWebSitePage(const QString& path, const char* caller);
-    bool mJobManagerOpenAtPrint = false;
-    // Set while the print command waits for the preview to show the whole front frame.
-    bool mPrintWaitsForZoom = false;
-    // The print command waits for the preview of an image file that has not been read yet.
-    bool mPrintWaitsForPreview = false;
-    QPointer<QObject> mInfoDialog;
+    std::unique_ptr<CqvPreviewUIPrint> mPrint;
 
     // ---- dock arrangement (qvPreviewUIDockArrangement.cpp) ----
 public:

@@ -2,6 +2,7 @@
 // names on worker threads, a new frame set, resetting the current frame, copying its settings to
 // the other frames and exporting its processing as a preset of the colour server's hot folders.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIWorkflow.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSaveFile.h"
@@ -446,7 +447,7 @@ void CqvPreviewUI::slotResetFrame()
     CqvScanFrame* frame = getFrontFrame();
     if (!frame) return;
     closeFrameDocksForReplacement();
-    resetFrameFilters();
+    mWorkflow->resetFrameFilters();
     if (CqvPreviewArea* area = previewArea()) {
         area->resetAllMasks();
         area->getDensitometer()->slotResetOutputRotationButtons();

@@ -13,6 +13,7 @@
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvLightTableLink.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIPrint.h"
 #include "Window/qvPreviewUI_actions.h"
 
 #include <QtCore/QStandardPaths>
@@ -64,7 +65,7 @@ TEST(GuiEndToEndMonkey, randomEventsOnTheScanningProgramsWindows)
         ASSERT_TRUE(picture.save(jpeg, "JPEG", 90));
     }
     // The print layout is for the default printer; the machine has none.
-    CqvPreviewUI::setDefaultPrinterQuery([] { return true; });
+    CqvPreviewUIPrint::setDefaultPrinterQuery([] { return true; });
 
     QPointer<QAction> quit;
     const int exitCode = runProgramThrough(
@@ -138,6 +139,6 @@ TEST(GuiEndToEndMonkey, randomEventsOnTheScanningProgramsWindows)
             CqvMonkey::closeModalsAndPopups();
         },
         quit);
-    CqvPreviewUI::setDefaultPrinterQuery(nullptr);
+    CqvPreviewUIPrint::setDefaultPrinterQuery(nullptr);
     EXPECT_EQ(exitCode, 0);
 }

@@ -14,6 +14,7 @@
 #include "Window/qvDockWidgetTitleBar.h"
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvMainFloater.h"
+#include "Window/qvPreviewUIPrint.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "Window/qvStatusWidget.h"
 #include "Window/qvToolbarGraphicsView.h"
@@ -341,7 +342,7 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
         }
 
     // The print layout, as it opens for a default printer.
-    CqvPreviewUI::setDefaultPrinterQuery([] { return true; });
+    CqvPreviewUIPrint::setDefaultPrinterQuery([] { return true; });
     actions.actionPaginor->trigger();
     QWidget* layout = nullptr;
     QTest::qWaitFor([&] {
@@ -359,7 +360,7 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
         EXPECT_LE(textWidth, button->width()) << "print tool bar: " << button->text().toStdString();
     }
     layout->close();
-    CqvPreviewUI::setDefaultPrinterQuery({});
+    CqvPreviewUIPrint::setDefaultPrinterQuery({});
     QTest::qWait(300);
 }
 } // namespace
