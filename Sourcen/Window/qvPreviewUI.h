@@ -42,7 +42,6 @@ class CqvHolderCoordinates;
 class CqvScanFrame;
 class CqvJobManagerUI;
 class CqvDensitometerUI;
-class QFileInfo;
 class CqvStatusWidget;
 class CqvWindowGeometryStore;
 class CqvScannerHelper;
@@ -57,8 +56,11 @@ class QUndoGroup;
 class QUndoStack;
 class QThread;
 class CqvParameterSet;
+class CqvPreviewUIOpen;
 class CqvPreviewUIPrint;
 class CqvPreviewUIWorkflow;
+class CqvPreviewUIFrameSets;
+class CqvPreviewUIWebExport;
 class CqvPreviewUISingleArchive;
 
 
@@ -148,8 +150,9 @@ public:
     QMenu* getLoadFrameSettingsMenu() const { return mLoadFrameSettingsMenu.get(); }
     QMenu* getDeleteFrameSettingsMenu() const { return mDeleteFrameSettingsMenu.get(); }
     QMenu* getJobsMenu() const { return mJobsMenu.get(); }
+    QMenu* getLoadJobMenu() const { return mLoadJobMenu.get(); }
+    QMenu* getDeleteJobMenu() const { return mDeleteJobMenu.get(); }
     QUndoGroup* getUndoGroup() const { return mUndoGroup.get(); }
-    const std::vector<QAction*>& getRecentImageActions() const { return mRecentImageActions; }
     // The dock titles in the order of their members, translated once at construction.
     QStringList getDockTitles() const;
     // Rows of the action wiring whose connect was refused; empty when the window is live.
@@ -369,13 +372,15 @@ public slots:
     void slotPreviewAreaSizeWillChange();
     void slotPreviewAreaSizeHasChanged();
 
+public:
+    // The frame's saved dock states take those of its open docks; the others stay.
+    void saveDockStates(CqvScanFrame* frame) const;
+
 private:
     // The floater's and the front frame's connections to the slots above.
     void connectFrameSlots();
     // The history strip's and the workflow dock's size changes to the two size slots.
     void connectPreviewSizeSignals();
-    // The frame's saved dock states take those of its open docks; the others stay.
-    void saveDockStates(CqvScanFrame* frame) const;
     bool mIQLRDialogShown = false;
     // The infrared tool had been opened when a hold of the filters cleared the mark above; kept
     // only until the events of that change are handled, so that the scan-type change which made
@@ -615,39 +620,15 @@ public slots:
     void slotUpdatePersistentDialogList();
     // The framework check has nothing to open on this platform.
     void slotOpenOutdatedFrameworksWindow() { }
-    // Opening image files (qvPreviewUIOpen.cpp): the file dialog, a list of paths with its
-    // progress and failure report, dropped URLs and the recent-image actions.
-    void slotOpen();
-    void slotOpenFileListHDR(QStringList filePaths);
-    void slotOpenURLlistHDR(QList<QUrl> urlList);
-    void slotOpenRecent();
-    // The four high-dynamic-range colour modes end in " RAW" while raw output is allowed.
-    void slotQuorraRAWAllowedChanged();
-    // The light-table button: with the light table hidden Alt refreshes the preview and Shift
-    // opens the file dialog; otherwise it toggles the light table.
-    void slotZRXPressed();
-    void slotToggleZRX();
-    // A job run starts while the light table shows: the button closes it.
-    void slotCloseZRX();
-    // The files the light table hands over when it closes.
-    void slotOpenFileListHDRFromZRX(QStringList filePaths);
 
 public:
-    // The image files the URLs name: files as given, folders by name ignoring case with their
-    // own files first, then their subfolders; no links, at most 32 levels and 10,000 files.
-    static QStringList imageFilesFromUrls(const QList<QUrl>& urls);
-    // The stored recent list (newest first, five at most, no duplicates) and its actions.
-    void addRecentImages(const QStringList& paths);
-    void updateRecentActions();
-    // Files and folders dropped on the document's preview widget open after the drop returned.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    // Alt without Shift: a prescan and "Refreshing preview..." for one second; true when it acted.
-    bool refreshPreviewOnAltClick();
     // What the slots above recorded, for the window that will show it.
     int processCount() const { return mProcesses.size(); }
     int jobsFinishedCount() const { return mJobsFinishedCount; }
     int savingFinishedCount() const { return mSavingFinishedCount; }
     bool isMidPipEnabled() const { return mMidPipEnabled; }
+    // ---- opening image files, the recent list, drops and the light-table button: CqvPreviewUIOpen ----
+    CqvPreviewUIOpen& open() const { return *mOpen; }
 
 private:
     static CqvGlobalFrameListEntry* jobEntryOf(QObject* scanFrame);
@@ -660,8 +641,6 @@ private:
     void showBusyText(bool busy, const QString& text);
     void connectWorkflowButtons();
     void connectSingleActions();
-    void createRecentImageActions();
-    void connectOpenActions();
     void fillImageMenu(QMenu* menu, bool afterHdrPreview);
     QMenu* createRecentMenu(QWidget* parent);
     void buildFrameMenu();
@@ -730,7 +709,6 @@ private:
     std::unique_ptr<QMenu> mLoadJobMenu;
     std::unique_ptr<QMenu> mDeleteJobMenu;
     std::unique_ptr<QMenu> mOwnedFindFramesMenu;
-    std::vector<QAction*> mRecentImageActions;
     QStringList mFailedWiringRows;
     SCapabilities mCapabilities;
     bool mPrescanRunning = false;
@@ -821,66 +799,28 @@ public slots:
     void slotSwitchToLayer(int layer, QString baseControlId, QString layerText);
     void slotSwitchQLRiQLRExpert();
 
-    // ---- frame sets and frame settings (qvPreviewUIFrameSets.cpp) ----
+    // ---- frame sets and frame settings: CqvPreviewUIFrameSets ----
 public:
-    // The first action of the menu whose text equals the text; null when there is none.
-    static QAction* findActionByText(const QString& text, QWidget* menu);
-    // A frame-set or frame-setting name of the window's rule: A-Z, a-z, 0-9 and _ only.
-    static bool isValidSettingName(const QString& name);
+    CqvPreviewUIFrameSets& frameSets() const { return *mFrameSets; }
     // True while a frame-settings or session worker runs; the workers hold its address and
     // stop early once it turns false (the cancel command clears it).
     bool isXmlWorkGoingOn() const { return mXmlWorkGoesOn.load(); }
+    std::atomic<bool>& xmlWorkFlag() { return mXmlWorkGoesOn; }
+    // A new frame set or job waits for the save the user chose before it.
+    bool isNewSetPending() const { return mNewSetPending; }
+    void setNewSetPending(bool pending) { mNewSetPending = pending; }
     // The job manager controller while its window is open, else null (the job manager
     // commands make and forget it).
     CqvJobManagerUI* getJobManagerUI() const;
-
-public slots:
-    void slotSaveFrameSettings();
-    void slotSaveFrameSet();
-    void slotSaveFrameSetAs();
-    void slotNewFrameSet();
-    void slotLoadFrameSet(QAction* action);
-    void slotLoadFrameSettings(QAction* action);
-    void slotDeleteFrameSet(QAction* action);
-    void slotDeleteFrameSettings(QAction* action);
-    void slotFrameSettingSavingFinished(bool success, bool isFrameSetSaver, bool isFrameSettingNew, QString settingName);
-    void slotFrameSettingXMLFileReadingFinished(int nrScanFrames);
-    void slotCreateNewScanFrame(CqvXmlElement scanFrameXML);
-    void slotFrameSettingLoadingFinished();
-    void slotResetFrame();
-    void slotCopyToAllFrames();
-    void slotSetCopyActionEnabled();
-    void slotSaveHotFolderSettings();
-
-private:
-    // The current frame's parameters and processing on a control of its own, in no preview
-    // area and without its inactive filters; the caller passes ownership on.
-    CqvScanFrame* createReducedScanFrameForSettingsSaving();
-    // Obtains a valid name; false when the user cancelled or refused to overwrite.
-    bool askSettingName(bool isSet, QString& name, bool& existed, bool askOverwrite, bool isFrameSet);
-    void saveFrameSettings(bool isSet, bool isNew, bool askOverwrite, QString name, bool isFrameSet);
-    void saveFrameSetNamed(QString name, bool isFrameSet);
-    void startNewFrameSet();
-    // The target of a hot-folder preset; an empty file info when the user cancelled.
-    QFileInfo askHotFolderPresetFile();
-    // Asks a running colour server to reload its presets.
-    void requestKelvaraReload();
-    // Takes the entry out of the stored document of frame sets or frame settings and writes
-    // the rest back; nothing when the document has no entry of that name.
-    void removeStoredEntry(bool frameSets, const QString& name);
-    // The entry of that name out of each menu (null ones skipped); each menu then is enabled
-    // only while it still holds actions.
-    static void removeNamedEntry(const QString& name, std::initializer_list<QMenu*> menus);
-    // Closes the current frame's docks except the picture-settings and Tonaquist docks.
-    void closeFrameDocksForReplacement();
     // Moves a loader or saver, whose result signals are connected, to a new thread that starts
     // it through `startSlot` (a SLOT()) and ends on `finishedSignal` (a SIGNAL()); the worker
     // and the thread delete themselves then.
     void startWorkerThread(QObject* worker, const char* startSlot, const char* finishedSignal);
+
+private:
+    std::unique_ptr<CqvPreviewUIFrameSets> mFrameSets;
     std::atomic<bool> mXmlWorkGoesOn {false};
     bool mNewSetPending = false;
-    // The frame set the running loader reads.
-    QString mFrameSetLoadName;
     QPointer<CqvJobManagerUI> mJobManagerUI;
     // Whether the job manager was open when the main window closed (unset while it is shown).
     // The program's end closes every window still open after the main window, the job
@@ -968,34 +908,14 @@ private:
     bool mSessionSaverRunning = false;
     QList<QPointer<QThread>> mXmlThreads;
 
-    // ---- web export (qvPreviewUIWebExport.cpp) ----
+    // ---- web export: CqvPreviewUIWebExport ----
 public:
-    // The flag "ExportSizeIsTooBig" of "ExportFileSizeSettingsFile.xml" in the preferences
-    // folder: true when the export size question is not to come again. A missing or unreadable
-    // file reads false.
-    static bool readExportSizeIsTooBig();
-    static QString exportFileSizeSettingsPath();
-    // The share panel's content while the panel is open, else null.
-    QWidget* getShareDialog() const { return mShareDialog; }
+    CqvPreviewUIWebExport& webExport() const { return *mWebExport; }
     // The value of EqvActionCMode (1 to 9) for a scan type; 0 for combinations without one.
     static int colorModeValue(int channels, int bitDepth, bool hdr, bool infrared);
 
-public slots:
-    void slotDoShareDialog();
-    void slotStartProcessingForWebExport();
-    void slotSetFinalStepWebExport();
-
-private slots:
-    void slotClearObjectPtrWebservice();
-
 private:
-    // False when the file could not be written; the question then comes again.
-    static bool writeExportSizeIsTooBig(bool tooBig);
-    // The file the final scan wrote into the share folder goes to an armed export.
-    void uploadSavedWebExport();
-    // A run stopped from the status widget: an armed export gives the frame its values back.
-    void cancelArmedWebExport();
-    QPointer<QWidget> mShareDialog;
+    std::unique_ptr<CqvPreviewUIWebExport> mWebExport;
 
     // ---- the workflow wizard: CqvPreviewUIWorkflow ----
 public:
@@ -1022,6 +942,7 @@ public:
 
 private:
     std::unique_ptr<CqvPreviewUIPrint> mPrint;
+    std::unique_ptr<CqvPreviewUIOpen> mOpen;
 
     // ---- dock arrangement (qvPreviewUIDockArrangement.cpp) ----
 public:

@@ -208,7 +208,8 @@ void CqvPreviewUI::syncColorCorrectionActions()
     // The wizard's progress counts the tools the frame offers: the plane is drawn again up to the
     // step on screen.
     if (wizard)
-        emit signalSyncWorkflowPlane(mWorkflow->getWorkflowActionIndex() > 0 ? mWorkflow->getWorkflowActionIndex() - 1u : 0u);
+        emit signalSyncWorkflowPlane(
+            mWorkflow->getWorkflowActionIndex() > 0 ? mWorkflow->getWorkflowActionIndex() - 1u : 0u);
 }
 
 void CqvPreviewUI::syncGradationDialogs()

@@ -188,6 +188,7 @@ void CqvPreviewUI::slotOptions()
             CqvFilterInterfaceOptions::PageLastSelected);
     }
     if (mMainFloater) mMainFloater->updateScrollAnimationDuration();
-    if (CqvSingleton<CqvRWSOptions>::instance().getTaskCount() != tasksBefore) mWorkflow->fillRoutewiseDestMenu();
+    if (CqvSingleton<CqvRWSOptions>::instance().getTaskCount() != tasksBefore)
+        mWorkflow->fillRoutewiseDestMenu();
     if (CqvSingleton<CqvFilterOptions>::instance().isSACModeActive()) emit signalShowSACDialog(false);
 }

@@ -95,7 +95,8 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
     // The wizard keeps its chosen colour mode: a frame in another one is switched to it.
     if (wizard && colorModeFromFormat(channels, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR())
             != mWorkflow->getWorkflowColorMode())
-        if (QAction* action = findColorModeAction(mWorkflow->getWorkflowColorMode())) action->activate(QAction::Trigger);
+        if (QAction* action = findColorModeAction(mWorkflow->getWorkflowColorMode()))
+            action->activate(QAction::Trigger);
     emit signalFrontFrameChanged(frame);
 }
 

@@ -73,8 +73,8 @@ void CqvPreviewUIPrint::slotPaginor()
     CqvPreviewArea* area = mUI.getPreviewArea();
     if (!area) return;
     if (!hasDefaultPrinter()) {
-        showMessageBox(nullptr, CqvPreviewUI::tr("Paginor"), CqvPreviewUI::tr("No default printer found."), QString(),
-            QString::fromLatin1(kWarningIconPath));
+        showMessageBox(nullptr, CqvPreviewUI::tr("Paginor"), CqvPreviewUI::tr("No default printer found."),
+            QString(), QString::fromLatin1(kWarningIconPath));
         return;
     }
     // The layout cuts its pictures out of the preview's image. A file opened from the light
@@ -86,8 +86,10 @@ void CqvPreviewUIPrint::slotPaginor()
     if (NqvSystem::isImageFileMode() && !mPrintWaitsForPreview && area->getInBitmapValidRegion().isEmpty()
         && mUI.ui().actionPrescanStart->isEnabled()) {
         mPrintWaitsForPreview = true;
-        connect(area, &CqvPreviewArea::signalPrescanComplete, this, &CqvPreviewUIPrint::slotPaginor, Qt::UniqueConnection);
-        connect(area, &CqvPreviewArea::signalPrescanError, this, &CqvPreviewUIPrint::slotPaginor, Qt::UniqueConnection);
+        connect(area, &CqvPreviewArea::signalPrescanComplete, this, &CqvPreviewUIPrint::slotPaginor,
+            Qt::UniqueConnection);
+        connect(area, &CqvPreviewArea::signalPrescanError, this, &CqvPreviewUIPrint::slotPaginor,
+            Qt::UniqueConnection);
         mUI.ui().actionPaginor->setEnabled(false);
         mUI.ui().actionPrescanStart->trigger();
         return;
@@ -106,7 +108,8 @@ void CqvPreviewUIPrint::slotPaginor()
     // preview to show the whole front frame.
     if (isZoomedIntoFrontFrame(*area, 0.99)) {
         area->slotZoomToFrontFrame();
-        connect(area, &CqvPreviewArea::signalScanFramesUpdated, this, &CqvPreviewUIPrint::slotPaginor, Qt::UniqueConnection);
+        connect(area, &CqvPreviewArea::signalScanFramesUpdated, this, &CqvPreviewUIPrint::slotPaginor,
+            Qt::UniqueConnection);
         mUI.ui().actionPaginor->setEnabled(false);
         mPrintWaitsForZoom = true;
         return;
@@ -127,7 +130,8 @@ void CqvPreviewUIPrint::slotPaginor()
         if (mUI.getMainFloater()) {
             // The scanning window rests while the layout window is open, and closing it closes the layout too.
             connect(layout, SIGNAL(visibilityChanged(bool)), mUI.getMainFloater(), SLOT(setDisabled(bool)));
-            connect(mUI.getMainFloater(), &CqvMainFloater::signalClose, layout, [adapter] { adapter->closeWindow(); });
+            connect(mUI.getMainFloater(), &CqvMainFloater::signalClose, layout,
+                [adapter] { adapter->closeWindow(); });
         }
         connect(layout, SIGNAL(visibilityChanged(bool)), this, SLOT(slotPaginorToggled(bool)));
         if (CqvPreviewManager* manager = mUI.getPreviewManager()) {

@@ -49,6 +49,8 @@ public slots:
     void slotAbout();
     void slotIPTCDialog();
     void slotShowInfo();
+
+private slots:
     void slotSupportRequest();
     void slotSoftwareUpdate();
     void slotMakeIPTCVisible(CFH_FileTypes format);

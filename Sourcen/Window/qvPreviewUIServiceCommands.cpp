@@ -78,7 +78,8 @@ void CqvPreviewUIPrint::slotSoftwareUpdate()
 void CqvPreviewUIPrint::showSoftwareUpdateDialog(QObject* checker)
 {
     if (CqvSingleton<CqvFilterOptions>::instance().isHttpDisabled()) return;
-    if (!NqvOnlineDialogs::runSoftwareUpdate(checker, interfaceLocale(), mUI.getCapabilities().scannerId, mUI.getDocumentWindow()))
+    if (!NqvOnlineDialogs::runSoftwareUpdate(
+            checker, interfaceLocale(), mUI.getCapabilities().scannerId, mUI.getDocumentWindow()))
         qvDebug("CqvPreviewUI::showSoftwareUpdateDialog : no update dialog registered");
 }
 
@@ -120,7 +121,8 @@ void CqvPreviewUIPrint::slotIPTCDialog()
     CqvScanFrame* frame = area ? area->getFrontFrame() : nullptr;
     if (!frame) return;
     if (!hasIptcSupport(frame->getImageFormat(), true)) {
-        showMessageBox(nullptr, CqvPreviewUI::tr("No IPTC"), CqvPreviewUI::tr("Sorry, no IPTC tags for this file format possible."), QString(),
+        showMessageBox(nullptr, CqvPreviewUI::tr("No IPTC"),
+            CqvPreviewUI::tr("Sorry, no IPTC tags for this file format possible."), QString(),
             QString::fromLatin1(kWarningIconPath));
         return;
     }
@@ -156,11 +158,14 @@ void CqvPreviewUIPrint::slotShowInfo()
         // Without a parent the report would outlive the window.
         connect(&mUI, &QObject::destroyed, dialog, [dialog] { delete dialog; });
         // The report describes one state of the frames; a new state gets a new report.
-        connect(area, &CqvPreviewArea::signalScanFramesDeleted, this, &CqvPreviewUIPrint::slotDeleteInfoDialog);
+        connect(
+            area, &CqvPreviewArea::signalScanFramesDeleted, this, &CqvPreviewUIPrint::slotDeleteInfoDialog);
         connect(area, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), this,
             &CqvPreviewUIPrint::slotDeleteInfoDialog);
-        connect(mUI.findActionGroup(QStringLiteral("actiongrpposneg")), &QActionGroup::triggered, this, &CqvPreviewUIPrint::slotDeleteInfoDialog);
-        connect(mUI.findActionGroup(QStringLiteral("actiongrporiginal")), &QActionGroup::triggered, this, &CqvPreviewUIPrint::slotDeleteInfoDialog);
+        connect(mUI.findActionGroup(QStringLiteral("actiongrpposneg")), &QActionGroup::triggered, this,
+            &CqvPreviewUIPrint::slotDeleteInfoDialog);
+        connect(mUI.findActionGroup(QStringLiteral("actiongrporiginal")), &QActionGroup::triggered, this,
+            &CqvPreviewUIPrint::slotDeleteInfoDialog);
     }
     auto* dialog = getInfoDialog();
     dialog->setWindowFlags(Qt::Tool);
@@ -173,12 +178,15 @@ void CqvPreviewUIPrint::slotDeleteInfoDialog()
     if (!mInfoDialog) return;
     CqvPreviewArea* area = mUI.getPreviewArea();
     if (area) {
-        disconnect(area, &CqvPreviewArea::signalScanFramesDeleted, this, &CqvPreviewUIPrint::slotDeleteInfoDialog);
+        disconnect(
+            area, &CqvPreviewArea::signalScanFramesDeleted, this, &CqvPreviewUIPrint::slotDeleteInfoDialog);
         disconnect(area, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), this,
             &CqvPreviewUIPrint::slotDeleteInfoDialog);
     }
-    disconnect(mUI.findActionGroup(QStringLiteral("actiongrpposneg")), &QActionGroup::triggered, this, &CqvPreviewUIPrint::slotDeleteInfoDialog);
-    disconnect(mUI.findActionGroup(QStringLiteral("actiongrporiginal")), &QActionGroup::triggered, this, &CqvPreviewUIPrint::slotDeleteInfoDialog);
+    disconnect(mUI.findActionGroup(QStringLiteral("actiongrpposneg")), &QActionGroup::triggered, this,
+        &CqvPreviewUIPrint::slotDeleteInfoDialog);
+    disconnect(mUI.findActionGroup(QStringLiteral("actiongrporiginal")), &QActionGroup::triggered, this,
+        &CqvPreviewUIPrint::slotDeleteInfoDialog);
     // A closed report would stay in memory unseen: it goes with its state.
     QObject* dialog = mInfoDialog.data();
     mInfoDialog = nullptr;

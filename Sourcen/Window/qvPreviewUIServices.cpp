@@ -147,8 +147,9 @@ bool CqvPreviewUI::isProcessingForWebExport() const
 
 bool CqvPreviewUI::isIQLRWorkflowStep() const
 {
+    const std::vector<QAction*>& steps = mWorkflow->getWorkflowActions();
     return CqvSingleton<CqvRWSOptions>::instance().isActive()
-        && std::find(mWorkflow->getWorkflowActions().begin(), mWorkflow->getWorkflowActions().end(), mUi.actionFilteriQLR) != mWorkflow->getWorkflowActions().end();
+        && std::find(steps.begin(), steps.end(), mUi.actionFilteriQLR) != steps.end();
 }
 
 bool CqvPreviewUI::isWorkflowTaskFourActive() const

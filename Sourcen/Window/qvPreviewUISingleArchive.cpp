@@ -146,7 +146,8 @@ void CqvPreviewUISingleArchive::sacHolderFrameGeometry(
         holderType = 3;
     const CqvPreviewArea* area = mUI.getPreviewArea();
     if (holderType < 0 || !area) return;
-    const std::unique_ptr<CqvFilmHolder> holder(mUI.makeScannerFilmHolder(area->getScannerHelper().getModelId(), 0));
+    const std::unique_ptr<CqvFilmHolder> holder(
+        mUI.makeScannerFilmHolder(area->getScannerHelper().getModelId(), 0));
     holder->setHolderType(holderType);
     const CqvSizeT<int> mm = holder->getFrameSize();
     if (mm.width <= 0 || mm.height <= 0) return;
@@ -253,9 +254,15 @@ void CqvPreviewUISingleArchive::slotSACPosNegModeChanged()
     if (int(o.getStoredPosNegMode()) == wanted) return;
     QAction* action = nullptr;
     switch (wanted) {
-    case EqvActionPosNeg_Positive: action = mUI.ui().actionposnegPositive; break;
-    case EqvActionPosNeg_Kodachrome: action = mUI.ui().actionposnegKodachrome; break;
-    case EqvActionPosNeg_Negative: action = mUI.ui().actionposnegNegative; break;
+    case EqvActionPosNeg_Positive:
+        action = mUI.ui().actionposnegPositive;
+        break;
+    case EqvActionPosNeg_Kodachrome:
+        action = mUI.ui().actionposnegKodachrome;
+        break;
+    case EqvActionPosNeg_Negative:
+        action = mUI.ui().actionposnegNegative;
+        break;
     default: break;
     }
     if (action) action->trigger();
@@ -265,10 +272,12 @@ void CqvPreviewUISingleArchive::slotSACScanModeChanged(int index)
 {
     const QList<QAction*> originals = originalActions();
     if (index < 0 || index >= originals.size() || !originals.at(index)) return;
-    if (CqvPreviewManager* manager = mUI.getPreviewManager()) manager->slotOriginalChanged(originals.at(index));
+    if (CqvPreviewManager* manager = mUI.getPreviewManager())
+        manager->slotOriginalChanged(originals.at(index));
     // The scan mode decides which colour modes and frame-finding entries there are.
     CqvPreviewArea* area = mUI.getPreviewArea();
-    emit mUI.signalUpdateSACSetting(area ? &area->getScannerHelper() : nullptr, colorModeActions(), frameFindingActions());
+    emit mUI.signalUpdateSACSetting(
+        area ? &area->getScannerHelper() : nullptr, colorModeActions(), frameFindingActions());
 }
 
 void CqvPreviewUISingleArchive::slotUpdateSACScanFrameParameter()
@@ -317,7 +326,8 @@ void CqvPreviewUISingleArchive::startSACMode()
     const bool ok = sacOptions().checkSACSettings(errors);
     if (!ok)
         // Shown even to an unattended start: the mode cannot run as it is set.
-        showMessageBox(nullptr, CqvPreviewUI::tr("Error"), CqvPreviewUI::tr("Could not start the Single Archive Mode!") + QString(23, QLatin1Char(' ')),
+        showMessageBox(nullptr, CqvPreviewUI::tr("Error"),
+            CqvPreviewUI::tr("Could not start the Single Archive Mode!") + QString(23, QLatin1Char(' ')),
             errors.trimmed(), QString::fromLatin1(kWarningIconPath), false, true);
     emit mUI.signalShowSACDialog(!ok);
 }
@@ -330,9 +340,10 @@ void CqvPreviewUISingleArchive::showSACDialog(bool error)
     QPointer<CqvSACDialog> dialog = new CqvSACDialog(&mUI, error);
     dialog->setGeometry(mUI.windowGeometry(kSACDialogId, kSACDialogSize));
     // The dialog may have made these itself; unique, so that each reaches its slot once.
-    connect(dialog.data(), &CqvSACDialog::signalWillClose, this, &CqvPreviewUISingleArchive::slotSACDialogWillClose,
-        Qt::UniqueConnection);
-    connect(dialog.data(), &CqvSACDialog::signalSACModeLeft, this, &CqvPreviewUISingleArchive::slotOptionsWithSACTab,
+    connect(dialog.data(), &CqvSACDialog::signalWillClose, this,
+        &CqvPreviewUISingleArchive::slotSACDialogWillClose, Qt::UniqueConnection);
+    connect(dialog.data(), &CqvSACDialog::signalSACModeLeft, this,
+        &CqvPreviewUISingleArchive::slotOptionsWithSACTab,
         Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     mSACDialog = dialog.data();
     dialog->exec();
@@ -350,12 +361,14 @@ void CqvPreviewUISingleArchive::connectSingleArchiveSignals()
         Qt::QueuedConnection);
     // Direct: the answers written through the pointers are read as soon as the emit returns.
     const auto direct = Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection);
-    connect(o, &CqvFilterOptions::signalCheckSACFilterSettings, this, &CqvPreviewUISingleArchive::slotCheckSACFilterSettings,
-        direct);
+    connect(o, &CqvFilterOptions::signalCheckSACFilterSettings, this,
+        &CqvPreviewUISingleArchive::slotCheckSACFilterSettings, direct);
     connect(o, &CqvFilterOptions::signalCalculateSACFileSizePerRun, this,
         &CqvPreviewUISingleArchive::slotCalculateSACFileSizePerRun, direct);
     connect(o, &CqvFilterOptions::signalCheckSACMaxScanResolution, this,
         &CqvPreviewUISingleArchive::slotCheckSACMaxScanResolution, direct);
-    connect(o, &CqvFilterOptions::signalSACPosNegModeChanged, this, &CqvPreviewUISingleArchive::slotSACPosNegModeChanged, direct);
-    connect(o, &CqvFilterOptions::signalSACScanModeChanged, this, &CqvPreviewUISingleArchive::slotSACScanModeChanged, direct);
+    connect(o, &CqvFilterOptions::signalSACPosNegModeChanged, this,
+        &CqvPreviewUISingleArchive::slotSACPosNegModeChanged, direct);
+    connect(o, &CqvFilterOptions::signalSACScanModeChanged, this,
+        &CqvPreviewUISingleArchive::slotSACScanModeChanged, direct);
 }

@@ -45,7 +45,8 @@ public:
     // The effective resolution, frame size (inches) and frame count of the holder of a
     // frame-finding choice; the outputs stay as they are for a choice that is no holder or a
     // holder without frame size.
-    void sacHolderFrameGeometry(int choice, CqvSizeD& resolution, CqvSizeD& frameSizeInches, int& frameCount) const;
+    void sacHolderFrameGeometry(
+        int choice, CqvSizeD& resolution, CqvSizeD& frameSizeInches, int& frameCount) const;
     bool sacFramesExceedMaxResolution() const;
     bool sacHolderExceedsMaxResolution(int choice) const;
     // Checks the settings, reports a failed check, then asks for the dialog (in its error state

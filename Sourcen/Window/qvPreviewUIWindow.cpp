@@ -1,5 +1,6 @@
 // The scanning window's windows, wiring and operation state, built on the controller's actions.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOpen.h"
 #include "Window/qvPreviewUISingleArchive.h"
 #include "Window/qvPreviewUIWorkflow.h"
 
@@ -24,7 +25,9 @@
 #include "Dialog/qvFrameEditorUI.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvScreenFitting.h"
+#include "Window/qvPreviewUIFrameSets.h"
 #include "Window/qvPreviewUIPrint.h"
+#include "Window/qvPreviewUIWebExport.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Window/qvStatusWidget.h"
 #include "Window/qvWindowGeometryStore.h"
@@ -293,8 +296,9 @@ void CqvPreviewUI::connectPreviewArea()
     connect(area, &CqvPreviewArea::signalAddUndoStack, this, &CqvPreviewUI::slotAddUndoStack);
     connect(area, &CqvPreviewArea::signalSetActiveUndoStack, this, &CqvPreviewUI::slotSetActiveUndoStack);
     connect(area, &CqvPreviewArea::signalRemoveUndoStack, this, &CqvPreviewUI::slotRemoveUndoStack);
-    connect(area, &CqvPreviewArea::signalScanFramesAdded, this, &CqvPreviewUI::slotSetCopyActionEnabled);
-    connect(area, &CqvPreviewArea::signalScanFramesDeleted, this, &CqvPreviewUI::slotSetCopyActionEnabled);
+    connect(area, &CqvPreviewArea::signalScanFramesAdded, mFrameSets.get(), &CqvPreviewUIFrameSets::slotSetCopyActionEnabled);
+    connect(area, &CqvPreviewArea::signalScanFramesDeleted, mFrameSets.get(),
+        &CqvPreviewUIFrameSets::slotSetCopyActionEnabled);
     connect(area, &CqvPreviewArea::signalNewScanFrameAdded, this, &CqvPreviewUI::signalNewScanFrameAdded);
     connect(area, &CqvPreviewArea::signalNewScanFrameAdded, this,
         qOverload<CqvScanFrame*>(&CqvPreviewUI::slotDoInitialDialogs));
@@ -326,8 +330,8 @@ void CqvPreviewUI::connectActions()
     CqvPreviewManager* manager = previewManager();
     const bool imageFiles = NqvSystem::isImageFileMode();
     connectWorkflowButtons();
-    createRecentImageActions();
-    connectOpenActions();
+    mOpen->createRecentImageActions();
+    mOpen->connectOpenActions();
 
     mFilterGroup = makeGroup("actiongrpfilter",
         {{mUi.actionFilterHistogram, QStringLiteral("Histogram")}, {mUi.actionFilterGradation, QStringLiteral("Gradation")},
@@ -430,7 +434,7 @@ void CqvPreviewUI::connectActions()
         // the overview of a multi-image holder
         {mUi.actionOverview, SIGNAL(triggered()), manager, SLOT(slotOverview()), Qt::AutoConnection},
         {mUi.actionPaginor, SIGNAL(triggered()), mPrint.get(), SLOT(slotPaginor()), Qt::AutoConnection},
-        {mUi.actionShare, SIGNAL(triggered()), this, SLOT(slotDoShareDialog()), Qt::AutoConnection},
+        {mUi.actionShare, SIGNAL(triggered()), mWebExport.get(), SLOT(slotDoShareDialog()), Qt::AutoConnection},
         // The manager runs the final scans of a print the layout window asked for.
         {this, SIGNAL(signalPrintRequested()), manager, SLOT(slotPaginor()), Qt::UniqueConnection},
         // the Help menu's services and the colour server
@@ -499,20 +503,20 @@ void CqvPreviewUI::connectActions()
         {mColorModeGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotScanTypeChanged(QAction*)), Qt::AutoConnection},
         {mColorModeGroup, SIGNAL(triggered(QAction*)), this, SLOT(slotAdaptAutoPip(QAction*)), Qt::AutoConnection},
         // frame sets and frame settings
-        {mUi.actionCopyToAllFrames, SIGNAL(triggered()), this, SLOT(slotCopyToAllFrames()), Qt::UniqueConnection},
-        {mUi.actionFrameResetAll, SIGNAL(triggered()), this, SLOT(slotResetFrame()), Qt::UniqueConnection},
-        {mUi.actionFrameSaveSettings, SIGNAL(triggered()), this, SLOT(slotSaveFrameSettings()), Qt::UniqueConnection},
-        {mUi.actionFrameSaveSet, SIGNAL(triggered()), this, SLOT(slotSaveFrameSet()), Qt::UniqueConnection},
-        {mUi.actionFrameNewSet, SIGNAL(triggered()), this, SLOT(slotNewFrameSet()), Qt::UniqueConnection},
-        {mUi.actionFrameSaveSetAs, SIGNAL(triggered()), this, SLOT(slotSaveFrameSetAs()), Qt::UniqueConnection},
+        {mUi.actionCopyToAllFrames, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotCopyToAllFrames()), Qt::UniqueConnection},
+        {mUi.actionFrameResetAll, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotResetFrame()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSettings, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotSaveFrameSettings()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSet, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotSaveFrameSet()), Qt::UniqueConnection},
+        {mUi.actionFrameNewSet, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotNewFrameSet()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSetAs, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotSaveFrameSetAs()), Qt::UniqueConnection},
         // The preset export needs the colour server's preset folder in scanner mode.
         {mUi.actionSaveAsHotFolderSettings, SIGNAL(triggered()),
-            imageFiles || options().isHotFolderExportAvailable() ? this : nullptr, SLOT(slotSaveHotFolderSettings()),
+            imageFiles || options().isHotFolderExportAvailable() ? mFrameSets.get() : nullptr, SLOT(slotSaveHotFolderSettings()),
             Qt::UniqueConnection},
-        {mUi.actionNewFrameSet, SIGNAL(triggered()), this, SLOT(slotNewFrameSet()), Qt::UniqueConnection},
-        {mUi.actionFrameSaveSetJobMgr, SIGNAL(triggered()), this, SLOT(slotSaveFrameSet()), Qt::UniqueConnection},
-        {mUi.actionFrameSaveSetAsJobMgr, SIGNAL(triggered()), this, SLOT(slotSaveFrameSetAs()), Qt::UniqueConnection},
-        {mUi.actionFrameNewSetJobMgr, SIGNAL(triggered()), this, SLOT(slotNewFrameSet()), Qt::UniqueConnection},
+        {mUi.actionNewFrameSet, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotNewFrameSet()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSetJobMgr, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotSaveFrameSet()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSetAsJobMgr, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotSaveFrameSetAs()), Qt::UniqueConnection},
+        {mUi.actionFrameNewSetJobMgr, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotNewFrameSet()), Qt::UniqueConnection},
         // jobs and the job manager
         {mUi.actionShow_Jobs, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)), Qt::AutoConnection},
         {mUi.actionShow_Jobs_ZRX, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)), Qt::AutoConnection},
@@ -580,18 +584,6 @@ void CqvPreviewUI::connectWorkflowButtons()
     if (auto* back = mMainFloater->findChild<QToolButton*>(QStringLiteral("main_back_TBN"))) {
         back->setDefaultAction(mUi.actionWorkflowBackwards);
         mUi.actionWorkflowBackwards->setEnabled(wizardOn);
-    }
-}
-
-void CqvPreviewUI::createRecentImageActions()
-{
-    if (!mRecentImageActions.empty()) return;
-    const int keys[] = {0x31, 0x32, 0x33, 0x34, 0x35};
-    for (int key : keys) {
-        auto* recent = new QAction(this);
-        recent->setVisible(false);
-        recent->setShortcut(QKeySequence(int(Qt::ALT) | key));
-        mRecentImageActions.push_back(recent);
     }
 }
 

@@ -66,17 +66,20 @@ int CqvPreviewUIWorkflow::workflowActionIndexOf(const QAction* action) const
 
 QAction* CqvPreviewUIWorkflow::autoActionForPreset(int preset) const
 {
-    return mUI.findActionGroup(QStringLiteral("actiongrpauto")) ? mUI.findActionByData(mUI.findActionGroup(QStringLiteral("actiongrpauto"))->actions(), preset) : nullptr;
+    const QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpauto"));
+    return group ? mUI.findActionByData(group->actions(), preset) : nullptr;
 }
 
 bool CqvPreviewUIWorkflow::isAutoAction(const QAction* action) const
 {
-    return action && mUI.findActionGroup(QStringLiteral("actiongrpauto")) && action->actionGroup() == mUI.findActionGroup(QStringLiteral("actiongrpauto"));
+    const QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpauto"));
+    return action && group && action->actionGroup() == group;
 }
 
 bool CqvPreviewUIWorkflow::isManualPipetteAction(const QAction* action) const
 {
-    return action && mUI.findActionGroup(QStringLiteral("actiongrpmanpip")) && action->actionGroup() == mUI.findActionGroup(QStringLiteral("actiongrpmanpip"));
+    const QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpmanpip"));
+    return action && group && action->actionGroup() == group;
 }
 
 int CqvPreviewUIWorkflow::workflowFrameEditorLayout() const
@@ -142,8 +145,9 @@ void CqvPreviewUIWorkflow::buildWorkflowActions()
     append(mUI.ui().actionSelectResolution);
     if (flag(1)) append(autoActionForPreset(rws.getAutomaticType(source, task, mCurrentWorkflowColorMode)));
     const std::pair<QAction*, int> filterSteps[] = {{mUI.ui().actionFilterManPipWhite, 16},
-        {mUI.ui().actionFilterHistogram, 2}, {mUI.ui().actionFilterGradation, 3}, {mUI.ui().actionFilterTORM, 4},
-        {mUI.ui().actionFilterGlobal_CC, 5}, {mUI.ui().actionFilterSelective_CC, 6}, {mUI.ui().actionFilterMZWR, 12}};
+        {mUI.ui().actionFilterHistogram, 2}, {mUI.ui().actionFilterGradation, 3},
+        {mUI.ui().actionFilterTORM, 4}, {mUI.ui().actionFilterGlobal_CC, 5},
+        {mUI.ui().actionFilterSelective_CC, 6}, {mUI.ui().actionFilterMZWR, 12}};
     for (const auto& [action, bit] : filterSteps)
         if (flag(bit)) append(action);
     // Descreening undoes a printed raster: only a print has one.
@@ -169,8 +173,8 @@ void CqvPreviewUIWorkflow::buildWorkflowActions()
 void CqvPreviewUIWorkflow::updateColorModeActionVisibility()
 {
     const bool visible = !wizard().isActive();
-    if (mUI.findActionGroup(QStringLiteral("actiongrpcmode")))
-        for (QAction* action : mUI.findActionGroup(QStringLiteral("actiongrpcmode"))->actions()) action->setVisible(visible);
+    if (const QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpcmode")))
+        for (QAction* action : group->actions()) action->setVisible(visible);
 }
 
 void CqvPreviewUIWorkflow::setupWorkflowColorModes(bool keepColorMode)
@@ -223,7 +227,8 @@ QAction* CqvPreviewUIWorkflow::originalActionForSourceMode() const
     if (options().getOstrelModeUI()) {
         std::vector<int> modes;
         mUI.getScannerDescription().getParameterSet().getValue("ScannerModes", modes);
-        if (std::find(modes.begin(), modes.end(), 3) != modes.end()) return mUI.ui().actionOriginalWideTransparency;
+        if (std::find(modes.begin(), modes.end(), 3) != modes.end())
+            return mUI.ui().actionOriginalWideTransparency;
     }
     return mUI.ui().actionOriginalTransparency;
 }
@@ -260,7 +265,8 @@ void CqvPreviewUIWorkflow::resetFrameFilters()
         if (!id.first.isEmpty()) frame->resetFilterToDefaults(id.first, id.second);
     }
     if (frame->isDeepstack())
-        if (CqvPreviewManager* manager = mUI.getPreviewManager()) manager->slotSwitchDeepstack(mUI.ui().actionFilterDSKToggle);
+        if (CqvPreviewManager* manager = mUI.getPreviewManager())
+            manager->slotSwitchDeepstack(mUI.ui().actionFilterDSKToggle);
 }
 
 void CqvPreviewUIWorkflow::setToolDocksVisible(bool visible, bool exceptTonaquist, bool exceptMezwara)
@@ -296,15 +302,17 @@ void CqvPreviewUIWorkflow::openTonaquistDock()
 {
     CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame) return;
-    mUI.doDialog(QStringLiteral("qvTonaquist"), 0, mUI.getDockTitles().value(0), frame, true, true, true, true, true, true, false,
-        false, false, QRect());
+    // Tonaquist's title opens the window's list of dock titles.
+    mUI.doDialog(QStringLiteral("qvTonaquist"), 0, mUI.getDockTitles().value(0), frame, true, true, true,
+        true, true, true, false, false, false, QRect());
     mUI.applyRoutewiseFilterParameters(QStringLiteral("qvTonaquist"), 0);
 }
 
 bool CqvPreviewUIWorkflow::askWorkflowQuestion(QWidget* parent, const QString& title, const QString& text)
 {
     if (mWorkflowAsker) return mWorkflowAsker(title, text);
-    return showQuestionBox(parent, title, text, QString(), CqvPreviewUI::tr("Yes"), CqvPreviewUI::tr("No"), QString());
+    return showQuestionBox(
+        parent, title, text, QString(), CqvPreviewUI::tr("Yes"), CqvPreviewUI::tr("No"), QString());
 }
 
 void CqvPreviewUIWorkflow::slotActivateWorkflow(bool activate, bool initial)
@@ -323,7 +331,8 @@ void CqvPreviewUIWorkflow::slotActivateWorkflow(bool activate, bool initial)
             }
             if (options().getVendorAndScannerID() == kOverviewFirstScanner
                 && !askWorkflowQuestion(mUI.getDialogParent(), CqvPreviewUI::tr("Switch to Routewise?"),
-                    CqvPreviewUI::tr("Did you set the correct film holder and select an image from the overview?"))) {
+                    CqvPreviewUI::tr(
+                        "Did you set the correct film holder and select an image from the overview?"))) {
                 const QSignalBlocker blocker(mUI.ui().actionWorkflowActivate);
                 mUI.ui().actionWorkflowActivate->setChecked(false);
                 return;
@@ -364,7 +373,9 @@ void CqvPreviewUIWorkflow::slotActivateWorkflow(bool activate, bool initial)
         if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr) editor->setUIMode(0, false);
         mCurrentWorkflowActionIndex = 0;
         mVisibleWorkflowActionCount = 0;
-        mUI.syncToolBars(std::vector<QAction*>(mUI.getToolBarActions().begin(), mUI.getToolBarActions().end()), true, true);
+        mUI.syncToolBars(
+            std::vector<QAction*>(mUI.getToolBarActions().begin(), mUI.getToolBarActions().end()), true,
+            true);
         updateColorModeActionVisibility();
         setAllWorkflowActionsEnabled(true);
         mUI.syncFilterActions();
@@ -429,7 +440,9 @@ void CqvPreviewUIWorkflow::slotSetCurrentWorkflowSourceMode(QAction* action)
     mUI.applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);
     if (area && !area->getFrontFrame() && defaultFrames) area->slotResetToDefaultScanFrames();
     writeWorkflowRecord();
-    if (auto* button = mUI.getMainFloater() ? mUI.getMainFloater()->findChild<QPushButton*>(QStringLiteral("main_source_PBN")) : nullptr) {
+    if (auto* button = mUI.getMainFloater()
+            ? mUI.getMainFloater()->findChild<QPushButton*>(QStringLiteral("main_source_PBN"))
+            : nullptr) {
         button->setText(action->text());
         button->setToolTip(action->toolTip());
     }
@@ -455,7 +468,9 @@ void CqvPreviewUIWorkflow::slotSetCurrentWorkflowDestMode(QAction* action)
     if (area) area->drawScanFrames(false, false);
     setupWorkflowColorModes(false);
     mUI.applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);
-    if (auto* button = mUI.getMainFloater() ? mUI.getMainFloater()->findChild<QPushButton*>(QStringLiteral("main_dest_PBN")) : nullptr) {
+    if (auto* button = mUI.getMainFloater()
+            ? mUI.getMainFloater()->findChild<QPushButton*>(QStringLiteral("main_dest_PBN"))
+            : nullptr) {
         button->setText(elideSelectorText(action->text()));
         button->setToolTip(action->toolTip());
     }

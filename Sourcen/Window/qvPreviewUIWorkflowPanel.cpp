@@ -8,6 +8,7 @@
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIFrameSets.h"
 #include "Window/qvPreviewUIWorkflow.h"
 #include "Preview/qvPreviewArea.h"
 #include "Options/qvFilterOptions.h"
@@ -81,7 +82,9 @@ void enableIfThere(QWidget* widget, bool enabled)
 
 void CqvPreviewUIWorkflow::fillRoutewiseSources(const std::vector<int>& scanModes)
 {
-    auto* button = mUI.getMainFloater() ? mUI.getMainFloater()->findChild<QPushButton*>(QStringLiteral("main_source_PBN")) : nullptr;
+    auto* button = mUI.getMainFloater()
+        ? mUI.getMainFloater()->findChild<QPushButton*>(QStringLiteral("main_source_PBN"))
+        : nullptr;
     if (!button) {
         qvDebug("CqvPreviewUI::fillRoutewiseSources : Error: Cannot findchild main_source_PBN!");
         return;
@@ -121,7 +124,9 @@ void CqvPreviewUIWorkflow::fillRoutewiseSources(const std::vector<int>& scanMode
 
 void CqvPreviewUIWorkflow::fillRoutewiseDestMenu()
 {
-    auto* button = mUI.getMainFloater() ? mUI.getMainFloater()->findChild<QPushButton*>(QStringLiteral("main_dest_PBN")) : nullptr;
+    auto* button = mUI.getMainFloater()
+        ? mUI.getMainFloater()->findChild<QPushButton*>(QStringLiteral("main_dest_PBN"))
+        : nullptr;
     if (!button) {
         qvDebug("CqvPreviewUI::fillRoutewiseDestMenu : Error: Cannot findchild main_dest_PBN!");
         return;
@@ -191,7 +196,9 @@ QString CqvPreviewUIWorkflow::elideSelectorText(const QString& text)
 
 void CqvPreviewUIWorkflow::updateDestMenuVisibility()
 {
-    auto* button = mUI.getMainFloater() ? mUI.getMainFloater()->findChild<QPushButton*>(QStringLiteral("main_dest_PBN")) : nullptr;
+    auto* button = mUI.getMainFloater()
+        ? mUI.getMainFloater()->findChild<QPushButton*>(QStringLiteral("main_dest_PBN"))
+        : nullptr;
     if (!button || !button->menu()) return;
     const QVector<QPair<int, int>> forbidden = wizardOptions().getForbiddenCombinations();
     const std::function<void(QMenu*)> apply = [&](QMenu* menu) {
@@ -225,7 +232,8 @@ void CqvPreviewUIWorkflow::slotHighlightCurrentSourceMenuAction()
 {
     auto* menu = qobject_cast<QMenu*>(sender());
     if (!menu) return;
-    if (QAction* action = mUI.findActionByData(menu->actions(), mCurrentWorkflowSourceMode)) menu->setActiveAction(action);
+    if (QAction* action = mUI.findActionByData(menu->actions(), mCurrentWorkflowSourceMode))
+        menu->setActiveAction(action);
 }
 
 void CqvPreviewUIWorkflow::slotHighlightCurrentDestMenuAction(QMenu* menu)
@@ -275,7 +283,7 @@ void CqvPreviewUIWorkflow::applyWorkflowPanelState(bool on)
     for (QAction* action : {mUI.ui().actionPaginor, mUI.ui().actionOptions, mUI.ui().actionToggleHistory})
         if (action) action->setEnabled(!on);
     if (mUI.ui().actionToggleHistory) mUI.ui().actionToggleHistory->setVisible(!on);
-    if (mUI.findActionGroup(QStringLiteral("actiongrpframe"))) mUI.findActionGroup(QStringLiteral("actiongrpframe"))->setEnabled(!on);
+    if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpframe"))) group->setEnabled(!on);
     // The assistant asks for the colour mode while source and task are chosen, so its button
     // stays usable; Start holds it with the colour-mode group.
     if (!on) enableIfThere(mUI.getColorModeToolButton(), true);
@@ -289,14 +297,16 @@ void CqvPreviewUIWorkflow::applyWorkflowPanelState(bool on)
         }
     // Back from the wizard, the frame commands take their own rules again: copying needs several
     // frames, the others follow what runs (updateOriginalGUIstate at the end of the switch).
-    if (!on) mUI.slotSetCopyActionEnabled();
+    if (!on) mUI.frameSets().slotSetCopyActionEnabled();
     // Switched off, the original and positive/negative controls follow what runs
     // (updateOriginalGUIstate at the end of the switch).
     if (on) {
         enableIfThere(mUI.getPosNegToolButton(), false);
         enableIfThere(mUI.getOriginalToolButton(), false);
-        if (mUI.findActionGroup(QStringLiteral("actiongrpposneg"))) mUI.findActionGroup(QStringLiteral("actiongrpposneg"))->setEnabled(false);
-        if (mUI.findActionGroup(QStringLiteral("actiongrporiginal"))) mUI.findActionGroup(QStringLiteral("actiongrporiginal"))->setEnabled(false);
+        if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpposneg")))
+            group->setEnabled(false);
+        if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrporiginal")))
+            group->setEnabled(false);
     }
 
     // Image files open through the normal tool bar and the Image menu too, so the command stays
@@ -313,8 +323,9 @@ void CqvPreviewUIWorkflow::applyWorkflowPanelState(bool on)
         }
     }
 
-    if (mUI.findActionGroup(QStringLiteral("actiongrpcmode"))) mUI.findActionGroup(QStringLiteral("actiongrpcmode"))->setEnabled(true);
-    if (mUI.getDocumentWindow() && mUI.getDocumentWindow()->isHistoryWidgetVisible()) mUI.getDocumentWindow()->toggleHistoryWidget();
+    if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpcmode"))) group->setEnabled(true);
+    if (mUI.getDocumentWindow() && mUI.getDocumentWindow()->isHistoryWidgetVisible())
+        mUI.getDocumentWindow()->toggleHistoryWidget();
 
     showIfThere(mUI.getPosNegToolButton(), !on);
     showIfThere(mUI.getFrameToolButton(), !on);
@@ -331,8 +342,8 @@ void CqvPreviewUIWorkflow::applyWorkflowPanelState(bool on)
         activate->setToolTip(on ? CqvPreviewUI::tr("Ostrel Navrel active. Click here to deactivate")
                                 : CqvPreviewUI::tr("Ostrel Navrel inactive. Click here to activate"));
     } else {
-        activate->setToolTip(
-            on ? CqvPreviewUI::tr("Routewise active. Click here to deactivate") : CqvPreviewUI::tr("Routewise inactive. Click here to activate"));
+        activate->setToolTip(on ? CqvPreviewUI::tr("Routewise active. Click here to deactivate")
+                                : CqvPreviewUI::tr("Routewise inactive. Click here to activate"));
     }
     QAction* start = mUI.ui().actionWorkflowStart;
     start->setEnabled(on);
@@ -360,7 +371,9 @@ void CqvPreviewUIWorkflow::slotSyncWorkflowPlane(uint currentWorkflowActionIndex
     const bool changed = mVisibleWorkflowActionCount == 0 || mVisibleWorkflowActionCount != visibleCount;
     mVisibleWorkflowActionCount = visibleCount;
 
-    auto* slider = mUI.getMainFloater() ? mUI.getMainFloater()->findChild<QSlider*>(QStringLiteral("doc_workflow_plane_SLD")) : nullptr;
+    auto* slider = mUI.getMainFloater()
+        ? mUI.getMainFloater()->findChild<QSlider*>(QStringLiteral("doc_workflow_plane_SLD"))
+        : nullptr;
     QToolBar* bar = mUI.findDocumentToolBar("doc_workflow_TBR");
     // The index may come in as "one before the first step" wrapped round; it only recounts then.
     if (!slider || !bar || currentWorkflowActionIndex >= mWorkflowActions.size()) return;
@@ -430,20 +443,25 @@ void CqvPreviewUIWorkflow::slotSyncWorkflowPlane(uint currentWorkflowActionIndex
 void CqvPreviewUIWorkflow::showRoutewiseAssistant()
 {
     const bool ostrel = ostrelMode();
-    const QString text = QStringLiteral("<big>%1<br><br>%2<br><br>%3<br><br>%4</big>")
-                             .arg(ostrel ? CqvPreviewUI::tr("<b>Ostrel Navrel active</b>, it will guide you through the image "
-                                              "acquisition process.")
-                                         : CqvPreviewUI::tr("<b>Routewise active</b>, it will guide you through the image "
-                                              "acquisition process."),
-                                 ostrel ? CqvPreviewUI::tr("Select <b>Color Mode</b> (bit depth).")
-                                        : CqvPreviewUI::tr("Select <b>Source</b>, <b>Task</b>, and <b>Color Mode</b> (bit depth)."),
-                                 CqvPreviewUI::tr("Click the <b>\"Start\"</b> button or press <b>\"Return\"</b> to proceed."),
-                                 ostrel ? CqvPreviewUI::tr("To exit Ostrel Navrel mode, simply click the blue <b>\"Ostrel "
-                                             "Navrel\"</b> icon in the top left corner. This would switch to "
-                                             "regular user interface.")
-                                        : CqvPreviewUI::tr("To exit Routewise mode, simply click the blue <b>\"Routewise\"</b> "
-                                             "icon in the top left corner. This would switch to regular user "
-                                             "interface."));
+    const QString text
+        = QStringLiteral("<big>%1<br><br>%2<br><br>%3<br><br>%4</big>")
+              .arg(ostrel
+                      ? CqvPreviewUI::tr("<b>Ostrel Navrel active</b>, it will guide you through the image "
+                                         "acquisition process.")
+                      : CqvPreviewUI::tr("<b>Routewise active</b>, it will guide you through the image "
+                                         "acquisition process."),
+                  ostrel ? CqvPreviewUI::tr("Select <b>Color Mode</b> (bit depth).")
+                         : CqvPreviewUI::tr(
+                             "Select <b>Source</b>, <b>Task</b>, and <b>Color Mode</b> (bit depth)."),
+                  CqvPreviewUI::tr(
+                      "Click the <b>\"Start\"</b> button or press <b>\"Return\"</b> to proceed."),
+                  ostrel
+                      ? CqvPreviewUI::tr("To exit Ostrel Navrel mode, simply click the blue <b>\"Ostrel "
+                                         "Navrel\"</b> icon in the top left corner. This would switch to "
+                                         "regular user interface.")
+                      : CqvPreviewUI::tr("To exit Routewise mode, simply click the blue <b>\"Routewise\"</b> "
+                                         "icon in the top left corner. This would switch to regular user "
+                                         "interface."));
     if (mAssistantDock && mAssistantText && mAssistantMovieRow) {
         mAssistantText->setText(text);
         mAssistantText->setMinimumHeight(mAssistantText->heightForWidth(mAssistantText->width()));
@@ -487,9 +505,11 @@ void CqvPreviewUIWorkflow::showRoutewiseAssistant()
             geometry = saved->geometry;
         }
     }
-    mAssistantDock = new CqvDockWidget(name, ostrel ? CqvPreviewUI::tr("Ostrel Navrel Assistant") : CqvPreviewUI::tr("Routewise Assistant"),
-        mAssistantContents, 0, expanded, false, false, 0, true, false, false, nullptr, mUI.getMainFloater(), Qt::WindowFlags(),
-        QIcon(QStringLiteral(":/QV8_items/Buttons/Routewise_on.svg")), true, true, nullptr);
+    mAssistantDock = new CqvDockWidget(name,
+        ostrel ? CqvPreviewUI::tr("Ostrel Navrel Assistant") : CqvPreviewUI::tr("Routewise Assistant"),
+        mAssistantContents, 0, expanded, false, false, 0, true, false, false, nullptr, mUI.getMainFloater(),
+        Qt::WindowFlags(), QIcon(QStringLiteral(":/QV8_items/Buttons/Routewise_on.svg")), true, true,
+        nullptr);
     mAssistantDock->setObjectName(name);
     // The floater owns the dock; the window forgets it when it goes.
     connect(mAssistantDock, &QObject::destroyed, this, [this]() {
@@ -501,7 +521,8 @@ void CqvPreviewUIWorkflow::showRoutewiseAssistant()
     });
     mAssistantDock->hide();
     mUI.getMainFloater()->addDockWidget(mAssistantDock);
-    if (floating) mUI.getMainFloater()->applyDockWidgetState(mAssistantDock, false, false, false, true, geometry);
+    if (floating)
+        mUI.getMainFloater()->applyDockWidgetState(mAssistantDock, false, false, false, true, geometry);
     if (area) area->getDialogList().registerDockWidget(name, mAssistantDock);
     // Made while the wizard is already on (no set-up call came first), the dock shows at once.
     if (wizardOptions().isActive()) showRoutewiseAssistant();

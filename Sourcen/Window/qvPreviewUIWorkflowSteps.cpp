@@ -67,11 +67,13 @@ void CqvPreviewUIWorkflow::setWorkflowActionEnabled(QAction* action, bool on)
     if (!action) return;
     action->setEnabled(on);
     if (isAutoAction(action)) {
-        for (QAction* automatic : mUI.findActionGroup(QStringLiteral("actiongrpauto"))->actions()) automatic->setEnabled(on);
+        for (QAction* automatic : mUI.findActionGroup(QStringLiteral("actiongrpauto"))->actions())
+            automatic->setEnabled(on);
         mUI.ui().actionAutoReset->setEnabled(on);
         updateAutoToolButton();
     } else if (isManualPipetteAction(action)) {
-        for (QAction* pipette : mUI.findActionGroup(QStringLiteral("actiongrpmanpip"))->actions()) pipette->setEnabled(on);
+        for (QAction* pipette : mUI.findActionGroup(QStringLiteral("actiongrpmanpip"))->actions())
+            pipette->setEnabled(on);
         mUI.ui().actionAutoReset->setEnabled(on);
         if (QToolButton* button = mUI.getPipetteToolButton()) button->setEnabled(on);
     }
@@ -88,7 +90,8 @@ void CqvPreviewUIWorkflow::removeDeepstackStepIfUnsupported()
 {
     const int at = workflowActionIndexOf(mUI.ui().actionFilterDSKToggle);
     if (!mUI.getCapabilities().multipleExposure && at >= 0) {
-        if (QToolBar* bar = mUI.findDocumentToolBar("doc_workflow_TBR")) bar->removeAction(mUI.ui().actionFilterDSKToggle);
+        if (QToolBar* bar = mUI.findDocumentToolBar("doc_workflow_TBR"))
+            bar->removeAction(mUI.ui().actionFilterDSKToggle);
         mWorkflowActions.erase(mWorkflowActions.begin() + at);
         mWorkflowActionDone.resize(mWorkflowActions.size());
     }
@@ -114,9 +117,12 @@ void CqvPreviewUIWorkflow::showContinueLook()
 {
     const bool ostrel = options().getOstrelModeUI();
     mUI.ui().actionWorkflowStart->setText(CqvPreviewUI::tr("Continue"));
-    mUI.ui().actionWorkflowStart->setToolTip(
-        ostrel ? CqvPreviewUI::tr("Ostrel Navrel - Continue with next step") : CqvPreviewUI::tr("Routewise - Continue with next step"));
-    if (ostrel) mUI.ui().actionWorkflowBackwards->setToolTip(CqvPreviewUI::tr("Ostrel Navrel - Back to previous step"));
+    mUI.ui().actionWorkflowStart->setToolTip(ostrel
+            ? CqvPreviewUI::tr("Ostrel Navrel - Continue with next step")
+            : CqvPreviewUI::tr("Routewise - Continue with next step"));
+    if (ostrel)
+        mUI.ui().actionWorkflowBackwards->setToolTip(
+            CqvPreviewUI::tr("Ostrel Navrel - Back to previous step"));
 }
 
 void CqvPreviewUIWorkflow::startWorkflow()
@@ -132,11 +138,13 @@ void CqvPreviewUIWorkflow::startWorkflow()
         showWorkflowStepText(first);
         bool run = true;
         if (first == mUI.ui().actionPrescanStart && mWorkflowPrescanDone) {
-            if (askWorkflowQuestion(nullptr, CqvPreviewUI::tr("Question"), CqvPreviewUI::tr("Make a new prescan?"))) {
+            if (askWorkflowQuestion(
+                    nullptr, CqvPreviewUI::tr("Question"), CqvPreviewUI::tr("Make a new prescan?"))) {
                 mWorkflowPrescanDone = false;
             } else {
                 // The old prescan stays: the histogram step needs its automatic on it again.
-                if (CqvScanFrame* frame = mUI.getFrontFrame(); frame && workflowActionIndexOf(mUI.ui().actionFilterHistogram) >= 0)
+                if (CqvScanFrame* frame = mUI.getFrontFrame();
+                    frame && workflowActionIndexOf(mUI.ui().actionFilterHistogram) >= 0)
                     frame->applyImageAutomaticsFromOptions();
                 run = false;
                 continueAtOnce = true;
@@ -155,7 +163,7 @@ void CqvPreviewUIWorkflow::startWorkflow()
     }
     showContinueLook();
     setWorkflowSelectorsEnabled(false);
-    if (mUI.findActionGroup(QStringLiteral("actiongrpcmode"))) mUI.findActionGroup(QStringLiteral("actiongrpcmode"))->setEnabled(false);
+    if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpcmode"))) group->setEnabled(false);
     mCurrentWorkflowActionIndex = 1;
     if (continueAtOnce) mUI.ui().actionWorkflowStart->activate(QAction::Trigger);
 }
@@ -164,10 +172,11 @@ void CqvPreviewUIWorkflow::checkWorkflowFrameGeometry()
 {
     const int i = int(mCurrentWorkflowActionIndex);
     CqvScanFrame* frame = mUI.getFrontFrame();
-    if (i >= 1 && mWorkflowActions[size_t(i - 1)] == mUI.ui().actionSelectResolution && mWorkflowActionDone[size_t(i)] && frame
-        && differs(frame->getAreaInches(), mWorkflowFrameGeometry)
+    if (i >= 1 && mWorkflowActions[size_t(i - 1)] == mUI.ui().actionSelectResolution
+        && mWorkflowActionDone[size_t(i)] && frame && differs(frame->getAreaInches(), mWorkflowFrameGeometry)
         && askWorkflowQuestion(nullptr, CqvPreviewUI::tr("Warning"),
-            CqvPreviewUI::tr("You have changed the scan frame geometry after using some subsequent filter tools.")
+            CqvPreviewUI::tr(
+                "You have changed the scan frame geometry after using some subsequent filter tools.")
                 + CqvPreviewUI::tr("\nDo you want to reset the subsequent filter tools?"))) {
         resetFrameFilters();
         std::fill(mWorkflowActionDone.begin() + i, mWorkflowActionDone.end(), false);
@@ -213,7 +222,9 @@ void CqvPreviewUIWorkflow::continueWorkflow()
 
 void CqvPreviewUIWorkflow::applyColorModeAfterOpen()
 {
-    if (mWorkflowActions.empty() || mWorkflowActions.front() != mUI.ui().actionOpen || !mUI.getColorModeToolButton()) return;
+    if (mWorkflowActions.empty() || mWorkflowActions.front() != mUI.ui().actionOpen
+        || !mUI.getColorModeToolButton())
+        return;
     QAction* mode = mUI.getColorModeToolButton()->defaultAction();
     if (mode && mode->isVisible()) mode->activate(QAction::Trigger);
 }
@@ -230,16 +241,20 @@ void CqvPreviewUIWorkflow::advanceWorkflowActionIndex(bool wasDone, bool isResol
     CqvPreviewArea* area = mUI.getPreviewArea();
     if (area) area->setWorkflowWizardState(isResolutionStep ? 2 : 1);
     QAction* step = i < count ? mWorkflowActions[i] : nullptr;
-    const bool resolutionSensitive = step == mUI.ui().actionFilterDescreening || step == mUI.ui().actionFilterUSM
-        || step == mUI.ui().actionFilteriQLR || step == mUI.ui().actionFilterQLR;
+    const bool resolutionSensitive = step == mUI.ui().actionFilterDescreening
+        || step == mUI.ui().actionFilterUSM || step == mUI.ui().actionFilteriQLR
+        || step == mUI.ui().actionFilterQLR;
     CqvScanFrame* frame = mUI.getFrontFrame();
     if (i >= 1 && i < count && wasDone && resolutionSensitive && frame && area && int(i) < mWorkflowStepResolutions.size()
         && std::abs(frame->getScanResolutionDPI() - mWorkflowStepResolutions[int(i)]) > kTolerance) {
-        const QString message = CqvPreviewUI::tr("As you have changed the scan resolution, you might need to change the filter "
-                                   "parameters for the current step.");
+        const QString message
+            = CqvPreviewUI::tr("As you have changed the scan resolution, you might need to change the filter "
+                               "parameters for the current step.");
         if (std::abs(area->getZoomScaleOfVisibleArea(false) - 1.0) > kTolerance) {
             if (askWorkflowQuestion(nullptr, CqvPreviewUI::tr("Question"),
-                    message + CqvPreviewUI::tr("\n\nDo you want to verify the parameters by invoking a 1:1 preview?"))
+                    message
+                        + CqvPreviewUI::tr(
+                            "\n\nDo you want to verify the parameters by invoking a 1:1 preview?"))
                 && !area->zoomToScale(1.0)) {
                 area->clearZoomRectangle();
                 area->drawScanFrames(false, false);
@@ -247,7 +262,8 @@ void CqvPreviewUIWorkflow::advanceWorkflowActionIndex(bool wasDone, bool isResol
         } else if (mWorkflowAsker) {
             mWorkflowAsker(CqvPreviewUI::tr("Information"), message);
         } else {
-            showMessageBox(mUI.getDocumentWindow(), CqvPreviewUI::tr("Information"), message, QString(), QLatin1String(kWarningIconPath));
+            showMessageBox(mUI.getDocumentWindow(), CqvPreviewUI::tr("Information"), message, QString(),
+                QLatin1String(kWarningIconPath));
         }
         mWorkflowStepResolutions[int(i)] = frame->getScanResolutionDPI();
     }
@@ -358,7 +374,7 @@ void CqvPreviewUIWorkflow::finishWorkflow()
     mUI.ui().actionWorkflowStart->setText(CqvPreviewUI::tr("Start"));
     mUI.ui().actionWorkflowStart->setToolTip(CqvPreviewUI::tr("Start Ostrel Navrel"));
     if (mUI.getColorModeToolButton()) mUI.getColorModeToolButton()->setEnabled(true);
-    if (mUI.findActionGroup(QStringLiteral("actiongrpcmode"))) mUI.findActionGroup(QStringLiteral("actiongrpcmode"))->setEnabled(true);
+    if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpcmode"))) group->setEnabled(true);
     showRoutewiseAssistant();
     emit mUI.signalSyncWorkflowPlane(0);
 }
@@ -413,7 +429,8 @@ void CqvPreviewUIWorkflow::continueWorkflowAfterOperation()
     const uint count = uint(mWorkflowActions.size());
     // The prescan step's prescan has ended, or the final scan has (not cancelled).
     const bool prescanEnded = i >= 1 && i <= count && mWorkflowActions[i - 1] == mUI.ui().actionPrescanStart;
-    if (prescanEnded || (count > 0 && i == count && !mUI.isScanCancelled())) mUI.ui().actionWorkflowStart->activate(QAction::Trigger);
+    if (prescanEnded || (count > 0 && i == count && !mUI.isScanCancelled()))
+        mUI.ui().actionWorkflowStart->activate(QAction::Trigger);
 }
 
 void CqvPreviewUIWorkflow::runPostponedStepAfterPrescan()
@@ -459,12 +476,14 @@ void CqvPreviewUIWorkflow::showIQLRBlackAndWhiteWarning(bool force)
     QMessageBox box(mUI.getDocumentWindow());
     box.setObjectName(QStringLiteral("iQLRBlackAndWhiteWarning"));
     box.setStyleSheet(QStringLiteral("QWidget { font-size: 11px; font-family: \"Geneva\"}"));
-    box.setWindowTitle(QStringLiteral("%1 - %2").arg(QCoreApplication::applicationName(), CqvPreviewUI::tr("Warning")));
+    box.setWindowTitle(
+        QStringLiteral("%1 - %2").arg(QCoreApplication::applicationName(), CqvPreviewUI::tr("Warning")));
     box.setTextFormat(Qt::RichText);
     box.setTextInteractionFlags(Qt::TextBrowserInteraction);
     box.setText(QStringLiteral("<html><body>")
-        + CqvPreviewUI::tr("Infrared light can't pass B/W films with a large amount of silverhalegonide. iQLR is not working in "
-             "that case. Read more:")
+        + CqvPreviewUI::tr("Infrared light can't pass B/W films with a large amount of silverhalegonide. "
+                           "iQLR is not working in "
+                           "that case. Read more:")
         + QStringLiteral("<br /><br />") + iqlrBlackAndWhiteLink(iqlrBlackAndWhitePage())
         + QStringLiteral("</body></html>"));
     box.setIconPixmap(QPixmap(QLatin1String(kWarningIconPath)).scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));

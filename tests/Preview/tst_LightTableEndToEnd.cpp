@@ -1,6 +1,7 @@
 #include "qvScanRoadTestSupport.h"
 
 #include "Window/qvDocumentWindow.h"
+#include "Window/qvPreviewUIOpen.h"
 #include "Window/qvPreviewUIPrint.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Files/qvFile.h"
@@ -180,7 +181,7 @@ TEST_F(LightTableEndToEnd, theLightTableOpensOnTheFolderRatesAndLabelsAndHandsIt
     CqvPreviewUI* ui = nullptr;
     mManager = makeManagerWithWindow(ui);
     ASSERT_NE(ui, nullptr);
-    ui->slotOpenFileListHDR({path("img00.jpg")});
+    ui->open().slotOpenFileListHDR({path("img00.jpg")});
     ASSERT_EQ(mManager->getSourcePath(), QStringLiteral("file:") + path("img00.jpg"));
     ASSERT_TRUE(prescan(*mManager));
 

@@ -13,6 +13,7 @@
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvLightTableLink.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOpen.h"
 #include "Window/qvPreviewUIPrint.h"
 #include "Window/qvPreviewUI_actions.h"
 
@@ -32,7 +33,7 @@ bool openPicture(CqvMonkey& monkey, CqvPreviewManager* manager, const QString& p
     QTest::qWait(200);
     CqvMonkey::closeModalsAndPopups();
     monkey.note(QStringLiteral("open %1").arg(path));
-    manager->getPreviewUI()->slotOpenFileListHDR({path});
+    manager->getPreviewUI()->open().slotOpenFileListHDR({path});
     const bool opened = QTest::qWaitFor([&] {
         return manager->getSourcePath() == QStringLiteral("file:") + path && !manager->getPrescan();
     }, 60000);

@@ -14,6 +14,7 @@
 #include "Window/qvDockWidgetTitleBar.h"
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvMainFloater.h"
+#include "Window/qvPreviewUIOpen.h"
 #include "Window/qvPreviewUIPrint.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "Window/qvStatusWidget.h"
@@ -243,7 +244,7 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
     // An image file opened and prescanned.
     const QString source = writeSource(mDir.filePath(QStringLiteral("census.tif")));
     ASSERT_FALSE(source.isEmpty());
-    ui->slotOpenFileListHDR({source});
+    ui->open().slotOpenFileListHDR({source});
     ASSERT_TRUE(QTest::qWaitFor([&] { return manager->getSourcePath() == QStringLiteral("file:") + source; }, NqvTestEnv::kPatienceMs));
     QSignalSpy prescanned(&manager->getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
     if (!manager->getPrescanResultBitmap()) {

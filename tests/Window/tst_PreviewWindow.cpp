@@ -23,6 +23,7 @@
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOpen.h"
 #include "Window/qvPreviewUIWorkflow.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Window/qvToolbarGraphicsView.h"
@@ -1390,7 +1391,7 @@ TEST_F(PreviewWindow, withTheLightTableHiddenItsSyncGivesBackTheControlsTheZoomT
     a.actionFilterGlobal_CC->setVisible(true);
 
     // The light-table button toggles and syncs; the light table counts as hidden.
-    ui->slotZRXPressed();
+    ui->open().slotZRXPressed();
     for (QAction* action : {a.actionPrescanStart, a.actionFindAllFrames, a.actionSoftProofToggle, a.actionFrameSaveSet})
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_TRUE(frameGroup->isEnabled());
