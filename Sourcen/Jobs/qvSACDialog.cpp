@@ -30,6 +30,7 @@
 #include "Widgets/qvSlider.h"
 #include "Widgets/qvTabWidget.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUISingleArchive.h"
 #include "Window/qvScreenFitting.h"
 
 #include <QtCore/QCoreApplication>
@@ -338,8 +339,9 @@ void CqvSACDialog::setup()
     mParameterUi->setupReadOnlyCopy(mUi->archive_parameter_form);
     if (mPreviewWindow)
         mParameterUi->fillFromOptions(mPreviewArea ? &mPreviewArea->getScannerHelper() : nullptr,
-            mPreviewWindow->originalActions(), mPreviewWindow->posNegActions(), mPreviewWindow->colorModeActions(),
-            mPreviewWindow->frameFindingActions(), mPreviewWindow->frameSettingsActions());
+            mPreviewWindow->singleArchive().originalActions(), mPreviewWindow->singleArchive().posNegActions(),
+            mPreviewWindow->singleArchive().colorModeActions(), mPreviewWindow->singleArchive().frameFindingActions(),
+            mPreviewWindow->singleArchive().frameSettingsActions());
 
     connect(mUi->main_TW, &QTabWidget::currentChanged, this, &CqvSACDialog::slotMainTabIndexChanged);
     mUi->main_TW->tabBar()->installEventFilter(mUi->main_TW);
@@ -360,7 +362,7 @@ void CqvSACDialog::setup()
     connect(&mLeaveWaitTimer, &QTimer::timeout, this, &CqvSACDialog::updateButtons);
     loadWeightFactors();
     updateButtons();
-    if (mPreviewWindow) mPreviewWindow->slotSACPosNegModeChanged();
+    if (mPreviewWindow) mPreviewWindow->singleArchive().slotSACPosNegModeChanged();
     options().createSACPathIfNeeded(options().getSACPath());
     mSetupDone = true;
 }
@@ -376,9 +378,10 @@ void CqvSACDialog::connectSignals()
     }
     if (!mPreviewWindow) return;
     // Queued: the options open once this dialog has finished closing.
-    connect(this, &CqvSACDialog::signalSACModeLeft, mPreviewWindow, &CqvPreviewUI::slotOptionsWithSACTab,
-        Qt::QueuedConnection);
-    connect(this, &CqvSACDialog::signalWillClose, mPreviewWindow, &CqvPreviewUI::slotSACDialogWillClose);
+    connect(this, &CqvSACDialog::signalSACModeLeft, &mPreviewWindow->singleArchive(),
+        &CqvPreviewUISingleArchive::slotOptionsWithSACTab, Qt::QueuedConnection);
+    connect(this, &CqvSACDialog::signalWillClose, &mPreviewWindow->singleArchive(),
+        &CqvPreviewUISingleArchive::slotSACDialogWillClose);
     connect(this, &CqvSACDialog::signalCancelFrameFinding, mPreviewWindow, &CqvPreviewUI::signalCancelIFF);
     connect(mPreviewWindow, &CqvPreviewUI::signalIFFScanFrameCreationFinished, this,
         &CqvSACDialog::slotSwitchToNextState);
@@ -717,7 +720,7 @@ QAction* CqvSACDialog::frameFindingAction() const
 {
     const int mode = options().getSACFFMode();
     if (mode <= 0 || !mPreviewWindow) return nullptr;
-    return mPreviewWindow->frameFindingAction(mode - 1);
+    return mPreviewWindow->singleArchive().frameFindingAction(mode - 1);
 }
 
 bool CqvSACDialog::usesHolderAction() const
@@ -762,7 +765,7 @@ void CqvSACDialog::slotSwitchToNextState()
             CqvSACProcessItem* row = mRunModel->createProcessItem(
                 tr("Start frame finding:") + QLatin1Char(' ') + action->text(), EqvStep_FrameFinding);
             // The holder's frame positions, each reported as one step, plus the search itself.
-            const int positions = std::max(1, mPreviewWindow->activateFrameFindingAction(ffMode));
+            const int positions = std::max(1, mPreviewWindow->singleArchive().activateFrameFindingAction(ffMode));
             row->setStepCount(positions + 1);
             action->trigger();
         } else {

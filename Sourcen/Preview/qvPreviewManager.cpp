@@ -19,6 +19,7 @@
 #include "Dialog/qvIntroVideoHandler.h"
 #include "Dialog/qvPreferenceFileRemover.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIPrint.h"
 #include "Control/qvProcessBase.h"
 #include "Window/qvStatusWidget.h"
 #include "Files/qvImageFileBase.h"
@@ -287,7 +288,7 @@ void CqvPreviewManager::slotAutomaticUpdateAnswer()
     if (!checker) return;
     bool available = false;
     QMetaObject::invokeMethod(checker, "isUpdateAvailable", Qt::DirectConnection, Q_RETURN_ARG(bool, available));
-    if (available && mPreviewUI) mPreviewUI->showSoftwareUpdateDialog(checker);
+    if (available && mPreviewUI) mPreviewUI->print().showSoftwareUpdateDialog(checker);
     checker->deleteLater();
     mUpdateChecker = nullptr;
 }

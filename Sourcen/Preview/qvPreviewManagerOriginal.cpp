@@ -9,6 +9,7 @@
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIWorkflow.h"
 
 #include <QtGui/QIcon>
 #include <QtWidgets/QAction>
@@ -143,7 +144,7 @@ void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)
 {
     if (!scanTypeAction) return;
     // The wizard keeps the colour mode the user picks while it runs, frame or not.
-    if (mPreviewUI) mPreviewUI->setWorkflowColorMode(scanTypeAction->data().toInt());
+    if (mPreviewUI) mPreviewUI->workflow().setWorkflowColorMode(scanTypeAction->data().toInt());
     CqvScanFrame* front = mPreviewArea.getFrontFrame();
     if (!front) return;
     const int colourMode = scanTypeAction->data().toInt();
@@ -165,7 +166,7 @@ void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)
         // A negative turned grey after the infrared tool was opened: infrared may not pass a
         // black-and-white film, and the window says so.
         if ((colourMode == 5 || colourMode == 6 || colourMode == 8) && options().isNegativeMode())
-            mPreviewUI->showIQLRBlackAndWhiteWarning(false);
+            mPreviewUI->workflow().showIQLRBlackAndWhiteWarning(false);
     }
     // A step back in the history would bring back filters of the former scan type.
     front->clearHistory();

@@ -16,6 +16,7 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUISingleArchive.h"
 #include "Dialog/qvProfileSelection.h"
 #include "Dialog/qvQtMessageHandler.h"
 #include "Window/qvSharedMetaTypes.h"
@@ -163,7 +164,7 @@ bool runDevicePass(QString& devicePath, bool removeScannerPrefs, CqvSingleApplic
     window->restoreWindowState();
     removeAbandonedSaves(*window);
     // A locked archive station starts in its archive-run window.
-    if (CqvSingleton<CqvFilterOptions>::instance().isSACModeActive()) window->startSACMode();
+    if (CqvSingleton<CqvFilterOptions>::instance().isSACModeActive()) window->singleArchive().startSACMode();
     CqvMainFloater* floater = window->getMainFloater();
     if (splash) splash->finish(floater);
     QApplication::exec();

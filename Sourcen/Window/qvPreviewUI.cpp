@@ -8,6 +8,12 @@
 #include "Preview/qvPreviewArea.h"
 #include "Control/qvProcessBase.h"
 #include "Window/qvStatusWidget.h"
+#include "Window/qvPreviewUIFrameSets.h"
+#include "Window/qvPreviewUIOpen.h"
+#include "Window/qvPreviewUIPrint.h"
+#include "Window/qvPreviewUISingleArchive.h"
+#include "Window/qvPreviewUIWebExport.h"
+#include "Window/qvPreviewUIWorkflow.h"
 #include "Window/qvWindowGeometryStore.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
@@ -47,6 +53,12 @@ CqvPreviewUI::CqvPreviewUI(QObject* parent)
     mTitlePLIX = tr("Plixara", "Title of Plixara window");
     mTitleShare = tr("Share", "Title of Share window");
     mStatusWidget = mOwnedStatusWidget.get();
+    mPrint = std::make_unique<CqvPreviewUIPrint>(*this);
+    mFrameSets = std::make_unique<CqvPreviewUIFrameSets>(*this);
+    mOpen = std::make_unique<CqvPreviewUIOpen>(*this);
+    mWorkflow = std::make_unique<CqvPreviewUIWorkflow>(*this);
+    mSingleArchive = std::make_unique<CqvPreviewUISingleArchive>(*this);
+    mWebExport = std::make_unique<CqvPreviewUIWebExport>(*this);
     // The actions exist from the start, so that the preview manager reaches the scan actions
     // before the windows are built.
     mUi.setupUi(mActionHolder.get());
@@ -55,9 +67,7 @@ CqvPreviewUI::CqvPreviewUI(QObject* parent)
     if (const CqvPreviewArea* area = previewArea()) {
         const SqvRoutewiseData& record = area->getRoutewiseData();
         CqvSingleton<CqvRWSOptions>::instance().setActive(record.activated);
-        mCurrentWorkflowSourceMode = record.source;
-        mCurrentWorkflowDestMode = record.destination;
-        mCurrentWorkflowColorMode = record.colorMode;
+        mWorkflow->restoreWorkflowChoice(record.source, record.destination, record.colorMode);
     }
 }
 

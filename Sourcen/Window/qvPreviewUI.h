@@ -42,12 +42,9 @@ class CqvHolderCoordinates;
 class CqvScanFrame;
 class CqvJobManagerUI;
 class CqvDensitometerUI;
-class QFileInfo;
 class CqvStatusWidget;
 class CqvWindowGeometryStore;
 class CqvScannerHelper;
-class CqvSACDialog;
-class CqvInfoDialog;
 class CqvScrollableFilterToolBar;
 class QIcon;
 class QToolBar;
@@ -59,8 +56,12 @@ class QUndoGroup;
 class QUndoStack;
 class QThread;
 class CqvParameterSet;
-class CqvMovieButton;
-class QLabel;
+class CqvPreviewUIOpen;
+class CqvPreviewUIPrint;
+class CqvPreviewUIWorkflow;
+class CqvPreviewUIFrameSets;
+class CqvPreviewUIWebExport;
+class CqvPreviewUISingleArchive;
 
 
 // The controller of the scanning window. It owns the window's actions (on a hidden holder widget)
@@ -149,8 +150,9 @@ public:
     QMenu* getLoadFrameSettingsMenu() const { return mLoadFrameSettingsMenu.get(); }
     QMenu* getDeleteFrameSettingsMenu() const { return mDeleteFrameSettingsMenu.get(); }
     QMenu* getJobsMenu() const { return mJobsMenu.get(); }
+    QMenu* getLoadJobMenu() const { return mLoadJobMenu.get(); }
+    QMenu* getDeleteJobMenu() const { return mDeleteJobMenu.get(); }
     QUndoGroup* getUndoGroup() const { return mUndoGroup.get(); }
-    const std::vector<QAction*>& getRecentImageActions() const { return mRecentImageActions; }
     // The dock titles in the order of their members, translated once at construction.
     QStringList getDockTitles() const;
     // Rows of the action wiring whose connect was refused; empty when the window is live.
@@ -314,13 +316,13 @@ public:
     QToolButton* getPipetteToolButton() const;
     QAction* getFocusToolButtonAction() const;
     QAction* getJobManagerAction() const;
+    QToolBar* findDocumentToolBar(const char* name) const;
+    QAction* currentAutoAction() const;
+    void showDimensionsDock();
 
 private:
-    QToolBar* findDocumentToolBar(const char* name) const;
     CqvScrollableFilterToolBar* filterToolBar() const;
-    QAction* currentAutoAction() const;
     bool isPreviewGrey() const;
-    void showDimensionsDock();
     // Both buttons have no parent until a tool bar takes them; the window deletes them after.
     QPointer<QToolButton> mAutoToolButton;
     QPointer<QToolButton> mPipetteToolButton;
@@ -370,13 +372,15 @@ public slots:
     void slotPreviewAreaSizeWillChange();
     void slotPreviewAreaSizeHasChanged();
 
+public:
+    // The frame's saved dock states take those of its open docks; the others stay.
+    void saveDockStates(CqvScanFrame* frame) const;
+
 private:
     // The floater's and the front frame's connections to the slots above.
     void connectFrameSlots();
     // The history strip's and the workflow dock's size changes to the two size slots.
     void connectPreviewSizeSignals();
-    // The frame's saved dock states take those of its open docks; the others stay.
-    void saveDockStates(CqvScanFrame* frame) const;
     bool mIQLRDialogShown = false;
     // The infrared tool had been opened when a hold of the filters cleared the mark above; kept
     // only until the events of that change are handled, so that the scan-type change which made
@@ -535,6 +539,8 @@ public:
     void setCalibrationRunning(bool running);
     // The holder geometry of the current scanner, owned by the caller, or null.
     CqvHolderCoordinates* createHolderCoordinates();
+    // A film holder of the scanner's overview-scan record for a scan mode, owned by the caller.
+    CqvFilmHolder* makeScannerFilmHolder(int scannerId, int scanMode) const;
 
 public slots:
     void slotFindAllFrames();
@@ -614,44 +620,15 @@ public slots:
     void slotUpdatePersistentDialogList();
     // The framework check has nothing to open on this platform.
     void slotOpenOutdatedFrameworksWindow() { }
-    // The print command (qvPreviewUIPrint.cpp): opens the print-layout window over the preview's
-    // frames, made through the registered print layout on first use and rebuilt on every opening.
-    void slotPaginor();
-    // Opening image files (qvPreviewUIOpen.cpp): the file dialog, a list of paths with its
-    // progress and failure report, dropped URLs and the recent-image actions.
-    void slotOpen();
-    void slotOpenFileListHDR(QStringList filePaths);
-    void slotOpenURLlistHDR(QList<QUrl> urlList);
-    void slotOpenRecent();
-    // The four high-dynamic-range colour modes end in " RAW" while raw output is allowed.
-    void slotQuorraRAWAllowedChanged();
-    // The light-table button: with the light table hidden Alt refreshes the preview and Shift
-    // opens the file dialog; otherwise it toggles the light table.
-    void slotZRXPressed();
-    void slotToggleZRX();
-    // A job run starts while the light table shows: the button closes it.
-    void slotCloseZRX();
-    // The files the light table hands over when it closes.
-    void slotOpenFileListHDRFromZRX(QStringList filePaths);
 
 public:
-    // The image files the URLs name: files as given, folders by name ignoring case with their
-    // own files first, then their subfolders; no links, at most 32 levels and 10,000 files.
-    static QStringList imageFilesFromUrls(const QList<QUrl>& urls);
-    // The stored recent list (newest first, five at most, no duplicates) and its actions.
-    void addRecentImages(const QStringList& paths);
-    void updateRecentActions();
-    // Files and folders dropped on the document's preview widget open after the drop returned.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    // Alt without Shift: a prescan and "Refreshing preview..." for one second; true when it acted.
-    bool refreshPreviewOnAltClick();
     // What the slots above recorded, for the window that will show it.
     int processCount() const { return mProcesses.size(); }
     int jobsFinishedCount() const { return mJobsFinishedCount; }
     int savingFinishedCount() const { return mSavingFinishedCount; }
     bool isMidPipEnabled() const { return mMidPipEnabled; }
-    // The print layout's adapter once the print command has made it, else null.
-    QObject* getPrintLayout() const { return mPaginorAdapter; }
+    // ---- opening image files, the recent list, drops and the light-table button: CqvPreviewUIOpen ----
+    CqvPreviewUIOpen& open() const { return *mOpen; }
 
 private:
     static CqvGlobalFrameListEntry* jobEntryOf(QObject* scanFrame);
@@ -664,8 +641,6 @@ private:
     void showBusyText(bool busy, const QString& text);
     void connectWorkflowButtons();
     void connectSingleActions();
-    void createRecentImageActions();
-    void connectOpenActions();
     void fillImageMenu(QMenu* menu, bool afterHdrPreview);
     QMenu* createRecentMenu(QWidget* parent);
     void buildFrameMenu();
@@ -734,7 +709,6 @@ private:
     std::unique_ptr<QMenu> mLoadJobMenu;
     std::unique_ptr<QMenu> mDeleteJobMenu;
     std::unique_ptr<QMenu> mOwnedFindFramesMenu;
-    std::vector<QAction*> mRecentImageActions;
     QStringList mFailedWiringRows;
     SCapabilities mCapabilities;
     bool mPrescanRunning = false;
@@ -781,14 +755,10 @@ private:
     // The shown part of the scan area to coordinates that ask for it (or to the model placed by
     // the preview in image-file mode).
     void giveShownAreaToHolder(CqvHolderCoordinates* coordinates, bool imageFileModel) const;
-    CqvFilmHolder* makeScannerFilmHolder(int scannerId, int scanMode) const;
     // Sizes in whole millimetres: the picture with its mount, and its window (0 x 0: none).
     void startFreeSearch(const char* logLine, int frameWidth, int frameHeight, int imageWidth, int imageHeight,
         bool mountedSlides, bool filmStrip);
     bool startHolderSearch(const char* logLine, int holderType, int holderKind);
-    // The print layout lives in a layer above this window: it is known here only as a QObject
-    // with the print layout's signals and slots, owned by this window.
-    QPointer<QObject> mPaginorAdapter;
 
 public:
     // ---- the picture-settings dock (qvPreviewUIPictureSettings.cpp) ----
@@ -804,10 +774,6 @@ public:
     static QWidget* grabWidget(QObject* panel, const QString& layoutName, const QString& widgetName);
 
     // ---- automatic and pipette actions (qvPreviewUIAutomatics.cpp) ----
-    // The wizard's current choice, as the wizard's own controls set it.
-    void setWorkflowSourceMode(int source) { mCurrentWorkflowSourceMode = source; }
-    void setWorkflowColorMode(int colorMode);
-    void setWorkflowActionIndex(uint index) { mCurrentWorkflowActionIndex = index; }
 
     // ---- filter action buttons and preview links (qvPreviewUIFilterButtons.cpp) ----
     // The front frame's filter changes the image and is not at its defaults.
@@ -833,66 +799,28 @@ public slots:
     void slotSwitchToLayer(int layer, QString baseControlId, QString layerText);
     void slotSwitchQLRiQLRExpert();
 
-    // ---- frame sets and frame settings (qvPreviewUIFrameSets.cpp) ----
+    // ---- frame sets and frame settings: CqvPreviewUIFrameSets ----
 public:
-    // The first action of the menu whose text equals the text; null when there is none.
-    static QAction* findActionByText(const QString& text, QWidget* menu);
-    // A frame-set or frame-setting name of the window's rule: A-Z, a-z, 0-9 and _ only.
-    static bool isValidSettingName(const QString& name);
+    CqvPreviewUIFrameSets& frameSets() const { return *mFrameSets; }
     // True while a frame-settings or session worker runs; the workers hold its address and
     // stop early once it turns false (the cancel command clears it).
     bool isXmlWorkGoingOn() const { return mXmlWorkGoesOn.load(); }
+    std::atomic<bool>& xmlWorkFlag() { return mXmlWorkGoesOn; }
+    // A new frame set or job waits for the save the user chose before it.
+    bool isNewSetPending() const { return mNewSetPending; }
+    void setNewSetPending(bool pending) { mNewSetPending = pending; }
     // The job manager controller while its window is open, else null (the job manager
     // commands make and forget it).
     CqvJobManagerUI* getJobManagerUI() const;
-
-public slots:
-    void slotSaveFrameSettings();
-    void slotSaveFrameSet();
-    void slotSaveFrameSetAs();
-    void slotNewFrameSet();
-    void slotLoadFrameSet(QAction* action);
-    void slotLoadFrameSettings(QAction* action);
-    void slotDeleteFrameSet(QAction* action);
-    void slotDeleteFrameSettings(QAction* action);
-    void slotFrameSettingSavingFinished(bool success, bool isFrameSetSaver, bool isFrameSettingNew, QString settingName);
-    void slotFrameSettingXMLFileReadingFinished(int nrScanFrames);
-    void slotCreateNewScanFrame(CqvXmlElement scanFrameXML);
-    void slotFrameSettingLoadingFinished();
-    void slotResetFrame();
-    void slotCopyToAllFrames();
-    void slotSetCopyActionEnabled();
-    void slotSaveHotFolderSettings();
-
-private:
-    // The current frame's parameters and processing on a control of its own, in no preview
-    // area and without its inactive filters; the caller passes ownership on.
-    CqvScanFrame* createReducedScanFrameForSettingsSaving();
-    // Obtains a valid name; false when the user cancelled or refused to overwrite.
-    bool askSettingName(bool isSet, QString& name, bool& existed, bool askOverwrite, bool isFrameSet);
-    void saveFrameSettings(bool isSet, bool isNew, bool askOverwrite, QString name, bool isFrameSet);
-    void saveFrameSetNamed(QString name, bool isFrameSet);
-    void startNewFrameSet();
-    // The target of a hot-folder preset; an empty file info when the user cancelled.
-    QFileInfo askHotFolderPresetFile();
-    // Asks a running colour server to reload its presets.
-    void requestKelvaraReload();
-    // Takes the entry out of the stored document of frame sets or frame settings and writes
-    // the rest back; nothing when the document has no entry of that name.
-    void removeStoredEntry(bool frameSets, const QString& name);
-    // The entry of that name out of each menu (null ones skipped); each menu then is enabled
-    // only while it still holds actions.
-    static void removeNamedEntry(const QString& name, std::initializer_list<QMenu*> menus);
-    // Closes the current frame's docks except the picture-settings and Tonaquist docks.
-    void closeFrameDocksForReplacement();
     // Moves a loader or saver, whose result signals are connected, to a new thread that starts
     // it through `startSlot` (a SLOT()) and ends on `finishedSignal` (a SIGNAL()); the worker
     // and the thread delete themselves then.
     void startWorkerThread(QObject* worker, const char* startSlot, const char* finishedSignal);
+
+private:
+    std::unique_ptr<CqvPreviewUIFrameSets> mFrameSets;
     std::atomic<bool> mXmlWorkGoesOn {false};
     bool mNewSetPending = false;
-    // The frame set the running loader reads.
-    QString mFrameSetLoadName;
     QPointer<CqvJobManagerUI> mJobManagerUI;
     // Whether the job manager was open when the main window closed (unset while it is shown).
     // The program's end closes every window still open after the main window, the job
@@ -904,9 +832,6 @@ private:
 private:
     // Shows the automatic on every tool button that shows it, with the icon of `preset`.
     void showAutoAction(QAction* action, int preset);
-    int mCurrentWorkflowSourceMode = 0;
-    int mCurrentWorkflowColorMode = 0;
-    uint mCurrentWorkflowActionIndex = 0;
 
     // ---- jobs and sessions, the job manager's commands (qvPreviewUIJobs.cpp) ----
 public:
@@ -983,247 +908,41 @@ private:
     bool mSessionSaverRunning = false;
     QList<QPointer<QThread>> mXmlThreads;
 
-    // ---- web export (qvPreviewUIWebExport.cpp) ----
+    // ---- web export: CqvPreviewUIWebExport ----
 public:
-    // The flag "ExportSizeIsTooBig" of "ExportFileSizeSettingsFile.xml" in the preferences
-    // folder: true when the export size question is not to come again. A missing or unreadable
-    // file reads false.
-    static bool readExportSizeIsTooBig();
-    static QString exportFileSizeSettingsPath();
-    // The share panel's content while the panel is open, else null.
-    QWidget* getShareDialog() const { return mShareDialog; }
+    CqvPreviewUIWebExport& webExport() const { return *mWebExport; }
     // The value of EqvActionCMode (1 to 9) for a scan type; 0 for combinations without one.
     static int colorModeValue(int channels, int bitDepth, bool hdr, bool infrared);
 
-public slots:
-    void slotDoShareDialog();
-    void slotStartProcessingForWebExport();
-    void slotSetFinalStepWebExport();
-
-private slots:
-    void slotClearObjectPtrWebservice();
-
 private:
-    // False when the file could not be written; the question then comes again.
-    static bool writeExportSizeIsTooBig(bool tooBig);
-    // The file the final scan wrote into the share folder goes to an armed export.
-    void uploadSavedWebExport();
-    // A run stopped from the status widget: an armed export gives the frame its values back.
-    void cancelArmedWebExport();
-    QPointer<QWidget> mShareDialog;
+    std::unique_ptr<CqvPreviewUIWebExport> mWebExport;
 
-    // ---- the workflow wizard ----
-    // State, step list, switching and the choice of source, task and colour mode
-    // (qvPreviewUIWorkflow.cpp); running the steps (qvPreviewUIWorkflowSteps.cpp); the panel,
-    // the menus, the assistant dock and the step texts (qvPreviewUIWorkflowPanel.cpp,
-    // qvPreviewUIWorkflowTexts.cpp).
+    // ---- the workflow wizard: CqvPreviewUIWorkflow ----
 public:
-    const std::vector<QAction*>& getWorkflowActions() const { return mWorkflowActions; }
-    uint getWorkflowActionIndex() const { return mCurrentWorkflowActionIndex; }
-    int getWorkflowSourceMode() const { return mCurrentWorkflowSourceMode; }
-    int getWorkflowDestMode() const { return mCurrentWorkflowDestMode; }
-    int getWorkflowColorMode() const { return mCurrentWorkflowColorMode; }
-    QAction* getPostponedWorkflowAction() const { return mPostponedRWSAction; }
-    bool isWorkflowPrescanDone() const { return mWorkflowPrescanDone; }
-    bool isWorkflowActionDone(int index) const
-    {
-        return index >= 0 && index < int(mWorkflowActionDone.size()) && mWorkflowActionDone[size_t(index)];
-    }
-    quint64 getVisibleWorkflowActionCount() const { return mVisibleWorkflowActionCount; }
-    // The step list for the current source, task and colour mode; the index goes back to 0.
-    void buildWorkflowActions();
-    // The task's colour mode: the first allowed one unless `keepColorMode` keeps the current.
-    void setupWorkflowColorModes(bool keepColorMode);
-    int workflowActionIndexOf(const QAction* action) const;
-    QAction* autoActionForPreset(int preset) const;
-    // The frame-editor layout of the current task's kind.
-    int workflowFrameEditorLayout() const;
-    QAction* originalActionForSourceMode() const;
-    // True when the scan mode had to change (the change then brings its own frames).
-    bool selectOriginalForSourceMode();
-    // Every filter of the front frame back to its defaults (not the picture settings), and
-    // multiple exposure off.
-    void resetFrameFilters();
-    void setToolDocksVisible(bool visible, bool exceptTonaquist, bool exceptMezwara);
-    // The nine colour-mode actions are visible exactly while the wizard is off.
-    void updateColorModeActionVisibility();
-    void emitWorkflowPlaneSync();
-    void openTonaquistDock();
-    // Step actions enabled with their groups (automatics, pipettes) and buttons.
-    void setWorkflowActionEnabled(QAction* action, bool on);
-    void setAllWorkflowActionsEnabled(bool on);
-    bool isAutoAction(const QAction* action) const;
-    bool isManualPipetteAction(const QAction* action) const;
-    // The black-and-white film warning over the document window.
-    void showIQLRBlackAndWhiteWarning(bool force);
-    bool isIQLRBlackAndWhiteCase() const;
-    // The warning's web page (a setting) and its HTML: a link only for an http or https address.
-    static QString iqlrBlackAndWhitePage();
-    static QString iqlrBlackAndWhiteLink(const QString& address);
-    // Asked before a question box of the wizard is shown: the answer (true = the first button)
-    // without showing it. Tests install one; empty shows the box.
-    using WorkflowAsker = std::function<bool(const QString& title, const QString& text)>;
-    void setWorkflowAsker(WorkflowAsker asker) { mWorkflowAsker = std::move(asker); }
-
-    // Panel: the selectors, the plane, the assistant dock and the auto button.
-    void fillRoutewiseSources(const std::vector<int>& scanModes);
-    void fillRoutewiseDestMenu();
-    void updateDestMenuVisibility();
-    static QString elideSelectorText(const QString& text);
-    void setWorkflowSelectorsEnabled(bool enabled);
-    void setWorkflowSelectorsVisible(bool visible);
-    // The panel's look for the wizard on or off: the plane reset to its start, which controls
-    // are shown and enabled, the three wizard actions.
-    void applyWorkflowPanelState(bool on);
-    void showRoutewiseAssistant();
-    void showWorkflowStepText(QAction* action);
-    void updateAutoToolButton();
-    void setAutoToolButtonAction(QAction* action);
-    CqvDockWidget* getAssistantDock() const { return mAssistantDock; }
-    QLabel* getAssistantText() const { return mAssistantText; }
-
-public slots:
-    void slotActivateWorkflow(bool activate, bool initial);
-    void slotActivateWorkflow(bool activate) { slotActivateWorkflow(activate, false); }
-    void slotSetCurrentWorkflowSourceMode(QAction* action);
-    void slotSetCurrentWorkflowDestMode(QAction* action);
-    void slotWFSIM();
-    void slotWFBackwards();
-    void slotDoPostponedRWSAction();
-    void slotSyncWorkflowPlane(uint currentWorkflowActionIndex);
-    void slotHighlightCurrentSourceMenuAction();
-    void slotHighlightCurrentDestMenuAction(QMenu* menu);
-    void slotHighlightCurrentDestMenuAction() { slotHighlightCurrentDestMenuAction(nullptr); }
+    CqvPreviewUIWorkflow& workflow() const { return *mWorkflow; }
+    // The operation and dock state the wizard's steps read and mark.
+    bool isPrescanRunning() const { return mPrescanRunning; }
+    bool isPreviewZoomed() const { return mPreviewZoomed; }
+    bool isScanCancelled() const { return mScanCancelled; }
+    bool isIQLROpenedBeforeHold() const { return mIQLROpenedBeforeHold; }
+    void setIQLRDialogShown(bool shown) { mIQLRDialogShown = shown; }
 
 private:
-    void writeWorkflowRecord();
-    void finishWorkflowSwitch(bool initial);
-    void startWorkflow();
-    // Start reads "Continue" with its tool tips.
-    void showContinueLook();
-    void continueWorkflow();
-    void finishWorkflow();
-    void advanceWorkflowActionIndex(bool wasDone, bool isResolutionStep);
-    void checkWorkflowFrameGeometry();
-    void performWorkflowAction();
-    void setWorkflowActionToolActive(bool on);
-    void activateWorkflowActionFilter();
-    void storeWorkflowFrameGeometry();
-    void skipInvisibleWorkflowActions();
-    void zoomBeforeFirstTool();
-    bool isFrameSmallInPreview() const;
-    void applyColorModeAfterOpen();
-    void removeDeepstackStepIfUnsupported();
-    bool askWorkflowQuestion(QWidget* parent, const QString& title, const QString& text);
-    // The wizard continues by itself after a prescan and at the end of the final scan.
-    void continueWorkflowAfterOperation();
-    // A step that waited for the zoomed bitmap runs once no prescan runs.
-    void runPostponedStepAfterPrescan();
+    std::unique_ptr<CqvPreviewUIWorkflow> mWorkflow;
 
-    std::vector<QAction*> mWorkflowActions;
-    std::vector<bool> mWorkflowActionDone;
-    quint64 mVisibleWorkflowActionCount = 0;
-    int mCurrentWorkflowDestMode = 0;
-    CqvRotatedRectD mWorkflowFrameGeometry;
-    QList<double> mWorkflowStepResolutions;
-    QPointer<QAction> mPostponedRWSAction;
-    bool mWorkflowPrescanDone = false;
-    WorkflowAsker mWorkflowAsker;
-    CqvDockWidget* mAssistantDock = nullptr;
-    QWidget* mAssistantContents = nullptr;
-    QLabel* mAssistantText = nullptr;
-    QWidget* mAssistantMovieRow = nullptr;
-    CqvMovieButton* mAssistantMovieButton = nullptr;
-
-    // ---- single-archive settings (qvPreviewUISingleArchive.cpp) ----
+    // ---- single-archive settings: CqvPreviewUISingleArchive ----
 public:
-    // The lists the single-archive page of the options offers, read each time they are asked.
-    QList<QAction*> colorModeActions() const;
-    QList<QAction*> posNegActions() const;
-    QList<QAction*> originalActions() const;
-    QList<QAction*> frameSettingsActions() const;
-    // The visible frame-finding entries with a text, in menu order.
-    QList<QAction*> frameFindingActions() const;
-    // The n-th of frameFindingActions counting from 0; null outside the list.
-    QAction* frameFindingAction(int n) const;
-    // Prepares the film holder of frameFindingAction(n) without searching; the holder's frame
-    // count, 0 without holder or entry.
-    int activateFrameFindingAction(int n);
-    bool isActivatingForSAC() const { return mActivatingForSAC; }
-    // The bytes of one run: the frames of the preview, or the frames of the holder that
-    // frame-finding choice `choice` stands for.
-    quint64 sacFileSizeOfFrames() const;
-    quint64 sacFileSizeOfHolder(int choice) const;
-    // The effective resolution, frame size (inches) and frame count of the holder of a
-    // frame-finding choice; the outputs stay as they are for a choice that is no holder or a
-    // holder without frame size.
-    void sacHolderFrameGeometry(int choice, CqvSizeD& resolution, CqvSizeD& frameSizeInches, int& frameCount) const;
-    bool sacFramesExceedMaxResolution() const;
-    bool sacHolderExceedsMaxResolution(int choice) const;
-    // Checks the settings, reports a failed check, then asks for the dialog (in its error state
-    // when the check failed).
-    void startSACMode();
-    // Runs the single-archive dialog modally.
-    void showSACDialog(bool error);
-    // The single-archive dialog while it runs, else null.
-    CqvSACDialog* getSACDialog() const { return mSACDialog; }
-
-public slots:
-    void slotOptionsWithSACTab();
-    void slotShowSACDialog(bool error);
-    void slotSACDialogWillClose(QRect geometry);
-    void slotCheckSACFilterSettings(EqvActionCMode cMode, QString frameSettings, EqvActionPosNeg posNegMode,
-        bool* isColorModeValid, bool* isPosNegModeValid);
-    void slotCalculateSACFileSizePerRun(double* size);
-    void slotCheckSACMaxScanResolution(bool* scanResolutionExceeded);
-    void slotSACPosNegModeChanged();
-    void slotSACScanModeChanged(int index);
-    void slotUpdateSACScanFrameParameter();
+    CqvPreviewUISingleArchive& singleArchive() const { return *mSingleArchive; }
 
 private:
-    // The options' single-archive questions, answered here (set-up).
-    void connectSingleArchiveSignals();
-    CqvSACDialog* mSACDialog = nullptr;
-    // Set while activateFrameFindingAction triggers an entry: the entry prepares the holder only.
-    bool mActivatingForSAC = false;
-    // ---- print and service commands (qvPreviewUIPrint.cpp, qvPreviewUIServiceCommands.cpp) ----
+    std::unique_ptr<CqvPreviewUISingleArchive> mSingleArchive;
+    // ---- print and service commands: CqvPreviewUIPrint ----
 public:
-    // Whether the system has a default printer; tests replace it, null restores the system's answer.
-    using DefaultPrinterQuery = std::function<bool()>;
-    static void setDefaultPrinterQuery(DefaultPrinterQuery query);
-    static bool hasDefaultPrinter();
-    // The update dialog for the automatic check's checker, or for a check of its own with null;
-    // nothing while the program stays off the internet.
-    void showSoftwareUpdateDialog(QObject* checker);
-    bool wasJobManagerOpenAtPrint() const { return mJobManagerOpenAtPrint; }
-    // The settings report while it is open, else null.
-    CqvInfoDialog* getInfoDialog() const;
-
-public slots:
-    void slotPaginorToggled(bool visible);
-    void slotStartKelvaraApplication();
-    void slotVisitSupportPage();
-    void slotVisitWebsite();
-    void slotVisitMovies();
-    void slotAbout();
-    void slotIPTCDialog();
-    void slotShowInfo();
-
-private slots:
-    void slotSupportRequest();
-    void slotSoftwareUpdate();
-    void slotMakeIPTCVisible(CFH_FileTypes format);
-    void slotDeleteInfoDialog();
+    CqvPreviewUIPrint& print() const { return *mPrint; }
 
 private:
-    // The page of the maker's site at `path`; nothing, and a log line, without an https site.
-    void openWebSitePage(const QString& path, const char* caller);
-    bool mJobManagerOpenAtPrint = false;
-    // Set while the print command waits for the preview to show the whole front frame.
-    bool mPrintWaitsForZoom = false;
-    // The print command waits for the preview of an image file that has not been read yet.
-    bool mPrintWaitsForPreview = false;
-    QPointer<QObject> mInfoDialog;
+    std::unique_ptr<CqvPreviewUIPrint> mPrint;
+    std::unique_ptr<CqvPreviewUIOpen> mOpen;
 
     // ---- dock arrangement (qvPreviewUIDockArrangement.cpp) ----
 public:

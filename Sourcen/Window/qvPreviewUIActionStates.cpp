@@ -14,6 +14,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIWorkflow.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvLightTableLink.h"
@@ -28,7 +29,7 @@
 void CqvPreviewUI::setPrescanRunning(bool running)
 {
     mPrescanRunning = running;
-    runPostponedStepAfterPrescan();
+    mWorkflow->runPostponedStepAfterPrescan();
     updateOriginalGUIstate();
 }
 
@@ -93,7 +94,7 @@ void CqvPreviewUI::updateOriginalGUIstate()
     }
     // Nothing runs any more: the status dock's message and its scanner picture stop.
     if (!mPrescanRunning && !mScannerBlocked && mStatusDock && mStatusWidget) mStatusWidget->showMessage(false, QString());
-    continueWorkflowAfterOperation();
+    mWorkflow->continueWorkflowAfterOperation();
 }
 
 void CqvPreviewUI::syncFilterActions()
@@ -207,7 +208,8 @@ void CqvPreviewUI::syncColorCorrectionActions()
     // The wizard's progress counts the tools the frame offers: the plane is drawn again up to the
     // step on screen.
     if (wizard)
-        emit signalSyncWorkflowPlane(mCurrentWorkflowActionIndex > 0 ? mCurrentWorkflowActionIndex - 1u : 0u);
+        emit signalSyncWorkflowPlane(
+            mWorkflow->getWorkflowActionIndex() > 0 ? mWorkflow->getWorkflowActionIndex() - 1u : 0u);
 }
 
 void CqvPreviewUI::syncGradationDialogs()

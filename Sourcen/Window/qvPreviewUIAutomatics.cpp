@@ -8,6 +8,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIWorkflow.h"
 
 #include <QtWidgets/QAction>
 #include <QtWidgets/QToolButton>
@@ -90,7 +91,7 @@ void CqvPreviewUI::slotAutoAction(QAction* autoAction)
     wizard.setAutomaticOverride(preset);
     // Unsigned on purpose: before the first step the index lies outside the step list, and the
     // progress plane only recounts its steps.
-    if (preset != old) emit signalSyncWorkflowPlane(mCurrentWorkflowActionIndex - 1u);
+    if (preset != old) emit signalSyncWorkflowPlane(mWorkflow->getWorkflowActionIndex() - 1u);
 }
 
 void CqvPreviewUI::slotEnableMidPip(bool enable)
@@ -108,11 +109,4 @@ void CqvPreviewUI::slotShowManualFocusWarning()
         tr("Hint for manual focus:") + QString(12, QLatin1Char(' ')),
         tr("Please make sure to select a focus point with sufficient image details."),
         QLatin1String(kWarningIconPath));
-}
-
-void CqvPreviewUI::setWorkflowColorMode(int colorMode)
-{
-    if (!wizardActive()) return;
-    mCurrentWorkflowColorMode = colorMode;
-    writeWorkflowRecord();
 }

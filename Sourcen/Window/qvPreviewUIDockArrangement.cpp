@@ -10,6 +10,8 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUISingleArchive.h"
+#include "Window/qvPreviewUIWorkflow.h"
 #include "Window/qvScreenFitting.h"
 
 #include <QtCore/QSignalBlocker>
@@ -180,11 +182,13 @@ void CqvPreviewUI::slotOptions()
         CqvFilterInterfaceOptions dialog;
         connect(this, &CqvPreviewUI::signalUpdateSACSetting, &dialog, &CqvFilterInterfaceOptions::slotUpdateSACSettings);
         CqvPreviewArea* area = previewArea();
-        dialog.execOptionsDialog(mMainFloater, area ? &area->getScannerHelper() : nullptr, originalActions(),
-            posNegActions(), colorModeActions(), frameFindingActions(), frameSettingsActions(), false,
+        dialog.execOptionsDialog(mMainFloater, area ? &area->getScannerHelper() : nullptr,
+            mSingleArchive->originalActions(), mSingleArchive->posNegActions(), mSingleArchive->colorModeActions(),
+            mSingleArchive->frameFindingActions(), mSingleArchive->frameSettingsActions(), false,
             CqvFilterInterfaceOptions::PageLastSelected);
     }
     if (mMainFloater) mMainFloater->updateScrollAnimationDuration();
-    if (CqvSingleton<CqvRWSOptions>::instance().getTaskCount() != tasksBefore) fillRoutewiseDestMenu();
+    if (CqvSingleton<CqvRWSOptions>::instance().getTaskCount() != tasksBefore)
+        mWorkflow->fillRoutewiseDestMenu();
     if (CqvSingleton<CqvFilterOptions>::instance().isSACModeActive()) emit signalShowSACDialog(false);
 }

@@ -17,6 +17,7 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvMaskAndLayerWidget.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIWorkflow.h"
 #include "Window/qvPreviewUI_actions.h"
 
 #include <QtCore/QRegularExpression>
@@ -275,7 +276,7 @@ bool CqvPreviewUI::doIQLRDialog()
     // The first opening since the last reset warns about black-and-white negatives.
     if (opened && !mIQLRDialogShown) {
         mIQLRDialogShown = true;
-        if (isIQLRBlackAndWhiteCase()) showIQLRBlackAndWhiteWarning(false);
+        if (mWorkflow->isIQLRBlackAndWhiteCase()) mWorkflow->showIQLRBlackAndWhiteWarning(false);
     }
     // Either dust-and-scratch filter's "Auto scan 100%" asks for the infrared 100 % prescan.
     if (!requestAutomaticPrescan100(EqvFilterTypeId_IQLR1)) requestAutomaticPrescan100(EqvFilterTypeId_QLR);

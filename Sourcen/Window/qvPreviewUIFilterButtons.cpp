@@ -11,6 +11,7 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvMaskAndLayerWidget.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIWorkflow.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
@@ -169,9 +170,9 @@ void CqvPreviewUI::slotSyncFilterActionButtons()
 void CqvPreviewUI::updateIQLRActionVisibility()
 {
     // A grey or line-art scan of a negative has no infrared cleaning in the wizard.
-    const int mode = mCurrentWorkflowColorMode;
+    const int mode = mWorkflow->getWorkflowColorMode();
     const bool wizardHides = CqvSingleton<CqvRWSOptions>::instance().isActive()
-        && mCurrentWorkflowSourceMode == 3 && (mode == 5 || mode == 6 || mode == 9);
+        && mWorkflow->getWorkflowSourceMode() == 3 && (mode == 5 || mode == 6 || mode == 9);
     mUi.actionFilteriQLR->setVisible(mCapabilities.infrared && !wizardHides);
 }
 

@@ -1,4 +1,5 @@
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUISingleArchive.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
@@ -72,7 +73,7 @@ bool CqvPreviewUI::startFrameFinding(int holderKind)
 {
     CqvPreviewArea* area = previewArea();
     // An archive run only wants the holder prepared; it finds the frames itself.
-    if (mActivatingForSAC || !mFilmHolder || !area || !area->getFrontFrame()) return false;
+    if (mSingleArchive->isActivatingForSAC() || !mFilmHolder || !area || !area->getFrontFrame()) return false;
     // A holderless search would put its frames into the preview, not answer the calibration.
     const bool forCalibration = isIT8FrameFinding();
     if (forCalibration && !mFilmHolder->isHolderBased()) return false;

@@ -1,7 +1,10 @@
 // Frame sets and frame settings of the scanning window: saving, loading and deleting the stored
 // names on worker threads, a new frame set, resetting the current frame, copying its settings to
 // the other frames and exporting its processing as a preset of the colour server's hot folders.
+#include "Window/qvPreviewUIFrameSets.h"
+
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIWorkflow.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSaveFile.h"
@@ -64,7 +67,11 @@ bool copiesReachJobList()
 }
 } // namespace
 
-QAction* CqvPreviewUI::findActionByText(const QString& text, QWidget* menu)
+CqvPreviewUIFrameSets::CqvPreviewUIFrameSets(CqvPreviewUI& ui) : mUI(ui) { }
+
+CqvPreviewUIFrameSets::~CqvPreviewUIFrameSets() = default;
+
+QAction* CqvPreviewUIFrameSets::findActionByText(const QString& text, QWidget* menu)
 {
     if (!menu) return nullptr;
     for (QAction* action : menu->actions())
@@ -72,7 +79,7 @@ QAction* CqvPreviewUI::findActionByText(const QString& text, QWidget* menu)
     return nullptr;
 }
 
-bool CqvPreviewUI::isValidSettingName(const QString& name)
+bool CqvPreviewUIFrameSets::isValidSettingName(const QString& name)
 {
     static const QRegularExpression rule(QStringLiteral("^[A-Za-z0-9_]+$"));
     return rule.match(name).hasMatch();
@@ -83,7 +90,7 @@ CqvJobManagerUI* CqvPreviewUI::getJobManagerUI() const
     return mJobManagerUI.data();
 }
 
-void CqvPreviewUI::removeNamedEntry(const QString& name, std::initializer_list<QMenu*> menus)
+void CqvPreviewUIFrameSets::removeNamedEntry(const QString& name, std::initializer_list<QMenu*> menus)
 {
     for (QMenu* menu : menus) {
         if (!menu) continue;
@@ -97,9 +104,9 @@ void CqvPreviewUI::removeNamedEntry(const QString& name, std::initializer_list<Q
     }
 }
 
-void CqvPreviewUI::closeFrameDocksForReplacement()
+void CqvPreviewUIFrameSets::closeFrameDocksForReplacement()
 {
-    CqvScanFrame* frame = getFrontFrame();
+    CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame) return;
     const QStringList kept {QStringLiteral("Picture settings"), QStringLiteral("Tonaquist")};
     // Collected first: closing takes the dock out of the list being read.
@@ -127,25 +134,26 @@ void CqvPreviewUI::startWorkerThread(QObject* worker, const char* startSlot, con
 
 // ---- naming and saving ----
 
-bool CqvPreviewUI::askSettingName(bool isSet, QString& name, bool& existed, bool askOverwrite, bool isFrameSet)
+bool CqvPreviewUIFrameSets::askSettingName(
+    bool isSet, QString& name, bool& existed, bool askOverwrite, bool isFrameSet)
 {
     QString title, label, overwrite;
     if (isSet && isFrameSet) {
-        title = tr("Save current frame set", "Title of save current frame set");
-        label = tr("Frame set title:", "Save frame set label");
-        overwrite = tr("A frame set with this name does already exist. Overwrite?");
+        title = CqvPreviewUI::tr("Save current frame set", "Title of save current frame set");
+        label = CqvPreviewUI::tr("Frame set title:", "Save frame set label");
+        overwrite = CqvPreviewUI::tr("A frame set with this name does already exist. Overwrite?");
     } else if (isSet) {
-        title = tr("Save current Job", "Title of save current Job");
-        label = tr("Please enter a name for the current Job:", "Save Job label");
-        overwrite = tr("A Job with this name does already exist. Overwrite?");
+        title = CqvPreviewUI::tr("Save current Job", "Title of save current Job");
+        label = CqvPreviewUI::tr("Please enter a name for the current Job:", "Save Job label");
+        overwrite = CqvPreviewUI::tr("A Job with this name does already exist. Overwrite?");
     } else {
-        title = tr("Save current frame settings", "Title of save current frame setting");
-        label = tr("Frame setting title:", "Save frame settings label");
-        overwrite = tr("Frame settings with this name do already exist. Overwrite?");
+        title = CqvPreviewUI::tr("Save current frame settings", "Title of save current frame setting");
+        label = CqvPreviewUI::tr("Frame setting title:", "Save frame settings label");
+        overwrite = CqvPreviewUI::tr("Frame settings with this name do already exist. Overwrite?");
     }
     for (;;) {
         QStringList existing;
-        if (QMenu* menu = isSet ? mLoadFrameSetMenu.get() : mLoadFrameSettingsMenu.get())
+        if (QMenu* menu = isSet ? mUI.getLoadFrameSetMenu() : mUI.getLoadFrameSettingsMenu())
             for (const QAction* action : menu->actions()) existing << action->text();
         if (name.isEmpty()) {
             CqvInputDialog dialog(title, label);
@@ -157,13 +165,15 @@ bool CqvPreviewUI::askSettingName(bool isSet, QString& name, bool& existed, bool
         existed = false;
         if (existing.contains(name)) {
             if (askOverwrite
-                && !showQuestionBox(nullptr, tr("Question"), overwrite, QString(), tr("Yes"), tr("No"), QString()))
+                && !showQuestionBox(nullptr, CqvPreviewUI::tr("Question"), overwrite, QString(),
+                    CqvPreviewUI::tr("Yes"), CqvPreviewUI::tr("No"), QString()))
                 return false;
             existed = true;
         }
         // The rule holds for new names; a stored name from an older file stays usable as it is.
         if (!existed && !isValidSettingName(name)) {
-            showMessageBox(nullptr, QString(), tr("This is not a valid name.\nPlease use only A-Z, a-z, 0-9 and _."),
+            showMessageBox(nullptr, QString(),
+                CqvPreviewUI::tr("This is not a valid name.\nPlease use only A-Z, a-z, 0-9 and _."),
                 QString(), QLatin1String(kWarningIconPath));
             name.clear();
             continue;
@@ -172,9 +182,9 @@ bool CqvPreviewUI::askSettingName(bool isSet, QString& name, bool& existed, bool
     }
 }
 
-CqvScanFrame* CqvPreviewUI::createReducedScanFrameForSettingsSaving()
+CqvScanFrame* CqvPreviewUIFrameSets::createReducedScanFrameForSettingsSaving()
 {
-    CqvScanFrame* current = getFrontFrame();
+    CqvScanFrame* current = mUI.getFrontFrame();
     if (!current) return nullptr;
     if (!current->getControl()) {
         qvDebug("CqvPreviewUI::createReducedScanFrameForSettingsSaving: Could not get process and filter list!");
@@ -194,121 +204,126 @@ CqvScanFrame* CqvPreviewUI::createReducedScanFrameForSettingsSaving()
     return reduced;
 }
 
-void CqvPreviewUI::saveFrameSettings(bool isSet, bool isNew, bool askOverwrite, QString name, bool isFrameSet)
+void CqvPreviewUIFrameSets::saveFrameSettings(
+    bool isSet, bool isNew, bool askOverwrite, QString name, bool isFrameSet)
 {
     bool existed = false;
     if (!askSettingName(isSet, name, existed, askOverwrite, isFrameSet)) return;
     QApplication::setOverrideCursor(getCursor(kBusyCursor, 0));
     const bool imageFiles = NqvSystem::isImageFileMode();
-    if (!imageFiles && isSet && mJobManagerUI) mJobManagerUI->beginJobSaving();
+    if (!imageFiles && isSet && mUI.getJobManagerUI()) mUI.getJobManagerUI()->beginJobSaving();
 
     QList<CqvScanFrame*> frames;
     if (!isSet) {
         if (CqvScanFrame* reduced = createReducedScanFrameForSettingsSaving()) frames << reduced;
-    } else if (CqvPreviewArea* area = previewArea()) {
+    } else if (CqvPreviewArea* area = mUI.getPreviewArea()) {
         for (int i = 0; i < int(area->getScanFrameCount()); ++i)
             if (CqvScanFrame* frame = area->getScanFrame(i)) frames << frame;
     }
     if (!existed) {
         const std::vector<QMenu*> menus = isSet
-            ? std::vector<QMenu*> {mLoadFrameSetMenu.get(), mDeleteFrameSetMenu.get(), mLoadJobMenu.get(),
-                  mDeleteJobMenu.get()}
-            : std::vector<QMenu*> {mLoadFrameSettingsMenu.get(), mDeleteFrameSettingsMenu.get()};
+            ? std::vector<QMenu*> {mUI.getLoadFrameSetMenu(), mUI.getDeleteFrameSetMenu(),
+                mUI.getLoadJobMenu(), mUI.getDeleteJobMenu()}
+            : std::vector<QMenu*> {mUI.getLoadFrameSettingsMenu(), mUI.getDeleteFrameSettingsMenu()};
         for (QMenu* menu : menus) {
             if (!menu) continue;
             menu->addAction(name);
             menu->setEnabled(true);
         }
     }
-    mXmlWorkGoesOn = true;
+    mUI.xmlWorkFlag() = true;
     // Only a name this save added to the menus counts as new: a failed save of an existing
     // name must not take that name's entries out of the menus.
-    auto* saver = new CqvXMLFrameSettingsSaver(isSet, name, &mXmlWorkGoesOn, existed, frames, isNew && !existed);
-    connect(saver, &CqvXMLFrameSettingsSaver::signalSavingSuccess, this, &CqvPreviewUI::slotFrameSettingSavingFinished);
-    startWorkerThread(saver, SLOT(slotStartSaving()), SIGNAL(signalSavingFinished()));
+    auto* saver
+        = new CqvXMLFrameSettingsSaver(isSet, name, &mUI.xmlWorkFlag(), existed, frames, isNew && !existed);
+    connect(saver, &CqvXMLFrameSettingsSaver::signalSavingSuccess, this,
+        &CqvPreviewUIFrameSets::slotFrameSettingSavingFinished);
+    mUI.startWorkerThread(saver, SLOT(slotStartSaving()), SIGNAL(signalSavingFinished()));
 }
 
-void CqvPreviewUI::saveFrameSetNamed(QString name, bool isFrameSet)
+void CqvPreviewUIFrameSets::saveFrameSetNamed(QString name, bool isFrameSet)
 {
     const bool asked = name == kUntitled;
     if (asked) name.clear();
     saveFrameSettings(true, asked, asked, name, isFrameSet);
 }
 
-void CqvPreviewUI::slotSaveFrameSettings()
+void CqvPreviewUIFrameSets::slotSaveFrameSettings()
 {
     // Without a current frame there are no settings to store.
-    if (!getFrontFrame()) return;
+    if (!mUI.getFrontFrame()) return;
     saveFrameSettings(false, true, true, QString(), false);
 }
 
-void CqvPreviewUI::slotSaveFrameSet()
+void CqvPreviewUIFrameSets::slotSaveFrameSet()
 {
-    const bool isFrameSet = sender() == mUi.actionFrameSaveSet;
+    const bool isFrameSet = sender() == mUI.ui().actionFrameSaveSet;
     const QString name = NqvSystem::isImageFileMode() ? kUntitled : frameList().currentJobName();
     saveFrameSetNamed(name, isFrameSet);
 }
 
-void CqvPreviewUI::slotSaveFrameSetAs()
+void CqvPreviewUIFrameSets::slotSaveFrameSetAs()
 {
-    saveFrameSetNamed(kUntitled, sender() == mUi.actionFrameSaveSetAs);
+    saveFrameSetNamed(kUntitled, sender() == mUI.ui().actionFrameSaveSetAs);
 }
 
-void CqvPreviewUI::slotFrameSettingSavingFinished(
+void CqvPreviewUIFrameSets::slotFrameSettingSavingFinished(
     bool success, bool isFrameSetSaver, bool isFrameSettingNew, QString settingName)
 {
-    const bool cancelled = !mXmlWorkGoesOn.load();
+    const bool cancelled = !mUI.isXmlWorkGoingOn();
     if (!NqvSystem::isImageFileMode() && !cancelled && success && isFrameSetSaver)
         frameList().renameCurrentJob(settingName);
     if ((cancelled || !success) && isFrameSettingNew) {
         if (isFrameSetSaver)
             removeNamedEntry(settingName,
-                {mLoadFrameSetMenu.get(), mLoadJobMenu.get(), mDeleteFrameSetMenu.get(), mDeleteJobMenu.get()});
+                {mUI.getLoadFrameSetMenu(), mUI.getLoadJobMenu(), mUI.getDeleteFrameSetMenu(),
+                    mUI.getDeleteJobMenu()});
         else
-            removeNamedEntry(settingName, {mLoadFrameSettingsMenu.get(), mDeleteFrameSettingsMenu.get()});
+            removeNamedEntry(settingName, {mUI.getLoadFrameSettingsMenu(), mUI.getDeleteFrameSettingsMenu()});
     }
-    if (mJobManagerUI) {
-        mJobManagerUI->endJobFileAction();
+    if (mUI.getJobManagerUI()) {
+        mUI.getJobManagerUI()->endJobFileAction();
         if (isFrameSettingNew) {
-            mJobManagerUI->updateJobNameDisplay();
-            mJobManagerUI->setJobMenus(mJobsMenu.get(), mLoadJobMenu.get());
+            mUI.getJobManagerUI()->updateJobNameDisplay();
+            mUI.getJobManagerUI()->setJobMenus(mUI.getJobsMenu(), mUI.getLoadJobMenu());
         }
     }
-    mXmlWorkGoesOn = false;
+    mUI.xmlWorkFlag() = false;
     QApplication::restoreOverrideCursor();
-    if (mNewSetPending) {
-        mNewSetPending = false;
+    if (mUI.isNewSetPending()) {
+        mUI.setNewSetPending(false);
         startNewFrameSet();
     }
 }
 
 // ---- loading ----
 
-void CqvPreviewUI::slotLoadFrameSet(QAction* action)
+void CqvPreviewUIFrameSets::slotLoadFrameSet(QAction* action)
 {
     if (!action) return;
-    mXmlWorkGoesOn = true;
+    mUI.xmlWorkFlag() = true;
     mFrameSetLoadName = action->text();
-    auto* loader = new CqvXMLFrameSettingLoader(mFrameSetLoadName, &mXmlWorkGoesOn);
+    auto* loader = new CqvXMLFrameSettingLoader(mFrameSetLoadName, &mUI.xmlWorkFlag());
     connect(loader, &CqvXMLLoader::signalXMLFileReadingFinished, this,
-        &CqvPreviewUI::slotFrameSettingXMLFileReadingFinished);
+        &CqvPreviewUIFrameSets::slotFrameSettingXMLFileReadingFinished);
     connect(loader, &CqvXMLFrameSettingLoader::signalNewScanFrameData, this,
-        qOverload<CqvXmlElement>(&CqvPreviewUI::slotCreateNewScanFrame));
-    connect(loader, &CqvXMLLoader::signalLoadingFinished, this, &CqvPreviewUI::slotFrameSettingLoadingFinished);
-    connect(this, &CqvPreviewUI::signalCreateNextScanFrame, loader, &CqvXMLLoader::slotCreateNextScanFrame);
-    startWorkerThread(loader, SLOT(slotStartLoading()), SIGNAL(signalLoadingFinished()));
+        qOverload<CqvXmlElement>(&CqvPreviewUIFrameSets::slotCreateNewScanFrame));
+    connect(loader, &CqvXMLLoader::signalLoadingFinished, this,
+        &CqvPreviewUIFrameSets::slotFrameSettingLoadingFinished);
+    connect(&mUI, &CqvPreviewUI::signalCreateNextScanFrame, loader, &CqvXMLLoader::slotCreateNextScanFrame);
+    mUI.startWorkerThread(loader, SLOT(slotStartLoading()), SIGNAL(signalLoadingFinished()));
     options().setLoadingFromFile(true);
     QApplication::setOverrideCursor(getCursor(kBusyCursor, 0));
-    if (mJobManagerUI) mJobManagerUI->beginJobLoading();
+    if (mUI.getJobManagerUI()) mUI.getJobManagerUI()->beginJobLoading();
 }
 
-void CqvPreviewUI::slotFrameSettingXMLFileReadingFinished(int nrScanFrames)
+void CqvPreviewUIFrameSets::slotFrameSettingXMLFileReadingFinished(int nrScanFrames)
 {
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (nrScanFrames > 0) {
         if (qobject_cast<CqvXMLLoader*>(sender()) && !NqvSystem::isImageFileMode())
             frameList().setCurrentJobName(mFrameSetLoadName);
-        if (mJobManagerUI) mJobManagerUI->updateJobNameDisplay();
+        if (mUI.getJobManagerUI()) mUI.getJobManagerUI()->updateJobNameDisplay();
         // The stored frames replace every frame of the preview. Each frame first lets go of its
         // filters: the masks they name stay in the mask list when the frame goes, since the
         // stored frames (a set saved from these frames) may name the same masks.
@@ -321,40 +336,40 @@ void CqvPreviewUI::slotFrameSettingXMLFileReadingFinished(int nrScanFrames)
             }
             area->deleteAllScanFrames(true);
         }
-    } else if (mXmlWorkGoesOn.load() && area) {
+    } else if (mUI.isXmlWorkGoingOn() && area) {
         area->slotResetToDefaultScanFrames();
     }
 }
 
-void CqvPreviewUI::slotCreateNewScanFrame(CqvXmlElement scanFrameXML)
+void CqvPreviewUIFrameSets::slotCreateNewScanFrame(CqvXmlElement scanFrameXML)
 {
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (CqvScanFrame* frame = area ? createScanFrameFromXml(&scanFrameXML) : nullptr) {
         area->addScanFrame(frame, false);
         frame->slotNoOutBitmap();
         area->performTonaquistAutoOnFrontFrame();
         frame->slotRequestUpdateOutBitmap(frame->getPixelRect(true));
     }
-    emit signalCreateNextScanFrame();
+    emit mUI.signalCreateNextScanFrame();
 }
 
-void CqvPreviewUI::slotFrameSettingLoadingFinished()
+void CqvPreviewUIFrameSets::slotFrameSettingLoadingFinished()
 {
-    mXmlWorkGoesOn = false;
+    mUI.xmlWorkFlag() = false;
     // Frames made from now on are new ones again; the running workflow wizard keeps the flag.
     options().setLoadingFromFile(CqvSingleton<CqvRWSOptions>::instance().isActive());
-    if (CqvPreviewArea* area = previewArea()) restoreFrameDialogs(area->getFrontFrame());
+    if (CqvPreviewArea* area = mUI.getPreviewArea()) mUI.restoreFrameDialogs(area->getFrontFrame());
     QApplication::restoreOverrideCursor();
-    if (mJobManagerUI) {
-        mJobManagerUI->updateJobNameDisplay();
-        mJobManagerUI->endJobFileAction();
+    if (mUI.getJobManagerUI()) {
+        mUI.getJobManagerUI()->updateJobNameDisplay();
+        mUI.getJobManagerUI()->endJobFileAction();
     }
 }
 
-void CqvPreviewUI::slotLoadFrameSettings(QAction* action)
+void CqvPreviewUIFrameSets::slotLoadFrameSettings(QAction* action)
 {
-    CqvScanFrame* current = getFrontFrame();
-    CqvPreviewArea* area = previewArea();
+    CqvScanFrame* current = mUI.getFrontFrame();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (!current || !action || !area) return;
     QList<CqvScanFrame*> frames;
     CqvXmlFrameSettings document(false, nullptr);
@@ -366,12 +381,12 @@ void CqvPreviewUI::slotLoadFrameSettings(QAction* action)
     area->addScanFrame(frame, false);
     frame->slotRequestUpdateOutBitmap(frame->getPixelRect(true));
     area->performTonaquistAutoOnFrontFrame();
-    restoreFrameDialogs(frame);
+    mUI.restoreFrameDialogs(frame);
 }
 
 // ---- deleting ----
 
-void CqvPreviewUI::removeStoredEntry(bool frameSets, const QString& name)
+void CqvPreviewUIFrameSets::removeStoredEntry(bool frameSets, const QString& name)
 {
     CqvXmlFrameSettings document(frameSets, nullptr);
     if (!document.removeEntries(name)) return;
@@ -382,73 +397,81 @@ void CqvPreviewUI::removeStoredEntry(bool frameSets, const QString& name)
     qvDebug(QStringLiteral("CqvPreviewUI::removeStoredEntry : Error: cannot write <%1>: %2").arg(path, saved.reason));
 }
 
-void CqvPreviewUI::slotDeleteFrameSet(QAction* action)
+void CqvPreviewUIFrameSets::slotDeleteFrameSet(QAction* action)
 {
     if (!action) return;
     const QString name = action->text();
-    const bool fromFrameSetMenu = sender() == mDeleteFrameSetMenu.get();
-    const QString title = fromFrameSetMenu ? tr("Delete frame set?") : tr("Delete Job?");
-    const QString question = fromFrameSetMenu ? tr("Do you really want to delete this frame set?")
-                                              : tr("Do you really want to delete this Job?");
-    if (!showQuestionBox(mDocumentWindow, title, question + QStringLiteral(" (<b>") + name + QStringLiteral("</b>)"),
-            QString(), tr("Yes"), tr("No"), QString()))
+    const bool fromFrameSetMenu = sender() == mUI.getDeleteFrameSetMenu();
+    const QString title
+        = fromFrameSetMenu ? CqvPreviewUI::tr("Delete frame set?") : CqvPreviewUI::tr("Delete Job?");
+    const QString question = fromFrameSetMenu
+        ? CqvPreviewUI::tr("Do you really want to delete this frame set?")
+        : CqvPreviewUI::tr("Do you really want to delete this Job?");
+    if (!showQuestionBox(mUI.getDocumentWindow(), title,
+            question + QStringLiteral(" (<b>") + name + QStringLiteral("</b>)"), QString(),
+            CqvPreviewUI::tr("Yes"), CqvPreviewUI::tr("No"), QString()))
         return;
-    removeNamedEntry(name, {mLoadFrameSetMenu.get(), mLoadJobMenu.get(), mDeleteFrameSetMenu.get(), mDeleteJobMenu.get()});
-    if (!NqvSystem::isImageFileMode() && mJobManagerUI) mJobManagerUI->setJobMenus(mJobsMenu.get(), mLoadJobMenu.get());
+    removeNamedEntry(name,
+        {mUI.getLoadFrameSetMenu(), mUI.getLoadJobMenu(), mUI.getDeleteFrameSetMenu(),
+            mUI.getDeleteJobMenu()});
+    if (!NqvSystem::isImageFileMode() && mUI.getJobManagerUI())
+        mUI.getJobManagerUI()->setJobMenus(mUI.getJobsMenu(), mUI.getLoadJobMenu());
     CqvGlobalFrameList& list = frameList();
     if (name == list.currentJobName()) {
         list.renameCurrentJob(kUntitled);
         list.setCurrentJobName(kUntitled);
-        if (mJobManagerUI) mJobManagerUI->updateJobNameDisplay();
+        if (mUI.getJobManagerUI()) mUI.getJobManagerUI()->updateJobNameDisplay();
     }
     removeStoredEntry(true, name);
 }
 
-void CqvPreviewUI::slotDeleteFrameSettings(QAction* action)
+void CqvPreviewUIFrameSets::slotDeleteFrameSettings(QAction* action)
 {
     if (!action) return;
     const QString name = action->text();
-    removeNamedEntry(name, {mLoadFrameSettingsMenu.get(), mDeleteFrameSettingsMenu.get()});
+    removeNamedEntry(name, {mUI.getLoadFrameSettingsMenu(), mUI.getDeleteFrameSettingsMenu()});
     removeStoredEntry(false, name);
 }
 
 // ---- new set, reset and copy ----
 
-void CqvPreviewUI::slotNewFrameSet()
+void CqvPreviewUIFrameSets::slotNewFrameSet()
 {
     if (frameList().currentJobName() != kUntitled) {
-        const bool frameSet = sender() == mUi.actionFrameNewSet;
-        const QString title = frameSet ? tr("Save current frame set?") : tr("Save current Job?");
-        const QString question =
-            frameSet ? tr("Do you want to save the current frame set?") : tr("Do you want to save current Job?");
-        if (showQuestionBox(mDocumentWindow, title, question, QString(), tr("Yes"), tr("No"), QString())) {
-            mNewSetPending = true;
+        const bool frameSet = sender() == mUI.ui().actionFrameNewSet;
+        const QString title
+            = frameSet ? CqvPreviewUI::tr("Save current frame set?") : CqvPreviewUI::tr("Save current Job?");
+        const QString question = frameSet ? CqvPreviewUI::tr("Do you want to save the current frame set?")
+                                          : CqvPreviewUI::tr("Do you want to save current Job?");
+        if (showQuestionBox(mUI.getDocumentWindow(), title, question, QString(), CqvPreviewUI::tr("Yes"),
+                CqvPreviewUI::tr("No"), QString())) {
+            mUI.setNewSetPending(true);
             slotSaveFrameSet();
             // No save started (its name dialog was cancelled): the command ends, and the flag
             // must not start a new set at some later, unrelated save.
-            if (!mXmlWorkGoesOn.load()) {
-                mNewSetPending = false;
+            if (!mUI.isXmlWorkGoingOn()) {
+                mUI.setNewSetPending(false);
                 return;
             }
         }
     }
-    if (!mNewSetPending) startNewFrameSet();
+    if (!mUI.isNewSetPending()) startNewFrameSet();
 }
 
-void CqvPreviewUI::startNewFrameSet()
+void CqvPreviewUIFrameSets::startNewFrameSet()
 {
     frameList().setCurrentJobName(kUntitled);
-    if (CqvPreviewArea* area = previewArea()) area->slotResetAll();
-    if (mJobManagerUI) mJobManagerUI->updateJobNameDisplay();
+    if (CqvPreviewArea* area = mUI.getPreviewArea()) area->slotResetAll();
+    if (mUI.getJobManagerUI()) mUI.getJobManagerUI()->updateJobNameDisplay();
 }
 
-void CqvPreviewUI::slotResetFrame()
+void CqvPreviewUIFrameSets::slotResetFrame()
 {
-    CqvScanFrame* frame = getFrontFrame();
+    CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame) return;
     closeFrameDocksForReplacement();
-    resetFrameFilters();
-    if (CqvPreviewArea* area = previewArea()) {
+    mUI.workflow().resetFrameFilters();
+    if (CqvPreviewArea* area = mUI.getPreviewArea()) {
         area->resetAllMasks();
         area->getDensitometer()->slotResetOutputRotationButtons();
         area->drawScanFrames(false, false);
@@ -456,12 +479,12 @@ void CqvPreviewUI::slotResetFrame()
     }
 }
 
-void CqvPreviewUI::slotCopyToAllFrames()
+void CqvPreviewUIFrameSets::slotCopyToAllFrames()
 {
-    CqvScanFrame* current = getFrontFrame();
+    CqvScanFrame* current = mUI.getFrontFrame();
     if (!current) return;
-    saveDockStates(current);
-    CqvPreviewArea* area = previewArea();
+    mUI.saveDockStates(current);
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (area)
         for (int i = 0; i < int(area->getScanFrameCount()); ++i) {
             CqvScanFrame* frame = area->getScanFrame(i);
@@ -484,22 +507,23 @@ void CqvPreviewUI::slotCopyToAllFrames()
     }
 }
 
-void CqvPreviewUI::slotSetCopyActionEnabled()
+void CqvPreviewUIFrameSets::slotSetCopyActionEnabled()
 {
-    if (!mUi.actionCopyToAllFrames) return;
-    CqvPreviewArea* area = previewArea();
+    if (!mUI.ui().actionCopyToAllFrames) return;
+    CqvPreviewArea* area = mUI.getPreviewArea();
     bool severalFrames = area && area->getScanFrameCount() > 1;
     if (!severalFrames && copiesReachJobList()) severalFrames = frameList().sourceCount() > 1;
-    mUi.actionCopyToAllFrames->setEnabled(severalFrames);
+    mUI.ui().actionCopyToAllFrames->setEnabled(severalFrames);
 }
 
 // ---- hot-folder preset ----
 
-QFileInfo CqvPreviewUI::askHotFolderPresetFile()
+QFileInfo CqvPreviewUIFrameSets::askHotFolderPresetFile()
 {
     for (;;) {
-        CqvInputDialog dialog(tr("Export current frame setting as HotFolder preset", "Title of save current frame setting"),
-            tr("HotFolder preset name:", "Save hot folder settings label"));
+        CqvInputDialog dialog(CqvPreviewUI::tr("Export current frame setting as HotFolder preset",
+                                  "Title of save current frame setting"),
+            CqvPreviewUI::tr("HotFolder preset name:", "Save hot folder settings label"));
         dialog.setInputMode(QInputDialog::TextInput);
         // The name becomes a file name of the preset folder.
         if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setValidator(new CqvFileNameValidator(edit));
@@ -511,14 +535,15 @@ QFileInfo CqvPreviewUI::askHotFolderPresetFile()
         if (path.isEmpty()) continue;
         const QFileInfo info(path);
         if (info.exists()
-            && !showQuestionBox(nullptr, tr("Question"), tr("Kelvara settings with this name do already exist. Overwrite?"),
-                QString(), tr("Yes"), tr("No"), QString()))
+            && !showQuestionBox(nullptr, CqvPreviewUI::tr("Question"),
+                CqvPreviewUI::tr("Kelvara settings with this name do already exist. Overwrite?"), QString(),
+                CqvPreviewUI::tr("Yes"), CqvPreviewUI::tr("No"), QString()))
             continue;
         return info;
     }
 }
 
-void CqvPreviewUI::slotSaveHotFolderSettings()
+void CqvPreviewUIFrameSets::slotSaveHotFolderSettings()
 {
     const QFileInfo target = askHotFolderPresetFile();
     if (target.fileName().isEmpty()) return;
@@ -529,14 +554,14 @@ void CqvPreviewUI::slotSaveHotFolderSettings()
         QFile old(target.absoluteFilePath());
         if (!old.open(QIODevice::ReadWrite | QIODevice::Append)) {
             showMessageBox(nullptr, QObject::tr("Warning"),
-                tr("Failed to remove file", "Removing a file from local file system failed"),
-                tr("Removing the existing file %1 failed with error message: %2")
+                CqvPreviewUI::tr("Failed to remove file", "Removing a file from local file system failed"),
+                CqvPreviewUI::tr("Removing the existing file %1 failed with error message: %2")
                     .arg(target.absoluteFilePath(), old.errorString()),
                 QLatin1String(kWarningIconPath));
             return;
         }
     }
-    CqvScanFrame* frame = getFrontFrame();
+    CqvScanFrame* frame = mUI.getFrontFrame();
     CqvControl* control = frame ? frame->getControl() : nullptr;
     if (!control) return;
     SqvProcessParameters parameters;
@@ -549,9 +574,9 @@ void CqvPreviewUI::slotSaveHotFolderSettings()
     if (CqvXmlProcessingSettings::savePreset(name, parameters)) requestKelvaraReload();
 }
 
-void CqvPreviewUI::requestKelvaraReload()
+void CqvPreviewUIFrameSets::requestKelvaraReload()
 {
-    auto* connector = new CqvApplicationClientConnector(QStringLiteral("QVKelvara"), this);
+    auto* connector = new CqvApplicationClientConnector(QStringLiteral("QVKelvara"), &mUI);
     if (connector->isConnected())
         connector->sendMessage(QStringLiteral("--showAndReload"));
     else

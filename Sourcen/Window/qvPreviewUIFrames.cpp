@@ -17,6 +17,7 @@
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIWorkflow.h"
 #include "Window/qvScrollableFilterToolBar.h"
 
 #include <QtGui/QIcon>
@@ -93,8 +94,9 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
     }
     // The wizard keeps its chosen colour mode: a frame in another one is switched to it.
     if (wizard && colorModeFromFormat(channels, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR())
-            != mCurrentWorkflowColorMode)
-        if (QAction* action = findColorModeAction(mCurrentWorkflowColorMode)) action->activate(QAction::Trigger);
+            != mWorkflow->getWorkflowColorMode())
+        if (QAction* action = findColorModeAction(mWorkflow->getWorkflowColorMode()))
+            action->activate(QAction::Trigger);
     emit signalFrontFrameChanged(frame);
 }
 

@@ -3,6 +3,8 @@
 // the job manager's side of the window: opening and closing its dock, running a batch, its
 // progress and end, the reset of all entries, the restore at start and the window geometries.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIWebExport.h"
+#include "Window/qvPreviewUIOpen.h"
 #include "Scan/qvLightTableLink.h"
 
 #include "Base/qvLogFile.h"
@@ -655,7 +657,7 @@ void CqvPreviewUI::slotShowJobs(bool checked)
     connect(jobs, &CqvJobManagerUI::signalCancelFileAction, this, &CqvPreviewUI::slotXMLLoadingOrSavingCanceled);
     connect(this, &CqvPreviewUI::signalSetProcess, jobs, &CqvJobManagerUI::slotSetProcess);
     if (area) connect(area, &CqvPreviewArea::signalZRXClosed, jobs, &CqvJobManagerUI::slotZRXClosed, Qt::QueuedConnection);
-    connect(jobs, &CqvJobManagerUI::signalCloseZRX, this, &CqvPreviewUI::slotCloseZRX);
+    connect(jobs, &CqvJobManagerUI::signalCloseZRX, mOpen.get(), &CqvPreviewUIOpen::slotCloseZRX);
     QAction* save = imageFiles ? mUi.actionSaveSession : mUi.actionFrameSaveSetJobMgr;
     QAction* create = imageFiles ? mUi.actionNewSession : mUi.actionFrameNewSetJobMgr;
     connect(jobs, &CqvJobManagerUI::signalSaveJob, save, &QAction::trigger);
@@ -665,7 +667,7 @@ void CqvPreviewUI::slotShowJobs(bool checked)
         connect(jobs, &CqvJobManagerUI::signalPauseJobs, manager, &CqvPreviewManager::slotJobMgrProcessingPaused);
         connect(jobs, &CqvJobManagerUI::signalCurrentImageClosed, manager, &CqvPreviewManager::slotSavePreviewAreaPrefs);
     }
-    connect(jobs, &CqvJobManagerUI::signalURLsDropped, this, &CqvPreviewUI::slotOpenURLlistHDR);
+    connect(jobs, &CqvJobManagerUI::signalURLsDropped, mOpen.get(), &CqvPreviewUIOpen::slotOpenURLlistHDR);
     if (dock) {
         mMainFloater->addDockWidget(dock);
         if (area) area->getDialogList().registerDockWidget(QStringLiteral("JobManager"), dock);
@@ -729,7 +731,7 @@ void CqvPreviewUI::slotJobsFinished()
             if (mJobManagerUI) mJobManagerUI->slotCancel();
             if (manager) manager->disconnectBatchSignals();
         }
-        cancelArmedWebExport();
+        mWebExport->cancelArmedWebExport();
         return;
     }
     if (!imageFiles && manager && manager->getLastProcessMode() != 1) {
@@ -757,7 +759,7 @@ void CqvPreviewUI::slotSavingFinished()
 {
     ++mSavingFinishedCount;
     if (CqvPreviewArea* area = previewArea()) area->setSavingPending(false);
-    uploadSavedWebExport();
+    mWebExport->uploadSavedWebExport();
 }
 
 void CqvPreviewUI::slotBatchProcessSavingCanceled()

@@ -1,5 +1,7 @@
 // The scanning window's mode buttons, scanner capabilities, menu bar and frame menu.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIFrameSets.h"
+#include "Window/qvPreviewUIOpen.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
@@ -241,7 +243,7 @@ void CqvPreviewUI::applyRecordedModes()
 QMenu* CqvPreviewUI::createRecentMenu(QWidget* parent)
 {
     auto* recent = new QMenu(tr("Recent", "Label recent files, zuletzt geoeffnet"), parent);
-    for (QAction* action : mRecentImageActions) recent->addAction(action);
+    for (QAction* action : mOpen->getRecentImageActions()) recent->addAction(action);
     return recent;
 }
 
@@ -439,7 +441,7 @@ void CqvPreviewUI::buildFrameMenu()
     mFrameToolButton->setMenu(frameMenu);
 
     CqvPreviewArea* area = previewArea();
-    slotSetCopyActionEnabled();
+    mFrameSets->slotSetCopyActionEnabled();
 
     frameMenu->addMenu(mFrameSettingsMenu.get());
     frameMenu->addMenu(mFrameSetMenu.get());
@@ -460,17 +462,19 @@ void CqvPreviewUI::buildFrameMenu()
 
 void CqvPreviewUI::fillStoredNameMenus(QMenu* load, QMenu* remove, bool frameSets)
 {
-    const auto loadSlot = frameSets ? &CqvPreviewUI::slotLoadFrameSet : &CqvPreviewUI::slotLoadFrameSettings;
-    const auto deleteSlot = frameSets ? &CqvPreviewUI::slotDeleteFrameSet : &CqvPreviewUI::slotDeleteFrameSettings;
+    const auto loadSlot
+        = frameSets ? &CqvPreviewUIFrameSets::slotLoadFrameSet : &CqvPreviewUIFrameSets::slotLoadFrameSettings;
+    const auto deleteSlot
+        = frameSets ? &CqvPreviewUIFrameSets::slotDeleteFrameSet : &CqvPreviewUIFrameSets::slotDeleteFrameSettings;
     const QStringList names = CqvXmlFrameSettings::frameSettingNames(frameSets);
     for (QMenu* menu : {load, remove}) {
         if (!menu) continue;
         const auto slot = menu == load ? loadSlot : deleteSlot;
-        disconnect(menu, &QMenu::triggered, this, slot);
+        disconnect(menu, &QMenu::triggered, mFrameSets.get(), slot);
         menu->clear();
         for (const QString& name : names) menu->addAction(name);
         menu->setEnabled(!menu->actions().isEmpty());
-        connect(menu, &QMenu::triggered, this, slot, Qt::UniqueConnection);
+        connect(menu, &QMenu::triggered, mFrameSets.get(), slot, Qt::UniqueConnection);
     }
 }
 

@@ -1,5 +1,7 @@
 // Opening stored image files in the scanning window: the file dialog, lists of paths with
 // their progress and failure report, dropped URLs and the five recent-image actions.
+#include "Window/qvPreviewUIOpen.h"
+
 #include "Window/qvPreviewUI.h"
 
 #include "Base/qvLogFile.h"
@@ -105,20 +107,40 @@ QWidget* documentPreview(CqvPreviewArea* area, QWidget* documentWindow)
 
 } // namespace
 
-void CqvPreviewUI::connectOpenActions()
+CqvPreviewUIOpen::CqvPreviewUIOpen(CqvPreviewUI& ui) : mUI(ui) { }
+
+CqvPreviewUIOpen::~CqvPreviewUIOpen() = default;
+
+void CqvPreviewUIOpen::createRecentImageActions()
 {
-    connect(mUi.actionOpen, &QAction::triggered, this, &CqvPreviewUI::slotOpen, Qt::UniqueConnection);
+    if (!mRecentImageActions.empty()) return;
+    const int keys[] = {0x31, 0x32, 0x33, 0x34, 0x35};
+    for (int key : keys) {
+        // The window's object owns them: its menus show them for as long as it lives.
+        auto* recent = new QAction(&mUI);
+        recent->setVisible(false);
+        recent->setShortcut(QKeySequence(int(Qt::ALT) | key));
+        mRecentImageActions.push_back(recent);
+    }
+}
+
+void CqvPreviewUIOpen::connectOpenActions()
+{
+    connect(
+        mUI.ui().actionOpen, &QAction::triggered, this, &CqvPreviewUIOpen::slotOpen, Qt::UniqueConnection);
     if (NqvSystem::isImageFileMode())
-        connect(mUi.actionOriginalFile, &QAction::triggered, this, &CqvPreviewUI::slotOpen, Qt::UniqueConnection);
+        connect(mUI.ui().actionOriginalFile, &QAction::triggered, this, &CqvPreviewUIOpen::slotOpen,
+            Qt::UniqueConnection);
     for (QAction* recent : mRecentImageActions)
-        connect(recent, &QAction::triggered, this, &CqvPreviewUI::slotOpenRecent, Qt::UniqueConnection);
+        connect(recent, &QAction::triggered, this, &CqvPreviewUIOpen::slotOpenRecent, Qt::UniqueConnection);
     updateRecentActions();
     connect(&filterOptions(), &CqvFilterOptions::signalQuorraRAWAllowedChanged, this,
-        &CqvPreviewUI::slotQuorraRAWAllowedChanged, Qt::UniqueConnection);
+        &CqvPreviewUIOpen::slotQuorraRAWAllowedChanged, Qt::UniqueConnection);
     slotQuorraRAWAllowedChanged();
-    connect(mUi.actionZRX, &QAction::triggered, this, &CqvPreviewUI::slotZRXPressed, Qt::UniqueConnection);
+    connect(mUI.ui().actionZRX, &QAction::triggered, this, &CqvPreviewUIOpen::slotZRXPressed,
+        Qt::UniqueConnection);
     if (CqvLightTableLink* lightTable = CqvLightTableLink::current()) {
-        lightTable->setToggleAction(mUi.actionZRX);
+        lightTable->setToggleAction(mUI.ui().actionZRX);
         if (QObject* source = lightTable->signalSource()) {
             connect(source, SIGNAL(signalToggleZRX()), this, SLOT(slotToggleZRX()), Qt::UniqueConnection);
             connect(source, SIGNAL(signalOpenFileList(QStringList)), this,
@@ -127,18 +149,18 @@ void CqvPreviewUI::connectOpenActions()
         }
     }
     // The light table's grid opens the files chosen there as job-manager entries.
-    if (QWidget* thumbnails = getZRXThumbnailWidget())
+    if (QWidget* thumbnails = mUI.getZRXThumbnailWidget())
         for (QObject* view : thumbnails->findChildren<QObject*>())
             if (view->metaObject()->indexOfSignal("signalOpenFileInfosInJobManager(QList<QUrl>)") >= 0)
                 connect(view, SIGNAL(signalOpenFileInfosInJobManager(QList<QUrl>)), this,
                     SLOT(slotOpenURLlistHDR(QList<QUrl>)), Qt::UniqueConnection);
-    if (QWidget* widget = documentPreview(previewArea(), mDocumentWindow)) {
+    if (QWidget* widget = documentPreview(mUI.getPreviewArea(), mUI.getDocumentWindow())) {
         widget->setAcceptDrops(true);
         widget->installEventFilter(this);
     }
 }
 
-bool CqvPreviewUI::eventFilter(QObject* watched, QEvent* event)
+bool CqvPreviewUIOpen::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
@@ -154,7 +176,7 @@ bool CqvPreviewUI::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-QStringList CqvPreviewUI::imageFilesFromUrls(const QList<QUrl>& urls)
+QStringList CqvPreviewUIOpen::imageFilesFromUrls(const QList<QUrl>& urls)
 {
     QStringList result;
     bool stopped = false;
@@ -169,39 +191,40 @@ QStringList CqvPreviewUI::imageFilesFromUrls(const QList<QUrl>& urls)
     return result;
 }
 
-void CqvPreviewUI::slotOpen()
+void CqvPreviewUIOpen::slotOpen()
 {
     QFileDialog dialog(nullptr, QString(), QString(), QString());
-    dialog.setNameFilter(tr("Images") + QStringLiteral(" (*.tiff *.tif *.jpg *.jpeg *.jp2 *.jpf *.dng)"));
-    dialog.setWindowTitle(tr("Open Image"));
+    dialog.setNameFilter(
+        CqvPreviewUI::tr("Images") + QStringLiteral(" (*.tiff *.tif *.jpg *.jpeg *.jp2 *.jpf *.dng)"));
+    dialog.setWindowTitle(CqvPreviewUI::tr("Open Image"));
     dialog.setDirectory(filterOptions().getLastOpenDirectory());
     dialog.setFileMode(CqvSingleton<CqvRWSOptions>::instance().isActive() ? QFileDialog::ExistingFile
                                                                           : QFileDialog::ExistingFiles);
     if (dialog.exec() == QDialog::Accepted) slotOpenFileListHDR(dialog.selectedFiles());
-    if (mMainFloater) mMainFloater->setWindowState(Qt::WindowActive);
+    if (mUI.getMainFloater()) mUI.getMainFloater()->setWindowState(Qt::WindowActive);
 }
 
-void CqvPreviewUI::slotOpenURLlistHDR(QList<QUrl> urlList)
+void CqvPreviewUIOpen::slotOpenURLlistHDR(QList<QUrl> urlList)
 {
     slotOpenFileListHDR(imageFilesFromUrls(urlList));
 }
 
-void CqvPreviewUI::slotOpenFileListHDR(QStringList filePaths)
+void CqvPreviewUIOpen::slotOpenFileListHDR(QStringList filePaths)
 {
     if (filePaths.isEmpty()) {
         qvDebug("Error: PreviewUI: list of given files is empty.");
         return;
     }
-    CqvPreviewManager* manager = previewManager();
+    CqvPreviewManager* manager = mUI.getPreviewManager();
     CqvGlobalFrameList& frameList = CqvSingleton<CqvGlobalFrameList>::instance();
     // The job list must not be dragged about or edited while its sources grow.
-    if (mJobManagerUI) {
-        mJobManagerUI->setEditingLocked(true);
-        mJobManagerUI->setListActive(false);
+    if (mUI.getJobManagerUI()) {
+        mUI.getJobManagerUI()->setEditingLocked(true);
+        mUI.getJobManagerUI()->setListActive(false);
     }
     if (manager) manager->pruneOldPreferenceFiles();
 
-    QWidget* previewWidget = documentPreview(previewArea(), mDocumentWindow);
+    QWidget* previewWidget = documentPreview(mUI.getPreviewArea(), mUI.getDocumentWindow());
     QProgressDialog progress(QStringLiteral("Reading image information ..."), QStringLiteral("Abort loading files"), 0,
         filePaths.size(), previewWidget);
     progress.setMinimumHeight(90);
@@ -218,7 +241,8 @@ void CqvPreviewUI::slotOpenFileListHDR(QStringList filePaths)
                 filePaths = filePaths.mid(0, i);
                 break;
             }
-            const QString label = tr("Reading image information:") + QLatin1Char(' ') + QFileInfo(path).fileName();
+            const QString label = CqvPreviewUI::tr("Reading image information:") + QLatin1Char(' ')
+                + QFileInfo(path).fileName();
             progress.setLabelText(label);
             progress.setMinimumWidth(progress.fontMetrics().horizontalAdvance(label));
             if (frameList.indexOfSource(path) == CqvGlobalFrameList::kNoSource) {
@@ -237,7 +261,7 @@ void CqvPreviewUI::slotOpenFileListHDR(QStringList filePaths)
     progress.setValue(filePaths.size());
 
     if (!failed.isEmpty()) {
-        QString text = tr("The following images could not be opened:") + QStringLiteral("\n\n");
+        QString text = CqvPreviewUI::tr("The following images could not be opened:") + QStringLiteral("\n\n");
         bool dng = false;
         for (const QString& path : failed) {
             // The reader's reason, where it knows one, follows the path on its line.
@@ -247,18 +271,23 @@ void CqvPreviewUI::slotOpenFileListHDR(QStringList filePaths)
             filePaths.removeOne(path);
             dng = dng || path.endsWith(QStringLiteral(".dng"), Qt::CaseInsensitive);
         }
-        const QString advice = dng ? tr("Raw DNG images and linear DNG images with lossy compression are not supported. "
-                                        "Please convert them to lossless linear DNG format.")
-                                   : QString();
-        showMessageBox(previewWidget, tr("Warning"), text, advice, QString::fromLatin1(kWarningIconPath));
+        const QString advice = dng
+            ? CqvPreviewUI::tr(
+                "Raw DNG images and linear DNG images with lossy compression are not supported. "
+                "Please convert them to lossless linear DNG format.")
+            : QString();
+        showMessageBox(
+            previewWidget, CqvPreviewUI::tr("Warning"), text, advice, QString::fromLatin1(kWarningIconPath));
     }
     if (!notReproduced.isEmpty()) {
         QString details;
         for (const QString& text : qAsConst(notReproduced)) details += text + QLatin1Char('\n');
-        filterOptions().setShowWarningQuorraRAWSettings(showDetailedWarning(previewWidget, tr("Warning"),
-            tr("Some settings from the RIR Raw files could not be reproduced on your system. Please check the "
-               "details below."),
-            details));
+        filterOptions().setShowWarningQuorraRAWSettings(
+            showDetailedWarning(previewWidget, CqvPreviewUI::tr("Warning"),
+                CqvPreviewUI::tr("Some settings from the RIR Raw files could not be reproduced on your "
+                                 "system. Please check the "
+                                 "details below."),
+                details));
     }
 
     addRecentImages(filePaths);
@@ -266,14 +295,14 @@ void CqvPreviewUI::slotOpenFileListHDR(QStringList filePaths)
         if (manager) manager->selectSource(frameList.indexOfSource(filePaths.first()), filePaths.size());
         filterOptions().setLastOpenDirectory(QFileInfo(filePaths.first()).absolutePath());
     }
-    if (mJobManagerUI) {
-        mJobManagerUI->setListActive(true);
-        mJobManagerUI->setEditingLocked(mScannerOperationRunning);
+    if (mUI.getJobManagerUI()) {
+        mUI.getJobManagerUI()->setListActive(true);
+        mUI.getJobManagerUI()->setEditingLocked(mUI.isScannerOperationRunning());
     }
-    mUi.actionZRX->setEnabled(true);
+    mUI.ui().actionZRX->setEnabled(true);
 }
 
-void CqvPreviewUI::addRecentImages(const QStringList& paths)
+void CqvPreviewUIOpen::addRecentImages(const QStringList& paths)
 {
     QSettings settings;
     QStringList recent = settings.value(QLatin1String(kRecentKey)).toStringList();
@@ -287,7 +316,7 @@ void CqvPreviewUI::addRecentImages(const QStringList& paths)
     updateRecentActions();
 }
 
-void CqvPreviewUI::updateRecentActions()
+void CqvPreviewUIOpen::updateRecentActions()
 {
     const QStringList recent = QSettings().value(QLatin1String(kRecentKey)).toStringList();
     const int used = std::min(int(recent.size()), kRecentCount);
@@ -303,7 +332,7 @@ void CqvPreviewUI::updateRecentActions()
     }
 }
 
-void CqvPreviewUI::slotOpenRecent()
+void CqvPreviewUIOpen::slotOpenRecent()
 {
     auto* action = qobject_cast<QAction*>(sender());
     const QString path = action ? action->data().toString() : QString();
@@ -343,15 +372,17 @@ QStringList CqvPreviewUI::takeNextSessionRename()
     return next;
 }
 
-void CqvPreviewUI::slotQuorraRAWAllowedChanged()
+void CqvPreviewUIOpen::slotQuorraRAWAllowedChanged()
 {
-    const QString raw = filterOptions().getQuorraRAWAllowed()
-        ? QLatin1Char(' ') + tr("RAW", "Extension for output color formats if RIR RAW is activated; added to normal hdr-menu entry strings")
-        : QString();
-    mUi.actionColor16HDR->setText(tr("16 Bit RIR") + raw);
-    mUi.actionColor32Quorra->setText(tr("32 Bit Quorra") + raw);
-    mUi.actionColor48HDR->setText(tr("48 Bit RIR") + raw);
-    mUi.actionColor64Quorra->setText(tr("64 Bit Quorra") + raw);
+    const QString raw = filterOptions().getQuorraRAWAllowed() ? QLatin1Char(' ')
+            + CqvPreviewUI::tr("RAW",
+                "Extension for output color formats if RIR RAW is activated; added to normal hdr-menu entry "
+                "strings")
+                                                              : QString();
+    mUI.ui().actionColor16HDR->setText(CqvPreviewUI::tr("16 Bit RIR") + raw);
+    mUI.ui().actionColor32Quorra->setText(CqvPreviewUI::tr("32 Bit Quorra") + raw);
+    mUI.ui().actionColor48HDR->setText(CqvPreviewUI::tr("48 Bit RIR") + raw);
+    mUI.ui().actionColor64Quorra->setText(CqvPreviewUI::tr("64 Bit Quorra") + raw);
 }
 
 void CqvPreviewUI::slotBitmapDataWithoutScanningAvailable()
@@ -368,13 +399,13 @@ void CqvPreviewUI::slotBitmapDataWithoutScanningAvailable()
     animation->moveAndFadeOut(pixmap, QRect(p.x() - (64 - s.width()) / 2, p.y(), 64, 64), QRect(p, QSize(32, 32)));
 }
 
-bool CqvPreviewUI::refreshPreviewOnAltClick()
+bool CqvPreviewUIOpen::refreshPreviewOnAltClick()
 {
     if (CqvLightTableLink::isShown()) return false;
     if ((QGuiApplication::keyboardModifiers() & (Qt::AltModifier | Qt::ShiftModifier)) != Qt::AltModifier) return false;
-    mUi.actionPrescanStart->trigger();
+    mUI.ui().actionPrescanStart->trigger();
     QMessageBox box;
-    box.setInformativeText(tr("Refreshing preview..."));
+    box.setInformativeText(CqvPreviewUI::tr("Refreshing preview..."));
     box.setStandardButtons(QMessageBox::NoButton);
     box.setIconPixmap(QPixmap(QString::fromLatin1(kWarningIconPath)).scaled(80, 80));
     QTimer::singleShot(1000, &box, &QMessageBox::accept);
@@ -382,7 +413,7 @@ bool CqvPreviewUI::refreshPreviewOnAltClick()
     return true;
 }
 
-void CqvPreviewUI::slotZRXPressed()
+void CqvPreviewUIOpen::slotZRXPressed()
 {
     if (refreshPreviewOnAltClick()) return;
     if (!CqvLightTableLink::isShown()
@@ -390,11 +421,11 @@ void CqvPreviewUI::slotZRXPressed()
         slotOpen();
         return;
     }
-    mUi.actionZRX->setEnabled(false);
+    mUI.ui().actionZRX->setEnabled(false);
     slotToggleZRX();
 }
 
-void CqvPreviewUI::slotToggleZRX()
+void CqvPreviewUIOpen::slotToggleZRX()
 {
     CqvLightTableLink* lightTable = CqvLightTableLink::current();
     if (lightTable)
@@ -402,27 +433,28 @@ void CqvPreviewUI::slotToggleZRX()
     else
         qvDebug("CqvPreviewUI::slotToggleZRX: no light table to show");
     // An open history strip goes first; the controls follow the light table once it has gone.
-    CqvHistoryWidget* history = mDocumentWindow ? mDocumentWindow->getHistoryWidget() : nullptr;
-    if (history && mDocumentWindow->isHistoryWidgetVisible()) {
-        connect(history, &CqvHistoryWidget::signalVisibilityChanged, this,
+    CqvHistoryWidget* history
+        = mUI.getDocumentWindow() ? mUI.getDocumentWindow()->getHistoryWidget() : nullptr;
+    if (history && mUI.getDocumentWindow()->isHistoryWidgetVisible()) {
+        connect(history, &CqvHistoryWidget::signalVisibilityChanged, &mUI,
             &CqvPreviewUI::slotHistoryWidgetVisibilityChanged, Qt::UniqueConnection);
-        if (CqvPreviewArea* area = previewArea()) area->beginResize();
-        mDocumentWindow->toggleHistoryWidget();
+        if (CqvPreviewArea* area = mUI.getPreviewArea()) area->beginResize();
+        mUI.getDocumentWindow()->toggleHistoryWidget();
     } else {
-        syncWithLightTable();
+        mUI.syncWithLightTable();
     }
     // Without a light table nobody else would enable the button again.
-    if (!lightTable) mUi.actionZRX->setEnabled(true);
+    if (!lightTable) mUI.ui().actionZRX->setEnabled(true);
 }
 
-void CqvPreviewUI::slotCloseZRX()
+void CqvPreviewUIOpen::slotCloseZRX()
 {
-    mUi.actionZRX->trigger();
+    mUI.ui().actionZRX->trigger();
 }
 
-void CqvPreviewUI::slotOpenFileListHDRFromZRX(QStringList filePaths)
+void CqvPreviewUIOpen::slotOpenFileListHDRFromZRX(QStringList filePaths)
 {
-    mUi.actionZRX->setEnabled(false);
+    mUI.ui().actionZRX->setEnabled(false);
     slotOpenFileListHDR(filePaths);
-    mUi.actionZRX->setEnabled(true);
+    mUI.ui().actionZRX->setEnabled(true);
 }

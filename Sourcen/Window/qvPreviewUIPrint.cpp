@@ -1,4 +1,6 @@
 // The print command of the scanning window: the print-layout window over the preview's frames.
+#include "Window/qvPreviewUIPrint.h"
+
 #include "Window/qvPreviewUI.h"
 
 #include "Base/qvLogFile.h"
@@ -28,9 +30,9 @@ CqvPrintLayoutAdapter* layoutOf(QObject* layout)
 
 namespace {
 
-CqvPreviewUI::DefaultPrinterQuery& printerQuery()
+CqvPreviewUIPrint::DefaultPrinterQuery& printerQuery()
 {
-    static CqvPreviewUI::DefaultPrinterQuery query;
+    static CqvPreviewUIPrint::DefaultPrinterQuery query;
     return query;
 }
 
@@ -51,47 +53,53 @@ void closeJobManagerWindow(CqvJobManagerUI* jobs)
 
 } // namespace
 
-void CqvPreviewUI::setDefaultPrinterQuery(DefaultPrinterQuery query)
+CqvPreviewUIPrint::CqvPreviewUIPrint(CqvPreviewUI& ui) : mUI(ui) { }
+
+CqvPreviewUIPrint::~CqvPreviewUIPrint() = default;
+
+void CqvPreviewUIPrint::setDefaultPrinterQuery(DefaultPrinterQuery query)
 {
     printerQuery() = std::move(query);
 }
 
-bool CqvPreviewUI::hasDefaultPrinter()
+bool CqvPreviewUIPrint::hasDefaultPrinter()
 {
     if (printerQuery()) return printerQuery()();
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-void CqvPreviewUI::slotPaginor()
+void CqvPreviewUIPrint::slotPaginor()
 {
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (!area) return;
     if (!hasDefaultPrinter()) {
-        showMessageBox(nullptr, tr("Paginor"), tr("No default printer found."), QString(),
-            QString::fromLatin1(kWarningIconPath));
+        showMessageBox(nullptr, CqvPreviewUI::tr("Paginor"), CqvPreviewUI::tr("No default printer found."),
+            QString(), QString::fromLatin1(kWarningIconPath));
         return;
     }
     // The layout cuts its pictures out of the preview's image. A file opened from the light
     // table shows the light table's picture until its preview has been read, and the layout's
     // page came out white: the preview is read first and the command runs again when it is
     // complete (once; a preview that reads nothing does not hold printing back).
-    disconnect(area, &CqvPreviewArea::signalPrescanComplete, this, &CqvPreviewUI::slotPaginor);
-    disconnect(area, &CqvPreviewArea::signalPrescanError, this, &CqvPreviewUI::slotPaginor);
+    disconnect(area, &CqvPreviewArea::signalPrescanComplete, this, &CqvPreviewUIPrint::slotPaginor);
+    disconnect(area, &CqvPreviewArea::signalPrescanError, this, &CqvPreviewUIPrint::slotPaginor);
     if (NqvSystem::isImageFileMode() && !mPrintWaitsForPreview && area->getInBitmapValidRegion().isEmpty()
-        && mUi.actionPrescanStart->isEnabled()) {
+        && mUI.ui().actionPrescanStart->isEnabled()) {
         mPrintWaitsForPreview = true;
-        connect(area, &CqvPreviewArea::signalPrescanComplete, this, &CqvPreviewUI::slotPaginor, Qt::UniqueConnection);
-        connect(area, &CqvPreviewArea::signalPrescanError, this, &CqvPreviewUI::slotPaginor, Qt::UniqueConnection);
-        mUi.actionPaginor->setEnabled(false);
-        mUi.actionPrescanStart->trigger();
+        connect(area, &CqvPreviewArea::signalPrescanComplete, this, &CqvPreviewUIPrint::slotPaginor,
+            Qt::UniqueConnection);
+        connect(area, &CqvPreviewArea::signalPrescanError, this, &CqvPreviewUIPrint::slotPaginor,
+            Qt::UniqueConnection);
+        mUI.ui().actionPaginor->setEnabled(false);
+        mUI.ui().actionPrescanStart->trigger();
         return;
     }
     mPrintWaitsForPreview = false;
     // Noted before the job manager is closed below, and kept over the wait for the zoom:
     // closing the layout window brings it back.
-    if (!mPrintWaitsForZoom) mJobManagerOpenAtPrint = mJobManagerUI != nullptr;
-    closeJobManagerWindow(mJobManagerUI);
-    if (CqvDockWidget* editor = mMainFloater ? mMainFloater->getDimensionsDock() : nullptr) {
+    if (!mPrintWaitsForZoom) mJobManagerOpenAtPrint = mUI.getJobManagerUI() != nullptr;
+    closeJobManagerWindow(mUI.getJobManagerUI());
+    if (CqvDockWidget* editor = mUI.getMainFloater() ? mUI.getMainFloater()->getDimensionsDock() : nullptr) {
         editor->setFloating(false);
         editor->setExpanded(false);
         editor->show();
@@ -100,15 +108,16 @@ void CqvPreviewUI::slotPaginor()
     // preview to show the whole front frame.
     if (isZoomedIntoFrontFrame(*area, 0.99)) {
         area->slotZoomToFrontFrame();
-        connect(area, &CqvPreviewArea::signalScanFramesUpdated, this, &CqvPreviewUI::slotPaginor, Qt::UniqueConnection);
-        mUi.actionPaginor->setEnabled(false);
+        connect(area, &CqvPreviewArea::signalScanFramesUpdated, this, &CqvPreviewUIPrint::slotPaginor,
+            Qt::UniqueConnection);
+        mUI.ui().actionPaginor->setEnabled(false);
         mPrintWaitsForZoom = true;
         return;
     }
     mPrintWaitsForZoom = false;
-    disconnect(area, &CqvPreviewArea::signalScanFramesUpdated, this, &CqvPreviewUI::slotPaginor);
+    disconnect(area, &CqvPreviewArea::signalScanFramesUpdated, this, &CqvPreviewUIPrint::slotPaginor);
     if (!mPaginorAdapter) {
-        CqvPrintLayoutAdapter* adapter = createPrintLayout(area, this);
+        CqvPrintLayoutAdapter* adapter = createPrintLayout(area, &mUI);
         if (!adapter) return;
         auto* layout = dynamic_cast<QObject*>(adapter);
         if (!layout) {
@@ -117,14 +126,15 @@ void CqvPreviewUI::slotPaginor()
             return;
         }
         mPaginorAdapter = layout;
-        connect(layout, SIGNAL(printRequested()), this, SIGNAL(signalPrintRequested()));
-        if (mMainFloater) {
+        connect(layout, SIGNAL(printRequested()), &mUI, SIGNAL(signalPrintRequested()));
+        if (mUI.getMainFloater()) {
             // The scanning window rests while the layout window is open, and closing it closes the layout too.
-            connect(layout, SIGNAL(visibilityChanged(bool)), mMainFloater, SLOT(setDisabled(bool)));
-            connect(mMainFloater, &CqvMainFloater::signalClose, layout, [adapter] { adapter->closeWindow(); });
+            connect(layout, SIGNAL(visibilityChanged(bool)), mUI.getMainFloater(), SLOT(setDisabled(bool)));
+            connect(mUI.getMainFloater(), &CqvMainFloater::signalClose, layout,
+                [adapter] { adapter->closeWindow(); });
         }
         connect(layout, SIGNAL(visibilityChanged(bool)), this, SLOT(slotPaginorToggled(bool)));
-        if (CqvPreviewManager* manager = previewManager()) {
+        if (CqvPreviewManager* manager = mUI.getPreviewManager()) {
             manager->setPrintLayoutAdapter(adapter);
             // The manager keeps a plain pointer: it must not outlive the layout.
             connect(layout, &QObject::destroyed, manager, [manager] { manager->setPrintLayoutAdapter(nullptr); });
@@ -134,13 +144,13 @@ void CqvPreviewUI::slotPaginor()
     CqvPrintLayoutAdapter* adapter = layoutOf(mPaginorAdapter);
     adapter->updateLayout();
     adapter->showWindow();
-    if (!mUi.actionPaginor->isEnabled()) mUi.actionPaginor->setEnabled(true);
+    if (!mUI.ui().actionPaginor->isEnabled()) mUI.ui().actionPaginor->setEnabled(true);
 }
 
-void CqvPreviewUI::slotPaginorToggled(bool visible)
+void CqvPreviewUIPrint::slotPaginorToggled(bool visible)
 {
     // The job manager gives the layout window the room while it is open.
     const bool reopen = !visible && mJobManagerOpenAtPrint;
-    slotShowJobs(reopen);
-    if (!reopen) closeJobManagerWindow(mJobManagerUI);
+    mUI.slotShowJobs(reopen);
+    if (!reopen) closeJobManagerWindow(mUI.getJobManagerUI());
 }

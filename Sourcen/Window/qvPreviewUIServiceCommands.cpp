@@ -17,6 +17,7 @@
 #include "Window/qvOnlineDialogs.h"
 #include "OptionsDialog/qvOptionsIPTC.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIPrint.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -48,7 +49,7 @@ bool hasIptcSupport(CFH_FileTypes format, bool withPsd)
 
 } // namespace
 
-void CqvPreviewUI::slotStartKelvaraApplication()
+void CqvPreviewUIPrint::slotStartKelvaraApplication()
 {
     {
         // A running colour server only comes to the front: a second copy would fight over its folders.
@@ -63,25 +64,26 @@ void CqvPreviewUI::slotStartKelvaraApplication()
     if (!report.isEmpty()) qvDebug(report);
 }
 
-void CqvPreviewUI::slotSupportRequest()
+void CqvPreviewUIPrint::slotSupportRequest()
 {
-    if (!NqvOnlineDialogs::runSupportRequest(interfaceLocale(), mCapabilities.scannerId, nullptr))
+    if (!NqvOnlineDialogs::runSupportRequest(interfaceLocale(), mUI.getCapabilities().scannerId, nullptr))
         qvDebug("CqvPreviewUI::slotSupportRequest : no support request registered");
 }
 
-void CqvPreviewUI::slotSoftwareUpdate()
+void CqvPreviewUIPrint::slotSoftwareUpdate()
 {
     showSoftwareUpdateDialog(nullptr);
 }
 
-void CqvPreviewUI::showSoftwareUpdateDialog(QObject* checker)
+void CqvPreviewUIPrint::showSoftwareUpdateDialog(QObject* checker)
 {
     if (CqvSingleton<CqvFilterOptions>::instance().isHttpDisabled()) return;
-    if (!NqvOnlineDialogs::runSoftwareUpdate(checker, interfaceLocale(), mCapabilities.scannerId, mDocumentWindow))
+    if (!NqvOnlineDialogs::runSoftwareUpdate(
+            checker, interfaceLocale(), mUI.getCapabilities().scannerId, mUI.getDocumentWindow()))
         qvDebug("CqvPreviewUI::showSoftwareUpdateDialog : no update dialog registered");
 }
 
-void CqvPreviewUI::openWebSitePage(const QString& path, const char* caller)
+void CqvPreviewUIPrint::openWebSitePage(const QString& path, const char* caller)
 {
     // Nothing but an https address is opened in the browser.
     const QString page = NqvMakerWebSite::pageAddress(path);
@@ -92,34 +94,35 @@ void CqvPreviewUI::openWebSitePage(const QString& path, const char* caller)
     QDesktopServices::openUrl(QUrl(page, QUrl::TolerantMode));
 }
 
-void CqvPreviewUI::slotVisitSupportPage()
+void CqvPreviewUIPrint::slotVisitSupportPage()
 {
     openWebSitePage(QStringLiteral("/support-page/%1.html").arg(getLanguageCode(interfaceLocale())), "slotVisitSupportPage");
 }
 
-void CqvPreviewUI::slotVisitWebsite()
+void CqvPreviewUIPrint::slotVisitWebsite()
 {
     openWebSitePage(QStringLiteral("/"), "slotVisitWebsite");
 }
 
-void CqvPreviewUI::slotVisitMovies()
+void CqvPreviewUIPrint::slotVisitMovies()
 {
     CqvMovieHandler movies;
     movies.slotPlayMovie(QStringLiteral("MovieDefault"), QString(), 0);
 }
 
-void CqvPreviewUI::slotAbout()
+void CqvPreviewUIPrint::slotAbout()
 {
     CqvAboutDialog::showAboutBox();
 }
 
-void CqvPreviewUI::slotIPTCDialog()
+void CqvPreviewUIPrint::slotIPTCDialog()
 {
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     CqvScanFrame* frame = area ? area->getFrontFrame() : nullptr;
     if (!frame) return;
     if (!hasIptcSupport(frame->getImageFormat(), true)) {
-        showMessageBox(nullptr, tr("No IPTC"), tr("Sorry, no IPTC tags for this file format possible."), QString(),
+        showMessageBox(nullptr, CqvPreviewUI::tr("No IPTC"),
+            CqvPreviewUI::tr("Sorry, no IPTC tags for this file format possible."), QString(),
             QString::fromLatin1(kWarningIconPath));
         return;
     }
@@ -133,33 +136,36 @@ void CqvPreviewUI::slotIPTCDialog()
     if (guard) guard->setIptc(iptc);
 }
 
-void CqvPreviewUI::slotMakeIPTCVisible(CFH_FileTypes format)
+void CqvPreviewUIPrint::slotMakeIPTCVisible(CFH_FileTypes format)
 {
     // The editor still opens for PSD on the frame editor's request; the menu entry does not.
-    mUi.actionIPTC_dialog->setEnabled(hasIptcSupport(format, false));
+    mUI.ui().actionIPTC_dialog->setEnabled(hasIptcSupport(format, false));
 }
 
-CqvInfoDialog* CqvPreviewUI::getInfoDialog() const
+CqvInfoDialog* CqvPreviewUIPrint::getInfoDialog() const
 {
     return qobject_cast<CqvInfoDialog*>(mInfoDialog.data());
 }
 
-void CqvPreviewUI::slotShowInfo()
+void CqvPreviewUIPrint::slotShowInfo()
 {
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (!area || !area->getFrontFrame()) return;
     if (!mInfoDialog) {
         auto* dialog = new CqvInfoDialog(area, nullptr);
         dialog->setCursor(getCursor(1, 0));
         mInfoDialog = dialog;
         // Without a parent the report would outlive the window.
-        connect(this, &QObject::destroyed, dialog, [dialog] { delete dialog; });
+        connect(&mUI, &QObject::destroyed, dialog, [dialog] { delete dialog; });
         // The report describes one state of the frames; a new state gets a new report.
-        connect(area, &CqvPreviewArea::signalScanFramesDeleted, this, &CqvPreviewUI::slotDeleteInfoDialog);
+        connect(
+            area, &CqvPreviewArea::signalScanFramesDeleted, this, &CqvPreviewUIPrint::slotDeleteInfoDialog);
         connect(area, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), this,
-            &CqvPreviewUI::slotDeleteInfoDialog);
-        connect(mPosNegGroup, &QActionGroup::triggered, this, &CqvPreviewUI::slotDeleteInfoDialog);
-        connect(mOriginalGroup, &QActionGroup::triggered, this, &CqvPreviewUI::slotDeleteInfoDialog);
+            &CqvPreviewUIPrint::slotDeleteInfoDialog);
+        connect(mUI.findActionGroup(QStringLiteral("actiongrpposneg")), &QActionGroup::triggered, this,
+            &CqvPreviewUIPrint::slotDeleteInfoDialog);
+        connect(mUI.findActionGroup(QStringLiteral("actiongrporiginal")), &QActionGroup::triggered, this,
+            &CqvPreviewUIPrint::slotDeleteInfoDialog);
     }
     auto* dialog = getInfoDialog();
     dialog->setWindowFlags(Qt::Tool);
@@ -167,17 +173,20 @@ void CqvPreviewUI::slotShowInfo()
     dialog->slotRefresh();
 }
 
-void CqvPreviewUI::slotDeleteInfoDialog()
+void CqvPreviewUIPrint::slotDeleteInfoDialog()
 {
     if (!mInfoDialog) return;
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (area) {
-        disconnect(area, &CqvPreviewArea::signalScanFramesDeleted, this, &CqvPreviewUI::slotDeleteInfoDialog);
+        disconnect(
+            area, &CqvPreviewArea::signalScanFramesDeleted, this, &CqvPreviewUIPrint::slotDeleteInfoDialog);
         disconnect(area, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), this,
-            &CqvPreviewUI::slotDeleteInfoDialog);
+            &CqvPreviewUIPrint::slotDeleteInfoDialog);
     }
-    disconnect(mPosNegGroup, &QActionGroup::triggered, this, &CqvPreviewUI::slotDeleteInfoDialog);
-    disconnect(mOriginalGroup, &QActionGroup::triggered, this, &CqvPreviewUI::slotDeleteInfoDialog);
+    disconnect(mUI.findActionGroup(QStringLiteral("actiongrpposneg")), &QActionGroup::triggered, this,
+        &CqvPreviewUIPrint::slotDeleteInfoDialog);
+    disconnect(mUI.findActionGroup(QStringLiteral("actiongrporiginal")), &QActionGroup::triggered, this,
+        &CqvPreviewUIPrint::slotDeleteInfoDialog);
     // A closed report would stay in memory unseen: it goes with its state.
     QObject* dialog = mInfoDialog.data();
     mInfoDialog = nullptr;

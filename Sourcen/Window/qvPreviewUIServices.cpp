@@ -10,6 +10,7 @@
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIWorkflow.h"
 #include "Window/qvWebExportLink.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
@@ -146,18 +147,19 @@ bool CqvPreviewUI::isProcessingForWebExport() const
 
 bool CqvPreviewUI::isIQLRWorkflowStep() const
 {
+    const std::vector<QAction*>& steps = mWorkflow->getWorkflowActions();
     return CqvSingleton<CqvRWSOptions>::instance().isActive()
-        && std::find(mWorkflowActions.begin(), mWorkflowActions.end(), mUi.actionFilteriQLR) != mWorkflowActions.end();
+        && std::find(steps.begin(), steps.end(), mUi.actionFilteriQLR) != steps.end();
 }
 
 bool CqvPreviewUI::isWorkflowTaskFourActive() const
 {
-    return CqvSingleton<CqvRWSOptions>::instance().isActive() && mCurrentWorkflowDestMode == 4;
+    return CqvSingleton<CqvRWSOptions>::instance().isActive() && mWorkflow->getWorkflowDestMode() == 4;
 }
 
 void CqvPreviewUI::showAssistantDockIfWorkflowActive()
 {
-    if (CqvSingleton<CqvRWSOptions>::instance().isActive() && mAssistantDock) mAssistantDock->show();
+    if (CqvSingleton<CqvRWSOptions>::instance().isActive() && mWorkflow->getAssistantDock()) mWorkflow->getAssistantDock()->show();
 }
 
 void CqvPreviewUI::startJobManagerRun()

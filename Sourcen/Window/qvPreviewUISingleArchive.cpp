@@ -2,6 +2,8 @@
 // offers, the options' questions about compatibility, file size and resolution, following the
 // page's scan-mode and film-type changes, copying the current frame into the settings, and
 // opening the archive-run dialog.
+#include "Window/qvPreviewUISingleArchive.h"
+
 #include "Window/qvPreviewUI.h"
 
 #include "Base/qvLogFile.h"
@@ -57,42 +59,42 @@ quint64 nonNegative(qint64 bytes)
 
 // ---- the lists of the options page ----
 
-QList<QAction*> CqvPreviewUI::colorModeActions() const
+QList<QAction*> CqvPreviewUISingleArchive::colorModeActions() const
 {
-    return buttonActions(mColorModeToolButton);
+    return buttonActions(mUI.getColorModeToolButton());
 }
 
-QList<QAction*> CqvPreviewUI::posNegActions() const
+QList<QAction*> CqvPreviewUISingleArchive::posNegActions() const
 {
-    return buttonActions(mPosNegToolButton);
+    return buttonActions(mUI.getPosNegToolButton());
 }
 
-QList<QAction*> CqvPreviewUI::originalActions() const
+QList<QAction*> CqvPreviewUISingleArchive::originalActions() const
 {
-    return buttonActions(mOriginalToolButton);
+    return buttonActions(mUI.getOriginalToolButton());
 }
 
-QList<QAction*> CqvPreviewUI::frameSettingsActions() const
+QList<QAction*> CqvPreviewUISingleArchive::frameSettingsActions() const
 {
-    return mLoadFrameSettingsMenu ? mLoadFrameSettingsMenu->actions() : QList<QAction*>();
+    return mUI.getLoadFrameSettingsMenu() ? mUI.getLoadFrameSettingsMenu()->actions() : QList<QAction*>();
 }
 
-QList<QAction*> CqvPreviewUI::frameFindingActions() const
+QList<QAction*> CqvPreviewUISingleArchive::frameFindingActions() const
 {
     QList<QAction*> actions;
-    if (!mFindFramesMenu) return actions;
-    for (QAction* action : mFindFramesMenu->actions())
+    if (!mUI.getFindFramesMenu()) return actions;
+    for (QAction* action : mUI.getFindFramesMenu()->actions())
         if (action && action->isVisible() && !action->text().isEmpty()) actions.append(action);
     return actions;
 }
 
-QAction* CqvPreviewUI::frameFindingAction(int n) const
+QAction* CqvPreviewUISingleArchive::frameFindingAction(int n) const
 {
     const QList<QAction*> actions = frameFindingActions();
     return n >= 0 && n < actions.size() ? actions.at(n) : nullptr;
 }
 
-int CqvPreviewUI::activateFrameFindingAction(int n)
+int CqvPreviewUISingleArchive::activateFrameFindingAction(int n)
 {
     QAction* action = frameFindingAction(n);
     if (!action) return 0;
@@ -100,14 +102,14 @@ int CqvPreviewUI::activateFrameFindingAction(int n)
     mActivatingForSAC = true;
     action->trigger();
     mActivatingForSAC = false;
-    return mFilmHolder ? mFilmHolder->frameCount() : 0;
+    return mUI.getFilmHolder() ? mUI.getFilmHolder()->frameCount() : 0;
 }
 
 // ---- file size and resolution of one run ----
 
-quint64 CqvPreviewUI::sacFileSizeOfFrames() const
+quint64 CqvPreviewUISingleArchive::sacFileSizeOfFrames() const
 {
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (!area) return 0;
     CqvFilterOptions& o = sacOptions();
     const double resolution = o.getSACResValue();
@@ -128,23 +130,24 @@ quint64 CqvPreviewUI::sacFileSizeOfFrames() const
     return bytes;
 }
 
-void CqvPreviewUI::sacHolderFrameGeometry(
+void CqvPreviewUISingleArchive::sacHolderFrameGeometry(
     int choice, CqvSizeD& resolution, CqvSizeD& frameSizeInches, int& frameCount) const
 {
     const QAction* action = frameFindingAction(choice - 1);
     if (!action) return;
     int holderType = -1;
-    if (action == mUi.actionFindFramesSlideHolder)
+    if (action == mUI.ui().actionFindFramesSlideHolder)
         holderType = 0;
-    else if (action == mUi.actionFindFramesFilmstripHolder)
+    else if (action == mUI.ui().actionFindFramesFilmstripHolder)
         holderType = 1;
-    else if (action == mUi.actionFindFramesSlide6cmHolder)
+    else if (action == mUI.ui().actionFindFramesSlide6cmHolder)
         holderType = 2;
-    else if (action == mUi.actionFindFramesDia4x5iHolder)
+    else if (action == mUI.ui().actionFindFramesDia4x5iHolder)
         holderType = 3;
-    const CqvPreviewArea* area = previewArea();
+    const CqvPreviewArea* area = mUI.getPreviewArea();
     if (holderType < 0 || !area) return;
-    const std::unique_ptr<CqvFilmHolder> holder(makeScannerFilmHolder(area->getScannerHelper().getModelId(), 0));
+    const std::unique_ptr<CqvFilmHolder> holder(
+        mUI.makeScannerFilmHolder(area->getScannerHelper().getModelId(), 0));
     holder->setHolderType(holderType);
     const CqvSizeT<int> mm = holder->getFrameSize();
     if (mm.width <= 0 || mm.height <= 0) return;
@@ -172,7 +175,7 @@ void CqvPreviewUI::sacHolderFrameGeometry(
     resolution = CqvSizeD(d, d);
 }
 
-quint64 CqvPreviewUI::sacFileSizeOfHolder(int choice) const
+quint64 CqvPreviewUISingleArchive::sacFileSizeOfHolder(int choice) const
 {
     CqvSizeD resolution(0.0, 0.0);
     CqvSizeD size(0.0, 0.0);
@@ -186,9 +189,9 @@ quint64 CqvPreviewUI::sacFileSizeOfHolder(int choice) const
         * quint64(std::max(frameCount, 0));
 }
 
-bool CqvPreviewUI::sacFramesExceedMaxResolution() const
+bool CqvPreviewUISingleArchive::sacFramesExceedMaxResolution() const
 {
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (!area) return false;
     double largest = 0.0;
     for (int i = 0; i < int(area->getScanFrameCount()); ++i)
@@ -197,7 +200,7 @@ bool CqvPreviewUI::sacFramesExceedMaxResolution() const
     return largest > 0.0 && largest > sacOptions().getMaxScanResolution();
 }
 
-bool CqvPreviewUI::sacHolderExceedsMaxResolution(int choice) const
+bool CqvPreviewUISingleArchive::sacHolderExceedsMaxResolution(int choice) const
 {
     CqvSizeD resolution(0.0, 0.0);
     CqvSizeD size(0.0, 0.0);
@@ -207,23 +210,23 @@ bool CqvPreviewUI::sacHolderExceedsMaxResolution(int choice) const
         && resolution.width > sacOptions().getMaxScanResolution();
 }
 
-void CqvPreviewUI::slotCalculateSACFileSizePerRun(double* size)
+void CqvPreviewUISingleArchive::slotCalculateSACFileSizePerRun(double* size)
 {
-    if (!size || !previewArea()) return;
+    if (!size || !mUI.getPreviewArea()) return;
     const int choice = sacOptions().getSACFFMode();
     *size = double(choice < 1 ? sacFileSizeOfFrames() : sacFileSizeOfHolder(choice));
 }
 
-void CqvPreviewUI::slotCheckSACMaxScanResolution(bool* scanResolutionExceeded)
+void CqvPreviewUISingleArchive::slotCheckSACMaxScanResolution(bool* scanResolutionExceeded)
 {
-    if (!scanResolutionExceeded || !previewArea()) return;
+    if (!scanResolutionExceeded || !mUI.getPreviewArea()) return;
     const int choice = sacOptions().getSACFFMode();
     *scanResolutionExceeded = choice < 1 ? sacFramesExceedMaxResolution() : sacHolderExceedsMaxResolution(choice);
 }
 
 // ---- compatibility of a frame setting ----
 
-void CqvPreviewUI::slotCheckSACFilterSettings(EqvActionCMode cMode, QString frameSettings,
+void CqvPreviewUISingleArchive::slotCheckSACFilterSettings(EqvActionCMode cMode, QString frameSettings,
     EqvActionPosNeg posNegMode, bool* isColorModeValid, bool* isPosNegModeValid)
 {
     CqvTaskControl& tasks = CqvSingleton<CqvTaskControl>::instance();
@@ -244,34 +247,42 @@ void CqvPreviewUI::slotCheckSACFilterSettings(EqvActionCMode cMode, QString fram
 
 // ---- following the options page ----
 
-void CqvPreviewUI::slotSACPosNegModeChanged()
+void CqvPreviewUISingleArchive::slotSACPosNegModeChanged()
 {
     CqvFilterOptions& o = sacOptions();
     const int wanted = o.getSACPosNegMode();
     if (int(o.getStoredPosNegMode()) == wanted) return;
     QAction* action = nullptr;
     switch (wanted) {
-    case EqvActionPosNeg_Positive: action = mUi.actionposnegPositive; break;
-    case EqvActionPosNeg_Kodachrome: action = mUi.actionposnegKodachrome; break;
-    case EqvActionPosNeg_Negative: action = mUi.actionposnegNegative; break;
+    case EqvActionPosNeg_Positive:
+        action = mUI.ui().actionposnegPositive;
+        break;
+    case EqvActionPosNeg_Kodachrome:
+        action = mUI.ui().actionposnegKodachrome;
+        break;
+    case EqvActionPosNeg_Negative:
+        action = mUI.ui().actionposnegNegative;
+        break;
     default: break;
     }
     if (action) action->trigger();
 }
 
-void CqvPreviewUI::slotSACScanModeChanged(int index)
+void CqvPreviewUISingleArchive::slotSACScanModeChanged(int index)
 {
     const QList<QAction*> originals = originalActions();
     if (index < 0 || index >= originals.size() || !originals.at(index)) return;
-    if (CqvPreviewManager* manager = previewManager()) manager->slotOriginalChanged(originals.at(index));
+    if (CqvPreviewManager* manager = mUI.getPreviewManager())
+        manager->slotOriginalChanged(originals.at(index));
     // The scan mode decides which colour modes and frame-finding entries there are.
-    CqvPreviewArea* area = previewArea();
-    emit signalUpdateSACSetting(area ? &area->getScannerHelper() : nullptr, colorModeActions(), frameFindingActions());
+    CqvPreviewArea* area = mUI.getPreviewArea();
+    emit mUI.signalUpdateSACSetting(
+        area ? &area->getScannerHelper() : nullptr, colorModeActions(), frameFindingActions());
 }
 
-void CqvPreviewUI::slotUpdateSACScanFrameParameter()
+void CqvPreviewUISingleArchive::slotUpdateSACScanFrameParameter()
 {
-    const CqvScanFrame* frame = getFrontFrame();
+    const CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame) return;
     const bool grey = frame->getColorMode() == EqvColorMode_Gray || frame->getColorMode() == EqvColorMode_GrayIR;
     const EqvActionCMode mode
@@ -281,52 +292,58 @@ void CqvPreviewUI::slotUpdateSACScanFrameParameter()
         frame->getFilmType(), int(mode), frame->getOutResDPI(), frame->getScale().width, frame->isDeepstack());
 }
 
+CqvPreviewUISingleArchive::CqvPreviewUISingleArchive(CqvPreviewUI& ui) : mUI(ui) { }
+
+CqvPreviewUISingleArchive::~CqvPreviewUISingleArchive() = default;
+
 // ---- the options page and the dialog ----
 
-void CqvPreviewUI::slotOptionsWithSACTab()
+void CqvPreviewUISingleArchive::slotOptionsWithSACTab()
 {
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     {
         CqvFilterInterfaceOptions options;
         options.execOptionsDialog(nullptr, area ? &area->getScannerHelper() : nullptr, originalActions(),
             posNegActions(), colorModeActions(), frameFindingActions(), frameSettingsActions(), true,
             CqvFilterInterfaceOptions::PageSAC);
     }
-    if (sacOptions().isSACModeActive()) emit signalShowSACDialog(false);
+    if (sacOptions().isSACModeActive()) emit mUI.signalShowSACDialog(false);
 }
 
-void CqvPreviewUI::slotShowSACDialog(bool error)
+void CqvPreviewUISingleArchive::slotShowSACDialog(bool error)
 {
     showSACDialog(error);
 }
 
-void CqvPreviewUI::slotSACDialogWillClose(QRect geometry)
+void CqvPreviewUISingleArchive::slotSACDialogWillClose(QRect geometry)
 {
-    storeWindowGeometry(kSACDialogId, geometry);
+    mUI.storeWindowGeometry(kSACDialogId, geometry);
 }
 
-void CqvPreviewUI::startSACMode()
+void CqvPreviewUISingleArchive::startSACMode()
 {
     QString errors;
     const bool ok = sacOptions().checkSACSettings(errors);
     if (!ok)
         // Shown even to an unattended start: the mode cannot run as it is set.
-        showMessageBox(nullptr, tr("Error"), tr("Could not start the Single Archive Mode!") + QString(23, QLatin1Char(' ')),
+        showMessageBox(nullptr, CqvPreviewUI::tr("Error"),
+            CqvPreviewUI::tr("Could not start the Single Archive Mode!") + QString(23, QLatin1Char(' ')),
             errors.trimmed(), QString::fromLatin1(kWarningIconPath), false, true);
-    emit signalShowSACDialog(!ok);
+    emit mUI.signalShowSACDialog(!ok);
 }
 
-void CqvPreviewUI::showSACDialog(bool error)
+void CqvPreviewUISingleArchive::showSACDialog(bool error)
 {
     // One archive-run window at a time: a second request while it runs finds it open.
     if (mSACDialog) return;
     // The dialog deletes itself when it is closed; the guard sees that.
-    QPointer<CqvSACDialog> dialog = new CqvSACDialog(this, error);
-    dialog->setGeometry(windowGeometry(kSACDialogId, kSACDialogSize));
+    QPointer<CqvSACDialog> dialog = new CqvSACDialog(&mUI, error);
+    dialog->setGeometry(mUI.windowGeometry(kSACDialogId, kSACDialogSize));
     // The dialog may have made these itself; unique, so that each reaches its slot once.
-    connect(dialog.data(), &CqvSACDialog::signalWillClose, this, &CqvPreviewUI::slotSACDialogWillClose,
-        Qt::UniqueConnection);
-    connect(dialog.data(), &CqvSACDialog::signalSACModeLeft, this, &CqvPreviewUI::slotOptionsWithSACTab,
+    connect(dialog.data(), &CqvSACDialog::signalWillClose, this,
+        &CqvPreviewUISingleArchive::slotSACDialogWillClose, Qt::UniqueConnection);
+    connect(dialog.data(), &CqvSACDialog::signalSACModeLeft, this,
+        &CqvPreviewUISingleArchive::slotOptionsWithSACTab,
         Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     mSACDialog = dialog.data();
     dialog->exec();
@@ -334,22 +351,24 @@ void CqvPreviewUI::showSACDialog(bool error)
     delete dialog.data();
 }
 
-void CqvPreviewUI::connectSingleArchiveSignals()
+void CqvPreviewUISingleArchive::connectSingleArchiveSignals()
 {
     CqvFilterOptions* o = &sacOptions();
     connect(o, &CqvFilterOptions::signalUpdateSACScanFrameParameter, this,
-        &CqvPreviewUI::slotUpdateSACScanFrameParameter, Qt::UniqueConnection);
+        &CqvPreviewUISingleArchive::slotUpdateSACScanFrameParameter, Qt::UniqueConnection);
     if (NqvSystem::isImageFileMode()) return;
-    connect(this, &CqvPreviewUI::signalShowSACDialog, this, &CqvPreviewUI::slotShowSACDialog,
+    connect(&mUI, &CqvPreviewUI::signalShowSACDialog, this, &CqvPreviewUISingleArchive::slotShowSACDialog,
         Qt::QueuedConnection);
     // Direct: the answers written through the pointers are read as soon as the emit returns.
     const auto direct = Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection);
-    connect(o, &CqvFilterOptions::signalCheckSACFilterSettings, this, &CqvPreviewUI::slotCheckSACFilterSettings,
-        direct);
+    connect(o, &CqvFilterOptions::signalCheckSACFilterSettings, this,
+        &CqvPreviewUISingleArchive::slotCheckSACFilterSettings, direct);
     connect(o, &CqvFilterOptions::signalCalculateSACFileSizePerRun, this,
-        &CqvPreviewUI::slotCalculateSACFileSizePerRun, direct);
+        &CqvPreviewUISingleArchive::slotCalculateSACFileSizePerRun, direct);
     connect(o, &CqvFilterOptions::signalCheckSACMaxScanResolution, this,
-        &CqvPreviewUI::slotCheckSACMaxScanResolution, direct);
-    connect(o, &CqvFilterOptions::signalSACPosNegModeChanged, this, &CqvPreviewUI::slotSACPosNegModeChanged, direct);
-    connect(o, &CqvFilterOptions::signalSACScanModeChanged, this, &CqvPreviewUI::slotSACScanModeChanged, direct);
+        &CqvPreviewUISingleArchive::slotCheckSACMaxScanResolution, direct);
+    connect(o, &CqvFilterOptions::signalSACPosNegModeChanged, this,
+        &CqvPreviewUISingleArchive::slotSACPosNegModeChanged, direct);
+    connect(o, &CqvFilterOptions::signalSACScanModeChanged, this,
+        &CqvPreviewUISingleArchive::slotSACScanModeChanged, direct);
 }

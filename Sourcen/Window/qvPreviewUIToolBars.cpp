@@ -8,6 +8,8 @@
 #include "Jobs/qvJobManagerToolButton.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOpen.h"
+#include "Window/qvPreviewUIWorkflow.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Window/qvSpacerToolBar.h"
 #include "Preview/qvPreviewArea.h"
@@ -84,8 +86,9 @@ QAction* CqvPreviewUI::currentAutoAction() const
 {
     // The wizard's automatic is the one its source, task and colour mode name (or the user's override).
     if (wizardActive())
-        if (QAction* preset = autoActionForPreset(CqvSingleton<CqvRWSOptions>::instance().getAutomaticType(
-                mCurrentWorkflowSourceMode, mCurrentWorkflowDestMode, mCurrentWorkflowColorMode)))
+        if (QAction* preset = mWorkflow->autoActionForPreset(
+                CqvSingleton<CqvRWSOptions>::instance().getAutomaticType(mWorkflow->getWorkflowSourceMode(),
+                    mWorkflow->getWorkflowDestMode(), mWorkflow->getWorkflowColorMode())))
             return preset;
     // The automatic actions are commands, not states: without the wizard the options' default decides.
     return CqvSingleton<CqvFilterOptions>::instance().isAutoCCRDefault() ? mUi.actionAutoCCR : mUi.actionAutoStandard;
@@ -251,7 +254,8 @@ QToolBar* CqvPreviewUI::buildFilterToolBar()
             bar->addFilterAction(mUi.actionShow_Jobs);
         } else {
             auto* jobs = new CqvJobManagerToolButton(mUi.actionShow_Jobs_ZRX);
-            connect(jobs, &CqvJobManagerToolButton::signalFileInfosDropped, this, &CqvPreviewUI::slotOpenURLlistHDR);
+            connect(jobs, &CqvJobManagerToolButton::signalFileInfosDropped, mOpen.get(),
+                &CqvPreviewUIOpen::slotOpenURLlistHDR);
             // Whatever listened to the old button's action does not follow to the new one.
             if (mJobManagerAction) disconnect(mJobManagerAction, &QAction::triggered, nullptr, nullptr);
             mJobManagerAction = bar->addFilterWidget(jobs);

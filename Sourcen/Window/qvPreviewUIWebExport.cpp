@@ -1,5 +1,7 @@
 // The scanning window's web export: the share panel, the preparation of the current frame for
 // the export, the hand-off of the written file and the frame's own values after the upload.
+#include "Window/qvPreviewUIWebExport.h"
+
 #include "Window/qvPreviewUI.h"
 
 #include "Base/qvLogFile.h"
@@ -48,12 +50,16 @@ int CqvPreviewUI::colorModeValue(int channels, int bitDepth, bool hdr, bool infr
     return 0;
 }
 
-QString CqvPreviewUI::exportFileSizeSettingsPath()
+CqvPreviewUIWebExport::CqvPreviewUIWebExport(CqvPreviewUI& ui) : mUI(ui) { }
+
+CqvPreviewUIWebExport::~CqvPreviewUIWebExport() = default;
+
+QString CqvPreviewUIWebExport::exportFileSizeSettingsPath()
 {
     return stripFilePrefix(NqvSystem::getPrefsFolder()) + QStringLiteral("/ExportFileSizeSettingsFile.xml");
 }
 
-bool CqvPreviewUI::readExportSizeIsTooBig()
+bool CqvPreviewUIWebExport::readExportSizeIsTooBig()
 {
     QFile file(exportFileSizeSettingsPath());
     if (!file.open(QIODevice::ReadOnly)) return false;
@@ -64,7 +70,7 @@ bool CqvPreviewUI::readExportSizeIsTooBig()
     return tooBig == 1;
 }
 
-bool CqvPreviewUI::writeExportSizeIsTooBig(bool tooBig)
+bool CqvPreviewUIWebExport::writeExportSizeIsTooBig(bool tooBig)
 {
     CqvParameterSet set;
     set.setValue(kExportSizeKey, tooBig ? 1 : 0);
@@ -75,49 +81,52 @@ bool CqvPreviewUI::writeExportSizeIsTooBig(bool tooBig)
     return saved.ok;
 }
 
-void CqvPreviewUI::slotDoShareDialog()
+void CqvPreviewUIWebExport::slotDoShareDialog()
 {
     // One panel at a time.
     if (mShareDialog) return;
     // The service chooses the export size: a locked output size would hold it.
-    if (CqvPreviewArea* area = previewArea())
+    if (CqvPreviewArea* area = mUI.getPreviewArea())
         if (CqvFrameEditor* editor = area->getFrameEditor()) editor->setBothOutputLocks(false, false);
     CqvWebExportLink* link = CqvWebExportLink::link();
-    if (!link || !mMainFloater) {
+    if (!link || !mUI.getMainFloater()) {
         qvDebug("CqvPreviewUI::slotDoShareDialog : no web export registered or no window");
         return;
     }
     QWidget* dialog = link->createShareDialog();
+    // The share panel's title closes the window's list of dock titles.
+    const QString shareTitle = mUI.getDockTitles().constLast();
     mShareDialog = dialog;
-    auto* dock = new CqvDockWidget(QStringLiteral("Share"), mTitleShare, dialog, dockSortOrder(mTitleShare), true,
-        false, false, 0, true, true, true, getFrontFrame(), mMainFloater, Qt::WindowFlags(),
+    auto* dock = new CqvDockWidget(QStringLiteral("Share"), shareTitle, dialog, mUI.dockSortOrder(shareTitle),
+        true, false, false, 0, true, true, true, mUI.getFrontFrame(), mUI.getMainFloater(), Qt::WindowFlags(),
         QIcon(QStringLiteral(":/QV8_items/Buttons/share_button.svg")), true, true, nullptr);
     // Closing the panel ends it, so the next share command makes a new one.
     dock->setAttribute(Qt::WA_DeleteOnClose);
     dock->setActive(true);
     dock->setMarkable(true);
-    mMainFloater->addDockWidget(dock);
+    mUI.getMainFloater()->addDockWidget(dock);
     dock->setFloating(true);
     dock->adjustSize();
     // The dock's right edge meets the preview widget's right edge, at its top.
     QPoint topLeft;
-    if (QWidget* preview = getDialogParent()) topLeft = preview->mapToGlobal(QPoint(preview->width() - dock->width(), 0));
-    mMainFloater->applyDockWidgetState(dock, true, false, false, true, QRect(topLeft, dock->size()));
+    if (QWidget* preview = mUI.getDialogParent())
+        topLeft = preview->mapToGlobal(QPoint(preview->width() - dock->width(), 0));
+    mUI.getMainFloater()->applyDockWidgetState(dock, true, false, false, true, QRect(topLeft, dock->size()));
 
     connect(dialog, SIGNAL(signalStartProcessingForWebExport()), this, SLOT(slotStartProcessingForWebExport()),
         Qt::UniqueConnection);
     connect(dialog, SIGNAL(signalUploadComplete()), this, SLOT(slotSetFinalStepWebExport()), Qt::UniqueConnection);
-    connect(dialog, SIGNAL(signalProgressBarUpload(int)), this, SLOT(slotUpdateOverviewStatusProgress(int)),
+    connect(dialog, SIGNAL(signalProgressBarUpload(int)), &mUI, SLOT(slotUpdateOverviewStatusProgress(int)),
         Qt::UniqueConnection);
     connect(dialog, SIGNAL(destroyed()), this, SLOT(slotClearObjectPtrWebservice()), Qt::UniqueConnection);
-    if (CqvStatusWidget* status = getStatusWidget())
+    if (CqvStatusWidget* status = mUI.getStatusWidget())
         connect(dialog, SIGNAL(signalCancelProcessForWebService()), status, SLOT(slotProcessToggle()),
             Qt::UniqueConnection);
 }
 
-void CqvPreviewUI::slotStartProcessingForWebExport()
+void CqvPreviewUIWebExport::slotStartProcessingForWebExport()
 {
-    CqvScanFrame* frame = getFrontFrame();
+    CqvScanFrame* frame = mUI.getFrontFrame();
     CqvWebExportLink* link = CqvWebExportLink::link();
     if (!frame || !link || !link->currentService() || link->isExportRunning()) return;
 
@@ -128,9 +137,9 @@ void CqvPreviewUI::slotStartProcessingForWebExport()
     const bool tooBig = !std::isfinite(pixels) || pixels > kLargestQuietExportPixels;
     if (tooBig && !readExportSizeIsTooBig()) {
         bool dontShowAgain = false;
-        const bool ok = showQuestionWithDontShowAgain(getDialogParent(), tr("Warning"),
-            tr("The estimated file size in jpeg format is bigger than 5 MB.") + QStringLiteral("<br><br>")
-                + tr("Do you want to continue?"),
+        const bool ok = showQuestionWithDontShowAgain(mUI.getDialogParent(), CqvPreviewUI::tr("Warning"),
+            CqvPreviewUI::tr("The estimated file size in jpeg format is bigger than 5 MB.")
+                + QStringLiteral("<br><br>") + CqvPreviewUI::tr("Do you want to continue?"),
             QString(), &dontShowAgain);
         writeExportSizeIsTooBig(ok || dontShowAgain);
         if (!ok) return;
@@ -138,12 +147,13 @@ void CqvPreviewUI::slotStartProcessingForWebExport()
 
     // Web exports are written with 8 bits per channel.
     const bool grey = frame->getColorMode() == EqvColorMode_Gray || frame->getColorMode() == EqvColorMode_GrayIR;
-    const int mode = colorModeValue(grey ? 1 : 3, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR());
+    const int mode = CqvPreviewUI::colorModeValue(
+        grey ? 1 : 3, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR());
     QAction* modeAction = nullptr;
     if (mode >= 1 && mode <= 4)
-        modeAction = findColorModeAction(1);
+        modeAction = mUI.findColorModeAction(1);
     else if (mode >= 5 && mode <= 9)
-        modeAction = findColorModeAction(5);
+        modeAction = mUI.findColorModeAction(5);
     if (modeAction) modeAction->trigger();
 
     if (!link->keepsImageFormat() && frame->getImageFormat() != CFH_JPEG) frame->setImageFormat(CFH_JPEG);
@@ -151,34 +161,35 @@ void CqvPreviewUI::slotStartProcessingForWebExport()
     connect(link->currentService(), SIGNAL(signalOverrideScanParameters(QString,double,CqvSizeD)), frame,
         SLOT(slotSetScanParamsSilently(QString,double,CqvSizeD)), Qt::UniqueConnection);
     QList<double> resolutions;
-    if (CqvPreviewArea* area = previewArea()) resolutions = area->getAllowedResolutions();
+    if (CqvPreviewArea* area = mUI.getPreviewArea()) resolutions = area->getAllowedResolutions();
     // The services walk the list from its first entry: it is never empty.
     if (resolutions.isEmpty()) resolutions << resolution;
     link->prepareExport(frame->getDirectory(), resolution, frame->getScale(), box, resolutions);
     link->setExportRunning(true);
-    mUi.actionScanStart->trigger();
+    mUI.ui().actionScanStart->trigger();
 }
 
-void CqvPreviewUI::slotSetFinalStepWebExport()
+void CqvPreviewUIWebExport::slotSetFinalStepWebExport()
 {
-    if (CqvStatusWidget* status = getStatusWidget()) status->slotState(CqvProcessBase::getTranslatedStatus(10));
+    if (CqvStatusWidget* status = mUI.getStatusWidget())
+        status->slotState(CqvProcessBase::getTranslatedStatus(10));
     CqvWebExportLink* link = CqvWebExportLink::link();
     if (!link) return;
     if (link->isExportRunning()) link->overrideScanParameters();
     link->setExportRunning(false);
 }
 
-void CqvPreviewUI::slotClearObjectPtrWebservice()
+void CqvPreviewUIWebExport::slotClearObjectPtrWebservice()
 {
     mShareDialog = nullptr;
 }
 
-void CqvPreviewUI::uploadSavedWebExport()
+void CqvPreviewUIWebExport::uploadSavedWebExport()
 {
     CqvWebExportLink* link = CqvWebExportLink::link();
     if (!link || !link->isExportArmed()) return;
     const QString folder = stripFilePrefix(NqvSystem::getPrefsFolder()) + QStringLiteral("/Shares/");
-    const CqvScanFrame* front = getFrontFrame();
+    const CqvScanFrame* front = mUI.getFrontFrame();
     const QString name = front ? front->getName() : QString();
     QString path;
     const QStringList patterns = {QStringLiteral("*.tiff"), QStringLiteral("*.tif"), QStringLiteral("*.jpg"),
@@ -192,7 +203,7 @@ void CqvPreviewUI::uploadSavedWebExport()
     link->uploadImage(path);
 }
 
-void CqvPreviewUI::cancelArmedWebExport()
+void CqvPreviewUIWebExport::cancelArmedWebExport()
 {
     CqvWebExportLink* link = CqvWebExportLink::link();
     if (!link || !link->isExportArmed()) return;

@@ -1,5 +1,8 @@
 // The scanning window's windows, wiring and operation state, built on the controller's actions.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOpen.h"
+#include "Window/qvPreviewUISingleArchive.h"
+#include "Window/qvPreviewUIWorkflow.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvPreferences.h"
@@ -22,6 +25,9 @@
 #include "Dialog/qvFrameEditorUI.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvScreenFitting.h"
+#include "Window/qvPreviewUIFrameSets.h"
+#include "Window/qvPreviewUIPrint.h"
+#include "Window/qvPreviewUIWebExport.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Window/qvStatusWidget.h"
 #include "Window/qvWindowGeometryStore.h"
@@ -188,18 +194,18 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     connectActions();
     mDocumentWindow->addMenu(createRecentMenu(mDocumentWindow));
     connectFrameSlots();
-    connectSingleArchiveSignals();
+    mSingleArchive->connectSingleArchiveSignals();
     // Each frame of a loaded job is one step on the job manager's progress bar.
     if (NqvSystem::isImageFileMode())
         connect(&CqvSingleton<CqvGlobalFrameList>::instance(), &CqvGlobalFrameList::signalFrameAdded, this,
             &CqvPreviewUI::slotUpdateJobManagerProgress, Qt::UniqueConnection);
     std::vector<int> modes = scanModes;
     if (modes.empty()) mDescription.getParameterSet().getValue("ScannerModes", modes);
-    fillRoutewiseSources(modes);
-    fillRoutewiseDestMenu();
+    mWorkflow->fillRoutewiseSources(modes);
+    mWorkflow->fillRoutewiseDestMenu();
     syncMenus(modes);
     // The assistant dock exists from the start; the wizard shows it.
-    showRoutewiseAssistant();
+    mWorkflow->showRoutewiseAssistant();
     // The preview manager hands over the original and the film type before the buttons exist.
     applyRecordedModes();
     // With the workflow wizard off the tool bar shows the window's standard steps; the wizard's own
@@ -225,7 +231,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
             if (CqvScanFrame* frame = area->getScanFrame(i)) frame->clearHistory();
     showScannerStatusDock();
     // The wizard comes back as the preview's record left it, without its docks or resolution reset.
-    slotActivateWorkflow(workflowActive(), true);
+    mWorkflow->slotActivateWorkflow(workflowActive(), true);
     // The panel made above starts upright; a preview already turned a quarter must show it exchanged,
     // and the editor itself already holds the flag, so only a forced update reaches the new panel.
     if (area && area->isRotatedToWidget() && area->getFrameEditor())
@@ -237,7 +243,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     else
         qvDebug("CqvPreviewUI::CqvPreviewUI: Error: Cannot findchild main_workflow_WDG or doc_workflow_TBR!");
     // The plane is drawn once the tool bars have laid out their buttons.
-    connect(this, &CqvPreviewUI::signalSyncWorkflowPlane, this, &CqvPreviewUI::slotSyncWorkflowPlane,
+    connect(this, &CqvPreviewUI::signalSyncWorkflowPlane, mWorkflow.get(), &CqvPreviewUIWorkflow::slotSyncWorkflowPlane,
         Qt::QueuedConnection);
     if (auto* filterBar = mMainFloater->findChild<CqvScrollableFilterToolBar*>(QStringLiteral("doc_filter_TBR"))) {
         connect(filterBar, &CqvScrollableFilterToolBar::signalWidthChanged, this, &CqvPreviewUI::slotAdaptToolBarSpacers);
@@ -290,8 +296,9 @@ void CqvPreviewUI::connectPreviewArea()
     connect(area, &CqvPreviewArea::signalAddUndoStack, this, &CqvPreviewUI::slotAddUndoStack);
     connect(area, &CqvPreviewArea::signalSetActiveUndoStack, this, &CqvPreviewUI::slotSetActiveUndoStack);
     connect(area, &CqvPreviewArea::signalRemoveUndoStack, this, &CqvPreviewUI::slotRemoveUndoStack);
-    connect(area, &CqvPreviewArea::signalScanFramesAdded, this, &CqvPreviewUI::slotSetCopyActionEnabled);
-    connect(area, &CqvPreviewArea::signalScanFramesDeleted, this, &CqvPreviewUI::slotSetCopyActionEnabled);
+    connect(area, &CqvPreviewArea::signalScanFramesAdded, mFrameSets.get(), &CqvPreviewUIFrameSets::slotSetCopyActionEnabled);
+    connect(area, &CqvPreviewArea::signalScanFramesDeleted, mFrameSets.get(),
+        &CqvPreviewUIFrameSets::slotSetCopyActionEnabled);
     connect(area, &CqvPreviewArea::signalNewScanFrameAdded, this, &CqvPreviewUI::signalNewScanFrameAdded);
     connect(area, &CqvPreviewArea::signalNewScanFrameAdded, this,
         qOverload<CqvScanFrame*>(&CqvPreviewUI::slotDoInitialDialogs));
@@ -323,8 +330,8 @@ void CqvPreviewUI::connectActions()
     CqvPreviewManager* manager = previewManager();
     const bool imageFiles = NqvSystem::isImageFileMode();
     connectWorkflowButtons();
-    createRecentImageActions();
-    connectOpenActions();
+    mOpen->createRecentImageActions();
+    mOpen->connectOpenActions();
 
     mFilterGroup = makeGroup("actiongrpfilter",
         {{mUi.actionFilterHistogram, QStringLiteral("Histogram")}, {mUi.actionFilterGradation, QStringLiteral("Gradation")},
@@ -416,9 +423,9 @@ void CqvPreviewUI::connectActions()
         {mUi.actionPrescanCancel, SIGNAL(triggered()), manager, SLOT(slotCancelPrescan()), Qt::AutoConnection},
         {mUi.actionPrescanStart, SIGNAL(triggered()), manager, SLOT(slotStartPrescanSwitch()), Qt::AutoConnection},
         // the workflow wizard
-        {mUi.actionWorkflowActivate, SIGNAL(toggled(bool)), this, SLOT(slotActivateWorkflow(bool)), Qt::AutoConnection},
-        {mUi.actionWorkflowStart, SIGNAL(triggered()), this, SLOT(slotWFSIM()), Qt::AutoConnection},
-        {mUi.actionWorkflowBackwards, SIGNAL(triggered()), this, SLOT(slotWFBackwards()), Qt::AutoConnection},
+        {mUi.actionWorkflowActivate, SIGNAL(toggled(bool)), mWorkflow.get(), SLOT(slotActivateWorkflow(bool)), Qt::AutoConnection},
+        {mUi.actionWorkflowStart, SIGNAL(triggered()), mWorkflow.get(), SLOT(slotWFSIM()), Qt::AutoConnection},
+        {mUi.actionWorkflowBackwards, SIGNAL(triggered()), mWorkflow.get(), SLOT(slotWFBackwards()), Qt::AutoConnection},
         // film transport and the CCD calibration
         {mUi.actionEject, SIGNAL(triggered()), manager, SLOT(slotEjectFilm()), Qt::AutoConnection},
         {mUi.actionLoad, SIGNAL(triggered()), manager, SLOT(slotLoadFilm()), Qt::AutoConnection},
@@ -426,24 +433,24 @@ void CqvPreviewUI::connectActions()
         {mUi.actionScannerCalibrate, SIGNAL(triggered()), manager, SLOT(slotCalibrate()), Qt::AutoConnection},
         // the overview of a multi-image holder
         {mUi.actionOverview, SIGNAL(triggered()), manager, SLOT(slotOverview()), Qt::AutoConnection},
-        {mUi.actionPaginor, SIGNAL(triggered()), this, SLOT(slotPaginor()), Qt::AutoConnection},
-        {mUi.actionShare, SIGNAL(triggered()), this, SLOT(slotDoShareDialog()), Qt::AutoConnection},
+        {mUi.actionPaginor, SIGNAL(triggered()), mPrint.get(), SLOT(slotPaginor()), Qt::AutoConnection},
+        {mUi.actionShare, SIGNAL(triggered()), mWebExport.get(), SLOT(slotDoShareDialog()), Qt::AutoConnection},
         // The manager runs the final scans of a print the layout window asked for.
         {this, SIGNAL(signalPrintRequested()), manager, SLOT(slotPaginor()), Qt::UniqueConnection},
         // the Help menu's services and the colour server
-        {mUi.actionHotFolder, SIGNAL(triggered()), this, SLOT(slotStartKelvaraApplication()), Qt::AutoConnection},
-        {mUi.actionSupport_request, SIGNAL(triggered()), this, SLOT(slotSupportRequest()), Qt::AutoConnection},
-        {mUi.actionCheckForUpdates, SIGNAL(triggered()), this, SLOT(slotSoftwareUpdate()), Qt::AutoConnection},
-        {mUi.actionShowSuportPage, SIGNAL(triggered()), this, SLOT(slotVisitSupportPage()), Qt::AutoConnection},
-        {mUi.actionVisit_Website, SIGNAL(triggered()), this, SLOT(slotVisitWebsite()), Qt::AutoConnection},
-        {mUi.actionShow_Movies, SIGNAL(triggered()), this, SLOT(slotVisitMovies()), Qt::AutoConnection},
-        {mUi.actionAbout, SIGNAL(triggered()), this, SLOT(slotAbout()), Qt::AutoConnection},
-        {mUi.actionIPTC_dialog, SIGNAL(triggered()), this, SLOT(slotIPTCDialog()), Qt::AutoConnection},
-        {mUi.actionAppInfo, SIGNAL(triggered()), this, SLOT(slotShowInfo()), Qt::AutoConnection},
+        {mUi.actionHotFolder, SIGNAL(triggered()), mPrint.get(), SLOT(slotStartKelvaraApplication()), Qt::AutoConnection},
+        {mUi.actionSupport_request, SIGNAL(triggered()), mPrint.get(), SLOT(slotSupportRequest()), Qt::AutoConnection},
+        {mUi.actionCheckForUpdates, SIGNAL(triggered()), mPrint.get(), SLOT(slotSoftwareUpdate()), Qt::AutoConnection},
+        {mUi.actionShowSuportPage, SIGNAL(triggered()), mPrint.get(), SLOT(slotVisitSupportPage()), Qt::AutoConnection},
+        {mUi.actionVisit_Website, SIGNAL(triggered()), mPrint.get(), SLOT(slotVisitWebsite()), Qt::AutoConnection},
+        {mUi.actionShow_Movies, SIGNAL(triggered()), mPrint.get(), SLOT(slotVisitMovies()), Qt::AutoConnection},
+        {mUi.actionAbout, SIGNAL(triggered()), mPrint.get(), SLOT(slotAbout()), Qt::AutoConnection},
+        {mUi.actionIPTC_dialog, SIGNAL(triggered()), mPrint.get(), SLOT(slotIPTCDialog()), Qt::AutoConnection},
+        {mUi.actionAppInfo, SIGNAL(triggered()), mPrint.get(), SLOT(slotShowInfo()), Qt::AutoConnection},
         // The frame editor's own IPTC request, and its format choice that the menu entry follows.
-        {previewArea(), SIGNAL(signalIptcRequested()), previewArea() ? this : nullptr, SLOT(slotIPTCDialog()),
+        {previewArea(), SIGNAL(signalIptcRequested()), previewArea() ? mPrint.get() : nullptr, SLOT(slotIPTCDialog()),
             Qt::UniqueConnection},
-        {previewArea(), SIGNAL(signalImageFormatChanged(CFH_FileTypes)), previewArea() ? this : nullptr,
+        {previewArea(), SIGNAL(signalImageFormatChanged(CFH_FileTypes)), previewArea() ? mPrint.get() : nullptr,
             SLOT(slotMakeIPTCVisible(CFH_FileTypes)), Qt::UniqueConnection},
         // the Window menu's arrangement of all docks, and the options
         {mUi.actionAllWindowsVisible, SIGNAL(triggered()), this, SLOT(slotAllWindowsVisible()), Qt::AutoConnection},
@@ -496,20 +503,20 @@ void CqvPreviewUI::connectActions()
         {mColorModeGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotScanTypeChanged(QAction*)), Qt::AutoConnection},
         {mColorModeGroup, SIGNAL(triggered(QAction*)), this, SLOT(slotAdaptAutoPip(QAction*)), Qt::AutoConnection},
         // frame sets and frame settings
-        {mUi.actionCopyToAllFrames, SIGNAL(triggered()), this, SLOT(slotCopyToAllFrames()), Qt::UniqueConnection},
-        {mUi.actionFrameResetAll, SIGNAL(triggered()), this, SLOT(slotResetFrame()), Qt::UniqueConnection},
-        {mUi.actionFrameSaveSettings, SIGNAL(triggered()), this, SLOT(slotSaveFrameSettings()), Qt::UniqueConnection},
-        {mUi.actionFrameSaveSet, SIGNAL(triggered()), this, SLOT(slotSaveFrameSet()), Qt::UniqueConnection},
-        {mUi.actionFrameNewSet, SIGNAL(triggered()), this, SLOT(slotNewFrameSet()), Qt::UniqueConnection},
-        {mUi.actionFrameSaveSetAs, SIGNAL(triggered()), this, SLOT(slotSaveFrameSetAs()), Qt::UniqueConnection},
+        {mUi.actionCopyToAllFrames, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotCopyToAllFrames()), Qt::UniqueConnection},
+        {mUi.actionFrameResetAll, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotResetFrame()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSettings, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotSaveFrameSettings()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSet, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotSaveFrameSet()), Qt::UniqueConnection},
+        {mUi.actionFrameNewSet, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotNewFrameSet()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSetAs, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotSaveFrameSetAs()), Qt::UniqueConnection},
         // The preset export needs the colour server's preset folder in scanner mode.
         {mUi.actionSaveAsHotFolderSettings, SIGNAL(triggered()),
-            imageFiles || options().isHotFolderExportAvailable() ? this : nullptr, SLOT(slotSaveHotFolderSettings()),
+            imageFiles || options().isHotFolderExportAvailable() ? mFrameSets.get() : nullptr, SLOT(slotSaveHotFolderSettings()),
             Qt::UniqueConnection},
-        {mUi.actionNewFrameSet, SIGNAL(triggered()), this, SLOT(slotNewFrameSet()), Qt::UniqueConnection},
-        {mUi.actionFrameSaveSetJobMgr, SIGNAL(triggered()), this, SLOT(slotSaveFrameSet()), Qt::UniqueConnection},
-        {mUi.actionFrameSaveSetAsJobMgr, SIGNAL(triggered()), this, SLOT(slotSaveFrameSetAs()), Qt::UniqueConnection},
-        {mUi.actionFrameNewSetJobMgr, SIGNAL(triggered()), this, SLOT(slotNewFrameSet()), Qt::UniqueConnection},
+        {mUi.actionNewFrameSet, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotNewFrameSet()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSetJobMgr, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotSaveFrameSet()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSetAsJobMgr, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotSaveFrameSetAs()), Qt::UniqueConnection},
+        {mUi.actionFrameNewSetJobMgr, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotNewFrameSet()), Qt::UniqueConnection},
         // jobs and the job manager
         {mUi.actionShow_Jobs, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)), Qt::AutoConnection},
         {mUi.actionShow_Jobs_ZRX, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)), Qt::AutoConnection},
@@ -577,18 +584,6 @@ void CqvPreviewUI::connectWorkflowButtons()
     if (auto* back = mMainFloater->findChild<QToolButton*>(QStringLiteral("main_back_TBN"))) {
         back->setDefaultAction(mUi.actionWorkflowBackwards);
         mUi.actionWorkflowBackwards->setEnabled(wizardOn);
-    }
-}
-
-void CqvPreviewUI::createRecentImageActions()
-{
-    if (!mRecentImageActions.empty()) return;
-    const int keys[] = {0x31, 0x32, 0x33, 0x34, 0x35};
-    for (int key : keys) {
-        auto* recent = new QAction(this);
-        recent->setVisible(false);
-        recent->setShortcut(QKeySequence(int(Qt::ALT) | key));
-        mRecentImageActions.push_back(recent);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIWorkflow.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QAction>
@@ -46,28 +47,42 @@ double maximumExposure(const CqvParameterSet& description)
 }
 } // namespace
 
-int CqvPreviewUI::workflowActionIndexOf(const QAction* action) const
+CqvPreviewUIWorkflow::CqvPreviewUIWorkflow(CqvPreviewUI& ui) : mUI(ui) { }
+
+CqvPreviewUIWorkflow::~CqvPreviewUIWorkflow() = default;
+
+void CqvPreviewUIWorkflow::setWorkflowColorMode(int colorMode)
+{
+    if (!wizard().isActive()) return;
+    mCurrentWorkflowColorMode = colorMode;
+    writeWorkflowRecord();
+}
+
+int CqvPreviewUIWorkflow::workflowActionIndexOf(const QAction* action) const
 {
     const auto it = std::find(mWorkflowActions.begin(), mWorkflowActions.end(), action);
     return it == mWorkflowActions.end() ? -1 : int(it - mWorkflowActions.begin());
 }
 
-QAction* CqvPreviewUI::autoActionForPreset(int preset) const
+QAction* CqvPreviewUIWorkflow::autoActionForPreset(int preset) const
 {
-    return mAutoGroup ? findActionByData(mAutoGroup->actions(), preset) : nullptr;
+    const QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpauto"));
+    return group ? mUI.findActionByData(group->actions(), preset) : nullptr;
 }
 
-bool CqvPreviewUI::isAutoAction(const QAction* action) const
+bool CqvPreviewUIWorkflow::isAutoAction(const QAction* action) const
 {
-    return action && mAutoGroup && action->actionGroup() == mAutoGroup;
+    const QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpauto"));
+    return action && group && action->actionGroup() == group;
 }
 
-bool CqvPreviewUI::isManualPipetteAction(const QAction* action) const
+bool CqvPreviewUIWorkflow::isManualPipetteAction(const QAction* action) const
 {
-    return action && mManPipGroup && action->actionGroup() == mManPipGroup;
+    const QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpmanpip"));
+    return action && group && action->actionGroup() == group;
 }
 
-int CqvPreviewUI::workflowFrameEditorLayout() const
+int CqvPreviewUIWorkflow::workflowFrameEditorLayout() const
 {
     switch (wizard().getTaskEntry(mCurrentWorkflowDestMode).mode) {
     case 0:
@@ -87,9 +102,9 @@ int CqvPreviewUI::workflowFrameEditorLayout() const
     }
 }
 
-void CqvPreviewUI::writeWorkflowRecord()
+void CqvPreviewUIWorkflow::writeWorkflowRecord()
 {
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (!area) return;
     SqvRoutewiseData record;
     record.activated = wizard().isActive();
@@ -99,12 +114,12 @@ void CqvPreviewUI::writeWorkflowRecord()
     area->setRoutewiseData(record);
 }
 
-void CqvPreviewUI::emitWorkflowPlaneSync()
+void CqvPreviewUIWorkflow::emitWorkflowPlaneSync()
 {
-    emit signalSyncWorkflowPlane(mCurrentWorkflowActionIndex);
+    emit mUI.signalSyncWorkflowPlane(mCurrentWorkflowActionIndex);
 }
 
-void CqvPreviewUI::buildWorkflowActions()
+void CqvPreviewUIWorkflow::buildWorkflowActions()
 {
     setAllWorkflowActionsEnabled(true);
     mWorkflowActions.clear();
@@ -117,51 +132,52 @@ void CqvPreviewUI::buildWorkflowActions()
     };
 
     if (source >= 3 && source <= 5) {
-        bool multipleExposure = mCapabilities.multipleExposure;
+        bool multipleExposure = mUI.getCapabilities().multipleExposure;
         if (!multipleExposure)
-            if (CqvPreviewManager* manager = previewManager())
+            if (CqvPreviewManager* manager = mUI.getPreviewManager())
                 multipleExposure = maximumExposure(manager->getScannerDescription().getParameterSet()) > 1.0;
-        if (multipleExposure && flag(9) && mUi.actionFilterDSKToggle) {
-            append(mUi.actionFilterDSKToggle);
-            mUi.actionFilterDSKToggle->setVisible(true);
+        if (multipleExposure && flag(9) && mUI.ui().actionFilterDSKToggle) {
+            append(mUI.ui().actionFilterDSKToggle);
+            mUI.ui().actionFilterDSKToggle->setVisible(true);
         }
     }
-    append(NqvSystem::isImageFileMode() ? mUi.actionOpen : mUi.actionPrescanStart);
-    append(mUi.actionSelectResolution);
+    append(NqvSystem::isImageFileMode() ? mUI.ui().actionOpen : mUI.ui().actionPrescanStart);
+    append(mUI.ui().actionSelectResolution);
     if (flag(1)) append(autoActionForPreset(rws.getAutomaticType(source, task, mCurrentWorkflowColorMode)));
-    const std::pair<QAction*, int> filterSteps[] = {{mUi.actionFilterManPipWhite, 16},
-        {mUi.actionFilterHistogram, 2}, {mUi.actionFilterGradation, 3}, {mUi.actionFilterTORM, 4},
-        {mUi.actionFilterGlobal_CC, 5}, {mUi.actionFilterSelective_CC, 6}, {mUi.actionFilterMZWR, 12}};
+    const std::pair<QAction*, int> filterSteps[] = {{mUI.ui().actionFilterManPipWhite, 16},
+        {mUI.ui().actionFilterHistogram, 2}, {mUI.ui().actionFilterGradation, 3},
+        {mUI.ui().actionFilterTORM, 4}, {mUI.ui().actionFilterGlobal_CC, 5},
+        {mUI.ui().actionFilterSelective_CC, 6}, {mUI.ui().actionFilterMZWR, 12}};
     for (const auto& [action, bit] : filterSteps)
         if (flag(bit)) append(action);
     // Descreening undoes a printed raster: only a print has one.
-    if (source == 1 && flag(15)) append(mUi.actionFilterDescreening);
-    for (const auto& [action, bit] : {std::pair<QAction*, int> {mUi.actionFilterUSM, 8},
-             {mUi.actionFilteriQLR, 10}, {mUi.actionFilterQLR, 11}})
+    if (source == 1 && flag(15)) append(mUI.ui().actionFilterDescreening);
+    for (const auto& [action, bit] : {std::pair<QAction*, int> {mUI.ui().actionFilterUSM, 8},
+             {mUI.ui().actionFilteriQLR, 10}, {mUI.ui().actionFilterQLR, 11}})
         if (flag(bit)) append(action);
     // A host plug-in names and stores the image itself.
     const int launcher = options().getLauncherKind();
-    if (launcher == 0 || launcher == 5) append(mUi.actionSelectFile);
-    append(mUi.actionScanStart);
+    if (launcher == 0 || launcher == 5) append(mUI.ui().actionSelectFile);
+    append(mUI.ui().actionScanStart);
 
     mCurrentWorkflowActionIndex = 0;
     mVisibleWorkflowActionCount = 0;
     mWorkflowActionDone.assign(mWorkflowActions.size(), false);
 
-    syncToolBars(mWorkflowActions, false, false);
+    mUI.syncToolBars(mWorkflowActions, false, false);
     setAllWorkflowActionsEnabled(false);
-    syncFilterActions();
-    syncColorCorrectionActions();
+    mUI.syncFilterActions();
+    mUI.syncColorCorrectionActions();
 }
 
-void CqvPreviewUI::updateColorModeActionVisibility()
+void CqvPreviewUIWorkflow::updateColorModeActionVisibility()
 {
     const bool visible = !wizard().isActive();
-    if (mColorModeGroup)
-        for (QAction* action : mColorModeGroup->actions()) action->setVisible(visible);
+    if (const QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpcmode")))
+        for (QAction* action : group->actions()) action->setVisible(visible);
 }
 
-void CqvPreviewUI::setupWorkflowColorModes(bool keepColorMode)
+void CqvPreviewUIWorkflow::setupWorkflowColorModes(bool keepColorMode)
 {
     const QVector<int> modes = wizard().getColorModes(wizard().getTaskEntry(mCurrentWorkflowDestMode));
     const bool on = wizard().isActive();
@@ -171,58 +187,59 @@ void CqvPreviewUI::setupWorkflowColorModes(bool keepColorMode)
             mCurrentWorkflowColorMode = modes.first();
             writeWorkflowRecord();
         }
-        if (QAction* action = findColorModeAction(mCurrentWorkflowColorMode)) {
-            if (mColorModeToolButton) mColorModeToolButton->setDefaultAction(action);
+        if (QAction* action = mUI.findColorModeAction(mCurrentWorkflowColorMode)) {
+            if (mUI.getColorModeToolButton()) mUI.getColorModeToolButton()->setDefaultAction(action);
             action->activate(QAction::Trigger);
         }
     }
     updateColorModeActionVisibility();
     if (on)
         for (int mode : modes)
-            if (QAction* action = findColorModeAction(mode)) action->setVisible(true);
+            if (QAction* action = mUI.findColorModeAction(mode)) action->setVisible(true);
 }
 
-QAction* CqvPreviewUI::originalActionForSourceMode() const
+QAction* CqvPreviewUIWorkflow::originalActionForSourceMode() const
 {
     const int source = mCurrentWorkflowSourceMode;
-    if (source < 3 || source > 5) return mUi.actionOriginalReflective;
+    if (source < 3 || source > 5) return mUI.ui().actionOriginalReflective;
     switch (options().getScanMode()) {
     case 3:
-        return mUi.actionOriginalWideTransparency;
+        return mUI.ui().actionOriginalWideTransparency;
     case 4:
-        return mUi.actionOriginalTransparency6x45;
+        return mUI.ui().actionOriginalTransparency6x45;
     case 5:
-        return mUi.actionOriginalTransparency6x6;
+        return mUI.ui().actionOriginalTransparency6x6;
     case 6:
-        return mUi.actionOriginalTransparency6x7;
+        return mUI.ui().actionOriginalTransparency6x7;
     case 7:
-        return mUi.actionOriginalTransparency6x8;
+        return mUI.ui().actionOriginalTransparency6x8;
     case 8:
-        return mUi.actionOriginalTransparency6x9;
+        return mUI.ui().actionOriginalTransparency6x9;
     case 10:
-        return mUi.actionOriginalTransparency35mmSlide;
+        return mUI.ui().actionOriginalTransparency35mmSlide;
     case 11:
-        return mUi.actionOriginalTransparency35mmFilm;
+        return mUI.ui().actionOriginalTransparency35mmFilm;
     case 12:
-        return mUi.actionOriginalTransparency6x12;
+        return mUI.ui().actionOriginalTransparency6x12;
     default:
         break;
     }
     if (options().getOstrelModeUI()) {
         std::vector<int> modes;
-        mDescription.getParameterSet().getValue("ScannerModes", modes);
-        if (std::find(modes.begin(), modes.end(), 3) != modes.end()) return mUi.actionOriginalWideTransparency;
+        mUI.getScannerDescription().getParameterSet().getValue("ScannerModes", modes);
+        if (std::find(modes.begin(), modes.end(), 3) != modes.end())
+            return mUI.ui().actionOriginalWideTransparency;
     }
-    return mUi.actionOriginalTransparency;
+    return mUI.ui().actionOriginalTransparency;
 }
 
-bool CqvPreviewUI::selectOriginalForSourceMode()
+bool CqvPreviewUIWorkflow::selectOriginalForSourceMode()
 {
     QAction* original = originalActionForSourceMode();
     const int source = mCurrentWorkflowSourceMode;
-    QAction* posNeg = source == 3 ? mUi.actionposnegNegative
-        : source == 4             ? mUi.actionposnegKodachrome
-                                  : mUi.actionposnegPositive;
+    QAction* posNeg = source == 3 ? mUI.ui().actionposnegNegative
+        : source == 4             ? mUI.ui().actionposnegKodachrome
+                                  : mUI.ui().actionposnegPositive;
     const bool otherScanMode = original && original->data().toInt() != options().getScanMode();
     const bool otherPosNeg = posNeg && posNeg->data().toInt() != options().getPosNegMode();
     if (!otherScanMode) {
@@ -237,9 +254,9 @@ bool CqvPreviewUI::selectOriginalForSourceMode()
     return true;
 }
 
-void CqvPreviewUI::resetFrameFilters()
+void CqvPreviewUIWorkflow::resetFrameFilters()
 {
-    CqvScanFrame* frame = getFrontFrame();
+    CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame) return;
     QStringList titles = NqvControlId::getFilterDialogTitles();
     titles << QStringLiteral("Tonaquist");
@@ -248,10 +265,11 @@ void CqvPreviewUI::resetFrameFilters()
         if (!id.first.isEmpty()) frame->resetFilterToDefaults(id.first, id.second);
     }
     if (frame->isDeepstack())
-        if (CqvPreviewManager* manager = previewManager()) manager->slotSwitchDeepstack(mUi.actionFilterDSKToggle);
+        if (CqvPreviewManager* manager = mUI.getPreviewManager())
+            manager->slotSwitchDeepstack(mUI.ui().actionFilterDSKToggle);
 }
 
-void CqvPreviewUI::setToolDocksVisible(bool visible, bool exceptTonaquist, bool exceptMezwara)
+void CqvPreviewUIWorkflow::setToolDocksVisible(bool visible, bool exceptTonaquist, bool exceptMezwara)
 {
     const bool on = wizard().isActive();
     const auto skipped = [&](const QString& name) {
@@ -261,18 +279,18 @@ void CqvPreviewUI::setToolDocksVisible(bool visible, bool exceptTonaquist, bool 
         auto* dock = qobject_cast<CqvBaseDockWidget*>(object);
         if (!dock) return;
         // The navigator comes back through its own showing: shown, docked and collapsed.
-        if (visible && !on && mMainFloater && dock == mMainFloater->getNavigatorDock()) {
-            mMainFloater->showNavigator(false);
+        if (visible && !on && mUI.getMainFloater() && dock == mUI.getMainFloater()->getNavigatorDock()) {
+            mUI.getMainFloater()->showNavigator(false);
             return;
         }
         dock->setVisible(visible);
         if (name != QLatin1String("Picture settings") && dock->isExpanded()) dock->setExpanded(false);
         if (!on) dock->setFloating(false);
     };
-    if (CqvScanFrame* frame = getFrontFrame())
+    if (CqvScanFrame* frame = mUI.getFrontFrame())
         for (const QString& name : frame->getDockWidgetContainer().getOpenDialogNames())
             if (!skipped(name)) apply(frame->getDockWidget(name), name);
-    if (CqvPreviewArea* area = previewArea()) {
+    if (CqvPreviewArea* area = mUI.getPreviewArea()) {
         const CqvDockWidgetContainer& docks = area->getDialogList();
         for (const QString& name : docks.getOpenDialogNames())
             if (!skipped(name) && name != QLatin1String("Routewise Assistant") && name != QLatin1String("Scanner Status"))
@@ -280,40 +298,43 @@ void CqvPreviewUI::setToolDocksVisible(bool visible, bool exceptTonaquist, bool 
     }
 }
 
-void CqvPreviewUI::openTonaquistDock()
+void CqvPreviewUIWorkflow::openTonaquistDock()
 {
-    CqvScanFrame* frame = getFrontFrame();
+    CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame) return;
-    doDialog(QStringLiteral("qvTonaquist"), 0, mTitleTonaquist, frame, true, true, true, true, true, true, false,
-        false, false, QRect());
-    applyRoutewiseFilterParameters(QStringLiteral("qvTonaquist"), 0);
+    // Tonaquist's title opens the window's list of dock titles.
+    mUI.doDialog(QStringLiteral("qvTonaquist"), 0, mUI.getDockTitles().value(0), frame, true, true, true,
+        true, true, true, false, false, false, QRect());
+    mUI.applyRoutewiseFilterParameters(QStringLiteral("qvTonaquist"), 0);
 }
 
-bool CqvPreviewUI::askWorkflowQuestion(QWidget* parent, const QString& title, const QString& text)
+bool CqvPreviewUIWorkflow::askWorkflowQuestion(QWidget* parent, const QString& title, const QString& text)
 {
     if (mWorkflowAsker) return mWorkflowAsker(title, text);
-    return showQuestionBox(parent, title, text, QString(), tr("Yes"), tr("No"), QString());
+    return showQuestionBox(
+        parent, title, text, QString(), CqvPreviewUI::tr("Yes"), CqvPreviewUI::tr("No"), QString());
 }
 
-void CqvPreviewUI::slotActivateWorkflow(bool activate, bool initial)
+void CqvPreviewUIWorkflow::slotActivateWorkflow(bool activate, bool initial)
 {
     CqvRWSOptions& rws = wizard();
-    CqvPreviewArea* area = previewArea();
-    mIQLRDialogShown = false;
+    CqvPreviewArea* area = mUI.getPreviewArea();
+    mUI.slotResetShowiQLRWarning();
     if (activate) {
         if (!rws.isActive()) {
             CqvGlobalFrameList& jobs = CqvSingleton<CqvGlobalFrameList>::instance();
             if (NqvSystem::isImageFileMode() && jobs.sourceCount() > 0
-                && askWorkflowQuestion(getDialogParent(), tr("Save current Job?"),
-                    tr("Do you want to save current Job before switching to Routewise?"))) {
+                && askWorkflowQuestion(mUI.getDialogParent(), CqvPreviewUI::tr("Save current Job?"),
+                    CqvPreviewUI::tr("Do you want to save current Job before switching to Routewise?"))) {
                 jobs.setSessionName(QString());
-                slotSaveSessionHDR(true);
+                mUI.slotSaveSessionHDR(true);
             }
             if (options().getVendorAndScannerID() == kOverviewFirstScanner
-                && !askWorkflowQuestion(getDialogParent(), tr("Switch to Routewise?"),
-                    tr("Did you set the correct film holder and select an image from the overview?"))) {
-                const QSignalBlocker blocker(mUi.actionWorkflowActivate);
-                mUi.actionWorkflowActivate->setChecked(false);
+                && !askWorkflowQuestion(mUI.getDialogParent(), CqvPreviewUI::tr("Switch to Routewise?"),
+                    CqvPreviewUI::tr(
+                        "Did you set the correct film holder and select an image from the overview?"))) {
+                const QSignalBlocker blocker(mUI.ui().actionWorkflowActivate);
+                mUI.ui().actionWorkflowActivate->setChecked(false);
                 return;
             }
         }
@@ -324,7 +345,7 @@ void CqvPreviewUI::slotActivateWorkflow(bool activate, bool initial)
         }
         applyWorkflowPanelState(true);
         rws.setAutomaticOverride(0);
-        if (CqvScanFrame* frame = getFrontFrame()) {
+        if (CqvScanFrame* frame = mUI.getFrontFrame()) {
             // Collected first: a closing dock leaves the list being read.
             QList<QWidget*> open;
             for (const QString& name : frame->getDockWidgetContainer().getOpenDialogNames())
@@ -338,7 +359,7 @@ void CqvPreviewUI::slotActivateWorkflow(bool activate, bool initial)
         updateDestMenuVisibility();
         showRoutewiseAssistant();
         emitWorkflowPlaneSync();
-        showScannerStatusDock();
+        mUI.showScannerStatusDock();
     } else {
         rws.setActive(false);
         if (area) {
@@ -352,12 +373,14 @@ void CqvPreviewUI::slotActivateWorkflow(bool activate, bool initial)
         if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr) editor->setUIMode(0, false);
         mCurrentWorkflowActionIndex = 0;
         mVisibleWorkflowActionCount = 0;
-        syncToolBars(std::vector<QAction*>(mToolBarActions.begin(), mToolBarActions.end()), true, true);
+        mUI.syncToolBars(
+            std::vector<QAction*>(mUI.getToolBarActions().begin(), mUI.getToolBarActions().end()), true,
+            true);
         updateColorModeActionVisibility();
         setAllWorkflowActionsEnabled(true);
-        syncFilterActions();
-        syncColorCorrectionActions();
-        updateFocusButton();
+        mUI.syncFilterActions();
+        mUI.syncColorCorrectionActions();
+        mUI.updateFocusButton();
         mWorkflowActions.clear();
         mWorkflowActionDone.clear();
         mPostponedRWSAction = nullptr;
@@ -365,43 +388,43 @@ void CqvPreviewUI::slotActivateWorkflow(bool activate, bool initial)
     finishWorkflowSwitch(initial);
 }
 
-void CqvPreviewUI::finishWorkflowSwitch(bool initial)
+void CqvPreviewUIWorkflow::finishWorkflowSwitch(bool initial)
 {
     const bool on = wizard().isActive();
-    if (CqvPreviewArea* area = previewArea()) {
+    if (CqvPreviewArea* area = mUI.getPreviewArea()) {
         const int layout = workflowFrameEditorLayout();
         // The wizard's steps set its frames up: new frames keep what they are given.
         options().setLoadingFromFile(on);
         if (!on) {
             // Raw scans and prints keep the resolution the wizard chose; other tasks had a
             // screen or web resolution that would surprise a normal scan.
-            if (CqvScanFrame* frame = getFrontFrame(); frame && !initial && layout != 2 && layout != 3)
+            if (CqvScanFrame* frame = mUI.getFrontFrame(); frame && !initial && layout != 2 && layout != 3)
                 frame->setOutResDPI(area->getDefaultRes(), false);
-            if (mPreviewZoomed) mUi.actionPrescanZoomOut->activate(QAction::Trigger);
+            if (mUI.isPreviewZoomed()) mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
         } else {
             area->deleteAllScanFrames(true);
             const bool defaultFrames = NqvSystem::isImageFileMode() || !selectOriginalForSourceMode();
             if (CqvFrameEditor* editor = area->getFrameEditor()) editor->setUIMode(layout, true);
-            if (mPreviewZoomed) mUi.actionPrescanZoomOut->activate(QAction::Trigger);
+            if (mUI.isPreviewZoomed()) mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
             if (!mWorkflowPrescanDone) area->deleteAllFixedDensitometers();
             setupWorkflowColorModes(true);
-            applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);
+            mUI.applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);
             if (!area->getFrontFrame() && defaultFrames) area->slotResetToDefaultScanFrames();
         }
         writeWorkflowRecord();
     }
     updateAutoToolButton();
-    if (!on) updateOriginalGUIstate();
+    if (!on) mUI.updateOriginalGUIstate();
 }
 
-void CqvPreviewUI::slotSetCurrentWorkflowSourceMode(QAction* action)
+void CqvPreviewUIWorkflow::slotSetCurrentWorkflowSourceMode(QAction* action)
 {
     if (!action) return;
     wizard().setAutomaticOverride(0);
     mCurrentWorkflowSourceMode = action->data().toInt();
     // The task's parameters below are read for the record's source.
     writeWorkflowRecord();
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (area) {
         area->deleteAllScanFrames(true);
         area->drawScanFrames(false, false);
@@ -414,17 +437,19 @@ void CqvPreviewUI::slotSetCurrentWorkflowSourceMode(QAction* action)
     setupWorkflowColorModes(true);
     // Film and prints are lit differently: the old prescan no longer fits.
     if (options().isTransparencyScanMode() != wasTransparency) mWorkflowPrescanDone = false;
-    applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);
+    mUI.applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);
     if (area && !area->getFrontFrame() && defaultFrames) area->slotResetToDefaultScanFrames();
     writeWorkflowRecord();
-    if (auto* button = mMainFloater ? mMainFloater->findChild<QPushButton*>(QStringLiteral("main_source_PBN")) : nullptr) {
+    if (auto* button = mUI.getMainFloater()
+            ? mUI.getMainFloater()->findChild<QPushButton*>(QStringLiteral("main_source_PBN"))
+            : nullptr) {
         button->setText(action->text());
         button->setToolTip(action->toolTip());
     }
-    setAutoToolButtonAction(currentAutoAction());
+    setAutoToolButtonAction(mUI.currentAutoAction());
 }
 
-void CqvPreviewUI::slotSetCurrentWorkflowDestMode(QAction* action)
+void CqvPreviewUIWorkflow::slotSetCurrentWorkflowDestMode(QAction* action)
 {
     if (!action) return;
     wizard().setAutomaticOverride(0);
@@ -432,8 +457,8 @@ void CqvPreviewUI::slotSetCurrentWorkflowDestMode(QAction* action)
     writeWorkflowRecord();
     buildWorkflowActions();
     const int layout = workflowFrameEditorLayout();
-    CqvPreviewArea* area = previewArea();
-    if (CqvScanFrame* frame = getFrontFrame(); area && frame && !frame->getDirectory().isEmpty()) {
+    CqvPreviewArea* area = mUI.getPreviewArea();
+    if (CqvScanFrame* frame = mUI.getFrontFrame(); area && frame && !frame->getDirectory().isEmpty()) {
         // The task's default frames start where the user's scans went so far.
         const QString directory = frame->getDirectory();
         area->slotResetToDefaultScanFrames();
@@ -442,11 +467,13 @@ void CqvPreviewUI::slotSetCurrentWorkflowDestMode(QAction* action)
     if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr) editor->setUIMode(layout, true);
     if (area) area->drawScanFrames(false, false);
     setupWorkflowColorModes(false);
-    applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);
-    if (auto* button = mMainFloater ? mMainFloater->findChild<QPushButton*>(QStringLiteral("main_dest_PBN")) : nullptr) {
+    mUI.applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);
+    if (auto* button = mUI.getMainFloater()
+            ? mUI.getMainFloater()->findChild<QPushButton*>(QStringLiteral("main_dest_PBN"))
+            : nullptr) {
         button->setText(elideSelectorText(action->text()));
         button->setToolTip(action->toolTip());
     }
-    setAutoToolButtonAction(currentAutoAction());
+    setAutoToolButtonAction(mUI.currentAutoAction());
     emitWorkflowPlaneSync();
 }

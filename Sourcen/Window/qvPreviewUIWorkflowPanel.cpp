@@ -8,6 +8,8 @@
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIFrameSets.h"
+#include "Window/qvPreviewUIWorkflow.h"
 #include "Preview/qvPreviewArea.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
@@ -78,9 +80,11 @@ void enableIfThere(QWidget* widget, bool enabled)
 
 // ---- the selectors ----
 
-void CqvPreviewUI::fillRoutewiseSources(const std::vector<int>& scanModes)
+void CqvPreviewUIWorkflow::fillRoutewiseSources(const std::vector<int>& scanModes)
 {
-    auto* button = mMainFloater ? mMainFloater->findChild<QPushButton*>(QStringLiteral("main_source_PBN")) : nullptr;
+    auto* button = mUI.getMainFloater()
+        ? mUI.getMainFloater()->findChild<QPushButton*>(QStringLiteral("main_source_PBN"))
+        : nullptr;
     if (!button) {
         qvDebug("CqvPreviewUI::fillRoutewiseSources : Error: Cannot findchild main_source_PBN!");
         return;
@@ -118,9 +122,11 @@ void CqvPreviewUI::fillRoutewiseSources(const std::vector<int>& scanModes)
         Qt::UniqueConnection);
 }
 
-void CqvPreviewUI::fillRoutewiseDestMenu()
+void CqvPreviewUIWorkflow::fillRoutewiseDestMenu()
 {
-    auto* button = mMainFloater ? mMainFloater->findChild<QPushButton*>(QStringLiteral("main_dest_PBN")) : nullptr;
+    auto* button = mUI.getMainFloater()
+        ? mUI.getMainFloater()->findChild<QPushButton*>(QStringLiteral("main_dest_PBN"))
+        : nullptr;
     if (!button) {
         qvDebug("CqvPreviewUI::fillRoutewiseDestMenu : Error: Cannot findchild main_dest_PBN!");
         return;
@@ -136,7 +142,7 @@ void CqvPreviewUI::fillRoutewiseDestMenu()
     const CqvRWSOptions& wizard = wizardOptions();
     if (mCurrentWorkflowDestMode < 1 || mCurrentWorkflowDestMode >= wizard.getTaskCount()) mCurrentWorkflowDestMode = 2;
 
-    const QString custom = tr("Custom");
+    const QString custom = CqvPreviewUI::tr("Custom");
     const SqvRWSTask first = wizard.getTaskEntry(0);
     QAction* customSeparator = nullptr;
     QHash<QString, QMenu*> groups;
@@ -182,15 +188,17 @@ void CqvPreviewUI::fillRoutewiseDestMenu()
     button->setToolTip(current);
 }
 
-QString CqvPreviewUI::elideSelectorText(const QString& text)
+QString CqvPreviewUIWorkflow::elideSelectorText(const QString& text)
 {
     if (text.size() <= 15) return text;
     return text.left(12) + QStringLiteral("...");
 }
 
-void CqvPreviewUI::updateDestMenuVisibility()
+void CqvPreviewUIWorkflow::updateDestMenuVisibility()
 {
-    auto* button = mMainFloater ? mMainFloater->findChild<QPushButton*>(QStringLiteral("main_dest_PBN")) : nullptr;
+    auto* button = mUI.getMainFloater()
+        ? mUI.getMainFloater()->findChild<QPushButton*>(QStringLiteral("main_dest_PBN"))
+        : nullptr;
     if (!button || !button->menu()) return;
     const QVector<QPair<int, int>> forbidden = wizardOptions().getForbiddenCombinations();
     const std::function<void(QMenu*)> apply = [&](QMenu* menu) {
@@ -206,28 +214,29 @@ void CqvPreviewUI::updateDestMenuVisibility()
     apply(button->menu());
 }
 
-void CqvPreviewUI::setWorkflowSelectorsEnabled(bool enabled)
+void CqvPreviewUIWorkflow::setWorkflowSelectorsEnabled(bool enabled)
 {
-    if (!mMainFloater) return;
+    if (!mUI.getMainFloater()) return;
     for (const char* name : {"main_source_PBN", "main_dest_PBN"})
-        enableIfThere(mMainFloater->findChild<QWidget*>(QLatin1String(name)), enabled);
+        enableIfThere(mUI.getMainFloater()->findChild<QWidget*>(QLatin1String(name)), enabled);
 }
 
-void CqvPreviewUI::setWorkflowSelectorsVisible(bool visible)
+void CqvPreviewUIWorkflow::setWorkflowSelectorsVisible(bool visible)
 {
-    if (!mMainFloater) return;
+    if (!mUI.getMainFloater()) return;
     for (const char* name : {"main_source_PBN", "main_dest_PBN", "main_dest_LBL", "main_source_LBL"})
-        showIfThere(mMainFloater->findChild<QWidget*>(QLatin1String(name)), visible);
+        showIfThere(mUI.getMainFloater()->findChild<QWidget*>(QLatin1String(name)), visible);
 }
 
-void CqvPreviewUI::slotHighlightCurrentSourceMenuAction()
+void CqvPreviewUIWorkflow::slotHighlightCurrentSourceMenuAction()
 {
     auto* menu = qobject_cast<QMenu*>(sender());
     if (!menu) return;
-    if (QAction* action = findActionByData(menu->actions(), mCurrentWorkflowSourceMode)) menu->setActiveAction(action);
+    if (QAction* action = mUI.findActionByData(menu->actions(), mCurrentWorkflowSourceMode))
+        menu->setActiveAction(action);
 }
 
-void CqvPreviewUI::slotHighlightCurrentDestMenuAction(QMenu* menu)
+void CqvPreviewUIWorkflow::slotHighlightCurrentDestMenuAction(QMenu* menu)
 {
     if (!menu) menu = qobject_cast<QMenu*>(sender());
     if (!menu) return;
@@ -248,13 +257,13 @@ void CqvPreviewUI::slotHighlightCurrentDestMenuAction(QMenu* menu)
 
 // ---- the panel for the wizard on or off ----
 
-void CqvPreviewUI::applyWorkflowPanelState(bool on)
+void CqvPreviewUIWorkflow::applyWorkflowPanelState(bool on)
 {
-    if (!mMainFloater) return;
+    if (!mUI.getMainFloater()) return;
     const bool ostrel = ostrelMode();
     const bool imageFiles = NqvSystem::isImageFileMode();
 
-    if (auto* plane = mMainFloater->findChild<QWidget*>(QStringLiteral("doc_workflow_plane_WDG"))) {
+    if (auto* plane = mUI.getMainFloater()->findChild<QWidget*>(QStringLiteral("doc_workflow_plane_WDG"))) {
         if (plane->layout()) plane->layout()->setAlignment(Qt::AlignLeft);
         if (!on) {
             plane->hide();
@@ -271,15 +280,15 @@ void CqvPreviewUI::applyWorkflowPanelState(bool on)
         }
     }
 
-    for (QAction* action : {mUi.actionPaginor, mUi.actionOptions, mUi.actionToggleHistory})
+    for (QAction* action : {mUI.ui().actionPaginor, mUI.ui().actionOptions, mUI.ui().actionToggleHistory})
         if (action) action->setEnabled(!on);
-    if (mUi.actionToggleHistory) mUi.actionToggleHistory->setVisible(!on);
-    if (mFrameGroup) mFrameGroup->setEnabled(!on);
+    if (mUI.ui().actionToggleHistory) mUI.ui().actionToggleHistory->setVisible(!on);
+    if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpframe"))) group->setEnabled(!on);
     // The assistant asks for the colour mode while source and task are chosen, so its button
     // stays usable; Start holds it with the colour-mode group.
-    if (!on) enableIfThere(mColorModeToolButton, true);
-    if (mFrameToolButton && mFrameToolButton->menu())
-        for (QAction* action : mFrameToolButton->menu()->actions()) {
+    if (!on) enableIfThere(mUI.getColorModeToolButton(), true);
+    if (mUI.getFrameToolButton() && mUI.getFrameToolButton()->menu())
+        for (QAction* action : mUI.getFrameToolButton()->menu()->actions()) {
             // A submenu's entry follows its menu; the menu's own rules may hold it again below.
             if (action->menu())
                 action->menu()->setEnabled(!on);
@@ -288,70 +297,73 @@ void CqvPreviewUI::applyWorkflowPanelState(bool on)
         }
     // Back from the wizard, the frame commands take their own rules again: copying needs several
     // frames, the others follow what runs (updateOriginalGUIstate at the end of the switch).
-    if (!on) slotSetCopyActionEnabled();
+    if (!on) mUI.frameSets().slotSetCopyActionEnabled();
     // Switched off, the original and positive/negative controls follow what runs
     // (updateOriginalGUIstate at the end of the switch).
     if (on) {
-        enableIfThere(mPosNegToolButton, false);
-        enableIfThere(mOriginalToolButton, false);
-        if (mPosNegGroup) mPosNegGroup->setEnabled(false);
-        if (mOriginalGroup) mOriginalGroup->setEnabled(false);
+        enableIfThere(mUI.getPosNegToolButton(), false);
+        enableIfThere(mUI.getOriginalToolButton(), false);
+        if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpposneg")))
+            group->setEnabled(false);
+        if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrporiginal")))
+            group->setEnabled(false);
     }
 
     // Image files open through the normal tool bar and the Image menu too, so the command stays
     // there while the wizard is off.
-    mUi.actionOpen->setVisible(on || imageFiles);
-    mUi.actionOpen->setEnabled(on || imageFiles);
-    mUi.actionZRX->setVisible(!on);
+    mUI.ui().actionOpen->setVisible(on || imageFiles);
+    mUI.ui().actionOpen->setEnabled(on || imageFiles);
+    mUI.ui().actionZRX->setVisible(!on);
     if (imageFiles) {
-        mUi.actionZRX->setEnabled(!on);
+        mUI.ui().actionZRX->setEnabled(!on);
         // Switched off, the preview commands follow the running preview (updateOriginalGUIstate).
         if (on) {
-            mUi.actionPrescanStart->setEnabled(false);
-            mUi.actionPrescanCancel->setEnabled(false);
+            mUI.ui().actionPrescanStart->setEnabled(false);
+            mUI.ui().actionPrescanCancel->setEnabled(false);
         }
     }
 
-    if (mColorModeGroup) mColorModeGroup->setEnabled(true);
-    if (mDocumentWindow && mDocumentWindow->isHistoryWidgetVisible()) mDocumentWindow->toggleHistoryWidget();
+    if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpcmode"))) group->setEnabled(true);
+    if (mUI.getDocumentWindow() && mUI.getDocumentWindow()->isHistoryWidgetVisible())
+        mUI.getDocumentWindow()->toggleHistoryWidget();
 
-    showIfThere(mPosNegToolButton, !on);
-    showIfThere(mFrameToolButton, !on);
-    showIfThere(mOriginalToolButton, !on && !imageFiles);
+    showIfThere(mUI.getPosNegToolButton(), !on);
+    showIfThere(mUI.getFrameToolButton(), !on);
+    showIfThere(mUI.getOriginalToolButton(), !on && !imageFiles);
 
     if (mAssistantDock) mAssistantDock->setVisible(on);
-    buildFilterToolBar();
+    mUI.buildFilterToolBar();
 
-    QAction* activate = mUi.actionWorkflowActivate;
+    QAction* activate = mUI.ui().actionWorkflowActivate;
     activate->setIcon(QIcon(on ? QStringLiteral(":/QV8_items/Buttons/Routewise_on.svg")
                                : QStringLiteral(":/QV8_items/Buttons/Routewise_off.svg")));
     if (ostrel) {
-        activate->setText(tr("Ostrel Navrel"));
-        activate->setToolTip(on ? tr("Ostrel Navrel active. Click here to deactivate")
-                                : tr("Ostrel Navrel inactive. Click here to activate"));
+        activate->setText(CqvPreviewUI::tr("Ostrel Navrel"));
+        activate->setToolTip(on ? CqvPreviewUI::tr("Ostrel Navrel active. Click here to deactivate")
+                                : CqvPreviewUI::tr("Ostrel Navrel inactive. Click here to activate"));
     } else {
-        activate->setToolTip(
-            on ? tr("Routewise active. Click here to deactivate") : tr("Routewise inactive. Click here to activate"));
+        activate->setToolTip(on ? CqvPreviewUI::tr("Routewise active. Click here to deactivate")
+                                : CqvPreviewUI::tr("Routewise inactive. Click here to activate"));
     }
-    QAction* start = mUi.actionWorkflowStart;
+    QAction* start = mUI.ui().actionWorkflowStart;
     start->setEnabled(on);
-    start->setText(tr("Start"));
-    start->setToolTip(ostrel ? tr("Start Ostrel Navrel") : tr("Start Routewise"));
+    start->setText(CqvPreviewUI::tr("Start"));
+    start->setToolTip(ostrel ? CqvPreviewUI::tr("Start Ostrel Navrel") : CqvPreviewUI::tr("Start Routewise"));
     start->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    QAction* back = mUi.actionWorkflowBackwards;
-    if (ostrel) back->setToolTip(tr("Ostrel Navrel - Back to previous step"));
+    QAction* back = mUI.ui().actionWorkflowBackwards;
+    if (ostrel) back->setToolTip(CqvPreviewUI::tr("Ostrel Navrel - Back to previous step"));
     back->setEnabled(false);
     back->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_Return), QKeySequence(Qt::SHIFT | Qt::Key_Enter)});
 
     setWorkflowSelectorsVisible(on && !ostrel);
     setWorkflowSelectorsEnabled(on);
-    showIfThere(toolButtonOfAction(start), on);
-    showIfThere(toolButtonOfAction(back), on);
+    showIfThere(mUI.toolButtonOfAction(start), on);
+    showIfThere(mUI.toolButtonOfAction(back), on);
 }
 
 // ---- the progress plane ----
 
-void CqvPreviewUI::slotSyncWorkflowPlane(uint currentWorkflowActionIndex)
+void CqvPreviewUIWorkflow::slotSyncWorkflowPlane(uint currentWorkflowActionIndex)
 {
     quint64 visibleCount = 0;
     for (const QAction* action : mWorkflowActions)
@@ -359,8 +371,10 @@ void CqvPreviewUI::slotSyncWorkflowPlane(uint currentWorkflowActionIndex)
     const bool changed = mVisibleWorkflowActionCount == 0 || mVisibleWorkflowActionCount != visibleCount;
     mVisibleWorkflowActionCount = visibleCount;
 
-    auto* slider = mMainFloater ? mMainFloater->findChild<QSlider*>(QStringLiteral("doc_workflow_plane_SLD")) : nullptr;
-    QToolBar* bar = findDocumentToolBar("doc_workflow_TBR");
+    auto* slider = mUI.getMainFloater()
+        ? mUI.getMainFloater()->findChild<QSlider*>(QStringLiteral("doc_workflow_plane_SLD"))
+        : nullptr;
+    QToolBar* bar = mUI.findDocumentToolBar("doc_workflow_TBR");
     // The index may come in as "one before the first step" wrapped round; it only recounts then.
     if (!slider || !bar || currentWorkflowActionIndex >= mWorkflowActions.size()) return;
     QAction* step = mWorkflowActions[currentWorkflowActionIndex];
@@ -426,23 +440,28 @@ void CqvPreviewUI::slotSyncWorkflowPlane(uint currentWorkflowActionIndex)
 
 // ---- the assistant dock ----
 
-void CqvPreviewUI::showRoutewiseAssistant()
+void CqvPreviewUIWorkflow::showRoutewiseAssistant()
 {
     const bool ostrel = ostrelMode();
-    const QString text = QStringLiteral("<big>%1<br><br>%2<br><br>%3<br><br>%4</big>")
-                             .arg(ostrel ? tr("<b>Ostrel Navrel active</b>, it will guide you through the image "
-                                              "acquisition process.")
-                                         : tr("<b>Routewise active</b>, it will guide you through the image "
-                                              "acquisition process."),
-                                 ostrel ? tr("Select <b>Color Mode</b> (bit depth).")
-                                        : tr("Select <b>Source</b>, <b>Task</b>, and <b>Color Mode</b> (bit depth)."),
-                                 tr("Click the <b>\"Start\"</b> button or press <b>\"Return\"</b> to proceed."),
-                                 ostrel ? tr("To exit Ostrel Navrel mode, simply click the blue <b>\"Ostrel "
-                                             "Navrel\"</b> icon in the top left corner. This would switch to "
-                                             "regular user interface.")
-                                        : tr("To exit Routewise mode, simply click the blue <b>\"Routewise\"</b> "
-                                             "icon in the top left corner. This would switch to regular user "
-                                             "interface."));
+    const QString text
+        = QStringLiteral("<big>%1<br><br>%2<br><br>%3<br><br>%4</big>")
+              .arg(ostrel
+                      ? CqvPreviewUI::tr("<b>Ostrel Navrel active</b>, it will guide you through the image "
+                                         "acquisition process.")
+                      : CqvPreviewUI::tr("<b>Routewise active</b>, it will guide you through the image "
+                                         "acquisition process."),
+                  ostrel ? CqvPreviewUI::tr("Select <b>Color Mode</b> (bit depth).")
+                         : CqvPreviewUI::tr(
+                             "Select <b>Source</b>, <b>Task</b>, and <b>Color Mode</b> (bit depth)."),
+                  CqvPreviewUI::tr(
+                      "Click the <b>\"Start\"</b> button or press <b>\"Return\"</b> to proceed."),
+                  ostrel
+                      ? CqvPreviewUI::tr("To exit Ostrel Navrel mode, simply click the blue <b>\"Ostrel "
+                                         "Navrel\"</b> icon in the top left corner. This would switch to "
+                                         "regular user interface.")
+                      : CqvPreviewUI::tr("To exit Routewise mode, simply click the blue <b>\"Routewise\"</b> "
+                                         "icon in the top left corner. This would switch to regular user "
+                                         "interface."));
     if (mAssistantDock && mAssistantText && mAssistantMovieRow) {
         mAssistantText->setText(text);
         mAssistantText->setMinimumHeight(mAssistantText->heightForWidth(mAssistantText->width()));
@@ -451,7 +470,7 @@ void CqvPreviewUI::showRoutewiseAssistant()
         mAssistantDock->show();
         return;
     }
-    if (!mMainFloater) return;
+    if (!mUI.getMainFloater()) return;
 
     mAssistantText = new QLabel(text);
     mAssistantText->setWordWrap(true);
@@ -462,7 +481,7 @@ void CqvPreviewUI::showRoutewiseAssistant()
     mAssistantMovieRow = new QWidget;
     auto* rowLayout = new QHBoxLayout(mAssistantMovieRow);
     rowLayout->setAlignment(Qt::AlignRight);
-    rowLayout->addWidget(new QLabel(tr("Movie tutorial"), mAssistantMovieRow));
+    rowLayout->addWidget(new QLabel(CqvPreviewUI::tr("Movie tutorial"), mAssistantMovieRow));
     mAssistantMovieButton = new CqvMovieButton(mAssistantMovieRow);
     rowLayout->addWidget(mAssistantMovieButton);
     mAssistantMovieRow->hide();
@@ -474,7 +493,7 @@ void CqvPreviewUI::showRoutewiseAssistant()
     layout->addWidget(mAssistantMovieRow);
 
     const QString name = QLatin1String(kAssistantName);
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     bool expanded = true;
     bool floating = false;
     QRect geometry;
@@ -486,9 +505,11 @@ void CqvPreviewUI::showRoutewiseAssistant()
             geometry = saved->geometry;
         }
     }
-    mAssistantDock = new CqvDockWidget(name, ostrel ? tr("Ostrel Navrel Assistant") : tr("Routewise Assistant"),
-        mAssistantContents, 0, expanded, false, false, 0, true, false, false, nullptr, mMainFloater, Qt::WindowFlags(),
-        QIcon(QStringLiteral(":/QV8_items/Buttons/Routewise_on.svg")), true, true, nullptr);
+    mAssistantDock = new CqvDockWidget(name,
+        ostrel ? CqvPreviewUI::tr("Ostrel Navrel Assistant") : CqvPreviewUI::tr("Routewise Assistant"),
+        mAssistantContents, 0, expanded, false, false, 0, true, false, false, nullptr, mUI.getMainFloater(),
+        Qt::WindowFlags(), QIcon(QStringLiteral(":/QV8_items/Buttons/Routewise_on.svg")), true, true,
+        nullptr);
     mAssistantDock->setObjectName(name);
     // The floater owns the dock; the window forgets it when it goes.
     connect(mAssistantDock, &QObject::destroyed, this, [this]() {
@@ -499,8 +520,9 @@ void CqvPreviewUI::showRoutewiseAssistant()
         mAssistantMovieButton = nullptr;
     });
     mAssistantDock->hide();
-    mMainFloater->addDockWidget(mAssistantDock);
-    if (floating) mMainFloater->applyDockWidgetState(mAssistantDock, false, false, false, true, geometry);
+    mUI.getMainFloater()->addDockWidget(mAssistantDock);
+    if (floating)
+        mUI.getMainFloater()->applyDockWidgetState(mAssistantDock, false, false, false, true, geometry);
     if (area) area->getDialogList().registerDockWidget(name, mAssistantDock);
     // Made while the wizard is already on (no set-up call came first), the dock shows at once.
     if (wizardOptions().isActive()) showRoutewiseAssistant();
@@ -508,23 +530,23 @@ void CqvPreviewUI::showRoutewiseAssistant()
 
 // ---- the auto tool button ----
 
-void CqvPreviewUI::updateAutoToolButton()
+void CqvPreviewUIWorkflow::updateAutoToolButton()
 {
-    QAction* action = currentAutoAction();
-    if (!mAutoToolButton || !action) return;
+    QAction* action = mUI.currentAutoAction();
+    if (!mUI.getAutoToolButton() || !action) return;
     const int preset = action->data().toInt();
     QIcon icon = CqvFilterInterfaceOptions::imageAutomaticsIcon(unsigned(preset));
     if (icon.isNull())
         icon = CqvFilterInterfaceOptions::imageAutomaticsIcon(unsigned(wizardOptions().getPreviousAutomaticOverride()));
-    mAutoToolButton->setIcon(icon);
+    mUI.getAutoToolButton()->setIcon(icon);
     // 3 is the user's reset of the automatic.
-    mAutoToolButton->setText(preset == 3 ? tr("No Automatic") : action->text());
+    mUI.getAutoToolButton()->setText(preset == 3 ? CqvPreviewUI::tr("No Automatic") : action->text());
 }
 
-void CqvPreviewUI::setAutoToolButtonAction(QAction* action)
+void CqvPreviewUIWorkflow::setAutoToolButtonAction(QAction* action)
 {
-    if (!mAutoToolButton || !action) return;
-    mAutoToolButton->setDefaultAction(action);
-    mAutoToolButton->setIcon(CqvFilterInterfaceOptions::imageAutomaticsIcon(action->data().toUInt()));
-    mAutoToolButton->setText(action->text());
+    if (!mUI.getAutoToolButton() || !action) return;
+    mUI.getAutoToolButton()->setDefaultAction(action);
+    mUI.getAutoToolButton()->setIcon(CqvFilterInterfaceOptions::imageAutomaticsIcon(action->data().toUInt()));
+    mUI.getAutoToolButton()->setText(action->text());
 }

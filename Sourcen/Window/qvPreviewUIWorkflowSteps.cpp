@@ -15,6 +15,7 @@
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIWorkflow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
@@ -61,40 +62,43 @@ double areaOf(const CqvRectD& rect)
 }
 } // namespace
 
-void CqvPreviewUI::setWorkflowActionEnabled(QAction* action, bool on)
+void CqvPreviewUIWorkflow::setWorkflowActionEnabled(QAction* action, bool on)
 {
     if (!action) return;
     action->setEnabled(on);
     if (isAutoAction(action)) {
-        for (QAction* automatic : mAutoGroup->actions()) automatic->setEnabled(on);
-        mUi.actionAutoReset->setEnabled(on);
+        for (QAction* automatic : mUI.findActionGroup(QStringLiteral("actiongrpauto"))->actions())
+            automatic->setEnabled(on);
+        mUI.ui().actionAutoReset->setEnabled(on);
         updateAutoToolButton();
     } else if (isManualPipetteAction(action)) {
-        for (QAction* pipette : mManPipGroup->actions()) pipette->setEnabled(on);
-        mUi.actionAutoReset->setEnabled(on);
-        if (QToolButton* button = getPipetteToolButton()) button->setEnabled(on);
+        for (QAction* pipette : mUI.findActionGroup(QStringLiteral("actiongrpmanpip"))->actions())
+            pipette->setEnabled(on);
+        mUI.ui().actionAutoReset->setEnabled(on);
+        if (QToolButton* button = mUI.getPipetteToolButton()) button->setEnabled(on);
     }
 }
 
-void CqvPreviewUI::setAllWorkflowActionsEnabled(bool on)
+void CqvPreviewUIWorkflow::setAllWorkflowActionsEnabled(bool on)
 {
     // A copy: refreshing a button may rebuild what the list points at.
     const std::vector<QAction*> steps = mWorkflowActions;
     for (QAction* action : steps) setWorkflowActionEnabled(action, on);
 }
 
-void CqvPreviewUI::removeDeepstackStepIfUnsupported()
+void CqvPreviewUIWorkflow::removeDeepstackStepIfUnsupported()
 {
-    const int at = workflowActionIndexOf(mUi.actionFilterDSKToggle);
-    if (!mCapabilities.multipleExposure && at >= 0) {
-        if (QToolBar* bar = findDocumentToolBar("doc_workflow_TBR")) bar->removeAction(mUi.actionFilterDSKToggle);
+    const int at = workflowActionIndexOf(mUI.ui().actionFilterDSKToggle);
+    if (!mUI.getCapabilities().multipleExposure && at >= 0) {
+        if (QToolBar* bar = mUI.findDocumentToolBar("doc_workflow_TBR"))
+            bar->removeAction(mUI.ui().actionFilterDSKToggle);
         mWorkflowActions.erase(mWorkflowActions.begin() + at);
         mWorkflowActionDone.resize(mWorkflowActions.size());
     }
     emitWorkflowPlaneSync();
 }
 
-void CqvPreviewUI::slotWFSIM()
+void CqvPreviewUIWorkflow::slotWFSIM()
 {
     removeDeepstackStepIfUnsupported();
     const uint index = mCurrentWorkflowActionIndex;
@@ -109,40 +113,45 @@ void CqvPreviewUI::slotWFSIM()
         qvDebug(QStringLiteral("CqvPreviewUI::slotWFSIM: Error: Workflow Action Index out of range %1").arg(index));
 }
 
-void CqvPreviewUI::showContinueLook()
+void CqvPreviewUIWorkflow::showContinueLook()
 {
     const bool ostrel = options().getOstrelModeUI();
-    mUi.actionWorkflowStart->setText(tr("Continue"));
-    mUi.actionWorkflowStart->setToolTip(
-        ostrel ? tr("Ostrel Navrel - Continue with next step") : tr("Routewise - Continue with next step"));
-    if (ostrel) mUi.actionWorkflowBackwards->setToolTip(tr("Ostrel Navrel - Back to previous step"));
+    mUI.ui().actionWorkflowStart->setText(CqvPreviewUI::tr("Continue"));
+    mUI.ui().actionWorkflowStart->setToolTip(ostrel
+            ? CqvPreviewUI::tr("Ostrel Navrel - Continue with next step")
+            : CqvPreviewUI::tr("Routewise - Continue with next step"));
+    if (ostrel)
+        mUI.ui().actionWorkflowBackwards->setToolTip(
+            CqvPreviewUI::tr("Ostrel Navrel - Back to previous step"));
 }
 
-void CqvPreviewUI::startWorkflow()
+void CqvPreviewUIWorkflow::startWorkflow()
 {
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr)
         editor->setUIMode(workflowFrameEditorLayout(), true);
-    applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);
+    mUI.applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);
     bool continueAtOnce = false;
     if (!mWorkflowActions.empty()) {
         QAction* first = mWorkflowActions.front();
         setWorkflowActionEnabled(first, true);
         showWorkflowStepText(first);
         bool run = true;
-        if (first == mUi.actionPrescanStart && mWorkflowPrescanDone) {
-            if (askWorkflowQuestion(nullptr, tr("Question"), tr("Make a new prescan?"))) {
+        if (first == mUI.ui().actionPrescanStart && mWorkflowPrescanDone) {
+            if (askWorkflowQuestion(
+                    nullptr, CqvPreviewUI::tr("Question"), CqvPreviewUI::tr("Make a new prescan?"))) {
                 mWorkflowPrescanDone = false;
             } else {
                 // The old prescan stays: the histogram step needs its automatic on it again.
-                if (CqvScanFrame* frame = getFrontFrame(); frame && workflowActionIndexOf(mUi.actionFilterHistogram) >= 0)
+                if (CqvScanFrame* frame = mUI.getFrontFrame();
+                    frame && workflowActionIndexOf(mUI.ui().actionFilterHistogram) >= 0)
                     frame->applyImageAutomaticsFromOptions();
                 run = false;
                 continueAtOnce = true;
             }
         }
         if (run) {
-            if (mWorkflowActionDone[0] && first != mUi.actionScanStart) {
+            if (mWorkflowActionDone[0] && first != mUI.ui().actionScanStart) {
                 setWorkflowActionToolActive(true);
             } else {
                 performWorkflowAction();
@@ -154,29 +163,30 @@ void CqvPreviewUI::startWorkflow()
     }
     showContinueLook();
     setWorkflowSelectorsEnabled(false);
-    if (mColorModeGroup) mColorModeGroup->setEnabled(false);
+    if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpcmode"))) group->setEnabled(false);
     mCurrentWorkflowActionIndex = 1;
-    if (continueAtOnce) mUi.actionWorkflowStart->activate(QAction::Trigger);
+    if (continueAtOnce) mUI.ui().actionWorkflowStart->activate(QAction::Trigger);
 }
 
-void CqvPreviewUI::checkWorkflowFrameGeometry()
+void CqvPreviewUIWorkflow::checkWorkflowFrameGeometry()
 {
     const int i = int(mCurrentWorkflowActionIndex);
-    CqvScanFrame* frame = getFrontFrame();
-    if (i >= 1 && mWorkflowActions[size_t(i - 1)] == mUi.actionSelectResolution && mWorkflowActionDone[size_t(i)] && frame
-        && differs(frame->getAreaInches(), mWorkflowFrameGeometry)
-        && askWorkflowQuestion(nullptr, tr("Warning"),
-            tr("You have changed the scan frame geometry after using some subsequent filter tools.")
-                + tr("\nDo you want to reset the subsequent filter tools?"))) {
+    CqvScanFrame* frame = mUI.getFrontFrame();
+    if (i >= 1 && mWorkflowActions[size_t(i - 1)] == mUI.ui().actionSelectResolution
+        && mWorkflowActionDone[size_t(i)] && frame && differs(frame->getAreaInches(), mWorkflowFrameGeometry)
+        && askWorkflowQuestion(nullptr, CqvPreviewUI::tr("Warning"),
+            CqvPreviewUI::tr(
+                "You have changed the scan frame geometry after using some subsequent filter tools.")
+                + CqvPreviewUI::tr("\nDo you want to reset the subsequent filter tools?"))) {
         resetFrameFilters();
         std::fill(mWorkflowActionDone.begin() + i, mWorkflowActionDone.end(), false);
     }
-    mUi.actionOpen->setEnabled(false);
-    if (NqvSystem::isImageFileMode()) mUi.actionZRX->setEnabled(false);
+    mUI.ui().actionOpen->setEnabled(false);
+    if (NqvSystem::isImageFileMode()) mUI.ui().actionZRX->setEnabled(false);
     if (i >= 1) setWorkflowActionEnabled(mWorkflowActions[size_t(i - 1)], false);
 }
 
-void CqvPreviewUI::skipInvisibleWorkflowActions()
+void CqvPreviewUIWorkflow::skipInvisibleWorkflowActions()
 {
     const uint count = uint(mWorkflowActions.size());
     while (mCurrentWorkflowActionIndex + 1 < count && !mWorkflowActions[mCurrentWorkflowActionIndex]->isVisible())
@@ -184,13 +194,13 @@ void CqvPreviewUI::skipInvisibleWorkflowActions()
     setWorkflowActionEnabled(mWorkflowActions[mCurrentWorkflowActionIndex], true);
 }
 
-void CqvPreviewUI::continueWorkflow()
+void CqvPreviewUIWorkflow::continueWorkflow()
 {
     checkWorkflowFrameGeometry();
     skipInvisibleWorkflowActions();
     const size_t i = mCurrentWorkflowActionIndex;
     QAction* step = mWorkflowActions[i];
-    const bool resolution = step == mUi.actionSelectResolution;
+    const bool resolution = step == mUI.ui().actionSelectResolution;
     setToolDocksVisible(false, resolution, resolution);
     if (resolution) {
         if (options().isNegativeMode()) openTonaquistDock();
@@ -199,65 +209,72 @@ void CqvPreviewUI::continueWorkflow()
     zoomBeforeFirstTool();
     showWorkflowStepText(step);
     const bool wasDone = mWorkflowActionDone[i];
-    if (!wasDone || step == mUi.actionScanStart) {
+    if (!wasDone || step == mUI.ui().actionScanStart) {
         performWorkflowAction();
         storeWorkflowFrameGeometry();
         activateWorkflowActionFilter();
     } else {
         setWorkflowActionToolActive(true);
     }
-    emit signalSyncWorkflowPlane(uint(i));
+    emit mUI.signalSyncWorkflowPlane(uint(i));
     advanceWorkflowActionIndex(wasDone, resolution);
 }
 
-void CqvPreviewUI::applyColorModeAfterOpen()
+void CqvPreviewUIWorkflow::applyColorModeAfterOpen()
 {
-    if (mWorkflowActions.empty() || mWorkflowActions.front() != mUi.actionOpen || !mColorModeToolButton) return;
-    QAction* mode = mColorModeToolButton->defaultAction();
+    if (mWorkflowActions.empty() || mWorkflowActions.front() != mUI.ui().actionOpen
+        || !mUI.getColorModeToolButton())
+        return;
+    QAction* mode = mUI.getColorModeToolButton()->defaultAction();
     if (mode && mode->isVisible()) mode->activate(QAction::Trigger);
 }
 
-void CqvPreviewUI::advanceWorkflowActionIndex(bool wasDone, bool isResolutionStep)
+void CqvPreviewUIWorkflow::advanceWorkflowActionIndex(bool wasDone, bool isResolutionStep)
 {
     const uint i = mCurrentWorkflowActionIndex;
     const uint count = uint(mWorkflowActions.size());
     if (i + 1 == count) {
-        mUi.actionWorkflowStart->setText(tr("Finish"));
-        mUi.actionWorkflowStart->setToolTip(tr("Finish Routewise"));
+        mUI.ui().actionWorkflowStart->setText(CqvPreviewUI::tr("Finish"));
+        mUI.ui().actionWorkflowStart->setToolTip(CqvPreviewUI::tr("Finish Routewise"));
     }
-    mUi.actionWorkflowBackwards->setEnabled(i >= 1 && i < count);
-    CqvPreviewArea* area = previewArea();
+    mUI.ui().actionWorkflowBackwards->setEnabled(i >= 1 && i < count);
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (area) area->setWorkflowWizardState(isResolutionStep ? 2 : 1);
     QAction* step = i < count ? mWorkflowActions[i] : nullptr;
-    const bool resolutionSensitive = step == mUi.actionFilterDescreening || step == mUi.actionFilterUSM
-        || step == mUi.actionFilteriQLR || step == mUi.actionFilterQLR;
-    CqvScanFrame* frame = getFrontFrame();
+    const bool resolutionSensitive = step == mUI.ui().actionFilterDescreening
+        || step == mUI.ui().actionFilterUSM || step == mUI.ui().actionFilteriQLR
+        || step == mUI.ui().actionFilterQLR;
+    CqvScanFrame* frame = mUI.getFrontFrame();
     if (i >= 1 && i < count && wasDone && resolutionSensitive && frame && area && int(i) < mWorkflowStepResolutions.size()
         && std::abs(frame->getScanResolutionDPI() - mWorkflowStepResolutions[int(i)]) > kTolerance) {
-        const QString message = tr("As you have changed the scan resolution, you might need to change the filter "
-                                   "parameters for the current step.");
+        const QString message
+            = CqvPreviewUI::tr("As you have changed the scan resolution, you might need to change the filter "
+                               "parameters for the current step.");
         if (std::abs(area->getZoomScaleOfVisibleArea(false) - 1.0) > kTolerance) {
-            if (askWorkflowQuestion(nullptr, tr("Question"),
-                    message + tr("\n\nDo you want to verify the parameters by invoking a 1:1 preview?"))
+            if (askWorkflowQuestion(nullptr, CqvPreviewUI::tr("Question"),
+                    message
+                        + CqvPreviewUI::tr(
+                            "\n\nDo you want to verify the parameters by invoking a 1:1 preview?"))
                 && !area->zoomToScale(1.0)) {
                 area->clearZoomRectangle();
                 area->drawScanFrames(false, false);
             }
         } else if (mWorkflowAsker) {
-            mWorkflowAsker(tr("Information"), message);
+            mWorkflowAsker(CqvPreviewUI::tr("Information"), message);
         } else {
-            showMessageBox(mDocumentWindow, tr("Information"), message, QString(), QLatin1String(kWarningIconPath));
+            showMessageBox(mUI.getDocumentWindow(), CqvPreviewUI::tr("Information"), message, QString(),
+                QLatin1String(kWarningIconPath));
         }
         mWorkflowStepResolutions[int(i)] = frame->getScanResolutionDPI();
     }
     if (step != mPostponedRWSAction || !step) mCurrentWorkflowActionIndex = i + 1;
 }
 
-void CqvPreviewUI::performWorkflowAction()
+void CqvPreviewUIWorkflow::performWorkflowAction()
 {
     const uint i = mCurrentWorkflowActionIndex;
     if (i >= mWorkflowActions.size()) return;
-    if (CqvPreviewArea* area = previewArea()) area->clearFilterAction();
+    if (CqvPreviewArea* area = mUI.getPreviewArea()) area->clearFilterAction();
     QAction* action = mWorkflowActions[i];
     const int override = wizard().getAutomaticOverride();
     if (isAutoAction(action) && override != 0) action = autoActionForPreset(override);
@@ -266,25 +283,25 @@ void CqvPreviewUI::performWorkflowAction()
     mWorkflowActionDone[i] = true;
 }
 
-void CqvPreviewUI::setWorkflowActionToolActive(bool on)
+void CqvPreviewUIWorkflow::setWorkflowActionToolActive(bool on)
 {
     const uint i = mCurrentWorkflowActionIndex;
     if (i >= mWorkflowActions.size()) return;
     QAction* action = mWorkflowActions[i];
-    CqvScanFrame* frame = getFrontFrame();
+    CqvScanFrame* frame = mUI.getFrontFrame();
     if (action->data().type() == QVariant::String) {
         auto* dock = frame ? qobject_cast<CqvDockWidget*>(frame->getDockWidget(action->data().toString())) : nullptr;
         if (!dock) return;
         dock->setVisible(on);
-        if (action != mUi.actionFilterMZWR) dock->setActive(on);
+        if (action != mUI.ui().actionFilterMZWR) dock->setActive(on);
         if (on) dock->setExpanded(true);
-    } else if (action == mUi.actionSelectFile && on) {
-        slotFileAction();
-    } else if (action == mUi.actionSelectResolution && on) {
-        CqvPreviewArea* area = previewArea();
+    } else if (action == mUI.ui().actionSelectFile && on) {
+        mUI.slotFileAction();
+    } else if (action == mUI.ui().actionSelectResolution && on) {
+        CqvPreviewArea* area = mUI.getPreviewArea();
         if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr)
             if (editor->uiMode() == 9) editor->setUIMode(workflowFrameEditorLayout(), false);
-        showDimensionsDock();
+        mUI.showDimensionsDock();
         if (options().isNegativeMode() && frame)
             if (auto* tonaquist = qobject_cast<CqvDockWidget*>(frame->getDockWidget(QStringLiteral("Tonaquist")))) {
                 tonaquist->show();
@@ -293,78 +310,78 @@ void CqvPreviewUI::setWorkflowActionToolActive(bool on)
     }
 }
 
-void CqvPreviewUI::activateWorkflowActionFilter()
+void CqvPreviewUIWorkflow::activateWorkflowActionFilter()
 {
     const uint i = mCurrentWorkflowActionIndex;
-    CqvScanFrame* frame = getFrontFrame();
+    CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame || i >= mWorkflowActions.size()) return;
     const QVariant data = mWorkflowActions[i]->data();
     if (data.type() != QVariant::String) return;
     if (auto* dock = qobject_cast<CqvDockWidget*>(frame->getDockWidget(data.toString()))) dock->setActive(true);
     const std::pair<QString, int> id = NqvControlId::getDialogIdByName(data.toString());
-    if (!id.first.isEmpty()) applyRoutewiseFilterParameters(id.first, id.second);
+    if (!id.first.isEmpty()) mUI.applyRoutewiseFilterParameters(id.first, id.second);
 }
 
-void CqvPreviewUI::storeWorkflowFrameGeometry()
+void CqvPreviewUIWorkflow::storeWorkflowFrameGeometry()
 {
     const uint i = mCurrentWorkflowActionIndex;
     const size_t count = mWorkflowActions.size();
-    CqvScanFrame* frame = getFrontFrame();
-    if (!frame || i < 1 || i >= count || mWorkflowActions[i - 1] != mUi.actionSelectResolution) return;
+    CqvScanFrame* frame = mUI.getFrontFrame();
+    if (!frame || i < 1 || i >= count || mWorkflowActions[i - 1] != mUI.ui().actionSelectResolution) return;
     mWorkflowFrameGeometry = frame->getAreaInches();
     mWorkflowStepResolutions = QList<double>();
     for (size_t k = 0; k < count; ++k) mWorkflowStepResolutions.append(frame->getScanResolutionDPI());
 }
 
-bool CqvPreviewUI::isFrameSmallInPreview() const
+bool CqvPreviewUIWorkflow::isFrameSmallInPreview() const
 {
-    const CqvPreviewArea* area = previewArea();
-    const CqvScanFrame* frame = getFrontFrame();
-    if (mPreviewZoomed || options().isFilmScanner() || !area || !frame) return false;
+    const CqvPreviewArea* area = mUI.getPreviewArea();
+    const CqvScanFrame* frame = mUI.getFrontFrame();
+    if (mUI.isPreviewZoomed() || options().isFilmScanner() || !area || !frame) return false;
     const double shown = areaOf(area->getVisibleAreaInches());
     return shown > 0.0 && areaOf(frame->getAreaInches().boundingRect()) <= kSmallFrameShare * shown;
 }
 
-void CqvPreviewUI::zoomBeforeFirstTool()
+void CqvPreviewUIWorkflow::zoomBeforeFirstTool()
 {
     if (mCurrentWorkflowActionIndex != 2 || !isFrameSmallInPreview()) return;
     QAction* step = mWorkflowActions[2];
-    if (step != mUi.actionSelectFile) {
+    if (step != mUI.ui().actionSelectFile) {
         mPostponedRWSAction = step;
-        if (CqvPreviewArea* area = previewArea())
+        if (CqvPreviewArea* area = mUI.getPreviewArea())
             connect(area, SIGNAL(signalZoomBitmapFound()), this, SLOT(slotDoPostponedRWSAction()),
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     }
-    mUi.actionPrescanZoom->activate(QAction::Trigger);
+    mUI.ui().actionPrescanZoom->activate(QAction::Trigger);
 }
 
-void CqvPreviewUI::slotDoPostponedRWSAction()
+void CqvPreviewUIWorkflow::slotDoPostponedRWSAction()
 {
     runPostponedStepAfterPrescan();
 }
 
-void CqvPreviewUI::finishWorkflow()
+void CqvPreviewUIWorkflow::finishWorkflow()
 {
     if (!options().getOstrelModeUI()) {
-        mUi.actionWorkflowActivate->setChecked(false);
+        mUI.ui().actionWorkflowActivate->setChecked(false);
         return;
     }
-    if (mPreviewZoomed) mUi.actionPrescanZoomOut->activate(QAction::Trigger);
+    if (mUI.isPreviewZoomed()) mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
     if (!mWorkflowActions.empty()) setWorkflowActionEnabled(mWorkflowActions.back(), false);
     mCurrentWorkflowActionIndex = 0;
     mVisibleWorkflowActionCount = 0;
     std::fill(mWorkflowActionDone.begin(), mWorkflowActionDone.end(), false);
-    mUi.actionWorkflowStart->setText(tr("Start"));
-    mUi.actionWorkflowStart->setToolTip(tr("Start Ostrel Navrel"));
-    if (mColorModeToolButton) mColorModeToolButton->setEnabled(true);
-    if (mColorModeGroup) mColorModeGroup->setEnabled(true);
+    mUI.ui().actionWorkflowStart->setText(CqvPreviewUI::tr("Start"));
+    mUI.ui().actionWorkflowStart->setToolTip(CqvPreviewUI::tr("Start Ostrel Navrel"));
+    if (mUI.getColorModeToolButton()) mUI.getColorModeToolButton()->setEnabled(true);
+    if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpcmode"))) group->setEnabled(true);
     showRoutewiseAssistant();
-    emit signalSyncWorkflowPlane(0);
+    emit mUI.signalSyncWorkflowPlane(0);
 }
 
-void CqvPreviewUI::slotWFBackwards()
+void CqvPreviewUIWorkflow::slotWFBackwards()
 {
-    mIQLRDialogShown = false;
+    mUI.slotResetShowiQLRWarning();
     const uint i = mCurrentWorkflowActionIndex;
     const uint count = uint(mWorkflowActions.size());
     if (i == 2) {
@@ -377,7 +394,7 @@ void CqvPreviewUI::slotWFBackwards()
     setWorkflowActionEnabled(mWorkflowActions[j], false);
     setWorkflowActionToolActive(false);
     if (j + 1 == count) {
-        showScannerStatusDock();
+        mUI.showScannerStatusDock();
         showContinueLook();
     }
     // The prescan, the resolution and what comes before the first tool stay where they are.
@@ -386,7 +403,7 @@ void CqvPreviewUI::slotWFBackwards()
     mCurrentWorkflowActionIndex = k;
     QAction* step = mWorkflowActions[k];
     setWorkflowActionEnabled(step, true);
-    const bool resolution = step == mUi.actionSelectResolution;
+    const bool resolution = step == mUI.ui().actionSelectResolution;
     setToolDocksVisible(false, resolution, resolution);
     showWorkflowStepText(step);
     setWorkflowActionToolActive(true);
@@ -395,29 +412,30 @@ void CqvPreviewUI::slotWFBackwards()
         storeWorkflowFrameGeometry();
         activateWorkflowActionFilter();
     }
-    emit signalSyncWorkflowPlane(k);
-    mUi.actionWorkflowBackwards->setEnabled(k > 0 && k + 1 < count);
-    if (CqvPreviewArea* area = previewArea()) area->setWorkflowWizardState(resolution ? 2 : 1);
+    emit mUI.signalSyncWorkflowPlane(k);
+    mUI.ui().actionWorkflowBackwards->setEnabled(k > 0 && k + 1 < count);
+    if (CqvPreviewArea* area = mUI.getPreviewArea()) area->setWorkflowWizardState(resolution ? 2 : 1);
     mCurrentWorkflowActionIndex = k + 1;
 }
 
-void CqvPreviewUI::continueWorkflowAfterOperation()
+void CqvPreviewUIWorkflow::continueWorkflowAfterOperation()
 {
     if (!wizard().isActive()) return;
-    const bool idle = !mPrescanRunning && !mScannerBlocked;
-    mUi.actionWorkflowStart->setEnabled(idle);
-    mUi.actionWorkflowBackwards->setEnabled(idle);
+    const bool idle = !mUI.isPrescanRunning() && !mUI.isScannerBlocked();
+    mUI.ui().actionWorkflowStart->setEnabled(idle);
+    mUI.ui().actionWorkflowBackwards->setEnabled(idle);
     if (!idle) return;
     const uint i = mCurrentWorkflowActionIndex;
     const uint count = uint(mWorkflowActions.size());
     // The prescan step's prescan has ended, or the final scan has (not cancelled).
-    const bool prescanEnded = i >= 1 && i <= count && mWorkflowActions[i - 1] == mUi.actionPrescanStart;
-    if (prescanEnded || (count > 0 && i == count && !mScanCancelled)) mUi.actionWorkflowStart->activate(QAction::Trigger);
+    const bool prescanEnded = i >= 1 && i <= count && mWorkflowActions[i - 1] == mUI.ui().actionPrescanStart;
+    if (prescanEnded || (count > 0 && i == count && !mUI.isScanCancelled()))
+        mUI.ui().actionWorkflowStart->activate(QAction::Trigger);
 }
 
-void CqvPreviewUI::runPostponedStepAfterPrescan()
+void CqvPreviewUIWorkflow::runPostponedStepAfterPrescan()
 {
-    if (wizard().isActive() && mPostponedRWSAction && !mPrescanRunning) {
+    if (wizard().isActive() && mPostponedRWSAction && !mUI.isPrescanRunning()) {
         QAction* action = mPostponedRWSAction;
         mPostponedRWSAction = nullptr;
         action->activate(QAction::Trigger);
@@ -425,19 +443,19 @@ void CqvPreviewUI::runPostponedStepAfterPrescan()
     }
 }
 
-bool CqvPreviewUI::isIQLRBlackAndWhiteCase() const
+bool CqvPreviewUIWorkflow::isIQLRBlackAndWhiteCase() const
 {
-    const CqvScanFrame* frame = getFrontFrame();
-    return frame && options().isNegativeMode() && (mIQLRDialogShown || mIQLROpenedBeforeHold)
+    const CqvScanFrame* frame = mUI.getFrontFrame();
+    return frame && options().isNegativeMode() && (mUI.isIQLRDialogShown() || mUI.isIQLROpenedBeforeHold())
         && frame->getColorMode() == 1;
 }
 
-QString CqvPreviewUI::iqlrBlackAndWhitePage()
+QString CqvPreviewUIWorkflow::iqlrBlackAndWhitePage()
 {
     return QSettings().value(QLatin1String(kIQLRBlackAndWhitePageKey), QLatin1String(kIQLRBlackAndWhitePage)).toString();
 }
 
-QString CqvPreviewUI::iqlrBlackAndWhiteLink(const QString& address)
+QString CqvPreviewUIWorkflow::iqlrBlackAndWhiteLink(const QString& address)
 {
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
@@ -451,24 +469,26 @@ QString CqvPreviewUI::iqlrBlackAndWhiteLink(const QString& address)
     return address.toHtmlEscaped();
 }
 
-void CqvPreviewUI::showIQLRBlackAndWhiteWarning(bool force)
+void CqvPreviewUIWorkflow::showIQLRBlackAndWhiteWarning(bool force)
 {
-    if (mMainFloater && !mMainFloater->isVisible()) return;
+    if (mUI.getMainFloater() && !mUI.getMainFloater()->isVisible()) return;
     if (!(force || isIQLRBlackAndWhiteCase()) || options().getNoNagWarningIqlr()) return;
-    QMessageBox box(mDocumentWindow);
+    QMessageBox box(mUI.getDocumentWindow());
     box.setObjectName(QStringLiteral("iQLRBlackAndWhiteWarning"));
     box.setStyleSheet(QStringLiteral("QWidget { font-size: 11px; font-family: \"Geneva\"}"));
-    box.setWindowTitle(QStringLiteral("%1 - %2").arg(QCoreApplication::applicationName(), tr("Warning")));
+    box.setWindowTitle(
+        QStringLiteral("%1 - %2").arg(QCoreApplication::applicationName(), CqvPreviewUI::tr("Warning")));
     box.setTextFormat(Qt::RichText);
     box.setTextInteractionFlags(Qt::TextBrowserInteraction);
     box.setText(QStringLiteral("<html><body>")
-        + tr("Infrared light can't pass B/W films with a large amount of silverhalegonide. iQLR is not working in "
-             "that case. Read more:")
+        + CqvPreviewUI::tr("Infrared light can't pass B/W films with a large amount of silverhalegonide. "
+                           "iQLR is not working in "
+                           "that case. Read more:")
         + QStringLiteral("<br /><br />") + iqlrBlackAndWhiteLink(iqlrBlackAndWhitePage())
         + QStringLiteral("</body></html>"));
     box.setIconPixmap(QPixmap(QLatin1String(kWarningIconPath)).scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     QPushButton* ok = box.addButton(QMessageBox::Ok);
-    QPushButton* dontWarn = box.addButton(tr("OK (don't warn again)"), QMessageBox::AcceptRole);
+    QPushButton* dontWarn = box.addButton(CqvPreviewUI::tr("OK (don't warn again)"), QMessageBox::AcceptRole);
     dontWarn->setObjectName(QStringLiteral("dontWarnAgain"));
     for (QPushButton* button : {ok, dontWarn}) {
         button->setFixedHeight(20);
@@ -477,7 +497,7 @@ void CqvPreviewUI::showIQLRBlackAndWhiteWarning(bool force)
     box.setDefaultButton(ok);
     box.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     box.setCursor(getCursor(1, 0));
-    if (mDocumentWindow) placeMessageBoxOverWidget(mDocumentWindow, &box);
+    if (mUI.getDocumentWindow()) placeMessageBoxOverWidget(mUI.getDocumentWindow(), &box);
     box.exec();
     options().setNoNagWarningIqlr(box.clickedButton() == dontWarn);
 }

@@ -11,6 +11,7 @@
 #include "Jobs/qvSACProcessItemModel.h"
 #include "Options/qvPasswordTryLimiter.h"
 #include "Widgets/qvBareInputDialog.h"
+#include "Window/qvPreviewUISingleArchive.h"
 
 #include "qvTestEnv.h"
 #include <QtCore/QCryptographicHash>
@@ -446,7 +447,7 @@ TEST_F(SACDialogRun, FrameFindingThatFindsNothingEndsWithoutScanning)
     SqvScannerScript empty;
     empty.mainPicture = [](int, int, int, int maxValue) { return maxValue / 2; };
     ASSERT_NO_FATAL_FAILURE(build(empty));
-    ASSERT_NE(mManager->getPreviewUI()->frameFindingAction(0), nullptr);
+    ASSERT_NE(mManager->getPreviewUI()->singleArchive().frameFindingAction(0), nullptr);
     options().setSACFFMode(1);
     startStop()->click();
     ASSERT_TRUE(runToEnd()) << rowTexts(*mDialog->runModel()).join('\n').toStdString();

@@ -7,6 +7,7 @@
 #include "qvScanRoadTestSupport.h"
 
 #include "Control/qvProcessList.h"
+#include "Window/qvPreviewUIOpen.h"
 #include "qvScriptedScanner.h"
 
 namespace {
@@ -124,7 +125,7 @@ TEST_F(DefaultChainScan, aPrescannedImageFileIsShownThroughTheDefaultChainOfTheP
     // end-to-end tests' road.
     mManager->getPreviewArea().setPreviewWidget(nullptr);
     ASSERT_NE(mManager->getPreviewUI(), nullptr);
-    mManager->getPreviewUI()->slotOpenFileListHDR({source});
+    mManager->getPreviewUI()->open().slotOpenFileListHDR({source});
     ASSERT_EQ(frameList().sourceCount(), 1);
     ASSERT_EQ(mManager->getSourcePath(), QStringLiteral("file:") + source);
     ASSERT_TRUE(prescan(*mManager));

@@ -10,6 +10,7 @@
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Window/qvMainFloater.h"
+#include "Window/qvPreviewUIOpen.h"
 
 #include "qvTestEnv.h"
 #include <QtTest/QTest>
@@ -38,7 +39,7 @@ protected:
             mManager->getPreviewUI()->getMainFloater()->resize(1600, 1000);
             mManager->getPreviewUI()->getMainFloater()->show();
         }
-        mManager->getPreviewUI()->slotOpenFileListHDR(paths);
+        mManager->getPreviewUI()->open().slotOpenFileListHDR(paths);
         ASSERT_TRUE(waitUntil([&] { return mManager->getSourcePath() == QStringLiteral("file:") + paths.first(); }, NqvTestEnv::kPatienceMs))
             << mManager->getSourcePath().toStdString();
     }

@@ -1,6 +1,8 @@
 #include "qvScanRoadTestSupport.h"
 
 #include "Window/qvDocumentWindow.h"
+#include "Window/qvPreviewUIOpen.h"
+#include "Window/qvPreviewUIPrint.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Files/qvFile.h"
 #include "Filters/qvMainEventFilterHandler.h"
@@ -179,7 +181,7 @@ TEST_F(LightTableEndToEnd, theLightTableOpensOnTheFolderRatesAndLabelsAndHandsIt
     CqvPreviewUI* ui = nullptr;
     mManager = makeManagerWithWindow(ui);
     ASSERT_NE(ui, nullptr);
-    ui->slotOpenFileListHDR({path("img00.jpg")});
+    ui->open().slotOpenFileListHDR({path("img00.jpg")});
     ASSERT_EQ(mManager->getSourcePath(), QStringLiteral("file:") + path("img00.jpg"));
     ASSERT_TRUE(prescan(*mManager));
 
@@ -388,7 +390,7 @@ protected:
         registerLightTable();
         registerPrintLayout();
         // The layout opens for a default printer: the test queue, or without one a stand-in.
-        if (!queue) CqvPreviewUI::setDefaultPrinterQuery([] { return true; });
+        if (!queue) CqvPreviewUIPrint::setDefaultPrinterQuery([] { return true; });
         ASSERT_NO_FATAL_FAILURE(writeImages());
         ASSERT_TRUE(CqvScannerList::instance().isOrvalinkLoaded());
         CqvPreviewUI* ui = nullptr;
@@ -542,7 +544,7 @@ protected:
         const std::array<double, 3> file = means({path("img07.jpg")});
         for (int c = 0; c < 3; ++c) EXPECT_NEAR(printed[size_t(c)], file[size_t(c)], 2.0) << "channel " << c;
         layout->hideWindow();
-        CqvPreviewUI::setDefaultPrinterQuery(nullptr);
+        CqvPreviewUIPrint::setDefaultPrinterQuery(nullptr);
         top->hide();
     }
 };

@@ -36,6 +36,7 @@
 #include "Jobs/qvJobManagerUI.h"
 #include "Jobs/qvJobMgrGraphicsView.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIWorkflow.h"
 #include "Options/qvRWSOptions.h"
 #include "Widgets/qvAudioPlayer.h"
 #include "Window/qvStatusWidget.h"
@@ -538,17 +539,17 @@ TEST_F(PreviewManager, theNormalPrescanScansInfraredOnlyAtAZoomOfOne)
     // The workflow wizard with its infrared dust removal step is a reason for infrared in a preview.
     CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
     CqvPreviewUI* ui = manager->getPreviewUI();
-    ui->setWorkflowAsker([](const QString&, const QString&) { return true; });
+    ui->workflow().setWorkflowAsker([](const QString&, const QString&) { return true; });
     wizard.setFilterFlag(3, 3, 10, true);
     const auto wizardWithIqlr = [ui](bool on) {
         ui->ui().actionWorkflowActivate->setChecked(on);
         if (!on) return;
         QAction source;
         source.setData(3);
-        ui->slotSetCurrentWorkflowSourceMode(&source);
+        ui->workflow().slotSetCurrentWorkflowSourceMode(&source);
         QAction task;
         task.setData(3);
-        ui->slotSetCurrentWorkflowDestMode(&task);
+        ui->workflow().slotSetCurrentWorkflowDestMode(&task);
     };
     wizardWithIqlr(true);
     ASSERT_TRUE(ui->isIQLRWorkflowStep());
@@ -3358,9 +3359,9 @@ TEST_F(PreviewManager, anotherOriginalDropsThePreviewAndMovesTheWizardOn)
     EXPECT_EQ(manager->getScannerDescription().getOriginalScanMode(), 2);
     EXPECT_TRUE(area.getInBitmapValidRegion().isEmpty());
 
-    window->setWorkflowAsker([](const QString&, const QString&) { return false; });
+    window->workflow().setWorkflowAsker([](const QString&, const QString&) { return false; });
     CqvMessageBoxCloser closer;
-    window->slotActivateWorkflow(true);
+    window->workflow().slotActivateWorkflow(true);
     ASSERT_TRUE(CqvSingleton<CqvRWSOptions>::instance().isActive());
     QSignalSpy movedOn(window, &CqvPreviewUI::signalWFSim);
     gOriginal = 3;
@@ -3368,7 +3369,7 @@ TEST_F(PreviewManager, anotherOriginalDropsThePreviewAndMovesTheWizardOn)
     manager->slotOriginalChanged(&other);
     gOriginal = 1;
     EXPECT_EQ(movedOn.count(), 1);
-    window->slotActivateWorkflow(false);
+    window->workflow().slotActivateWorkflow(false);
     manager->slotCancelPrescan();
 }
 

@@ -36,6 +36,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvNonDockableDockWidget.h"
+#include "Window/qvPreviewUIPrint.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Masks/qvMaskList.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
@@ -1134,7 +1135,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
 
     // PL: the print layout opens with the front frame on its page (the machine has no printer;
     // the layout is for the default one).
-    CqvPreviewUI::setDefaultPrinterQuery([] { return true; });
+    CqvPreviewUIPrint::setDefaultPrinterQuery([] { return true; });
     ASSERT_NO_FATAL_FAILURE(clickCommand(floater, actions.actionPaginor));
     CqvPaginorAdapter* layout = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -1155,7 +1156,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     grabScreen(layout->mainWindow(), "e2e-files-10-print-layout.png");
     layout->mainWindow()->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return floater->isEnabled(); }, NqvTestEnv::kPatienceMs)) << "the window stays at rest after the layout";
-    CqvPreviewUI::setDefaultPrinterQuery(nullptr);
+    CqvPreviewUIPrint::setDefaultPrinterQuery(nullptr);
 
     // The session: no error in the log, no warning from Qt.
     QStringList errors;

@@ -13,6 +13,8 @@
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvLightTableLink.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOpen.h"
+#include "Window/qvPreviewUIPrint.h"
 #include "Window/qvPreviewUI_actions.h"
 
 #include <QtCore/QStandardPaths>
@@ -31,7 +33,7 @@ bool openPicture(CqvMonkey& monkey, CqvPreviewManager* manager, const QString& p
     QTest::qWait(200);
     CqvMonkey::closeModalsAndPopups();
     monkey.note(QStringLiteral("open %1").arg(path));
-    manager->getPreviewUI()->slotOpenFileListHDR({path});
+    manager->getPreviewUI()->open().slotOpenFileListHDR({path});
     const bool opened = QTest::qWaitFor([&] {
         return manager->getSourcePath() == QStringLiteral("file:") + path && !manager->getPrescan();
     }, 60000);
@@ -64,7 +66,7 @@ TEST(GuiEndToEndMonkey, randomEventsOnTheScanningProgramsWindows)
         ASSERT_TRUE(picture.save(jpeg, "JPEG", 90));
     }
     // The print layout is for the default printer; the machine has none.
-    CqvPreviewUI::setDefaultPrinterQuery([] { return true; });
+    CqvPreviewUIPrint::setDefaultPrinterQuery([] { return true; });
 
     QPointer<QAction> quit;
     const int exitCode = runProgramThrough(
@@ -138,6 +140,6 @@ TEST(GuiEndToEndMonkey, randomEventsOnTheScanningProgramsWindows)
             CqvMonkey::closeModalsAndPopups();
         },
         quit);
-    CqvPreviewUI::setDefaultPrinterQuery(nullptr);
+    CqvPreviewUIPrint::setDefaultPrinterQuery(nullptr);
     EXPECT_EQ(exitCode, 0);
 }

@@ -14,6 +14,8 @@
 #include "Window/qvDockWidgetTitleBar.h"
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvMainFloater.h"
+#include "Window/qvPreviewUIOpen.h"
+#include "Window/qvPreviewUIPrint.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "Window/qvStatusWidget.h"
 #include "Window/qvToolbarGraphicsView.h"
@@ -242,7 +244,7 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
     // An image file opened and prescanned.
     const QString source = writeSource(mDir.filePath(QStringLiteral("census.tif")));
     ASSERT_FALSE(source.isEmpty());
-    ui->slotOpenFileListHDR({source});
+    ui->open().slotOpenFileListHDR({source});
     ASSERT_TRUE(QTest::qWaitFor([&] { return manager->getSourcePath() == QStringLiteral("file:") + source; }, NqvTestEnv::kPatienceMs));
     QSignalSpy prescanned(&manager->getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
     if (!manager->getPrescanResultBitmap()) {
@@ -341,7 +343,7 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
         }
 
     // The print layout, as it opens for a default printer.
-    CqvPreviewUI::setDefaultPrinterQuery([] { return true; });
+    CqvPreviewUIPrint::setDefaultPrinterQuery([] { return true; });
     actions.actionPaginor->trigger();
     QWidget* layout = nullptr;
     QTest::qWaitFor([&] {
@@ -359,7 +361,7 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
         EXPECT_LE(textWidth, button->width()) << "print tool bar: " << button->text().toStdString();
     }
     layout->close();
-    CqvPreviewUI::setDefaultPrinterQuery({});
+    CqvPreviewUIPrint::setDefaultPrinterQuery({});
     QTest::qWait(300);
 }
 } // namespace

@@ -11,6 +11,7 @@
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOpen.h"
 #include "Window/qvStatusWidget.h"
 #include "Window/qvWindowGeometryStore.h"
 #include "Options/qvFilterOptions.h"
@@ -955,7 +956,7 @@ TEST(PreviewUIMenuBar, imageMenuByMode)
     ASSERT_EQ(recent->actions().size(), 5);
     for (int i = 0; i < 5; ++i) {
         QAction* action = recent->actions()[i];
-        EXPECT_EQ(action, ui.getRecentImageActions()[size_t(i)]);
+        EXPECT_EQ(action, ui.open().getRecentImageActions()[size_t(i)]);
         EXPECT_FALSE(action->isVisible());
         EXPECT_EQ(action->shortcut(), QKeySequence(int(Qt::ALT) | (Qt::Key_1 + i)));
     }

@@ -22,6 +22,7 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvMaskAndLayerWidget.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIWorkflow.h"
 #include "Options/qvFilterOptions.h"
 #include "Widgets/qvScrollArea.h"
 #include "Base/qvSingleton.h"
@@ -601,14 +602,14 @@ TEST_F(PreviewFilterTools, resetAutoShowsTheAutomaticThatFitsTheFrontFrame)
     wizard.setActive(true);
     wizard.setAutomaticOverride(0);
     QSignalSpy plane(ui, &CqvPreviewUI::signalSyncWorkflowPlane);
-    ui->setWorkflowActionIndex(3);
+    ui->workflow().setWorkflowActionIndex(3);
     ui->slotAutoAction(a.actionAutoSnow);
     EXPECT_EQ(wizard.getAutomaticOverride(), 10);
     ASSERT_EQ(plane.count(), 1);
     EXPECT_EQ(plane.takeFirst().at(0).toUInt(), 2u);
     ui->slotAutoAction(a.actionAutoSnow);
     EXPECT_EQ(plane.count(), 0) << "the same automatic again syncs nothing";
-    ui->setWorkflowActionIndex(0);
+    ui->workflow().setWorkflowActionIndex(0);
     ui->slotAutoAction(a.actionAutoGold);
     ASSERT_EQ(plane.count(), 1);
     EXPECT_EQ(plane.takeFirst().at(0).toUInt(), 0xFFFFFFFFu)
@@ -732,8 +733,8 @@ TEST(PreviewUIFilterButtons, iQLRAndTheQuorraModesFollowInfraredTheLaunchAndTheW
         ui.setScannerCaps(description, SqvScannerCaps());
         ui.init({1, 2});
         wizard.setActive(c.wizardOn);
-        ui.setWorkflowSourceMode(c.source);
-        ui.setWorkflowColorMode(c.colorMode);
+        ui.workflow().setWorkflowSourceMode(c.source);
+        ui.workflow().setWorkflowColorMode(c.colorMode);
         ui.updateQuorraColorActions();
         EXPECT_EQ(ui.ui().actionFilteriQLR->isVisible(), c.iqlr) << c.name;
         const QList<QAction*> modes = ui.getColorModeToolButton()->actions();

@@ -10,6 +10,7 @@
 #include "Masks/qvMaskPolygon.h"
 #include "Window/qvApplicationServer.h"
 #include "Window/qvSingleApplicationChecker.h"
+#include "Window/qvPreviewUIFrameSets.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvXmlFrameSettings.h"
@@ -154,7 +155,7 @@ TEST_F(PreviewUIFrameSets, namesOutsideTheRuleAreRefusedWithTheMessageAndTheDial
     const Case cases[] = {{"Set_01", true}, {"a b", false}, {"a-b", false}, {"\xC3\xA4", false}, {"", false},
         {"../x", false}};
     for (const Case& c : cases)
-        EXPECT_EQ(CqvPreviewUI::isValidSettingName(QString::fromUtf8(c.name)), c.valid) << c.name;
+        EXPECT_EQ(CqvPreviewUIFrameSets::isValidSettingName(QString::fromUtf8(c.name)), c.valid) << c.name;
 
     for (const char* refused : {"a b", "a-b", "\xC3\xA4"}) {
         const QString name = QString::fromUtf8(refused);
@@ -275,7 +276,7 @@ TEST_F(PreviewUIFrameSets, aLoadedSetReplacesThePreviewFramesAndAnEmptyOneBrings
     int builtWhileLoading = 0;
     const QMetaObject::Connection watch = QObject::connect(ui, &CqvPreviewUI::signalCreateNextScanFrame, ui,
         [&] { builtWhileLoading += CqvFilterOptions::instance().getLoadingFromFile() ? 1 : 0; });
-    QAction* entry = CqvPreviewUI::findActionByText(QStringLiteral("Two"), ui->getLoadFrameSetMenu());
+    QAction* entry = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Two"), ui->getLoadFrameSetMenu());
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(runAndWait([&] { entry->trigger(); }));
     QObject::disconnect(watch);
@@ -288,7 +289,7 @@ TEST_F(PreviewUIFrameSets, aLoadedSetReplacesThePreviewFramesAndAnEmptyOneBrings
 
     // A set the file does not hold: zero frames, and the preview returns to its default frame.
     QAction missing(QStringLiteral("Missing"));
-    ASSERT_TRUE(runAndWait([&] { ui->slotLoadFrameSet(&missing); }));
+    ASSERT_TRUE(runAndWait([&] { ui->frameSets().slotLoadFrameSet(&missing); }));
     EXPECT_EQ(area().getScanFrameCount(), 1u);
 }
 
@@ -337,7 +338,7 @@ TEST_F(PreviewUIFrameSets, theMasksOfTheReplacedFramesStayForTheLoadedFramesThat
     QList<double> gone;
     QObject::connect(&area(), &CqvPreviewArea::signalScanFrameDeleted, ui,
         [&](CqvScanFrame* frame) { gone << frame->getOutResDPI(); });
-    QAction* entry = CqvPreviewUI::findActionByText(QStringLiteral("Dusty"), ui->getLoadFrameSetMenu());
+    QAction* entry = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Dusty"), ui->getLoadFrameSetMenu());
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(runAndWait([&] { entry->trigger(); }));
     EXPECT_EQ(gone, QList<double>({defaultRes, defaultRes}));
@@ -362,7 +363,7 @@ TEST_F(PreviewUIFrameSets, deletingTheCurrentSetLeavesUntitledAndRewritesTheFile
     ASSERT_EQ(frameList().currentJobName(), QStringLiteral("Second"));
 
     // "No" keeps everything.
-    QAction* entry = CqvPreviewUI::findActionByText(QStringLiteral("Second"), ui->getDeleteFrameSetMenu());
+    QAction* entry = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Second"), ui->getDeleteFrameSetMenu());
     ASSERT_NE(entry, nullptr);
     {
         ModalScript script({press(QStringLiteral("No"))});
@@ -377,7 +378,7 @@ TEST_F(PreviewUIFrameSets, deletingTheCurrentSetLeavesUntitledAndRewritesTheFile
         QMenu* jobs = submenu(ui->getJobsMenu(), QStringLiteral("Delete Job"));
         ASSERT_NE(jobs, nullptr);
         ModalScript script({press(QStringLiteral("No"))});
-        emit jobs->triggered(CqvPreviewUI::findActionByText(QStringLiteral("Second"), jobs));
+        emit jobs->triggered(CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Second"), jobs));
         ASSERT_EQ(script.shown.size(), 1);
         EXPECT_EQ(script.shown[0], QStringLiteral("Do you really want to delete this Job? (<b>Second</b>)|"));
     }
@@ -421,7 +422,7 @@ TEST_F(PreviewUIFrameSets, frameSettingsSaveAReducedFrameLoadOntoTheCurrentAreaA
     const CqvRectD elsewhere(1.0, 0.5, 2.0, 1.25);
     front->setAreaInchesFromRect(elsewhere);
     const size_t frames = area().getScanFrameCount();
-    QAction* entry = CqvPreviewUI::findActionByText(QStringLiteral("Warm"), ui->getLoadFrameSettingsMenu());
+    QAction* entry = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Warm"), ui->getLoadFrameSettingsMenu());
     ASSERT_NE(entry, nullptr);
     emit ui->getLoadFrameSettingsMenu()->triggered(entry);
     CqvScanFrame* loaded = area().getFrontFrame();
@@ -433,7 +434,7 @@ TEST_F(PreviewUIFrameSets, frameSettingsSaveAReducedFrameLoadOntoTheCurrentAreaA
 
     // Deleting asks nothing; the last one disables both menus.
     ModalScript none({});
-    QAction* remove = CqvPreviewUI::findActionByText(QStringLiteral("Warm"), ui->getDeleteFrameSettingsMenu());
+    QAction* remove = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Warm"), ui->getDeleteFrameSettingsMenu());
     ASSERT_NE(remove, nullptr);
     emit ui->getDeleteFrameSettingsMenu()->triggered(remove);
     EXPECT_TRUE(none.shown.isEmpty());
@@ -505,7 +506,7 @@ TEST_F(PreviewUIFrameSets, resetFrameClearsTheFrontFramesHistoryAndKeepsTheFrame
 TEST_F(PreviewUIFrameSets, theCopyActionFollowsTheFrameCountAndTheCopyGivesTheOtherFramesTheSettings)
 {
     if (!fresh) return;
-    ui->slotSetCopyActionEnabled();
+    ui->frameSets().slotSetCopyActionEnabled();
     EXPECT_FALSE(actions().actionCopyToAllFrames->isEnabled());
     addSecondFrame();
     // The preview's own signal enables it.
@@ -581,7 +582,7 @@ TEST_F(PreviewUIFrameSets, aPresetExportWritesThePresetAsksAKelvaraServerToReloa
     // A name that would leave the preset folder is refused, and the dialog asks again.
     {
         ModalScript script({enterName(QStringLiteral("../x")), enterName(QStringLiteral("Lab"))});
-        ui->slotSaveHotFolderSettings();
+        ui->frameSets().slotSaveHotFolderSettings();
         EXPECT_EQ(script.shown.size(), 2);
     }
     const QString path = CqvXmlProcessingSettings::presetFilePath(QStringLiteral("Lab"));
@@ -600,7 +601,7 @@ TEST_F(PreviewUIFrameSets, aPresetExportWritesThePresetAsksAKelvaraServerToReloa
             EXPECT_EQ(edit->validator()->validate(text, position), QValidator::Invalid);
             qobject_cast<QDialog*>(widget)->reject();
         }});
-        ui->slotSaveHotFolderSettings();
+        ui->frameSets().slotSaveHotFolderSettings();
         EXPECT_EQ(script.shown.size(), 1);
     }
 
@@ -619,7 +620,7 @@ TEST_F(PreviewUIFrameSets, aPresetExportWritesThePresetAsksAKelvaraServerToReloa
         const QString target = QFileInfo(CqvXmlProcessingSettings::presetFilePath(name)).absoluteFilePath();
         const int reloads = reload.count();
         ModalScript script({enterName(name), press(QStringLiteral("Yes")), press(QStringLiteral("OK"))});
-        ui->slotSaveHotFolderSettings();
+        ui->frameSets().slotSaveHotFolderSettings();
         ASSERT_EQ(script.shown.size(), 3) << script.shown.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(script.shown[1], QStringLiteral("Kelvara settings with this name do already exist. Overwrite?|"));
         EXPECT_TRUE(script.shown[2].startsWith(QStringLiteral("Failed to remove file|Removing the existing file ")

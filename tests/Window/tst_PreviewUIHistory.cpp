@@ -19,6 +19,7 @@
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOpen.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Window/qvWorkFlowDockWidget.h"
@@ -250,7 +251,7 @@ TEST_F(PreviewUIHistory, theLightTableTakesAnOpenHistoryStripAwayBeforeTheContro
     QAction* duplicate = ui->ui().actionFrameDuplicate;
     ASSERT_TRUE(duplicate->isEnabled());
 
-    ui->slotToggleZRX();
+    ui->open().slotToggleZRX();
     EXPECT_TRUE(lightTable.visible);
     EXPECT_TRUE(duplicate->isEnabled()) << "the controls wait for the strip";
     EXPECT_TRUE(manager->getPreviewArea().isResizeHeld());

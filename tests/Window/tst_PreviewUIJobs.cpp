@@ -24,6 +24,7 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOpen.h"
 #include "Window/qvScreenFitting.h"
 #include "Window/qvWindowGeometryStore.h"
 #include "Options/qvFilterOptions.h"
@@ -181,7 +182,7 @@ protected:
             ASSERT_FALSE(path.isEmpty()) << name.toStdString();
             paths << path;
         }
-        ui->slotOpenFileListHDR(paths);
+        ui->open().slotOpenFileListHDR(paths);
         ASSERT_EQ(frameList().sourceCount(), names.size());
     }
     // Saves the current job under the name, in the foreground.

@@ -16,6 +16,7 @@
 #include "Window/qvMainFloater.h"
 #include "Colour/qvEngineList.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOpen.h"
 #include "Files/qvExif.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
@@ -172,7 +173,7 @@ TEST(PreviewUIOpenFiles, droppedFoldersGiveTheirImageFilesByNameThenTheirSubfold
 
     QUrl withoutScheme(dir.filePath(QStringLiteral("single.jpf")));
     withoutScheme.setScheme(QString());
-    const QStringList found = CqvPreviewUI::imageFilesFromUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("drop"))),
+    const QStringList found = CqvPreviewUIOpen::imageFilesFromUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("drop"))),
         withoutScheme, QUrl::fromLocalFile(dir.filePath(QStringLiteral("notes.txt")))});
     EXPECT_EQ(relativeTo(dir, found),
         QStringList({"drop/A.jpg", "drop/b.tif", "drop/IMAGE.TIF", "drop/Another/x.JPEG", "drop/sub/z.dng",
@@ -191,7 +192,7 @@ TEST(PreviewUIOpenFiles, theFolderWalkStopsAtItsDepthAndFileCountWithOneLogLine)
     }
     {
         CqvLogCapture log;
-        const QStringList found = CqvPreviewUI::imageFilesFromUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("deep")))});
+        const QStringList found = CqvPreviewUIOpen::imageFilesFromUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("deep")))});
         EXPECT_EQ(found.size(), 32);
         EXPECT_TRUE(found.last().endsWith(QStringLiteral("f32.tif")));
         EXPECT_EQ(log.text().count(QStringLiteral("folder walk stopped")), 1) << log.text().toStdString();
@@ -202,7 +203,7 @@ TEST(PreviewUIOpenFiles, theFolderWalkStopsAtItsDepthAndFileCountWithOneLogLine)
     for (int i = 0; i < 10001; ++i) ASSERT_TRUE(touch(wide + QStringLiteral("/%1.jpg").arg(i, 5, 10, QLatin1Char('0'))));
     ASSERT_TRUE(touch(wide + QStringLiteral("/below/last.jpg")));
     CqvLogCapture log;
-    const QStringList found = CqvPreviewUI::imageFilesFromUrls({QUrl::fromLocalFile(wide)});
+    const QStringList found = CqvPreviewUIOpen::imageFilesFromUrls({QUrl::fromLocalFile(wide)});
     EXPECT_EQ(found.size(), 10000);
     EXPECT_TRUE(found.last().endsWith(QStringLiteral("09999.jpg")));
     EXPECT_EQ(log.text().count(QStringLiteral("folder walk stopped")), 1) << log.text().toStdString();
@@ -234,9 +235,9 @@ TEST_F(PreviewUIOpen, theOpenActionsDialogOpensTheChosenFilesAndTheRecentListKee
     EXPECT_EQ(CqvSingleton<CqvFilterOptions>::instance().getLastOpenDirectory(), QFileInfo(a).absolutePath());
 
     // b again moves to the front without a duplicate; the actions follow the list.
-    ui->slotOpenFileListHDR({b});
+    ui->open().slotOpenFileListHDR({b});
     EXPECT_EQ(storedRecent(), QStringList({b, c, a}));
-    const auto& actions = ui->getRecentImageActions();
+    const auto& actions = ui->open().getRecentImageActions();
     ASSERT_EQ(actions.size(), 5u);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("b.tif"));
     EXPECT_EQ(actions[0]->data().toString(), b);
@@ -257,9 +258,9 @@ TEST_F(PreviewUIOpen, theRecentListHoldsFiveAndTheWizardsDialogTakesOneFile)
 {
     QStringList paths;
     for (int i = 0; i < 7; ++i) paths << dir.filePath(QStringLiteral("r%1.tif").arg(i));
-    ui->addRecentImages(paths);
+    ui->open().addRecentImages(paths);
     EXPECT_EQ(storedRecent(), QStringList({paths[6], paths[5], paths[4], paths[3], paths[2]}));
-    for (QAction* action : ui->getRecentImageActions()) EXPECT_TRUE(action->isVisible());
+    for (QAction* action : ui->open().getRecentImageActions()) EXPECT_TRUE(action->isVisible());
 
     CqvSingleton<CqvRWSOptions>::instance().setActive(true);
     QFileDialog::FileMode mode = QFileDialog::AnyFile;
@@ -313,7 +314,7 @@ TEST_F(PreviewUIOpen, eachFileThatCouldNotBeOpenedIsListedWithTheReason)
     for (const Case& c : cases) paths << c.path;
     paths << good;
     CqvModalAnswers answers({CqvModalAnswers::close()});
-    ui->slotOpenFileListHDR(paths);
+    ui->open().slotOpenFileListHDR(paths);
     ASSERT_EQ(answers.boxes.size(), 1);
     const QStringList lines = answers.boxes[0].section(QLatin1Char('|'), 0, 0).split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 2 + int(std::size(cases)) + 1) << answers.boxes[0].toStdString();
@@ -337,7 +338,7 @@ TEST_F(PreviewUIOpen, missingFilesAreReportedOnceWithTheDngAdviceOnlyForDngAndKe
     const QString missingDng = dir.filePath(QStringLiteral("X.DNG"));
     {
         CqvModalAnswers answers({CqvModalAnswers::close()});
-        ui->slotOpenFileListHDR({missingTiff, good});
+        ui->open().slotOpenFileListHDR({missingTiff, good});
         ASSERT_EQ(answers.boxes.size(), 1);
         EXPECT_EQ(answers.boxes[0],
             QStringLiteral("The following images could not be opened:\n\n") + missingTiff
@@ -347,7 +348,7 @@ TEST_F(PreviewUIOpen, missingFilesAreReportedOnceWithTheDngAdviceOnlyForDngAndKe
     EXPECT_GE(frameList().indexOfSource(good), 0);
     {
         CqvModalAnswers answers({CqvModalAnswers::close()});
-        ui->slotOpenFileListHDR({missingDng, missingTiff});
+        ui->open().slotOpenFileListHDR({missingDng, missingTiff});
         ASSERT_EQ(answers.boxes.size(), 1);
         EXPECT_TRUE(answers.boxes[0].startsWith(QStringLiteral("The following images could not be opened:\n\n")
             + missingDng + QStringLiteral(" (the file does not exist)\n") + missingTiff
@@ -357,7 +358,7 @@ TEST_F(PreviewUIOpen, missingFilesAreReportedOnceWithTheDngAdviceOnlyForDngAndKe
     EXPECT_EQ(storedRecent(), QStringList({good}));
     // An empty list only logs.
     CqvLogCapture log;
-    ui->slotOpenFileListHDR({});
+    ui->open().slotOpenFileListHDR({});
     EXPECT_TRUE(log.text().contains(QStringLiteral("Error: PreviewUI: list of given files is empty."))) << log.text().toStdString();
 }
 
@@ -492,11 +493,11 @@ TEST_F(PreviewUIOpen, theLightTableButtonOpensTheFileDialogWithShiftAndRefreshes
     QTimer::singleShot(100, [&] {
         if (auto* note = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) noteText = note->informativeText();
     });
-    EXPECT_TRUE(ui->refreshPreviewOnAltClick());
+    EXPECT_TRUE(ui->open().refreshPreviewOnAltClick());
     QTest::keyRelease(floater, Qt::Key_Alt, Qt::NoModifier);
     EXPECT_EQ(prescans, 1);
     EXPECT_EQ(noteText, QStringLiteral("Refreshing preview..."));
-    EXPECT_FALSE(ui->refreshPreviewOnAltClick());
+    EXPECT_FALSE(ui->open().refreshPreviewOnAltClick());
 }
 
 // A raw scan whose stored frame asks for an input profile that this system lacks opens with the
@@ -518,7 +519,7 @@ TEST_F(PreviewUIOpen, aFileOpenedAgainComesWithTheFramesStoredForIt)
     ASSERT_TRUE(area.saveFramesToFile(prefs));
     frameList().clear(true);
 
-    ui->slotOpenFileListHDR({path});
+    ui->open().slotOpenFileListHDR({path});
     const int source = frameList().indexOfSource(path);
     ASSERT_GE(source, 0);
     QStringList names;
@@ -577,7 +578,7 @@ TEST_F(PreviewUIOpen, aRawScansSettingsThatCannotBeReproducedAreNamedInOneWarnin
             optOut->setChecked(true);
             box->done(0);
         }});
-        ui->slotOpenFileListHDR({first});
+        ui->open().slotOpenFileListHDR({first});
     }
     EXPECT_EQ(text, QStringLiteral("Some settings from the RIR Raw files could not be reproduced on your system. "
                                    "Please check the details below."));
@@ -586,11 +587,11 @@ TEST_F(PreviewUIOpen, aRawScansSettingsThatCannotBeReproducedAreNamedInOneWarnin
     EXPECT_FALSE(o.getShowWarningQuorraRAWSettings());
 
     CqvModalAnswers quiet({});
-    ui->slotOpenFileListHDR({second});
+    ui->open().slotOpenFileListHDR({second});
     EXPECT_GE(frameList().indexOfSource(second), 0);
     // An image with its own profile is told about in no case; its frame takes that profile.
     o.setShowWarningQuorraRAWSettings(true);
-    ui->slotOpenFileListHDR({withOwn});
+    ui->open().slotOpenFileListHDR({withOwn});
     EXPECT_TRUE(quiet.boxes.isEmpty()) << quiet.boxes.join(QLatin1Char(' ')).toStdString();
     const SqvSourceInfo* own = frameList().sourceInfo(frameList().indexOfSource(withOwn));
     ASSERT_NE(own, nullptr);

@@ -26,6 +26,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIPrint.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
@@ -52,7 +53,7 @@ protected:
         CqvSingleton<CqvFilterOptions>::instance().setScanMode(1);
         registerPrintLayout();
         // The test machine has no printer queue; the layout prints to a PDF file.
-        CqvPreviewUI::setDefaultPrinterQuery([] { return true; });
+        CqvPreviewUIPrint::setDefaultPrinterQuery([] { return true; });
         manager = makeManagerWithWindow(ui);
 
         showTwoFramePreview(manager->getPreviewArea());
@@ -63,7 +64,7 @@ protected:
         if (CqvPaginorAdapter* adapter = layout()) adapter->mainWindow()->view()->removeTransformHelper();
         manager.reset();
         setPrintLayoutFactory(nullptr);
-        CqvPreviewUI::setDefaultPrinterQuery(nullptr);
+        CqvPreviewUIPrint::setDefaultPrinterQuery(nullptr);
         CqvFrameListTest::TearDown();
     }
     CqvPaginorAdapter* layout() const { return ui ? ui->findChild<CqvPaginorAdapter*>() : nullptr; }
@@ -98,7 +99,7 @@ TEST_F(PreviewUIPrint, thePrintActionOpensTheLayoutWindowOverThePreviewsFramesAn
     ui->ui().actionPaginor->trigger();
     CqvPaginorAdapter* adapter = layout();
     ASSERT_NE(adapter, nullptr);
-    EXPECT_EQ(ui->getPrintLayout(), adapter);
+    EXPECT_EQ(ui->print().getPrintLayout(), adapter);
     EXPECT_TRUE(adapter->mainWindow()->isVisible());
     ASSERT_EQ(cells().size(), 2);
     EXPECT_TRUE(cellsLoaded());
@@ -168,7 +169,7 @@ TEST_F(PreviewUIPrint, withoutARegisteredLayoutThePrintActionOpensNothing)
 {
     setPrintLayoutFactory(nullptr);
     openLayout();
-    EXPECT_EQ(ui->getPrintLayout(), nullptr);
+    EXPECT_EQ(ui->print().getPrintLayout(), nullptr);
     EXPECT_EQ(layout(), nullptr);
     EXPECT_TRUE(ui->getMainFloater()->isEnabled());
     // Registered later, the next command opens it.

@@ -31,6 +31,7 @@
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvOnlineDialogs.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIPrint.h"
 #include "Window/qvSingleApplicationChecker.h"
 
 #include "qvTestEnv.h"
@@ -149,7 +150,7 @@ protected:
             gLayout = new CqvCountingPrintLayout(parent);
             return gLayout.data();
         });
-        CqvPreviewUI::setDefaultPrinterQuery([] { return true; });
+        CqvPreviewUIPrint::setDefaultPrinterQuery([] { return true; });
         manager = makeManagerWithWindow(ui);
         showTwoFramePreview(area());
         ui->getMainFloater()->show();
@@ -158,7 +159,7 @@ protected:
     {
         manager.reset();
         setPrintLayoutFactory(nullptr);
-        CqvPreviewUI::setDefaultPrinterQuery(nullptr);
+        CqvPreviewUIPrint::setDefaultPrinterQuery(nullptr);
         NqvOnlineDialogs::registerMakers(nullptr, nullptr);
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         setWebSite(QString());
@@ -176,12 +177,12 @@ protected:
 
 TEST_F(PreviewUIServiceCommands, withoutADefaultPrinterThePrintCommandOnlySaysSo)
 {
-    CqvPreviewUI::setDefaultPrinterQuery([] { return false; });
+    CqvPreviewUIPrint::setDefaultPrinterQuery([] { return false; });
     CqvMessageBoxCloser boxes;
     ui->ui().actionPaginor->trigger();
     EXPECT_EQ(boxes.texts, QStringList {QStringLiteral("No default printer found.")});
     EXPECT_EQ(gLayoutsMade, 0);
-    EXPECT_EQ(ui->getPrintLayout(), nullptr);
+    EXPECT_EQ(ui->print().getPrintLayout(), nullptr);
     EXPECT_TRUE(ui->getMainFloater()->isEnabled());
 }
 
@@ -223,7 +224,7 @@ TEST_F(PreviewUIServiceCommands, aJobManagerOpenBeforeAZoomedInPrintComesBackWhe
     if (updated.isEmpty()) emit area().signalScanFramesUpdated();
     QApplication::processEvents();
     ASSERT_FALSE(gLayout.isNull());
-    EXPECT_TRUE(ui->wasJobManagerOpenAtPrint());
+    EXPECT_TRUE(ui->print().wasJobManagerOpenAtPrint());
     gLayout->closeWindow();
     QApplication::processEvents();
     EXPECT_TRUE(jobManagerOpen());
@@ -239,7 +240,7 @@ TEST_F(PreviewUIServiceCommands, closingThePrintWindowReopensTheJobManagerOnlyWh
         QApplication::processEvents();
         ASSERT_FALSE(gLayout.isNull());
         EXPECT_FALSE(jobManagerOpen());
-        EXPECT_EQ(ui->wasJobManagerOpenAtPrint(), openAtPrint);
+        EXPECT_EQ(ui->print().wasJobManagerOpenAtPrint(), openAtPrint);
 
         gLayout->closeWindow();
         QApplication::processEvents();
@@ -357,7 +358,7 @@ TEST_F(PreviewUIServiceCommands, theSupportAndUpdateDialogsOpenThroughTheirMaker
     // The automatic check hands its checker on.
     QObject checker;
     setStoredLanguage(-1);
-    ui->showSoftwareUpdateDialog(&checker);
+    ui->print().showSoftwareUpdateDialog(&checker);
     EXPECT_EQ(gUpdate.count, 2);
     EXPECT_EQ(gUpdate.checker, &checker);
     EXPECT_EQ(gUpdate.locale.language(), QLocale::English);
@@ -369,7 +370,7 @@ TEST_F(PreviewUIServiceCommands, withHttpSwitchedOffNoUpdateDialogOpens)
     ASSERT_TRUE(CqvSingleton<CqvFilterOptions>::instance().isHttpDisabled());
     NqvOnlineDialogs::registerMakers(&supportMaker, &updateMaker);
     QObject checker;
-    ui->showSoftwareUpdateDialog(&checker);
+    ui->print().showSoftwareUpdateDialog(&checker);
     ui->ui().actionCheckForUpdates->trigger();
     EXPECT_EQ(gUpdate.count, 0);
 }
@@ -392,13 +393,13 @@ TEST_F(PreviewUIServiceCommands, theAboutBoxRunsModallyAtTheSizeOfItsContents)
 TEST_F(PreviewUIServiceCommands, theSettingsReportIsKeptWhileTheStateHoldsAndDroppedWhenTheFramesOrTheChoicesChange)
 {
     ui->ui().actionAppInfo->trigger();
-    QPointer<CqvInfoDialog> report = ui->getInfoDialog();
+    QPointer<CqvInfoDialog> report = ui->print().getInfoDialog();
     ASSERT_FALSE(report.isNull());
     EXPECT_TRUE(report->isVisible());
     EXPECT_TRUE(report->windowFlags().testFlag(Qt::Tool));
     EXPECT_EQ(report->parent(), nullptr);
     ui->ui().actionAppInfo->trigger();
-    EXPECT_EQ(ui->getInfoDialog(), report.data());
+    EXPECT_EQ(ui->print().getInfoDialog(), report.data());
 
     const std::function<void()> changes[] = {
         [&] { emit area().signalFrontFrameChanged(area().getFrontFrame()); },
@@ -408,19 +409,19 @@ TEST_F(PreviewUIServiceCommands, theSettingsReportIsKeptWhileTheStateHoldsAndDro
     };
     for (const auto& change : changes) {
         SCOPED_TRACE(&change - changes);
-        ui->slotShowInfo();
-        report = ui->getInfoDialog();
+        ui->print().slotShowInfo();
+        report = ui->print().getInfoDialog();
         ASSERT_FALSE(report.isNull());
         change();
-        EXPECT_EQ(ui->getInfoDialog(), nullptr);
+        EXPECT_EQ(ui->print().getInfoDialog(), nullptr);
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(report.isNull()) << "a dropped report is not kept unseen";
     }
     // Without a front frame there is nothing to report.
     area().deleteAllScanFrames(false);
-    ui->slotShowInfo();
-    EXPECT_EQ(ui->getInfoDialog(), nullptr);
+    ui->print().slotShowInfo();
+    EXPECT_EQ(ui->print().getInfoDialog(), nullptr);
 }
 
 // The open job manager follows the window: a scanner operation (a calibration) closes it, since

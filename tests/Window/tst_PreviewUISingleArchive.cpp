@@ -21,6 +21,7 @@
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUISingleArchive.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 
@@ -141,7 +142,7 @@ protected:
         ui->slotScanFrameChanged(frame);
     }
     // The frame-finding choice (1 = the first entry) of that action; 0 when it is not listed.
-    int choiceOf(QAction* action) const { return int(ui->frameFindingActions().indexOf(action)) + 1; }
+    int choiceOf(QAction* action) const { return int(ui->singleArchive().frameFindingActions().indexOf(action)) + 1; }
 
     static constexpr int kFilmScanner = 2956370;
     std::unique_ptr<CqvPreviewManager> manager;
@@ -156,11 +157,11 @@ protected:
 TEST_F(PreviewUISingleArchive, theListsAreTheButtonsAndTheVisibleFindFramesEntries)
 {
     ASSERT_NE(ui->getColorModeToolButton(), nullptr);
-    EXPECT_EQ(ui->colorModeActions(), ui->getColorModeToolButton()->actions());
-    EXPECT_EQ(ui->posNegActions(), QList<QAction*>({ui->ui().actionposnegPositive, ui->ui().actionposnegKodachrome,
+    EXPECT_EQ(ui->singleArchive().colorModeActions(), ui->getColorModeToolButton()->actions());
+    EXPECT_EQ(ui->singleArchive().posNegActions(), QList<QAction*>({ui->ui().actionposnegPositive, ui->ui().actionposnegKodachrome,
                                        ui->ui().actionposnegNegative}));
-    EXPECT_EQ(ui->originalActions(), ui->getOriginalToolButton()->actions());
-    EXPECT_FALSE(ui->originalActions().isEmpty());
+    EXPECT_EQ(ui->singleArchive().originalActions(), ui->getOriginalToolButton()->actions());
+    EXPECT_FALSE(ui->singleArchive().originalActions().isEmpty());
 
     useFilmScannerHolders();
     QList<QAction*> expected;
@@ -169,10 +170,10 @@ TEST_F(PreviewUISingleArchive, theListsAreTheButtonsAndTheVisibleFindFramesEntri
     ASSERT_FALSE(expected.isEmpty());
     // the menu also holds hidden entries and separators, which the list leaves out
     EXPECT_LT(expected.size(), ui->getFindFramesMenu()->actions().size());
-    EXPECT_EQ(ui->frameFindingActions(), expected);
-    EXPECT_EQ(ui->frameFindingAction(0), expected.first());
-    EXPECT_EQ(ui->frameFindingAction(-1), nullptr);
-    EXPECT_EQ(ui->frameFindingAction(expected.size()), nullptr);
+    EXPECT_EQ(ui->singleArchive().frameFindingActions(), expected);
+    EXPECT_EQ(ui->singleArchive().frameFindingAction(0), expected.first());
+    EXPECT_EQ(ui->singleArchive().frameFindingAction(-1), nullptr);
+    EXPECT_EQ(ui->singleArchive().frameFindingAction(expected.size()), nullptr);
 }
 
 TEST_F(PreviewUISingleArchive, theFramesOfThePreviewGiveTheBytesAtTheEffectiveResolution)
@@ -245,19 +246,19 @@ TEST_F(PreviewUISingleArchive, aHolderChoiceCountsItsFramesAndOtherChoicesGiveNo
     addFront(namedFrame(QStringLiteral("Front")));
     ui->setFilmHolder(nullptr);
     CqvLogCapture log;
-    EXPECT_EQ(ui->activateFrameFindingAction(slides - 1), frames);
+    EXPECT_EQ(ui->singleArchive().activateFrameFindingAction(slides - 1), frames);
     EXPECT_TRUE(log.text().contains(QStringLiteral("Triggered frame finding action: holder based slide")));
     EXPECT_FALSE(log.text().contains(QStringLiteral("Frame finding: holder kind"))) << log.text().toStdString();
-    EXPECT_FALSE(ui->isActivatingForSAC());
+    EXPECT_FALSE(ui->singleArchive().isActivatingForSAC());
     ASSERT_NE(ui->getFilmHolder(), nullptr);
     QApplication::processEvents();
     EXPECT_EQ(finished.count(), 0);
     EXPECT_EQ(area->getScanFrameCount(), 1u);
-    EXPECT_EQ(ui->activateFrameFindingAction(ui->frameFindingActions().size()), 0);
+    EXPECT_EQ(ui->singleArchive().activateFrameFindingAction(ui->singleArchive().frameFindingActions().size()), 0);
 
     // a free-search entry, a choice beyond the list and one before it: size 0, no excess
     const int freeChoice = choiceOf(ui->ui().actionFindAllFrames);
-    for (int choice : {freeChoice, int(ui->frameFindingActions().size()) + 1}) {
+    for (int choice : {freeChoice, int(ui->singleArchive().frameFindingActions().size()) + 1}) {
         if (choice < 1) continue;
         options().setSACFFMode(choice);
         EXPECT_EQ(fileSize(), 0.0) << choice;
@@ -343,7 +344,7 @@ TEST_F(PreviewUISingleArchive, aScanModeOfThePageSwitchesTheOriginalAndRefreshes
             colourModes = modes;
             frameFinding = entries;
         });
-    const QList<QAction*> originals = ui->originalActions();
+    const QList<QAction*> originals = ui->singleArchive().originalActions();
     ASSERT_FALSE(originals.isEmpty());
     for (int index : {-1, int(originals.size())}) {
         options().notifySACScanModeChanged(index);
@@ -353,8 +354,8 @@ TEST_F(PreviewUISingleArchive, aScanModeOfThePageSwitchesTheOriginalAndRefreshes
     options().notifySACScanModeChanged(last);
     ASSERT_EQ(updates, 1);
     EXPECT_EQ(helper, &area->getScannerHelper());
-    EXPECT_EQ(colourModes, ui->colorModeActions());
-    EXPECT_EQ(frameFinding, ui->frameFindingActions());
+    EXPECT_EQ(colourModes, ui->singleArchive().colorModeActions());
+    EXPECT_EQ(frameFinding, ui->singleArchive().frameFindingActions());
 }
 
 TEST_F(PreviewUISingleArchive, theCurrentFrameBecomesTheSettingsWithItsColourMode)
@@ -425,7 +426,7 @@ TEST_F(PreviewUISingleArchive, theCurrentFrameBecomesTheSettingsWithItsColourMod
 TEST_F(PreviewUISingleArchive, startingWithBadSettingsReportsThemAndAsksForTheDialogInItsErrorState)
 {
     // the tests look at the request, not at the dialog it opens
-    QObject::disconnect(ui, &CqvPreviewUI::signalShowSACDialog, ui, &CqvPreviewUI::slotShowSACDialog);
+    QObject::disconnect(ui, &CqvPreviewUI::signalShowSACDialog, &ui->singleArchive(), &CqvPreviewUISingleArchive::slotShowSACDialog);
     QSignalSpy requested(ui, &CqvPreviewUI::signalShowSACDialog);
     QTemporaryDir folder;
     options().setSACName(QStringLiteral("Run"));
@@ -433,7 +434,7 @@ TEST_F(PreviewUISingleArchive, startingWithBadSettingsReportsThemAndAsksForTheDi
     options().setSACFrameSetting(QString());
     {
         CqvMessageBoxCloser closer;
-        ui->startSACMode();
+        ui->singleArchive().startSACMode();
         QString errors;
         EXPECT_TRUE(closer.texts.isEmpty()) << (options().checkSACSettings(errors), errors.toStdString());
     }
@@ -448,7 +449,7 @@ TEST_F(PreviewUISingleArchive, startingWithBadSettingsReportsThemAndAsksForTheDi
     ASSERT_TRUE(NqvTestEnv::writeFile(path, "x"));
     {
         CqvMessageBoxCloser closer;
-        ui->startSACMode();
+        ui->singleArchive().startSACMode();
         ASSERT_EQ(closer.texts.size(), 1);
         EXPECT_EQ(closer.texts.first(), QStringLiteral("Could not start the Single Archive Mode!") + QString(23, ' '));
     }
@@ -471,7 +472,7 @@ TEST_F(PreviewUISingleArchive, theDialogRunsModallyAtItsRememberedPlaceAndIsKnow
             auto* dialog = qobject_cast<CqvSACDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
             poll->deleteLater();
-            seen = ui->getSACDialog();
+            seen = ui->singleArchive().getSACDialog();
             shownAt = dialog->geometry();
             modal = dialog->isModal();
             emit dialog->signalWillClose(remembered);
@@ -481,7 +482,7 @@ TEST_F(PreviewUISingleArchive, theDialogRunsModallyAtItsRememberedPlaceAndIsKnow
     });
     QSignalSpy requested(ui, &CqvPreviewUI::signalShowSACDialog);
     emit ui->signalShowSACDialog(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return seen != nullptr && ui->getSACDialog() == nullptr; }, NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen != nullptr && ui->singleArchive().getSACDialog() == nullptr; }, NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(modal);
     // at the place the window keeps for it (its layout may ask for more room than 1000 x 600)
     EXPECT_EQ(shownAt.topLeft(), expected.topLeft());
@@ -495,7 +496,7 @@ TEST_F(PreviewUISingleArchive, theOptionsOnTheArchivePageRunModallyAndOpenNoDial
     ASSERT_FALSE(options().isSACModeActive());
     QSignalSpy requested(ui, &CqvPreviewUI::signalShowSACDialog);
     CqvModalDriver<QDialog> close([](QDialog* dialog) { dialog->done(0); });
-    ui->slotOptionsWithSACTab();
+    ui->singleArchive().slotOptionsWithSACTab();
     EXPECT_TRUE(close.seen);
     QApplication::processEvents();
     EXPECT_EQ(requested.count(), 0);

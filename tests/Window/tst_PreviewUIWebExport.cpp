@@ -18,6 +18,7 @@
 #include "Window/qvMainFloater.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIWebExport.h"
 #include "Window/qvWebExportLink.h"
 #include "Online/qvCurrentWebService.h"
 #include "Online/qvDropboxExport.h"
@@ -88,7 +89,7 @@ protected:
     {
         CqvFrameListTest::SetUp();
         NqvProcessTest::setUpScannerModeTests();
-        QFile::remove(CqvPreviewUI::exportFileSizeSettingsPath());
+        QFile::remove(CqvPreviewUIWebExport::exportFileSizeSettingsPath());
         QDir(CqvWebService::shareFolder()).removeRecursively();
         registerWebExport();
         holder().setCurrentService(&service);
@@ -116,14 +117,14 @@ protected:
         holder().setCurrentService(nullptr);
         service.setExportInProgress(false);
         CqvWebExportLink::registerLink(nullptr);
-        QFile::remove(CqvPreviewUI::exportFileSizeSettingsPath());
+        QFile::remove(CqvPreviewUIWebExport::exportFileSizeSettingsPath());
         CqvFrameListTest::TearDown();
     }
     static CqvCurrentWebService& holder() { return CqvSingleton<CqvCurrentWebService>::instance(); }
     // The stored flag as the file holds it; -1 without the file.
     static int storedFlag()
     {
-        QFile file(CqvPreviewUI::exportFileSizeSettingsPath());
+        QFile file(CqvPreviewUIWebExport::exportFileSizeSettingsPath());
         if (!file.open(QIODevice::ReadOnly)) return -1;
         CqvParameterSet set;
         readParameterSet(file, set);
@@ -135,12 +136,12 @@ protected:
     int start()
     {
         QSignalSpy scans(ui->ui().actionScanStart, &QAction::triggered);
-        ui->slotStartProcessingForWebExport();
+        ui->webExport().slotStartProcessingForWebExport();
         return scans.count();
     }
     void endExport()
     {
-        ui->slotSetFinalStepWebExport();
+        ui->webExport().slotSetFinalStepWebExport();
         ASSERT_FALSE(service.isExportInProgress());
     }
 
@@ -156,10 +157,10 @@ TEST_F(PreviewUIWebExport, theShareCommandKeepsOnePanelAndAClosedPanelMakesRoomF
 {
     ASSERT_TRUE(ui->getFailedWiringRows().isEmpty()) << ui->getFailedWiringRows().join('\n').toStdString();
     ui->ui().actionShare->trigger();
-    QWidget* first = ui->getShareDialog();
+    QWidget* first = ui->webExport().getShareDialog();
     ASSERT_NE(qobject_cast<CqvShareDialog*>(first), nullptr);
     ui->ui().actionShare->trigger();
-    EXPECT_EQ(ui->getShareDialog(), first);
+    EXPECT_EQ(ui->webExport().getShareDialog(), first);
     EXPECT_EQ(ui->getMainFloater()->findChildren<CqvShareDialog*>().size(), 1);
     auto* dock = qobject_cast<QDockWidget*>(first->parentWidget() ? first->window() : nullptr);
     ASSERT_NE(dock, nullptr);
@@ -169,9 +170,9 @@ TEST_F(PreviewUIWebExport, theShareCommandKeepsOnePanelAndAClosedPanelMakesRoomF
     EXPECT_TRUE(dock->grab().save(QStringLiteral(QV_SCREENS_DIR "/preview-share-panel.png")));
 
     dock->close();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return ui->getShareDialog() == nullptr; }, NqvTestEnv::kPatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return ui->webExport().getShareDialog() == nullptr; }, NqvTestEnv::kPatienceMs));
     ui->ui().actionShare->trigger();
-    EXPECT_NE(ui->getShareDialog(), nullptr);
+    EXPECT_NE(ui->webExport().getShareDialog(), nullptr);
     EXPECT_EQ(ui->getMainFloater()->findChildren<CqvShareDialog*>().size(), 1);
 }
 
@@ -184,7 +185,7 @@ TEST_F(PreviewUIWebExport, openingTheSharePanelReleasesBothOutputSizeLocks)
     editor->setBothOutputLocks(true, true);
     ASSERT_TRUE(editor->isOutputWidthLocked() && editor->isOutputHeightLocked());
     ui->ui().actionShare->trigger();
-    ASSERT_NE(ui->getShareDialog(), nullptr);
+    ASSERT_NE(ui->webExport().getShareDialog(), nullptr);
     EXPECT_FALSE(editor->isOutputWidthLocked());
     EXPECT_FALSE(editor->isOutputHeightLocked());
 
@@ -240,7 +241,7 @@ TEST_F(PreviewUIWebExport, onlyAnExportAbove24MillionPixelsAsksAndOkSuppressesTh
             QStringLiteral("The estimated file size in jpeg format is bigger than 5 MB.<br><br>Do you want to continue?"));
     }
     EXPECT_EQ(storedFlag(), 1);
-    EXPECT_TRUE(CqvPreviewUI::readExportSizeIsTooBig());
+    EXPECT_TRUE(CqvPreviewUIWebExport::readExportSizeIsTooBig());
     endExport();
     CqvSizeQuestionAnswer again(QStringLiteral("No"), false);
     EXPECT_EQ(start(), 1);
@@ -262,7 +263,7 @@ TEST_F(PreviewUIWebExport, noEndsTheExportAndStoresTheTickSoTheQuestionComesAgai
         EXPECT_EQ(frame->getImageFormat(), CFH_TIFF) << c.tick;
     }
     // The tick of the last "No" holds: the next start asks nothing.
-    QFile::remove(CqvPreviewUI::exportFileSizeSettingsPath());
+    QFile::remove(CqvPreviewUIWebExport::exportFileSizeSettingsPath());
     {
         // A size that is no number counts as too big.
         frame->setAreaInches(CqvRotatedRectD(0, 0, std::nan(""), 8, 0));
@@ -316,7 +317,7 @@ TEST_F(PreviewUIWebExport, theWrittenFileIsUploadedAndAfterTheUploadTheFrameHasI
 {
     frame->setOutResDPI(300.0, false);
     ui->ui().actionShare->trigger();
-    auto* share = qobject_cast<CqvShareDialog*>(ui->getShareDialog());
+    auto* share = qobject_cast<CqvShareDialog*>(ui->webExport().getShareDialog());
     ASSERT_NE(share, nullptr);
     // The share panel's start reaches the window.
     QSignalSpy scans(ui->ui().actionScanStart, &QAction::triggered);

@@ -19,6 +19,7 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIWorkflow.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
@@ -92,7 +93,7 @@ protected:
         // The tests watch the steps' actions; no real prescan or final scan starts.
         QObject::disconnect(ui->ui().actionPrescanStart, nullptr, manager.get(), nullptr);
         QObject::disconnect(ui->getScanActionGroup(), nullptr, manager.get(), nullptr);
-        ui->setWorkflowAsker([this](const QString& title, const QString& text) {
+        ui->workflow().setWorkflowAsker([this](const QString& title, const QString& text) {
             questions << title + QLatin1String(": ") + text;
             return answers.isEmpty() ? true : answers.takeFirst();
         });
@@ -115,10 +116,10 @@ protected:
     {
         QAction sourceAction;
         sourceAction.setData(source);
-        ui->slotSetCurrentWorkflowSourceMode(&sourceAction);
+        ui->workflow().slotSetCurrentWorkflowSourceMode(&sourceAction);
         QAction taskAction;
         taskAction.setData(task);
-        ui->slotSetCurrentWorkflowDestMode(&taskAction);
+        ui->workflow().slotSetCurrentWorkflowDestMode(&taskAction);
     }
     void switchOn(int source, int task)
     {
@@ -178,8 +179,8 @@ TEST_F(PreviewUIWorkflow, theStepListFollowsTheSourceTheTaskFlagsAndHowTheProgra
         NqvSystem::setImageFileMode(c.imageFiles);
         options().setLauncherKind(c.launcher);
         switchOn(c.source, c.task);
-        EXPECT_EQ(names(ui->getWorkflowActions()), c.expected);
-        EXPECT_EQ(ui->getWorkflowActionIndex(), 0u);
+        EXPECT_EQ(names(ui->workflow().getWorkflowActions()), c.expected);
+        EXPECT_EQ(ui->workflow().getWorkflowActionIndex(), 0u);
         a().actionWorkflowActivate->setChecked(false);
         NqvSystem::setImageFileMode(false);
     }
@@ -190,7 +191,7 @@ TEST_F(PreviewUIWorkflow, aTaskWithOnlyTheRawModesTriggersTheFirstAndShowsExactl
     wizard().setColorModes(wizard().getTaskEntry(kRawScan), {3, 4, 7, 8});
     QSignalSpy triggered(ui->findActionGroup(QStringLiteral("actiongrpcmode")), SIGNAL(triggered(QAction*)));
     switchOn(2, kRawScan);
-    EXPECT_EQ(ui->getWorkflowColorMode(), 3);
+    EXPECT_EQ(ui->workflow().getWorkflowColorMode(), 3);
     ASSERT_FALSE(triggered.isEmpty());
     EXPECT_EQ(triggered.last().at(0).value<QAction*>(), a().actionColor48HDR);
     QStringList visible;
@@ -220,7 +221,7 @@ TEST_F(PreviewUIWorkflow, switchingOffResetsTheOutputResolutionOnlyAfterTasksWit
         switchOn(2, c.task);
         CqvScanFrame* frame = frontFrame();
         frame->setOutResDPI(1234.0, false);
-        ui->slotActivateWorkflow(false, c.initial);
+        ui->workflow().slotActivateWorkflow(false, c.initial);
         ASSERT_EQ(manager->getPreviewArea().getFrontFrame(), frame);
         if (c.reset)
             EXPECT_DOUBLE_EQ(frame->getOutResDPI(), manager->getPreviewArea().getDefaultRes());
@@ -240,7 +241,7 @@ TEST_F(PreviewUIWorkflow, theWizardHoldsTheFramesFromFileFlagWhileItRuns)
     options().setLoadingFromFile(false);
     switchOn(2, kWeb);
     EXPECT_TRUE(options().getLoadingFromFile());
-    ui->slotActivateWorkflow(false, false);
+    ui->workflow().slotActivateWorkflow(false, false);
     EXPECT_FALSE(options().getLoadingFromFile());
     QSignalBlocker blocker(a().actionWorkflowActivate);
     a().actionWorkflowActivate->setChecked(false);
@@ -304,29 +305,29 @@ TEST_F(PreviewUIWorkflow, aPrescanAlreadyDoneIsAskedForAndNoSkipsStraightOnToThe
     start();
     EXPECT_EQ(prescans.count(), 1);
     EXPECT_TRUE(questions.isEmpty());
-    ASSERT_EQ(ui->getWorkflowActionIndex(), 1u);
+    ASSERT_EQ(ui->workflow().getWorkflowActionIndex(), 1u);
     EXPECT_EQ(a().actionWorkflowStart->text(), QStringLiteral("Continue"));
 
     // Back at index 2 starts over; the prescan of this run counts.
     start();
-    ASSERT_EQ(ui->getWorkflowActionIndex(), 2u);
+    ASSERT_EQ(ui->workflow().getWorkflowActionIndex(), 2u);
     a().actionWorkflowBackwards->trigger();
-    ASSERT_EQ(ui->getWorkflowActionIndex(), 0u);
-    ASSERT_TRUE(ui->isWorkflowPrescanDone());
+    ASSERT_EQ(ui->workflow().getWorkflowActionIndex(), 0u);
+    ASSERT_TRUE(ui->workflow().isWorkflowPrescanDone());
 
     answers << false;
     start();
     EXPECT_EQ(questions, QStringList {QStringLiteral("Question: Make a new prescan?")});
     EXPECT_EQ(prescans.count(), 1);
     // Start ran again by itself: the resolution step is done and the index past it.
-    EXPECT_EQ(ui->getWorkflowActionIndex(), 2u);
-    EXPECT_TRUE(ui->isWorkflowActionDone(1));
+    EXPECT_EQ(ui->workflow().getWorkflowActionIndex(), 2u);
+    EXPECT_TRUE(ui->workflow().isWorkflowActionDone(1));
 
     a().actionWorkflowBackwards->trigger();
     answers << true;
     start();
     EXPECT_EQ(prescans.count(), 2);
-    EXPECT_EQ(ui->getWorkflowActionIndex(), 1u);
+    EXPECT_EQ(ui->workflow().getWorkflowActionIndex(), 1u);
 }
 
 TEST_F(PreviewUIWorkflow, backFromFinishShowsContinueAndNeverGoesBelowTheFirstTool)
@@ -336,22 +337,22 @@ TEST_F(PreviewUIWorkflow, backFromFinishShowsContinueAndNeverGoesBelowTheFirstTo
     switchOn(2, kPrint);
     frontFrame();
     // prescan, resolution, histogram, gradation, file, scan
-    ASSERT_EQ(ui->getWorkflowActions().size(), 6u);
-    while (ui->getWorkflowActionIndex() < 6u) start();
+    ASSERT_EQ(ui->workflow().getWorkflowActions().size(), 6u);
+    while (ui->workflow().getWorkflowActionIndex() < 6u) start();
     EXPECT_EQ(a().actionWorkflowStart->text(), QStringLiteral("Finish"));
     a().actionWorkflowBackwards->trigger();
     EXPECT_EQ(a().actionWorkflowStart->text(), QStringLiteral("Continue"));
     // The scan step's tool was left; the file step is on screen again and Continue runs the scan.
-    EXPECT_EQ(ui->getWorkflowActionIndex(), 5u);
+    EXPECT_EQ(ui->workflow().getWorkflowActionIndex(), 5u);
 
     // Hidden steps are skipped, but the search stops at index 3.
     a().actionFilterHistogram->setVisible(false);
     a().actionFilterGradation->setVisible(false);
     a().actionWorkflowBackwards->trigger();
-    EXPECT_EQ(ui->getWorkflowActionIndex(), 4u);
+    EXPECT_EQ(ui->workflow().getWorkflowActionIndex(), 4u);
     a().actionWorkflowBackwards->trigger();
-    EXPECT_EQ(ui->getWorkflowActionIndex(), 3u);
-    EXPECT_TRUE(a().actionWorkflowBackwards->isEnabled() || ui->getWorkflowActionIndex() == 3u);
+    EXPECT_EQ(ui->workflow().getWorkflowActionIndex(), 3u);
+    EXPECT_TRUE(a().actionWorkflowBackwards->isEnabled() || ui->workflow().getWorkflowActionIndex() == 3u);
 }
 
 TEST_F(PreviewUIWorkflow, changingTheFrameAfterLaterStepsAsksAndYesResetsThemToRunAnew)
@@ -362,18 +363,18 @@ TEST_F(PreviewUIWorkflow, changingTheFrameAfterLaterStepsAsksAndYesResetsThemToR
     start(); // prescan
     start(); // resolution
     start(); // histogram
-    ASSERT_TRUE(ui->isWorkflowActionDone(2));
+    ASSERT_TRUE(ui->workflow().isWorkflowActionDone(2));
     // Back to the resolution step, then a new frame.
     a().actionWorkflowBackwards->trigger();
-    ASSERT_EQ(ui->getWorkflowActionIndex(), 2u);
+    ASSERT_EQ(ui->workflow().getWorkflowActionIndex(), 2u);
     frame->setAreaInches(CqvRotatedRectD(0.5, 0.5, 3.0, 2.0, 0.0));
     answers << true;
     start();
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions.first().contains(QStringLiteral("You have changed the scan frame geometry")));
     // The histogram ran again as a new step.
-    EXPECT_TRUE(ui->isWorkflowActionDone(2));
-    EXPECT_FALSE(ui->isWorkflowActionDone(3));
+    EXPECT_TRUE(ui->workflow().isWorkflowActionDone(2));
+    EXPECT_FALSE(ui->workflow().isWorkflowActionDone(3));
 }
 
 TEST_F(PreviewUIWorkflow, aSmallFrameOnAFlatbedIsZoomedBeforeTheFirstToolWhichWaitsForTheZoomedBitmap)
@@ -393,22 +394,22 @@ TEST_F(PreviewUIWorkflow, aSmallFrameOnAFlatbedIsZoomedBeforeTheFirstToolWhichWa
         QSignalSpy histograms(a().actionFilterHistogram, &QAction::triggered);
         start();
         start();
-        ASSERT_EQ(ui->getWorkflowActionIndex(), 2u);
+        ASSERT_EQ(ui->workflow().getWorkflowActionIndex(), 2u);
         start();
         if (film) {
             EXPECT_EQ(zooms.count(), 0);
             EXPECT_EQ(histograms.count(), 1);
-            EXPECT_EQ(ui->getWorkflowActionIndex(), 3u);
+            EXPECT_EQ(ui->workflow().getWorkflowActionIndex(), 3u);
         } else {
             EXPECT_EQ(zooms.count(), 1);
             EXPECT_EQ(histograms.count(), 0);
-            EXPECT_EQ(ui->getPostponedWorkflowAction(), a().actionFilterHistogram);
-            EXPECT_EQ(ui->getWorkflowActionIndex(), 2u);
+            EXPECT_EQ(ui->workflow().getPostponedWorkflowAction(), a().actionFilterHistogram);
+            EXPECT_EQ(ui->workflow().getWorkflowActionIndex(), 2u);
             emit area.signalZoomBitmapFound();
             QCoreApplication::processEvents();
             EXPECT_EQ(histograms.count(), 1);
-            EXPECT_EQ(ui->getWorkflowActionIndex(), 3u);
-            EXPECT_EQ(ui->getPostponedWorkflowAction(), nullptr);
+            EXPECT_EQ(ui->workflow().getWorkflowActionIndex(), 3u);
+            EXPECT_EQ(ui->workflow().getPostponedWorkflowAction(), nullptr);
         }
         a().actionWorkflowActivate->setChecked(false);
     }
@@ -422,9 +423,9 @@ TEST_F(PreviewUIWorkflow, theResolutionQuestionComesOncePerChange)
     start(); // prescan
     start(); // resolution
     start(); // unsharp masking
-    ASSERT_EQ(ui->getWorkflowActionIndex(), 3u);
+    ASSERT_EQ(ui->workflow().getWorkflowActionIndex(), 3u);
     a().actionWorkflowBackwards->trigger();
-    ASSERT_EQ(ui->getWorkflowActionIndex(), 2u);
+    ASSERT_EQ(ui->workflow().getWorkflowActionIndex(), 2u);
     questions.clear();
     start();
     EXPECT_TRUE(questions.isEmpty()) << questions.join(QLatin1Char('|')).toStdString();
@@ -509,7 +510,7 @@ TEST_F(PreviewUIWorkflow, aLockedFrameKeepsItsSizeOnlyOnTheFourthTask)
 
 TEST_F(PreviewUIWorkflow, theAssistantDockComesBackOnlyWhileTheWizardIsOn)
 {
-    CqvDockWidget* dock = ui->getAssistantDock();
+    CqvDockWidget* dock = ui->workflow().getAssistantDock();
     ASSERT_NE(dock, nullptr);
     dock->hide();
     ui->showAssistantDockIfWorkflowActive();
@@ -553,7 +554,7 @@ TEST_F(PreviewUIWorkflow, aGreyNegativeAfterTheIqlrStepIsWarnedOnceAndTheOptOutI
     {
         CqvModalBoxAnswer answer(QStringLiteral("OK"));
         // prescan, resolution, iQLR: the warning comes with the iQLR step's text, once.
-        while (ui->getWorkflowActionIndex() < 3u) start();
+        while (ui->workflow().getWorkflowActionIndex() < 3u) start();
         EXPECT_TRUE(ui->isIQLRDialogShown());
         EXPECT_EQ(answer.texts.size(), 1);
         ASSERT_FALSE(answer.texts.isEmpty());
@@ -562,24 +563,24 @@ TEST_F(PreviewUIWorkflow, aGreyNegativeAfterTheIqlrStepIsWarnedOnceAndTheOptOutI
     EXPECT_FALSE(options().getNoNagWarningIqlr());
     {
         CqvModalBoxAnswer answer(QStringLiteral("OK (don't warn again)"));
-        ui->showIQLRBlackAndWhiteWarning(true);
+        ui->workflow().showIQLRBlackAndWhiteWarning(true);
         EXPECT_EQ(answer.texts.size(), 1);
     }
     EXPECT_TRUE(options().getNoNagWarningIqlr());
     {
         CqvModalBoxAnswer answer(QStringLiteral("OK"));
-        ui->showIQLRBlackAndWhiteWarning(true);
+        ui->workflow().showIQLRBlackAndWhiteWarning(true);
         EXPECT_EQ(answer.texts.size(), 0);
     }
 }
 
 TEST(PreviewUIWorkflowLink, onlyAWebAddressBecomesALink)
 {
-    EXPECT_EQ(CqvPreviewUI::iqlrBlackAndWhiteLink(QStringLiteral("https://example.org/bw.html")),
+    EXPECT_EQ(CqvPreviewUIWorkflow::iqlrBlackAndWhiteLink(QStringLiteral("https://example.org/bw.html")),
         QStringLiteral("<a href=\"https://example.org/bw.html\">https://example.org/bw.html</a>"));
-    EXPECT_TRUE(CqvPreviewUI::iqlrBlackAndWhiteLink(QStringLiteral("http://example.org/")).startsWith(QStringLiteral("<a ")));
+    EXPECT_TRUE(CqvPreviewUIWorkflow::iqlrBlackAndWhiteLink(QStringLiteral("http://example.org/")).startsWith(QStringLiteral("<a ")));
     for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "example.org/bw.html", "https://"}) {
-        const QString html = CqvPreviewUI::iqlrBlackAndWhiteLink(QLatin1String(address));
+        const QString html = CqvPreviewUIWorkflow::iqlrBlackAndWhiteLink(QLatin1String(address));
         EXPECT_FALSE(html.contains(QStringLiteral("<a"))) << address;
         EXPECT_EQ(html, QString::fromLatin1(address).toHtmlEscaped()) << address;
     }
@@ -623,7 +624,7 @@ void runWizardOverARealPrescan(bool ostrel)
     QObject::disconnect(ui->getScanActionGroup(), nullptr, manager.get(), nullptr);
     a.actionWorkflowActivate->setChecked(true);
     ASSERT_TRUE(wizard().isActive());
-    const std::vector<QAction*> steps = ui->getWorkflowActions();
+    const std::vector<QAction*> steps = ui->workflow().getWorkflowActions();
     ASSERT_EQ(names(steps), (QStringList {"actionPrescanStart", "actionSelectResolution", "actionSelectFile",
                                 "actionScanStart"}));
     CqvPreviewArea& area = manager->getPreviewArea();
@@ -632,19 +633,19 @@ void runWizardOverARealPrescan(bool ostrel)
 
     a.actionWorkflowStart->trigger();
     ASSERT_NE(manager->getPrescan(), nullptr);
-    EXPECT_EQ(ui->getWorkflowActionIndex(), 1u);
+    EXPECT_EQ(ui->workflow().getWorkflowActionIndex(), 1u);
     EXPECT_FALSE(a.actionWorkflowStart->isEnabled());
     ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && !ui->isScannerBlocked(); }, 60000));
-    ASSERT_TRUE(waitUntil([&] { return ui->getWorkflowActionIndex() == 2u; }, NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(waitUntil([&] { return ui->workflow().getWorkflowActionIndex() == 2u; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(resolutionSteps.count(), 1);
     EXPECT_TRUE(a.actionWorkflowStart->isEnabled());
-    if (ui->getAssistantText()) EXPECT_FALSE(ui->getAssistantText()->text().isEmpty());
+    if (ui->workflow().getAssistantText()) EXPECT_FALSE(ui->workflow().getAssistantText()->text().isEmpty());
 
     a.actionWorkflowStart->trigger(); // file
     QSignalSpy scans(a.actionScanStart, &QAction::triggered);
     a.actionWorkflowStart->trigger(); // scan
     EXPECT_EQ(scans.count(), 1);
-    ASSERT_EQ(ui->getWorkflowActionIndex(), 4u);
+    ASSERT_EQ(ui->workflow().getWorkflowActionIndex(), 4u);
     EXPECT_EQ(a.actionWorkflowStart->text(), QStringLiteral("Finish"));
     // The final scan holds the scanner and lets it go again, not cancelled.
     ui->slotSetScannerBlocked(true, false);
@@ -653,15 +654,15 @@ void runWizardOverARealPrescan(bool ostrel)
     if (!ostrel) {
         EXPECT_FALSE(wizard().isActive());
         EXPECT_FALSE(a.actionWorkflowActivate->isChecked());
-        EXPECT_TRUE(ui->getWorkflowActions().empty());
+        EXPECT_TRUE(ui->workflow().getWorkflowActions().empty());
         auto* bar = ui->getMainFloater()->findChild<QToolBar*>(QStringLiteral("doc_workflow_TBR"));
         ASSERT_NE(bar, nullptr);
         // The normal tool bar is back: the first-step automatic and the histogram are on it.
         EXPECT_TRUE(bar->actions().contains(a.actionFilterHistogram));
     } else {
         EXPECT_TRUE(wizard().isActive());
-        EXPECT_EQ(ui->getWorkflowActionIndex(), 0u);
-        EXPECT_EQ(ui->getWorkflowActions(), steps);
+        EXPECT_EQ(ui->workflow().getWorkflowActionIndex(), 0u);
+        EXPECT_EQ(ui->workflow().getWorkflowActions(), steps);
         EXPECT_EQ(a.actionWorkflowStart->text(), QStringLiteral("Start"));
     }
     a.actionWorkflowActivate->setChecked(false);
@@ -704,13 +705,13 @@ TEST_F(CqvFrameListTest, theWindowSwitchesTheWizardOnAgainAsThePreviewsRecordLef
     ui->init(std::vector<int>());
     EXPECT_TRUE(wizard().isActive());
     EXPECT_TRUE(ui->ui().actionWorkflowActivate->isChecked());
-    EXPECT_EQ(ui->getWorkflowSourceMode(), 2);
-    EXPECT_EQ(ui->getWorkflowDestMode(), kPrint);
+    EXPECT_EQ(ui->workflow().getWorkflowSourceMode(), 2);
+    EXPECT_EQ(ui->workflow().getWorkflowDestMode(), kPrint);
     // The stored colour mode is kept, not replaced by the task's first.
-    EXPECT_EQ(ui->getWorkflowColorMode(), 5);
-    EXPECT_EQ(names(ui->getWorkflowActions()), (QStringList {"actionPrescanStart", "actionSelectResolution",
+    EXPECT_EQ(ui->workflow().getWorkflowColorMode(), 5);
+    EXPECT_EQ(names(ui->workflow().getWorkflowActions()), (QStringList {"actionPrescanStart", "actionSelectResolution",
                                                    "actionFilterHistogram", "actionSelectFile", "actionScanStart"}));
-    EXPECT_EQ(ui->getWorkflowActionIndex(), 0u);
+    EXPECT_EQ(ui->workflow().getWorkflowActionIndex(), 0u);
     const SqvRoutewiseData& written = manager->getPreviewArea().getRoutewiseData();
     EXPECT_TRUE(written.activated);
     EXPECT_EQ(written.destination, kPrint);

@@ -9,6 +9,7 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIWorkflow.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QCursor>
@@ -139,7 +140,7 @@ TEST(WorkflowPanel, sourceMenuListsTheSourcesTheScannerOffers)
         SqvWizardGuard guard;
         CqvPreviewUI ui;
         ui.init(c.modes);
-        ui.fillRoutewiseSources(c.modes);
+        ui.workflow().fillRoutewiseSources(c.modes);
         QPushButton* button = selector(ui, "main_source_PBN");
         ASSERT_NE(button, nullptr);
         ASSERT_NE(button->menu(), nullptr);
@@ -147,13 +148,13 @@ TEST(WorkflowPanel, sourceMenuListsTheSourcesTheScannerOffers)
         EXPECT_EQ(button->text(), c.button);
         EXPECT_EQ(button->toolTip(), c.button);
         // Filled again (a new scanner), the menu is not doubled.
-        ui.fillRoutewiseSources(c.modes);
+        ui.workflow().fillRoutewiseSources(c.modes);
         EXPECT_EQ(button->menu()->actions().size(), c.sources.size());
 
         // The user's choice from the menu becomes the source; opening the menu again highlights it.
         QAction* last = button->menu()->actions().last();
         emit button->menu()->triggered(last);
-        EXPECT_EQ(ui.getWorkflowSourceMode(), last->data().toInt());
+        EXPECT_EQ(ui.workflow().getWorkflowSourceMode(), last->data().toInt());
         EXPECT_EQ(button->text(), last->text());
         button->menu()->popup(awayFromCursor());
         EXPECT_EQ(button->menu()->activeAction(), last) << last->text().toStdString();
@@ -172,7 +173,7 @@ TEST(WorkflowPanel, taskMenuGroupsTasksKeepsCustomLastAndShowsOneAmpersand)
     guard.addTask(QStringLiteral("Dust & Dirt"), 2);
     CqvPreviewUI ui;
     ui.init({1, 2});
-    ui.fillRoutewiseDestMenu();
+    ui.workflow().fillRoutewiseDestMenu();
     QPushButton* button = selector(ui, "main_dest_PBN");
     ASSERT_NE(button, nullptr);
     QMenu* menu = button->menu();
@@ -195,8 +196,8 @@ TEST(WorkflowPanel, taskMenuGroupsTasksKeepsCustomLastAndShowsOneAmpersand)
     EXPECT_EQ(button->text(), QStringLiteral("Web"));
 
     // Chosen, the task shows its name after the group, the tool tip the whole name.
-    ui.slotSetCurrentWorkflowDestMode(entry);
-    EXPECT_EQ(ui.getWorkflowDestMode(), newspaper);
+    ui.workflow().slotSetCurrentWorkflowDestMode(entry);
+    EXPECT_EQ(ui.workflow().getWorkflowDestMode(), newspaper);
     EXPECT_EQ(button->text(), QStringLiteral("Newspaper"));
     EXPECT_EQ(button->toolTip(), QStringLiteral("Descreen: Newspaper"));
 
@@ -207,17 +208,17 @@ TEST(WorkflowPanel, taskMenuGroupsTasksKeepsCustomLastAndShowsOneAmpersand)
     menu->hide();
 
     // A 16-character task shows 12 characters and "...".
-    ui.slotSetCurrentWorkflowDestMode(actionWithText(menu, QStringLiteral("Abcdefghijklmnop")));
-    EXPECT_EQ(ui.getWorkflowDestMode(), longTask);
+    ui.workflow().slotSetCurrentWorkflowDestMode(actionWithText(menu, QStringLiteral("Abcdefghijklmnop")));
+    EXPECT_EQ(ui.workflow().getWorkflowDestMode(), longTask);
     EXPECT_EQ(button->text(), QStringLiteral("Abcdefghijkl..."));
     menu->popup(awayFromCursor());
     EXPECT_EQ(menu->activeAction(), actionWithText(menu, QStringLiteral("Abcdefghijklmnop")));
     menu->hide();
 
     // A task with "&" shows one on the button, chosen and after the menu is filled again.
-    ui.slotSetCurrentWorkflowDestMode(actionWithText(menu, QStringLiteral("Dust && Dirt")));
+    ui.workflow().slotSetCurrentWorkflowDestMode(actionWithText(menu, QStringLiteral("Dust && Dirt")));
     EXPECT_EQ(button->text(), QStringLiteral("Dust && Dirt"));
-    ui.fillRoutewiseDestMenu();
+    ui.workflow().fillRoutewiseDestMenu();
     EXPECT_EQ(button->text(), QStringLiteral("Dust && Dirt"));
     EXPECT_EQ(button->toolTip(), QStringLiteral("Dust & Dirt"));
 }
@@ -228,7 +229,7 @@ TEST(WorkflowPanel, selectorTextIsShortenedOnlyBeyondFifteenCharacters)
     const Case cases[] = {{"", ""}, {"Fifteen chars!!", "Fifteen chars!!"}, {"Sixteen chars!!!", "Sixteen char..."},
         {"A much longer task name", "A much longe..."}};
     for (const Case& c : cases)
-        EXPECT_EQ(CqvPreviewUI::elideSelectorText(QLatin1String(c.text)), QLatin1String(c.shown)) << c.text;
+        EXPECT_EQ(CqvPreviewUIWorkflow::elideSelectorText(QLatin1String(c.text)), QLatin1String(c.shown)) << c.text;
 }
 
 TEST(WorkflowPanel, switchingShowsThePlaneAndTheSelectorsAndBringsBackTheNormalControls)
@@ -257,10 +258,10 @@ TEST(WorkflowPanel, switchingShowsThePlaneAndTheSelectorsAndBringsBackTheNormalC
     EXPECT_EQ(ui.ui().actionWorkflowStart->shortcuts(),
         (QList<QKeySequence> {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}));
     EXPECT_EQ(activate->toolTip(), QStringLiteral("Routewise active. Click here to deactivate"));
-    ASSERT_NE(ui.getAssistantDock(), nullptr);
-    EXPECT_TRUE(ui.getAssistantDock()->isVisible());
-    EXPECT_EQ(ui.getAssistantDock()->objectName(), QStringLiteral("Routewise Assistant"));
-    EXPECT_TRUE(ui.getAssistantText()->text().contains(QStringLiteral("<b>Routewise active</b>")));
+    ASSERT_NE(ui.workflow().getAssistantDock(), nullptr);
+    EXPECT_TRUE(ui.workflow().getAssistantDock()->isVisible());
+    EXPECT_EQ(ui.workflow().getAssistantDock()->objectName(), QStringLiteral("Routewise Assistant"));
+    EXPECT_TRUE(ui.workflow().getAssistantText()->text().contains(QStringLiteral("<b>Routewise active</b>")));
 
     activate->setChecked(false);
     QApplication::processEvents();
@@ -269,22 +270,22 @@ TEST(WorkflowPanel, switchingShowsThePlaneAndTheSelectorsAndBringsBackTheNormalC
     EXPECT_TRUE(ui.getPosNegToolButton()->isVisible());
     EXPECT_TRUE(ui.ui().actionOptions->isEnabled());
     EXPECT_FALSE(ui.ui().actionWorkflowStart->isEnabled());
-    EXPECT_FALSE(ui.getAssistantDock()->isVisible());
+    EXPECT_FALSE(ui.workflow().getAssistantDock()->isVisible());
     EXPECT_EQ(activate->toolTip(), QStringLiteral("Routewise inactive. Click here to activate"));
 
     // Image files open from the normal tool bar too: the wizard's Open stays there when it is off.
     NqvSystem::setImageFileMode(true);
-    ui.applyWorkflowPanelState(true);
+    ui.workflow().applyWorkflowPanelState(true);
     EXPECT_TRUE(ui.ui().actionOpen->isVisible());
     EXPECT_FALSE(ui.ui().actionZRX->isVisible());
     EXPECT_FALSE(ui.ui().actionPrescanStart->isEnabled());
     EXPECT_FALSE(ui.getOriginalToolButton()->isVisible());
-    ui.applyWorkflowPanelState(false);
+    ui.workflow().applyWorkflowPanelState(false);
     EXPECT_TRUE(ui.ui().actionOpen->isVisible());
     EXPECT_TRUE(ui.ui().actionOpen->isEnabled());
     EXPECT_TRUE(ui.ui().actionZRX->isEnabled());
     NqvSystem::setImageFileMode(false);
-    ui.applyWorkflowPanelState(false);
+    ui.workflow().applyWorkflowPanelState(false);
     EXPECT_FALSE(ui.ui().actionOpen->isVisible());
     ui.getMainFloater()->close();
 }
@@ -297,7 +298,7 @@ TEST(WorkflowPanel, planeRunsFromTheSliderStartToJustBelowTheEndAtTheLastStep)
     showWindow(ui);
     ui.ui().actionWorkflowActivate->setChecked(true);
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    const std::vector<QAction*>& steps = ui.getWorkflowActions();
+    const std::vector<QAction*>& steps = ui.workflow().getWorkflowActions();
     ASSERT_GE(steps.size(), 3u);
     QSlider* slider = plane(ui);
     ASSERT_NE(slider, nullptr);
@@ -310,9 +311,9 @@ TEST(WorkflowPanel, planeRunsFromTheSliderStartToJustBelowTheEndAtTheLastStep)
     const int width = lastCentre - (sliderLeft + 21) + 43;
     EXPECT_EQ(slider->minimumWidth(), width);
     EXPECT_EQ(slider->maximumWidth(), width);
-    EXPECT_EQ(ui.getVisibleWorkflowActionCount(), steps.size());
+    EXPECT_EQ(ui.workflow().getVisibleWorkflowActionCount(), steps.size());
 
-    ui.slotSyncWorkflowPlane(uint(steps.size() - 1));
+    ui.workflow().slotSyncWorkflowPlane(uint(steps.size() - 1));
     EXPECT_LT(slider->value(), slider->maximum());
     EXPECT_GT(slider->value(), slider->maximum() * 95 / 100);
     const double share = double(slider->value()) / slider->maximum();
@@ -323,7 +324,7 @@ TEST(WorkflowPanel, planeRunsFromTheSliderStartToJustBelowTheEndAtTheLastStep)
 
     // A step in the middle lies in proportion between the ends.
     const uint middle = uint(steps.size() / 2);
-    ui.slotSyncWorkflowPlane(middle);
+    ui.workflow().slotSyncWorkflowPlane(middle);
     const int left = sliderLeft + 21;
     const int expected = int(double(globalCentreOnBar(ui, steps[middle]) - left) * slider->maximum()
         / double(sliderLeft + width - 21 - left));
@@ -335,7 +336,7 @@ TEST(WorkflowPanel, planeRunsFromTheSliderStartToJustBelowTheEndAtTheLastStep)
     holder->layout()->setContentsMargins(firstCentre - holder->mapToGlobal(QPoint(0, 0)).x(), 0, 0, 0);
     holder->layout()->activate();
     ASSERT_GE(slider->mapToGlobal(QPoint(0, 0)).x() + 21, firstCentre);
-    ui.slotSyncWorkflowPlane(0);
+    ui.workflow().slotSyncWorkflowPlane(0);
     EXPECT_EQ(slider->value(), slider->minimum());
     EXPECT_TRUE(slider->styleSheet().contains(QStringLiteral("stop:0 rgb(255, 128, 128), stop:0 rgb(128, 255, 128), "
                                                              "stop:0 rgb(128, 128, 128)")));
@@ -343,10 +344,10 @@ TEST(WorkflowPanel, planeRunsFromTheSliderStartToJustBelowTheEndAtTheLastStep)
     // One before the first step, wrapped round, and indexes beyond the list only recount.
     const QString sheet = slider->styleSheet();
     for (uint index : {uint(0) - 1u, uint(steps.size()), uint(1000000)}) {
-        ui.slotSyncWorkflowPlane(index);
+        ui.workflow().slotSyncWorkflowPlane(index);
         EXPECT_EQ(slider->value(), slider->minimum());
         EXPECT_EQ(slider->styleSheet(), sheet);
-        EXPECT_EQ(ui.getVisibleWorkflowActionCount(), steps.size());
+        EXPECT_EQ(ui.workflow().getVisibleWorkflowActionCount(), steps.size());
     }
     ui.getMainFloater()->close();
 }
@@ -368,8 +369,8 @@ TEST(WorkflowPanel, ostrelModeFixesThePlaneAtTwoHundredFiftyPixelsAndHidesTheSel
     EXPECT_FALSE(selector(ui, "main_dest_PBN")->isVisible());
     EXPECT_EQ(ui.ui().actionWorkflowActivate->text(), QStringLiteral("Ostrel Navrel"));
     EXPECT_EQ(ui.ui().actionWorkflowStart->toolTip(), QStringLiteral("Start Ostrel Navrel"));
-    EXPECT_EQ(ui.getAssistantDock()->windowTitle(), QStringLiteral("Ostrel Navrel Assistant"));
-    EXPECT_TRUE(ui.getAssistantText()->text().contains(QStringLiteral("Select <b>Color Mode</b> (bit depth).")));
+    EXPECT_EQ(ui.workflow().getAssistantDock()->windowTitle(), QStringLiteral("Ostrel Navrel Assistant"));
+    EXPECT_TRUE(ui.workflow().getAssistantText()->text().contains(QStringLiteral("Select <b>Color Mode</b> (bit depth).")));
     ui.ui().actionWorkflowActivate->setChecked(false);
     ui.getMainFloater()->close();
 }
@@ -381,18 +382,18 @@ struct SqvTextWindow
     SqvTextWindow(int source, int task)
     {
         ui.init({1, 2});
-        ui.showRoutewiseAssistant();
-        ui.setWorkflowSourceMode(source);
+        ui.workflow().showRoutewiseAssistant();
+        ui.workflow().setWorkflowSourceMode(source);
         QAction choice(nullptr);
         choice.setData(task);
-        ui.slotSetCurrentWorkflowDestMode(&choice);
+        ui.workflow().slotSetCurrentWorkflowDestMode(&choice);
     }
     QString textOf(QAction* step)
     {
-        ui.showWorkflowStepText(step);
-        return ui.getAssistantText()->text();
+        ui.workflow().showWorkflowStepText(step);
+        return ui.workflow().getAssistantText()->text();
     }
-    CqvMovieButton* movieButton() const { return ui.getAssistantDock()->findChild<CqvMovieButton*>(); }
+    CqvMovieButton* movieButton() const { return ui.workflow().getAssistantDock()->findChild<CqvMovieButton*>(); }
     bool movieRowShown() const { return movieButton() && !movieButton()->parentWidget()->isHidden(); }
 
     SqvWizardGuard guard;
@@ -413,7 +414,7 @@ TEST(WorkflowTexts, resolutionStepNamesWhatTheTaskAsksForAndTonaquistForNegative
         {3, 3, true, true, true}, {5, 2, false, true, false}};
     for (const Case& c : cases) {
         SqvTextWindow window(c.source, c.task);
-        ASSERT_EQ(window.ui.getWorkflowDestMode(), c.task);
+        ASSERT_EQ(window.ui.workflow().getWorkflowDestMode(), c.task);
         const QString text = window.textOf(window.ui.ui().actionSelectResolution);
         const std::string label = QStringLiteral("source %1 task %2").arg(c.source).arg(c.task).toStdString();
         EXPECT_TRUE(text.startsWith(QStringLiteral("<big><b>Resolution</b><br><br>Drag the borders"))) << label;
@@ -480,28 +481,28 @@ TEST(WorkflowTexts, aStepReachedAgainByBackSaysItHasBeenApplied)
     guard.setFlag(1, 3, 2, true);
     CqvPreviewUI ui;
     ui.init({1, 2});
-    ui.setWorkflowAsker([](const QString&, const QString&) { return false; });
-    ui.setWorkflowSourceMode(1);
+    ui.workflow().setWorkflowAsker([](const QString&, const QString&) { return false; });
+    ui.workflow().setWorkflowSourceMode(1);
     ui.ui().actionWorkflowActivate->setChecked(true);
     QAction print(nullptr);
     print.setData(3);
-    ui.slotSetCurrentWorkflowDestMode(&print);
-    const std::vector<QAction*>& steps = ui.getWorkflowActions();
+    ui.workflow().slotSetCurrentWorkflowDestMode(&print);
+    const std::vector<QAction*>& steps = ui.workflow().getWorkflowActions();
     const auto found = std::find(steps.begin(), steps.end(), ui.ui().actionFilterManPipWhite);
     ASSERT_NE(found, steps.end());
     const uint at = uint(found - steps.begin());
     ASSERT_LT(at + 1, steps.size());
 
     // The pipette's first showing asks for a click in the image.
-    while (ui.getWorkflowActionIndex() <= at) ui.slotWFSIM();
-    EXPECT_TRUE(ui.getAssistantText()->text().contains(QStringLiteral("Select the Neutral Pipette tool")));
-    ui.slotWFSIM();
-    ASSERT_EQ(ui.getWorkflowActionIndex(), at + 2);
-    ui.slotWFBackwards();
-    EXPECT_TRUE(ui.getAssistantText()->text().startsWith(QStringLiteral("<big><b>Neutral Pipette</b><br><br> Neutral "
+    while (ui.workflow().getWorkflowActionIndex() <= at) ui.workflow().slotWFSIM();
+    EXPECT_TRUE(ui.workflow().getAssistantText()->text().contains(QStringLiteral("Select the Neutral Pipette tool")));
+    ui.workflow().slotWFSIM();
+    ASSERT_EQ(ui.workflow().getWorkflowActionIndex(), at + 2);
+    ui.workflow().slotWFBackwards();
+    EXPECT_TRUE(ui.workflow().getAssistantText()->text().startsWith(QStringLiteral("<big><b>Neutral Pipette</b><br><br> Neutral "
                                                                         "Pipette image correction has already been "
                                                                         "applied.")))
-        << ui.getAssistantText()->text().toStdString();
+        << ui.workflow().getAssistantText()->text().toStdString();
     ui.ui().actionWorkflowActivate->setChecked(false);
 }
 
@@ -511,24 +512,24 @@ TEST(WorkflowPanel, wizardRowAndAssistantArePaintedAtTheFourthStep)
     for (int bit : {2, 3, 5}) guard.setFlag(1, 3, bit, true);
     CqvPreviewUI ui;
     ui.init({1, 2});
-    ui.setWorkflowSourceMode(1);
+    ui.workflow().setWorkflowSourceMode(1);
     showWindow(ui);
     ui.ui().actionWorkflowActivate->setChecked(true);
-    ui.slotSetCurrentWorkflowDestMode(actionWithText(selector(ui, "main_dest_PBN")->menu(), QStringLiteral("Print")));
-    ASSERT_EQ(ui.getWorkflowDestMode(), 3);
+    ui.workflow().slotSetCurrentWorkflowDestMode(actionWithText(selector(ui, "main_dest_PBN")->menu(), QStringLiteral("Print")));
+    ASSERT_EQ(ui.workflow().getWorkflowDestMode(), 3);
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    const std::vector<QAction*>& steps = ui.getWorkflowActions();
+    const std::vector<QAction*>& steps = ui.workflow().getWorkflowActions();
     ASSERT_GT(steps.size(), 3u);
-    ui.slotSyncWorkflowPlane(3);
-    ui.showWorkflowStepText(steps[3]);
+    ui.workflow().slotSyncWorkflowPlane(3);
+    ui.workflow().showWorkflowStepText(steps[3]);
     QApplication::processEvents();
     QSlider* slider = plane(ui);
     EXPECT_GT(slider->value(), slider->minimum());
     EXPECT_LT(slider->value(), slider->maximum());
-    ASSERT_NE(ui.getAssistantDock(), nullptr);
-    EXPECT_TRUE(ui.getAssistantDock()->isVisible());
+    ASSERT_NE(ui.workflow().getAssistantDock(), nullptr);
+    EXPECT_TRUE(ui.workflow().getAssistantDock()->isVisible());
     saveScreen(ui.getMainFloater(), "workflow-wizard-window");
-    saveScreen(ui.getAssistantDock(), "workflow-wizard-assistant");
+    saveScreen(ui.workflow().getAssistantDock(), "workflow-wizard-assistant");
     ui.ui().actionWorkflowActivate->setChecked(false);
     ui.getMainFloater()->close();
 }
@@ -546,17 +547,17 @@ TEST(WorkflowPanel, forbiddenTasksAreHiddenForTheirSourceOnly)
     guard.w.readForbiddenCombinations(set);
     CqvPreviewUI ui;
     ui.init({1, 2});
-    ui.fillRoutewiseDestMenu();
+    ui.workflow().fillRoutewiseDestMenu();
     QMenu* menu = selector(ui, "main_dest_PBN")->menu();
     QAction* newspaperEntry = actionWithText(actionWithText(menu, QStringLiteral("Descreen"))->menu(), "Newspaper");
     ASSERT_NE(newspaperEntry, nullptr);
-    ui.setWorkflowSourceMode(0);
-    ui.updateDestMenuVisibility();
+    ui.workflow().setWorkflowSourceMode(0);
+    ui.workflow().updateDestMenuVisibility();
     for (const char* task : {"Web", "Print"}) EXPECT_FALSE(actionWithText(menu, QLatin1String(task))->isVisible()) << task;
     EXPECT_FALSE(newspaperEntry->isVisible());
     EXPECT_TRUE(actionWithText(menu, QStringLiteral("Edit"))->isVisible());
-    ui.setWorkflowSourceMode(1);
-    ui.updateDestMenuVisibility();
+    ui.workflow().setWorkflowSourceMode(1);
+    ui.workflow().updateDestMenuVisibility();
     for (const char* task : {"Web", "Print", "Edit"})
         EXPECT_TRUE(actionWithText(menu, QLatin1String(task))->isVisible()) << task;
     EXPECT_TRUE(newspaperEntry->isVisible());
@@ -572,7 +573,7 @@ TEST(WorkflowPanel, autoButtonSaysNoAutomaticAfterAResetWithThePreviousAutomatic
     QToolButton* button = ui.getAutoToolButton();
     ASSERT_NE(button, nullptr);
 
-    ui.setAutoToolButtonAction(ui.ui().actionAutoLandscape);
+    ui.workflow().setAutoToolButtonAction(ui.ui().actionAutoLandscape);
     EXPECT_EQ(button->defaultAction(), ui.ui().actionAutoLandscape);
     EXPECT_EQ(button->text(), ui.ui().actionAutoLandscape->text());
 
@@ -580,7 +581,7 @@ TEST(WorkflowPanel, autoButtonSaysNoAutomaticAfterAResetWithThePreviousAutomatic
     guard.w.setActive(true);
     guard.w.setAutomaticOverride(5);
     guard.w.setAutomaticOverride(3);
-    ui.updateAutoToolButton();
+    ui.workflow().updateAutoToolButton();
     EXPECT_EQ(button->text(), QStringLiteral("No Automatic"));
     const QIcon own = CqvFilterInterfaceOptions::imageAutomaticsIcon(3);
     const QIcon expected = own.isNull() ? CqvFilterInterfaceOptions::imageAutomaticsIcon(5) : own;

@@ -23,6 +23,8 @@
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOpen.h"
+#include "Window/qvPreviewUIWorkflow.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Window/qvToolbarGraphicsView.h"
 #include "Control/qvProcessBase.h"
@@ -953,13 +955,13 @@ TEST_F(PreviewWindow, theColourCorrectionsAndTheGradationDocksFollowTheFramesCol
     CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
     wizard.setActive(true);
     for (const auto& [index, step] : {std::pair<uint, uint> {3, 2}, {1, 0}, {0, 0}}) {
-        ui->setWorkflowActionIndex(index);
+        ui->workflow().setWorkflowActionIndex(index);
         ui->syncColorCorrectionActions();
         ASSERT_EQ(plane.count(), 1) << index;
         EXPECT_EQ(plane.takeFirst().at(0).toUInt(), step) << index;
     }
     wizard.setActive(false);
-    ui->setWorkflowActionIndex(0);
+    ui->workflow().setWorkflowActionIndex(0);
     QApplication::processEvents();
     ui->getMainFloater()->close();
 }
@@ -1390,7 +1392,7 @@ TEST_F(PreviewWindow, withTheLightTableHiddenItsSyncGivesBackTheControlsTheZoomT
     a.actionFilterGlobal_CC->setVisible(true);
 
     // The light-table button toggles and syncs; the light table counts as hidden.
-    ui->slotZRXPressed();
+    ui->open().slotZRXPressed();
     for (QAction* action : {a.actionPrescanStart, a.actionFindAllFrames, a.actionSoftProofToggle, a.actionFrameSaveSet})
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_TRUE(frameGroup->isEnabled());
@@ -1654,7 +1656,7 @@ TEST_F(PreviewWindow, underTheWizardAFrontFrameOfAnotherColourModeIsSwitchedToTh
     const Ui_qvPreviewUI_actions& a = ui->ui();
     QSignalSpy eightBitGrey(a.actionColor8, &QAction::triggered);
     wizard.setActive(true);
-    ui->setWorkflowColorMode(5);
+    ui->workflow().setWorkflowColorMode(5);
     ui->slotScanFrameChanged(grey8);
     EXPECT_EQ(eightBitGrey.count(), 0);
     ui->slotScanFrameChanged(grey16);

@@ -16,6 +16,7 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIPrint.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "Filters/qvFilterCloneTool.h"
 #include "Filters/qvFilterIQLR1.h"
@@ -53,7 +54,7 @@ protected:
     {
         mManager.reset();
         setPrintLayoutFactory(nullptr);
-        CqvPreviewUI::setDefaultPrinterQuery(nullptr);
+        CqvPreviewUIPrint::setDefaultPrinterQuery(nullptr);
         QCoreApplication::removeTranslator(&mRecorder);
         translateQApp(kEnglish);
         CqvFrameListTest::TearDown();
@@ -159,14 +160,14 @@ TEST_F(UntranslatedTexts, thePrintLayoutOpenedInGerman)
     CqvSingleton<CqvFilterOptions>::instance().setScanMode(1);
     registerPrintLayout();
     // no printer queue here: the layout prints to a PDF file
-    CqvPreviewUI::setDefaultPrinterQuery([] { return true; });
+    CqvPreviewUIPrint::setDefaultPrinterQuery([] { return true; });
     CqvPreviewUI* ui = nullptr;
     mManager = makeManagerWithWindow(ui);
     ASSERT_NE(ui, nullptr);
     showTwoFramePreview(mManager->getPreviewArea());
     ui->getMainFloater()->show();
     ui->ui().actionPaginor->trigger();
-    auto* layout = qobject_cast<CqvPaginorAdapter*>(ui->getPrintLayout());
+    auto* layout = qobject_cast<CqvPaginorAdapter*>(ui->print().getPrintLayout());
     ASSERT_NE(layout, nullptr);
     paginor::MainWindow* window = layout->mainWindow();
     ASSERT_TRUE(window->isVisible());
