@@ -12,6 +12,7 @@
 #include "LightTable/qvZRXThumbnailObj.h"
 #include "LightTable/qvZRXZoomWidget.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 #include "Render/qvCursors.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 
@@ -574,7 +575,7 @@ void CqvHDRPreviewWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     Q_UNUSED(event)
     if (const CqvPreviewArea* area = getPreviewArea()) {
-        const int tool = area->getFilterActionType();
+        const int tool = area->filterActions().getFilterActionType();
         if (std::find(std::begin(kToolsKeepingDoubleClick), std::end(kToolsKeepingDoubleClick), tool)
             != std::end(kToolsKeepingDoubleClick))
             return;

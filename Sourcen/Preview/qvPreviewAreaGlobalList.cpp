@@ -2,6 +2,7 @@
 // loading the current source's frames, settings for a source, renamed files and their stored
 // state, the raw tags of the light table's images and its closing.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaHistory.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -91,7 +92,7 @@ void CqvPreviewArea::applyFrameSettingsToSource(int sourceIndex, const CqvScanFr
         if (shown && shown != frame) {
             shown->copySettingsFrom(source, options, true, false);
             shown->setPreviewArea(this);
-            refreshHistoryModel();
+            mHistory->refreshHistoryModel();
         }
     }
     list.updateSourceThumbnails(sourceIndex);
@@ -120,7 +121,7 @@ void CqvPreviewArea::fileRenamedInZRX(const QString& oldPath, const QString& new
         if (!baseName.isEmpty()) mSourceName = baseName;
         for (CqvScanFrame* frame : mScanFrames)
             if (frame) frame->renameFromSourceFile(oldPath, newPath);
-        if (const CqvScanFrame* front = getFrontFrame()) mFrameEditor->slotSetName(front->getName());
+        if (const CqvScanFrame* front = getFrontFrame()) getFrameEditor()->slotSetName(front->getName());
     }
     if (!settingsInXmp) {
         updatePrefsInformationAfterFileRenamingInZRX(oldPath, newPath, oldPrefsPath, newPrefsPath);

@@ -21,6 +21,8 @@
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvXmlFrameSettings.h"
@@ -448,8 +450,8 @@ void CqvPreviewUI::slotResetFrame()
     closeFrameDocksForReplacement();
     resetFrameFilters();
     if (CqvPreviewArea* area = previewArea()) {
-        area->resetAllMasks();
-        area->getDensitometer()->slotResetOutputRotationButtons();
+        area->filterActions().resetAllMasks();
+        area->densitometers().getDensitometer()->slotResetOutputRotationButtons();
         area->drawScanFrames(false, false);
         if (CqvScanFrame* front = area->getFrontFrame()) front->clearHistory();
     }

@@ -9,6 +9,8 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvBaseDockWidget.h"
@@ -332,7 +334,7 @@ void CqvPreviewUI::slotActivateWorkflow(bool activate, bool initial)
             for (QWidget* dock : open) dock->close();
         }
         resetFrameFilters();
-        if (area) area->resetAllMasks();
+        if (area) area->filterActions().resetAllMasks();
         setToolDocksVisible(false, false, false);
         buildWorkflowActions();
         updateDestMenuVisibility();
@@ -342,7 +344,7 @@ void CqvPreviewUI::slotActivateWorkflow(bool activate, bool initial)
     } else {
         rws.setActive(false);
         if (area) {
-            area->clearFilterAction();
+            area->filterActions().clearFilterAction();
             area->setWorkflowWizardState(0);
         }
         applyWorkflowPanelState(false);
@@ -383,7 +385,7 @@ void CqvPreviewUI::finishWorkflowSwitch(bool initial)
             const bool defaultFrames = NqvSystem::isImageFileMode() || !selectOriginalForSourceMode();
             if (CqvFrameEditor* editor = area->getFrameEditor()) editor->setUIMode(layout, true);
             if (mPreviewZoomed) mUi.actionPrescanZoomOut->activate(QAction::Trigger);
-            if (!mWorkflowPrescanDone) area->deleteAllFixedDensitometers();
+            if (!mWorkflowPrescanDone) area->densitometers().deleteAllFixedDensitometers();
             setupWorkflowColorModes(true);
             applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);
             if (!area->getFrontFrame() && defaultFrames) area->slotResetToDefaultScanFrames();

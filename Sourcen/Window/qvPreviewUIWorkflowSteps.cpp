@@ -8,6 +8,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewManager.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -257,7 +258,7 @@ void CqvPreviewUI::performWorkflowAction()
 {
     const uint i = mCurrentWorkflowActionIndex;
     if (i >= mWorkflowActions.size()) return;
-    if (CqvPreviewArea* area = previewArea()) area->clearFilterAction();
+    if (CqvPreviewArea* area = previewArea()) area->filterActions().clearFilterAction();
     QAction* action = mWorkflowActions[i];
     const int override = wizard().getAutomaticOverride();
     if (isAutoAction(action) && override != 0) action = autoActionForPreset(override);

@@ -3,6 +3,7 @@
 // names, the state in the file's tag and in the preference file) and the raw-tag reset.
 #include "Base/qvXmlElement.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaHistory.h"
 #include "Jobs/qvXmlPreviewArea.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
@@ -314,7 +315,7 @@ TEST_F(PreviewAreaGlobalList, theLightTablesImagesGetTheirRawTagsResetAndItsClos
 TEST_F(PreviewAreaGlobalList, theHistorySelectsTheLastEntryOfATypeAndGivesTheCurrentEntryItsImage)
 {
     CqvScanFrame* frame = addFrame(QStringLiteral("scan"), 1);
-    CqvHistoryModel* model = area.getHistoryModel();
+    CqvHistoryModel* model = area.history().getHistoryModel();
     ASSERT_NE(model, nullptr);
     CqvHistoryGraphicsView view;
     view.setModel(model);
@@ -335,7 +336,7 @@ TEST_F(PreviewAreaGlobalList, theHistorySelectsTheLastEntryOfATypeAndGivesTheCur
         {kHistoryUSM, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filterName);
-        area.selectHistoryEntryOfType(c.filterName);
+        area.history().selectHistoryEntryOfType(c.filterName);
         EXPECT_EQ(view.currentRow(), c.currentRow);
     }
 
@@ -343,14 +344,14 @@ TEST_F(PreviewAreaGlobalList, theHistorySelectsTheLastEntryOfATypeAndGivesTheCur
     QImage red(30, 20, QImage::Format_ARGB32);
     red.fill(Qt::red);
     const QImage before = model->item(3)->thumbnail();
-    area.setHistoryImage(red);
+    area.history().setHistoryImage(red);
     EXPECT_EQ(model->item(2)->thumbnail(), red);
     EXPECT_EQ(model->item(3)->thumbnail(), before);
     // From a bitmap: its picture; without one nothing changes.
-    area.setHistoryImageFrom(nullptr);
+    area.history().setHistoryImageFrom(nullptr);
     EXPECT_EQ(model->item(2)->thumbnail(), red);
     auto bitmap = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(12, 9, EqvColorMode_RGB);
-    area.setHistoryImageFrom(bitmap.get());
+    area.history().setHistoryImageFrom(bitmap.get());
     EXPECT_EQ(model->item(2)->thumbnail().size(), QSize(12, 9));
     EXPECT_EQ(model->item(3)->thumbnail(), before);
 }

@@ -9,6 +9,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaHistory.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvHistoryGraphicsView.h"
@@ -71,7 +72,7 @@ protected:
         manager.reset();
         CqvFrameListTest::TearDown();
     }
-    CqvHistoryModel* model() const { return manager->getPreviewArea().getHistoryModel(); }
+    CqvHistoryModel* model() const { return manager->getPreviewArea().history().getHistoryModel(); }
 
     std::unique_ptr<CqvPreviewManager> manager;
     CqvPreviewUI* ui = nullptr;
