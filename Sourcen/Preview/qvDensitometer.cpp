@@ -12,6 +12,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvDensitometerUI.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaGlobalList.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Scan/qvScanFrame.h"
 
@@ -608,7 +609,7 @@ void CqvDensitometer::applyOrientationToFrame()
     if (mPreviewArea->densitometers().getDensitometer() != this) updateOrientationPicture(false);
     mPreviewArea->densitometers().updateOrientationLabel();
     front->requestJobManagerThumbnail(CqvRect());
-    CqvPreviewArea::frameOrientationChanged(front);
+    CqvPreviewAreaGlobalList::frameOrientationChanged(front);
 }
 
 void CqvDensitometer::slotSetOutputFlipHorizontal()

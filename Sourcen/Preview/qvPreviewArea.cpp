@@ -1,6 +1,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaGlobalList.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Preview/qvPreviewActionList.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
@@ -71,6 +72,7 @@ CqvPreviewArea::CqvPreviewArea()
     mMasks = std::make_unique<CqvPreviewAreaMasks>(*this);
     mPreviewRequests = std::make_unique<CqvPreviewAreaPreviewRequests>(*this);
     mFilterActions = std::make_unique<CqvPreviewAreaFilterActions>(*this);
+    mGlobalList = std::make_unique<CqvPreviewAreaGlobalList>(*this);
     init();
     mDensitometers->connectDensitometerSignals();
     // The panned 100 % view repaints after the event that moved it.

@@ -58,6 +58,7 @@ class CqvScanFrame;
 class CqvPreviewAreaDensitometers;
 class CqvPreviewAreaFilterActions;
 class CqvPreviewAreaFrameEditor;
+class CqvPreviewAreaGlobalList;
 class CqvPreviewAreaHistory;
 class CqvPreviewAreaMasks;
 class CqvPreviewAreaPreviewRequests;
@@ -979,6 +980,7 @@ private:
     std::unique_ptr<CqvPreviewAreaMasks> mMasks;
     std::unique_ptr<CqvPreviewAreaPreviewRequests> mPreviewRequests;
     std::unique_ptr<CqvPreviewAreaFilterActions> mFilterActions;
+    std::unique_ptr<CqvPreviewAreaGlobalList> mGlobalList;
     CqvRectD mPendingZoomRect;
     double mZoomToolScale = 0.0;
     double mLastZoomScale = 0.0;
@@ -1127,37 +1129,15 @@ public:
     // The clone tool's source marker for a stamp at `destination` (inches), a circle when asked.
     void showCloneSourceMarker(const CqvPointD& destination, bool circle);
 
-    // ---- the global frame list and the light table (qvPreviewAreaGlobalList.cpp) ----
-    // The frame's settings go to the single entry of the source; nothing for none or several.
-    void applyFrameSettingsToSource(int sourceIndex, const CqvScanFrame* frame);
+    // ---- the global frame list and the light table: CqvPreviewAreaGlobalList ----
+    CqvPreviewAreaGlobalList& globalList() const { return *mGlobalList; }
     void requestAllFrameOutputs();
-    void updateAllFrameThumbnails();
-    // The light table renamed a file: names, folder and stored state follow.
-    void fileRenamedInZRX(const QString& oldPath, const QString& newPath, const QString& oldPrefsPath,
-        const QString& newPrefsPath, bool settingsInXmp, bool isCurrentSource);
-    // The stored state in the preference file names the new file and moves to the new name; an
-    // existing file of that name is kept, and the moved state stays in the old file.
-    static void updatePrefsInformationAfterFileRenamingInZRX(
-        const QString& oldPath, const QString& newPath, const QString& oldPrefsPath, const QString& newPrefsPath);
-    // The old path replaced by the new one in the file references of a preview-area state's
-    // frames; empty for an empty or unreadable state.
-    static QString renameFileInPreviewXml(const QString& xml, const QString& oldPath, const QString& newPath);
-    void zrxClosed();
-    // Every frame stops working on its queue; the light table asks it while it still shows
-    // the file that the scanning view is about to open.
-    void suspendAllFrames();
-    // A frame of an image file was turned or mirrored: the light table keeps the file's orientation.
-    static void frameOrientationChanged(const CqvScanFrame* frame);
 
 public slots:
     // The source's base name, unless the name is empty.
     void slotBaseNameChanged(QString name);
     // The frames of the global list's current source, copied in their order, replace the area's.
     void slotLoadFromGlobalFrameList();
-    // The frame at that index renews its thumbnail; nothing for an index outside the list.
-    void slotUpdateScanFrameThumbnail(int index);
-    // The raw tags of every image the light table shows are reset.
-    void slotResetQuorraRAWTag();
 
 public:
     // ---- front-frame preview requests: CqvPreviewAreaPreviewRequests ----

@@ -59,7 +59,8 @@ public:
     void drawFilterErrorMarks(QImage& image, const CqvBitmapBase* display) const;
     // The marker brush's mask made or given its settings; false when another kind of mask is
     // under construction.
-    bool setupDefectMarkerMask(const QString& controlName, const QString& markerId, bool rubber, int radius, int intensity);
+    bool setupDefectMarkerMask(
+        const QString& controlName, const QString& markerId, bool rubber, int radius, int intensity);
     // The selected path point moved to the point and kept inside the area; the point under it selected.
     void moveSelectedPathPoint(const CqvPointD& point);
     void selectPathPointAt(const CqvPointD& point);

@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaGlobalList.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
 
 #include "Base/qvLogFile.h"
@@ -197,7 +198,7 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
     else
         loadFrameSettings();
     if (QObject* source = lightTable ? lightTable->signalSource() : nullptr) {
-        connect(source, SIGNAL(signalResetQuorraRAWTag()), &mPreviewArea, SLOT(slotResetQuorraRAWTag()));
+        connect(source, SIGNAL(signalResetQuorraRAWTag()), &mPreviewArea.globalList(), SLOT(slotResetQuorraRAWTag()));
         connect(source, SIGNAL(signalFileRenamedInZRX(QString, QString, bool)), this,
             SLOT(slotFileRenamedInZRX(QString, QString, bool)));
     }

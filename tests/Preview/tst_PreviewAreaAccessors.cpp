@@ -5,6 +5,7 @@
 #include "Masks/qvMaskList.h"
 #include "Masks/qvMaskPolygon.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaGlobalList.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Scan/qvScanFrame.h"
@@ -61,7 +62,7 @@ TEST_F(CqvFrameListTest, suspendingTheFramesHoldsEveryOne)
     area.addScanFrame(second, true);
     ASSERT_FALSE(first->isHold());
     ASSERT_FALSE(second->isHold());
-    area.suspendAllFrames();
+    area.globalList().suspendAllFrames();
     EXPECT_TRUE(first->isHold());
     EXPECT_TRUE(second->isHold());
 }
