@@ -11,6 +11,8 @@
 #include "Jobs/qvJobMgrModel.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
@@ -342,7 +344,7 @@ void CqvJobManagerUI::updateCancelToolTip()
 bool CqvJobManagerUI::isProcessingPaused() const
 {
     // Without a preview manager (a job manager on its own) the user's own pause stands in.
-    if (mPreviewArea && mPreviewArea->getPreviewManager()) return mPreviewArea->isJobProcessingPaused();
+    if (mPreviewArea && mPreviewArea->getPreviewManager()) return mPreviewArea->frameEditor().isJobProcessingPaused();
     return mPaused;
 }
 
@@ -682,7 +684,7 @@ void CqvJobManagerUI::slotFrameListDoubleClickedHDR(int index)
     const int position = list.entryIndicesOfSourceAt(sourceIndex).indexOf(index);
     if (!mPreviewArea || position < 0) return;
     if (size_t(position) != mPreviewArea->getFrontFrameIndex()) {
-        if (mPreviewArea->scanFramesEnd() > 0) mPreviewArea->clearFilterAction();
+        if (mPreviewArea->scanFramesEnd() > 0) mPreviewArea->filterActions().clearFilterAction();
         emit signalFrontFrameChanged(position);
     } else if (lightTable && !openedByLightTable && lightTable->isVisible()) {
         // The frame shown already: the light table gives way to it.

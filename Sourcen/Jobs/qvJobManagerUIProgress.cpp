@@ -9,6 +9,7 @@
 #include "Jobs/qvGlobalFrameListEntry.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaGlobalList.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvDetailProgressBar.h"
@@ -137,8 +138,8 @@ void CqvJobManagerUI::slotSetProcess(QObject* process, QObject* actScanFrame)
     if (mTaskwardenDisplay)
         connect(full, &CqvProcessBase::signalThumbState, this, &CqvJobManagerUI::slotTaskwardenImageFinished, unique);
     if (mPreviewArea)
-        connect(entry, &CqvGlobalFrameListEntry::signalUpdateThumbnail, mPreviewArea,
-            &CqvPreviewArea::slotUpdateScanFrameThumbnail);
+        connect(entry, &CqvGlobalFrameListEntry::signalUpdateThumbnail, &mPreviewArea->globalList(),
+            &CqvPreviewAreaGlobalList::slotUpdateScanFrameThumbnail);
     connect(full, &CqvProcess::signalUpdateProgress, this, &CqvJobManagerUI::slotUpdateProgress, unique);
     if (CqvControl* control = controlOfProcess(full)) {
         connect(control, &CqvControl::signalProcessingStateChanged, this,

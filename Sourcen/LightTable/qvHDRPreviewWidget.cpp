@@ -12,6 +12,8 @@
 #include "LightTable/qvZRXThumbnailObj.h"
 #include "LightTable/qvZRXZoomWidget.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaGlobalList.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 #include "Render/qvCursors.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 
@@ -226,11 +228,11 @@ void CqvHDRPreviewWidget::leaveZRXMode()
         // meanwhile the frames must not redraw the old file over it.
         rescalePixmap(size());
         repaint();
-        if (CqvPreviewArea* area = getPreviewArea()) area->suspendAllFrames();
+        if (CqvPreviewArea* area = getPreviewArea()) area->globalList().suspendAllFrames();
         return;
     }
     clearZRXDisplay();
-    if (CqvPreviewArea* area = getPreviewArea()) area->zrxClosed();
+    if (CqvPreviewArea* area = getPreviewArea()) area->globalList().zrxClosed();
 }
 
 // ---- the loupe's view ----
@@ -574,7 +576,7 @@ void CqvHDRPreviewWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     Q_UNUSED(event)
     if (const CqvPreviewArea* area = getPreviewArea()) {
-        const int tool = area->getFilterActionType();
+        const int tool = area->filterActions().getFilterActionType();
         if (std::find(std::begin(kToolsKeepingDoubleClick), std::end(kToolsKeepingDoubleClick), tool)
             != std::end(kToolsKeepingDoubleClick))
             return;

@@ -12,6 +12,8 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvDensitometerUI.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaGlobalList.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QSignalBlocker>
@@ -604,10 +606,10 @@ void CqvDensitometer::applyOrientationToFrame()
     front->setRotationState(mOutputRotation);
     mPreviewArea->slotRepaintPreview(front->getPixelRect(false));
     // The area's label update serves its own densitometer; one of another owner draws itself.
-    if (mPreviewArea->getDensitometer() != this) updateOrientationPicture(false);
-    mPreviewArea->updateOrientationLabel();
+    if (mPreviewArea->densitometers().getDensitometer() != this) updateOrientationPicture(false);
+    mPreviewArea->densitometers().updateOrientationLabel();
     front->requestJobManagerThumbnail(CqvRect());
-    CqvPreviewArea::frameOrientationChanged(front);
+    CqvPreviewAreaGlobalList::frameOrientationChanged(front);
 }
 
 void CqvDensitometer::slotSetOutputFlipHorizontal()

@@ -14,6 +14,8 @@
 #include "Preview/qvInfoDialogForm.h"
 #include "Preview/qvInfoDialogHtml.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QFileInfo>
@@ -71,7 +73,7 @@ CqvInfoDialog::CqvInfoDialog(CqvPreviewArea* previewArea, QWidget* parent)
 
     mPreviewArea = previewArea;
     mFrontFrame = previewArea ? previewArea->getFrontFrame() : nullptr;
-    mDensitometerSettings = previewArea ? previewArea->getDensitometer() : nullptr;
+    mDensitometerSettings = previewArea ? previewArea->densitometers().getDensitometer() : nullptr;
 
     mGradFilter = std::make_unique<CqvFilterGradation>(QStringLiteral("mGradFilter"), &mStopFlag);
     mGradFilter->setParameter(gradationParameters());
@@ -229,7 +231,7 @@ void CqvInfoDialog::displayGeneralSettings()
     const CqvQString area(textOf(set, "AreaInches"));
     const double extent[2] = {double(area.toFloat(3)) - double(area.toFloat(1)),
         double(area.toFloat(2)) - double(area.toFloat(0))};
-    const int unit = mPreviewArea->getFrameEditor() ? mPreviewArea->getFrameEditorUnit() : 0;
+    const int unit = mPreviewArea->getFrameEditor() ? mPreviewArea->frameEditor().getFrameEditorUnit() : 0;
     const CqvSizeD scale = mPreviewArea->getFrameEditor() ? mPreviewArea->getFrameEditor()->scale() : CqvSizeD(1, 1);
     static const struct
     {

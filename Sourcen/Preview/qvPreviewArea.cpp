@@ -1,6 +1,13 @@
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaGlobalList.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Preview/qvPreviewActionList.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvPreviewAreaHistory.h"
+#include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewManager.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvStatusWidget.h"
@@ -55,13 +62,19 @@ QVector<QPair<double, CqvPointD>> defaultExtremePoints()
 } // namespace
 
 CqvPreviewArea::CqvPreviewArea()
-    : QObject(nullptr), mSourceName(tr("Untitled")), mFrameEditor(std::make_unique<CqvFrameEditor>())
+    : QObject(nullptr), mSourceName(tr("Untitled")), mFrameEditor(std::make_unique<CqvPreviewAreaFrameEditor>(*this))
 {
     // The front frame's extreme points come queued from its worker under the frame's own name
     // of the type.
     qRegisterMetaType<CqvExtremePointInformation>("CqvExtremePointInformation");
+    mHistory = std::make_unique<CqvPreviewAreaHistory>(*this);
+    mDensitometers = std::make_unique<CqvPreviewAreaDensitometers>(*this);
+    mMasks = std::make_unique<CqvPreviewAreaMasks>(*this);
+    mPreviewRequests = std::make_unique<CqvPreviewAreaPreviewRequests>(*this);
+    mFilterActions = std::make_unique<CqvPreviewAreaFilterActions>(*this);
+    mGlobalList = std::make_unique<CqvPreviewAreaGlobalList>(*this);
     init();
-    connectDensitometerSignals();
+    mDensitometers->connectDensitometerSignals();
     // The panned 100 % view repaints after the event that moved it.
     connect(this, &CqvPreviewArea::signalUpdateTemporaryVisibleAreaInches, this,
         &CqvPreviewArea::slotUpdateTemporaryVisibleAreaInches, Qt::QueuedConnection);
@@ -102,11 +115,7 @@ void CqvPreviewArea::init()
         mFrontFrameIndex = 0;
         mNewFrameBlocked[0] = mNewFrameBlocked[1] = false;
         mPreview100Shown = false;
-        mCloneSourceSelecting = false;
-        mCloneFirstStampPending = false;
         mPreview100Dragging = false;
-        mCloneSourcePoint = CqvPointD(-1.0, -1.0);
-        mCloneStampStart = CqvPointD(-1.0, -1.0);
         mPreview100DraggingTimer = new QTimer(this);
         mPreview100DraggingTimer->setSingleShot(true);
         mPreview100DraggingTimer->setInterval(500);
@@ -120,10 +129,8 @@ void CqvPreviewArea::init()
         connect(&options(), qOverload<EqvCMSMonitorMatch>(&CqvFilterOptions::signalCMSMonitorMatchChanged), this,
             &CqvPreviewArea::slotCMSMonitorMatchChanged, Qt::QueuedConnection);
         // A chosen dialog preset closes and opens the frames' dialogs to match it.
-        connect(&options(), &CqvFilterOptions::signalCurrentDialogPresetChanged, this,
-            &CqvPreviewArea::slotForceDialogPreset, Qt::QueuedConnection);
-        mCurrentMask = nullptr;
-        mHistoryModel = new CqvHistoryModel(this);
+        connect(&options(), &CqvFilterOptions::signalCurrentDialogPresetChanged, mFilterActions.get(),
+            &CqvPreviewAreaFilterActions::slotForceDialogPreset, Qt::QueuedConnection);
         mInitialised = true;
     }
     // 1. Geometry.
@@ -145,22 +152,18 @@ void CqvPreviewArea::init()
     for (CqvScanFrame* frame : removed) delete frame;
     mLastMovedFrame = nullptr;
     delete removedBackFrame;
-    deleteAllFixedDensitometers();
+    mDensitometers->reset();
     // 3. Tools.
     mPendingZoomRect = CqvRectD();
     mZoomToolScale = 0.0;
     mLastZoomScale = 0.0;
-    mFilterActionName.clear();
-    mFilterActionType = 0;
-    for (QString& name : mMaskNames) name.clear();
-    mMaskHighlight = false;
+    mFilterActions->reset();
     mShowMasks = true;
     mIT8CalibrationMode = mPrinterCalibrationMode = false;
     mFrontFrameDrawn = true;
-    mCurveEdit = false;
     mManualFocusActive = mManualFocusPointable = false;
     mCalibrationPolygonInches = CqvPolygonD();
-    deleteCurrentMask();
+    mMasks->deleteCurrentMask();
     // 5. Bitmap cache and prescan state.
     mBitmapCache.reset();
     mBitmapCache.setPreviewArea(this);
@@ -189,9 +192,8 @@ void CqvPreviewArea::init()
     mRoutewiseData.destination = 0;
     mWorkflowMode = 0;
     // 10. Limits and links.
-    mMaxResAllowed = 2147483647;
-    mDensitometerUI = nullptr;
-    mPerformedAutoPip = 0;
+    mFrameEditor->resetMaxResAllowed();
+    mPreviewRequests->resetPerformedAutoPip();
 }
 
 void CqvPreviewArea::resetExtremePointInformation()
@@ -302,7 +304,7 @@ int CqvPreviewArea::activateScanFrame(CqvScanFrame* frame, bool repaint)
     if (frame && frame->isDeepstack()) emit signalFrameWithDeepstackActivated();
     if (frame && frame->isFilmTypeReset()) {
         // A frame reset to a negative film measures its film anew once it is in front.
-        if (frame->getFilmType() == CqvScanFrameInfo::kFilmNegative) updatePreviewActions();
+        if (frame->getFilmType() == CqvScanFrameInfo::kFilmNegative) mPreviewRequests->updatePreviewActions();
         frame->setFilmTypeReset(false);
         frame->clearHistory();
     }
@@ -361,10 +363,10 @@ void CqvPreviewArea::connectFrontFrame(bool skipSignals)
     // The 100 % and dragged views draw through the front frame's chain.
     mBitmapCache.setFollowedFrame(getFrontFrame());
     // A frame added silently (while loading) still shows its dimensions in the editor.
-    connectFrontFrameToFrameEditor();
+    mFrameEditor->connectFrontFrameToFrameEditor();
     if (!skipSignals && getFrontFrame()) connectFrontFrameSignals();
     if (CqvScanFrame* front = getFrontFrame()) {
-        historySetFrame(front);
+        mHistory->historySetFrame(front);
         // The zoom range and scale are those of the front frame's resolution: a frame that
         // comes to the front, silently or not, gives the window its scale (an opened image file
         // read "0%", the scale of the moment when no frame was there).
@@ -385,8 +387,8 @@ void CqvPreviewArea::connectFrontFrameSignals()
     connect(front, &CqvScanFrame::signalScanTypeChanged, &o, &CqvFilterOptions::slotSetFrontFrameScanType);
     connect(front, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
         &CqvPreviewArea::signalFrontProcessListAndFiltersChanged);
-    connect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, this,
-        &CqvPreviewArea::slotFrontFrameUpdateHistogram, Qt::UniqueConnection);
+    connect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, mPreviewRequests.get(),
+        &CqvPreviewAreaPreviewRequests::slotFrontFrameUpdateHistogram, Qt::UniqueConnection);
     // Only switching descreening on prepares the frame: a frame that comes to the front with it
     // keeps the dimensions the user gave it since.
     mFrontDescreeningOn = front->isFilterChangeImage(QLatin1String(NqvControlId::qvDescreening), 0);
@@ -397,8 +399,8 @@ void CqvPreviewArea::connectFrontFrameSignals()
     connect(front, &CqvScanFrame::signalDeepstackChanged, this, &CqvPreviewArea::slotFrontFrameDeepstackChanged,
         Qt::UniqueConnection);
 
-    connect(front, &CqvScanFrame::signalUpdateOutputHistogram, this, &CqvPreviewArea::slotUpdateOutputHistogram,
-        Qt::UniqueConnection);
+    connect(front, &CqvScanFrame::signalUpdateOutputHistogram, mPreviewRequests.get(),
+        &CqvPreviewAreaPreviewRequests::slotUpdateOutputHistogram, Qt::UniqueConnection);
     // The frame finds its extreme points on its worker; the area takes them on its own thread.
     connect(front, &CqvScanFrame::signalExtremePointInformationChanged, this,
         &CqvPreviewArea::slotSetExtremePointInformation, Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
@@ -407,9 +409,9 @@ void CqvPreviewArea::connectFrontFrameSignals()
         front->isWithIR());
     o.setPosNegMode(front->getFilmType());
     front->emitProcessListAndFiltersChanged();
-    updateTonaquistAction();
-    updateHiResGradationAction();
-    connectFrontFrameToFrameEditor();
+    mPreviewRequests->updateTonaquistAction();
+    mPreviewRequests->updateHiResGradationAction();
+    mFrameEditor->connectFrontFrameToFrameEditor();
     emit signalFrontFrameChanged(front);
     emit signalFrontFrameChanged(mFrontFrameIndex);
     takeExtremePointsFromFrontFrame();
@@ -423,16 +425,16 @@ void CqvPreviewArea::connectToFrontFrame()
         qvDebug("CqvPreviewArea::connectToFrontFrame : Error: Could not get pointer to front frame's control!");
         return;
     }
-    connect(control, &CqvControl::signalFilterParameterChanged, this,
-        &CqvPreviewArea::slotFrontFrameFilterParameterChanged, Qt::UniqueConnection);
+    connect(control, &CqvControl::signalFilterParameterChanged, mFilterActions.get(),
+        &CqvPreviewAreaFilterActions::slotFrontFrameFilterParameterChanged, Qt::UniqueConnection);
     connect(this, &CqvPreviewArea::signalAllowUserInteraction, control, &CqvControl::signalAllowUserInteraction);
     emit signalAllowUserInteraction(true);
-    connect(control, &CqvControl::signalRegisterFilterAction, this, &CqvPreviewArea::slotRegisterFilterAction,
-        Qt::UniqueConnection);
-    connect(control, &CqvControl::signalTonaquistCurveEditHasStarted, this,
-        &CqvPreviewArea::slotTonaquistCurveEditHasStarted, Qt::UniqueConnection);
-    connect(control, &CqvControl::signalTonaquistCurveEditHasEnded, this,
-        &CqvPreviewArea::slotTonaquistCurveEditHasEnded, Qt::UniqueConnection);
+    connect(control, &CqvControl::signalRegisterFilterAction, mFilterActions.get(),
+        &CqvPreviewAreaFilterActions::slotRegisterFilterAction, Qt::UniqueConnection);
+    connect(control, &CqvControl::signalTonaquistCurveEditHasStarted, mFilterActions.get(),
+        &CqvPreviewAreaFilterActions::slotTonaquistCurveEditHasStarted, Qt::UniqueConnection);
+    connect(control, &CqvControl::signalTonaquistCurveEditHasEnded, mFilterActions.get(),
+        &CqvPreviewAreaFilterActions::slotTonaquistCurveEditHasEnded, Qt::UniqueConnection);
     connect(this, &CqvPreviewArea::signalActionToFilter, control, &CqvControl::signalActionToFilter);
     connect(this, &CqvPreviewArea::signalParamsToFilter, control, &CqvControl::signalSetFilterParams);
     connect(this, &CqvPreviewArea::signalParamsToMaskAndLayerWidget, control,
@@ -480,7 +482,7 @@ void CqvPreviewArea::slotFrontFrameDescreeningSwitched()
 
 void CqvPreviewArea::disconnectFrontFrame()
 {
-    disconnectFrontFrameFromFrameEditor();
+    mFrameEditor->disconnectFrontFrameFromFrameEditor();
     disconnectFromFrontFrame();
     CqvScanFrame* front = getFrontFrame();
     if (!front) return;
@@ -491,11 +493,12 @@ void CqvPreviewArea::disconnectFrontFrame()
     disconnect(front, &CqvScanFrame::signalCloseDockWidget, this, &CqvPreviewArea::signalCloseDockWidget);
     disconnect(front, &CqvScanFrame::signalReopenDockWidget, this, &CqvPreviewArea::signalReopenDockWidget);
     disconnect(front, &CqvScanFrame::signalDeepstackChanged, this, &CqvPreviewArea::slotFrontFrameDeepstackChanged);
-    disconnect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, this,
-        &CqvPreviewArea::slotFrontFrameUpdateHistogram);
+    disconnect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, mPreviewRequests.get(),
+        &CqvPreviewAreaPreviewRequests::slotFrontFrameUpdateHistogram);
     disconnect(front, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
         &CqvPreviewArea::slotFrontFrameDescreeningSwitched);
-    disconnect(front, &CqvScanFrame::signalUpdateOutputHistogram, this, &CqvPreviewArea::slotUpdateOutputHistogram);
+    disconnect(front, &CqvScanFrame::signalUpdateOutputHistogram, mPreviewRequests.get(),
+        &CqvPreviewAreaPreviewRequests::slotUpdateOutputHistogram);
     disconnect(front, &CqvScanFrame::signalExtremePointInformationChanged, this,
         &CqvPreviewArea::slotSetExtremePointInformation);
     mBitmapCache.setFollowedFrame(nullptr);
@@ -512,13 +515,14 @@ void CqvPreviewArea::disconnectFromFrontFrame()
         return;
     }
     emit signalAllowUserInteraction(false);
-    disconnect(control, &CqvControl::signalFilterParameterChanged, this,
-        &CqvPreviewArea::slotFrontFrameFilterParameterChanged);
-    disconnect(control, &CqvControl::signalRegisterFilterAction, this, &CqvPreviewArea::slotRegisterFilterAction);
-    disconnect(control, &CqvControl::signalTonaquistCurveEditHasStarted, this,
-        &CqvPreviewArea::slotTonaquistCurveEditHasStarted);
-    disconnect(control, &CqvControl::signalTonaquistCurveEditHasEnded, this,
-        &CqvPreviewArea::slotTonaquistCurveEditHasEnded);
+    disconnect(control, &CqvControl::signalFilterParameterChanged, mFilterActions.get(),
+        &CqvPreviewAreaFilterActions::slotFrontFrameFilterParameterChanged);
+    disconnect(control, &CqvControl::signalRegisterFilterAction, mFilterActions.get(),
+        &CqvPreviewAreaFilterActions::slotRegisterFilterAction);
+    disconnect(control, &CqvControl::signalTonaquistCurveEditHasStarted, mFilterActions.get(),
+        &CqvPreviewAreaFilterActions::slotTonaquistCurveEditHasStarted);
+    disconnect(control, &CqvControl::signalTonaquistCurveEditHasEnded, mFilterActions.get(),
+        &CqvPreviewAreaFilterActions::slotTonaquistCurveEditHasEnded);
     disconnect(this, &CqvPreviewArea::signalAllowUserInteraction, control, &CqvControl::signalAllowUserInteraction);
     disconnect(this, &CqvPreviewArea::signalActionToFilter, control, &CqvControl::signalActionToFilter);
     disconnect(this, &CqvPreviewArea::signalParamsToFilter, control, &CqvControl::signalSetFilterParams);
@@ -652,6 +656,6 @@ QList<double> CqvPreviewArea::getAllowedResolutions() const
 {
     QList<double> allowed;
     for (double r : mScannerHelper.buildResolutionList())
-        if (r <= mMaxResAllowed) allowed.append(r);
+        if (r <= mFrameEditor->getMaxResAllowed()) allowed.append(r);
     return allowed;
 }

@@ -55,7 +55,13 @@ class CqvMaskBase;
 class CqvNavigator;
 class CqvDensitometer;
 class CqvScanFrame;
-class CqvHistoryModel;
+class CqvPreviewAreaDensitometers;
+class CqvPreviewAreaFilterActions;
+class CqvPreviewAreaFrameEditor;
+class CqvPreviewAreaGlobalList;
+class CqvPreviewAreaHistory;
+class CqvPreviewAreaMasks;
+class CqvPreviewAreaPreviewRequests;
 class CqvUndoCommand_Base;
 struct SqvCollectJob;
 class QCursor;
@@ -135,41 +141,8 @@ public:
     int getGlobalFrameListIndex(const CqvScanFrame* frame) const;
     CqvScanFrame* getBackFrame() const { return mBackFrame; }
 
-    // ---- the history of the front frame (qvPreviewAreaHistory.cpp) ----
-    // The model the history view shows; each forwarder does nothing without it.
-    CqvHistoryModel* getHistoryModel() const { return mHistoryModel; }
-    // A pushed command joins the model (with trimming) as its newest entry, which the view
-    // selects; null adds nothing.
-    void addHistoryEntry(CqvUndoCommand_Base* command);
-    void historyCommandApplied(CqvUndoCommand_Base* command);
-    bool historyLastItemHasFilterName(int filterName) const;
-    bool historyContainsFilterName(int filterName) const;
-    void historyClearAndSelectLast();
-    // The model shows that frame's stack, with the frame's thumbnail as "Original".
-    void historySetFrame(CqvScanFrame* frame);
-    void historySetOriginalThumbnail(const QImage& image);
-    void historyUpdateLastItemThumbnail(CqvUndoCommand_Base* command);
-    // The image shown for the current history entry, given or made from a bitmap (none: nothing).
-    void setHistoryImage(const QImage& image);
-    void setHistoryImageFrom(const CqvBitmapBase* bitmap);
-    // The view selects the last entry of that filter name; nothing when the history has none.
-    void selectHistoryEntryOfType(int filterName);
-    // The view selects that row of the model.
-    void selectHistoryRow(int row);
-    // A frame's stack is cleared: the model is emptied when it shows that frame.
-    void historyClearFrame(const CqvScanFrame* frame);
-    // A frame goes: the model stops showing it.
-    void historyForgetFrame(const CqvScanFrame* frame);
-    // Switching all entries of a filter name (and those linked to a panel) off and on.
-    void historySwitchOffFilterName(int filterName);
-    void historySwitchOnFilterName(int filterName);
-    void historySwitchOffLinkedFilterNames(int panelName);
-    void historySwitchOnLinkedFilterNames(int panelName);
-    // The history strip repainted: one row's cell, or every cell from a row on.
-    void updateHistoryView(int row);
-    void refreshHistoryView(int fromRow);
-    // The history strip redrawn whole after the shown frame took other settings.
-    void refreshHistoryModel();
+    // ---- the history of the front frame: CqvPreviewAreaHistory ----
+    CqvPreviewAreaHistory& history() const { return *mHistory; }
     // The navigator back to its plain overview; nothing without one.
     void resetNavigator();
     // The view lands on the temporary visible area of a 100 % pan, which is then cleared;
@@ -305,12 +278,6 @@ public:
     CqvRect clampRectToBitmap(const CqvRect& rect) const;
     // The front frame's (or the back frame's) area scaled to its output size on a worker thread.
     void startRenderScale(CqvScanFrame* frame, bool forBackFrame);
-    // The clone tool's brush as the cursor at a widget position; the default cursor and false
-    // without a front frame, a cached front-frame image or a registered brush maker.
-    bool createDynamicCursor(QCursor& cursor, const QPointF& position);
-    // The clone tool's circle marker: a cross in a double ring of the brush's radius on screen
-    // (at least 6), 2 r + 1 pixels square. The widget shows it where a stroke rests.
-    QPixmap createCloneCircleMarker();
     void storePreviewInZoomCache();
     bool savedPreviewExists() const;
     static void removeSavedPreviewFiles(const QString& basePath);
@@ -329,7 +296,6 @@ public:
     void clearZoomRectangle();
     // The zoom tool's rectangle at its scale round the point; an empty one ends the tool.
     void setPendingZoomRectAround(const CqvPointD& point);
-    void clearFilterAction();
     // The window is going: the active mouse tool and the 100 % view's drag timer stop.
     void stopActivity();
     void resetExtremePointInformation();
@@ -340,67 +306,15 @@ public:
     void setZoomCache(QObject* cache) { mZoomCache = cache; }
     QObject* getZoomCache() const { return mZoomCache; }
     QImage getDisplayImageCopy() const;
-    // The mask under construction, taken over (null deletes the current one).
-    void setCurrentMask(CqvMaskBase* mask);
-    CqvMaskBase* getCurrentMask() const { return mCurrentMask; }
-    void deleteCurrentMask();
-    void forwardPointToMask(const CqvPointD& point);
-    void closeCurrentMask();
 
-    // ---- defect marking and mask tools (qvPreviewAreaMasks.cpp) ----
-    // The QLR defects (error value 20 or more: red) and the user's marks (mask value 2: the
-    // options' mark colour) painted into the ARGB image; both rectangles must be of one size,
-    // the polygon (map coordinates, odd-even rule) limits the pixels when asked for.
-    void descratchMarkErrors(QImage& image, const CqvBitmapBase* errorMap, const CqvBitmapBase* defectMask,
-        const CqvRectT<qint64>& imageRect, const CqvRectT<qint64>& mapRect, const QList<CqvPointD>& polygon,
-        bool usePolygon) const;
-    // The infrared defects and the marked dust and scratches the front frame's filters found,
-    // painted into the image in the pixel grid of the display bitmap; only for a 100 % preview.
-    // The caller holds the out-bitmap mutex.
-    void drawFilterErrorMarks(QImage& image) const;
-    // One defect result of the front frame painted where it lies in the image: as an error map
-    // (its values from 20 up are defects) or as a defect mask (its value 2 is a defect).
-    void paintDefectResult(QImage& image, const CqvScanFrame& front, const CqvBitmapBase& result, bool errorMap) const;
-    // The marker brush's mask made or given its settings; false when another kind of mask is
-    // under construction.
-    bool setupDefectMarkerMask(const QString& controlName, const QString& markerId, bool rubber, int radius, int intensity);
-    // The selected path point moved to the point and kept inside the area; the point under it selected.
-    void moveSelectedPathPoint(const CqvPointD& point);
-    void selectPathPointAt(const CqvPointD& point);
-    // The open path's point-move step (its current control point follows the pointer);
-    // nothing without a mask.
-    void moveMaskPoint(const CqvPointD& point);
-    // The mask moved by the offset and then, as a whole, back inside the area.
-    void moveMaskBy(const CqvPointD& offset);
-    // The step that brings the mask's bounding rectangle inside the area, the low sides
-    // first; (0, 0) without a mask.
-    CqvPointD getMaskOffsetIntoArea() const;
-    // The same step for a single point.
-    CqvPointD getPointOffsetIntoArea(const CqvPointD& point) const;
-    // The tracker of a mask, marker or clone action (types 11 to 15, 19 to 21), after the set-up
-    // its mask needs; null for other types.
-    CqvPreviewMouseTracker* createMaskToolTracker(const CqvPreviewMouseAction* action);
-    // The clone stroke's mask: a copy of the listed clone mask (made and listed when missing),
-    // with the front frame's filter, the brush and the source; the brush ring as the cursor.
-    void setUpCloneStroke(const CqvPointD& pressed);
-    // The brush of the panel and the source of this press into the clone mask.
-    void setCloneBrush(CqvMaskCloneTool* mask, const CqvPointD& pressed);
+    // ---- defect marking, mask tools and the clone tool: CqvPreviewAreaMasks ----
+    CqvPreviewAreaMasks& masks() const { return *mMasks; }
     // The clone points not painted yet go into the front frame's clone work bitmap and from there
     // into its 100 % bitmap, which the 100 % preview then shows; false when nothing was painted
     // (no stroke points, no front frame or no work bitmap).
     bool applyCloneStrokes();
-    // Whether the mask under construction is drawn with its handles.
-    bool isMaskHighlighted() const { return mMaskHighlight; }
-    void setCloneToolSettings(int radius, int opacity, int hardness);
     CqvPreviewBitmapCache& getBitmapCache() { return mBitmapCache; }
     const CqvPreviewBitmapCache& getBitmapCache() const { return mBitmapCache; }
-    // The clone tool hands down the maker of its brush pixmap: (radius in widget pixels,
-    // hardness 0..1, opacity 0..1, source image, frame rectangle in image pixels, frame size in
-    // inches, resolution, frame top-left in inches, cursor position, orientation transform).
-    using CloneBrushPixmapMaker = std::function<QPixmap(int radius, double hardness, double opacity,
-        const QImage& image, const QRect& frameRect, const CqvSizeD& frameSize, const CqvSizeD& resolution,
-        const CqvPointD& frameTopLeft, const QPointF& position, const QTransform& orientation)>;
-    static void registerCloneBrushPixmapMaker(CloneBrushPixmapMaker maker);
 
     const SqvPreviewRotation& getPreviewRotation() const { return mPreviewRotation; }
     int getPreviewQuarterTurns() const { return mPreviewRotation.quarterTurns; }
@@ -418,8 +332,6 @@ public:
     bool isPreviewSaverRunning() const { return mPreviewSaverRunning; }
     int getWorkflowMode() const { return mWorkflowMode; }
     bool isRoutewiseMode() const { return mWorkflowMode == 1; }
-    int getFilterActionType() const { return mFilterActionType; }
-    int getMaxResAllowed() const { return mMaxResAllowed; }
     const QVector<QPair<double, CqvPointD>>& getExtremePointInformation() const { return mExtremePointInformation; }
     const CqvDockWidgetContainer& getDialogList() const { return mDialogList; }
     // The window registers its general docks (status, image dimensions) here.
@@ -493,29 +405,18 @@ public:
     static CqvRectD shrinkRect(const CqvRectD& rect, double dx, double dy);
     static std::array<float, 4> pixelToUnitColour(quint16 c0, quint16 c1, quint16 c2, quint16 c3);
 
-    // ---- the preview manager and the frame editor (qvPreviewAreaFrameEditor.cpp) ----
+    // ---- the preview manager and the frame editor: CqvPreviewAreaFrameEditor ----
+    CqvPreviewAreaFrameEditor& frameEditor() const { return *mFrameEditor; }
+    // The editor of the front frame's dimensions; it follows the front frame.
+    CqvFrameEditor* getFrameEditor() const;
     // The manager hears of every finished prescan before the area announces it; null unlinks.
     void setPreviewManager(CqvPreviewManager* manager) { mPreviewManager = manager; }
     // The front frame's progress, filter text and clearing reach the status widget (null and
     // anything but a status widget are ignored).
     void connectStatusWidget(QObject* widget);
     CqvPreviewManager* getPreviewManager() const { return mPreviewManager; }
-    // The job manager window shows "Paused" while the manager holds the job processing.
-    bool isJobProcessingPaused() const;
-    // Turns the preview through the manager, which tells the navigator and the window.
-    void requestPreviewRotation(int quarterTurns, bool flipH, bool flipV);
     // Another original: the widget's picture and the back frame belong to the old one.
     void resetForOriginalChange();
-    // The IPTC record of the scanner's image header; new frames start with it.
-    CqvIptc getScannerIptc() const;
-    // The scanner geometry of the current source's description; the frame editor learns its
-    // resolutions.
-    void setScannerGeometry(const CqvBitmapHead& description);
-    // The limit of the offered resolutions; the frame editor is offered the allowed ones.
-    void setMaxResAllowed(int resolution);
-    // The whole and the visible scan area; the preview's pixel size follows from the scanner's
-    // resolutions, and the preview bitmaps are made anew.
-    void setScanArea(const CqvRectD& rect);
     // Deletes every frame and puts one default frame over the scan area, in front.
     void resetToDefaultScanFrames();
     // One frame over the default frame rectangle, in front, and the back frame.
@@ -532,19 +433,9 @@ public:
     // frame before the check.
     static std::vector<CqvScanFrame*> readFrameList(const CqvXmlElement* frameList, const CqvScannerHelper& source,
         const std::function<void(CqvScanFrame&)>& beforeCheck = {});
-    // The editor of the front frame's dimensions; it follows the front frame.
-    CqvFrameEditor* getFrameEditor() const { return mFrameEditor.get(); }
-    // The editor's output resolutions across and down, and the unit it shows dimensions in.
-    CqvSizeD getFrameEditorResolution() const;
-    int getFrameEditorUnit() const;
-    // The frame the editor holds and is connected to both ways; null before the first front frame.
-    CqvScanFrame* getFrameInEditor() const;
     // Corners cannot be dragged while the wizard runs its fixed-size task and the editor keeps
     // the output width and height fixed.
     bool isFixedFrameSizeLocked() const;
-    // Loads the front frame into the editor and connects the two both ways.
-    void connectFrontFrameToFrameEditor();
-    void disconnectFrontFrameFromFrameEditor();
 
     // ---- restoring the stored state (qvPreviewAreaRestore.cpp) ----
     // The state of a preview-area file, or of the "Xmp.Velmora.ScanFrames" tag of an image file
@@ -835,8 +726,6 @@ private:
 
 public slots:
     void slotDrawScanFrames() { drawScanFrames(false, false); }
-    // Forgets the three mask names and the mask under construction; the mask list stays.
-    void resetAllMasks();
     // The monitor's colour matching changed: the whole preview is rendered again.
     void slotCMSMonitorMatchChanged(EqvCMSMonitorMatch monitorMatch);
     void slotSetCalibrationPolygonInches(const CqvPolygonD& polygon);
@@ -845,12 +734,6 @@ public slots:
     void slotSetExtremePointInformation(QVector<QPair<double, CqvPointD>> information, bool repaint = true);
     // Marks or unmarks the brightest (true) or the darkest (false) point.
     void slotWantExtremePointMarked(bool entry, bool want);
-    // The front frame's processed output: the gradation panel gets its output histogram and
-    // the frame its extreme points at once. Other senders are ignored.
-    void slotUpdateOutputHistogram(CqvBitmapBaseSPtr bitmap, CqvPolygonD polygon);
-    // The front frame's chain changed: a changed film type is taken over first (with the
-    // negative previews), else the gradation histogram is asked for again.
-    void slotFrontFrameUpdateHistogram();
     // Descreening switched on for the front frame prepares its dimensions.
     void slotFrontFrameDescreeningSwitched();
 
@@ -941,16 +824,12 @@ public:
     bool canOpenNewFrames() const;
     static bool optionsAllowNewFrames();
     const CqvPolygonD& getCalibrationPolygonInches() const { return mCalibrationPolygonInches; }
-    void setFilterAction(const QString& controlID, int type);
-    void setCurveEdit(bool on) { mCurveEdit = on; }
     // The allowed area of the frame tools: the visible area in the navigator's overview, else
     // the whole area.
     CqvRectD getFrameToolArea() const;
     bool isNavigatorOverviewMode() const;
     // Whether `rect` lies inside the frame tools' allowed area (edges may touch).
     bool isInsideNavigatorArea(const CqvRectD& rect) const;
-    bool isMarkErasing() const { return mMarkErasing; }
-    bool isCloneSourceSelecting() const { return mCloneSourceSelecting; }
 
     // ---- orientation, fit, soft proof and shown masks (qvPreviewAreaView.cpp) ----
     // Stores the orientation with a half turn folded into both mirrors and shows it; with
@@ -963,12 +842,6 @@ public:
     // Each inverts its flag and checks the action, when given, to match.
     void toggleShowMasks(class QAction* action);
     void toggleSoftProof(class QAction* action);
-    // The control ID of the filter whose tool is armed; empty when none is.
-    QString getFilterActionName() const { return mFilterActionName; }
-    // The filter whose parameters the preview shows, empty for none: its marker and brush sizes
-    // and its marks are what the tools and the display take.
-    void setShownFilter(const QString& controlId);
-    const QString& getShownFilter() const { return mShownFilter; }
 
 public slots:
     // ---- the prescan's strips and notices (queued from the prescan process) ----
@@ -1102,17 +975,18 @@ private:
     ScanFrames mScanFrames;
     CqvScanFrame* mLastMovedFrame = nullptr;
     CqvScanFrame* mBackFrame = nullptr;
-    // Child of the area, made in the first reset.
-    CqvHistoryModel* mHistoryModel = nullptr;
+    std::unique_ptr<CqvPreviewAreaHistory> mHistory;
+    std::unique_ptr<CqvPreviewAreaDensitometers> mDensitometers;
+    std::unique_ptr<CqvPreviewAreaMasks> mMasks;
+    std::unique_ptr<CqvPreviewAreaPreviewRequests> mPreviewRequests;
+    std::unique_ptr<CqvPreviewAreaFilterActions> mFilterActions;
+    std::unique_ptr<CqvPreviewAreaGlobalList> mGlobalList;
     CqvRectD mPendingZoomRect;
     double mZoomToolScale = 0.0;
     double mLastZoomScale = 0.0;
-    QString mFilterActionName;
-    QString mShownFilter;
     std::atomic<bool> mPreview100Dragging {false};
     QTimer* mPreview100DraggingTimer = nullptr;
     bool mSwitchOffPreview100AfterPrescan = false;
-    int mFilterActionType = 0;
     // Prescan state.
     bool mInBitmapFromStore = false;
     bool mInBitmapFromHiRes = false;
@@ -1162,35 +1036,20 @@ private:
     mutable QMutex mCollectMutex;
     CqvPreviewBitmapCache mBitmapCache;
     QObject* mZoomCache = nullptr;
-    CqvMaskBase* mCurrentMask = nullptr;
     QVector<QPair<double, CqvPointD>> mExtremePointInformation;
     bool mExtremePointMarks[2] = {false, false};
-    QString mMaskNames[3];
-    bool mMaskHighlight = false;
     bool mShowMasks = true;
     bool mIT8CalibrationMode = false;
     bool mPrinterCalibrationMode = false;
     CqvPolygonD mCalibrationPolygonInches;
     bool mFrontFrameDrawn = true;
-    bool mCurveEdit = false;
     bool mManualFocusActive = false;
     bool mManualFocusPointable = false;
-    int mMaxResAllowed = 2147483647;
-    // Held weakly: the window's dock owns the panel and may go first.
-    QPointer<QObject> mDensitometerUI;
     int mSavedOutputResolution = 0;
     // The window's tool docks that a whole-frame exact-preview run disabled, to be enabled at
     // its end; held weakly, a dock may close meanwhile.
     QVector<QPointer<QWidget>> mWaitDisabledDocks;
     bool mLoadingState = false;
-    int mPerformedAutoPip = 0;
-    int mCloneToolRadius = 20;
-    int mCloneToolOpacity = 1;
-    int mCloneToolHardness = 1;
-    bool mCloneSourceSelecting = false;
-    CqvPointD mCloneSourcePoint {-1.0, -1.0};
-    CqvPointD mCloneStampStart {-1.0, -1.0};
-    bool mCloneFirstStampPending = false;
     CqvScannerHelper mScannerHelper;
     CqvDockWidgetContainer mDialogList;
     SqvRoutewiseData mRoutewiseData;
@@ -1202,14 +1061,12 @@ private:
     CqvPreviewManager* mPreviewManager = nullptr;
     // The status widget of the preview manager's window; null without one.
     CqvStatusWidget* windowStatusWidget() const;
-    std::unique_ptr<CqvFrameEditor> mFrameEditor;
-    QPointer<CqvScanFrame> mEditedFrame;
+    std::unique_ptr<CqvPreviewAreaFrameEditor> mFrameEditor;
     // Mouse input: the widget, the tracker of the current drag (owned), the cursor last set.
     QPointer<CqvPreviewWidget> mPreviewWidget;
     CqvPreviewMouseTracker* mMouseTracker = nullptr;
     int mCursorKind = 1;
     int mWorkflowWizardState = 0;
-    bool mMarkErasing = false;
     CqvPreviewMouseAction* hitTestTool(
         const CqvPointD& point, Qt::KeyboardModifiers modifiers, bool* resetFilterAction, bool& withDensitometerRule);
     CqvPreviewMouseAction* hitTestFrames(
@@ -1272,86 +1129,28 @@ public:
     // The clone tool's source marker for a stamp at `destination` (inches), a circle when asked.
     void showCloneSourceMarker(const CqvPointD& destination, bool circle);
 
-    // ---- the global frame list and the light table (qvPreviewAreaGlobalList.cpp) ----
-    // The frame's settings go to the single entry of the source; nothing for none or several.
-    void applyFrameSettingsToSource(int sourceIndex, const CqvScanFrame* frame);
+    // ---- the global frame list and the light table: CqvPreviewAreaGlobalList ----
+    CqvPreviewAreaGlobalList& globalList() const { return *mGlobalList; }
     void requestAllFrameOutputs();
-    void updateAllFrameThumbnails();
-    // The light table renamed a file: names, folder and stored state follow.
-    void fileRenamedInZRX(const QString& oldPath, const QString& newPath, const QString& oldPrefsPath,
-        const QString& newPrefsPath, bool settingsInXmp, bool isCurrentSource);
-    // The stored state in the preference file names the new file and moves to the new name; an
-    // existing file of that name is kept, and the moved state stays in the old file.
-    static void updatePrefsInformationAfterFileRenamingInZRX(
-        const QString& oldPath, const QString& newPath, const QString& oldPrefsPath, const QString& newPrefsPath);
-    // The old path replaced by the new one in the file references of a preview-area state's
-    // frames; empty for an empty or unreadable state.
-    static QString renameFileInPreviewXml(const QString& xml, const QString& oldPath, const QString& newPath);
-    void zrxClosed();
-    // Every frame stops working on its queue; the light table asks it while it still shows
-    // the file that the scanning view is about to open.
-    void suspendAllFrames();
-    // A frame of an image file was turned or mirrored: the light table keeps the file's orientation.
-    static void frameOrientationChanged(const CqvScanFrame* frame);
 
 public slots:
     // The source's base name, unless the name is empty.
     void slotBaseNameChanged(QString name);
     // The frames of the global list's current source, copied in their order, replace the area's.
     void slotLoadFromGlobalFrameList();
-    // The frame at that index renews its thumbnail; nothing for an index outside the list.
-    void slotUpdateScanFrameThumbnail(int index);
-    // The raw tags of every image the light table shows are reset.
-    void slotResetQuorraRAWTag();
 
 public:
-    // ---- front-frame preview requests (qvPreviewAreaPreviewRequests.cpp) ----
-    // Types 1 and 2 start the frame's image automatics; the others become a bitmap action, after
-    // switching the filter on for types not asked for by the standard panels.
-    void requestBitmapAction(const QString& filterName, int type);
-    void requestGradationAction(int type) { requestBitmapAction(QStringLiteral("qvGradation"), type); }
-    void requestAutoPip();
-    // The image automatics of an automatics descriptor (performed pipette, motive) on the front
-    // frame: pipettes 1 and 2 compute them from the frame's part of the preview.
-    void applyAutoAdjust(const std::pair<int, int>& descriptor);
-    // The front frame's gradation goes back to its values before any automatics.
-    void resetAutomatics() { requestAutoPip(); }
-    // The front frame's part of the preview holds too few pixels for reliable automatics.
-    bool isPreviewTooSmallForAutomatics() const;
-    // The automatic negative analysis of a negative front frame in automatic mode; false when
-    // it does not run.
-    bool updateTonaquistAutoAction();
-    void updateTonaquistAction();
-    void updateHiResGradationAction();
-    void updateGradationHistogramAction();
-    void updatePreviewActions();
-    void updatePerformedAutoPip();
-    int getPerformedAutoPip() const { return mPerformedAutoPip; }
+    // ---- front-frame preview requests: CqvPreviewAreaPreviewRequests ----
+    CqvPreviewAreaPreviewRequests& previewRequests() const { return *mPreviewRequests; }
     // In negative mode: the front frame's part of the prescan to the negative filter, once.
     void performTonaquistAutoOnFrontFrame();
 
-    // ---- filter actions, tools and mask naming (qvPreviewAreaFilterActions.cpp) ----
-    static const QString& qlrMarkerMaskId();
-    static const QString& iqlrRubberMaskId();
-    // Closes the mask under construction, names and stores it, and tells its filter.
-    void finishMask(const QString& controlID, int tool, int operation, bool discard);
-    void finishMaskOnToolChange(const QString& controlID, int newType);
-    // Another panel became current: a mask still being drawn for the armed tool's filter is
-    // closed for that filter (the window calls it as it shows a panel's parameters).
-    void finishPendingMask(const QString& controlID);
+    // ---- filter actions, tools and mask naming: CqvPreviewAreaFilterActions ----
+    CqvPreviewAreaFilterActions& filterActions() const { return *mFilterActions; }
     void emitParamsToFilter(const QString& controlID, const CqvParameterSet& set)
     {
         emit signalParamsToFilter(controlID, set);
     }
-    // The first, second and third mask names: chosen, used before the tool, edited as a copy.
-    QString getMaskName(int which) const { return which >= 0 && which < 3 ? mMaskNames[which] : QString(); }
-    const QString& getCurrentMaskName() const { return mMaskNames[0]; }
-    bool getMarkerMode() const { return mMarkerMode; }
-    int getMarkerRadius() const { return mMarkerRadius; }
-    int getMarkerIntensity() const { return mMarkerIntensity; }
-    int getRubberRadius() const { return mRubberRadius; }
-    int getIQLRRubberRadius() const { return mIQLRRubberRadius; }
-    CqvPointD getCloneSourcePoint() const { return mCloneSourcePoint; }
     // 1 is the Routewise mode, where the 100 % buttons zoom instead.
     void setWorkflowMode(int mode) { mWorkflowMode = mode; }
 
@@ -1383,16 +1182,6 @@ public:
     CqvBitmapBase* cutOutAroundPoint(const CqvPointD& point, int radius) const;
 
 public slots:
-    void slotRegisterFilterAction(QString controlID, int type);
-    void slotSetMaskID(QString id);
-    void slotFrontFrameFilterParameterChanged(QString controlID, CqvParameterSet set);
-    void slotDynamicCursorConditionsChanged();
-    // The current persistent dialog preset decides which dialogs stay open and which filters
-    // stay on, in this preview's frames and in the job manager's.
-    void slotForceDialogPreset();
-    void slotTonaquistCurveEditHasStarted(QUndoStack* const stack);
-    void slotTonaquistCurveEditHasEnded(QUndoStack* const stack);
-    void slotMaskAndLayerWidgetIRScanMissing();
     void slotChangeFrontFrame(int index);
     void slotNextScanFrame();
     void slotPreviousScanFrame();
@@ -1413,67 +1202,23 @@ public slots:
 private:
     // The zoom range and the visible area's scale, as the window shows them.
     void emitZoomRangeAndScale();
-    void addBitmapAction(const QString& filterName, int type);
-    void startMarkerTool(const QString& controlID, int type, const char* base);
-    void deleteMasksFromPanel(const QString& controlID);
-    void sendMaskIdToFilter(const QString& controlID, int tool, const QString& name, int operation);
-    // The naming dialog; empty when the user cancelled.
-    QString askForMaskName(const QString& controlID);
     // The masks whose IDs the frame's first QLR and iQLR filters hold, as their masks and as
     // their marker masks.
     static void releaseDefectMarkerMasks(CqvScanFrame* frame);
 
-    int mMarkerRadius = 1;
-    int mMarkerIntensity = 1;
-    int mRubberRadius = 1;
-    int mIQLRRubberRadius = 1;
-    // False for the marker (tool 38), true for its eraser (tool 39).
-    bool mMarkerMode = false;
-
-    // ---- densitometers (qvPreviewAreaDensitometer.cpp) ----
+    // ---- densitometers: CqvPreviewAreaDensitometers ----
 public:
-    // The most fixed points at a time, shared with the fix-point press.
-    static constexpr int maxFixedDensitometers = 10;
-    // The moving densitometer, made on first use as a child of the area.
-    CqvDensitometer* getDensitometer();
-    const QList<CqvDensitometer*>& getFixedDensitometers() const { return mFixedDensitometers; }
-    // Adopts a fixed point: chain, number, settings of the moving one, panel wiring.
-    void addFixedDensitometer(CqvDensitometer* densitometer);
-    // Every fixed point lets go of the panel it reads out to (the window closes the panel).
-    void detachFixedDensitometerPanels();
+    CqvPreviewAreaDensitometers& densitometers() const { return *mDensitometers; }
     // The last fixed point other than `excluded` whose distance to the point is at most the
     // tolerance (inches); null when none.
     CqvDensitometer* findFixedDensitometerNear(
         const CqvPointD& point, double tolerance, const CqvDensitometer* excluded = nullptr) const;
-    void removeFixedDensitometer(CqvDensitometer* densitometer);
-    void deleteAllFixedDensitometers();
-    void setDensitometerUI(QObject* panel);
-    void resetDensitometerRotation();
-    // Places the moving densitometer at the point only while the densitometer dock is expanded.
-    void moveDensitometerTo(const CqvPointD& pointInches);
-    // The moving densitometer made and wired to the options and the area's own signals; once,
-    // from the constructor, so that it follows the front chain from the first frame on.
-    void connectDensitometerSignals();
-    // The orientation buttons and picture, and the label from the front frame's thumbnail.
-    void updateOrientationLabel();
-    void updateOrientationButtonsAndLabel();
-    // The fix-point press: a new fixed point at the point; false at the limit.
-    bool fixDensitometerPointAt(const CqvPointD& pointInches);
     // Every fixed point's marker on the overlay, in list order, the boxes avoiding each other.
     void drawFixedDensitometers(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visible) const;
 
-public slots:
-    void slotDensiPointChanged(int point);
-    void slotSetExtremePointDensi(bool entry);
-
 private:
-    void renumberFixedDensitometers();
-    // Another frame became the front frame: its orientation in the buttons, the preview off.
-    void densitometerFrontFrameChanged();
     // The levels the collect thread marks, −1 for an end not marked; renewed on the main thread
     // whenever levels or flags change and before every overlay paint.
     void syncExtremeMarkLevels();
     std::atomic<double> mExtremeMarkLevels[2] = {{-1.0}, {-1.0}};
-    CqvDensitometer* mMovingDensitometer = nullptr;
-    QList<CqvDensitometer*> mFixedDensitometers;
 };

@@ -3,6 +3,7 @@
 #include "Masks/qvMaskBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Render/qvRenderScaleThread.h"
@@ -29,12 +30,6 @@ CqvFilterOptions& options()
     return CqvSingleton<CqvFilterOptions>::instance();
 }
 
-CqvPreviewArea::CloneBrushPixmapMaker& cloneBrushMaker()
-{
-    static CqvPreviewArea::CloneBrushPixmapMaker maker;
-    return maker;
-}
-
 bool sameWithin(const CqvRectD& a, const CqvRectD& b, double t)
 {
     return std::fabs(a.left - b.left) <= t && std::fabs(a.top - b.top) <= t && std::fabs(a.right - b.right) <= t
@@ -58,11 +53,6 @@ CqvRect normalised(int left, int top, int right, int bottom)
     return CqvRect(std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom));
 }
 } // namespace
-
-void CqvPreviewArea::registerCloneBrushPixmapMaker(CloneBrushPixmapMaker maker)
-{
-    cloneBrushMaker() = std::move(maker);
-}
 
 // ---- front-frame geometry and clamps ----
 
@@ -170,65 +160,6 @@ void CqvPreviewArea::startRenderScale(CqvScanFrame* frame, bool forBackFrame)
 
 // ---- clone tool ----
 
-void CqvPreviewArea::setCloneToolSettings(int radius, int opacity, int hardness)
-{
-    mCloneToolRadius = radius;
-    mCloneToolOpacity = opacity;
-    mCloneToolHardness = hardness;
-}
-
-bool CqvPreviewArea::createDynamicCursor(QCursor& cursor, const QPointF& position)
-{
-    const CqvScanFrame* front = getFrontFrame();
-    if (!front || position.x() < 0.0 || position.y() < 0.0) return false;
-    const QImage image = mBitmapCache.getFrontFrameImage();
-    const CloneBrushPixmapMaker& maker = cloneBrushMaker();
-    if (image.isNull() || !maker) {
-        cursor = QCursor();
-        return false;
-    }
-    const int radius = roundHalfAwayFromZero(mCloneToolRadius * getZoomScaleOfVisibleArea(false));
-    const QPair<double, double> origin = mBitmapCache.getFrontFrameOrigin();
-    const QPair<double, double> resolution = mBitmapCache.getFrontFrameResolution();
-    const CqvRectD bounds = front->getAreaInches().boundingRect();
-    const int left = roundHalfAwayFromZero((bounds.left - origin.first) * resolution.first);
-    const int top = roundHalfAwayFromZero((bounds.top - origin.second) * resolution.second);
-    const int right = roundHalfAwayFromZero((bounds.right - origin.first) * resolution.first);
-    const int bottom = roundHalfAwayFromZero((bounds.bottom - origin.second) * resolution.second);
-    const QTransform orientation
-        = mInBitmapSize.width >= 2 && mInBitmapSize.height >= 2 ? getOrientationTransform() : QTransform();
-    const QPixmap pixmap = maker(radius, mCloneToolHardness / 100.0, mCloneToolOpacity / 100.0, image,
-        QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), CqvSizeD(bounds.width(), bounds.height()),
-        front->getScaledResolution(), CqvPointD(bounds.left, bounds.top), position, orientation);
-    const int hot = int(radius * getDevicePixelRatio(0));
-    cursor = QCursor(pixmap, hot, hot);
-    return true;
-}
-
-QPixmap CqvPreviewArea::createCloneCircleMarker()
-{
-    int c = roundHalfAwayFromZero(mCloneToolRadius * getZoomScaleOfVisibleArea(false));
-    if (c <= 6) c = 6;
-    QPixmap pixmap(2 * c + 1, 2 * c + 1);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen outline(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    outline.setCosmetic(false);
-    painter.setPen(outline);
-    painter.setBrush(Qt::white);
-    painter.drawPath(createCrossPath(QPoint(c, c), 6));
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::white, 2));
-    painter.drawEllipse(QPointF(c, c), c - 1, c - 1);
-    painter.setPen(QPen(Qt::black, 2));
-    painter.drawEllipse(QPointF(c, c), c - 3, c - 3);
-    painter.end();
-    if (mPreviewWidget) mPreviewWidget->setCircleMarkerPixmap(pixmap);
-    return pixmap;
-}
-
 // ---- stored previews ----
 
 void CqvPreviewArea::storePreviewInZoomCache()
@@ -333,44 +264,9 @@ void CqvPreviewArea::setPendingZoomRectAround(const CqvPointD& point)
     if (mPreviewWidget) mPreviewWidget->setUseRepaintInsteadOfUpdate(true);
 }
 
-void CqvPreviewArea::clearFilterAction()
-{
-    mFilterActionName.clear();
-    mFilterActionType = 0;
-}
-
 void CqvPreviewArea::stopActivity()
 {
-    clearFilterAction();
+    mFilterActions->clearFilterAction();
     if (mPreview100DraggingTimer) mPreview100DraggingTimer->stop();
 }
 
-// ---- the current mask ----
-
-void CqvPreviewArea::setCurrentMask(CqvMaskBase* mask)
-{
-    if (mask == mCurrentMask) return;
-    deleteCurrentMask();
-    mCurrentMask = mask;
-}
-
-void CqvPreviewArea::deleteCurrentMask()
-{
-    delete mCurrentMask;
-    mCurrentMask = nullptr;
-    mMaskHighlight = false;
-}
-
-void CqvPreviewArea::forwardPointToMask(const CqvPointD& point)
-{
-    if (!mCurrentMask) return;
-    if (point.x < mAreaInches.left || point.x > mAreaInches.right || point.y < mAreaInches.top
-        || point.y > mAreaInches.bottom)
-        return;
-    mCurrentMask->addPoint(QPointF(point.x, point.y), mCurrentMask->isEmpty());
-}
-
-void CqvPreviewArea::closeCurrentMask()
-{
-    if (mCurrentMask) mCurrentMask->close();
-}

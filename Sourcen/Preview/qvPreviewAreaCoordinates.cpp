@@ -293,7 +293,7 @@ void CqvPreviewArea::setAreaInches(const CqvRectD& rect)
     for (CqvScanFrame* frame : mScanFrames)
         if (frame) frame->slotDimensionsChanged();
     // The editor keeps the frames inside the scan area.
-    if (mFrameEditor) mFrameEditor->setMaximumArea(rect);
+    if (getFrameEditor()) getFrameEditor()->setMaximumArea(rect);
     emit signalDimensionsChanged();
     // The smallest zoom is the one that shows the whole area; without a front frame there is
     // no resolution to give a scale, and its arrival renews the range.

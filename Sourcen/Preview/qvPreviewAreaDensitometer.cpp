@@ -2,6 +2,7 @@
 // numbering, the extreme-point densitometers and the panel's choice of point.
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 #include "Base/qvSingleton.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
@@ -9,36 +10,40 @@
 #include <algorithm>
 #include <cmath>
 
-CqvDensitometer* CqvPreviewArea::getDensitometer()
+CqvPreviewAreaDensitometers::CqvPreviewAreaDensitometers(CqvPreviewArea& area) : mArea(area)
+{
+}
+
+CqvDensitometer* CqvPreviewAreaDensitometers::getDensitometer()
 {
     if (!mMovingDensitometer) {
         mMovingDensitometer = new CqvDensitometer;
-        mMovingDensitometer->setParent(this);
-        mMovingDensitometer->setPreviewArea(this);
+        mMovingDensitometer->setParent(&mArea);
+        mMovingDensitometer->setPreviewArea(&mArea);
         CqvDensitometer* moving = mMovingDensitometer;
         connect(&CqvSingleton<CqvFilterOptions>::instance(), &CqvFilterOptions::signalDensitometerRadiusChanged,
             moving, &CqvDensitometer::slotSetRadius);
-        connect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, moving,
+        connect(&mArea, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, moving,
             &CqvDensitometer::slotSetProcessListAndFilters);
-        connect(this, &CqvPreviewArea::signalOutBitmapBlockChanged, moving,
+        connect(&mArea, &CqvPreviewArea::signalOutBitmapBlockChanged, moving,
             &CqvDensitometer::slotPreviewBitmapBlockChanged);
-        connect(moving, &CqvDensitometer::signalWantExtremePointMarked, this,
+        connect(moving, &CqvDensitometer::signalWantExtremePointMarked, &mArea,
             &CqvPreviewArea::slotWantExtremePointMarked);
-        connect(moving, &CqvDensitometer::signalSetExtremePointDensi, this, &CqvPreviewArea::slotSetExtremePointDensi);
-        connect(this, &CqvPreviewArea::signalSetDensiORLabel, moving, &CqvDensitometer::signalSetDensiORLabel);
+        connect(moving, &CqvDensitometer::signalSetExtremePointDensi, this, &CqvPreviewAreaDensitometers::slotSetExtremePointDensi);
+        connect(&mArea, &CqvPreviewArea::signalSetDensiORLabel, moving, &CqvDensitometer::signalSetDensiORLabel);
         // Made by connectFrontFrameSignals for every new front frame, so also for the first.
-        connect(this, qOverload<CqvScanFrame*>(&CqvPreviewArea::signalFrontFrameChanged), this,
-            &CqvPreviewArea::densitometerFrontFrameChanged);
+        connect(&mArea, qOverload<CqvScanFrame*>(&CqvPreviewArea::signalFrontFrameChanged), this,
+            &CqvPreviewAreaDensitometers::densitometerFrontFrameChanged);
     }
     return mMovingDensitometer;
 }
 
-void CqvPreviewArea::connectDensitometerSignals()
+void CqvPreviewAreaDensitometers::connectDensitometerSignals()
 {
     getDensitometer();
 }
 
-void CqvPreviewArea::densitometerFrontFrameChanged()
+void CqvPreviewAreaDensitometers::densitometerFrontFrameChanged()
 {
     CqvDensitometer* moving = getDensitometer();
     moving->slotUpdateOutputRotationButtons();
@@ -46,52 +51,52 @@ void CqvPreviewArea::densitometerFrontFrameChanged()
     updateOrientationLabel();
 }
 
-void CqvPreviewArea::updateOrientationLabel()
+void CqvPreviewAreaDensitometers::updateOrientationLabel()
 {
     CqvDensitometer* moving = getDensitometer();
     moving->emitEnableORButtons();
     moving->updateOrientationPicture(false);
-    CqvScanFrame* front = getFrontFrame();
+    CqvScanFrame* front = mArea.getFrontFrame();
     if (front && moving->isOrientationPreview()) {
         const QImage thumbnail = front->makeJobManagerThumbnail(0, CqvRect(), true);
-        if (!thumbnail.isNull()) emit signalSetDensiORLabel(QPixmap::fromImage(thumbnail));
+        if (!thumbnail.isNull()) emit mArea.signalSetDensiORLabel(QPixmap::fromImage(thumbnail));
         return;
     }
-    emit signalSetDensiORLabel(QPixmap());
+    emit mArea.signalSetDensiORLabel(QPixmap());
 }
 
-void CqvPreviewArea::updateOrientationButtonsAndLabel()
+void CqvPreviewAreaDensitometers::updateOrientationButtonsAndLabel()
 {
     getDensitometer()->slotUpdateOutputRotationButtons();
     updateOrientationLabel();
 }
 
-bool CqvPreviewArea::fixDensitometerPointAt(const CqvPointD& pointInches)
+bool CqvPreviewAreaDensitometers::fixDensitometerPointAt(const CqvPointD& pointInches)
 {
     if (mFixedDensitometers.size() >= maxFixedDensitometers) return false;
     addFixedDensitometer(new CqvDensitometer(pointInches));
-    drawScanFrames(false, false);
+    mArea.drawScanFrames(false, false);
     return true;
 }
 
-void CqvPreviewArea::renumberFixedDensitometers()
+void CqvPreviewAreaDensitometers::renumberFixedDensitometers()
 {
     for (int i = 0; i < mFixedDensitometers.size(); ++i) mFixedDensitometers[i]->slotSetNumber(i + 1);
-    emit signalNumberFixedDensitometers(mFixedDensitometers.size());
+    emit mArea.signalNumberFixedDensitometers(mFixedDensitometers.size());
 }
 
-void CqvPreviewArea::detachFixedDensitometerPanels()
+void CqvPreviewAreaDensitometers::detachFixedDensitometerPanels()
 {
     for (CqvDensitometer* densitometer : mFixedDensitometers)
         if (densitometer) densitometer->setPanel(nullptr, false);
 }
 
-void CqvPreviewArea::addFixedDensitometer(CqvDensitometer* densitometer)
+void CqvPreviewAreaDensitometers::addFixedDensitometer(CqvDensitometer* densitometer)
 {
     if (!densitometer) return;
-    densitometer->setParent(this);
-    densitometer->setPreviewArea(this);
-    if (const CqvScanFrame* front = getFrontFrame()) {
+    densitometer->setParent(&mArea);
+    densitometer->setPreviewArea(&mArea);
+    if (const CqvScanFrame* front = mArea.getFrontFrame()) {
         CqvProcessList processes;
         CqvFilterSettingsList filters;
         front->getProcessListAndFilters(processes, filters);
@@ -112,68 +117,74 @@ void CqvPreviewArea::addFixedDensitometer(CqvDensitometer* densitometer)
         connect(mDensitometerUI, SIGNAL(signalRadiusChanged(int)), densitometer, SLOT(slotSetRadius(int)),
             Qt::UniqueConnection);
     }
-    connect(densitometer, &CqvDensitometer::signalRequestRedraw, this, &CqvPreviewArea::slotDrawScanFrames,
+    connect(densitometer, &CqvDensitometer::signalRequestRedraw, &mArea, &CqvPreviewArea::slotDrawScanFrames,
         Qt::UniqueConnection);
     connect(&CqvSingleton<CqvFilterOptions>::instance(), &CqvFilterOptions::signalDensitometerRadiusChanged,
         densitometer, &CqvDensitometer::slotSetRadius, Qt::UniqueConnection);
-    connect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, densitometer,
+    connect(&mArea, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, densitometer,
         &CqvDensitometer::slotSetProcessListAndFilters, Qt::UniqueConnection);
-    connect(this, &CqvPreviewArea::signalOutBitmapBlockChanged, densitometer,
+    connect(&mArea, &CqvPreviewArea::signalOutBitmapBlockChanged, densitometer,
         &CqvDensitometer::slotPreviewBitmapBlockChanged, Qt::UniqueConnection);
-    connect(this, &CqvPreviewArea::signalFrontDeepstackChanged, densitometer,
+    connect(&mArea, &CqvPreviewArea::signalFrontDeepstackChanged, densitometer,
         &CqvDensitometer::slotUpdateFixedDensitometers, Qt::UniqueConnection);
 }
 
-void CqvPreviewArea::removeFixedDensitometer(CqvDensitometer* densitometer)
+void CqvPreviewAreaDensitometers::removeFixedDensitometer(CqvDensitometer* densitometer)
 {
     if (!mFixedDensitometers.removeOne(densitometer)) return;
     delete densitometer;
     renumberFixedDensitometers();
 }
 
-void CqvPreviewArea::deleteAllFixedDensitometers()
+void CqvPreviewAreaDensitometers::deleteAllFixedDensitometers()
 {
     const QList<CqvDensitometer*> all = mFixedDensitometers;
     mFixedDensitometers.clear();
     qDeleteAll(all);
-    emit signalNumberFixedDensitometers(0);
+    emit mArea.signalNumberFixedDensitometers(0);
 }
 
-void CqvPreviewArea::setDensitometerUI(QObject* panel)
+void CqvPreviewAreaDensitometers::reset()
+{
+    deleteAllFixedDensitometers();
+    mDensitometerUI = nullptr;
+}
+
+void CqvPreviewAreaDensitometers::setDensitometerUI(QObject* panel)
 {
     if (mDensitometerUI) {
         disconnect(mDensitometerUI, SIGNAL(signalPointChanged(int)), this, SLOT(slotDensiPointChanged(int)));
-        disconnect(this, SIGNAL(signalNumberFixedDensitometers(int)), mDensitometerUI,
+        disconnect(&mArea, SIGNAL(signalNumberFixedDensitometers(int)), mDensitometerUI,
             SLOT(slotSetNumberFixedDensitometers(int)));
-        disconnect(this, SIGNAL(signalSetDensiPoint(int)), mDensitometerUI, SLOT(slotSetDensiPoint(int)));
+        disconnect(&mArea, SIGNAL(signalSetDensiPoint(int)), mDensitometerUI, SLOT(slotSetDensiPoint(int)));
     }
     mDensitometerUI = panel;
     if (!panel) return;
     connect(panel, SIGNAL(signalPointChanged(int)), this, SLOT(slotDensiPointChanged(int)), Qt::UniqueConnection);
-    connect(this, SIGNAL(signalNumberFixedDensitometers(int)), panel, SLOT(slotSetNumberFixedDensitometers(int)),
+    connect(&mArea, SIGNAL(signalNumberFixedDensitometers(int)), panel, SLOT(slotSetNumberFixedDensitometers(int)),
         Qt::UniqueConnection);
-    connect(this, SIGNAL(signalSetDensiPoint(int)), panel, SLOT(slotSetDensiPoint(int)), Qt::UniqueConnection);
+    connect(&mArea, SIGNAL(signalSetDensiPoint(int)), panel, SLOT(slotSetDensiPoint(int)), Qt::UniqueConnection);
 }
 
-void CqvPreviewArea::resetDensitometerRotation()
+void CqvPreviewAreaDensitometers::resetDensitometerRotation()
 {
     getDensitometer()->slotResetOutputRotationButtons();
     updateOrientationLabel();
 }
 
-void CqvPreviewArea::moveDensitometerTo(const CqvPointD& pointInches)
+void CqvPreviewAreaDensitometers::moveDensitometerTo(const CqvPointD& pointInches)
 {
     // The dock as it stands now, not as the frame's file recorded it: the user opens and closes
     // it while the pointer moves.
-    const QList<SqvDialogItemState> states = mDialogList.currentDialogStates();
+    const QList<SqvDialogItemState> states = mArea.getDialogList().currentDialogStates();
     const auto state = std::find_if(states.cbegin(), states.cend(),
         [](const SqvDialogItemState& s) { return s.name == QLatin1String("qvDensitometer"); });
     if (state == states.cend() || !state->expanded || !state->visible) return;
-    const CqvScanFrame* front = getFrontFrame();
+    const CqvScanFrame* front = mArea.getFrontFrame();
     getDensitometer()->slotSetPosition(pointInches, front ? front->getScaledResolution().width : 0.0);
 }
 
-void CqvPreviewArea::slotDensiPointChanged(int point)
+void CqvPreviewAreaDensitometers::slotDensiPointChanged(int point)
 {
     if (point < 1 || point > mFixedDensitometers.size() + 1) return;
     CqvDensitometer* moving = getDensitometer();
@@ -190,17 +201,17 @@ void CqvPreviewArea::slotDensiPointChanged(int point)
     }
 }
 
-void CqvPreviewArea::slotSetExtremePointDensi(bool entry)
+void CqvPreviewAreaDensitometers::slotSetExtremePointDensi(bool entry)
 {
     const int i = entry ? 1 : 0;
-    if (i >= mExtremePointInformation.size()) return;
-    const QPair<double, CqvPointD> extreme = mExtremePointInformation.at(i);
+    if (i >= mArea.getExtremePointInformation().size()) return;
+    const QPair<double, CqvPointD> extreme = mArea.getExtremePointInformation().at(i);
     if (extreme.first < 0.0 || extreme.first > 1.0) return;
-    if (CqvDensitometer* existing = findFixedDensitometerNear(extreme.second, 0.0)) removeFixedDensitometer(existing);
+    if (CqvDensitometer* existing = mArea.findFixedDensitometerNear(extreme.second, 0.0)) removeFixedDensitometer(existing);
     if (mFixedDensitometers.size() < maxFixedDensitometers) {
         auto* densitometer = new CqvDensitometer(extreme.second);
         densitometer->setSinglePixel();
         addFixedDensitometer(densitometer);
     }
-    drawScanFrames(false, false);
+    mArea.drawScanFrames(false, false);
 }

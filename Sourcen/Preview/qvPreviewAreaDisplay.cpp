@@ -5,6 +5,7 @@
 #include "Masks/qvMaskBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMasks.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
@@ -77,7 +78,7 @@ void CqvPreviewArea::updateOutBitmapDisplay(const CqvRect& rect, bool redrawFlag
                 painter.drawImage(QPoint(rect.left, rect.top), blockImage);
             }
         }
-        if (!monitor.isNull()) drawFilterErrorMarks(monitor);
+        if (!monitor.isNull()) mMasks->drawFilterErrorMarks(monitor, mOutBitmap.get());
     }
     updateDisplayImage(rect, false, redrawFlag);
 }
@@ -177,11 +178,11 @@ void CqvPreviewArea::collectPreview100Block()
 bool CqvPreviewArea::applyCloneStrokes()
 {
     CqvScanFrame* front = getFrontFrame();
-    if (!mCurrentMask || !mCurrentMask->hasActPoints() || !front) return false;
+    if (!mMasks->getCurrentMask() || !mMasks->getCurrentMask()->hasActPoints() || !front) return false;
     CqvBitmapBase* work = front->getCloneWorkBitmap();
     if (!work) return false;
     CqvRect changed;
-    mCurrentMask->drawActPoint(work, changed);
+    mMasks->getCurrentMask()->drawActPoint(work, changed);
     const bool painted = changed.width() > 0 && changed.height() > 0;
     if (painted) {
         const std::unique_ptr<CqvBitmapBase> block(work->getBlock(changed, 0));
@@ -237,6 +238,6 @@ void CqvPreviewArea::collectDraggedPreviewBlock()
     QMutexLocker monitorLocker(&mMonitorMutex);
     QMutexLocker imageLocker(&mImageMutex);
     mImages[0] = displayOptions().toRGBMonitorQImage(mOutBitmap.get());
-    drawFilterErrorMarks(mImages[0]);
+    mMasks->drawFilterErrorMarks(mImages[0], mOutBitmap.get());
     mImages[1] = QImage();
 }

@@ -12,6 +12,9 @@
 #include "Preview/qvOutlineRing.h"
 #include "Preview/qvPaintBuffer.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -399,7 +402,7 @@ void CqvPreviewArea::paintOverlays(QPainter& painter, const CqvRectD& visible,
     drawAllScanFrames(painter, size, visible, damage);
     // Markers and masks are drawn by their own classes: where they went is not worked out.
     if (damage
-        && (!mFixedDensitometers.isEmpty() || (mShowMasks && (!mMaskNames[0].isEmpty() || mCurrentMask))))
+        && (!mDensitometers->getFixedDensitometers().isEmpty() || (mShowMasks && (!mFilterActions->getCurrentMaskName().isEmpty() || mMasks->getCurrentMask()))))
         damage->addUnknown();
     drawFixedDensitometers(painter, size, visible);
     const QTransform toDisplay = getInchesToDisplayTransform(size, visible);
@@ -411,8 +414,9 @@ void CqvPreviewArea::paintOverlays(QPainter& painter, const CqvRectD& visible,
                 drawNeutralPoint(painter, markerPixel(toDisplay, midPipPoints.at(k)), k + 1, damage);
     }
     // The clone tool's source: a white plus outlined in black, on whole pixels.
-    if (mFilterActionType == kCloneTool && mCloneSourcePoint.x >= 0.0 && mCloneSourcePoint.y >= 0.0) {
-        const QPainterPath cross = createCrossPath(markerPixel(toDisplay, mCloneSourcePoint), 6);
+    const CqvPointD cloneSource = mMasks->getCloneSourcePoint();
+    if (mFilterActions->getFilterActionType() == kCloneTool && cloneSource.x >= 0.0 && cloneSource.y >= 0.0) {
+        const QPainterPath cross = createCrossPath(markerPixel(toDisplay, cloneSource), 6);
         if (damage) damage->add(cross.boundingRect().adjusted(-2, -2, 2, 2));
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -449,13 +453,13 @@ void CqvPreviewArea::paintOverlays(QPainter& painter, const CqvRectD& visible,
 
 void CqvPreviewArea::drawFixedDensitometers(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visible) const
 {
-    if (mFixedDensitometers.isEmpty()) return;
+    if (mDensitometers->getFixedDensitometers().isEmpty()) return;
     const QTransform toDisplay = getInchesToDisplayTransform(size, visible);
     const double left = std::min(visible.left, visible.right);
     const double top = std::min(visible.top, visible.bottom);
     const bool oddTurns = (mPreviewRotation.quarterTurns & 1) != 0;
     QRegion occupied;
-    for (const CqvDensitometer* densitometer : mFixedDensitometers) {
+    for (const CqvDensitometer* densitometer : mDensitometers->getFixedDensitometers()) {
         const CqvPointD own = densitometer->getPosition();
         CqvPointD shown = own;
         // A point off the scan area is drawn at the nearest place of the visible area.
@@ -486,19 +490,21 @@ void CqvPreviewArea::drawMasks(QPainter& painter, const CqvSizeT<int>& size, con
     const QTransform toDisplay = getInchesToDisplayTransform(size, visibleArea);
     const QSize viewSize(size.width, size.height);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (!mMaskNames[0].isEmpty()) {
-        const std::shared_ptr<CqvMaskBase> selected = CqvSingleton<CqvMaskList>::instance().getMask(mMaskNames[0]);
+    const QString& chosen = mFilterActions->getCurrentMaskName();
+    if (!chosen.isEmpty()) {
+        const std::shared_ptr<CqvMaskBase> selected = CqvSingleton<CqvMaskList>::instance().getMask(chosen);
         if (selected && selected->maskType() != EqvMaskType_CloneBrush) {
             painter.save();
             selected->draw(painter, viewSize, toDisplay, selected->handleRadius(), false);
             painter.restore();
         }
     }
-    if (mCurrentMask && mCurrentMask->maskType() != EqvMaskType_CloneBrush) {
-        const int kind = mCurrentMask->maskType();
+    CqvMaskBase* current = mMasks->getCurrentMask();
+    if (current && current->maskType() != EqvMaskType_CloneBrush) {
+        const int kind = current->maskType();
         if (navigator && kind != EqvMaskType_Polygon && kind != EqvMaskType_Path) return;
         painter.save();
-        mCurrentMask->draw(painter, viewSize, toDisplay, mCurrentMask->handleRadius(), mMaskHighlight);
+        current->draw(painter, viewSize, toDisplay, current->handleRadius(), mMasks->isMaskHighlighted());
         painter.restore();
     }
 }
@@ -758,7 +764,7 @@ void CqvPreviewArea::slotWantExtremePointMarked(bool entry, bool want)
         emit signalSetDensiPoint(0);
         const int i = entry ? 1 : 0;
         // The moving densitometer goes to the point only while its dock is open.
-        if (i < mExtremePointInformation.size()) moveDensitometerTo(mExtremePointInformation.at(i).second);
+        if (i < mExtremePointInformation.size()) mDensitometers->moveDensitometerTo(mExtremePointInformation.at(i).second);
     }
     repaintExtremePoints();
 }

@@ -2,7 +2,10 @@
 // request, a mask step or parameters sent back to the filter; the closing and naming of a
 // drawn mask, the tool settings that follow the front frame's filters, their cursors and the
 // small relays between the panels and the window.
+#include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPreviewRequests.h"
+#include "Preview/qvPreviewAreaMasks.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -83,31 +86,19 @@ const char* maskOperationKey(const QString& id)
     return nullptr;
 }
 
-// Radius times zoom, halves away from zero: the size of a tool cursor on screen.
-int cursorSize(int radius, double zoom)
-{
-    return int(std::lround(radius * zoom));
-}
-
-// The value of an int key when the set holds it, else 0; whether the stored value changed.
-bool takeInt(const CqvParameterSet& set, const char* key, int& stored)
-{
-    if (!set.contains(key)) return false;
-    int value = 0;
-    set.getValue(key, value);
-    const bool changed = value != stored;
-    stored = value;
-    return changed;
-}
 } // namespace
 
-const QString& CqvPreviewArea::qlrMarkerMaskId()
+CqvPreviewAreaFilterActions::CqvPreviewAreaFilterActions(CqvPreviewArea& area) : mArea(area)
+{
+}
+
+const QString& CqvPreviewAreaFilterActions::qlrMarkerMaskId()
 {
     static const QString id = QStringLiteral("_qvQLR_ErrorMarker_9513574682");
     return id;
 }
 
-const QString& CqvPreviewArea::iqlrRubberMaskId()
+const QString& CqvPreviewAreaFilterActions::iqlrRubberMaskId()
 {
     static const QString id = QStringLiteral("_qvIQLR_ErrorRubber_9513574682");
     return id;
@@ -115,39 +106,39 @@ const QString& CqvPreviewArea::iqlrRubberMaskId()
 
 // ---- the dispatch ----
 
-void CqvPreviewArea::slotRegisterFilterAction(QString controlID, int type)
+void CqvPreviewAreaFilterActions::slotRegisterFilterAction(QString controlID, int type)
 {
     finishMaskOnToolChange(controlID, type);
     // The Routewise mode has no 100 % preview: its buttons zoom instead.
-    if (mWorkflowMode == 1 && oneOf(type, {16, 17, 18})) {
+    if (mArea.getWorkflowMode() == 1 && oneOf(type, {16, 17, 18})) {
         type = type == 16 ? 19 : 20;
         finishMaskOnToolChange(controlID, type);
     }
-    CqvScanFrame* front = getFrontFrame();
+    CqvScanFrame* front = mArea.getFrontFrame();
     switch (type) {
     case 1:
     case 2:
     case 3:
-    case 4: requestGradationAction(type); break;
-    case 8: emit signalAllMidPipDeleted(); break;
-    case 10: requestGradationAction(10); break;
-    case 11: updateTonaquistAutoAction(); break;
-    case 13: updateTonaquistAction(); break;
+    case 4: mArea.previewRequests().requestGradationAction(type); break;
+    case 8: emit mArea.signalAllMidPipDeleted(); break;
+    case 10: mArea.previewRequests().requestGradationAction(10); break;
+    case 11: mArea.previewRequests().updateTonaquistAutoAction(); break;
+    case 13: mArea.previewRequests().updateTonaquistAction(); break;
     case 15:
         if (!front) break;
         front->filters().setFilterEnabledAndNotify(controlID, 0, true);
-        addBitmapAction(controlID, 15);
+        mArea.previewRequests().addBitmapAction(controlID, 15);
         break;
     case 16:
-    case 17: togglePreview100(type); break;
-    case 18: slotSwitchOffPreview100(); break;
+    case 17: mArea.togglePreview100(type); break;
+    case 18: mArea.slotSwitchOffPreview100(); break;
     case 23:
         slotSetMaskID(controlID);
         mMaskNames[1] = mMaskNames[0];
         break;
     case 29:
         mMaskNames[1] = mMaskNames[0];
-        setCurrentMask(new CqvMaskPath());
+        mArea.masks().setCurrentMask(new CqvMaskPath());
         finishMask(controlID, 29, 0, false);
         break;
     case 33: deleteMasksFromPanel(controlID); break;
@@ -158,7 +149,7 @@ void CqvPreviewArea::slotRegisterFilterAction(QString controlID, int type)
         if (oneOf(mFilterActionType, {38, 39, 43})) clearFilterAction();
         break;
     case 41:
-        if (isPreview100Shown() && front && front->hasFilter(QLatin1String(NqvControlId::qvCloneTool))) {
+        if (mArea.isPreview100Shown() && front && front->hasFilter(QLatin1String(NqvControlId::qvCloneTool))) {
             mFilterActionName = controlID;
             mFilterActionType = 41;
         }
@@ -171,7 +162,7 @@ void CqvPreviewArea::slotRegisterFilterAction(QString controlID, int type)
     }
 }
 
-void CqvPreviewArea::setFilterAction(const QString& controlID, int type)
+void CqvPreviewAreaFilterActions::setFilterAction(const QString& controlID, int type)
 {
     // A second press of the same tool switches it off.
     if (type == 0 || (controlID == mFilterActionName && type == mFilterActionType)) {
@@ -183,19 +174,19 @@ void CqvPreviewArea::setFilterAction(const QString& controlID, int type)
     switch (type) {
     case 19:
         // Below 1:1 the user drags the area to see at 1:1; at or above it the tool has done its work.
-        if (zoomToScale(1.0)) return;
-        clearZoomRectangle();
-        drawScanFrames(false, false);
+        if (mArea.zoomToScale(1.0)) return;
+        mArea.clearZoomRectangle();
+        mArea.drawScanFrames(false, false);
         mFilterActionType = 0;
         break;
     case 20: {
-        const CqvRectD rect = getZoomToggleRect();
-        zoomToArea(rect, true, false, getZoomScale(rect, true), true);
+        const CqvRectD rect = mArea.getZoomToggleRect();
+        mArea.zoomToArea(rect, true, false, mArea.getZoomScale(rect, true), true);
         mFilterActionType = 0;
         break;
     }
     case 22:
-        emit signalStartImmediatePrescan();
+        emit mArea.signalStartImmediatePrescan();
         mFilterActionType = 0;
         break;
     case 25:
@@ -203,13 +194,13 @@ void CqvPreviewArea::setFilterAction(const QString& controlID, int type)
     case 27:
         // A new mask: an edited copy is given up, and the chosen mask steps back.
         if (!mMaskNames[2].isEmpty()) {
-            deleteCurrentMask();
+            mArea.masks().deleteCurrentMask();
             mMaskNames[2].clear();
         }
-        if (!mCurrentMask) {
+        if (!mArea.masks().getCurrentMask()) {
             mMaskNames[1] = mMaskNames[0];
             mMaskNames[0].clear();
-            drawScanFrames(false, false);
+            mArea.drawScanFrames(false, false);
         }
         break;
     case 28:
@@ -219,11 +210,11 @@ void CqvPreviewArea::setFilterAction(const QString& controlID, int type)
         mMaskNames[1] = mMaskNames[0];
         const std::shared_ptr<CqvMaskBase> chosen = maskList().getMask(mMaskNames[0]);
         if (!chosen) break;
-        setCurrentMask(chosen->clone());
-        mMaskHighlight = type == 28;
+        mArea.masks().setCurrentMask(chosen->clone());
+        mArea.masks().setMaskHighlight(type == 28);
         mMaskNames[2] = mMaskNames[0];
         mMaskNames[0].clear();
-        drawScanFrames(false, false);
+        mArea.drawScanFrames(false, false);
         break;
     }
     case 31:
@@ -234,44 +225,44 @@ void CqvPreviewArea::setFilterAction(const QString& controlID, int type)
     }
 }
 
-void CqvPreviewArea::startMarkerTool(const QString& controlID, int type, const char* base)
+void CqvPreviewAreaFilterActions::startMarkerTool(const QString& controlID, int type, const char* base)
 {
-    if (!mPreview100AreaInches.hasArea()) return;
-    CqvScanFrame* front = getFrontFrame();
+    if (!mArea.getPreview100Area().hasArea()) return;
+    CqvScanFrame* front = mArea.getFrontFrame();
     if (!front) return;
     const QString first = NqvControlId::makeControlId(QLatin1String(base), 1);
     if (!front->hasFilter(first) || mFilterActionType == 25 || mFilterActionType == 26) return;
     // The brushes paint only while their filter's panel is open.
     if (!front->getDockWidget(NqvControlId::getDialogName(first, 0))) return;
     if (!mMaskNames[2].isEmpty()) {
-        deleteCurrentMask();
+        mArea.masks().deleteCurrentMask();
         mMaskNames[2].clear();
     }
     mFilterActionName = controlID;
     mFilterActionType = type;
-    if (type == 38) mMarkerMode = false;
-    if (type == 39) mMarkerMode = true;
+    if (type == 38) mArea.masks().setMarkerMode(false);
+    if (type == 39) mArea.masks().setMarkerMode(true);
 }
 
-void CqvPreviewArea::deleteMasksFromPanel(const QString& controlID)
+void CqvPreviewAreaFilterActions::deleteMasksFromPanel(const QString& controlID)
 {
-    if (mCurrentMask) {
+    if (mArea.masks().getCurrentMask()) {
         finishMask(controlID, mFilterActionType, 0, false);
         mFilterActionName.clear();
     } else {
         CqvParameterSet set;
         if (const char* key = maskOperationKey(controlID)) set.setValue(key, QStringLiteral("34"));
-        emit signalParamsToFilter(controlID, set);
+        emit mArea.signalParamsToFilter(controlID, set);
     }
     const int availability = isIQLR(controlID) ? 2 : isQLR(controlID) ? 1 : 0;
-    CqvDialogMaskDelete::showDialog(mPreviewWidget.data(), availability);
-    drawScanFrames(false, false);
-    if (CqvScanFrame* front = getFrontFrame()) front->slotRequestUpdateOutBitmap();
+    CqvDialogMaskDelete::showDialog(mArea.getPreviewWidget(), availability);
+    mArea.drawScanFrames(false, false);
+    if (CqvScanFrame* front = mArea.getFrontFrame()) front->slotRequestUpdateOutBitmap();
 }
 
 // ---- closing a mask ----
 
-void CqvPreviewArea::finishMaskOnToolChange(const QString& controlID, int newType)
+void CqvPreviewAreaFilterActions::finishMaskOnToolChange(const QString& controlID, int newType)
 {
     if (!oneOf(newType, {23, 25, 26, 27, 29, 31, 32, 34}) || !oneOf(mFilterActionType, {25, 26, 27, 28, 30, 31, 32}))
         return;
@@ -280,22 +271,22 @@ void CqvPreviewArea::finishMaskOnToolChange(const QString& controlID, int newTyp
     clearFilterAction();
 }
 
-void CqvPreviewArea::finishPendingMask(const QString& controlID)
+void CqvPreviewAreaFilterActions::finishPendingMask(const QString& controlID)
 {
-    if (controlID != mFilterActionName && mCurrentMask) finishMask(mFilterActionName, mFilterActionType, 0, false);
+    if (controlID != mFilterActionName && mArea.masks().getCurrentMask()) finishMask(mFilterActionName, mFilterActionType, 0, false);
 }
 
-void CqvPreviewArea::finishMask(const QString& controlID, int tool, int operation, bool discard)
+void CqvPreviewAreaFilterActions::finishMask(const QString& controlID, int tool, int operation, bool discard)
 {
     CqvMaskList& list = maskList();
-    if (!mCurrentMask) {
+    if (!mArea.masks().getCurrentMask()) {
         if ((mFilterActionType == 25 || mFilterActionType == 26) && (isQLR(mFilterActionName) || isIQLR(mFilterActionName)))
-            emit signalCancelledMaskCreation(mFilterActionName);
+            emit mArea.signalCancelledMaskCreation(mFilterActionName);
         return;
     }
     // A clone stroke goes into the listed clone mask as one undo step; the mask under
     // construction stays for the next stroke.
-    if (auto* clone = dynamic_cast<CqvMaskCloneTool*>(mCurrentMask)) {
+    if (auto* clone = dynamic_cast<CqvMaskCloneTool*>(mArea.masks().getCurrentMask())) {
         const QString id = clone->getMaskId();
         // A stroke already finished (another tool taking over after the release) is not
         // finished again: that would store an empty stroke with an undo step of its own.
@@ -307,36 +298,36 @@ void CqvPreviewArea::finishMask(const QString& controlID, int tool, int operatio
                 CqvParameterSet(), CqvParameterSet(), id, int(clone->getUndoPaths().size()) - 1);
         }
         sendMaskIdToFilter(controlID, 41, id, 0);
-        if (operation == 0) deleteCurrentMask();
+        if (operation == 0) mArea.masks().deleteCurrentMask();
         return;
     }
     // Between strokes the marker brushes keep their mask: every stroke was stored in the list
     // and made an undo step at its release, which finishes with the tool as its operation. A
     // finish without one (another panel, the panel's delete) only lets it go: closing it again
     // would add the last stroke a second time, with an undo step of its own.
-    if (operation == 0 && qobject_cast<CqvMaskDefectMarker*>(mCurrentMask)) {
-        deleteCurrentMask();
+    if (operation == 0 && qobject_cast<CqvMaskDefectMarker*>(mArea.masks().getCurrentMask())) {
+        mArea.masks().deleteCurrentMask();
         return;
     }
     QString name = mMaskNames[0];
     const std::shared_ptr<CqvMaskBase> stored = list.getMask(name);
-    const bool committed = !mCurrentMask->isClosed();
-    if (committed) mCurrentMask->close();
+    const bool committed = !mArea.masks().getCurrentMask()->isClosed();
+    if (committed) mArea.masks().getCurrentMask()->close();
     switch (tool) {
     case 28:
     case 30: name = !mMaskNames[2].isEmpty() ? mMaskNames[2] : list.nextFreeMaskName(); break;
     case 29:
-        if (stored) setCurrentMask(stored->clone());
+        if (stored) mArea.masks().setCurrentMask(stored->clone());
         break;
     case 31:
-        if (stored) mCurrentMask->unite(*stored);
+        if (stored) mArea.masks().getCurrentMask()->unite(*stored);
         break;
     case 32:
         // What was drawn is taken out of the stored mask, which keeps its name.
         if (stored) {
             CqvMaskBase* remaining = stored->clone();
-            remaining->subtract(*mCurrentMask);
-            setCurrentMask(remaining);
+            remaining->subtract(*mArea.masks().getCurrentMask());
+            mArea.masks().setCurrentMask(remaining);
         }
         break;
     default:
@@ -349,36 +340,35 @@ void CqvPreviewArea::finishMask(const QString& controlID, int tool, int operatio
         name = isQLR(controlID) ? qlrMarkerMaskId() : iqlrRubberMaskId();
         // The list takes a copy: the mask under construction stays owned here for the next
         // stroke, so that dropping it later never frees the listed one.
-        list.insertMask(name, mCurrentMask->clone());
+        list.insertMask(name, mArea.masks().getCurrentMask()->clone());
         list.saveMasks(false);
-        mMaskHighlight = false;
+        mArea.masks().setMaskHighlight(false);
     } else {
         if (discard)
             name.clear();
         else if (mMaskNames[0].isEmpty() && mMaskNames[2].isEmpty())
             name = askForMaskName(controlID);
         if (!name.isEmpty()) {
-            if (isIQLR(controlID)) mCurrentMask->setMaskAvailability(2);
-            if (isQLR(controlID)) mCurrentMask->setMaskAvailability(1);
-            list.insertMask(name, mCurrentMask);
-            mCurrentMask = nullptr;
-            mMaskHighlight = false;
+            if (isIQLR(controlID)) mArea.masks().getCurrentMask()->setMaskAvailability(2);
+            if (isQLR(controlID)) mArea.masks().getCurrentMask()->setMaskAvailability(1);
+            list.insertMask(name, mArea.masks().releaseCurrentMask());
+            mArea.masks().setMaskHighlight(false);
             list.saveMasks(false);
             // The filter would keep the old mask of an unchanged ID: it is told of none first.
             if (name == mMaskNames[1])
                 if (const char* key = maskIdKey(controlID)) {
                     CqvParameterSet none;
                     none.setValue(key, QString());
-                    emit signalParamsToFilter(controlID, none);
+                    emit mArea.signalParamsToFilter(controlID, none);
                 }
         } else {
             name = mMaskNames[1];
-            deleteCurrentMask();
-            emit signalCancelledMaskCreation(controlID);
+            mArea.masks().deleteCurrentMask();
+            emit mArea.signalCancelledMaskCreation(controlID);
         }
         if (name != mMaskNames[0] && (name.isEmpty() || list.contains(name))) {
             mMaskNames[0] = name;
-            drawScanFrames(false, false);
+            mArea.drawScanFrames(false, false);
         }
     }
 
@@ -387,14 +377,14 @@ void CqvPreviewArea::finishMask(const QString& controlID, int tool, int operatio
     // The marker's strokes become undo steps of the front frame before the mask is let go. A
     // release that ended no stroke (nothing painted inside the area) makes none: the newest
     // path has its step already.
-    if (committed && mCurrentMask && oneOf(mFilterActionType, {38, 39, 43}))
-        if (auto* defects = qobject_cast<CqvMaskDefectMarker*>(mCurrentMask))
+    if (committed && mArea.masks().getCurrentMask() && oneOf(mFilterActionType, {38, 39, 43}))
+        if (auto* defects = qobject_cast<CqvMaskDefectMarker*>(mArea.masks().getCurrentMask()))
             emit defects->signalPrepareUndoDefectMarker(defects->filterId(), CqvParameterSet(), CqvParameterSet(),
                 defects->maskId(), int(defects->undoPaths().size()) - 1);
-    if (operation == 0) deleteCurrentMask();
+    if (operation == 0) mArea.masks().deleteCurrentMask();
 }
 
-void CqvPreviewArea::sendMaskIdToFilter(const QString& controlID, int tool, const QString& name, int operation)
+void CqvPreviewAreaFilterActions::sendMaskIdToFilter(const QString& controlID, int tool, const QString& name, int operation)
 {
     CqvParameterSet set;
     bool toMaskPanel = false;
@@ -410,8 +400,8 @@ void CqvPreviewArea::sendMaskIdToFilter(const QString& controlID, int tool, cons
     } else if (isSCC(controlID)) {
         set.setValue("SCC_MaskID", name);
     }
-    if (toMaskPanel) emit signalParamsToMaskAndLayerWidget(controlID, set);
-    emit signalParamsToFilter(controlID, set);
+    if (toMaskPanel) emit mArea.signalParamsToMaskAndLayerWidget(controlID, set);
+    emit mArea.signalParamsToFilter(controlID, set);
     if (operation == 0) return;
     const char* key = maskOperationKey(controlID);
     if (!key) return;
@@ -419,118 +409,75 @@ void CqvPreviewArea::sendMaskIdToFilter(const QString& controlID, int tool, cons
     op.setValue(key, QString::number(operation));
     // The panels of the two dust filters pass the operation on; the colour correction takes it itself.
     if (isSCC(controlID))
-        emit signalParamsToFilter(controlID, op);
+        emit mArea.signalParamsToFilter(controlID, op);
     else
-        emit signalParamsToMaskAndLayerWidget(controlID, op);
+        emit mArea.signalParamsToMaskAndLayerWidget(controlID, op);
 }
 
-QString CqvPreviewArea::askForMaskName(const QString& controlID)
+QString CqvPreviewAreaFilterActions::askForMaskName(const QString& controlID)
 {
-    QWidget* parent = mPreviewWidget.data();
-    const QString again = tr("Please choose another name for this mask.");
+    QWidget* parent = mArea.getPreviewWidget();
+    const QString again = CqvPreviewArea::tr("Please choose another name for this mask.");
     const auto warn = [&](const QString& text) {
-        showMessageBox(parent, tr("Warning"), text + again, QString(), QLatin1String(kWarningIconPath), false, true);
+        showMessageBox(parent, CqvPreviewArea::tr("Warning"), text + again, QString(), QLatin1String(kWarningIconPath), false, true);
     };
     CqvMaskList& list = maskList();
     for (;;) {
         bool ok = false;
-        const QString name = QInputDialog::getText(parent, tr("Save As"), tr("Mask Name:"), QLineEdit::Normal, QString(), &ok);
+        const QString name = QInputDialog::getText(parent, CqvPreviewArea::tr("Save As"), CqvPreviewArea::tr("Mask Name:"), QLineEdit::Normal, QString(), &ok);
         if (!ok) return QString();
         if (name.isEmpty()) continue;
         if (!CqvMaskWidget::isMaskName(name)) {
-            warn(tr("The entered name is no valid mask name.\n"));
+            warn(CqvPreviewArea::tr("The entered name is no valid mask name.\n"));
             continue;
         }
         const std::shared_ptr<CqvMaskBase> existing = list.getMask(name);
         if (!existing) return name;
         if (existing->getMaskAvailability() == 1) {
-            warn(tr("The selected name belongs to an QLRx mask and can not be overwritten.\n"));
+            warn(CqvPreviewArea::tr("The selected name belongs to an QLRx mask and can not be overwritten.\n"));
             continue;
         }
         if (existing->getMaskAvailability() == 2) {
-            warn(tr("The selected name belongs to an iQLR mask and can not be overwritten.\n"));
+            warn(CqvPreviewArea::tr("The selected name belongs to an iQLR mask and can not be overwritten.\n"));
             continue;
         }
         if (isQLR(controlID) || isIQLR(controlID)) {
-            warn(tr("The entered name is already in use by another tool's mask.\n"));
+            warn(CqvPreviewArea::tr("The entered name is already in use by another tool's mask.\n"));
             continue;
         }
-        if (showQuestionBox(parent, tr("Warning"), tr("Mask name already exists!\nOverwrite"), QString(), tr("Yes"),
-                tr("No"), QString()))
+        if (showQuestionBox(parent, CqvPreviewArea::tr("Warning"), CqvPreviewArea::tr("Mask name already exists!\nOverwrite"), QString(), CqvPreviewArea::tr("Yes"),
+                CqvPreviewArea::tr("No"), QString()))
             return name;
     }
 }
 
-void CqvPreviewArea::slotSetMaskID(QString id)
+void CqvPreviewAreaFilterActions::slotSetMaskID(QString id)
 {
     if (id == mMaskNames[0] || (!id.isEmpty() && !maskList().contains(id))) return;
     mMaskNames[0] = id;
-    drawScanFrames(false, false);
+    mArea.drawScanFrames(false, false);
 }
 
 // ---- tool settings and cursors ----
 
-void CqvPreviewArea::slotFrontFrameFilterParameterChanged(QString controlID, CqvParameterSet set)
+void CqvPreviewAreaFilterActions::slotFrontFrameFilterParameterChanged(QString controlID, CqvParameterSet set)
 {
-    bool changed = false;
-    if (isIQLR(controlID)) {
-        changed = takeInt(set, "iQLR_RubberRadius", mIQLRRubberRadius);
-    } else if (isQLR(controlID)) {
-        changed = takeInt(set, "QLR_MarkerRadius", mMarkerRadius);
-        changed = takeInt(set, "QLR_MarkerIntensity", mMarkerIntensity) || changed;
-        changed = takeInt(set, "QLR_RubberRadius", mRubberRadius) || changed;
-        if (set.contains("QLR_MarkColor")) updateOutBitmapDisplayAll();
-    } else if (isCloneTool(controlID)) {
-        changed = takeInt(set, "CloneTool_Radius", mCloneToolRadius);
-        changed = takeInt(set, "CloneTool_Hardness", mCloneToolHardness) || changed;
-        changed = takeInt(set, "CloneTool_Opacity", mCloneToolOpacity) || changed;
-        if (set.contains("CloneTool_SourcePoint")) {
-            QPointF point;
-            set.getValue("CloneTool_SourcePoint", point);
-            // Rounding in the stored text moves a point by far less than a pixel: no new cursor.
-            if (std::abs(point.x() - mCloneSourcePoint.x) > 1e-12 || std::abs(point.y() - mCloneSourcePoint.y) > 1e-12) {
-                mCloneSourcePoint = CqvPointD(point.x(), point.y());
-                // A source the filter brings (a frame's stored one, another layer's) is a new
-                // source as an Alt-click is: the next press is its first stamp, which clones
-                // from the source itself and fixes the offset the following strokes keep.
-                mCloneStampStart = CqvPointD(-1.0, -1.0);
-                mCloneFirstStampPending = true;
-                changed = true;
-            }
-        }
-    }
-    if (changed) slotDynamicCursorConditionsChanged();
+    if (mArea.masks().takeToolSettings(controlID, set)) mArea.masks().slotDynamicCursorConditionsChanged();
 }
 
-void CqvPreviewArea::setShownFilter(const QString& controlId)
+void CqvPreviewAreaFilterActions::setShownFilter(const QString& controlId)
 {
     mShownFilter = controlId;
-    const CqvScanFrame* front = getFrontFrame();
+    const CqvScanFrame* front = mArea.getFrontFrame();
     // Another layer of the same filter brings its own sizes and marks.
     if (!controlId.isEmpty() && front && front->hasFilter(controlId))
         slotFrontFrameFilterParameterChanged(controlId, front->getFilterParameter(controlId, -1));
 }
 
-void CqvPreviewArea::slotDynamicCursorConditionsChanged()
-{
-    const double zoom = getZoomScaleOfVisibleArea(false);
-    const int size = cursorSize(mCloneToolRadius, zoom);
-    QCursor cursor;
-    if (getFrontFrame() && createDynamicCursor(cursor, QPointF(mCloneSourcePoint.x, mCloneSourcePoint.y)))
-        replaceBrushCursor(cursor);
-    else
-        setBrushCursor(size, mCloneToolOpacity / 100.0f, mCloneToolHardness / 100.0f, false, false);
-    // The resting stroke's marker follows the brush's size on screen.
-    createCloneCircleMarker();
-    updateCircleCursor(38, cursorSize(mMarkerRadius, zoom));
-    updateCircleCursor(39, cursorSize(mRubberRadius, zoom));
-    updateCircleCursor(41, cursorSize(mIQLRRubberRadius, zoom));
-    updateCircleCursor(42, cursorSize(mIQLRRubberRadius, zoom));
-}
 
 // ---- the dialog preset ----
 
-void CqvPreviewArea::slotForceDialogPreset()
+void CqvPreviewAreaFilterActions::slotForceDialogPreset()
 {
     using NqvControlId::getDialogIdByName;
     CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
@@ -546,7 +493,9 @@ void CqvPreviewArea::slotForceDialogPreset()
                          [&](const SqvDialogItemState& s) { return s.name == negative; }),
             states.end());
     }
-    std::vector<CqvScanFrame*> frames(mScanFrames.begin(), mScanFrames.end());
+    const std::vector<CqvScanFrame*> own(
+        mArea.getScanFramesBegin(), mArea.getScanFramesBegin() + long(mArea.getScanFrameCount()));
+    std::vector<CqvScanFrame*> frames = own;
     const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
     for (int entry = 0; entry < list.entryCount(); ++entry) frames.push_back(list.scanFrameOfEntry(entry));
     frames.erase(std::remove(frames.begin(), frames.end(), nullptr), frames.end());
@@ -554,7 +503,7 @@ void CqvPreviewArea::slotForceDialogPreset()
     for (const QString& name : NqvControlId::getFilterDialogTitles()) {
         if (open.contains(name)) continue;
         const std::pair<QString, int> dialog = getDialogIdByName(name);
-        for (CqvScanFrame* frame : mScanFrames) {
+        for (CqvScanFrame* frame : own) {
             if (!frame || !frame->getDockWidget(name)) continue;
             // The pipette dock stays: its points go back to none instead.
             if (name == QLatin1String("Neutral Pipette"))
@@ -568,28 +517,48 @@ void CqvPreviewArea::slotForceDialogPreset()
         frame->docks().setDialogStates(states);
         frame->docks().setDialogStatesChanged();
     }
-    if (CqvScanFrame* front = getFrontFrame()) front->docks().reopenDialogs();
+    if (CqvScanFrame* front = mArea.getFrontFrame()) front->docks().reopenDialogs();
 }
 
 // ---- relays ----
 
-void CqvPreviewArea::slotTonaquistCurveEditHasStarted(QUndoStack* const stack)
+void CqvPreviewAreaFilterActions::slotTonaquistCurveEditHasStarted(QUndoStack* const stack)
 {
     if (mCurveEdit) return;
     mCurveEdit = true;
-    emit signalAddUndoStack(stack);
-    emit signalSetActiveUndoStack(stack);
+    emit mArea.signalAddUndoStack(stack);
+    emit mArea.signalSetActiveUndoStack(stack);
 }
 
-void CqvPreviewArea::slotTonaquistCurveEditHasEnded(QUndoStack* const stack)
+void CqvPreviewAreaFilterActions::slotTonaquistCurveEditHasEnded(QUndoStack* const stack)
 {
     if (!mCurveEdit) return;
     mCurveEdit = false;
-    emit signalRemoveUndoStack(stack);
-    if (CqvScanFrame* front = getFrontFrame()) emit signalSetActiveUndoStack(front->getUndoStack());
+    emit mArea.signalRemoveUndoStack(stack);
+    if (CqvScanFrame* front = mArea.getFrontFrame()) emit mArea.signalSetActiveUndoStack(front->getUndoStack());
 }
 
-void CqvPreviewArea::slotMaskAndLayerWidgetIRScanMissing()
+void CqvPreviewAreaFilterActions::slotMaskAndLayerWidgetIRScanMissing()
 {
-    if (mPreview100AreaInches.hasArea()) emit signalPreview100IsMissingIR(false);
+    if (mArea.getPreview100Area().hasArea()) emit mArea.signalPreview100IsMissingIR(false);
+}
+
+void CqvPreviewAreaFilterActions::clearFilterAction()
+{
+    mFilterActionName.clear();
+    mFilterActionType = 0;
+}
+
+void CqvPreviewAreaFilterActions::resetAllMasks()
+{
+    for (QString& name : mMaskNames) name.clear();
+    // The mask under construction is owned by the mask tools: dropping it frees it.
+    mArea.masks().deleteCurrentMask();
+}
+
+void CqvPreviewAreaFilterActions::reset()
+{
+    clearFilterAction();
+    for (QString& name : mMaskNames) name.clear();
+    mCurveEdit = false;
 }

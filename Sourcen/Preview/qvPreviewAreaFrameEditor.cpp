@@ -5,6 +5,8 @@
 #include "Jobs/qvXmlPreviewArea.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
@@ -23,16 +25,28 @@ namespace {
 constexpr double kPreviewLongSidePixels = 1000.0;
 } // namespace
 
-// ---- manager forwards and editor values ----
-
-bool CqvPreviewArea::isJobProcessingPaused() const
+CqvPreviewAreaFrameEditor::CqvPreviewAreaFrameEditor(CqvPreviewArea& area)
+    : mArea(area), mFrameEditor(std::make_unique<CqvFrameEditor>())
 {
-    return mPreviewManager && mPreviewManager->isProcessingPaused();
 }
 
-void CqvPreviewArea::requestPreviewRotation(int quarterTurns, bool flipH, bool flipV)
+CqvPreviewAreaFrameEditor::~CqvPreviewAreaFrameEditor() = default;
+
+CqvFrameEditor* CqvPreviewArea::getFrameEditor() const
 {
-    if (mPreviewManager) mPreviewManager->applyOrientation(quarterTurns, flipH, flipV, true);
+    return mFrameEditor->getFrameEditor();
+}
+
+// ---- manager forwards and editor values ----
+
+bool CqvPreviewAreaFrameEditor::isJobProcessingPaused() const
+{
+    return mArea.getPreviewManager() && mArea.getPreviewManager()->isProcessingPaused();
+}
+
+void CqvPreviewAreaFrameEditor::requestPreviewRotation(int quarterTurns, bool flipH, bool flipV)
+{
+    if (mArea.getPreviewManager()) mArea.getPreviewManager()->applyOrientation(quarterTurns, flipH, flipV, true);
 }
 
 void CqvPreviewArea::resetForOriginalChange()
@@ -41,52 +55,54 @@ void CqvPreviewArea::resetForOriginalChange()
     deleteBackFrame();
 }
 
-CqvIptc CqvPreviewArea::getScannerIptc() const
+CqvIptc CqvPreviewAreaFrameEditor::getScannerIptc() const
 {
-    return mScannerHelper.getScannerHead().getIptc();
+    return mArea.getScannerHelper().getScannerHead().getIptc();
 }
 
-CqvSizeD CqvPreviewArea::getFrameEditorResolution() const
+CqvSizeD CqvPreviewAreaFrameEditor::getFrameEditorResolution() const
 {
     return mFrameEditor->getResolution();
 }
 
-int CqvPreviewArea::getFrameEditorUnit() const
+int CqvPreviewAreaFrameEditor::getFrameEditorUnit() const
 {
     return mFrameEditor->getUnit();
 }
 
 // ---- scanner geometry and scan area ----
 
-void CqvPreviewArea::setScannerGeometry(const CqvBitmapHead& description)
+void CqvPreviewAreaFrameEditor::setScannerGeometry(const CqvBitmapHead& description)
 {
-    mScannerHelper.setup(description);
-    const QList<double> allowed = getAllowedResolutions();
+    mArea.getScannerHelper().setup(description);
+    const QList<double> allowed = mArea.getAllowedResolutions();
     mFrameEditor->setResolutions(std::vector<double>(allowed.begin(), allowed.end()));
     int effective = 0;
     int highest = 0;
     int highestAllowed = 0;
-    mScannerHelper.getResolutionLimits(effective, highest, highestAllowed);
+    mArea.getScannerHelper().getResolutionLimits(effective, highest, highestAllowed);
     mFrameEditor->setScannerResolutions(effective, highest);
 }
 
-void CqvPreviewArea::setMaxResAllowed(int resolution)
+void CqvPreviewAreaFrameEditor::setMaxResAllowed(int resolution)
 {
     mMaxResAllowed = resolution;
-    const QList<double> allowed = getAllowedResolutions();
+    const QList<double> allowed = mArea.getAllowedResolutions();
     mFrameEditor->setResolutions(std::vector<double>(allowed.begin(), allowed.end()));
 }
 
-void CqvPreviewArea::setScanArea(const CqvRectD& rect)
+void CqvPreviewAreaFrameEditor::setScanArea(const CqvRectD& rect)
 {
-    setAreaInches(rect);
-    changeVisibleAreaInches(rect);
+    mArea.setAreaInches(rect);
+    mArea.changeVisibleAreaInches(rect);
     const double longSide = std::max(rect.width(), rect.height());
-    double resolution = mScannerHelper.getHighestResolution() > 0 ? mScannerHelper.getHighestResolution() : 72.0;
+    const CqvScannerHelper& scanner = mArea.getScannerHelper();
+    double resolution = scanner.getHighestResolution() > 0 ? scanner.getHighestResolution() : 72.0;
     if (longSide > 0.0) resolution = std::min(resolution, kPreviewLongSidePixels / longSide);
-    mInBitmapSize = CqvSizeT<int>(int(std::lround(rect.width() * resolution)), int(std::lround(rect.height() * resolution)));
-    mFrameEditor->slotShowXYExchanged(mPreviewRotation.quarterTurns % 2 != 0);
-    initBitmap(false);
+    mArea.setInBitmapSize(
+        CqvSizeT<int>(int(std::lround(rect.width() * resolution)), int(std::lround(rect.height() * resolution))));
+    mFrameEditor->slotShowXYExchanged(mArea.getPreviewQuarterTurns() % 2 != 0);
+    mArea.initBitmap(false);
 }
 
 void CqvPreviewArea::deleteAllFrames()
@@ -159,9 +175,9 @@ bool CqvPreviewArea::saveFramesToFile(const QString& path) const
 
 // ---- the frame editor follows the front frame ----
 
-void CqvPreviewArea::connectFrontFrameToFrameEditor()
+void CqvPreviewAreaFrameEditor::connectFrontFrameToFrameEditor()
 {
-    CqvScanFrame* frame = getFrontFrame();
+    CqvScanFrame* frame = mArea.getFrontFrame();
     if (!frame || frame == mEditedFrame.data()) return;
     disconnectFrontFrameFromFrameEditor();
     CqvFrameEditor* editor = mFrameEditor.get();
@@ -196,62 +212,64 @@ void CqvPreviewArea::connectFrontFrameToFrameEditor()
     if (frame->getOutResDPI() < 1.0) frame->setOutResDPI(dpi, false);
 
     // Frame to editor.
-    connect(frame, &CqvScanFrame::signalNameChanged, editor, &CqvFrameEditor::slotSetName);
-    connect(frame, &CqvScanFrame::signalDirectoryChanged, editor, &CqvFrameEditor::slotSetDirectory);
-    connect(frame, &CqvScanFrame::signalOutResDPIChanged, editor, &CqvFrameEditor::slotSetOutResDPI);
-    connect(frame, &CqvScanFrame::signalAreaInchesChanged, editor, &CqvFrameEditor::slotSetAreaInches);
-    connect(frame, &CqvScanFrame::signalScaleChanged, editor, &CqvFrameEditor::slotSetScale);
-    connect(frame, &CqvScanFrame::signalLockScaleXYChanged, editor, &CqvFrameEditor::slotSetLockScaleXY);
-    connect(frame, &CqvScanFrame::signalLockOutSizeXChanged, editor, &CqvFrameEditor::slotSetLockOutSizeX);
-    connect(frame, &CqvScanFrame::signalLockOutSizeYChanged, editor, &CqvFrameEditor::slotSetLockOutSizeY);
-    connect(frame, &CqvScanFrame::signalImageFormatChanged, editor, &CqvFrameEditor::slotSetImageFormat);
-    connect(frame, &CqvScanFrame::signalScanTypeChanged, editor, &CqvFrameEditor::slotSetScanType);
-    connect(frame, &CqvScanFrame::signalParamsToFrameEditor, editor, &CqvFrameEditor::slotSetParameter);
-    connect(frame, &CqvScanFrame::signalDescreeningTriggered, editor, &CqvFrameEditor::slotDescreeningTriggered);
+    QObject::connect(frame, &CqvScanFrame::signalNameChanged, editor, &CqvFrameEditor::slotSetName);
+    QObject::connect(frame, &CqvScanFrame::signalDirectoryChanged, editor, &CqvFrameEditor::slotSetDirectory);
+    QObject::connect(frame, &CqvScanFrame::signalOutResDPIChanged, editor, &CqvFrameEditor::slotSetOutResDPI);
+    QObject::connect(frame, &CqvScanFrame::signalAreaInchesChanged, editor, &CqvFrameEditor::slotSetAreaInches);
+    QObject::connect(frame, &CqvScanFrame::signalScaleChanged, editor, &CqvFrameEditor::slotSetScale);
+    QObject::connect(frame, &CqvScanFrame::signalLockScaleXYChanged, editor, &CqvFrameEditor::slotSetLockScaleXY);
+    QObject::connect(frame, &CqvScanFrame::signalLockOutSizeXChanged, editor, &CqvFrameEditor::slotSetLockOutSizeX);
+    QObject::connect(frame, &CqvScanFrame::signalLockOutSizeYChanged, editor, &CqvFrameEditor::slotSetLockOutSizeY);
+    QObject::connect(frame, &CqvScanFrame::signalImageFormatChanged, editor, &CqvFrameEditor::slotSetImageFormat);
+    QObject::connect(frame, &CqvScanFrame::signalScanTypeChanged, editor, &CqvFrameEditor::slotSetScanType);
+    QObject::connect(frame, &CqvScanFrame::signalParamsToFrameEditor, editor, &CqvFrameEditor::slotSetParameter);
+    QObject::connect(frame, &CqvScanFrame::signalDescreeningTriggered, editor, &CqvFrameEditor::slotDescreeningTriggered);
     // Editor to frame.
-    connect(editor, &CqvFrameEditor::signalNameChanged, frame, &CqvScanFrame::slotSetName);
-    connect(editor, &CqvFrameEditor::signalDirectoryChanged, frame, &CqvScanFrame::slotSetDirectory);
-    connect(editor, &CqvFrameEditor::signalOutResDPIChanged, frame, &CqvScanFrame::slotSetOutResDPI);
-    connect(editor, &CqvFrameEditor::signalAreaInchesChanged, frame, &CqvScanFrame::slotSetAreaInches);
-    connect(editor, &CqvFrameEditor::signalScaleChanged, frame, &CqvScanFrame::slotSetScale);
-    connect(editor, &CqvFrameEditor::signalImageFormatChanged, frame, &CqvScanFrame::slotSetImageFormat);
-    connect(editor, &CqvFrameEditor::signalLockScaleXYChanged, frame, &CqvScanFrame::slotSetLockScaleXY);
-    connect(editor, &CqvFrameEditor::signalLockOutSizeXChanged, frame, &CqvScanFrame::slotSetLockOutSizeX);
-    connect(editor, &CqvFrameEditor::signalLockOutSizeYChanged, frame, &CqvScanFrame::slotSetLockOutSizeY);
-    connect(editor, &CqvFrameEditor::signalScanFrameDimensionChanged, frame, &CqvScanFrame::slotDimensionsChanged);
-    connect(editor, &CqvFrameEditor::signalDimensionsChanged, frame,
+    QObject::connect(editor, &CqvFrameEditor::signalNameChanged, frame, &CqvScanFrame::slotSetName);
+    QObject::connect(editor, &CqvFrameEditor::signalDirectoryChanged, frame, &CqvScanFrame::slotSetDirectory);
+    QObject::connect(editor, &CqvFrameEditor::signalOutResDPIChanged, frame, &CqvScanFrame::slotSetOutResDPI);
+    QObject::connect(editor, &CqvFrameEditor::signalAreaInchesChanged, frame, &CqvScanFrame::slotSetAreaInches);
+    QObject::connect(editor, &CqvFrameEditor::signalScaleChanged, frame, &CqvScanFrame::slotSetScale);
+    QObject::connect(editor, &CqvFrameEditor::signalImageFormatChanged, frame, &CqvScanFrame::slotSetImageFormat);
+    QObject::connect(editor, &CqvFrameEditor::signalLockScaleXYChanged, frame, &CqvScanFrame::slotSetLockScaleXY);
+    QObject::connect(editor, &CqvFrameEditor::signalLockOutSizeXChanged, frame, &CqvScanFrame::slotSetLockOutSizeX);
+    QObject::connect(editor, &CqvFrameEditor::signalLockOutSizeYChanged, frame, &CqvScanFrame::slotSetLockOutSizeY);
+    QObject::connect(editor, &CqvFrameEditor::signalScanFrameDimensionChanged, frame, &CqvScanFrame::slotDimensionsChanged);
+    QObject::connect(editor, &CqvFrameEditor::signalDimensionsChanged, frame,
         qOverload<>(&CqvScanFrame::slotRequestUpdateOutBitmap));
-    connect(editor, &CqvFrameEditor::signalResetScanFrameFromUI, frame, &CqvScanFrame::slotResetToDefaults);
+    QObject::connect(editor, &CqvFrameEditor::signalResetScanFrameFromUI, frame, &CqvScanFrame::slotResetToDefaults);
     // An edit in the editor's fields becomes one undo step of the frame's dimensions.
-    connect(editor, &CqvFrameEditor::signalDimensionEditStarted, frame, &CqvScanFrame::slotPrepareUndoDimensionsStarted);
-    connect(editor, &CqvFrameEditor::signalDimensionEditEnded, frame, &CqvScanFrame::slotPrepareUndoDimensionsEnded);
+    QObject::connect(editor, &CqvFrameEditor::signalDimensionEditStarted, frame, &CqvScanFrame::slotPrepareUndoDimensionsStarted);
+    QObject::connect(editor, &CqvFrameEditor::signalDimensionEditEnded, frame, &CqvScanFrame::slotPrepareUndoDimensionsEnded);
     // Editor to the area.
-    connect(editor, &CqvFrameEditor::signalBaseNameChanged, this, &CqvPreviewArea::slotBaseNameChanged);
-    connect(editor, &CqvFrameEditor::signalImageFormatChanged, this, &CqvPreviewArea::signalImageFormatChanged);
-    connect(editor, &CqvFrameEditor::signalIptcRequested, this, &CqvPreviewArea::signalIptcRequested);
-    connect(editor, &CqvFrameEditor::signalUnitChanged, this, &CqvPreviewArea::signalUnitChanged);
-    connect(editor, &CqvFrameEditor::signalScaleChanged, this, &CqvPreviewArea::slotDynamicCursorConditionsChanged);
-    connect(editor, &CqvFrameEditor::signalColorModeChanged, this, &CqvPreviewArea::slotFrontFrameColorModeChanged);
-    connect(editor, &CqvFrameEditor::signalDimensionsChanged, this, &CqvPreviewArea::slotFrontFrameDimensionsChanged);
+    QObject::connect(editor, &CqvFrameEditor::signalBaseNameChanged, &mArea, &CqvPreviewArea::slotBaseNameChanged);
+    QObject::connect(editor, &CqvFrameEditor::signalImageFormatChanged, &mArea, &CqvPreviewArea::signalImageFormatChanged);
+    QObject::connect(editor, &CqvFrameEditor::signalIptcRequested, &mArea, &CqvPreviewArea::signalIptcRequested);
+    QObject::connect(editor, &CqvFrameEditor::signalUnitChanged, &mArea, &CqvPreviewArea::signalUnitChanged);
+    QObject::connect(editor, &CqvFrameEditor::signalScaleChanged, &mArea.masks(),
+        &CqvPreviewAreaMasks::slotDynamicCursorConditionsChanged);
+    QObject::connect(editor, &CqvFrameEditor::signalColorModeChanged, &mArea, &CqvPreviewArea::slotFrontFrameColorModeChanged);
+    QObject::connect(editor, &CqvFrameEditor::signalDimensionsChanged, &mArea, &CqvPreviewArea::slotFrontFrameDimensionsChanged);
     // The 100 % preview was scanned for the old dimensions.
-    connect(editor, &CqvFrameEditor::signalDimensionsChanged, this, &CqvPreviewArea::slotSwitchOffPreview100);
-    connect(editor, &CqvFrameEditor::signalOutResDPIChanged, this, &CqvPreviewArea::slotSwitchOffPreview100);
-    connect(editor, &CqvFrameEditor::signalScaleChanged, this, &CqvPreviewArea::slotSwitchOffPreview100);
+    QObject::connect(editor, &CqvFrameEditor::signalDimensionsChanged, &mArea, &CqvPreviewArea::slotSwitchOffPreview100);
+    QObject::connect(editor, &CqvFrameEditor::signalOutResDPIChanged, &mArea, &CqvPreviewArea::slotSwitchOffPreview100);
+    QObject::connect(editor, &CqvFrameEditor::signalScaleChanged, &mArea, &CqvPreviewArea::slotSwitchOffPreview100);
     mEditedFrame = frame;
 }
 
-CqvScanFrame* CqvPreviewArea::getFrameInEditor() const
+CqvScanFrame* CqvPreviewAreaFrameEditor::getFrameInEditor() const
 {
     return mEditedFrame.data();
 }
 
-void CqvPreviewArea::disconnectFrontFrameFromFrameEditor()
+void CqvPreviewAreaFrameEditor::disconnectFrontFrameFromFrameEditor()
 {
     CqvFrameEditor* editor = mFrameEditor.get();
     if (CqvScanFrame* frame = mEditedFrame.data()) {
-        disconnect(frame, nullptr, editor, nullptr);
-        disconnect(editor, nullptr, frame, nullptr);
+        QObject::disconnect(frame, nullptr, editor, nullptr);
+        QObject::disconnect(editor, nullptr, frame, nullptr);
     }
-    disconnect(editor, nullptr, this, nullptr);
+    QObject::disconnect(editor, nullptr, &mArea, nullptr);
+    QObject::disconnect(editor, nullptr, &mArea.masks(), nullptr);
     mEditedFrame = nullptr;
 }

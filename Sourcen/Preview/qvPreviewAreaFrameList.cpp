@@ -2,6 +2,9 @@
 // the front frame, the user's delete and reset commands, duplicating, maximising and turning a
 // frame, unique frame names, and what follows a change of the front frame.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaPreviewRequests.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 
 #include "Base/qvSingleton.h"
 #include "Calibration/qvAutoFrameIT8.h"
@@ -71,16 +74,16 @@ void CqvPreviewArea::slotDeleteScanFrameUserInitiated()
         else
             deleteScanFrame(mFrontFrameIndex);
     }
-    updateTonaquistAutoAction();
+    mPreviewRequests->updateTonaquistAutoAction();
     // The densitometer shows the orientation of whichever frame is in front now.
-    updateOrientationButtonsAndLabel();
+    mDensitometers->updateOrientationButtonsAndLabel();
     drawScanFrames(false, false);
 }
 
 void CqvPreviewArea::slotResetAll()
 {
     CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
-    for (const QString& id : {qlrMarkerMaskId(), iqlrRubberMaskId()})
+    for (const QString& id : {CqvPreviewAreaFilterActions::qlrMarkerMaskId(), CqvPreviewAreaFilterActions::iqlrRubberMaskId()})
         if (masks.contains(id)) masks.removeMask(id);
     if (!isZoomed(0.0)) slotResetToDefaultScanFrames();
     drawScanFrames(false, false);
@@ -92,7 +95,7 @@ void CqvPreviewArea::slotResetToDefaultScanFrames()
     slotUpdateNonFrontScanFrames(getVisibleArea());
     addDefaultScanFrames();
     if (CqvScanFrame* front = getFrontFrame()) front->slotRequestUpdateOutBitmap(front->getPixelRect(true));
-    getDensitometer()->slotResetOutputRotationButtons();
+    mDensitometers->getDensitometer()->slotResetOutputRotationButtons();
 }
 
 void CqvPreviewArea::slotMaximiseScanframe()
@@ -125,7 +128,7 @@ void CqvPreviewArea::slotSetCalibrationPolygonFromFrontFrame()
 void CqvPreviewArea::slotFrontFrameColorModeChanged()
 {
     resetExtremePointInformation();
-    updateGradationHistogramAction();
+    mPreviewRequests->updateGradationHistogramAction();
 }
 
 void CqvPreviewArea::slotFrontFrameDimensionsChanged()
@@ -133,8 +136,8 @@ void CqvPreviewArea::slotFrontFrameDimensionsChanged()
     clearBitmapCacheFrames();
     resetExtremePointInformation();
     slotUpdateZoomRangeAndScale();
-    updateTonaquistAction();
-    if (!updateTonaquistAutoAction()) updateGradationHistogramAction();
+    mPreviewRequests->updateTonaquistAction();
+    if (!mPreviewRequests->updateTonaquistAutoAction()) mPreviewRequests->updateGradationHistogramAction();
     // A frame focused on itself keeps its focus point in the middle unless the user picked it;
     // a point found in the preview image is searched again in the new area.
     CqvScanFrame* front = getFrontFrame();
@@ -149,8 +152,8 @@ void CqvPreviewArea::slotFrontFrameDimensionsChanged()
 void CqvPreviewArea::slotFrontFrameDeepstackChanged(bool on)
 {
     resetExtremePointInformation();
-    updateTonaquistAction();
-    if (!updateTonaquistAutoAction()) updateGradationHistogramAction();
+    mPreviewRequests->updateTonaquistAction();
+    if (!mPreviewRequests->updateTonaquistAutoAction()) mPreviewRequests->updateGradationHistogramAction();
     emit signalFrontDeepstackChanged(on);
     emit signalUpdateDeepstackAction();
 }

@@ -2,6 +2,8 @@
 // loading the current source's frames, settings for a source, renamed files and their stored
 // state, the raw tags of the light table's images and its closing.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaGlobalList.h"
+#include "Preview/qvPreviewAreaHistory.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -42,7 +44,19 @@ void renameFileReferences(CqvXmlElement* element, const QString& oldPath, const 
     }
     for (CqvXmlElement* child : element->getChildren()) renameFileReferences(child, oldPath, newPath);
 }
+
+// The area's frames in their order.
+std::vector<CqvScanFrame*> scanFrames(CqvPreviewArea& area)
+{
+    std::vector<CqvScanFrame*> frames;
+    for (size_t i = 0; i < area.getScanFrameCount(); ++i) frames.push_back(area.getScanFrame(int(i)));
+    return frames;
+}
 } // namespace
+
+CqvPreviewAreaGlobalList::CqvPreviewAreaGlobalList(CqvPreviewArea& area) : mArea(area)
+{
+}
 
 void CqvPreviewArea::slotLoadFromGlobalFrameList()
 {
@@ -75,7 +89,7 @@ void CqvPreviewArea::slotLoadFromGlobalFrameList()
     list.setSourceSwitchInProgress(bulk);
 }
 
-void CqvPreviewArea::applyFrameSettingsToSource(int sourceIndex, const CqvScanFrame* frame)
+void CqvPreviewAreaGlobalList::applyFrameSettingsToSource(int sourceIndex, const CqvScanFrame* frame)
 {
     CqvGlobalFrameList& list = globalFrameList();
     const QList<int> entries = list.entryIndicesOfSourceAt(sourceIndex);
@@ -87,40 +101,39 @@ void CqvPreviewArea::applyFrameSettingsToSource(int sourceIndex, const CqvScanFr
     if (sourceIndex == list.currentSourceIndex()) {
         // The single entry stands at the first position among the current source's entries.
         const int position = list.entryIndicesOfSource(nullptr, false).indexOf(entries.first());
-        CqvScanFrame* shown = getScanFrame(position);
+        CqvScanFrame* shown = mArea.getScanFrame(position);
         if (shown && shown != frame) {
             shown->copySettingsFrom(source, options, true, false);
-            shown->setPreviewArea(this);
-            refreshHistoryModel();
+            shown->setPreviewArea(&mArea);
+            mArea.history().refreshHistoryModel();
         }
     }
     list.updateSourceThumbnails(sourceIndex);
 }
 
-void CqvPreviewArea::updateAllFrameThumbnails()
+void CqvPreviewAreaGlobalList::updateAllFrameThumbnails()
 {
-    for (CqvScanFrame* frame : mScanFrames)
+    for (CqvScanFrame* frame : scanFrames(mArea))
         if (frame) frame->requestJobManagerThumbnail(CqvRect());
 }
 
-void CqvPreviewArea::slotUpdateScanFrameThumbnail(int index)
+void CqvPreviewAreaGlobalList::slotUpdateScanFrameThumbnail(int index)
 {
-    if (CqvScanFrame* frame = getScanFrame(index)) frame->requestJobManagerThumbnail(CqvRect());
+    if (CqvScanFrame* frame = mArea.getScanFrame(index)) frame->requestJobManagerThumbnail(CqvRect());
 }
 
 // ---- files renamed in the light table ----
 
-void CqvPreviewArea::fileRenamedInZRX(const QString& oldPath, const QString& newPath, const QString& oldPrefsPath,
+void CqvPreviewAreaGlobalList::fileRenamedInZRX(const QString& oldPath, const QString& newPath, const QString& oldPrefsPath,
     const QString& newPrefsPath, bool settingsInXmp, bool isCurrentSource)
 {
     const QString newLocation = QStringLiteral("file:") + newPath;
     if (isCurrentSource) {
-        if (mSourceDirectory != newLocation) mSourceDirectory = newLocation;
-        const QString baseName = QFileInfo(newPath).completeBaseName();
-        if (!baseName.isEmpty()) mSourceName = baseName;
-        for (CqvScanFrame* frame : mScanFrames)
+        mArea.setSourceDirectory(newLocation);
+        mArea.slotBaseNameChanged(QFileInfo(newPath).completeBaseName());
+        for (CqvScanFrame* frame : scanFrames(mArea))
             if (frame) frame->renameFromSourceFile(oldPath, newPath);
-        if (const CqvScanFrame* front = getFrontFrame()) mFrameEditor->slotSetName(front->getName());
+        if (const CqvScanFrame* front = mArea.getFrontFrame()) mArea.getFrameEditor()->slotSetName(front->getName());
     }
     if (!settingsInXmp) {
         updatePrefsInformationAfterFileRenamingInZRX(oldPath, newPath, oldPrefsPath, newPrefsPath);
@@ -134,7 +147,7 @@ void CqvPreviewArea::fileRenamedInZRX(const QString& oldPath, const QString& new
     if (!renamed.isEmpty() && renamed != state) files.saveSingleXmpTag(newLocation, kScanFramesTag, renamed);
 }
 
-void CqvPreviewArea::updatePrefsInformationAfterFileRenamingInZRX(
+void CqvPreviewAreaGlobalList::updatePrefsInformationAfterFileRenamingInZRX(
     const QString& oldPath, const QString& newPath, const QString& oldPrefsPath, const QString& newPrefsPath)
 {
     const QFileInfo info(oldPrefsPath);
@@ -143,7 +156,7 @@ void CqvPreviewArea::updatePrefsInformationAfterFileRenamingInZRX(
     const QString text = CqvFile::readTextFile(oldPrefsPath);
     if (text.isEmpty()) return;
     const QString renamed = renameFileInPreviewXml(text, oldPath, newPath);
-    saveToPrefsFile(oldPrefsPath, renamed.isEmpty() ? text : renamed);
+    CqvPreviewArea::saveToPrefsFile(oldPrefsPath, renamed.isEmpty() ? text : renamed);
     // The state of another file that already has the new name is not overwritten.
     if (!CqvFile::renameWithoutReplacing(oldPrefsPath, newPrefsPath))
         qvDebug(QStringLiteral("CqvPreviewArea::updatePrefsInformationAfterFileRenamingInZRX error: could not rename "
@@ -151,7 +164,7 @@ void CqvPreviewArea::updatePrefsInformationAfterFileRenamingInZRX(
             + oldPrefsPath + QStringLiteral(" to new file ") + newPrefsPath);
 }
 
-QString CqvPreviewArea::renameFileInPreviewXml(const QString& xml, const QString& oldPath, const QString& newPath)
+QString CqvPreviewAreaGlobalList::renameFileInPreviewXml(const QString& xml, const QString& oldPath, const QString& newPath)
 {
     if (xml.isEmpty()) return QString();
     CqvXmlPreviewArea document;
@@ -166,7 +179,7 @@ QString CqvPreviewArea::renameFileInPreviewXml(const QString& xml, const QString
 
 // ---- the light table ----
 
-void CqvPreviewArea::slotResetQuorraRAWTag()
+void CqvPreviewAreaGlobalList::slotResetQuorraRAWTag()
 {
     const CqvLightTableLink* lightTable = CqvLightTableLink::current();
     if (!lightTable) {
@@ -174,10 +187,10 @@ void CqvPreviewArea::slotResetQuorraRAWTag()
         return;
     }
     for (const QString& path : lightTable->selectedRawFilePaths())
-        if (!path.isEmpty()) resetQuorraRAWTagOfFile(QStringLiteral("file:") + path);
+        if (!path.isEmpty()) mArea.resetQuorraRAWTagOfFile(QStringLiteral("file:") + path);
 }
 
-void CqvPreviewArea::frameOrientationChanged(const CqvScanFrame* frame)
+void CqvPreviewAreaGlobalList::frameOrientationChanged(const CqvScanFrame* frame)
 {
     CqvLightTableLink* lightTable = CqvLightTableLink::current();
     const QString location = frame ? frame->getInputFileName() : QString();
@@ -189,15 +202,15 @@ void CqvPreviewArea::frameOrientationChanged(const CqvScanFrame* frame)
         location.mid(5), (turns & 1) != 0, frame->getFlipH() != halfTurn, frame->getFlipV() != halfTurn);
 }
 
-void CqvPreviewArea::zrxClosed()
+void CqvPreviewAreaGlobalList::zrxClosed()
 {
     // The layout change that the light table held ends here; the 100 % view's re-centring
     // also forgets its remembered view centre.
-    if (mResizeHeld)
-        endResize();
+    if (mArea.isResizeHeld())
+        mArea.endResize();
     else
-        recentrePreview100OnFrontFrame();
-    emit signalZRXClosed();
+        mArea.recentrePreview100OnFrontFrame();
+    emit mArea.signalZRXClosed();
 }
 
 CqvBitmapBase* CqvPreviewArea::startWidgetImageLoading(const QString& path)
@@ -206,8 +219,8 @@ CqvBitmapBase* CqvPreviewArea::startWidgetImageLoading(const QString& path)
     return mPreviewWidget->takeHiResBitmap(path);
 }
 
-void CqvPreviewArea::suspendAllFrames()
+void CqvPreviewAreaGlobalList::suspendAllFrames()
 {
-    for (const auto& frame : mScanFrames)
+    for (CqvScanFrame* frame : scanFrames(mArea))
         if (frame) frame->setHold(true);
 }

@@ -1,5 +1,6 @@
-// The preview area's link to the history of its front frame: the area owns the history model
-// and forwards the frames' requests to it and to its view.
+// The preview area's link to the history of its front frame: the model and the frames'
+// requests to it and to its view.
+#include "Preview/qvPreviewAreaHistory.h"
 #include "Preview/qvPreviewArea.h"
 
 #include "Image/qvBitmapBase.h"
@@ -14,112 +15,116 @@ CqvHistoryGraphicsView* viewOf(const CqvHistoryModel* model)
 }
 } // namespace
 
-void CqvPreviewArea::addHistoryEntry(CqvUndoCommand_Base* command)
+CqvPreviewAreaHistory::CqvPreviewAreaHistory(CqvPreviewArea& area) : mHistoryModel(new CqvHistoryModel(&area))
+{
+}
+
+void CqvPreviewAreaHistory::addHistoryEntry(CqvUndoCommand_Base* command)
 {
     if (!mHistoryModel || !command) return;
     mHistoryModel->addCommand(command, true);
     if (CqvHistoryGraphicsView* view = viewOf(mHistoryModel)) view->selectLast();
 }
 
-void CqvPreviewArea::historyCommandApplied(CqvUndoCommand_Base* command)
+void CqvPreviewAreaHistory::historyCommandApplied(CqvUndoCommand_Base* command)
 {
     if (mHistoryModel) mHistoryModel->commandApplied(command);
 }
 
-bool CqvPreviewArea::historyLastItemHasFilterName(int filterName) const
+bool CqvPreviewAreaHistory::historyLastItemHasFilterName(int filterName) const
 {
     return mHistoryModel && mHistoryModel->lastItemHasFilterName(filterName);
 }
 
-bool CqvPreviewArea::historyContainsFilterName(int filterName) const
+bool CqvPreviewAreaHistory::historyContainsFilterName(int filterName) const
 {
     return mHistoryModel && mHistoryModel->containsFilterName(filterName);
 }
 
-void CqvPreviewArea::historyClearAndSelectLast()
+void CqvPreviewAreaHistory::historyClearAndSelectLast()
 {
     if (mHistoryModel) mHistoryModel->clearAndSelectLast();
 }
 
-void CqvPreviewArea::historySetFrame(CqvScanFrame* frame)
+void CqvPreviewAreaHistory::historySetFrame(CqvScanFrame* frame)
 {
     if (!mHistoryModel) return;
     mHistoryModel->setFrame(frame);
     if (frame) mHistoryModel->setOriginalThumbnail(frame->getThumbnail());
 }
 
-void CqvPreviewArea::historySetOriginalThumbnail(const QImage& image)
+void CqvPreviewAreaHistory::historySetOriginalThumbnail(const QImage& image)
 {
     if (mHistoryModel) mHistoryModel->setOriginalThumbnail(image);
 }
 
-void CqvPreviewArea::historyUpdateLastItemThumbnail(CqvUndoCommand_Base* command)
+void CqvPreviewAreaHistory::historyUpdateLastItemThumbnail(CqvUndoCommand_Base* command)
 {
     if (mHistoryModel) mHistoryModel->updateLastItemThumbnail(command);
 }
 
-void CqvPreviewArea::setHistoryImage(const QImage& image)
+void CqvPreviewAreaHistory::setHistoryImage(const QImage& image)
 {
     if (mHistoryModel) mHistoryModel->setCurrentItemThumbnail(image);
 }
 
-void CqvPreviewArea::setHistoryImageFrom(const CqvBitmapBase* bitmap)
+void CqvPreviewAreaHistory::setHistoryImageFrom(const CqvBitmapBase* bitmap)
 {
     if (mHistoryModel && bitmap) setHistoryImage(bitmap->toQImage());
 }
 
-void CqvPreviewArea::selectHistoryEntryOfType(int filterName)
+void CqvPreviewAreaHistory::selectHistoryEntryOfType(int filterName)
 {
     const int row = mHistoryModel ? mHistoryModel->lastRowOfFilterName(filterName) : -1;
     if (row >= 0) selectHistoryRow(row);
 }
 
-void CqvPreviewArea::selectHistoryRow(int row)
+void CqvPreviewAreaHistory::selectHistoryRow(int row)
 {
     if (CqvHistoryGraphicsView* view = viewOf(mHistoryModel)) view->selectIndex(mHistoryModel->index(row, 0), false);
 }
 
-void CqvPreviewArea::historyClearFrame(const CqvScanFrame* frame)
+void CqvPreviewAreaHistory::historyClearFrame(const CqvScanFrame* frame)
 {
     if (mHistoryModel && frame && mHistoryModel->frame() == frame) mHistoryModel->clearAndSelectLast();
 }
 
-void CqvPreviewArea::historyForgetFrame(const CqvScanFrame* frame)
+void CqvPreviewAreaHistory::historyForgetFrame(const CqvScanFrame* frame)
 {
     if (mHistoryModel && frame && mHistoryModel->frame() == frame) mHistoryModel->setFrame(nullptr);
 }
 
-void CqvPreviewArea::historySwitchOffFilterName(int filterName)
+void CqvPreviewAreaHistory::historySwitchOffFilterName(int filterName)
 {
     if (CqvHistoryGraphicsView* view = viewOf(mHistoryModel)) view->switchOffFilterName(filterName);
 }
 
-void CqvPreviewArea::historySwitchOnFilterName(int filterName)
+void CqvPreviewAreaHistory::historySwitchOnFilterName(int filterName)
 {
     if (CqvHistoryGraphicsView* view = viewOf(mHistoryModel)) view->switchOnFilterName(filterName);
 }
 
-void CqvPreviewArea::historySwitchOffLinkedFilterNames(int panelName)
+void CqvPreviewAreaHistory::historySwitchOffLinkedFilterNames(int panelName)
 {
     if (CqvHistoryGraphicsView* view = viewOf(mHistoryModel)) view->switchOffLinkedFilterNames(panelName);
 }
 
-void CqvPreviewArea::historySwitchOnLinkedFilterNames(int panelName)
+void CqvPreviewAreaHistory::historySwitchOnLinkedFilterNames(int panelName)
 {
     if (CqvHistoryGraphicsView* view = viewOf(mHistoryModel)) view->switchOnLinkedFilterNames(panelName);
 }
 
-void CqvPreviewArea::updateHistoryView(int row)
+void CqvPreviewAreaHistory::updateHistoryView(int row)
 {
     if (mHistoryModel) mHistoryModel->updateView(row);
 }
 
-void CqvPreviewArea::refreshHistoryView(int fromRow)
+void CqvPreviewAreaHistory::refreshHistoryView(int fromRow)
 {
     if (mHistoryModel) mHistoryModel->refreshView(fromRow);
 }
 
-void CqvPreviewArea::refreshHistoryModel()
+void CqvPreviewAreaHistory::refreshHistoryModel()
 {
     refreshHistoryView(0);
 }

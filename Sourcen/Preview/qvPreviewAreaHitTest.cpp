@@ -1,6 +1,9 @@
 // The hit test that turns a pointer position into a mouse action, the frame, fixed-point and
 // corner searches it uses, and the creation of the tracker that follows a press.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -74,7 +77,7 @@ CqvDensitometer* CqvPreviewArea::findFixedDensitometerNear(
 {
     CqvDensitometer* found = nullptr;
     // Later points lie on top: the last one within reach wins.
-    for (CqvDensitometer* densitometer : mFixedDensitometers)
+    for (CqvDensitometer* densitometer : mDensitometers->getFixedDensitometers())
         if (densitometer && densitometer != excluded && within(densitometer->getPosition(), point, tolerance))
             found = densitometer;
     return found;
@@ -104,7 +107,7 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTest(
     CqvPreviewMouseAction* zoom = nullptr;
     if (mZoomToolScale > 0.0)
         zoom = new CqvPreviewMouseAction_DrawRectForZoomScale(this, p);
-    else if (modifiers.testFlag(Qt::ControlModifier) && mFilterActionType != 41)
+    else if (modifiers.testFlag(Qt::ControlModifier) && mFilterActions->getFilterActionType() != 41)
         zoom = new CqvPreviewMouseAction_DrawRectForZoom(this, p);
 
     if (mIT8CalibrationMode || mPrinterCalibrationMode) {
@@ -125,12 +128,12 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTest(
 CqvPreviewMouseAction* CqvPreviewArea::hitTestTool(
     const CqvPointD& p, Qt::KeyboardModifiers modifiers, bool* resetFilterAction, bool& withDensitometerRule)
 {
-    const int tool = mFilterActionType;
-    const QString& name = mFilterActionName;
-    CqvMaskBase* mask = mCurrentMask;
+    const int tool = mFilterActions->getFilterActionType();
+    const QString& name = mFilterActions->getFilterActionName();
+    CqvMaskBase* mask = mMasks->getCurrentMask();
     const QPointF q(p.x, p.y);
     const auto toView = [&] { return getInchesToDisplayTransform(mInBitmapSize, mVisibleAreaInches); };
-    const auto namedMask = [&]() { return CqvSingleton<CqvMaskList>::instance().getMask(mMaskNames[0]); };
+    const auto namedMask = [&]() { return CqvSingleton<CqvMaskList>::instance().getMask(mFilterActions->getCurrentMaskName()); };
     switch (tool) {
     case 25:
     case 26:
@@ -168,7 +171,7 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestTool(
                 // panel is switched on, so that the next press edits again.
                 const bool keepTool = mPreview100AreaInches.hasArea() && name.startsWith(QLatin1String("qvQLR_"))
                     && isFirstQLRDockActive(getFrontFrame());
-                finishMask(QString(name), 28, 0, false);
+                mFilterActions->finishMask(QString(name), 28, 0, false);
                 if (keepTool) *resetFilterAction = false;
             }
             withDensitometerRule = false;
@@ -217,7 +220,7 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestFrames(
     }
     const bool preview100 = mPreview100AreaInches.hasArea();
     const auto openNew = [&]() -> CqvPreviewMouseAction* {
-        if (preview100 || mCurveEdit) return nullptr;
+        if (preview100 || mFilterActions->isCurveEdit()) return nullptr;
         return new CqvPreviewMouseAction_OpenNewFrame(this, p);
     };
     CqvScanFrame* front = getFrontFrame();
@@ -229,7 +232,7 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestFrames(
     CqvScanFrame* nearFrame = near < end ? mScanFrames[near] : nullptr;
     if (!nearFrame) {
         if (contains == front) return preview100 ? openNew() : new CqvPreviewMouseAction_MoveFrame(this, p, front->getAreaInches());
-        if (contains) return preview100 || mCurveEdit ? openNew() : new CqvPreviewMouseAction_ActivateFrame(this, p, contains);
+        if (contains) return preview100 || mFilterActions->isCurveEdit() ? openNew() : new CqvPreviewMouseAction_ActivateFrame(this, p, contains);
         return openNew();
     }
     if (nearFrame == front) {
@@ -244,7 +247,7 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestFrames(
         if (const int edge = front->hitTestEdge(p, t2)) return new CqvPreviewMouseAction_ResizeFrameAtEdge(this, p, area, edge);
         return openNew();
     }
-    if (contains && !preview100 && !mCurveEdit) return new CqvPreviewMouseAction_ActivateFrame(this, p, nearFrame);
+    if (contains && !preview100 && !mFilterActions->isCurveEdit()) return new CqvPreviewMouseAction_ActivateFrame(this, p, nearFrame);
     return openNew();
 }
 
@@ -312,8 +315,8 @@ void CqvPreviewArea::createMouseTrackerOnMouseAction(
     }
     case CqvPreviewMouseAction::FixDensitometerPoint:
         // The new point drags on; a click keeps it.
-        if (fixDensitometerPointAt(p))
-            tracker = new CqvPreviewMouseTracker_MoveDensitometerPoint(this, p, mFixedDensitometers.last(), true);
+        if (mDensitometers->fixDensitometerPointAt(p))
+            tracker = new CqvPreviewMouseTracker_MoveDensitometerPoint(this, p, mDensitometers->getFixedDensitometers().last(), true);
         break;
     case CqvPreviewMouseAction::MoveDensitometerPoint:
         tracker = new CqvPreviewMouseTracker_MoveDensitometerPoint(
@@ -336,7 +339,7 @@ void CqvPreviewArea::createMouseTrackerOnMouseAction(
     case CqvPreviewMouseAction::None:
         // The space bar's pan of the 100 % preview presses without an action.
         if (!action && mPreview100Dragging) tracker = new CqvPreviewMouseTracker_MovePreview100(this, mapWidgetToInches(position));
-        else tracker = createMaskToolTracker(action);
+        else tracker = mMasks->createMaskToolTracker(action);
         break;
     case CqvPreviewMouseAction::MoveIT8:
         tracker = new CqvPreviewMouseTracker_MoveIT8(
@@ -348,7 +351,7 @@ void CqvPreviewArea::createMouseTrackerOnMouseAction(
         break;
     }
     default:
-        tracker = createMaskToolTracker(action);
+        tracker = mMasks->createMaskToolTracker(action);
         break;
     }
     mMouseTracker = tracker;

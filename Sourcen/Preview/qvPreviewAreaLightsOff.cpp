@@ -2,6 +2,7 @@
 // navigator.
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMasks.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -84,7 +85,7 @@ QImage CqvPreviewArea::getLighsOffImage() const
         }
         if (image.isNull()) {
             image = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(mOutBitmap.get());
-            drawFilterErrorMarks(image);
+            mMasks->drawFilterErrorMarks(image, mOutBitmap.get());
         }
     }
     image = image.convertToFormat(QImage::Format_RGB32);

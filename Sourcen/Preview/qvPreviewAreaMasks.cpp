@@ -2,7 +2,9 @@
 // pixels the user painted shown in the 100 % display image, the defect-marker mask the marker
 // and rubber brushes paint into, forgetting every mask, and the path-point edits of the mask
 // under construction.
+#include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -12,6 +14,7 @@
 #include "Filters/qvMaskCloneTool.h"
 #include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
+#include "Image/qvSampleCast.h"
 #include "Masks/qvMaskBase.h"
 #include "Masks/qvMaskDefectMarker.h"
 #include "Masks/qvMaskList.h"
@@ -21,9 +24,11 @@
 #include "Preview/qvPreviewMouseAction.h"
 #include "Preview/qvPreviewMouseTrackerMasks.h"
 #include "Preview/qvPreviewWidget.h"
+#include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
 
+#include <QtCore/QPointF>
 #include <QtCore/QTime>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
@@ -66,32 +71,78 @@ double spanStepInside(double low, double high, double lowBound, double highBound
     if (high > highBound) return highBound - high;
     return 0.0;
 }
-} // namespace
-
-void CqvPreviewArea::drawFilterErrorMarks(QImage& image) const
+CqvPreviewAreaMasks::CloneBrushPixmapMaker& cloneBrushMaker()
 {
-    const CqvScanFrame* front = getFrontFrame();
-    if (!front || !mPreview100AreaInches.hasArea() || !mOutBitmap || image.isNull()) return;
-    // The infrared defects: an error map of their own, or a defect mask.
-    const CqvBitmapBaseSPtr infrared = front->filters().getDefectResultBitmap(true, 1);
-    if (infrared) paintDefectResult(image, *front, *infrared, infrared->getPixelTypeId() == qvPixelTypeIdGray8);
-    // The dust and scratch removal keeps its defect mask as its result only while it marks.
-    const CqvBitmapBaseSPtr dust = front->filters().getDefectResultBitmap(false, 1);
-    if (dust) paintDefectResult(image, *front, *dust, false);
+    static CqvPreviewAreaMasks::CloneBrushPixmapMaker maker;
+    return maker;
 }
 
-void CqvPreviewArea::paintDefectResult(
-    QImage& image, const CqvScanFrame& front, const CqvBitmapBase& result, bool errorMap) const
+bool isQLR(const QString& id)
+{
+    return id.startsWith(QLatin1String(NqvControlId::qvQLR_));
+}
+
+bool isIQLR(const QString& id)
+{
+    return id.startsWith(QLatin1String(NqvControlId::qvIQLRFilter1_));
+}
+
+bool isCloneTool(const QString& id)
+{
+    return id.startsWith(QLatin1String(NqvControlId::qvCloneTool));
+}
+
+// Radius times zoom, halves away from zero: the size of a tool cursor on screen.
+int cursorSize(int radius, double zoom)
+{
+    return int(std::lround(radius * zoom));
+}
+
+// The value of an int key when the set holds it; whether the stored value changed.
+bool takeInt(const CqvParameterSet& set, const char* key, int& stored)
+{
+    if (!set.contains(key)) return false;
+    int value = 0;
+    set.getValue(key, value);
+    const bool changed = value != stored;
+    stored = value;
+    return changed;
+}
+} // namespace
+
+CqvPreviewAreaMasks::CqvPreviewAreaMasks(CqvPreviewArea& area) : mArea(area)
+{
+}
+
+CqvPreviewAreaMasks::~CqvPreviewAreaMasks()
+{
+    delete mCurrentMask;
+}
+
+void CqvPreviewAreaMasks::drawFilterErrorMarks(QImage& image, const CqvBitmapBase* display) const
+{
+    const CqvScanFrame* front = mArea.getFrontFrame();
+    if (!front || !mArea.getPreview100Area().hasArea() || !display || image.isNull()) return;
+    // The infrared defects: an error map of their own, or a defect mask.
+    const CqvBitmapBaseSPtr infrared = front->filters().getDefectResultBitmap(true, 1);
+    if (infrared) paintDefectResult(image, *front, *infrared, *display, infrared->getPixelTypeId() == qvPixelTypeIdGray8);
+    // The dust and scratch removal keeps its defect mask as its result only while it marks.
+    const CqvBitmapBaseSPtr dust = front->filters().getDefectResultBitmap(false, 1);
+    if (dust) paintDefectResult(image, *front, *dust, *display, false);
+}
+
+void CqvPreviewAreaMasks::paintDefectResult(QImage& image, const CqvScanFrame& front, const CqvBitmapBase& result,
+    const CqvBitmapBase& display, bool errorMap) const
 {
     if (result.getWidth() < 1 || result.getHeight() < 1) return;
     const double rx = result.getResolutionX();
     const double ry = result.getResolutionY();
-    const double r = mOutBitmap->getResolutionX();
+    const double r = display.getResolutionX();
     if (rx <= 0.0 || ry <= 0.0 || r <= 0.0) return;
     const QPair<double, double> origin = result.getOrigin();
     const CqvRectD covered(
         origin.first, origin.second, origin.first + result.getWidth() / rx, origin.second + result.getHeight() / ry);
-    const CqvRectD area = covered.clip(mVisibleAreaInches).clip(front.getAreaInches().boundingRect());
+    const CqvRectD area = covered.clip(mArea.getVisibleAreaInches()).clip(front.getAreaInches().boundingRect());
     if (!area.hasArea()) return;
     const auto clamped = [](double value, qint64 size) {
         return std::clamp(qint64(std::floor(value)), qint64(0), std::max(qint64(0), size - 1));
@@ -100,10 +151,10 @@ void CqvPreviewArea::paintDefectResult(
         clamped((area.top - origin.second) * ry, result.getHeight()),
         clamped((area.right - origin.first) * rx, result.getWidth()),
         clamped((area.bottom - origin.second) * ry, result.getHeight()));
-    CqvRectT<qint64> imageRect(clamped((area.left - mVisibleAreaInches.left) * r, image.width()),
-        clamped((area.top - mVisibleAreaInches.top) * r, image.height()),
-        clamped((area.right - mVisibleAreaInches.left) * r, image.width()),
-        clamped((area.bottom - mVisibleAreaInches.top) * r, image.height()));
+    CqvRectT<qint64> imageRect(clamped((area.left - mArea.getVisibleAreaInches().left) * r, image.width()),
+        clamped((area.top - mArea.getVisibleAreaInches().top) * r, image.height()),
+        clamped((area.right - mArea.getVisibleAreaInches().left) * r, image.width()),
+        clamped((area.bottom - mArea.getVisibleAreaInches().top) * r, image.height()));
     const qint64 width = std::min(mapRect.width(), imageRect.width());
     const qint64 height = std::min(mapRect.height(), imageRect.height());
     mapRect.right = mapRect.left + width;
@@ -119,7 +170,7 @@ void CqvPreviewArea::paintDefectResult(
         polygon, front.getAreaInches().angle() != 0.0);
 }
 
-void CqvPreviewArea::descratchMarkErrors(QImage& image, const CqvBitmapBase* errorMap, const CqvBitmapBase* defectMask,
+void CqvPreviewAreaMasks::descratchMarkErrors(QImage& image, const CqvBitmapBase* errorMap, const CqvBitmapBase* defectMask,
     const CqvRectT<qint64>& imageRect, const CqvRectT<qint64>& mapRect, const QList<CqvPointD>& polygon,
     bool usePolygon) const
 {
@@ -178,12 +229,12 @@ void CqvPreviewArea::descratchMarkErrors(QImage& image, const CqvBitmapBase* err
     });
 }
 
-bool CqvPreviewArea::setupDefectMarkerMask(
+bool CqvPreviewAreaMasks::setupDefectMarkerMask(
     const QString& controlName, const QString& markerId, bool rubber, int radius, int intensity)
 {
-    CqvScanFrame* front = getFrontFrame();
+    CqvScanFrame* front = mArea.getFrontFrame();
     const float resolution = front ? float(front->getScaledResolution().width) : 0.0f;
-    const float zoom = float(getZoomScale(mVisibleAreaInches, false));
+    const float zoom = float(mArea.getZoomScaleOfVisibleArea(false));
     CqvMaskDefectMarker* marker = nullptr;
     if (mCurrentMask) {
         marker = qobject_cast<CqvMaskDefectMarker*>(mCurrentMask);
@@ -200,7 +251,7 @@ bool CqvPreviewArea::setupDefectMarkerMask(
         marker->setMaskId(markerId);
     } else {
         marker = new CqvMaskDefectMarker(controlName, markerId,
-            QSizeF(mAreaInches.width(), mAreaInches.height()), zoom, resolution, radius, intensity, rubber);
+            QSizeF(mArea.getAreaInches().width(), mArea.getAreaInches().height()), zoom, resolution, radius, intensity, rubber);
         mCurrentMask = marker;
     }
     if (front)
@@ -209,15 +260,7 @@ bool CqvPreviewArea::setupDefectMarkerMask(
     return true;
 }
 
-void CqvPreviewArea::resetAllMasks()
-{
-    for (QString& name : mMaskNames) name.clear();
-    // The mask under construction is owned here: dropping it frees it.
-    deleteCurrentMask();
-    mMaskHighlight = false;
-}
-
-void CqvPreviewArea::moveSelectedPathPoint(const CqvPointD& point)
+void CqvPreviewAreaMasks::moveSelectedPathPoint(const CqvPointD& point)
 {
     if (!mCurrentMask) return;
     mCurrentMask->moveSelectedTo(QPointF(point.x, point.y));
@@ -226,12 +269,12 @@ void CqvPreviewArea::moveSelectedPathPoint(const CqvPointD& point)
     if (offset.x != 0.0 || offset.y != 0.0) mCurrentMask->moveSelectedBy(QPointF(offset.x, offset.y));
 }
 
-void CqvPreviewArea::moveMaskPoint(const CqvPointD& point)
+void CqvPreviewAreaMasks::moveMaskPoint(const CqvPointD& point)
 {
     if (mCurrentMask) mCurrentMask->setCurrentControl(QPointF(point.x, point.y));
 }
 
-void CqvPreviewArea::moveMaskBy(const CqvPointD& offset)
+void CqvPreviewAreaMasks::moveMaskBy(const CqvPointD& offset)
 {
     if (!mCurrentMask) return;
     mCurrentMask->translate(QPointF(offset.x, offset.y));
@@ -239,29 +282,29 @@ void CqvPreviewArea::moveMaskBy(const CqvPointD& offset)
     if (back.x != 0.0 || back.y != 0.0) mCurrentMask->translate(QPointF(back.x, back.y));
 }
 
-CqvPointD CqvPreviewArea::getMaskOffsetIntoArea() const
+CqvPointD CqvPreviewAreaMasks::getMaskOffsetIntoArea() const
 {
     if (!mCurrentMask) return CqvPointD(0.0, 0.0);
     const QRectF b = mCurrentMask->boundingRect();
-    return CqvPointD(spanStepInside(b.left(), b.right(), mAreaInches.left, mAreaInches.right),
-        spanStepInside(b.top(), b.bottom(), mAreaInches.top, mAreaInches.bottom));
+    return CqvPointD(spanStepInside(b.left(), b.right(), mArea.getAreaInches().left, mArea.getAreaInches().right),
+        spanStepInside(b.top(), b.bottom(), mArea.getAreaInches().top, mArea.getAreaInches().bottom));
 }
 
-CqvPointD CqvPreviewArea::getPointOffsetIntoArea(const CqvPointD& point) const
+CqvPointD CqvPreviewAreaMasks::getPointOffsetIntoArea(const CqvPointD& point) const
 {
-    return CqvPointD(stepInside(point.x, mAreaInches.left, mAreaInches.right),
-        stepInside(point.y, mAreaInches.top, mAreaInches.bottom));
+    return CqvPointD(stepInside(point.x, mArea.getAreaInches().left, mArea.getAreaInches().right),
+        stepInside(point.y, mArea.getAreaInches().top, mArea.getAreaInches().bottom));
 }
 
-void CqvPreviewArea::selectPathPointAt(const CqvPointD& point)
+void CqvPreviewAreaMasks::selectPathPointAt(const CqvPointD& point)
 {
     if (!mCurrentMask) return;
-    mCurrentMask->selectAt(QPointF(point.x, point.y), getInchesToDisplayTransform(mInBitmapSize, mVisibleAreaInches));
+    mCurrentMask->selectAt(QPointF(point.x, point.y), mArea.getInchesToDisplayTransform(mArea.getInBitmapSize(), mArea.getVisibleAreaInches()));
 }
 
 // ---- the mask, marker and clone trackers ----
 
-CqvPreviewMouseTracker* CqvPreviewArea::createMaskToolTracker(const CqvPreviewMouseAction* action)
+CqvPreviewMouseTracker* CqvPreviewAreaMasks::createMaskToolTracker(const CqvPreviewMouseAction* action)
 {
     // The press may have ended the armed tool already: the action keeps who armed it.
     const auto* maskAction = dynamic_cast<const CqvPreviewMouseAction_DrawMask*>(action);
@@ -276,20 +319,20 @@ CqvPreviewMouseTracker* CqvPreviewArea::createMaskToolTracker(const CqvPreviewMo
             mCurrentMask = new CqvMaskPolygon();
             mMaskHighlight = true;
         }
-        return new CqvPreviewMouseTracker_DrawMaskPolygon(this, p, name, tool);
+        return new CqvPreviewMouseTracker_DrawMaskPolygon(&mArea, p, name, tool);
     case CqvPreviewMouseAction::DrawPath:
         if (!mCurrentMask) {
             mCurrentMask = new CqvMaskPath();
             mMaskHighlight = true;
         }
-        return new CqvPreviewMouseTracker_DrawPath(this, p, name, tool);
-    case CqvPreviewMouseAction::ClosePath: return new CqvPreviewMouseTracker_ClosePath(this, p, name, tool);
-    case CqvPreviewMouseAction::ChangePathPoint: return new CqvPreviewMouseTracker_ChangePathPoint(this, p, name, tool);
-    case CqvPreviewMouseAction::MoveMask: return new CqvPreviewMouseTracker_MoveMask(this, p, name, tool);
+        return new CqvPreviewMouseTracker_DrawPath(&mArea, p, name, tool);
+    case CqvPreviewMouseAction::ClosePath: return new CqvPreviewMouseTracker_ClosePath(&mArea, p, name, tool);
+    case CqvPreviewMouseAction::ChangePathPoint: return new CqvPreviewMouseTracker_ChangePathPoint(&mArea, p, name, tool);
+    case CqvPreviewMouseAction::MoveMask: return new CqvPreviewMouseTracker_MoveMask(&mArea, p, name, tool);
     case CqvPreviewMouseAction::MarkQLRErrors:
     case CqvPreviewMouseAction::EraseIQLRErrors: {
         const bool qlr = type == CqvPreviewMouseAction::MarkQLRErrors;
-        const QString& markerId = qlr ? qlrMarkerMaskId() : iqlrRubberMaskId();
+        const QString& markerId = qlr ? CqvPreviewAreaFilterActions::qlrMarkerMaskId() : CqvPreviewAreaFilterActions::iqlrRubberMaskId();
         if (!mCurrentMask)
             if (const std::shared_ptr<CqvMaskBase> stored = CqvSingleton<CqvMaskList>::instance().getMask(markerId))
                 mCurrentMask = stored->clone();
@@ -302,8 +345,8 @@ CqvPreviewMouseTracker* CqvPreviewArea::createMaskToolTracker(const CqvPreviewMo
             qvDebug(qlr ? "CqvPreviewArea::createMouseTrackerOnMouseAction() Failed to setup defect-marker-mask for QLRx."
                         : "CqvPreviewArea::createMouseTrackerOnMouseAction() Failed to setup defect-marker-mask for iQLR.");
         mMaskHighlight = true;
-        if (qlr) return new CqvPreviewMouseTracker_MarkQLRErrors(this, p, name, tool);
-        return new CqvPreviewMouseTracker_EraseIQLRErrors(this, p, name, tool);
+        if (qlr) return new CqvPreviewMouseTracker_MarkQLRErrors(&mArea, p, name, tool);
+        return new CqvPreviewMouseTracker_EraseIQLRErrors(&mArea, p, name, tool);
     }
     case CqvPreviewMouseAction::CloneToolStamp:
         if (!mCurrentMask) {
@@ -317,14 +360,14 @@ CqvPreviewMouseTracker* CqvPreviewArea::createMaskToolTracker(const CqvPreviewMo
         // The first stamp after a new source starts at the source itself; from then on the
         // source keeps that stamp's offset from the pointer.
         mCloneFirstStampPending = false;
-        return new CqvPreviewMouseTracker_CloneToolStamp(this, p, name, tool);
+        return new CqvPreviewMouseTracker_CloneToolStamp(&mArea, p, name, tool);
     default: return nullptr;
     }
 }
 
-void CqvPreviewArea::setUpCloneStroke(const CqvPointD& pressed)
+void CqvPreviewAreaMasks::setUpCloneStroke(const CqvPointD& pressed)
 {
-    CqvScanFrame* front = getFrontFrame();
+    CqvScanFrame* front = mArea.getFrontFrame();
     if (!front) return;
     const QString filterId = QLatin1String(NqvControlId::qvCloneTool);
     auto* filter = dynamic_cast<CqvFilterCloneTool*>(front->getFilter(filterId));
@@ -349,7 +392,7 @@ void CqvPreviewArea::setUpCloneStroke(const CqvPointD& pressed)
     mask->resetStrokeFinished();
     setCurrentMask(mask);
 
-    const int c = int(std::lround(mCloneToolRadius * getZoomScale(mVisibleAreaInches, false)));
+    const int c = int(std::lround(mCloneToolRadius * mArea.getZoomScaleOfVisibleArea(false)));
     QPixmap pixmap(2 * c + 3, 2 * c + 3);
     pixmap.fill(Qt::transparent);
     {
@@ -363,7 +406,7 @@ void CqvPreviewArea::setUpCloneStroke(const CqvPointD& pressed)
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int hot = int(c * (screen ? screen->devicePixelRatio() : 1.0));
-    if (mPreviewWidget) mPreviewWidget->setCursor(QCursor(pixmap, hot, hot));
+    if (CqvPreviewWidget* widget = mArea.getPreviewWidget()) widget->setCursor(QCursor(pixmap, hot, hot));
 
     connect(mask, &CqvMaskCloneTool::signalPrepareUndoCloneTool, front, &CqvScanFrame::slotPrepareUndoCloneTool,
         Qt::UniqueConnection);
@@ -371,9 +414,9 @@ void CqvPreviewArea::setUpCloneStroke(const CqvPointD& pressed)
     mMaskHighlight = true;
 }
 
-void CqvPreviewArea::setCloneBrush(CqvMaskCloneTool* mask, const CqvPointD& pressed)
+void CqvPreviewAreaMasks::setCloneBrush(CqvMaskCloneTool* mask, const CqvPointD& pressed)
 {
-    CqvScanFrame* front = getFrontFrame();
+    CqvScanFrame* front = mArea.getFrontFrame();
     if (!front) return;
     const float resolution = float(front->getScaledResolution().width);
     CqvPointD source = mCloneSourcePoint;
@@ -388,7 +431,7 @@ void CqvPreviewArea::setCloneBrush(CqvMaskCloneTool* mask, const CqvPointD& pres
 namespace {
 // The preview's brush maker is the clone mask's cursor pixmap, registered at library load.
 const bool kCloneBrushMakerRegistered = [] {
-    CqvPreviewArea::registerCloneBrushPixmapMaker(
+    CqvPreviewAreaMasks::registerCloneBrushPixmapMaker(
         [](int radius, double hardness, double opacity, const QImage& image, const QRect& frameRect,
             const CqvSizeD& frameSize, const CqvSizeD& resolution, const CqvPointD& frameTopLeft,
             const QPointF& position, const QTransform& orientation) {
@@ -401,3 +444,174 @@ const bool kCloneBrushMakerRegistered = [] {
     return true;
 }();
 } // namespace
+
+// ---- the current mask, the clone tool's settings and the tool cursors ----
+
+void CqvPreviewAreaMasks::registerCloneBrushPixmapMaker(CloneBrushPixmapMaker maker)
+{
+    cloneBrushMaker() = std::move(maker);
+}
+
+void CqvPreviewAreaMasks::setCloneToolSettings(int radius, int opacity, int hardness)
+{
+    mCloneToolRadius = radius;
+    mCloneToolOpacity = opacity;
+    mCloneToolHardness = hardness;
+}
+
+bool CqvPreviewAreaMasks::createDynamicCursor(QCursor& cursor, const QPointF& position)
+{
+    const CqvScanFrame* front = mArea.getFrontFrame();
+    if (!front || position.x() < 0.0 || position.y() < 0.0) return false;
+    const QImage image = mArea.getBitmapCache().getFrontFrameImage();
+    const CloneBrushPixmapMaker& maker = cloneBrushMaker();
+    if (image.isNull() || !maker) {
+        cursor = QCursor();
+        return false;
+    }
+    const int radius = roundHalfAwayFromZero(mCloneToolRadius * mArea.getZoomScaleOfVisibleArea(false));
+    const QPair<double, double> origin = mArea.getBitmapCache().getFrontFrameOrigin();
+    const QPair<double, double> resolution = mArea.getBitmapCache().getFrontFrameResolution();
+    const CqvRectD bounds = front->getAreaInches().boundingRect();
+    const int left = roundHalfAwayFromZero((bounds.left - origin.first) * resolution.first);
+    const int top = roundHalfAwayFromZero((bounds.top - origin.second) * resolution.second);
+    const int right = roundHalfAwayFromZero((bounds.right - origin.first) * resolution.first);
+    const int bottom = roundHalfAwayFromZero((bounds.bottom - origin.second) * resolution.second);
+    const CqvSizeT<int> size = mArea.getInBitmapSize();
+    const QTransform orientation = size.width >= 2 && size.height >= 2 ? mArea.getOrientationTransform() : QTransform();
+    const QPixmap pixmap = maker(radius, mCloneToolHardness / 100.0, mCloneToolOpacity / 100.0, image,
+        QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), CqvSizeD(bounds.width(), bounds.height()),
+        front->getScaledResolution(), CqvPointD(bounds.left, bounds.top), position, orientation);
+    const int hot = int(radius * getDevicePixelRatio(0));
+    cursor = QCursor(pixmap, hot, hot);
+    return true;
+}
+
+QPixmap CqvPreviewAreaMasks::createCloneCircleMarker()
+{
+    int c = roundHalfAwayFromZero(mCloneToolRadius * mArea.getZoomScaleOfVisibleArea(false));
+    if (c <= 6) c = 6;
+    QPixmap pixmap(2 * c + 1, 2 * c + 1);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen outline(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    outline.setCosmetic(false);
+    painter.setPen(outline);
+    painter.setBrush(Qt::white);
+    painter.drawPath(createCrossPath(QPoint(c, c), 6));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawEllipse(QPointF(c, c), c - 1, c - 1);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawEllipse(QPointF(c, c), c - 3, c - 3);
+    painter.end();
+    if (CqvPreviewWidget* widget = mArea.getPreviewWidget()) widget->setCircleMarkerPixmap(pixmap);
+    return pixmap;
+}
+
+void CqvPreviewAreaMasks::setCurrentMask(CqvMaskBase* mask)
+{
+    if (mask == mCurrentMask) return;
+    deleteCurrentMask();
+    mCurrentMask = mask;
+}
+
+void CqvPreviewAreaMasks::deleteCurrentMask()
+{
+    delete mCurrentMask;
+    mCurrentMask = nullptr;
+    mMaskHighlight = false;
+}
+
+void CqvPreviewAreaMasks::forwardPointToMask(const CqvPointD& point)
+{
+    if (!mCurrentMask) return;
+    const CqvRectD area = mArea.getAreaInches();
+    if (point.x < area.left || point.x > area.right || point.y < area.top || point.y > area.bottom)
+        return;
+    mCurrentMask->addPoint(QPointF(point.x, point.y), mCurrentMask->isEmpty());
+}
+
+void CqvPreviewAreaMasks::closeCurrentMask()
+{
+    if (mCurrentMask) mCurrentMask->close();
+}
+
+void CqvPreviewAreaMasks::slotDynamicCursorConditionsChanged()
+{
+    const double zoom = mArea.getZoomScaleOfVisibleArea(false);
+    const int size = cursorSize(mCloneToolRadius, zoom);
+    QCursor cursor;
+    if (mArea.getFrontFrame() && createDynamicCursor(cursor, QPointF(mCloneSourcePoint.x, mCloneSourcePoint.y)))
+        replaceBrushCursor(cursor);
+    else
+        setBrushCursor(size, mCloneToolOpacity / 100.0f, mCloneToolHardness / 100.0f, false, false);
+    // The resting stroke's marker follows the brush's size on screen.
+    createCloneCircleMarker();
+    updateCircleCursor(38, cursorSize(mMarkerRadius, zoom));
+    updateCircleCursor(39, cursorSize(mRubberRadius, zoom));
+    updateCircleCursor(41, cursorSize(mIQLRRubberRadius, zoom));
+    updateCircleCursor(42, cursorSize(mIQLRRubberRadius, zoom));
+}
+
+CqvMaskBase* CqvPreviewAreaMasks::releaseCurrentMask()
+{
+    CqvMaskBase* mask = mCurrentMask;
+    mCurrentMask = nullptr;
+    return mask;
+}
+
+bool CqvPreviewAreaMasks::takeToolSettings(const QString& controlID, const CqvParameterSet& set)
+{
+    bool changed = false;
+    if (isIQLR(controlID)) {
+        changed = takeInt(set, "iQLR_RubberRadius", mIQLRRubberRadius);
+    } else if (isQLR(controlID)) {
+        changed = takeInt(set, "QLR_MarkerRadius", mMarkerRadius);
+        changed = takeInt(set, "QLR_MarkerIntensity", mMarkerIntensity) || changed;
+        changed = takeInt(set, "QLR_RubberRadius", mRubberRadius) || changed;
+        if (set.contains("QLR_MarkColor")) mArea.updateOutBitmapDisplayAll();
+    } else if (isCloneTool(controlID)) {
+        changed = takeInt(set, "CloneTool_Radius", mCloneToolRadius);
+        changed = takeInt(set, "CloneTool_Hardness", mCloneToolHardness) || changed;
+        changed = takeInt(set, "CloneTool_Opacity", mCloneToolOpacity) || changed;
+        if (set.contains("CloneTool_SourcePoint")) {
+            QPointF point;
+            set.getValue("CloneTool_SourcePoint", point);
+            // Rounding in the stored text moves a point by far less than a pixel: no new cursor.
+            if (std::abs(point.x() - mCloneSourcePoint.x) > 1e-12 || std::abs(point.y() - mCloneSourcePoint.y) > 1e-12) {
+                // A source the filter brings (a frame's stored one, another layer's) is a new
+                // source as an Alt-click is.
+                chooseCloneSource(CqvPointD(point.x(), point.y()));
+                changed = true;
+            }
+        }
+    }
+    return changed;
+}
+
+void CqvPreviewAreaMasks::chooseCloneSource(const CqvPointD& inches)
+{
+    mCloneStampStart = CqvPointD(-1.0, -1.0);
+    mCloneSourcePoint = inches;
+    mCloneFirstStampPending = true;
+}
+
+void CqvPreviewAreaMasks::startCloneStamp(const CqvPointD& inches)
+{
+    if (mCloneFirstStampPending) mCloneStampStart = inches;
+}
+
+CqvPointD CqvPreviewAreaMasks::getCloneSourceFor(const CqvPointD& destination) const
+{
+    return CqvPointD(destination.x - mCloneStampStart.x + mCloneSourcePoint.x,
+        destination.y - mCloneStampStart.y + mCloneSourcePoint.y);
+}
+
+void CqvPreviewAreaMasks::showCloneBrushCursor(bool sourceSelecting) const
+{
+    const int size = cursorSize(mCloneToolRadius, mArea.getZoomScaleOfVisibleArea(false));
+    setBrushCursor(size, mCloneToolOpacity / 100.0f, mCloneToolHardness / 100.0f, false, sourceSelecting);
+}

@@ -1,6 +1,9 @@
 // The preview area's keyboard and mouse input: cursors for the pointer, the tools' keys, and
 // press, drag and release, which run through a mouse action and its tracker.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -211,11 +214,11 @@ int CqvPreviewArea::getOffsetCursor(bool shift) const
 
 int CqvPreviewArea::getPathEditCursor(const CqvPointD& position) const
 {
-    if (!mCurrentMask) return 26;
+    if (!mMasks->getCurrentMask()) return 26;
     const CqvPointD inches = mapWidgetToInches(position);
     const QPointF p(inches.x, inches.y);
-    if (mCurrentMask->hitTest(p, getInchesToDisplayTransform(mInBitmapSize, mVisibleAreaInches))) return 27;
-    return mCurrentMask->contains(p) ? 24 : 26;
+    if (mMasks->getCurrentMask()->hitTest(p, getInchesToDisplayTransform(mInBitmapSize, mVisibleAreaInches))) return 27;
+    return mMasks->getCurrentMask()->contains(p) ? 24 : 26;
 }
 
 void CqvPreviewArea::refreshWidgetCursor()
@@ -230,7 +233,7 @@ void CqvPreviewArea::refreshWidgetCursor()
 void CqvPreviewArea::keyPressed(int key, Qt::KeyboardModifiers modifiers)
 {
     Q_UNUSED(modifiers)
-    const int tool = mFilterActionType;
+    const int tool = mFilterActions->getFilterActionType();
     if (key == kKeySpace) {
         if (mPreview100AreaInches.hasArea() && mWorkflowMode == 0 && mPreview100DraggingTimer) {
             mPreview100DraggingTimer->stop();
@@ -239,16 +242,15 @@ void CqvPreviewArea::keyPressed(int key, Qt::KeyboardModifiers modifiers)
         }
         return;
     }
-    if (tool == 43 && key == Qt::Key_Alt) mMarkErasing = true;
+    if (tool == 43 && key == Qt::Key_Alt) mMasks->setMarkErasing(true);
     if (tool == 41 && key == Qt::Key_Alt) {
-        mCloneSourceSelecting = true;
-        const int size = int(std::lround(mCloneToolRadius * getZoomScale(mVisibleAreaInches, false)));
-        setBrushCursor(size, mCloneToolOpacity / 100.0f, mCloneToolHardness / 100.0f, false, true);
+        mMasks->setCloneSourceSelecting(true);
+        mMasks->showCloneBrushCursor(true);
     }
-    if ((tool == 26 || tool == 28 || tool == 31 || tool == 32) && mCurrentMask) {
+    if ((tool == 26 || tool == 28 || tool == 31 || tool == 32) && mMasks->getCurrentMask()) {
         if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
             // Only a path gives up a point, and only while it keeps three.
-            if (isPathMask(mCurrentMask)) mCurrentMask->removeSelectedPoint();
+            if (isPathMask(mMasks->getCurrentMask())) mMasks->getCurrentMask()->removeSelectedPoint();
             return;
         }
         if (tool == 28 && (key == Qt::Key_Shift || key == Qt::Key_Alt)) {
@@ -259,13 +261,13 @@ void CqvPreviewArea::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     if ((tool == 25 || tool == 26 || tool == 28) && key == Qt::Key_Escape) {
         // The new mask is given up (an edit ends as it stands) and the tool ends; the panel that
         // started it hears of it, also with nothing drawn yet, and takes its controls back.
-        const QString name = mFilterActionName;
-        const bool drawn = mCurrentMask != nullptr;
-        finishMask(name, tool, 0, tool != 28);
+        const QString name = mFilterActions->getFilterActionName();
+        const bool drawn = mMasks->getCurrentMask() != nullptr;
+        mFilterActions->finishMask(name, tool, 0, tool != 28);
         // With nothing drawn the mask chosen before steps forward again, as after a drawn one.
-        if (!drawn && tool != 28 && mMaskNames[0].isEmpty()) slotSetMaskID(mMaskNames[1]);
-        mFilterActionName.clear();
-        mFilterActionType = 0;
+        if (!drawn && tool != 28 && mFilterActions->getCurrentMaskName().isEmpty())
+            mFilterActions->slotSetMaskID(mFilterActions->getMaskName(1));
+        mFilterActions->clearFilterAction();
         drawScanFrames(false, false);
         return;
     }
@@ -276,7 +278,7 @@ void CqvPreviewArea::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     }
     if (tool == 37) {
         if (key == Qt::Key_Escape) {
-            mFilterActionType = 0;
+            mFilterActions->resetFilterActionType();
             setWidgetCursor(1);
             refreshWidgetCursor();
         } else if (key == Qt::Key_Shift) {
@@ -288,21 +290,20 @@ void CqvPreviewArea::keyPressed(int key, Qt::KeyboardModifiers modifiers)
 void CqvPreviewArea::keyReleased(int key, Qt::KeyboardModifiers modifiers)
 {
     Q_UNUSED(modifiers)
-    const int tool = mFilterActionType;
+    const int tool = mFilterActions->getFilterActionType();
     if (key == Qt::Key_Alt) {
         if (isPreview100Shown() && tool == 41) {
-            mCloneSourceSelecting = false;
+            mMasks->setCloneSourceSelecting(false);
             QCursor cursor;
-            const CqvPointD p = mCloneSourcePoint;
-            if (createDynamicCursor(cursor, QPointF(p.x, p.y))) {
+            const CqvPointD p = mMasks->getCloneSourcePoint();
+            if (mMasks->createDynamicCursor(cursor, QPointF(p.x, p.y))) {
                 replaceBrushCursor(cursor);
             } else {
-                const int size = int(std::lround(mCloneToolRadius * getZoomScale(mVisibleAreaInches, false)));
-                setBrushCursor(size, mCloneToolOpacity / 100.0f, mCloneToolHardness / 100.0f, false, false);
+                mMasks->showCloneBrushCursor(false);
             }
             setWidgetCursor(40);
         }
-        mMarkErasing = false;
+        mMasks->setMarkErasing(false);
     }
     if (tool == 28 && (key == Qt::Key_Shift || key == Qt::Key_Alt) && mPreviewWidget)
         setWidgetCursor(getPathEditCursor(mPreviewWidget->lastMousePosition()));
@@ -313,11 +314,11 @@ void CqvPreviewArea::keyReleased(int key, Qt::KeyboardModifiers modifiers)
 
 void CqvPreviewArea::mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
 {
-    moveDensitometerTo(mapWidgetToInches(position));
+    mDensitometers->moveDensitometerTo(mapWidgetToInches(position));
     getPreviewActions().removeFinishedActions();
     int cursor = 1;
-    if (mCurrentMask && mCurrentMask->maskType() == EqvMaskType_DefectMarker) cursor = mMarkErasing ? 42 : 41;
-    const int tool = mFilterActionType;
+    if (mMasks->getCurrentMask() && mMasks->getCurrentMask()->maskType() == EqvMaskType_DefectMarker) cursor = mMasks->isMarkErasing() ? 42 : 41;
+    const int tool = mFilterActions->getFilterActionType();
     if (mPreview100Dragging) {
         cursor = mMouseTracker ? 6 : 5;
     } else if (mManualFocusActive) {
@@ -339,7 +340,7 @@ void CqvPreviewArea::mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers
         }
         case 19: {
             std::unique_ptr<CqvPreviewMouseAction> action(hitTest(position, modifiers));
-            clearFilterAction();
+            mFilterActions->clearFilterAction();
             cursor = 1;
             break;
         }
@@ -357,12 +358,12 @@ void CqvPreviewArea::mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers
         case 31:
         case 32: {
             cursor = tool == 26 ? 22 : tool == 31 ? 28 : 29;
-            if (mCurrentMask) {
+            if (mMasks->getCurrentMask()) {
                 const CqvPointD inches = mapWidgetToInches(position);
                 const QTransform toView = getInchesToDisplayTransform(mInBitmapSize, mVisibleAreaInches);
                 const QPointF p(inches.x, inches.y);
-                if (mCurrentMask->isNearStart(p, toView)) cursor = 25;
-                else if (mCurrentMask->hitTest(p, toView)) cursor = 27;
+                if (mMasks->getCurrentMask()->isNearStart(p, toView)) cursor = 25;
+                else if (mMasks->getCurrentMask()->hitTest(p, toView)) cursor = 27;
             }
             break;
         }
@@ -378,7 +379,7 @@ void CqvPreviewArea::mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers
             break;
         case 37: cursor = getOffsetCursor(modifiers.testFlag(Qt::ShiftModifier)); break;
         case 41: cursor = 40; break;
-        case 43: cursor = mMarkErasing ? 42 : 41; break;
+        case 43: cursor = mMasks->isMarkErasing() ? 42 : 41; break;
         default: cursor = mCursorKind; break;
         }
     }
@@ -404,14 +405,14 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
 {
     // A rejected edit in the frame editor is reprinted, with its beep, as the user turns to the
     // preview, not in the middle of what the press starts.
-    mFrameEditor->flushScheduledUpdateUI();
+    getFrameEditor()->flushScheduledUpdateUI();
     // Ctrl and Shift held: the unprocessed infrared picture until the button is let go.
     const bool lightsOff = modifiers.testFlag(Qt::ControlModifier) && modifiers.testFlag(Qt::ShiftModifier);
     if (lightsOff) showLightsOffImage();
     deleteMouseTracker();
     std::unique_ptr<CqvPreviewMouseAction> action;
     bool forced = false;
-    const int tool = mFilterActionType;
+    const int tool = mFilterActions->getFilterActionType();
     if (mPreview100Dragging) {
         // The space bar pans the 100 % preview: no action.
     } else if (tool != 0) {
@@ -423,12 +424,12 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
                 emit signalDoMidPipDialog(false);
             else
                 emit signalDoHistogramDialog(false);
-            addPixelAction(*this, mFilterActionName, tool, mapWidgetToInches(position));
-            if (tool != 7 || !modifiers.testFlag(Qt::AltModifier)) clearFilterAction();
+            addPixelAction(*this, mFilterActions->getFilterActionName(), tool, mapWidgetToInches(position));
+            if (tool != 7 || !modifiers.testFlag(Qt::AltModifier)) mFilterActions->clearFilterAction();
             break;
         case 19:
             action.reset(hitTest(position, modifiers));
-            clearFilterAction();
+            mFilterActions->clearFilterAction();
             forced = true;
             break;
         case 35: {
@@ -439,7 +440,7 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
                 front->setManualFocusPoint(inches, true);
                 drawScanFrames(false, false);
             }
-            clearFilterAction();
+            mFilterActions->clearFilterAction();
             break;
         }
         case 36: {
@@ -448,13 +449,13 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
                 emit signalManualFocusPointChosen(mapWidgetToInches(position));
             else
                 emit signalManualFocusPointCancelled();
-            clearFilterAction();
+            mFilterActions->clearFilterAction();
             break;
         }
         case 37:
             setWidgetCursor(1);
             emit signalFilmstripOffsetPointChosen(mapWidgetToInches(position), !modifiers.testFlag(Qt::ShiftModifier));
-            clearFilterAction();
+            mFilterActions->clearFilterAction();
             break;
         case 41:
             if (pressCloneTool(position)) action.reset(hitTest(position, modifiers));
@@ -471,10 +472,10 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
         case 43: {
             bool toolEnded = true;
             action.reset(hitTest(position, modifiers, &toolEnded));
-            if (toolEnded) clearFilterAction();
+            if (toolEnded) mFilterActions->clearFilterAction();
             break;
         }
-        default: clearFilterAction(); break;
+        default: mFilterActions->clearFilterAction(); break;
         }
     } else {
         sendPixelToFilters(*this, mapWidgetToInches(position));
@@ -486,10 +487,8 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
 bool CqvPreviewArea::pressCloneTool(const CqvPointD& position)
 {
     const CqvPointD inches = mapWidgetToInches(position);
-    if (mCloneSourceSelecting) {
-        mCloneStampStart = CqvPointD(-1.0, -1.0);
-        mCloneSourcePoint = inches;
-        mCloneFirstStampPending = true;
+    if (mMasks->isCloneSourceSelecting()) {
+        mMasks->chooseCloneSource(inches);
         drawScanFrames(false, false);
         CqvParameterSet set;
         // The two coordinates as value texts, one after the other.
@@ -497,13 +496,13 @@ bool CqvPreviewArea::pressCloneTool(const CqvPointD& position)
         emit signalParamsToFilter(QStringLiteral("qvCloneTool"), set);
         return false;
     }
-    if (mCloneSourcePoint.x < 0.0 || mCloneSourcePoint.y < 0.0) {
+    if (mMasks->getCloneSourcePoint().x < 0.0 || mMasks->getCloneSourcePoint().y < 0.0) {
         const QString text = tr("Before starting to use the Clone-Tool, please determine a source area by holding down the ")
             + QChar(0x00AB) + tr("Alt") + QChar(0x00BB) + tr(" key and clicking inside the preview-window.");
         showMessageBox(mPreviewWidget.data(), tr("No source for cloning selected"), text, QString(), kWarningIconPath);
         return false;
     }
-    if (mCloneFirstStampPending) mCloneStampStart = inches;
+    mMasks->startCloneStamp(inches);
     return true;
 }
 
@@ -511,7 +510,7 @@ void CqvPreviewArea::mouseDragged(const CqvPointD& position, Qt::KeyboardModifie
 {
     const CqvPointD inches = mapWidgetToInches(position);
     if (!mVisibleAreaInches.hasArea() || !isInsideVisibleArea(inches)) return;
-    moveDensitometerTo(inches);
+    mDensitometers->moveDensitometerTo(inches);
     if (mMouseTracker) mMouseTracker->drag(inches, modifiers);
 }
 

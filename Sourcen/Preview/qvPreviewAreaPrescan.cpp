@@ -7,6 +7,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewManager.h"
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
@@ -291,7 +292,7 @@ void CqvPreviewArea::slotDeepstackedBmpAvailable()
     }
     // The front frame's previews are computed again from the new bitmap, and an automatic
     // gradation made on the single exposure is made again on the merged one.
-    updatePreviewActions();
+    mPreviewRequests->updatePreviewActions();
     runPendingGradationAction();
 }
 
@@ -342,7 +343,7 @@ void CqvPreviewArea::slotPrescanComplete()
         emit signalPrescanError();
     else
         emit signalPrescanComplete();
-    updatePreviewActions();
+    mPreviewRequests->updatePreviewActions();
     // The 100 % view was left while its prescan ran: it goes now that nothing writes into it.
     if (mSwitchOffPreview100AfterPrescan) {
         mSwitchOffPreview100AfterPrescan = false;

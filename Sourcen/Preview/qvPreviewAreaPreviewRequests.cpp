@@ -1,6 +1,7 @@
 // The previews that the front frame's filter panels get from the preview: which preview action
 // a panel's request becomes, the automatic previews after a change of the front frame, and the
 // automatic negative conversion computed once from the prescan.
+#include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewArea.h"
 
 #include "Base/qvLogFile.h"
@@ -39,21 +40,25 @@ bool hiResPrescanOn()
 }
 } // namespace
 
-void CqvPreviewArea::addBitmapAction(const QString& filterName, int type)
+CqvPreviewAreaPreviewRequests::CqvPreviewAreaPreviewRequests(CqvPreviewArea& area) : mArea(area)
 {
-    getPreviewActions().addAction(new CqvPreviewActionBitmapForFilter(this, filterName, type));
 }
 
-void CqvPreviewArea::requestBitmapAction(const QString& filterName, int type)
+void CqvPreviewAreaPreviewRequests::addBitmapAction(const QString& filterName, int type)
 {
-    CqvScanFrame* front = getFrontFrame();
+    mArea.getPreviewActions().addAction(new CqvPreviewActionBitmapForFilter(&mArea, filterName, type));
+}
+
+void CqvPreviewAreaPreviewRequests::requestBitmapAction(const QString& filterName, int type)
+{
+    CqvScanFrame* front = mArea.getFrontFrame();
     if (!front) return;
     switch (type) {
     case 1:
     case 2:
         // The image automatics compute on a thread of their own and ask for their bitmap there.
-        emit signalDoGradationDialog(false, true);
-        emit signalDoHistogramDialog(false);
+        emit mArea.signalDoGradationDialog(false, true);
+        emit mArea.signalDoHistogramDialog(false);
         front->startImageAutomatics(type);
         return;
     case 0:
@@ -78,94 +83,94 @@ void CqvPreviewArea::requestBitmapAction(const QString& filterName, int type)
     // again on this thread. The newest request replaces a waiting one, as the panel shows the
     // last delivery anyway.
     if (type == CqvPreviewActionPip::kTypeHistogram || type == CqvPreviewActionPip::kTypeOutputHistogram)
-        getPreviewActions().removeActionsOfType(type);
+        mArea.getPreviewActions().removeActionsOfType(type);
     addBitmapAction(filterName, type);
 }
 
-void CqvPreviewArea::requestAutoPip()
+void CqvPreviewAreaPreviewRequests::requestAutoPip()
 {
-    const CqvScanFrame* front = getFrontFrame();
-    emit signalActionToFilter(
+    const CqvScanFrame* front = mArea.getFrontFrame();
+    emit mArea.signalActionToFilter(
         gradation(), std::make_shared<const SqvFilterActionRequest>(5, front ? front->getColorMode() : 0));
 }
 
-void CqvPreviewArea::applyAutoAdjust(const std::pair<int, int>& descriptor)
+void CqvPreviewAreaPreviewRequests::applyAutoAdjust(const std::pair<int, int>& descriptor)
 {
     // Pipette 0 names no computation: the motive the frame took is all there is.
     if (descriptor.first == 1 || descriptor.first == 2) requestGradationAction(descriptor.first);
 }
 
-bool CqvPreviewArea::isPreviewTooSmallForAutomatics() const
+bool CqvPreviewAreaPreviewRequests::isPreviewTooSmallForAutomatics() const
 {
     // The automatics read the histogram of the frame's part of the preview: below about a
     // hundred by a hundred pixels its tails are too thin for the black and white points.
     constexpr double kMinimumPixels = 100.0 * 100.0;
-    const CqvScanFrame* front = getFrontFrame();
-    const CqvPointD ppi = getPixelsPerInch();
+    const CqvScanFrame* front = mArea.getFrontFrame();
+    const CqvPointD ppi = mArea.getPixelsPerInch();
     if (!front || ppi.x <= 0.0 || ppi.y <= 0.0) return false;
     const CqvRectD box = front->getAreaInches().boundingRect();
     return box.width() * ppi.x * box.height() * ppi.y < kMinimumPixels;
 }
 
-bool CqvPreviewArea::updateTonaquistAutoAction()
+bool CqvPreviewAreaPreviewRequests::updateTonaquistAutoAction()
 {
-    const CqvScanFrame* front = getFrontFrame();
+    const CqvScanFrame* front = mArea.getFrontFrame();
     if (!front || front->getFilmType() != CqvScanFrameInfo::kFilmNegative) return false;
     const CqvParameterSet set = front->getFilterParameter(tonaquist(), -1);
     if (!set.contains("IsAutoMode")) return false;
     bool autoMode = false;
     set.getValue("IsAutoMode", autoMode);
     if (autoMode) {
-        getPreviewActions().removeActionsOfType(11);
+        mArea.getPreviewActions().removeActionsOfType(11);
         addBitmapAction(tonaquist(), 11);
     }
     return autoMode;
 }
 
-void CqvPreviewArea::updateTonaquistAction()
+void CqvPreviewAreaPreviewRequests::updateTonaquistAction()
 {
-    const CqvScanFrame* front = getFrontFrame();
+    const CqvScanFrame* front = mArea.getFrontFrame();
     if (!front || front->getFilmType() != CqvScanFrameInfo::kFilmNegative) return;
-    getPreviewActions().removeActionsOfType(13);
+    mArea.getPreviewActions().removeActionsOfType(13);
     addBitmapAction(tonaquist(), 13);
 }
 
-void CqvPreviewArea::updateHiResGradationAction()
+void CqvPreviewAreaPreviewRequests::updateHiResGradationAction()
 {
     if (!hiResPrescanOn()) return;
-    getPreviewActions().removeActionsOfType(10);
-    if (getFrontFrame()) addBitmapAction(gradation(), 10);
+    mArea.getPreviewActions().removeActionsOfType(10);
+    if (mArea.getFrontFrame()) addBitmapAction(gradation(), 10);
 }
 
-void CqvPreviewArea::updateGradationHistogramAction()
+void CqvPreviewAreaPreviewRequests::updateGradationHistogramAction()
 {
     // Without a high-resolution prescan only an overview of a 100 % area asks for it: the shown
     // 100 % preview answers the histogram from its own bitmaps.
-    if (!hiResPrescanOn() && (!mPreview100AreaInches.hasArea() || mPreview100Shown)) return;
-    getPreviewActions().removeActionsOfType(21);
-    getPreviewActions().removeActionsOfType(10);
-    if (getFrontFrame()) addBitmapAction(gradation(), 21);
+    if (!hiResPrescanOn() && (!mArea.getPreview100Area().hasArea() || mArea.isPreview100Shown())) return;
+    mArea.getPreviewActions().removeActionsOfType(21);
+    mArea.getPreviewActions().removeActionsOfType(10);
+    if (mArea.getFrontFrame()) addBitmapAction(gradation(), 21);
 }
 
-void CqvPreviewArea::updatePreviewActions()
+void CqvPreviewAreaPreviewRequests::updatePreviewActions()
 {
     updateTonaquistAction();
     if (!updateTonaquistAutoAction()) updateGradationHistogramAction();
 }
 
-void CqvPreviewArea::slotUpdateOutputHistogram(CqvBitmapBaseSPtr bitmap, CqvPolygonD polygon)
+void CqvPreviewAreaPreviewRequests::slotUpdateOutputHistogram(CqvBitmapBaseSPtr bitmap, CqvPolygonD polygon)
 {
     auto* frame = qobject_cast<CqvScanFrame*>(sender());
-    if (!frame || frame != getFrontFrame()) return;
+    if (!frame || frame != mArea.getFrontFrame()) return;
     CqvControl* control = frame->getControl();
-    CqvPreviewActionBitmapForFilter action(this, gradation(), 21);
+    CqvPreviewActionBitmapForFilter action(&mArea, gradation(), 21);
     action.setDeliveryData(bitmap, polygon, control ? control->getFilter(gradation()) : nullptr);
     action.performAction();
 }
 
-void CqvPreviewArea::slotFrontFrameUpdateHistogram()
+void CqvPreviewAreaPreviewRequests::slotFrontFrameUpdateHistogram()
 {
-    const CqvScanFrame* front = getFrontFrame();
+    const CqvScanFrame* front = mArea.getFrontFrame();
     if (!front) return;
     CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
     if (front->getFilmType() != int(o.getPosNegMode())) {
@@ -176,15 +181,23 @@ void CqvPreviewArea::slotFrontFrameUpdateHistogram()
     requestGradationAction(21);
 }
 
-void CqvPreviewArea::updatePerformedAutoPip()
+void CqvPreviewAreaPreviewRequests::updatePerformedAutoPip()
 {
-    const CqvScanFrame* front = getFrontFrame();
+    const CqvScanFrame* front = mArea.getFrontFrame();
     if (!front) return;
     mPerformedAutoPip = 0;
     const CqvParameterSet set = front->getFilterParameter(gradation(), -1);
     set.getValue("PerformedAutoPip", mPerformedAutoPip);
 }
 
+int CqvPreviewAreaPreviewRequests::takePerformedAutoPip()
+{
+    const int pending = mPerformedAutoPip;
+    mPerformedAutoPip = 0;
+    return pending;
+}
+
+// The automatic negative conversion stays with the area: it reads the prescan under its lock.
 void CqvPreviewArea::performTonaquistAutoOnFrontFrame()
 {
     const CqvScanFrame* front = getFrontFrame();

@@ -10,6 +10,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
@@ -104,7 +105,7 @@ void CqvPreviewArea::loadFromXMLText(const QString& text, const QString& origin)
     mLoadingState = false;
 
     restoreScanFrames(frames);
-    updateTonaquistAutoAction();
+    mPreviewRequests->updateTonaquistAutoAction();
 }
 
 void CqvPreviewArea::restoreScanFrames(const std::vector<CqvScanFrame*>& frames)

@@ -6,6 +6,7 @@
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 
@@ -30,8 +31,8 @@ namespace {
 // The zoom pictures show the pixels around each point in the widget's orientation.
 void redrawDensitometerZoomPictures(CqvPreviewArea& area)
 {
-    for (CqvDensitometer* fixed : area.getFixedDensitometers()) fixed->slotRedrawZoomPic();
-    area.getDensitometer()->slotRedrawZoomPic();
+    for (CqvDensitometer* fixed : area.densitometers().getFixedDensitometers()) fixed->slotRedrawZoomPic();
+    area.densitometers().getDensitometer()->slotRedrawZoomPic();
 }
 
 } // namespace
@@ -60,7 +61,7 @@ void CqvPreviewArea::setRotateAndFlipToWidget(bool rotate, bool flipH, bool flip
         if (mNavigator) mNavigator->setVisibleAreaTopLeft(CqvPointD(mVisibleAreaInches.left, mVisibleAreaInches.top));
     }
     redrawDensitometerZoomPictures(*this);
-    if (mFrameEditor) mFrameEditor->slotShowXYExchanged(rotate, false);
+    if (getFrameEditor()) getFrameEditor()->slotShowXYExchanged(rotate, false);
     slotUpdateZoomRangeAndScale();
     if (mPreviewWidget) {
         // The 100 % preview may not be shown larger than its own pixels; the whole area has no limit.
@@ -69,7 +70,7 @@ void CqvPreviewArea::setRotateAndFlipToWidget(bool rotate, bool flipH, bool flip
         mPreviewWidget->setMaximumPixmapSize(QSize(limit.width, limit.height));
     }
     emit signalOrientationChanged();
-    updateOrientationLabel();
+    mDensitometers->updateOrientationLabel();
     if (mNavigator && mPreview100AreaInches.hasArea() && mWorkflowMode != 1) mNavigator->applyVisibleArea(true);
 }
 
@@ -84,7 +85,7 @@ void CqvPreviewArea::slotSetRotateToWidget(bool rotate)
     slotSetCalibrationPolygonFromFrontFrame();
     renewDisplayForOrientation();
     redrawDensitometerZoomPictures(*this);
-    if (mFrameEditor) mFrameEditor->slotShowXYExchanged(rotate, false);
+    if (getFrameEditor()) getFrameEditor()->slotShowXYExchanged(rotate, false);
     slotUpdateZoomRangeAndScale();
 }
 

@@ -2,6 +2,9 @@
 // flags the tools read, the settings that go to all frames at once, the default frame, the
 // order of the frames and the clone tool's source marker.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaPreviewRequests.h"
+#include "Preview/qvPreviewAreaMasks.h"
 
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSingleton.h"
@@ -69,9 +72,8 @@ void CqvPreviewArea::setManualFocusPointChosen(bool chosen)
 
 void CqvPreviewArea::runPendingGradationAction()
 {
-    const int pending = mPerformedAutoPip;
-    mPerformedAutoPip = 0;
-    if (pending >= 1 && pending <= 4) requestGradationAction(pending);
+    const int pending = mPreviewRequests->takePerformedAutoPip();
+    if (pending >= 1 && pending <= 4) mPreviewRequests->requestGradationAction(pending);
 }
 
 // ---- settings for all frames ----
@@ -85,7 +87,7 @@ void CqvPreviewArea::setFilmTypeOfFrontAndBackFrame(int filmType)
     }
     // A frame that has just become a negative shows the histogram of its film on the negative
     // panel: nothing else asks for it until the next prescan or front-frame change.
-    updateTonaquistAction();
+    mPreviewRequests->updateTonaquistAction();
 }
 
 void CqvPreviewArea::requestAllFrameOutputs()
@@ -115,7 +117,7 @@ void CqvPreviewArea::straightenFrontFrame()
 
 void CqvPreviewArea::setupScanner(const CqvBitmapHead& description)
 {
-    setScannerGeometry(description);
+    mFrameEditor->setScannerGeometry(description);
     const int id = mScannerHelper.getModelId();
     const QString version = mScannerHelper.getCreatorVersion();
     if (mBackFrame) mBackFrame->setScannerIDAndVersion(id, version);
@@ -142,7 +144,7 @@ void CqvPreviewArea::createDefaultScanFrame(std::list<CqvScanFrame*>& frames)
     // The frame takes the options' default focus settings as it is made.
     CqvScanFrame* frame = CqvScanFrame::createFromSettingsFile(getDefaultRes(), area, tr("Untitled"), info, false);
     if (!frame) return;
-    frame->setIptc(getScannerIptc());
+    frame->setIptc(mFrameEditor->getScannerIptc());
     // Only an image file is a source the frame can name; a scanner source leaves it empty.
     if (mSourceDirectory.startsWith(QLatin1String("file:"))) frame->setInputFileName(mSourceDirectory);
     frame->setPreviewArea(this);
@@ -175,8 +177,7 @@ void CqvPreviewArea::reorderScanFrames(const QVector<int>& newPositions)
 void CqvPreviewArea::showCloneSourceMarker(const CqvPointD& destination, bool circle)
 {
     if (!mPreviewWidget) return;
-    const CqvPointD source(destination.x - mCloneStampStart.x + mCloneSourcePoint.x,
-        destination.y - mCloneStampStart.y + mCloneSourcePoint.y);
+    const CqvPointD source = mMasks->getCloneSourceFor(destination);
     const CqvScanFrame* front = getFrontFrame();
     const CqvRectD& visible = mVisibleAreaInches;
     const bool inside =

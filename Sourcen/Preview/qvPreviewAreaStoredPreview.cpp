@@ -11,6 +11,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvInterpolationBase.h"
@@ -318,8 +319,8 @@ bool CqvPreviewArea::loadStoredPreview()
     }
     mInBitmapFromStore = true;
     // The front frame's previews follow the new pixels.
-    updateTonaquistAction();
-    if (!updateTonaquistAutoAction()) updateGradationHistogramAction();
+    mPreviewRequests->updateTonaquistAction();
+    if (!mPreviewRequests->updateTonaquistAutoAction()) mPreviewRequests->updateGradationHistogramAction();
     return true;
 }
 

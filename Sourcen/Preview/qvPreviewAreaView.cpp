@@ -1,4 +1,6 @@
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaMasks.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -18,7 +20,7 @@ void CqvPreviewArea::toggleShowMasks(QAction* action)
 {
     mShowMasks = !mShowMasks;
     if (action) action->setChecked(mShowMasks);
-    const bool maskShown = mCurrentMask || CqvSingleton<CqvMaskList>::instance().contains(mMaskNames[0]);
+    const bool maskShown = mMasks->getCurrentMask() || CqvSingleton<CqvMaskList>::instance().contains(mFilterActions->getCurrentMaskName());
     // The masks are painted into the shown copy of the display image: it is painted anew.
     if (maskShown) drawScanFrames(false, false);
 }

@@ -11,6 +11,9 @@
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaPreviewRequests.h"
+#include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvRenderScaleThread.h"
@@ -96,7 +99,9 @@ bool CqvPreviewArea::zoomToArea(const CqvRectD& area, bool allowPrescan, bool fo
     const bool inside = isPreview100AreaInsideArea();
     const bool leave = (inside && same && scaled) || (!inside && (same || scaled)) || !preview100;
     if (leave) {
-        if (preview100 && isPreview100Tool(mFilterActionName, mFilterActionType)) clearFilterAction();
+        const CqvPreviewAreaFilterActions& tools = *mFilterActions;
+        if (preview100 && isPreview100Tool(tools.getFilterActionName(), tools.getFilterActionType()))
+            mFilterActions->clearFilterAction();
         setPreview100AreaInches(CqvRectD());
         mPreview100Shown = false;
     }
@@ -113,15 +118,15 @@ bool CqvPreviewArea::slotZoomToFrontFrame()
     const CqvRectD rect = getFrontFrameZoomRect();
     const bool zoomed = zoomToArea(rect, true, false, getZoomScale(rect, true), true);
     // The negative and gradation previews of the new view.
-    updateTonaquistAction();
-    requestGradationAction(21);
+    mPreviewRequests->updateTonaquistAction();
+    mPreviewRequests->requestGradationAction(21);
     return zoomed;
 }
 
 void CqvPreviewArea::slotUpdateZoomRangeAndScale()
 {
     emitZoomRangeAndScale();
-    slotDynamicCursorConditionsChanged();
+    mMasks->slotDynamicCursorConditionsChanged();
 }
 
 void CqvPreviewArea::emitZoomRangeAndScale()
@@ -133,7 +138,7 @@ void CqvPreviewArea::emitZoomRangeAndScale()
 double CqvPreviewArea::getMaxZoomScale() const
 {
     const CqvScanFrame* front = getFrontFrame();
-    const double highest = mFrameEditor ? mFrameEditor->maximumResolution() : 0.0;
+    const double highest = getFrameEditor() ? getFrameEditor()->maximumResolution() : 0.0;
     if (!front || !(highest > 0.0)) return 2.0;
     const CqvSizeD scaled = front->getScaledResolution();
     const double larger = std::max(scaled.width, scaled.height);
@@ -321,7 +326,8 @@ void CqvPreviewArea::cancelPreview100OrPrescan()
 
 void CqvPreviewArea::leavePreview100(bool zoomOut)
 {
-    if (isPreview100Tool(mFilterActionName, mFilterActionType)) clearFilterAction();
+    if (isPreview100Tool(mFilterActions->getFilterActionName(), mFilterActions->getFilterActionType()))
+        mFilterActions->clearFilterAction();
     closePreview100();
     if (mSavedOutputResolution != 0)
         if (CqvScanFrame* front = getFrontFrame()) front->setOutResDPI(mSavedOutputResolution, true);

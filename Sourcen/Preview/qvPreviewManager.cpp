@@ -1,4 +1,6 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaGlobalList.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
@@ -197,7 +199,7 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
     else
         loadFrameSettings();
     if (QObject* source = lightTable ? lightTable->signalSource() : nullptr) {
-        connect(source, SIGNAL(signalResetQuorraRAWTag()), &mPreviewArea, SLOT(slotResetQuorraRAWTag()));
+        connect(source, SIGNAL(signalResetQuorraRAWTag()), &mPreviewArea.globalList(), SLOT(slotResetQuorraRAWTag()));
         connect(source, SIGNAL(signalFileRenamedInZRX(QString, QString, bool)), this,
             SLOT(slotFileRenamedInZRX(QString, QString, bool)));
     }
@@ -314,7 +316,7 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
     // The windows and their mode buttons exist before the original and the film type are shown
     // on them; the scan modes come from the description just handed over.
     mPreviewUI->init(std::vector<int>());
-    mPreviewArea.setDensitometerUI(mPreviewUI->getDensitometer());
+    mPreviewArea.densitometers().setDensitometerUI(mPreviewUI->getDensitometer());
     // Working on image files the original is the file: the set-up of the first opened file
     // shows it (the button offers it only then); the description's original would also force
     // the positive mode.

@@ -1,4 +1,6 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaPreviewRequests.h"
 
 #include "Base/qvLogFile.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -63,14 +65,14 @@ void CqvPreviewManager::slotAutoPip(QAction* autoAction)
         CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
         if (!o.getNoNagWarningImageAutomatics() && o.getScanMode() != 9 && !o.isFilmScanner()
             && !o.getMultiImageScanner() && !CqvSingleton<CqvRWSOptions>::instance().isActive()
-            && !mPreviewArea.isZoomed(0.0) && mPreviewArea.isPreviewTooSmallForAutomatics()
+            && !mPreviewArea.isZoomed(0.0) && mPreviewArea.previewRequests().isPreviewTooSmallForAutomatics()
             && !showDetailedWarning(messageParent(), tr("Warning"),
                 tr("Current preview is too small to achieve optimal results!"),
                 tr("Please consider zooming in and re-applying the image automatics.")))
             o.setNoNagWarningImageAutomatics(true);
         if (front) {
             front->applyAutoAdjustAction(type, action->text(), action->icon());
-            mPreviewArea.applyAutoAdjust(CqvFilterOptions::automaticsForType(type));
+            mPreviewArea.previewRequests().applyAutoAdjust(CqvFilterOptions::automaticsForType(type));
         }
         // The tool bar's automatics button shows the automatic the user chose last.
         if (mPreviewUI)
@@ -81,7 +83,7 @@ void CqvPreviewManager::slotAutoPip(QAction* autoAction)
     if (!front) return;
     front->setAutoAdjustIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/Reset.svg")));
     front->setAutoAdjustLabel(action->text());
-    mPreviewArea.resetAutomatics();
+    mPreviewArea.previewRequests().resetAutomatics();
 }
 
 void CqvPreviewManager::slotManPip(QAction* manPipAction)
@@ -91,7 +93,7 @@ void CqvPreviewManager::slotManPip(QAction* manPipAction)
     static const int kTools[] = {6, 7, 9};
     const int value = manPipAction->data().toInt();
     if (value < 1 || value > 3) return;
-    mPreviewArea.setFilterAction(QStringLiteral("qvGradation"), kTools[value - 1]);
+    mPreviewArea.filterActions().setFilterAction(QStringLiteral("qvGradation"), kTools[value - 1]);
 }
 
 void CqvPreviewManager::slotAutoFrameInsetUpdate()

@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
@@ -119,13 +120,13 @@ namespace {
 // Ends the tool when it is the armed one; registering the armed tool again switches it off.
 void switchOffTool(CqvPreviewArea& area, int tool)
 {
-    if (area.getFilterActionType() == tool && area.getFilterActionName() == kFocusToolName)
-        area.slotRegisterFilterAction(kFocusToolName, tool);
+    if (area.filterActions().getFilterActionType() == tool && area.filterActions().getFilterActionName() == kFocusToolName)
+        area.filterActions().slotRegisterFilterAction(kFocusToolName, tool);
 }
 
 bool isToolActive(const CqvPreviewArea& area, int tool)
 {
-    return area.getFilterActionType() == tool && area.getFilterActionName() == kFocusToolName;
+    return area.filterActions().getFilterActionType() == tool && area.filterActions().getFilterActionName() == kFocusToolName;
 }
 
 void showFocusMode(CqvPreviewUI* ui, const char* actionName)
@@ -208,7 +209,7 @@ void CqvPreviewManager::slotPickAutoFocusPos()
         return;
     }
     switchOffTool(mPreviewArea, kManualFocusPointTool);
-    mPreviewArea.slotRegisterFilterAction(kFocusToolName, kAutoFocusPointTool);
+    mPreviewArea.filterActions().slotRegisterFilterAction(kFocusToolName, kAutoFocusPointTool);
     showFocusMode(mPreviewUI, "actionFocusAutoFocus");
 }
 
@@ -223,7 +224,7 @@ void CqvPreviewManager::slotPickManualFocusPos()
         focus.foundPoint = false;
         front->setFocusInfo(focus);
     } else {
-        mPreviewArea.slotRegisterFilterAction(kFocusToolName, kManualFocusPointTool);
+        mPreviewArea.filterActions().slotRegisterFilterAction(kFocusToolName, kManualFocusPointTool);
     }
     refreshFocusButton(mPreviewUI);
 }

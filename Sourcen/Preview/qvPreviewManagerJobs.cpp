@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaGlobalList.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
@@ -239,7 +240,7 @@ void CqvPreviewManager::slotFileRenamedInZRX(QString oldFileName, QString newFil
     const QString folder = stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/');
     // The area first: it rewrites the stored state that names the old file before the list
     // moves that file to the new name.
-    mPreviewArea.fileRenamedInZRX(oldFileName, newFileName, folder + oldPrefsName, folder + newPrefsName,
+    mPreviewArea.globalList().fileRenamedInZRX(oldFileName, newFileName, folder + oldPrefsName, folder + newPrefsName,
         withHDRRawInformation, currentRenamed);
     CqvSingleton<CqvGlobalFrameList>::instance().renameSourceFile(
         oldFileName, newFileName, folder + oldPrefsName, folder + newPrefsName);

@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
@@ -249,7 +250,7 @@ void CqvPreviewManager::slotLoadPreviousFilm()
 
 void CqvPreviewManager::slotSetFilmstripOffset()
 {
-    mPreviewArea.slotRegisterFilterAction(QString(), 37);
+    mPreviewArea.filterActions().slotRegisterFilterAction(QString(), 37);
 }
 
 void CqvPreviewManager::slotCorrectFilmstripOffset(CqvPointD pointInches, bool moveLeft)

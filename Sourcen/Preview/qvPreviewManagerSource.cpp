@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Window/qvStatusWidget.h"
 
 #include "Base/qvLogFile.h"
@@ -84,12 +85,12 @@ bool CqvPreviewManager::originalChanged(int scanMode)
         mPreviewArea.setupScanner(mScannerDescription);
         o.setMaxScanResolution(mPreviewArea.getScannerHelper().getHighestResolution());
     }
-    mPreviewArea.setMaxResAllowed(maxResAllowed(description));
+    mPreviewArea.frameEditor().setMaxResAllowed(maxResAllowed(description));
 
     const CqvSizeT<double> bed = mPreviewArea.getScannerHelper().getPhysicalSize();
     const CqvRectD scanArea(std::min(0.0, bed.width), std::min(0.0, bed.height), std::max(0.0, bed.width),
         std::max(0.0, bed.height));
-    mPreviewArea.setScanArea(scanArea);
+    mPreviewArea.frameEditor().setScanArea(scanArea);
     showPreviewAspect(mPreviewArea.getPreviewQuarterTurns(), scanArea);
 
     const int maximum = mPreviewArea.getScannerHelper().getHighestResolution();
@@ -234,7 +235,7 @@ void CqvPreviewManager::switchToSource(const QString& path)
     getScannerInfo(head, 0);
     if (!head.isEmpty()) {
         mScannerDescription = head;
-        mPreviewArea.setScannerGeometry(head);
+        mPreviewArea.frameEditor().setScannerGeometry(head);
     }
 }
 

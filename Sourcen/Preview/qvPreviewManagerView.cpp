@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 
 #include "Base/qvLogFile.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -178,5 +179,5 @@ void CqvPreviewManager::slotToggleShowMasks()
 
 void CqvPreviewManager::slotCancelActiveTool()
 {
-    mPreviewArea.clearFilterAction();
+    mPreviewArea.filterActions().clearFilterAction();
 }

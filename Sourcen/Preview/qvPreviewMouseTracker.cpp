@@ -2,6 +2,8 @@
 
 #include "Dialog/qvFrameEditor.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 #include "Scan/qvScanFrame.h"
 
 void CqvPreviewMouseTracker::setModifiers(Qt::KeyboardModifiers modifiers)
@@ -51,7 +53,7 @@ void CqvPreviewMouseTracker::resizeThroughEditor(
 {
     if (!frame) return;
     CqvFrameEditor* editor = mPreviewArea->getFrameEditor();
-    if (!editor || mPreviewArea->getFrameInEditor() != frame) {
+    if (!editor || mPreviewArea->frameEditor().getFrameInEditor() != frame) {
         if (!final) applyAreaToFrame(frame, area);
         return;
     }
@@ -65,7 +67,7 @@ void CqvPreviewMouseTracker::turnThroughEditor(
 {
     if (!frame) return;
     CqvFrameEditor* editor = mPreviewArea->getFrameEditor();
-    if (!editor || mPreviewArea->getFrameInEditor() != frame) {
+    if (!editor || mPreviewArea->frameEditor().getFrameInEditor() != frame) {
         applyAreaToFrame(frame, area);
         if (scale.width != frame->getScale().width || scale.height != frame->getScale().height)
             frame->setScale(scale, false);
@@ -106,5 +108,5 @@ void CqvPreviewMouseTracker::finishGeometryChange(
     // Until its new output is there, no list shows the frame where it was.
     frame->dropCachedThumbnail();
     // The densitometer's orientation picture shows the frame as it now lies.
-    mPreviewArea->updateOrientationLabel();
+    mPreviewArea->densitometers().updateOrientationLabel();
 }

@@ -3,6 +3,8 @@
 #include "Base/qvSingleton.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
@@ -45,7 +47,7 @@ CqvPreviewMouseTracker_OpenNewFrame::CqvPreviewMouseTracker_OpenNewFrame(
     QString name = area->getSourceName();
     if (name.isEmpty()) name = QCoreApplication::translate("CqvPreviewArea", "Untitled");
     mFrame = area->createScanFrameFromSettingsFile(area->getDefaultRes(), CqvRotatedRectD(), name, true);
-    if (mFrame) mFrame->setIptc(area->getScannerIptc());
+    if (mFrame) mFrame->setIptc(area->frameEditor().getScannerIptc());
 }
 
 CqvPreviewMouseTracker_OpenNewFrame::~CqvPreviewMouseTracker_OpenNewFrame()
@@ -76,7 +78,7 @@ void CqvPreviewMouseTracker_OpenNewFrame::track(const CqvPointD& point, int fini
             mFrame->slotRequestUpdateOutBitmap(pixelRegion(mFrame->getAreaInches()));
             mPreviewArea->connectFrontFrameSignals();
             // A new frame starts in the scanner's orientation: the output turn shown is its own.
-            mPreviewArea->resetDensitometerRotation();
+            mPreviewArea->densitometers().resetDensitometerRotation();
         } else if (mAdded && mPreviewArea->getFrontFrame() == mFrame) {
             mAdded = false;
             mFrame = nullptr;

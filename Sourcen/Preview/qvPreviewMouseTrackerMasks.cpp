@@ -3,6 +3,8 @@
 #include "Masks/qvMaskBase.h"
 #include "Masks/qvMaskPolygon.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaMasks.h"
 
 #include <cmath>
 
@@ -22,14 +24,14 @@ CqvPreviewMouseTracker_DrawMask::CqvPreviewMouseTracker_DrawMask(
 
 void CqvPreviewMouseTracker_DrawMask::finishEdit(int followUp) const
 {
-    mPreviewArea->finishMask(mControlName, mAction, followUp, false);
+    mPreviewArea->filterActions().finishMask(mControlName, mAction, followUp, false);
 }
 
 void CqvPreviewMouseTracker_DrawMask::registerAgain() const
 {
     // Registering an armed tool once more would switch it off.
-    if (mPreviewArea->getFilterActionType() == mAction && mPreviewArea->getFilterActionName() == mControlName) return;
-    mPreviewArea->slotRegisterFilterAction(mControlName, mAction);
+    if (mPreviewArea->filterActions().getFilterActionType() == mAction && mPreviewArea->filterActions().getFilterActionName() == mControlName) return;
+    mPreviewArea->filterActions().slotRegisterFilterAction(mControlName, mAction);
 }
 
 bool CqvPreviewMouseTracker_DrawMask::hasArea() const
@@ -61,7 +63,7 @@ CqvPreviewMouseTracker_DrawMaskPolygon::~CqvPreviewMouseTracker_DrawMaskPolygon(
 
 void CqvPreviewMouseTracker_DrawMaskPolygon::schedule(const CqvPointD& point, bool forced)
 {
-    auto* polygon = qobject_cast<CqvMaskPolygon*>(mPreviewArea->getCurrentMask());
+    auto* polygon = qobject_cast<CqvMaskPolygon*>(mPreviewArea->masks().getCurrentMask());
     if (!polygon) return;
     if (!forced && !polygon->isEmpty() && !polygon->polygons().last().isEmpty()) {
         const QPointF last = polygon->lastPoint();
@@ -77,7 +79,7 @@ void CqvPreviewMouseTracker_DrawMaskPolygon::schedule(const CqvPointD& point, bo
         }
     }
     mTimer.stop();
-    mPreviewArea->forwardPointToMask(point);
+    mPreviewArea->masks().forwardPointToMask(point);
     redraw();
     mLastPointTime = QDateTime::currentDateTime();
 }
@@ -104,14 +106,14 @@ CqvPreviewMouseTracker_DrawPath::CqvPreviewMouseTracker_DrawPath(
     CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
     : CqvPreviewMouseTracker_DrawMask(area, startPoint, controlName, action)
 {
-    mPreviewArea->forwardPointToMask(startPoint);
+    mPreviewArea->masks().forwardPointToMask(startPoint);
 }
 
 void CqvPreviewMouseTracker_DrawPath::track(const CqvPointD& point, int finish)
 {
     if (!isFinish(finish)) {
         if (!hasArea()) return;
-        mPreviewArea->moveMaskPoint(point);
+        mPreviewArea->masks().moveMaskPoint(point);
         redraw();
         return;
     }
@@ -123,14 +125,14 @@ CqvPreviewMouseTracker_ClosePath::CqvPreviewMouseTracker_ClosePath(
     CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
     : CqvPreviewMouseTracker_DrawMask(area, startPoint, controlName, action)
 {
-    mPreviewArea->closeCurrentMask();
+    mPreviewArea->masks().closeCurrentMask();
     redraw();
 }
 
 void CqvPreviewMouseTracker_ClosePath::track(const CqvPointD& point, int finish)
 {
     if (!isFinish(finish)) {
-        mPreviewArea->moveMaskPoint(point);
+        mPreviewArea->masks().moveMaskPoint(point);
         redraw();
         return;
     }
@@ -142,14 +144,14 @@ CqvPreviewMouseTracker_ChangePathPoint::CqvPreviewMouseTracker_ChangePathPoint(
     CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
     : CqvPreviewMouseTracker_DrawMask(area, startPoint, controlName, action)
 {
-    mPreviewArea->selectPathPointAt(startPoint);
+    mPreviewArea->masks().selectPathPointAt(startPoint);
 }
 
 void CqvPreviewMouseTracker_ChangePathPoint::track(const CqvPointD& point, int finish)
 {
     if (!isFinish(finish)) {
         if (!hasArea()) return;
-        mPreviewArea->moveSelectedPathPoint(point);
+        mPreviewArea->masks().moveSelectedPathPoint(point);
         redraw();
         return;
     }
@@ -169,8 +171,8 @@ CqvPreviewMouseTracker_MoveMask::CqvPreviewMouseTracker_MoveMask(
 void CqvPreviewMouseTracker_MoveMask::track(const CqvPointD& point, int finish)
 {
     if (!hasArea()) return;
-    if (mPreviewArea->getCurrentMask()) {
-        mPreviewArea->moveMaskBy(CqvPointD(point.x - mLastPoint.x, point.y - mLastPoint.y));
+    if (mPreviewArea->masks().getCurrentMask()) {
+        mPreviewArea->masks().moveMaskBy(CqvPointD(point.x - mLastPoint.x, point.y - mLastPoint.y));
         mLastPoint = point;
     }
     if (isFinish(finish)) finishEdit(28);
@@ -183,13 +185,13 @@ CqvPreviewMouseTracker_MarkQLRErrors::CqvPreviewMouseTracker_MarkQLRErrors(
     CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
     : CqvPreviewMouseTracker_DrawMask(area, startPoint, controlName, action)
 {
-    mPreviewArea->forwardPointToMask(startPoint);
+    mPreviewArea->masks().forwardPointToMask(startPoint);
     redraw();
 }
 
 void CqvPreviewMouseTracker_MarkQLRErrors::track(const CqvPointD& point, int finish)
 {
-    mPreviewArea->forwardPointToMask(point);
+    mPreviewArea->masks().forwardPointToMask(point);
     // The tool stays on for the next stroke.
     if (isFinish(finish)) finishEdit(mAction);
     redraw();
@@ -201,7 +203,7 @@ CqvPreviewMouseTracker_CloneToolStamp::CqvPreviewMouseTracker_CloneToolStamp(
     CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
     : CqvPreviewMouseTracker_DrawMask(area, startPoint, controlName, action)
 {
-    mPreviewArea->forwardPointToMask(startPoint);
+    mPreviewArea->masks().forwardPointToMask(startPoint);
     mPreviewArea->applyCloneStrokes();
     mPreviewArea->showCloneSourceMarker(startPoint, false);
 }
@@ -209,7 +211,7 @@ CqvPreviewMouseTracker_CloneToolStamp::CqvPreviewMouseTracker_CloneToolStamp(
 void CqvPreviewMouseTracker_CloneToolStamp::track(const CqvPointD& point, int finish)
 {
     if (!isFinish(finish)) {
-        mPreviewArea->forwardPointToMask(point);
+        mPreviewArea->masks().forwardPointToMask(point);
         mPreviewArea->applyCloneStrokes();
         mPreviewArea->showCloneSourceMarker(point, false);
         return;

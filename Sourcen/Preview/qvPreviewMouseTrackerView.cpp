@@ -2,6 +2,7 @@
 
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 #include "Scan/qvScanFrame.h"
 
 #include <algorithm>
@@ -82,7 +83,7 @@ void CqvPreviewMouseTracker_MoveDensitometerPoint::track(const CqvPointD& point,
 {
     CqvPreviewArea* area = mPreviewArea;
     if (isFinish(finish) && point == mStartPoint && !mCreated && mDensitometer) {
-        area->removeFixedDensitometer(mDensitometer);
+        area->densitometers().removeFixedDensitometer(mDensitometer);
         mDensitometer = nullptr;
     } else if (mDensitometer) {
         const CqvScanFrame* front = area->getFrontFrame();

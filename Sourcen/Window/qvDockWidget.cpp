@@ -6,6 +6,7 @@
 #include "Control/qvSignalForwardingWidget.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaHistory.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvScanFrame.h"
@@ -355,21 +356,21 @@ void CqvDockWidget::slotActivateActionTriggered()
         if (count != 0) return;
         // Entries of this filter that were switched off come back; without any, the switching
         // on is an entry of its own.
-        if (area->historyContainsFilterName(name)) {
+        if (area->history().historyContainsFilterName(name)) {
             m_autoActivateSuppressed = true;
-            area->historySwitchOnFilterName(name);
+            area->history().historySwitchOnFilterName(name);
         } else {
             m_frame->recordOpenDockWidget(this, getTitle(), 0);
         }
-        area->historySwitchOnLinkedFilterNames(name);
+        area->history().historySwitchOnLinkedFilterNames(name);
         return;
     }
     if (count > 0) {
         m_autoActivateSuppressed = true;
-        area->historySwitchOffFilterName(name);
-        area->historySwitchOffLinkedFilterNames(name);
+        area->history().historySwitchOffFilterName(name);
+        area->history().historySwitchOffLinkedFilterNames(name);
     } else if (name == kHistoryHistogram || name == kHistoryGradation) {
-        area->historySwitchOffLinkedFilterNames(name);
+        area->history().historySwitchOffLinkedFilterNames(name);
     }
 }
 
@@ -377,7 +378,7 @@ void CqvDockWidget::slotCloseByUser()
 {
     // A closed panel stays off: its history entries are switched off and the dock is held.
     if (m_frame) m_autoActivateSuppressed = true;
-    if (CqvPreviewArea* area = historyArea()) area->historySwitchOffFilterName(m_frame->getFilterNameFromDockWidget(this));
+    if (CqvPreviewArea* area = historyArea()) area->history().historySwitchOffFilterName(m_frame->getFilterNameFromDockWidget(this));
     if (!isFloating()) fadeEnclosingScrollArea(this);
     slotClose();
 }

@@ -11,6 +11,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameDocks.h"
 #include "Window/qvDockWidget.h"
@@ -151,10 +152,10 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
         // The panel's mask buttons and rows start their tool or show their mask in the preview,
         // and a layer of the infrared filter asks for the 1:1 infrared prescan it needs.
         if (CqvPreviewArea* area = previewArea()) {
-            connect(layers, &CqvMaskAndLayerWidget::signalRegisterFilterAction, area,
-                &CqvPreviewArea::slotRegisterFilterAction);
-            connect(layers, &CqvMaskAndLayerWidget::signalIR100Missing, area,
-                &CqvPreviewArea::slotMaskAndLayerWidgetIRScanMissing);
+            connect(layers, &CqvMaskAndLayerWidget::signalRegisterFilterAction, &area->filterActions(),
+                &CqvPreviewAreaFilterActions::slotRegisterFilterAction);
+            connect(layers, &CqvMaskAndLayerWidget::signalIR100Missing, &area->filterActions(),
+                &CqvPreviewAreaFilterActions::slotMaskAndLayerWidgetIRScanMissing);
         }
         if (CqvControl* control = frame->getControl()) {
             connect(control, &CqvControl::signalParamsToMaskAndLayerWidget, layers,

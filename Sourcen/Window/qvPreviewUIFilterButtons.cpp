@@ -8,6 +8,8 @@
 #include "Control/qvMovieHandler.h"
 #include "Control/qvPanelHelpers.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaMasks.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvMaskAndLayerWidget.h"
 #include "Window/qvPreviewUI.h"
@@ -49,26 +51,26 @@ constexpr int kMaskDrawing[] = {25, 26};
 // its own start is the armed one.
 void registerPreviewFilterAction(CqvPreviewArea& area, const QString& controlId, int code)
 {
-    const int current = area.getFilterActionType();
+    const int current = area.filterActions().getFilterActionType();
     // Arming the armed tool again would switch it off.
-    if (current == code && area.getFilterActionName() == controlId) return;
+    if (current == code && area.filterActions().getFilterActionName() == controlId) return;
     switch (code) {
     case kDefectEditEnd:
         if (current == kQLREditMode1 || current == kQLREditMode2 || current == kIQLREditStart)
-            area.clearFilterAction();
+            area.filterActions().clearFilterAction();
         return;
     case kCloneStampEnd:
-        if (current == kCloneStampStart) area.clearFilterAction();
+        if (current == kCloneStampStart) area.filterActions().clearFilterAction();
         return;
     case kQLREditMode1:
     case kQLREditMode2:
     case kIQLREditStart:
         for (int drawing : kMaskDrawing)
             if (current == drawing) return;
-        area.setFilterAction(controlId, code);
+        area.filterActions().setFilterAction(controlId, code);
         return;
     case kCloneStampStart:
-        area.setFilterAction(controlId, code);
+        area.filterActions().setFilterAction(controlId, code);
         return;
     default:
         return;
@@ -206,8 +208,8 @@ void CqvPreviewUI::slotShowFilterParameterInPreview(QString controlId, int, CqvS
     if (CqvPreviewArea* area = previewArea()) {
         // A mask still being drawn for another panel is closed for its own filter before this
         // panel's tools and mask take the preview.
-        area->finishPendingMask(shown);
-        area->setShownFilter(shown);
+        area->filterActions().finishPendingMask(shown);
+        area->filterActions().setShownFilter(shown);
     }
     const CqvParameterSet set
         = shown.isEmpty() ? CqvParameterSet() : scanFrame->getFilterParameter(shown, -1);
@@ -224,7 +226,7 @@ void CqvPreviewUI::slotShowFilterParameterInPreview(QString controlId, int, CqvS
     CqvPreviewArea* area = previewArea();
     if (!area) return;
     // The preview shows the filter's mask; a mask being drawn keeps its place until it is done.
-    if (maskId != area->getCurrentMaskName() && !area->getCurrentMask()) area->slotRegisterFilterAction(maskId, 23);
+    if (maskId != area->filterActions().getCurrentMaskName() && !area->masks().getCurrentMask()) area->filterActions().slotRegisterFilterAction(maskId, 23);
 
     if (shown.startsWith(QLatin1String(qvQLR_))) {
         int manipulation = 0;
@@ -241,14 +243,14 @@ void CqvPreviewUI::slotShowFilterParameterInPreview(QString controlId, int, CqvS
     scanFrame->getPipetteAction(makeControlId(QLatin1String(qvIQLRFilter1_), 1), &iqlrOn);
     if (shown.startsWith(QLatin1String(qvIQLRFilter1_)) && iqlrOn)
         registerPreviewFilterAction(*area, shown, kIQLREditStart);
-    else if (area->getFilterActionType() == kIQLREditStart)
+    else if (area->filterActions().getFilterActionType() == kIQLREditStart)
         registerPreviewFilterAction(*area, shown, kDefectEditEnd);
 
     if (shown.startsWith(QLatin1String(qvCloneTool))) {
-        const bool stamping = area->getFilterActionType() == kCloneStampStart;
+        const bool stamping = area->filterActions().getFilterActionType() == kCloneStampStart;
         const bool start = !stamping || scanFrame->isFilterChangeImage(QLatin1String(qvCloneTool), 0);
         registerPreviewFilterAction(*area, shown, start ? kCloneStampStart : kCloneStampEnd);
-    } else if (area->getFilterActionType() == kCloneStampStart) {
+    } else if (area->filterActions().getFilterActionType() == kCloneStampStart) {
         registerPreviewFilterAction(*area, shown, kCloneStampEnd);
     }
 }

@@ -24,6 +24,8 @@
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
@@ -472,8 +474,8 @@ void CqvPreviewUIFrameSets::slotResetFrame()
     closeFrameDocksForReplacement();
     mUI.workflow().resetFrameFilters();
     if (CqvPreviewArea* area = mUI.getPreviewArea()) {
-        area->resetAllMasks();
-        area->getDensitometer()->slotResetOutputRotationButtons();
+        area->filterActions().resetAllMasks();
+        area->densitometers().getDensitometer()->slotResetOutputRotationButtons();
         area->drawScanFrames(false, false);
         if (CqvScanFrame* front = area->getFrontFrame()) front->clearHistory();
     }

@@ -2,6 +2,7 @@
 #include "Window/qvPreviewUI.h"
 
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaHistory.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvDockWidget.h"
 
@@ -11,12 +12,12 @@ void CqvPreviewUI::recordDockOpening(CqvScanFrame* frame, CqvDockWidget* dock, c
     if (!mDockOpenedByUser || !frame || !dock) return;
     CqvPreviewArea* area = previewArea();
     const int name = frame->getFilterNameFromDockWidget(dock);
-    const bool listed = area && area->historyContainsFilterName(name);
+    const bool listed = area && area->history().historyContainsFilterName(name);
     if (!listed) {
         frame->recordOpenDockWidget(dock, title, 0);
     } else if (frame->getHistoryCommandCount(name) == 0) {
         // The filter's entries were switched off; opening its dock switches them on again.
         dock->setAutoActivateSuppressed(true);
-        area->historySwitchOnFilterName(name);
+        area->history().historySwitchOnFilterName(name);
     }
 }

@@ -6,6 +6,7 @@
 #include "Jobs/qvGlobalFrameListEntry.h"
 #include "Jobs/qvJobManagerUI.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaGlobalList.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvNonDockableDockWidget.h"
@@ -68,7 +69,7 @@ void CqvPreviewUI::setScannerOperationRunning(bool running)
     }
     // The calibration's frames and colours have gone: every frame's thumbnail is made again.
     if (!running)
-        if (CqvPreviewArea* area = previewArea()) area->updateAllFrameThumbnails();
+        if (CqvPreviewArea* area = previewArea()) area->globalList().updateAllFrameThumbnails();
 }
 
 void CqvPreviewUI::setCalibrationRunning(bool running)

@@ -15,6 +15,8 @@
 #include "Jobs/qvJobManagerUI.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvPreviewAreaHistory.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Window/qvDockWidget.h"
@@ -72,7 +74,7 @@ const int kFixedFocusScanner = 525968;
 QWidget* createDensitometerPanel(CqvPreviewArea* area, CqvDensitometerUI*& created)
 {
     auto* panel = new CqvDensitometerUI;
-    CqvDensitometer* moving = area->getDensitometer();
+    CqvDensitometer* moving = area->densitometers().getDensitometer();
     moving->setPanel(panel, false);
     QWidget* widget = moving->createPanelWidget();
     if (!widget) {
@@ -100,8 +102,8 @@ CqvPreviewUI::~CqvPreviewUI()
     // close with the window before they go, so no paint or reading reaches them on the way.
     if (CqvPreviewArea* area = previewArea()) {
         area->detachPreviewWidget(true);
-        area->getDensitometer()->setPanel(nullptr, false);
-        area->detachFixedDensitometerPanels();
+        area->densitometers().getDensitometer()->setPanel(nullptr, false);
+        area->densitometers().detachFixedDensitometerPanels();
     }
     if (mStatusDock) mStatusDock->close();
     if (mMainFloater) {
@@ -182,7 +184,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mDocumentWindow->setUpDocument();
     // The history strip shows the preview area's history of its front frame.
     if (CqvHistoryGraphicsView* history = mDocumentWindow->getHistoryView())
-        if (area) history->setModel(area->getHistoryModel());
+        if (area) history->setModel(area->history().getHistoryModel());
     // The preview area draws its display image on the document's preview and takes its mouse.
     if (area)
         area->setPreviewWidget(mDocumentWindow->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG")));

@@ -9,6 +9,8 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvBaseDockWidget.h"
@@ -353,7 +355,7 @@ void CqvPreviewUIWorkflow::slotActivateWorkflow(bool activate, bool initial)
             for (QWidget* dock : open) dock->close();
         }
         resetFrameFilters();
-        if (area) area->resetAllMasks();
+        if (area) area->filterActions().resetAllMasks();
         setToolDocksVisible(false, false, false);
         buildWorkflowActions();
         updateDestMenuVisibility();
@@ -363,7 +365,7 @@ void CqvPreviewUIWorkflow::slotActivateWorkflow(bool activate, bool initial)
     } else {
         rws.setActive(false);
         if (area) {
-            area->clearFilterAction();
+            area->filterActions().clearFilterAction();
             area->setWorkflowWizardState(0);
         }
         applyWorkflowPanelState(false);
@@ -406,7 +408,7 @@ void CqvPreviewUIWorkflow::finishWorkflowSwitch(bool initial)
             const bool defaultFrames = NqvSystem::isImageFileMode() || !selectOriginalForSourceMode();
             if (CqvFrameEditor* editor = area->getFrameEditor()) editor->setUIMode(layout, true);
             if (mUI.isPreviewZoomed()) mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
-            if (!mWorkflowPrescanDone) area->deleteAllFixedDensitometers();
+            if (!mWorkflowPrescanDone) area->densitometers().deleteAllFixedDensitometers();
             setupWorkflowColorModes(true);
             mUI.applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);
             if (!area->getFrontFrame() && defaultFrames) area->slotResetToDefaultScanFrames();

@@ -8,6 +8,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewManager.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -274,7 +275,7 @@ void CqvPreviewUIWorkflow::performWorkflowAction()
 {
     const uint i = mCurrentWorkflowActionIndex;
     if (i >= mWorkflowActions.size()) return;
-    if (CqvPreviewArea* area = mUI.getPreviewArea()) area->clearFilterAction();
+    if (CqvPreviewArea* area = mUI.getPreviewArea()) area->filterActions().clearFilterAction();
     QAction* action = mWorkflowActions[i];
     const int override = wizard().getAutomaticOverride();
     if (isAutoAction(action) && override != 0) action = autoActionForPreset(override);

@@ -7,6 +7,9 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaPreviewRequests.h"
+#include "Preview/qvPreviewAreaHistory.h"
 #include "Scan/qvFramePreviewLink.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvMaskAndLayerWidget.h"
@@ -53,9 +56,9 @@ public:
     }
     void slotRegisterFilterAction(CqvPreviewArea* area, const QString& controlID, int type) const override
     {
-        area->slotRegisterFilterAction(controlID, type);
+        area->filterActions().slotRegisterFilterAction(controlID, type);
     }
-    int getFilterActionType(const CqvPreviewArea* area) const override { return area->getFilterActionType(); }
+    int getFilterActionType(const CqvPreviewArea* area) const override { return area->filterActions().getFilterActionType(); }
     void setWaitState(CqvPreviewArea* area, bool busy) const override { area->setWaitState(busy); }
     CqvRectD getAreaInches(const CqvPreviewArea* area) const override { return area->getAreaInches(); }
     CqvRectD getVisibleAreaInches(const CqvPreviewArea* area) const override
@@ -148,35 +151,35 @@ public:
     {
         return area->getBitmapCache().copyCurrentFrameBitmap();
     }
-    void updatePerformedAutoPip(CqvPreviewArea* area) const override { area->updatePerformedAutoPip(); }
+    void updatePerformedAutoPip(CqvPreviewArea* area) const override { area->previewRequests().updatePerformedAutoPip(); }
 
     void historyAddCommand(CqvPreviewArea* area, CqvUndoCommand_Base* command) const override
     {
-        area->addHistoryEntry(command);
+        area->history().addHistoryEntry(command);
     }
     void historyCommandApplied(CqvPreviewArea* area, CqvUndoCommand_Base* command) const override
     {
-        area->historyCommandApplied(command);
+        area->history().historyCommandApplied(command);
     }
     bool historyLastItemHasFilterName(const CqvPreviewArea* area, int filterName) const override
     {
-        return area->historyLastItemHasFilterName(filterName);
+        return area->history().historyLastItemHasFilterName(filterName);
     }
     void historySetOriginalThumbnail(CqvPreviewArea* area, const QImage& image) const override
     {
-        area->historySetOriginalThumbnail(image);
+        area->history().historySetOriginalThumbnail(image);
     }
     void historyUpdateLastItemThumbnail(CqvPreviewArea* area, CqvUndoCommand_Base* command) const override
     {
-        area->historyUpdateLastItemThumbnail(command);
+        area->history().historyUpdateLastItemThumbnail(command);
     }
     void historyClearFrame(CqvPreviewArea* area, const CqvScanFrame* frame) const override
     {
-        area->historyClearFrame(frame);
+        area->history().historyClearFrame(frame);
     }
     void historyForgetFrame(CqvPreviewArea* area, const CqvScanFrame* frame) const override
     {
-        area->historyForgetFrame(frame);
+        area->history().historyForgetFrame(frame);
     }
 
     CqvBaseDockWidget* asPanel(QObject* dock) const override

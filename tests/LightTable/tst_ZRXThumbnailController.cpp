@@ -15,6 +15,7 @@
 #include "LightTable/qvZRXThumbnailObj.h"
 #include "LightTable/qvZRXThumbnailProxyModel.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaGlobalList.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
@@ -593,7 +594,7 @@ TEST_F(ZRXThumbnailController, AFramesNewOrientationIsKeptForItsFileAndTheLinksT
     frame.setInputFileName(QStringLiteral("file:") + file);
     frame.setRotationState(3);
     frame.setFlipH(true);
-    CqvPreviewArea::frameOrientationChanged(&frame);
+    CqvPreviewAreaGlobalList::frameOrientationChanged(&frame);
     CqvZRXThumbnailObj* object = CqvZRXThumbnailFactory::instance().find(file);
     ASSERT_NE(object, nullptr);
     for (const CqvZRXThumbnailObj* turned : QList<const CqvZRXThumbnailObj*> {object, link}) {

@@ -1,6 +1,7 @@
 // The densitometer: the value texts of a reading in every colour system and precision, and the
 // two readings of a point on a real preview, the first through the front frame's chain.
 #include "../Jobs/qvFrameListTestSupport.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 #include "Base/qvSingleton.h"
 #include "Control/qvControl.h"
 #include "Control/qvTaskControl.h"
@@ -517,11 +518,11 @@ TEST_F(DensitometerOnPreview, fixedPointsAreNumberedFoundRemovedAndChosenByThePa
 {
     CqvDensitometerUI panel;
     std::unique_ptr<QWidget> widget(panel.createWidget());
-    area.setDensitometerUI(&panel);
-    area.setDensitometerUI(&panel);
+    area.densitometers().setDensitometerUI(&panel);
+    area.densitometers().setDensitometerUI(&panel);
     QSignalSpy counts(&area, &CqvPreviewArea::signalNumberFixedDensitometers);
-    for (double x : {0.2, 0.3, 0.301}) area.addFixedDensitometer(new CqvDensitometer(CqvPointD(x, 0.2)));
-    ASSERT_EQ(area.getFixedDensitometers().size(), 3);
+    for (double x : {0.2, 0.3, 0.301}) area.densitometers().addFixedDensitometer(new CqvDensitometer(CqvPointD(x, 0.2)));
+    ASSERT_EQ(area.densitometers().getFixedDensitometers().size(), 3);
     // One connection of each kind: three additions, three counts.
     EXPECT_EQ(counts.count(), 3);
     auto* points = widget->findChild<QComboBox*>(QStringLiteral("densi_value_point_expert_CBB"));
@@ -530,20 +531,20 @@ TEST_F(DensitometerOnPreview, fixedPointsAreNumberedFoundRemovedAndChosenByThePa
     CqvDensitometer* near = area.findFixedDensitometerNear(CqvPointD(0.3005, 0.2), 0.002);
     ASSERT_TRUE(near);
     EXPECT_EQ(near->getNumber(), 3);
-    area.removeFixedDensitometer(area.getFixedDensitometers().at(0));
-    ASSERT_EQ(area.getFixedDensitometers().size(), 2);
-    EXPECT_EQ(area.getFixedDensitometers().at(0)->getNumber(), 1);
-    EXPECT_EQ(area.getFixedDensitometers().at(1)->getNumber(), 2);
+    area.densitometers().removeFixedDensitometer(area.densitometers().getFixedDensitometers().at(0));
+    ASSERT_EQ(area.densitometers().getFixedDensitometers().size(), 2);
+    EXPECT_EQ(area.densitometers().getFixedDensitometers().at(0)->getNumber(), 1);
+    EXPECT_EQ(area.densitometers().getFixedDensitometers().at(1)->getNumber(), 2);
 
     // Point 2 attaches the first fixed point; point 9 is ignored.
-    CqvDensitometer* first = area.getFixedDensitometers().at(0);
-    area.slotDensiPointChanged(2);
+    CqvDensitometer* first = area.densitometers().getFixedDensitometers().at(0);
+    area.densitometers().slotDensiPointChanged(2);
     EXPECT_EQ(first->getPanel(), &panel);
-    area.slotDensiPointChanged(9);
-    area.deleteAllFixedDensitometers();
-    EXPECT_TRUE(area.getFixedDensitometers().isEmpty());
+    area.densitometers().slotDensiPointChanged(9);
+    area.densitometers().deleteAllFixedDensitometers();
+    EXPECT_TRUE(area.densitometers().getFixedDensitometers().isEmpty());
     EXPECT_EQ(counts.last().at(0).toInt(), 0);
-    area.setDensitometerUI(nullptr);
+    area.densitometers().setDensitometerUI(nullptr);
 }
 
 // The search for a fixed point measures the distance (a point off on both axes by less than
@@ -553,8 +554,8 @@ TEST_F(CqvFrameListTest, theFixedPointSearchMeasuresTheDistanceAndSkipsTheExclud
 {
     CqvPreviewArea area;
     for (const CqvPointD& p : {CqvPointD(0.2, 0.2), CqvPointD(0.5, 0.5), CqvPointD(0.5015, 0.5)})
-        area.addFixedDensitometer(new CqvDensitometer(p));
-    const QList<CqvDensitometer*>& points = area.getFixedDensitometers();
+        area.densitometers().addFixedDensitometer(new CqvDensitometer(p));
+    const QList<CqvDensitometer*>& points = area.densitometers().getFixedDensitometers();
     ASSERT_EQ(points.size(), 3);
     const struct
     {
@@ -579,51 +580,51 @@ TEST_F(CqvFrameListTest, theFixedPointSearchMeasuresTheDistanceAndSkipsTheExclud
         const CqvDensitometer* found = area.findFixedDensitometerNear(c.probe, c.tolerance, excluded);
         EXPECT_EQ(found, c.found < 0 ? nullptr : points.at(c.found));
     }
-    area.deleteAllFixedDensitometers();
+    area.densitometers().deleteAllFixedDensitometers();
 }
 
 TEST_F(DensitometerOnPreview, extremePointAtTheLimitReplacesTheFixedPointOnIt)
 {
     const CqvPointD dark(0.25, 0.2);
     area.slotSetExtremePointInformation({qMakePair(0.1, dark), qMakePair(0.9, CqvPointD(0.4, 0.3))}, false);
-    area.addFixedDensitometer(new CqvDensitometer(dark));
-    for (int i = 1; i < CqvPreviewArea::maxFixedDensitometers; ++i)
-        area.addFixedDensitometer(new CqvDensitometer(CqvPointD(0.01 * i, 0.05)));
-    ASSERT_EQ(area.getFixedDensitometers().size(), CqvPreviewArea::maxFixedDensitometers);
-    area.slotSetExtremePointDensi(false);
-    ASSERT_EQ(area.getFixedDensitometers().size(), CqvPreviewArea::maxFixedDensitometers);
-    CqvDensitometer* last = area.getFixedDensitometers().last();
+    area.densitometers().addFixedDensitometer(new CqvDensitometer(dark));
+    for (int i = 1; i < CqvPreviewAreaDensitometers::maxFixedDensitometers; ++i)
+        area.densitometers().addFixedDensitometer(new CqvDensitometer(CqvPointD(0.01 * i, 0.05)));
+    ASSERT_EQ(area.densitometers().getFixedDensitometers().size(), CqvPreviewAreaDensitometers::maxFixedDensitometers);
+    area.densitometers().slotSetExtremePointDensi(false);
+    ASSERT_EQ(area.densitometers().getFixedDensitometers().size(), CqvPreviewAreaDensitometers::maxFixedDensitometers);
+    CqvDensitometer* last = area.densitometers().getFixedDensitometers().last();
     EXPECT_EQ(last->getPosition().x, dark.x);
-    EXPECT_EQ(last->getNumber(), CqvPreviewArea::maxFixedDensitometers);
+    EXPECT_EQ(last->getNumber(), CqvPreviewAreaDensitometers::maxFixedDensitometers);
     // Without a point on the lightest extreme, the limit refuses a new one.
-    area.slotSetExtremePointDensi(true);
-    EXPECT_EQ(area.getFixedDensitometers().size(), CqvPreviewArea::maxFixedDensitometers);
+    area.densitometers().slotSetExtremePointDensi(true);
+    EXPECT_EQ(area.densitometers().getFixedDensitometers().size(), CqvPreviewAreaDensitometers::maxFixedDensitometers);
     // A reset level is never turned into a point.
-    area.deleteAllFixedDensitometers();
+    area.densitometers().deleteAllFixedDensitometers();
     area.slotSetExtremePointInformation({qMakePair(-1.0, dark), qMakePair(-1.0, dark)}, false);
-    area.slotSetExtremePointDensi(false);
-    EXPECT_TRUE(area.getFixedDensitometers().isEmpty());
+    area.densitometers().slotSetExtremePointDensi(false);
+    EXPECT_TRUE(area.densitometers().getFixedDensitometers().isEmpty());
 }
 
 TEST_F(DensitometerOnPreview, moveDensitometerToActsOnlyWhileItsDockIsExpanded)
 {
-    CqvDensitometer* moving = area.getDensitometer();
+    CqvDensitometer* moving = area.densitometers().getDensitometer();
     const CqvPointD start = moving->getPosition();
     const CqvPointD target = centreOf(120, 70);
 
-    area.moveDensitometerTo(target); // no dock of that name
+    area.densitometers().moveDensitometerTo(target); // no dock of that name
     EXPECT_EQ(moving->getPosition().x, start.x);
 
     SqvDialogItemState state(QStringLiteral("qvDensitometer"));
     state.expanded = false;
     area.getDialogList().setStates({state});
-    area.moveDensitometerTo(target);
+    area.densitometers().moveDensitometerTo(target);
     EXPECT_EQ(moving->getPosition().x, start.x);
     EXPECT_EQ(moving->getPosition().y, start.y);
 
     state.expanded = true;
     area.getDialogList().setStates({state});
-    area.moveDensitometerTo(target);
+    area.densitometers().moveDensitometerTo(target);
     EXPECT_DOUBLE_EQ(moving->getPosition().x, target.x);
     EXPECT_DOUBLE_EQ(moving->getPosition().y, target.y);
 }
@@ -637,9 +638,9 @@ TEST(DensitometerAreaReset, fixedPointsGoAndThePanelListsTheMouseOnly)
     auto* points = widget->findChild<QComboBox*>(QStringLiteral("densi_value_point_expert_CBB"));
     ASSERT_TRUE(points);
     auto* area = new CqvPreviewArea;
-    area->setDensitometerUI(&panel);
-    area->addFixedDensitometer(new CqvDensitometer(CqvPointD(0.2, 0.2)));
-    area->addFixedDensitometer(new CqvDensitometer(CqvPointD(0.4, 0.2)));
+    area->densitometers().setDensitometerUI(&panel);
+    area->densitometers().addFixedDensitometer(new CqvDensitometer(CqvPointD(0.2, 0.2)));
+    area->densitometers().addFixedDensitometer(new CqvDensitometer(CqvPointD(0.4, 0.2)));
     ASSERT_EQ(points->count(), 3);
     delete area;
     EXPECT_EQ(points->count(), 1);
@@ -664,7 +665,7 @@ TEST_F(DensitometerOnPreview, markingAnExtremePointTwiceSelectsTheMousePointOnce
 // comes to the front reads that frame's orientation and leaves the orientation preview.
 TEST_F(DensitometerOnPreview, theAreasOwnDensitometerFollowsTheOptionsTheFrontChainAndTheFrontFrame)
 {
-    CqvDensitometer* moving = area.getDensitometer();
+    CqvDensitometer* moving = area.densitometers().getDensitometer();
     CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
     const int radius = o.getDensitometerRadius();
     o.setDensitometerRadius(radius == 4 ? 3 : 4);
@@ -721,18 +722,18 @@ TEST_F(DensitometerOnPreview, theAreasOwnDensitometerFollowsTheOptionsTheFrontCh
 // orientation preview is on; a mirroring from the panel renews it.
 TEST_F(DensitometerOnPreview, theOrientationLabelCarriesTheThumbnailOnlyWhileThePreviewIsOn)
 {
-    CqvDensitometer* moving = area.getDensitometer();
+    CqvDensitometer* moving = area.densitometers().getDensitometer();
     CqvDensitometerUI panel;
     moving->setPanel(&panel, false);
     std::unique_ptr<QWidget> widget(moving->createPanelWidget());
     QSignalSpy labels(&area, &CqvPreviewArea::signalSetDensiORLabel);
     QSignalSpy zoom(moving, &CqvDensitometer::signalZoomPicChanged);
-    area.updateOrientationLabel();
+    area.densitometers().updateOrientationLabel();
     ASSERT_EQ(labels.count(), 1);
     EXPECT_TRUE(labels.last().at(0).value<QPixmap>().isNull());
 
     moving->slotChangeStateORPreview();
-    area.updateOrientationLabel();
+    area.densitometers().updateOrientationLabel();
     ASSERT_EQ(labels.count(), 2);
     const QPixmap thumbnail = labels.last().at(0).value<QPixmap>();
     ASSERT_FALSE(thumbnail.isNull());
@@ -757,8 +758,8 @@ TEST_F(DensitometerOnPreview, fixedPointsAreDrawnOnTheOverlayWithTheirBoxesTowar
     plain.fill(QColor(90, 90, 90));
     QImage marked = plain;
     area.drawOverlays(plain);
-    area.addFixedDensitometer(new CqvDensitometer(centreOf(60, 30)));
-    area.addFixedDensitometer(new CqvDensitometer(centreOf(240, 120)));
+    area.densitometers().addFixedDensitometer(new CqvDensitometer(centreOf(60, 30)));
+    area.densitometers().addFixedDensitometer(new CqvDensitometer(centreOf(240, 120)));
     area.drawOverlays(marked);
     QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
     marked.scaled(marked.size() * 3).save(QStringLiteral(QV_SCREENS_DIR "/densitometer_markers_on_preview.png"));
@@ -782,16 +783,16 @@ TEST_F(DensitometerOnPreview, aShiftPressFixesAPointUpToTheLimit)
     ASSERT_TRUE(action);
     EXPECT_EQ(action->getActionType(), int(CqvPreviewMouseAction::FixDensitometerPoint));
     area.createMouseTrackerOnMouseAction(action.get(), p, Qt::ShiftModifier, false);
-    ASSERT_EQ(area.getFixedDensitometers().size(), 1);
-    EXPECT_DOUBLE_EQ(area.getFixedDensitometers().at(0)->getPosition().x, action->getPosition().x);
-    EXPECT_DOUBLE_EQ(area.getFixedDensitometers().at(0)->getPosition().y, action->getPosition().y);
-    EXPECT_EQ(area.getFixedDensitometers().at(0)->getNumber(), 1);
-    EXPECT_TRUE(area.getFixedDensitometers().at(0)->getCorr2Reading().valid) << "measured at once";
-    for (int i = 1; i < CqvPreviewArea::maxFixedDensitometers; ++i)
+    ASSERT_EQ(area.densitometers().getFixedDensitometers().size(), 1);
+    EXPECT_DOUBLE_EQ(area.densitometers().getFixedDensitometers().at(0)->getPosition().x, action->getPosition().x);
+    EXPECT_DOUBLE_EQ(area.densitometers().getFixedDensitometers().at(0)->getPosition().y, action->getPosition().y);
+    EXPECT_EQ(area.densitometers().getFixedDensitometers().at(0)->getNumber(), 1);
+    EXPECT_TRUE(area.densitometers().getFixedDensitometers().at(0)->getCorr2Reading().valid) << "measured at once";
+    for (int i = 1; i < CqvPreviewAreaDensitometers::maxFixedDensitometers; ++i)
         area.createMouseTrackerOnMouseAction(action.get(), p, Qt::ShiftModifier, false);
-    ASSERT_EQ(area.getFixedDensitometers().size(), CqvPreviewArea::maxFixedDensitometers);
+    ASSERT_EQ(area.densitometers().getFixedDensitometers().size(), CqvPreviewAreaDensitometers::maxFixedDensitometers);
     area.createMouseTrackerOnMouseAction(action.get(), p, Qt::ShiftModifier, false);
-    EXPECT_EQ(area.getFixedDensitometers().size(), CqvPreviewArea::maxFixedDensitometers) << "the limit refuses";
+    EXPECT_EQ(area.densitometers().getFixedDensitometers().size(), CqvPreviewAreaDensitometers::maxFixedDensitometers) << "the limit refuses";
     EXPECT_EQ(area.getMouseTracker(), nullptr);
 }
 
@@ -833,9 +834,9 @@ TEST_F(DensitometerOnPreview, theMarkerBoxFollowsTheViewsMirrorsAndTurns)
         QImage plain(size, QImage::Format_RGB32);
         plain.fill(QColor(90, 90, 90));
         QImage marked = plain;
-        area.deleteAllFixedDensitometers();
+        area.densitometers().deleteAllFixedDensitometers();
         area.drawOverlays(plain);
-        area.addFixedDensitometer(new CqvDensitometer(point));
+        area.densitometers().addFixedDensitometer(new CqvDensitometer(point));
         area.drawOverlays(marked);
         const QPointF p = area.getInchesToDisplayTransform(area.getInBitmapSize(), area.getVisibleArea())
                               .map(QPointF(point.x, point.y));

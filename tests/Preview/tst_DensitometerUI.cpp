@@ -8,6 +8,7 @@
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvDensitometerUI.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewManager.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
@@ -259,7 +260,7 @@ TEST_F(DensitometerWindow, theDockShowsTheAreasDensitometerAndTheAreaForgetsTheP
     QWidget* widget = dock->getPanel();
     ASSERT_TRUE(widget);
     EXPECT_EQ(widget->objectName(), QStringLiteral("DensitometerWidget"));
-    CqvDensitometer* moving = area.getDensitometer();
+    CqvDensitometer* moving = area.densitometers().getDensitometer();
     QPointer<QObject> panel = moving->getPanel();
     ASSERT_TRUE(qobject_cast<CqvDensitometerUI*>(panel.data()));
     EXPECT_EQ(panel->parent(), widget) << "the dock's widget owns the panel";
@@ -268,7 +269,7 @@ TEST_F(DensitometerWindow, theDockShowsTheAreasDensitometerAndTheAreaForgetsTheP
     moving->slotSetPosition(CqvPointD(0.26, 0.5), 300.0);
     EXPECT_EQ(widget->findChild<QLabel*>(QStringLiteral("densi_coord_posx_expert_LBL"))->text(), QStringLiteral("x: 0.3"));
     EXPECT_EQ(widget->findChild<QLabel*>(QStringLiteral("densi_coord_posy_expert_LBL"))->text(), QStringLiteral("y: 0.5"));
-    ASSERT_TRUE(area.fixDensitometerPointAt(CqvPointD(0.2, 0.2)));
+    ASSERT_TRUE(area.densitometers().fixDensitometerPointAt(CqvPointD(0.2, 0.2)));
     auto* points = widget->findChild<QComboBox*>(QStringLiteral("densi_value_point_expert_CBB"));
     ASSERT_TRUE(points);
     EXPECT_EQ(points->count(), 2);
@@ -286,6 +287,6 @@ TEST_F(DensitometerWindow, theDockShowsTheAreasDensitometerAndTheAreaForgetsTheP
     manager->showMainUserInterface(nullptr);
     EXPECT_TRUE(panel.isNull());
     moving->slotSetPosition(CqvPointD(0.3, 0.3), 300.0);
-    area.slotDensiPointChanged(2);
+    area.densitometers().slotDensiPointChanged(2);
     EXPECT_TRUE(qobject_cast<CqvDensitometerUI*>(moving->getPanel()));
 }

@@ -1,4 +1,5 @@
 #include "../Window/qvHistoryTestSupport.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 #include "Control/qvFilterBase.h"
 #include "Filters/qvFilterInterfaceQLR.h"
 #include "Image/qvBitmapT.h"
@@ -168,7 +169,7 @@ TEST_F(HistoryView, switchingTheHistogramOffTakesThePipetteAndTheAutomaticWithIt
     edit(kHistoryPipette, QStringLiteral("qvGradation"), 0, 1);
     edit(kHistoryAutomatic, QStringLiteral("qvTonaquist"), 0, 1);
     edit(kHistoryUSM, QStringLiteral("qvUSM"), 0, 1);
-    area.historySwitchOffLinkedFilterNames(kHistoryHistogram);
+    area.history().historySwitchOffLinkedFilterNames(kHistoryHistogram);
     EXPECT_TRUE(model()->item(1)->isSwitchedOff());
     EXPECT_TRUE(model()->item(2)->isSwitchedOff());
     EXPECT_FALSE(model()->item(3)->isSwitchedOff());
@@ -177,7 +178,7 @@ TEST_F(HistoryView, switchingTheHistogramOffTakesThePipetteAndTheAutomaticWithIt
     EXPECT_EQ(value(QStringLiteral("qvUSM")), 1);
     EXPECT_TRUE(histogram->isAutoActivateSuppressed());
     EXPECT_TRUE(gradation->isAutoActivateSuppressed());
-    area.historySwitchOnLinkedFilterNames(kHistoryHistogram);
+    area.history().historySwitchOnLinkedFilterNames(kHistoryHistogram);
     EXPECT_FALSE(model()->item(1)->isSwitchedOff());
     EXPECT_FALSE(model()->item(2)->isSwitchedOff());
     EXPECT_EQ(value(QStringLiteral("qvGradation")), 1);
@@ -313,11 +314,11 @@ TEST_F(HistoryView, aDustAndScratchEntryGivesThePreviewThePanelsMaskAgain)
     edit(kHistoryGradation, QStringLiteral("qvGradation"), 0, 1);
     showHistory();
 
-    area.slotSetMaskID(QStringLiteral("Sky"));
+    area.filterActions().slotSetMaskID(QStringLiteral("Sky"));
     click(cellCentre(2));
-    EXPECT_EQ(area.getCurrentMaskName(), QStringLiteral("Sky"));
+    EXPECT_EQ(area.filterActions().getCurrentMaskName(), QStringLiteral("Sky"));
     click(cellCentre(1));
-    EXPECT_EQ(area.getCurrentMaskName(), QStringLiteral("Dust"));
+    EXPECT_EQ(area.filterActions().getCurrentMaskName(), QStringLiteral("Dust"));
     masks.removeMask(QStringLiteral("Dust"));
     masks.removeMask(QStringLiteral("Sky"));
 }

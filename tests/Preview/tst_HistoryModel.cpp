@@ -225,13 +225,13 @@ TEST_F(HistoryModel, theAreasHistoryViewForwardsRepaintOneCellOrTheCellsFromARow
         QCoreApplication::processEvents();
         return recorder.painted;
     };
-    EXPECT_EQ(paintedBy([&] { area.updateHistoryView(2); }).boundingRect(),
+    EXPECT_EQ(paintedBy([&] { area.history().updateHistoryView(2); }).boundingRect(),
         QRect(2 * cell - pageOffset(), 0, cell, std::min(height, int(CqvHistoryItem::kCellHeight))));
-    EXPECT_TRUE(paintedBy([&] { area.updateHistoryView(4); }).isEmpty()) << "no such row";
-    EXPECT_TRUE(paintedBy([&] { area.updateHistoryView(-1); }).isEmpty());
-    const QRect fromOne = paintedBy([&] { area.refreshHistoryView(1); }).boundingRect();
+    EXPECT_TRUE(paintedBy([&] { area.history().updateHistoryView(4); }).isEmpty()) << "no such row";
+    EXPECT_TRUE(paintedBy([&] { area.history().updateHistoryView(-1); }).isEmpty());
+    const QRect fromOne = paintedBy([&] { area.history().refreshHistoryView(1); }).boundingRect();
     EXPECT_EQ(fromOne.left(), cell - pageOffset());
     EXPECT_EQ(fromOne.right(), view()->viewport()->width() - 1);
-    EXPECT_EQ(paintedBy([&] { area.refreshHistoryView(-3); }).boundingRect().left(), 0);
+    EXPECT_EQ(paintedBy([&] { area.history().refreshHistoryView(-3); }).boundingRect().left(), 0);
     view()->viewport()->removeEventFilter(&recorder);
 }

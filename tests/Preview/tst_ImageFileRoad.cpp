@@ -3,6 +3,7 @@
 // TIFF files without a profile (sRGB by rule), written here with libtiff at a chosen resolution
 // and unit.
 #include "qvPhotoFiles.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "qvScanRoadTestSupport.h"
 
@@ -328,7 +329,7 @@ TEST_F(ImageFileRoad, overANegativeTheDensitometerReadsThePositiveOfTheFilmTheFr
     CqvPreviewArea& area = mManager->getPreviewArea();
     mManager->getPreviewUI()->ui().actionposnegNegative->trigger();
     ASSERT_TRUE(NqvPreviewTest::settle(area));
-    CqvDensitometer* densitometer = area.getDensitometer();
+    CqvDensitometer* densitometer = area.densitometers().getDensitometer();
     const CqvRectD whole = area.getAreaInches();
     const double middle = (whole.top + whole.bottom) / 2.0;
     const double across[2] = {0.1, 0.9};

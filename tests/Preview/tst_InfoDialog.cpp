@@ -1,6 +1,7 @@
 // The frame settings report: when it refreshes, its general, colour-management, picture and
 // histogram sections in the RGB, CMY and grey forms, and the curve view.
 #include "qvInfoDialogTestSupport.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 
 #include "Preview/qvDensitometer.h"
 #include "Widgets/qvWidgetHelpers.h"
@@ -166,7 +167,7 @@ TEST_F(InfoDialog, greyRgbAndOtherColourModesChooseTheLayouts)
 TEST_F(InfoDialog, showCmyShowsInkPercentagesAtOnceAndSixteenBitLevelsScaleTo65535)
 {
     addFrontFrame(QStringLiteral("cmy"), {{kGradation, histogramGradation()}});
-    area.getDensitometer()->setPrecision(1);
+    area.densitometers().getDensitometer()->setPrecision(1);
     auto dialog = openReport();
     EXPECT_EQ(valueAfter(plain(*dialog), QStringLiteral("Limit Black - Red")), QStringLiteral("6554"));
 

@@ -2,6 +2,7 @@
 // painting and its rendering in the zoomed mode.
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
 #include "Preview/qvPreviewWidget.h"
@@ -462,8 +463,8 @@ TEST_F(Navigator, leavingThe100PercentPreviewEndsItsToolsGivesBackTheResolutionA
         zoomIntoTheMiddle();
         ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(0.3, 0.15, 0.5, 0.3)));
         area.setPreview100Shown(true);
-        area.setFilterAction(QStringLiteral("qvCloneTool"), 41);
-        ASSERT_EQ(area.getFilterActionType(), 41);
+        area.filterActions().setFilterAction(QStringLiteral("qvCloneTool"), 41);
+        ASSERT_EQ(area.filterActions().getFilterActionType(), 41);
         CqvScanFrame* front = area.getFrontFrame();
         ASSERT_TRUE(front);
         front->setOutResDPI(300.0, true);
@@ -473,10 +474,10 @@ TEST_F(Navigator, leavingThe100PercentPreviewEndsItsToolsGivesBackTheResolutionA
             area.leavePreview100(true);
         else
             // The off button; no prescan runs, so the view is left at once.
-            area.slotRegisterFilterAction(QString(), 18);
+            area.filterActions().slotRegisterFilterAction(QString(), 18);
         EXPECT_FALSE(area.isPreview100Shown());
         EXPECT_FALSE(area.getPreview100Area().hasArea());
-        EXPECT_EQ(area.getFilterActionType(), 0) << "the clone tool lives only in the 100 % view";
+        EXPECT_EQ(area.filterActions().getFilterActionType(), 0) << "the clone tool lives only in the 100 % view";
         EXPECT_DOUBLE_EQ(front->getOutResDPI(), 600.0);
         // Without received pixels the front frame's own zoom falls back to the whole area too, so
         // the navigator starts over instead of keeping the 100 % view's zoomed mode.
@@ -531,7 +532,7 @@ TEST_F(Navigator, enteringThe100PercentPreviewKeepsTheResolutionThatLeavingGives
     area.setSavedOutResolution(0);
     front->setOutResDPI(300.0, true);
     // The 100 % button of the tool bar.
-    area.slotRegisterFilterAction(QString(), 17);
+    area.filterActions().slotRegisterFilterAction(QString(), 17);
     EXPECT_EQ(area.getSavedOutResolution(), 300);
     front->setOutResDPI(1200.0, true);
     area.leavePreview100(true);

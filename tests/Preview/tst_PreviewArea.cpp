@@ -9,6 +9,7 @@
 #include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvAnimatedWaitLabel.h"
@@ -135,7 +136,7 @@ TEST(PreviewArea, AFreshAreaHasNoFramesAndNothingToConnect)
     EXPECT_EQ(area->getExtremePointInformation().size(), 2);
     EXPECT_EQ(area->getExtremePointInformation().at(0).first, -1.0);
     EXPECT_EQ(area->getSourceName(), QStringLiteral("Untitled"));
-    EXPECT_EQ(area->getMaxResAllowed(), 2147483647);
+    EXPECT_EQ(area->frameEditor().getMaxResAllowed(), 2147483647);
     EXPECT_TRUE(area->isShowMasks());
     EXPECT_FALSE(area->isVisibleAreaInsideFrontFrame());
     EXPECT_EQ(area->setHostFormatForAllFrames(), 0);
@@ -720,17 +721,17 @@ TEST(PreviewArea, TheEditorAndTheBitmapCacheFollowTheFrontFrame)
     EXPECT_EQ(area.getBitmapCache().getFollowedFrame(), silent);
     // Loading adds its frames silently; the editor shows the front one all the same and its
     // edits reach that frame.
-    EXPECT_EQ(area.getFrameInEditor(), silent);
+    EXPECT_EQ(area.frameEditor().getFrameInEditor(), silent);
     emit area.getFrameEditor()->signalLockOutSizeXChanged(true);
     EXPECT_TRUE(silent->getLockOutSizeX());
 
     CqvScanFrame* added = boundFrame(CqvRotatedRectD(5, 1, 8, 4, 0));
     area.addScanFrame(added, false);
-    EXPECT_EQ(area.getFrameInEditor(), added);
+    EXPECT_EQ(area.frameEditor().getFrameInEditor(), added);
     EXPECT_EQ(area.getBitmapCache().getFollowedFrame(), added);
 
     area.activateScanFrame(silent, false);
-    EXPECT_EQ(area.getFrameInEditor(), silent);
+    EXPECT_EQ(area.frameEditor().getFrameInEditor(), silent);
     EXPECT_EQ(area.getBitmapCache().getFollowedFrame(), silent);
 
     // No front frame: the cache follows none.

@@ -5,6 +5,9 @@
 #include "Masks/qvMaskList.h"
 #include "Masks/qvMaskPolygon.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaGlobalList.h"
+#include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 #include "Scan/qvScanFrame.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +62,7 @@ TEST_F(CqvFrameListTest, suspendingTheFramesHoldsEveryOne)
     area.addScanFrame(second, true);
     ASSERT_FALSE(first->isHold());
     ASSERT_FALSE(second->isHold());
-    area.suspendAllFrames();
+    area.globalList().suspendAllFrames();
     EXPECT_TRUE(first->isHold());
     EXPECT_TRUE(second->isHold());
 }
@@ -72,12 +75,12 @@ TEST_F(CqvFrameListTest, theFrameEditorsResolutionAndUnitAreAnswered)
     ASSERT_NE(editor, nullptr);
     editor->slotSetOutResDPI(300.0);
     editor->slotSetUnitDimension(EqvUnitDimension_Mm);
-    const CqvSizeD resolution = area.getFrameEditorResolution();
+    const CqvSizeD resolution = area.frameEditor().getFrameEditorResolution();
     EXPECT_DOUBLE_EQ(resolution.width, 300.0 * editor->scale().width);
     EXPECT_DOUBLE_EQ(resolution.height, 300.0 * editor->scale().height);
-    EXPECT_EQ(area.getFrameEditorUnit(), int(EqvUnitDimension_Mm));
+    EXPECT_EQ(area.frameEditor().getFrameEditorUnit(), int(EqvUnitDimension_Mm));
     editor->slotSetUnitDimension(EqvUnitDimension_Pixel);
-    EXPECT_EQ(area.getFrameEditorUnit(), int(EqvUnitDimension_Pixel));
+    EXPECT_EQ(area.frameEditor().getFrameEditorUnit(), int(EqvUnitDimension_Pixel));
     // The editor writes its unit into the options; the next tests start in inches.
     editor->slotSetUnitDimension(EqvUnitDimension_Inch);
 }
@@ -88,12 +91,12 @@ TEST_F(CqvFrameListTest, theCurrentMaskNameIsTheChosenOne)
     setUp(area);
     CqvMaskList& list = CqvSingleton<CqvMaskList>::instance();
     list.insertMask(QStringLiteral("Sky"), new CqvMaskPolygon());
-    const QString& name = area.getCurrentMaskName();
+    const QString& name = area.filterActions().getCurrentMaskName();
     EXPECT_TRUE(name.isEmpty());
-    area.slotSetMaskID(QStringLiteral("Sky"));
+    area.filterActions().slotSetMaskID(QStringLiteral("Sky"));
     EXPECT_EQ(name, QStringLiteral("Sky")) << "the reference follows the choice";
-    area.slotSetMaskID(QString());
-    EXPECT_TRUE(area.getCurrentMaskName().isEmpty());
+    area.filterActions().slotSetMaskID(QString());
+    EXPECT_TRUE(area.filterActions().getCurrentMaskName().isEmpty());
     list.removeMask(QStringLiteral("Sky"));
 }
 

@@ -3,6 +3,7 @@
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFrameEditor.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"
 
@@ -225,6 +226,6 @@ TEST_F(PreviewActionBitmaps, resolutionsAndGammaFallBackToTheirDefaults)
     EXPECT_EQ(empty.getMaxScannerResolution(), -1);
     CqvBitmapHead head = NqvProcessTest::scannerHead();
     head.parameterSet().setValue("SupportedResolutions", std::vector<int> {300, 720, 1440});
-    empty.setScannerGeometry(head);
+    empty.frameEditor().setScannerGeometry(head);
     EXPECT_EQ(empty.getMaxScannerResolution(), 1440);
 }

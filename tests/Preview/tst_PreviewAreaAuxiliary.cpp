@@ -5,6 +5,7 @@
 #include "Masks/qvMaskBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMasks.h"
 #include "qvPreviewTestSupport.h"
 
 #include <QtCore/QDir>
@@ -101,8 +102,8 @@ TEST_F(CqvFrameListTest, theCloneMarkerIsAtLeastThirteenPixelsAndFollowsTheBrush
         int side;
     };
     for (const Case& c : {Case {2, 13}, Case {6, 13}, Case {20, 41}}) {
-        area.setCloneToolSettings(c.radius, 50, 50);
-        const QImage marker = area.createCloneCircleMarker().toImage();
+        area.masks().setCloneToolSettings(c.radius, 50, 50);
+        const QImage marker = area.masks().createCloneCircleMarker().toImage();
         ASSERT_EQ(marker.size(), QSize(c.side, c.side)) << c.radius;
         const int centre = c.side / 2;
         // The cross is white inside its black outline; the corners stay transparent.
@@ -117,24 +118,24 @@ TEST_F(CqvFrameListTest, theCloneMarkerIsAtLeastThirteenPixelsAndFollowsTheBrush
     }
     // No brush maker registered (the clone mask's one, registered at load, is taken away): the
     // default cursor and false.
-    CqvPreviewArea::registerCloneBrushPixmapMaker(nullptr);
+    CqvPreviewAreaMasks::registerCloneBrushPixmapMaker(nullptr);
     QCursor cursor(Qt::CrossCursor);
     area.getBitmapCache().setFrontFrameImage(QImage(10, 10, QImage::Format_RGB32));
-    EXPECT_FALSE(area.createDynamicCursor(cursor, QPointF(5, 5)));
+    EXPECT_FALSE(area.masks().createDynamicCursor(cursor, QPointF(5, 5)));
     EXPECT_EQ(cursor.shape(), Qt::ArrowCursor);
     // With a maker the brush becomes the cursor, its hot spot at the radius on screen.
     int madeRadius = -1;
-    CqvPreviewArea::registerCloneBrushPixmapMaker([&](int radius, double, double, const QImage&, const QRect&,
+    CqvPreviewAreaMasks::registerCloneBrushPixmapMaker([&](int radius, double, double, const QImage&, const QRect&,
                                                       const CqvSizeD&, const CqvSizeD&, const CqvPointD&,
                                                       const QPointF&, const QTransform&) {
         madeRadius = radius;
         return QPixmap(2 * radius + 1, 2 * radius + 1);
     });
-    area.setCloneToolSettings(20, 50, 50);
-    EXPECT_TRUE(area.createDynamicCursor(cursor, QPointF(5, 5)));
+    area.masks().setCloneToolSettings(20, 50, 50);
+    EXPECT_TRUE(area.masks().createDynamicCursor(cursor, QPointF(5, 5)));
     EXPECT_EQ(madeRadius, 20);
     EXPECT_EQ(cursor.pixmap().width(), 41);
-    CqvPreviewArea::registerCloneBrushPixmapMaker(nullptr);
+    CqvPreviewAreaMasks::registerCloneBrushPixmapMaker(nullptr);
 }
 
 TEST_F(CqvFrameListTest, aSavedPreviewIsAPairAndIsRemovedWithItsCompanions)
@@ -253,25 +254,25 @@ TEST_F(CqvFrameListTest, pointsReachTheCurrentMaskOnlyInsideTheScanArea)
         CqvPreviewArea area;
         setUp(area);
         // Without a mask nothing happens.
-        area.forwardPointToMask(CqvPointD(1, 1));
-        area.closeCurrentMask();
+        area.masks().forwardPointToMask(CqvPointD(1, 1));
+        area.masks().closeCurrentMask();
         auto* mask = new CqvPointMask(&alive);
-        area.setCurrentMask(mask);
-        area.forwardPointToMask(CqvPointD(1, 1));
-        area.forwardPointToMask(CqvPointD(10, 8));
-        area.forwardPointToMask(CqvPointD(10.01, 4));
-        area.forwardPointToMask(CqvPointD(-0.5, 4));
+        area.masks().setCurrentMask(mask);
+        area.masks().forwardPointToMask(CqvPointD(1, 1));
+        area.masks().forwardPointToMask(CqvPointD(10, 8));
+        area.masks().forwardPointToMask(CqvPointD(10.01, 4));
+        area.masks().forwardPointToMask(CqvPointD(-0.5, 4));
         ASSERT_EQ(mask->points.size(), 2);
         // The first point starts the shape, the next continues it.
         EXPECT_TRUE(mask->points.at(0).second);
         EXPECT_FALSE(mask->points.at(1).second);
-        area.closeCurrentMask();
+        area.masks().closeCurrentMask();
         EXPECT_TRUE(mask->closed);
-        area.deleteCurrentMask();
-        EXPECT_EQ(area.getCurrentMask(), nullptr);
+        area.masks().deleteCurrentMask();
+        EXPECT_EQ(area.masks().getCurrentMask(), nullptr);
         EXPECT_EQ(alive, 0);
         // The area deletes the mask it holds.
-        area.setCurrentMask(new CqvPointMask(&alive));
+        area.masks().setCurrentMask(new CqvPointMask(&alive));
         EXPECT_EQ(alive, 1);
     }
     EXPECT_EQ(alive, 0);

@@ -5,6 +5,9 @@
 #include "Masks/qvMaskPolygon.h"
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 #include "Scan/qvScanFrame.h"
 #include "qvPreviewDrawTestSupport.h"
 #include "qvTestLog.h"
@@ -202,7 +205,7 @@ TEST_F(PreviewDraw, aFixedPointsBoxFacesTheMiddleInEveryOrientationOfThePreview)
         CqvPreviewArea area;
         setUp(area, 10.0, 10.0, 20);
         area.applyPreviewRotation(c.turns, c.flipH, c.flipV, false, false);
-        area.addFixedDensitometer(new CqvDensitometer(c.point));
+        area.densitometers().addFixedDensitometer(new CqvDensitometer(c.point));
         const CqvSizeT<int> size(200, 200);
         const QImage image = overlays(area, size.width, size.height);
         const QPoint p = area.getInchesToDisplayTransform(size, area.getVisibleArea())
@@ -447,14 +450,14 @@ TEST_F(PreviewDraw, theCloneSourceIsMarkedOnlyWhileTheCloneToolHasOne)
         const QImage image = overlays(area);
         return image.pixel(p) == qRgb(255, 255, 255) && paintedIn(image, QRect(p.x() - 7, p.y() - 7, 15, 15)) > 20;
     };
-    area.setFilterAction(QStringLiteral("qvCloneTool"), 41);
+    area.filterActions().setFilterAction(QStringLiteral("qvCloneTool"), 41);
     EXPECT_FALSE(crossAt(QPoint(30, 60))) << "no source chosen yet";
     // Alt and a click choose the source at (3, 6) inches.
     area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
     area.mousePressed(CqvPointD(0.305, 0.605), Qt::AltModifier);
     area.mouseReleased(CqvPointD(0.305, 0.605), Qt::AltModifier);
     EXPECT_TRUE(crossAt(QPoint(30, 60)));
-    area.setFilterAction(QString(), 0);
+    area.filterActions().setFilterAction(QString(), 0);
     EXPECT_FALSE(crossAt(QPoint(30, 60))) << "another tool";
 }
 
@@ -582,7 +585,7 @@ TEST_F(PreviewDraw, togglingTheMasksRedrawsThePreviewWithOrWithoutThem)
     auto* mask = new CqvMaskPolygon();
     for (const QPointF& p : {QPointF(4, 4), QPointF(9, 4), QPointF(6, 9)}) mask->addPoint(p, false);
     mask->close();
-    area.setCurrentMask(mask);
+    area.masks().setCurrentMask(mask);
     area.drawScanFrames(false, false);
     const QImage withMask = shownImage(widget);
     const auto differing = [](const QImage& a, const QImage& b) {
@@ -598,6 +601,6 @@ TEST_F(PreviewDraw, togglingTheMasksRedrawsThePreviewWithOrWithoutThem)
     EXPECT_EQ(paintedIn(hidden, QRect(38, 38, 62, 62), hidden.pixel(99, 0)), 0) << "nothing of the mask left";
     area.toggleShowMasks(nullptr);
     EXPECT_EQ(differing(withMask, shownImage(widget)), 0) << "shown again";
-    area.deleteCurrentMask();
+    area.masks().deleteCurrentMask();
     area.setPreviewWidget(nullptr);
 }

@@ -1,4 +1,7 @@
 #include "../Jobs/qvFrameListTestSupport.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaPreviewRequests.h"
+#include "Preview/qvPreviewAreaMasks.h"
 #include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "qvTestLog.h"
@@ -144,7 +147,7 @@ protected:
         auto* mask = new CqvMaskPolygon();
         for (const QPointF& p : {QPointF(0.1, 0.1), QPointF(0.5, 0.1), QPointF(0.3, 0.4)}) mask->addPoint(p, false);
         mask->close();
-        area.setCurrentMask(mask);
+        area.masks().setCurrentMask(mask);
     }
 
     // The whole preview received at one grey, with a Deepstack companion at another.
@@ -181,11 +184,11 @@ TEST_F(PreviewFilterActions, endActionsEndOnlyTheirOwnToolsAndASecondPressDisarm
         {6, "qvGradation", 7, 7},
     };
     for (const Case& c : cases) {
-        area.setFilterAction(QStringLiteral("qvGradation"), c.armed);
-        area.slotRegisterFilterAction(QLatin1String(c.id), c.sent);
-        EXPECT_EQ(area.getFilterActionType(), c.expected) << c.armed << " then " << c.sent << " from " << c.id;
-        if (c.expected == 0) EXPECT_TRUE(area.getFilterActionName().isEmpty());
-        area.setFilterAction(QString(), 0);
+        area.filterActions().setFilterAction(QStringLiteral("qvGradation"), c.armed);
+        area.filterActions().slotRegisterFilterAction(QLatin1String(c.id), c.sent);
+        EXPECT_EQ(area.filterActions().getFilterActionType(), c.expected) << c.armed << " then " << c.sent << " from " << c.id;
+        if (c.expected == 0) EXPECT_TRUE(area.filterActions().getFilterActionName().isEmpty());
+        area.filterActions().setFilterAction(QString(), 0);
     }
 }
 
@@ -207,16 +210,16 @@ TEST_F(PreviewFilterActions, inRoutewiseModeTheExactPreviewButtonActsAsTheZoomTo
                               c.resolution, CqvRotatedRectD(0.1, 0.1, 0.9, 0.9, 0.0), QStringLiteral("F"), false),
             false);
         area.setWorkflowMode(c.mode);
-        area.slotRegisterFilterAction(QStringLiteral("qvPreview100"), c.type);
-        EXPECT_EQ(area.getFilterActionType(), c.armed) << "mode " << c.mode << " type " << c.type << " at " << c.resolution;
-        area.setFilterAction(QString(), 0);
+        area.filterActions().slotRegisterFilterAction(QStringLiteral("qvPreview100"), c.type);
+        EXPECT_EQ(area.filterActions().getFilterActionType(), c.armed) << "mode " << c.mode << " type " << c.type << " at " << c.resolution;
+        area.filterActions().setFilterAction(QString(), 0);
         area.clearZoomRectangle();
     }
     area.setWorkflowMode(0);
     QSignalSpy prescan(&area, &CqvPreviewArea::signalStartImmediatePrescan);
-    area.slotRegisterFilterAction(QStringLiteral("qvPreview100"), 22);
+    area.filterActions().slotRegisterFilterAction(QStringLiteral("qvPreview100"), 22);
     EXPECT_EQ(prescan.count(), 1);
-    EXPECT_EQ(area.getFilterActionType(), 0);
+    EXPECT_EQ(area.filterActions().getFilterActionType(), 0);
 }
 
 // The naming dialog: a name of a dust filter's mask is refused with a warning and asked again.
@@ -232,7 +235,7 @@ TEST_F(PreviewFilterActions, aNameOfAQLRxMaskIsRefusedAndAskedAgain)
     QStringList boxTexts;
     CqvModalScript script({CqvModalScript::name(QString()), CqvModalScript::name(QStringLiteral("Dust")),
         CqvModalScript::box(&boxTexts), CqvModalScript::name(QStringLiteral("Fresh"), "mask_naming_dialog")});
-    area.finishMask(QStringLiteral("qvScc_1"), 25, 0, false);
+    area.filterActions().finishMask(QStringLiteral("qvScc_1"), 25, 0, false);
     EXPECT_EQ(script.stepsLeft(), 0) << "an empty name and the refused one were asked again";
     ASSERT_EQ(boxTexts.size(), 1);
     EXPECT_EQ(boxTexts.at(0), QStringLiteral("The selected name belongs to an QLRx mask and can not be overwritten.\n"
@@ -240,8 +243,8 @@ TEST_F(PreviewFilterActions, aNameOfAQLRxMaskIsRefusedAndAskedAgain)
     const CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
     EXPECT_TRUE(masks.contains(QStringLiteral("Fresh")));
     EXPECT_EQ(masks.getMask(QStringLiteral("Dust")).get(), dust) << "the dust mask stays";
-    EXPECT_EQ(area.getCurrentMask(), nullptr);
-    EXPECT_EQ(area.getMaskName(0), QStringLiteral("Fresh"));
+    EXPECT_EQ(area.masks().getCurrentMask(), nullptr);
+    EXPECT_EQ(area.filterActions().getMaskName(0), QStringLiteral("Fresh"));
     ASSERT_FALSE(toFilter.isEmpty());
     QString id;
     toFilter.last().getString("SCC_MaskID", id);
@@ -254,11 +257,11 @@ TEST_F(PreviewFilterActions, noOnTheOverwriteQuestionAsksAgainAndYesOverwrites)
     auto* sky = new CqvMaskPolygon();
     CqvSingleton<CqvMaskList>::instance().insertMask(QStringLiteral("Sky"), sky);
     drawTriangle();
-    CqvMaskBase* drawn = area.getCurrentMask();
+    CqvMaskBase* drawn = area.masks().getCurrentMask();
     QStringList boxTexts;
     CqvModalScript script({CqvModalScript::name(QStringLiteral("Sky")), CqvModalScript::box(&boxTexts, QStringLiteral("No")),
         CqvModalScript::name(QStringLiteral("Sky")), CqvModalScript::box(&boxTexts, QStringLiteral("Yes"))});
-    area.finishMask(QStringLiteral("qvScc_1"), 25, 0, false);
+    area.filterActions().finishMask(QStringLiteral("qvScc_1"), 25, 0, false);
     EXPECT_EQ(script.stepsLeft(), 0);
     EXPECT_EQ(boxTexts, (QStringList {QStringLiteral("Mask name already exists!\nOverwrite"), QStringLiteral("Mask name already exists!\nOverwrite")}));
     EXPECT_EQ(CqvSingleton<CqvMaskList>::instance().getMask(QStringLiteral("Sky")).get(), drawn);
@@ -273,13 +276,13 @@ TEST_F(PreviewFilterActions, cancellingTheNameGivesTheMaskUpAndTellsTheFilter)
     QStringList boxTexts;
     CqvModalScript script(
         {CqvModalScript::name(QStringLiteral("Sky")), CqvModalScript::box(&boxTexts), CqvModalScript::cancel()});
-    area.finishMask(QStringLiteral("qvQLR_1"), 25, 0, false);
+    area.filterActions().finishMask(QStringLiteral("qvQLR_1"), 25, 0, false);
     EXPECT_EQ(script.stepsLeft(), 0);
     ASSERT_EQ(boxTexts.size(), 1);
     EXPECT_TRUE(boxTexts.at(0).startsWith(QStringLiteral("The entered name is already in use by another tool's mask.")));
     ASSERT_EQ(cancelled.count(), 1);
     EXPECT_EQ(cancelled.at(0).at(0).toString(), QStringLiteral("qvQLR_1"));
-    EXPECT_EQ(area.getCurrentMask(), nullptr);
+    EXPECT_EQ(area.masks().getCurrentMask(), nullptr);
     EXPECT_EQ(CqvSingleton<CqvMaskList>::instance().maskIDs(), QStringList {QStringLiteral("Sky")});
 }
 
@@ -290,24 +293,24 @@ TEST_F(PreviewFilterActions, aSourcePointMovedByRoundingOnlyChangesNoCursor)
     const auto sendPoint = [&](double x) {
         CqvParameterSet set;
         set.setValue("CloneTool_SourcePoint", QPointF(x, 0.25));
-        area.slotFrontFrameFilterParameterChanged(QStringLiteral("qvCloneTool"), set);
+        area.filterActions().slotFrontFrameFilterParameterChanged(QStringLiteral("qvCloneTool"), set);
     };
     sendPoint(0.25);
-    EXPECT_EQ(area.getCloneSourcePoint().x, 0.25);
+    EXPECT_EQ(area.masks().getCloneSourcePoint().x, 0.25);
     const qint64 before = cursorKey();
     sendPoint(0.25 + 1e-13);
     EXPECT_EQ(cursorKey(), before);
-    EXPECT_EQ(area.getCloneSourcePoint().x, 0.25);
+    EXPECT_EQ(area.masks().getCloneSourcePoint().x, 0.25);
     sendPoint(0.25 + 1e-9);
     EXPECT_NE(cursorKey(), before);
 
     CqvParameterSet marker;
     marker.setValue("QLR_MarkerRadius", 7);
     marker.setValue("QLR_RubberRadius", 9);
-    area.slotFrontFrameFilterParameterChanged(QStringLiteral("qvQLR_1"), marker);
-    EXPECT_EQ(area.getMarkerRadius(), 7);
-    EXPECT_EQ(area.getRubberRadius(), 9);
-    EXPECT_EQ(area.getMarkerIntensity(), 1) << "a key the set lacks stays";
+    area.filterActions().slotFrontFrameFilterParameterChanged(QStringLiteral("qvQLR_1"), marker);
+    EXPECT_EQ(area.masks().getMarkerRadius(), 7);
+    EXPECT_EQ(area.masks().getRubberRadius(), 9);
+    EXPECT_EQ(area.masks().getMarkerIntensity(), 1) << "a key the set lacks stays";
 }
 
 // A negative frame in automatic mode asks for the negative histogram and the analysis, not
@@ -317,7 +320,7 @@ TEST_F(PreviewFilterActions, automaticPreviewsFollowTheFilmAndTheExactPreview)
     receivePreview(30000, -1);
     area.addScanFrame(negativeAutoFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0)), false);
     area.getPreviewActions().clear();
-    area.updatePreviewActions();
+    area.previewRequests().updatePreviewActions();
     EXPECT_EQ(actionTypes(area), (QList<int> {11, 13}));
 
     area.getPreviewActions().clear();
@@ -325,11 +328,11 @@ TEST_F(PreviewFilterActions, automaticPreviewsFollowTheFilmAndTheExactPreview)
     area.addScanFrame(NqvPreviewTest::chainFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0), QStringLiteral("P")), false);
     area.getPreviewActions().clear();
     area.setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.4, 0.4));
-    area.updatePreviewActions();
+    area.previewRequests().updatePreviewActions();
     EXPECT_EQ(actionTypes(area), QList<int> {21});
     area.getPreviewActions().clear();
     area.setPreview100Shown(true);
-    area.updatePreviewActions();
+    area.previewRequests().updatePreviewActions();
     EXPECT_TRUE(actionTypes(area).isEmpty()) << "the shown 100 % preview and no high-resolution prescan";
     area.setPreview100Shown(false);
     area.setPreview100AreaInches(CqvRectD());
@@ -389,11 +392,11 @@ TEST_F(PreviewFilterActions, typeFifteenSwitchesItsFilterOnFirst)
         if (on) actionsAtSwitch << size_t(actionTypes(area).count(15));
     });
     area.getPreviewActions().clear();
-    area.requestBitmapAction(QStringLiteral("qvGradation"), 3);
+    area.previewRequests().requestBitmapAction(QStringLiteral("qvGradation"), 3);
     EXPECT_TRUE(actionsAtSwitch.isEmpty());
     EXPECT_EQ(actionTypes(area), QList<int> {3});
     area.getPreviewActions().clear();
-    area.slotRegisterFilterAction(QStringLiteral("qvGradation"), 15);
+    area.filterActions().slotRegisterFilterAction(QStringLiteral("qvGradation"), 15);
     EXPECT_EQ(actionsAtSwitch, QList<size_t> {0});
     EXPECT_TRUE(frame->getControl()->isFilterLevelActive(QStringLiteral("qvGradation"), 0));
     EXPECT_EQ(actionTypes(area), (QList<int> {15, 21}));
@@ -461,15 +464,15 @@ TEST_F(PreviewFilterActions, aMaskToolGivingWayClosesItsMaskWithTheOperationOfTh
     CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
     for (const Case& c : cases) {
         masks.clear();
-        area.resetAllMasks();
+        area.filterActions().resetAllMasks();
         masks.insertMask(QStringLiteral("Sky"), new CqvMaskPolygon());
-        area.slotSetMaskID(QString());
-        area.slotSetMaskID(QStringLiteral("Sky"));
-        ASSERT_EQ(area.getMaskName(0), QStringLiteral("Sky"));
-        area.setFilterAction(QStringLiteral("qvScc_1"), c.armed);
+        area.filterActions().slotSetMaskID(QString());
+        area.filterActions().slotSetMaskID(QStringLiteral("Sky"));
+        ASSERT_EQ(area.filterActions().getMaskName(0), QStringLiteral("Sky"));
+        area.filterActions().setFilterAction(QStringLiteral("qvScc_1"), c.armed);
         // A new or edited mask moves the chosen one out of the choice; it is chosen again, so
         // that no name is asked for. The moved mask (30) is stored back under its own name.
-        area.slotSetMaskID(QStringLiteral("Sky"));
+        area.filterActions().slotSetMaskID(QStringLiteral("Sky"));
         drawTriangle();
         QStringList operations;
         QObject guard;
@@ -479,13 +482,13 @@ TEST_F(PreviewFilterActions, aMaskToolGivingWayClosesItsMaskWithTheOperationOfTh
             set.getString("SCC_MaskOp", op);
             operations << op;
         });
-        area.slotRegisterFilterAction(QStringLiteral("qvScc_1"), c.next);
+        area.filterActions().slotRegisterFilterAction(QStringLiteral("qvScc_1"), c.next);
         const QString label = QStringLiteral("%1 then %2").arg(c.armed).arg(c.next);
         EXPECT_EQ(operations.join('|'), QLatin1String(c.operation)) << label.toStdString();
         EXPECT_EQ(masks.maskIDs().size(), c.masksAfter) << label.toStdString();
-        EXPECT_EQ(area.getCurrentMask() == nullptr, c.closes) << label.toStdString();
-        area.setFilterAction(QString(), 0);
-        area.deleteCurrentMask();
+        EXPECT_EQ(area.masks().getCurrentMask() == nullptr, c.closes) << label.toStdString();
+        area.filterActions().setFilterAction(QString(), 0);
+        area.masks().deleteCurrentMask();
     }
 }
 
@@ -493,13 +496,13 @@ TEST_F(PreviewFilterActions, aMaskToolGivingWayClosesItsMaskWithTheOperationOfTh
 TEST_F(PreviewFilterActions, onlyAKnownOrAnEmptyMaskBecomesTheCurrentOne)
 {
     CqvSingleton<CqvMaskList>::instance().insertMask(QStringLiteral("Sky"), new CqvMaskPolygon());
-    area.slotRegisterFilterAction(QStringLiteral("Sky"), 23);
-    EXPECT_EQ(area.getMaskName(0), QStringLiteral("Sky"));
-    EXPECT_EQ(area.getMaskName(1), QStringLiteral("Sky")) << "the tool's mask follows the choice";
-    area.slotSetMaskID(QStringLiteral("Unknown"));
-    EXPECT_EQ(area.getMaskName(0), QStringLiteral("Sky"));
-    area.slotSetMaskID(QString());
-    EXPECT_TRUE(area.getMaskName(0).isEmpty());
+    area.filterActions().slotRegisterFilterAction(QStringLiteral("Sky"), 23);
+    EXPECT_EQ(area.filterActions().getMaskName(0), QStringLiteral("Sky"));
+    EXPECT_EQ(area.filterActions().getMaskName(1), QStringLiteral("Sky")) << "the tool's mask follows the choice";
+    area.filterActions().slotSetMaskID(QStringLiteral("Unknown"));
+    EXPECT_EQ(area.filterActions().getMaskName(0), QStringLiteral("Sky"));
+    area.filterActions().slotSetMaskID(QString());
+    EXPECT_TRUE(area.filterActions().getMaskName(0).isEmpty());
 }
 
 // The current dialog preset closes the docks it does not list in this preview's frames (the
@@ -562,7 +565,7 @@ TEST_F(PreviewFilterActions, theDialogPresetClosesTheDialogsItDoesNotListAndGive
         QSignalSpy frontReopens(front, &CqvScanFrame::signalTriggerAction);
         QSignalSpy backReopens(back, &CqvScanFrame::signalTriggerAction);
 
-        area.slotForceDialogPreset();
+        area.filterActions().slotForceDialogPreset();
 
         if (!c.preset) {
             EXPECT_TRUE(frontHistogram.isVisible());
@@ -655,12 +658,12 @@ TEST_F(PreviewFilterActions, aFinishedCloneStrokeIsWrittenToTheMaskFile)
     stroke->setMaskId(id);
     stroke->setBrush(20.0f, 0.01f, 0.01f, 100.0f, QPointF(0.1, 0.1));
     stroke->addPoint(QPointF(0.3, 0.3), true);
-    area.setCurrentMask(stroke);
+    area.masks().setCurrentMask(stroke);
     QSignalSpy undoSteps(stroke, &CqvMaskCloneTool::signalPrepareUndoCloneTool);
 
-    area.finishMask(QStringLiteral("qvCloneTool"), 41, 41, false);
+    area.filterActions().finishMask(QStringLiteral("qvCloneTool"), 41, 41, false);
 
-    EXPECT_EQ(area.getCurrentMask(), stroke) << "the copy stays for the next stroke";
+    EXPECT_EQ(area.masks().getCurrentMask(), stroke) << "the copy stays for the next stroke";
     const auto stored = std::dynamic_pointer_cast<CqvMaskCloneTool>(masks.getMask(id));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->getUndoPaths().size(), 1u);
@@ -671,8 +674,8 @@ TEST_F(PreviewFilterActions, aFinishedCloneStrokeIsWrittenToTheMaskFile)
 
     // Another tool taking over finishes the pending clone mask again: the stroke was finished
     // already, so no empty stroke and no second undo step follow.
-    area.finishMask(QStringLiteral("qvCloneTool"), 41, 0, false);
-    EXPECT_EQ(area.getCurrentMask(), nullptr);
+    area.filterActions().finishMask(QStringLiteral("qvCloneTool"), 41, 0, false);
+    EXPECT_EQ(area.masks().getCurrentMask(), nullptr);
     const auto after = std::dynamic_pointer_cast<CqvMaskCloneTool>(masks.getMask(id));
     ASSERT_TRUE(after);
     EXPECT_EQ(after->getUndoPaths().size(), 1u);

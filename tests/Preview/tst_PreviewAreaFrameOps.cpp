@@ -1,4 +1,6 @@
 #include "../Jobs/qvFrameListTestSupport.h"
+#include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "qvTestLog.h"
 
@@ -62,12 +64,12 @@ TEST_F(PreviewFrameOps, aFrontFrameWithoutAResolutionTakesSeventyTwoDpi)
         "CqvPreviewArea::connectFrontFrameToFrameEditor() resolution < 1.0. Resolution will be reset to 72.0"));
     EXPECT_EQ(frame->getOutResDPI(), 72.0);
     EXPECT_EQ(frame->getScale(), CqvSizeD(1.0, 1.0));
-    EXPECT_EQ(area.getFrameEditorResolution(), CqvSizeD(72.0, 72.0));
+    EXPECT_EQ(area.frameEditor().getFrameEditorResolution(), CqvSizeD(72.0, 72.0));
 
     // A frame with its own resolution keeps it.
     CqvScanFrame* other = addNamed(QStringLiteral("Y"));
     EXPECT_EQ(other->getOutResDPI(), 300.0);
-    EXPECT_EQ(area.getFrameEditorResolution(), CqvSizeD(300.0, 300.0));
+    EXPECT_EQ(area.frameEditor().getFrameEditorResolution(), CqvSizeD(300.0, 300.0));
 }
 
 TEST_F(PreviewFrameOps, nextAndPreviousWrapAroundAndAnUnchangedIndexReconnectsNothing)
@@ -83,7 +85,7 @@ TEST_F(PreviewFrameOps, nextAndPreviousWrapAroundAndAnUnchangedIndexReconnectsNo
     EXPECT_EQ(area.getFrontFrameIndex(), 2u);
     EXPECT_EQ(changed, 2);
     EXPECT_TRUE(area.getScanFrame(2)->isFrontFrame());
-    EXPECT_EQ(area.getFrameInEditor(), area.getScanFrame(2)) << "the editor follows the front frame";
+    EXPECT_EQ(area.frameEditor().getFrameInEditor(), area.getScanFrame(2)) << "the editor follows the front frame";
 
     area.slotChangeFrontFrame(2);
     area.slotChangeFrontFrame(3);
@@ -245,7 +247,7 @@ TEST_F(PreviewFrameOps, resetAllDropsTheMarkerMasksAndLeavesOtherMasks)
 {
     CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
     masks.clear();
-    for (const QString& id : {CqvPreviewArea::qlrMarkerMaskId(), CqvPreviewArea::iqlrRubberMaskId(), QStringLiteral("Sky")})
+    for (const QString& id : {CqvPreviewAreaFilterActions::qlrMarkerMaskId(), CqvPreviewAreaFilterActions::iqlrRubberMaskId(), QStringLiteral("Sky")})
         masks.insertMask(id, new CqvMaskPolygon());
     addNamed(QStringLiteral("A"));
     addNamed(QStringLiteral("B"));

@@ -3,6 +3,8 @@
 // names, the state in the file's tag and in the preference file) and the raw-tag reset.
 #include "Base/qvXmlElement.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaGlobalList.h"
+#include "Preview/qvPreviewAreaHistory.h"
 #include "Jobs/qvXmlPreviewArea.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
@@ -178,11 +180,11 @@ TEST_F(PreviewAreaGlobalList, settingsGoToTheEntryOfASourceWithOneFrameOnly)
     std::unique_ptr<CqvScanFrame> settings(namedFrame(QStringLiteral("settings")));
     settings->setOutResDPI(1200.0, false);
 
-    area.applyFrameSettingsToSource(1, settings.get());
+    area.globalList().applyFrameSettingsToSource(1, settings.get());
     for (const int row : list.entryIndicesOfSourceAt(1)) EXPECT_DOUBLE_EQ(list.scanFrameOfEntry(row)->getOutResDPI(), 300.0);
-    area.applyFrameSettingsToSource(5, settings.get());
+    area.globalList().applyFrameSettingsToSource(5, settings.get());
 
-    area.applyFrameSettingsToSource(0, settings.get());
+    area.globalList().applyFrameSettingsToSource(0, settings.get());
     EXPECT_DOUBLE_EQ(list.scanFrameOfEntry(list.entryIndicesOfSourceAt(0).first())->getOutResDPI(), 1200.0);
     // The current source's frame in the preview follows.
     EXPECT_DOUBLE_EQ(area.getScanFrame(0)->getOutResDPI(), 1200.0);
@@ -205,7 +207,7 @@ TEST_F(PreviewAreaGlobalList, aRenamedCurrentFileRenamesTheFramesAndTheStateInIt
     const QString oldPrefs = folder.filePath(QStringLiteral("PrefsOld.xml"));
     const QString newPrefs = folder.filePath(QStringLiteral("PrefsNew.xml"));
 
-    area.fileRenamedInZRX(oldPath, newPath, oldPrefs, newPrefs, true, true);
+    area.globalList().fileRenamedInZRX(oldPath, newPath, oldPrefs, newPrefs, true, true);
     EXPECT_EQ(frameNames(area), (QStringList {"holiday", "holiday (2)", "other"}));
     EXPECT_EQ(area.getSourceName(), QStringLiteral("holiday"));
     EXPECT_EQ(area.getSourceDirectory(), QStringLiteral("file:") + newPath);
@@ -214,11 +216,11 @@ TEST_F(PreviewAreaGlobalList, aRenamedCurrentFileRenamesTheFramesAndTheStateInIt
     ASSERT_EQ(inputFileNames(state), QStringList {QStringLiteral("file:") + oldPath});
     EXPECT_EQ(inputFileNames(tag), QStringList {QStringLiteral("file:") + newPath});
     // The same state apart from the path.
-    EXPECT_EQ(documentDifference(CqvPreviewArea::renameFileInPreviewXml(tag, newPath, oldPath), state), "");
+    EXPECT_EQ(documentDifference(CqvPreviewAreaGlobalList::renameFileInPreviewXml(tag, newPath, oldPath), state), "");
     EXPECT_FALSE(QFile::exists(oldPrefs) || QFile::exists(newPrefs));
 
     // Another source's rename leaves the preview's names and source alone.
-    area.fileRenamedInZRX(QStringLiteral("/x/holiday.tif"), QStringLiteral("/x/y.tif"), oldPrefs, newPrefs, true, false);
+    area.globalList().fileRenamedInZRX(QStringLiteral("/x/holiday.tif"), QStringLiteral("/x/y.tif"), oldPrefs, newPrefs, true, false);
     EXPECT_EQ(frameNames(area), (QStringList {"holiday", "holiday (2)", "other"}));
     EXPECT_EQ(area.getSourceName(), QStringLiteral("holiday"));
 }
@@ -250,7 +252,7 @@ TEST_F(PreviewAreaGlobalList, thePreferenceFileNamesTheNewFileAndMovesWithoutRep
         if (c.oldExists) ASSERT_TRUE(writeFile(oldPrefs, c.oldText));
         if (c.targetExists) ASSERT_TRUE(writeFile(newPrefs, "keep me"));
         CqvLogCapture log;
-        CqvPreviewArea::updatePrefsInformationAfterFileRenamingInZRX(oldPath, newPath, oldPrefs, newPrefs);
+        CqvPreviewAreaGlobalList::updatePrefsInformationAfterFileRenamingInZRX(oldPath, newPath, oldPrefs, newPrefs);
         const bool logged = log.lines().filter(failure).size() == 1;
         EXPECT_EQ(logged, c.targetExists) << log.lines().join(QLatin1Char('\n')).toStdString();
         if (!c.oldExists || c.oldText.isEmpty()) {
@@ -266,8 +268,8 @@ TEST_F(PreviewAreaGlobalList, thePreferenceFileNamesTheNewFileAndMovesWithoutRep
         if (c.targetExists) EXPECT_EQ(NqvTestEnv::readFile(newPrefs), QByteArray("keep me"));
     }
     // A text that is no preview-area state is not a state to rewrite.
-    EXPECT_TRUE(CqvPreviewArea::renameFileInPreviewXml(QStringLiteral("<Other/>"), oldPath, newPath).isEmpty());
-    EXPECT_TRUE(CqvPreviewArea::renameFileInPreviewXml(QString(), oldPath, newPath).isEmpty());
+    EXPECT_TRUE(CqvPreviewAreaGlobalList::renameFileInPreviewXml(QStringLiteral("<Other/>"), oldPath, newPath).isEmpty());
+    EXPECT_TRUE(CqvPreviewAreaGlobalList::renameFileInPreviewXml(QString(), oldPath, newPath).isEmpty());
 }
 
 TEST_F(PreviewAreaGlobalList, theLightTablesImagesGetTheirRawTagsResetAndItsClosingIsAnnounced)
@@ -280,7 +282,7 @@ TEST_F(PreviewAreaGlobalList, theLightTablesImagesGetTheirRawTagsResetAndItsClos
     const QByteArray plainBefore = NqvTestEnv::readFile(plain);
 
     CqvLogCapture log;
-    area.slotResetQuorraRAWTag();
+    area.globalList().slotResetQuorraRAWTag();
     EXPECT_EQ(log.lines().filter(QStringLiteral("no light table lists its images")).size(), 1);
     QString tag;
     files().loadSingleXMPTag(QStringLiteral("file:") + withOriginal, QStringLiteral("Xmp.Velmora.ScanFrames"), tag);
@@ -298,7 +300,7 @@ TEST_F(PreviewAreaGlobalList, theLightTablesImagesGetTheirRawTagsResetAndItsClos
     } lightTable;
     lightTable.paths = QStringList {withOriginal, plain, QString()};
     CqvLightTableLink::registerLink(&lightTable);
-    area.slotResetQuorraRAWTag();
+    area.globalList().slotResetQuorraRAWTag();
     CqvLightTableLink::registerLink(nullptr);
     EXPECT_EQ(lightTable.listed, 1);
     ASSERT_TRUE(files().loadSingleXMPTag(QStringLiteral("file:") + withOriginal, QStringLiteral("Xmp.Velmora.ScanFrames"), tag));
@@ -307,14 +309,14 @@ TEST_F(PreviewAreaGlobalList, theLightTablesImagesGetTheirRawTagsResetAndItsClos
     EXPECT_EQ(NqvTestEnv::readFile(plain), plainBefore);
 
     QSignalSpy closed(&area, &CqvPreviewArea::signalZRXClosed);
-    area.zrxClosed();
+    area.globalList().zrxClosed();
     EXPECT_EQ(closed.count(), 1);
 }
 
 TEST_F(PreviewAreaGlobalList, theHistorySelectsTheLastEntryOfATypeAndGivesTheCurrentEntryItsImage)
 {
     CqvScanFrame* frame = addFrame(QStringLiteral("scan"), 1);
-    CqvHistoryModel* model = area.getHistoryModel();
+    CqvHistoryModel* model = area.history().getHistoryModel();
     ASSERT_NE(model, nullptr);
     CqvHistoryGraphicsView view;
     view.setModel(model);
@@ -335,7 +337,7 @@ TEST_F(PreviewAreaGlobalList, theHistorySelectsTheLastEntryOfATypeAndGivesTheCur
         {kHistoryUSM, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filterName);
-        area.selectHistoryEntryOfType(c.filterName);
+        area.history().selectHistoryEntryOfType(c.filterName);
         EXPECT_EQ(view.currentRow(), c.currentRow);
     }
 
@@ -343,14 +345,14 @@ TEST_F(PreviewAreaGlobalList, theHistorySelectsTheLastEntryOfATypeAndGivesTheCur
     QImage red(30, 20, QImage::Format_ARGB32);
     red.fill(Qt::red);
     const QImage before = model->item(3)->thumbnail();
-    area.setHistoryImage(red);
+    area.history().setHistoryImage(red);
     EXPECT_EQ(model->item(2)->thumbnail(), red);
     EXPECT_EQ(model->item(3)->thumbnail(), before);
     // From a bitmap: its picture; without one nothing changes.
-    area.setHistoryImageFrom(nullptr);
+    area.history().setHistoryImageFrom(nullptr);
     EXPECT_EQ(model->item(2)->thumbnail(), red);
     auto bitmap = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(12, 9, EqvColorMode_RGB);
-    area.setHistoryImageFrom(bitmap.get());
+    area.history().setHistoryImageFrom(bitmap.get());
     EXPECT_EQ(model->item(2)->thumbnail().size(), QSize(12, 9));
     EXPECT_EQ(model->item(3)->thumbnail(), before);
 }

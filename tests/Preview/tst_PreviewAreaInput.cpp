@@ -1,4 +1,7 @@
 #include "../Control/qvPixelTestFilters.h"
+#include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaMasks.h"
 #include "../Control/qvProcessTestSupport.h"
 #include "../Dialog/qvMessageBoxCloser.h"
 #include "Preview/qvPreviewActionList.h"
@@ -84,12 +87,12 @@ TEST_F(PreviewAreaInput, pipetteToolsEndAfterAClickUnlessAltKeepsTheMidTonePipet
     };
     const Case cases[] = {{6, Qt::NoModifier, 0}, {9, Qt::AltModifier, 0}, {7, Qt::NoModifier, 0}, {7, Qt::AltModifier, 7}};
     for (const Case& c : cases) {
-        area.setFilterAction(QStringLiteral("qvGradation"), c.tool);
+        area.filterActions().setFilterAction(QStringLiteral("qvGradation"), c.tool);
         hover(at(0.5, 0.5));
         EXPECT_EQ(area.getCursorKind(), c.tool == 6 ? 18 : c.tool == 9 ? 17 : 19);
         press(at(0.5, 0.5), c.modifiers);
         release(at(0.5, 0.5), c.modifiers);
-        EXPECT_EQ(area.getFilterActionType(), c.armedAfter) << c.tool << " " << int(c.modifiers);
+        EXPECT_EQ(area.filterActions().getFilterActionType(), c.armedAfter) << c.tool << " " << int(c.modifiers);
         EXPECT_EQ(area.getMouseTracker(), nullptr);
     }
     EXPECT_EQ(histogram.count(), 2);
@@ -101,7 +104,7 @@ TEST_F(PreviewAreaInput, pipetteToolsEndAfterAClickUnlessAltKeepsTheMidTonePipet
 TEST_F(PreviewAreaInput, theFilmstripOffsetToolReportsItsPointAndEscapeEndsIt)
 {
     QSignalSpy chosen(&area, &CqvPreviewArea::signalFilmstripOffsetPointChosen);
-    area.setFilterAction(QStringLiteral("qvFilmstrip"), 37);
+    area.filterActions().setFilterAction(QStringLiteral("qvFilmstrip"), 37);
     area.mouseMoved(CqvPointD(0.5, 0.5), Qt::NoModifier);
     EXPECT_EQ(area.getCursorKind(), 33);
     area.mouseMoved(CqvPointD(0.5, 0.5), Qt::ShiftModifier);
@@ -112,16 +115,16 @@ TEST_F(PreviewAreaInput, theFilmstripOffsetToolReportsItsPointAndEscapeEndsIt)
     EXPECT_NEAR(point.x, 0.25, 1.0 / kImage);
     EXPECT_NEAR(point.y, 0.75, 1.0 / kImage);
     EXPECT_FALSE(chosen.first().at(1).toBool()) << "Shift held";
-    EXPECT_EQ(area.getFilterActionType(), 0);
+    EXPECT_EQ(area.filterActions().getFilterActionType(), 0);
     release(at(0.25, 0.75));
 
     // Escape ends the tool and resets the cursor even when no point was chosen; the widget's
     // own move at the pointer (here outside it) then shows the arrow.
     QCursor::setPos(widget.mapToGlobal(QPoint(-100, -100)));
-    area.setFilterAction(QStringLiteral("qvFilmstrip"), 37);
+    area.filterActions().setFilterAction(QStringLiteral("qvFilmstrip"), 37);
     area.mouseMoved(CqvPointD(0.5, 0.5), Qt::NoModifier);
     area.keyPressed(Qt::Key_Escape, Qt::NoModifier);
-    EXPECT_EQ(area.getFilterActionType(), 0);
+    EXPECT_EQ(area.filterActions().getFilterActionType(), 0);
     EXPECT_EQ(area.getCursorKind(), 1);
     EXPECT_TRUE(widgetShowsCursor(1));
     EXPECT_EQ(chosen.count(), 1);
@@ -137,10 +140,10 @@ TEST_F(PreviewAreaInput, theFocusPointToolCancelsOnTheBorder)
         bool inside;
     } cases[] = {{CqvPointD(0.5, 0.5), true}, {CqvPointD(0.0, 0.5), false}, {CqvPointD(0.5, 1.0), false}};
     for (const auto& c : cases) {
-        area.setFilterAction(QStringLiteral("qvFocus"), 36);
+        area.filterActions().setFilterAction(QStringLiteral("qvFocus"), 36);
         area.mousePressed(c.position, Qt::NoModifier);
         area.mouseReleased(c.position, Qt::NoModifier);
-        EXPECT_EQ(area.getFilterActionType(), 0);
+        EXPECT_EQ(area.filterActions().getFilterActionType(), 0);
     }
     EXPECT_EQ(chosen.count(), 1);
     EXPECT_EQ(cancelled.count(), 2);
@@ -150,7 +153,7 @@ TEST_F(PreviewAreaInput, theFocusPointToolCancelsOnTheBorder)
 // Alt-click chooses the source and tells the filter.
 TEST_F(PreviewAreaInput, theCloneToolWarnsWithoutASourceAndAltChoosesIt)
 {
-    area.setFilterAction(QStringLiteral("qvCloneTool"), 41);
+    area.filterActions().setFilterAction(QStringLiteral("qvCloneTool"), 41);
     QSignalSpy params(&area, &CqvPreviewArea::signalParamsToFilter);
     {
         CqvMessageBoxCloser closer;
@@ -163,7 +166,7 @@ TEST_F(PreviewAreaInput, theCloneToolWarnsWithoutASourceAndAltChoosesIt)
     EXPECT_EQ(params.count(), 0);
 
     area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
-    EXPECT_TRUE(area.isCloneSourceSelecting());
+    EXPECT_TRUE(area.masks().isCloneSourceSelecting());
     press(at(0.3, 0.3), Qt::AltModifier);
     release(at(0.3, 0.3), Qt::AltModifier);
     ASSERT_EQ(params.count(), 1);
@@ -175,13 +178,13 @@ TEST_F(PreviewAreaInput, theCloneToolWarnsWithoutASourceAndAltChoosesIt)
 
 TEST_F(PreviewAreaInput, markErasingLastsWhileAltIsHeldWithTheEraser)
 {
-    area.setFilterAction(QStringLiteral("qvIQLRFilter1_1"), 43);
+    area.filterActions().setFilterAction(QStringLiteral("qvIQLRFilter1_1"), 43);
     area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
-    EXPECT_TRUE(area.isMarkErasing());
+    EXPECT_TRUE(area.masks().isMarkErasing());
     area.mouseMoved(CqvPointD(0.5, 0.5), Qt::AltModifier);
     EXPECT_EQ(area.getCursorKind(), 42);
     area.keyReleased(Qt::Key_Alt, Qt::NoModifier);
-    EXPECT_FALSE(area.isMarkErasing());
+    EXPECT_FALSE(area.masks().isMarkErasing());
     area.mouseMoved(CqvPointD(0.5, 0.5), Qt::NoModifier);
     EXPECT_EQ(area.getCursorKind(), 41);
 }
@@ -238,7 +241,7 @@ TEST_F(PreviewAreaPicks, aPipetteClickSendsItsFilterThePixelOfItsKindAtThePoint)
     const QPoint p = at(0.4, 0.6);
     for (int tool : {6, 7, 9}) {
         sent.clear();
-        area.setFilterAction(QStringLiteral("qvGradation"), tool);
+        area.filterActions().setFilterAction(QStringLiteral("qvGradation"), tool);
         press(p);
         release(p);
         const auto& actions = area.getPreviewActions().getActions();
@@ -320,12 +323,12 @@ TEST_F(PreviewAreaInput, theFocusToolPicksThePointOnTheFrontFrameAndMovesKeepItI
 {
     CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.2, 0.2, 0.6, 0.6, 0.0));
     const auto focusPoint = [&] { return CqvPointD(frame->getFocusInfo().autoFocusX, frame->getFocusInfo().autoFocusY); };
-    area.setFilterAction(QStringLiteral("focusFilterDummy"), 35);
+    area.filterActions().setFilterAction(QStringLiteral("focusFilterDummy"), 35);
     hover(at(0.3, 0.3));
     EXPECT_EQ(area.getCursorKind(), 30);
     press(at(0.3, 0.5));
     release(at(0.3, 0.5));
-    EXPECT_EQ(area.getFilterActionType(), 0);
+    EXPECT_EQ(area.filterActions().getFilterActionType(), 0);
     EXPECT_TRUE(frame->isManualFocusPointChosen());
     EXPECT_NEAR(focusPoint().x, 0.3, 1.0 / kImage);
     EXPECT_NEAR(focusPoint().y, 0.5, 1.0 / kImage);
@@ -333,10 +336,10 @@ TEST_F(PreviewAreaInput, theFocusToolPicksThePointOnTheFrontFrameAndMovesKeepItI
     EXPECT_EQ(frame->getAreaInches(), CqvRotatedRectD(0.2, 0.2, 0.6, 0.6, 0.0)) << "the press moved nothing";
 
     const CqvPointD picked = focusPoint();
-    area.setFilterAction(QStringLiteral("focusFilterDummy"), 35);
+    area.filterActions().setFilterAction(QStringLiteral("focusFilterDummy"), 35);
     press(at(0.8, 0.8));
     release(at(0.8, 0.8));
-    EXPECT_EQ(area.getFilterActionType(), 0);
+    EXPECT_EQ(area.filterActions().getFilterActionType(), 0);
     EXPECT_EQ(focusPoint(), picked);
 
     // 0.05 inch to the right: the frame still holds the point.
@@ -361,8 +364,8 @@ TEST_F(PreviewAreaInput, aDrawnFrameStartsWithTheScannersIptcRecord)
     CqvIptc iptc;
     iptc.setFromParameterSet(caption);
     head.setIptc(iptc);
-    area.setScannerGeometry(head);
-    ASSERT_TRUE(area.getScannerIptc() == iptc);
+    area.frameEditor().setScannerGeometry(head);
+    ASSERT_TRUE(area.frameEditor().getScannerIptc() == iptc);
 
     drag(at(0.3, 0.3), at(0.7, 0.7));
     ASSERT_EQ(area.getScanFrameCount(), 1u);

@@ -1,4 +1,6 @@
 #include "qvPreviewWidgetTestSupport.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaMasks.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 
@@ -69,7 +71,7 @@ TEST_F(PreviewAreaMasks, rectanglesOfDifferentSizesPaintNothingAndLogBothSizes)
     auto errors = byteMap(100, 50);
     for (int y = 0; y < 50; ++y) setByte(*errors, 5, y, 255);
     CqvLogCapture log;
-    area.descratchMarkErrors(image, errors.get(), nullptr, CqvRectT<qint64>(0, 0, 100, 50),
+    area.masks().descratchMarkErrors(image, errors.get(), nullptr, CqvRectT<qint64>(0, 0, 100, 50),
         CqvRectT<qint64>(0, 0, 100, 49), {}, false);
     EXPECT_EQ(image, greyImage(100, 50));
     EXPECT_TRUE(log.text().contains(QLatin1String(
@@ -104,7 +106,7 @@ TEST_F(PreviewAreaMasks, errorsFromTwentyAreRedAndPaintedPixelsTakeTheMarkColour
         setByte(*marks, 2 + i, 1, cases[i].mark);
     }
     QImage image = greyImage(n + 6, 4);
-    area.descratchMarkErrors(image, errors.get(), marks.get(), CqvRectT<qint64>(3, 2, 3 + n, 3),
+    area.masks().descratchMarkErrors(image, errors.get(), marks.get(), CqvRectT<qint64>(3, 2, 3 + n, 3),
         CqvRectT<qint64>(2, 1, 2 + n, 2), {}, false);
     for (int i = 0; i < n; ++i)
         EXPECT_EQ(image.pixel(3 + i, 2), cases[i].result)
@@ -115,7 +117,7 @@ TEST_F(PreviewAreaMasks, errorsFromTwentyAreRedAndPaintedPixelsTakeTheMarkColour
 
     // Without an error map the marks alone count; without either nothing changes.
     QImage marksOnly = greyImage(n + 6, 4);
-    area.descratchMarkErrors(marksOnly, nullptr, marks.get(), CqvRectT<qint64>(3, 2, 3 + n, 3),
+    area.masks().descratchMarkErrors(marksOnly, nullptr, marks.get(), CqvRectT<qint64>(3, 2, 3 + n, 3),
         CqvRectT<qint64>(2, 1, 2 + n, 2), {}, false);
     EXPECT_EQ(marksOnly.pixel(3 + 2, 2), markColour());
     EXPECT_EQ(marksOnly.pixel(3 + 0, 2), kGrey);
@@ -132,7 +134,7 @@ TEST_F(PreviewAreaMasks, everyRowIsMarkedAndThePolygonLimitsTheMarking)
     const CqvRectT<qint64> rect(0, 0, w, h);
 
     QImage all = greyImage(w, h);
-    area.descratchMarkErrors(all, errors.get(), nullptr, rect, rect, {}, true);
+    area.masks().descratchMarkErrors(all, errors.get(), nullptr, rect, rect, {}, true);
     int red = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) red += all.pixel(x, y) == kRed;
@@ -141,13 +143,13 @@ TEST_F(PreviewAreaMasks, everyRowIsMarkedAndThePolygonLimitsTheMarking)
     // The square 10..30 each way, left open: it is closed for the test.
     const QList<CqvPointD> square = {CqvPointD(10, 10), CqvPointD(30, 10), CqvPointD(30, 30), CqvPointD(10, 30)};
     QImage inside = greyImage(w, h);
-    area.descratchMarkErrors(inside, errors.get(), nullptr, rect, rect, square, true);
+    area.masks().descratchMarkErrors(inside, errors.get(), nullptr, rect, rect, square, true);
     EXPECT_EQ(inside.pixel(20, 20), kRed);
     EXPECT_EQ(inside.pixel(5, 20), kGrey);
     EXPECT_EQ(inside.pixel(20, 200), kGrey);
     // Without the flag the same points are ignored.
     QImage flagOff = greyImage(w, h);
-    area.descratchMarkErrors(flagOff, errors.get(), nullptr, rect, rect, square, false);
+    area.masks().descratchMarkErrors(flagOff, errors.get(), nullptr, rect, rect, square, false);
     EXPECT_EQ(flagOff.pixel(5, 200), kRed);
 }
 
@@ -155,29 +157,29 @@ TEST_F(PreviewAreaMasks, everyRowIsMarkedAndThePolygonLimitsTheMarking)
 
 TEST_F(PreviewAreaMasks, theMarkerMaskIsMadeOnceAndRefusedOverAnotherMask)
 {
-    ASSERT_TRUE(area.setupDefectMarkerMask(
-        QStringLiteral("qvQLR_1"), CqvPreviewArea::qlrMarkerMaskId(), false, 12, 70));
-    auto* marker = qobject_cast<CqvMaskDefectMarker*>(area.getCurrentMask());
+    ASSERT_TRUE(area.masks().setupDefectMarkerMask(
+        QStringLiteral("qvQLR_1"), CqvPreviewAreaFilterActions::qlrMarkerMaskId(), false, 12, 70));
+    auto* marker = qobject_cast<CqvMaskDefectMarker*>(area.masks().getCurrentMask());
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->filterId(), QStringLiteral("qvQLR_1"));
-    EXPECT_EQ(marker->maskId(), CqvPreviewArea::qlrMarkerMaskId());
+    EXPECT_EQ(marker->maskId(), CqvPreviewAreaFilterActions::qlrMarkerMaskId());
     EXPECT_EQ(marker->scannableArea(), QSizeF(1.0, 1.0));
     EXPECT_FALSE(marker->isRubber());
 
     // The next stroke of a brush keeps the mask and takes the new settings.
-    ASSERT_TRUE(area.setupDefectMarkerMask(
-        QStringLiteral("qvIQLRFilter1_1"), CqvPreviewArea::iqlrRubberMaskId(), true, 5, 10));
-    EXPECT_EQ(area.getCurrentMask(), marker);
+    ASSERT_TRUE(area.masks().setupDefectMarkerMask(
+        QStringLiteral("qvIQLRFilter1_1"), CqvPreviewAreaFilterActions::iqlrRubberMaskId(), true, 5, 10));
+    EXPECT_EQ(area.masks().getCurrentMask(), marker);
     EXPECT_TRUE(marker->isRubber());
     EXPECT_EQ(marker->filterId(), QStringLiteral("qvIQLRFilter1_1"));
-    EXPECT_EQ(marker->maskId(), CqvPreviewArea::iqlrRubberMaskId());
+    EXPECT_EQ(marker->maskId(), CqvPreviewAreaFilterActions::iqlrRubberMaskId());
 
     CqvMaskPolygon* polygon = triangle();
-    area.setCurrentMask(polygon);
+    area.masks().setCurrentMask(polygon);
     CqvLogCapture log;
-    EXPECT_FALSE(area.setupDefectMarkerMask(
-        QStringLiteral("qvQLR_1"), CqvPreviewArea::qlrMarkerMaskId(), false, 12, 70));
-    EXPECT_EQ(area.getCurrentMask(), polygon);
+    EXPECT_FALSE(area.masks().setupDefectMarkerMask(
+        QStringLiteral("qvQLR_1"), CqvPreviewAreaFilterActions::qlrMarkerMaskId(), false, 12, 70));
+    EXPECT_EQ(area.masks().getCurrentMask(), polygon);
     EXPECT_EQ(polygon->polygons().size(), 1);
     EXPECT_TRUE(log.text().contains(
         QLatin1String("CqvPreviewArea::setupDefectMarkerMask() Could not update marker-mask under construction!")));
@@ -187,14 +189,14 @@ TEST_F(PreviewAreaMasks, theMarkerMaskIsMadeOnceAndRefusedOverAnotherMask)
 
 TEST_F(PreviewAreaMasks, theSameToolTwiceSwitchesItOffAndAnotherControlTakesItOver)
 {
-    area.setFilterAction(QStringLiteral("qvScc_1"), 31);
-    EXPECT_EQ(area.getFilterActionType(), 31);
-    area.setFilterAction(QStringLiteral("qvScc_2"), 31);
-    EXPECT_EQ(area.getFilterActionType(), 31) << "the same number from another control";
-    EXPECT_EQ(area.getFilterActionName(), QStringLiteral("qvScc_2"));
-    area.setFilterAction(QStringLiteral("qvScc_2"), 31);
-    EXPECT_EQ(area.getFilterActionType(), 0);
-    EXPECT_TRUE(area.getFilterActionName().isEmpty());
+    area.filterActions().setFilterAction(QStringLiteral("qvScc_1"), 31);
+    EXPECT_EQ(area.filterActions().getFilterActionType(), 31);
+    area.filterActions().setFilterAction(QStringLiteral("qvScc_2"), 31);
+    EXPECT_EQ(area.filterActions().getFilterActionType(), 31) << "the same number from another control";
+    EXPECT_EQ(area.filterActions().getFilterActionName(), QStringLiteral("qvScc_2"));
+    area.filterActions().setFilterAction(QStringLiteral("qvScc_2"), 31);
+    EXPECT_EQ(area.filterActions().getFilterActionType(), 0);
+    EXPECT_TRUE(area.filterActions().getFilterActionName().isEmpty());
 }
 
 // Editing (28) and moving (30) work on a copy of the chosen mask; a new mask (25) gives up that
@@ -206,41 +208,41 @@ TEST_F(PreviewAreaMasks, maskToolsCopyTheChosenMaskAndMoveItsName)
     const std::shared_ptr<CqvMaskBase> sky = list.getMask(QStringLiteral("Sky"));
 
     for (int tool : {28, 30}) {
-        area.resetAllMasks();
-        area.slotSetMaskID(QStringLiteral("Sky"));
-        area.setFilterAction(QStringLiteral("qvScc_1"), tool);
-        CqvMaskBase* copy = area.getCurrentMask();
+        area.filterActions().resetAllMasks();
+        area.filterActions().slotSetMaskID(QStringLiteral("Sky"));
+        area.filterActions().setFilterAction(QStringLiteral("qvScc_1"), tool);
+        CqvMaskBase* copy = area.masks().getCurrentMask();
         ASSERT_NE(copy, nullptr) << tool;
         EXPECT_NE(copy, sky.get()) << "a copy, not the listed mask";
         EXPECT_EQ(copy->boundingRect(), sky->boundingRect());
-        EXPECT_EQ(area.isMaskHighlighted(), tool == 28);
-        EXPECT_TRUE(area.getMaskName(0).isEmpty());
-        EXPECT_EQ(area.getMaskName(1), QStringLiteral("Sky"));
-        EXPECT_EQ(area.getMaskName(2), QStringLiteral("Sky"));
-        area.setFilterAction(QString(), 0);
+        EXPECT_EQ(area.masks().isMaskHighlighted(), tool == 28);
+        EXPECT_TRUE(area.filterActions().getMaskName(0).isEmpty());
+        EXPECT_EQ(area.filterActions().getMaskName(1), QStringLiteral("Sky"));
+        EXPECT_EQ(area.filterActions().getMaskName(2), QStringLiteral("Sky"));
+        area.filterActions().setFilterAction(QString(), 0);
     }
 
     // A new mask: the edited copy goes, and the name it was edited under with it.
-    QPointer<CqvMaskBase> copy = area.getCurrentMask();
-    area.setFilterAction(QStringLiteral("qvScc_1"), 25);
+    QPointer<CqvMaskBase> copy = area.masks().getCurrentMask();
+    area.filterActions().setFilterAction(QStringLiteral("qvScc_1"), 25);
     EXPECT_TRUE(copy.isNull());
-    EXPECT_TRUE(area.getMaskName(2).isEmpty());
-    EXPECT_EQ(area.getCurrentMask(), nullptr);
-    area.setFilterAction(QString(), 0);
+    EXPECT_TRUE(area.filterActions().getMaskName(2).isEmpty());
+    EXPECT_EQ(area.masks().getCurrentMask(), nullptr);
+    area.filterActions().setFilterAction(QString(), 0);
 
-    area.resetAllMasks();
-    area.slotSetMaskID(QStringLiteral("Sky"));
-    area.setFilterAction(QStringLiteral("qvScc_1"), 26);
-    EXPECT_TRUE(area.getMaskName(0).isEmpty()) << "the chosen mask steps back for the new one";
-    EXPECT_EQ(area.getMaskName(1), QStringLiteral("Sky"));
-    area.setFilterAction(QString(), 0);
+    area.filterActions().resetAllMasks();
+    area.filterActions().slotSetMaskID(QStringLiteral("Sky"));
+    area.filterActions().setFilterAction(QStringLiteral("qvScc_1"), 26);
+    EXPECT_TRUE(area.filterActions().getMaskName(0).isEmpty()) << "the chosen mask steps back for the new one";
+    EXPECT_EQ(area.filterActions().getMaskName(1), QStringLiteral("Sky"));
+    area.filterActions().setFilterAction(QString(), 0);
 
-    area.resetAllMasks();
-    area.slotSetMaskID(QStringLiteral("Sky"));
-    area.setFilterAction(QStringLiteral("qvScc_1"), 31);
-    EXPECT_EQ(area.getMaskName(0), QStringLiteral("Sky"));
-    EXPECT_EQ(area.getMaskName(1), QStringLiteral("Sky"));
-    EXPECT_EQ(area.getCurrentMask(), nullptr);
+    area.filterActions().resetAllMasks();
+    area.filterActions().slotSetMaskID(QStringLiteral("Sky"));
+    area.filterActions().setFilterAction(QStringLiteral("qvScc_1"), 31);
+    EXPECT_EQ(area.filterActions().getMaskName(0), QStringLiteral("Sky"));
+    EXPECT_EQ(area.filterActions().getMaskName(1), QStringLiteral("Sky"));
+    EXPECT_EQ(area.masks().getCurrentMask(), nullptr);
     EXPECT_EQ(list.getMask(QStringLiteral("Sky")), sky) << "the list is never touched";
 }
 
@@ -248,15 +250,15 @@ TEST_F(PreviewAreaMasks, resettingFreesTheMaskUnderConstructionAndKeepsTheList)
 {
     CqvMaskList& list = CqvSingleton<CqvMaskList>::instance();
     list.insertMask(QStringLiteral("Sky"), triangle());
-    area.slotSetMaskID(QStringLiteral("Sky"));
-    area.setFilterAction(QStringLiteral("qvScc_1"), 28);
-    QPointer<CqvMaskBase> current = area.getCurrentMask();
+    area.filterActions().slotSetMaskID(QStringLiteral("Sky"));
+    area.filterActions().setFilterAction(QStringLiteral("qvScc_1"), 28);
+    QPointer<CqvMaskBase> current = area.masks().getCurrentMask();
     ASSERT_FALSE(current.isNull());
-    area.resetAllMasks();
+    area.filterActions().resetAllMasks();
     EXPECT_TRUE(current.isNull()) << "freed, not just forgotten";
-    EXPECT_EQ(area.getCurrentMask(), nullptr);
-    EXPECT_FALSE(area.isMaskHighlighted());
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(area.getMaskName(i).isEmpty()) << i;
+    EXPECT_EQ(area.masks().getCurrentMask(), nullptr);
+    EXPECT_FALSE(area.masks().isMaskHighlighted());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(area.filterActions().getMaskName(i).isEmpty()) << i;
     EXPECT_TRUE(list.contains(QStringLiteral("Sky")));
 }
 
@@ -266,12 +268,12 @@ TEST_F(PreviewAreaMasks, aMovedPathPointStaysInsideTheArea)
     auto* path = new CqvMaskPath();
     for (const QPointF& p : {QPointF(0.2, 0.2), QPointF(0.6, 0.2), QPointF(0.4, 0.6)}) path->addPoint(p, false);
     path->close();
-    area.setCurrentMask(path);
-    area.selectPathPointAt(CqvPointD(0.6, 0.2));
+    area.masks().setCurrentMask(path);
+    area.masks().selectPathPointAt(CqvPointD(0.6, 0.2));
     ASSERT_EQ(path->selectedIndex(), 1);
-    area.moveSelectedPathPoint(CqvPointD(0.7, 0.3));
+    area.masks().moveSelectedPathPoint(CqvPointD(0.7, 0.3));
     EXPECT_EQ(path->anchors()[1].point, QPointF(0.7, 0.3));
-    area.moveSelectedPathPoint(CqvPointD(1.4, -0.25));
+    area.masks().moveSelectedPathPoint(CqvPointD(1.4, -0.25));
     EXPECT_NEAR(path->anchors()[1].point.x(), 1.0, 1e-12);
     EXPECT_NEAR(path->anchors()[1].point.y(), 0.0, 1e-12);
     EXPECT_EQ(path->anchors()[0].point, QPointF(0.2, 0.2)) << "the other points stay";
@@ -291,19 +293,19 @@ TEST_F(PreviewAreaMasks, aMovedMaskComesBackInsideTheAreaAsAWhole)
         {CqvPointD(0.9, 0.9), QRectF(QPointF(0.6, 0.7), QPointF(1.0, 1.0))},
         {CqvPointD(0.0, -0.3), QRectF(QPointF(0.1, 0.0), QPointF(0.5, 0.3))},
     };
-    EXPECT_EQ(area.getMaskOffsetIntoArea(), CqvPointD(0.0, 0.0)) << "no mask";
-    area.moveMaskBy(CqvPointD(0.3, 0.3));
+    EXPECT_EQ(area.masks().getMaskOffsetIntoArea(), CqvPointD(0.0, 0.0)) << "no mask";
+    area.masks().moveMaskBy(CqvPointD(0.3, 0.3));
     for (const Case& c : cases) {
         CqvMaskPolygon* mask = triangle();
-        area.setCurrentMask(mask);
-        area.moveMaskBy(c.offset);
+        area.masks().setCurrentMask(mask);
+        area.masks().moveMaskBy(c.offset);
         const QRectF b = mask->boundingRect();
         EXPECT_NEAR(b.left(), c.expected.left(), 1e-12) << c.offset.x << "," << c.offset.y;
         EXPECT_NEAR(b.top(), c.expected.top(), 1e-12) << c.offset.x << "," << c.offset.y;
         EXPECT_NEAR(b.right(), c.expected.right(), 1e-12) << c.offset.x << "," << c.offset.y;
         EXPECT_NEAR(b.bottom(), c.expected.bottom(), 1e-12) << c.offset.x << "," << c.offset.y;
-        EXPECT_EQ(area.getMaskOffsetIntoArea(), CqvPointD(0.0, 0.0));
-        area.deleteCurrentMask();
+        EXPECT_EQ(area.masks().getMaskOffsetIntoArea(), CqvPointD(0.0, 0.0));
+        area.masks().deleteCurrentMask();
     }
 }
 
@@ -330,28 +332,28 @@ TEST_F(PreviewAreaMasks, anEditEndsOutsideTheMaskOrByEscapeAndThePanelHearsOfIt)
     for (const bool byEscape : {false, true}) {
         toPanel.clear();
         list.insertMask(QStringLiteral("Sky"), triangle());
-        area.resetAllMasks();
-        area.slotSetMaskID(QStringLiteral("Sky"));
-        area.slotRegisterFilterAction(control, 28);
-        ASSERT_NE(area.getCurrentMask(), nullptr);
+        area.filterActions().resetAllMasks();
+        area.filterActions().slotSetMaskID(QStringLiteral("Sky"));
+        area.filterActions().slotRegisterFilterAction(control, 28);
+        ASSERT_NE(area.masks().getCurrentMask(), nullptr);
         if (byEscape)
             area.keyPressed(Qt::Key_Escape, Qt::NoModifier);
         else
             area.mousePressed(CqvPointD(0.9, 0.9), Qt::NoModifier);
         EXPECT_EQ(toldMask(), QStringLiteral("Sky")) << (byEscape ? "Escape" : "a press outside");
-        EXPECT_EQ(area.getFilterActionType(), 0);
-        EXPECT_EQ(area.getCurrentMask(), nullptr);
-        EXPECT_EQ(area.getMaskName(0), QStringLiteral("Sky"));
+        EXPECT_EQ(area.filterActions().getFilterActionType(), 0);
+        EXPECT_EQ(area.masks().getCurrentMask(), nullptr);
+        EXPECT_EQ(area.filterActions().getMaskName(0), QStringLiteral("Sky"));
         EXPECT_TRUE(list.contains(QStringLiteral("Sky")));
         area.mouseReleased(CqvPointD(0.9, 0.9), Qt::NoModifier);
     }
 
     // A new polygon given up before anything is drawn.
-    area.slotRegisterFilterAction(control, 25);
-    ASSERT_EQ(area.getFilterActionType(), 25);
+    area.filterActions().slotRegisterFilterAction(control, 25);
+    ASSERT_EQ(area.filterActions().getFilterActionType(), 25);
     area.keyPressed(Qt::Key_Escape, Qt::NoModifier);
     ASSERT_EQ(cancelled.count(), 1);
     EXPECT_EQ(cancelled[0][0].toString(), control);
-    EXPECT_EQ(area.getFilterActionType(), 0);
-    EXPECT_EQ(area.getMaskName(0), QStringLiteral("Sky")) << "the chosen mask comes back";
+    EXPECT_EQ(area.filterActions().getFilterActionType(), 0);
+    EXPECT_EQ(area.filterActions().getMaskName(0), QStringLiteral("Sky")) << "the chosen mask comes back";
 }

@@ -3,6 +3,7 @@
 // scan's tag), the adjustments for the launcher and the workflow mode, the default frames when
 // nothing is stored, and the limits on a state that comes from outside.
 #include "../Jobs/qvFrameListTestSupport.h"
+#include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
 #include "Jobs/qvSourceInfo.h"
@@ -35,8 +36,8 @@ const char* const gradation = "qvGradation";
 // The scripted scanner's 8.5 x 11.7 inches, with its resolutions.
 void setUpScanner(CqvPreviewArea& area)
 {
-    area.setScannerGeometry(NqvProcessTest::scannerHead());
-    area.setScanArea(CqvRectD(0.0, 0.0, 8.5, 11.7));
+    area.frameEditor().setScannerGeometry(NqvProcessTest::scannerHead());
+    area.frameEditor().setScanArea(CqvRectD(0.0, 0.0, 8.5, 11.7));
 }
 
 CqvScanFrame* addFrame(CqvPreviewArea& area, const CqvRotatedRectD& rect, const char* name)
@@ -217,8 +218,8 @@ TEST_F(PreviewAreaRestore, aRawScanKeepsTheStateInItsTagAndARestartReadsItFromTh
 
     const CqvBitmapHead head = files().loadImageInformation(QStringLiteral("file:") + path);
     for (CqvPreviewArea* area : {&saved, &restored}) {
-        area->setScannerGeometry(head);
-        area->setScanArea(CqvRectD(0.0, 0.0, 1.0, 1.0));
+        area->frameEditor().setScannerGeometry(head);
+        area->frameEditor().setScanArea(CqvRectD(0.0, 0.0, 1.0, 1.0));
     }
     buildSavedArea({CqvRotatedRectD(0.1, 0.1, 0.4, 0.5, 0.0), CqvRotatedRectD(0.45, 0.3, 0.65, 0.5, 10.0),
         CqvRotatedRectD(0.7, 0.6, 0.9, 0.9, 0.0)});
@@ -424,7 +425,7 @@ TEST_F(PreviewAreaRestore, aHostileStateGivesTheDefaultFrameForNoNumberAndClamps
 
     // A scan area smaller than the scanner's, so that the cut is the area's and not the one the
     // frame's own check against the scanner would make.
-    restored.setScanArea(CqvRectD(0.0, 0.0, 8.0, 11.0));
+    restored.frameEditor().setScanArea(CqvRectD(0.0, 0.0, 8.0, 11.0));
     restored.loadFromXML(path);
     ASSERT_EQ(restored.getScanFrameCount(), 3u);
     EXPECT_TRUE(nearRect(restored.getScanFrame(0)->getAreaInches().boundingRect(), restored.getDefaultFrameRect()));

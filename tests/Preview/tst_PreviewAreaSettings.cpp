@@ -11,6 +11,10 @@
 #include "Filters/qvMaskCloneTool.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaPreviewRequests.h"
+#include "Preview/qvPreviewAreaMasks.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
 #include "qvPreviewTestSupport.h"
@@ -104,7 +108,7 @@ TEST_F(PreviewAreaSettings, theDefaultFrameCoversTheDefaultRectangleForTheCurren
 TEST_F(PreviewAreaSettings, theEditorsBaseNameBecomesTheSourceName)
 {
     addFrames({"A"});
-    area.connectFrontFrameToFrameEditor();
+    area.frameEditor().connectFrontFrameToFrameEditor();
     CqvFrameEditor* editor = area.getFrameEditor();
     for (const auto& step : {std::make_pair("Holiday", "Holiday"), std::make_pair("", "Holiday")}) {
         emit editor->signalBaseNameChanged(QLatin1String(step.first));
@@ -154,11 +158,11 @@ TEST_F(PreviewAreaSettings, aPendingGradationActionRunsForTypesOneToFourAndIsAlw
         CqvParameterSet set;
         set.setValue("PerformedAutoPip", c.pending);
         front->getControl()->setFilterParameter(QLatin1String(NqvControlId::qvGradation), set);
-        area.updatePerformedAutoPip();
-        ASSERT_EQ(area.getPerformedAutoPip(), c.pending);
+        area.previewRequests().updatePerformedAutoPip();
+        ASSERT_EQ(area.previewRequests().getPerformedAutoPip(), c.pending);
         gradationDialog.clear();
         area.runPendingGradationAction();
-        EXPECT_EQ(area.getPerformedAutoPip(), 0) << c.pending;
+        EXPECT_EQ(area.previewRequests().getPerformedAutoPip(), 0) << c.pending;
         // Types 1 and 2 start the image automatics, which open the gradation panel first.
         EXPECT_EQ(gradationDialog.count(), c.dialogs) << c.pending;
     }
@@ -274,7 +278,7 @@ protected:
         widget.show();
         area.setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
         area.setPreview100Shown(true);
-        area.setFilterAction(QStringLiteral("qvCloneTool"), 41);
+        area.filterActions().setFilterAction(QStringLiteral("qvCloneTool"), 41);
         area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
         press(at(0.3, 0.3), Qt::AltModifier);
         release(at(0.3, 0.3), Qt::AltModifier);
@@ -287,7 +291,7 @@ TEST_F(PreviewCloneMarker, theSourceMarkerFollowsTheStrokeAndHidesOutsideTheVisi
     chooseSourceInThe100Preview();
     press(at(0.5, 0.5));
     const CqvPointD start = inches(at(0.5, 0.5));
-    const CqvPointD source = area.getCloneSourcePoint();
+    const CqvPointD source = area.masks().getCloneSourcePoint();
     ASSERT_LT(source.x, 0.31);
     const QLabel* marker = widget.markerLabel();
     ASSERT_TRUE(marker);
@@ -312,12 +316,12 @@ TEST_F(PreviewCloneMarker, theSourceMarkerFollowsTheStrokeAndHidesOutsideTheVisi
 TEST_F(PreviewCloneMarker, strokesAfterTheFirstKeepItsOffsetFromTheChosenSource)
 {
     chooseSourceInThe100Preview();
-    const CqvPointD chosen = area.getCloneSourcePoint();
+    const CqvPointD chosen = area.masks().getCloneSourcePoint();
     for (const double x : {0.5, 0.6, 0.7}) {
         press(at(x, 0.5));
         release(at(x, 0.5));
     }
-    auto* mask = qobject_cast<CqvMaskCloneTool*>(area.getCurrentMask());
+    auto* mask = qobject_cast<CqvMaskCloneTool*>(area.masks().getCurrentMask());
     ASSERT_NE(mask, nullptr);
     const CqvCloneUndoPaths strokes = mask->getUndoPaths();
     ASSERT_EQ(strokes.size(), 3u);
@@ -341,16 +345,16 @@ TEST_F(PreviewAreaSettings, aFrameRenewsThePreviewsPendingGradationActionFromIts
     CqvParameterSet set;
     set.setValue("PerformedAutoPip", 2);
     front->getControl()->setFilterParameter(QLatin1String(NqvControlId::qvGradation), set);
-    ASSERT_EQ(area.getPerformedAutoPip(), 0);
+    ASSERT_EQ(area.previewRequests().getPerformedAutoPip(), 0);
     front->updatePreviewPipette();
-    EXPECT_EQ(area.getPerformedAutoPip(), 2);
+    EXPECT_EQ(area.previewRequests().getPerformedAutoPip(), 2);
     // A frame without control asks nothing of the preview.
     CqvScanFrame unbound;
     unbound.setPreviewArea(&area);
     set.setValue("PerformedAutoPip", 1);
     front->getControl()->setFilterParameter(QLatin1String(NqvControlId::qvGradation), set);
     unbound.updatePreviewPipette();
-    EXPECT_EQ(area.getPerformedAutoPip(), 2);
+    EXPECT_EQ(area.previewRequests().getPerformedAutoPip(), 2);
     unbound.setPreviewArea(nullptr);
 }
 
@@ -364,7 +368,7 @@ TEST_F(PreviewAreaSettings, switchingDescreeningOnPreparesTheFrontFrameForIt)
     ASSERT_NE(front, nullptr);
     // The frame came silently; as the front frame of a user it hears its own switches.
     area.connectFrontFrameSignals();
-    area.connectFrontFrameToFrameEditor();
+    area.frameEditor().connectFrontFrameToFrameEditor();
     for (const char* id : {NqvControlId::qvDescreening, NqvControlId::qvUSM})
         if (!front->hasFilter(QLatin1String(id))) front->insertDefaultFilter(QLatin1String(id), true);
     const QString descreening = QLatin1String(NqvControlId::qvDescreening);

@@ -2,6 +2,9 @@
 // range, the temporary area of a dragged 100 % preview, late render-scale results, and the
 // turn and mirrors in which the widget shows the preview.
 #include "Dialog/qvFrameEditor.h"
+#include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaMasks.h"
 #include "Dialog/qvFrameEditorUI.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewBitmapCache.h"
@@ -92,20 +95,20 @@ TEST_F(PreviewAreaZoom, aScaledZoomToTheWholeAreaLeavesThe100PreviewAndItsMarker
         area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
         area.setPreview100AreaInches(inner);
         area.setPreview100Shown(true);
-        area.setFilterAction(QStringLiteral("qvQLR_1"), 38);
+        area.filterActions().setFilterAction(QStringLiteral("qvQLR_1"), 38);
         ASSERT_TRUE(area.isPreview100AreaInsideArea());
         EXPECT_TRUE(area.zoomToArea(CqvRectD(0, 0, 1, 1), true, false, c.scale, true));
         EXPECT_EQ(area.getPreview100Area() == inner, c.keeps);
         EXPECT_EQ(area.isPreview100Shown(), c.keeps);
-        EXPECT_EQ(area.getFilterActionType(), c.keeps ? 38 : 0);
-        area.clearFilterAction();
+        EXPECT_EQ(area.filterActions().getFilterActionType(), c.keeps ? 38 : 0);
+        area.filterActions().clearFilterAction();
     }
     // A tool of no 100 % preview stays armed when the preview is left.
     area.setPreview100AreaInches(inner);
-    area.setFilterAction(QStringLiteral("qvGradation"), 2);
+    area.filterActions().setFilterAction(QStringLiteral("qvGradation"), 2);
     EXPECT_TRUE(area.zoomToArea(CqvRectD(0, 0, 1, 1), true, false, 2.0, true));
     EXPECT_FALSE(area.getPreview100Area().hasArea());
-    EXPECT_EQ(area.getFilterActionType(), 2);
+    EXPECT_EQ(area.filterActions().getFilterActionType(), 2);
 }
 
 // A change of the front frame's scale or output resolution through the frame editor ends the
@@ -113,7 +116,7 @@ TEST_F(PreviewAreaZoom, aScaledZoomToTheWholeAreaLeavesThe100PreviewAndItsMarker
 // dimensions, which also drop the extreme points found in the old area.
 TEST_F(PreviewAreaZoom, theFrameEditorsChangesLeaveThe100PreviewAndItsSettledDimensionsReachThePreview)
 {
-    ASSERT_EQ(area.getFrameInEditor(), front);
+    ASSERT_EQ(area.frameEditor().getFrameInEditor(), front);
     CqvFrameEditor* editor = area.getFrameEditor();
     const CqvRectD inner(0.2, 0.2, 0.5, 0.5);
     struct Case
@@ -273,7 +276,7 @@ TEST_F(PreviewAreaZoom, opening100PercentResizesTheToolCursorsToTheNewScale)
     ASSERT_TRUE(area.openPreview100(false, true));
     ASSERT_TRUE(area.getPreview100Area().hasArea());
     const QSize after = getCursor(38, 0).pixmap().size();
-    area.slotDynamicCursorConditionsChanged();
+    area.masks().slotDynamicCursorConditionsChanged();
     EXPECT_EQ(after, getCursor(38, 0).pixmap().size());
     EXPECT_NE(after, before);
     area.setPreview100AreaInches(CqvRectD());

@@ -5,6 +5,7 @@
 #include "Control/qvPrescan.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Scan/qvScanFrame.h"
@@ -503,8 +504,8 @@ TEST_F(PreviewRoad, aPendingGradationRunsWhenTheDeepstackBitmapArrives)
     CqvParameterSet set;
     set.setValue("PerformedAutoPip", 1);
     front->getControl()->setFilterParameter(QLatin1String(NqvControlId::qvGradation), set);
-    area.updatePerformedAutoPip();
-    ASSERT_EQ(area.getPerformedAutoPip(), 1);
+    area.previewRequests().updatePerformedAutoPip();
+    ASSERT_EQ(area.previewRequests().getPerformedAutoPip(), 1);
     QSignalSpy gradationDialog(&area, &CqvPreviewArea::signalDoGradationDialog);
     QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
 
@@ -514,7 +515,7 @@ TEST_F(PreviewRoad, aPendingGradationRunsWhenTheDeepstackBitmapArrives)
     CqvPrescan prescan(parameters, &area, QString());
     ASSERT_TRUE(prescan.isInitialised());
     ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && area.hasInBitmapDeepstack(); }));
-    EXPECT_EQ(area.getPerformedAutoPip(), 0);
+    EXPECT_EQ(area.previewRequests().getPerformedAutoPip(), 0);
     // Types 1 and 2 start the image automatics, which open the gradation panel first.
     EXPECT_EQ(gradationDialog.count(), 1);
     ASSERT_TRUE(settle(area));

@@ -1,4 +1,6 @@
 #include "Control/qvControlId.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaMasks.h"
 #include "Base/qvSingleton.h"
 #include "Masks/qvMaskBase.h"
 #include "Masks/qvMaskList.h"
@@ -104,15 +106,15 @@ TEST_F(PreviewHitTest, framesAnswerByTheRulesInTheirOrder)
 TEST_F(PreviewHitTest, toolsAndStatesTakeFramesAway)
 {
     // The clone tool keeps Control for itself: no zoom rectangle, a stamp.
-    area.setFilterAction(QStringLiteral("qvCloneTool"), 41);
+    area.filterActions().setFilterAction(QStringLiteral("qvCloneTool"), 41);
     EXPECT_EQ(typeAt(0.5, 0.5, Qt::ControlModifier), Action::CloneToolStamp);
     // A polygon mask under construction offers no mask action: the frame rules answer.
-    area.setFilterAction(QStringLiteral("qvScc_1"), 25);
-    area.setCurrentMask(new CqvStandInPolygonMask);
+    area.filterActions().setFilterAction(QStringLiteral("qvScc_1"), 25);
+    area.masks().setCurrentMask(new CqvStandInPolygonMask);
     EXPECT_EQ(typeAt(0.5, 0.5), Action::MoveFrame);
-    area.setCurrentMask(nullptr);
+    area.masks().setCurrentMask(nullptr);
     EXPECT_EQ(typeAt(0.5, 0.5), Action::DrawMaskPolygon) << "without a mask the tool starts one";
-    area.clearFilterAction();
+    area.filterActions().clearFilterAction();
 
     // Workflow wizard: on its frame step the front frame may be edited but nothing opened or
     // activated; on other steps no frame action at all. Locked output sizes alone keep the
@@ -224,11 +226,11 @@ TEST_F(PreviewHitTest, theMaskEditToolTellsTheFilterItsOperation)
     CqvSingleton<CqvMaskList>::instance().insertMask(QStringLiteral("Sky"), new CqvMaskPolygon());
     for (const Case& c : cases) {
         const QString label = QStringLiteral("%1 %2 %3").arg(c.control).arg(int(c.modifiers)).arg(c.insideMask);
-        area.setFilterAction(QLatin1String(c.control), 28);
+        area.filterActions().setFilterAction(QLatin1String(c.control), 28);
         // Arming the edit takes the chosen mask out of the choice: it is chosen again.
-        area.slotSetMaskID(QStringLiteral("Sky"));
-        ASSERT_EQ(area.getMaskName(0), QStringLiteral("Sky"));
-        area.setCurrentMask(new CqvStandInPolygonMask(c.insideMask));
+        area.filterActions().slotSetMaskID(QStringLiteral("Sky"));
+        ASSERT_EQ(area.filterActions().getMaskName(0), QStringLiteral("Sky"));
+        area.masks().setCurrentMask(new CqvStandInPolygonMask(c.insideMask));
         QStringList toFilter, toWidget;
         QObject guard;
         const auto read = [&](QStringList& into, const QString& control, const CqvParameterSet& set) {
@@ -244,8 +246,8 @@ TEST_F(PreviewHitTest, theMaskEditToolTellsTheFilterItsOperation)
         const QString expected = QLatin1String(c.control) + QLatin1Char('=') + QLatin1String(c.value);
         EXPECT_EQ(toFilter, QStringList{expected}) << label.toStdString();
         EXPECT_EQ(toWidget, c.toMaskWidget ? QStringList{expected} : QStringList()) << label.toStdString();
-        area.setCurrentMask(nullptr);
-        area.clearFilterAction();
+        area.masks().setCurrentMask(nullptr);
+        area.filterActions().clearFilterAction();
     }
 }
 
@@ -274,11 +276,11 @@ TEST_F(PreviewHitTest, aPressBesideTheEditedMaskKeepsTheQLRToolOnlyWhileItsPanel
     for (const Case& c : cases) {
         area.setPreview100AreaInches(c.preview100 ? CqvRectD(0.3, 0.3, 0.7, 0.7) : CqvRectD());
         dock->setActive(c.panelOn);
-        area.setFilterAction(QLatin1String(c.control), 28);
+        area.filterActions().setFilterAction(QLatin1String(c.control), 28);
         press(at(0.9, 0.9));
         release(at(0.9, 0.9));
-        EXPECT_EQ(area.getFilterActionType() == 0, c.toolEnds)
+        EXPECT_EQ(area.filterActions().getFilterActionType() == 0, c.toolEnds)
             << c.control << " 100 %: " << c.preview100 << " panel on: " << c.panelOn;
-        area.clearFilterAction();
+        area.filterActions().clearFilterAction();
     }
 }

@@ -2,6 +2,9 @@
 // prescan question, the prescan guard and title, exposures, infrared, the record's turns and
 // flips, and the host's size question.
 #include "../Control/qvProcessTestSupport.h"
+#include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "qvWidgetPanelFilter.h"
 
@@ -759,7 +762,7 @@ TEST_F(PreviewManager, anImageFilesStoredPreviewAreaGivesItsFramesBack)
     const QString xml = QDir(NqvTestEnv::privateHome()).filePath(QStringLiteral("framed.xml"));
     {
         CqvPreviewArea area;
-        area.setScannerGeometry(head);
+        area.frameEditor().setScannerGeometry(head);
         const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
         const CqvRotatedRectD areas[] = {CqvRotatedRectD(0.5, 0.5, 2.0, 1.5, 0.0), CqvRotatedRectD(2.2, 0.2, 4.0, 2.5, 0.0)};
         const char* names[] = {"left", "right"};
@@ -2021,13 +2024,13 @@ TEST_F(PreviewManager, theAreaAnswersThePauseAndPassesRotationsToTheManager)
 {
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
     CqvPreviewArea& area = manager->getPreviewArea();
-    EXPECT_FALSE(area.isJobProcessingPaused());
+    EXPECT_FALSE(area.frameEditor().isJobProcessingPaused());
     manager->slotJobMgrProcessingPaused();
-    EXPECT_EQ(area.isJobProcessingPaused(), manager->isProcessingPaused());
-    EXPECT_TRUE(area.isJobProcessingPaused());
+    EXPECT_EQ(area.frameEditor().isJobProcessingPaused(), manager->isProcessingPaused());
+    EXPECT_TRUE(area.frameEditor().isJobProcessingPaused());
 
     QSignalSpy oriented(&area, &CqvPreviewArea::signalOrientationChanged);
-    area.requestPreviewRotation(1, true, false);
+    area.frameEditor().requestPreviewRotation(1, true, false);
     EXPECT_EQ(area.getPreviewQuarterTurns(), 1);
     EXPECT_TRUE(area.isPreviewFlippedH());
     EXPECT_FALSE(area.isPreviewFlippedV());
@@ -2341,11 +2344,11 @@ TEST_F(PreviewManager, automaticsOnATooSmallPreviewWarnUntilTheUserTicksTheBoxOf
     action.setData(5);
     // The whole bed is large enough; a frame a few preview pixels wide is not.
     front->slotSetAreaInches(CqvRotatedRectD(area.getAreaInches(), 0.0));
-    ASSERT_FALSE(area.isPreviewTooSmallForAutomatics());
+    ASSERT_FALSE(area.previewRequests().isPreviewTooSmallForAutomatics());
     const CqvPointD ppi = area.getPixelsPerInch();
     ASSERT_GT(ppi.x, 0.0);
     front->slotSetAreaInches(CqvRotatedRectD(CqvRectD(1.0, 1.0, 1.0 + 20.0 / ppi.x, 1.0 + 20.0 / ppi.y), 0.0));
-    ASSERT_TRUE(area.isPreviewTooSmallForAutomatics());
+    ASSERT_TRUE(area.previewRequests().isPreviewTooSmallForAutomatics());
 
     struct Case
     {
@@ -2393,21 +2396,21 @@ TEST_F(PreviewManager, aManualPipetteArmsTheGradationsToolOnlyForItsThreeValues)
     } cases[] = {{1, 6}, {2, 7}, {3, 9}, {0, 0}, {4, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        area.clearFilterAction();
+        area.filterActions().clearFilterAction();
         QAction action;
         action.setData(c.value);
         manager->slotManPip(&action);
-        EXPECT_EQ(area.getFilterActionType(), c.tool);
-        EXPECT_EQ(area.getFilterActionName(), c.tool ? QStringLiteral("qvGradation") : QString());
+        EXPECT_EQ(area.filterActions().getFilterActionType(), c.tool);
+        EXPECT_EQ(area.filterActions().getFilterActionName(), c.tool ? QStringLiteral("qvGradation") : QString());
     }
     // The armed tool ends on the window's cancel.
     QAction white;
     white.setData(3);
     manager->slotManPip(&white);
-    ASSERT_EQ(area.getFilterActionType(), 9);
+    ASSERT_EQ(area.filterActions().getFilterActionType(), 9);
     manager->slotCancelActiveTool();
-    EXPECT_EQ(area.getFilterActionType(), 0);
-    EXPECT_TRUE(area.getFilterActionName().isEmpty());
+    EXPECT_EQ(area.filterActions().getFilterActionType(), 0);
+    EXPECT_TRUE(area.filterActions().getFilterActionName().isEmpty());
 }
 
 // ---- the feeder run, continued ----
@@ -2730,7 +2733,7 @@ TEST_F(PreviewManager, theDescriptionsResolutionLimitsReachTheAreaAndTheResoluti
     gDescriptionExtra.setValue("MaxResAllowed", -5);
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
     gDescriptionExtra.clear();
-    EXPECT_EQ(manager->getPreviewArea().getMaxResAllowed(), 72);
+    EXPECT_EQ(manager->getPreviewArea().frameEditor().getMaxResAllowed(), 72);
     const int maximum = manager->getPreviewArea().getScannerHelper().getHighestResolution();
     ASSERT_GT(maximum, 0);
     EXPECT_EQ(manager->getResolutionMarks(), QPoint(maximum / 2, maximum));

@@ -2,6 +2,7 @@
 // its restart, the CCD calibration with its prompt and data file, film transport, the filmstrip
 // offset, the analog gain question and the feeder end of "No film found!".
 #include "../Control/qvProcessTestSupport.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 
 #include "Base/qvQString.h"
@@ -565,7 +566,7 @@ TEST_F(PreviewManagerScannerOps, theFilmstripOffsetToolMovesTheFilmAndPrescansEv
         CqvPreviewManager& manager = makeManager(kHolderModel, holder(2), script);
         CqvPreviewArea& area = manager.getPreviewArea();
         manager.slotSetFilmstripOffset();
-        EXPECT_EQ(area.getFilterActionType(), 37);
+        EXPECT_EQ(area.filterActions().getFilterActionType(), 37);
         CqvLogCapture log;
         emit area.signalFilmstripOffsetPointChosen(CqvPointD(1.25, 0.5), true);
         EXPECT_EQ(mFactory->calls().moveFilmstrip, 0) << "queued";

@@ -1,4 +1,5 @@
 #include "Control/qvControl.h"
+#include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewMouseAction.h"
 #include "Preview/qvPreviewMouseTracker.h"
 #include "Window/qvDockWidget.h"
@@ -224,7 +225,7 @@ TEST_F(PreviewTrackers, aTurnedFramesEdgeStopsAtTheArea)
 TEST_F(PreviewTrackers, resizeDragsKeepTheEditorsLocks)
 {
     CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.1, 0.2, 0.5, 0.6, 0.0));
-    ASSERT_EQ(area.getFrameInEditor(), frame);
+    ASSERT_EQ(area.frameEditor().getFrameInEditor(), frame);
     frame->slotSetLockScaleXY(true);
     frame->slotSetLockOutSizeX(true);
     frame->slotSetLockOutSizeY(true);

@@ -1,4 +1,5 @@
 #include "Image/qvBitmapT.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewMouseTracker.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "qvTestBitmaps.h"
@@ -293,7 +294,7 @@ TEST_F(PreviewWidget, theCloneBrushGivesTheRestingStrokeItsCircleMarker)
     for (const Case& c : {Case {25, 55}, Case {2, 13}}) {
         CqvParameterSet set;
         set.setValue("CloneTool_Radius", c.radius);
-        area.slotFrontFrameFilterParameterChanged(clone, set);
+        area.filterActions().slotFrontFrameFilterParameterChanged(clone, set);
         widget.showMarker(QPoint(100, 100), true, true);
         EXPECT_EQ(widget.markerLabel()->size(), QSize(c.side, c.side)) << c.radius;
         EXPECT_FALSE(widget.markerLabel()->pixmap(Qt::ReturnByValue).isNull()) << c.radius;

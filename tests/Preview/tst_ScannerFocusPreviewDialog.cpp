@@ -9,6 +9,7 @@
 #include "Dialog/qvFrameEditor.h"
 #include "Options/qvFocusInfo.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Preview/qvScannerFocusPreviewDialog.h"
@@ -365,14 +366,14 @@ TEST_F(FocusOnScanner, theFocusModesSetTheFrontFramesRecord)
     // The pick tools: the same one again switches it off, the other one takes over.
     CqvPreviewArea& area = manager.getPreviewArea();
     manager.slotPickAutoFocusPos();
-    EXPECT_EQ(area.getFilterActionType(), 35);
+    EXPECT_EQ(area.filterActions().getFilterActionType(), 35);
     manager.slotPickManualFocusPos();
-    EXPECT_EQ(area.getFilterActionType(), 36);
+    EXPECT_EQ(area.filterActions().getFilterActionType(), 36);
     manager.slotPickManualFocusPos();
-    EXPECT_EQ(area.getFilterActionType(), 0);
+    EXPECT_EQ(area.filterActions().getFilterActionType(), 0);
     manager.slotPickAutoFocusPos();
     manager.slotPickAutoFocusPos();
-    EXPECT_EQ(area.getFilterActionType(), 0);
+    EXPECT_EQ(area.filterActions().getFilterActionType(), 0);
 
     // The window's focus action reaches the manager.
     ASSERT_NE(manager.getPreviewUI(), nullptr);

@@ -1,4 +1,6 @@
 #include "qvPreviewWidgetTestSupport.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaMasks.h"
 
 #include "Control/qvFilterBase.h"
 #include "Filters/qvMaskCloneTool.h"
@@ -55,16 +57,16 @@ protected:
     void TearDown() override
     {
         area.deleteMouseTracker();
-        area.resetAllMasks();
+        area.filterActions().resetAllMasks();
         area.deleteAllFrames();
         CqvSingleton<CqvMaskList>::instance().clear();
     }
     int polygonPoints() const
     {
-        const auto* polygon = qobject_cast<const CqvMaskPolygon*>(area.getCurrentMask());
+        const auto* polygon = qobject_cast<const CqvMaskPolygon*>(area.masks().getCurrentMask());
         return polygon && !polygon->polygons().isEmpty() ? polygon->polygons().last().size() : 0;
     }
-    const CqvMaskPath* currentPath() const { return qobject_cast<const CqvMaskPath*>(area.getCurrentMask()); }
+    const CqvMaskPath* currentPath() const { return qobject_cast<const CqvMaskPath*>(area.masks().getCurrentMask()); }
     void click(const QPoint& p)
     {
         press(p);
@@ -77,7 +79,7 @@ protected:
 // ones arrive at once; the last near one arrives 500 ms after the mouse rests.
 TEST_F(TrackersMasks, polygonPointsArePacedByTimeAndDistance)
 {
-    area.setFilterAction(QStringLiteral("qvScc_1"), 25);
+    area.filterActions().setFilterAction(QStringLiteral("qvScc_1"), 25);
     const QPoint start = at(0.2, 0.2);
     press(start);
     ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_DrawMaskPolygon*>(area.getMouseTracker()), nullptr);
@@ -105,17 +107,17 @@ TEST_F(TrackersMasks, polygonPointsArePacedByTimeAndDistance)
     const auto stored = CqvSingleton<CqvMaskList>::instance().getMask(QStringLiteral("Poly"));
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(static_cast<const CqvMaskPolygon&>(*stored).polygons().last().size(), 4);
-    EXPECT_EQ(area.getCurrentMask(), nullptr);
+    EXPECT_EQ(area.masks().getCurrentMask(), nullptr);
 }
 
 TEST_F(TrackersMasks, aPathClickStaysOpenAndAClickOnItsStartClosesAndFinishesIt)
 {
-    area.setFilterAction(QStringLiteral("qvScc_1"), 26);
+    area.filterActions().setFilterAction(QStringLiteral("qvScc_1"), 26);
     click(at(0.2, 0.2));
     ASSERT_NE(currentPath(), nullptr);
     EXPECT_EQ(currentPath()->anchors().size(), 1u);
     EXPECT_FALSE(currentPath()->isClosed());
-    EXPECT_EQ(area.getFilterActionType(), 26) << "the tool stays for the next press";
+    EXPECT_EQ(area.filterActions().getFilterActionType(), 26) << "the tool stays for the next press";
     click(at(0.6, 0.2));
     click(at(0.4, 0.6));
     ASSERT_EQ(currentPath()->anchors().size(), 3u);
@@ -124,7 +126,7 @@ TEST_F(TrackersMasks, aPathClickStaysOpenAndAClickOnItsStartClosesAndFinishesIt)
     CqvNameAnswer answer(QStringLiteral("Edge"));
     click(at(0.2, 0.2));
     EXPECT_EQ(answer.asked, 1);
-    EXPECT_EQ(area.getCurrentMask(), nullptr);
+    EXPECT_EQ(area.masks().getCurrentMask(), nullptr);
     const auto stored = CqvSingleton<CqvMaskList>::instance().getMask(QStringLiteral("Edge"));
     ASSERT_NE(stored, nullptr);
     EXPECT_TRUE(stored->isClosed());
@@ -135,7 +137,7 @@ TEST_F(TrackersMasks, pointsOutsideTheAreaAreNotAdded)
 {
     area.setAreaInches(CqvRectD(0, 0, 0.5, 1));
     area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
-    area.setFilterAction(QStringLiteral("qvScc_1"), 26);
+    area.filterActions().setFilterAction(QStringLiteral("qvScc_1"), 26);
     click(at(0.8, 0.2));
     ASSERT_NE(currentPath(), nullptr);
     EXPECT_TRUE(currentPath()->isEmpty());
@@ -152,8 +154,8 @@ TEST_F(TrackersMasks, aPathPointEditFinishesOnlyWhenThePointMoved)
     path->close();
     CqvMaskList& list = CqvSingleton<CqvMaskList>::instance();
     list.insertMask(QStringLiteral("Edge"), path);
-    area.slotSetMaskID(QStringLiteral("Edge"));
-    area.setFilterAction(QStringLiteral("qvScc_1"), 28);
+    area.filterActions().slotSetMaskID(QStringLiteral("Edge"));
+    area.filterActions().setFilterAction(QStringLiteral("qvScc_1"), 28);
     const QPoint anchor = at(0.6, 0.2);
     press(anchor);
     ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_ChangePathPoint*>(area.getMouseTracker()), nullptr);
@@ -162,7 +164,7 @@ TEST_F(TrackersMasks, aPathPointEditFinishesOnlyWhenThePointMoved)
     EXPECT_EQ(list.getMask(QStringLiteral("Edge")).get(), path);
 
     drag(anchor, anchor + QPoint(30, 30));
-    EXPECT_EQ(area.getCurrentMask(), nullptr) << "moved: the edit is finished";
+    EXPECT_EQ(area.masks().getCurrentMask(), nullptr) << "moved: the edit is finished";
     const auto stored = list.getMask(QStringLiteral("Edge"));
     ASSERT_NE(stored, nullptr);
     const QPointF moved = static_cast<const CqvMaskPath&>(*stored).anchors()[1].point;
@@ -186,20 +188,20 @@ TEST_F(TrackersMasks, theQLRMarkerStaysActiveAndReusesItsMask)
         area.getMouseTracker()->drag(CqvPointD(0.5, y), Qt::NoModifier);
         std::unique_ptr<CqvPreviewMouseTracker> tracker(area.getMouseTracker());
         // The area lets go of the tracker during its release, as its mouse handler does.
-        area.setFilterAction(QString(), 0);
+        area.filterActions().setFilterAction(QString(), 0);
         tracker->release(CqvPointD(0.6, y), Qt::NoModifier);
         tracker.release();
         area.deleteMouseTracker();
     };
     markerStroke(0.3);
-    CqvMaskBase* first = area.getCurrentMask();
+    CqvMaskBase* first = area.masks().getCurrentMask();
     ASSERT_NE(qobject_cast<CqvMaskDefectMarker*>(first), nullptr);
-    ASSERT_TRUE(list.contains(CqvPreviewArea::qlrMarkerMaskId()));
-    EXPECT_NE(list.getMask(CqvPreviewArea::qlrMarkerMaskId()).get(), first) << "the list holds its own copy";
+    ASSERT_TRUE(list.contains(CqvPreviewAreaFilterActions::qlrMarkerMaskId()));
+    EXPECT_NE(list.getMask(CqvPreviewAreaFilterActions::qlrMarkerMaskId()).get(), first) << "the list holds its own copy";
     markerStroke(0.5);
-    EXPECT_EQ(area.getCurrentMask(), first) << "the second stroke reuses the mask";
-    area.resetAllMasks();
-    EXPECT_TRUE(list.contains(CqvPreviewArea::qlrMarkerMaskId())) << "dropping ours leaves the list's";
+    EXPECT_EQ(area.masks().getCurrentMask(), first) << "the second stroke reuses the mask";
+    area.filterActions().resetAllMasks();
+    EXPECT_TRUE(list.contains(CqvPreviewAreaFilterActions::qlrMarkerMaskId())) << "dropping ours leaves the list's";
 }
 
 // Turning to another panel between two strokes of the QLR marker closes nothing more: the stroke
@@ -209,7 +211,7 @@ TEST_F(TrackersMasks, anotherPanelAfterAMarkerStrokeAddsNoSecondUndoStep)
     CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.1, 0.1, 0.9, 0.9, 0.0));
     CqvMaskList& list = CqvSingleton<CqvMaskList>::instance();
     const QString control = QStringLiteral("qvQLR_1");
-    area.setFilterAction(control, 38);
+    area.filterActions().setFilterAction(control, 38);
     const CqvPointD from(0.3, 0.3);
     std::unique_ptr<CqvPreviewMouseAction> action(new CqvPreviewMouseAction_MarkQLRErrors(&area, from, control, 38));
     area.createMouseTrackerOnMouseAction(action.get(), from, Qt::NoModifier, false);
@@ -223,16 +225,16 @@ TEST_F(TrackersMasks, anotherPanelAfterAMarkerStrokeAddsNoSecondUndoStep)
     area.drawScanFrames(false, false);
     const int steps = frame->getUndoStack()->count();
     const auto strokes = [&] {
-        const auto marker = std::dynamic_pointer_cast<CqvMaskDefectMarker>(list.getMask(CqvPreviewArea::qlrMarkerMaskId()));
+        const auto marker = std::dynamic_pointer_cast<CqvMaskDefectMarker>(list.getMask(CqvPreviewAreaFilterActions::qlrMarkerMaskId()));
         return marker ? int(marker->undoPaths().size()) : -1;
     };
     ASSERT_EQ(strokes(), 1);
-    ASSERT_NE(area.getCurrentMask(), nullptr);
+    ASSERT_NE(area.masks().getCurrentMask(), nullptr);
 
-    area.finishPendingMask(QStringLiteral("qvUSM"));
+    area.filterActions().finishPendingMask(QStringLiteral("qvUSM"));
     EXPECT_EQ(frame->getUndoStack()->count(), steps);
     EXPECT_EQ(strokes(), 1);
-    EXPECT_EQ(area.getCurrentMask(), nullptr) << "the list's marker mask holds every stroke";
+    EXPECT_EQ(area.masks().getCurrentMask(), nullptr) << "the list's marker mask holds every stroke";
 }
 
 // The preview repaints between strokes of the QLR marker. A stroke painted only outside the
@@ -243,7 +245,7 @@ TEST_F(TrackersMasks, aMarkerReleaseWithoutAStrokeAddsNoUndoStep)
     CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.1, 0.1, 0.9, 0.9, 0.0));
     CqvMaskList& list = CqvSingleton<CqvMaskList>::instance();
     const QString control = QStringLiteral("qvQLR_1");
-    area.setFilterAction(control, 38);
+    area.filterActions().setFilterAction(control, 38);
     const auto markerStroke = [&](double x, double y) {
         const CqvPointD from(x, y);
         std::unique_ptr<CqvPreviewMouseAction> action(
@@ -258,7 +260,7 @@ TEST_F(TrackersMasks, aMarkerReleaseWithoutAStrokeAddsNoUndoStep)
         area.drawScanFrames(false, false);
     };
     const auto strokes = [&] {
-        const auto marker = std::dynamic_pointer_cast<CqvMaskDefectMarker>(list.getMask(CqvPreviewArea::qlrMarkerMaskId()));
+        const auto marker = std::dynamic_pointer_cast<CqvMaskDefectMarker>(list.getMask(CqvPreviewAreaFilterActions::qlrMarkerMaskId()));
         return marker ? int(marker->undoPaths().size()) : -1;
     };
     const int steps = frame->getUndoStack()->count();
@@ -288,8 +290,8 @@ TEST_F(TrackersMasks, oneCloneStrokeIsOneUndoStep)
     // The filter holds the chosen source too, as a source picked in the preview gives it.
     ASSERT_NE(frame->getFilter(QStringLiteral("qvCloneTool")), nullptr);
     frame->getFilter(QStringLiteral("qvCloneTool"))->setParameter(source);
-    area.slotFrontFrameFilterParameterChanged(QStringLiteral("qvCloneTool"), source);
-    area.setFilterAction(QStringLiteral("qvCloneTool"), 41);
+    area.filterActions().slotFrontFrameFilterParameterChanged(QStringLiteral("qvCloneTool"), source);
+    area.filterActions().setFilterAction(QStringLiteral("qvCloneTool"), 41);
     const int before = frame->getUndoStack()->count();
     const auto cloneStroke = [&](double y) {
         press(at(0.5, y));
@@ -300,7 +302,7 @@ TEST_F(TrackersMasks, oneCloneStrokeIsOneUndoStep)
     };
     cloneStroke(0.5);
     EXPECT_EQ(frame->getUndoStack()->count(), before + 1);
-    auto* mask = qobject_cast<CqvMaskCloneTool*>(area.getCurrentMask());
+    auto* mask = qobject_cast<CqvMaskCloneTool*>(area.masks().getCurrentMask());
     ASSERT_NE(mask, nullptr);
     const QString id = mask->getMaskId();
     const auto listed = std::dynamic_pointer_cast<CqvMaskCloneTool>(CqvSingleton<CqvMaskList>::instance().getMask(id));
@@ -309,10 +311,10 @@ TEST_F(TrackersMasks, oneCloneStrokeIsOneUndoStep)
     ASSERT_EQ(listed->getUndoPaths().size(), 1u);
     EXPECT_EQ(listed->getUndoPaths()[0].points.size(), 6u);
 
-    area.setCloneToolSettings(30, 92, 50);
+    area.masks().setCloneToolSettings(30, 92, 50);
     cloneStroke(0.6);
     EXPECT_EQ(frame->getUndoStack()->count(), before + 2);
-    EXPECT_EQ(area.getCurrentMask(), mask);
+    EXPECT_EQ(area.masks().getCurrentMask(), mask);
     const auto again = std::dynamic_pointer_cast<CqvMaskCloneTool>(CqvSingleton<CqvMaskList>::instance().getMask(id));
     ASSERT_NE(again, nullptr);
     ASSERT_EQ(again->getUndoPaths().size(), 2u);
@@ -377,8 +379,8 @@ protected:
         brush.setValue("CloneTool_Radius", 10);
         brush.setValue("CloneTool_Hardness", 100);
         brush.setValue("CloneTool_Opacity", 100);
-        area.slotFrontFrameFilterParameterChanged(QStringLiteral("qvCloneTool"), brush);
-        area.setFilterAction(QStringLiteral("qvCloneTool"), 41);
+        area.filterActions().slotFrontFrameFilterParameterChanged(QStringLiteral("qvCloneTool"), brush);
+        area.filterActions().setFilterAction(QStringLiteral("qvCloneTool"), 41);
         area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
         press(at(0.3, 0.3), Qt::AltModifier);
         release(at(0.3, 0.3), Qt::AltModifier);
@@ -444,9 +446,9 @@ TEST_F(TrackersClone, withoutA100PercentBitmapAStrokeChangesNothing)
     const std::unique_ptr<CqvBitmapBase> outBefore(area.cloneOutBitmap());
     ASSERT_NE(outBefore, nullptr);
     press(at(0.6, 0.6));
-    ASSERT_NE(area.getCurrentMask(), nullptr);
-    area.forwardPointToMask(inches(at(0.62, 0.6)));
-    ASSERT_TRUE(area.getCurrentMask()->hasActPoints());
+    ASSERT_NE(area.masks().getCurrentMask(), nullptr);
+    area.masks().forwardPointToMask(inches(at(0.62, 0.6)));
+    ASSERT_TRUE(area.masks().getCurrentMask()->hasActPoints());
     EXPECT_FALSE(area.applyCloneStrokes());
     release(at(0.62, 0.6));
     EXPECT_FALSE(frame->hasFullAreaResult());

@@ -1,4 +1,5 @@
 #include "Preview/qvDensitometer.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewMouseTrackerView.h"
 #include "qvPreviewWidgetTestSupport.h"
 
@@ -87,9 +88,9 @@ TEST_F(TrackersView, thePanOfThe100PercentPreviewStops3PercentBeyondTheFrame)
 TEST_F(TrackersView, aDensitometerPointKeeps12OutputPixelsAndAClickDeletesIt)
 {
     addFrame(CqvRotatedRectD(0.0, 0.0, 1.0, 1.0, 0.0));
-    ASSERT_TRUE(area.fixDensitometerPointAt(CqvPointD(0.2, 0.2)));
-    ASSERT_TRUE(area.fixDensitometerPointAt(CqvPointD(0.5, 0.2)));
-    CqvDensitometer* first = area.getFixedDensitometers().at(0);
+    ASSERT_TRUE(area.densitometers().fixDensitometerPointAt(CqvPointD(0.2, 0.2)));
+    ASSERT_TRUE(area.densitometers().fixDensitometerPointAt(CqvPointD(0.5, 0.2)));
+    CqvDensitometer* first = area.densitometers().getFixedDensitometers().at(0);
 
     const QPoint p0 = at(0.2, 0.2);
     press(p0, Qt::ShiftModifier);
@@ -98,14 +99,14 @@ TEST_F(TrackersView, aDensitometerPointKeeps12OutputPixelsAndAClickDeletesIt)
     moveHeld(p0 + QPoint(79, 0), Qt::ShiftModifier);
     EXPECT_NEAR(first->getPosition().x, 0.2 + 77.0 / kImage, 1e-9) << "11 pixels apart: refused";
     release(p0 + QPoint(79, 0), Qt::ShiftModifier);
-    EXPECT_EQ(area.getFixedDensitometers().size(), 2);
+    EXPECT_EQ(area.densitometers().getFixedDensitometers().size(), 2);
 
     drag(at(0.5, 0.2), at(0.5, 0.2), Qt::ShiftModifier);
-    ASSERT_EQ(area.getFixedDensitometers().size(), 1) << "a click deletes";
-    EXPECT_EQ(area.getFixedDensitometers().at(0), first);
+    ASSERT_EQ(area.densitometers().getFixedDensitometers().size(), 1) << "a click deletes";
+    EXPECT_EQ(area.densitometers().getFixedDensitometers().at(0), first);
 
     drag(at(0.8, 0.8), at(0.8, 0.8), Qt::ShiftModifier);
-    EXPECT_EQ(area.getFixedDensitometers().size(), 2) << "a click that made the point keeps it";
+    EXPECT_EQ(area.densitometers().getFixedDensitometers().size(), 2) << "a click that made the point keeps it";
 }
 
 // The polygon 0.2 to 0.6 inch: a drag moves it whole and the release puts the front frame over

@@ -20,6 +20,7 @@
 // build/screens/e2e-files-*.png. Registered as the CTest "GuiEndToEndImageFiles" under xvfb-run;
 // on any other platform it is skipped.
 #include "../Preview/qvPhotoFiles.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
 #include "qvProcessByTheButton.h"
@@ -750,8 +751,8 @@ void GuiEndToEndImageFiles::cloneAStrokeAndTakeItBack(CqvMainFloater* floater)
     // The button ends the stamp while the preview changes over; a press on the panel takes it up
     // (the dock's own handler of a press on its frame, which the panel's children cover here).
     dock->slotHandleMousePressEvent();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return area.getFilterActionType() == 41; }, NqvTestEnv::kPatienceMs))
-        << "the clone stamp is not armed: " << area.getFilterActionType();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area.filterActions().getFilterActionType() == 41; }, NqvTestEnv::kPatienceMs))
+        << "the clone stamp is not armed: " << area.filterActions().getFilterActionType();
     CqvPreviewWidget* widget = area.getPreviewWidget();
     ASSERT_NE(widget, nullptr);
     const QSize size = widget->size();
@@ -1679,9 +1680,9 @@ TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTa
         ASSERT_TRUE(NqvPreviewTest::settle(*area));
         // The view's change may end the marker as it ends the clone stamp; a press on the panel
         // takes it up again.
-        if (area->getFilterActionType() != 38) dock->slotHandleMousePressEvent();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return area->getFilterActionType() == 38; }, NqvTestEnv::kPatienceMs))
-            << "the marker is not armed: " << area->getFilterActionType();
+        if (area->filterActions().getFilterActionType() != 38) dock->slotHandleMousePressEvent();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area->filterActions().getFilterActionType() == 38; }, NqvTestEnv::kPatienceMs))
+            << "the marker is not armed: " << area->filterActions().getFilterActionType();
 
         const QRgb marker = QRgb(CqvSingleton<CqvFilterOptions>::instance().getQLR_MarkColor()) & RGB_MASK;
         const auto markerPixels = [&] {
@@ -1704,11 +1705,11 @@ TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTa
             return (marked = markerPixels()) > before;
         }, NqvTestEnv::kPatienceMs)) << "the stroke shows no marker colour: " << before << " -> " << marked
                                       << ", marker listed "
-                                      << CqvSingleton<CqvMaskList>::instance().contains(CqvPreviewArea::qlrMarkerMaskId())
+                                      << CqvSingleton<CqvMaskList>::instance().contains(CqvPreviewAreaFilterActions::qlrMarkerMaskId())
                                       << ", defect result "
                                       << bool(area->getFrontFrame()->filters().getDefectResultBitmap(false, 1))
                                       << ", undo steps " << area->getFrontFrame()->getUndoStack()->count()
-                                      << ", tool " << area->getFilterActionType() << "\n"
+                                      << ", tool " << area->filterActions().getFilterActionType() << "\n"
                                       << mLog.lines().join('\n').toStdString();
         grabScreen(floater, "e2e-files-3g-mark-painted.png");
 

@@ -7,6 +7,7 @@
 // to build/screens/e2e-edits-*.png. Registered as the CTest "GuiEndToEndPictureEdits" on a
 // display of its own; on any other platform it is skipped.
 #include "../Preview/qvPhotoFiles.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
 #include "qvPreviewOnScreen.h"
@@ -297,8 +298,8 @@ TEST_F(GuiEndToEndPictureEdits, thumbnailsShowThePictureAtOneToOne)
         // A stroke, its undo and its redo: the entries show the picture all the way.
         dock->slotHandleMousePressEvent();
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return area().getFilterActionType() == 41; }, NqvTestEnv::kPatienceMs))
-            << "the clone stamp is not armed: " << area().getFilterActionType();
+            QTest::qWaitFor([&] { return area().filterActions().getFilterActionType() == 41; }, NqvTestEnv::kPatienceMs))
+            << "the clone stamp is not armed: " << area().filterActions().getFilterActionType();
         CqvPreviewWidget* widget = area().getPreviewWidget();
         const QSize size = widget->size();
         const auto at
@@ -559,8 +560,8 @@ TEST_F(GuiEndToEndPictureEdits, aSecondPolygonMaskIsDrawnAndNamed)
         ASSERT_TRUE(rowFree());
         QTest::mouseClick(masks->polygonButton(), Qt::LeftButton);
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return area().getFilterActionType() == 25; }, NqvTestEnv::kPatienceMs))
-            << "the polygon tool is not armed: " << area().getFilterActionType();
+            QTest::qWaitFor([&] { return area().filterActions().getFilterActionType() == 25; }, NqvTestEnv::kPatienceMs))
+            << "the polygon tool is not armed: " << area().filterActions().getFilterActionType();
         dragPolygon(
             {{0.2, 0.2}, {0.4, 0.2}, {0.4, 0.4}, {0.2, 0.4}}, [&] { answerName(QStringLiteral("m1")); });
         ASSERT_TRUE(QTest::qWaitFor([&] { return asked && rowFree(); }, NqvTestEnv::kPatienceMs))
@@ -572,8 +573,8 @@ TEST_F(GuiEndToEndPictureEdits, aSecondPolygonMaskIsDrawnAndNamed)
         // The polygon button again, a second polygon elsewhere, named m2.
         QTest::mouseClick(masks->polygonButton(), Qt::LeftButton);
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return area().getFilterActionType() == 25; }, NqvTestEnv::kPatienceMs))
-            << "the polygon tool is not armed again: " << area().getFilterActionType();
+            QTest::qWaitFor([&] { return area().filterActions().getFilterActionType() == 25; }, NqvTestEnv::kPatienceMs))
+            << "the polygon tool is not armed again: " << area().filterActions().getFilterActionType();
         dragPolygon(
             {{0.6, 0.55}, {0.8, 0.55}, {0.8, 0.75}, {0.6, 0.75}}, [&] { answerName(QStringLiteral("m2")); });
         EXPECT_TRUE(QTest::qWaitFor([&] { return asked && rowFree(); }, NqvTestEnv::kPatienceMs))
@@ -588,7 +589,7 @@ TEST_F(GuiEndToEndPictureEdits, aSecondPolygonMaskIsDrawnAndNamed)
         QTest::qWaitFor([&] { return !rowFree(); }, NqvTestEnv::kPatienceMs);
         QTest::keyClick(widget, Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor(rowFree, NqvTestEnv::kPatienceMs)) << "Escape left the Mask row grey";
-        EXPECT_EQ(area().getFilterActionType(), 0);
+        EXPECT_EQ(area().filterActions().getFilterActionType(), 0);
     });
 }
 } // namespace

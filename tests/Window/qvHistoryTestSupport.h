@@ -2,6 +2,7 @@
 
 #include "../Preview/qvPreviewWidgetTestSupport.h"
 #include "Control/qvControlId.h"
+#include "Preview/qvPreviewAreaHistory.h"
 #include "Scan/qvHistoryGraphicsView.h"
 #include "Scan/qvHistoryItem.h"
 #include "Scan/qvHistoryModel.h"
@@ -36,7 +37,7 @@ protected:
         QFont font = history.getView()->font();
         font.setPixelSize(11);
         history.getView()->setFont(font);
-        history.getView()->setModel(area.getHistoryModel());
+        history.getView()->setModel(area.history().getHistoryModel());
         frame = addFrame(CqvRotatedRectD(0.2, 0.2, 0.5, 0.6, 0.0));
         watch(frame);
         // Buttons of 31 pixels and the margins of 1 round the view.
@@ -52,7 +53,7 @@ protected:
         });
     }
 
-    CqvHistoryModel* model() const { return area.getHistoryModel(); }
+    CqvHistoryModel* model() const { return area.history().getHistoryModel(); }
     CqvHistoryGraphicsView* view() const { return history.getView(); }
     QUndoStack* stack() const { return frame->getUndoStack(); }
     int value(const QString& controlId) const { return sent.value(controlId, 0); }

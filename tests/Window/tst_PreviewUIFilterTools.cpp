@@ -16,6 +16,8 @@
 #include "Control/qvFilterTypeId.h"
 #include "Control/qvPanelHelpers.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewManager.h"
 #include "Window/qvDockWidget.h"
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
@@ -766,31 +768,31 @@ TEST_F(PreviewFilterTools, showingADocksParametersArmsAndEndsThePreviewsDefectAn
 
     // Manipulation mode 2 arms QLR editing only while the QLRx dock is switched on.
     show("qvQLR_1");
-    EXPECT_EQ(preview.getFilterActionType(), 0);
+    EXPECT_EQ(preview.filterActions().getFilterActionType(), 0);
     EXPECT_TRUE(masks->isEnabled()) << "the dust filter has a mask";
     qlrDock->setActive(true);
     show("qvQLR_1");
-    EXPECT_EQ(preview.getFilterActionType(), 39);
-    EXPECT_EQ(preview.getFilterActionName(), QStringLiteral("qvQLR_1"));
+    EXPECT_EQ(preview.filterActions().getFilterActionType(), 39);
+    EXPECT_EQ(preview.filterActions().getFilterActionName(), QStringLiteral("qvQLR_1"));
     show("qvUSM");
-    EXPECT_EQ(preview.getFilterActionType(), 0) << "another filter ends defect editing";
+    EXPECT_EQ(preview.filterActions().getFilterActionType(), 0) << "another filter ends defect editing";
     EXPECT_FALSE(masks->isEnabled());
-    preview.setFilterAction(QStringLiteral("qvGradation"), 3);
+    preview.filterActions().setFilterAction(QStringLiteral("qvGradation"), 3);
     show("qvUSM");
-    EXPECT_EQ(preview.getFilterActionType(), 3) << "a tool that is no defect editing stays";
+    EXPECT_EQ(preview.filterActions().getFilterActionType(), 3) << "a tool that is no defect editing stays";
 
     show("qvCloneTool");
-    EXPECT_EQ(preview.getFilterActionType(), 41);
+    EXPECT_EQ(preview.filterActions().getFilterActionType(), 41);
     show("qvCloneTool");
-    EXPECT_EQ(preview.getFilterActionType(), 41) << "the active clone tool keeps stamping";
+    EXPECT_EQ(preview.filterActions().getFilterActionType(), 41) << "the active clone tool keeps stamping";
     frame->setFilterEnabled(false, QStringLiteral("qvCloneTool"), 0);
-    EXPECT_EQ(preview.getFilterActionType(), 0) << "switching the clone tool off ends the stamp";
+    EXPECT_EQ(preview.filterActions().getFilterActionType(), 0) << "switching the clone tool off ends the stamp";
     show("qvCloneTool");
-    EXPECT_EQ(preview.getFilterActionType(), 41);
+    EXPECT_EQ(preview.filterActions().getFilterActionType(), 41);
     show("qvPictureSettings");
-    EXPECT_EQ(preview.getFilterActionType(), 0) << "leaving the clone tool ends the stamp";
+    EXPECT_EQ(preview.filterActions().getFilterActionType(), 0) << "leaving the clone tool ends the stamp";
     ui->slotShowFilterParameterInPreview(QStringLiteral("qvCloneTool"), 0, nullptr);
-    EXPECT_EQ(preview.getFilterActionType(), 0) << "no frame, nothing";
+    EXPECT_EQ(preview.filterActions().getFilterActionType(), 0) << "no frame, nothing";
 }
 
 // Switching a dust filter's shown layer on arms the preview's marker (the marker tab's page
@@ -840,7 +842,7 @@ TEST_F(PreviewFilterTools, switchingADustFilterOnOrOffArmsOrEndsItsPreviewTool)
         iqlrDock->setActive(c.dockActive);
         tools->setCurrentIndex(c.page);
         frame->setFilterEnabled(c.enable, QLatin1String(c.controlId), 0);
-        EXPECT_EQ(preview.getFilterActionType(), c.armed);
+        EXPECT_EQ(preview.filterActions().getFilterActionType(), c.armed);
     }
     preview.setPreview100AreaInches(CqvRectD());
 }
@@ -857,18 +859,18 @@ TEST_F(PreviewFilterTools, showingADocksParametersShowsItsMaskUnlessOneIsBeingDr
     CqvScanFrame* frame = frameWith({{QStringLiteral("qvUSM"), sw, usm}, {QStringLiteral("qvCloneTool"), sw, activeSet()}});
     CqvPreviewArea& preview = area();
     ui->slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
-    EXPECT_EQ(preview.getMaskName(0), QStringLiteral("mask-1"));
+    EXPECT_EQ(preview.filterActions().getMaskName(0), QStringLiteral("mask-1"));
     ui->slotShowFilterParameterInPreview(QStringLiteral("qvCloneTool"), 0, frame);
-    EXPECT_EQ(preview.getMaskName(0), QString()) << "a filter without a mask shows none";
+    EXPECT_EQ(preview.filterActions().getMaskName(0), QString()) << "a filter without a mask shows none";
 
     // A mask being drawn for the filter whose panel is shown again stays, and so does the name.
-    preview.setFilterAction(QStringLiteral("qvUSM"), 25);
-    preview.setCurrentMask(new CqvMaskPolygon());
+    preview.filterActions().setFilterAction(QStringLiteral("qvUSM"), 25);
+    preview.masks().setCurrentMask(new CqvMaskPolygon());
     ui->slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
-    EXPECT_EQ(preview.getMaskName(0), QString());
-    EXPECT_NE(preview.getCurrentMask(), nullptr);
-    preview.deleteCurrentMask();
-    preview.clearFilterAction();
+    EXPECT_EQ(preview.filterActions().getMaskName(0), QString());
+    EXPECT_NE(preview.masks().getCurrentMask(), nullptr);
+    preview.masks().deleteCurrentMask();
+    preview.filterActions().clearFilterAction();
     masks.clear();
 }
 
@@ -883,12 +885,12 @@ TEST_F(PreviewFilterTools, showingAnotherPanelClosesTheMaskBeingDrawnForItsOwnFi
     CqvScanFrame* frame
         = frameWith({{QStringLiteral("qvScc_1"), sw, activeSet()}, {QStringLiteral("qvUSM"), sw, activeSet()}});
     CqvPreviewArea& preview = area();
-    preview.setFilterAction(QStringLiteral("qvScc_1"), 25);
+    preview.filterActions().setFilterAction(QStringLiteral("qvScc_1"), 25);
     auto* drawn = new CqvMaskPolygon();
     for (const QPointF& p : {QPointF(0.2, 0.2), QPointF(0.4, 0.2), QPointF(0.3, 0.35)}) drawn->addPoint(p, false);
-    preview.setCurrentMask(drawn);
+    preview.masks().setCurrentMask(drawn);
     ui->slotShowFilterParameterInPreview(QStringLiteral("qvScc_1"), 0, frame);
-    ASSERT_EQ(preview.getCurrentMask(), drawn) << "its own panel again: still being drawn";
+    ASSERT_EQ(preview.masks().getCurrentMask(), drawn) << "its own panel again: still being drawn";
 
     int asked = 0;
     QTimer answer;
@@ -904,7 +906,7 @@ TEST_F(PreviewFilterTools, showingAnotherPanelClosesTheMaskBeingDrawnForItsOwnFi
     ui->slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
     answer.stop();
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(preview.getCurrentMask(), nullptr);
+    EXPECT_EQ(preview.masks().getCurrentMask(), nullptr);
     ASSERT_TRUE(masks.contains(QStringLiteral("Sky")));
     const auto told = std::find_if(toFilter.cbegin(), toFilter.cend(), [](const QList<QVariant>& args) {
         return args.at(0).toString() == QLatin1String("qvScc_1")
@@ -914,8 +916,8 @@ TEST_F(PreviewFilterTools, showingAnotherPanelClosesTheMaskBeingDrawnForItsOwnFi
     QString id;
     told->at(1).value<CqvParameterSet>().getString("SCC_MaskID", id);
     EXPECT_EQ(id, QStringLiteral("Sky"));
-    EXPECT_EQ(preview.getMaskName(0), QString()) << "the panel turned to shows its own mask: none";
-    preview.clearFilterAction();
+    EXPECT_EQ(preview.filterActions().getMaskName(0), QString()) << "the panel turned to shows its own mask: none";
+    preview.filterActions().clearFilterAction();
     masks.clear();
 }
 
@@ -929,15 +931,15 @@ TEST_F(PreviewFilterTools, showingADocksParametersMakesItTheShownFilterWhoseSize
     qlr.setValue("QLR_RubberRadius", 4);
     CqvScanFrame* frame = frameWith({{QStringLiteral("qvQLR_1"), sw, qlr}, {QStringLiteral("qvUSM"), sw, activeSet()}});
     CqvPreviewArea& preview = area();
-    ASSERT_NE(preview.getMarkerRadius(), 7);
+    ASSERT_NE(preview.masks().getMarkerRadius(), 7);
     ui->slotShowFilterParameterInPreview(QStringLiteral("qvQLR_1"), 0, frame);
-    EXPECT_EQ(preview.getShownFilter(), QStringLiteral("qvQLR_1"));
-    EXPECT_EQ(preview.getMarkerRadius(), 7);
+    EXPECT_EQ(preview.filterActions().getShownFilter(), QStringLiteral("qvQLR_1"));
+    EXPECT_EQ(preview.masks().getMarkerRadius(), 7);
     ui->slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
-    EXPECT_EQ(preview.getShownFilter(), QStringLiteral("qvUSM"));
-    EXPECT_EQ(preview.getMarkerRadius(), 7) << "a filter without markers leaves their size";
+    EXPECT_EQ(preview.filterActions().getShownFilter(), QStringLiteral("qvUSM"));
+    EXPECT_EQ(preview.masks().getMarkerRadius(), 7) << "a filter without markers leaves their size";
     ui->slotShowFilterParameterInPreview(QStringLiteral("qvPictureSettings"), 0, frame);
-    EXPECT_EQ(preview.getShownFilter(), QString()) << "the picture settings show no filter";
+    EXPECT_EQ(preview.filterActions().getShownFilter(), QString()) << "the picture settings show no filter";
 }
 
 TEST_F(PreviewFilterTools, aDockOpenedAfterTheOptionsChangedScrollsWithTheirNewAnimationDuration)
@@ -1047,9 +1049,9 @@ TEST_F(PreviewFilterTools, theDustDocksMaskButtonsArmThePreviewsToolAndAnInfrare
     ASSERT_NE(polygon, nullptr);
     ASSERT_TRUE(polygon->isEnabled());
     QTest::mouseClick(polygon, Qt::LeftButton);
-    EXPECT_EQ(area().getFilterActionType(), 25);
-    EXPECT_EQ(area().getFilterActionName(), QStringLiteral("qvQLR_1"));
-    area().clearFilterAction();
+    EXPECT_EQ(area().filterActions().getFilterActionType(), 25);
+    EXPECT_EQ(area().filterActions().getFilterActionName(), QStringLiteral("qvQLR_1"));
+    area().filterActions().clearFilterAction();
 
     ui->doDialog(QStringLiteral("qvIQLRFilter1_1"), 0, QStringLiteral("iQLR - Dust and Scratch Removal"), frame, true,
         true, true, true, true, true, false, false, false, QRect());

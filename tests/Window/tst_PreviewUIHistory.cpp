@@ -9,6 +9,8 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaGlobalList.h"
+#include "Preview/qvPreviewAreaHistory.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvHistoryGraphicsView.h"
@@ -72,7 +74,7 @@ protected:
         manager.reset();
         CqvFrameListTest::TearDown();
     }
-    CqvHistoryModel* model() const { return manager->getPreviewArea().getHistoryModel(); }
+    CqvHistoryModel* model() const { return manager->getPreviewArea().history().getHistoryModel(); }
 
     std::unique_ptr<CqvPreviewManager> manager;
     CqvPreviewUI* ui = nullptr;
@@ -205,7 +207,7 @@ TEST_F(PreviewUIHistory, aLayoutChangeOfTheWindowHoldsTheZoomedPreviewAndKeepsIt
     ui->slotPreviewAreaSizeHasChanged();
     EXPECT_TRUE(area.isResizeHeld());
     CqvLightTableLink::registerLink(nullptr);
-    area.zrxClosed();
+    area.globalList().zrxClosed();
     EXPECT_FALSE(area.isResizeHeld());
 }
 
@@ -265,7 +267,7 @@ TEST_F(PreviewUIHistory, theLightTableTakesAnOpenHistoryStripAwayBeforeTheContro
     ASSERT_TRUE(changed.wait(NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(duplicate->isEnabled());
     CqvLightTableLink::registerLink(nullptr);
-    manager->getPreviewArea().zrxClosed();
+    manager->getPreviewArea().globalList().zrxClosed();
 }
 
 // Both dust-and-scratch commands are the user's openings: each dock becomes an entry of the
