@@ -9,6 +9,7 @@
 #include "Image/qvBitmapT.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaCollect.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvSharedMetaTypes.h"
 
@@ -48,8 +49,8 @@ bool settled(CqvPreviewArea& area)
     }
     const CqvScanFrame* back = area.getBackFrame();
     if (back && (!back->getQueuedRects().isEmpty() || back->isRunFlagSet())) return false;
-    return area.pendingCollectJobCount() == 0 && !area.getCollectThread()->isRunning()
-        && area.pendingUpdateRequestCount() == 0;
+    return area.collect().pendingCollectJobCount() == 0 && !area.collect().getCollectThread()->isRunning()
+        && area.collect().pendingUpdateRequestCount() == 0;
 }
 
 // One prescan from the first strip to the last display change, in seconds; 0 when it stalls.

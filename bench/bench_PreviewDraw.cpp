@@ -6,6 +6,7 @@
 // Outlines along the axes are filled as rectangles; turned ones are blended as rings, their
 // coverage kept from redraw to redraw.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 
@@ -50,7 +51,7 @@ struct SqvBenchPreview
             frame->setFlipH(i % 2 == 1);
             area.addScanFrame(frame, true);
         }
-        area.updateOutBitmapDisplayAll();
+        area.display().updateOutBitmapDisplayAll();
         area.setPreviewWidget(&widget);
     }
     ~SqvBenchPreview() { area.setPreviewWidget(nullptr); }
@@ -78,7 +79,7 @@ double renewBlock(SqvBenchPreview& preview, int& block)
     double seconds = 0.0;
     std::thread worker([&] {
         seconds = NqvBenchPeers::secondsOf(
-            [&] { preview.area.updateOutBitmapDisplay(CqvRect(0, top, kWidth, top + 64), false); });
+            [&] { preview.area.display().updateOutBitmapDisplay(CqvRect(0, top, kWidth, top + 64), false); });
     });
     worker.join();
     return seconds;

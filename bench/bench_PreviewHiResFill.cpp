@@ -5,6 +5,7 @@
 // both at their default thread counts.
 #include "Image/qvBitmapT.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 
 #include "qvBenchPeers.h"
@@ -44,7 +45,7 @@ void BM_FillViewFromHiRes(benchmark::State& state)
     strip->setResolution(qMakePair(kDpi, kDpi));
     strip->setOrigin(qMakePair(0.0, 0.0));
     area.slotSetBitmapBlock(CqvBitmapBaseSPtr(strip.release()), CqvRect(0, 0, kWidth, kHeight));
-    if (!area.hasInBitmapHiRes()) {
+    if (!area.bitmaps().hasInBitmapHiRes()) {
         state.SkipWithError("no high-resolution preview");
         return;
     }

@@ -12,6 +12,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvDensitometerUI.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QSignalBlocker>
@@ -338,7 +339,7 @@ SqvDensiReading CqvDensitometer::runChain(const unsigned short* rgb) const
     if (mPreviewArea) ppi = mPreviewArea->getPixelsPerInch();
     bitmap->setResolution(qMakePair(ppi.x, ppi.y));
     bitmap->setOrigin(qMakePair(mPosInches.x, mPosInches.y));
-    bitmap->setGamma(mPreviewArea ? mPreviewArea->getPreviewGamma()
+    bitmap->setGamma(mPreviewArea ? mPreviewArea->bitmaps().getPreviewGamma()
                                    : float(CqvSingleton<CqvFilterOptions>::instance().getDefaultGammaIn()));
     CqvPixelT<unsigned short, 3, 65535>& pixel = *bitmap->getPixelRef(0, 0);
     for (int c = 0; c < 3; ++c) pixel[c] = rgb[c];

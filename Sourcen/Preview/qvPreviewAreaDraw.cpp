@@ -12,6 +12,8 @@
 #include "Preview/qvOutlineRing.h"
 #include "Preview/qvPaintBuffer.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -347,11 +349,14 @@ void CqvPreviewArea::drawScanFrames(bool a, bool b)
     if (!isNullPoint(mRememberedViewCentre)) return;
     CqvPaintBuffer& buffer = mPaintBuffers[mNextPaintBuffer];
     {
-        QMutexLocker locker(&mImageMutex);
-        const QImage& display = mImages[1];
-        if (display.isNull()) return;
-        // The buffer the widget let go of takes the copy in place; else a new one is made.
-        buffer.copyFrom(display);
+        bool shown = false;
+        mDisplay->withImage(CqvPreviewAreaDisplay::kDisplay, [&](const QImage& display) {
+            if (display.isNull()) return;
+            // The buffer the widget let go of takes the copy in place; else a new one is made.
+            buffer.copyFrom(display);
+            shown = true;
+        });
+        if (!shown) return;
     }
     mNextPaintBuffer ^= 1;
     QImage& copy = buffer.image();
@@ -708,9 +713,8 @@ void CqvPreviewArea::showLightsOffImage()
         std::unique_ptr<CqvBitmapBase> block(
             front->copyBitmap100Block(CqvPointD(visible.left, visible.top), mInBitmapSize));
         if (block) image = block->toQImage(0).transformed(getPreviewTransform());
-    } else if (hasInBitmapIR()) {
-        QMutexLocker locker(&mImageMutex);
-        image = mImages[3];
+    } else if (mBitmaps->hasInBitmapIR()) {
+        mDisplay->withImage(CqvPreviewAreaDisplay::kUnprocessedDisplay, [&](const QImage& unprocessed) { image = unprocessed; });
     }
     if (image.isNull()) return;
     int x = 0, y = 0;

@@ -3,6 +3,7 @@
 // drawn mask, the tool settings that follow the front frame's filters, their cursors and the
 // small relays between the panels and the window.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -477,7 +478,7 @@ void CqvPreviewArea::slotFrontFrameFilterParameterChanged(QString controlID, Cqv
         changed = takeInt(set, "QLR_MarkerRadius", mMarkerRadius);
         changed = takeInt(set, "QLR_MarkerIntensity", mMarkerIntensity) || changed;
         changed = takeInt(set, "QLR_RubberRadius", mRubberRadius) || changed;
-        if (set.contains("QLR_MarkColor")) updateOutBitmapDisplayAll();
+        if (set.contains("QLR_MarkColor")) mDisplay->updateOutBitmapDisplayAll();
     } else if (isCloneTool(controlID)) {
         changed = takeInt(set, "CloneTool_Radius", mCloneToolRadius);
         changed = takeInt(set, "CloneTool_Hardness", mCloneToolHardness) || changed;

@@ -5,6 +5,7 @@
 #include "Jobs/qvXmlPreviewArea.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
@@ -96,7 +97,7 @@ void CqvPreviewArea::deleteAllFrames()
     disconnectFrontFrame();
     ScanFrames removed;
     {
-        QMutexLocker locker(&mOutBitmapMutex);
+        QMutexLocker locker(&mBitmaps->outBitmapMutex());
         removed.swap(mScanFrames);
         mFrontFrameIndex = 0;
     }

@@ -2,6 +2,8 @@
 // the front frame, the user's delete and reset commands, duplicating, maximising and turning a
 // frame, unique frame names, and what follows a change of the front frame.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 #include "Base/qvSingleton.h"
 #include "Calibration/qvAutoFrameIT8.h"
@@ -24,7 +26,7 @@ void CqvPreviewArea::slotChangeFrontFrame(int index)
         getPreviewActions().clear();
         disconnectFrontFrame();
         {
-            QMutexLocker locker(&mOutBitmapMutex);
+            QMutexLocker locker(&mBitmaps->outBitmapMutex());
             mFrontFrameIndex = size_t(index);
         }
         connectFrontFrame(false);
@@ -59,7 +61,7 @@ void CqvPreviewArea::slotDeleteFrontScanFrame()
     const CqvRect pixels = front->getPixelRect(true);
     deleteScanFrame(mFrontFrameIndex);
     // During a source switch the list repaints once it has rebuilt the frames.
-    if (!CqvSingleton<CqvGlobalFrameList>::instance().sourceSwitchInProgress()) repaintRect(pixels, nullptr);
+    if (!CqvSingleton<CqvGlobalFrameList>::instance().sourceSwitchInProgress()) mCollect->repaintRect(pixels, nullptr);
 }
 
 void CqvPreviewArea::slotDeleteScanFrameUserInitiated()

@@ -2,6 +2,7 @@
 // loading the current source's frames, settings for a source, renamed files and their stored
 // state, the raw tags of the light table's images and its closing.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaCollect.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -61,12 +62,9 @@ void CqvPreviewArea::slotLoadFromGlobalFrameList()
         frame->setScannerIDAndVersion(scannerId, version);
         if (CqvScanFrame* copy = CqvScanFrame::createCopy(*frame, false)) addScanFrame(copy, false);
     }
-    {
-        QMutexLocker locker(&mRequestMutex);
-        clearUpdateRequests();
-    }
+    mCollect->dropUpdateRequests();
     const CqvRect whole(0, 0, mInBitmapSize.width, mInBitmapSize.height);
-    queueUpdateRequest(whole);
+    mCollect->queueUpdateRequest(whole);
     // The request is owed by frames that have rendered nothing yet, the new back frame among
     // them: without asking them the preview would stay white.
     if (mBackFrame) mBackFrame->slotRequestUpdateOutBitmap(whole);

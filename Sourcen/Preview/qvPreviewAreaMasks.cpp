@@ -3,6 +3,7 @@
 // and rubber brushes paint into, forgetting every mask, and the path-point edits of the mask
 // under construction.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -70,7 +71,7 @@ double spanStepInside(double low, double high, double lowBound, double highBound
 void CqvPreviewArea::drawFilterErrorMarks(QImage& image) const
 {
     const CqvScanFrame* front = getFrontFrame();
-    if (!front || !mPreview100AreaInches.hasArea() || !mOutBitmap || image.isNull()) return;
+    if (!front || !mPreview100AreaInches.hasArea() || !mBitmaps->outBitmapLocked() || image.isNull()) return;
     // The infrared defects: an error map of their own, or a defect mask.
     const CqvBitmapBaseSPtr infrared = front->getDefectResultBitmap(true, 1);
     if (infrared) paintDefectResult(image, *front, *infrared, infrared->getPixelTypeId() == qvPixelTypeIdGray8);
@@ -85,7 +86,7 @@ void CqvPreviewArea::paintDefectResult(
     if (result.getWidth() < 1 || result.getHeight() < 1) return;
     const double rx = result.getResolutionX();
     const double ry = result.getResolutionY();
-    const double r = mOutBitmap->getResolutionX();
+    const double r = mBitmaps->outBitmapLocked()->getResolutionX();
     if (rx <= 0.0 || ry <= 0.0 || r <= 0.0) return;
     const QPair<double, double> origin = result.getOrigin();
     const CqvRectD covered(

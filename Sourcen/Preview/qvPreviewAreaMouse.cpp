@@ -1,6 +1,7 @@
 // The preview area's keyboard and mouse input: cursors for the pointer, the tools' keys, and
 // press, drag and release, which run through a mouse action and its tracker.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -136,7 +137,7 @@ CqvPreviewWidget* CqvPreviewArea::getPreviewWidget() const
 void CqvPreviewArea::previewWidgetResized()
 {
     rememberWidgetImageSize();
-    updateDisplayImageAll(false);
+    mDisplay->updateDisplayImageAll(false);
     // The new size shows the preview at another scale: the window's zoom range and the tool
     // cursors, sized in screen pixels, follow it.
     slotUpdateZoomRangeAndScale();

@@ -5,6 +5,7 @@
 #include "Control/qvFilterTypeId.h"
 #include "Image/qvPixelT.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>
@@ -25,15 +26,15 @@ bool CqvPreviewArea::readPixel(CqvPixelT<unsigned short, 4, 65535>& pixel, const
     // (2 radius − 1) pixels on a side, right and bottom exclusive.
     const QRect square(c.x - radius + 1, c.y - radius + 1, 2 * radius - 1, 2 * radius - 1);
     const CqvRect rect(square.left(), square.top(), square.left() + square.width(), square.top() + square.height());
-    QMutexLocker locker(&mInBitmapMutex);
-    if (!mInBitmap) return false;
-    if (QRegion(square).subtracted(mInBitmapValidRegion).isEmpty() == false) return false;
-    const CqvBitmapBase* source = deepstack && mInBitmapDeepstack ? mInBitmapDeepstack.get() : mInBitmap.get();
+    QMutexLocker locker(&mBitmaps->inBitmapMutex());
+    if (!mBitmaps->inBitmapLocked()) return false;
+    if (QRegion(square).subtracted(mBitmaps->validRegionLocked()).isEmpty() == false) return false;
+    const CqvBitmapBase* source = deepstack && mBitmaps->inBitmapDeepstackLocked() ? mBitmaps->inBitmapDeepstackLocked() : mBitmaps->inBitmapLocked();
     source->getMeanPixel(rect, pixel);
     if (outPixel) {
-        QMutexLocker outLocker(&mOutBitmapMutex);
-        if (mOutBitmap && mOutBitmap->getWidth() == mInBitmap->getWidth() && mOutBitmap->getHeight() == mInBitmap->getHeight())
-            mOutBitmap->getMeanPixel(rect, *outPixel);
+        QMutexLocker outLocker(&mBitmaps->outBitmapMutex());
+        if (mBitmaps->outBitmapLocked() && mBitmaps->outBitmapLocked()->getWidth() == mBitmaps->inBitmapLocked()->getWidth() && mBitmaps->outBitmapLocked()->getHeight() == mBitmaps->inBitmapLocked()->getHeight())
+            mBitmaps->outBitmapLocked()->getMeanPixel(rect, *outPixel);
     }
     return true;
 }

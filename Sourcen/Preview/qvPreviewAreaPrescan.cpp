@@ -7,6 +7,8 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewManager.h"
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
@@ -34,31 +36,15 @@ QRegion regionOf(const CqvRect& rect)
 
 void CqvPreviewArea::initBitmap(bool wantWhitePreview)
 {
+    mCollect->dropUpdateRequests();
     {
-        QMutexLocker locker(&mRequestMutex);
-        clearUpdateRequests();
-    }
-    {
-        QMutexLocker locker(&mInBitmapMutex);
-        QMutexLocker feederLocker(&mADFMutex);
+        QMutexLocker locker(&mBitmaps->inBitmapMutex());
+        QMutexLocker feederLocker(&mBitmaps->adfMutex());
         mInBitmapFromStore = mInBitmapFromHiRes = mBitmapComplete = false;
-        createInBitmaps();
+        mBitmaps->createInBitmaps();
     }
-    resetFrameOutBitmaps(hasInBitmap());
-    {
-        QMutexLocker locker(&mOutBitmapMutex);
-        mOutBitmap.reset();
-        mCollectedRegion = QRegion();
-        if (mInBitmapSize.width > 0 && mInBitmapSize.height > 0) {
-            mOutBitmap.reset(createBitmapByPixelType(qvPixelTypeIdRGB16, EqvColorMode(3), mInBitmapSize, 0));
-            if (mOutBitmap) {
-                mOutBitmap->fill(1.0f);
-                mOutBitmap->setOrigin(qMakePair(mVisibleAreaInches.left, mVisibleAreaInches.top));
-                const CqvPointD ppi = getPixelsPerInch();
-                mOutBitmap->setResolution(qMakePair(ppi.x, ppi.y));
-            }
-        }
-    }
+    mBitmaps->resetFrameOutBitmaps(mBitmaps->hasInBitmap());
+    mBitmaps->createOutBitmap();
     // The white display bitmap is the white preview; drawing it is the display image's.
     Q_UNUSED(wantWhitePreview)
 }
@@ -70,13 +56,10 @@ void CqvPreviewArea::prescanStarted(int prescanFactor, const QSize& prescanSize)
     // not its jobs; the manager's continuation ends this once no further source is queued.
     CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
     if (list.sourceCount() > 0) list.setSourceSwitchInProgress(true);
-    {
-        QMutexLocker locker(&mRequestMutex);
-        clearUpdateRequests();
-    }
+    mCollect->dropUpdateRequests();
     if (!isZoomed(0.0)) {
         if (prescanFactor <= 1) {
-            clearHiResBitmap();
+            mBitmaps->clearHiResBitmap();
             const QString hiBase = CqvSingleton<CqvFilterOptions>::instance().getPreviewFilePath(false);
             if (!hiBase.isEmpty()) {
                 QFile::remove(hiBase + QStringLiteral("Hi.xml"));
@@ -84,24 +67,11 @@ void CqvPreviewArea::prescanStarted(int prescanFactor, const QSize& prescanSize)
             }
         } else {
             mHiResPrescanRunning = true;
-            QWriteLocker locker(&mHiResLock);
-            mInBitmapHiRes.reset();
-            mInBitmapHiResValidRegion = QRegion();
-            if (prescanSize.width() > 0 && prescanSize.height() > 0) {
-                mInBitmapHiRes.reset(createBitmapByPixelType(qvPixelTypeIdRGB16, EqvColorMode(3),
-                    CqvSizeT<int>(prescanSize.width(), prescanSize.height()), 0));
-                if (mInBitmapHiRes) {
-                    mInBitmapHiRes->fill(1.0f);
-                    mInBitmapHiRes->setGamma(float(CqvSingleton<CqvFilterOptions>::instance().getDefaultGammaIn()));
-                }
-            }
+            QWriteLocker locker(&mBitmaps->hiResLock());
+            mBitmaps->createHiResBitmapLocked(prescanSize);
         }
     }
-    {
-        QMutexLocker locker(&mInBitmapMutex);
-        mInBitmapIR.reset();
-        mInBitmapDeepstack.reset();
-    }
+    mBitmaps->dropInBitmapCompanions();
     for (CqvScanFrame* frame : mScanFrames)
         if (frame) frame->setPrescanState(true);
     if (mBackFrame) mBackFrame->setPrescanState(true);
@@ -112,10 +82,9 @@ void CqvPreviewArea::prescanStarted(int prescanFactor, const QSize& prescanSize)
     mInBitmapFromStore = mInBitmapFromHiRes = mBitmapComplete = false;
     if (isZoomed(0.0)) return;
     {
-        QMutexLocker locker(&mInBitmapMutex);
-        QMutexLocker outLocker(&mOutBitmapMutex);
-        mBitmapCache.reset();
-        mBitmapCache.setPreviewArea(this);
+        QMutexLocker locker(&mBitmaps->inBitmapMutex());
+        QMutexLocker outLocker(&mBitmaps->outBitmapMutex());
+        mBitmaps->resetBitmapCache();
     }
     for (CqvScanFrame* frame : mScanFrames)
         if (frame) frame->dropBitmapsIfResolutionChanged();
@@ -128,50 +97,20 @@ void CqvPreviewArea::slotSetBitmapBlock(CqvBitmapBaseSPtr bitmap, CqvRect rect)
     } else if (mHiResPrescanRunning) {
         setHiResBitmapBlock(bitmap.data(), rect);
     } else {
-        setBitmapBlock(bitmap.data(), rect, qMakePair(0.0, 0.0));
+        mBitmaps->setBitmapBlock(bitmap.data(), rect, qMakePair(0.0, 0.0));
         // As the valid rows, the received ones stay inside the preview.
         const CqvRect inside = CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height).clip(rect);
-        QMutexLocker locker(&mInBitmapMutex);
-        if (!inside.isEmpty()) mReceivedRegion |= regionOf(inside);
+        if (!inside.isEmpty()) mBitmaps->addReceivedRegion(regionOf(inside));
     }
 }
 
 void CqvPreviewArea::setHiResBitmapBlock(const CqvBitmapBase* strip, const CqvRect& rect)
 {
-    std::unique_ptr<CqvBitmapBase> scaled;
     CqvRect destination;
     QPair<double, double> resolution;
-    {
-        QWriteLocker locker(&mHiResLock);
-        if (!mInBitmapHiRes || !strip) return;
-        const CqvRect bounds(0, 0, mInBitmapHiRes->getWidth(), mInBitmapHiRes->getHeight());
-        const CqvRect target = bounds.clip(CqvRect(rect.left, rect.top, std::min(rect.right, rect.left + strip->getWidth()),
-            std::min(rect.bottom, rect.top + strip->getHeight())));
-        if (target.isEmpty()) return;
-        if (target.top == 0) mInBitmapHiRes->setOrigin(strip->getOrigin());
-        mInBitmapHiRes->setBlock(CqvPointT<int>(target.left, target.top), strip);
-        mInBitmapHiRes->setGamma(strip->getGamma());
-        mInBitmapHiRes->setResolution(qMakePair(strip->getResolutionX(), strip->getResolutionY()));
-        mInBitmapHiResValidRegion |= regionOf(target);
-        const int width = mInBitmapHiRes->getWidth(), height = mInBitmapHiRes->getHeight();
-        if (width == 0 || height == 0) return;
-        // Doubles: a preview of 500 pixels under a prescan of 1000 is exactly one half.
-        const double sx = double(mInBitmapSize.width) / width, sy = double(mInBitmapSize.height) / height;
-        int left = roundHalfAwayFromZero(target.left * sx), right = roundHalfAwayFromZero(target.right * sx);
-        int top = roundHalfAwayFromZero(target.top * sy), bottom = roundHalfAwayFromZero(target.bottom * sy);
-        if (right < left) std::swap(left, right);
-        if (bottom < top) std::swap(top, bottom);
-        destination = CqvRect(left, top, right, bottom);
-        if (destination.isEmpty()) return;
-        std::unique_ptr<CqvBitmapBase> part;
-        const CqvRect sourcePart(0, 0, target.width(), target.height());
-        if (sourcePart != CqvRect(0, 0, strip->getWidth(), strip->getHeight())) part.reset(strip->getBlock(sourcePart, 0));
-        scaled.reset(scaleBitmapWithKernel(part ? part.get() : strip, destination.size(), false, false,
-            EqvInterpolation_Lanczos3));
-        resolution = qMakePair(strip->getResolutionX() * sx, strip->getResolutionY() * sy);
-    }
+    const std::unique_ptr<CqvBitmapBase> scaled = mBitmaps->addHiResStrip(strip, rect, destination, resolution);
     if (!scaled) return;
-    setBitmapBlock(scaled.get(), destination, resolution);
+    mBitmaps->setBitmapBlock(scaled.get(), destination, resolution);
 }
 
 void CqvPreviewArea::setPreview100BitmapBlock(const CqvBitmapBaseSPtr& strip, const CqvRect& rect)
@@ -210,9 +149,8 @@ void CqvPreviewArea::setPreview100BitmapBlock(const CqvBitmapBaseSPtr& strip, co
     std::unique_ptr<CqvBitmapBase> copy(
         strip->getBlock(CqvRect(sourceLeft, sourceTop, sourceLeft + width, sourceTop + height), 0));
     if (!copy) return;
-    setBitmapBlock(copy.get(), destination, qMakePair(0.0, 0.0));
-    QMutexLocker locker(&mInBitmapMutex);
-    mReceivedRegion |= regionOf(destination);
+    mBitmaps->setBitmapBlock(copy.get(), destination, qMakePair(0.0, 0.0));
+    mBitmaps->addReceivedRegion(regionOf(destination));
 }
 
 void CqvPreviewArea::slotSetBitmapBlockIR(CqvBitmapBaseSPtr bitmap, CqvRect rect)
@@ -222,11 +160,11 @@ void CqvPreviewArea::slotSetBitmapBlockIR(CqvBitmapBaseSPtr bitmap, CqvRect rect
     CqvScanFrame* front = getFrontFrame();
     if (!front) return;
     front->setBitmapBlockIR(bitmap, rect);
-    if (hasInBitmapIR()) return;
+    if (mBitmaps->hasInBitmapIR()) return;
     const CqvRectD received = front->getBitmapIRValidAreaInches();
     const CqvRectD& v = mVisibleAreaInches;
     if (received.left <= v.left && received.top <= v.top && received.right >= v.right && received.bottom >= v.bottom)
-        setInBitmapIR(front->copyBitmapIRBlock(CqvPointD(v.left, v.top), mInBitmapSize));
+        mBitmaps->setInBitmapIR(front->copyBitmapIRBlock(CqvPointD(v.left, v.top), mInBitmapSize));
 }
 
 namespace {
@@ -260,12 +198,12 @@ void CqvPreviewArea::slotIrBmpAvailable()
         }
         front->takeBitmapIR(bitmap);
         if (!mPreview100Shown)
-            setInBitmapIR(front->copyBitmapIRBlock(
+            mBitmaps->setInBitmapIR(front->copyBitmapIRBlock(
                 CqvPointD(mVisibleAreaInches.left, mVisibleAreaInches.top), mInBitmapSize));
         return;
     }
-    if (hasInBitmapIR()) qvDebug("CqvPreviewArea::slotIrBmpAvailable : Warning: IR bitmap is still/already initialized.");
-    setInBitmapIR(bitmap);
+    if (mBitmaps->hasInBitmapIR()) qvDebug("CqvPreviewArea::slotIrBmpAvailable : Warning: IR bitmap is still/already initialized.");
+    mBitmaps->setInBitmapIR(bitmap);
 }
 
 void CqvPreviewArea::slotDeepstackedBmpAvailable()
@@ -280,13 +218,13 @@ void CqvPreviewArea::slotDeepstackedBmpAvailable()
             return;
         }
         front->takeBitmapDeepstack(bitmap);
-        setInBitmapDeepstack(front->copyBitmapDeepstackBlock(
+        mBitmaps->setInBitmapDeepstack(front->copyBitmapDeepstackBlock(
             CqvPointD(mVisibleAreaInches.left, mVisibleAreaInches.top), mInBitmapSize));
     } else {
-        if (hasInBitmapDeepstack())
+        if (mBitmaps->hasInBitmapDeepstack())
             qvDebug("CqvPreviewArea::slotDeepstackedBmpAvailable : Warning: Deepstack'ed bitmap is still/already "
                     "initialized.");
-        setInBitmapDeepstack(bitmap);
+        mBitmaps->setInBitmapDeepstack(bitmap);
         saveInBitmapDeepstackPreview(false);
     }
     // The front frame's previews are computed again from the new bitmap, and an automatic
@@ -305,11 +243,11 @@ void CqvPreviewArea::slotPrescanComplete()
             const CqvRectD& area = mPreview100AreaInches;
             const CqvSizeT<int> size(
                 roundHalfAwayFromZero(area.width() * resolution.width), roundHalfAwayFromZero(area.height() * resolution.height));
-            mBitmapCache.setFrontFrameBitmap(front->copyBitmap100Block(CqvPointD(area.left, area.top), size), true);
+            mBitmaps->getBitmapCache().setFrontFrameBitmap(front->copyBitmap100Block(CqvPointD(area.left, area.top), size), true);
             releaseFrontFrameBitmap100Work();
         }
     }
-    const QRegion valid = getInBitmapValidRegion();
+    const QRegion valid = mBitmaps->getInBitmapValidRegion();
     mRestoreRegion = valid;
     for (CqvScanFrame* frame : mScanFrames) {
         if (!frame) continue;
@@ -353,14 +291,8 @@ void CqvPreviewArea::slotPrescanComplete()
 void CqvPreviewArea::prescanCancelled()
 {
     if (!mPrescanRunning) return;
-    {
-        QMutexLocker locker(&mInBitmapMutex);
-        mInBitmapValidRegion = mRestoreRegion;
-    }
-    {
-        QMutexLocker locker(&mRequestMutex);
-        clearUpdateRequests();
-    }
+    mBitmaps->setInBitmapValidRegion(mRestoreRegion);
+    mCollect->dropUpdateRequests();
     // As after a failure: the frames' edits reach the job list again.
     CqvSingleton<CqvGlobalFrameList>::instance().setSourceSwitchInProgress(false);
     slotPrescanComplete();

@@ -2,6 +2,7 @@
 // flags the tools read, the settings that go to all frames at once, the default frame, the
 // order of the frames and the clone tool's source marker.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSingleton.h"
@@ -160,7 +161,7 @@ void CqvPreviewArea::reorderScanFrames(const QVector<int>& newPositions)
         taken[size_t(position)] = true;
     }
     {
-        QMutexLocker locker(&mOutBitmapMutex);
+        QMutexLocker locker(&mBitmaps->outBitmapMutex());
         ScanFrames reordered(mScanFrames.size(), nullptr);
         for (int i = 0; i < count; ++i) reordered[size_t(newPositions[i])] = mScanFrames[size_t(i)];
         if (mFrontFrameIndex < mScanFrames.size()) mFrontFrameIndex = size_t(newPositions[int(mFrontFrameIndex)]);

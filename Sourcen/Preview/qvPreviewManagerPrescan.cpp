@@ -14,6 +14,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -317,7 +318,7 @@ void CqvPreviewManager::slotStartPrescanSwitch()
 bool CqvPreviewManager::slotStartDeepstackPrescanIfWanted()
 {
     if (!mPreviewArea.isDeepstackPreviewWanted() || CqvSingleton<CqvRWSOptions>::instance().isActive()
-        || mPreviewArea.hasInBitmapDeepstack() || mPrescan)
+        || mPreviewArea.bitmaps().hasInBitmapDeepstack() || mPrescan)
         return false;
     if (!showQuestionBox(messageParent(), QString(),
             tr("Deepstack preview is requested\nbut has not enough input images.\n\nDo you want to start a new "

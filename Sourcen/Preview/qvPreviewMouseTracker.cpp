@@ -2,6 +2,7 @@
 
 #include "Dialog/qvFrameEditor.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaCollect.h"
 #include "Scan/qvScanFrame.h"
 
 void CqvPreviewMouseTracker::setModifiers(Qt::KeyboardModifiers modifiers)
@@ -100,7 +101,7 @@ void CqvPreviewMouseTracker::finishGeometryChange(
             frame->requestJobManagerThumbnail(
                 mPreviewArea->inchesRectToPreviewPixelsClamped(frame->getAreaInches().boundingRect()));
         frame->refreshGlobalFrameListEntry();
-        mPreviewArea->queueUpdateRequestsForRegion(newRegion);
+        mPreviewArea->collect().queueUpdateRequestsForRegion(newRegion);
         frame->slotRequestUpdateOutBitmap(newRegion);
     }
     // Until its new output is there, no list shows the frame where it was.

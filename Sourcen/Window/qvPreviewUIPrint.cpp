@@ -6,6 +6,7 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Jobs/qvJobManagerUI.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPrintLayoutAdapter.h"
 #include "Preview/qvPrintLayoutFactory.h"
@@ -77,7 +78,7 @@ void CqvPreviewUI::slotPaginor()
     // complete (once; a preview that reads nothing does not hold printing back).
     disconnect(area, &CqvPreviewArea::signalPrescanComplete, this, &CqvPreviewUI::slotPaginor);
     disconnect(area, &CqvPreviewArea::signalPrescanError, this, &CqvPreviewUI::slotPaginor);
-    if (NqvSystem::isImageFileMode() && !mPrintWaitsForPreview && area->getInBitmapValidRegion().isEmpty()
+    if (NqvSystem::isImageFileMode() && !mPrintWaitsForPreview && area->bitmaps().getInBitmapValidRegion().isEmpty()
         && mUi.actionPrescanStart->isEnabled()) {
         mPrintWaitsForPreview = true;
         connect(area, &CqvPreviewArea::signalPrescanComplete, this, &CqvPreviewUI::slotPaginor, Qt::UniqueConnection);

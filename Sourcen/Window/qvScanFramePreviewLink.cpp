@@ -7,6 +7,7 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Scan/qvFramePreviewLink.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvMaskAndLayerWidget.h"
@@ -99,7 +100,7 @@ public:
     }
     QRegion getInBitmapValidRegion(const CqvPreviewArea* area) const override
     {
-        return area->getInBitmapValidRegion();
+        return area->bitmaps().getInBitmapValidRegion();
     }
     bool isPreview100Shown(const CqvPreviewArea* area) const override { return area->isPreview100Shown(); }
     bool isPrescanRunning(const CqvPreviewArea* area) const override { return area->isPrescanRunning(); }
@@ -118,23 +119,23 @@ public:
     bool isPreviewFlippedH(const CqvPreviewArea* area) const override { return area->isPreviewFlippedH(); }
     bool hasInBitmapDeepstack(const CqvPreviewArea* area) const override
     {
-        return area->hasInBitmapDeepstack();
+        return area->bitmaps().hasInBitmapDeepstack();
     }
-    bool hasInBitmapIR(const CqvPreviewArea* area) const override { return area->hasInBitmapIR(); }
+    bool hasInBitmapIR(const CqvPreviewArea* area) const override { return area->bitmaps().hasInBitmapIR(); }
     CqvBitmapBase* getInBitmapBlock(
         const CqvPreviewArea* area, const CqvRect& rect, int border) const override
     {
-        return area->getInBitmapBlock(rect, border);
+        return area->bitmaps().getInBitmapBlock(rect, border);
     }
     CqvBitmapBase* getDeepstackBitmapBlock(
         const CqvPreviewArea* area, const CqvRect& rect, int border) const override
     {
-        return area->getDeepstackBitmapBlock(rect, border);
+        return area->bitmaps().getDeepstackBitmapBlock(rect, border);
     }
     CqvBitmapBase* getIRBitmapBlock(
         const CqvPreviewArea* area, const CqvRect& rect, int border) const override
     {
-        return area->getIRBitmapBlock(rect, border);
+        return area->bitmaps().getIRBitmapBlock(rect, border);
     }
     CqvBitmapBase* createFrameOutBitmap(const CqvPreviewArea* area) const override
     {
@@ -142,11 +143,11 @@ public:
     }
     CqvBitmapBase* copyCachedFrameBitmap(const CqvPreviewArea* area, const CqvScanFrame* frame) const override
     {
-        return area->getBitmapCache().copyFrameBitmap(frame);
+        return area->bitmaps().getBitmapCache().copyFrameBitmap(frame);
     }
     CqvBitmapBase* copyCachedCurrentFrameBitmap(const CqvPreviewArea* area) const override
     {
-        return area->getBitmapCache().copyCurrentFrameBitmap();
+        return area->bitmaps().getBitmapCache().copyCurrentFrameBitmap();
     }
     void updatePerformedAutoPip(CqvPreviewArea* area) const override { area->updatePerformedAutoPip(); }
 

@@ -9,6 +9,7 @@
 #include "Image/qvBitmapT.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaCollect.h"
 #include "Scan/qvScanFrame.h"
 #include "qvTestBitmaps.h"
 #include "qvTestPixels.h"
@@ -128,7 +129,7 @@ inline bool settle(CqvPreviewArea& area, int timeoutMs = 20000)
         }
         if (const CqvScanFrame* back = area.getBackFrame())
             if (!back->getQueuedRects().isEmpty() || back->isBusy()) return false;
-        return area.pendingCollectJobCount() == 0 && !area.getCollectThread()->isRunning();
+        return area.collect().pendingCollectJobCount() == 0 && !area.collect().getCollectThread()->isRunning();
     };
     // Idle twice in a row, some events apart: a result may be on its way between two checks.
     return waitUntil([&] {

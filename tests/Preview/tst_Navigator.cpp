@@ -2,6 +2,7 @@
 // painting and its rendering in the zoomed mode.
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
 #include "Preview/qvPreviewWidget.h"
@@ -440,8 +441,8 @@ TEST_F(Navigator, aDragOverAShown100PercentPreviewFadesInTheCachedPixelsAndThePr
     area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5));
     area.setPreview100Shown(true);
     ASSERT_TRUE(area.isPreview100Shown());
-    area.getBitmapCache().setBackFrameBitmap(strip(100, 0, 50, 1000, 100.0).release());
-    area.getBitmapCache().setFrontFrameBitmap(strip(100, 0, 50, -1, 100.0).release(), false);
+    area.bitmaps().getBitmapCache().setBackFrameBitmap(strip(100, 0, 50, 1000, 100.0).release());
+    area.bitmaps().getBitmapCache().setFrontFrameBitmap(strip(100, 0, 50, -1, 100.0).release(), false);
     ASSERT_TRUE(widget.overlayPixmap().isNull());
     const CqvRectD before = area.getVisibleAreaInches();
     const QPoint start = navigator.rectangle().center();
@@ -807,7 +808,7 @@ protected:
     }
     int shown(const CqvScanFrame* frame) const
     {
-        std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+        std::unique_ptr<CqvBitmapBase> out(area.bitmaps().cloneOutBitmap());
         const CqvRect r = frame->getPixelRect(true);
         return at(*out, (r.left + r.right) / 2, (r.top + r.bottom) / 2)[0];
     }
@@ -883,7 +884,7 @@ TEST_F(NavigatorComposition, theZoomedModeShowsTheZoomAreaWithTheProcessedFrontF
     ASSERT_TRUE(zoomed);
     EXPECT_EQ(QSize(zoomed->getWidth(), zoomed->getHeight()), navigator.zoomImageSize());
     EXPECT_NEAR(inImage(*zoomed, b), shown(b), 2);
-    EXPECT_NEAR(at(*zoomed, 0, 0)[0], prepared(area.getPreviewGamma()), 2) << "the margin around the frame shows the preview";
+    EXPECT_NEAR(at(*zoomed, 0, 0)[0], prepared(area.bitmaps().getPreviewGamma()), 2) << "the margin around the frame shows the preview";
     QSize size;
     CqvRectD rect;
     const QImage image = area.getNavigatorZoomImage(size, rect);

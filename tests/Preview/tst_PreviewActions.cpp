@@ -13,6 +13,7 @@
 #include "Preview/qvPreviewActionList.h"
 #include "Preview/qvPreviewActionPixelForFilter.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
 #include "qvPreviewTestSupport.h"
@@ -211,7 +212,7 @@ protected:
         front = frameWithChain(kChain, 1);
         area->addScanFrame(front, true);
         CqvPolygonD polygon;
-        input.reset(area->getBitmapForAction(polygon, nullptr, false));
+        input.reset(area->bitmaps().getBitmapForAction(polygon, nullptr, false));
     }
     void TearDown() override
     {

@@ -5,6 +5,8 @@
 #include "Masks/qvMaskBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "qvPreviewTestSupport.h"
 
 #include <QtCore/QDir>
@@ -119,7 +121,7 @@ TEST_F(CqvFrameListTest, theCloneMarkerIsAtLeastThirteenPixelsAndFollowsTheBrush
     // default cursor and false.
     CqvPreviewArea::registerCloneBrushPixmapMaker(nullptr);
     QCursor cursor(Qt::CrossCursor);
-    area.getBitmapCache().setFrontFrameImage(QImage(10, 10, QImage::Format_RGB32));
+    area.bitmaps().getBitmapCache().setFrontFrameImage(QImage(10, 10, QImage::Format_RGB32));
     EXPECT_FALSE(area.createDynamicCursor(cursor, QPointF(5, 5)));
     EXPECT_EQ(cursor.shape(), Qt::ArrowCursor);
     // With a maker the brush becomes the cursor, its hot spot at the radius on screen.
@@ -204,13 +206,13 @@ TEST_F(CqvFrameListTest, releasesEmptyTheBitmapsAndRegions)
     setUp(area);
     area.initBitmap(false);
     area.slotSetBitmapBlock(shared(strip(100, 0, 80)), CqvRect(0, 0, 100, 80));
-    area.queueUpdateRequest(CqvRect(0, 0, 10, 10));
-    ASSERT_FALSE(area.getInBitmapValidRegion().isEmpty());
+    area.collect().queueUpdateRequest(CqvRect(0, 0, 10, 10));
+    ASSERT_FALSE(area.bitmaps().getInBitmapValidRegion().isEmpty());
     area.releaseAllBitmaps();
-    EXPECT_FALSE(area.hasInBitmap());
-    EXPECT_TRUE(area.getInBitmapValidRegion().isEmpty());
-    EXPECT_TRUE(area.getReceivedRegion().isEmpty());
-    EXPECT_EQ(area.pendingUpdateRequestCount(), 0);
+    EXPECT_FALSE(area.bitmaps().hasInBitmap());
+    EXPECT_TRUE(area.bitmaps().getInBitmapValidRegion().isEmpty());
+    EXPECT_TRUE(area.bitmaps().getReceivedRegion().isEmpty());
+    EXPECT_EQ(area.collect().pendingUpdateRequestCount(), 0);
     EXPECT_TRUE(area.getDisplayImageCopy().isNull());
 }
 
@@ -284,16 +286,16 @@ TEST_F(CqvFrameListTest, aReceivedPreviewIsStoredForLaterZoomingOnlyWhenStripsCa
     area.initBitmap(false);
     // Rows merged without the prescan's strip slot are no received preview.
     auto rows = strip(100, 0, 80);
-    area.setBitmapBlock(rows.get(), CqvRect(0, 0, 100, 80), qMakePair(0.0, 0.0));
+    area.bitmaps().setBitmapBlock(rows.get(), CqvRect(0, 0, 100, 80), qMakePair(0.0, 0.0));
     area.storePreviewInZoomCache();
-    EXPECT_EQ(area.getBitmapCache().storedPreviewCount(), 0);
+    EXPECT_EQ(area.bitmaps().getBitmapCache().storedPreviewCount(), 0);
 
     area.slotSetBitmapBlock(shared(strip(100, 0, 80)), CqvRect(0, 0, 100, 80));
     area.storePreviewInZoomCache();
-    ASSERT_EQ(area.getBitmapCache().storedPreviewCount(), 1);
+    ASSERT_EQ(area.bitmaps().getBitmapCache().storedPreviewCount(), 1);
     CqvBitmapBase* stored = nullptr;
     QRegion valid, received;
-    ASSERT_TRUE(area.getBitmapCache().getPreview(CqvRectD(0, 0, 10, 8), CqvSizeT<int>(100, 80), 1, &stored, nullptr,
+    ASSERT_TRUE(area.bitmaps().getBitmapCache().getPreview(CqvRectD(0, 0, 10, 8), CqvSizeT<int>(100, 80), 1, &stored, nullptr,
         nullptr, &valid, &received, true, QString()));
     std::unique_ptr<CqvBitmapBase> owned(stored);
     ASSERT_TRUE(owned);

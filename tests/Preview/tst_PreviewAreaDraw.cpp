@@ -5,6 +5,7 @@
 #include "Masks/qvMaskPolygon.h"
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 #include "Scan/qvScanFrame.h"
 #include "qvPreviewDrawTestSupport.h"
 #include "qvTestLog.h"
@@ -398,7 +399,7 @@ TEST_F(PreviewDraw, eachRedrawShowsOnlyTheFramesAsTheyAreNow)
     CqvScanFrame* frame = frameAt(CqvRectD(1, 1, 3, 3));
     area.addScanFrame(frame, true);
     // The white preview of the display bitmap.
-    area.updateOutBitmapDisplayAll();
+    area.display().updateOutBitmapDisplayAll();
     CqvPreviewWidget widget;
     // The widget fits the preview 1:1, so the outlines are drawn at the display image's scale.
     showImageOfSize(widget, QSize(100, 100));
@@ -517,7 +518,7 @@ TEST_F(PreviewDraw, everyRedrawIsTheDisplayWithTheOverlaysAsTheyAreNow)
     CqvScanFrame* slight = frameAt(CqvRectD(11, 6, 15, 10), 5.0);
     slight->setAutoFocusToCentre(1, true);
     for (CqvScanFrame* frame : {axis, turned, slight}) area.addScanFrame(frame, true);
-    area.updateOutBitmapDisplayAll();
+    area.display().updateOutBitmapDisplayAll();
     CqvPreviewWidget widget;
     showImageOfSize(widget, QSize(400, 300));
     area.setPreviewWidget(&widget);
@@ -575,7 +576,7 @@ TEST_F(PreviewDraw, togglingTheMasksRedrawsThePreviewWithOrWithoutThem)
     setUp(area);
     area.initBitmap(false);
     area.addScanFrame(frameAt(CqvRectD(1, 1, 3, 3)), true);
-    area.updateOutBitmapDisplayAll();
+    area.display().updateOutBitmapDisplayAll();
     CqvPreviewWidget widget;
     showImageOfSize(widget, QSize(100, 100));
     area.setPreviewWidget(&widget);

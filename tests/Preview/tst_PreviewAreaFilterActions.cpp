@@ -10,6 +10,7 @@
 #include "Masks/qvMaskPolygon.h"
 #include "Preview/qvPreviewAction.h"
 #include "Preview/qvPreviewActionList.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -151,9 +152,9 @@ protected:
     {
         area.initBitmap(false);
         auto block = NqvPreviewTest::strip(kImage, 0, kImage, grey, double(kImage));
-        area.setBitmapBlock(block.get(), CqvRect(0, 0, kImage, kImage), qMakePair(0.0, 0.0));
+        area.bitmaps().setBitmapBlock(block.get(), CqvRect(0, 0, kImage, kImage), qMakePair(0.0, 0.0));
         if (deepstackGrey >= 0)
-            area.setInBitmapDeepstack(NqvPreviewTest::strip(kImage, 0, kImage, deepstackGrey, double(kImage)).release());
+            area.bitmaps().setInBitmapDeepstack(NqvPreviewTest::strip(kImage, 0, kImage, deepstackGrey, double(kImage)).release());
     }
 };
 } // namespace

@@ -32,6 +32,7 @@
 #include "Window/qvPreviewUI_actions.h"
 
 #include "qvTestEnv.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QGuiApplication>
@@ -463,7 +464,7 @@ TEST_F(GuiEndToEndPictureEdits, anInfraredChannelOfAnotherLayoutIsToldOnce)
         EXPECT_TRUE(state->text().contains(QLatin1String("extra channel is not used")))
             << state->text().toStdString();
         // The colour of the file, read as RGB: the preview is no grey of four mixed channels.
-        const QImage shown = area().getMonitorImageCopy();
+        const QImage shown = area().display().getMonitorImageCopy();
         ASSERT_FALSE(shown.isNull());
         const QRgb middle = shown.pixel(shown.width() / 2, shown.height() / 2);
         EXPECT_LT(qRed(middle) + 20, qBlue(middle)) << "the picture is not the file's colour";

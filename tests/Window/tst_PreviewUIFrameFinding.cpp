@@ -6,6 +6,7 @@
 #include "qvTestLog.h"
 
 #include "qvTestEnv.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
@@ -274,7 +275,7 @@ TEST_F(PreviewUIFrameFinding, TheDocumentFeederFrameIsThePhotoOrAllZero)
     CqvPreviewArea& area = manager->getPreviewArea();
     const auto page = NqvFrameFindingTest::bitmapOf(sheet, kDpi);
     area.setADFMode(true);
-    area.setBitmapBlock(page.get(), CqvRect(0, 0, sheet.width(), sheet.height()), qMakePair(kDpi, kDpi));
+    area.bitmaps().setBitmapBlock(page.get(), CqvRect(0, 0, sheet.width(), sheet.height()), qMakePair(kDpi, kDpi));
     area.setADFMode(false);
     CqvLogCapture log;
     const CqvRotatedRectD found = ui->findFrameForDocumentFeeder();
