@@ -7,6 +7,7 @@
 #include "Control/qvTaskControl.h"
 #include "Image/qvBitmapT.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Scan/qvScanFrame.h"
 
@@ -35,7 +36,7 @@ void CreatorCopyAgainstMemcpy(benchmark::State& state)
     area.setAreaInches(CqvRectD(0, 0, 30, 20));
     area.changeVisibleAreaInches(CqvRectD(0, 0, 30, 20));
     area.setInBitmapSize(CqvSizeT<int>(kWidth, kHeight));
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     auto* preview = new CqvBitmapT<RGB16>;
     const CqvBitmapBaseSPtr shared(preview);
     if (!preview->createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_RGB, 0)) {

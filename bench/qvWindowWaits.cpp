@@ -53,6 +53,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewManager.h"
@@ -465,7 +466,7 @@ double CqvWindowWaits::oneHundredPercent()
     const double wait = untilLastPaint(start, [&] {
         const CqvScanFrame* front = mArea->getFrontFrame();
         return mArea->isPreview100Shown() && front && front->hasBitmap100() && !mManager->getPrescan()
-            && !mArea->isPreview100PrescanRunning();
+            && !mArea->prescan().isPreview100PrescanRunning();
     });
     if (wait < 0) return fail("the 1:1 view did not come"), -1.0;
     if (QToolButton* off = shownButton("off100_TBN", 5000)) {

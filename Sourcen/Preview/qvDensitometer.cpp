@@ -370,7 +370,7 @@ void CqvDensitometer::measure()
     const int r = mSinglePixel ? 1 : mRadius;
     Pixel16 in;
     Pixel16 out;
-    if (mPreviewArea->readPixel(in, QPointF(mPosInches.x, mPosInches.y), r, deepstack, &out)) {
+    if (mPreviewArea->bitmaps().readPixel(in, QPointF(mPosInches.x, mPosInches.y), r, deepstack, &out)) {
         mCorr1Reading = runChain(in.data());
         mCorr2Reading.red = out[0];
         mCorr2Reading.green = out[1];

@@ -13,7 +13,7 @@ CqvPreviewActionPixelForFilter::CqvPreviewActionPixelForFilter(
     : CqvPreviewActionPip(previewArea, filterName, actionType), mRadius(radius), mPoint(point)
 {
     if (mPreviewArea)
-        mInputPixelValid = mPreviewArea->readPixel(mInputPixel, mPoint, mRadius, mScanFrame && mScanFrame->isDeepstack());
+        mInputPixelValid = mPreviewArea->bitmaps().readPixel(mInputPixel, mPoint, mRadius, mScanFrame && mScanFrame->isDeepstack());
 }
 
 void CqvPreviewActionPixelForFilter::slotStartFromTimer()

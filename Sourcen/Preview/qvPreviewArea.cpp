@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Preview/qvPreviewActionList.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
@@ -65,6 +66,7 @@ CqvPreviewArea::CqvPreviewArea()
     mBitmaps = std::make_unique<CqvPreviewAreaBitmaps>(*this);
     mCollect = std::make_unique<CqvPreviewAreaCollect>(*this);
     mDisplay = std::make_unique<CqvPreviewAreaDisplay>(*this);
+    mPrescan = std::make_unique<CqvPreviewAreaPrescan>(*this);
     init();
     connectDensitometerSignals();
     // The panned 100 % view repaints after the event that moved it.
@@ -159,15 +161,15 @@ void CqvPreviewArea::init()
     // 5. Bitmap cache and prescan state.
     mBitmaps->resetBitmapCache();
     mBitmaps->getBitmapCache().setFollowedFrame(nullptr);
-    mInBitmapFromStore = mInBitmapFromHiRes = mBitmapComplete = mPrescanRunning = false;
-    mPreview100PrescanRunning = mHiResPrescanRunning = mADFMode = mPreviewSaverRunning = false;
+    mInBitmapFromStore = mInBitmapFromHiRes = false;
+    mPrescan->reset();
+    mADFMode = mPreviewSaverRunning = false;
     // 6. High-resolution preview.
     mBitmaps->clearHiResBitmap();
     // 7. Preview bitmaps, regions, requests and the display bitmap.
     mBitmaps->releaseInBitmaps(true);
     mBitmaps->releaseOutBitmaps();
     clearImages();
-    mRestoreRegion = QRegion();
     // 8. Extreme points.
     mExtremePointMarks[0] = mExtremePointMarks[1] = false;
     resetExtremePointInformation();

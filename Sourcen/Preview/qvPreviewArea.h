@@ -44,6 +44,7 @@ class CqvPreviewActionList;
 class CqvPreviewAreaBitmaps;
 class CqvPreviewAreaCollect;
 class CqvPreviewAreaDisplay;
+class CqvPreviewAreaPrescan;
 class CqvPreviewManager;
 class CqvStatusWidget;
 class CqvPreviewMouseAction;
@@ -179,23 +180,20 @@ public:
     // outside image-file mode; null while the preview has no size. Owned by the caller.
     CqvBitmapBase* createFrameOutBitmap() const;
 
-    // ---- receiving the prescan (qvPreviewAreaPrescan.cpp) ----
-    // The preview manager's announcements around a prescan process.
-    void prescanStarted(int prescanFactor, const QSize& prescanSize);
-    void prescan100Started() { prescanStarted(1, QSize()); }
-    void prescanCancelled();
+    // ---- receiving the prescan: CqvPreviewAreaPrescan ----
+    CqvPreviewAreaPrescan& prescan() const { return *mPrescan; }
     void setADFMode(bool on) { mADFMode = on; }
-    bool isBitmapComplete() const { return mBitmapComplete; }
-    bool isHiResPrescanRunning() const { return mHiResPrescanRunning; }
-    bool isPreview100PrescanRunning() const { return mPreview100PrescanRunning; }
+    // The preview bitmap counts as scanned, neither stored nor made from the high-resolution one.
+    void setInBitmapScanned() { mInBitmapFromStore = mInBitmapFromHiRes = false; }
+    // The 100 % view is left once the prescan that fills it has ended.
+    bool isPreview100SwitchOffPending() const { return mSwitchOffPreview100AfterPrescan; }
+    void setPreview100SwitchOffPending(bool pending) { mSwitchOffPreview100AfterPrescan = pending; }
     void setPreview100Shown(bool shown) { mPreview100Shown = shown; }
     void setPreview100Dragging(bool dragging) { mPreview100Dragging = dragging; }
     // The flags as set, whether or not a 100 % area exists, and the dragged view's area.
     bool isPreview100ShownSet() const { return mPreview100Shown; }
     bool isPreview100Dragging() const { return mPreview100Dragging; }
     CqvRectD getTemporaryVisibleAreaInches() const { return mTemporaryVisibleAreaInches; }
-    // Drops the preview bitmaps and makes them anew, white, with the display bitmap.
-    void initBitmap(bool wantWhitePreview);
 
     // ---- update requests and display collection: CqvPreviewAreaCollect ----
     CqvPreviewAreaCollect& collect() const { return *mCollect; }
@@ -323,7 +321,7 @@ public:
     // The window's soft-proof action follows, checked or not.
     void setSoftProofShown(bool shown);
     bool isADFMode() const { return mADFMode; }
-    bool isPrescanRunning() const { return mPrescanRunning; }
+    bool isPrescanRunning() const;
     bool isPreviewSaverRunning() const { return mPreviewSaverRunning; }
     int getWorkflowMode() const { return mWorkflowMode; }
     bool isRoutewiseMode() const { return mWorkflowMode == 1; }
@@ -467,26 +465,14 @@ public:
     // when the list is empty.
     void restoreScanFrames(const std::vector<CqvScanFrame*>& frames);
 
-    // ---- display images: CqvPreviewAreaDisplay; drawing (qvPreviewAreaDraw.cpp) ----
+    // ---- display images and drawing: CqvPreviewAreaDisplay ----
     CqvPreviewAreaDisplay& display() const { return *mDisplay; }
-    // The redraw: a copy of the display image with every overlay becomes the widget's pixmap.
     void drawScanFrames(bool a, bool b);
     // `damage`, where given, gathers the places the overlays drew on.
     void drawOverlays(QImage& image, CqvOverlayDamage* damage = nullptr);
-    void drawScanFramesForNavigator(QImage& image, const CqvSizeT<int>& size, const CqvRectD& visibleArea);
-    void drawFrontFrameOutline(QPaintDevice* device, const QColor& colour);
-    void drawScanFrame(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea,
-        const CqvScanFrame* frame, int number, CqvOverlayDamage* damage = nullptr) const;
-    // While the 100 % preview exists: the unprocessed image, cut at the infrared offsets.
-    void showLightsOffImage();
+    bool isExtremePointMarked(int entry) const { return mExtremePointMarks[entry]; }
     // The offsets of the infrared channel against the colour channels for the front frame.
     void getIROffsetsForFrontFrame(int& x, int& y, int irWidth, int irHeight) const;
-    // The mean 16-bit pixel of the (2 radius - 1)-pixel square round the position (inches) in
-    // the preview bitmap (the Deepstack one when asked and present), and in the display bitmap
-    // when `outPixel` is given and the sizes agree; false when the square leaves the received
-    // rows or there is no bitmap.
-    bool readPixel(CqvPixelT<unsigned short, 4, 65535>& pixel, const QPointF& position, int radius, bool deepstack,
-        CqvPixelT<unsigned short, 4, 65535>* outPixel = nullptr) const;
     void setIT8CalibrationMode(bool on);
     void setPrinterCalibrationMode(bool on);
     bool isIT8CalibrationMode() const { return mIT8CalibrationMode; }
@@ -496,7 +482,6 @@ public:
     // The front frame's mid-tone pipette points in inches, in the gradation's key order: only
     // those set (not the unset (0, 0) and no negative coordinate).
     static QList<CqvPointD> getMidPipPoints(const CqvScanFrame* frame);
-
     void emitActionToFilter(const QString& controlID, SqvFilterActionRequestCPtr request)
     {
         emit signalActionToFilter(controlID, request);
@@ -714,28 +699,14 @@ public slots:
     void slotFrontFrameDescreeningSwitched();
 
 private:
-    // Everything drawOverlays paints, through one painter; reads only.
-    void paintOverlays(QPainter& painter, const CqvRectD& visible, const QList<CqvPointD>& midPipPoints,
-        CqvOverlayDamage* damage = nullptr) const;
-    void drawAllScanFrames(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea,
-        CqvOverlayDamage* damage = nullptr) const;
-    void drawCalibrationCharts(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const;
-    void drawMasks(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, bool navigator) const;
     // The front frame's part of the preview is rendered again, or the frames redrawn without one.
     void repaintExtremePoints();
 
-    // Set while the navigator's image is painted: no widget scale, no handles or marks.
-    bool mNavigatorDrawing = false;
     // The widget's fitted image size (width in the high half) as the main thread last read it,
     // for the display image's renewals on the collect thread; read on attaching, resizing and
     // drawing.
     mutable std::atomic<qint64> mLastWidgetImageSize {0};
     void rememberWidgetImageSize() const;
-    // Two painted copies in turn: the one the widget no longer holds is reused, so a redraw
-    // copies into memory that is already there, and only what it drew before when the display
-    // image is unchanged.
-    CqvPaintBuffer mPaintBuffers[2];
-    int mNextPaintBuffer = 0;
 
 public:
     // The number frame i carries: its entry in the global frame list in the multi-image mode.
@@ -827,10 +798,10 @@ public:
 
 public slots:
     // ---- the prescan's strips and notices (queued from the prescan process) ----
-    void slotInitBitmap(bool wantWhitePreview = false) { initBitmap(wantWhitePreview); }
+    void slotInitBitmap(bool wantWhitePreview = false);
     void slotSetBitmapBlock(CqvBitmapBaseSPtr bitmap, CqvRect rect);
     void slotSetBitmapBlockIR(CqvBitmapBaseSPtr bitmap, CqvRect rect);
-    void slotBitmapComplete() { mBitmapComplete = true; }
+    void slotBitmapComplete();
     void slotPrescanComplete();
     void slotIrBmpAvailable();
     void slotDeepstackedBmpAvailable();
@@ -917,9 +888,6 @@ private slots:
     void slotFrontFrameRenderScaleHasFinished();
 
 private:
-    // The high-resolution, 100 % and plain paths of one prescan strip.
-    void setHiResBitmapBlock(const CqvBitmapBase* strip, const CqvRect& rect);
-    void setPreview100BitmapBlock(const CqvBitmapBaseSPtr& strip, const CqvRect& rect);
     // The reset; the first call also makes the one-time members.
     void init();
     CqvControl* getFrontControl() const;
@@ -964,15 +932,10 @@ private:
     // Prescan state.
     bool mInBitmapFromStore = false;
     bool mInBitmapFromHiRes = false;
-    bool mBitmapComplete = false;
-    std::atomic<bool> mPrescanRunning {false};
-    bool mPreview100PrescanRunning = false;
-    bool mHiResPrescanRunning = false;
     bool mADFMode = false;
     bool mPreviewSaverRunning = false;
-    // The valid region of the last completed prescan, restored by a cancel.
-    QRegion mRestoreRegion;
     std::unique_ptr<CqvPreviewAreaBitmaps> mBitmaps;
+    std::unique_ptr<CqvPreviewAreaPrescan> mPrescan;
     std::unique_ptr<CqvPreviewAreaCollect> mCollect;
     std::unique_ptr<CqvPreviewAreaDisplay> mDisplay;
     QObject* mZoomCache = nullptr;

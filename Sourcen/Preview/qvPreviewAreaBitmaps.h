@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Image/qvPixelT.h"
 #include "Image/qvPolygonT.h"
 #include "Image/qvRectT.h"
 #include "Preview/qvActionSnapshot.h"
@@ -7,6 +8,7 @@
 
 #include <QtCore/QMutex>
 #include <QtCore/QPair>
+#include <QtCore/QPointF>
 #include <QtCore/QReadWriteLock>
 #include <QtGui/QRegion>
 
@@ -101,6 +103,13 @@ public:
     // The frames whose output a change of the preview concerns: those whose area meets the
     // visible area.
     bool takesPartInPreview(const CqvScanFrame* frame) const;
+
+    // The mean 16-bit pixel of the (2 radius - 1)-pixel square round the position (inches) in
+    // the preview bitmap (the Deepstack one when asked and present), and in the display bitmap
+    // when `outPixel` is given and the sizes agree; false when the square leaves the received
+    // rows or there is no bitmap.
+    bool readPixel(CqvPixelT<unsigned short, 4, 65535>& pixel, const QPointF& position, int radius,
+        bool deepstack, CqvPixelT<unsigned short, 4, 65535>* outPixel = nullptr) const;
 
     // ---- the locks and what they guard ----
     // Lock order: in-bitmap before out-bitmap, request before out-bitmap, out-bitmap before

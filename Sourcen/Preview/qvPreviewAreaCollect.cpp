@@ -1,6 +1,7 @@
 #include "Base/qvLogFile.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaDisplay.h"
@@ -188,7 +189,7 @@ void CqvPreviewAreaCollect::completeUpdateRequests(
         } else {
             outsideRequests = true;
             const CqvScanFrame* front = mArea.getFrontFrame();
-            if (frame->isBackFrame() && preview100 && mArea.isPreview100PrescanRunning()
+            if (frame->isBackFrame() && preview100 && mArea.prescan().isPreview100PrescanRunning()
                 && !mArea.isPreview100ShownSet() && front)
                 block.bottom = std::min(front->getProcessedRowCount(), frame->getProcessedRowCount());
         }

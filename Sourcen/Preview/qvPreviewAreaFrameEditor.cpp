@@ -5,6 +5,7 @@
 #include "Jobs/qvXmlPreviewArea.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
@@ -87,7 +88,7 @@ void CqvPreviewArea::setScanArea(const CqvRectD& rect)
     if (longSide > 0.0) resolution = std::min(resolution, kPreviewLongSidePixels / longSide);
     mInBitmapSize = CqvSizeT<int>(int(std::lround(rect.width() * resolution)), int(std::lround(rect.height() * resolution)));
     mFrameEditor->slotShowXYExchanged(mPreviewRotation.quarterTurns % 2 != 0);
-    initBitmap(false);
+    mPrescan->initBitmap(false);
 }
 
 void CqvPreviewArea::deleteAllFrames()

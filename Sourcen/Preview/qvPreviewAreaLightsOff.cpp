@@ -259,7 +259,7 @@ void CqvPreviewArea::updateNavigatorImage(const QPixmap& pixmap, bool drawFrames
     if (image.isNull()) return;
     if (drawFrames) {
         image = image.convertToFormat(QImage::Format_RGB32);
-        drawScanFramesForNavigator(
+        mDisplay->drawScanFramesForNavigator(
             image, CqvSizeT<int>(image.width(), image.height()), mNavigator->isZoomedAreaMode() ? rect : mAreaInches);
     }
     mNavigator->setImage(image);

@@ -11,30 +11,30 @@
 #include <QtCore/QMutexLocker>
 #include <QtCore/QStringList>
 
-bool CqvPreviewArea::readPixel(CqvPixelT<unsigned short, 4, 65535>& pixel, const QPointF& position, int radius,
-    bool deepstack, CqvPixelT<unsigned short, 4, 65535>* outPixel) const
+bool CqvPreviewAreaBitmaps::readPixel(CqvPixelT<unsigned short, 4, 65535>& pixel, const QPointF& position,
+    int radius, bool deepstack, CqvPixelT<unsigned short, 4, 65535>* outPixel) const
 {
     radius = std::max(radius, 1);
     const CqvPointD inches(position.x(), position.y());
-    if (mPreview100AreaInches.hasArea() && mPreview100Shown) {
-        const CqvScanFrame* front = getFrontFrame();
+    if (mArea.isPreview100Shown()) {
+        const CqvScanFrame* front = mArea.getFrontFrame();
         return front && front->getMeanPixels100(radius, deepstack, inches, pixel, outPixel);
     }
     pixel = CqvPixelT<unsigned short, 4, 65535>();
     if (outPixel) *outPixel = CqvPixelT<unsigned short, 4, 65535>();
-    const CqvPointT<int> c = inchesToPreviewPixel(inches);
+    const CqvPointT<int> c = mArea.inchesToPreviewPixel(inches);
     // (2 radius − 1) pixels on a side, right and bottom exclusive.
     const QRect square(c.x - radius + 1, c.y - radius + 1, 2 * radius - 1, 2 * radius - 1);
     const CqvRect rect(square.left(), square.top(), square.left() + square.width(), square.top() + square.height());
-    QMutexLocker locker(&mBitmaps->inBitmapMutex());
-    if (!mBitmaps->inBitmapLocked()) return false;
-    if (QRegion(square).subtracted(mBitmaps->validRegionLocked()).isEmpty() == false) return false;
-    const CqvBitmapBase* source = deepstack && mBitmaps->inBitmapDeepstackLocked() ? mBitmaps->inBitmapDeepstackLocked() : mBitmaps->inBitmapLocked();
+    QMutexLocker locker(&mInBitmapMutex);
+    if (!mInBitmap) return false;
+    if (QRegion(square).subtracted(mInBitmapValidRegion).isEmpty() == false) return false;
+    const CqvBitmapBase* source = deepstack && mInBitmapDeepstack ? mInBitmapDeepstack.get() : mInBitmap.get();
     source->getMeanPixel(rect, pixel);
     if (outPixel) {
-        QMutexLocker outLocker(&mBitmaps->outBitmapMutex());
-        if (mBitmaps->outBitmapLocked() && mBitmaps->outBitmapLocked()->getWidth() == mBitmaps->inBitmapLocked()->getWidth() && mBitmaps->outBitmapLocked()->getHeight() == mBitmaps->inBitmapLocked()->getHeight())
-            mBitmaps->outBitmapLocked()->getMeanPixel(rect, *outPixel);
+        QMutexLocker outLocker(&mOutBitmapMutex);
+        if (mOutBitmap && mOutBitmap->getWidth() == mInBitmap->getWidth() && mOutBitmap->getHeight() == mInBitmap->getHeight())
+            mOutBitmap->getMeanPixel(rect, *outPixel);
     }
     return true;
 }

@@ -14,6 +14,7 @@
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewSaver.h"
 #include "Scan/qvScanFrame.h"
@@ -145,7 +146,7 @@ enum class EqvPreviewKind { Main, IR, Deepstack };
 static void savePreviewOfKind(CqvPreviewArea& area, EqvPreviewKind kind, bool hasBitmap, bool inThread,
     const std::function<void(const QString&, bool)>& save)
 {
-    if (area.isPreview100PrescanRunning() || !hasBitmap) return;
+    if (area.prescan().isPreview100PrescanRunning() || !hasBitmap) return;
     const bool zoomed = area.getVisibleAreaInches() != area.getAreaInches();
     const QString number = CqvPreviewArea::previewSourceNumber();
     // Zoomed views are stored only for numbered sources.

@@ -6,6 +6,7 @@
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewWidget.h"
@@ -132,6 +133,6 @@ void CqvPreviewArea::resizeInBitmaps(const CqvSizeT<int>& size)
         QMutexLocker locker(&mBitmaps->inBitmapMutex());
         mInBitmapSize = size;
     }
-    initBitmap(false);
+    mPrescan->initBitmap(false);
     if (getFrontFrame()) slotUpdateZoomRangeAndScale();
 }

@@ -11,6 +11,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
@@ -74,7 +75,7 @@ bool CqvPreviewArea::loadZoomedArea(bool allowPrescan, bool forcePrescan, bool c
 {
     const bool found = loadBitmapForVisibleArea(cacheFirst);
     if (mPreview100AreaInches.hasArea()) {
-        if (allowPrescan && !mPreview100PrescanRunning) {
+        if (allowPrescan && !mPrescan->isPreview100PrescanRunning()) {
             if (!found) {
                 emit signalStartImmediatePrescan100();
                 return true;
@@ -159,7 +160,7 @@ bool CqvPreviewArea::fillVisibleAreaFromFrame100(bool cacheFirst)
     if (usable != CqvRect(0, 0, copy->getWidth(), copy->getHeight()))
         copy.reset(copy->getBlock(usable, 0));
     if (copy) mBitmaps->setBitmapBlock(copy.get(), usable, qMakePair(0.0, 0.0));
-    if (!mPrescanRunning) {
+    if (!mPrescan->isPrescanRunning()) {
         mBitmaps->setInBitmapIR(front->copyBitmapIRBlock(CqvPointD(visible.left, visible.top), mInBitmapSize));
         mBitmaps->setInBitmapDeepstack(front->copyBitmapDeepstackBlock(CqvPointD(visible.left, visible.top), mInBitmapSize));
     }

@@ -11,6 +11,7 @@
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaDisplay.h"
@@ -636,7 +637,7 @@ void CqvPreviewArea::showCachedPreview100(const CqvRectD& area)
     }
     if (front && front->getColorMode() == EqvColorMode_Gray) shown->changeColorMode(EqvColorMode_Gray);
     if (mPreviewWidget) mPreviewWidget->startPreview100Animation(shown);
-    if (!mPreview100PrescanRunning) return;
+    if (!mPrescan->isPreview100PrescanRunning()) return;
     // The scan that is coming fills the view: until then the cached block stands for it.
     QMutexLocker outLocker(&mBitmaps->outBitmapMutex());
     if (!mBitmaps->outBitmapLocked()) return;

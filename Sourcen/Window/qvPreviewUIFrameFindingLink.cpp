@@ -7,6 +7,7 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Scan/qvFrameFindingLink.h"
 #include "Window/qvPreviewUI.h"
@@ -54,7 +55,7 @@ public:
     CqvBitmapBase* hiResPreview(const CqvPreviewArea* area) const override { return area->getHiResPreview(); }
     bool isHiResPrescanRunning(const CqvPreviewArea* area) const override
     {
-        return area->isHiResPrescanRunning();
+        return area->prescan().isHiResPrescanRunning();
     }
     CqvRectD areaInches(const CqvPreviewArea* area) const override { return area->getAreaInches(); }
     CqvRectD visibleAreaInches(const CqvPreviewArea* area) const override

@@ -9,6 +9,7 @@
 #include "Image/qvBitmapT.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Scan/qvScanFrame.h"
 #include "qvTestBitmaps.h"
@@ -111,7 +112,7 @@ inline void setUpScriptedPreview(CqvPreviewArea& area, int width, int height)
     area.setAreaInches(CqvRectD(0, 0, 1, 0.5));
     area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
     area.setInBitmapSize(CqvSizeT<int>(width, height));
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     emptyBackFrame(area);
 }
 

@@ -7,6 +7,7 @@
 #include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QColor>
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         CqvPreviewWidgetFixture::SetUp();
-        area.initBitmap(false);
+        area.prescan().initBitmap(false);
         NqvPreviewTest::emptyBackFrame(area);
         front = addFrame(CqvRotatedRectD(0.1, 0.1, 0.6, 0.6, 0.0));
     }

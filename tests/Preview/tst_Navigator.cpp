@@ -2,6 +2,7 @@
 // painting and its rendering in the zoomed mode.
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
@@ -679,8 +680,8 @@ TEST_F(Navigator, aHundredPercentPrescanBringsItsScannedRowsIntoTheZoomedPicture
         ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(c.origin, c.origin, 1, 0.5)));
         front->reallocateBitmap100(
             CqvSizeT<int>(width, height), qMakePair(600.0, 600.0), qMakePair(c.origin, c.origin));
-        area.prescan100Started();
-        ASSERT_TRUE(area.isPreview100PrescanRunning());
+        area.prescan().prescan100Started();
+        ASSERT_TRUE(area.prescan().isPreview100PrescanRunning());
         const qint64 key = navigator.image().cacheKey();
         area.slotSetBitmapBlock(
             shared(strip(width, 0, 60 + c.margin, c.scanned, 600.0)), CqvRect(0, 0, width, 60 + c.margin));
@@ -696,7 +697,7 @@ TEST_F(Navigator, aHundredPercentPrescanBringsItsScannedRowsIntoTheZoomedPicture
         area.slotSetBitmapBlock(shared(strip(width, 60 + c.margin, height, c.scanned, 600.0)),
             CqvRect(0, 60 + c.margin, width, height));
         EXPECT_EQ(zoomValue(100, 120), c.scanned) << "the whole area scanned";
-        area.prescanCancelled();
+        area.prescan().prescanCancelled();
     }
 }
 

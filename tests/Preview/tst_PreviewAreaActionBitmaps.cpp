@@ -3,6 +3,7 @@
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"
@@ -113,7 +114,7 @@ TEST_F(PreviewActionBitmaps, eachRequestIsAnsweredFromTheRightBitmapAndRectangle
         SCOPED_TRACE(c.name);
         area.bitmaps().dropOverviewBitmap();
         area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
-        area.initBitmap(false);
+        area.prescan().initBitmap(false);
         c.prepare(area);
         CqvLogCapture log;
         CqvPolygonD polygon;
@@ -155,9 +156,9 @@ TEST_F(PreviewActionBitmaps, zoomedTheLargerOfTheHighResolutionAndThePreviewCopy
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hiResDpi);
         area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
-        area.initBitmap(false);
+        area.prescan().initBitmap(false);
         const int w = c.hiResDpi, h = c.hiResDpi / 2;
-        area.prescanStarted(2, QSize(w, h));
+        area.prescan().prescanStarted(2, QSize(w, h));
         area.slotSetBitmapBlock(shared(strip(w, 0, h, -1, c.hiResDpi)), CqvRect(0, 0, w, h));
         // The hi-res strips fill the preview bitmap too, scaled.
         ASSERT_TRUE(area.bitmaps().hasInBitmapHiRes());

@@ -5,6 +5,7 @@
 #include "Masks/qvMaskBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "qvPreviewTestSupport.h"
@@ -170,7 +171,7 @@ TEST_F(CqvFrameListTest, aSavedPreviewIsAPairAndIsRemovedWithItsCompanions)
         EXPECT_FALSE(QFile::exists(base + gone)) << gone;
     // Not its companion: the high-resolution preview goes with the next plain prescan.
     EXPECT_TRUE(QFile::exists(base + "Hi.psd"));
-    area.prescanStarted(1, QSize(100, 80));
+    area.prescan().prescanStarted(1, QSize(100, 80));
     EXPECT_FALSE(QFile::exists(base + "Hi.psd"));
     options.setScanMode(scanMode);
 }
@@ -179,7 +180,7 @@ TEST_F(CqvFrameListTest, theRenderScaleStepScalesTheFrontFramesAreaOnAThread)
 {
     CqvPreviewArea area;
     setUp(area);
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     CqvScanFrame* front = frameAt(CqvRectD(1, 1, 3, 2), 50.0);
     area.addScanFrame(front, true);
     front->reallocateOutBitmap(true);
@@ -204,7 +205,7 @@ TEST_F(CqvFrameListTest, releasesEmptyTheBitmapsAndRegions)
 {
     CqvPreviewArea area;
     setUp(area);
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     area.slotSetBitmapBlock(shared(strip(100, 0, 80)), CqvRect(0, 0, 100, 80));
     area.collect().queueUpdateRequest(CqvRect(0, 0, 10, 10));
     ASSERT_FALSE(area.bitmaps().getInBitmapValidRegion().isEmpty());
@@ -283,7 +284,7 @@ TEST_F(CqvFrameListTest, aReceivedPreviewIsStoredForLaterZoomingOnlyWhenStripsCa
 {
     CqvPreviewArea area;
     setUp(area);
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     // Rows merged without the prescan's strip slot are no received preview.
     auto rows = strip(100, 0, 80);
     area.bitmaps().setBitmapBlock(rows.get(), CqvRect(0, 0, 100, 80), qMakePair(0.0, 0.0));

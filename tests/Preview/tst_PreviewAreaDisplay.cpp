@@ -218,7 +218,7 @@ TEST_F(PreviewDisplay, readPixelAveragesTheSquareInsideTheReceivedRowsOnly)
         for (int x = 98; x <= 102; ++x)
             for (int ch = 0; ch < 3; ++ch) sums[ch] += patternPixel(x, y)[ch];
     CqvPixelT<unsigned short, 4, 65535> pixel, out;
-    ASSERT_TRUE(area.readPixel(pixel, QPointF(100.5 / kWidth, 10.5 / kWidth), 3, false, &out));
+    ASSERT_TRUE(area.bitmaps().readPixel(pixel, QPointF(100.5 / kWidth, 10.5 / kWidth), 3, false, &out));
     for (int ch = 0; ch < 3; ++ch) {
         EXPECT_NEAR(pixel[ch], sums[ch] / 25.0, 1.0) << ch;
         // The display bitmap holds the same pixels through empty chains.
@@ -232,7 +232,7 @@ TEST_F(PreviewDisplay, readPixelAveragesTheSquareInsideTheReceivedRowsOnly)
         {0.5, 0.5, 0, true},     // radius below 1 reads one pixel
     };
     for (const Case& c : cases)
-        EXPECT_EQ(area.readPixel(pixel, QPointF(c.x / kWidth, c.y / kWidth), c.radius, false), c.read) << c.x << ", " << c.y;
+        EXPECT_EQ(area.bitmaps().readPixel(pixel, QPointF(c.x / kWidth, c.y / kWidth), c.radius, false), c.read) << c.x << ", " << c.y;
 }
 
 TEST_F(PreviewDisplay, infraredOffsetsComeNegatedFromTheManualSettingsElseFromTheAlignment)
@@ -337,10 +337,10 @@ TEST_F(PreviewDisplay, lightsOffShowsTheInfraredImageShiftedByTheFrontFramesOffs
 
     // Only while a 100 % preview exists.
     const qint64 before = widget.pixmap().cacheKey();
-    area.showLightsOffImage();
+    area.display().showLightsOffImage();
     EXPECT_EQ(widget.pixmap().cacheKey(), before);
     area.setPreview100AreaInches(CqvRectD(0.2, 0.1, 0.4, 0.3));
-    area.showLightsOffImage();
+    area.display().showLightsOffImage();
     const QImage shown = shownImage(widget);
     ASSERT_EQ(shown.size(), QSize(kWidth, kHeight));
     for (const QPoint& p : {QPoint(0, 0), QPoint(100, 50), QPoint(kWidth - 4, kHeight - 3)})

@@ -11,6 +11,7 @@
 #include "Filters/qvMaskCloneTool.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
 #include "qvPreviewTestSupport.h"
@@ -173,7 +174,7 @@ TEST_F(PreviewAreaSettings, theFilmTypeReachesTheFrontAndBackFramesWhichRenderTh
     CqvScanFrame* front = chainFrame(CqvRotatedRectD(0.5, 0.05, 0.9, 0.4, 0.0), QStringLiteral("front"));
     preview.addScanFrame(other, true);
     preview.addScanFrame(front, true);
-    preview.prescanStarted(1, QSize(100, 50));
+    preview.prescan().prescanStarted(1, QSize(100, 50));
     preview.slotSetBitmapBlock(shared(strip(100, 0, 50)), CqvRect(0, 0, 100, 50));
     preview.slotBitmapComplete();
     preview.slotPrescanComplete();

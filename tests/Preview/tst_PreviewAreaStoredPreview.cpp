@@ -13,6 +13,7 @@
 
 #include "qvTestEnv.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -58,7 +59,7 @@ protected:
         CqvPreviewWidgetFixture::SetUp();
         // The stored pairs are read at the preview's own size; no widget refits it here.
         area.setPreviewWidget(nullptr);
-        area.initBitmap(false);
+        area.prescan().initBitmap(false);
         NqvPreviewTest::emptyBackFrame(area);
         front = addFrame(CqvRotatedRectD(0.1, 0.1, 0.6, 0.6, 0.0));
         plain = options().getPreviewFilePath(false);
@@ -83,7 +84,7 @@ protected:
         dying.setAreaInches(CqvRectD(0, 0, 1, 1));
         dying.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
         dying.setInBitmapSize(CqvSizeT<int>(kImage, kImage));
-        dying.initBitmap(rows == EqvRows::WhiteAndNone);
+        dying.prescan().initBitmap(rows == EqvRows::WhiteAndNone);
         if (rows == EqvRows::Scanned)
             dying.slotSetBitmapBlock(NqvPreviewTest::shared(NqvPreviewTest::strip(kImage, 0, kImage, -1, kImage)),
                 CqvRect(0, 0, kImage, kImage));

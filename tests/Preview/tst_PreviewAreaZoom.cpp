@@ -15,6 +15,7 @@
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include <QtCore/QPointer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -37,7 +38,7 @@ protected:
     void SetUp() override
     {
         CqvPreviewWidgetFixture::SetUp();
-        area.initBitmap(false);
+        area.prescan().initBitmap(false);
         NqvPreviewTest::emptyBackFrame(area);
         front = addFrame(CqvRotatedRectD(0.1, 0.1, 0.6, 0.6, 0.0));
     }
@@ -525,8 +526,8 @@ TEST_F(PreviewAreaZoom, aDragged100PreviewFadesInTheCachedBlockOverTheView)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         front->setColorMode(c.grey ? 1 : 3, 16);
-        if (c.prescan) area.prescanStarted(1, QSize());
-        ASSERT_EQ(area.isPreview100PrescanRunning(), c.prescan);
+        if (c.prescan) area.prescan().prescanStarted(1, QSize());
+        ASSERT_EQ(area.prescan().isPreview100PrescanRunning(), c.prescan);
         if (c.remembered) area.rememberViewCentre();
         // What the frames and the cache's own runs render must not land between the call and
         // the reading.

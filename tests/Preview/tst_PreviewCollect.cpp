@@ -5,6 +5,7 @@
 #include "Control/qvPrescan.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Control/qvControl.h"
@@ -93,7 +94,7 @@ TEST_F(PreviewRoad, aPrescanReachesTheDisplayBitmapByteForByteInOneValidBand)
         SqvPrescanParameters parameters = NqvProcessTest::scanParameters<SqvPrescanParameters>();
         // The prescan keeps the scanned rows, the reference for the display.
         parameters.it8MinimumCalibrationZoomResolution = 300.0;
-        area.prescanStarted(1, QSize(kWidth, kHeight));
+        area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
         CqvPrescan prescan(parameters, &area, QString());
         ASSERT_TRUE(prescan.isInitialised());
         SqvStripRecorder recorder;
@@ -136,7 +137,7 @@ TEST_F(PreviewRoad, ofTwoOverlappingFramesTheFirstLiesOnTopAndAKeptFrontFrameSta
     area.addScanFrame(second, true);
     area.addScanFrame(front, true);
     ASSERT_EQ(area.getFrontFrame(), front);
-    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
     for (int top = 0; top < kHeight; top += 40)
         area.slotSetBitmapBlock(shared(strip(kWidth, top, std::min(top + 40, kHeight))),
             CqvRect(0, top, kWidth, std::min(top + 40, kHeight)));
@@ -182,7 +183,7 @@ TEST_F(PreviewRoad, framesProcessedPixelsAreReadInPlaceAsTheirCopiesHoldThem)
 {
     CqvPreviewArea area;
     setUpPreview(area);
-    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 1000)), CqvRect(0, 0, kWidth, kHeight));
     area.slotBitmapComplete();
     area.slotPrescanComplete();
@@ -265,7 +266,7 @@ TEST_F(PreviewRoad, aChangedSettingRerunsOverTheHeldInputWithTheBytesOfAFreshRun
     CqvScanFrame* fresh = chainFrame(where, QStringLiteral("fresh"), 0.6f);
     area.addScanFrame(changed, true);
     area.addScanFrame(fresh, true);
-    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
     area.slotBitmapComplete();
     area.slotPrescanComplete();
@@ -336,7 +337,7 @@ TEST_F(PreviewRoad, collectJobsAreQueuedOncePerRectangleAndFlagWhileTheThreadRun
     ASSERT_TRUE(area.collect().getCollectThread()->wait(10000));
 
     // A region outside the valid rows queues nothing and starts no thread.
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     QSignalSpy collected(&area, &CqvPreviewArea::signalOutBitmapBlockChanged);
     area.collect().collectRegion(QRegion(0, 0, kWidth, kHeight), false);
     EXPECT_EQ(area.collect().pendingCollectJobCount(), 0);
@@ -383,7 +384,7 @@ TEST_F(PreviewRoad, updateRequestsAreTickedOffByTheirFramesAndAnnounceTheLastOnc
         // No frame named: a collection is needed.
         {nullptr, CqvRect(0, 0, kWidth, 80), true, false, 0, 1},
     };
-    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
     area.collect().queueUpdateRequest(block);
     area.collect().queueUpdateRequest(CqvRect(0, 40, kWidth, 80));
     for (const Step& s : steps) {
@@ -444,7 +445,7 @@ TEST_F(PreviewRoad, withOnlyTheBackFrameTheDisplayFollowsItAlsoAfterThePrescan)
 {
     CqvPreviewArea area;
     setUpPreview(area);
-    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
     area.slotBitmapComplete();
     area.slotPrescanComplete();
@@ -465,7 +466,7 @@ TEST_F(PreviewRoad, aBlockBelowTheRowsScannedSoFarIsNoErrorDuringThePrescan)
 {
     CqvPreviewArea area;
     setUpPreview(area);
-    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, 40)), CqvRect(0, 0, kWidth, 40));
     ASSERT_TRUE(settle(area));
     CqvLogCapture log;
@@ -512,7 +513,7 @@ TEST_F(PreviewRoad, aPendingGradationRunsWhenTheDeepstackBitmapArrives)
 
     SqvPrescanParameters parameters = NqvProcessTest::scanParameters<SqvPrescanParameters>();
     parameters.deepstackFactor = 2.0;
-    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
     CqvPrescan prescan(parameters, &area, QString());
     ASSERT_TRUE(prescan.isInitialised());
     ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && area.bitmaps().hasInBitmapDeepstack(); }));

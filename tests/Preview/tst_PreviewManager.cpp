@@ -19,6 +19,7 @@
 #include "Base/qvPreferences.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPrintLayoutAdapter.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Scan/qvScanFrameInfo.h"
@@ -1410,7 +1411,7 @@ TEST_F(PreviewManager, aPendingFullResolutionRegionTurnsThePrescanIntoOneOfTheFr
     CqvLogCapture log;
     manager->slotStartPrescan();
     ASSERT_NE(manager->getPrescan(), nullptr);
-    EXPECT_TRUE(area.isPreview100PrescanRunning());
+    EXPECT_TRUE(area.prescan().isPreview100PrescanRunning());
     // The normal prescan hands over and never reaches its own end.
     EXPECT_FALSE(log.lines().contains(QStringLiteral("qvDebug: CqvPreviewManager::slotStartPrescan end")));
     ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));

@@ -2,6 +2,7 @@
 // follow, and the high-resolution, 100 % and document-feeder kinds.
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "qvPreviewTestSupport.h"
@@ -23,7 +24,7 @@ void setUp(CqvPreviewArea& area, int width = kWidth, int height = kHeight)
     area.setAreaInches(CqvRectD(0, 0, width / 100.0, height / 100.0));
     area.changeVisibleAreaInches(CqvRectD(0, 0, width / 100.0, height / 100.0));
     area.setInBitmapSize(CqvSizeT<int>(width, height));
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
 }
 
 void send(CqvPreviewArea& area, int top, int bottom, int fill = -1)
@@ -127,8 +128,8 @@ TEST_F(CqvFrameListTest, aHighResolutionStripIsScaledIntoThePreviewAtHalfItsReso
 {
     CqvPreviewArea area;
     setUp(area, 500, 100);
-    area.prescanStarted(2, QSize(1000, 200));
-    ASSERT_TRUE(area.isHiResPrescanRunning());
+    area.prescan().prescanStarted(2, QSize(1000, 200));
+    ASSERT_TRUE(area.prescan().isHiResPrescanRunning());
     QSignalSpy blocks(&area, &CqvPreviewArea::signalInBitmapBlockChanged);
     auto hiRes = strip(1000, 40, 80, 20000, 600.0);
     area.slotSetBitmapBlock(shared(std::move(hiRes)), CqvRect(0, 40, 1000, 80));
@@ -150,7 +151,7 @@ TEST_F(CqvFrameListTest, aHighResolutionStripIsScaledIntoThePreviewAtHalfItsReso
     EXPECT_TRUE(area.bitmaps().getReceivedRegion().isEmpty());
 
     // A factor of 1 drops the high-resolution preview again.
-    area.prescanStarted(1, QSize(500, 100));
+    area.prescan().prescanStarted(1, QSize(500, 100));
     EXPECT_FALSE(area.bitmaps().hasInBitmapHiRes());
 }
 
@@ -172,7 +173,7 @@ TEST_F(CqvFrameListTest, wholeInfraredAndDeepstackBitmapsAreKeptOnlyAtThePreview
     EXPECT_TRUE(area.bitmaps().hasInBitmapDeepstack());
 
     // The next prescan starts without them.
-    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
     EXPECT_FALSE(area.bitmaps().hasInBitmapIR());
     EXPECT_FALSE(area.bitmaps().hasInBitmapDeepstack());
 
@@ -188,7 +189,7 @@ TEST_F(CqvFrameListTest, aCancelRestoresTheLastCompletedRegionAndStillCompletes)
 {
     CqvPreviewArea area;
     setUp(area);
-    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
     send(area, 0, 30);
     area.slotBitmapComplete();
     area.slotPrescanComplete();
@@ -197,11 +198,11 @@ TEST_F(CqvFrameListTest, aCancelRestoresTheLastCompletedRegionAndStillCompletes)
 
     for (const bool withStrip : {false, true}) {
         SCOPED_TRACE(withStrip);
-        area.prescanStarted(1, QSize(kWidth, kHeight));
+        area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
         ASSERT_TRUE(area.isPrescanRunning());
         if (withStrip) send(area, 0, kHeight);
         QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
-        area.prescanCancelled();
+        area.prescan().prescanCancelled();
         EXPECT_EQ(area.bitmaps().getInBitmapValidRegion(), completed);
         EXPECT_EQ(complete.count(), 1);
         EXPECT_FALSE(area.isPrescanRunning());
@@ -209,7 +210,7 @@ TEST_F(CqvFrameListTest, aCancelRestoresTheLastCompletedRegionAndStillCompletes)
     }
     // Without a prescan under way a cancel does nothing.
     QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
-    area.prescanCancelled();
+    area.prescan().prescanCancelled();
     EXPECT_EQ(complete.count(), 0);
 }
 
@@ -217,11 +218,11 @@ TEST_F(CqvFrameListTest, theEndOfAPrescanAsksForTheWholePreviewOnceAndClearsItsF
 {
     CqvPreviewArea area;
     setUp(area);
-    area.prescanStarted(1, QSize(kWidth, kHeight));
-    EXPECT_FALSE(area.isBitmapComplete());
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
+    EXPECT_FALSE(area.prescan().isBitmapComplete());
     send(area, 0, kHeight);
     area.slotBitmapComplete();
-    EXPECT_TRUE(area.isBitmapComplete());
+    EXPECT_TRUE(area.prescan().isBitmapComplete());
     QSignalSpy blocks(&area, &CqvPreviewArea::signalInBitmapBlockChanged);
     QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
     area.slotPrescanComplete();
@@ -229,8 +230,8 @@ TEST_F(CqvFrameListTest, theEndOfAPrescanAsksForTheWholePreviewOnceAndClearsItsF
     EXPECT_EQ(blocks.at(0).at(0).value<CqvRect>(), CqvRect(0, 0, kWidth, kHeight));
     EXPECT_EQ(complete.count(), 1);
     EXPECT_FALSE(area.isPrescanRunning());
-    EXPECT_FALSE(area.isHiResPrescanRunning());
-    EXPECT_FALSE(area.isPreview100PrescanRunning());
+    EXPECT_FALSE(area.prescan().isHiResPrescanRunning());
+    EXPECT_FALSE(area.prescan().isPreview100PrescanRunning());
 }
 
 TEST_F(CqvFrameListTest, anExactPreviewStripFillsTheFrontFramesBitmapAndItsPlaceInThePreview)
@@ -240,13 +241,13 @@ TEST_F(CqvFrameListTest, anExactPreviewStripFillsTheFrontFramesBitmapAndItsPlace
     area.setAreaInches(CqvRectD(0, 0, 10, 8));
     area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
     area.setInBitmapSize(CqvSizeT<int>(100, 80));
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     CqvScanFrame* front = chainFrame(CqvRotatedRectD(2, 2, 4, 4, 0), QStringLiteral("F"));
     area.addScanFrame(front, true);
     area.setPreview100AreaInches(CqvRectD(2, 2, 4, 4));
     front->reallocateBitmap100(CqvSizeT<int>(20, 20), qMakePair(10.0, 10.0), qMakePair(2.0, 2.0));
-    area.prescan100Started();
-    ASSERT_TRUE(area.isPreview100PrescanRunning());
+    area.prescan().prescan100Started();
+    ASSERT_TRUE(area.prescan().isPreview100PrescanRunning());
 
     area.slotSetBitmapBlock(shared(strip(20, 0, 10, 4321, 10.0)), CqvRect(0, 0, 20, 10));
     EXPECT_EQ(front->getBitmap100ValidRect().bottom, 10);
@@ -263,7 +264,7 @@ TEST_F(CqvFrameListTest, anExactPreviewStripFillsTheFrontFramesBitmapAndItsPlace
     area.slotSetBitmapBlockIR(shared(strip(20, 0, 10, 7, 10.0)), CqvRect(0, 0, 20, 10));
     EXPECT_EQ(front->getBitmapIRValidRect().bottom, 10);
     area.slotPrescanComplete();
-    EXPECT_FALSE(area.isPreview100PrescanRunning());
+    EXPECT_FALSE(area.prescan().isPreview100PrescanRunning());
     area.slotSetBitmapBlockIR(shared(strip(20, 0, 20, 7, 10.0)), CqvRect(0, 0, 20, 20));
     EXPECT_EQ(front->getBitmapIRValidRect().bottom, 10);
 }

@@ -11,6 +11,7 @@
 #include "Preview/qvPreviewMouseTrackerMasks.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
@@ -372,7 +373,7 @@ protected:
     {
         CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.0, 0.0, 1.0, 1.0, 0.0));
         if (withBitmap100) EXPECT_TRUE(frame->keepFullAreaResult(*patterned100()));
-        area.initBitmap(false);
+        area.prescan().initBitmap(false);
         area.setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
         area.setPreview100Shown(true);
         CqvParameterSet brush;

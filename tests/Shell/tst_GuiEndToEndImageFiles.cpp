@@ -71,6 +71,7 @@
 #include "qvModelNegative.h"
 #include "qvTestEnv.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include <QtCore/QStandardPaths>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QtEndian>
@@ -740,7 +741,7 @@ void GuiEndToEndImageFiles::cloneAStrokeAndTakeItBack(CqvMainFloater* floater)
     const auto exactPreviewReady = [&] {
         const CqvScanFrame* front = area.getFrontFrame();
         return area.isPreview100Shown() && front && front->hasBitmap100() && !mProgram->getPrescan()
-            && !area.isPreview100PrescanRunning();
+            && !area.prescan().isPreview100PrescanRunning();
     };
     QTest::qWaitFor(exactPreviewReady, NqvTestEnv::kPatienceMs);
     ASSERT_TRUE(area.isPreview100Shown()) << "no 1:1 preview";
@@ -1792,7 +1793,7 @@ TEST_F(GuiEndToEndImageFiles, theSharpeningPanelsAutoScanChoiceBringsTheOneToOne
         EXPECT_TRUE(QTest::qWaitFor([&] {
             const CqvScanFrame* front = area->getFrontFrame();
             return area->getPreview100Area().hasArea() && front && front->hasBitmap100() && !mProgram->getPrescan()
-                && !area->isPreview100PrescanRunning()
+                && !area->prescan().isPreview100PrescanRunning()
                 && std::fabs(area->getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3;
         }, 60000)) << "no 1:1 preview: 100 % area " << area->getPreview100Area().hasArea() << ", scale "
                    << area->getZoomScaleOfVisibleArea(false);

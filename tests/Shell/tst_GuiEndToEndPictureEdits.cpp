@@ -33,6 +33,7 @@
 
 #include "qvTestEnv.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QGuiApplication>
@@ -282,7 +283,7 @@ TEST_F(GuiEndToEndPictureEdits, thumbnailsShowThePictureAtOneToOne)
         const auto exactPreviewReady = [&] {
             const CqvScanFrame* front = area().getFrontFrame();
             return area().isPreview100Shown() && front && front->hasBitmap100() && !mProgram->getPrescan()
-                && !area().isPreview100PrescanRunning();
+                && !area().prescan().isPreview100PrescanRunning();
         };
         ASSERT_TRUE(QTest::qWaitFor(exactPreviewReady, NqvTestEnv::kPatienceMs)) << "no 1:1 preview";
         ASSERT_TRUE(NqvPreviewTest::settle(area()));
@@ -480,7 +481,7 @@ TEST_F(GuiEndToEndPictureEdits, anInfraredChannelOfAnotherLayoutIsToldOnce)
             [&] {
                 const CqvScanFrame* front = area().getFrontFrame();
                 return area().isPreview100Shown() && front && front->hasBitmap100() && !mProgram->getPrescan()
-                    && !area().isPreview100PrescanRunning();
+                    && !area().prescan().isPreview100PrescanRunning();
             },
             NqvTestEnv::kPatienceMs))
             << "no 1:1 preview";

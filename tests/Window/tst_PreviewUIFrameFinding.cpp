@@ -7,6 +7,7 @@
 
 #include "qvTestEnv.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
@@ -234,7 +235,7 @@ TEST_F(PreviewUIFrameFinding, TheFreeSearchCreatesAFramePerPhoto)
     // what the user sees: the sheet with the two new frames, drawn by the preview area as its
     // navigator draws them
     QImage shown = photos.sheet.scaled(800, 600).convertToFormat(QImage::Format_RGB32);
-    area.drawScanFramesForNavigator(shown, CqvSizeT<int>(800, 600), area.getVisibleAreaInches());
+    area.display().drawScanFramesForNavigator(shown, CqvSizeT<int>(800, 600), area.getVisibleAreaInches());
     QLabel label;
     label.setPixmap(QPixmap::fromImage(shown));
     label.resize(800, 600);
