@@ -7,6 +7,7 @@
 #include "Control/qvTaskControl.h"
 #include "Image/qvBitmapT.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvSharedMetaTypes.h"
 
@@ -47,7 +48,7 @@ struct SqvBenchPreview
                 for (int c = 0; c < 3; ++c) strip.getLineRef(y)[x][c] = static_cast<unsigned short>(x * 7 + y * 13 + c);
         for (int top = 0; top < kHeight; top += kStripRows) {
             const int bottom = std::min(top + kStripRows, kHeight);
-            area.setBitmapBlock(&strip, CqvRect(0, top, kWidth, bottom), qMakePair(100.0, 100.0));
+            area.bitmaps().setBitmapBlock(&strip, CqvRect(0, top, kWidth, bottom), qMakePair(100.0, 100.0));
         }
         const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
         frame = new CqvScanFrame(100.0, CqvRotatedRectD(0, 0, 30, 20, 0), info, QStringLiteral("Bench"), QString());

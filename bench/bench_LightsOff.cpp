@@ -3,6 +3,8 @@
 // In the same run, where OpenCV is installed, the same on the same bytes with fillPoly (the
 // frame's mask), bitwise_and and warpAffine; "ratio" is ours over OpenCV's.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 #include "Image/qvBitmapT.h"
 #include "Base/qvSingleton.h"
 #include "Control/qvControl.h"
@@ -36,7 +38,7 @@ void BM_LightsOffImage(benchmark::State& state)
     area.setAreaInches(whole);
     area.changeVisibleAreaInches(whole);
     area.setInBitmapSize(CqvSizeT<int>(kViewWidth, kViewHeight));
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
     auto* frame = new CqvScanFrame(kDpi, kFrame, info, QStringLiteral("A"), QString());
     frame->setAreaInches(kFrame);
@@ -44,8 +46,8 @@ void BM_LightsOffImage(benchmark::State& state)
     frame->getControl()->setProcessListAndFilters(CqvProcessList(), CqvFilterSettingsList());
     area.addScanFrame(frame, true);
     area.slotSetRotateToWidget(true);
-    area.updateOutBitmapDisplayAll();
-    const QImage monitor = area.getMonitorImageCopy().convertToFormat(QImage::Format_RGB32);
+    area.display().updateOutBitmapDisplayAll();
+    const QImage monitor = area.display().getMonitorImageCopy().convertToFormat(QImage::Format_RGB32);
     if (monitor.size() != QSize(kViewWidth, kViewHeight)) {
         state.SkipWithError("no monitor image");
         return;

@@ -7,6 +7,8 @@
 #include "Control/qvTaskControl.h"
 #include "Image/qvBitmapT.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
@@ -34,7 +36,7 @@ void CreatorCopyAgainstMemcpy(benchmark::State& state)
     area.setAreaInches(CqvRectD(0, 0, 30, 20));
     area.changeVisibleAreaInches(CqvRectD(0, 0, 30, 20));
     area.setInBitmapSize(CqvSizeT<int>(kWidth, kHeight));
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     auto* preview = new CqvBitmapT<RGB16>;
     const CqvBitmapBaseSPtr shared(preview);
     if (!preview->createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_RGB, 0)) {
@@ -53,7 +55,7 @@ void CreatorCopyAgainstMemcpy(benchmark::State& state)
     auto* frame = new CqvScanFrame(100.0, whole, info, QStringLiteral("Bench"), QString());
     frame->setAreaInches(whole);
     area.addScanFrame(frame, true);
-    const SqvActionSnapshot snapshot = area.captureActionSnapshot(nullptr, false);
+    const SqvActionSnapshot snapshot = area.bitmaps().captureActionSnapshot(nullptr, false);
     // The frame's first rendering of the new preview runs out, and one untimed copy sets up the
     // memory for blocks of this size (the first takes a hundred times as long), before the
     // copies are timed.
@@ -62,7 +64,7 @@ void CreatorCopyAgainstMemcpy(benchmark::State& state)
     while (quiet.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     {
         CqvPolygonD polygon;
-        std::unique_ptr<CqvBitmapBase> warmUp(area.getBitmapForAction(polygon, snapshot));
+        std::unique_ptr<CqvBitmapBase> warmUp(area.bitmaps().getBitmapForAction(polygon, snapshot));
     }
 
     const size_t bytes = size_t(kWidth) * kHeight * sizeof(RGB16);
@@ -76,7 +78,7 @@ void CreatorCopyAgainstMemcpy(benchmark::State& state)
         memcpySeconds += double(timer.nsecsElapsed()) * 1e-9;
         CqvPolygonD polygon;
         timer.restart();
-        std::unique_ptr<CqvBitmapBase> copy(area.getBitmapForAction(polygon, snapshot));
+        std::unique_ptr<CqvBitmapBase> copy(area.bitmaps().getBitmapForAction(polygon, snapshot));
         const double seconds = double(timer.nsecsElapsed()) * 1e-9;
         copySeconds += seconds;
         if (!copy || copy->getWidth() != kWidth || copy->getHeight() != kHeight) {

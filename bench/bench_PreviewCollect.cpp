@@ -9,6 +9,8 @@
 #include "Image/qvBitmapT.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaCollect.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvSharedMetaTypes.h"
 
@@ -48,8 +50,8 @@ bool settled(CqvPreviewArea& area)
     }
     const CqvScanFrame* back = area.getBackFrame();
     if (back && (!back->getQueuedRects().isEmpty() || back->isRunFlagSet())) return false;
-    return area.pendingCollectJobCount() == 0 && !area.getCollectThread()->isRunning()
-        && area.pendingUpdateRequestCount() == 0;
+    return area.collect().pendingCollectJobCount() == 0 && !area.collect().getCollectThread()->isRunning()
+        && area.collect().pendingUpdateRequestCount() == 0;
 }
 
 // One prescan from the first strip to the last display change, in seconds; 0 when it stalls.
@@ -59,7 +61,7 @@ double prescanSeconds()
     area.setAreaInches(CqvRectD(0, 0, 20, 15));
     area.changeVisibleAreaInches(CqvRectD(0, 0, 20, 15));
     area.setInBitmapSize(CqvSizeT<int>(kWidth, kHeight));
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     area.createBackFrame();
     if (CqvScanFrame* back = area.getBackFrame())
         back->getControl()->setProcessListAndFilters(CqvProcessList(), CqvFilterSettingsList());
@@ -85,7 +87,7 @@ double prescanSeconds()
     QObject::connect(&area, &CqvPreviewArea::signalOutBitmapBlockChanged,
         [&](CqvRectD) { lastChange.store(timer.nsecsElapsed()); });
     timer.start();
-    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
     for (size_t i = 0; i < strips.size(); ++i) {
         const int top = int(i) * kStripRows;
         area.slotSetBitmapBlock(strips[i], CqvRect(0, top, kWidth, top + strips[i]->getHeight()));

@@ -6,6 +6,8 @@
 // Outlines along the axes are filled as rectangles; turned ones are blended as rings, their
 // coverage kept from redraw to redraw.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 
@@ -40,7 +42,7 @@ struct SqvBenchPreview
         area.setAreaInches(CqvRectD(0, 0, 16, 12));
         area.changeVisibleAreaInches(CqvRectD(0, 0, 16, 12));
         area.setInBitmapSize(CqvSizeT<int>(kWidth, kHeight));
-        area.initBitmap(false);
+        area.prescan().initBitmap(false);
         const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
         for (int i = 0; i < kFrames; ++i) {
             const double x = 0.3 + (i % 5) * 3.1, y = 0.3 + (i / 5) * 2.9;
@@ -50,7 +52,7 @@ struct SqvBenchPreview
             frame->setFlipH(i % 2 == 1);
             area.addScanFrame(frame, true);
         }
-        area.updateOutBitmapDisplayAll();
+        area.display().updateOutBitmapDisplayAll();
         area.setPreviewWidget(&widget);
     }
     ~SqvBenchPreview() { area.setPreviewWidget(nullptr); }
@@ -78,7 +80,7 @@ double renewBlock(SqvBenchPreview& preview, int& block)
     double seconds = 0.0;
     std::thread worker([&] {
         seconds = NqvBenchPeers::secondsOf(
-            [&] { preview.area.updateOutBitmapDisplay(CqvRect(0, top, kWidth, top + 64), false); });
+            [&] { preview.area.display().updateOutBitmapDisplay(CqvRect(0, top, kWidth, top + 64), false); });
     });
     worker.join();
     return seconds;

@@ -5,6 +5,8 @@
 // both at their default thread counts.
 #include "Image/qvBitmapT.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 
 #include "qvBenchPeers.h"
@@ -37,14 +39,14 @@ void BM_FillViewFromHiRes(benchmark::State& state)
     area.setAreaInches(whole);
     area.changeVisibleAreaInches(whole);
     area.setInBitmapSize(CqvSizeT<int>(kViewWidth, kViewHeight));
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     // The high-resolution prescan delivers the whole stand-in as one strip.
-    area.prescanStarted(2, QSize(kWidth, kHeight));
+    area.prescan().prescanStarted(2, QSize(kWidth, kHeight));
     std::unique_ptr<CqvBitmapBase> strip(source().clone());
     strip->setResolution(qMakePair(kDpi, kDpi));
     strip->setOrigin(qMakePair(0.0, 0.0));
     area.slotSetBitmapBlock(CqvBitmapBaseSPtr(strip.release()), CqvRect(0, 0, kWidth, kHeight));
-    if (!area.hasInBitmapHiRes()) {
+    if (!area.bitmaps().hasInBitmapHiRes()) {
         state.SkipWithError("no high-resolution preview");
         return;
     }

@@ -53,6 +53,9 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
@@ -156,7 +159,7 @@ bool previewIdle(CqvPreviewArea& area)
     }
     if (const CqvScanFrame* back = area.getBackFrame())
         if (!back->getQueuedRects().isEmpty() || back->isBusy()) return false;
-    return area.pendingCollectJobCount() == 0 && !area.getCollectThread()->isRunning();
+    return area.collect().pendingCollectJobCount() == 0 && !area.collect().getCollectThread()->isRunning();
 }
 
 // ---- the floors: the library alone ----
@@ -380,13 +383,13 @@ double CqvWindowWaits::typeGradation(const QString& value)
         if (!edit) return fail("the gradation panel did not open"), -1.0;
         spin(500);
     }
-    const QImage before = mArea->getMonitorImageCopy();
+    const QImage before = mArea->display().getMonitorImageCopy();
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, value);
     const Clock::time_point start = Clock::now();
     QTest::keyClick(edit, Qt::Key_Return);
-    const double wait = untilLastPaint(start, [&] { return mArea->getMonitorImageCopy() != before; });
+    const double wait = untilLastPaint(start, [&] { return mArea->display().getMonitorImageCopy() != before; });
     if (wait < 0) {
         std::fprintf(stderr, "window-waits: the gradation curve's middle point %s (edit shows %s) did not change the preview\n",
             qPrintable(value), qPrintable(edit->text()));
@@ -405,12 +408,12 @@ double CqvWindowWaits::negativeMode()
         QTest::keyClick(keys, Qt::Key_1, Qt::ControlModifier);
         untilLastPaint(Clock::now(), [] { return true; });
     }
-    const QImage before = mArea->getMonitorImageCopy();
+    const QImage before = mArea->display().getMonitorImageCopy();
     const Clock::time_point start = Clock::now();
     QTest::keyClick(keys, Qt::Key_3, Qt::ControlModifier);
     const double wait = untilLastPaint(start, [&] {
         return mArea->getFrontFrame()->getFilmType() == CqvScanFrameInfo::kFilmNegative
-            && mArea->getMonitorImageCopy() != before;
+            && mArea->display().getMonitorImageCopy() != before;
     });
     if (wait < 0) fail("negative mode did not change the preview");
     return wait;
@@ -463,7 +466,7 @@ double CqvWindowWaits::oneHundredPercent()
     const double wait = untilLastPaint(start, [&] {
         const CqvScanFrame* front = mArea->getFrontFrame();
         return mArea->isPreview100Shown() && front && front->hasBitmap100() && !mManager->getPrescan()
-            && !mArea->isPreview100PrescanRunning();
+            && !mArea->prescan().isPreview100PrescanRunning();
     });
     if (wait < 0) return fail("the 1:1 view did not come"), -1.0;
     if (QToolButton* off = shownButton("off100_TBN", 5000)) {
@@ -628,7 +631,7 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
     // Each round opens the positive after the negative: a file opened again while it is the
     // window's source would not be read again.
     if (!open(positive, nullptr)) return;
-    const QSize previewSize = mArea->getMonitorImageCopy().size();
+    const QSize previewSize = mArea->display().getMonitorImageCopy().size();
     const QSize widgetSize = mPreview->size();
     if (!open(negative, nullptr)) return;
     std::fprintf(stderr, "window-waits: the preview's bitmap %d x %d, the widget %d x %d\n", previewSize.width(),

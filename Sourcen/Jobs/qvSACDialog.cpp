@@ -22,6 +22,7 @@
 #include "Options/qvPasswordTryLimiter.h"
 #include "OptionsDialog/qvOptionSACWidget.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewManager.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -812,7 +813,7 @@ void CqvSACDialog::slotCheckPrescanSaving()
         return;
     }
     if (!mStopRequested && mPreviewArea && !mPreviewArea->getHiResPreview()
-        && (mPreviewArea->isHiResPrescanRunning() || mPreviewArea->isPreviewSaverRunning())) {
+        && (mPreviewArea->prescan().isHiResPrescanRunning() || mPreviewArea->isPreviewSaverRunning())) {
         mPrescanSavingTimer.start();
         return;
     }

@@ -5,6 +5,7 @@
 #include "Base/qvSystem.h"
 #include "Colour/qvEngineList.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPrintLayoutFactory.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
@@ -60,7 +61,7 @@ QImage frameImage(CqvPreviewArea& previewArea, const CqvScanFrame& frame)
 {
     const CqvRotatedRectD area = frame.getAreaInches();
     const CqvRect bounds = previewArea.inchesRectToPreviewPixels(area.boundingRect());
-    std::unique_ptr<CqvBitmapBase> block(previewArea.getInBitmapBlock(bounds, 0));
+    std::unique_ptr<CqvBitmapBase> block(previewArea.bitmaps().getInBitmapBlock(bounds, 0));
     if (!block) return QImage();
     std::unique_ptr<CqvBitmapBase> part;
     if (area.angle() != 0.0) {

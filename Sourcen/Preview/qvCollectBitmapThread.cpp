@@ -1,6 +1,7 @@
 #include "Preview/qvCollectBitmapThread.h"
 
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaCollect.h"
 
 CqvCollectBitmapThread::CqvCollectBitmapThread(CqvPreviewArea* previewArea) : mPreviewArea(previewArea) { }
 
@@ -21,7 +22,7 @@ void CqvCollectBitmapThread::run()
     mCollected.store(false);
     if (mPreviewArea) {
         for (const SqvCollectJob* job : qAsConst(mJobs))
-            if (mPreviewArea->collectBlock(job->block, job->keepFrontFrame)) mCollected.store(true);
+            if (mPreviewArea->collect().collectBlock(job->block, job->keepFrontFrame)) mCollected.store(true);
     }
     qDeleteAll(mJobs);
     mJobs.clear();

@@ -3,6 +3,7 @@
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 CqvCopyBitmapThread::CqvCopyBitmapThread(CqvPreviewArea* previewArea, bool useProcessedBitmap, QObject* parent)
     : QThread(parent), mPreviewArea(previewArea), mUseProcessedBitmap(useProcessedBitmap)
@@ -16,7 +17,7 @@ CqvCopyBitmapThread::~CqvCopyBitmapThread()
 void CqvCopyBitmapThread::run()
 {
     if (mPreviewArea) {
-        mBitmap.reset(mPreviewArea->copyFrontFrameBitmap(mUseProcessedBitmap));
+        mBitmap.reset(mPreviewArea->bitmaps().copyFrontFrameBitmap(mUseProcessedBitmap));
         if (mBitmap) mImage = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(mBitmap.get());
     }
     emit signalCopyFinished();

@@ -14,6 +14,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaGlobalList.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QSignalBlocker>
@@ -340,7 +341,7 @@ SqvDensiReading CqvDensitometer::runChain(const unsigned short* rgb) const
     if (mPreviewArea) ppi = mPreviewArea->getPixelsPerInch();
     bitmap->setResolution(qMakePair(ppi.x, ppi.y));
     bitmap->setOrigin(qMakePair(mPosInches.x, mPosInches.y));
-    bitmap->setGamma(mPreviewArea ? mPreviewArea->getPreviewGamma()
+    bitmap->setGamma(mPreviewArea ? mPreviewArea->bitmaps().getPreviewGamma()
                                    : float(CqvSingleton<CqvFilterOptions>::instance().getDefaultGammaIn()));
     CqvPixelT<unsigned short, 3, 65535>& pixel = *bitmap->getPixelRef(0, 0);
     for (int c = 0; c < 3; ++c) pixel[c] = rgb[c];
@@ -371,7 +372,7 @@ void CqvDensitometer::measure()
     const int r = mSinglePixel ? 1 : mRadius;
     Pixel16 in;
     Pixel16 out;
-    if (mPreviewArea->readPixel(in, QPointF(mPosInches.x, mPosInches.y), r, deepstack, &out)) {
+    if (mPreviewArea->bitmaps().readPixel(in, QPointF(mPosInches.x, mPosInches.y), r, deepstack, &out)) {
         mCorr1Reading = runChain(in.data());
         mCorr2Reading.red = out[0];
         mCorr2Reading.green = out[1];

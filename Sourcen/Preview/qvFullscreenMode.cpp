@@ -16,6 +16,7 @@
 #include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
@@ -667,7 +668,7 @@ void CqvFullscreenMode::prepareLightsOffImage()
 {
     mLightsOffDisplayImage = mLightsOffImage;
     if (mScanFrame && mPreviewArea && mScanFrame->getAreaAngle() != 0.0)
-        mPreviewArea->drawFrontFrameOutline(&mLightsOffDisplayImage, QColor::fromRgb(getBackgroundColor(mBackgroundColorMode)));
+        mPreviewArea->display().drawFrontFrameOutline(&mLightsOffDisplayImage, QColor::fromRgb(getBackgroundColor(mBackgroundColorMode)));
     if (!mLightsOffLabel || !mPreviewArea) return;
     const QPoint position = mPreviewArea->getCenteredImagePosition() - geometry().topLeft();
     mLightsOffLabel->setGeometry(QRect(position, mLightsOffDisplayImage.size()));

@@ -3,6 +3,7 @@
 #include "Base/qvSingleton.h"
 #include "Control/qvTaskControl.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Image/qvBitmapBase.h"
 #include "Window/qvDockWidget.h"
 #include "Masks/qvMaskList.h"
@@ -122,8 +123,8 @@ void CqvNavigator::setImage(const QImage& image)
 void CqvNavigator::takeResolution()
 {
     mResolution = 72.0;
-    if (mPreviewArea && mPreviewArea->getOverviewOrInBitmap()) {
-        const double r = mPreviewArea->getPreviewResolution();
+    if (mPreviewArea && mPreviewArea->bitmaps().getOverviewOrInBitmap()) {
+        const double r = mPreviewArea->bitmaps().getPreviewResolution();
         if (r > 0.0) mResolution = r;
     }
 }
@@ -160,7 +161,7 @@ void CqvNavigator::showZoomedOverview(const CqvRectD& areaInches)
     dropComposedImages();
     if (mPreviewArea) {
         // The whole area's picture, also while the preview is zoomed into a part of it.
-        const std::unique_ptr<CqvBitmapBase> under(mPreviewArea->getOverviewOrInBitmapBlock(areaInches));
+        const std::unique_ptr<CqvBitmapBase> under(mPreviewArea->bitmaps().getOverviewOrInBitmapBlock(areaInches));
         if (under)
             mZoomSource.reset(scaleBitmapWithKernel(
                 under.get(), CqvSizeT<int>(mZoomSourceSize.width(), mZoomSourceSize.height()), false, false, 4));

@@ -15,6 +15,7 @@
 #include "Filters/qvFilterTonaquist.h"
 #include "Image/qvBitmapBase.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Image/qvPixelT.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvScaleBitmapWithKernel.h"
@@ -259,7 +260,7 @@ void CqvNavigator::renderFrontFrameThumbnail()
     // From the picture of the whole area: zoomed, the preview bitmap holds only the part the
     // preview shows, and a frame reaching past it would come out of its mirrored edges.
     std::unique_ptr<CqvBitmapBase> block(
-        mPreviewArea->getOverviewOrInBitmapBlock(front->getAreaInches().boundingRect()));
+        mPreviewArea->bitmaps().getOverviewOrInBitmapBlock(front->getAreaInches().boundingRect()));
     if (!block) return;
     mFrontThumbnail.reset(scaleBitmapWithKernel(block.get(), pixelSize(place), false, false, 4));
 }

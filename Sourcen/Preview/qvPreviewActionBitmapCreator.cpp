@@ -1,6 +1,7 @@
 #include "Preview/qvPreviewActionBitmapCreator.h"
 
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 #include <QtCore/QReadLocker>
 #include <QtCore/QWriteLocker>
@@ -38,5 +39,5 @@ void CqvPreviewActionBitmapCreator::detachAction()
 void CqvPreviewActionBitmapCreator::run()
 {
     QReadLocker locker(&mLock);
-    if (mAction && mPreviewArea) mBitmap = mPreviewArea->getBitmapForAction(mPolygon, mSnapshot);
+    if (mAction && mPreviewArea) mBitmap = mPreviewArea->bitmaps().getBitmapForAction(mPolygon, mSnapshot);
 }

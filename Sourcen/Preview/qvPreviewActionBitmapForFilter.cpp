@@ -8,6 +8,7 @@
 #include "Preview/qvPreviewActionBitmapCreator.h"
 #include "Preview/qvPreviewActionThreadTriggerer.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>
@@ -36,7 +37,7 @@ void CqvPreviewActionBitmapForFilter::slotStartFromTimer()
         return;
     }
     // The geometry is taken here, on the main thread; the creator only reads bitmaps.
-    mBitmapCreator = new CqvPreviewActionBitmapCreator(this, mPreviewArea, mPreviewArea->captureActionSnapshot(nullptr, false));
+    mBitmapCreator = new CqvPreviewActionBitmapCreator(this, mPreviewArea, mPreviewArea->bitmaps().captureActionSnapshot(nullptr, false));
     connect(mBitmapCreator, &QThread::finished, this, &CqvPreviewActionBitmapForFilter::slotBitmapCreationFinished);
     mBitmapCreator->start(QThread::InheritPriority);
 }

@@ -2,6 +2,7 @@
 
 #include "Image/qvBitmapT.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Scan/qvScanFrame.h"
 
 #include <memory>
@@ -12,7 +13,7 @@ CqvPreviewActionPixelForFilter::CqvPreviewActionPixelForFilter(
     : CqvPreviewActionPip(previewArea, filterName, actionType), mRadius(radius), mPoint(point)
 {
     if (mPreviewArea)
-        mInputPixelValid = mPreviewArea->readPixel(mInputPixel, mPoint, mRadius, mScanFrame && mScanFrame->isDeepstack());
+        mInputPixelValid = mPreviewArea->bitmaps().readPixel(mInputPixel, mPoint, mRadius, mScanFrame && mScanFrame->isDeepstack());
 }
 
 void CqvPreviewActionPixelForFilter::slotStartFromTimer()
@@ -37,7 +38,7 @@ void CqvPreviewActionPixelForFilter::slotStartFromTimer()
     }
     const CqvPointD ppi = mPreviewArea->getPixelsPerInch();
     bitmap->setResolution(qMakePair(ppi.x, ppi.y));
-    bitmap->setGamma(mPreviewArea->getPreviewGamma());
+    bitmap->setGamma(mPreviewArea->bitmaps().getPreviewGamma());
     bitmap->setOrigin(qMakePair(mPoint.x(), mPoint.y()));
     Pixel& pixel = bitmap->getLineRef(0)[0];
     // In doubles: a sample above 32767 times 65535 leaves the int range.

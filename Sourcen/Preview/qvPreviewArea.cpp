@@ -2,12 +2,16 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaGlobalList.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Preview/qvPreviewActionList.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaHistory.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewManager.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvStatusWidget.h"
@@ -19,7 +23,6 @@
 #include "Control/qvControlId.h"
 #include "Control/qvProcessBase.h"
 #include "Control/qvTaskControl.h"
-#include "Preview/qvCollectBitmapThread.h"
 #include "Jobs/qvFrameListSource.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Masks/qvMaskBase.h"
@@ -73,6 +76,10 @@ CqvPreviewArea::CqvPreviewArea()
     mPreviewRequests = std::make_unique<CqvPreviewAreaPreviewRequests>(*this);
     mFilterActions = std::make_unique<CqvPreviewAreaFilterActions>(*this);
     mGlobalList = std::make_unique<CqvPreviewAreaGlobalList>(*this);
+    mBitmaps = std::make_unique<CqvPreviewAreaBitmaps>(*this);
+    mCollect = std::make_unique<CqvPreviewAreaCollect>(*this);
+    mDisplay = std::make_unique<CqvPreviewAreaDisplay>(*this);
+    mPrescan = std::make_unique<CqvPreviewAreaPrescan>(*this);
     init();
     mDensitometers->connectDensitometerSignals();
     // The panned 100 % view repaints after the event that moved it.
@@ -84,29 +91,22 @@ CqvPreviewArea::~CqvPreviewArea()
 {
     // First: a dying action waits for its creator thread, which reads this area's bitmaps, and
     // the collecting thread ends, which reads the geometry and the frames that init() clears.
-    mPreviewActions.reset();
-    if (mCollectThread) {
-        disconnect(mCollectThread, nullptr, this, nullptr);
-        mCollectThread->wait();
-        delete mCollectThread;
-        mCollectThread = nullptr;
-    }
+    mBitmaps->releasePreviewActions();
+    mCollect->stopCollectThread();
     // What was scanned outlives the area. Both saves run here, on this thread: they wait only for
     // older saves of their names, which finish on their own threads without this event loop.
     // Without received rows there is nothing to keep, and the stored pair of the last run stays
     // (a save removes the old pair before it writes).
     // A scan mode without preview files keeps nothing either.
     if (!scanModeFileCode(options().getScanMode()).isEmpty()) {
-        if (hasInBitmap() && !mInBitmapValidRegion.isEmpty()) saveInBitmapPreview(false);
-        if (hasInBitmapHiRes() && !mInBitmapHiResValidRegion.isEmpty()) saveInBitmapHiResPreview(false);
+        if (mBitmaps->hasInBitmap() && !mBitmaps->getInBitmapValidRegion().isEmpty()) saveInBitmapPreview(false);
+        if (mBitmaps->hasInBitmapHiRes() && !mBitmaps->getInBitmapHiResValidRegion().isEmpty())
+            saveInBitmapHiResPreview(false);
     }
     setPreviewWidget(nullptr);
     deleteBackFrame();
     init();
     disconnect(this, nullptr, nullptr, nullptr);
-    QMutexLocker locker(&mCollectMutex);
-    qDeleteAll(mCollectJobs);
-    mCollectJobs.clear();
 }
 
 void CqvPreviewArea::init()
@@ -122,9 +122,6 @@ void CqvPreviewArea::init()
         // Space starts a drag of the 100 % preview; the drag ends once the timer runs out
         // with the mouse button up.
         connect(mPreview100DraggingTimer, &QTimer::timeout, this, &CqvPreviewArea::slotPreview100DraggingTimerFinished);
-        mCollectThread = new CqvCollectBitmapThread(this);
-        connect(mCollectThread, &CqvCollectBitmapThread::signalCollectionFinished, this,
-            &CqvPreviewArea::slotCollectionBitmapFinished, Qt::QueuedConnection);
         // A new monitor matching renders the whole preview again.
         connect(&options(), qOverload<EqvCMSMonitorMatch>(&CqvFilterOptions::signalCMSMonitorMatchChanged), this,
             &CqvPreviewArea::slotCMSMonitorMatchChanged, Qt::QueuedConnection);
@@ -144,7 +141,7 @@ void CqvPreviewArea::init()
     CqvScanFrame* removedBackFrame = nullptr;
     {
         // The collect thread walks the frames under this mutex; they go after its release.
-        QMutexLocker locker(&mOutBitmapMutex);
+        QMutexLocker locker(&mBitmaps->outBitmapMutex());
         removed.swap(mScanFrames);
         mFrontFrameIndex = 0;
         std::swap(removedBackFrame, mBackFrame);
@@ -165,24 +162,17 @@ void CqvPreviewArea::init()
     mCalibrationPolygonInches = CqvPolygonD();
     mMasks->deleteCurrentMask();
     // 5. Bitmap cache and prescan state.
-    mBitmapCache.reset();
-    mBitmapCache.setPreviewArea(this);
-    mBitmapCache.setFollowedFrame(nullptr);
-    mInBitmapFromStore = mInBitmapFromHiRes = mBitmapComplete = mPrescanRunning = false;
-    mPreview100PrescanRunning = mHiResPrescanRunning = mADFMode = mPreviewSaverRunning = false;
+    mBitmaps->resetBitmapCache();
+    mBitmaps->getBitmapCache().setFollowedFrame(nullptr);
+    mInBitmapFromStore = mInBitmapFromHiRes = false;
+    mPrescan->reset();
+    mADFMode = mPreviewSaverRunning = false;
     // 6. High-resolution preview.
-    clearHiResBitmap();
+    mBitmaps->clearHiResBitmap();
     // 7. Preview bitmaps, regions, requests and the display bitmap.
-    releaseInBitmaps(true);
-    {
-        QMutexLocker locker(&mOutBitmapMutex);
-        mOutBitmap.reset();
-        mOverviewBitmap.reset();
-        mOverviewBackFrameBitmap.reset();
-        mCollectedRegion = QRegion();
-    }
+    mBitmaps->releaseInBitmaps(true);
+    mBitmaps->releaseOutBitmaps();
     clearImages();
-    mRestoreRegion = QRegion();
     // 8. Extreme points.
     mExtremePointMarks[0] = mExtremePointMarks[1] = false;
     resetExtremePointInformation();
@@ -273,14 +263,14 @@ void CqvPreviewArea::appendScanFrame(CqvScanFrame* frame, bool silent)
         list.addScanFrame(CqvScanFrame::createCopy(*frame, false), thumbnail, CqvGlobalFrameList::kCurrentIndex, false);
     }
     disconnectFrontFrame();
-    frame->reallocateOutBitmap(hasInBitmap());
+    frame->reallocateOutBitmap(mBitmaps->hasInBitmap());
     frame->connectToOptions();
     connect(this, &CqvPreviewArea::signalInBitmapBlockChanged, frame,
         qOverload<CqvRect>(&CqvScanFrame::slotRequestUpdateOutBitmap), Qt::UniqueConnection);
     connect(frame, &CqvScanFrame::signalOutBitmapChanged, this,
         qOverload<CqvRect, const CqvScanFrame*>(&CqvPreviewArea::slotRepaintPreview), Qt::UniqueConnection);
     {
-        QMutexLocker locker(&mOutBitmapMutex);
+        QMutexLocker locker(&mBitmaps->outBitmapMutex());
         mScanFrames.push_back(frame);
         mFrontFrameIndex = mScanFrames.size() - 1;
     }
@@ -294,7 +284,7 @@ int CqvPreviewArea::activateScanFrame(CqvScanFrame* frame, bool repaint)
     if (!isFront) disconnectFrontFrame();
     if (frame) {
         {
-            QMutexLocker locker(&mOutBitmapMutex);
+            QMutexLocker locker(&mBitmaps->outBitmapMutex());
             mFrontFrameIndex = indexOfScanFrame(frame);
         }
         // The outline of the new front frame is drawn on top; its old place needs the picture again.
@@ -361,7 +351,7 @@ void CqvPreviewArea::connectFrontFrame(bool skipSignals)
 {
     connectBackFrameToFrontControl();
     // The 100 % and dragged views draw through the front frame's chain.
-    mBitmapCache.setFollowedFrame(getFrontFrame());
+    mBitmaps->getBitmapCache().setFollowedFrame(getFrontFrame());
     // A frame added silently (while loading) still shows its dimensions in the editor.
     mFrameEditor->connectFrontFrameToFrameEditor();
     if (!skipSignals && getFrontFrame()) connectFrontFrameSignals();
@@ -501,7 +491,7 @@ void CqvPreviewArea::disconnectFrontFrame()
         &CqvPreviewAreaPreviewRequests::slotUpdateOutputHistogram);
     disconnect(front, &CqvScanFrame::signalExtremePointInformationChanged, this,
         &CqvPreviewArea::slotSetExtremePointInformation);
-    mBitmapCache.setFollowedFrame(nullptr);
+    mBitmaps->getBitmapCache().setFollowedFrame(nullptr);
     resetExtremePoints();
 }
 
@@ -559,13 +549,13 @@ void CqvPreviewArea::createBackFrame()
     CqvScanFrame* backFrame = createFrameForCurrentScanner(0.0, area, QStringLiteral("BackFrame"));
     if (!backFrame) return;
     backFrame->setPreviewArea(this);
-    backFrame->reallocateOutBitmap(hasInBitmap());
+    backFrame->reallocateOutBitmap(mBitmaps->hasInBitmap());
     connect(this, &CqvPreviewArea::signalInBitmapBlockChanged, backFrame,
         qOverload<CqvRect>(&CqvScanFrame::slotRequestUpdateOutBitmap), Qt::UniqueConnection);
     connect(backFrame, &CqvScanFrame::signalOutBitmapChanged, this,
         qOverload<CqvRect, const CqvScanFrame*>(&CqvPreviewArea::slotRepaintPreview), Qt::UniqueConnection);
     {
-        QMutexLocker locker(&mOutBitmapMutex);
+        QMutexLocker locker(&mBitmaps->outBitmapMutex());
         mBackFrame = backFrame;
     }
     connectBackFrameToFrontControl();
@@ -578,7 +568,7 @@ void CqvPreviewArea::deleteBackFrame()
         disconnect(control, &CqvControl::signalFilterParameterChanged, mBackFrame, nullptr);
     CqvScanFrame* removed = nullptr;
     {
-        QMutexLocker locker(&mOutBitmapMutex);
+        QMutexLocker locker(&mBitmaps->outBitmapMutex());
         std::swap(removed, mBackFrame);
     }
     delete removed;

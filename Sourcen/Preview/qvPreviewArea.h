@@ -14,7 +14,6 @@
 #include "Image/qvSizeT.h"
 #include "Preview/qvActionSnapshot.h"
 #include "Preview/qvPaintBuffer.h"
-#include "Preview/qvPreviewBitmapCache.h"
 #include "Preview/qvPreviewRotation.h"
 #include "Scan/qvDockWidgetContainer.h"
 #include "Scanner/qvScannerHelper.h"
@@ -24,7 +23,6 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QPair>
-#include <QtCore/QReadWriteLock>
 #include <QtGui/QRegion>
 #include <QtCore/QString>
 #include <QtCore/QVector>
@@ -39,11 +37,14 @@
 #include <utility>
 #include <vector>
 
-class CqvCollectBitmapThread;
 class CqvControl;
 class CqvFrameEditor;
 class CqvMaskCloneTool;
 class CqvPreviewActionList;
+class CqvPreviewAreaBitmaps;
+class CqvPreviewAreaCollect;
+class CqvPreviewAreaDisplay;
+class CqvPreviewAreaPrescan;
 class CqvPreviewManager;
 class CqvStatusWidget;
 class CqvPreviewMouseAction;
@@ -63,7 +64,6 @@ class CqvPreviewAreaHistory;
 class CqvPreviewAreaMasks;
 class CqvPreviewAreaPreviewRequests;
 class CqvUndoCommand_Base;
-struct SqvCollectJob;
 class QCursor;
 class QWidget;
 class QTimer;
@@ -72,23 +72,6 @@ enum EqvCMSMonitorMatch : int;
 class QColor;
 class QPaintDevice;
 class QPainter;
-
-// One pending re-rendering of a block of the preview: the frames whose output for it has not
-// come yet. A request is complete when the last of them reported.
-struct SqvUpdateRequest
-{
-    int state = 1;
-    // Preview pixels, right and bottom exclusive.
-    CqvRect block;
-    QList<const CqvScanFrame*> pendingFrames;
-
-    // Drops the frames; the request counts as new again.
-    void clear()
-    {
-        state = 1;
-        pendingFrames.clear();
-    }
-};
 
 // The model behind the preview of a prescan: the scan frames of the current source (one of
 // them the front frame the user edits) and a hidden back frame over the whole visible area,
@@ -163,104 +146,32 @@ public:
     double getDefaultRes() const;
     CqvSizeT<int> getInBitmapSize() const { return mInBitmapSize; }
     void setInBitmapSize(const CqvSizeT<int>& size) { mInBitmapSize = size; }
-    // The part of the preview bitmap that holds scan data.
-    QRegion getInBitmapValidRegion() const;
-    // ---- preview bitmaps (qvPreviewAreaInBitmaps.cpp) ----
-    // Drops every preview bitmap, the regions and the pending update requests and makes a
-    // white preview bitmap and document-feeder bitmap of the preview's size with the default
-    // input gamma. The caller holds the bitmaps' mutexes.
-    void createInBitmaps();
-    // Merges one block into the preview at the rectangle's top-left; a resolution of (0, 0)
-    // stands for the block's own. The rectangle is clipped to the bitmap and to the block's
-    // own size first. Rows become valid once the strip below them (their filter border) has
-    // arrived, or at the bitmap's last row; the frames then hear of the rectangle through
-    // signalInBitmapBlockChanged. In document-feeder mode the block goes into the feeder's
-    // bitmap and nothing is signalled. Nothing happens while the 100 % preview is shown.
-    void setBitmapBlock(const CqvBitmapBase* block, const CqvRect& rect, const QPair<double, double>& resolution);
-    // The high-resolution preview's block (inside it) scaled with Lanczos 3 to the whole preview
-    // straight into the preview's rows: the pixels, header and signals that setBitmapBlock of
-    // the scaled copy gives, without copying the block out or the result in. False where this
-    // road does not serve (document-feeder mode, no preview of its size yet, another pixel type)
-    // or the scaling fails, which may leave the preview partly written.
-    bool setBitmapFromHiResBlock(const CqvRect& block);
-    // The frames hear of preview rows that became valid; while the preview manager prescans
-    // its queued overview entries for the global frame list the rows only renew the current
-    // source's thumbnail there.
-    void announceInBitmapBand(const CqvRect& band);
-    // The preview fitted into the job list's thumbnail box, as the current source's thumbnail.
-    void giveSourceThumbnailToFrameList();
-    // Block copies with a border; null without the bitmap. Owned by the caller.
-    CqvBitmapBase* getInBitmapBlock(const CqvRect& rect, int border) const;
-    CqvBitmapBase* getIRBitmapBlock(const CqvRect& rect, int border) const;
-    CqvBitmapBase* getDeepstackBitmapBlock(const CqvRect& rect, int border) const;
-    CqvBitmapBase* getADFBitmapBlock(const CqvRect& rect, int border) const;
-    CqvBitmapBase* getHiResBitmapBlock(const CqvRect& rect, int border) const;
-    CqvBitmapBase* getOutBitmapBlock(const CqvRect& rect) const;
-    bool hasInBitmap() const;
-    bool hasInBitmapIR() const;
-    bool hasInBitmapDeepstack() const;
-    bool hasInBitmapHiRes() const;
-    bool hasOutBitmap() const;
-    QRegion getReceivedRegion() const;
-    QRegion getADFRegion() const;
-    QRegion getInBitmapHiResValidRegion() const;
-    QRegion getCollectedRegion() const;
-    // Whole bitmaps of the prescan, taken over: kept when their size is the preview's (the
-    // infrared one not while the 100 % preview is shown), else deleted.
-    void setInBitmapIR(CqvBitmapBase* bitmap);
-    void setInBitmapDeepstack(CqvBitmapBase* bitmap);
+    // ---- preview bitmaps, their regions and locks: CqvPreviewAreaBitmaps ----
+    CqvPreviewAreaBitmaps& bitmaps() const { return *mBitmaps; }
+    CqvPreviewActionList& getPreviewActions();
     // A frame's out bitmap: 16-bit RGB of the preview bitmap's size, white (unprocessed)
     // outside image-file mode; null while the preview has no size. Owned by the caller.
     CqvBitmapBase* createFrameOutBitmap() const;
-    // A copy of the front frame's exact-preview bitmap (its processed whole-frame result or its
-    // scanned 100 % bitmap) for a worker thread; null without a front frame. Owned by the caller.
-    CqvBitmapBase* copyFrontFrameBitmap(bool processed) const;
-    // The frames whose output a change of the preview concerns: those whose area meets the
-    // visible area.
-    bool takesPartInPreview(const CqvScanFrame* frame) const;
 
-    // ---- receiving the prescan (qvPreviewAreaPrescan.cpp) ----
-    // The preview manager's announcements around a prescan process.
-    void prescanStarted(int prescanFactor, const QSize& prescanSize);
-    void prescan100Started() { prescanStarted(1, QSize()); }
-    void prescanCancelled();
+    // ---- receiving the prescan: CqvPreviewAreaPrescan ----
+    CqvPreviewAreaPrescan& prescan() const { return *mPrescan; }
     void setADFMode(bool on) { mADFMode = on; }
-    bool isBitmapComplete() const { return mBitmapComplete; }
-    bool isHiResPrescanRunning() const { return mHiResPrescanRunning; }
-    bool isPreview100PrescanRunning() const { return mPreview100PrescanRunning; }
+    // The preview bitmap counts as scanned, neither stored nor made from the high-resolution one.
+    void setInBitmapScanned() { mInBitmapFromStore = mInBitmapFromHiRes = false; }
+    // The 100 % view is left once the prescan that fills it has ended.
+    bool isPreview100SwitchOffPending() const { return mSwitchOffPreview100AfterPrescan; }
+    void setPreview100SwitchOffPending(bool pending) { mSwitchOffPreview100AfterPrescan = pending; }
     void setPreview100Shown(bool shown) { mPreview100Shown = shown; }
     void setPreview100Dragging(bool dragging) { mPreview100Dragging = dragging; }
-    // Drops the preview bitmaps and makes them anew, white, with the display bitmap.
-    void initBitmap(bool wantWhitePreview);
+    // The flags as set, whether or not a 100 % area exists, and the dragged view's area.
+    bool isPreview100ShownSet() const { return mPreview100Shown; }
+    bool isPreview100Dragging() const { return mPreview100Dragging; }
+    CqvRectD getTemporaryVisibleAreaInches() const { return mTemporaryVisibleAreaInches; }
 
-    // ---- update requests and display collection (qvPreviewAreaCollect.cpp) ----
-    // A request that the frames under the block (and the back frame, unless a 100 % preview
-    // exists) owe their output for it.
-    void queueUpdateRequest(const CqvRect& block);
-    // Replaces every pending request by one per rectangle of the region, owed by the front frame.
-    void queueUpdateRequestsForRegion(const QRegion& region);
-    // Ticks the frame off the requests inside the block (the block's bottom may come back
-    // lowered). Tells whether a collection is needed and whether no request matched.
-    void completeUpdateRequests(
-        const CqvScanFrame* frame, CqvRect& block, bool& collectNeeded, bool& outsideRequests);
-    // The caller holds the request mutex.
-    void clearUpdateRequests();
-    int pendingUpdateRequestCount() const;
-    QList<SqvUpdateRequest> getUpdateRequests() const;
-    bool repaintRect(const CqvRect& block, const CqvScanFrame* frame);
-    // Queues the valid part of the region for the collect thread and starts it.
-    void collectRegion(const QRegion& region, bool keepFrontFrame);
-    // Assembles the display bitmap in the block: back frame, the other frames from last to
-    // first, the front frame on top, each inside its outline. Runs on the collect thread.
-    bool collectBlock(const CqvRect& block, bool keepFrontFrame);
-    void collectNonFrontFrames(const CqvRect& block);
-    bool collectBackFrameOutBitmap(const CqvRect& block);
-    bool collectScanFrameOutBitmap(const CqvScanFrame* frame, const CqvRect& block, bool isFrontFrame);
-    // The frame's outline in preview pixels.
-    CqvPolygonD getFramePolygonPixels(const CqvScanFrame* frame) const;
-    int pendingCollectJobCount() const;
-    CqvCollectBitmapThread* getCollectThread() const { return mCollectThread; }
-    CqvBitmapBase* cloneOutBitmap() const;
+    // ---- update requests and display collection: CqvPreviewAreaCollect ----
+    CqvPreviewAreaCollect& collect() const { return *mCollect; }
+    // The collect thread marks extreme points on a copy of the front frame's pixels.
+    bool hasExtremeMarkLevels() const { return !(mExtremeMarkLevels[0] < 0.0 && mExtremeMarkLevels[1] < 0.0); }
 
     // ---- auxiliary operations (qvPreviewAreaAuxiliary.cpp) ----
     // The front frame's bounding rectangle, widened by 3 % on each side unless exact, inside
@@ -281,8 +192,6 @@ public:
     void storePreviewInZoomCache();
     bool savedPreviewExists() const;
     static void removeSavedPreviewFiles(const QString& basePath);
-    void releaseInBitmaps(bool lock);
-    void clearHiResBitmap();
     void releaseAllBitmaps();
     // Before another original or source: the preview, its regions, the 100 % view and the
     // display images go, so that nothing of the old one is shown or rendered from.
@@ -313,8 +222,6 @@ public:
     // into its 100 % bitmap, which the 100 % preview then shows; false when nothing was painted
     // (no stroke points, no front frame or no work bitmap).
     bool applyCloneStrokes();
-    CqvPreviewBitmapCache& getBitmapCache() { return mBitmapCache; }
-    const CqvPreviewBitmapCache& getBitmapCache() const { return mBitmapCache; }
 
     const SqvPreviewRotation& getPreviewRotation() const { return mPreviewRotation; }
     int getPreviewQuarterTurns() const { return mPreviewRotation.quarterTurns; }
@@ -328,7 +235,7 @@ public:
     // The window's soft-proof action follows, checked or not.
     void setSoftProofShown(bool shown);
     bool isADFMode() const { return mADFMode; }
-    bool isPrescanRunning() const { return mPrescanRunning; }
+    bool isPrescanRunning() const;
     bool isPreviewSaverRunning() const { return mPreviewSaverRunning; }
     int getWorkflowMode() const { return mWorkflowMode; }
     bool isRoutewiseMode() const { return mWorkflowMode == 1; }
@@ -449,40 +356,14 @@ public:
     // when the list is empty.
     void restoreScanFrames(const std::vector<CqvScanFrame*>& frames);
 
-    // ---- display image and drawing (qvPreviewAreaDisplay.cpp, qvPreviewAreaDraw.cpp) ----
-    // The monitor image of the rectangle (preview pixels) is converted again from the display
-    // bitmap, then the display image follows; `redrawFlag` is handed to the redraw.
-    void updateOutBitmapDisplay(const CqvRect& rect, bool redrawFlag);
-    void updateOutBitmapDisplayAll();
-    // The display image follows the monitor image in the rectangle: only the block is turned
-    // unless the display image's size or orientation no longer fits. Only the main thread
-    // then draws, with (a, b).
-    void updateDisplayImage(const CqvRect& rect, bool a, bool b);
-    void updateDisplayImageAll(bool a);
-    QImage getMonitorImageCopy() const;
-    // signalInBitmapBlockChanged over the whole preview bitmap; a negative size gives a
-    // negative origin and no extent.
-    void emitInBitmapBlockChangedAll();
-    // The preview manager's name for the same announcement.
-    void refreshBitmapBlock() { emitInBitmapBlockChangedAll(); }
-    // The redraw: a copy of the display image with every overlay becomes the widget's pixmap.
+    // ---- display images and drawing: CqvPreviewAreaDisplay ----
+    CqvPreviewAreaDisplay& display() const { return *mDisplay; }
     void drawScanFrames(bool a, bool b);
     // `damage`, where given, gathers the places the overlays drew on.
     void drawOverlays(QImage& image, CqvOverlayDamage* damage = nullptr);
-    void drawScanFramesForNavigator(QImage& image, const CqvSizeT<int>& size, const CqvRectD& visibleArea);
-    void drawFrontFrameOutline(QPaintDevice* device, const QColor& colour);
-    void drawScanFrame(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea,
-        const CqvScanFrame* frame, int number, CqvOverlayDamage* damage = nullptr) const;
-    // While the 100 % preview exists: the unprocessed image, cut at the infrared offsets.
-    void showLightsOffImage();
+    bool isExtremePointMarked(int entry) const { return mExtremePointMarks[entry]; }
     // The offsets of the infrared channel against the colour channels for the front frame.
     void getIROffsetsForFrontFrame(int& x, int& y, int irWidth, int irHeight) const;
-    // The mean 16-bit pixel of the (2 radius - 1)-pixel square round the position (inches) in
-    // the preview bitmap (the Deepstack one when asked and present), and in the display bitmap
-    // when `outPixel` is given and the sizes agree; false when the square leaves the received
-    // rows or there is no bitmap.
-    bool readPixel(CqvPixelT<unsigned short, 4, 65535>& pixel, const QPointF& position, int radius, bool deepstack,
-        CqvPixelT<unsigned short, 4, 65535>* outPixel = nullptr) const;
     void setIT8CalibrationMode(bool on);
     void setPrinterCalibrationMode(bool on);
     bool isIT8CalibrationMode() const { return mIT8CalibrationMode; }
@@ -492,42 +373,6 @@ public:
     // The front frame's mid-tone pipette points in inches, in the gradation's key order: only
     // those set (not the unset (0, 0) and no negative coordinate).
     static QList<CqvPointD> getMidPipPoints(const CqvScanFrame* frame);
-
-    // ---- bitmaps for filter actions and the preview actions (qvPreviewAreaBitmaps.cpp) ----
-    // Main thread: what getBitmapForAction needs of the frame (null: the front frame).
-    SqvActionSnapshot captureActionSnapshot(const CqvScanFrame* frame, bool wholePreview) const;
-    // A copy of the preview under the frame for a filter, with the frame's outline in the copy's
-    // pixels; null when nothing is there. Owned by the caller. The snapshot form runs on any
-    // thread; the frame form captures first and so belongs to the main thread.
-    CqvBitmapBase* getBitmapForAction(CqvPolygonD& polygon, const SqvActionSnapshot& snapshot) const;
-    CqvBitmapBase* getBitmapForAction(CqvPolygonD& polygon, const CqvScanFrame* frame, bool wholePreview) const;
-    CqvBitmapBase* getInBitmapForAction(CqvPolygonD& polygon, const SqvActionSnapshot& snapshot) const;
-    CqvBitmapBase* getHiResBitmapForAction(CqvPolygonD& polygon, const SqvActionSnapshot& snapshot) const;
-    // The highest resolution the scanner lists; -1 without a list.
-    int getMaxScannerResolution() const;
-    // The preview bitmap itself (not a copy), read under its lock; null without one.
-    const CqvBitmapBase* getInBitmap() const;
-    // The copy kept while zoomed in from the whole area, else the preview bitmap (not copies).
-    const CqvBitmapBase* getOverviewOrInBitmap() const;
-    // A copy of it with its resolution, made under the preview bitmap's lock: for threads other
-    // than the GUI thread, which may replace the bitmap meanwhile. Null without a bitmap.
-    std::unique_ptr<CqvBitmapBase> cloneOverviewOrInBitmap() const;
-    // A copy of `rectInches` out of getOverviewOrInBitmap, which covers the whole area whatever
-    // the preview shows, cut to that bitmap; null without bitmap or overlap. The caller owns it.
-    CqvBitmapBase* getOverviewOrInBitmapBlock(const CqvRectD& rectInches) const;
-    // Zooming in from the whole area keeps a copy of the preview bitmap for the other frames.
-    void storeOverviewBitmap();
-    void dropOverviewBitmap();
-    // Horizontal resolution of getOverviewOrInBitmap; 72 without bitmap or resolution.
-    double getPreviewResolution() const;
-    QPair<double, double> getInBitmapResolutionOrDefault() const;
-    // (0, 0) without a feeder bitmap; the OrDefault form gives 72 dpi for none or below 1.
-    QPair<double, double> getADFResolution() const;
-    QPair<double, double> getADFResolutionOrDefault() const;
-    // The gamma of what the preview shows: the preview bitmap's, or the front frame's full-resolution
-    // bitmap's during a 100 % preview; the default input gamma without either.
-    float getPreviewGamma() const;
-    CqvPreviewActionList& getPreviewActions();
     void emitActionToFilter(const QString& controlID, SqvFilterActionRequestCPtr request)
     {
         emit signalActionToFilter(controlID, request);
@@ -578,7 +423,6 @@ public:
 private:
     // The name of the frames that frame finding makes, before their number.
     QString foundFrameBaseName() const;
-    std::unique_ptr<CqvPreviewActionList> mPreviewActions;
     // Not owned; the navigator unregisters itself when it goes.
     CqvNavigator* mNavigator = nullptr;
 
@@ -738,32 +582,14 @@ public slots:
     void slotFrontFrameDescreeningSwitched();
 
 private:
-    // Fill the display bitmap from the 100 % sources while the 100 % preview is shown or
-    // dragged; the caller holds the out-bitmap mutex.
-    void collectPreview100Block();
-    void collectDraggedPreviewBlock();
-    // Everything drawOverlays paints, through one painter; reads only.
-    void paintOverlays(QPainter& painter, const CqvRectD& visible, const QList<CqvPointD>& midPipPoints,
-        CqvOverlayDamage* damage = nullptr) const;
-    void drawAllScanFrames(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea,
-        CqvOverlayDamage* damage = nullptr) const;
-    void drawCalibrationCharts(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const;
-    void drawMasks(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, bool navigator) const;
     // The front frame's part of the preview is rendered again, or the frames redrawn without one.
     void repaintExtremePoints();
 
-    // Set while the navigator's image is painted: no widget scale, no handles or marks.
-    bool mNavigatorDrawing = false;
     // The widget's fitted image size (width in the high half) as the main thread last read it,
     // for the display image's renewals on the collect thread; read on attaching, resizing and
     // drawing.
     mutable std::atomic<qint64> mLastWidgetImageSize {0};
     void rememberWidgetImageSize() const;
-    // Two painted copies in turn: the one the widget no longer holds is reused, so a redraw
-    // copies into memory that is already there, and only what it drew before when the display
-    // image is unchanged.
-    CqvPaintBuffer mPaintBuffers[2];
-    int mNextPaintBuffer = 0;
 
 public:
     // The number frame i carries: its entry in the global frame list in the multi-image mode.
@@ -845,10 +671,10 @@ public:
 
 public slots:
     // ---- the prescan's strips and notices (queued from the prescan process) ----
-    void slotInitBitmap(bool wantWhitePreview = false) { initBitmap(wantWhitePreview); }
+    void slotInitBitmap(bool wantWhitePreview = false);
     void slotSetBitmapBlock(CqvBitmapBaseSPtr bitmap, CqvRect rect);
     void slotSetBitmapBlockIR(CqvBitmapBaseSPtr bitmap, CqvRect rect);
-    void slotBitmapComplete() { mBitmapComplete = true; }
+    void slotBitmapComplete();
     void slotPrescanComplete();
     void slotIrBmpAvailable();
     void slotDeepstackedBmpAvailable();
@@ -931,20 +757,10 @@ signals:
     void signalZRXClosed();
 
 private slots:
-    void slotCollectionBitmapFinished();
     void slotBackFrameRenderScaleHasFinished();
     void slotFrontFrameRenderScaleHasFinished();
 
 private:
-    // Hands the queued collect jobs to the thread and starts it, unless it runs.
-    void startCollectThread();
-    // After a run: the jobs queued meanwhile go to the thread once it has returned.
-    void restartCollectThread();
-    // The high-resolution, 100 % and plain paths of one prescan strip.
-    void setHiResBitmapBlock(const CqvBitmapBase* strip, const CqvRect& rect);
-    void setPreview100BitmapBlock(const CqvBitmapBaseSPtr& strip, const CqvRect& rect);
-    // Tells the back frame and the frames that take part whether a preview bitmap exists.
-    void resetFrameOutBitmaps(bool exists);
     // The reset; the first call also makes the one-time members.
     void init();
     CqvControl* getFrontControl() const;
@@ -990,51 +806,12 @@ private:
     // Prescan state.
     bool mInBitmapFromStore = false;
     bool mInBitmapFromHiRes = false;
-    bool mBitmapComplete = false;
-    std::atomic<bool> mPrescanRunning {false};
-    bool mPreview100PrescanRunning = false;
-    bool mHiResPrescanRunning = false;
     bool mADFMode = false;
     bool mPreviewSaverRunning = false;
-    // The high-resolution prescan and the rows it delivered, under the high-resolution lock.
-    std::unique_ptr<CqvBitmapBase> mInBitmapHiRes;
-    QRegion mInBitmapHiResValidRegion;
-    mutable QReadWriteLock mHiResLock;
-    QRegion mInBitmapValidRegion;
-    // The preview bitmaps and their regions, under the in-bitmap mutex.
-    std::unique_ptr<CqvBitmapBase> mInBitmap;
-    std::unique_ptr<CqvBitmapBase> mInBitmapIR;
-    std::unique_ptr<CqvBitmapBase> mInBitmapDeepstack;
-    QRegion mReceivedRegion;
-    QRegion mFourthRegion;
-    // The valid region of the last completed prescan, restored by a cancel.
-    QRegion mRestoreRegion;
-    // The document feeder's bitmap and its valid rows, under the document-feeder mutex.
-    std::unique_ptr<CqvBitmapBase> mInBitmapADF;
-    QRegion mADFRegion;
-    // The display bitmap and the pixels whose frames all delivered, under the out-bitmap
-    // mutex; so are changes of the frame list, the front index and the back frame, because
-    // the collect thread walks them.
-    std::unique_ptr<CqvBitmapBase> mOutBitmap;
-    QRegion mCollectedRegion;
-    // Copies made before zooming in from the whole area.
-    std::unique_ptr<CqvBitmapBase> mOverviewBitmap;
-    std::unique_ptr<CqvBitmapBase> mOverviewBackFrameBitmap;
-    // Monitor image, display image, unprocessed monitor and display image.
-    QImage mImages[4];
-    QList<SqvUpdateRequest*> mUpdateRequests;
-    // Lock order: in-bitmap before out-bitmap, request before out-bitmap, out-bitmap before
-    // monitor, monitor before image; the request and in-bitmap mutexes never together.
-    mutable QMutex mInBitmapMutex;
-    mutable QMutex mOutBitmapMutex;
-    mutable QMutex mMonitorMutex;
-    mutable QMutex mImageMutex;
-    mutable QMutex mRequestMutex;
-    mutable QMutex mADFMutex;
-    CqvCollectBitmapThread* mCollectThread = nullptr;
-    QList<SqvCollectJob*> mCollectJobs;
-    mutable QMutex mCollectMutex;
-    CqvPreviewBitmapCache mBitmapCache;
+    std::unique_ptr<CqvPreviewAreaBitmaps> mBitmaps;
+    std::unique_ptr<CqvPreviewAreaPrescan> mPrescan;
+    std::unique_ptr<CqvPreviewAreaCollect> mCollect;
+    std::unique_ptr<CqvPreviewAreaDisplay> mDisplay;
     QObject* mZoomCache = nullptr;
     QVector<QPair<double, CqvPointD>> mExtremePointInformation;
     bool mExtremePointMarks[2] = {false, false};

@@ -4,6 +4,8 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Render/qvRenderScaleThread.h"
@@ -120,12 +122,12 @@ void CqvPreviewArea::startRenderScale(CqvScanFrame* frame, bool forBackFrame)
     if (!frame) return;
     if (!forBackFrame) {
         if (frame->hasFullAreaResult()) {
-            mBitmapCache.startFrontFrameCopy(true);
+            mBitmaps->getBitmapCache().startFrontFrameCopy(true);
             return;
         }
         if (frame->hasBitmap100()
             && insideEdgesIncluded(getFrontFrameAreaInches(false), frame->getBitmap100AreaInches())) {
-            mBitmapCache.startFrontFrameCopy(false);
+            mBitmaps->getBitmapCache().startFrontFrameCopy(false);
             return;
         }
     }
@@ -138,12 +140,12 @@ void CqvPreviewArea::startRenderScale(CqvScanFrame* frame, bool forBackFrame)
             int((area.bottom - mVisibleAreaInches.top) * ppi.y));
         source.reset(frame->copyOutBitmapBlock(rect));
     } else {
-        if (!mOverviewBackFrameBitmap || !mAreaInches.hasArea()) return;
-        const double sx = mOverviewBackFrameBitmap->getWidth() / mAreaInches.width();
-        const double sy = mOverviewBackFrameBitmap->getHeight() / mAreaInches.height();
+        if (!mBitmaps->overviewBackFrameBitmapLocked() || !mAreaInches.hasArea()) return;
+        const double sx = mBitmaps->overviewBackFrameBitmapLocked()->getWidth() / mAreaInches.width();
+        const double sy = mBitmaps->overviewBackFrameBitmapLocked()->getHeight() / mAreaInches.height();
         const CqvRect rect = normalised(int((area.left - mAreaInches.left) * sx), int((area.top - mAreaInches.top) * sy),
             int((area.right - mAreaInches.left) * sx), int((area.bottom - mAreaInches.top) * sy));
-        source.reset(mOverviewBackFrameBitmap->getBlock(rect, 0));
+        source.reset(mBitmaps->overviewBackFrameBitmapLocked()->getBlock(rect, 0));
     }
     CqvRectD outputArea;
     CqvPointD ppi;
@@ -164,14 +166,14 @@ void CqvPreviewArea::startRenderScale(CqvScanFrame* frame, bool forBackFrame)
 
 void CqvPreviewArea::storePreviewInZoomCache()
 {
-    QMutexLocker locker(&mInBitmapMutex);
-    QMutexLocker outLocker(&mOutBitmapMutex);
-    if (mInBitmapFromStore || mInBitmapValidRegion.isEmpty() || mReceivedRegion.isEmpty()) return;
+    QMutexLocker locker(&mBitmaps->inBitmapMutex());
+    QMutexLocker outLocker(&mBitmaps->outBitmapMutex());
+    if (mInBitmapFromStore || mBitmaps->validRegionLocked().isEmpty() || mBitmaps->receivedRegionLocked().isEmpty()) return;
     const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
     const QString sourceName
         = options().getMultiImageScanner() ? QStringLiteral("%1").arg(list.currentSourceKey()) : QString();
-    mBitmapCache.storePreview(getVisibleArea(), mInBitmapSize, mInBitmap.get(), mInBitmapDeepstack.get(), mBackFrame,
-        mInBitmapValidRegion, mReceivedRegion, sourceName);
+    mBitmaps->getBitmapCache().storePreview(getVisibleArea(), mInBitmapSize, mBitmaps->inBitmapLocked(), mBitmaps->inBitmapDeepstackLocked(), mBackFrame,
+        mBitmaps->validRegionLocked(), mBitmaps->receivedRegionLocked(), sourceName);
 }
 
 bool CqvPreviewArea::savedPreviewExists() const
@@ -199,10 +201,9 @@ void CqvPreviewArea::removeSavedPreviewFiles(const QString& basePath)
 
 void CqvPreviewArea::releaseAllBitmaps()
 {
-    mBitmapCache.reset();
-    mBitmapCache.setPreviewArea(this);
-    clearHiResBitmap();
-    releaseInBitmaps(true);
+    mBitmaps->resetBitmapCache();
+    mBitmaps->clearHiResBitmap();
+    mBitmaps->releaseInBitmaps(true);
 }
 
 void CqvPreviewArea::discardPreviewBitmaps()
@@ -221,28 +222,26 @@ void CqvPreviewArea::showEmptyScanArea()
 
 void CqvPreviewArea::clearImages()
 {
-    QMutexLocker locker(&mImageMutex);
-    for (QImage& image : mImages) image = QImage();
+    mDisplay->clearImages();
 }
 
 QImage CqvPreviewArea::getDisplayImageCopy() const
 {
-    QMutexLocker locker(&mImageMutex);
-    return mImages[1].copy();
+    return mDisplay->getDisplayImageCopy();
 }
 
 void CqvPreviewArea::closePreview100()
 {
     mPreview100Shown = false;
-    mBitmapCache.clearFrontFrameBitmap();
-    mBitmapCache.clearBackFrameBitmap();
+    mBitmaps->getBitmapCache().clearFrontFrameBitmap();
+    mBitmaps->getBitmapCache().clearBackFrameBitmap();
     if (CqvScanFrame* front = getFrontFrame()) front->dropFullAreaResult();
 }
 
 void CqvPreviewArea::clearBitmapCacheFrames()
 {
-    mBitmapCache.clearFrontFrameBitmap();
-    mBitmapCache.clearBackFrameBitmap();
+    mBitmaps->getBitmapCache().clearFrontFrameBitmap();
+    mBitmaps->getBitmapCache().clearBackFrameBitmap();
 }
 
 void CqvPreviewArea::clearZoomRectangle()

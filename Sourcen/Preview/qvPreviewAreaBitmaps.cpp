@@ -4,6 +4,8 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewActionList.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaCollect.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>
@@ -62,10 +64,12 @@ QPair<double, double> resolutionOrDefault(const CqvBitmapBase* bitmap)
 }
 } // namespace
 
-SqvActionSnapshot CqvPreviewArea::captureActionSnapshot(const CqvScanFrame* frame, bool wholePreview) const
+CqvPreviewAreaBitmaps::~CqvPreviewAreaBitmaps() = default;
+
+SqvActionSnapshot CqvPreviewAreaBitmaps::captureActionSnapshot(const CqvScanFrame* frame, bool wholePreview) const
 {
     SqvActionSnapshot snapshot;
-    const CqvScanFrame* front = getFrontFrame();
+    const CqvScanFrame* front = mArea.getFrontFrame();
     const auto capture = [this, front](const CqvScanFrame* f) {
         SqvActionSnapshot::Frame c;
         if (!f) return c;
@@ -73,15 +77,15 @@ SqvActionSnapshot CqvPreviewArea::captureActionSnapshot(const CqvScanFrame* fram
         c.isFront = f == front;
         c.deepstack = f->isDeepstack();
         c.areaInches = f->getAreaInches();
-        c.pixelRect = inchesRectToPreviewPixels(f->getAreaInches().boundingRect());
-        c.outlinePixels = getFramePolygonPixels(f);
+        c.pixelRect = mArea.inchesRectToPreviewPixels(f->getAreaInches().boundingRect());
+        c.outlinePixels = mArea.collect().getFramePolygonPixels(f);
         return c;
     };
     snapshot.front = capture(front);
     snapshot.frame = frame ? capture(frame) : snapshot.front;
     snapshot.wholePreview = wholePreview;
-    snapshot.zoomed = isZoomed(0.0);
-    snapshot.preview100 = mPreview100AreaInches.hasArea();
+    snapshot.zoomed = mArea.isZoomed(0.0);
+    snapshot.preview100 = mArea.getPreview100Area().hasArea();
     const bool plain = wholePreview || (!snapshot.zoomed && !snapshot.preview100);
     // The frame's full-resolution bitmap lives and dies with the frame: its copy is taken here.
     if (!plain && snapshot.preview100 && front)
@@ -89,13 +93,13 @@ SqvActionSnapshot CqvPreviewArea::captureActionSnapshot(const CqvScanFrame* fram
     return snapshot;
 }
 
-CqvBitmapBase* CqvPreviewArea::getBitmapForAction(
+CqvBitmapBase* CqvPreviewAreaBitmaps::getBitmapForAction(
     CqvPolygonD& polygon, const CqvScanFrame* frame, bool wholePreview) const
 {
     return getBitmapForAction(polygon, captureActionSnapshot(frame, wholePreview));
 }
 
-CqvBitmapBase* CqvPreviewArea::getBitmapForAction(CqvPolygonD& polygon, const SqvActionSnapshot& snapshot) const
+CqvBitmapBase* CqvPreviewAreaBitmaps::getBitmapForAction(CqvPolygonD& polygon, const SqvActionSnapshot& snapshot) const
 {
     if (snapshot.wholePreview || (!snapshot.zoomed && !snapshot.preview100)) {
         if (hasInBitmapHiRes()) return getHiResBitmapForAction(polygon, snapshot);
@@ -122,7 +126,7 @@ CqvBitmapBase* CqvPreviewArea::getBitmapForAction(CqvPolygonD& polygon, const Sq
     return in.release();
 }
 
-CqvBitmapBase* CqvPreviewArea::getInBitmapForAction(CqvPolygonD& polygon, const SqvActionSnapshot& snapshot) const
+CqvBitmapBase* CqvPreviewAreaBitmaps::getInBitmapForAction(CqvPolygonD& polygon, const SqvActionSnapshot& snapshot) const
 {
     const SqvActionSnapshot::Frame& frame = snapshot.frame;
     QMutexLocker locker(&mInBitmapMutex);
@@ -158,7 +162,7 @@ CqvBitmapBase* CqvPreviewArea::getInBitmapForAction(CqvPolygonD& polygon, const 
     return copy;
 }
 
-CqvBitmapBase* CqvPreviewArea::getHiResBitmapForAction(CqvPolygonD& polygon, const SqvActionSnapshot& snapshot) const
+CqvBitmapBase* CqvPreviewAreaBitmaps::getHiResBitmapForAction(CqvPolygonD& polygon, const SqvActionSnapshot& snapshot) const
 {
     QReadLocker locker(&mHiResLock);
     CqvRect valid;
@@ -177,24 +181,24 @@ CqvBitmapBase* CqvPreviewArea::getHiResBitmapForAction(CqvPolygonD& polygon, con
     return copy;
 }
 
-int CqvPreviewArea::getMaxScannerResolution() const
+int CqvPreviewAreaBitmaps::getMaxScannerResolution() const
 {
-    const std::vector<double> list = getScannerResolutions();
+    const std::vector<double> list = mArea.getScannerResolutions();
     return list.empty() ? -1 : int(list.back());
 }
 
-const CqvBitmapBase* CqvPreviewArea::getInBitmap() const
+const CqvBitmapBase* CqvPreviewAreaBitmaps::getInBitmap() const
 {
     QMutexLocker locker(&mInBitmapMutex);
     return mInBitmap.get();
 }
 
-const CqvBitmapBase* CqvPreviewArea::getOverviewOrInBitmap() const
+const CqvBitmapBase* CqvPreviewAreaBitmaps::getOverviewOrInBitmap() const
 {
     return mOverviewBitmap ? mOverviewBitmap.get() : mInBitmap.get();
 }
 
-std::unique_ptr<CqvBitmapBase> CqvPreviewArea::cloneOverviewOrInBitmap() const
+std::unique_ptr<CqvBitmapBase> CqvPreviewAreaBitmaps::cloneOverviewOrInBitmap() const
 {
     QMutexLocker locker(&mInBitmapMutex);
     const CqvBitmapBase* bitmap = getOverviewOrInBitmap();
@@ -203,74 +207,104 @@ std::unique_ptr<CqvBitmapBase> CqvPreviewArea::cloneOverviewOrInBitmap() const
     return copy;
 }
 
-CqvBitmapBase* CqvPreviewArea::getOverviewOrInBitmapBlock(const CqvRectD& rectInches) const
+CqvBitmapBase* CqvPreviewAreaBitmaps::getOverviewOrInBitmapBlock(const CqvRectD& rectInches) const
 {
     QMutexLocker locker(&mInBitmapMutex);
     const CqvBitmapBase* bitmap = getOverviewOrInBitmap();
-    const double w = mAreaInches.width(), h = mAreaInches.height();
+    const CqvRectD area = mArea.getAreaInches();
+    const double w = area.width(), h = area.height();
     if (!bitmap || !(w > 0.0) || !(h > 0.0)) return nullptr;
     // The bitmap spans the whole area: its size gives its pixels per inch, whatever its header
     // says. Cut to the bitmap, a rectangle reaching past its edges gets no mirrored pixels.
     const CqvPointD ppi(bitmap->getWidth() / w, bitmap->getHeight() / h);
-    const CqvPointD origin(mAreaInches.left, mAreaInches.top);
+    const CqvPointD origin(area.left, area.top);
     const CqvRect pixels = intersected(
-        inchesRectToPixels(rectInches, ppi, origin), CqvRect(0, 0, bitmap->getWidth(), bitmap->getHeight()));
+        CqvPreviewArea::inchesRectToPixels(rectInches, ppi, origin), CqvRect(0, 0, bitmap->getWidth(), bitmap->getHeight()));
     if (pixels.width() < 1 || pixels.height() < 1) return nullptr;
     return bitmap->getBlock(pixels, 0);
 }
 
-void CqvPreviewArea::storeOverviewBitmap()
+void CqvPreviewAreaBitmaps::storeOverviewBitmap()
 {
     QMutexLocker locker(&mInBitmapMutex);
     mOverviewBitmap.reset(mInBitmap ? mInBitmap->clone() : nullptr);
 }
 
-void CqvPreviewArea::dropOverviewBitmap()
+void CqvPreviewAreaBitmaps::dropOverviewBitmap()
 {
     QMutexLocker locker(&mInBitmapMutex);
     mOverviewBitmap.reset();
 }
 
-double CqvPreviewArea::getPreviewResolution() const
+double CqvPreviewAreaBitmaps::getPreviewResolution() const
 {
     const CqvBitmapBase* bitmap = getOverviewOrInBitmap();
     if (!bitmap || bitmap->getResolutionX() == 0.0) return 72.0;
     return bitmap->getResolutionX();
 }
 
-QPair<double, double> CqvPreviewArea::getInBitmapResolutionOrDefault() const
+QPair<double, double> CqvPreviewAreaBitmaps::getInBitmapResolutionOrDefault() const
 {
     QMutexLocker locker(&mInBitmapMutex);
     return resolutionOrDefault(mInBitmap.get());
 }
 
-QPair<double, double> CqvPreviewArea::getADFResolution() const
+QPair<double, double> CqvPreviewAreaBitmaps::getADFResolution() const
 {
     QMutexLocker locker(&mADFMutex);
     if (!mInBitmapADF) return qMakePair(0.0, 0.0);
     return qMakePair(mInBitmapADF->getResolutionX(), mInBitmapADF->getResolutionY());
 }
 
-QPair<double, double> CqvPreviewArea::getADFResolutionOrDefault() const
+QPair<double, double> CqvPreviewAreaBitmaps::getADFResolutionOrDefault() const
 {
     const QPair<double, double> resolution = getADFResolution();
     if (resolution.first < 1.0 || resolution.second < 1.0) return qMakePair(72.0, 72.0);
     return resolution;
 }
 
-float CqvPreviewArea::getPreviewGamma() const
+float CqvPreviewAreaBitmaps::getPreviewGamma() const
 {
     const float fallback = float(CqvSingleton<CqvFilterOptions>::instance().getDefaultGammaIn());
-    if (!mPreview100AreaInches.hasArea() || !mPreview100Shown) {
+    if (!mArea.isPreview100Shown()) {
         QMutexLocker locker(&mInBitmapMutex);
         return mInBitmap ? mInBitmap->getGamma() : fallback;
     }
-    const CqvScanFrame* front = getFrontFrame();
+    const CqvScanFrame* front = mArea.getFrontFrame();
     return front && front->hasBitmap100() ? float(front->getBitmap100Gamma()) : fallback;
+}
+
+CqvPreviewActionList& CqvPreviewAreaBitmaps::getPreviewActions()
+{
+    if (!mPreviewActions) mPreviewActions = std::make_unique<CqvPreviewActionList>();
+    return *mPreviewActions;
+}
+
+void CqvPreviewAreaBitmaps::releasePreviewActions()
+{
+    mPreviewActions.reset();
+}
+
+void CqvPreviewAreaBitmaps::setOverviewBackFrameBitmap(CqvBitmapBase* bitmap)
+{
+    QMutexLocker locker(&mInBitmapMutex);
+    mOverviewBackFrameBitmap.reset(bitmap);
+}
+
+void CqvPreviewAreaBitmaps::dropOverviewBitmaps()
+{
+    QMutexLocker locker(&mInBitmapMutex);
+    mOverviewBitmap.reset();
+    mOverviewBackFrameBitmap.reset();
+}
+
+void CqvPreviewAreaBitmaps::resetBitmapCache()
+{
+    mBitmapCache.reset();
+    mBitmapCache.setPreviewArea(&mArea);
 }
 
 CqvPreviewActionList& CqvPreviewArea::getPreviewActions()
 {
-    if (!mPreviewActions) mPreviewActions = std::make_unique<CqvPreviewActionList>();
-    return *mPreviewActions;
+    return mBitmaps->getPreviewActions();
 }

@@ -1,6 +1,10 @@
 #include "Base/qvLogFile.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>
@@ -36,9 +40,33 @@ bool isInside(const CqvRect& inner, const CqvRect& outer)
 }
 } // namespace
 
+CqvPreviewAreaCollect::CqvPreviewAreaCollect(CqvPreviewArea& area) : QObject(nullptr), mArea(area)
+{
+    mCollectThread = new CqvCollectBitmapThread(&area);
+    connect(mCollectThread, &CqvCollectBitmapThread::signalCollectionFinished, this,
+        &CqvPreviewAreaCollect::slotCollectionBitmapFinished, Qt::QueuedConnection);
+}
+
+CqvPreviewAreaCollect::~CqvPreviewAreaCollect()
+{
+    stopCollectThread();
+    QMutexLocker locker(&mCollectMutex);
+    qDeleteAll(mCollectJobs);
+    mCollectJobs.clear();
+}
+
+void CqvPreviewAreaCollect::stopCollectThread()
+{
+    if (!mCollectThread) return;
+    disconnect(mCollectThread, nullptr, this, nullptr);
+    mCollectThread->wait();
+    delete mCollectThread;
+    mCollectThread = nullptr;
+}
+
 // ---- update requests ----
 
-void CqvPreviewArea::clearUpdateRequests()
+void CqvPreviewAreaCollect::clearUpdateRequests()
 {
     for (SqvUpdateRequest* request : qAsConst(mUpdateRequests)) {
         request->clear();
@@ -47,13 +75,33 @@ void CqvPreviewArea::clearUpdateRequests()
     mUpdateRequests.clear();
 }
 
-int CqvPreviewArea::pendingUpdateRequestCount() const
+void CqvPreviewAreaCollect::dropUpdateRequests()
+{
+    QMutexLocker locker(&mRequestMutex);
+    clearUpdateRequests();
+}
+
+void CqvPreviewAreaCollect::forgetFrameInUpdateRequests(const CqvScanFrame* frame)
+{
+    QMutexLocker requests(&mRequestMutex);
+    for (auto it = mUpdateRequests.begin(); it != mUpdateRequests.end();) {
+        (*it)->pendingFrames.removeAll(frame);
+        if ((*it)->pendingFrames.isEmpty()) {
+            delete *it;
+            it = mUpdateRequests.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+int CqvPreviewAreaCollect::pendingUpdateRequestCount() const
 {
     QMutexLocker locker(&mRequestMutex);
     return mUpdateRequests.size();
 }
 
-QList<SqvUpdateRequest> CqvPreviewArea::getUpdateRequests() const
+QList<SqvUpdateRequest> CqvPreviewAreaCollect::getUpdateRequests() const
 {
     QMutexLocker locker(&mRequestMutex);
     QList<SqvUpdateRequest> copies;
@@ -61,20 +109,24 @@ QList<SqvUpdateRequest> CqvPreviewArea::getUpdateRequests() const
     return copies;
 }
 
-void CqvPreviewArea::queueUpdateRequest(const CqvRect& block)
+void CqvPreviewAreaCollect::queueUpdateRequest(const CqvRect& block)
 {
     auto* request = new SqvUpdateRequest;
     request->block = block;
-    if (!mPreview100AreaInches.hasArea() && mBackFrame) request->pendingFrames.append(mBackFrame);
-    for (const CqvScanFrame* frame : mScanFrames)
-        if (takesPartInPreview(frame) && !request->pendingFrames.contains(frame)) request->pendingFrames.append(frame);
+    const CqvScanFrame* back = mArea.getBackFrame();
+    if (!mArea.getPreview100Area().hasArea() && back) request->pendingFrames.append(back);
+    for (size_t i = 0; i < mArea.getScanFrameCount(); ++i) {
+        const CqvScanFrame* frame = mArea.getScanFrame(int(i));
+        if (mArea.bitmaps().takesPartInPreview(frame) && !request->pendingFrames.contains(frame))
+            request->pendingFrames.append(frame);
+    }
     QMutexLocker locker(&mRequestMutex);
     mUpdateRequests.append(request);
 }
 
-void CqvPreviewArea::queueUpdateRequestsForRegion(const QRegion& region)
+void CqvPreviewAreaCollect::queueUpdateRequestsForRegion(const QRegion& region)
 {
-    const CqvScanFrame* front = getFrontFrame();
+    const CqvScanFrame* front = mArea.getFrontFrame();
     QMutexLocker locker(&mRequestMutex);
     clearUpdateRequests();
     for (const QRect& part : region) {
@@ -85,29 +137,31 @@ void CqvPreviewArea::queueUpdateRequestsForRegion(const QRegion& region)
     }
 }
 
-void CqvPreviewArea::completeUpdateRequests(
+void CqvPreviewAreaCollect::completeUpdateRequests(
     const CqvScanFrame* frame, CqvRect& block, bool& collectNeeded, bool& outsideRequests)
 {
     if (!frame) {
         collectNeeded = true;
         return;
     }
-    const CqvRect whole(0, 0, mInBitmapSize.width, mInBitmapSize.height);
-    if (mPreview100Shown) {
+    CqvPreviewAreaBitmaps& bitmaps = mArea.bitmaps();
+    const CqvSizeT<int> size = mArea.getInBitmapSize();
+    const CqvRect whole(0, 0, size.width, size.height);
+    if (mArea.isPreview100ShownSet()) {
         block = whole;
-        QMutexLocker locker(&mInBitmapMutex);
-        mInBitmapValidRegion = regionOf(whole);
+        bitmaps.setInBitmapValidRegion(regionOf(whole));
         return;
     }
     // The request and in-bitmap mutexes are never held together: the valid region is read
     // before and written after.
-    const QRegion valid = getInBitmapValidRegion();
+    const QRegion valid = bitmaps.getInBitmapValidRegion();
+    const bool preview100 = mArea.getPreview100Area().hasArea();
     bool wholeValid = false;
     bool matched = false;
     bool emptied = false;
     {
         QMutexLocker requestLocker(&mRequestMutex);
-        QMutexLocker outLocker(&mOutBitmapMutex);
+        QMutexLocker outLocker(&bitmaps.outBitmapMutex());
         for (auto it = mUpdateRequests.begin(); it != mUpdateRequests.end();) {
             SqvUpdateRequest* request = *it;
             if (!isInside(request->block, block)) {
@@ -123,80 +177,61 @@ void CqvPreviewArea::completeUpdateRequests(
             delete request;
             it = mUpdateRequests.erase(it);
             collectNeeded = true;
-            if (mPreview100AreaInches.hasArea() && !mPrescanRunning) {
+            if (preview100 && !mArea.isPrescanRunning()) {
                 wholeValid = true;
             } else {
-                mCollectedRegion |= regionOf(block);
-                mCollectedRegion &= valid;
+                bitmaps.addCollectedRegionLocked(block, valid);
             }
             if (mUpdateRequests.isEmpty()) emptied = true;
         }
         if (matched) {
-            if (!mUpdateRequests.isEmpty() && !mPrescanRunning) collectNeeded = frame->isBackFrame();
+            if (!mUpdateRequests.isEmpty() && !mArea.isPrescanRunning()) collectNeeded = frame->isBackFrame();
         } else {
             outsideRequests = true;
-            const CqvScanFrame* front = getFrontFrame();
-            if (frame->isBackFrame() && mPreview100AreaInches.hasArea() && mPreview100PrescanRunning
-                && !mPreview100Shown && front)
+            const CqvScanFrame* front = mArea.getFrontFrame();
+            if (frame->isBackFrame() && preview100 && mArea.prescan().isPreview100PrescanRunning()
+                && !mArea.isPreview100ShownSet() && front)
                 block.bottom = std::min(front->getProcessedRowCount(), frame->getProcessedRowCount());
         }
     }
-    if (wholeValid) {
-        QMutexLocker locker(&mInBitmapMutex);
-        mInBitmapValidRegion = regionOf(whole);
-    }
-    if (emptied) emit signalScanFramesUpdated();
+    if (wholeValid) bitmaps.setInBitmapValidRegion(regionOf(whole));
+    if (emptied) emit mArea.signalScanFramesUpdated();
 }
 
-void CqvPreviewArea::slotRepaintPreview(CqvRect updateRectPixels)
-{
-    repaintRect(updateRectPixels, nullptr);
-}
 
-void CqvPreviewArea::slotRepaintPreview(CqvRect updateRectPixels, const CqvScanFrame* scanFrame)
-{
-    if (mPreview100AreaInches.hasArea() && mPreview100Shown && scanFrame && scanFrame == getFrontFrame())
-        mBitmapCache.startFrontFrameCopy(true);
-    repaintRect(updateRectPixels, scanFrame);
-}
-
-bool CqvPreviewArea::repaintRect(const CqvRect& block, const CqvScanFrame* frame)
+bool CqvPreviewAreaCollect::repaintRect(const CqvRect& block, const CqvScanFrame* frame)
 {
     CqvRect reported = block;
     bool collectNeeded = false;
     bool outsideRequests = false;
     completeUpdateRequests(frame, reported, collectNeeded, outsideRequests);
-    if (!collectNeeded && !outsideRequests && !mPreview100Shown) return false;
-    const int bottom = mPrescanRunning ? reported.bottom : mInBitmapSize.height;
-    collectRegion(regionOf(CqvRect(0, 0, mInBitmapSize.width, bottom)), false);
+    if (!collectNeeded && !outsideRequests && !mArea.isPreview100ShownSet()) return false;
+    const CqvSizeT<int> size = mArea.getInBitmapSize();
+    const int bottom = mArea.isPrescanRunning() ? reported.bottom : size.height;
+    collectRegion(regionOf(CqvRect(0, 0, size.width, bottom)), false);
     return true;
 }
 
-void CqvPreviewArea::slotUpdateNonFrontScanFrames()
+void CqvPreviewAreaCollect::updateNonFrontScanFrames(const CqvRectD& updateRectInches)
 {
-    slotUpdateNonFrontScanFrames(getVisibleArea());
-}
-
-void CqvPreviewArea::slotUpdateNonFrontScanFrames(CqvRectD updateRectInches)
-{
-    const CqvRect pixels = inchesRectToPreviewPixels(updateRectInches);
+    const CqvRect pixels = mArea.inchesRectToPreviewPixels(updateRectInches);
     if (pixels.width() > 0 && pixels.height() > 0) collectRegion(regionOf(pixels), true);
 }
 
 // ---- collect jobs ----
 
-int CqvPreviewArea::pendingCollectJobCount() const
+int CqvPreviewAreaCollect::pendingCollectJobCount() const
 {
     QMutexLocker locker(&mCollectMutex);
     return mCollectJobs.size();
 }
 
-void CqvPreviewArea::collectRegion(const QRegion& region, bool keepFrontFrame)
+void CqvPreviewAreaCollect::collectRegion(const QRegion& region, bool keepFrontFrame)
 {
-    const QRegion valid = region & getInBitmapValidRegion();
+    const QRegion valid = region & mArea.bitmaps().getInBitmapValidRegion();
     // Nothing to assemble: the preview is only drawn again.
     if (valid.isEmpty()) {
-        drawScanFrames(false, false);
+        mArea.drawScanFrames(false, false);
         return;
     }
     {
@@ -211,7 +246,7 @@ void CqvPreviewArea::collectRegion(const QRegion& region, bool keepFrontFrame)
     startCollectThread();
 }
 
-void CqvPreviewArea::startCollectThread()
+void CqvPreviewAreaCollect::startCollectThread()
 {
     if (!mCollectThread || mCollectThread->isRunning()) return;
     QMutexLocker locker(&mCollectMutex);
@@ -221,79 +256,82 @@ void CqvPreviewArea::startCollectThread()
     mCollectThread->start(QThread::InheritPriority);
 }
 
-void CqvPreviewArea::slotCollectionBitmapFinished()
+void CqvPreviewAreaCollect::slotCollectionBitmapFinished()
 {
-    if (mCollectThread && mCollectThread->hasCollected()) drawScanFrames(false, false);
+    if (mCollectThread && mCollectThread->hasCollected()) mArea.drawScanFrames(false, false);
     // The jobs queued meanwhile get their run.
     restartCollectThread();
 }
 
-void CqvPreviewArea::restartCollectThread()
+void CqvPreviewAreaCollect::restartCollectThread()
 {
     if (!mCollectThread) return;
     if (mCollectThread->isRunning()) {
         // The run that reported may still be returning from run(), or a newer run goes on and
         // reports on its own; the main thread does not wait for either.
-        if (pendingCollectJobCount() > 0) QTimer::singleShot(1, this, &CqvPreviewArea::restartCollectThread);
+        if (pendingCollectJobCount() > 0) QTimer::singleShot(1, this, &CqvPreviewAreaCollect::restartCollectThread);
         return;
     }
     startCollectThread();
 }
 
-CqvPolygonD CqvPreviewArea::getFramePolygonPixels(const CqvScanFrame* frame) const
+CqvPolygonD CqvPreviewAreaCollect::getFramePolygonPixels(const CqvScanFrame* frame) const
 {
     CqvPolygonD polygon;
-    const CqvPointD ppi = getPixelsPerInch();
+    const CqvPointD ppi = mArea.getPixelsPerInch();
     if (!frame || ppi.x == 0.0 || ppi.y == 0.0) return polygon;
+    const CqvRectD visible = mArea.getVisibleAreaInches();
     const CqvPolygonD corners = frame->getAreaInches().cornerPoints();
     for (const CqvPointD& corner : corners.points())
-        polygon.append(CqvPointD(
-            (corner.x - mVisibleAreaInches.left) * ppi.x, (corner.y - mVisibleAreaInches.top) * ppi.y));
+        polygon.append(CqvPointD((corner.x - visible.left) * ppi.x, (corner.y - visible.top) * ppi.y));
     return polygon;
 }
 
-bool CqvPreviewArea::collectBlock(const CqvRect& block, bool keepFrontFrame)
+bool CqvPreviewAreaCollect::collectBlock(const CqvRect& block, bool keepFrontFrame)
 {
+    CqvPreviewAreaBitmaps& bitmaps = mArea.bitmaps();
     bool assembled = false;
     CqvRect shownBlock = block;
     {
-        QMutexLocker locker(&mOutBitmapMutex);
-        if (!mOutBitmap) return false;
-        const CqvRectD& temporary = mTemporaryVisibleAreaInches;
+        QMutexLocker locker(&bitmaps.outBitmapMutex());
+        if (!bitmaps.outBitmapLocked()) return false;
+        const CqvRectD temporary = mArea.getTemporaryVisibleAreaInches();
         const bool temporarySet = temporary.left != 0.0 || temporary.top != 0.0 || temporary.right != 0.0
             || temporary.bottom != 0.0;
-        if (mPreview100AreaInches.hasArea() && mPreview100Shown) {
-            collectPreview100Block();
+        const bool preview100 = mArea.getPreview100Area().hasArea();
+        if (preview100 && mArea.isPreview100ShownSet()) {
+            mArea.display().collectPreview100Block();
             assembled = true;
-        } else if (mPreview100AreaInches.hasArea() && mPreview100Dragging && temporarySet) {
-            collectDraggedPreviewBlock();
+        } else if (preview100 && mArea.isPreview100Dragging() && temporarySet) {
+            mArea.display().collectDraggedPreviewBlock();
             assembled = true;
         }
     }
     if (assembled) {
-        updateOutBitmapDisplay(shownBlock, false);
-        emit signalOutBitmapBlockChanged(previewPixelsToInchesRect(block));
+        mArea.display().updateOutBitmapDisplay(shownBlock, false);
+        emit mArea.signalOutBitmapBlockChanged(mArea.previewPixelsToInchesRect(block));
         return true;
     }
     {
-        QMutexLocker locker(&mOutBitmapMutex);
-        if (!mOutBitmap) return false;
-        const CqvScanFrame* front = getFrontFrame();
+        QMutexLocker locker(&bitmaps.outBitmapMutex());
+        CqvBitmapBase* out = bitmaps.outBitmapLocked();
+        if (!out) return false;
+        const CqvScanFrame* front = mArea.getFrontFrame();
         std::unique_ptr<CqvBitmapBase> kept;
         CqvRect keptRect;
         if (keepFrontFrame && front) {
-            keptRect = clampRectToBitmap(front->getPixelRect(true));
-            if (!keptRect.isEmpty()) kept.reset(mOutBitmap->getBlock(keptRect, 0));
+            keptRect = mArea.clampRectToBitmap(front->getPixelRect(true));
+            if (!keptRect.isEmpty()) kept.reset(out->getBlock(keptRect, 0));
         }
         const bool backDelivered = collectBackFrameOutBitmap(block);
-        if (!mScanFrames.empty() || backDelivered) {
+        if (mArea.getScanFrameCount() > 0 || backDelivered) {
             collectNonFrontFrames(block);
             assembled = true;
             if (!keepFrontFrame) {
                 const bool frontDelivered = collectScanFrameOutBitmap(front, block, true);
                 // Without a front frame the back frame's or the other frames' pixels were
                 // still written, and the display must follow them.
-                assembled = mPrescanRunning || frontDelivered || backDelivered || front == nullptr;
+                assembled = mArea.isPrescanRunning() || frontDelivered || backDelivered || front == nullptr;
             }
         }
         if (kept) {
@@ -301,54 +339,59 @@ bool CqvPreviewArea::collectBlock(const CqvRect& block, bool keepFrontFrame)
             const CqvPolygonD frontOutline = getFramePolygonPixels(front);
             for (const CqvPointD& p : frontOutline.points())
                 outline.append(CqvPointD(p.x - keptRect.left, p.y - keptRect.top));
-            mOutBitmap->setBlockInPolygon(CqvPointT<int>(keptRect.left, keptRect.top), kept.get(), outline);
+            out->setBlockInPolygon(CqvPointT<int>(keptRect.left, keptRect.top), kept.get(), outline);
         }
         // Rows below the collected ones are not shown yet.
-        if (!mCollectedRegion.isEmpty())
-            shownBlock.bottom = std::min(shownBlock.bottom, mCollectedRegion.boundingRect().bottom() + 1);
+        const QRegion& collected = bitmaps.collectedRegionLocked();
+        if (!collected.isEmpty())
+            shownBlock.bottom = std::min(shownBlock.bottom, collected.boundingRect().bottom() + 1);
     }
     if (assembled) {
-        updateOutBitmapDisplay(shownBlock, false);
-        emit signalOutBitmapBlockChanged(previewPixelsToInchesRect(block));
+        mArea.display().updateOutBitmapDisplay(shownBlock, false);
+        emit mArea.signalOutBitmapBlockChanged(mArea.previewPixelsToInchesRect(block));
     }
     return assembled;
 }
 
-void CqvPreviewArea::collectNonFrontFrames(const CqvRect& block)
+void CqvPreviewAreaCollect::collectNonFrontFrames(const CqvRect& block)
 {
-    const CqvScanFrame* front = getFrontFrame();
+    const CqvScanFrame* front = mArea.getFrontFrame();
     // Later frames first, so that earlier ones lie on top.
-    for (auto it = mScanFrames.rbegin(); it != mScanFrames.rend(); ++it)
-        if (*it && *it != front) collectScanFrameOutBitmap(*it, block, false);
+    for (size_t i = mArea.getScanFrameCount(); i-- > 0;) {
+        const CqvScanFrame* frame = mArea.getScanFrame(int(i));
+        if (frame && frame != front) collectScanFrameOutBitmap(frame, block, false);
+    }
 }
 
-bool CqvPreviewArea::collectBackFrameOutBitmap(const CqvRect& block)
+bool CqvPreviewAreaCollect::collectBackFrameOutBitmap(const CqvRect& block)
 {
-    if (!mBackFrame) {
+    CqvScanFrame* back = mArea.getBackFrame();
+    if (!back) {
         qvDebug("CqvPreviewArea::collectBackFrameOutBitmap error: no back frame");
         return false;
     }
     // The back frame's pixels are read in place while it holds them still; the block covers
     // the region's bounding rectangle, and each rectangle takes its own part (a region of one
     // rectangle is the whole block).
-    const bool read = mBackFrame->readProcessedOutBitmapBlock(block, [this](const CqvBitmapBase& output, const QRegion& valid) {
+    CqvBitmapBase* out = mArea.bitmaps().outBitmapLocked();
+    const bool read = back->readProcessedOutBitmapBlock(block, [out](const CqvBitmapBase& output, const QRegion& valid) {
         const QPoint corner = valid.boundingRect().topLeft();
         for (const QRect& part : valid) {
             const CqvRect rect = fromQRect(part);
             if (valid.rectCount() == 1) {
-                mOutBitmap->setBlock(CqvPointT<int>(rect.left, rect.top), &output);
+                out->setBlock(CqvPointT<int>(rect.left, rect.top), &output);
                 continue;
             }
             std::unique_ptr<CqvBitmapBase> piece(output.getBlock(
                 CqvRect(rect.left - corner.x(), rect.top - corner.y(), rect.right - corner.x(), rect.bottom - corner.y()),
                 0));
-            if (piece) mOutBitmap->setBlock(CqvPointT<int>(rect.left, rect.top), piece.get());
+            if (piece) out->setBlock(CqvPointT<int>(rect.left, rect.top), piece.get());
         }
     });
     if (read) return true;
     // While the back frame is still being scanned, the rows below those it has processed have
     // no output yet: that block is simply not there to collect.
-    const int processedRows = mBackFrame->getProcessedRowCount();
+    const int processedRows = back->getProcessedRowCount();
     if (processedRows < 0 || block.top >= processedRows) return false;
     qvDebug(QStringLiteral("CqvPreviewArea::collectBackFrameOutBitmap error: no bitmap block from backframe for block "
                            "%1/%2 %3/%4")
@@ -359,12 +402,13 @@ bool CqvPreviewArea::collectBackFrameOutBitmap(const CqvRect& block)
     return false;
 }
 
-bool CqvPreviewArea::collectScanFrameOutBitmap(const CqvScanFrame* frame, const CqvRect& block, bool isFrontFrame)
+bool CqvPreviewAreaCollect::collectScanFrameOutBitmap(const CqvScanFrame* frame, const CqvRect& block, bool isFrontFrame)
 {
     if (!frame) return false;
     QPolygonF outline;
     const CqvPolygonD framePolygon = getFramePolygonPixels(frame);
     for (const CqvPointD& p : framePolygon.points()) outline << QPointF(p.x, p.y);
+    CqvBitmapBase* out = mArea.bitmaps().outBitmapLocked();
     const auto place = [&](const CqvBitmapBase& output, const QRegion& valid) {
         const QPoint corner = valid.boundingRect().topLeft();
         for (const QRect& part : valid) {
@@ -374,12 +418,12 @@ bool CqvPreviewArea::collectScanFrameOutBitmap(const CqvScanFrame* frame, const 
             if (clipped.size() < 3) continue;
             CqvPolygonD polygon;
             for (const QPointF& p : clipped) polygon.append(CqvPointD(p.x() - corner.x(), p.y() - corner.y()));
-            mOutBitmap->setBlockInPolygon(CqvPointT<int>(corner.x(), corner.y()), &output, polygon);
+            out->setBlockInPolygon(CqvPointT<int>(corner.x(), corner.y()), &output, polygon);
         }
     };
     // The front frame's extreme points are marked on a copy of its pixels; without marks the
     // pixels are read in place while the frame holds them still.
-    if (!isFrontFrame || (mExtremeMarkLevels[0] < 0.0 && mExtremeMarkLevels[1] < 0.0))
+    if (!isFrontFrame || !mArea.hasExtremeMarkLevels())
         return frame->readProcessedOutBitmapBlock(block, place);
     QRegion valid;
     std::unique_ptr<CqvBitmapBase> output(frame->copyProcessedOutBitmapBlock(block, &valid));
@@ -388,7 +432,31 @@ bool CqvPreviewArea::collectScanFrameOutBitmap(const CqvScanFrame* frame, const 
         qvDebug("CqvPreviewArea::collectScanFrameOutBitmap no valid region");
         return false;
     }
-    markExtremePoints(output.get());
+    mArea.markExtremePoints(output.get());
     place(*output, valid);
     return true;
+}
+
+// The hub's slots that the frames and the window connect to.
+
+void CqvPreviewArea::slotRepaintPreview(CqvRect updateRectPixels)
+{
+    mCollect->repaintRect(updateRectPixels, nullptr);
+}
+
+void CqvPreviewArea::slotRepaintPreview(CqvRect updateRectPixels, const CqvScanFrame* scanFrame)
+{
+    if (isPreview100Shown() && scanFrame && scanFrame == getFrontFrame())
+        mBitmaps->getBitmapCache().startFrontFrameCopy(true);
+    mCollect->repaintRect(updateRectPixels, scanFrame);
+}
+
+void CqvPreviewArea::slotUpdateNonFrontScanFrames()
+{
+    slotUpdateNonFrontScanFrames(getVisibleArea());
+}
+
+void CqvPreviewArea::slotUpdateNonFrontScanFrames(CqvRectD updateRectInches)
+{
+    mCollect->updateNonFrontScanFrames(updateRectInches);
 }

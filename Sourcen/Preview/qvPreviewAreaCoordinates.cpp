@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 #include "Base/qvSystem.h"
 #include "Dialog/qvFrameEditor.h"
@@ -334,7 +335,7 @@ CqvRect CqvPreviewArea::inchesRectToPreviewPixels(const CqvRectD& rect) const
 {
     // A feeder page is scanned whole, at its own resolution, into its own bitmap.
     if (mADFMode) {
-        const QPair<double, double> resolution = getADFResolution();
+        const QPair<double, double> resolution = mBitmaps->getADFResolution();
         return inchesRectToPixels(
             rect, CqvPointD(resolution.first, resolution.second), CqvPointD(mAreaInches.left, mAreaInches.top));
     }

@@ -6,6 +6,9 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
@@ -42,33 +45,38 @@ bool hasPositiveArea(const CqvRect& rect)
 }
 } // namespace
 
-void CqvPreviewArea::updateOutBitmapDisplay(const CqvRect& rect, bool redrawFlag)
+CqvPreviewAreaDisplay::CqvPreviewAreaDisplay(CqvPreviewArea& area) : mArea(area) { }
+
+void CqvPreviewAreaDisplay::updateOutBitmapDisplay(const CqvRect& rect, bool redrawFlag)
 {
     if (!hasPositiveArea(rect)) return;
     CqvFilterOptions& o = displayOptions();
     // The infrared image is read first: its mutex comes before the out-bitmap's.
+    CqvPreviewAreaBitmaps& bitmaps = mArea.bitmaps();
     QImage unprocessed;
     bool wholeBitmap = false;
     {
-        QMutexLocker inLocker(&mInBitmapMutex);
-        wholeBitmap = mInBitmap && rect.width() == mInBitmapSize.width && rect.height() == mInBitmapSize.height;
-        if (wholeBitmap && mInBitmapIR) unprocessed = o.toRGBMonitorQImage(mInBitmapIR.get());
+        QMutexLocker inLocker(&bitmaps.inBitmapMutex());
+        const CqvSizeT<int> size = mArea.getInBitmapSize();
+        wholeBitmap = bitmaps.inBitmapLocked() && rect.width() == size.width && rect.height() == size.height;
+        if (wholeBitmap && bitmaps.inBitmapIRLocked()) unprocessed = o.toRGBMonitorQImage(bitmaps.inBitmapIRLocked());
     }
     {
-        QMutexLocker outLocker(&mOutBitmapMutex);
+        QMutexLocker outLocker(&bitmaps.outBitmapMutex());
         QMutexLocker monitorLocker(&mMonitorMutex);
         QImage& monitor = mImages[0];
-        if (!mOutBitmap || !getFrontFrame()) {
+        CqvBitmapBase* const out = bitmaps.outBitmapLocked();
+        if (!out || !mArea.getFrontFrame()) {
             monitor = QImage();
-        } else if (rect.width() == mOutBitmap->getWidth() && rect.height() == mOutBitmap->getHeight()) {
-            monitor = o.toRGBMonitorQImage(mOutBitmap.get());
+        } else if (rect.width() == out->getWidth() && rect.height() == out->getHeight()) {
+            monitor = o.toRGBMonitorQImage(out);
             if (!unprocessed.isNull()) mImages[2] = unprocessed;
         } else {
             // Only the block is converted; the monitor image keeps the rest.
-            std::unique_ptr<CqvBitmapBase> block(mOutBitmap->getBlock(rect, 0));
+            std::unique_ptr<CqvBitmapBase> block(out->getBlock(rect, 0));
             const QImage blockImage = o.toRGBMonitorQImage(block.get());
             if (!blockImage.isNull()) {
-                const QSize outSize(mOutBitmap->getWidth(), mOutBitmap->getHeight());
+                const QSize outSize(out->getWidth(), out->getHeight());
                 if (monitor.isNull() || monitor.size() != outSize) {
                     monitor = QImage(outSize, blockImage.format());
                     monitor.fill(Qt::white);
@@ -78,17 +86,17 @@ void CqvPreviewArea::updateOutBitmapDisplay(const CqvRect& rect, bool redrawFlag
                 painter.drawImage(QPoint(rect.left, rect.top), blockImage);
             }
         }
-        if (!monitor.isNull()) mMasks->drawFilterErrorMarks(monitor, mOutBitmap.get());
+        if (!monitor.isNull()) mArea.masks().drawFilterErrorMarks(monitor, out);
     }
     updateDisplayImage(rect, false, redrawFlag);
 }
 
-void CqvPreviewArea::updateOutBitmapDisplayAll()
+void CqvPreviewAreaDisplay::updateOutBitmapDisplayAll()
 {
-    updateOutBitmapDisplay(wholeBitmapRect(mInBitmapSize), false);
+    updateOutBitmapDisplay(wholeBitmapRect(mArea.getInBitmapSize()), false);
 }
 
-void CqvPreviewArea::updateDisplayImage(const CqvRect& rect, bool a, bool b)
+void CqvPreviewAreaDisplay::updateDisplayImage(const CqvRect& rect, bool a, bool b)
 {
     if (!hasPositiveArea(rect)) return;
     {
@@ -99,7 +107,7 @@ void CqvPreviewArea::updateDisplayImage(const CqvRect& rect, bool a, bool b)
         if (monitor.isNull()) {
             display = QImage();
         } else {
-            const QTransform t = getPreviewTransform();
+            const QTransform t = mArea.getPreviewTransform();
             const QRect turned = t.mapRect(QRectF(monitor.rect())).toAlignedRect();
             const bool whole = rect.width() == monitor.width() && rect.height() == monitor.height();
             if (display.isNull() || display.rect() != turned || whole) {
@@ -122,57 +130,79 @@ void CqvPreviewArea::updateDisplayImage(const CqvRect& rect, bool a, bool b)
         }
     }
     // Only the main thread draws; a collect-thread update is shown by the next redraw.
-    if (QThread::currentThread() == QCoreApplication::instance()->thread()) drawScanFrames(a, b);
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) mArea.drawScanFrames(a, b);
 }
 
-void CqvPreviewArea::updateDisplayImageAll(bool a)
+void CqvPreviewAreaDisplay::updateDisplayImageAll(bool a)
 {
-    updateDisplayImage(wholeBitmapRect(mInBitmapSize), a, false);
+    updateDisplayImage(wholeBitmapRect(mArea.getInBitmapSize()), a, false);
 }
 
-QImage CqvPreviewArea::getMonitorImageCopy() const
+QImage CqvPreviewAreaDisplay::getMonitorImageCopy() const
 {
     QMutexLocker locker(&mMonitorMutex);
     return mImages[0].copy();
 }
 
-void CqvPreviewArea::emitInBitmapBlockChangedAll()
+QImage CqvPreviewAreaDisplay::getMonitorImage() const
 {
-    emit signalInBitmapBlockChanged(wholeBitmapRect(mInBitmapSize));
+    QMutexLocker locker(&mMonitorMutex);
+    return mImages[0];
+}
+
+QImage CqvPreviewAreaDisplay::getDisplayImageCopy() const
+{
+    QMutexLocker locker(&mImageMutex);
+    return mImages[1].copy();
+}
+
+void CqvPreviewAreaDisplay::clearImages()
+{
+    QMutexLocker locker(&mImageMutex);
+    for (QImage& image : mImages) image = QImage();
+}
+
+void CqvPreviewAreaDisplay::emitInBitmapBlockChangedAll()
+{
+    emit mArea.signalInBitmapBlockChanged(wholeBitmapRect(mArea.getInBitmapSize()));
 }
 
 void CqvPreviewArea::slotCMSMonitorMatchChanged(EqvCMSMonitorMatch monitorMatch)
 {
     Q_UNUSED(monitorMatch)
-    repaintRect(wholeBitmapRect(mInBitmapSize), getFrontFrame());
+    mCollect->repaintRect(wholeBitmapRect(mInBitmapSize), getFrontFrame());
 }
 
-void CqvPreviewArea::collectPreview100Block()
+void CqvPreviewAreaDisplay::collectPreview100Block()
 {
-    CqvScanFrame* front = getFrontFrame();
-    if (!front || !mOutBitmap) return;
-    const CqvRectD visible = getVisibleArea();
-    const double dx1 = std::min(visible.left, visible.right) - mPreview100AreaInches.left;
-    const double dx2 = std::max(visible.left, visible.right) - mPreview100AreaInches.left;
-    const double dy1 = std::min(visible.top, visible.bottom) - mPreview100AreaInches.top;
-    const double dy2 = std::max(visible.top, visible.bottom) - mPreview100AreaInches.top;
-    if (!mPreview100Shown) {
-        const QPair<double, double> r = mBitmapCache.getBackFrameResolution();
-        std::unique_ptr<CqvBitmapBase> back(mBitmapCache.getBackFrameBlock(CqvRect(
+    CqvScanFrame* front = mArea.getFrontFrame();
+    CqvBitmapBase* const out = mArea.bitmaps().outBitmapLocked();
+    if (!front || !out) return;
+    const CqvPreviewBitmapCache& cache = mArea.bitmaps().getBitmapCache();
+    const CqvRectD area100 = mArea.getPreview100Area();
+    const CqvSizeT<int> size = mArea.getInBitmapSize();
+    const CqvRectD visible = mArea.getVisibleArea();
+    const double dx1 = std::min(visible.left, visible.right) - area100.left;
+    const double dx2 = std::max(visible.left, visible.right) - area100.left;
+    const double dy1 = std::min(visible.top, visible.bottom) - area100.top;
+    const double dy2 = std::max(visible.top, visible.bottom) - area100.top;
+    if (!mArea.isPreview100ShownSet()) {
+        const QPair<double, double> r = cache.getBackFrameResolution();
+        std::unique_ptr<CqvBitmapBase> back(cache.getBackFrameBlock(CqvRect(
             int(dx1 * r.first), int(dy1 * r.second), int(dx2 * r.first), int(dy2 * r.second))));
-        if (back) mOutBitmap->setBlock(CqvPointT<int>(0, 0), back.get());
+        if (back) out->setBlock(CqvPointT<int>(0, 0), back.get());
     }
     const QPair<double, double> s = front->getFullAreaResultResolution();
     const int x = roundAway(dx1 * s.first), y = roundAway(dy1 * s.second);
     std::unique_ptr<CqvBitmapBase> block(
-        front->copyFullAreaResultBlock(CqvRect(x, y, x + mInBitmapSize.width, y + mInBitmapSize.height)));
+        front->copyFullAreaResultBlock(CqvRect(x, y, x + size.width, y + size.height)));
     if (!block) {
-        const QPair<double, double> r = mBitmapCache.getFrontFrameResolution();
-        block.reset(mBitmapCache.getFrontFrameBlock(CqvRect(
+        const QPair<double, double> r = cache.getFrontFrameResolution();
+        block.reset(cache.getFrontFrameBlock(CqvRect(
             int(dx1 * r.first), int(dy1 * r.second), int(dx2 * r.first), int(dy2 * r.second))));
     }
     if (!block) return;
-    mOutBitmap->setBlockInPolygon(CqvPointT<int>(0, 0), block.get(), getFramePolygonPixels(front));
+    out->setBlockInPolygon(CqvPointT<int>(0, 0), block.get(), mArea.collect().getFramePolygonPixels(front));
 }
 
 bool CqvPreviewArea::applyCloneStrokes()
@@ -194,26 +224,29 @@ bool CqvPreviewArea::applyCloneStrokes()
         front->keepCloneWorkBitmap(changed);
     }
     {
-        QMutexLocker locker(&mOutBitmapMutex);
-        collectPreview100Block();
+        QMutexLocker locker(&mBitmaps->outBitmapMutex());
+        mDisplay->collectPreview100Block();
     }
-    updateOutBitmapDisplay(wholeBitmapRect(mInBitmapSize), true);
+    mDisplay->updateOutBitmapDisplay(wholeBitmapRect(mInBitmapSize), true);
     return painted;
 }
 
-void CqvPreviewArea::collectDraggedPreviewBlock()
+void CqvPreviewAreaDisplay::collectDraggedPreviewBlock()
 {
-    CqvScanFrame* front = getFrontFrame();
-    if (!front || !mOutBitmap) return;
+    CqvScanFrame* front = mArea.getFrontFrame();
+    CqvBitmapBase* const out = mArea.bitmaps().outBitmapLocked();
+    if (!front || !out) return;
+    const CqvPreviewBitmapCache& cache = mArea.bitmaps().getBitmapCache();
+    const CqvRectD area100 = mArea.getPreview100Area();
     // The dragged view: the visible area is the temporary one while the drag lasts.
-    const CqvRectD area = getVisibleArea();
-    QPair<double, double> res = mBitmapCache.getFrontFrameResolution();
-    if (res.first == 0.0) res = mBitmapCache.getBackFrameResolution();
-    const double ox = mPreview100AreaInches.left, oy = mPreview100AreaInches.top;
+    const CqvRectD area = mArea.getVisibleArea();
+    QPair<double, double> res = cache.getFrontFrameResolution();
+    if (res.first == 0.0) res = cache.getBackFrameResolution();
+    const double ox = area100.left, oy = area100.top;
     const CqvRect rect(int((area.left - ox) * res.first), int((area.top - oy) * res.second),
         int((area.right - ox) * res.first), int((area.bottom - oy) * res.second));
-    std::unique_ptr<CqvBitmapBase> back(mBitmapCache.getBackFrameBlock(rect));
-    std::unique_ptr<CqvBitmapBase> frontBlock(mBitmapCache.getFrontFrameBlock(rect));
+    std::unique_ptr<CqvBitmapBase> back(cache.getBackFrameBlock(rect));
+    std::unique_ptr<CqvBitmapBase> frontBlock(cache.getFrontFrameBlock(rect));
     CqvBitmapBase* result = nullptr;
     if (back && frontBlock) {
         if (!frontBlock->isBlackOrWhite()) {
@@ -234,10 +267,17 @@ void CqvPreviewArea::collectDraggedPreviewBlock()
         qvDebug("Ignoring final block because it is black");
         return;
     }
-    mOutBitmap->setBlock(CqvPointT<int>(0, 0), result);
+    out->setBlock(CqvPointT<int>(0, 0), result);
+    setMonitorImageFromOutBitmap(true);
+}
+
+void CqvPreviewAreaDisplay::setMonitorImageFromOutBitmap(bool errorMarks)
+{
+    const CqvBitmapBase* out = mArea.bitmaps().outBitmapLocked();
+    if (!out) return;
     QMutexLocker monitorLocker(&mMonitorMutex);
     QMutexLocker imageLocker(&mImageMutex);
-    mImages[0] = displayOptions().toRGBMonitorQImage(mOutBitmap.get());
-    mMasks->drawFilterErrorMarks(mImages[0], mOutBitmap.get());
+    mImages[0] = displayOptions().toRGBMonitorQImage(out);
+    if (errorMarks) mArea.masks().drawFilterErrorMarks(mImages[0], out);
     mImages[1] = QImage();
 }

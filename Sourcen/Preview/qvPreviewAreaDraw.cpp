@@ -15,6 +15,8 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -349,10 +351,15 @@ void CqvPreviewArea::drawScanFrames(bool a, bool b)
     if (QThread::currentThread() != QCoreApplication::instance()->thread()) return;
     // A remembered view centre means a layout change of the 100 % preview is under way.
     if (!isNullPoint(mRememberedViewCentre)) return;
+    mDisplay->drawScanFrames(a, b);
+}
+
+void CqvPreviewAreaDisplay::drawScanFrames(bool a, bool b)
+{
     CqvPaintBuffer& buffer = mPaintBuffers[mNextPaintBuffer];
     {
         QMutexLocker locker(&mImageMutex);
-        const QImage& display = mImages[1];
+        const QImage& display = mImages[kDisplay];
         if (display.isNull()) return;
         // The buffer the widget let go of takes the copy in place; else a new one is made.
         buffer.copyFrom(display);
@@ -360,11 +367,11 @@ void CqvPreviewArea::drawScanFrames(bool a, bool b)
     mNextPaintBuffer ^= 1;
     QImage& copy = buffer.image();
     // The navigator takes the display before the overlays, with its own frame outlines.
-    if (!a && !b && mNavigator) updateNavigatorImage(QPixmap::fromImage(copy), true);
-    drawOverlays(copy, &buffer.damage());
+    if (!a && !b && mArea.getNavigator()) mArea.updateNavigatorImage(QPixmap::fromImage(copy), true);
+    mArea.drawOverlays(copy, &buffer.damage());
     buffer.finishDrawing();
     // The pixmap shares the painted copy; nothing is converted for an opaque image.
-    if (mPreviewWidget) mPreviewWidget->setPixmap(QPixmap::fromImage(copy));
+    if (CqvPreviewWidget* widget = mArea.getPreviewWidget()) widget->setPixmap(QPixmap::fromImage(copy));
 }
 
 void CqvPreviewArea::drawOverlays(QImage& image, CqvOverlayDamage* damage)
@@ -378,7 +385,7 @@ void CqvPreviewArea::drawOverlays(QImage& image, CqvOverlayDamage* damage)
     const QList<CqvPointD> midPipPoints = getMidPipPoints(front);
     {
         QPainter painter(&image);
-        paintOverlays(painter, visible, midPipPoints, damage);
+        mDisplay->paintOverlays(painter, visible, midPipPoints, damage);
     }
     if (front) emit signalEnableMidPip(midPipPoints.size() < kMaxMidPipPoints);
 }
@@ -395,27 +402,27 @@ QList<CqvPointD> CqvPreviewArea::getMidPipPoints(const CqvScanFrame* frame)
     return points;
 }
 
-void CqvPreviewArea::paintOverlays(QPainter& painter, const CqvRectD& visible,
+void CqvPreviewAreaDisplay::paintOverlays(QPainter& painter, const CqvRectD& visible,
     const QList<CqvPointD>& midPipPoints, CqvOverlayDamage* damage) const
 {
-    const CqvSizeT<int> size = mInBitmapSize;
+    const CqvSizeT<int> size = mArea.getInBitmapSize();
     drawAllScanFrames(painter, size, visible, damage);
     // Markers and masks are drawn by their own classes: where they went is not worked out.
     if (damage
-        && (!mDensitometers->getFixedDensitometers().isEmpty() || (mShowMasks && (!mFilterActions->getCurrentMaskName().isEmpty() || mMasks->getCurrentMask()))))
+        && (!mArea.densitometers().getFixedDensitometers().isEmpty() || (mArea.isShowMasks() && (!mArea.filterActions().getCurrentMaskName().isEmpty() || mArea.masks().getCurrentMask()))))
         damage->addUnknown();
-    drawFixedDensitometers(painter, size, visible);
-    const QTransform toDisplay = getInchesToDisplayTransform(size, visible);
+    mArea.drawFixedDensitometers(painter, size, visible);
+    const QTransform toDisplay = mArea.getInchesToDisplayTransform(size, visible);
     // Mid-tone points balance colours: a grey frame has none to show.
-    const CqvScanFrame* front = getFrontFrame();
+    const CqvScanFrame* front = mArea.getFrontFrame();
     if (front && front->getColorMode() == EqvColorMode_RGB) {
         for (int k = 0; k < midPipPoints.size(); ++k)
             if (containsInclusive(visible, midPipPoints.at(k)))
                 drawNeutralPoint(painter, markerPixel(toDisplay, midPipPoints.at(k)), k + 1, damage);
     }
     // The clone tool's source: a white plus outlined in black, on whole pixels.
-    const CqvPointD cloneSource = mMasks->getCloneSourcePoint();
-    if (mFilterActions->getFilterActionType() == kCloneTool && cloneSource.x >= 0.0 && cloneSource.y >= 0.0) {
+    const CqvPointD cloneSource = mArea.masks().getCloneSourcePoint();
+    if (mArea.filterActions().getFilterActionType() == kCloneTool && cloneSource.x >= 0.0 && cloneSource.y >= 0.0) {
         const QPainterPath cross = createCrossPath(markerPixel(toDisplay, cloneSource), 6);
         if (damage) damage->add(cross.boundingRect().adjusted(-2, -2, 2, 2));
         painter.save();
@@ -428,10 +435,10 @@ void CqvPreviewArea::paintOverlays(QPainter& painter, const CqvRectD& visible,
         painter.restore();
     }
     const QTransform display = size.width >= 2 && size.height >= 2
-        ? QImage::trueMatrix(getDisplayTransform(size), size.width, size.height)
+        ? QImage::trueMatrix(mArea.getDisplayTransform(size), size.width, size.height)
         : QTransform();
-    if (mPreview100AreaInches.hasArea()) {
-        const CqvRect r = inchesRectToPreviewPixels(mPreview100AreaInches);
+    if (mArea.getPreview100Area().hasArea()) {
+        const CqvRect r = mArea.inchesRectToPreviewPixels(mArea.getPreview100Area());
         const QRect preview(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
         const QRect shown = QRect(display.map(preview.topLeft()), display.map(preview.bottomRight())).normalized();
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -442,10 +449,10 @@ void CqvPreviewArea::paintOverlays(QPainter& painter, const CqvRectD& visible,
         addStroke(damage, QPolygonF(QRectF(shown)), 1.0);
     }
     drawMasks(painter, size, visible, false);
-    for (int entry = 0; entry < 2 && entry < mExtremePointInformation.size(); ++entry) {
-        const QPair<double, CqvPointD>& point = mExtremePointInformation.at(entry);
+    for (int entry = 0; entry < 2 && entry < mArea.getExtremePointInformation().size(); ++entry) {
+        const QPair<double, CqvPointD>& point = mArea.getExtremePointInformation().at(entry);
         // The reset value −1 and every level outside 0 ... 1 mean no point.
-        if (!mExtremePointMarks[entry] || point.first < 0.0 || point.first > 1.0) continue;
+        if (!mArea.isExtremePointMarked(entry) || point.first < 0.0 || point.first > 1.0) continue;
         if (!containsInclusive(visible, point.second)) continue;
         drawExtremeMarker(painter, markerPixel(toDisplay, point.second), damage);
     }
@@ -484,13 +491,13 @@ void CqvPreviewArea::drawFixedDensitometers(QPainter& painter, const CqvSizeT<in
     }
 }
 
-void CqvPreviewArea::drawMasks(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, bool navigator) const
+void CqvPreviewAreaDisplay::drawMasks(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, bool navigator) const
 {
-    if (!mShowMasks) return;
-    const QTransform toDisplay = getInchesToDisplayTransform(size, visibleArea);
+    if (!mArea.isShowMasks()) return;
+    const QTransform toDisplay = mArea.getInchesToDisplayTransform(size, visibleArea);
     const QSize viewSize(size.width, size.height);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const QString& chosen = mFilterActions->getCurrentMaskName();
+    const QString& chosen = mArea.filterActions().getCurrentMaskName();
     if (!chosen.isEmpty()) {
         const std::shared_ptr<CqvMaskBase> selected = CqvSingleton<CqvMaskList>::instance().getMask(chosen);
         if (selected && selected->maskType() != EqvMaskType_CloneBrush) {
@@ -499,12 +506,12 @@ void CqvPreviewArea::drawMasks(QPainter& painter, const CqvSizeT<int>& size, con
             painter.restore();
         }
     }
-    CqvMaskBase* current = mMasks->getCurrentMask();
+    CqvMaskBase* current = mArea.masks().getCurrentMask();
     if (current && current->maskType() != EqvMaskType_CloneBrush) {
         const int kind = current->maskType();
         if (navigator && kind != EqvMaskType_Polygon && kind != EqvMaskType_Path) return;
         painter.save();
-        current->draw(painter, viewSize, toDisplay, current->handleRadius(), mMasks->isMaskHighlighted());
+        current->draw(painter, viewSize, toDisplay, current->handleRadius(), mArea.masks().isMaskHighlighted());
         painter.restore();
     }
 }
@@ -516,33 +523,34 @@ int CqvPreviewArea::frameNumber(size_t index) const
     return index < size_t(entries.size()) ? entries.at(int(index)) + 1 : -1;
 }
 
-void CqvPreviewArea::drawAllScanFrames(
+void CqvPreviewAreaDisplay::drawAllScanFrames(
     QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, CqvOverlayDamage* damage) const
 {
-    if (mIT8CalibrationMode || mPrinterCalibrationMode) {
+    if (mArea.isIT8CalibrationMode() || mArea.isPrinterCalibrationMode()) {
         if (damage) damage->addUnknown();
         drawCalibrationCharts(painter, size, visibleArea);
         return;
     }
-    const CqvScanFrame* front = getFrontFrame();
-    for (size_t i = 0; i < mScanFrames.size(); ++i)
-        if (mScanFrames[i] != front)
-            drawScanFrame(painter, size, visibleArea, mScanFrames[i], frameNumber(i), damage);
-    if (front && mFrontFrameDrawn)
-        drawScanFrame(painter, size, visibleArea, front, frameNumber(mFrontFrameIndex), damage);
+    const CqvScanFrame* front = mArea.getFrontFrame();
+    for (size_t i = 0; i < mArea.getScanFrameCount(); ++i) {
+        const CqvScanFrame* frame = mArea.getScanFrame(int(i));
+        if (frame != front) drawScanFrame(painter, size, visibleArea, frame, mArea.frameNumber(i), damage);
+    }
+    if (front && mArea.isFrontFrameDrawn())
+        drawScanFrame(painter, size, visibleArea, front, mArea.frameNumber(mArea.getFrontFrameIndex()), damage);
 }
 
-void CqvPreviewArea::drawCalibrationCharts(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const
+void CqvPreviewAreaDisplay::drawCalibrationCharts(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const
 {
-    const QTransform t = getInchesToDisplayTransform(size, visibleArea);
+    const QTransform t = mArea.getInchesToDisplayTransform(size, visibleArea);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
-    const CqvPolygonD& corners = mCalibrationPolygonInches;
+    const CqvPolygonD& corners = mArea.getCalibrationPolygonInches();
     const auto patch = [&](const CqvPolygonD& quad, EqvPatchStyle style, EqvPatchMarker marker) {
         drawChartPatch(painter, mapPolygon(t, quad, false), style, marker);
     };
-    if (mIT8CalibrationMode) {
+    if (mArea.isIT8CalibrationMode()) {
         // The standard target has 22 × 12 colour patches over 24 grey steps in one row, the
         // advanced single page 36 × 24, every other target 24 × 12; the others have no grey row.
         const int type = drawOptions().getIT8CalibrationMode();
@@ -575,12 +583,12 @@ void CqvPreviewArea::drawCalibrationCharts(QPainter& painter, const CqvSizeT<int
     painter.restore();
 }
 
-void CqvPreviewArea::drawScanFrame(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea,
+void CqvPreviewAreaDisplay::drawScanFrame(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea,
     const CqvScanFrame* frame, int number, CqvOverlayDamage* damage) const
 {
     // Frames outside the view cost nothing: no polygon is built for them.
     if (!frame || hasZeroExtent(visibleArea) || !frame->isAreaIntersecting(visibleArea)) return;
-    const QTransform t = getInchesToDisplayTransform(size, visibleArea);
+    const QTransform t = mArea.getInchesToDisplayTransform(size, visibleArea);
     const CqvPolygonD corners = frame->getAreaInches().cornerPoints();
     if (corners.isEmpty()) return;
     CqvPointD centre;
@@ -592,7 +600,7 @@ void CqvPreviewArea::drawScanFrame(QPainter& painter, const CqvSizeT<int>& size,
         insetCorners.append(CqvPointD(centre.x + keep * (c.x - centre.x), centre.y + keep * (c.y - centre.y)));
     const QPolygonF outline = mapPolygon(t, corners, true);
     const QPolygonF inset = mapPolygon(t, insetCorners, true);
-    const bool isFront = frame == getFrontFrame();
+    const bool isFront = frame == mArea.getFrontFrame();
     const QColor& own = isFront ? kFrontColour : kFrameColour;
 
     painter.save();
@@ -601,7 +609,7 @@ void CqvPreviewArea::drawScanFrame(QPainter& painter, const CqvSizeT<int>& size,
     if (isFront && !mNavigatorDrawing) {
         // Half circles on the inner side of each edge; a single mirror turns the edges'
         // direction round, so the handles are turned back by half a turn.
-        const bool mirroredOnce = mFlipHToWidget != mFlipVToWidget;
+        const bool mirroredOnce = mArea.isFlippedHToWidget() != mArea.isFlippedVToWidget();
         for (int i = 0; i + 1 < outline.size(); ++i) {
             const QPointF d = outline[i + 1] - outline[i];
             if (std::hypot(d.x(), d.y()) <= kHandleSize) continue;
@@ -659,15 +667,15 @@ void CqvPreviewArea::drawScanFrame(QPainter& painter, const CqvSizeT<int>& size,
     QString text = QString::number(number);
     if (!mNavigatorDrawing) {
         const int quarterTurns = frame->getRotationState();
-        if (quarterTurns > 0) text += QLatin1Char(' ') + tr("RotCW") + QString::number(quarterTurns * 90) + QChar(0x00B0);
-        if (frame->getFlipH()) text += QLatin1Char(' ') + tr("FlipH");
-        if (frame->getFlipV()) text += QLatin1Char(' ') + tr("FlipV");
+        if (quarterTurns > 0) text += QLatin1Char(' ') + CqvPreviewArea::tr("RotCW") + QString::number(quarterTurns * 90) + QChar(0x00B0);
+        if (frame->getFlipH()) text += QLatin1Char(' ') + CqvPreviewArea::tr("FlipH");
+        if (frame->getFlipV()) text += QLatin1Char(' ') + CqvPreviewArea::tr("FlipV");
     }
     drawLabel(painter, anchor, text, own, damage);
     painter.restore();
 }
 
-void CqvPreviewArea::drawScanFramesForNavigator(QImage& image, const CqvSizeT<int>& size, const CqvRectD& visibleArea)
+void CqvPreviewAreaDisplay::drawScanFramesForNavigator(QImage& image, const CqvSizeT<int>& size, const CqvRectD& visibleArea)
 {
     if (image.isNull()) {
         qvDebug("CqvPreviewArea::drawScanFramesForNavigator with no image");
@@ -677,53 +685,52 @@ void CqvPreviewArea::drawScanFramesForNavigator(QImage& image, const CqvSizeT<in
     mNavigatorDrawing = true;
     {
         QPainter painter(&image);
-        if (!mPreview100AreaInches.hasArea()) {
+        if (!mArea.getPreview100Area().hasArea()) {
             drawAllScanFrames(painter, size, visibleArea);
-        } else if (CqvScanFrame* front = getFrontFrame()) {
-            drawScanFrame(painter, size, visibleArea, front, int(mFrontFrameIndex) + 1);
+        } else if (CqvScanFrame* front = mArea.getFrontFrame()) {
+            drawScanFrame(painter, size, visibleArea, front, int(mArea.getFrontFrameIndex()) + 1);
         }
         drawMasks(painter, size, visibleArea, true);
     }
     mNavigatorDrawing = false;
 }
 
-void CqvPreviewArea::drawFrontFrameOutline(QPaintDevice* device, const QColor& colour)
+void CqvPreviewAreaDisplay::drawFrontFrameOutline(QPaintDevice* device, const QColor& colour)
 {
-    const CqvScanFrame* front = getFrontFrame();
-    const CqvRectD visible = getVisibleArea();
+    const CqvScanFrame* front = mArea.getFrontFrame();
+    const CqvRectD visible = mArea.getVisibleArea();
     if (!device || !front || hasZeroExtent(visible)) return;
     const CqvPolygonD corners = front->getAreaInches().cornerPoints();
     if (corners.isEmpty()) return;
     // Display image pixels: the orientation without the view's scale.
-    const CqvSizeT<int> size = mInBitmapSize;
+    const CqvSizeT<int> size = mArea.getInBitmapSize();
     QTransform t = QTransform::fromTranslate(-visible.left, -visible.top)
         * QTransform::fromScale(size.width / visible.width(), size.height / visible.height());
-    if (size.width >= 2 && size.height >= 2) t *= QImage::trueMatrix(getOrientationTransform(), size.width, size.height);
+    if (size.width >= 2 && size.height >= 2) t *= QImage::trueMatrix(mArea.getOrientationTransform(), size.width, size.height);
     QPainter painter(device);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(outlinePen(colour, 2));
     painter.drawPolyline(mapPolygon(t, corners, true));
 }
 
-void CqvPreviewArea::showLightsOffImage()
+void CqvPreviewAreaDisplay::showLightsOffImage()
 {
-    if (!mPreview100AreaInches.hasArea()) return;
+    if (!mArea.getPreview100Area().hasArea()) return;
     QImage image;
-    CqvScanFrame* front = getFrontFrame();
-    if (mPreview100Shown && front) {
-        const CqvRectD visible = getVisibleArea();
+    CqvScanFrame* front = mArea.getFrontFrame();
+    if (mArea.isPreview100ShownSet() && front) {
+        const CqvRectD visible = mArea.getVisibleArea();
         std::unique_ptr<CqvBitmapBase> block(
-            front->copyBitmap100Block(CqvPointD(visible.left, visible.top), mInBitmapSize));
-        if (block) image = block->toQImage(0).transformed(getPreviewTransform());
-    } else if (hasInBitmapIR()) {
-        QMutexLocker locker(&mImageMutex);
-        image = mImages[3];
+            front->copyBitmap100Block(CqvPointD(visible.left, visible.top), mArea.getInBitmapSize()));
+        if (block) image = block->toQImage(0).transformed(mArea.getPreviewTransform());
+    } else if (mArea.bitmaps().hasInBitmapIR()) {
+        withImage(kUnprocessedDisplay, [&](const QImage& unprocessed) { image = unprocessed; });
     }
     if (image.isNull()) return;
     int x = 0, y = 0;
-    getIROffsetsForFrontFrame(x, y, image.width(), image.height());
+    mArea.getIROffsetsForFrontFrame(x, y, image.width(), image.height());
     const QImage shifted = image.copy(x, y, image.width(), image.height());
-    if (mPreviewWidget) mPreviewWidget->setPixmap(QPixmap::fromImage(shifted.isNull() ? image : shifted));
+    if (mArea.getPreviewWidget()) mArea.getPreviewWidget()->setPixmap(QPixmap::fromImage(shifted.isNull() ? image : shifted));
 }
 
 void CqvPreviewArea::setIT8CalibrationMode(bool on)

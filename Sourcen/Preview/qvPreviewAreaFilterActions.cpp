@@ -6,6 +6,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"

@@ -7,6 +7,8 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
@@ -102,7 +104,7 @@ void CqvPreviewAreaFrameEditor::setScanArea(const CqvRectD& rect)
     mArea.setInBitmapSize(
         CqvSizeT<int>(int(std::lround(rect.width() * resolution)), int(std::lround(rect.height() * resolution))));
     mFrameEditor->slotShowXYExchanged(mArea.getPreviewQuarterTurns() % 2 != 0);
-    mArea.initBitmap(false);
+    mArea.prescan().initBitmap(false);
 }
 
 void CqvPreviewArea::deleteAllFrames()
@@ -112,7 +114,7 @@ void CqvPreviewArea::deleteAllFrames()
     disconnectFrontFrame();
     ScanFrames removed;
     {
-        QMutexLocker locker(&mOutBitmapMutex);
+        QMutexLocker locker(&mBitmaps->outBitmapMutex());
         removed.swap(mScanFrames);
         mFrontFrameIndex = 0;
     }

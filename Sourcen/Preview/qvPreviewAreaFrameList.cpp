@@ -5,6 +5,8 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 #include "Base/qvSingleton.h"
 #include "Calibration/qvAutoFrameIT8.h"
@@ -27,7 +29,7 @@ void CqvPreviewArea::slotChangeFrontFrame(int index)
         getPreviewActions().clear();
         disconnectFrontFrame();
         {
-            QMutexLocker locker(&mOutBitmapMutex);
+            QMutexLocker locker(&mBitmaps->outBitmapMutex());
             mFrontFrameIndex = size_t(index);
         }
         connectFrontFrame(false);
@@ -62,7 +64,7 @@ void CqvPreviewArea::slotDeleteFrontScanFrame()
     const CqvRect pixels = front->getPixelRect(true);
     deleteScanFrame(mFrontFrameIndex);
     // During a source switch the list repaints once it has rebuilt the frames.
-    if (!CqvSingleton<CqvGlobalFrameList>::instance().sourceSwitchInProgress()) repaintRect(pixels, nullptr);
+    if (!CqvSingleton<CqvGlobalFrameList>::instance().sourceSwitchInProgress()) mCollect->repaintRect(pixels, nullptr);
 }
 
 void CqvPreviewArea::slotDeleteScanFrameUserInitiated()

@@ -4,6 +4,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaGlobalList.h"
 #include "Preview/qvPreviewAreaHistory.h"
+#include "Preview/qvPreviewAreaCollect.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -75,12 +76,9 @@ void CqvPreviewArea::slotLoadFromGlobalFrameList()
         frame->setScannerIDAndVersion(scannerId, version);
         if (CqvScanFrame* copy = CqvScanFrame::createCopy(*frame, false)) addScanFrame(copy, false);
     }
-    {
-        QMutexLocker locker(&mRequestMutex);
-        clearUpdateRequests();
-    }
+    mCollect->dropUpdateRequests();
     const CqvRect whole(0, 0, mInBitmapSize.width, mInBitmapSize.height);
-    queueUpdateRequest(whole);
+    mCollect->queueUpdateRequest(whole);
     // The request is owed by frames that have rendered nothing yet, the new back frame among
     // them: without asking them the preview would stay white.
     if (mBackFrame) mBackFrame->slotRequestUpdateOutBitmap(whole);

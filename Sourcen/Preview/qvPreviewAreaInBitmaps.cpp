@@ -1,9 +1,13 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
 #include "Image/qvPixelT.h"
+#include "Image/qvSampleCast.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
+#include "Preview/qvPreviewActionList.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewManager.h"
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
@@ -89,69 +93,70 @@ void writeStrip(CqvBitmapBase& bitmap, const CqvBitmapBase& strip, const CqvBitm
 }
 } // namespace
 
-QRegion CqvPreviewArea::getInBitmapValidRegion() const
+CqvPreviewAreaBitmaps::CqvPreviewAreaBitmaps(CqvPreviewArea& area) : mArea(area) { }
+
+QRegion CqvPreviewAreaBitmaps::getInBitmapValidRegion() const
 {
     QMutexLocker locker(&mInBitmapMutex);
     return mInBitmapValidRegion;
 }
 
-QRegion CqvPreviewArea::getReceivedRegion() const
+QRegion CqvPreviewAreaBitmaps::getReceivedRegion() const
 {
     QMutexLocker locker(&mInBitmapMutex);
     return mReceivedRegion;
 }
 
-QRegion CqvPreviewArea::getADFRegion() const
+QRegion CqvPreviewAreaBitmaps::getADFRegion() const
 {
     QMutexLocker locker(&mADFMutex);
     return mADFRegion;
 }
 
-QRegion CqvPreviewArea::getInBitmapHiResValidRegion() const
+QRegion CqvPreviewAreaBitmaps::getInBitmapHiResValidRegion() const
 {
     QReadLocker locker(&mHiResLock);
     return mInBitmapHiResValidRegion;
 }
 
-void CqvPreviewArea::createInBitmaps()
+void CqvPreviewAreaBitmaps::createInBitmaps()
 {
     mInBitmap.reset();
     mInBitmapIR.reset();
     mInBitmapDeepstack.reset();
     mInBitmapADF.reset();
     mInBitmapValidRegion = mReceivedRegion = mADFRegion = mFourthRegion = QRegion();
-    {
-        QMutexLocker locker(&mRequestMutex);
-        clearUpdateRequests();
-    }
-    mInBitmap.reset(newPreviewBitmap(mInBitmapSize));
-    mInBitmapADF.reset(newPreviewBitmap(mInBitmapSize));
+    mArea.collect().dropUpdateRequests();
+    mInBitmap.reset(newPreviewBitmap(mArea.getInBitmapSize()));
+    mInBitmapADF.reset(newPreviewBitmap(mArea.getInBitmapSize()));
 }
 
-bool CqvPreviewArea::takesPartInPreview(const CqvScanFrame* frame) const
+bool CqvPreviewAreaBitmaps::takesPartInPreview(const CqvScanFrame* frame) const
 {
-    return frame && frame->isAreaIntersecting(mVisibleAreaInches);
+    return frame && frame->isAreaIntersecting(mArea.getVisibleAreaInches());
 }
 
-void CqvPreviewArea::resetFrameOutBitmaps(bool exists)
+void CqvPreviewAreaBitmaps::resetFrameOutBitmaps(bool exists)
 {
-    if (mBackFrame) {
+    if (CqvScanFrame* back = mArea.getBackFrame()) {
         // The new in bitmaps cover the visible area, which a new source changes: the back frame
         // renders all of it, not the area it was made for.
-        CqvRotatedRectD area(mVisibleAreaInches, 0.0);
+        CqvRotatedRectD area(mArea.getVisibleAreaInches(), 0.0);
         area.normalize();
-        mBackFrame->setAreaInches(area);
-        mBackFrame->reallocateOutBitmap(exists);
+        back->setAreaInches(area);
+        back->reallocateOutBitmap(exists);
     }
-    for (CqvScanFrame* frame : mScanFrames)
+    for (size_t i = 0; i < mArea.getScanFrameCount(); ++i) {
+        CqvScanFrame* frame = mArea.getScanFrame(int(i));
         if (takesPartInPreview(frame)) frame->reallocateOutBitmap(exists);
+    }
 }
 
-void CqvPreviewArea::setBitmapBlock(
+void CqvPreviewAreaBitmaps::setBitmapBlock(
     const CqvBitmapBase* block, const CqvRect& rect, const QPair<double, double>& resolution)
 {
-    if (mPreview100Shown) return;
-    if (mADFMode) {
+    if (mArea.isPreview100ShownSet()) return;
+    if (mArea.isADFMode()) {
         QMutexLocker locker(&mInBitmapMutex);
         if (!block) {
             qvDebug("CqvPreviewArea::setBitmapBlock (ADF) : Warning: Given bitmap pointer is set to zero.");
@@ -210,22 +215,23 @@ void CqvPreviewArea::setBitmapBlock(
     announceInBitmapBand(band);
 }
 
-void CqvPreviewArea::announceInBitmapBand(const CqvRect& band)
+void CqvPreviewAreaBitmaps::announceInBitmapBand(const CqvRect& band)
 {
     // While the preview manager runs through its overview queue the preview is only the
     // source's thumbnail; the frames need not render it.
-    if (mPreviewManager && mPreviewManager->isOverviewQueueActive()) {
+    const CqvPreviewManager* manager = mArea.getPreviewManager();
+    if (manager && manager->isOverviewQueueActive()) {
         giveSourceThumbnailToFrameList();
         return;
     }
     // The frames keep only the valid rows of what they are asked for, so they are asked for the
     // rows that became valid: a strip's own rectangle would leave its last rows, which turn valid
     // with the next strip, unrendered until the prescan ends.
-    queueUpdateRequest(band);
-    emit signalInBitmapBlockChanged(band);
+    mArea.collect().queueUpdateRequest(band);
+    emit mArea.signalInBitmapBlockChanged(band);
 }
 
-void CqvPreviewArea::giveSourceThumbnailToFrameList()
+void CqvPreviewAreaBitmaps::giveSourceThumbnailToFrameList()
 {
     std::unique_ptr<CqvBitmapBase> thumbnail;
     {
@@ -239,16 +245,17 @@ void CqvPreviewArea::giveSourceThumbnailToFrameList()
     list.setSourceBitmap(list.currentSourceKey(), thumbnail.release());
 }
 
-bool CqvPreviewArea::setBitmapFromHiResBlock(const CqvRect& block)
+bool CqvPreviewAreaBitmaps::setBitmapFromHiResBlock(const CqvRect& block)
 {
-    if (mPreview100Shown) return true;
-    if (mADFMode) return false;
+    if (mArea.isPreview100ShownSet()) return true;
+    if (mArea.isADFMode()) return false;
+    const CqvSizeT<int> size = mArea.getInBitmapSize();
     CqvRect band;
     {
         QReadLocker hiResLocker(&mHiResLock);
         const CqvBitmapBase* hiRes = mInBitmapHiRes.get();
         QMutexLocker locker(&mInBitmapMutex);
-        if (!hiRes || !mInBitmap || mInBitmap->getSize() != mInBitmapSize) return false;
+        if (!hiRes || !mInBitmap || mInBitmap->getSize() != size) return false;
         if (!scaleBlockWithKernelInto(hiRes, block, mInBitmap.get(), false, EqvInterpolation_Lanczos3))
             return false;
         // The header the scaled copy brings along when setBitmapBlock writes it.
@@ -256,114 +263,116 @@ bool CqvPreviewArea::setBitmapFromHiResBlock(const CqvRect& block)
         mInBitmap->setOrigin(qMakePair(origin.x, origin.y));
         mInBitmap->setGamma(hiRes->getGamma());
         mInBitmap->setResolution(
-            qMakePair(hiRes->getResolutionX() * (double(mInBitmapSize.width) / block.width()),
-                hiRes->getResolutionY() * (double(mInBitmapSize.height) / block.height())));
+            qMakePair(hiRes->getResolutionX() * (double(size.width) / block.width()),
+                hiRes->getResolutionY() * (double(size.height) / block.height())));
         mInBitmap->setIptc(hiRes->getIptc());
-        band = validBand(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height), mInBitmapSize.height);
+        band = validBand(CqvRect(0, 0, size.width, size.height), size.height);
         mInBitmapValidRegion |= regionOf(band);
     }
     announceInBitmapBand(band);
     return true;
 }
 
-CqvBitmapBase* CqvPreviewArea::getInBitmapBlock(const CqvRect& rect, int border) const
+CqvBitmapBase* CqvPreviewAreaBitmaps::getInBitmapBlock(const CqvRect& rect, int border) const
 {
     QMutexLocker locker(&mInBitmapMutex);
     return blockOf(mInBitmap, rect, border);
 }
 
-CqvBitmapBase* CqvPreviewArea::getIRBitmapBlock(const CqvRect& rect, int border) const
+CqvBitmapBase* CqvPreviewAreaBitmaps::getIRBitmapBlock(const CqvRect& rect, int border) const
 {
     QMutexLocker locker(&mInBitmapMutex);
     return blockOf(mInBitmapIR, rect, border);
 }
 
-CqvBitmapBase* CqvPreviewArea::getDeepstackBitmapBlock(const CqvRect& rect, int border) const
+CqvBitmapBase* CqvPreviewAreaBitmaps::getDeepstackBitmapBlock(const CqvRect& rect, int border) const
 {
     QMutexLocker locker(&mInBitmapMutex);
     return blockOf(mInBitmapDeepstack, rect, border);
 }
 
-CqvBitmapBase* CqvPreviewArea::getADFBitmapBlock(const CqvRect& rect, int border) const
+CqvBitmapBase* CqvPreviewAreaBitmaps::getADFBitmapBlock(const CqvRect& rect, int border) const
 {
     QMutexLocker locker(&mADFMutex);
     return blockOf(mInBitmapADF, rect, border);
 }
 
-CqvBitmapBase* CqvPreviewArea::getHiResBitmapBlock(const CqvRect& rect, int border) const
+CqvBitmapBase* CqvPreviewAreaBitmaps::getHiResBitmapBlock(const CqvRect& rect, int border) const
 {
     QReadLocker locker(&mHiResLock);
     return blockOf(mInBitmapHiRes, rect, border);
 }
 
-CqvBitmapBase* CqvPreviewArea::getOutBitmapBlock(const CqvRect& rect) const
+CqvBitmapBase* CqvPreviewAreaBitmaps::getOutBitmapBlock(const CqvRect& rect) const
 {
     QMutexLocker locker(&mOutBitmapMutex);
     return blockOf(mOutBitmap, rect, 0);
 }
 
-CqvBitmapBase* CqvPreviewArea::cloneOutBitmap() const
+CqvBitmapBase* CqvPreviewAreaBitmaps::cloneOutBitmap() const
 {
     QMutexLocker locker(&mOutBitmapMutex);
     return mOutBitmap ? mOutBitmap->clone() : nullptr;
 }
 
-bool CqvPreviewArea::hasInBitmap() const
+bool CqvPreviewAreaBitmaps::hasInBitmap() const
 {
     return getInBitmap() != nullptr;
 }
 
-bool CqvPreviewArea::hasInBitmapIR() const
+bool CqvPreviewAreaBitmaps::hasInBitmapIR() const
 {
     QMutexLocker locker(&mInBitmapMutex);
     return mInBitmapIR != nullptr;
 }
 
-bool CqvPreviewArea::hasInBitmapDeepstack() const
+bool CqvPreviewAreaBitmaps::hasInBitmapDeepstack() const
 {
     QMutexLocker locker(&mInBitmapMutex);
     return mInBitmapDeepstack != nullptr;
 }
 
-bool CqvPreviewArea::hasInBitmapHiRes() const
+bool CqvPreviewAreaBitmaps::hasInBitmapHiRes() const
 {
     QReadLocker locker(&mHiResLock);
     return mInBitmapHiRes != nullptr;
 }
 
-bool CqvPreviewArea::hasOutBitmap() const
+bool CqvPreviewAreaBitmaps::hasOutBitmap() const
 {
     QMutexLocker locker(&mOutBitmapMutex);
     return mOutBitmap != nullptr;
 }
 
-void CqvPreviewArea::setInBitmapIR(CqvBitmapBase* bitmap)
+void CqvPreviewAreaBitmaps::setInBitmapIR(CqvBitmapBase* bitmap)
 {
     std::unique_ptr<CqvBitmapBase> owned(bitmap);
-    if (!owned || owned->getWidth() != mInBitmapSize.width || owned->getHeight() != mInBitmapSize.height) return;
+    const CqvSizeT<int> size = mArea.getInBitmapSize();
+    if (!owned || owned->getWidth() != size.width || owned->getHeight() != size.height) return;
     // The 100 % preview shows its own infrared; the preview's stays.
-    if (mPreview100Shown && mPreview100AreaInches.hasArea()) return;
+    if (mArea.isPreview100Shown()) return;
     QMutexLocker locker(&mInBitmapMutex);
     mInBitmapIR = std::move(owned);
 }
 
-void CqvPreviewArea::setInBitmapDeepstack(CqvBitmapBase* bitmap)
+void CqvPreviewAreaBitmaps::setInBitmapDeepstack(CqvBitmapBase* bitmap)
 {
     std::unique_ptr<CqvBitmapBase> owned(bitmap);
-    if (!owned || owned->getWidth() != mInBitmapSize.width || owned->getHeight() != mInBitmapSize.height) return;
+    const CqvSizeT<int> size = mArea.getInBitmapSize();
+    if (!owned || owned->getWidth() != size.width || owned->getHeight() != size.height) return;
     QMutexLocker locker(&mInBitmapMutex);
     mInBitmapDeepstack = std::move(owned);
 }
 
-CqvBitmapBase* CqvPreviewArea::copyFrontFrameBitmap(bool processed) const
+CqvBitmapBase* CqvPreviewAreaBitmaps::copyFrontFrameBitmap(bool processed) const
 {
     QMutexLocker locker(&mOutBitmapMutex);
-    const CqvScanFrame* front = getFrontFrame();
+    const CqvScanFrame* front = mArea.getFrontFrame();
     if (!front) return nullptr;
     return processed ? front->cloneFullAreaResult() : front->cloneBitmap100();
 }
 
-void CqvPreviewArea::releaseInBitmaps(bool lock)
+void CqvPreviewAreaBitmaps::releaseInBitmaps(bool lock)
 {
     {
         QMutexLocker locker(lock ? &mInBitmapMutex : nullptr);
@@ -377,13 +386,129 @@ void CqvPreviewArea::releaseInBitmaps(bool lock)
         mInBitmapADF.reset();
         mADFRegion = QRegion();
     }
-    QMutexLocker locker(&mRequestMutex);
-    clearUpdateRequests();
+    mArea.collect().dropUpdateRequests();
 }
 
-void CqvPreviewArea::clearHiResBitmap()
+void CqvPreviewAreaBitmaps::clearHiResBitmap()
 {
     QWriteLocker locker(&mHiResLock);
     mInBitmapHiRes.reset();
     mInBitmapHiResValidRegion = QRegion();
+}
+
+void CqvPreviewAreaBitmaps::setInBitmapValidRegion(const QRegion& region)
+{
+    QMutexLocker locker(&mInBitmapMutex);
+    mInBitmapValidRegion = region;
+}
+
+void CqvPreviewAreaBitmaps::addReceivedRegion(const QRegion& region)
+{
+    QMutexLocker locker(&mInBitmapMutex);
+    mReceivedRegion |= region;
+}
+
+void CqvPreviewAreaBitmaps::setInBitmapRegions(const QRegion& valid, const QRegion& received)
+{
+    QMutexLocker locker(&mInBitmapMutex);
+    mInBitmapValidRegion = valid;
+    mReceivedRegion = received;
+}
+
+void CqvPreviewAreaBitmaps::setHiResBitmap(std::unique_ptr<CqvBitmapBase> bitmap, const QRegion& valid)
+{
+    QWriteLocker locker(&mHiResLock);
+    mInBitmapHiRes = std::move(bitmap);
+    mInBitmapHiResValidRegion = valid;
+}
+
+void CqvPreviewAreaBitmaps::createHiResBitmapLocked(const QSize& size)
+{
+    mInBitmapHiRes.reset();
+    mInBitmapHiResValidRegion = QRegion();
+    if (size.width() <= 0 || size.height() <= 0) return;
+    mInBitmapHiRes.reset(
+        createBitmapByPixelType(qvPixelTypeIdRGB16, EqvColorMode(3), CqvSizeT<int>(size.width(), size.height()), 0));
+    if (mInBitmapHiRes) {
+        mInBitmapHiRes->fill(1.0f);
+        mInBitmapHiRes->setGamma(float(CqvSingleton<CqvFilterOptions>::instance().getDefaultGammaIn()));
+    }
+}
+
+void CqvPreviewAreaBitmaps::dropInBitmapCompanions()
+{
+    QMutexLocker locker(&mInBitmapMutex);
+    mInBitmapIR.reset();
+    mInBitmapDeepstack.reset();
+}
+
+void CqvPreviewAreaBitmaps::createOutBitmap()
+{
+    QMutexLocker locker(&mOutBitmapMutex);
+    mOutBitmap.reset();
+    mCollectedRegion = QRegion();
+    const CqvSizeT<int> size = mArea.getInBitmapSize();
+    if (size.width <= 0 || size.height <= 0) return;
+    mOutBitmap.reset(createBitmapByPixelType(qvPixelTypeIdRGB16, EqvColorMode(3), size, 0));
+    if (!mOutBitmap) return;
+    mOutBitmap->fill(1.0f);
+    const CqvRectD visible = mArea.getVisibleAreaInches();
+    mOutBitmap->setOrigin(qMakePair(visible.left, visible.top));
+    const CqvPointD ppi = mArea.getPixelsPerInch();
+    mOutBitmap->setResolution(qMakePair(ppi.x, ppi.y));
+}
+
+void CqvPreviewAreaBitmaps::releaseOutBitmaps()
+{
+    QMutexLocker locker(&mOutBitmapMutex);
+    mOutBitmap.reset();
+    mOverviewBitmap.reset();
+    mOverviewBackFrameBitmap.reset();
+    mCollectedRegion = QRegion();
+}
+
+void CqvPreviewAreaBitmaps::addCollectedRegionLocked(const CqvRect& block, const QRegion& valid)
+{
+    mCollectedRegion |= regionOf(block);
+    mCollectedRegion &= valid;
+}
+
+QRegion CqvPreviewAreaBitmaps::getCollectedRegion() const
+{
+    QMutexLocker locker(&mOutBitmapMutex);
+    return mCollectedRegion;
+}
+
+std::unique_ptr<CqvBitmapBase> CqvPreviewAreaBitmaps::addHiResStrip(
+    const CqvBitmapBase* strip, const CqvRect& rect, CqvRect& destination, QPair<double, double>& resolution)
+{
+    QWriteLocker locker(&mHiResLock);
+    if (!mInBitmapHiRes || !strip) return nullptr;
+    const CqvRect bounds(0, 0, mInBitmapHiRes->getWidth(), mInBitmapHiRes->getHeight());
+    const CqvRect target = bounds.clip(CqvRect(rect.left, rect.top, std::min(rect.right, rect.left + strip->getWidth()),
+        std::min(rect.bottom, rect.top + strip->getHeight())));
+    if (target.isEmpty()) return nullptr;
+    if (target.top == 0) mInBitmapHiRes->setOrigin(strip->getOrigin());
+    mInBitmapHiRes->setBlock(CqvPointT<int>(target.left, target.top), strip);
+    mInBitmapHiRes->setGamma(strip->getGamma());
+    mInBitmapHiRes->setResolution(qMakePair(strip->getResolutionX(), strip->getResolutionY()));
+    mInBitmapHiResValidRegion |= regionOf(target);
+    const int width = mInBitmapHiRes->getWidth(), height = mInBitmapHiRes->getHeight();
+    if (width == 0 || height == 0) return nullptr;
+    // Doubles: a preview of 500 pixels under a prescan of 1000 is exactly one half.
+    const CqvSizeT<int> size = mArea.getInBitmapSize();
+    const double sx = double(size.width) / width, sy = double(size.height) / height;
+    int left = roundHalfAwayFromZero(target.left * sx), right = roundHalfAwayFromZero(target.right * sx);
+    int top = roundHalfAwayFromZero(target.top * sy), bottom = roundHalfAwayFromZero(target.bottom * sy);
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    destination = CqvRect(left, top, right, bottom);
+    if (destination.isEmpty()) return nullptr;
+    std::unique_ptr<CqvBitmapBase> part;
+    const CqvRect sourcePart(0, 0, target.width(), target.height());
+    if (sourcePart != CqvRect(0, 0, strip->getWidth(), strip->getHeight())) part.reset(strip->getBlock(sourcePart, 0));
+    std::unique_ptr<CqvBitmapBase> scaled(
+        scaleBitmapWithKernel(part ? part.get() : strip, destination.size(), false, false, EqvInterpolation_Lanczos3));
+    resolution = qMakePair(strip->getResolutionX() * sx, strip->getResolutionY() * sy);
+    return scaled;
 }

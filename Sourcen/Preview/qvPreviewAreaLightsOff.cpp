@@ -3,6 +3,8 @@
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -76,16 +78,16 @@ QImage CqvPreviewArea::getLighsOffImage() const
     {
         // Only the monitor image is taken under the lock: masking and turning a whole image
         // would stop the collect thread for that long.
-        QMutexLocker outLocker(&mOutBitmapMutex);
-        if (getLightsOffPolygon(mOutBitmap.get(), getFrontFrame(), mVisibleAreaInches, polygon) != 2) return QImage();
+        QMutexLocker outLocker(&mBitmaps->outBitmapMutex());
+        if (getLightsOffPolygon(mBitmaps->outBitmapLocked(), getFrontFrame(), mVisibleAreaInches, polygon) != 2) return QImage();
         {
-            QMutexLocker monitorLocker(&mMonitorMutex);
-            if (mImages[0].width() == mOutBitmap->getWidth() && mImages[0].height() == mOutBitmap->getHeight())
-                image = mImages[0];
+            const QImage monitor = mDisplay->getMonitorImage();
+            if (monitor.width() == mBitmaps->outBitmapLocked()->getWidth() && monitor.height() == mBitmaps->outBitmapLocked()->getHeight())
+                image = monitor;
         }
         if (image.isNull()) {
-            image = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(mOutBitmap.get());
-            mMasks->drawFilterErrorMarks(image, mOutBitmap.get());
+            image = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(mBitmaps->outBitmapLocked());
+            mMasks->drawFilterErrorMarks(image, mBitmaps->outBitmapLocked());
         }
     }
     image = image.convertToFormat(QImage::Format_RGB32);
@@ -164,10 +166,10 @@ void CqvPreviewArea::buildNavigatorOverview(int mode)
     if (!mNavigator) return;
     std::unique_ptr<CqvBitmapBase> scaled;
     {
-        QMutexLocker locker(&mInBitmapMutex);
-        if (!mInBitmap) return;
-        const QSize size = CqvNavigator::imageSizeFor(QSize(mInBitmap->getWidth(), mInBitmap->getHeight()));
-        scaled.reset(scaleBitmapWithKernel(mInBitmap.get(), CqvSizeT<int>(size.width(), size.height()), false, false, 4));
+        QMutexLocker locker(&mBitmaps->inBitmapMutex());
+        if (!mBitmaps->inBitmapLocked()) return;
+        const QSize size = CqvNavigator::imageSizeFor(QSize(mBitmaps->inBitmapLocked()->getWidth(), mBitmaps->inBitmapLocked()->getHeight()));
+        scaled.reset(scaleBitmapWithKernel(mBitmaps->inBitmapLocked(), CqvSizeT<int>(size.width(), size.height()), false, false, 4));
     }
     if (!scaled) return;
     mNavigator->setSourceBitmap(scaled.release());
@@ -258,7 +260,7 @@ void CqvPreviewArea::updateNavigatorImage(const QPixmap& pixmap, bool drawFrames
     if (image.isNull()) return;
     if (drawFrames) {
         image = image.convertToFormat(QImage::Format_RGB32);
-        drawScanFramesForNavigator(
+        mDisplay->drawScanFramesForNavigator(
             image, CqvSizeT<int>(image.width(), image.height()), mNavigator->isZoomedAreaMode() ? rect : mAreaInches);
     }
     mNavigator->setImage(image);

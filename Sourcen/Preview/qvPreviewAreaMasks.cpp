@@ -5,6 +5,8 @@
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -463,15 +465,15 @@ bool CqvPreviewAreaMasks::createDynamicCursor(QCursor& cursor, const QPointF& po
 {
     const CqvScanFrame* front = mArea.getFrontFrame();
     if (!front || position.x() < 0.0 || position.y() < 0.0) return false;
-    const QImage image = mArea.getBitmapCache().getFrontFrameImage();
+    const QImage image = mArea.bitmaps().getBitmapCache().getFrontFrameImage();
     const CloneBrushPixmapMaker& maker = cloneBrushMaker();
     if (image.isNull() || !maker) {
         cursor = QCursor();
         return false;
     }
     const int radius = roundHalfAwayFromZero(mCloneToolRadius * mArea.getZoomScaleOfVisibleArea(false));
-    const QPair<double, double> origin = mArea.getBitmapCache().getFrontFrameOrigin();
-    const QPair<double, double> resolution = mArea.getBitmapCache().getFrontFrameResolution();
+    const QPair<double, double> origin = mArea.bitmaps().getBitmapCache().getFrontFrameOrigin();
+    const QPair<double, double> resolution = mArea.bitmaps().getBitmapCache().getFrontFrameResolution();
     const CqvRectD bounds = front->getAreaInches().boundingRect();
     const int left = roundHalfAwayFromZero((bounds.left - origin.first) * resolution.first);
     const int top = roundHalfAwayFromZero((bounds.top - origin.second) * resolution.second);
@@ -572,7 +574,7 @@ bool CqvPreviewAreaMasks::takeToolSettings(const QString& controlID, const CqvPa
         changed = takeInt(set, "QLR_MarkerRadius", mMarkerRadius);
         changed = takeInt(set, "QLR_MarkerIntensity", mMarkerIntensity) || changed;
         changed = takeInt(set, "QLR_RubberRadius", mRubberRadius) || changed;
-        if (set.contains("QLR_MarkColor")) mArea.updateOutBitmapDisplayAll();
+        if (set.contains("QLR_MarkColor")) mArea.display().updateOutBitmapDisplayAll();
     } else if (isCloneTool(controlID)) {
         changed = takeInt(set, "CloneTool_Radius", mCloneToolRadius);
         changed = takeInt(set, "CloneTool_Hardness", mCloneToolHardness) || changed;

@@ -4,6 +4,8 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -97,7 +99,7 @@ void sendPixelToFilters(CqvPreviewArea& area, const CqvPointD& inches)
     using Pixel = CqvPixelT<unsigned short, 4, 65535>;
     Pixel input;
     Pixel output;
-    if (area.readPixel(input, QPointF(inches.x, inches.y), densitometerRadius(), false, &output)) {
+    if (area.bitmaps().readPixel(input, QPointF(inches.x, inches.y), densitometerRadius(), false, &output)) {
         const auto request = [&](int kind, const Pixel& pixel) {
             const std::array<float, 4> colour = CqvPreviewArea::pixelToUnitColour(pixel[0], pixel[1], pixel[2], pixel[3]);
             return std::make_shared<SqvFilterActionRequestFromPixel>(kind, front->getColorMode(), colour, inches);
@@ -139,7 +141,7 @@ CqvPreviewWidget* CqvPreviewArea::getPreviewWidget() const
 void CqvPreviewArea::previewWidgetResized()
 {
     rememberWidgetImageSize();
-    updateDisplayImageAll(false);
+    mDisplay->updateDisplayImageAll(false);
     // The new size shows the preview at another scale: the window's zoom range and the tool
     // cursors, sized in screen pixels, follow it.
     slotUpdateZoomRangeAndScale();
@@ -162,7 +164,7 @@ QTransform CqvPreviewArea::getDisplayTransform(const CqvSizeT<int>& size) const
 {
     const QTransform orientation = getOrientationTransform();
     // The navigator's image is painted at its own size: no scale to the widget.
-    if (size.width <= 0 || size.height <= 0 || !mPreviewWidget || mNavigatorDrawing || mInBitmapSize.width <= 0
+    if (size.width <= 0 || size.height <= 0 || !mPreviewWidget || mDisplay->isNavigatorDrawing() || mInBitmapSize.width <= 0
         || mInBitmapSize.height <= 0)
         return orientation;
     // The size the widget fits the shown area into, not the size of the image it shows now: that
@@ -408,7 +410,7 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
     getFrameEditor()->flushScheduledUpdateUI();
     // Ctrl and Shift held: the unprocessed infrared picture until the button is let go.
     const bool lightsOff = modifiers.testFlag(Qt::ControlModifier) && modifiers.testFlag(Qt::ShiftModifier);
-    if (lightsOff) showLightsOffImage();
+    if (lightsOff) mDisplay->showLightsOffImage();
     deleteMouseTracker();
     std::unique_ptr<CqvPreviewMouseAction> action;
     bool forced = false;

@@ -8,6 +8,9 @@
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewManager.h"
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
@@ -33,51 +36,44 @@ QRegion regionOf(const CqvRect& rect)
 }
 } // namespace
 
-void CqvPreviewArea::initBitmap(bool wantWhitePreview)
+CqvPreviewAreaPrescan::CqvPreviewAreaPrescan(CqvPreviewArea& area) : mArea(area) { }
+
+void CqvPreviewAreaPrescan::reset()
 {
+    mBitmapComplete = mPrescanRunning = false;
+    mPreview100PrescanRunning = mHiResPrescanRunning = false;
+    mRestoreRegion = QRegion();
+}
+
+void CqvPreviewAreaPrescan::initBitmap(bool wantWhitePreview)
+{
+    CqvPreviewAreaBitmaps& bitmaps = mArea.bitmaps();
+    mArea.collect().dropUpdateRequests();
     {
-        QMutexLocker locker(&mRequestMutex);
-        clearUpdateRequests();
+        QMutexLocker locker(&bitmaps.inBitmapMutex());
+        QMutexLocker feederLocker(&bitmaps.adfMutex());
+        mArea.setInBitmapScanned();
+        mBitmapComplete = false;
+        bitmaps.createInBitmaps();
     }
-    {
-        QMutexLocker locker(&mInBitmapMutex);
-        QMutexLocker feederLocker(&mADFMutex);
-        mInBitmapFromStore = mInBitmapFromHiRes = mBitmapComplete = false;
-        createInBitmaps();
-    }
-    resetFrameOutBitmaps(hasInBitmap());
-    {
-        QMutexLocker locker(&mOutBitmapMutex);
-        mOutBitmap.reset();
-        mCollectedRegion = QRegion();
-        if (mInBitmapSize.width > 0 && mInBitmapSize.height > 0) {
-            mOutBitmap.reset(createBitmapByPixelType(qvPixelTypeIdRGB16, EqvColorMode(3), mInBitmapSize, 0));
-            if (mOutBitmap) {
-                mOutBitmap->fill(1.0f);
-                mOutBitmap->setOrigin(qMakePair(mVisibleAreaInches.left, mVisibleAreaInches.top));
-                const CqvPointD ppi = getPixelsPerInch();
-                mOutBitmap->setResolution(qMakePair(ppi.x, ppi.y));
-            }
-        }
-    }
+    bitmaps.resetFrameOutBitmaps(bitmaps.hasInBitmap());
+    bitmaps.createOutBitmap();
     // The white display bitmap is the white preview; drawing it is the display image's.
     Q_UNUSED(wantWhitePreview)
 }
 
-void CqvPreviewArea::prescanStarted(int prescanFactor, const QSize& prescanSize)
+void CqvPreviewAreaPrescan::prescanStarted(int prescanFactor, const QSize& prescanSize)
 {
     mPrescanRunning = true;
     // While a source of the job list is prescanned, the frames the area shows on the way are
     // not its jobs; the manager's continuation ends this once no further source is queued.
     CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
     if (list.sourceCount() > 0) list.setSourceSwitchInProgress(true);
-    {
-        QMutexLocker locker(&mRequestMutex);
-        clearUpdateRequests();
-    }
-    if (!isZoomed(0.0)) {
+    mArea.collect().dropUpdateRequests();
+    CqvPreviewAreaBitmaps& bitmaps = mArea.bitmaps();
+    if (!mArea.isZoomed(0.0)) {
         if (prescanFactor <= 1) {
-            clearHiResBitmap();
+            bitmaps.clearHiResBitmap();
             const QString hiBase = CqvSingleton<CqvFilterOptions>::instance().getPreviewFilePath(false);
             if (!hiBase.isEmpty()) {
                 QFile::remove(hiBase + QStringLiteral("Hi.xml"));
@@ -85,105 +81,63 @@ void CqvPreviewArea::prescanStarted(int prescanFactor, const QSize& prescanSize)
             }
         } else {
             mHiResPrescanRunning = true;
-            QWriteLocker locker(&mHiResLock);
-            mInBitmapHiRes.reset();
-            mInBitmapHiResValidRegion = QRegion();
-            if (prescanSize.width() > 0 && prescanSize.height() > 0) {
-                mInBitmapHiRes.reset(createBitmapByPixelType(qvPixelTypeIdRGB16, EqvColorMode(3),
-                    CqvSizeT<int>(prescanSize.width(), prescanSize.height()), 0));
-                if (mInBitmapHiRes) {
-                    mInBitmapHiRes->fill(1.0f);
-                    mInBitmapHiRes->setGamma(float(CqvSingleton<CqvFilterOptions>::instance().getDefaultGammaIn()));
-                }
-            }
+            QWriteLocker locker(&bitmaps.hiResLock());
+            bitmaps.createHiResBitmapLocked(prescanSize);
         }
     }
-    {
-        QMutexLocker locker(&mInBitmapMutex);
-        mInBitmapIR.reset();
-        mInBitmapDeepstack.reset();
-    }
-    for (CqvScanFrame* frame : mScanFrames)
-        if (frame) frame->setPrescanState(true);
-    if (mBackFrame) mBackFrame->setPrescanState(true);
-    if (mPreview100AreaInches.hasArea()) {
+    bitmaps.dropInBitmapCompanions();
+    for (size_t i = 0; i < mArea.getScanFrameCount(); ++i)
+        if (CqvScanFrame* frame = mArea.getScanFrame(int(i))) frame->setPrescanState(true);
+    if (CqvScanFrame* back = mArea.getBackFrame()) back->setPrescanState(true);
+    if (mArea.getPreview100Area().hasArea()) {
         mPreview100PrescanRunning = true;
         return;
     }
-    mInBitmapFromStore = mInBitmapFromHiRes = mBitmapComplete = false;
-    if (isZoomed(0.0)) return;
+    mArea.setInBitmapScanned();
+    mBitmapComplete = false;
+    if (mArea.isZoomed(0.0)) return;
     {
-        QMutexLocker locker(&mInBitmapMutex);
-        QMutexLocker outLocker(&mOutBitmapMutex);
-        mBitmapCache.reset();
-        mBitmapCache.setPreviewArea(this);
+        QMutexLocker locker(&bitmaps.inBitmapMutex());
+        QMutexLocker outLocker(&bitmaps.outBitmapMutex());
+        bitmaps.resetBitmapCache();
     }
-    for (CqvScanFrame* frame : mScanFrames)
-        if (frame) frame->dropBitmapsIfResolutionChanged();
+    for (size_t i = 0; i < mArea.getScanFrameCount(); ++i)
+        if (CqvScanFrame* frame = mArea.getScanFrame(int(i))) frame->dropBitmapsIfResolutionChanged();
 }
 
-void CqvPreviewArea::slotSetBitmapBlock(CqvBitmapBaseSPtr bitmap, CqvRect rect)
+void CqvPreviewAreaPrescan::setBitmapBlock(const CqvBitmapBaseSPtr& bitmap, const CqvRect& rect)
 {
     if (mPreview100PrescanRunning) {
         setPreview100BitmapBlock(bitmap, rect);
     } else if (mHiResPrescanRunning) {
         setHiResBitmapBlock(bitmap.data(), rect);
     } else {
-        setBitmapBlock(bitmap.data(), rect, qMakePair(0.0, 0.0));
+        mArea.bitmaps().setBitmapBlock(bitmap.data(), rect, qMakePair(0.0, 0.0));
         // As the valid rows, the received ones stay inside the preview.
-        const CqvRect inside = CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height).clip(rect);
-        QMutexLocker locker(&mInBitmapMutex);
-        if (!inside.isEmpty()) mReceivedRegion |= regionOf(inside);
+        const CqvSizeT<int> size = mArea.getInBitmapSize();
+        const CqvRect inside = CqvRect(0, 0, size.width, size.height).clip(rect);
+        if (!inside.isEmpty()) mArea.bitmaps().addReceivedRegion(regionOf(inside));
     }
 }
 
-void CqvPreviewArea::setHiResBitmapBlock(const CqvBitmapBase* strip, const CqvRect& rect)
+void CqvPreviewAreaPrescan::setHiResBitmapBlock(const CqvBitmapBase* strip, const CqvRect& rect)
 {
-    std::unique_ptr<CqvBitmapBase> scaled;
     CqvRect destination;
     QPair<double, double> resolution;
-    {
-        QWriteLocker locker(&mHiResLock);
-        if (!mInBitmapHiRes || !strip) return;
-        const CqvRect bounds(0, 0, mInBitmapHiRes->getWidth(), mInBitmapHiRes->getHeight());
-        const CqvRect target = bounds.clip(CqvRect(rect.left, rect.top, std::min(rect.right, rect.left + strip->getWidth()),
-            std::min(rect.bottom, rect.top + strip->getHeight())));
-        if (target.isEmpty()) return;
-        if (target.top == 0) mInBitmapHiRes->setOrigin(strip->getOrigin());
-        mInBitmapHiRes->setBlock(CqvPointT<int>(target.left, target.top), strip);
-        mInBitmapHiRes->setGamma(strip->getGamma());
-        mInBitmapHiRes->setResolution(qMakePair(strip->getResolutionX(), strip->getResolutionY()));
-        mInBitmapHiResValidRegion |= regionOf(target);
-        const int width = mInBitmapHiRes->getWidth(), height = mInBitmapHiRes->getHeight();
-        if (width == 0 || height == 0) return;
-        // Doubles: a preview of 500 pixels under a prescan of 1000 is exactly one half.
-        const double sx = double(mInBitmapSize.width) / width, sy = double(mInBitmapSize.height) / height;
-        int left = roundHalfAwayFromZero(target.left * sx), right = roundHalfAwayFromZero(target.right * sx);
-        int top = roundHalfAwayFromZero(target.top * sy), bottom = roundHalfAwayFromZero(target.bottom * sy);
-        if (right < left) std::swap(left, right);
-        if (bottom < top) std::swap(top, bottom);
-        destination = CqvRect(left, top, right, bottom);
-        if (destination.isEmpty()) return;
-        std::unique_ptr<CqvBitmapBase> part;
-        const CqvRect sourcePart(0, 0, target.width(), target.height());
-        if (sourcePart != CqvRect(0, 0, strip->getWidth(), strip->getHeight())) part.reset(strip->getBlock(sourcePart, 0));
-        scaled.reset(scaleBitmapWithKernel(part ? part.get() : strip, destination.size(), false, false,
-            EqvInterpolation_Lanczos3));
-        resolution = qMakePair(strip->getResolutionX() * sx, strip->getResolutionY() * sy);
-    }
+    const std::unique_ptr<CqvBitmapBase> scaled = mArea.bitmaps().addHiResStrip(strip, rect, destination, resolution);
     if (!scaled) return;
-    setBitmapBlock(scaled.get(), destination, resolution);
+    mArea.bitmaps().setBitmapBlock(scaled.get(), destination, resolution);
 }
 
-void CqvPreviewArea::setPreview100BitmapBlock(const CqvBitmapBaseSPtr& strip, const CqvRect& rect)
+void CqvPreviewAreaPrescan::setPreview100BitmapBlock(const CqvBitmapBaseSPtr& strip, const CqvRect& rect)
 {
     if (!strip) return;
-    CqvScanFrame* front = getFrontFrame();
+    CqvScanFrame* front = mArea.getFrontFrame();
     QPair<double, double> resolution(strip->getResolutionX(), strip->getResolutionY());
     QPair<double, double> origin = strip->getOrigin();
     if (front) {
         front->setBitmapBlock100(strip, rect);
-        updateNavigatorHighResolution();
+        mArea.updateNavigatorHighResolution();
         resolution = front->getBitmap100Resolution();
         const QPair<double, double> bitmapOrigin = front->getBitmap100Origin();
         if (resolution.first != 0.0 && resolution.second != 0.0)
@@ -194,40 +148,41 @@ void CqvPreviewArea::setPreview100BitmapBlock(const CqvBitmapBaseSPtr& strip, co
     if (rx == 0.0 || ry == 0.0) return;
     const CqvRectD stripArea(origin.first, origin.second, origin.first + strip->getWidth() / rx,
         origin.second + strip->getHeight() / ry);
-    const CqvRectD visible = mPreview100Dragging && mTemporaryVisibleAreaInches.hasArea() ? mTemporaryVisibleAreaInches
-                                                                                          : mVisibleAreaInches;
+    const CqvRectD temporary = mArea.getTemporaryVisibleAreaInches();
+    const CqvRectD visible
+        = mArea.isPreview100Dragging() && temporary.hasArea() ? temporary : mArea.getVisibleAreaInches();
+    const CqvSizeT<int> size = mArea.getInBitmapSize();
     const CqvRectD meet(std::max(stripArea.left, visible.left), std::max(stripArea.top, visible.top),
         std::min(stripArea.right, visible.right), std::min(stripArea.bottom, visible.bottom));
     if (!meet.hasArea()) return;
-    const int width = std::min(roundHalfAwayFromZero(meet.width() * rx), mInBitmapSize.width);
-    const int height = std::min(roundHalfAwayFromZero(meet.height() * ry), mInBitmapSize.height);
+    const int width = std::min(roundHalfAwayFromZero(meet.width() * rx), size.width);
+    const int height = std::min(roundHalfAwayFromZero(meet.height() * ry), size.height);
     const int sourceLeft = roundHalfAwayFromZero((meet.left - stripArea.left) * rx);
     const int sourceTop = roundHalfAwayFromZero((meet.top - stripArea.top) * ry);
     const int left = roundHalfAwayFromZero((meet.left - visible.left) * rx);
     const int top = roundHalfAwayFromZero((meet.top - visible.top) * ry);
     const CqvRect destination
-        = CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height).clip(CqvRect(left, top, left + width, top + height));
+        = CqvRect(0, 0, size.width, size.height).clip(CqvRect(left, top, left + width, top + height));
     if (destination.isEmpty()) return;
     std::unique_ptr<CqvBitmapBase> copy(
         strip->getBlock(CqvRect(sourceLeft, sourceTop, sourceLeft + width, sourceTop + height), 0));
     if (!copy) return;
-    setBitmapBlock(copy.get(), destination, qMakePair(0.0, 0.0));
-    QMutexLocker locker(&mInBitmapMutex);
-    mReceivedRegion |= regionOf(destination);
+    mArea.bitmaps().setBitmapBlock(copy.get(), destination, qMakePair(0.0, 0.0));
+    mArea.bitmaps().addReceivedRegion(regionOf(destination));
 }
 
-void CqvPreviewArea::slotSetBitmapBlockIR(CqvBitmapBaseSPtr bitmap, CqvRect rect)
+void CqvPreviewAreaPrescan::setBitmapBlockIR(const CqvBitmapBaseSPtr& bitmap, const CqvRect& rect)
 {
     // Only an exact-preview prescan sends its infrared as strips.
     if (!mPreview100PrescanRunning || !bitmap) return;
-    CqvScanFrame* front = getFrontFrame();
+    CqvScanFrame* front = mArea.getFrontFrame();
     if (!front) return;
     front->setBitmapBlockIR(bitmap, rect);
-    if (hasInBitmapIR()) return;
+    if (mArea.bitmaps().hasInBitmapIR()) return;
     const CqvRectD received = front->getBitmapIRValidAreaInches();
-    const CqvRectD& v = mVisibleAreaInches;
+    const CqvRectD v = mArea.getVisibleAreaInches();
     if (received.left <= v.left && received.top <= v.top && received.right >= v.right && received.bottom >= v.bottom)
-        setInBitmapIR(front->copyBitmapIRBlock(CqvPointD(v.left, v.top), mInBitmapSize));
+        mArea.bitmaps().setInBitmapIR(front->copyBitmapIRBlock(CqvPointD(v.left, v.top), mArea.getInBitmapSize()));
 }
 
 namespace {
@@ -249,120 +204,164 @@ CqvBitmapBase* takeFromPrescan(QObject* sender, const char* operation, const cha
 }
 } // namespace
 
-void CqvPreviewArea::slotIrBmpAvailable()
+void CqvPreviewAreaPrescan::irBitmapAvailable(QObject* sender)
 {
-    CqvBitmapBase* bitmap = takeFromPrescan(sender(), "slotIrBmpAvailable", "IR bmp", &CqvPrescan::takeInfraredBitmap);
+    CqvBitmapBase* bitmap = takeFromPrescan(sender, "slotIrBmpAvailable", "IR bmp", &CqvPrescan::takeInfraredBitmap);
     if (!bitmap) return;
+    CqvPreviewAreaBitmaps& bitmaps = mArea.bitmaps();
     if (mPreview100PrescanRunning) {
-        CqvScanFrame* front = getFrontFrame();
+        CqvScanFrame* front = mArea.getFrontFrame();
         if (!front) {
             delete bitmap;
             return;
         }
         front->takeBitmapIR(bitmap);
-        if (!mPreview100Shown)
-            setInBitmapIR(front->copyBitmapIRBlock(
-                CqvPointD(mVisibleAreaInches.left, mVisibleAreaInches.top), mInBitmapSize));
+        const CqvRectD visible = mArea.getVisibleAreaInches();
+        if (!mArea.isPreview100ShownSet())
+            bitmaps.setInBitmapIR(
+                front->copyBitmapIRBlock(CqvPointD(visible.left, visible.top), mArea.getInBitmapSize()));
         return;
     }
-    if (hasInBitmapIR()) qvDebug("CqvPreviewArea::slotIrBmpAvailable : Warning: IR bitmap is still/already initialized.");
-    setInBitmapIR(bitmap);
+    if (bitmaps.hasInBitmapIR()) qvDebug("CqvPreviewArea::slotIrBmpAvailable : Warning: IR bitmap is still/already initialized.");
+    bitmaps.setInBitmapIR(bitmap);
 }
 
-void CqvPreviewArea::slotDeepstackedBmpAvailable()
+void CqvPreviewAreaPrescan::deepstackedBitmapAvailable(QObject* sender)
 {
     CqvBitmapBase* bitmap = takeFromPrescan(
-        sender(), "slotDeepstackedBmpAvailable", "deepstack'ed bmp", &CqvPrescan::takeDeepstackedBitmap);
+        sender, "slotDeepstackedBmpAvailable", "deepstack'ed bmp", &CqvPrescan::takeDeepstackedBitmap);
     if (!bitmap) return;
+    CqvPreviewAreaBitmaps& bitmaps = mArea.bitmaps();
     if (mPreview100PrescanRunning) {
-        CqvScanFrame* front = getFrontFrame();
+        CqvScanFrame* front = mArea.getFrontFrame();
         if (!front) {
             delete bitmap;
             return;
         }
         front->takeBitmapDeepstack(bitmap);
-        setInBitmapDeepstack(front->copyBitmapDeepstackBlock(
-            CqvPointD(mVisibleAreaInches.left, mVisibleAreaInches.top), mInBitmapSize));
+        const CqvRectD visible = mArea.getVisibleAreaInches();
+        bitmaps.setInBitmapDeepstack(
+            front->copyBitmapDeepstackBlock(CqvPointD(visible.left, visible.top), mArea.getInBitmapSize()));
     } else {
-        if (hasInBitmapDeepstack())
+        if (bitmaps.hasInBitmapDeepstack())
             qvDebug("CqvPreviewArea::slotDeepstackedBmpAvailable : Warning: Deepstack'ed bitmap is still/already "
                     "initialized.");
-        setInBitmapDeepstack(bitmap);
-        saveInBitmapDeepstackPreview(false);
+        bitmaps.setInBitmapDeepstack(bitmap);
+        mArea.saveInBitmapDeepstackPreview(false);
     }
     // The front frame's previews are computed again from the new bitmap, and an automatic
     // gradation made on the single exposure is made again on the merged one.
-    mPreviewRequests->updatePreviewActions();
-    runPendingGradationAction();
+    mArea.previewRequests().updatePreviewActions();
+    mArea.runPendingGradationAction();
 }
 
-void CqvPreviewArea::slotPrescanComplete()
+void CqvPreviewAreaPrescan::prescanComplete()
 {
     mPrescanRunning = false;
     if (mPreview100PrescanRunning) {
         mPreview100PrescanRunning = false;
-        if (CqvScanFrame* front = getFrontFrame()) {
+        if (CqvScanFrame* front = mArea.getFrontFrame()) {
             const CqvSizeD resolution = front->getScaledResolution();
-            const CqvRectD& area = mPreview100AreaInches;
+            const CqvRectD area = mArea.getPreview100Area();
             const CqvSizeT<int> size(
                 roundHalfAwayFromZero(area.width() * resolution.width), roundHalfAwayFromZero(area.height() * resolution.height));
-            mBitmapCache.setFrontFrameBitmap(front->copyBitmap100Block(CqvPointD(area.left, area.top), size), true);
-            releaseFrontFrameBitmap100Work();
+            mArea.bitmaps().getBitmapCache().setFrontFrameBitmap(
+                front->copyBitmap100Block(CqvPointD(area.left, area.top), size), true);
+            mArea.releaseFrontFrameBitmap100Work();
         }
     }
-    const QRegion valid = getInBitmapValidRegion();
+    const QRegion valid = mArea.bitmaps().getInBitmapValidRegion();
     mRestoreRegion = valid;
-    for (CqvScanFrame* frame : mScanFrames) {
+    for (size_t i = 0; i < mArea.getScanFrameCount(); ++i) {
+        CqvScanFrame* frame = mArea.getScanFrame(int(i));
         if (!frame) continue;
         frame->setPrescanState(false);
         frame->restrictUpdatedRegion(valid);
     }
-    if (mBackFrame) {
-        mBackFrame->setPrescanState(false);
-        mBackFrame->restrictUpdatedRegion(valid);
+    if (CqvScanFrame* back = mArea.getBackFrame()) {
+        back->setPrescanState(false);
+        back->restrictUpdatedRegion(valid);
     }
-    if (!mSwitchOffPreview100AfterPrescan)
-        emit signalInBitmapBlockChanged(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height));
+    const CqvSizeT<int> size = mArea.getInBitmapSize();
+    if (!mArea.isPreview100SwitchOffPending())
+        emit mArea.signalInBitmapBlockChanged(CqvRect(0, 0, size.width, size.height));
     if (mHiResPrescanRunning) {
         mHiResPrescanRunning = false;
-        saveInBitmapHiResPreview(true);
+        mArea.saveInBitmapHiResPreview(true);
     }
-    saveInBitmapPreview(true);
+    mArea.saveInBitmapPreview(true);
     // The manager takes the prescan's result and moves its source queue on first; a scanner
     // warning during the run turns the end into a failure.
-    bool failed = mPreviewManager && mPreviewManager->isPrescanFailed();
+    CqvPreviewManager* manager = mArea.getPreviewManager();
+    bool failed = manager && manager->isPrescanFailed();
     // A failed prescan leaves the job list taking the frames' edits again; a queued source's
     // own prescan sets the flag anew.
     if (failed) CqvSingleton<CqvGlobalFrameList>::instance().setSourceSwitchInProgress(false);
-    if (mPreviewManager) {
-        mPreviewManager->continueSourceQueue();
-        mPreviewManager->prescanComplete();
-        failed = mPreviewManager->isPrescanFailed();
+    if (manager) {
+        manager->continueSourceQueue();
+        manager->prescanComplete();
+        failed = manager->isPrescanFailed();
     }
     if (failed)
-        emit signalPrescanError();
+        emit mArea.signalPrescanError();
     else
-        emit signalPrescanComplete();
-    mPreviewRequests->updatePreviewActions();
+        emit mArea.signalPrescanComplete();
+    mArea.previewRequests().updatePreviewActions();
     // The 100 % view was left while its prescan ran: it goes now that nothing writes into it.
-    if (mSwitchOffPreview100AfterPrescan) {
-        mSwitchOffPreview100AfterPrescan = false;
-        leavePreview100(false);
+    if (mArea.isPreview100SwitchOffPending()) {
+        mArea.setPreview100SwitchOffPending(false);
+        mArea.leavePreview100(false);
     }
 }
 
-void CqvPreviewArea::prescanCancelled()
+void CqvPreviewAreaPrescan::prescanCancelled()
 {
     if (!mPrescanRunning) return;
-    {
-        QMutexLocker locker(&mInBitmapMutex);
-        mInBitmapValidRegion = mRestoreRegion;
-    }
-    {
-        QMutexLocker locker(&mRequestMutex);
-        clearUpdateRequests();
-    }
+    mArea.bitmaps().setInBitmapValidRegion(mRestoreRegion);
+    mArea.collect().dropUpdateRequests();
     // As after a failure: the frames' edits reach the job list again.
     CqvSingleton<CqvGlobalFrameList>::instance().setSourceSwitchInProgress(false);
-    slotPrescanComplete();
+    prescanComplete();
+}
+
+// The hub's slots that the prescan's queued connections name.
+
+void CqvPreviewArea::slotInitBitmap(bool wantWhitePreview)
+{
+    mPrescan->initBitmap(wantWhitePreview);
+}
+
+void CqvPreviewArea::slotSetBitmapBlock(CqvBitmapBaseSPtr bitmap, CqvRect rect)
+{
+    mPrescan->setBitmapBlock(bitmap, rect);
+}
+
+void CqvPreviewArea::slotSetBitmapBlockIR(CqvBitmapBaseSPtr bitmap, CqvRect rect)
+{
+    mPrescan->setBitmapBlockIR(bitmap, rect);
+}
+
+void CqvPreviewArea::slotBitmapComplete()
+{
+    mPrescan->bitmapComplete();
+}
+
+void CqvPreviewArea::slotPrescanComplete()
+{
+    mPrescan->prescanComplete();
+}
+
+void CqvPreviewArea::slotIrBmpAvailable()
+{
+    mPrescan->irBitmapAvailable(sender());
+}
+
+void CqvPreviewArea::slotDeepstackedBmpAvailable()
+{
+    mPrescan->deepstackedBitmapAvailable(sender());
+}
+
+bool CqvPreviewArea::isPrescanRunning() const
+{
+    return mPrescan->isPrescanRunning();
 }

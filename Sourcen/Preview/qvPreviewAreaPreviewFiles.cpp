@@ -14,6 +14,8 @@
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewSaver.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
@@ -145,7 +147,7 @@ enum class EqvPreviewKind { Main, IR, Deepstack };
 static void savePreviewOfKind(CqvPreviewArea& area, EqvPreviewKind kind, bool hasBitmap, bool inThread,
     const std::function<void(const QString&, bool)>& save)
 {
-    if (area.isPreview100PrescanRunning() || !hasBitmap) return;
+    if (area.prescan().isPreview100PrescanRunning() || !hasBitmap) return;
     const bool zoomed = area.getVisibleAreaInches() != area.getAreaInches();
     const QString number = CqvPreviewArea::previewSourceNumber();
     // Zoomed views are stored only for numbered sources.
@@ -174,26 +176,26 @@ static void savePreviewOfKind(CqvPreviewArea& area, EqvPreviewKind kind, bool ha
 
 void CqvPreviewArea::saveInBitmapPreview(bool inThread)
 {
-    savePreviewOfKind(*this, EqvPreviewKind::Main, hasInBitmap(), inThread, [this](const QString& base, bool thread) {
-        QMutexLocker locker(&mInBitmapMutex);
-        savePreviewBitmap(mInBitmap.get(), base, mVisibleAreaInches, mInBitmapValidRegion, mReceivedRegion, thread, false);
+    savePreviewOfKind(*this, EqvPreviewKind::Main, mBitmaps->hasInBitmap(), inThread, [this](const QString& base, bool thread) {
+        QMutexLocker locker(&mBitmaps->inBitmapMutex());
+        savePreviewBitmap(mBitmaps->inBitmapLocked(), base, mVisibleAreaInches, mBitmaps->validRegionLocked(), mBitmaps->receivedRegionLocked(), thread, false);
     });
 }
 
 void CqvPreviewArea::saveInBitmapIRPreview()
 {
-    savePreviewOfKind(*this, EqvPreviewKind::IR, hasInBitmapIR(), false, [this](const QString& base, bool) {
-        QMutexLocker locker(&mInBitmapMutex);
-        savePreviewBitmap(mInBitmapIR.get(), base, mVisibleAreaInches, mInBitmapValidRegion, mReceivedRegion, false, false);
+    savePreviewOfKind(*this, EqvPreviewKind::IR, mBitmaps->hasInBitmapIR(), false, [this](const QString& base, bool) {
+        QMutexLocker locker(&mBitmaps->inBitmapMutex());
+        savePreviewBitmap(mBitmaps->inBitmapIRLocked(), base, mVisibleAreaInches, mBitmaps->validRegionLocked(), mBitmaps->receivedRegionLocked(), false, false);
     });
 }
 
 void CqvPreviewArea::saveInBitmapDeepstackPreview(bool inThread)
 {
-    savePreviewOfKind(*this, EqvPreviewKind::Deepstack, hasInBitmapDeepstack(), inThread, [this](const QString& base, bool thread) {
-        QMutexLocker locker(&mInBitmapMutex);
+    savePreviewOfKind(*this, EqvPreviewKind::Deepstack, mBitmaps->hasInBitmapDeepstack(), inThread, [this](const QString& base, bool thread) {
+        QMutexLocker locker(&mBitmaps->inBitmapMutex());
         savePreviewBitmap(
-            mInBitmapDeepstack.get(), base, mVisibleAreaInches, mInBitmapValidRegion, mReceivedRegion, thread, false);
+            mBitmaps->inBitmapDeepstackLocked(), base, mVisibleAreaInches, mBitmaps->validRegionLocked(), mBitmaps->receivedRegionLocked(), thread, false);
     });
 }
 
@@ -202,10 +204,10 @@ void CqvPreviewArea::saveInBitmapHiResPreview(bool inThread)
     const QString path = options().getPreviewFilePath(false);
     if (path.isEmpty()) return;
     removePair(path + QStringLiteral("Hi"));
-    QReadLocker locker(&mHiResLock);
-    if (!mInBitmapHiRes) return;
-    savePreviewBitmap(mInBitmapHiRes.get(), path + QStringLiteral("Hi") + previewSourceNumber(), mAreaInches,
-        mInBitmapHiResValidRegion, mInBitmapHiResValidRegion, inThread, true);
+    QReadLocker locker(&mBitmaps->hiResLock());
+    if (!mBitmaps->hiResBitmapLocked()) return;
+    savePreviewBitmap(mBitmaps->hiResBitmapLocked(), path + QStringLiteral("Hi") + previewSourceNumber(), mAreaInches,
+        mBitmaps->hiResValidRegionLocked(), mBitmaps->hiResValidRegionLocked(), inThread, true);
 }
 
 void CqvPreviewArea::removePreviewFilesOfSource(int index)

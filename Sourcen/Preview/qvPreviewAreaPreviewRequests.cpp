@@ -3,6 +3,7 @@
 // automatic negative conversion computed once from the prescan.
 #include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -210,22 +211,22 @@ void CqvPreviewArea::performTonaquistAutoOnFrontFrame()
     bool autoMode = false;
     set.getValue("IsAutoMode", autoMode);
     if (!autoMode) return;
-    const SqvActionSnapshot::Frame frame = captureActionSnapshot(front, false).front;
+    const SqvActionSnapshot::Frame frame = mBitmaps->captureActionSnapshot(front, false).front;
     CqvBitmapBaseSPtr copy;
     CqvPolygonD polygon;
     {
         // The copy is made under the lock of the bitmaps it reads, like every filter-action copy.
-        QMutexLocker locker(&mInBitmapMutex);
-        if (mInBitmapValidRegion.isEmpty() || mInBitmapValidRegion.begin() == mInBitmapValidRegion.end()) return;
-        if (mInBitmapValidRegion.rectCount() > 1)
+        QMutexLocker locker(&mBitmaps->inBitmapMutex());
+        if (mBitmaps->validRegionLocked().isEmpty() || mBitmaps->validRegionLocked().begin() == mBitmaps->validRegionLocked().end()) return;
+        if (mBitmaps->validRegionLocked().rectCount() > 1)
             qvDebug("CqvPreviewArea::performTonaquistAutoOnFrontFrame : Error: mInBitmapValidRegion consists of more "
                     "than one rectangle!");
-        const QRect first = *mInBitmapValidRegion.begin();
+        const QRect first = *mBitmaps->validRegionLocked().begin();
         const CqvRect rect(std::max(frame.pixelRect.left, first.left()), std::max(frame.pixelRect.top, first.top()),
             std::min(frame.pixelRect.right, first.right() + 1), std::min(frame.pixelRect.bottom, first.bottom() + 1));
         if (rect.right <= rect.left || rect.bottom <= rect.top) return;
-        if (frame.deepstack && mInBitmapDeepstack) copy.reset(mInBitmapDeepstack->getBlock(rect, 0));
-        if (!copy && mInBitmap) copy.reset(mInBitmap->getBlock(rect, 0));
+        if (frame.deepstack && mBitmaps->inBitmapDeepstackLocked()) copy.reset(mBitmaps->inBitmapDeepstackLocked()->getBlock(rect, 0));
+        if (!copy && mBitmaps->inBitmapLocked()) copy.reset(mBitmaps->inBitmapLocked()->getBlock(rect, 0));
         if (!copy) return;
         for (const CqvPointD& p : frame.outlinePixels.points()) polygon.append(CqvPointD(p.x - rect.left, p.y - rect.top));
     }

@@ -2,6 +2,8 @@
 // index, the undo stacks, the global frame list, the update requests and the connections
 // consistent; and the cut-out of the display bitmap around a point.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaCollect.h"
 
 #include "Base/qvSingleton.h"
 #include "Control/qvControlId.h"
@@ -68,20 +70,11 @@ void CqvPreviewArea::removeScanFrame(size_t position, bool releaseMarkers)
     disconnect(this, &CqvPreviewArea::signalInBitmapBlockChanged, frame, nullptr);
     disconnect(frame, &CqvScanFrame::signalOutBitmapChanged, this, nullptr);
     {
-        QMutexLocker requests(&mRequestMutex);
-        for (auto it = mUpdateRequests.begin(); it != mUpdateRequests.end();) {
-            (*it)->pendingFrames.removeAll(frame);
-            if ((*it)->pendingFrames.isEmpty()) {
-                delete *it;
-                it = mUpdateRequests.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        mCollect->forgetFrameInUpdateRequests(frame);
     }
     {
         // The collect thread walks the list and the index under this mutex.
-        QMutexLocker locker(&mOutBitmapMutex);
+        QMutexLocker locker(&mBitmaps->outBitmapMutex());
         // The front frame stays the same frame, or the previous one takes its place.
         if (position < mFrontFrameIndex || (wasFront && position > 0)) --mFrontFrameIndex;
         mScanFrames.erase(mScanFrames.begin() + std::ptrdiff_t(position));
@@ -110,7 +103,7 @@ void CqvPreviewArea::deleteScanFrameAt(int index)
     if (isPreview100Shown() && size_t(index) == mFrontFrameIndex) return;
     const CqvRect pixels = mScanFrames[size_t(index)]->getPixelRect(true);
     deleteScanFrame(size_t(index));
-    repaintRect(pixels, nullptr);
+    mCollect->repaintRect(pixels, nullptr);
 }
 
 void CqvPreviewArea::deleteAllScanFrames(bool releaseMarkers)
@@ -186,11 +179,11 @@ CqvBitmapBase* CqvPreviewArea::cutOutAroundPoint(const CqvPointD& point, int rad
     if (radius < 1) return nullptr;
     CqvBitmapBase* cut = nullptr;
     {
-        QMutexLocker locker(&mOutBitmapMutex);
-        if (!mOutBitmap) return nullptr;
+        QMutexLocker locker(&mBitmaps->outBitmapMutex());
+        if (!mBitmaps->outBitmapLocked()) return nullptr;
         const CqvPointT<int> p = inchesToPreviewPixel(point);
         // 2 r - 1 pixels square, centred on the pixel: right and bottom are exclusive.
-        cut = mOutBitmap->getBlock(CqvRect(p.x - radius + 1, p.y - radius + 1, p.x + radius, p.y + radius), 0);
+        cut = mBitmaps->outBitmapLocked()->getBlock(CqvRect(p.x - radius + 1, p.y - radius + 1, p.x + radius, p.y + radius), 0);
     }
     // The copy is the caller's own: it leaves the working colour space outside the lock.
     if (cut && needsConversionFromWorkingProfile(cut)) convertBitmapFromWorkingProfile(cut);

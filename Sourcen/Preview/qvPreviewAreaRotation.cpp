@@ -7,6 +7,9 @@
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 
@@ -54,7 +57,7 @@ void CqvPreviewArea::setRotateAndFlipToWidget(bool rotate, bool flipH, bool flip
     // A chart's corners are numbered as the user sees them: a new orientation renumbers them.
     slotSetCalibrationPolygonFromFrontFrame();
     if (!mPreview100AreaInches.hasArea()) {
-        if (transformOut) updateDisplayImageAll(false);
+        if (transformOut) mDisplay->updateDisplayImageAll(false);
     } else {
         // The 100 % view is cut to the widget's shape, which a quarter turn exchanges.
         openPreview100(false);
@@ -76,7 +79,7 @@ void CqvPreviewArea::setRotateAndFlipToWidget(bool rotate, bool flipH, bool flip
 
 void CqvPreviewArea::renewDisplayForOrientation()
 {
-    updateDisplayImage(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height), false, false);
+    mDisplay->updateDisplayImage(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height), false, false);
 }
 
 void CqvPreviewArea::slotSetRotateToWidget(bool rotate)
@@ -126,11 +129,11 @@ void CqvPreviewArea::resizeInBitmaps(const CqvSizeT<int>& size)
 {
     // The bitmaps go before the size changes, so that no collect run or preview action sees
     // a size that its bitmaps do not have.
-    releaseInBitmaps(true);
+    mBitmaps->releaseInBitmaps(true);
     {
-        QMutexLocker locker(&mInBitmapMutex);
+        QMutexLocker locker(&mBitmaps->inBitmapMutex());
         mInBitmapSize = size;
     }
-    initBitmap(false);
+    mPrescan->initBitmap(false);
     if (getFrontFrame()) slotUpdateZoomRangeAndScale();
 }

@@ -5,6 +5,7 @@
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSingleton.h"
@@ -162,7 +163,7 @@ void CqvPreviewArea::reorderScanFrames(const QVector<int>& newPositions)
         taken[size_t(position)] = true;
     }
     {
-        QMutexLocker locker(&mOutBitmapMutex);
+        QMutexLocker locker(&mBitmaps->outBitmapMutex());
         ScanFrames reordered(mScanFrames.size(), nullptr);
         for (int i = 0; i < count; ++i) reordered[size_t(newPositions[i])] = mScanFrames[size_t(i)];
         if (mFrontFrameIndex < mScanFrames.size()) mFrontFrameIndex = size_t(newPositions[int(mFrontFrameIndex)]);

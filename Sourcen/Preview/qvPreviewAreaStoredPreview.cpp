@@ -12,6 +12,10 @@
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvInterpolationBase.h"
@@ -72,7 +76,7 @@ bool CqvPreviewArea::loadZoomedArea(bool allowPrescan, bool forcePrescan, bool c
 {
     const bool found = loadBitmapForVisibleArea(cacheFirst);
     if (mPreview100AreaInches.hasArea()) {
-        if (allowPrescan && !mPreview100PrescanRunning) {
+        if (allowPrescan && !mPrescan->isPreview100PrescanRunning()) {
             if (!found) {
                 emit signalStartImmediatePrescan100();
                 return true;
@@ -120,7 +124,7 @@ bool CqvPreviewArea::loadBitmapForVisibleArea(bool cacheFirst)
     if (loadStoredPreview()) return true;
     if (fillVisibleAreaFromHiRes(true)) {
         if (!isDeepstackPreview()) return true;
-        emitInBitmapBlockChangedAll();
+        mDisplay->emitInBitmapBlockChangedAll();
         return false;
     }
     if (loadVisibleAreaFromCache(false)) mInBitmapFromStore = true;
@@ -141,8 +145,7 @@ bool CqvPreviewArea::fillVisibleAreaFromFrame100(bool cacheFirst)
     if (mPreview100Shown) {
         // The 100 % preview is drawn from the frame's own bitmap: no scan is needed.
         mInBitmapFromStore = true;
-        QMutexLocker locker(&mInBitmapMutex);
-        mReceivedRegion |= QRegion(0, 0, whole.width(), whole.height());
+        mBitmaps->addReceivedRegion(QRegion(0, 0, whole.width(), whole.height()));
         return true;
     }
     const CqvRectD visible = getVisibleArea();
@@ -153,27 +156,25 @@ bool CqvPreviewArea::fillVisibleAreaFromFrame100(bool cacheFirst)
     if (usable.isEmpty()) return false;
     mInBitmapFromStore = true;
     {
-        QMutexLocker locker(&mInBitmapMutex);
-        mReceivedRegion |= QRegion(0, 0, usable.width(), usable.height());
+        mBitmaps->addReceivedRegion(QRegion(0, 0, usable.width(), usable.height()));
     }
     if (usable != CqvRect(0, 0, copy->getWidth(), copy->getHeight()))
         copy.reset(copy->getBlock(usable, 0));
-    if (copy) setBitmapBlock(copy.get(), usable, qMakePair(0.0, 0.0));
-    if (!mPrescanRunning) {
-        setInBitmapIR(front->copyBitmapIRBlock(CqvPointD(visible.left, visible.top), mInBitmapSize));
-        setInBitmapDeepstack(front->copyBitmapDeepstackBlock(CqvPointD(visible.left, visible.top), mInBitmapSize));
+    if (copy) mBitmaps->setBitmapBlock(copy.get(), usable, qMakePair(0.0, 0.0));
+    if (!mPrescan->isPrescanRunning()) {
+        mBitmaps->setInBitmapIR(front->copyBitmapIRBlock(CqvPointD(visible.left, visible.top), mInBitmapSize));
+        mBitmaps->setInBitmapDeepstack(front->copyBitmapDeepstackBlock(CqvPointD(visible.left, visible.top), mInBitmapSize));
     }
     return true;
 }
 
 bool CqvPreviewArea::fillPreview100FromCache()
 {
-    if ((mPreview100Shown || mLoadingState) && (mBitmapCache.hasFrontFrameBitmap() || mBitmapCache.hasBackFrameBitmap())) {
+    if ((mPreview100Shown || mLoadingState) && (mBitmaps->getBitmapCache().hasFrontFrameBitmap() || mBitmaps->getBitmapCache().hasBackFrameBitmap())) {
         {
-            QMutexLocker locker(&mInBitmapMutex);
-            mInBitmapValidRegion = QRegion(0, 0, mInBitmapSize.width, mInBitmapSize.height);
+            mBitmaps->setInBitmapValidRegion(QRegion(0, 0, mInBitmapSize.width, mInBitmapSize.height));
         }
-        repaintRect(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height), getFrontFrame());
+        mCollect->repaintRect(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height), getFrontFrame());
         return true;
     }
     return loadVisibleAreaFromCache(false);
@@ -187,7 +188,7 @@ bool CqvPreviewArea::loadVisibleAreaFromCache(bool exact)
     const int filmType = front ? front->getFilmType() : mBackFrame ? mBackFrame->getFilmType() : 1;
     CqvBitmapBase *bitmap = nullptr, *deepstack = nullptr, *frameBitmap = nullptr;
     QRegion valid, received;
-    const bool ok = mBitmapCache.getPreview(getVisibleArea(), mInBitmapSize, filmType, &bitmap, &deepstack,
+    const bool ok = mBitmaps->getBitmapCache().getPreview(getVisibleArea(), mInBitmapSize, filmType, &bitmap, &deepstack,
         &frameBitmap, &valid, &received, exact, sourceName);
     std::unique_ptr<CqvBitmapBase> ownBitmap(bitmap), ownDeepstack(deepstack), ownFrame(frameBitmap);
     if (!ok || valid.isEmpty()) return false;
@@ -199,29 +200,28 @@ bool CqvPreviewArea::loadVisibleAreaFromCache(bool exact)
         if (isDeepstackPreview() && !ownDeepstack) return false;
     }
     {
-        QMutexLocker locker(&mOutBitmapMutex);
-        if (mOutBitmap && ownFrame) {
+        QMutexLocker locker(&mBitmaps->outBitmapMutex());
+        if (mBitmaps->outBitmapLocked() && ownFrame) {
             if (front && front->getColorMode() == 1) ownFrame->changeColorMode(EqvColorMode(1));
             for (const QRect& r : valid) {
                 std::unique_ptr<CqvBitmapBase> block(ownFrame->getBlock(fromRegionRect(r), 0));
-                if (block) mOutBitmap->setBlock(CqvPointT<int>(r.left(), r.top()), block.get());
+                if (block) mBitmaps->outBitmapLocked()->setBlock(CqvPointT<int>(r.left(), r.top()), block.get());
             }
         }
     }
-    updateOutBitmapDisplayAll();
+    mDisplay->updateOutBitmapDisplayAll();
     emit signalOutBitmapBlockChanged(getVisibleArea());
-    if (ownDeepstack) setInBitmapDeepstack(ownDeepstack.release());
+    if (ownDeepstack) mBitmaps->setInBitmapDeepstack(ownDeepstack.release());
     if (ownBitmap) {
         if (valid.rectCount() == 1) {
-            setBitmapBlock(ownBitmap.get(), fromRegionRect(valid.boundingRect()), qMakePair(0.0, 0.0));
+            mBitmaps->setBitmapBlock(ownBitmap.get(), fromRegionRect(valid.boundingRect()), qMakePair(0.0, 0.0));
         } else {
             for (const QRect& r : valid) {
                 std::unique_ptr<CqvBitmapBase> block(ownBitmap->getBlock(fromRegionRect(r), 0));
-                if (block) setBitmapBlock(block.get(), fromRegionRect(r), qMakePair(0.0, 0.0));
+                if (block) mBitmaps->setBitmapBlock(block.get(), fromRegionRect(r), qMakePair(0.0, 0.0));
             }
         }
-        QMutexLocker locker(&mInBitmapMutex);
-        mReceivedRegion |= received;
+        mBitmaps->addReceivedRegion(received);
     }
     return true;
 }
@@ -230,8 +230,8 @@ bool CqvPreviewArea::fillVisibleAreaFromHiRes(bool force)
 {
     CqvRect meet;
     {
-        QReadLocker locker(&mHiResLock);
-        const CqvBitmapBase* hiRes = mInBitmapHiRes.get();
+        QReadLocker locker(&mBitmaps->hiResLock());
+        const CqvBitmapBase* hiRes = mBitmaps->hiResBitmapLocked();
         if (!hiRes || hiRes->getWidth() == 0 || hiRes->getHeight() == 0) return false;
         const double rx = hiRes->getResolutionX(), ry = hiRes->getResolutionY();
         const QPair<double, double> o = hiRes->getOrigin();
@@ -245,7 +245,7 @@ bool CqvPreviewArea::fillVisibleAreaFromHiRes(bool force)
             return false;
         const CqvPointD ppi = getPixelsPerInch();
         if (!force && (rx < ppi.x || ry < ppi.y)) return false;
-        const QRect validBounds = mInBitmapHiResValidRegion.boundingRect();
+        const QRect validBounds = mBitmaps->hiResValidRegionLocked().boundingRect();
         const CqvRect valid = fromRegionRect(validBounds);
         const CqvRect wanted(int(std::lround((v.left - o.first) * sx)), int(std::lround((v.top - o.second) * sy)),
             int(std::lround((v.right - o.first) * sx)), int(std::lround((v.bottom - o.second) * sy)));
@@ -258,17 +258,17 @@ bool CqvPreviewArea::fillVisibleAreaFromHiRes(bool force)
     mInBitmapFromStore = mInBitmapFromHiRes = true;
     loadVisibleAreaFromCache(false);
     // Straight into the preview's rows; where that does not serve, through a scaled copy.
-    if (setBitmapFromHiResBlock(meet)) return true;
+    if (mBitmaps->setBitmapFromHiResBlock(meet)) return true;
     std::unique_ptr<CqvBitmapBase> scaled;
     {
-        QReadLocker locker(&mHiResLock);
-        if (!mInBitmapHiRes) return false;
-        std::unique_ptr<CqvBitmapBase> block(mInBitmapHiRes->getBlock(meet, 0));
+        QReadLocker locker(&mBitmaps->hiResLock());
+        if (!mBitmaps->hiResBitmapLocked()) return false;
+        std::unique_ptr<CqvBitmapBase> block(mBitmaps->hiResBitmapLocked()->getBlock(meet, 0));
         if (!block) return false;
         scaled.reset(scaleBitmapWithKernel(block.get(), mInBitmapSize, false, false, EqvInterpolation_Lanczos3));
     }
     if (!scaled) return false;
-    setBitmapBlock(scaled.get(), CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height), qMakePair(0.0, 0.0));
+    mBitmaps->setBitmapBlock(scaled.get(), CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height), qMakePair(0.0, 0.0));
     return true;
 }
 
@@ -296,15 +296,13 @@ bool CqvPreviewArea::loadStoredPreview()
     std::unique_ptr<CqvBitmapBase> bitmap(readStoredPreview(base, mVisibleAreaInches, t, valid, exact));
     if (!bitmap) return false;
     resizeInBitmaps(bitmap->getSize());
-    if (!hasInBitmap()) return false;
+    if (!mBitmaps->hasInBitmap()) return false;
     const QPair<double, double> resolution(
         bitmap->getWidth() / mVisibleAreaInches.width(), bitmap->getHeight() / mVisibleAreaInches.height());
     bitmap->setResolution(resolution);
-    setBitmapBlock(bitmap.get(), CqvRect(0, 0, bitmap->getWidth(), bitmap->getHeight()), qMakePair(0.0, 0.0));
+    mBitmaps->setBitmapBlock(bitmap.get(), CqvRect(0, 0, bitmap->getWidth(), bitmap->getHeight()), qMakePair(0.0, 0.0));
     {
-        QMutexLocker locker(&mInBitmapMutex);
-        mInBitmapValidRegion = QRegion(valid);
-        mReceivedRegion = QRegion(exact);
+        mBitmaps->setInBitmapRegions(QRegion(valid), QRegion(exact));
     }
     for (const char* suffix : {"IR", "Deepstack"}) {
         QRect companionValid, companionExact;
@@ -313,9 +311,9 @@ bool CqvPreviewArea::loadStoredPreview()
         if (!companion) continue;
         if (resolution.first > 0.0) companion->setResolution(resolution);
         if (suffix[0] == 'I')
-            setInBitmapIR(companion);
+            mBitmaps->setInBitmapIR(companion);
         else
-            setInBitmapDeepstack(companion);
+            mBitmaps->setInBitmapDeepstack(companion);
     }
     mInBitmapFromStore = true;
     // The front frame's previews follow the new pixels.
@@ -341,9 +339,7 @@ bool CqvPreviewArea::loadStoredHiResPreview()
     hiRes->setResolution(qMakePair(bitmap->getResolutionX(), bitmap->getResolutionY()));
     hiRes->setOrigin(bitmap->getOrigin());
     hiRes->setGamma(bitmap->getGamma());
-    QWriteLocker locker(&mHiResLock);
-    mInBitmapHiRes = std::move(hiRes);
-    mInBitmapHiResValidRegion = QRegion(valid);
+    mBitmaps->setHiResBitmap(std::move(hiRes), QRegion(valid));
     return true;
 }
 
@@ -415,8 +411,8 @@ CqvBitmapBase* CqvPreviewArea::getHiResPreview() const
 {
     const bool numbered = !previewSourceNumber().isEmpty();
     {
-        QReadLocker locker(&mHiResLock);
-        if (!numbered && mInBitmapHiRes) return mInBitmapHiRes->clone();
+        QReadLocker locker(&mBitmaps->hiResLock());
+        if (!numbered && mBitmaps->hiResBitmapLocked()) return mBitmaps->hiResBitmapLocked()->clone();
     }
     const QString name = getHiResPreviewFileName();
     if (name.isEmpty()) {
@@ -430,11 +426,11 @@ CqvBitmapBase* CqvPreviewArea::getHiResPreview() const
 int CqvPreviewArea::getHiResZoomState() const
 {
     if (!isZoomed(0.0) || mPreview100AreaInches.hasArea()) return 0;
-    QReadLocker locker(&mHiResLock);
-    QMutexLocker inLocker(&mInBitmapMutex);
-    if (!mInBitmap || !mInBitmapHiRes || !mInBitmapFromHiRes) return 0;
-    const double ix = mInBitmap->getResolutionX(), iy = mInBitmap->getResolutionY();
-    const double hx = mInBitmapHiRes->getResolutionX(), hy = mInBitmapHiRes->getResolutionY();
+    QReadLocker locker(&mBitmaps->hiResLock());
+    QMutexLocker inLocker(&mBitmaps->inBitmapMutex());
+    if (!mBitmaps->inBitmapLocked() || !mBitmaps->hiResBitmapLocked() || !mInBitmapFromHiRes) return 0;
+    const double ix = mBitmaps->inBitmapLocked()->getResolutionX(), iy = mBitmaps->inBitmapLocked()->getResolutionY();
+    const double hx = mBitmaps->hiResBitmapLocked()->getResolutionX(), hy = mBitmaps->hiResBitmapLocked()->getResolutionY();
     if (ix == 0.0 || iy == 0.0 || hx == 0.0 || hy == 0.0) return 0;
     return ix > hx || iy > hy ? 2 : 1;
 }
@@ -464,7 +460,7 @@ void CqvPreviewArea::processPreview100ForBackFrame()
     const CqvRectD& a = mPreview100AreaInches;
     const CqvSizeT<int> size(int(std::lround(a.width() * r.width)), int(std::lround(a.height() * r.height)));
     if (CqvBitmapBase* copy = front->copyBitmap100Block(CqvPointD(a.left, a.top), size))
-        mBitmapCache.processBackFrameBitmap(copy);
+        mBitmaps->getBitmapCache().processBackFrameBitmap(copy);
 }
 
 void CqvPreviewArea::releaseFrontFrameBitmap100Work()

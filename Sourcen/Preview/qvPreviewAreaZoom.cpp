@@ -14,6 +14,10 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvRenderScaleThread.h"
@@ -155,10 +159,9 @@ void CqvPreviewArea::setVisibleAreaInches(const CqvRectD& rect)
 void CqvPreviewArea::repaintWholePreview()
 {
     {
-        QMutexLocker locker(&mInBitmapMutex);
-        mInBitmapValidRegion = QRegion(0, 0, mInBitmapSize.width, mInBitmapSize.height);
+        mBitmaps->setInBitmapValidRegion(QRegion(0, 0, mInBitmapSize.width, mInBitmapSize.height));
     }
-    repaintRect(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height), mBackFrame);
+    mCollect->repaintRect(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height), mBackFrame);
 }
 
 void CqvPreviewArea::resetNavigator()
@@ -203,13 +206,13 @@ void CqvPreviewArea::updateInBitmapConnections()
                 qOverload<CqvRect>(&CqvScanFrame::slotRequestUpdateOutBitmap));
     };
     for (CqvScanFrame* frame : mScanFrames)
-        if (frame) link(frame, takesPartInPreview(frame));
+        if (frame) link(frame, mBitmaps->takesPartInPreview(frame));
     if (mBackFrame) link(mBackFrame, !isPreview100Shown());
 }
 
 CqvRectD CqvPreviewArea::fitAreaToWidget(const CqvRectD& area, double& scale) const
 {
-    const double r = getMaxScannerResolution() * 2.0;
+    const double r = mBitmaps->getMaxScannerResolution() * 2.0;
     if (!mPreviewWidget || !(r > 0.0)) return area;
     double W = mPreviewWidget->frameRect().width(), H = mPreviewWidget->frameRect().height();
     // A turned preview shows the area's width along the widget's height.
@@ -375,9 +378,9 @@ void CqvPreviewArea::slotBackFrameRenderScaleHasFinished()
     // A result that comes after the 100 % preview closed has no place any more.
     if (!mPreview100AreaInches.hasArea()) {
         delete result;
-        mBitmapCache.clearBackFrameBitmap();
+        mBitmaps->getBitmapCache().clearBackFrameBitmap();
     } else {
-        mBitmapCache.setBackFrameBitmap(result);
+        mBitmaps->getBitmapCache().setBackFrameBitmap(result);
     }
     thread->deleteLater();
 }
@@ -389,9 +392,9 @@ void CqvPreviewArea::slotFrontFrameRenderScaleHasFinished()
     CqvBitmapBase* result = thread->takeResult();
     if (!mPreview100AreaInches.hasArea()) {
         delete result;
-        mBitmapCache.clearFrontFrameBitmap();
+        mBitmaps->getBitmapCache().clearFrontFrameBitmap();
     } else {
-        mBitmapCache.setFrontFrameBitmap(result, false);
+        mBitmaps->getBitmapCache().setFrontFrameBitmap(result, false);
     }
     thread->deleteLater();
 }
@@ -457,9 +460,7 @@ bool CqvPreviewArea::zoomToScale(double scale)
 bool CqvPreviewArea::resetZoom(double scale)
 {
     {
-        QMutexLocker locker(&mInBitmapMutex);
-        mOverviewBitmap.reset();
-        mOverviewBackFrameBitmap.reset();
+        mBitmaps->dropOverviewBitmaps();
     }
     return zoomToArea(mAreaInches, true, false, scale, true);
 }
@@ -468,7 +469,7 @@ bool CqvPreviewArea::zoomToFrontFrameAtItsScale()
 {
     const CqvRectD rect = getFrontFrameZoomRect();
     const bool zoomed = zoomToArea(rect, false, false, getZoomScale(rect, true), true);
-    if (!zoomed || getInBitmapValidRegion().isEmpty()) resetZoom(0.0);
+    if (!zoomed || mBitmaps->getInBitmapValidRegion().isEmpty()) resetZoom(0.0);
     return zoomed;
 }
 
@@ -503,10 +504,9 @@ void CqvPreviewArea::setPendingZoomRect(const CqvRectD& rect)
 void CqvPreviewArea::keepUnzoomedBitmaps()
 {
     if (isZoomed(0.0)) return;
-    storeOverviewBitmap();
+    mBitmaps->storeOverviewBitmap();
     CqvBitmapBase* back = mBackFrame ? mBackFrame->cloneOutBitmap() : nullptr;
-    QMutexLocker locker(&mInBitmapMutex);
-    mOverviewBackFrameBitmap.reset(back);
+    mBitmaps->setOverviewBackFrameBitmap(back);
 }
 
 void CqvPreviewArea::rememberViewCentre()
@@ -543,7 +543,7 @@ void CqvPreviewArea::recentrePreview100OnFrontFrame()
         clearImages();
         // The workflow wizard shows its frame step centred on the frame, not where the view was.
         if (mNavigator && !CqvSingleton<CqvRWSOptions>::instance().isActive()) mNavigator->setVisibleAreaCentre(centre);
-        updateOutBitmapDisplayAll();
+        mDisplay->updateOutBitmapDisplayAll();
         mPreviewWidget->skipNextResizeUpdate();
         if (mNavigator) mNavigator->applyVisibleArea(false);
         front->slotRequestUpdateOutBitmap();
@@ -621,13 +621,13 @@ void CqvPreviewArea::showCachedPreview100(const CqvRectD& area)
     double scale = 0.0;
     const CqvRectD fitted = fitAreaToWidget(area, scale);
     const double ox = mPreview100AreaInches.left, oy = mPreview100AreaInches.top;
-    QPair<double, double> res = mBitmapCache.getFrontFrameResolution();
-    if (res.first == 0.0) res = mBitmapCache.getBackFrameResolution();
+    QPair<double, double> res = mBitmaps->getBitmapCache().getFrontFrameResolution();
+    if (res.first == 0.0) res = mBitmaps->getBitmapCache().getBackFrameResolution();
     CqvRect rect(int((fitted.left - ox) * res.first), int((fitted.top - oy) * res.second),
         int((fitted.right - ox) * res.first), int((fitted.bottom - oy) * res.second));
     rect.translate(0, 0);
-    std::unique_ptr<CqvBitmapBase> back(mBitmapCache.getBackFrameBlock(rect));
-    std::unique_ptr<CqvBitmapBase> frontBlock(mBitmapCache.getFrontFrameBlock(rect));
+    std::unique_ptr<CqvBitmapBase> back(mBitmaps->getBitmapCache().getBackFrameBlock(rect));
+    std::unique_ptr<CqvBitmapBase> frontBlock(mBitmaps->getBitmapCache().getFrontFrameBlock(rect));
     const CqvScanFrame* front = getFrontFrame();
     CqvBitmapBase* shown = back ? back.get() : frontBlock.get();
     if (!shown) return;
@@ -638,18 +638,15 @@ void CqvPreviewArea::showCachedPreview100(const CqvRectD& area)
         const CqvPolygonD corners = front->getAreaInches().cornerPoints();
         for (const CqvPointD& corner : corners.points())
             outline.append(CqvPointD((corner.x - ox) * res.first - rect.left, (corner.y - oy) * res.second - rect.top));
-        QMutexLocker locker(&mOutBitmapMutex);
+        QMutexLocker locker(&mBitmaps->outBitmapMutex());
         back->setBlockInPolygon(CqvPointT<int>(0, 0), frontBlock.get(), outline);
     }
     if (front && front->getColorMode() == EqvColorMode_Gray) shown->changeColorMode(EqvColorMode_Gray);
     if (mPreviewWidget) mPreviewWidget->startPreview100Animation(shown);
-    if (!mPreview100PrescanRunning) return;
+    if (!mPrescan->isPreview100PrescanRunning()) return;
     // The scan that is coming fills the view: until then the cached block stands for it.
-    QMutexLocker outLocker(&mOutBitmapMutex);
-    if (!mOutBitmap) return;
-    mOutBitmap->setBlock(CqvPointT<int>(0, 0), shown);
-    QMutexLocker monitorLocker(&mMonitorMutex);
-    QMutexLocker imageLocker(&mImageMutex);
-    mImages[0] = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(mOutBitmap.get());
-    mImages[1] = QImage();
+    QMutexLocker outLocker(&mBitmaps->outBitmapMutex());
+    if (!mBitmaps->outBitmapLocked()) return;
+    mBitmaps->outBitmapLocked()->setBlock(CqvPointT<int>(0, 0), shown);
+    mDisplay->setMonitorImageFromOutBitmap(false);
 }

@@ -16,6 +16,7 @@
 #include "Preview/qvOverviewDialog.h"
 #include "Preview/qvOverviewSettingsDialog.h"
 #include "Preview/qvOverviewThread.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvIntroVideoHandler.h"
@@ -337,7 +338,7 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
         if (!mPreviewArea.hasStoredPreview() || !mPreviewArea.loadStoredPreview()) mPreviewArea.showEmptyScanArea();
         // A zoom into the stored preview draws on the finer one stored beside it.
         mPreviewArea.loadStoredHiResPreview();
-        mPreviewArea.refreshBitmapBlock();
+        mPreviewArea.display().emitInBitmapBlockChangedAll();
     }
     connect(this, &CqvPreviewManager::signalUpdateDeepstackAction, mPreviewUI,
         &CqvPreviewUI::slotUpdateDeepstackAction, Qt::UniqueConnection);

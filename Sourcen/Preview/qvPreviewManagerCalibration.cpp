@@ -9,6 +9,7 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 #include <QtCore/QTimer>
 
@@ -152,7 +153,7 @@ void CqvPreviewManager::slotGetBitmap()
         wholeBitmap = !needsIT8Prescan();
     } else {
         const CqvSizeT<int> size = mPreviewArea.getInBitmapSize();
-        bitmap.reset(mPreviewArea.getInBitmapBlock(CqvRect(0, 0, size.width, size.height), 0));
+        bitmap.reset(mPreviewArea.bitmaps().getInBitmapBlock(CqvRect(0, 0, size.width, size.height), 0));
         if (bitmap) saveDebugBitmap(QStringLiteral("inBitmap.tif"), *bitmap);
         wholeBitmap = !front;
     }

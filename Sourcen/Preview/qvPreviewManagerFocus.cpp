@@ -8,6 +8,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
@@ -236,7 +237,7 @@ void CqvPreviewManager::slotSearchAndSetAutoFocusPos()
     CqvScanFrame* front = mPreviewArea.getFrontFrame();
     if (!front) return;
     const CqvRect pixels = mPreviewArea.inchesRectToPreviewPixels(front->getAreaInches().boundingRect());
-    std::unique_ptr<CqvBitmapBase> bitmap(mPreviewArea.getInBitmapBlock(pixels, 0));
+    std::unique_ptr<CqvBitmapBase> bitmap(mPreviewArea.bitmaps().getInBitmapBlock(pixels, 0));
     if (!bitmap) return;
     const QImage image = bitmap->toQImage();
     const CqvPointD resolution = mPreviewArea.getPixelsPerInch();

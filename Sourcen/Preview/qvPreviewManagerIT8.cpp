@@ -14,6 +14,7 @@
 #include "Scan/qvFrameCandidates.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
@@ -326,7 +327,7 @@ void CqvPreviewManager::findAutoFramesFree()
     const CqvSizeT<int> size = mPreviewArea.getInBitmapSize();
     const int width = std::abs(size.width), height = std::abs(size.height);
     if (width < 1 || height < 1) return;
-    const std::unique_ptr<CqvBitmapBase> bitmap(mPreviewArea.getInBitmapBlock(CqvRect(0, 0, width, height), 0));
+    const std::unique_ptr<CqvBitmapBase> bitmap(mPreviewArea.bitmaps().getInBitmapBlock(CqvRect(0, 0, width, height), 0));
     if (!bitmap) return;
     CqvFilterOptions& o = options();
     const int effective = o.getEffectiveScanMode();

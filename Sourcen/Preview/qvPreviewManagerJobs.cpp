@@ -18,6 +18,7 @@
 #include "Jobs/qvSourceInfo.h"
 #include "Render/qvRenderHistogram.h"
 #include "Render/qvScaleBitmapWithKernel.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -200,7 +201,7 @@ void CqvPreviewManager::storeSourcePreview()
     CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
     const SqvFrameListSource* source = list.currentSource();
     if (!source || !source->info) return;
-    std::unique_ptr<CqvBitmapBase> preview(mPreviewArea.getInBitmapBlock(CqvRect(0, 0, size.width, size.height), 0));
+    std::unique_ptr<CqvBitmapBase> preview(mPreviewArea.bitmaps().getInBitmapBlock(CqvRect(0, 0, size.width, size.height), 0));
     if (!preview) return;
     CqvSizeT<int> target(225, 225);
     if (source->info->bitmap) target = source->info->bitmap->getSize();

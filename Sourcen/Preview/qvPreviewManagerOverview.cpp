@@ -14,6 +14,7 @@
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMutexLocker>
@@ -490,7 +491,7 @@ void CqvPreviewManager::slotGetOverviewThumbnails()
     // 1.
     emit signalEnableOverviewButtons(false);
     mOverviewCancel = false;
-    mPreviewArea.releaseInBitmaps(true);
+    mPreviewArea.bitmaps().releaseInBitmaps(true);
     if (options().getMultiImageScanner()) mPreviewArea.removeNumberedPreviewFiles();
     // 2. A holder put in since the dialog opened: the dialog is built anew for it.
     if (mScannerId == kSlideHolderScanner && mHolderAbsent) {
@@ -723,7 +724,7 @@ void CqvPreviewManager::slotOverviewToGlobalFrameList()
     mPreviewArea.resetToDefaultScanFrames();
     mPreviewArea.slotDrawScanFrames();
     mTransferQueue.clear();
-    mPreviewArea.releaseInBitmaps(true);
+    mPreviewArea.bitmaps().releaseInBitmaps(true);
 
     // 2.
     const CqvRectD area = mPreviewArea.getAreaInches();
@@ -808,7 +809,7 @@ void CqvPreviewManager::slotSetCurrentImageIndex(bool status)
 void CqvPreviewManager::slotDoPrescanOfSelectedThumnail()
 {
     if (mPreviewArea.isZoomed(0.0)) slotZoom(false, false);
-    mPreviewArea.releaseInBitmaps(true);
+    mPreviewArea.bitmaps().releaseInBitmaps(true);
     mPreviewArea.removeNumberedPreviewFiles();
     if (mScannerId == kMagazineScanner) {
         mOverviewCancel = true;

@@ -14,6 +14,8 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -205,7 +207,7 @@ void CqvPreviewManager::slotStartPrescan()
     const bool supplied = NqvSystem::isImageFileMode() && !(parameters.deepstackFactor > 0.0)
         && !parameters.infraredScan && supplyLoadedFileBitmap(parameters);
 
-    mPreviewArea.prescanStarted(factor, QSize(parameters.wantedWidth, parameters.wantedHeight));
+    mPreviewArea.prescan().prescanStarted(factor, QSize(parameters.wantedWidth, parameters.wantedHeight));
     mPrescan = new CqvPrescan(parameters, &mPreviewArea, prescanTitle());
     if (mPrescan->isInitialised() && !mPrescan->hasStartFailed()) {
         connectPrescan(true);
@@ -272,7 +274,7 @@ void CqvPreviewManager::slotStartPrescan100(bool wantToSkipExpOne)
         mPreviewUI->showStatusDock(tr("Scanner Status"));
 
     mPreviewArea.setPreview100AreaInches(bounds);
-    mPreviewArea.prescan100Started();
+    mPreviewArea.prescan().prescan100Started();
     mPrescan = new CqvPrescan(parameters, &mPreviewArea, QString());
     if (mPrescan->isInitialised() && !mPrescan->hasStartFailed()) {
         if (NqvSystem::isImageFileMode() && mPreviewUI) mPreviewUI->setRunActionEnabled(false);
@@ -317,7 +319,7 @@ void CqvPreviewManager::slotStartPrescanSwitch()
 bool CqvPreviewManager::slotStartDeepstackPrescanIfWanted()
 {
     if (!mPreviewArea.isDeepstackPreviewWanted() || CqvSingleton<CqvRWSOptions>::instance().isActive()
-        || mPreviewArea.hasInBitmapDeepstack() || mPrescan)
+        || mPreviewArea.bitmaps().hasInBitmapDeepstack() || mPrescan)
         return false;
     if (!showQuestionBox(messageParent(), QString(),
             tr("Deepstack preview is requested\nbut has not enough input images.\n\nDo you want to start a new "
@@ -356,7 +358,7 @@ void CqvPreviewManager::slotStartPrescanForADF()
     parameters.highResolutionPrePass = hiRes && !zoomed;
     if (mFeederPageCounter >= 0) parameters.multiImageIndex = positions[size_t(mFeederPageCounter)];
     if (!isScannable(parameters.scanArea, parameters.wantedWidth, parameters.wantedHeight)) return;
-    mPreviewArea.prescanStarted(factor, QSize(parameters.wantedWidth, parameters.wantedHeight));
+    mPreviewArea.prescan().prescanStarted(factor, QSize(parameters.wantedWidth, parameters.wantedHeight));
     mPrescan = new CqvPrescan(parameters, &mPreviewArea, QString());
     if (mPrescan->isInitialised() && !mPrescan->hasStartFailed())
         connectPrescan(false);
@@ -407,7 +409,7 @@ void CqvPreviewManager::slotCancelPrescan()
         slotCancelADFWithPrescan();
     }
     if (mPrescan) mPrescan->slotCancelProcess();
-    mPreviewArea.prescanCancelled();
+    mPreviewArea.prescan().prescanCancelled();
     if (reduced) mPreviewArea.slotUpdateNonFrontScanFrames();
     // A half-scanned preview must not stay as the image's picture in the job list.
     if (!NqvSystem::isImageFileMode() && options().getMultiImageScanner())

@@ -8,6 +8,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAction>
@@ -145,7 +146,7 @@ void CqvPreviewManager::slotPreviewDimensionsChanged()
     mPreviewUI->setPreviewZoomed(zoomed);
     // The fit makes new bitmaps of the widget's size: a preview already shown would be lost
     // with every change of the view, so only an empty area is fitted here.
-    if (!zoomed && !mPreviewArea.hasInBitmap()) mPreviewArea.fitInBitmapToWidget();
+    if (!zoomed && !mPreviewArea.bitmaps().hasInBitmap()) mPreviewArea.fitInBitmapToWidget();
 }
 
 void CqvPreviewManager::slotToggleSoftProof()

@@ -4,6 +4,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvPreviewAreaCollect.h"
 #include "Scan/qvScanFrame.h"
 
 void CqvPreviewMouseTracker::setModifiers(Qt::KeyboardModifiers modifiers)
@@ -102,7 +103,7 @@ void CqvPreviewMouseTracker::finishGeometryChange(
             frame->requestJobManagerThumbnail(
                 mPreviewArea->inchesRectToPreviewPixelsClamped(frame->getAreaInches().boundingRect()));
         frame->refreshGlobalFrameListEntry();
-        mPreviewArea->queueUpdateRequestsForRegion(newRegion);
+        mPreviewArea->collect().queueUpdateRequestsForRegion(newRegion);
         frame->slotRequestUpdateOutBitmap(newRegion);
     }
     // Until its new output is there, no list shows the frame where it was.

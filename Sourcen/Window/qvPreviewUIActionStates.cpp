@@ -12,6 +12,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Base/qvSystem.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
@@ -176,7 +177,7 @@ bool CqvPreviewUI::isPreviewGrey() const
 {
     CqvPreviewArea* area = previewArea();
     if (!area) return false;
-    const std::unique_ptr<CqvBitmapBase> pixel(area->getInBitmapBlock(CqvRect(0, 0, 1, 1), 0));
+    const std::unique_ptr<CqvBitmapBase> pixel(area->bitmaps().getInBitmapBlock(CqvRect(0, 0, 1, 1), 0));
     return pixel && pixel->getColorMode() == EqvColorMode_Gray;
 }
 

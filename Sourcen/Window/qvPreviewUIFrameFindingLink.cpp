@@ -7,6 +7,8 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Scan/qvFrameFindingLink.h"
 #include "Window/qvPreviewUI.h"
 
@@ -53,7 +55,7 @@ public:
     CqvBitmapBase* hiResPreview(const CqvPreviewArea* area) const override { return area->getHiResPreview(); }
     bool isHiResPrescanRunning(const CqvPreviewArea* area) const override
     {
-        return area->isHiResPrescanRunning();
+        return area->prescan().isHiResPrescanRunning();
     }
     CqvRectD areaInches(const CqvPreviewArea* area) const override { return area->getAreaInches(); }
     CqvRectD visibleAreaInches(const CqvPreviewArea* area) const override
@@ -76,19 +78,19 @@ public:
     }
     CqvBitmapBase* inBitmapBlock(const CqvPreviewArea* area, const CqvRect& rect, int border) const override
     {
-        return area->getInBitmapBlock(rect, border);
+        return area->bitmaps().getInBitmapBlock(rect, border);
     }
     CqvBitmapBase* copyDocumentBlock(const CqvPreviewArea* area, const CqvRect& rect, int border) const override
     {
-        return area->getADFBitmapBlock(rect, border);
+        return area->bitmaps().getADFBitmapBlock(rect, border);
     }
     QPair<double, double> getDocumentResolution(const CqvPreviewArea* area) const override
     {
-        return area->getADFResolutionOrDefault();
+        return area->bitmaps().getADFResolutionOrDefault();
     }
     std::unique_ptr<CqvBitmapBase> cloneOverviewOrInBitmap(const CqvPreviewArea* area) const override
     {
-        return area->cloneOverviewOrInBitmap();
+        return area->bitmaps().cloneOverviewOrInBitmap();
     }
 
     const CqvBitmapHead* currentSourceHead() const override

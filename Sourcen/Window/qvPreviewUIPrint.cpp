@@ -8,6 +8,7 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Jobs/qvJobManagerUI.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPrintLayoutAdapter.h"
 #include "Preview/qvPrintLayoutFactory.h"
@@ -83,7 +84,7 @@ void CqvPreviewUIPrint::slotPaginor()
     // complete (once; a preview that reads nothing does not hold printing back).
     disconnect(area, &CqvPreviewArea::signalPrescanComplete, this, &CqvPreviewUIPrint::slotPaginor);
     disconnect(area, &CqvPreviewArea::signalPrescanError, this, &CqvPreviewUIPrint::slotPaginor);
-    if (NqvSystem::isImageFileMode() && !mPrintWaitsForPreview && area->getInBitmapValidRegion().isEmpty()
+    if (NqvSystem::isImageFileMode() && !mPrintWaitsForPreview && area->bitmaps().getInBitmapValidRegion().isEmpty()
         && mUI.ui().actionPrescanStart->isEnabled()) {
         mPrintWaitsForPreview = true;
         connect(area, &CqvPreviewArea::signalPrescanComplete, this, &CqvPreviewUIPrint::slotPaginor,

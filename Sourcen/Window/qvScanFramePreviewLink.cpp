@@ -10,6 +10,7 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewAreaHistory.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Scan/qvFramePreviewLink.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvMaskAndLayerWidget.h"
@@ -102,7 +103,7 @@ public:
     }
     QRegion getInBitmapValidRegion(const CqvPreviewArea* area) const override
     {
-        return area->getInBitmapValidRegion();
+        return area->bitmaps().getInBitmapValidRegion();
     }
     bool isPreview100Shown(const CqvPreviewArea* area) const override { return area->isPreview100Shown(); }
     bool isPrescanRunning(const CqvPreviewArea* area) const override { return area->isPrescanRunning(); }
@@ -121,23 +122,23 @@ public:
     bool isPreviewFlippedH(const CqvPreviewArea* area) const override { return area->isPreviewFlippedH(); }
     bool hasInBitmapDeepstack(const CqvPreviewArea* area) const override
     {
-        return area->hasInBitmapDeepstack();
+        return area->bitmaps().hasInBitmapDeepstack();
     }
-    bool hasInBitmapIR(const CqvPreviewArea* area) const override { return area->hasInBitmapIR(); }
+    bool hasInBitmapIR(const CqvPreviewArea* area) const override { return area->bitmaps().hasInBitmapIR(); }
     CqvBitmapBase* getInBitmapBlock(
         const CqvPreviewArea* area, const CqvRect& rect, int border) const override
     {
-        return area->getInBitmapBlock(rect, border);
+        return area->bitmaps().getInBitmapBlock(rect, border);
     }
     CqvBitmapBase* getDeepstackBitmapBlock(
         const CqvPreviewArea* area, const CqvRect& rect, int border) const override
     {
-        return area->getDeepstackBitmapBlock(rect, border);
+        return area->bitmaps().getDeepstackBitmapBlock(rect, border);
     }
     CqvBitmapBase* getIRBitmapBlock(
         const CqvPreviewArea* area, const CqvRect& rect, int border) const override
     {
-        return area->getIRBitmapBlock(rect, border);
+        return area->bitmaps().getIRBitmapBlock(rect, border);
     }
     CqvBitmapBase* createFrameOutBitmap(const CqvPreviewArea* area) const override
     {
@@ -145,11 +146,11 @@ public:
     }
     CqvBitmapBase* copyCachedFrameBitmap(const CqvPreviewArea* area, const CqvScanFrame* frame) const override
     {
-        return area->getBitmapCache().copyFrameBitmap(frame);
+        return area->bitmaps().getBitmapCache().copyFrameBitmap(frame);
     }
     CqvBitmapBase* copyCachedCurrentFrameBitmap(const CqvPreviewArea* area) const override
     {
-        return area->getBitmapCache().copyCurrentFrameBitmap();
+        return area->bitmaps().getBitmapCache().copyCurrentFrameBitmap();
     }
     void updatePerformedAutoPip(CqvPreviewArea* area) const override { area->previewRequests().updatePerformedAutoPip(); }
 

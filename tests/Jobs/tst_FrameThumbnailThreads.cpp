@@ -9,6 +9,7 @@
 #include "Control/qvTaskControl.h"
 #include "Filters/qvFilterGradation.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Scan/qvImageAutomaticsCalculator.h"
 #include "Scan/qvScanFrame.h"
 #include "qvFrameListTestSupport.h"
@@ -253,7 +254,7 @@ protected:
         area->changeVisibleAreaInches(CqvRectD(0, 0, 2, 3));
         area->setInBitmapSize(CqvSizeT<int>(200, 300));
         preview.reset(makeRgb16Bitmap(200, 300));
-        area->setBitmapBlock(preview.get(), CqvRect(0, 0, 200, 300), qMakePair(100.0, 100.0));
+        area->bitmaps().setBitmapBlock(preview.get(), CqvRect(0, 0, 200, 300), qMakePair(100.0, 100.0));
         frame = frameIn(*area, CqvRectD(0.5, 0.5, 1.5, 2.5), QStringLiteral("Auto"));
         frame->setControlID(tasks().newControl());
     }

@@ -8,6 +8,7 @@
 #include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Render/qvCursors.h"
 #include "Render/qvRenderHistogram.h"
 #include "Scan/qvScanFrame.h"
@@ -98,7 +99,7 @@ void sendStrips(CqvPreviewArea& area, const CqvBitmapBase& preview, int fromRow 
     for (int top = fromRow; top < toRow; top += kStrip) {
         const int bottom = std::min(top + kStrip, kHeight);
         std::unique_ptr<CqvBitmapBase> strip(preview.getBlock(CqvRect(0, top, kWidth, bottom), 0));
-        area.setBitmapBlock(strip.get(), CqvRect(0, top, kWidth, bottom), qMakePair(100.0, 100.0));
+        area.bitmaps().setBitmapBlock(strip.get(), CqvRect(0, top, kWidth, bottom), qMakePair(100.0, 100.0));
         QCoreApplication::processEvents();
     }
 }
@@ -231,21 +232,21 @@ TEST_F(FrameUpdate, PreviewStripsBecomeValidBelowTheirFilterBorder)
     QSignalSpy blocks(&area, &CqvPreviewArea::signalInBitmapBlockChanged);
     const auto source = preview16();
     sendStrips(area, *source, 0, kStrip);
-    EXPECT_EQ(area.getInBitmapValidRegion(), QRegion(0, 0, kWidth, kStrip - 23));
+    EXPECT_EQ(area.bitmaps().getInBitmapValidRegion(), QRegion(0, 0, kWidth, kStrip - 23));
     sendStrips(area, *source, kStrip, kHeight);
-    EXPECT_EQ(area.getInBitmapValidRegion(), QRegion(0, 0, kWidth, kHeight));
+    EXPECT_EQ(area.bitmaps().getInBitmapValidRegion(), QRegion(0, 0, kWidth, kHeight));
     ASSERT_EQ(blocks.count(), 5);
     EXPECT_EQ(blocks.at(1).at(0).value<CqvRect>(), CqvRect(0, kStrip - 23, kWidth, 2 * kStrip - 23));
     EXPECT_EQ(blocks.at(4).at(0).value<CqvRect>(), CqvRect(0, 4 * kStrip - 23, kWidth, kHeight));
-    std::unique_ptr<CqvBitmapBase> block(area.getInBitmapBlock(CqvRect(10, 10, 20, 20), 3));
+    std::unique_ptr<CqvBitmapBase> block(area.bitmaps().getInBitmapBlock(CqvRect(10, 10, 20, 20), 3));
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(pixel(static_cast<CqvBitmapT<RGB16>&>(*block), 0, 0), pixel(*source, 10, 10));
-    EXPECT_EQ(area.getIRBitmapBlock(CqvRect(0, 0, 4, 4), 0), nullptr);
-    EXPECT_FALSE(area.hasInBitmapIR());
+    EXPECT_EQ(area.bitmaps().getIRBitmapBlock(CqvRect(0, 0, 4, 4), 0), nullptr);
+    EXPECT_FALSE(area.bitmaps().hasInBitmapIR());
 
     CqvLogCapture warnings;
-    area.setBitmapBlock(nullptr, CqvRect(0, 0, 1, 1), qMakePair(0.0, 0.0));
-    area.setBitmapBlock(source.get(), CqvRect(0, 0, 0, 1), qMakePair(0.0, 0.0));
+    area.bitmaps().setBitmapBlock(nullptr, CqvRect(0, 0, 1, 1), qMakePair(0.0, 0.0));
+    area.bitmaps().setBitmapBlock(source.get(), CqvRect(0, 0, 0, 1), qMakePair(0.0, 0.0));
     EXPECT_EQ(warnings.lines(), (QStringList {"qvDebug: CqvPreviewArea::setBitmapBlock : Warning: Given bitmap pointer is set to zero.",
                                "qvDebug: CqvPreviewArea::setBitmapBlock : Warning: Given rectangle is empty."}));
 }

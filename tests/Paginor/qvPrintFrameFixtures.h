@@ -6,6 +6,7 @@
 #include "Control/qvTaskControl.h"
 #include "Image/qvBitmapBase.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtGui/QColor>
@@ -37,7 +38,7 @@ inline void showTwoFramePreview(CqvPreviewArea& area)
     for (int y = 0; y < 300; ++y)
         for (int x = 200; x < 400; ++x) picture.setPixelColor(x, y, QColor(40, 40, 220));
     std::unique_ptr<CqvBitmapBase> preview(createBitmapFromQImage(picture));
-    area.setBitmapBlock(preview.get(), CqvRect(0, 0, 400, 300), qMakePair(100.0, 100.0));
+    area.bitmaps().setBitmapBlock(preview.get(), CqvRect(0, 0, 400, 300), qMakePair(100.0, 100.0));
     area.addScanFrame(printFrameOver(CqvRotatedRectD(0.2, 0.5, 1.6, 2.5, 0), QStringLiteral("Left")), true);
     area.addScanFrame(printFrameOver(CqvRotatedRectD(2.3, 0.6, 3.5, 2.4, 30), QStringLiteral("Right")), true);
 }

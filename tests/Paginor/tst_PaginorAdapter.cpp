@@ -7,6 +7,7 @@
 #include "Control/qvProcessList.h"
 #include "Control/qvTaskControl.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPrintLayoutFactory.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Image/qvBitmapHead.h"
@@ -115,7 +116,7 @@ TEST(PaginorAdapter, AnUnturnedFrameIsTheUnrenderedPreviewBlock)
         for (int x = 0; x < 140; ++x) pattern.setPixelColor(x, y, QColor((x * 37) % 256, (y * 53) % 256, (x ^ y) % 256));
     AdapterFixture f([&](CqvPreviewArea& area) {
         std::unique_ptr<CqvBitmapBase> block(createBitmapFromQImage(pattern));
-        area.setBitmapBlock(block.get(), CqvRect(20, 50, 160, 250), qMakePair(100.0, 100.0));
+        area.bitmaps().setBitmapBlock(block.get(), CqvRect(20, 50, 160, 250), qMakePair(100.0, 100.0));
     });
     const QString path = QDir(f.adapter->sourceFolder()).filePath(QStringLiteral("pt-source0.tif"));
     std::unique_ptr<CqvBitmapBase> source(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + path));
@@ -203,7 +204,7 @@ TEST(PaginorAdapter, ASourceHasTheOrientationAndSizeInWhichThePreviewShowsItsFra
         QImage mark(20, 20, QImage::Format_RGB32);
         mark.fill(QColor(40, 220, 40));
         std::unique_ptr<CqvBitmapBase> block(createBitmapFromQImage(mark));
-        area.setBitmapBlock(block.get(), CqvRect(25, 55, 45, 75), qMakePair(100.0, 100.0));
+        area.bitmaps().setBitmapBlock(block.get(), CqvRect(25, 55, 45, 75), qMakePair(100.0, 100.0));
         area.slotSetRotateToWidget(true);
         area.slotSetFlipHToWidget(true);
         // 400 x 300 prescan pixels, turned 300 x 400, shown at 600 x 800.

@@ -9,6 +9,8 @@
 #include "Image/qvBitmapT.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaCollect.h"
 #include "Scan/qvScanFrame.h"
 #include "qvTestBitmaps.h"
 #include "qvTestPixels.h"
@@ -110,7 +112,7 @@ inline void setUpScriptedPreview(CqvPreviewArea& area, int width, int height)
     area.setAreaInches(CqvRectD(0, 0, 1, 0.5));
     area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
     area.setInBitmapSize(CqvSizeT<int>(width, height));
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     emptyBackFrame(area);
 }
 
@@ -128,7 +130,7 @@ inline bool settle(CqvPreviewArea& area, int timeoutMs = 20000)
         }
         if (const CqvScanFrame* back = area.getBackFrame())
             if (!back->getQueuedRects().isEmpty() || back->isBusy()) return false;
-        return area.pendingCollectJobCount() == 0 && !area.getCollectThread()->isRunning();
+        return area.collect().pendingCollectJobCount() == 0 && !area.collect().getCollectThread()->isRunning();
     };
     // Idle twice in a row, some events apart: a result may be on its way between two checks.
     return waitUntil([&] {

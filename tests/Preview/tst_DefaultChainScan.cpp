@@ -9,6 +9,8 @@
 #include "Control/qvProcessList.h"
 #include "Window/qvPreviewUIOpen.h"
 #include "qvScriptedScanner.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 
 namespace {
 class DefaultChainScan : public ScanRoadCheckpoint
@@ -141,9 +143,9 @@ TEST_F(DefaultChainScan, aPrescannedImageFileIsShownThroughTheDefaultChainOfTheP
         QMutexLocker locker(&front->getControl()->bitmapLock());
         EXPECT_NE(front->getControl()->getOutputBitmap(false), nullptr);
     }
-    EXPECT_FALSE(area.getMonitorImageCopy().isNull());
+    EXPECT_FALSE(area.display().getMonitorImageCopy().isNull());
     // The display bitmap starts white; the frame's result replaces it under the frame.
-    const std::unique_ptr<CqvBitmapBase> shown(area.cloneOutBitmap());
+    const std::unique_ptr<CqvBitmapBase> shown(area.bitmaps().cloneOutBitmap());
     ASSERT_TRUE(shown);
     const CqvRect frame = area.inchesRectToPreviewPixels(front->getAreaInches().boundingRect());
     int white = 0;

@@ -13,6 +13,7 @@
 #include "qvPreviewTestSupport.h"
 
 #include "qvTestEnv.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include <QtCore/QDir>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -166,7 +167,7 @@ protected:
         ASSERT_TRUE(settle(area));
         // On a busy machine the frame's first output can land after the area looked idle.
         ASSERT_TRUE(NqvProcessTest::waitUntil([this] {
-            std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+            std::unique_ptr<CqvBitmapBase> out(area.bitmaps().cloneOutBitmap());
             return out && at(*out, 100, 60)[0] != patternPixel(100, 60)[0];
         }, NqvTestEnv::kPatienceMs));
         ASSERT_TRUE(settle(area));
@@ -195,7 +196,7 @@ TEST_F(DensitometerOnPreview, corr1IsTheInputThroughTheFrameChainAndCorr2TheDisp
     const SqvDensiReading& corr2 = densi.getCorr2Reading();
     ASSERT_TRUE(corr1.valid);
     ASSERT_TRUE(corr2.valid);
-    std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+    std::unique_ptr<CqvBitmapBase> out(area.bitmaps().cloneOutBitmap());
     ASSERT_TRUE(out);
     const RGB16& shown = at(*out, 100, 60);
     const RGB16 input = patternPixel(100, 60);
@@ -237,7 +238,7 @@ TEST_F(DensitometerOnPreview, chainLosesSharpeningAndCloneToolButKeepsPixelFilte
     // The reduced chain still gives the frame's output.
     densi.slotSetRadius(1);
     densi.slotSetPosition(centreOf(100, 60), 300.0);
-    std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+    std::unique_ptr<CqvBitmapBase> out(area.bitmaps().cloneOutBitmap());
     ASSERT_TRUE(out);
     EXPECT_NEAR(densi.getCorr1Reading().red, at(*out, 100, 60)[0], 2);
 }
@@ -248,7 +249,7 @@ TEST_F(DensitometerOnPreview, radiusOneReadsOnePixelAndFiveTheMeanOfNineByNine)
     densi.setPreviewArea(&area);
     densi.slotSetRadius(1);
     densi.slotSetPosition(centreOf(200, 120), 300.0);
-    std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+    std::unique_ptr<CqvBitmapBase> out(area.bitmaps().cloneOutBitmap());
     EXPECT_EQ(densi.getCorr2Reading().green, at(*out, 200, 120)[1]);
     densi.slotSetRadius(5);
     double sum = 0;
@@ -678,7 +679,7 @@ TEST_F(DensitometerOnPreview, theAreasOwnDensitometerFollowsTheOptionsTheFrontCh
     front->getProcessListAndFilters(processes, filters);
     emit area.signalFrontProcessListAndFiltersChanged(processes, filters);
     moving->slotSetPosition(centreOf(100, 60), 300.0);
-    std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+    std::unique_ptr<CqvBitmapBase> out(area.bitmaps().cloneOutBitmap());
     ASSERT_TRUE(out);
     const RGB16 shown = at(*out, 100, 60);
     ASSERT_NE(shown[0], patternPixel(100, 60)[0]);
@@ -803,7 +804,7 @@ TEST_F(DensitometerOnPreview, theCollectionMarksTheFrontFramesDarkEnd)
     const auto collect = [&] {
         area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 6553)), CqvRect(0, 0, kWidth, kHeight));
         EXPECT_TRUE(settle(area));
-        return std::unique_ptr<CqvBitmapBase>(area.cloneOutBitmap());
+        return std::unique_ptr<CqvBitmapBase>(area.bitmaps().cloneOutBitmap());
     };
     area.slotSetExtremePointInformation({qMakePair(0.99, centreOf(100, 60)), qMakePair(-1.0, CqvPointD())}, false);
     std::unique_ptr<CqvBitmapBase> plain = collect();

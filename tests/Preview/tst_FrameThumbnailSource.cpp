@@ -6,6 +6,8 @@
 #include "Preview/qvPreviewBitmapCache.h"
 #include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QColor>
@@ -27,7 +29,7 @@ protected:
     void SetUp() override
     {
         CqvPreviewWidgetFixture::SetUp();
-        area.initBitmap(false);
+        area.prescan().initBitmap(false);
         NqvPreviewTest::emptyBackFrame(area);
         front = addFrame(CqvRotatedRectD(0.1, 0.1, 0.6, 0.6, 0.0));
     }
@@ -36,7 +38,7 @@ protected:
     // bitmap.
     void fill(CqvScanFrame* frame, bool cached)
     {
-        CqvPreviewBitmapCache& cache = area.getBitmapCache();
+        CqvPreviewBitmapCache& cache = area.bitmaps().getBitmapCache();
         if (cached)
             cache.setFrontFrameBitmap(strip(100, 0, 100, kCacheGrey, 100.0).release(), false);
         else
@@ -66,7 +68,7 @@ const char* nameOf(EqvSource s)
 
 TEST_F(FrameThumbnailSource, aZoomedPreviewRendersAFrameInSightThatIsNotMagnifiedFromTheCachesCopy)
 {
-    ASSERT_EQ(area.getBitmapCache().getFollowedFrame(), front);
+    ASSERT_EQ(area.bitmaps().getBitmapCache().getFollowedFrame(), front);
     const CqvRectD whole(0, 0, 1, 1);
     struct Case
     {
@@ -120,7 +122,7 @@ TEST_F(FrameThumbnailSource, theFrontFrameAt100PercentBeforeItsFirstResultShowsT
     EXPECT_STREQ(nameOf(sourceOf(front->makeJobManagerThumbnail(70, CqvRect(), false))), nameOf(EqvSource::Cache));
 
     // A copy of another area is not the frame's: the stored thumbnails stay.
-    area.getBitmapCache().setFrontFrameBitmap(strip(20, 0, 20, kCacheGrey, 100.0).release(), false);
+    area.bitmaps().getBitmapCache().setFrontFrameBitmap(strip(20, 0, 20, kCacheGrey, 100.0).release(), false);
     const QImage before = front->getHistoryThumbnail();
     EXPECT_EQ(front->makeHistoryThumbnail(CqvRect()), before);
 }
@@ -131,7 +133,7 @@ TEST_F(FrameThumbnailSource, theFrontFrameAt100PercentBeforeItsFirstResultShowsT
 TEST_F(FrameThumbnailSource, theFrontFrameAt100PercentWithNothingCachedHasTheCachesCopyBuilt)
 {
     CqvSingleton<CqvTaskControl>::instance().setStartEnabled(true);
-    CqvPreviewBitmapCache& cache = area.getBitmapCache();
+    CqvPreviewBitmapCache& cache = area.bitmaps().getBitmapCache();
     area.setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.6, 0.6));
     area.setPreview100Shown(true);
     ASSERT_TRUE(NqvPreviewTest::settle(area));

@@ -14,6 +14,7 @@
 #include "Window/qvPreviewUIOpen.h"
 
 #include "qvTestEnv.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 
@@ -179,7 +180,7 @@ TEST_F(ImageFileRoad, anUneditedFileIsShownAndScannedAsItIsAndAnEditStaysWithIts
     const QString b = writePhoto(mDir.filePath(QStringLiteral("b8.tif")), eight);
     ASSERT_FALSE(a.isEmpty() || b.isEmpty());
     ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({a}));
-    const std::unique_ptr<CqvBitmapBase> shown(mManager->getPreviewArea().cloneOutBitmap());
+    const std::unique_ptr<CqvBitmapBase> shown(mManager->getPreviewArea().bitmaps().cloneOutBitmap());
     ASSERT_TRUE(shown);
     expectSameMeans(means(*shown), fileMeans(a), "the preview of the 16-bit file");
     // The curve of a's frame, raised in the middle.
@@ -190,7 +191,7 @@ TEST_F(ImageFileRoad, anUneditedFileIsShownAndScannedAsItIsAndAnEditStaysWithIts
     front()->sendParamsToFilter(CqvQString("qvGradation"), curve);
 
     ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({b}));
-    const std::unique_ptr<CqvBitmapBase> shownB(mManager->getPreviewArea().cloneOutBitmap());
+    const std::unique_ptr<CqvBitmapBase> shownB(mManager->getPreviewArea().bitmaps().cloneOutBitmap());
     ASSERT_TRUE(shownB);
     expectSameMeans(means(*shownB), fileMeans(b), "the preview of the 8-bit file");
 
@@ -268,7 +269,7 @@ TEST_F(ImageFileRoad, negativeModeConvertsTheOpenedNegativeAndOpensItsPanel)
     CqvPreviewArea& area = mManager->getPreviewArea();
     // Red along the middle row: the negative is dark where the picture is light.
     const auto redRise = [&] {
-        const std::unique_ptr<CqvBitmapBase> shown(area.cloneOutBitmap());
+        const std::unique_ptr<CqvBitmapBase> shown(area.bitmaps().cloneOutBitmap());
         CqvPixelT<unsigned short, 3, 65535> left, right;
         shown->getPixel(CqvPointT<int>(shown->getWidth() / 10, shown->getHeight() / 2), left);
         shown->getPixel(CqvPointT<int>(shown->getWidth() * 9 / 10, shown->getHeight() / 2), right);

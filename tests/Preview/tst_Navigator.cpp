@@ -3,6 +3,8 @@
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
 #include "Preview/qvPreviewWidget.h"
@@ -441,8 +443,8 @@ TEST_F(Navigator, aDragOverAShown100PercentPreviewFadesInTheCachedPixelsAndThePr
     area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5));
     area.setPreview100Shown(true);
     ASSERT_TRUE(area.isPreview100Shown());
-    area.getBitmapCache().setBackFrameBitmap(strip(100, 0, 50, 1000, 100.0).release());
-    area.getBitmapCache().setFrontFrameBitmap(strip(100, 0, 50, -1, 100.0).release(), false);
+    area.bitmaps().getBitmapCache().setBackFrameBitmap(strip(100, 0, 50, 1000, 100.0).release());
+    area.bitmaps().getBitmapCache().setFrontFrameBitmap(strip(100, 0, 50, -1, 100.0).release(), false);
     ASSERT_TRUE(widget.overlayPixmap().isNull());
     const CqvRectD before = area.getVisibleAreaInches();
     const QPoint start = navigator.rectangle().center();
@@ -679,8 +681,8 @@ TEST_F(Navigator, aHundredPercentPrescanBringsItsScannedRowsIntoTheZoomedPicture
         ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(c.origin, c.origin, 1, 0.5)));
         front->reallocateBitmap100(
             CqvSizeT<int>(width, height), qMakePair(600.0, 600.0), qMakePair(c.origin, c.origin));
-        area.prescan100Started();
-        ASSERT_TRUE(area.isPreview100PrescanRunning());
+        area.prescan().prescan100Started();
+        ASSERT_TRUE(area.prescan().isPreview100PrescanRunning());
         const qint64 key = navigator.image().cacheKey();
         area.slotSetBitmapBlock(
             shared(strip(width, 0, 60 + c.margin, c.scanned, 600.0)), CqvRect(0, 0, width, 60 + c.margin));
@@ -696,7 +698,7 @@ TEST_F(Navigator, aHundredPercentPrescanBringsItsScannedRowsIntoTheZoomedPicture
         area.slotSetBitmapBlock(shared(strip(width, 60 + c.margin, height, c.scanned, 600.0)),
             CqvRect(0, 60 + c.margin, width, height));
         EXPECT_EQ(zoomValue(100, 120), c.scanned) << "the whole area scanned";
-        area.prescanCancelled();
+        area.prescan().prescanCancelled();
     }
 }
 
@@ -808,7 +810,7 @@ protected:
     }
     int shown(const CqvScanFrame* frame) const
     {
-        std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+        std::unique_ptr<CqvBitmapBase> out(area.bitmaps().cloneOutBitmap());
         const CqvRect r = frame->getPixelRect(true);
         return at(*out, (r.left + r.right) / 2, (r.top + r.bottom) / 2)[0];
     }
@@ -884,7 +886,7 @@ TEST_F(NavigatorComposition, theZoomedModeShowsTheZoomAreaWithTheProcessedFrontF
     ASSERT_TRUE(zoomed);
     EXPECT_EQ(QSize(zoomed->getWidth(), zoomed->getHeight()), navigator.zoomImageSize());
     EXPECT_NEAR(inImage(*zoomed, b), shown(b), 2);
-    EXPECT_NEAR(at(*zoomed, 0, 0)[0], prepared(area.getPreviewGamma()), 2) << "the margin around the frame shows the preview";
+    EXPECT_NEAR(at(*zoomed, 0, 0)[0], prepared(area.bitmaps().getPreviewGamma()), 2) << "the margin around the frame shows the preview";
     QSize size;
     CqvRectD rect;
     const QImage image = area.getNavigatorZoomImage(size, rect);

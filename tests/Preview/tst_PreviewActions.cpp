@@ -13,6 +13,8 @@
 #include "Preview/qvPreviewActionList.h"
 #include "Preview/qvPreviewActionPixelForFilter.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
 #include "qvPreviewTestSupport.h"
@@ -211,7 +213,7 @@ protected:
         front = frameWithChain(kChain, 1);
         area->addScanFrame(front, true);
         CqvPolygonD polygon;
-        input.reset(area->getBitmapForAction(polygon, nullptr, false));
+        input.reset(area->bitmaps().getBitmapForAction(polygon, nullptr, false));
     }
     void TearDown() override
     {
@@ -366,7 +368,7 @@ TEST_F(PreviewActions, aPixelActionSendsThePixelThroughTheCutChainByTheAreasSign
     QSignalSpy spy(area.get(), &CqvPreviewArea::signalActionToFilter);
     // (0.2, 0.2) inches is preview pixel (60, 60); radius 1 reads that pixel alone.
     CqvPixelT<unsigned short, 4, 65535> source;
-    ASSERT_TRUE(area->readPixel(source, QPointF(0.2, 0.2), 1, false));
+    ASSERT_TRUE(area->bitmaps().readPixel(source, QPointF(0.2, 0.2), 1, false));
     EXPECT_EQ(source[0], patternPixel(60, 60)[0]);
     // What the cut chain makes of that pixel alone.
     auto one = NqvTestBitmaps::makeBitmap<RGB16>(1, 1, EqvColorMode_RGB);
@@ -388,7 +390,7 @@ TEST_F(PreviewActions, aPixelActionSendsThePixelThroughTheCutChainByTheAreasSign
     EXPECT_DOUBLE_EQ(pixel->position.x, 0.2);
 
     // Outside the received rows nothing is read, run or sent.
-    area->initBitmap(false);
+    area->prescan().initBitmap(false);
     area->slotSetBitmapBlock(shared(strip(300, 0, 100, -1, 300.0)), CqvRect(0, 0, 300, 100));
     CqvPreviewActionPixelForFilter outside(area.get(), QStringLiteral("qvGradation"), 12, 3, QPointF(0.2, 0.32));
     EXPECT_FALSE(outside.isInputPixelValid());

@@ -10,6 +10,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvAnimatedWaitLabel.h"
@@ -429,7 +430,7 @@ TEST(PreviewArea, FeederPagesAreMeasuredInTheirOwnBitmap)
     CqvBitmapT<CqvPixelT<unsigned short, 3, 65535>> strip;
     ASSERT_TRUE(strip.createBitmap(CqvSizeT<int>(100, 10), EqvColorMode(3), 0));
     strip.setResolution(qMakePair(5.0, 4.0));
-    area.setBitmapBlock(&strip, CqvRect(0, 0, 100, 10), qMakePair(0.0, 0.0));
+    area.bitmaps().setBitmapBlock(&strip, CqvRect(0, 0, 100, 10), qMakePair(0.0, 0.0));
     EXPECT_EQ(area.inchesRectToPreviewPixels(rect), CqvRect(15, 12, 20, 20));
     area.setADFMode(false);
     EXPECT_EQ(area.inchesRectToPreviewPixels(rect), CqvRect(20, 20, 40, 60));
@@ -718,7 +719,7 @@ TEST(PreviewArea, TheEditorAndTheBitmapCacheFollowTheFrontFrame)
     setUpPreview(area);
     CqvScanFrame* silent = boundFrame(CqvRotatedRectD(1, 1, 4, 4, 0));
     area.addScanFrame(silent, true);
-    EXPECT_EQ(area.getBitmapCache().getFollowedFrame(), silent);
+    EXPECT_EQ(area.bitmaps().getBitmapCache().getFollowedFrame(), silent);
     // Loading adds its frames silently; the editor shows the front one all the same and its
     // edits reach that frame.
     EXPECT_EQ(area.frameEditor().getFrameInEditor(), silent);
@@ -728,16 +729,16 @@ TEST(PreviewArea, TheEditorAndTheBitmapCacheFollowTheFrontFrame)
     CqvScanFrame* added = boundFrame(CqvRotatedRectD(5, 1, 8, 4, 0));
     area.addScanFrame(added, false);
     EXPECT_EQ(area.frameEditor().getFrameInEditor(), added);
-    EXPECT_EQ(area.getBitmapCache().getFollowedFrame(), added);
+    EXPECT_EQ(area.bitmaps().getBitmapCache().getFollowedFrame(), added);
 
     area.activateScanFrame(silent, false);
     EXPECT_EQ(area.frameEditor().getFrameInEditor(), silent);
-    EXPECT_EQ(area.getBitmapCache().getFollowedFrame(), silent);
+    EXPECT_EQ(area.bitmaps().getBitmapCache().getFollowedFrame(), silent);
 
     // No front frame: the cache follows none.
     std::unique_ptr<CqvScanFrame> stranger(plainFrame(CqvRotatedRectD(1, 1, 2, 2, 0)));
     area.activateScanFrame(stranger.get(), false);
-    EXPECT_EQ(area.getBitmapCache().getFollowedFrame(), nullptr);
+    EXPECT_EQ(area.bitmaps().getBitmapCache().getFollowedFrame(), nullptr);
 }
 
 // The front frame's control reports its whole-frame run for the exact preview from its own

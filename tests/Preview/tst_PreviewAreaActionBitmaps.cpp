@@ -4,6 +4,8 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"
 
@@ -97,7 +99,7 @@ TEST_F(PreviewActionBitmaps, eachRequestIsAnsweredFromTheRightBitmapAndRectangle
         {"another frame while zoomed reads the overview copy",
             [](CqvPreviewArea& a) {
                 sendRows(a, 0, kHeight);
-                a.storeOverviewBitmap();
+                a.bitmaps().storeOverviewBitmap();
                 a.changeVisibleAreaInches(CqvRectD(0.0, 0.0, 0.5, 0.25));
             },
             true, true, true, 150, 30, 90, 60, 0},
@@ -111,14 +113,14 @@ TEST_F(PreviewActionBitmaps, eachRequestIsAnsweredFromTheRightBitmapAndRectangle
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        area.dropOverviewBitmap();
+        area.bitmaps().dropOverviewBitmap();
         area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
-        area.initBitmap(false);
+        area.prescan().initBitmap(false);
         c.prepare(area);
         CqvLogCapture log;
         CqvPolygonD polygon;
         std::unique_ptr<CqvBitmapBase> copy(
-            area.getBitmapForAction(polygon, c.otherFrame ? frameB : nullptr, c.wholePreview));
+            area.bitmaps().getBitmapForAction(polygon, c.otherFrame ? frameB : nullptr, c.wholePreview));
         const QStringList lines = log.lines().filter(QStringLiteral("consists of more than one rectangle"));
         EXPECT_EQ(lines.size(), c.expectedLogLines) << lines.join(QLatin1Char('\n')).toStdString();
         if (!c.expectCopy) {
@@ -126,7 +128,7 @@ TEST_F(PreviewActionBitmaps, eachRequestIsAnsweredFromTheRightBitmapAndRectangle
             continue;
         }
         ASSERT_NE(copy, nullptr);
-        const QRect first = *area.getInBitmapValidRegion().begin();
+        const QRect first = *area.bitmaps().getInBitmapValidRegion().begin();
         const int height = c.height >= 0 ? c.height : first.bottom() + 1 - c.oy;
         ASSERT_GT(height, 0);
         EXPECT_EQ(copy->getWidth(), c.width);
@@ -155,15 +157,15 @@ TEST_F(PreviewActionBitmaps, zoomedTheLargerOfTheHighResolutionAndThePreviewCopy
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hiResDpi);
         area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
-        area.initBitmap(false);
+        area.prescan().initBitmap(false);
         const int w = c.hiResDpi, h = c.hiResDpi / 2;
-        area.prescanStarted(2, QSize(w, h));
+        area.prescan().prescanStarted(2, QSize(w, h));
         area.slotSetBitmapBlock(shared(strip(w, 0, h, -1, c.hiResDpi)), CqvRect(0, 0, w, h));
         // The hi-res strips fill the preview bitmap too, scaled.
-        ASSERT_TRUE(area.hasInBitmapHiRes());
+        ASSERT_TRUE(area.bitmaps().hasInBitmapHiRes());
         area.changeVisibleAreaInches(CqvRectD(0.0, 0.0, 0.5, 0.25));
         CqvPolygonD polygon;
-        std::unique_ptr<CqvBitmapBase> copy(area.getBitmapForAction(polygon, nullptr, false));
+        std::unique_ptr<CqvBitmapBase> copy(area.bitmaps().getBitmapForAction(polygon, nullptr, false));
         ASSERT_NE(copy, nullptr);
         if (c.hiResWins) {
             EXPECT_EQ(copy->getWidth(), int(0.3 * c.hiResDpi + 0.5));
@@ -187,7 +189,7 @@ TEST_F(PreviewActionBitmaps, aHundredPercentPreviewAnswersWithTheFrontFramesOwnC
     ASSERT_NE(expected, nullptr);
     for (CqvScanFrame* asked : {static_cast<CqvScanFrame*>(nullptr), frameA, frameB}) {
         CqvPolygonD polygon;
-        std::unique_ptr<CqvBitmapBase> copy(area.getBitmapForAction(polygon, asked, false));
+        std::unique_ptr<CqvBitmapBase> copy(area.bitmaps().getBitmapForAction(polygon, asked, false));
         ASSERT_NE(copy, nullptr);
         EXPECT_TRUE(sameBitmaps(*copy, *expected));
         EXPECT_EQ(polygon.points(), expectedOutline.points());
@@ -197,35 +199,35 @@ TEST_F(PreviewActionBitmaps, aHundredPercentPreviewAnswersWithTheFrontFramesOwnC
 TEST_F(PreviewActionBitmaps, resolutionsAndGammaFallBackToTheirDefaults)
 {
     sendRows(area, 0, kHeight);
-    EXPECT_DOUBLE_EQ(area.getPreviewResolution(), 300.0);
+    EXPECT_DOUBLE_EQ(area.bitmaps().getPreviewResolution(), 300.0);
     // The overview copy counts first while it exists.
-    area.storeOverviewBitmap();
+    area.bitmaps().storeOverviewBitmap();
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, -1, 150.0)), CqvRect(0, 0, kWidth, kHeight));
-    EXPECT_DOUBLE_EQ(area.getPreviewResolution(), 300.0);
-    EXPECT_EQ(area.getInBitmapResolutionOrDefault(), qMakePair(150.0, 150.0));
-    area.dropOverviewBitmap();
-    EXPECT_DOUBLE_EQ(area.getPreviewResolution(), 150.0);
+    EXPECT_DOUBLE_EQ(area.bitmaps().getPreviewResolution(), 300.0);
+    EXPECT_EQ(area.bitmaps().getInBitmapResolutionOrDefault(), qMakePair(150.0, 150.0));
+    area.bitmaps().dropOverviewBitmap();
+    EXPECT_DOUBLE_EQ(area.bitmaps().getPreviewResolution(), 150.0);
 
     // During a 100 % preview the front frame's full-resolution bitmap tells the gamma, else the
     // default input gamma.
     const float defaultGamma = float(CqvSingleton<CqvFilterOptions>::instance().getDefaultGammaIn());
     area.setPreview100AreaInches(CqvRectD(0.0, 0.0, 0.5, 0.5));
     area.setPreview100Shown(true);
-    EXPECT_FLOAT_EQ(area.getPreviewGamma(), defaultGamma);
+    EXPECT_FLOAT_EQ(area.bitmaps().getPreviewGamma(), defaultGamma);
     auto full = strip(600, 0, 300, -1, 600.0);
     full->setGamma(1.0f);
     frameA->setBitmap100(full.release(), CqvRect(0, 0, 600, 300));
-    EXPECT_FLOAT_EQ(area.getPreviewGamma(), 1.0f);
+    EXPECT_FLOAT_EQ(area.bitmaps().getPreviewGamma(), 1.0f);
 
     CqvPreviewArea empty;
-    EXPECT_DOUBLE_EQ(empty.getPreviewResolution(), 72.0);
-    EXPECT_EQ(empty.getInBitmapResolutionOrDefault(), qMakePair(72.0, 72.0));
-    EXPECT_EQ(empty.getADFResolution(), qMakePair(0.0, 0.0));
-    EXPECT_EQ(empty.getADFResolutionOrDefault(), qMakePair(72.0, 72.0));
-    EXPECT_FLOAT_EQ(empty.getPreviewGamma(), defaultGamma);
-    EXPECT_EQ(empty.getMaxScannerResolution(), -1);
+    EXPECT_DOUBLE_EQ(empty.bitmaps().getPreviewResolution(), 72.0);
+    EXPECT_EQ(empty.bitmaps().getInBitmapResolutionOrDefault(), qMakePair(72.0, 72.0));
+    EXPECT_EQ(empty.bitmaps().getADFResolution(), qMakePair(0.0, 0.0));
+    EXPECT_EQ(empty.bitmaps().getADFResolutionOrDefault(), qMakePair(72.0, 72.0));
+    EXPECT_FLOAT_EQ(empty.bitmaps().getPreviewGamma(), defaultGamma);
+    EXPECT_EQ(empty.bitmaps().getMaxScannerResolution(), -1);
     CqvBitmapHead head = NqvProcessTest::scannerHead();
     head.parameterSet().setValue("SupportedResolutions", std::vector<int> {300, 720, 1440});
     empty.frameEditor().setScannerGeometry(head);
-    EXPECT_EQ(empty.getMaxScannerResolution(), 1440);
+    EXPECT_EQ(empty.bitmaps().getMaxScannerResolution(), 1440);
 }

@@ -6,6 +6,9 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "qvPreviewTestSupport.h"
 
 #include <QtCore/QDir>
@@ -120,7 +123,7 @@ TEST_F(CqvFrameListTest, theCloneMarkerIsAtLeastThirteenPixelsAndFollowsTheBrush
     // default cursor and false.
     CqvPreviewAreaMasks::registerCloneBrushPixmapMaker(nullptr);
     QCursor cursor(Qt::CrossCursor);
-    area.getBitmapCache().setFrontFrameImage(QImage(10, 10, QImage::Format_RGB32));
+    area.bitmaps().getBitmapCache().setFrontFrameImage(QImage(10, 10, QImage::Format_RGB32));
     EXPECT_FALSE(area.masks().createDynamicCursor(cursor, QPointF(5, 5)));
     EXPECT_EQ(cursor.shape(), Qt::ArrowCursor);
     // With a maker the brush becomes the cursor, its hot spot at the radius on screen.
@@ -169,7 +172,7 @@ TEST_F(CqvFrameListTest, aSavedPreviewIsAPairAndIsRemovedWithItsCompanions)
         EXPECT_FALSE(QFile::exists(base + gone)) << gone;
     // Not its companion: the high-resolution preview goes with the next plain prescan.
     EXPECT_TRUE(QFile::exists(base + "Hi.psd"));
-    area.prescanStarted(1, QSize(100, 80));
+    area.prescan().prescanStarted(1, QSize(100, 80));
     EXPECT_FALSE(QFile::exists(base + "Hi.psd"));
     options.setScanMode(scanMode);
 }
@@ -178,7 +181,7 @@ TEST_F(CqvFrameListTest, theRenderScaleStepScalesTheFrontFramesAreaOnAThread)
 {
     CqvPreviewArea area;
     setUp(area);
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     CqvScanFrame* front = frameAt(CqvRectD(1, 1, 3, 2), 50.0);
     area.addScanFrame(front, true);
     front->reallocateOutBitmap(true);
@@ -203,15 +206,15 @@ TEST_F(CqvFrameListTest, releasesEmptyTheBitmapsAndRegions)
 {
     CqvPreviewArea area;
     setUp(area);
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     area.slotSetBitmapBlock(shared(strip(100, 0, 80)), CqvRect(0, 0, 100, 80));
-    area.queueUpdateRequest(CqvRect(0, 0, 10, 10));
-    ASSERT_FALSE(area.getInBitmapValidRegion().isEmpty());
+    area.collect().queueUpdateRequest(CqvRect(0, 0, 10, 10));
+    ASSERT_FALSE(area.bitmaps().getInBitmapValidRegion().isEmpty());
     area.releaseAllBitmaps();
-    EXPECT_FALSE(area.hasInBitmap());
-    EXPECT_TRUE(area.getInBitmapValidRegion().isEmpty());
-    EXPECT_TRUE(area.getReceivedRegion().isEmpty());
-    EXPECT_EQ(area.pendingUpdateRequestCount(), 0);
+    EXPECT_FALSE(area.bitmaps().hasInBitmap());
+    EXPECT_TRUE(area.bitmaps().getInBitmapValidRegion().isEmpty());
+    EXPECT_TRUE(area.bitmaps().getReceivedRegion().isEmpty());
+    EXPECT_EQ(area.collect().pendingUpdateRequestCount(), 0);
     EXPECT_TRUE(area.getDisplayImageCopy().isNull());
 }
 
@@ -282,19 +285,19 @@ TEST_F(CqvFrameListTest, aReceivedPreviewIsStoredForLaterZoomingOnlyWhenStripsCa
 {
     CqvPreviewArea area;
     setUp(area);
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     // Rows merged without the prescan's strip slot are no received preview.
     auto rows = strip(100, 0, 80);
-    area.setBitmapBlock(rows.get(), CqvRect(0, 0, 100, 80), qMakePair(0.0, 0.0));
+    area.bitmaps().setBitmapBlock(rows.get(), CqvRect(0, 0, 100, 80), qMakePair(0.0, 0.0));
     area.storePreviewInZoomCache();
-    EXPECT_EQ(area.getBitmapCache().storedPreviewCount(), 0);
+    EXPECT_EQ(area.bitmaps().getBitmapCache().storedPreviewCount(), 0);
 
     area.slotSetBitmapBlock(shared(strip(100, 0, 80)), CqvRect(0, 0, 100, 80));
     area.storePreviewInZoomCache();
-    ASSERT_EQ(area.getBitmapCache().storedPreviewCount(), 1);
+    ASSERT_EQ(area.bitmaps().getBitmapCache().storedPreviewCount(), 1);
     CqvBitmapBase* stored = nullptr;
     QRegion valid, received;
-    ASSERT_TRUE(area.getBitmapCache().getPreview(CqvRectD(0, 0, 10, 8), CqvSizeT<int>(100, 80), 1, &stored, nullptr,
+    ASSERT_TRUE(area.bitmaps().getBitmapCache().getPreview(CqvRectD(0, 0, 10, 8), CqvSizeT<int>(100, 80), 1, &stored, nullptr,
         nullptr, &valid, &received, true, QString()));
     std::unique_ptr<CqvBitmapBase> owned(stored);
     ASSERT_TRUE(owned);

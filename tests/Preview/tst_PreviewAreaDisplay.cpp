@@ -6,6 +6,9 @@
 #include "Control/qvFilterTypeId.h"
 #include "Filters/qvFilterAlignment.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "qvPreviewDrawTestSupport.h"
 #include "qvPreviewTestSupport.h"
@@ -45,7 +48,7 @@ void showPreview(CqvPreviewArea& area, CqvPreviewWidget& widget)
 // The display bitmap as a whole, converted as the monitor image is without colour matching.
 QImage wholeConversion(const CqvPreviewArea& area)
 {
-    std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+    std::unique_ptr<CqvBitmapBase> out(area.bitmaps().cloneOutBitmap());
     return out ? out->toQImage(0) : QImage();
 }
 
@@ -83,7 +86,7 @@ TEST_F(PreviewDisplay, stripsOfAPrescanReachTheDisplayImageAsTheWholeBitmapWould
     const QImage expected = wholeConversion(area);
     ASSERT_FALSE(expected.isNull());
     EXPECT_TRUE(sameImages(area.getDisplayImageCopy(), expected));
-    EXPECT_TRUE(sameImages(area.getMonitorImageCopy(), expected));
+    EXPECT_TRUE(sameImages(area.display().getMonitorImageCopy(), expected));
     // The widget shows the display image with the frame on it.
     EXPECT_NE(widget.pixmap().cacheKey(), before);
     EXPECT_EQ(widget.pixmap().size(), expected.size());
@@ -100,7 +103,7 @@ TEST_F(PreviewDisplay, aBlockUpdateAfterTheViewTurnedRenewsTheWholeDisplayImage)
 
     area.slotSetRotateToWidget(true);
     area.slotSetFlipHToWidget(true);
-    area.updateOutBitmapDisplay(CqvRect(10, 10, 20, 20), false);
+    area.display().updateOutBitmapDisplay(CqvRect(10, 10, 20, 20), false);
     const QImage turned = wholeConversion(area).transformed(
         QImage::trueMatrix(area.getOrientationTransform(), kWidth, kHeight));
     EXPECT_EQ(area.getDisplayImageCopy().size(), QSize(kHeight, kWidth));
@@ -112,7 +115,7 @@ TEST_F(PreviewDisplay, aBlockUpdateAfterTheViewTurnedRenewsTheWholeDisplayImage)
     showImageOfSize(widget, QSize(2 * kHeight, 2 * kWidth));
     area.setPreviewWidget(&widget);
     for (int i = 0; i < 2; ++i) {
-        area.updateDisplayImage(CqvRect(0, 0, kWidth, kHeight), false, false);
+        area.display().updateDisplayImage(CqvRect(0, 0, kWidth, kHeight), false, false);
         EXPECT_EQ(area.getDisplayImageCopy().size(), QSize(2 * kHeight, 2 * kWidth));
         EXPECT_EQ(widget.pixmap().size(), QSize(2 * kHeight, 2 * kWidth));
     }
@@ -121,8 +124,8 @@ TEST_F(PreviewDisplay, aBlockUpdateAfterTheViewTurnedRenewsTheWholeDisplayImage)
     area.slotSetRotateToWidget(false);
     ASSERT_EQ(area.getDisplayImageCopy().size(), QSize(kWidth, kHeight));
     area.slotSetFlipHToWidget(false);
-    area.updateDisplayImage(CqvRect(0, 0, 0, 5), false, false);
-    area.updateOutBitmapDisplay(CqvRect(5, 5, 5, 9), false);
+    area.display().updateDisplayImage(CqvRect(0, 0, 0, 5), false, false);
+    area.display().updateOutBitmapDisplay(CqvRect(5, 5, 5, 9), false);
     EXPECT_EQ(area.getDisplayImageCopy().size(), QSize(kWidth, kHeight));
 }
 
@@ -136,7 +139,7 @@ TEST_F(PreviewDisplay, anUpdateFromAnotherThreadChangesTheImagesButOnlyTheMainTh
     area.setPreviewWidget(&widget);
     area.slotSetRotateToWidget(true);
     const qint64 before = widget.pixmap().cacheKey();
-    std::thread worker([&] { area.updateOutBitmapDisplay(CqvRect(0, 0, 8, 8), false); });
+    std::thread worker([&] { area.display().updateOutBitmapDisplay(CqvRect(0, 0, 8, 8), false); });
     worker.join();
     EXPECT_EQ(widget.pixmap().cacheKey(), before);
     EXPECT_EQ(area.getDisplayImageCopy().size(), QSize(kHeight, kWidth));
@@ -162,12 +165,12 @@ TEST_F(PreviewDisplay, draggingThe100PercentPreviewShowsCachedBlocksUnlessTheyAr
         // The cached back frame at 300 dpi over the 100 % area, dragged to its whole extent.
         auto cached = strip(kWidth, 0, kHeight, c.fill, 300.0);
         const QImage cachedImage = cached->toQImage(0);
-        area.getBitmapCache().setBackFrameBitmap(cached.release());
+        area.bitmaps().getBitmapCache().setBackFrameBitmap(cached.release());
         area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5));
         area.setTemporaryVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
         area.setPreview100Dragging(true);
         CqvLogCapture log;
-        area.collectBlock(CqvRect(0, 0, kWidth, kHeight), false);
+        area.collect().collectBlock(CqvRect(0, 0, kWidth, kHeight), false);
         const bool ignored = log.lines().contains(QStringLiteral("qvDebug: Ignoring final block because it is black"));
         EXPECT_EQ(ignored, !c.shown);
         EXPECT_TRUE(sameImages(area.getDisplayImageCopy(), c.shown ? cachedImage : before));
@@ -207,7 +210,7 @@ TEST_F(PreviewDisplay, readPixelAveragesTheSquareInsideTheReceivedRowsOnly)
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, 80)), CqvRect(0, 0, kWidth, 80));
     ASSERT_TRUE(settle(area));
     // The rows count as received up to the filter border above the strip's end.
-    const int lastRow = area.getInBitmapValidRegion().boundingRect().bottom();
+    const int lastRow = area.bitmaps().getInBitmapValidRegion().boundingRect().bottom();
     ASSERT_GT(lastRow, 25);
     // Radius 3 is a 5 × 5 square round pixel (100, 10).
     double sums[3] = {0, 0, 0};
@@ -215,7 +218,7 @@ TEST_F(PreviewDisplay, readPixelAveragesTheSquareInsideTheReceivedRowsOnly)
         for (int x = 98; x <= 102; ++x)
             for (int ch = 0; ch < 3; ++ch) sums[ch] += patternPixel(x, y)[ch];
     CqvPixelT<unsigned short, 4, 65535> pixel, out;
-    ASSERT_TRUE(area.readPixel(pixel, QPointF(100.5 / kWidth, 10.5 / kWidth), 3, false, &out));
+    ASSERT_TRUE(area.bitmaps().readPixel(pixel, QPointF(100.5 / kWidth, 10.5 / kWidth), 3, false, &out));
     for (int ch = 0; ch < 3; ++ch) {
         EXPECT_NEAR(pixel[ch], sums[ch] / 25.0, 1.0) << ch;
         // The display bitmap holds the same pixels through empty chains.
@@ -229,7 +232,7 @@ TEST_F(PreviewDisplay, readPixelAveragesTheSquareInsideTheReceivedRowsOnly)
         {0.5, 0.5, 0, true},     // radius below 1 reads one pixel
     };
     for (const Case& c : cases)
-        EXPECT_EQ(area.readPixel(pixel, QPointF(c.x / kWidth, c.y / kWidth), c.radius, false), c.read) << c.x << ", " << c.y;
+        EXPECT_EQ(area.bitmaps().readPixel(pixel, QPointF(c.x / kWidth, c.y / kWidth), c.radius, false), c.read) << c.x << ", " << c.y;
 }
 
 TEST_F(PreviewDisplay, infraredOffsetsComeNegatedFromTheManualSettingsElseFromTheAlignment)
@@ -320,9 +323,9 @@ TEST_F(PreviewDisplay, lightsOffShowsTheInfraredImageShiftedByTheFrontFramesOffs
     area.setPreviewWidget(&widget);
     auto infrared = strip(kWidth, 0, kHeight);
     const QImage infraredImage = infrared->toQImage(0).convertToFormat(QImage::Format_RGB32);
-    area.setInBitmapIR(infrared.release());
-    ASSERT_TRUE(area.hasInBitmapIR());
-    area.updateOutBitmapDisplayAll();
+    area.bitmaps().setInBitmapIR(infrared.release());
+    ASSERT_TRUE(area.bitmaps().hasInBitmapIR());
+    area.display().updateOutBitmapDisplayAll();
     // Manual offsets of 3 columns and 2 rows: the image moves 3 right and 2 down.
     CqvParameterSet settings;
     settings.setValue("iQLR_UseManualOffset", true);
@@ -334,10 +337,10 @@ TEST_F(PreviewDisplay, lightsOffShowsTheInfraredImageShiftedByTheFrontFramesOffs
 
     // Only while a 100 % preview exists.
     const qint64 before = widget.pixmap().cacheKey();
-    area.showLightsOffImage();
+    area.display().showLightsOffImage();
     EXPECT_EQ(widget.pixmap().cacheKey(), before);
     area.setPreview100AreaInches(CqvRectD(0.2, 0.1, 0.4, 0.3));
-    area.showLightsOffImage();
+    area.display().showLightsOffImage();
     const QImage shown = shownImage(widget);
     ASSERT_EQ(shown.size(), QSize(kWidth, kHeight));
     for (const QPoint& p : {QPoint(0, 0), QPoint(100, 50), QPoint(kWidth - 4, kHeight - 3)})

@@ -8,6 +8,8 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 #include "Scan/qvScanFrame.h"
 #include "qvPreviewDrawTestSupport.h"
 #include "qvTestLog.h"
@@ -131,7 +133,7 @@ TEST_F(PreviewDraw, labelCarriesTurnsAndFlipsButTheNavigatorShowsTheNumberAlone)
     EXPECT_NEAR(labelWidth(shown, metrics.ascent()), metrics.boundingRect(full).width(), 3);
 
     QImage navigator = blackImage(400, 200);
-    area.drawScanFramesForNavigator(navigator, CqvSizeT<int>(400, 200), CqvRectD(0, 0, 10, 5));
+    area.display().drawScanFramesForNavigator(navigator, CqvSizeT<int>(400, 200), CqvRectD(0, 0, 10, 5));
     EXPECT_NEAR(labelWidth(navigator, metrics.ascent()), metrics.boundingRect(QStringLiteral("2")).width(), 3);
     // No handles on the navigator: under the middle of the front frame's top edge stays dark.
     EXPECT_EQ(paintedIn(navigator, QRect(337, 182, 6, 3)), 0);
@@ -146,12 +148,12 @@ TEST_F(PreviewDraw, aZeroVisibleAreaOrANullImageDrawsNothing)
     area.changeVisibleAreaInches(CqvRectD(2, 2, 2, 8));
     EXPECT_EQ(paintedIn(overlays(area), QRect(0, 0, 100, 100)), 0);
     QImage navigator = blackImage(100, 100);
-    area.drawScanFramesForNavigator(navigator, CqvSizeT<int>(100, 100), CqvRectD(0, 0, 10, 0));
+    area.display().drawScanFramesForNavigator(navigator, CqvSizeT<int>(100, 100), CqvRectD(0, 0, 10, 0));
     EXPECT_EQ(paintedIn(navigator, navigator.rect()), 0);
 
     CqvLogCapture log;
     QImage none;
-    area.drawScanFramesForNavigator(none, CqvSizeT<int>(100, 100), CqvRectD(0, 0, 10, 10));
+    area.display().drawScanFramesForNavigator(none, CqvSizeT<int>(100, 100), CqvRectD(0, 0, 10, 10));
     EXPECT_TRUE(none.isNull());
     EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvPreviewArea::drawScanFramesForNavigator with no image")))
         << log.text().toStdString();
@@ -397,11 +399,11 @@ TEST_F(PreviewDraw, eachRedrawShowsOnlyTheFramesAsTheyAreNow)
 {
     CqvPreviewArea area;
     setUp(area);
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     CqvScanFrame* frame = frameAt(CqvRectD(1, 1, 3, 3));
     area.addScanFrame(frame, true);
     // The white preview of the display bitmap.
-    area.updateOutBitmapDisplayAll();
+    area.display().updateOutBitmapDisplayAll();
     CqvPreviewWidget widget;
     // The widget fits the preview 1:1, so the outlines are drawn at the display image's scale.
     showImageOfSize(widget, QSize(100, 100));
@@ -495,7 +497,7 @@ TEST_F(PreviewDraw, frontFrameOutlineForTheFullScreenViewUsesPreviewPixelsWhatev
     showImageOfSize(widget, QSize(200, 200));
     area.setPreviewWidget(&widget);
     QImage image = blackImage(100, 100);
-    area.drawFrontFrameOutline(&image, Qt::green);
+    area.display().drawFrontFrameOutline(&image, Qt::green);
     EXPECT_EQ(QColor(image.pixel(35, 20)).green(), 255) << "top edge at y = 20";
     EXPECT_EQ(QColor(image.pixel(50, 40)).green(), 255) << "right edge at x = 50";
     EXPECT_EQ(paintedIn(image, QRect(55, 0, 45, 100)), 0);
@@ -514,13 +516,13 @@ TEST_F(PreviewDraw, everyRedrawIsTheDisplayWithTheOverlaysAsTheyAreNow)
     CqvPreviewArea area;
     // 16 × 12 inches at 25 pixels per inch.
     setUp(area, 16.0, 12.0, 25);
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     CqvScanFrame* axis = frameAt(CqvRectD(1, 1, 5, 4));
     CqvScanFrame* turned = frameAt(CqvRectD(6, 1, 10, 5), 10.0);
     CqvScanFrame* slight = frameAt(CqvRectD(11, 6, 15, 10), 5.0);
     slight->setAutoFocusToCentre(1, true);
     for (CqvScanFrame* frame : {axis, turned, slight}) area.addScanFrame(frame, true);
-    area.updateOutBitmapDisplayAll();
+    area.display().updateOutBitmapDisplayAll();
     CqvPreviewWidget widget;
     showImageOfSize(widget, QSize(400, 300));
     area.setPreviewWidget(&widget);
@@ -576,9 +578,9 @@ TEST_F(PreviewDraw, togglingTheMasksRedrawsThePreviewWithOrWithoutThem)
 {
     CqvPreviewArea area;
     setUp(area);
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     area.addScanFrame(frameAt(CqvRectD(1, 1, 3, 3)), true);
-    area.updateOutBitmapDisplayAll();
+    area.display().updateOutBitmapDisplayAll();
     CqvPreviewWidget widget;
     showImageOfSize(widget, QSize(100, 100));
     area.setPreviewWidget(&widget);

@@ -14,6 +14,8 @@
 #include "Preview/qvPreviewAction.h"
 #include "Preview/qvPreviewActionList.h"
 #include "Scan/qvScanFrameDocks.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -153,11 +155,11 @@ protected:
     // The whole preview received at one grey, with a Deepstack companion at another.
     void receivePreview(int grey, int deepstackGrey)
     {
-        area.initBitmap(false);
+        area.prescan().initBitmap(false);
         auto block = NqvPreviewTest::strip(kImage, 0, kImage, grey, double(kImage));
-        area.setBitmapBlock(block.get(), CqvRect(0, 0, kImage, kImage), qMakePair(0.0, 0.0));
+        area.bitmaps().setBitmapBlock(block.get(), CqvRect(0, 0, kImage, kImage), qMakePair(0.0, 0.0));
         if (deepstackGrey >= 0)
-            area.setInBitmapDeepstack(NqvPreviewTest::strip(kImage, 0, kImage, deepstackGrey, double(kImage)).release());
+            area.bitmaps().setInBitmapDeepstack(NqvPreviewTest::strip(kImage, 0, kImage, deepstackGrey, double(kImage)).release());
     }
 };
 } // namespace

@@ -9,6 +9,8 @@
 #include "Masks/qvMaskPolygon.h"
 #include "Scan/qvLightTableLink.h"
 #include "Control/qvTaskControl.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -356,8 +358,8 @@ TEST_F(PreviewFrameOps, aDuplicateBecomesTheFrontFrameOnItsOwnControl)
 TEST_F(PreviewFrameOps, theCutOutIsTwoRadiiLessOnePixelSquare)
 {
     EXPECT_EQ(area.cutOutAroundPoint(CqvPointD(0.5, 0.5), 6), nullptr) << "no display bitmap yet";
-    area.initBitmap(false);
-    ASSERT_TRUE(area.hasOutBitmap());
+    area.prescan().initBitmap(false);
+    ASSERT_TRUE(area.bitmaps().hasOutBitmap());
     for (int radius : {6, 1}) {
         std::unique_ptr<CqvBitmapBase> cut(area.cutOutAroundPoint(CqvPointD(0.5, 0.5), radius));
         ASSERT_NE(cut, nullptr);

@@ -5,6 +5,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaGlobalList.h"
 #include "Preview/qvPreviewAreaHistory.h"
+#include "Preview/qvPreviewAreaCollect.h"
 #include "Jobs/qvXmlPreviewArea.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
@@ -162,7 +163,7 @@ TEST_F(PreviewAreaGlobalList, theCurrentSourcesFramesComeInTheirOrderWithUniqueN
         EXPECT_EQ(area.getFrontFrameIndex(), 2u);
         EXPECT_TRUE(area.getBackFrame());
         // One request over the whole preview replaces what was pending.
-        const QList<SqvUpdateRequest> requests = area.getUpdateRequests();
+        const QList<SqvUpdateRequest> requests = area.collect().getUpdateRequests();
         ASSERT_EQ(requests.size(), 1);
         EXPECT_EQ(requests.first().block, CqvRect(0, 0, 100, 80));
     }

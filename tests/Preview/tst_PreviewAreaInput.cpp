@@ -10,6 +10,7 @@
 #include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "qvTestEnv.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
@@ -30,7 +31,7 @@ protected:
         NqvProcessTest::setUpProcessTests();
         registerPixelTestFilters();
         qRegisterMetaType<SqvFilterActionRequestCPtr>("SqvFilterActionRequestCPtr");
-        area.initBitmap(false);
+        area.prescan().initBitmap(false);
         area.slotSetBitmapBlock(NqvPreviewTest::shared(NqvPreviewTest::strip(kImage, 0, kImage, -1, kImage)),
             CqvRect(0, 0, kImage, kImage));
     }

@@ -1,5 +1,6 @@
 // The lights-off image of the full-screen view and the marks of the extreme pixels.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 #include "../Control/qvPixelTestFilters.h"
 #include "../Control/qvProcessTestSupport.h"
 #include "Control/qvFilterList.h"
@@ -211,7 +212,7 @@ void showInExactPreview(
     area.addScanFrame(frame, true);
     ASSERT_TRUE(settle(area));
     ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5)) || true);
-    area.updateOutBitmapDisplayAll();
+    area.display().updateOutBitmapDisplayAll();
 }
 
 QString screensDir()
@@ -253,7 +254,7 @@ TEST_F(PreviewLightsOff, infraredDefectsArePaintedRedIntoTheMonitorAndTheLightsO
 
     CqvPreviewArea area;
     ASSERT_NO_FATAL_FAILURE(showInExactPreview(area, frameInches, {{"qvIQLRFilter4_1", CqvDefectMapTestFilter::typeId}}));
-    const QImage monitor = area.getMonitorImageCopy();
+    const QImage monitor = area.display().getMonitorImageCopy();
     ASSERT_EQ(monitor.size(), QSize(kWidth, kHeight));
     EXPECT_TRUE(isRed(monitor.pixel(60 + 40, 30 + 20))) << "on the scratch";
     EXPECT_TRUE(isRed(monitor.pixel(60 + 140, 30 + 30))) << "in the spot";
@@ -270,8 +271,8 @@ TEST_F(PreviewLightsOff, infraredDefectsArePaintedRedIntoTheMonitorAndTheLightsO
 
     // A filter without an error map leaves the picture alone.
     CqvDefectMapTestFilter::result().reset();
-    area.updateOutBitmapDisplayAll();
-    EXPECT_FALSE(isRed(area.getMonitorImageCopy().pixel(60 + 40, 30 + 20)));
+    area.display().updateOutBitmapDisplayAll();
+    EXPECT_FALSE(isRed(area.display().getMonitorImageCopy().pixel(60 + 40, 30 + 20)));
 }
 
 // The dust and scratches the removal marks show in its mark colour in the 100 % preview's
@@ -301,7 +302,7 @@ TEST_F(PreviewLightsOff, markedDustIsPaintedInTheMarkColourBesideTheInfraredDefe
     CqvPreviewArea area;
     ASSERT_NO_FATAL_FAILURE(showInExactPreview(area, frameInches,
         {{"qvIQLRFilter4_1", CqvDefectMapTestFilter::typeId}, {"qvQLR_1", CqvDustMaskTestFilter::typeId}}));
-    const QImage monitor = area.getMonitorImageCopy();
+    const QImage monitor = area.display().getMonitorImageCopy();
     ASSERT_EQ(monitor.size(), QSize(kWidth, kHeight));
     EXPECT_TRUE(isRed(monitor.pixel(60 + 40, 30 + 45))) << "the infrared scratch";
     EXPECT_EQ(monitor.pixel(60 + 120, 30 + 45) & 0xffffff, markColour & 0xffffff) << "the marked scratch";
@@ -309,7 +310,7 @@ TEST_F(PreviewLightsOff, markedDustIsPaintedInTheMarkColourBesideTheInfraredDefe
 
     // Without its defect mask the removal marks nothing.
     CqvDustMaskTestFilter::result().reset();
-    area.updateOutBitmapDisplayAll();
-    EXPECT_NE(area.getMonitorImageCopy().pixel(60 + 120, 30 + 45) & 0xffffff, markColour & 0xffffff);
+    area.display().updateOutBitmapDisplayAll();
+    EXPECT_NE(area.display().getMonitorImageCopy().pixel(60 + 120, 30 + 45) & 0xffffff, markColour & 0xffffff);
     CqvDefectMapTestFilter::result().reset();
 }

@@ -15,6 +15,7 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
 #include "qvPreviewTestSupport.h"
@@ -177,7 +178,7 @@ TEST_F(PreviewAreaSettings, theFilmTypeReachesTheFrontAndBackFramesWhichRenderTh
     CqvScanFrame* front = chainFrame(CqvRotatedRectD(0.5, 0.05, 0.9, 0.4, 0.0), QStringLiteral("front"));
     preview.addScanFrame(other, true);
     preview.addScanFrame(front, true);
-    preview.prescanStarted(1, QSize(100, 50));
+    preview.prescan().prescanStarted(1, QSize(100, 50));
     preview.slotSetBitmapBlock(shared(strip(100, 0, 50)), CqvRect(0, 0, 100, 50));
     preview.slotBitmapComplete();
     preview.slotPrescanComplete();

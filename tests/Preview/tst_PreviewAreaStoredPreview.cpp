@@ -12,6 +12,8 @@
 #include "qvPreviewWidgetTestSupport.h"
 
 #include "qvTestEnv.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -57,7 +59,7 @@ protected:
         CqvPreviewWidgetFixture::SetUp();
         // The stored pairs are read at the preview's own size; no widget refits it here.
         area.setPreviewWidget(nullptr);
-        area.initBitmap(false);
+        area.prescan().initBitmap(false);
         NqvPreviewTest::emptyBackFrame(area);
         front = addFrame(CqvRotatedRectD(0.1, 0.1, 0.6, 0.6, 0.0));
         plain = options().getPreviewFilePath(false);
@@ -82,7 +84,7 @@ protected:
         dying.setAreaInches(CqvRectD(0, 0, 1, 1));
         dying.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
         dying.setInBitmapSize(CqvSizeT<int>(kImage, kImage));
-        dying.initBitmap(rows == EqvRows::WhiteAndNone);
+        dying.prescan().initBitmap(rows == EqvRows::WhiteAndNone);
         if (rows == EqvRows::Scanned)
             dying.slotSetBitmapBlock(NqvPreviewTest::shared(NqvPreviewTest::strip(kImage, 0, kImage, -1, kImage)),
                 CqvRect(0, 0, kImage, kImage));
@@ -102,7 +104,7 @@ protected:
     {
         area.slotSetBitmapBlock(NqvPreviewTest::shared(NqvPreviewTest::strip(kImage, 0, kImage, -1, kImage)),
             CqvRect(0, 0, kImage, kImage));
-        ASSERT_FALSE(area.getInBitmapValidRegion().isEmpty());
+        ASSERT_FALSE(area.bitmaps().getInBitmapValidRegion().isEmpty());
     }
     // A stored pair of `pixels` square over `rect`, written as the saver writes it.
     static void storePair(const QString& base, const CqvRectD& rect, int pixels, double dpi)
@@ -168,8 +170,8 @@ TEST_F(PreviewAreaStoredPreview, aBatchSourceAtIndexFourNamesItsPreviewsFiveAndF
     options().setMultiImageScanner(true);
     EXPECT_EQ(CqvPreviewArea::previewSourceNumber(), QStringLiteral("5"));
     fillPreview();
-    area.setInBitmapIR(NqvPreviewTest::strip(kImage, 0, kImage, 9000, kImage).release());
-    ASSERT_TRUE(area.hasInBitmapIR());
+    area.bitmaps().setInBitmapIR(NqvPreviewTest::strip(kImage, 0, kImage, 9000, kImage).release());
+    ASSERT_TRUE(area.bitmaps().hasInBitmapIR());
     area.saveInBitmapPreview(false);
     area.saveInBitmapIRPreview();
     EXPECT_TRUE(pairExists(plain + "5"));
@@ -238,9 +240,9 @@ TEST_F(PreviewAreaStoredPreview, aStoredDescriptionFitsWithinOneHundredThousandt
         EXPECT_EQ(area.loadStoredPreview(), c.loads);
         if (!c.loads) continue;
         EXPECT_EQ(area.getInBitmapSize(), CqvSizeT<int>(200, 200));
-        EXPECT_EQ(area.getInBitmapValidRegion(), QRegion(0, 0, 200, 200));
+        EXPECT_EQ(area.bitmaps().getInBitmapValidRegion(), QRegion(0, 0, 200, 200));
         EXPECT_TRUE(area.isInBitmapFromStore());
-        std::unique_ptr<CqvBitmapBase> block(area.getInBitmapBlock(CqvRect(0, 0, 200, 200), 0));
+        std::unique_ptr<CqvBitmapBase> block(area.bitmaps().getInBitmapBlock(CqvRect(0, 0, 200, 200), 0));
         ASSERT_TRUE(block);
         EXPECT_EQ(NqvPreviewTest::at(*block, 50, 60), NqvPreviewTest::patternPixel(50, 60));
         EXPECT_DOUBLE_EQ(block->getResolutionX(), 200.0);
@@ -285,10 +287,10 @@ TEST_F(PreviewAreaStoredPreview, aMultiImageSourceAtIndexZeroUsesNumberOneAndCac
     area.resizeInBitmaps(CqvSizeT<int>(kImage, kImage));
     fillPreview();
     const auto store = [&](const char* key) {
-        area.getBitmapCache().reset();
-        area.getBitmapCache().setPreviewArea(&area);
-        std::unique_ptr<CqvBitmapBase> copy(area.getInBitmapBlock(CqvRect(0, 0, kImage, kImage), 0));
-        area.getBitmapCache().storeEntry(CqvRectD(0, 0, 1, 1), CqvSizeT<int>(kImage, kImage), front->getFilmType(),
+        area.bitmaps().getBitmapCache().reset();
+        area.bitmaps().getBitmapCache().setPreviewArea(&area);
+        std::unique_ptr<CqvBitmapBase> copy(area.bitmaps().getInBitmapBlock(CqvRect(0, 0, kImage, kImage), 0));
+        area.bitmaps().getBitmapCache().storeEntry(CqvRectD(0, 0, 1, 1), CqvSizeT<int>(kImage, kImage), front->getFilmType(),
             copy.get(), nullptr, nullptr, QRegion(0, 0, kImage, kImage), QRegion(0, 0, kImage, kImage),
             QLatin1String(key));
     };
@@ -303,7 +305,7 @@ TEST_F(PreviewAreaStoredPreview, aCoarserHighResolutionPreviewFillsAZoomedViewOn
     // 100 dpi over the whole inch, stored as the high-resolution preview.
     storePair(plain + "Hi", CqvRectD(0, 0, 1, 1), 100, 100.0);
     ASSERT_TRUE(area.loadStoredHiResPreview());
-    ASSERT_TRUE(area.hasInBitmapHiRes());
+    ASSERT_TRUE(area.bitmaps().hasInBitmapHiRes());
     area.changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
     area.resizeInBitmaps(CqvSizeT<int>(kImage, kImage));
     // The view needs 750 pixels per inch.
@@ -345,13 +347,13 @@ TEST_F(PreviewAreaStoredPreview, aViewFilledFromTheHighResolutionPreviewHasTheBy
         QSignalSpy changed(&area, &CqvPreviewArea::signalInBitmapBlockChanged);
         ASSERT_TRUE(area.fillVisibleAreaFromHiRes(true));
         // The old road: the block copied out, scaled and merged into the preview.
-        std::unique_ptr<CqvBitmapBase> block(area.getHiResBitmapBlock(c.block, 0));
+        std::unique_ptr<CqvBitmapBase> block(area.bitmaps().getHiResBitmapBlock(c.block, 0));
         ASSERT_TRUE(block);
         std::unique_ptr<CqvBitmapBase> expected(
             scaleBitmapWithKernel(block.get(), c.size, false, false, EqvInterpolation_Lanczos3));
         ASSERT_TRUE(expected);
         const CqvRect whole(0, 0, c.size.width, c.size.height);
-        std::unique_ptr<CqvBitmapBase> filled(area.getInBitmapBlock(whole, 0));
+        std::unique_ptr<CqvBitmapBase> filled(area.bitmaps().getInBitmapBlock(whole, 0));
         ASSERT_TRUE(filled);
         EXPECT_EQ(NqvTestBitmaps::allSamplesOf(static_cast<const NqvPreviewTest::Bitmap16&>(*filled)),
             NqvTestBitmaps::allSamplesOf(static_cast<const NqvPreviewTest::Bitmap16&>(*expected)));
@@ -360,7 +362,7 @@ TEST_F(PreviewAreaStoredPreview, aViewFilledFromTheHighResolutionPreviewHasTheBy
         EXPECT_EQ(filled->getResolutionX(), expected->getResolutionX());
         EXPECT_EQ(filled->getResolutionY(), expected->getResolutionY());
         EXPECT_EQ(filled->getGamma(), expected->getGamma());
-        EXPECT_EQ(area.getInBitmapValidRegion(), QRegion(0, 0, c.size.width, c.size.height));
+        EXPECT_EQ(area.bitmaps().getInBitmapValidRegion(), QRegion(0, 0, c.size.width, c.size.height));
         ASSERT_EQ(changed.count(), 1);
         EXPECT_EQ(changed.at(0).at(0).value<CqvRect>(), whole);
     }
@@ -383,7 +385,7 @@ TEST_F(PreviewAreaStoredPreview, withThe100PreviewShownLoadingNeverScans)
     EXPECT_TRUE(area.loadZoomedArea(true, false, true));
     EXPECT_EQ(scan100.count(), 0);
     EXPECT_EQ(scan.count(), 0);
-    EXPECT_EQ(area.getReceivedRegion(), QRegion(0, 0, kImage, kImage));
+    EXPECT_EQ(area.bitmaps().getReceivedRegion(), QRegion(0, 0, kImage, kImage));
 }
 
 TEST_F(PreviewAreaStoredPreview, threadedSavesOfOneNameLandInTheOrderTheyWereAskedFor)
@@ -502,7 +504,7 @@ TEST_F(PreviewAreaStoredPreview, aDyingAreaWithoutBitmapsLeavesTheStoredPairsOfT
     {
         CqvPreviewArea dying;
         openTheWholeInch(dying, EqvRows::WhiteAndNone);
-        ASSERT_TRUE(dying.hasInBitmap());
+        ASSERT_TRUE(dying.bitmaps().hasInBitmap());
     }
     EXPECT_TRUE(pairExists(plain));
 }

@@ -3,6 +3,7 @@
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "qvPreviewWidgetTestSupport.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
@@ -55,8 +56,8 @@ TEST_F(PreviewAreaView, thePreviewBitmapTakesTheWidgetsFittedSizeTurnedWithThePr
 
     area.fitInBitmapToWidget();
     EXPECT_EQ(area.getInBitmapSize(), CqvSizeT<int>(fitted.width(), fitted.height()));
-    ASSERT_TRUE(area.hasInBitmap());
-    std::unique_ptr<CqvBitmapBase> whole(area.getInBitmapBlock(CqvRect(0, 0, fitted.width(), fitted.height()), 0));
+    ASSERT_TRUE(area.bitmaps().hasInBitmap());
+    std::unique_ptr<CqvBitmapBase> whole(area.bitmaps().getInBitmapBlock(CqvRect(0, 0, fitted.width(), fitted.height()), 0));
     ASSERT_TRUE(whole);
     EXPECT_EQ(whole->getSize(), CqvSizeT<int>(fitted.width(), fitted.height()));
 

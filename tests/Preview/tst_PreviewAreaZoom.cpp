@@ -15,6 +15,10 @@
 #include "qvTestLog.h"
 
 #include "qvTestEnv.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include <QtCore/QPointer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -37,7 +41,7 @@ protected:
     void SetUp() override
     {
         CqvPreviewWidgetFixture::SetUp();
-        area.initBitmap(false);
+        area.prescan().initBitmap(false);
         NqvPreviewTest::emptyBackFrame(area);
         front = addFrame(CqvRotatedRectD(0.1, 0.1, 0.6, 0.6, 0.0));
     }
@@ -321,14 +325,14 @@ TEST_F(PreviewAreaZoom, opening100PercentAsksForTheMissingInfraredWhenAPrescanIs
 
 TEST_F(PreviewAreaZoom, theSameTemporaryAreaTwiceRepaintsOnce)
 {
-    QSignalSpy collected(area.getCollectThread(), &CqvCollectBitmapThread::signalCollectionFinished);
+    QSignalSpy collected(area.collect().getCollectThread(), &CqvCollectBitmapThread::signalCollectionFinished);
     area.setPreview100Dragging(true);
     area.setTemporaryVisibleAreaInches(CqvRectD(0.1, 0.1, 0.5, 0.5));
     area.slotUpdateTemporaryVisibleAreaInches();
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     const int first = collected.count();
     EXPECT_GE(first, 1);
-    EXPECT_EQ(area.getInBitmapValidRegion(), QRegion(0, 0, kImage, kImage));
+    EXPECT_EQ(area.bitmaps().getInBitmapValidRegion(), QRegion(0, 0, kImage, kImage));
     area.slotUpdateTemporaryVisibleAreaInches();
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     EXPECT_EQ(collected.count(), first);
@@ -357,13 +361,13 @@ TEST_F(PreviewAreaZoom, aRenderScaleResultAfterThe100PreviewClosedIsDeletedNotCa
     // With the 100 % area the cache takes the results.
     area.setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.6, 0.6));
     runScale(true);
-    EXPECT_TRUE(area.getBitmapCache().hasBackFrameBitmap());
+    EXPECT_TRUE(area.bitmaps().getBitmapCache().hasBackFrameBitmap());
     // Closed meanwhile: the result goes, and so does what the cache held.
     area.setPreview100AreaInches(CqvRectD());
     runScale(true);
-    EXPECT_FALSE(area.getBitmapCache().hasBackFrameBitmap());
+    EXPECT_FALSE(area.bitmaps().getBitmapCache().hasBackFrameBitmap());
     runScale(false);
-    EXPECT_FALSE(area.getBitmapCache().hasFrontFrameBitmap());
+    EXPECT_FALSE(area.bitmaps().getBitmapCache().hasFrontFrameBitmap());
 }
 
 TEST_F(PreviewAreaZoom, zoomStepsToAScaleArmTheToolAboveAndZoomOutBelow)
@@ -525,28 +529,28 @@ TEST_F(PreviewAreaZoom, aDragged100PreviewFadesInTheCachedBlockOverTheView)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         front->setColorMode(c.grey ? 1 : 3, 16);
-        if (c.prescan) area.prescanStarted(1, QSize());
-        ASSERT_EQ(area.isPreview100PrescanRunning(), c.prescan);
+        if (c.prescan) area.prescan().prescanStarted(1, QSize());
+        ASSERT_EQ(area.prescan().isPreview100PrescanRunning(), c.prescan);
         if (c.remembered) area.rememberViewCentre();
         // What the frames and the cache's own runs render must not land between the call and
         // the reading.
         CqvTaskControl& tasks = CqvSingleton<CqvTaskControl>::instance();
-        const CqvPreviewBitmapCache& cache = area.getBitmapCache();
+        const CqvPreviewBitmapCache& cache = area.bitmaps().getBitmapCache();
         ASSERT_TRUE(NqvPreviewTest::waitUntil([&] {
             return NqvPreviewTest::settle(area) && !tasks.isRunning(cache.getFrontFrameControlID())
                 && !tasks.isRunning(cache.getBackFrameControlID());
         }, NqvTestEnv::kPatienceMs));
         // One pixel per hundredth of an inch over the 100 % area.
-        area.getBitmapCache().setBackFrameBitmap(NqvPreviewTest::strip(100, 0, 100, 1000, 100.0).release());
-        area.getBitmapCache().setFrontFrameBitmap(NqvPreviewTest::strip(100, 0, 100, -1, 100.0).release(), false);
+        area.bitmaps().getBitmapCache().setBackFrameBitmap(NqvPreviewTest::strip(100, 0, 100, 1000, 100.0).release());
+        area.bitmaps().getBitmapCache().setFrontFrameBitmap(NqvPreviewTest::strip(100, 0, 100, -1, 100.0).release(), false);
         widget.setPixmap(QPixmap());
-        const std::unique_ptr<CqvBitmapBase> before(area.cloneOutBitmap());
+        const std::unique_ptr<CqvBitmapBase> before(area.bitmaps().cloneOutBitmap());
         ASSERT_TRUE(before);
         ASSERT_GT(before->getWidth(), 100);
 
         area.showCachedPreview100(CqvRectD(0, 0, 1, 1));
 
-        const std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+        const std::unique_ptr<CqvBitmapBase> out(area.bitmaps().cloneOutBitmap());
         if (c.remembered) {
             EXPECT_TRUE(widget.overlayPixmap().isNull());
             EXPECT_EQ(pixelOf(*out, 30, 30)[0], pixelOf(*before, 30, 30)[0]);
@@ -577,7 +581,7 @@ TEST_F(PreviewAreaZoom, aDragged100PreviewFadesInTheCachedBlockOverTheView)
         EXPECT_EQ(pixelOf(*out, 150, 50)[0], pixelOf(*before, 150, 50)[0]) << "beyond the block the view stays";
         // Compared with the display bitmap itself: whether the view was drawn again since the
         // last case, which showed the same block, is not this test's business.
-        EXPECT_EQ(area.getMonitorImageCopy(), CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(out.get()))
+        EXPECT_EQ(area.display().getMonitorImageCopy(), CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(out.get()))
             << "the monitor image shows the block";
     }
     front->setColorMode(3, 16);

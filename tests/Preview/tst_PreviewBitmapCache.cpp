@@ -3,6 +3,7 @@
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Preview/qvPreviewBitmapCache.h"
 #include "qvPreviewTestSupport.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -243,7 +244,7 @@ TEST_F(CqvFrameListTest, aFrontFrameCopyTakesTheExactPreviewBitmapAndItsMonitorI
     area.setAreaInches(CqvRectD(0, 0, 1, 1));
     area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
     area.setInBitmapSize(CqvSizeT<int>(100, 100));
-    CqvPreviewBitmapCache& cache = area.getBitmapCache();
+    CqvPreviewBitmapCache& cache = area.bitmaps().getBitmapCache();
     // Without a front frame the copy clears the front-frame bitmap.
     cache.setFrontFrameBitmap(strip(10, 0, 10, 5).release(), false);
     cache.startFrontFrameCopy(true);

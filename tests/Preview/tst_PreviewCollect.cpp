@@ -6,6 +6,9 @@
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Scan/qvScanFrame.h"
@@ -92,7 +95,7 @@ TEST_F(PreviewRoad, aPrescanReachesTheDisplayBitmapByteForByteInOneValidBand)
         SqvPrescanParameters parameters = NqvProcessTest::scanParameters<SqvPrescanParameters>();
         // The prescan keeps the scanned rows, the reference for the display.
         parameters.it8MinimumCalibrationZoomResolution = 300.0;
-        area.prescanStarted(1, QSize(kWidth, kHeight));
+        area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
         CqvPrescan prescan(parameters, &area, QString());
         ASSERT_TRUE(prescan.isInitialised());
         SqvStripRecorder recorder;
@@ -114,13 +117,13 @@ TEST_F(PreviewRoad, aPrescanReachesTheDisplayBitmapByteForByteInOneValidBand)
         std::unique_ptr<CqvBitmapBase> expected(
             createBitmapByPixelType(qvPixelTypeIdRGB16, EqvColorMode(3), CqvSizeT<int>(kWidth, kHeight), 0));
         expected->setBlock(CqvPointT<int>(0, 0), scanned.get());
-        std::unique_ptr<CqvBitmapBase> shown(area.cloneOutBitmap());
+        std::unique_ptr<CqvBitmapBase> shown(area.bitmaps().cloneOutBitmap());
         ASSERT_TRUE(shown);
         EXPECT_TRUE(sameIn(*shown, *expected, QRect(0, 0, kWidth, kHeight)));
-        EXPECT_EQ(area.getInBitmapValidRegion().rectCount(), 1);
-        EXPECT_EQ(area.getInBitmapValidRegion(), QRegion(0, 0, kWidth, kHeight));
+        EXPECT_EQ(area.bitmaps().getInBitmapValidRegion().rectCount(), 1);
+        EXPECT_EQ(area.bitmaps().getInBitmapValidRegion(), QRegion(0, 0, kWidth, kHeight));
         EXPECT_GT(collected.count(), 0);
-        EXPECT_EQ(area.pendingUpdateRequestCount(), 0);
+        EXPECT_EQ(area.collect().pendingUpdateRequestCount(), 0);
     }
 }
 
@@ -135,7 +138,7 @@ TEST_F(PreviewRoad, ofTwoOverlappingFramesTheFirstLiesOnTopAndAKeptFrontFrameSta
     area.addScanFrame(second, true);
     area.addScanFrame(front, true);
     ASSERT_EQ(area.getFrontFrame(), front);
-    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
     for (int top = 0; top < kHeight; top += 40)
         area.slotSetBitmapBlock(shared(strip(kWidth, top, std::min(top + 40, kHeight))),
             CqvRect(0, top, kWidth, std::min(top + 40, kHeight)));
@@ -143,10 +146,10 @@ TEST_F(PreviewRoad, ofTwoOverlappingFramesTheFirstLiesOnTopAndAKeptFrontFrameSta
     area.slotPrescanComplete();
     ASSERT_TRUE(settle(area));
 
-    std::unique_ptr<CqvBitmapBase> shown(area.cloneOutBitmap());
+    std::unique_ptr<CqvBitmapBase> shown(area.bitmaps().cloneOutBitmap());
     std::unique_ptr<CqvBitmapBase> firstOut(first->cloneOutBitmap());
     std::unique_ptr<CqvBitmapBase> secondOut(second->cloneOutBitmap());
-    std::unique_ptr<CqvBitmapBase> preview(area.getInBitmapBlock(CqvRect(0, 0, kWidth, kHeight), 0));
+    std::unique_ptr<CqvBitmapBase> preview(area.bitmaps().getInBitmapBlock(CqvRect(0, 0, kWidth, kHeight), 0));
     ASSERT_TRUE(shown && firstOut && secondOut && preview);
     // Their chains do change the pixels, so that the assertions below can tell them apart.
     ASSERT_FALSE(at(*firstOut, 150, 75) == at(*secondOut, 150, 75));
@@ -165,11 +168,11 @@ TEST_F(PreviewRoad, ofTwoOverlappingFramesTheFirstLiesOnTopAndAKeptFrontFrameSta
     area.slotUpdateNonFrontScanFrames();
     ASSERT_TRUE(waitUntil([&] { return collected.count() > 0; }));
     ASSERT_TRUE(settle(area));
-    std::unique_ptr<CqvBitmapBase> kept(area.cloneOutBitmap());
+    std::unique_ptr<CqvBitmapBase> kept(area.bitmaps().cloneOutBitmap());
     EXPECT_TRUE(sameIn(*kept, *shown, frontPixels));
     // A collection that does not keep it shows the new output.
-    ASSERT_TRUE(area.collectBlock(CqvRect(0, 0, kWidth, kHeight), false));
-    std::unique_ptr<CqvBitmapBase> renewed(area.cloneOutBitmap());
+    ASSERT_TRUE(area.collect().collectBlock(CqvRect(0, 0, kWidth, kHeight), false));
+    std::unique_ptr<CqvBitmapBase> renewed(area.bitmaps().cloneOutBitmap());
     EXPECT_EQ(at(*renewed, 270, 60)[0], 0);
 }
 
@@ -181,7 +184,7 @@ TEST_F(PreviewRoad, framesProcessedPixelsAreReadInPlaceAsTheirCopiesHoldThem)
 {
     CqvPreviewArea area;
     setUpPreview(area);
-    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 1000)), CqvRect(0, 0, kWidth, kHeight));
     area.slotBitmapComplete();
     area.slotPrescanComplete();
@@ -243,8 +246,8 @@ TEST_F(PreviewRoad, framesProcessedPixelsAreReadInPlaceAsTheirCopiesHoldThem)
     std::unique_ptr<CqvBitmapBase> frontOut(output(7));
     back->setOutBitmap(output(0).release(), QRegion(0, 0, kWidth, kHeight));
     front->setOutBitmap(output(7).release(), QRegion(0, 0, kWidth, kHeight));
-    ASSERT_TRUE(area.collectBlock(CqvRect(0, 0, kWidth, kHeight), false));
-    std::unique_ptr<CqvBitmapBase> shown(area.cloneOutBitmap());
+    ASSERT_TRUE(area.collect().collectBlock(CqvRect(0, 0, kWidth, kHeight), false));
+    std::unique_ptr<CqvBitmapBase> shown(area.bitmaps().cloneOutBitmap());
     ASSERT_TRUE(shown);
     EXPECT_TRUE(sameIn(*shown, *backOut, QRect(0, 0, kWidth, 3)));
     EXPECT_TRUE(sameIn(*shown, *backOut, QRect(0, kHeight - 3, kWidth, 3)));
@@ -264,7 +267,7 @@ TEST_F(PreviewRoad, aChangedSettingRerunsOverTheHeldInputWithTheBytesOfAFreshRun
     CqvScanFrame* fresh = chainFrame(where, QStringLiteral("fresh"), 0.6f);
     area.addScanFrame(changed, true);
     area.addScanFrame(fresh, true);
-    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
     area.slotBitmapComplete();
     area.slotPrescanComplete();
@@ -289,7 +292,7 @@ TEST_F(PreviewRoad, aChangedSettingRerunsOverTheHeldInputWithTheBytesOfAFreshRun
     ASSERT_FALSE(pixels.isEmpty());
     std::unique_ptr<CqvBitmapBase> rerunOut(changed->copyOutBitmapBlock(pixels));
     std::unique_ptr<CqvBitmapBase> fromStart(fresh->copyOutBitmapBlock(pixels));
-    std::unique_ptr<CqvBitmapBase> before(area.getInBitmapBlock(pixels, 0));
+    std::unique_ptr<CqvBitmapBase> before(area.bitmaps().getInBitmapBlock(pixels, 0));
     ASSERT_TRUE(rerunOut && fromStart && before);
     EXPECT_NE(rerunOut->getMD5Hash(), before->getMD5Hash()) << "the chain changes the pixels";
     EXPECT_EQ(rerunOut->getMD5Hash(), fromStart->getMD5Hash());
@@ -312,34 +315,34 @@ TEST_F(PreviewRoad, collectJobsAreQueuedOncePerRectangleAndFlagWhileTheThreadRun
     // The strip's own collection runs first and is over: a run that had not yet begun when the
     // watcher below is connected would announce its start with the first job still queued.
     ASSERT_TRUE(settle(area));
-    ASSERT_TRUE(area.getCollectThread()->wait(10000));
+    ASSERT_TRUE(area.collect().getCollectThread()->wait(10000));
     const QRegion region(0, 0, 100, 50);
     int pendingWhileRunning = -1;
     QObject context;
     // The thread waits at its start until the main thread has queued more jobs: those are not
     // handed over, so the queue can be seen.
-    QObject::connect(area.getCollectThread(), &QThread::started, &context, [&] {
-        area.collectRegion(region, false);
-        area.collectRegion(region, false);
-        area.collectRegion(region, true);
-        pendingWhileRunning = area.pendingCollectJobCount();
+    QObject::connect(area.collect().getCollectThread(), &QThread::started, &context, [&] {
+        area.collect().collectRegion(region, false);
+        area.collect().collectRegion(region, false);
+        area.collect().collectRegion(region, true);
+        pendingWhileRunning = area.collect().pendingCollectJobCount();
     }, Qt::BlockingQueuedConnection);
-    area.collectRegion(QRegion(0, 0, 10, 10), false);
+    area.collect().collectRegion(QRegion(0, 0, 10, 10), false);
     ASSERT_TRUE(waitUntil([&] { return pendingWhileRunning >= 0; }));
-    QObject::disconnect(area.getCollectThread(), &QThread::started, &context, nullptr);
+    QObject::disconnect(area.collect().getCollectThread(), &QThread::started, &context, nullptr);
     EXPECT_EQ(pendingWhileRunning, 2);
     // The jobs queued meanwhile run after the first batch.
     ASSERT_TRUE(settle(area));
-    EXPECT_EQ(area.pendingCollectJobCount(), 0);
+    EXPECT_EQ(area.collect().pendingCollectJobCount(), 0);
     // The thread may still be on its way out after its last job; a loaded machine shows it.
-    ASSERT_TRUE(area.getCollectThread()->wait(10000));
+    ASSERT_TRUE(area.collect().getCollectThread()->wait(10000));
 
     // A region outside the valid rows queues nothing and starts no thread.
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     QSignalSpy collected(&area, &CqvPreviewArea::signalOutBitmapBlockChanged);
-    area.collectRegion(QRegion(0, 0, kWidth, kHeight), false);
-    EXPECT_EQ(area.pendingCollectJobCount(), 0);
-    EXPECT_FALSE(area.getCollectThread()->isRunning());
+    area.collect().collectRegion(QRegion(0, 0, kWidth, kHeight), false);
+    EXPECT_EQ(area.collect().pendingCollectJobCount(), 0);
+    EXPECT_FALSE(area.collect().getCollectThread()->isRunning());
     QCoreApplication::processEvents();
     EXPECT_EQ(collected.count(), 0);
 }
@@ -354,9 +357,9 @@ TEST_F(PreviewRoad, updateRequestsAreTickedOffByTheirFramesAndAnnounceTheLastOnc
     area.addScanFrame(frame, true);
     QSignalSpy updated(&area, &CqvPreviewArea::signalScanFramesUpdated);
     const CqvRect block(0, 0, kWidth, 40);
-    area.queueUpdateRequest(block);
-    area.queueUpdateRequest(CqvRect(0, 40, kWidth, 80));
-    const QList<SqvUpdateRequest> requests = area.getUpdateRequests();
+    area.collect().queueUpdateRequest(block);
+    area.collect().queueUpdateRequest(CqvRect(0, 40, kWidth, 80));
+    const QList<SqvUpdateRequest> requests = area.collect().getUpdateRequests();
     ASSERT_EQ(requests.size(), 2);
     // The back frame and the frame under the block; the frame outside the visible area owes nothing.
     EXPECT_EQ(requests.at(0).pendingFrames, (QList<const CqvScanFrame*> {area.getBackFrame(), frame}));
@@ -382,31 +385,31 @@ TEST_F(PreviewRoad, updateRequestsAreTickedOffByTheirFramesAndAnnounceTheLastOnc
         // No frame named: a collection is needed.
         {nullptr, CqvRect(0, 0, kWidth, 80), true, false, 0, 1},
     };
-    area.prescanStarted(1, QSize(kWidth, kHeight));
-    area.queueUpdateRequest(block);
-    area.queueUpdateRequest(CqvRect(0, 40, kWidth, 80));
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
+    area.collect().queueUpdateRequest(block);
+    area.collect().queueUpdateRequest(CqvRect(0, 40, kWidth, 80));
     for (const Step& s : steps) {
         CqvRect reported = s.reported;
         bool collectNeeded = false, outside = false;
-        area.completeUpdateRequests(s.frame, reported, collectNeeded, outside);
+        area.collect().completeUpdateRequests(s.frame, reported, collectNeeded, outside);
         EXPECT_EQ(collectNeeded, s.collectNeeded) << s.reported.bottom;
         EXPECT_EQ(outside, s.outside) << s.reported.bottom;
-        EXPECT_EQ(area.pendingUpdateRequestCount(), s.left) << s.reported.bottom;
+        EXPECT_EQ(area.collect().pendingUpdateRequestCount(), s.left) << s.reported.bottom;
         EXPECT_EQ(updated.count(), s.updatedSignals) << s.reported.bottom;
     }
 
     // A region replaces every request by one per rectangle, owed by the front frame; an empty
     // region leaves none.
-    area.queueUpdateRequest(block);
+    area.collect().queueUpdateRequest(block);
     QRegion two(0, 0, 10, 10);
     two |= QRegion(50, 50, 10, 10);
-    area.queueUpdateRequestsForRegion(two);
-    const QList<SqvUpdateRequest> replaced = area.getUpdateRequests();
+    area.collect().queueUpdateRequestsForRegion(two);
+    const QList<SqvUpdateRequest> replaced = area.collect().getUpdateRequests();
     ASSERT_EQ(replaced.size(), 2);
     EXPECT_EQ(replaced.at(1).block, CqvRect(50, 50, 60, 60));
     EXPECT_EQ(replaced.at(1).pendingFrames, (QList<const CqvScanFrame*> {frame}));
-    area.queueUpdateRequestsForRegion(QRegion());
-    EXPECT_EQ(area.pendingUpdateRequestCount(), 0);
+    area.collect().queueUpdateRequestsForRegion(QRegion());
+    EXPECT_EQ(area.collect().pendingUpdateRequestCount(), 0);
 }
 
 TEST_F(PreviewRoad, theCollectThreadTellsWhetherAnyJobChangedTheDisplay)
@@ -443,18 +446,18 @@ TEST_F(PreviewRoad, withOnlyTheBackFrameTheDisplayFollowsItAlsoAfterThePrescan)
 {
     CqvPreviewArea area;
     setUpPreview(area);
-    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
     area.slotBitmapComplete();
     area.slotPrescanComplete();
     ASSERT_TRUE(settle(area));
-    std::unique_ptr<CqvBitmapBase> preview(area.getInBitmapBlock(CqvRect(0, 0, kWidth, kHeight), 0));
-    std::unique_ptr<CqvBitmapBase> shown(area.cloneOutBitmap());
+    std::unique_ptr<CqvBitmapBase> preview(area.bitmaps().getInBitmapBlock(CqvRect(0, 0, kWidth, kHeight), 0));
+    std::unique_ptr<CqvBitmapBase> shown(area.bitmaps().cloneOutBitmap());
     ASSERT_TRUE(preview && shown);
     EXPECT_TRUE(sameIn(*shown, *preview, QRect(0, 0, kWidth, kHeight)));
     // No prescan runs and no frame exists: the back frame's pixels are still news for the display.
     QSignalSpy collected(&area, &CqvPreviewArea::signalOutBitmapBlockChanged);
-    EXPECT_TRUE(area.collectBlock(CqvRect(0, 0, 50, 50), false));
+    EXPECT_TRUE(area.collect().collectBlock(CqvRect(0, 0, 50, 50), false));
     EXPECT_EQ(collected.count(), 1);
 }
 
@@ -464,11 +467,11 @@ TEST_F(PreviewRoad, aBlockBelowTheRowsScannedSoFarIsNoErrorDuringThePrescan)
 {
     CqvPreviewArea area;
     setUpPreview(area);
-    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, 40)), CqvRect(0, 0, kWidth, 40));
     ASSERT_TRUE(settle(area));
     CqvLogCapture log;
-    area.collectBlock(CqvRect(0, 100, 50, 150), false);
+    area.collect().collectBlock(CqvRect(0, 100, 50, 150), false);
     EXPECT_TRUE(log.lines().filter(QStringLiteral("collectBackFrameOutBitmap")).isEmpty()) << log.text().toStdString();
 }
 
@@ -481,7 +484,7 @@ TEST_F(PreviewRoad, activatingWithARepaintAssemblesTheDisplayAgain)
     CqvScanFrame* front = chainFrame(CqvRotatedRectD(0.1, 0.1, 0.5, 0.4, 0.0), QStringLiteral("A"));
     area.addScanFrame(front, true);
     ASSERT_TRUE(settle(area));
-    ASSERT_TRUE(area.getCollectThread()->wait(10000));
+    ASSERT_TRUE(area.collect().getCollectThread()->wait(10000));
     QSignalSpy collected(&area, &CqvPreviewArea::signalOutBitmapBlockChanged);
     area.activateScanFrame(front, true);
     ASSERT_TRUE(waitUntil([&] { return collected.count() > 0; }));
@@ -511,10 +514,10 @@ TEST_F(PreviewRoad, aPendingGradationRunsWhenTheDeepstackBitmapArrives)
 
     SqvPrescanParameters parameters = NqvProcessTest::scanParameters<SqvPrescanParameters>();
     parameters.deepstackFactor = 2.0;
-    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
     CqvPrescan prescan(parameters, &area, QString());
     ASSERT_TRUE(prescan.isInitialised());
-    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && area.hasInBitmapDeepstack(); }));
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && area.bitmaps().hasInBitmapDeepstack(); }));
     EXPECT_EQ(area.previewRequests().getPerformedAutoPip(), 0);
     // Types 1 and 2 start the image automatics, which open the gradation panel first.
     EXPECT_EQ(gradationDialog.count(), 1);

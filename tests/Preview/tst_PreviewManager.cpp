@@ -21,6 +21,8 @@
 #include <QtWidgets/QProgressBar>
 #include "Base/qvPreferences.h"
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPrintLayoutAdapter.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Scan/qvScanFrameInfo.h"
@@ -989,10 +991,10 @@ std::set<std::string> registeredControls()
 void showSourcePrescanOfRunningTransfer(CqvPreviewManager& manager)
 {
     CqvPreviewArea& area = manager.getPreviewArea();
-    area.releaseInBitmaps(true);
+    area.bitmaps().releaseInBitmaps(true);
     area.setInBitmapSize(CqvSizeT<int>(120, 80));
     std::unique_ptr<CqvBitmapBase> prescan = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(120, 80, EqvColorMode_RGB);
-    area.setBitmapBlock(prescan.get(), CqvRect(0, 0, 120, 80), qMakePair(100.0, 100.0));
+    area.bitmaps().setBitmapBlock(prescan.get(), CqvRect(0, 0, 120, 80), qMakePair(100.0, 100.0));
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     manager.setTransferRunning(true);
@@ -1047,7 +1049,7 @@ TEST_F(PreviewManager, anOverviewEntrysPrescanOnlyRenewsTheSourcesPictureInTheJo
     frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), before, 0, false);
     frameList().addScanPositionSource(1, namedFrame(QStringLiteral("P1")), nullptr, 0, false);
     frameList().setCurrentSource(0, true);
-    area.releaseInBitmaps(true);
+    area.bitmaps().releaseInBitmaps(true);
     area.setInBitmapSize(CqvSizeT<int>(120, 80));
     manager->setTransferRunning(true);
     frameList().setBusy(true);
@@ -1056,19 +1058,19 @@ TEST_F(PreviewManager, anOverviewEntrysPrescanOnlyRenewsTheSourcesPictureInTheJo
     QSignalSpy blocks(&area, &CqvPreviewArea::signalInBitmapBlockChanged);
     std::unique_ptr<CqvBitmapBase> strip = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(120, 40, EqvColorMode_RGB);
 
-    area.setBitmapBlock(strip.get(), CqvRect(0, 0, 120, 40), qMakePair(100.0, 100.0));
+    area.bitmaps().setBitmapBlock(strip.get(), CqvRect(0, 0, 120, 40), qMakePair(100.0, 100.0));
     const CqvBitmapBase* first = frameList().sourceInfo(0)->bitmap.get();
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first, before) << "the first strip renews the picture";
     EXPECT_EQ(first->getWidth(), 96);
     EXPECT_EQ(first->getHeight(), 64);
-    area.setBitmapBlock(strip.get(), CqvRect(0, 40, 120, 80), qMakePair(100.0, 100.0));
+    area.bitmaps().setBitmapBlock(strip.get(), CqvRect(0, 40, 120, 80), qMakePair(100.0, 100.0));
     const CqvBitmapBase* second = frameList().sourceInfo(0)->bitmap.get();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->getWidth(), 96);
     EXPECT_EQ(second->getHeight(), 64);
     EXPECT_EQ(blocks.count(), 0) << "the frames render nothing of an overview entry";
-    EXPECT_EQ(area.getInBitmapValidRegion(), QRegion(0, 0, 120, 80));
+    EXPECT_EQ(area.bitmaps().getInBitmapValidRegion(), QRegion(0, 0, 120, 80));
 
     frameList().cancelPrescan(1);
     EXPECT_EQ(frameList().sourceInfo(0)->bitmap.get(), before) << "the picture from before the prescan";
@@ -1076,7 +1078,7 @@ TEST_F(PreviewManager, anOverviewEntrysPrescanOnlyRenewsTheSourcesPictureInTheJo
     // The source the run returns to: its strips are rendered, its picture stays.
     manager->transferQueue() = QList<int> {0};
     EXPECT_FALSE(manager->isOverviewQueueActive());
-    area.setBitmapBlock(strip.get(), CqvRect(0, 0, 120, 40), qMakePair(100.0, 100.0));
+    area.bitmaps().setBitmapBlock(strip.get(), CqvRect(0, 0, 120, 40), qMakePair(100.0, 100.0));
     EXPECT_EQ(blocks.count(), 1);
     EXPECT_EQ(frameList().sourceInfo(0)->bitmap.get(), before);
 
@@ -1413,7 +1415,7 @@ TEST_F(PreviewManager, aPendingFullResolutionRegionTurnsThePrescanIntoOneOfTheFr
     CqvLogCapture log;
     manager->slotStartPrescan();
     ASSERT_NE(manager->getPrescan(), nullptr);
-    EXPECT_TRUE(area.isPreview100PrescanRunning());
+    EXPECT_TRUE(area.prescan().isPreview100PrescanRunning());
     // The normal prescan hands over and never reaches its own end.
     EXPECT_FALSE(log.lines().contains(QStringLiteral("qvDebug: CqvPreviewManager::slotStartPrescan end")));
     ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
@@ -3300,16 +3302,16 @@ TEST_F(PreviewManager, anotherSourceDropsThePreviewAndPrescansTheNewOneWhole)
     QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
     manager->slotStartPrescan();
     ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
-    ASSERT_TRUE(area.hasInBitmap());
+    ASSERT_TRUE(area.bitmaps().hasInBitmap());
     // The images of a multi-image holder: each keeps a stored preview of its own.
     options().setMultiImageScanner(true);
     frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
     frameList().addScanPositionSource(1, namedFrame(QStringLiteral("P1")), nullptr, 0, false);
     frameList().setCurrentSource(0, true);
     QSignalSpy prescanAsked(&area, &CqvPreviewArea::signalStartImmediatePrescan);
-    ASSERT_FALSE(area.getInBitmapValidRegion().isEmpty());
+    ASSERT_FALSE(area.bitmaps().getInBitmapValidRegion().isEmpty());
     manager->slotCurrentSourceChangedGFL(1);
-    EXPECT_TRUE(area.getInBitmapValidRegion().isEmpty()) << "nothing of the old source is shown";
+    EXPECT_TRUE(area.bitmaps().getInBitmapValidRegion().isEmpty()) << "nothing of the old source is shown";
     EXPECT_EQ(area.getVisibleArea(), area.getAreaInches());
     ASSERT_EQ(prescanAsked.count(), 1);
     EXPECT_EQ(frameList().currentSourceIndex(), 1);
@@ -3352,15 +3354,15 @@ TEST_F(PreviewManager, anotherOriginalDropsThePreviewAndMovesTheWizardOn)
     QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
     manager->slotStartPrescan();
     ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
-    ASSERT_TRUE(area.hasInBitmap());
+    ASSERT_TRUE(area.bitmaps().hasInBitmap());
     // The scanner describes the original it is set to.
     QAction other;
     gOriginal = 2;
     other.setData(gOriginal);
-    ASSERT_FALSE(area.getInBitmapValidRegion().isEmpty());
+    ASSERT_FALSE(area.bitmaps().getInBitmapValidRegion().isEmpty());
     manager->slotOriginalChanged(&other);
     EXPECT_EQ(manager->getScannerDescription().getOriginalScanMode(), 2);
-    EXPECT_TRUE(area.getInBitmapValidRegion().isEmpty());
+    EXPECT_TRUE(area.bitmaps().getInBitmapValidRegion().isEmpty());
 
     window->workflow().setWorkflowAsker([](const QString&, const QString&) { return false; });
     CqvMessageBoxCloser closer;

@@ -19,6 +19,7 @@
 #include "qvTestLog.h"
 
 #include "qvTestEnv.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -518,8 +519,8 @@ TEST_F(PreviewManagerScannerOps, aCancelledPrescanInATransferRunLeavesTheImagesP
     ASSERT_EQ(manager.getCurrentImageIndex(), 1);
     CqvPreviewArea& area = manager.getPreviewArea();
     area.setInBitmapSize(CqvSizeT<int>(40, 60));
-    area.initBitmap(false);
-    area.prescanStarted(1, QSize(40, 60));
+    area.prescan().initBitmap(false);
+    area.prescan().prescanStarted(1, QSize(40, 60));
     ASSERT_TRUE(area.isPrescanRunning());
 
     manager.slotCancelPrescan();

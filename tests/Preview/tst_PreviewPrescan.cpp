@@ -2,6 +2,9 @@
 // follow, and the high-resolution, 100 % and document-feeder kinds.
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"
 
@@ -21,7 +24,7 @@ void setUp(CqvPreviewArea& area, int width = kWidth, int height = kHeight)
     area.setAreaInches(CqvRectD(0, 0, width / 100.0, height / 100.0));
     area.changeVisibleAreaInches(CqvRectD(0, 0, width / 100.0, height / 100.0));
     area.setInBitmapSize(CqvSizeT<int>(width, height));
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
 }
 
 void send(CqvPreviewArea& area, int top, int bottom, int fill = -1)
@@ -93,8 +96,8 @@ TEST_F(CqvFrameListTest, prescanStripsMakeRowsValidOnlyWithTheirFilterBorder)
             [](CqvPreviewArea& a) {
                 a.setADFMode(true);
                 send(a, 0, kHeight, 9);
-                EXPECT_EQ(a.getADFRegion(), rows(0, kHeight));
-                std::unique_ptr<CqvBitmapBase> feeder(a.getADFBitmapBlock(CqvRect(0, 0, kWidth, kHeight), 0));
+                EXPECT_EQ(a.bitmaps().getADFRegion(), rows(0, kHeight));
+                std::unique_ptr<CqvBitmapBase> feeder(a.bitmaps().getADFBitmapBlock(CqvRect(0, 0, kWidth, kHeight), 0));
                 ASSERT_TRUE(feeder);
                 EXPECT_EQ(at(*feeder, 5, 59)[1], 9);
             },
@@ -107,12 +110,12 @@ TEST_F(CqvFrameListTest, prescanStripsMakeRowsValidOnlyWithTheirFilterBorder)
         QSignalSpy blocks(&area, &CqvPreviewArea::signalInBitmapBlockChanged);
         CqvLogCapture log;
         c.act(area);
-        EXPECT_EQ(area.getInBitmapValidRegion(), c.valid);
+        EXPECT_EQ(area.bitmaps().getInBitmapValidRegion(), c.valid);
         EXPECT_EQ(blocks.count(), c.blockSignals);
         if (c.logLine)
             EXPECT_TRUE(log.text().contains(QLatin1String(c.logLine))) << log.text().toStdString();
         // The pixels follow the valid rows' strips; refused strips leave white.
-        std::unique_ptr<CqvBitmapBase> preview(area.getInBitmapBlock(CqvRect(0, 0, kWidth, kHeight), 0));
+        std::unique_ptr<CqvBitmapBase> preview(area.bitmaps().getInBitmapBlock(CqvRect(0, 0, kWidth, kHeight), 0));
         ASSERT_TRUE(preview);
         for (const QRect& r : c.valid)
             for (int y = std::max(r.top(), c.writtenFrom); y <= r.bottom(); y += 7)
@@ -125,15 +128,15 @@ TEST_F(CqvFrameListTest, aHighResolutionStripIsScaledIntoThePreviewAtHalfItsReso
 {
     CqvPreviewArea area;
     setUp(area, 500, 100);
-    area.prescanStarted(2, QSize(1000, 200));
-    ASSERT_TRUE(area.isHiResPrescanRunning());
+    area.prescan().prescanStarted(2, QSize(1000, 200));
+    ASSERT_TRUE(area.prescan().isHiResPrescanRunning());
     QSignalSpy blocks(&area, &CqvPreviewArea::signalInBitmapBlockChanged);
     auto hiRes = strip(1000, 40, 80, 20000, 600.0);
     area.slotSetBitmapBlock(shared(std::move(hiRes)), CqvRect(0, 40, 1000, 80));
 
-    EXPECT_EQ(area.getInBitmapHiResValidRegion(), QRegion(0, 40, 1000, 40));
+    EXPECT_EQ(area.bitmaps().getInBitmapHiResValidRegion(), QRegion(0, 40, 1000, 40));
     // (0, 40, 1000, 80) lands at (0, 20, 500, 40): rows 20 to 39 of the preview, nothing else.
-    std::unique_ptr<CqvBitmapBase> preview(area.getInBitmapBlock(CqvRect(0, 0, 500, 100), 0));
+    std::unique_ptr<CqvBitmapBase> preview(area.bitmaps().getInBitmapBlock(CqvRect(0, 0, 500, 100), 0));
     ASSERT_TRUE(preview);
     EXPECT_TRUE(isWhite(at(*preview, 250, 19)));
     EXPECT_NEAR(at(*preview, 250, 20)[0], 20000, 2);
@@ -145,11 +148,11 @@ TEST_F(CqvFrameListTest, aHighResolutionStripIsScaledIntoThePreviewAtHalfItsReso
     ASSERT_EQ(blocks.count(), 1);
     EXPECT_EQ(blocks.at(0).at(0).value<CqvRect>(), CqvRect(0, 0, 500, 17));
     // The plain path's received region is not touched by this one.
-    EXPECT_TRUE(area.getReceivedRegion().isEmpty());
+    EXPECT_TRUE(area.bitmaps().getReceivedRegion().isEmpty());
 
     // A factor of 1 drops the high-resolution preview again.
-    area.prescanStarted(1, QSize(500, 100));
-    EXPECT_FALSE(area.hasInBitmapHiRes());
+    area.prescan().prescanStarted(1, QSize(500, 100));
+    EXPECT_FALSE(area.bitmaps().hasInBitmapHiRes());
 }
 
 TEST_F(CqvFrameListTest, wholeInfraredAndDeepstackBitmapsAreKeptOnlyAtThePreviewsSize)
@@ -157,22 +160,22 @@ TEST_F(CqvFrameListTest, wholeInfraredAndDeepstackBitmapsAreKeptOnlyAtThePreview
     CqvPreviewArea area;
     setUp(area);
     CqvLogCapture log;
-    area.setInBitmapIR(strip(kWidth + 1, 0, kHeight).release());
-    area.setInBitmapDeepstack(strip(kWidth, 0, kHeight - 1).release());
-    EXPECT_FALSE(area.hasInBitmapIR());
-    EXPECT_FALSE(area.hasInBitmapDeepstack());
+    area.bitmaps().setInBitmapIR(strip(kWidth + 1, 0, kHeight).release());
+    area.bitmaps().setInBitmapDeepstack(strip(kWidth, 0, kHeight - 1).release());
+    EXPECT_FALSE(area.bitmaps().hasInBitmapIR());
+    EXPECT_FALSE(area.bitmaps().hasInBitmapDeepstack());
     // Silently.
     EXPECT_TRUE(log.lines().isEmpty()) << log.text().toStdString();
 
-    area.setInBitmapIR(strip(kWidth, 0, kHeight).release());
-    area.setInBitmapDeepstack(strip(kWidth, 0, kHeight).release());
-    EXPECT_TRUE(area.hasInBitmapIR());
-    EXPECT_TRUE(area.hasInBitmapDeepstack());
+    area.bitmaps().setInBitmapIR(strip(kWidth, 0, kHeight).release());
+    area.bitmaps().setInBitmapDeepstack(strip(kWidth, 0, kHeight).release());
+    EXPECT_TRUE(area.bitmaps().hasInBitmapIR());
+    EXPECT_TRUE(area.bitmaps().hasInBitmapDeepstack());
 
     // The next prescan starts without them.
-    area.prescanStarted(1, QSize(kWidth, kHeight));
-    EXPECT_FALSE(area.hasInBitmapIR());
-    EXPECT_FALSE(area.hasInBitmapDeepstack());
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
+    EXPECT_FALSE(area.bitmaps().hasInBitmapIR());
+    EXPECT_FALSE(area.bitmaps().hasInBitmapDeepstack());
 
     // Announcements that do not come from a prescan take nothing.
     area.slotIrBmpAvailable();
@@ -186,28 +189,28 @@ TEST_F(CqvFrameListTest, aCancelRestoresTheLastCompletedRegionAndStillCompletes)
 {
     CqvPreviewArea area;
     setUp(area);
-    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
     send(area, 0, 30);
     area.slotBitmapComplete();
     area.slotPrescanComplete();
-    const QRegion completed = area.getInBitmapValidRegion();
+    const QRegion completed = area.bitmaps().getInBitmapValidRegion();
     ASSERT_EQ(completed, rows(0, 7));
 
     for (const bool withStrip : {false, true}) {
         SCOPED_TRACE(withStrip);
-        area.prescanStarted(1, QSize(kWidth, kHeight));
+        area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
         ASSERT_TRUE(area.isPrescanRunning());
         if (withStrip) send(area, 0, kHeight);
         QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
-        area.prescanCancelled();
-        EXPECT_EQ(area.getInBitmapValidRegion(), completed);
+        area.prescan().prescanCancelled();
+        EXPECT_EQ(area.bitmaps().getInBitmapValidRegion(), completed);
         EXPECT_EQ(complete.count(), 1);
         EXPECT_FALSE(area.isPrescanRunning());
-        EXPECT_EQ(area.pendingUpdateRequestCount(), 0);
+        EXPECT_EQ(area.collect().pendingUpdateRequestCount(), 0);
     }
     // Without a prescan under way a cancel does nothing.
     QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
-    area.prescanCancelled();
+    area.prescan().prescanCancelled();
     EXPECT_EQ(complete.count(), 0);
 }
 
@@ -215,11 +218,11 @@ TEST_F(CqvFrameListTest, theEndOfAPrescanAsksForTheWholePreviewOnceAndClearsItsF
 {
     CqvPreviewArea area;
     setUp(area);
-    area.prescanStarted(1, QSize(kWidth, kHeight));
-    EXPECT_FALSE(area.isBitmapComplete());
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
+    EXPECT_FALSE(area.prescan().isBitmapComplete());
     send(area, 0, kHeight);
     area.slotBitmapComplete();
-    EXPECT_TRUE(area.isBitmapComplete());
+    EXPECT_TRUE(area.prescan().isBitmapComplete());
     QSignalSpy blocks(&area, &CqvPreviewArea::signalInBitmapBlockChanged);
     QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
     area.slotPrescanComplete();
@@ -227,8 +230,8 @@ TEST_F(CqvFrameListTest, theEndOfAPrescanAsksForTheWholePreviewOnceAndClearsItsF
     EXPECT_EQ(blocks.at(0).at(0).value<CqvRect>(), CqvRect(0, 0, kWidth, kHeight));
     EXPECT_EQ(complete.count(), 1);
     EXPECT_FALSE(area.isPrescanRunning());
-    EXPECT_FALSE(area.isHiResPrescanRunning());
-    EXPECT_FALSE(area.isPreview100PrescanRunning());
+    EXPECT_FALSE(area.prescan().isHiResPrescanRunning());
+    EXPECT_FALSE(area.prescan().isPreview100PrescanRunning());
 }
 
 TEST_F(CqvFrameListTest, anExactPreviewStripFillsTheFrontFramesBitmapAndItsPlaceInThePreview)
@@ -238,18 +241,18 @@ TEST_F(CqvFrameListTest, anExactPreviewStripFillsTheFrontFramesBitmapAndItsPlace
     area.setAreaInches(CqvRectD(0, 0, 10, 8));
     area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
     area.setInBitmapSize(CqvSizeT<int>(100, 80));
-    area.initBitmap(false);
+    area.prescan().initBitmap(false);
     CqvScanFrame* front = chainFrame(CqvRotatedRectD(2, 2, 4, 4, 0), QStringLiteral("F"));
     area.addScanFrame(front, true);
     area.setPreview100AreaInches(CqvRectD(2, 2, 4, 4));
     front->reallocateBitmap100(CqvSizeT<int>(20, 20), qMakePair(10.0, 10.0), qMakePair(2.0, 2.0));
-    area.prescan100Started();
-    ASSERT_TRUE(area.isPreview100PrescanRunning());
+    area.prescan().prescan100Started();
+    ASSERT_TRUE(area.prescan().isPreview100PrescanRunning());
 
     area.slotSetBitmapBlock(shared(strip(20, 0, 10, 4321, 10.0)), CqvRect(0, 0, 20, 10));
     EXPECT_EQ(front->getBitmap100ValidRect().bottom, 10);
-    EXPECT_EQ(area.getReceivedRegion(), QRegion(20, 20, 20, 10));
-    std::unique_ptr<CqvBitmapBase> preview(area.getInBitmapBlock(CqvRect(0, 0, 100, 80), 0));
+    EXPECT_EQ(area.bitmaps().getReceivedRegion(), QRegion(20, 20, 20, 10));
+    std::unique_ptr<CqvBitmapBase> preview(area.bitmaps().getInBitmapBlock(CqvRect(0, 0, 100, 80), 0));
     ASSERT_TRUE(preview);
     EXPECT_EQ(at(*preview, 20, 20)[0], 4321);
     EXPECT_EQ(at(*preview, 39, 29)[2], 4321);
@@ -261,7 +264,7 @@ TEST_F(CqvFrameListTest, anExactPreviewStripFillsTheFrontFramesBitmapAndItsPlace
     area.slotSetBitmapBlockIR(shared(strip(20, 0, 10, 7, 10.0)), CqvRect(0, 0, 20, 10));
     EXPECT_EQ(front->getBitmapIRValidRect().bottom, 10);
     area.slotPrescanComplete();
-    EXPECT_FALSE(area.isPreview100PrescanRunning());
+    EXPECT_FALSE(area.prescan().isPreview100PrescanRunning());
     area.slotSetBitmapBlockIR(shared(strip(20, 0, 20, 7, 10.0)), CqvRect(0, 0, 20, 20));
     EXPECT_EQ(front->getBitmapIRValidRect().bottom, 10);
 }

@@ -11,6 +11,9 @@
 #include "Masks/qvMaskPolygon.h"
 #include "Preview/qvPreviewMouseAction.h"
 #include "Preview/qvPreviewMouseTrackerMasks.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
@@ -372,7 +375,7 @@ protected:
     {
         CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.0, 0.0, 1.0, 1.0, 0.0));
         if (withBitmap100) EXPECT_TRUE(frame->keepFullAreaResult(*patterned100()));
-        area.initBitmap(false);
+        area.prescan().initBitmap(false);
         area.setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
         area.setPreview100Shown(true);
         CqvParameterSet brush;
@@ -425,9 +428,9 @@ TEST_F(TrackersClone, aCloneStrokeStampsThe100PercentBitmapOnlyAroundTheStroke)
         EXPECT_NEAR(stamped[1], source[1], 2 * 200) << p.x() << ", " << p.y();
     }
 
-    const std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+    const std::unique_ptr<CqvBitmapBase> out(area.bitmaps().cloneOutBitmap());
     ASSERT_NE(out, nullptr);
-    const QImage monitor = area.getMonitorImageCopy();
+    const QImage monitor = area.display().getMonitorImageCopy();
     ASSERT_EQ(monitor.size(), QSize(300, 300));
     for (const QPoint& p : {QPoint(185, 180), QPoint(250, 250)})
         EXPECT_TRUE(pixelOf(*out, p.x(), p.y()) == pixelOf(*after, p.x(), p.y())) << p.x() << ", " << p.y();
@@ -443,7 +446,7 @@ TEST_F(TrackersClone, aCloneStrokeStampsThe100PercentBitmapOnlyAroundTheStroke)
 TEST_F(TrackersClone, withoutA100PercentBitmapAStrokeChangesNothing)
 {
     CqvScanFrame* frame = setUpClone(false);
-    const std::unique_ptr<CqvBitmapBase> outBefore(area.cloneOutBitmap());
+    const std::unique_ptr<CqvBitmapBase> outBefore(area.bitmaps().cloneOutBitmap());
     ASSERT_NE(outBefore, nullptr);
     press(at(0.6, 0.6));
     ASSERT_NE(area.masks().getCurrentMask(), nullptr);
@@ -453,7 +456,7 @@ TEST_F(TrackersClone, withoutA100PercentBitmapAStrokeChangesNothing)
     release(at(0.62, 0.6));
     EXPECT_FALSE(frame->hasFullAreaResult());
     EXPECT_EQ(frame->getCloneWorkBitmap(), nullptr);
-    const std::unique_ptr<CqvBitmapBase> outAfter(area.cloneOutBitmap());
+    const std::unique_ptr<CqvBitmapBase> outAfter(area.bitmaps().cloneOutBitmap());
     ASSERT_NE(outAfter, nullptr);
     for (int y = 0; y < 300; y += 3)
         for (int x = 0; x < 300; x += 3)

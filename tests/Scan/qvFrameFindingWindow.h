@@ -6,6 +6,7 @@
 
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewManager.h"
 #include "Window/qvPreviewUI.h"
 #include "qvFrameFindingTestSupport.h"
@@ -39,26 +40,26 @@ protected:
         area.setAreaInches(inches);
         area.changeVisibleAreaInches(inches);
         // the preview bitmap is made anew in the prescan's size with its first block
-        area.releaseInBitmaps(true);
+        area.bitmaps().releaseInBitmaps(true);
         area.setInBitmapSize(CqvSizeT<int>(grey.width(), grey.height()));
         prescan = NqvFrameFindingTest::bitmapOf(grey, dpi);
-        area.setBitmapBlock(prescan.get(), CqvRect(0, 0, grey.width(), grey.height()), qMakePair(dpi, dpi));
+        area.bitmaps().setBitmapBlock(prescan.get(), CqvRect(0, 0, grey.width(), grey.height()), qMakePair(dpi, dpi));
     }
     // Zooms in on `inches` of the grey sheet shown by showPrescan: the whole preview is kept as
     // the overview, and the preview bitmap then holds the visible part.
     void zoomTo(const QImage& grey, double dpi, const CqvRectD& inches)
     {
         CqvPreviewArea& area = manager->getPreviewArea();
-        area.storeOverviewBitmap();
+        area.bitmaps().storeOverviewBitmap();
         const QRect part = QRect(QPoint(qRound(inches.left * dpi), qRound(inches.top * dpi)),
             QPoint(qRound(inches.right * dpi) - 1, qRound(inches.bottom * dpi) - 1))
                                .intersected(grey.rect());
         area.changeVisibleAreaInches(CqvRectD(part.left() / dpi, part.top() / dpi, (part.right() + 1) / dpi,
             (part.bottom() + 1) / dpi));
-        area.releaseInBitmaps(true);
+        area.bitmaps().releaseInBitmaps(true);
         area.setInBitmapSize(CqvSizeT<int>(part.width(), part.height()));
         prescan = NqvFrameFindingTest::bitmapOf(grey.copy(part), dpi);
-        area.setBitmapBlock(prescan.get(), CqvRect(0, 0, part.width(), part.height()), qMakePair(dpi, dpi));
+        area.bitmaps().setBitmapBlock(prescan.get(), CqvRect(0, 0, part.width(), part.height()), qMakePair(dpi, dpi));
     }
     void TearDown() override
     {

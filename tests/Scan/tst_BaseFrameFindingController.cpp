@@ -6,6 +6,7 @@
 #include "Image/qvBitmapBase.h"
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvBaseFrameFindingController.h"
 #include "Scan/qvFilmHolder.h"
@@ -327,7 +328,7 @@ TEST_F(FrameFindingWindow, TheHighResolutionPreviewComesFromThePreviewAreasPresc
     CqvPreviewArea& area = manager->getPreviewArea();
     CqvAreaHiResController c(ui, nullptr, 0);
     EXPECT_FALSE(c.isHiResPreviewLoading());
-    area.prescanStarted(2, QSize(80, 60));
+    area.prescan().prescanStarted(2, QSize(80, 60));
     EXPECT_TRUE(c.isHiResPreviewLoading());
     std::unique_ptr<CqvBitmapBase> hiRes(c.takeHiResPreview());
     ASSERT_NE(hiRes, nullptr);

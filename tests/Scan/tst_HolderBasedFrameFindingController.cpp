@@ -12,6 +12,7 @@
 #include "qvFrameFindingWindow.h"
 #include "qvHolderFinderTestSupport.h"
 #include "qvTestEnv.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
@@ -504,17 +505,17 @@ TEST_F(FrameFindingWindow, MarksFoundOnTheWholePrescanAreShownInThePixelsOfTheZo
     showPrescan(drawSheet(s), dpi);
     // zoomed from 1.1 inches (27.94 mm) down, prescanned anew at the higher resolution
     CqvPreviewArea& area = manager->getPreviewArea();
-    area.storeOverviewBitmap();
+    area.bitmaps().storeOverviewBitmap();
     const QImage fine = drawSheet(zoomedDpi / 25.4);
     const CqvRectD visible(0, 1.1, 6.3, 9.85);
     const QRect part = QRect(QPoint(qRound(visible.left * zoomedDpi), qRound(visible.top * zoomedDpi)),
         QPoint(qRound(visible.right * zoomedDpi) - 1, qRound(visible.bottom * zoomedDpi) - 1))
                            .intersected(fine.rect());
     area.changeVisibleAreaInches(visible);
-    area.releaseInBitmaps(true);
+    area.bitmaps().releaseInBitmaps(true);
     area.setInBitmapSize(CqvSizeT<int>(part.width(), part.height()));
     prescan = NqvFrameFindingTest::bitmapOf(fine.copy(part), zoomedDpi);
-    area.setBitmapBlock(prescan.get(), CqvRect(0, 0, part.width(), part.height()), qMakePair(zoomedDpi, zoomedDpi));
+    area.bitmaps().setBitmapBlock(prescan.get(), CqvRect(0, 0, part.width(), part.height()), qMakePair(zoomedDpi, zoomedDpi));
     ASSERT_TRUE(area.isZoomed(0.0));
 
     auto* c = new CqvHolderBasedFrameFindingController(ui, &holder, 1, 0);
@@ -668,7 +669,7 @@ TEST_F(FrameFindingWindow, AnOpenPositionStaysEmptyThroughTheAnalysisGamma)
         area.setInBitmapSize(CqvSizeT<int>(sheet.width(), sheet.height()));
         prescan = NqvFrameFindingTest::bitmapOf(sheet, 100);
         prescan->setGamma(1.8f);
-        area.setBitmapBlock(
+        area.bitmaps().setBitmapBlock(
             prescan.get(), CqvRect(0, 0, sheet.width(), sheet.height()), qMakePair(100.0, 100.0));
         auto* c = new CqvHolderBasedFrameFindingController(ui, &holder, 1, 0);
         c->setIT8Mode(true);

@@ -73,6 +73,8 @@
 #include "qvCappedProcess.h"
 #include "qvModelNegative.h"
 #include "qvTestEnv.h"
+#include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include <QtCore/QStandardPaths>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QtEndian>
@@ -287,7 +289,7 @@ protected:
     // rises to the right, its negative falls.
     int previewRedRise() const
     {
-        const QImage shown = mProgram->getPreviewArea().getMonitorImageCopy();
+        const QImage shown = mProgram->getPreviewArea().display().getMonitorImageCopy();
         if (shown.isNull()) return 0;
         const int y = shown.height() / 2;
         return qRed(shown.pixel(shown.width() * 9 / 10, y)) - qRed(shown.pixel(shown.width() / 10, y));
@@ -314,7 +316,7 @@ protected:
     // The preview as the monitor shows it, channel means on a grid in 8-bit levels.
     std::array<double, 3> monitorMeans() const
     {
-        const QImage shown = mProgram->getPreviewArea().getMonitorImageCopy();
+        const QImage shown = mProgram->getPreviewArea().display().getMonitorImageCopy();
         std::array<double, 3> sum {0.0, 0.0, 0.0};
         EXPECT_FALSE(shown.isNull());
         if (shown.isNull()) return sum;
@@ -742,7 +744,7 @@ void GuiEndToEndImageFiles::cloneAStrokeAndTakeItBack(CqvMainFloater* floater)
     const auto exactPreviewReady = [&] {
         const CqvScanFrame* front = area.getFrontFrame();
         return area.isPreview100Shown() && front && front->hasBitmap100() && !mProgram->getPrescan()
-            && !area.isPreview100PrescanRunning();
+            && !area.prescan().isPreview100PrescanRunning();
     };
     QTest::qWaitFor(exactPreviewReady, NqvTestEnv::kPatienceMs);
     ASSERT_TRUE(area.isPreview100Shown()) << "no 1:1 preview";
@@ -760,7 +762,7 @@ void GuiEndToEndImageFiles::cloneAStrokeAndTakeItBack(CqvMainFloater* floater)
     // The least red across the stroke's row in its middle: the picture's red changes only from
     // left to right, the stroke brings the source's lower red.
     const auto probe = [&] {
-        const QImage shown = area.getMonitorImageCopy();
+        const QImage shown = area.display().getMonitorImageCopy();
         QColor least(255, 255, 255);
         if (shown.isNull()) return QColor();
         for (int y = int(shown.height() * 0.3); y < int(shown.height() * 0.5); ++y) {
@@ -875,12 +877,12 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         return curve != nullptr;
     }, NqvTestEnv::kPatienceMs)) << "the gradation panel did not open";
     QTest::qWait(200);
-    const QImage before = area->getMonitorImageCopy();
+    const QImage before = area->display().getMonitorImageCopy();
     const QPoint from = curve->pixelOf(curve->shownPoint(4));
     drag(curve, from, from - QPoint(0, curve->height() / 6));
     EXPECT_TRUE(QTest::qWaitFor([&] {
         NqvPreviewTest::settle(*area, 2000);
-        return area->getMonitorImageCopy() != before;
+        return area->display().getMonitorImageCopy() != before;
     }, NqvTestEnv::kPatienceMs)) << "the curve did not change the preview";
     grabScreen(floater, "e2e-files-3-gradation.png");
 
@@ -1239,7 +1241,7 @@ TEST_F(GuiEndToEndImageFiles, dustMarksShowInTheMarkerColourAtOneHundredPercent)
             << (area->getFrontFrame() && area->getFrontFrame()->hasBitmap100());
         const QRgb marker = QRgb(CqvSingleton<CqvFilterOptions>::instance().getQLR_MarkColor()) & RGB_MASK;
         const auto markerPixels = [&] {
-            const QImage shown = area->getMonitorImageCopy();
+            const QImage shown = area->display().getMonitorImageCopy();
             int count = 0;
             for (int y = 0; y < shown.height(); ++y)
                 for (int x = 0; x < shown.width(); ++x)
@@ -1253,7 +1255,7 @@ TEST_F(GuiEndToEndImageFiles, dustMarksShowInTheMarkerColourAtOneHundredPercent)
         }, 60000)) << "no pixel in the marker colour at 100 %";
         grabScreen(floater, "e2e-files-dust-marks.png");
         // The shown pixels are the file's at 100 %: about 9 of every 1600 are specks.
-        const QImage shown = area->getMonitorImageCopy();
+        const QImage shown = area->display().getMonitorImageCopy();
         EXPECT_LE(marked, 4 * 9 * (shown.width() / kSpeckPitch + 1) * (shown.height() / kSpeckPitch + 1))
             << marked;
         // Marking at 100 % is a normal session: no error in the log.
@@ -1686,7 +1688,7 @@ TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTa
 
         const QRgb marker = QRgb(CqvSingleton<CqvFilterOptions>::instance().getQLR_MarkColor()) & RGB_MASK;
         const auto markerPixels = [&] {
-            const QImage shown = area->getMonitorImageCopy();
+            const QImage shown = area->display().getMonitorImageCopy();
             int count = 0;
             for (int y = 0; y < shown.height(); ++y)
                 for (int x = 0; x < shown.width(); ++x)
@@ -1794,7 +1796,7 @@ TEST_F(GuiEndToEndImageFiles, theSharpeningPanelsAutoScanChoiceBringsTheOneToOne
         EXPECT_TRUE(QTest::qWaitFor([&] {
             const CqvScanFrame* front = area->getFrontFrame();
             return area->getPreview100Area().hasArea() && front && front->hasBitmap100() && !mProgram->getPrescan()
-                && !area->isPreview100PrescanRunning()
+                && !area->prescan().isPreview100PrescanRunning()
                 && std::fabs(area->getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3;
         }, 60000)) << "no 1:1 preview: 100 % area " << area->getPreview100Area().hasArea() << ", scale "
                    << area->getZoomScaleOfVisibleArea(false);

@@ -33,6 +33,8 @@
 #include "Window/qvPreviewUI_actions.h"
 
 #include "qvTestEnv.h"
+#include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaPrescan.h"
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QGuiApplication>
@@ -282,7 +284,7 @@ TEST_F(GuiEndToEndPictureEdits, thumbnailsShowThePictureAtOneToOne)
         const auto exactPreviewReady = [&] {
             const CqvScanFrame* front = area().getFrontFrame();
             return area().isPreview100Shown() && front && front->hasBitmap100() && !mProgram->getPrescan()
-                && !area().isPreview100PrescanRunning();
+                && !area().prescan().isPreview100PrescanRunning();
         };
         ASSERT_TRUE(QTest::qWaitFor(exactPreviewReady, NqvTestEnv::kPatienceMs)) << "no 1:1 preview";
         ASSERT_TRUE(NqvPreviewTest::settle(area()));
@@ -464,7 +466,7 @@ TEST_F(GuiEndToEndPictureEdits, anInfraredChannelOfAnotherLayoutIsToldOnce)
         EXPECT_TRUE(state->text().contains(QLatin1String("extra channel is not used")))
             << state->text().toStdString();
         // The colour of the file, read as RGB: the preview is no grey of four mixed channels.
-        const QImage shown = area().getMonitorImageCopy();
+        const QImage shown = area().display().getMonitorImageCopy();
         ASSERT_FALSE(shown.isNull());
         const QRgb middle = shown.pixel(shown.width() / 2, shown.height() / 2);
         EXPECT_LT(qRed(middle) + 20, qBlue(middle)) << "the picture is not the file's colour";
@@ -480,7 +482,7 @@ TEST_F(GuiEndToEndPictureEdits, anInfraredChannelOfAnotherLayoutIsToldOnce)
             [&] {
                 const CqvScanFrame* front = area().getFrontFrame();
                 return area().isPreview100Shown() && front && front->hasBitmap100() && !mProgram->getPrescan()
-                    && !area().isPreview100PrescanRunning();
+                    && !area().prescan().isPreview100PrescanRunning();
             },
             NqvTestEnv::kPatienceMs))
             << "no 1:1 preview";

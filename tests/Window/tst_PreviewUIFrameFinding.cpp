@@ -6,6 +6,8 @@
 #include "qvTestLog.h"
 
 #include "qvTestEnv.h"
+#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaDisplay.h"
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
@@ -233,7 +235,7 @@ TEST_F(PreviewUIFrameFinding, TheFreeSearchCreatesAFramePerPhoto)
     // what the user sees: the sheet with the two new frames, drawn by the preview area as its
     // navigator draws them
     QImage shown = photos.sheet.scaled(800, 600).convertToFormat(QImage::Format_RGB32);
-    area.drawScanFramesForNavigator(shown, CqvSizeT<int>(800, 600), area.getVisibleAreaInches());
+    area.display().drawScanFramesForNavigator(shown, CqvSizeT<int>(800, 600), area.getVisibleAreaInches());
     QLabel label;
     label.setPixmap(QPixmap::fromImage(shown));
     label.resize(800, 600);
@@ -274,7 +276,7 @@ TEST_F(PreviewUIFrameFinding, TheDocumentFeederFrameIsThePhotoOrAllZero)
     CqvPreviewArea& area = manager->getPreviewArea();
     const auto page = NqvFrameFindingTest::bitmapOf(sheet, kDpi);
     area.setADFMode(true);
-    area.setBitmapBlock(page.get(), CqvRect(0, 0, sheet.width(), sheet.height()), qMakePair(kDpi, kDpi));
+    area.bitmaps().setBitmapBlock(page.get(), CqvRect(0, 0, sheet.width(), sheet.height()), qMakePair(kDpi, kDpi));
     area.setADFMode(false);
     CqvLogCapture log;
     const CqvRotatedRectD found = ui->findFrameForDocumentFeeder();
