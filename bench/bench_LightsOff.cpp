@@ -3,6 +3,7 @@
 // In the same run, where OpenCV is installed, the same on the same bytes with fillPoly (the
 // frame's mask), bitwise_and and warpAffine; "ratio" is ours over OpenCV's.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Image/qvBitmapT.h"
 #include "Base/qvSingleton.h"
 #include "Control/qvControl.h"
@@ -33,8 +34,8 @@ void BM_LightsOffImage(benchmark::State& state)
 {
     CqvPreviewArea area;
     const CqvRectD whole(0, 0, kViewWidth / kDpi, kViewHeight / kDpi);
-    area.setAreaInches(whole);
-    area.changeVisibleAreaInches(whole);
+    area.zoom().setAreaInches(whole);
+    area.zoom().changeVisibleAreaInches(whole);
     area.setInBitmapSize(CqvSizeT<int>(kViewWidth, kViewHeight));
     area.initBitmap(false);
     const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));

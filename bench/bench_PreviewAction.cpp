@@ -7,6 +7,7 @@
 #include "Control/qvTaskControl.h"
 #include "Image/qvBitmapT.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
@@ -31,8 +32,8 @@ void CreatorCopyAgainstMemcpy(benchmark::State& state)
     // One thread: the strips of a block copy would otherwise spread over the worker pool.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     CqvPreviewArea area;
-    area.setAreaInches(CqvRectD(0, 0, 30, 20));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 30, 20));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 30, 20));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 30, 20));
     area.setInBitmapSize(CqvSizeT<int>(kWidth, kHeight));
     area.initBitmap(false);
     auto* preview = new CqvBitmapT<RGB16>;

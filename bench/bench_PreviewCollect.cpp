@@ -9,6 +9,7 @@
 #include "Image/qvBitmapT.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvSharedMetaTypes.h"
 
@@ -56,8 +57,8 @@ bool settled(CqvPreviewArea& area)
 double prescanSeconds()
 {
     CqvPreviewArea area;
-    area.setAreaInches(CqvRectD(0, 0, 20, 15));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 20, 15));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 20, 15));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 20, 15));
     area.setInBitmapSize(CqvSizeT<int>(kWidth, kHeight));
     area.initBitmap(false);
     area.createBackFrame();

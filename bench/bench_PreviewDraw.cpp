@@ -6,6 +6,7 @@
 // Outlines along the axes are filled as rectangles; turned ones are blended as rings, their
 // coverage kept from redraw to redraw.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 
@@ -37,8 +38,8 @@ struct SqvBenchPreview
 
     explicit SqvBenchPreview(bool turned)
     {
-        area.setAreaInches(CqvRectD(0, 0, 16, 12));
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 16, 12));
+        area.zoom().setAreaInches(CqvRectD(0, 0, 16, 12));
+        area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 16, 12));
         area.setInBitmapSize(CqvSizeT<int>(kWidth, kHeight));
         area.initBitmap(false);
         const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));

@@ -5,6 +5,7 @@
 // both at their default thread counts.
 #include "Image/qvBitmapT.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 
 #include "qvBenchPeers.h"
@@ -34,8 +35,8 @@ void BM_FillViewFromHiRes(benchmark::State& state)
 {
     CqvPreviewArea area;
     const CqvRectD whole(0, 0, kWidth / kDpi, kHeight / kDpi);
-    area.setAreaInches(whole);
-    area.changeVisibleAreaInches(whole);
+    area.zoom().setAreaInches(whole);
+    area.zoom().changeVisibleAreaInches(whole);
     area.setInBitmapSize(CqvSizeT<int>(kViewWidth, kViewHeight));
     area.initBitmap(false);
     // The high-resolution prescan delivers the whole stand-in as one strip.
@@ -48,7 +49,7 @@ void BM_FillViewFromHiRes(benchmark::State& state)
         state.SkipWithError("no high-resolution preview");
         return;
     }
-    area.changeVisibleAreaInches(blockInches());
+    area.zoom().changeVisibleAreaInches(blockInches());
     area.resizeInBitmaps(CqvSizeT<int>(kViewWidth, kViewHeight));
     std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV

@@ -53,6 +53,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
@@ -462,13 +463,13 @@ double CqvWindowWaits::oneHundredPercent()
     QTest::mouseClick(exact, Qt::LeftButton);
     const double wait = untilLastPaint(start, [&] {
         const CqvScanFrame* front = mArea->getFrontFrame();
-        return mArea->isPreview100Shown() && front && front->hasBitmap100() && !mManager->getPrescan()
+        return mArea->zoom().isPreview100Shown() && front && front->hasBitmap100() && !mManager->getPrescan()
             && !mArea->isPreview100PrescanRunning();
     });
     if (wait < 0) return fail("the 1:1 view did not come"), -1.0;
     if (QToolButton* off = shownButton("off100_TBN", 5000)) {
         QTest::mouseClick(off, Qt::LeftButton);
-        untilLastPaint(Clock::now(), [&] { return !mArea->isPreview100Shown(); });
+        untilLastPaint(Clock::now(), [&] { return !mArea->zoom().isPreview100Shown(); });
     }
     return wait;
 }

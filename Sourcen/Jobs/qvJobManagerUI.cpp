@@ -11,6 +11,7 @@
 #include "Jobs/qvJobMgrModel.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
@@ -687,7 +688,7 @@ void CqvJobManagerUI::slotFrameListDoubleClickedHDR(int index)
         // The frame shown already: the light table gives way to it.
         lightTable->requestToggle();
     }
-    if (mPreviewArea->isZoomed(0.0)) emit signalZoomToFrontFrame();
+    if (mPreviewArea->zoom().isZoomed(0.0)) emit signalZoomToFrontFrame();
 }
 
 void CqvJobManagerUI::slotEntrySelectionChanged()
@@ -725,7 +726,7 @@ void CqvJobManagerUI::slotDeleteSelectedEntries()
     mPreviewArea->deleteGlobalFrameListEntries(rows);
     const bool frontChanged
         = mPreviewArea->getFrontFrameIndex() != frontBefore || mPreviewArea->getFrontFrame() != frontFrameBefore;
-    if (frontChanged && mPreviewArea->isZoomed(0.0)) mPreviewArea->resetZoom(mPreviewArea->getZoomScaleOfArea(false));
+    if (frontChanged && mPreviewArea->zoom().isZoomed(0.0)) mPreviewArea->zoom().resetZoom(mPreviewArea->zoom().getZoomScaleOfArea(false));
     if (list.entryCount() > 0) mMain.graphics_view->selectEntry(std::min(std::max(firstRow - 1, 0), list.entryCount() - 1));
 }
 

@@ -22,6 +22,7 @@
 #include "Options/qvPasswordTryLimiter.h"
 #include "OptionsDialog/qvOptionSACWidget.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -928,7 +929,7 @@ CqvScanFrame* CqvSACDialog::templateFrame()
         mTemplateFrame = frames.isEmpty() ? nullptr : frames.takeFirst();
         qDeleteAll(frames);
     } else if (options().isSACHDRColorMode() && mPreviewArea) {
-        CqvRotatedRectD whole(mPreviewArea->getAreaInches(), 0.0);
+        CqvRotatedRectD whole(mPreviewArea->zoom().getAreaInches(), 0.0);
         whole.normalize();
         mTemplateFrame = mPreviewArea->createScanFrameFromSettingsFile(
             mPreviewArea->getDefaultRes(), whole, QStringLiteral("sacFrame"), false);

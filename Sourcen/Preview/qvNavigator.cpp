@@ -3,6 +3,7 @@
 #include "Base/qvSingleton.h"
 #include "Control/qvTaskControl.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Image/qvBitmapBase.h"
 #include "Window/qvDockWidget.h"
 #include "Masks/qvMaskList.h"
@@ -74,8 +75,8 @@ void CqvNavigator::setPreviewArea(CqvPreviewArea* area)
     // Every new front frame brings its chain.
     connect(area, qOverload<CqvScanFrame*>(&CqvPreviewArea::signalFrontFrameChanged), this,
         &CqvNavigator::setFrontFrame);
-    const CqvRectD whole = area->getAreaInches();
-    setOrientation(area->isRotatedToWidget(), area->isFlippedHToWidget(), area->isFlippedVToWidget(), whole.width(),
+    const CqvRectD whole = area->zoom().getAreaInches();
+    setOrientation(area->zoom().isRotatedToWidget(), area->zoom().isFlippedHToWidget(), area->zoom().isFlippedVToWidget(), whole.width(),
         whole.height());
     setFrontFrame(area->getFrontFrame());
 }
@@ -313,7 +314,7 @@ CqvPointD CqvNavigator::displayPointToInches(const QPoint& point) const
     if (!mPreviewArea) return CqvPointD();
     const QPoint p = displayToBitmap(point, mImageSize);
     const QSize oriented = orientedSize(mImageSize);
-    const CqvRectD area = mPreviewArea->getAreaInches();
+    const CqvRectD area = mPreviewArea->zoom().getAreaInches();
     const double wo = oriented.width(), ho = oriented.height();
     const double x = wo > 0 && area.width() != 0 ? area.left + (p.x() + 0.5) * area.width() / wo : 0.0;
     const double y = ho > 0 && area.height() != 0 ? area.top + (p.y() + 0.5) * area.height() / ho : 0.0;
@@ -361,7 +362,7 @@ CqvRectD CqvNavigator::visibleAreaInches() const
     const QRect widened = rectToBitmap(mRect.adjusted(-1, -1, 1, 1), zoomSourceDisplaySize());
     double left = std::max(mZoomArea.left, mZoomArea.left + widened.left() / ppi.x);
     double top = std::max(mZoomArea.top, mZoomArea.top + widened.top() / ppi.y);
-    const CqvRectD visible = mPreviewArea->getVisibleArea();
+    const CqvRectD visible = mPreviewArea->zoom().getVisibleArea();
     const double w = visible.width(), h = visible.height();
     if (left + w > mZoomArea.right) left = mZoomArea.right - w;
     if (top + h > mZoomArea.bottom) top = mZoomArea.bottom - h;
@@ -386,14 +387,14 @@ void CqvNavigator::setVisibleAreaCentre(const CqvPointD& centreInches)
     CqvPointD p = centreInches;
     if (p.x == 0.0 && p.y == 0.0)
         p = CqvPointD((mZoomArea.left + mZoomArea.right) / 2, (mZoomArea.top + mZoomArea.bottom) / 2);
-    const CqvRectD visible = mPreviewArea->getVisibleArea();
+    const CqvRectD visible = mPreviewArea->zoom().getVisibleArea();
     placeRectangle(CqvPointD(p.x - visible.width() / 2, p.y - visible.height() / 2), visible.size(), -1);
 }
 
 void CqvNavigator::setVisibleAreaTopLeft(const CqvPointD& topLeftInches)
 {
     if (!mPreviewArea) return;
-    placeRectangle(topLeftInches, mPreviewArea->getVisibleAreaInches().size(), 0);
+    placeRectangle(topLeftInches, mPreviewArea->zoom().getVisibleAreaInches().size(), 0);
 }
 
 bool CqvNavigator::applyVisibleArea(bool quickPreview)
@@ -403,12 +404,12 @@ bool CqvNavigator::applyVisibleArea(bool quickPreview)
     mVisibleAreaMoved = true;
     mApplying = true;
     bool result = false;
-    if (!mPreviewArea->isPreview100Shown()) {
-        result = mPreviewArea->zoomToArea(area, true, false, 0.0, quickPreview);
+    if (!mPreviewArea->zoom().isPreview100Shown()) {
+        result = mPreviewArea->zoom().zoomToArea(area, true, false, 0.0, quickPreview);
     } else {
         // While the rectangle is dragged the cached 100 % pixels fade in before the scan's.
         if (quickPreview) mPreviewArea->showCachedPreview100(area);
-        mPreviewArea->setVisibleAreaInches(area);
+        mPreviewArea->zoom().setVisibleAreaInches(area);
         result = true;
     }
     mApplying = false;
@@ -522,7 +523,7 @@ void CqvNavigator::mousePressEvent(QMouseEvent* event)
     // Without an overview (or over a zoom area) the navigator comes back to the whole area,
     // with its picture built when there is none.
     if (!isFrameMode()) setNavigatorMode(1);
-    mPreviewArea->slotZoomToFrontFrame();
+    mPreviewArea->zoom().slotZoomToFrontFrame();
 }
 
 void CqvNavigator::mouseMoveEvent(QMouseEvent* event)
@@ -533,7 +534,7 @@ void CqvNavigator::mouseMoveEvent(QMouseEvent* event)
     mRect.moveTopLeft(point - mDragOffset);
     limitRectangle();
     repaintRectangle();
-    if (mPreviewArea && mPreviewArea->isPreview100Shown()) emit signalUpdateVisibleAreaInches();
+    if (mPreviewArea && mPreviewArea->zoom().isPreview100Shown()) emit signalUpdateVisibleAreaInches();
 }
 
 void CqvNavigator::mouseReleaseEvent(QMouseEvent* event)

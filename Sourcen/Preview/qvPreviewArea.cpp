@@ -1,6 +1,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Preview/qvPreviewActionList.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvStatusWidget.h"
@@ -55,7 +56,8 @@ QVector<QPair<double, CqvPointD>> defaultExtremePoints()
 } // namespace
 
 CqvPreviewArea::CqvPreviewArea()
-    : QObject(nullptr), mSourceName(tr("Untitled")), mFrameEditor(std::make_unique<CqvFrameEditor>())
+    : QObject(nullptr), mZoom(std::make_unique<CqvPreviewAreaZoom>(*this)), mSourceName(tr("Untitled")),
+      mFrameEditor(std::make_unique<CqvFrameEditor>())
 {
     // The front frame's extreme points come queued from its worker under the frame's own name
     // of the type.
@@ -63,8 +65,8 @@ CqvPreviewArea::CqvPreviewArea()
     init();
     connectDensitometerSignals();
     // The panned 100 % view repaints after the event that moved it.
-    connect(this, &CqvPreviewArea::signalUpdateTemporaryVisibleAreaInches, this,
-        &CqvPreviewArea::slotUpdateTemporaryVisibleAreaInches, Qt::QueuedConnection);
+    connect(this, &CqvPreviewArea::signalUpdateTemporaryVisibleAreaInches, mZoom.get(),
+        &CqvPreviewAreaZoom::slotUpdateTemporaryVisibleAreaInches, Qt::QueuedConnection);
 }
 
 CqvPreviewArea::~CqvPreviewArea()
@@ -101,18 +103,12 @@ void CqvPreviewArea::init()
     if (!mInitialised) {
         mFrontFrameIndex = 0;
         mNewFrameBlocked[0] = mNewFrameBlocked[1] = false;
-        mPreview100Shown = false;
+        mZoom->setPreview100Shown(false);
         mCloneSourceSelecting = false;
         mCloneFirstStampPending = false;
-        mPreview100Dragging = false;
+        mZoom->setPreview100Dragging(false);
         mCloneSourcePoint = CqvPointD(-1.0, -1.0);
         mCloneStampStart = CqvPointD(-1.0, -1.0);
-        mPreview100DraggingTimer = new QTimer(this);
-        mPreview100DraggingTimer->setSingleShot(true);
-        mPreview100DraggingTimer->setInterval(500);
-        // Space starts a drag of the 100 % preview; the drag ends once the timer runs out
-        // with the mouse button up.
-        connect(mPreview100DraggingTimer, &QTimer::timeout, this, &CqvPreviewArea::slotPreview100DraggingTimerFinished);
         mCollectThread = new CqvCollectBitmapThread(this);
         connect(mCollectThread, &CqvCollectBitmapThread::signalCollectionFinished, this,
             &CqvPreviewArea::slotCollectionBitmapFinished, Qt::QueuedConnection);
@@ -127,9 +123,8 @@ void CqvPreviewArea::init()
         mInitialised = true;
     }
     // 1. Geometry.
-    mAreaInches = mPreview100AreaInches = mVisibleAreaInches = CqvRectD();
+    mZoom->resetGeometry();
     mInBitmapSize = CqvSizeT<int>();
-    mRotateToWidget = mFlipHToWidget = mFlipVToWidget = false;
     // 2. Frames; the tracker first, since it points at them.
     deleteMouseTracker();
     if (!mScanFrames.empty()) disconnectFrontFrame();
@@ -147,9 +142,7 @@ void CqvPreviewArea::init()
     delete removedBackFrame;
     deleteAllFixedDensitometers();
     // 3. Tools.
-    mPendingZoomRect = CqvRectD();
-    mZoomToolScale = 0.0;
-    mLastZoomScale = 0.0;
+    mZoom->resetZoomTool();
     mFilterActionName.clear();
     mFilterActionType = 0;
     for (QString& name : mMaskNames) name.clear();
@@ -368,7 +361,7 @@ void CqvPreviewArea::connectFrontFrame(bool skipSignals)
         // The zoom range and scale are those of the front frame's resolution: a frame that
         // comes to the front, silently or not, gives the window its scale (an opened image file
         // read "0%", the scale of the moment when no frame was there).
-        emitZoomRangeAndScale();
+        mZoom->emitZoomRangeAndScale();
     }
 }
 
@@ -378,9 +371,9 @@ void CqvPreviewArea::connectFrontFrameSignals()
     if (!front) return;
     CqvFilterOptions& o = options();
     // The highest zoom follows the frame's output resolution and scale.
-    connect(front, &CqvScanFrame::signalOutResDPIChanged, this, &CqvPreviewArea::slotUpdateZoomRangeAndScale,
+    connect(front, &CqvScanFrame::signalOutResDPIChanged, mZoom.get(), &CqvPreviewAreaZoom::slotUpdateZoomRangeAndScale,
         Qt::UniqueConnection);
-    connect(front, &CqvScanFrame::signalScaleChanged, this, &CqvPreviewArea::slotUpdateZoomRangeAndScale,
+    connect(front, &CqvScanFrame::signalScaleChanged, mZoom.get(), &CqvPreviewAreaZoom::slotUpdateZoomRangeAndScale,
         Qt::UniqueConnection);
     connect(front, &CqvScanFrame::signalScanTypeChanged, &o, &CqvFilterOptions::slotSetFrontFrameScanType);
     connect(front, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
@@ -529,7 +522,7 @@ void CqvPreviewArea::disconnectFromFrontFrame()
         &CqvScanFrame::slotQueuedPreview100FullAreaStateChanged);
     // The end of a whole-frame run still going on no longer reaches the preview: its wait ends
     // here, else the window would wait for it for good.
-    setWaitState(false);
+    mZoom->setWaitState(false);
     if (mBackFrame) disconnect(control, &CqvControl::signalFilterParameterChanged, mBackFrame, nullptr);
     if (CqvStatusWidget* status = windowStatusWidget()) {
         disconnect(control, &CqvControl::signalClearStatusWidget, status, &CqvStatusWidget::slotClearStatusWidget);
@@ -549,8 +542,8 @@ CqvScanFrame* CqvPreviewArea::createFrameForCurrentScanner(
 void CqvPreviewArea::createBackFrame()
 {
     if (mBackFrame) return;
-    if (mPreview100AreaInches.hasArea() && isVisibleAreaInsideFrontFrame()) return;
-    CqvRotatedRectD area(mVisibleAreaInches, 0.0);
+    if (mZoom->getPreview100Area().hasArea() && mZoom->isVisibleAreaInsideFrontFrame()) return;
+    CqvRotatedRectD area(mZoom->getVisibleAreaInches(), 0.0);
     area.normalize();
     CqvScanFrame* backFrame = createFrameForCurrentScanner(0.0, area, QStringLiteral("BackFrame"));
     if (!backFrame) return;
@@ -606,19 +599,6 @@ int CqvPreviewArea::setHostFormatForAllFrames()
     for (CqvScanFrame* frame : mScanFrames)
         if (frame && frame->getImageFormat() != CFH_HostExport) frame->setImageFormat(CFH_HostExport);
     return int(mScanFrames.size());
-}
-
-bool CqvPreviewArea::isVisibleAreaInsideFrontFrame() const
-{
-    CqvScanFrame* front = getFrontFrame();
-    if (!front) return false;
-    const CqvPolygonD polygon = front->getAreaInches().cornerPoints();
-    for (double y : {mVisibleAreaInches.top, mVisibleAreaInches.bottom}) {
-        double xmin = 0.0, xmax = 0.0;
-        if (!polygon.getRowSpan(y, &xmin, &xmax)) return false;
-        if (xmin > mVisibleAreaInches.left || xmax < mVisibleAreaInches.right) return false;
-    }
-    return true;
 }
 
 // ---- source and scanner ----

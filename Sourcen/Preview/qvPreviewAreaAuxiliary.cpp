@@ -3,6 +3,7 @@
 #include "Masks/qvMaskBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Render/qvRenderScaleThread.h"
@@ -92,7 +93,7 @@ bool CqvPreviewArea::getFrontFrameOutputGeometry(
 
 bool CqvPreviewArea::getPreview100Geometry(CqvRectD& area, CqvSizeD& resolution, CqvSizeT<int>& size) const
 {
-    area = mPreview100AreaInches.hasArea() ? clampToAreaInches(mPreview100AreaInches) : CqvRectD();
+    area = mZoom->getPreview100Area().hasArea() ? clampToAreaInches(mZoom->getPreview100Area()) : CqvRectD();
     const CqvScanFrame* front = getFrontFrame();
     resolution = front ? front->getScaledResolution() : CqvSizeD();
     if (!area.hasArea() || !(resolution.width > 0.0) || !(resolution.height > 0.0)) return false;
@@ -102,12 +103,12 @@ bool CqvPreviewArea::getPreview100Geometry(CqvRectD& area, CqvSizeD& resolution,
 
 CqvRectD CqvPreviewArea::clampToAreaInches(const CqvRectD& rect) const
 {
-    return clampInto(rect, mAreaInches);
+    return clampInto(rect, mZoom->getAreaInches());
 }
 
 CqvRectD CqvPreviewArea::clampToVisibleArea(const CqvRectD& rect) const
 {
-    return clampInto(rect, mVisibleAreaInches);
+    return clampInto(rect, mZoom->getVisibleAreaInches());
 }
 
 CqvPointT<int> CqvPreviewArea::clampPointToBitmap(const CqvPointT<int>& point) const
@@ -141,18 +142,18 @@ void CqvPreviewArea::startRenderScale(CqvScanFrame* frame, bool forBackFrame)
     }
     const CqvRectD area = getFrontFrameAreaInches(false);
     std::unique_ptr<CqvBitmapBase> source;
-    if (insideEdgesIncluded(area, mVisibleAreaInches)) {
-        const CqvPointD ppi = getPixelsPerInch();
-        const CqvRect rect = normalised(int((area.left - mVisibleAreaInches.left) * ppi.x),
-            int((area.top - mVisibleAreaInches.top) * ppi.y), int((area.right - mVisibleAreaInches.left) * ppi.x),
-            int((area.bottom - mVisibleAreaInches.top) * ppi.y));
+    if (insideEdgesIncluded(area, mZoom->getVisibleAreaInches())) {
+        const CqvPointD ppi = mZoom->getPixelsPerInch();
+        const CqvRect rect = normalised(int((area.left - mZoom->getVisibleAreaInches().left) * ppi.x),
+            int((area.top - mZoom->getVisibleAreaInches().top) * ppi.y), int((area.right - mZoom->getVisibleAreaInches().left) * ppi.x),
+            int((area.bottom - mZoom->getVisibleAreaInches().top) * ppi.y));
         source.reset(frame->copyOutBitmapBlock(rect));
     } else {
-        if (!mOverviewBackFrameBitmap || !mAreaInches.hasArea()) return;
-        const double sx = mOverviewBackFrameBitmap->getWidth() / mAreaInches.width();
-        const double sy = mOverviewBackFrameBitmap->getHeight() / mAreaInches.height();
-        const CqvRect rect = normalised(int((area.left - mAreaInches.left) * sx), int((area.top - mAreaInches.top) * sy),
-            int((area.right - mAreaInches.left) * sx), int((area.bottom - mAreaInches.top) * sy));
+        if (!mOverviewBackFrameBitmap || !mZoom->getAreaInches().hasArea()) return;
+        const double sx = mOverviewBackFrameBitmap->getWidth() / mZoom->getAreaInches().width();
+        const double sy = mOverviewBackFrameBitmap->getHeight() / mZoom->getAreaInches().height();
+        const CqvRect rect = normalised(int((area.left - mZoom->getAreaInches().left) * sx), int((area.top - mZoom->getAreaInches().top) * sy),
+            int((area.right - mZoom->getAreaInches().left) * sx), int((area.bottom - mZoom->getAreaInches().top) * sy));
         source.reset(mOverviewBackFrameBitmap->getBlock(rect, 0));
     }
     CqvRectD outputArea;
@@ -162,9 +163,9 @@ void CqvPreviewArea::startRenderScale(CqvScanFrame* frame, bool forBackFrame)
     auto* thread = new CqvRenderScaleThread(this);
     thread->setJob(source.release(), size, area.left, area.top, area.right, area.bottom);
     if (forBackFrame)
-        connect(thread, &QThread::finished, this, &CqvPreviewArea::slotBackFrameRenderScaleHasFinished);
+        connect(thread, &QThread::finished, mZoom.get(), &CqvPreviewAreaZoom::slotBackFrameRenderScaleHasFinished);
     else
-        connect(thread, &QThread::finished, this, &CqvPreviewArea::slotFrontFrameRenderScaleHasFinished);
+        connect(thread, &QThread::finished, mZoom.get(), &CqvPreviewAreaZoom::slotFrontFrameRenderScaleHasFinished);
     thread->start(QThread::InheritPriority);
 }
 
@@ -187,7 +188,7 @@ bool CqvPreviewArea::createDynamicCursor(QCursor& cursor, const QPointF& positio
         cursor = QCursor();
         return false;
     }
-    const int radius = roundHalfAwayFromZero(mCloneToolRadius * getZoomScaleOfVisibleArea(false));
+    const int radius = roundHalfAwayFromZero(mCloneToolRadius * mZoom->getZoomScaleOfVisibleArea(false));
     const QPair<double, double> origin = mBitmapCache.getFrontFrameOrigin();
     const QPair<double, double> resolution = mBitmapCache.getFrontFrameResolution();
     const CqvRectD bounds = front->getAreaInches().boundingRect();
@@ -196,7 +197,7 @@ bool CqvPreviewArea::createDynamicCursor(QCursor& cursor, const QPointF& positio
     const int right = roundHalfAwayFromZero((bounds.right - origin.first) * resolution.first);
     const int bottom = roundHalfAwayFromZero((bounds.bottom - origin.second) * resolution.second);
     const QTransform orientation
-        = mInBitmapSize.width >= 2 && mInBitmapSize.height >= 2 ? getOrientationTransform() : QTransform();
+        = mInBitmapSize.width >= 2 && mInBitmapSize.height >= 2 ? mZoom->getOrientationTransform() : QTransform();
     const QPixmap pixmap = maker(radius, mCloneToolHardness / 100.0, mCloneToolOpacity / 100.0, image,
         QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), CqvSizeD(bounds.width(), bounds.height()),
         front->getScaledResolution(), CqvPointD(bounds.left, bounds.top), position, orientation);
@@ -207,7 +208,7 @@ bool CqvPreviewArea::createDynamicCursor(QCursor& cursor, const QPointF& positio
 
 QPixmap CqvPreviewArea::createCloneCircleMarker()
 {
-    int c = roundHalfAwayFromZero(mCloneToolRadius * getZoomScaleOfVisibleArea(false));
+    int c = roundHalfAwayFromZero(mCloneToolRadius * mZoom->getZoomScaleOfVisibleArea(false));
     if (c <= 6) c = 6;
     QPixmap pixmap(2 * c + 1, 2 * c + 1);
     pixmap.fill(Qt::transparent);
@@ -239,14 +240,14 @@ void CqvPreviewArea::storePreviewInZoomCache()
     const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
     const QString sourceName
         = options().getMultiImageScanner() ? QStringLiteral("%1").arg(list.currentSourceKey()) : QString();
-    mBitmapCache.storePreview(getVisibleArea(), mInBitmapSize, mInBitmap.get(), mInBitmapDeepstack.get(), mBackFrame,
+    mBitmapCache.storePreview(mZoom->getVisibleArea(), mInBitmapSize, mInBitmap.get(), mInBitmapDeepstack.get(), mBackFrame,
         mInBitmapValidRegion, mReceivedRegion, sourceName);
 }
 
 bool CqvPreviewArea::savedPreviewExists() const
 {
-    const double larger = std::max(mAreaInches.width(), mAreaInches.height());
-    const bool whole = sameWithin(mVisibleAreaInches, mAreaInches, larger / 100000.0);
+    const double larger = std::max(mZoom->getAreaInches().width(), mZoom->getAreaInches().height());
+    const bool whole = sameWithin(mZoom->getVisibleAreaInches(), mZoom->getAreaInches(), larger / 100000.0);
     QString base = options().getPreviewFilePath(!whole);
     const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
     if (options().getMultiImageScanner() && list.currentSourceIndex() >= 0)
@@ -302,7 +303,7 @@ QImage CqvPreviewArea::getDisplayImageCopy() const
 
 void CqvPreviewArea::closePreview100()
 {
-    mPreview100Shown = false;
+    mZoom->setPreview100Shown(false);
     mBitmapCache.clearFrontFrameBitmap();
     mBitmapCache.clearBackFrameBitmap();
     if (CqvScanFrame* front = getFrontFrame()) front->dropFullAreaResult();
@@ -316,21 +317,19 @@ void CqvPreviewArea::clearBitmapCacheFrames()
 
 void CqvPreviewArea::clearZoomRectangle()
 {
-    mPendingZoomRect = CqvRectD();
-    mZoomToolScale = 0.0;
+    mZoom->setZoomToolState(CqvRectD(), 0.0);
     if (mPreviewWidget) mPreviewWidget->setUseRepaintInsteadOfUpdate(false);
 }
 
 void CqvPreviewArea::setPendingZoomRectAround(const CqvPointD& point)
 {
-    const CqvRectD rect = getZoomedArea(mZoomToolScale, point, mVisibleAreaInches);
+    const CqvRectD rect = mZoom->getZoomedArea(mZoom->getZoomToolScale(), point, mZoom->getVisibleAreaInches());
     if (!rect.hasArea()) {
         clearZoomRectangle();
         return;
     }
-    mPendingZoomRect = rect;
     // The rectangle follows the pointer: each move repaints at once.
-    if (mPreviewWidget) mPreviewWidget->setUseRepaintInsteadOfUpdate(true);
+    mZoom->setPendingZoomRect(rect);
 }
 
 void CqvPreviewArea::clearFilterAction()
@@ -342,7 +341,7 @@ void CqvPreviewArea::clearFilterAction()
 void CqvPreviewArea::stopActivity()
 {
     clearFilterAction();
-    if (mPreview100DraggingTimer) mPreview100DraggingTimer->stop();
+    if (mZoom->getPreview100DraggingTimer()) mZoom->getPreview100DraggingTimer()->stop();
 }
 
 // ---- the current mask ----
@@ -364,8 +363,8 @@ void CqvPreviewArea::deleteCurrentMask()
 void CqvPreviewArea::forwardPointToMask(const CqvPointD& point)
 {
     if (!mCurrentMask) return;
-    if (point.x < mAreaInches.left || point.x > mAreaInches.right || point.y < mAreaInches.top
-        || point.y > mAreaInches.bottom)
+    if (point.x < mZoom->getAreaInches().left || point.x > mZoom->getAreaInches().right || point.y < mZoom->getAreaInches().top
+        || point.y > mZoom->getAreaInches().bottom)
         return;
     mCurrentMask->addPoint(QPointF(point.x, point.y), mCurrentMask->isEmpty());
 }

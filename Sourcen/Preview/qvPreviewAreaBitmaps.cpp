@@ -4,6 +4,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewActionList.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>
@@ -73,15 +74,15 @@ SqvActionSnapshot CqvPreviewArea::captureActionSnapshot(const CqvScanFrame* fram
         c.isFront = f == front;
         c.deepstack = f->isDeepstack();
         c.areaInches = f->getAreaInches();
-        c.pixelRect = inchesRectToPreviewPixels(f->getAreaInches().boundingRect());
+        c.pixelRect = mZoom->inchesRectToPreviewPixels(f->getAreaInches().boundingRect());
         c.outlinePixels = getFramePolygonPixels(f);
         return c;
     };
     snapshot.front = capture(front);
     snapshot.frame = frame ? capture(frame) : snapshot.front;
     snapshot.wholePreview = wholePreview;
-    snapshot.zoomed = isZoomed(0.0);
-    snapshot.preview100 = mPreview100AreaInches.hasArea();
+    snapshot.zoomed = mZoom->isZoomed(0.0);
+    snapshot.preview100 = mZoom->getPreview100Area().hasArea();
     const bool plain = wholePreview || (!snapshot.zoomed && !snapshot.preview100);
     // The frame's full-resolution bitmap lives and dies with the frame: its copy is taken here.
     if (!plain && snapshot.preview100 && front)
@@ -207,14 +208,14 @@ CqvBitmapBase* CqvPreviewArea::getOverviewOrInBitmapBlock(const CqvRectD& rectIn
 {
     QMutexLocker locker(&mInBitmapMutex);
     const CqvBitmapBase* bitmap = getOverviewOrInBitmap();
-    const double w = mAreaInches.width(), h = mAreaInches.height();
+    const double w = mZoom->getAreaInches().width(), h = mZoom->getAreaInches().height();
     if (!bitmap || !(w > 0.0) || !(h > 0.0)) return nullptr;
     // The bitmap spans the whole area: its size gives its pixels per inch, whatever its header
     // says. Cut to the bitmap, a rectangle reaching past its edges gets no mirrored pixels.
     const CqvPointD ppi(bitmap->getWidth() / w, bitmap->getHeight() / h);
-    const CqvPointD origin(mAreaInches.left, mAreaInches.top);
+    const CqvPointD origin(mZoom->getAreaInches().left, mZoom->getAreaInches().top);
     const CqvRect pixels = intersected(
-        inchesRectToPixels(rectInches, ppi, origin), CqvRect(0, 0, bitmap->getWidth(), bitmap->getHeight()));
+        mZoom->inchesRectToPixels(rectInches, ppi, origin), CqvRect(0, 0, bitmap->getWidth(), bitmap->getHeight()));
     if (pixels.width() < 1 || pixels.height() < 1) return nullptr;
     return bitmap->getBlock(pixels, 0);
 }
@@ -261,7 +262,7 @@ QPair<double, double> CqvPreviewArea::getADFResolutionOrDefault() const
 float CqvPreviewArea::getPreviewGamma() const
 {
     const float fallback = float(CqvSingleton<CqvFilterOptions>::instance().getDefaultGammaIn());
-    if (!mPreview100AreaInches.hasArea() || !mPreview100Shown) {
+    if (!mZoom->getPreview100Area().hasArea() || !mZoom->isPreview100ShownFlag()) {
         QMutexLocker locker(&mInBitmapMutex);
         return mInBitmap ? mInBitmap->getGamma() : fallback;
     }

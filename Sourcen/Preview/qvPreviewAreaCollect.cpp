@@ -1,6 +1,7 @@
 #include "Base/qvLogFile.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>
@@ -65,7 +66,7 @@ void CqvPreviewArea::queueUpdateRequest(const CqvRect& block)
 {
     auto* request = new SqvUpdateRequest;
     request->block = block;
-    if (!mPreview100AreaInches.hasArea() && mBackFrame) request->pendingFrames.append(mBackFrame);
+    if (!mZoom->getPreview100Area().hasArea() && mBackFrame) request->pendingFrames.append(mBackFrame);
     for (const CqvScanFrame* frame : mScanFrames)
         if (takesPartInPreview(frame) && !request->pendingFrames.contains(frame)) request->pendingFrames.append(frame);
     QMutexLocker locker(&mRequestMutex);
@@ -93,7 +94,7 @@ void CqvPreviewArea::completeUpdateRequests(
         return;
     }
     const CqvRect whole(0, 0, mInBitmapSize.width, mInBitmapSize.height);
-    if (mPreview100Shown) {
+    if (mZoom->isPreview100ShownFlag()) {
         block = whole;
         QMutexLocker locker(&mInBitmapMutex);
         mInBitmapValidRegion = regionOf(whole);
@@ -123,7 +124,7 @@ void CqvPreviewArea::completeUpdateRequests(
             delete request;
             it = mUpdateRequests.erase(it);
             collectNeeded = true;
-            if (mPreview100AreaInches.hasArea() && !mPrescanRunning) {
+            if (mZoom->getPreview100Area().hasArea() && !mPrescanRunning) {
                 wholeValid = true;
             } else {
                 mCollectedRegion |= regionOf(block);
@@ -136,8 +137,8 @@ void CqvPreviewArea::completeUpdateRequests(
         } else {
             outsideRequests = true;
             const CqvScanFrame* front = getFrontFrame();
-            if (frame->isBackFrame() && mPreview100AreaInches.hasArea() && mPreview100PrescanRunning
-                && !mPreview100Shown && front)
+            if (frame->isBackFrame() && mZoom->getPreview100Area().hasArea() && mPreview100PrescanRunning
+                && !mZoom->isPreview100ShownFlag() && front)
                 block.bottom = std::min(front->getProcessedRowCount(), frame->getProcessedRowCount());
         }
     }
@@ -155,7 +156,7 @@ void CqvPreviewArea::slotRepaintPreview(CqvRect updateRectPixels)
 
 void CqvPreviewArea::slotRepaintPreview(CqvRect updateRectPixels, const CqvScanFrame* scanFrame)
 {
-    if (mPreview100AreaInches.hasArea() && mPreview100Shown && scanFrame && scanFrame == getFrontFrame())
+    if (mZoom->getPreview100Area().hasArea() && mZoom->isPreview100ShownFlag() && scanFrame && scanFrame == getFrontFrame())
         mBitmapCache.startFrontFrameCopy(true);
     repaintRect(updateRectPixels, scanFrame);
 }
@@ -166,7 +167,7 @@ bool CqvPreviewArea::repaintRect(const CqvRect& block, const CqvScanFrame* frame
     bool collectNeeded = false;
     bool outsideRequests = false;
     completeUpdateRequests(frame, reported, collectNeeded, outsideRequests);
-    if (!collectNeeded && !outsideRequests && !mPreview100Shown) return false;
+    if (!collectNeeded && !outsideRequests && !mZoom->isPreview100ShownFlag()) return false;
     const int bottom = mPrescanRunning ? reported.bottom : mInBitmapSize.height;
     collectRegion(regionOf(CqvRect(0, 0, mInBitmapSize.width, bottom)), false);
     return true;
@@ -174,12 +175,12 @@ bool CqvPreviewArea::repaintRect(const CqvRect& block, const CqvScanFrame* frame
 
 void CqvPreviewArea::slotUpdateNonFrontScanFrames()
 {
-    slotUpdateNonFrontScanFrames(getVisibleArea());
+    slotUpdateNonFrontScanFrames(mZoom->getVisibleArea());
 }
 
 void CqvPreviewArea::slotUpdateNonFrontScanFrames(CqvRectD updateRectInches)
 {
-    const CqvRect pixels = inchesRectToPreviewPixels(updateRectInches);
+    const CqvRect pixels = mZoom->inchesRectToPreviewPixels(updateRectInches);
     if (pixels.width() > 0 && pixels.height() > 0) collectRegion(regionOf(pixels), true);
 }
 
@@ -243,12 +244,12 @@ void CqvPreviewArea::restartCollectThread()
 CqvPolygonD CqvPreviewArea::getFramePolygonPixels(const CqvScanFrame* frame) const
 {
     CqvPolygonD polygon;
-    const CqvPointD ppi = getPixelsPerInch();
+    const CqvPointD ppi = mZoom->getPixelsPerInch();
     if (!frame || ppi.x == 0.0 || ppi.y == 0.0) return polygon;
     const CqvPolygonD corners = frame->getAreaInches().cornerPoints();
     for (const CqvPointD& corner : corners.points())
         polygon.append(CqvPointD(
-            (corner.x - mVisibleAreaInches.left) * ppi.x, (corner.y - mVisibleAreaInches.top) * ppi.y));
+            (corner.x - mZoom->getVisibleAreaInches().left) * ppi.x, (corner.y - mZoom->getVisibleAreaInches().top) * ppi.y));
     return polygon;
 }
 
@@ -259,20 +260,20 @@ bool CqvPreviewArea::collectBlock(const CqvRect& block, bool keepFrontFrame)
     {
         QMutexLocker locker(&mOutBitmapMutex);
         if (!mOutBitmap) return false;
-        const CqvRectD& temporary = mTemporaryVisibleAreaInches;
+        const CqvRectD& temporary = mZoom->getTemporaryVisibleAreaInches();
         const bool temporarySet = temporary.left != 0.0 || temporary.top != 0.0 || temporary.right != 0.0
             || temporary.bottom != 0.0;
-        if (mPreview100AreaInches.hasArea() && mPreview100Shown) {
+        if (mZoom->getPreview100Area().hasArea() && mZoom->isPreview100ShownFlag()) {
             collectPreview100Block();
             assembled = true;
-        } else if (mPreview100AreaInches.hasArea() && mPreview100Dragging && temporarySet) {
+        } else if (mZoom->getPreview100Area().hasArea() && mZoom->isPreview100Dragging() && temporarySet) {
             collectDraggedPreviewBlock();
             assembled = true;
         }
     }
     if (assembled) {
         updateOutBitmapDisplay(shownBlock, false);
-        emit signalOutBitmapBlockChanged(previewPixelsToInchesRect(block));
+        emit signalOutBitmapBlockChanged(mZoom->previewPixelsToInchesRect(block));
         return true;
     }
     {
@@ -309,7 +310,7 @@ bool CqvPreviewArea::collectBlock(const CqvRect& block, bool keepFrontFrame)
     }
     if (assembled) {
         updateOutBitmapDisplay(shownBlock, false);
-        emit signalOutBitmapBlockChanged(previewPixelsToInchesRect(block));
+        emit signalOutBitmapBlockChanged(mZoom->previewPixelsToInchesRect(block));
     }
     return assembled;
 }

@@ -5,6 +5,7 @@
 #include "Masks/qvMaskBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
@@ -150,12 +151,12 @@ void CqvPreviewArea::collectPreview100Block()
 {
     CqvScanFrame* front = getFrontFrame();
     if (!front || !mOutBitmap) return;
-    const CqvRectD visible = getVisibleArea();
-    const double dx1 = std::min(visible.left, visible.right) - mPreview100AreaInches.left;
-    const double dx2 = std::max(visible.left, visible.right) - mPreview100AreaInches.left;
-    const double dy1 = std::min(visible.top, visible.bottom) - mPreview100AreaInches.top;
-    const double dy2 = std::max(visible.top, visible.bottom) - mPreview100AreaInches.top;
-    if (!mPreview100Shown) {
+    const CqvRectD visible = mZoom->getVisibleArea();
+    const double dx1 = std::min(visible.left, visible.right) - mZoom->getPreview100Area().left;
+    const double dx2 = std::max(visible.left, visible.right) - mZoom->getPreview100Area().left;
+    const double dy1 = std::min(visible.top, visible.bottom) - mZoom->getPreview100Area().top;
+    const double dy2 = std::max(visible.top, visible.bottom) - mZoom->getPreview100Area().top;
+    if (!mZoom->isPreview100ShownFlag()) {
         const QPair<double, double> r = mBitmapCache.getBackFrameResolution();
         std::unique_ptr<CqvBitmapBase> back(mBitmapCache.getBackFrameBlock(CqvRect(
             int(dx1 * r.first), int(dy1 * r.second), int(dx2 * r.first), int(dy2 * r.second))));
@@ -205,10 +206,10 @@ void CqvPreviewArea::collectDraggedPreviewBlock()
     CqvScanFrame* front = getFrontFrame();
     if (!front || !mOutBitmap) return;
     // The dragged view: the visible area is the temporary one while the drag lasts.
-    const CqvRectD area = getVisibleArea();
+    const CqvRectD area = mZoom->getVisibleArea();
     QPair<double, double> res = mBitmapCache.getFrontFrameResolution();
     if (res.first == 0.0) res = mBitmapCache.getBackFrameResolution();
-    const double ox = mPreview100AreaInches.left, oy = mPreview100AreaInches.top;
+    const double ox = mZoom->getPreview100Area().left, oy = mZoom->getPreview100Area().top;
     const CqvRect rect(int((area.left - ox) * res.first), int((area.top - oy) * res.second),
         int((area.right - ox) * res.first), int((area.bottom - oy) * res.second));
     std::unique_ptr<CqvBitmapBase> back(mBitmapCache.getBackFrameBlock(rect));

@@ -12,6 +12,7 @@
 #include "Preview/qvOutlineRing.h"
 #include "Preview/qvPaintBuffer.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -344,7 +345,7 @@ void CqvPreviewArea::drawScanFrames(bool a, bool b)
     // Widgets and their pixmaps belong to the main thread.
     if (QThread::currentThread() != QCoreApplication::instance()->thread()) return;
     // A remembered view centre means a layout change of the 100 % preview is under way.
-    if (!isNullPoint(mRememberedViewCentre)) return;
+    if (mZoom->hasRememberedViewCentre()) return;
     CqvPaintBuffer& buffer = mPaintBuffers[mNextPaintBuffer];
     {
         QMutexLocker locker(&mImageMutex);
@@ -367,7 +368,7 @@ void CqvPreviewArea::drawOverlays(QImage& image, CqvOverlayDamage* damage)
 {
     // A new front frame brings its own levels without passing the slots above.
     syncExtremeMarkLevels();
-    const CqvRectD visible = getVisibleArea();
+    const CqvRectD visible = mZoom->getVisibleArea();
     if (hasZeroExtent(visible) || image.isNull()) return;
     // Read once a redraw: the points come out of the gradation's parameters.
     const CqvScanFrame* front = getFrontFrame();
@@ -425,8 +426,8 @@ void CqvPreviewArea::paintOverlays(QPainter& painter, const CqvRectD& visible,
     const QTransform display = size.width >= 2 && size.height >= 2
         ? QImage::trueMatrix(getDisplayTransform(size), size.width, size.height)
         : QTransform();
-    if (mPreview100AreaInches.hasArea()) {
-        const CqvRect r = inchesRectToPreviewPixels(mPreview100AreaInches);
+    if (mZoom->getPreview100Area().hasArea()) {
+        const CqvRect r = mZoom->inchesRectToPreviewPixels(mZoom->getPreview100Area());
         const QRect preview(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
         const QRect shown = QRect(display.map(preview.topLeft()), display.map(preview.bottomRight())).normalized();
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -458,7 +459,7 @@ void CqvPreviewArea::drawFixedDensitometers(QPainter& painter, const CqvSizeT<in
         const CqvPointD own = densitometer->getPosition();
         CqvPointD shown = own;
         // A point off the scan area is drawn at the nearest place of the visible area.
-        if (!containsInclusive(mAreaInches, own)) {
+        if (!containsInclusive(mZoom->getAreaInches(), own)) {
             shown.x = std::clamp(own.x, left, std::max(visible.left, visible.right));
             shown.y = std::clamp(own.y, top, std::max(visible.top, visible.bottom));
         }
@@ -594,7 +595,7 @@ void CqvPreviewArea::drawScanFrame(QPainter& painter, const CqvSizeT<int>& size,
     if (isFront && !mNavigatorDrawing) {
         // Half circles on the inner side of each edge; a single mirror turns the edges'
         // direction round, so the handles are turned back by half a turn.
-        const bool mirroredOnce = mFlipHToWidget != mFlipVToWidget;
+        const bool mirroredOnce = mZoom->isFlippedHToWidget() != mZoom->isFlippedVToWidget();
         for (int i = 0; i + 1 < outline.size(); ++i) {
             const QPointF d = outline[i + 1] - outline[i];
             if (std::hypot(d.x(), d.y()) <= kHandleSize) continue;
@@ -670,7 +671,7 @@ void CqvPreviewArea::drawScanFramesForNavigator(QImage& image, const CqvSizeT<in
     mNavigatorDrawing = true;
     {
         QPainter painter(&image);
-        if (!mPreview100AreaInches.hasArea()) {
+        if (!mZoom->getPreview100Area().hasArea()) {
             drawAllScanFrames(painter, size, visibleArea);
         } else if (CqvScanFrame* front = getFrontFrame()) {
             drawScanFrame(painter, size, visibleArea, front, int(mFrontFrameIndex) + 1);
@@ -683,7 +684,7 @@ void CqvPreviewArea::drawScanFramesForNavigator(QImage& image, const CqvSizeT<in
 void CqvPreviewArea::drawFrontFrameOutline(QPaintDevice* device, const QColor& colour)
 {
     const CqvScanFrame* front = getFrontFrame();
-    const CqvRectD visible = getVisibleArea();
+    const CqvRectD visible = mZoom->getVisibleArea();
     if (!device || !front || hasZeroExtent(visible)) return;
     const CqvPolygonD corners = front->getAreaInches().cornerPoints();
     if (corners.isEmpty()) return;
@@ -691,7 +692,7 @@ void CqvPreviewArea::drawFrontFrameOutline(QPaintDevice* device, const QColor& c
     const CqvSizeT<int> size = mInBitmapSize;
     QTransform t = QTransform::fromTranslate(-visible.left, -visible.top)
         * QTransform::fromScale(size.width / visible.width(), size.height / visible.height());
-    if (size.width >= 2 && size.height >= 2) t *= QImage::trueMatrix(getOrientationTransform(), size.width, size.height);
+    if (size.width >= 2 && size.height >= 2) t *= QImage::trueMatrix(mZoom->getOrientationTransform(), size.width, size.height);
     QPainter painter(device);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(outlinePen(colour, 2));
@@ -700,11 +701,11 @@ void CqvPreviewArea::drawFrontFrameOutline(QPaintDevice* device, const QColor& c
 
 void CqvPreviewArea::showLightsOffImage()
 {
-    if (!mPreview100AreaInches.hasArea()) return;
+    if (!mZoom->getPreview100Area().hasArea()) return;
     QImage image;
     CqvScanFrame* front = getFrontFrame();
-    if (mPreview100Shown && front) {
-        const CqvRectD visible = getVisibleArea();
+    if (mZoom->isPreview100ShownFlag() && front) {
+        const CqvRectD visible = mZoom->getVisibleArea();
         std::unique_ptr<CqvBitmapBase> block(
             front->copyBitmap100Block(CqvPointD(visible.left, visible.top), mInBitmapSize));
         if (block) image = block->toQImage(0).transformed(getPreviewTransform());

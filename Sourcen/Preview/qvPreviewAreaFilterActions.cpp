@@ -3,6 +3,7 @@
 // drawn mask, the tool settings that follow the front frame's filters, their cursors and the
 // small relays between the panels and the window.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -137,8 +138,8 @@ void CqvPreviewArea::slotRegisterFilterAction(QString controlID, int type)
         addBitmapAction(controlID, 15);
         break;
     case 16:
-    case 17: togglePreview100(type); break;
-    case 18: slotSwitchOffPreview100(); break;
+    case 17: mZoom->togglePreview100(type); break;
+    case 18: mZoom->slotSwitchOffPreview100(); break;
     case 23:
         slotSetMaskID(controlID);
         mMaskNames[1] = mMaskNames[0];
@@ -156,7 +157,7 @@ void CqvPreviewArea::slotRegisterFilterAction(QString controlID, int type)
         if (oneOf(mFilterActionType, {38, 39, 43})) clearFilterAction();
         break;
     case 41:
-        if (isPreview100Shown() && front && front->hasFilter(QLatin1String(NqvControlId::qvCloneTool))) {
+        if (mZoom->isPreview100Shown() && front && front->hasFilter(QLatin1String(NqvControlId::qvCloneTool))) {
             mFilterActionName = controlID;
             mFilterActionType = 41;
         }
@@ -181,14 +182,14 @@ void CqvPreviewArea::setFilterAction(const QString& controlID, int type)
     switch (type) {
     case 19:
         // Below 1:1 the user drags the area to see at 1:1; at or above it the tool has done its work.
-        if (zoomToScale(1.0)) return;
+        if (mZoom->zoomToScale(1.0)) return;
         clearZoomRectangle();
         drawScanFrames(false, false);
         mFilterActionType = 0;
         break;
     case 20: {
-        const CqvRectD rect = getZoomToggleRect();
-        zoomToArea(rect, true, false, getZoomScale(rect, true), true);
+        const CqvRectD rect = mZoom->getZoomToggleRect();
+        mZoom->zoomToArea(rect, true, false, mZoom->getZoomScale(rect, true), true);
         mFilterActionType = 0;
         break;
     }
@@ -234,7 +235,7 @@ void CqvPreviewArea::setFilterAction(const QString& controlID, int type)
 
 void CqvPreviewArea::startMarkerTool(const QString& controlID, int type, const char* base)
 {
-    if (!mPreview100AreaInches.hasArea()) return;
+    if (!mZoom->getPreview100Area().hasArea()) return;
     CqvScanFrame* front = getFrontFrame();
     if (!front) return;
     const QString first = NqvControlId::makeControlId(QLatin1String(base), 1);
@@ -511,7 +512,7 @@ void CqvPreviewArea::setShownFilter(const QString& controlId)
 
 void CqvPreviewArea::slotDynamicCursorConditionsChanged()
 {
-    const double zoom = getZoomScaleOfVisibleArea(false);
+    const double zoom = mZoom->getZoomScaleOfVisibleArea(false);
     const int size = cursorSize(mCloneToolRadius, zoom);
     QCursor cursor;
     if (getFrontFrame() && createDynamicCursor(cursor, QPointF(mCloneSourcePoint.x, mCloneSourcePoint.y)))
@@ -589,5 +590,5 @@ void CqvPreviewArea::slotTonaquistCurveEditHasEnded(QUndoStack* const stack)
 
 void CqvPreviewArea::slotMaskAndLayerWidgetIRScanMissing()
 {
-    if (mPreview100AreaInches.hasArea()) emit signalPreview100IsMissingIR(false);
+    if (mZoom->getPreview100Area().hasArea()) emit signalPreview100IsMissingIR(false);
 }

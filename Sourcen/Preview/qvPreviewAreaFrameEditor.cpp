@@ -5,6 +5,7 @@
 #include "Jobs/qvXmlPreviewArea.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
@@ -79,8 +80,8 @@ void CqvPreviewArea::setMaxResAllowed(int resolution)
 
 void CqvPreviewArea::setScanArea(const CqvRectD& rect)
 {
-    setAreaInches(rect);
-    changeVisibleAreaInches(rect);
+    mZoom->setAreaInches(rect);
+    mZoom->changeVisibleAreaInches(rect);
     const double longSide = std::max(rect.width(), rect.height());
     double resolution = mScannerHelper.getHighestResolution() > 0 ? mScannerHelper.getHighestResolution() : 72.0;
     if (longSide > 0.0) resolution = std::min(resolution, kPreviewLongSidePixels / longSide);
@@ -115,7 +116,7 @@ void CqvPreviewArea::resetToDefaultScanFrames()
 
 void CqvPreviewArea::addDefaultScanFrames()
 {
-    if (!mAreaInches.hasArea()) return;
+    if (!mZoom->getAreaInches().hasArea()) return;
     std::list<CqvScanFrame*> frames;
     createDefaultScanFrame(frames);
     if (frames.empty()) return;
@@ -234,9 +235,9 @@ void CqvPreviewArea::connectFrontFrameToFrameEditor()
     connect(editor, &CqvFrameEditor::signalColorModeChanged, this, &CqvPreviewArea::slotFrontFrameColorModeChanged);
     connect(editor, &CqvFrameEditor::signalDimensionsChanged, this, &CqvPreviewArea::slotFrontFrameDimensionsChanged);
     // The 100 % preview was scanned for the old dimensions.
-    connect(editor, &CqvFrameEditor::signalDimensionsChanged, this, &CqvPreviewArea::slotSwitchOffPreview100);
-    connect(editor, &CqvFrameEditor::signalOutResDPIChanged, this, &CqvPreviewArea::slotSwitchOffPreview100);
-    connect(editor, &CqvFrameEditor::signalScaleChanged, this, &CqvPreviewArea::slotSwitchOffPreview100);
+    connect(editor, &CqvFrameEditor::signalDimensionsChanged, mZoom.get(), &CqvPreviewAreaZoom::slotSwitchOffPreview100);
+    connect(editor, &CqvFrameEditor::signalOutResDPIChanged, mZoom.get(), &CqvPreviewAreaZoom::slotSwitchOffPreview100);
+    connect(editor, &CqvFrameEditor::signalScaleChanged, mZoom.get(), &CqvPreviewAreaZoom::slotSwitchOffPreview100);
     mEditedFrame = frame;
 }
 

@@ -2,6 +2,7 @@
 // the front frame, the user's delete and reset commands, duplicating, maximising and turning a
 // frame, unique frame names, and what follows a change of the front frame.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvSingleton.h"
 #include "Calibration/qvAutoFrameIT8.h"
@@ -33,7 +34,7 @@ void CqvPreviewArea::slotChangeFrontFrame(int index)
         else
             drawScanFrames(false, false);
     }
-    if (isZoomed(0.0)) slotZoomToFrontFrame();
+    if (mZoom->isZoomed(0.0)) mZoom->slotZoomToFrontFrame();
 }
 
 void CqvPreviewArea::slotNextScanFrame()
@@ -65,7 +66,7 @@ void CqvPreviewArea::slotDeleteFrontScanFrame()
 void CqvPreviewArea::slotDeleteScanFrameUserInitiated()
 {
     // A zoomed view shows part of the frames only: nothing is deleted from it.
-    if (!isZoomed(0.0)) {
+    if (!mZoom->isZoomed(0.0)) {
         if (mScanFrames.size() < 2)
             slotResetToDefaultScanFrames();
         else
@@ -82,14 +83,14 @@ void CqvPreviewArea::slotResetAll()
     CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
     for (const QString& id : {qlrMarkerMaskId(), iqlrRubberMaskId()})
         if (masks.contains(id)) masks.removeMask(id);
-    if (!isZoomed(0.0)) slotResetToDefaultScanFrames();
+    if (!mZoom->isZoomed(0.0)) slotResetToDefaultScanFrames();
     drawScanFrames(false, false);
 }
 
 void CqvPreviewArea::slotResetToDefaultScanFrames()
 {
     deleteAllScanFrames(true);
-    slotUpdateNonFrontScanFrames(getVisibleArea());
+    slotUpdateNonFrontScanFrames(mZoom->getVisibleArea());
     addDefaultScanFrames();
     if (CqvScanFrame* front = getFrontFrame()) front->slotRequestUpdateOutBitmap(front->getPixelRect(true));
     getDensitometer()->slotResetOutputRotationButtons();
@@ -100,7 +101,7 @@ void CqvPreviewArea::slotMaximiseScanframe()
     CqvScanFrame* front = getFrontFrame();
     if (!front) return;
     front->beginGeometryChange();
-    CqvRotatedRectD area(mAreaInches, 0.0);
+    CqvRotatedRectD area(mZoom->getAreaInches(), 0.0);
     area.normalize();
     front->setAreaInches(area);
     front->endGeometryChange();
@@ -116,7 +117,7 @@ void CqvPreviewArea::slotSetCalibrationPolygonFromFrontFrame()
     const CqvScanFrame* front = getFrontFrame();
     if (!front || !(mIT8CalibrationMode || mPrinterCalibrationMode)) return;
     mCalibrationPolygonInches = CqvAutoFrameIT8::reorderCorners(
-        front->getAreaInches().cornerPoints(), mRotateToWidget, mFlipHToWidget, mFlipVToWidget);
+        front->getAreaInches().cornerPoints(), mZoom->isRotatedToWidget(), mZoom->isFlippedHToWidget(), mZoom->isFlippedVToWidget());
     drawScanFrames(false, false);
 }
 
@@ -132,7 +133,7 @@ void CqvPreviewArea::slotFrontFrameDimensionsChanged()
 {
     clearBitmapCacheFrames();
     resetExtremePointInformation();
-    slotUpdateZoomRangeAndScale();
+    mZoom->slotUpdateZoomRangeAndScale();
     updateTonaquistAction();
     if (!updateTonaquistAutoAction()) updateGradationHistogramAction();
     // A frame focused on itself keeps its focus point in the middle unless the user picked it;
@@ -173,7 +174,7 @@ void CqvPreviewArea::turnScanFrameArea(CqvScanFrame* frame)
     if (!frame) return;
     const CqvRotatedRectD turned = frame->getAreaInches().rotatedQuarterTurn();
     const CqvRectD newBounds = turned.boundingRect();
-    if (!newBounds.isInside(mAreaInches)) return;
+    if (!newBounds.isInside(mZoom->getAreaInches())) return;
     const CqvRectD oldBounds = frame->getAreaInches().boundingRect();
     CqvScanFrame* front = getFrontFrame();
     if (front) front->beginGeometryChange();

@@ -2,6 +2,7 @@
 // loading the current source's frames, settings for a source, renamed files and their stored
 // state, the raw tags of the light table's images and its closing.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -193,10 +194,10 @@ void CqvPreviewArea::zrxClosed()
 {
     // The layout change that the light table held ends here; the 100 % view's re-centring
     // also forgets its remembered view centre.
-    if (mResizeHeld)
-        endResize();
+    if (mZoom->isResizeHeld())
+        mZoom->endResize();
     else
-        recentrePreview100OnFrontFrame();
+        mZoom->recentrePreview100OnFrontFrame();
     emit signalZRXClosed();
 }
 

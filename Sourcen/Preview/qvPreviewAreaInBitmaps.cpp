@@ -4,6 +4,7 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
@@ -130,7 +131,7 @@ void CqvPreviewArea::createInBitmaps()
 
 bool CqvPreviewArea::takesPartInPreview(const CqvScanFrame* frame) const
 {
-    return frame && frame->isAreaIntersecting(mVisibleAreaInches);
+    return frame && frame->isAreaIntersecting(mZoom->getVisibleAreaInches());
 }
 
 void CqvPreviewArea::resetFrameOutBitmaps(bool exists)
@@ -138,7 +139,7 @@ void CqvPreviewArea::resetFrameOutBitmaps(bool exists)
     if (mBackFrame) {
         // The new in bitmaps cover the visible area, which a new source changes: the back frame
         // renders all of it, not the area it was made for.
-        CqvRotatedRectD area(mVisibleAreaInches, 0.0);
+        CqvRotatedRectD area(mZoom->getVisibleAreaInches(), 0.0);
         area.normalize();
         mBackFrame->setAreaInches(area);
         mBackFrame->reallocateOutBitmap(exists);
@@ -150,7 +151,7 @@ void CqvPreviewArea::resetFrameOutBitmaps(bool exists)
 void CqvPreviewArea::setBitmapBlock(
     const CqvBitmapBase* block, const CqvRect& rect, const QPair<double, double>& resolution)
 {
-    if (mPreview100Shown) return;
+    if (mZoom->isPreview100ShownFlag()) return;
     if (mADFMode) {
         QMutexLocker locker(&mInBitmapMutex);
         if (!block) {
@@ -241,7 +242,7 @@ void CqvPreviewArea::giveSourceThumbnailToFrameList()
 
 bool CqvPreviewArea::setBitmapFromHiResBlock(const CqvRect& block)
 {
-    if (mPreview100Shown) return true;
+    if (mZoom->isPreview100ShownFlag()) return true;
     if (mADFMode) return false;
     CqvRect band;
     {
@@ -342,7 +343,7 @@ void CqvPreviewArea::setInBitmapIR(CqvBitmapBase* bitmap)
     std::unique_ptr<CqvBitmapBase> owned(bitmap);
     if (!owned || owned->getWidth() != mInBitmapSize.width || owned->getHeight() != mInBitmapSize.height) return;
     // The 100 % preview shows its own infrared; the preview's stays.
-    if (mPreview100Shown && mPreview100AreaInches.hasArea()) return;
+    if (mZoom->isPreview100ShownFlag() && mZoom->getPreview100Area().hasArea()) return;
     QMutexLocker locker(&mInBitmapMutex);
     mInBitmapIR = std::move(owned);
 }

@@ -2,6 +2,7 @@
 // navigator.
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -76,7 +77,7 @@ QImage CqvPreviewArea::getLighsOffImage() const
         // Only the monitor image is taken under the lock: masking and turning a whole image
         // would stop the collect thread for that long.
         QMutexLocker outLocker(&mOutBitmapMutex);
-        if (getLightsOffPolygon(mOutBitmap.get(), getFrontFrame(), mVisibleAreaInches, polygon) != 2) return QImage();
+        if (getLightsOffPolygon(mOutBitmap.get(), getFrontFrame(), mZoom->getVisibleAreaInches(), polygon) != 2) return QImage();
         {
             QMutexLocker monitorLocker(&mMonitorMutex);
             if (mImages[0].width() == mOutBitmap->getWidth() && mImages[0].height() == mOutBitmap->getHeight())
@@ -143,14 +144,14 @@ QImage CqvPreviewArea::getNavigatorPixmapImage(const QPixmap& pixmap, QSize& siz
 {
     const QSize imageSize = CqvNavigator::imageSizeFor(pixmap.size());
     const QImage image = pixmap.toImage().scaled(imageSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    size = mRotateToWidget ? image.size().transposed() : image.size();
+    size = mZoom->isRotatedToWidget() ? image.size().transposed() : image.size();
     return image;
 }
 
 void CqvPreviewArea::drawPixmapIntoNavigatorImage(const QPixmap& pixmap, QImage& image, const QSize& size) const
 {
     if (!mNavigator || image.isNull()) return;
-    const QRectF target = mNavigator->mapRectToImage(getAreaInchesDisplayed(), mVisibleAreaInches, size, true);
+    const QRectF target = mNavigator->mapRectToImage(mZoom->getAreaInchesDisplayed(), mZoom->getVisibleAreaInches(), size, true);
     if (target.isEmpty()) return;
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -184,7 +185,7 @@ QImage finishedNavigatorImage(const CqvPreviewArea& area, const CqvBitmapBase* c
     if (image.isNull()) return image;
     area.drawPixmapIntoNavigatorImage(pixmap, image, image.size());
     size = area.getNavigator()->orientedSize(image.size());
-    rect = area.getAreaInches();
+    rect = area.zoom().getAreaInches();
     return image;
 }
 
@@ -258,7 +259,7 @@ void CqvPreviewArea::updateNavigatorImage(const QPixmap& pixmap, bool drawFrames
     if (drawFrames) {
         image = image.convertToFormat(QImage::Format_RGB32);
         drawScanFramesForNavigator(
-            image, CqvSizeT<int>(image.width(), image.height()), mNavigator->isZoomedAreaMode() ? rect : mAreaInches);
+            image, CqvSizeT<int>(image.width(), image.height()), mNavigator->isZoomedAreaMode() ? rect : mZoom->getAreaInches());
     }
     mNavigator->setImage(image);
 }
@@ -266,7 +267,7 @@ void CqvPreviewArea::updateNavigatorImage(const QPixmap& pixmap, bool drawFrames
 void CqvPreviewArea::updateNavigatorHighResolution()
 {
     CqvScanFrame* front = getFrontFrame();
-    if (!mNavigator || !front || !mNavigator->isZoomedAreaMode() || !mPreview100AreaInches.hasArea()
+    if (!mNavigator || !front || !mNavigator->isZoomedAreaMode() || !mZoom->getPreview100Area().hasArea()
         || !front->hasBitmap100())
         return;
     // The scanned rows go in at the top left of the zoomed picture. A 100 % bitmap that starts

@@ -3,6 +3,7 @@
 // and rubber brushes paint into, forgetting every mask, and the path-point edits of the mask
 // under construction.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -70,7 +71,7 @@ double spanStepInside(double low, double high, double lowBound, double highBound
 void CqvPreviewArea::drawFilterErrorMarks(QImage& image) const
 {
     const CqvScanFrame* front = getFrontFrame();
-    if (!front || !mPreview100AreaInches.hasArea() || !mOutBitmap || image.isNull()) return;
+    if (!front || !mZoom->getPreview100Area().hasArea() || !mOutBitmap || image.isNull()) return;
     // The infrared defects: an error map of their own, or a defect mask.
     const CqvBitmapBaseSPtr infrared = front->getDefectResultBitmap(true, 1);
     if (infrared) paintDefectResult(image, *front, *infrared, infrared->getPixelTypeId() == qvPixelTypeIdGray8);
@@ -90,7 +91,7 @@ void CqvPreviewArea::paintDefectResult(
     const QPair<double, double> origin = result.getOrigin();
     const CqvRectD covered(
         origin.first, origin.second, origin.first + result.getWidth() / rx, origin.second + result.getHeight() / ry);
-    const CqvRectD area = covered.clip(mVisibleAreaInches).clip(front.getAreaInches().boundingRect());
+    const CqvRectD area = covered.clip(mZoom->getVisibleAreaInches()).clip(front.getAreaInches().boundingRect());
     if (!area.hasArea()) return;
     const auto clamped = [](double value, qint64 size) {
         return std::clamp(qint64(std::floor(value)), qint64(0), std::max(qint64(0), size - 1));
@@ -99,10 +100,10 @@ void CqvPreviewArea::paintDefectResult(
         clamped((area.top - origin.second) * ry, result.getHeight()),
         clamped((area.right - origin.first) * rx, result.getWidth()),
         clamped((area.bottom - origin.second) * ry, result.getHeight()));
-    CqvRectT<qint64> imageRect(clamped((area.left - mVisibleAreaInches.left) * r, image.width()),
-        clamped((area.top - mVisibleAreaInches.top) * r, image.height()),
-        clamped((area.right - mVisibleAreaInches.left) * r, image.width()),
-        clamped((area.bottom - mVisibleAreaInches.top) * r, image.height()));
+    CqvRectT<qint64> imageRect(clamped((area.left - mZoom->getVisibleAreaInches().left) * r, image.width()),
+        clamped((area.top - mZoom->getVisibleAreaInches().top) * r, image.height()),
+        clamped((area.right - mZoom->getVisibleAreaInches().left) * r, image.width()),
+        clamped((area.bottom - mZoom->getVisibleAreaInches().top) * r, image.height()));
     const qint64 width = std::min(mapRect.width(), imageRect.width());
     const qint64 height = std::min(mapRect.height(), imageRect.height());
     mapRect.right = mapRect.left + width;
@@ -182,7 +183,7 @@ bool CqvPreviewArea::setupDefectMarkerMask(
 {
     CqvScanFrame* front = getFrontFrame();
     const float resolution = front ? float(front->getScaledResolution().width) : 0.0f;
-    const float zoom = float(getZoomScale(mVisibleAreaInches, false));
+    const float zoom = float(mZoom->getZoomScale(mZoom->getVisibleAreaInches(), false));
     CqvMaskDefectMarker* marker = nullptr;
     if (mCurrentMask) {
         marker = qobject_cast<CqvMaskDefectMarker*>(mCurrentMask);
@@ -199,7 +200,7 @@ bool CqvPreviewArea::setupDefectMarkerMask(
         marker->setMaskId(markerId);
     } else {
         marker = new CqvMaskDefectMarker(controlName, markerId,
-            QSizeF(mAreaInches.width(), mAreaInches.height()), zoom, resolution, radius, intensity, rubber);
+            QSizeF(mZoom->getAreaInches().width(), mZoom->getAreaInches().height()), zoom, resolution, radius, intensity, rubber);
         mCurrentMask = marker;
     }
     if (front)
@@ -242,20 +243,20 @@ CqvPointD CqvPreviewArea::getMaskOffsetIntoArea() const
 {
     if (!mCurrentMask) return CqvPointD(0.0, 0.0);
     const QRectF b = mCurrentMask->boundingRect();
-    return CqvPointD(spanStepInside(b.left(), b.right(), mAreaInches.left, mAreaInches.right),
-        spanStepInside(b.top(), b.bottom(), mAreaInches.top, mAreaInches.bottom));
+    return CqvPointD(spanStepInside(b.left(), b.right(), mZoom->getAreaInches().left, mZoom->getAreaInches().right),
+        spanStepInside(b.top(), b.bottom(), mZoom->getAreaInches().top, mZoom->getAreaInches().bottom));
 }
 
 CqvPointD CqvPreviewArea::getPointOffsetIntoArea(const CqvPointD& point) const
 {
-    return CqvPointD(stepInside(point.x, mAreaInches.left, mAreaInches.right),
-        stepInside(point.y, mAreaInches.top, mAreaInches.bottom));
+    return CqvPointD(stepInside(point.x, mZoom->getAreaInches().left, mZoom->getAreaInches().right),
+        stepInside(point.y, mZoom->getAreaInches().top, mZoom->getAreaInches().bottom));
 }
 
 void CqvPreviewArea::selectPathPointAt(const CqvPointD& point)
 {
     if (!mCurrentMask) return;
-    mCurrentMask->selectAt(QPointF(point.x, point.y), getInchesToDisplayTransform(mInBitmapSize, mVisibleAreaInches));
+    mCurrentMask->selectAt(QPointF(point.x, point.y), getInchesToDisplayTransform(mInBitmapSize, mZoom->getVisibleAreaInches()));
 }
 
 // ---- the mask, marker and clone trackers ----
@@ -348,7 +349,7 @@ void CqvPreviewArea::setUpCloneStroke(const CqvPointD& pressed)
     mask->resetStrokeFinished();
     setCurrentMask(mask);
 
-    const int c = int(std::lround(mCloneToolRadius * getZoomScale(mVisibleAreaInches, false)));
+    const int c = int(std::lround(mCloneToolRadius * mZoom->getZoomScale(mZoom->getVisibleAreaInches(), false)));
     QPixmap pixmap(2 * c + 3, 2 * c + 3);
     pixmap.fill(Qt::transparent);
     {

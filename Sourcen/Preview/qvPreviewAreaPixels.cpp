@@ -5,6 +5,7 @@
 #include "Control/qvFilterTypeId.h"
 #include "Image/qvPixelT.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>
@@ -15,13 +16,13 @@ bool CqvPreviewArea::readPixel(CqvPixelT<unsigned short, 4, 65535>& pixel, const
 {
     radius = std::max(radius, 1);
     const CqvPointD inches(position.x(), position.y());
-    if (mPreview100AreaInches.hasArea() && mPreview100Shown) {
+    if (mZoom->getPreview100Area().hasArea() && mZoom->isPreview100ShownFlag()) {
         const CqvScanFrame* front = getFrontFrame();
         return front && front->getMeanPixels100(radius, deepstack, inches, pixel, outPixel);
     }
     pixel = CqvPixelT<unsigned short, 4, 65535>();
     if (outPixel) *outPixel = CqvPixelT<unsigned short, 4, 65535>();
-    const CqvPointT<int> c = inchesToPreviewPixel(inches);
+    const CqvPointT<int> c = mZoom->inchesToPreviewPixel(inches);
     // (2 radius − 1) pixels on a side, right and bottom exclusive.
     const QRect square(c.x - radius + 1, c.y - radius + 1, 2 * radius - 1, 2 * radius - 1);
     const CqvRect rect(square.left(), square.top(), square.left() + square.width(), square.top() + square.height());

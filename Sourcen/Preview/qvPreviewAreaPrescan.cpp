@@ -7,6 +7,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
@@ -53,8 +54,8 @@ void CqvPreviewArea::initBitmap(bool wantWhitePreview)
             mOutBitmap.reset(createBitmapByPixelType(qvPixelTypeIdRGB16, EqvColorMode(3), mInBitmapSize, 0));
             if (mOutBitmap) {
                 mOutBitmap->fill(1.0f);
-                mOutBitmap->setOrigin(qMakePair(mVisibleAreaInches.left, mVisibleAreaInches.top));
-                const CqvPointD ppi = getPixelsPerInch();
+                mOutBitmap->setOrigin(qMakePair(mZoom->getVisibleAreaInches().left, mZoom->getVisibleAreaInches().top));
+                const CqvPointD ppi = mZoom->getPixelsPerInch();
                 mOutBitmap->setResolution(qMakePair(ppi.x, ppi.y));
             }
         }
@@ -74,7 +75,7 @@ void CqvPreviewArea::prescanStarted(int prescanFactor, const QSize& prescanSize)
         QMutexLocker locker(&mRequestMutex);
         clearUpdateRequests();
     }
-    if (!isZoomed(0.0)) {
+    if (!mZoom->isZoomed(0.0)) {
         if (prescanFactor <= 1) {
             clearHiResBitmap();
             const QString hiBase = CqvSingleton<CqvFilterOptions>::instance().getPreviewFilePath(false);
@@ -105,12 +106,12 @@ void CqvPreviewArea::prescanStarted(int prescanFactor, const QSize& prescanSize)
     for (CqvScanFrame* frame : mScanFrames)
         if (frame) frame->setPrescanState(true);
     if (mBackFrame) mBackFrame->setPrescanState(true);
-    if (mPreview100AreaInches.hasArea()) {
+    if (mZoom->getPreview100Area().hasArea()) {
         mPreview100PrescanRunning = true;
         return;
     }
     mInBitmapFromStore = mInBitmapFromHiRes = mBitmapComplete = false;
-    if (isZoomed(0.0)) return;
+    if (mZoom->isZoomed(0.0)) return;
     {
         QMutexLocker locker(&mInBitmapMutex);
         QMutexLocker outLocker(&mOutBitmapMutex);
@@ -193,8 +194,8 @@ void CqvPreviewArea::setPreview100BitmapBlock(const CqvBitmapBaseSPtr& strip, co
     if (rx == 0.0 || ry == 0.0) return;
     const CqvRectD stripArea(origin.first, origin.second, origin.first + strip->getWidth() / rx,
         origin.second + strip->getHeight() / ry);
-    const CqvRectD visible = mPreview100Dragging && mTemporaryVisibleAreaInches.hasArea() ? mTemporaryVisibleAreaInches
-                                                                                          : mVisibleAreaInches;
+    const CqvRectD visible = mZoom->isPreview100Dragging() && mZoom->getTemporaryVisibleAreaInches().hasArea() ? mZoom->getTemporaryVisibleAreaInches()
+                                                                                          : mZoom->getVisibleAreaInches();
     const CqvRectD meet(std::max(stripArea.left, visible.left), std::max(stripArea.top, visible.top),
         std::min(stripArea.right, visible.right), std::min(stripArea.bottom, visible.bottom));
     if (!meet.hasArea()) return;
@@ -224,7 +225,7 @@ void CqvPreviewArea::slotSetBitmapBlockIR(CqvBitmapBaseSPtr bitmap, CqvRect rect
     front->setBitmapBlockIR(bitmap, rect);
     if (hasInBitmapIR()) return;
     const CqvRectD received = front->getBitmapIRValidAreaInches();
-    const CqvRectD& v = mVisibleAreaInches;
+    const CqvRectD& v = mZoom->getVisibleAreaInches();
     if (received.left <= v.left && received.top <= v.top && received.right >= v.right && received.bottom >= v.bottom)
         setInBitmapIR(front->copyBitmapIRBlock(CqvPointD(v.left, v.top), mInBitmapSize));
 }
@@ -259,9 +260,9 @@ void CqvPreviewArea::slotIrBmpAvailable()
             return;
         }
         front->takeBitmapIR(bitmap);
-        if (!mPreview100Shown)
+        if (!mZoom->isPreview100ShownFlag())
             setInBitmapIR(front->copyBitmapIRBlock(
-                CqvPointD(mVisibleAreaInches.left, mVisibleAreaInches.top), mInBitmapSize));
+                CqvPointD(mZoom->getVisibleAreaInches().left, mZoom->getVisibleAreaInches().top), mInBitmapSize));
         return;
     }
     if (hasInBitmapIR()) qvDebug("CqvPreviewArea::slotIrBmpAvailable : Warning: IR bitmap is still/already initialized.");
@@ -281,7 +282,7 @@ void CqvPreviewArea::slotDeepstackedBmpAvailable()
         }
         front->takeBitmapDeepstack(bitmap);
         setInBitmapDeepstack(front->copyBitmapDeepstackBlock(
-            CqvPointD(mVisibleAreaInches.left, mVisibleAreaInches.top), mInBitmapSize));
+            CqvPointD(mZoom->getVisibleAreaInches().left, mZoom->getVisibleAreaInches().top), mInBitmapSize));
     } else {
         if (hasInBitmapDeepstack())
             qvDebug("CqvPreviewArea::slotDeepstackedBmpAvailable : Warning: Deepstack'ed bitmap is still/already "
@@ -302,7 +303,7 @@ void CqvPreviewArea::slotPrescanComplete()
         mPreview100PrescanRunning = false;
         if (CqvScanFrame* front = getFrontFrame()) {
             const CqvSizeD resolution = front->getScaledResolution();
-            const CqvRectD& area = mPreview100AreaInches;
+            const CqvRectD& area = mZoom->getPreview100Area();
             const CqvSizeT<int> size(
                 roundHalfAwayFromZero(area.width() * resolution.width), roundHalfAwayFromZero(area.height() * resolution.height));
             mBitmapCache.setFrontFrameBitmap(front->copyBitmap100Block(CqvPointD(area.left, area.top), size), true);
@@ -320,7 +321,7 @@ void CqvPreviewArea::slotPrescanComplete()
         mBackFrame->setPrescanState(false);
         mBackFrame->restrictUpdatedRegion(valid);
     }
-    if (!mSwitchOffPreview100AfterPrescan)
+    if (!mZoom->isSwitchOffPreview100AfterPrescan())
         emit signalInBitmapBlockChanged(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height));
     if (mHiResPrescanRunning) {
         mHiResPrescanRunning = false;
@@ -344,10 +345,7 @@ void CqvPreviewArea::slotPrescanComplete()
         emit signalPrescanComplete();
     updatePreviewActions();
     // The 100 % view was left while its prescan ran: it goes now that nothing writes into it.
-    if (mSwitchOffPreview100AfterPrescan) {
-        mSwitchOffPreview100AfterPrescan = false;
-        leavePreview100(false);
-    }
+    if (mZoom->takeSwitchOffPreview100AfterPrescan()) mZoom->leavePreview100(false);
 }
 
 void CqvPreviewArea::prescanCancelled()

@@ -14,6 +14,7 @@
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewSaver.h"
 #include "Scan/qvScanFrame.h"
 
@@ -145,7 +146,7 @@ static void savePreviewOfKind(CqvPreviewArea& area, EqvPreviewKind kind, bool ha
     const std::function<void(const QString&, bool)>& save)
 {
     if (area.isPreview100PrescanRunning() || !hasBitmap) return;
-    const bool zoomed = area.getVisibleAreaInches() != area.getAreaInches();
+    const bool zoomed = area.zoom().getVisibleAreaInches() != area.zoom().getAreaInches();
     const QString number = CqvPreviewArea::previewSourceNumber();
     // Zoomed views are stored only for numbered sources.
     if (zoomed && number.isEmpty()) return;
@@ -175,7 +176,7 @@ void CqvPreviewArea::saveInBitmapPreview(bool inThread)
 {
     savePreviewOfKind(*this, EqvPreviewKind::Main, hasInBitmap(), inThread, [this](const QString& base, bool thread) {
         QMutexLocker locker(&mInBitmapMutex);
-        savePreviewBitmap(mInBitmap.get(), base, mVisibleAreaInches, mInBitmapValidRegion, mReceivedRegion, thread, false);
+        savePreviewBitmap(mInBitmap.get(), base, mZoom->getVisibleAreaInches(), mInBitmapValidRegion, mReceivedRegion, thread, false);
     });
 }
 
@@ -183,7 +184,7 @@ void CqvPreviewArea::saveInBitmapIRPreview()
 {
     savePreviewOfKind(*this, EqvPreviewKind::IR, hasInBitmapIR(), false, [this](const QString& base, bool) {
         QMutexLocker locker(&mInBitmapMutex);
-        savePreviewBitmap(mInBitmapIR.get(), base, mVisibleAreaInches, mInBitmapValidRegion, mReceivedRegion, false, false);
+        savePreviewBitmap(mInBitmapIR.get(), base, mZoom->getVisibleAreaInches(), mInBitmapValidRegion, mReceivedRegion, false, false);
     });
 }
 
@@ -192,7 +193,7 @@ void CqvPreviewArea::saveInBitmapDeepstackPreview(bool inThread)
     savePreviewOfKind(*this, EqvPreviewKind::Deepstack, hasInBitmapDeepstack(), inThread, [this](const QString& base, bool thread) {
         QMutexLocker locker(&mInBitmapMutex);
         savePreviewBitmap(
-            mInBitmapDeepstack.get(), base, mVisibleAreaInches, mInBitmapValidRegion, mReceivedRegion, thread, false);
+            mInBitmapDeepstack.get(), base, mZoom->getVisibleAreaInches(), mInBitmapValidRegion, mReceivedRegion, thread, false);
     });
 }
 
@@ -203,17 +204,17 @@ void CqvPreviewArea::saveInBitmapHiResPreview(bool inThread)
     removePair(path + QStringLiteral("Hi"));
     QReadLocker locker(&mHiResLock);
     if (!mInBitmapHiRes) return;
-    savePreviewBitmap(mInBitmapHiRes.get(), path + QStringLiteral("Hi") + previewSourceNumber(), mAreaInches,
+    savePreviewBitmap(mInBitmapHiRes.get(), path + QStringLiteral("Hi") + previewSourceNumber(), mZoom->getAreaInches(),
         mInBitmapHiResValidRegion, mInBitmapHiResValidRegion, inThread, true);
 }
 
 void CqvPreviewArea::removePreviewFilesOfSource(int index)
 {
-    const double t = std::max(mAreaInches.width(), mAreaInches.height()) / 100000.0;
-    const bool zoomed = std::fabs(mVisibleAreaInches.left - mAreaInches.left) > t
-        || std::fabs(mVisibleAreaInches.top - mAreaInches.top) > t
-        || std::fabs(mVisibleAreaInches.right - mAreaInches.right) > t
-        || std::fabs(mVisibleAreaInches.bottom - mAreaInches.bottom) > t;
+    const double t = std::max(mZoom->getAreaInches().width(), mZoom->getAreaInches().height()) / 100000.0;
+    const bool zoomed = std::fabs(mZoom->getVisibleAreaInches().left - mZoom->getAreaInches().left) > t
+        || std::fabs(mZoom->getVisibleAreaInches().top - mZoom->getAreaInches().top) > t
+        || std::fabs(mZoom->getVisibleAreaInches().right - mZoom->getAreaInches().right) > t
+        || std::fabs(mZoom->getVisibleAreaInches().bottom - mZoom->getAreaInches().bottom) > t;
     const QString path = options().getPreviewFilePath(zoomed);
     if (path.isEmpty()) return;
     removeSavedPreviewFiles(path + QString::number(index + 1));

@@ -2,6 +2,7 @@
 // a panel's request becomes, the automatic previews after a change of the front frame, and the
 // automatic negative conversion computed once from the prescan.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -100,7 +101,7 @@ bool CqvPreviewArea::isPreviewTooSmallForAutomatics() const
     // hundred by a hundred pixels its tails are too thin for the black and white points.
     constexpr double kMinimumPixels = 100.0 * 100.0;
     const CqvScanFrame* front = getFrontFrame();
-    const CqvPointD ppi = getPixelsPerInch();
+    const CqvPointD ppi = mZoom->getPixelsPerInch();
     if (!front || ppi.x <= 0.0 || ppi.y <= 0.0) return false;
     const CqvRectD box = front->getAreaInches().boundingRect();
     return box.width() * ppi.x * box.height() * ppi.y < kMinimumPixels;
@@ -140,7 +141,7 @@ void CqvPreviewArea::updateGradationHistogramAction()
 {
     // Without a high-resolution prescan only an overview of a 100 % area asks for it: the shown
     // 100 % preview answers the histogram from its own bitmaps.
-    if (!hiResPrescanOn() && (!mPreview100AreaInches.hasArea() || mPreview100Shown)) return;
+    if (!hiResPrescanOn() && (!mZoom->getPreview100Area().hasArea() || mZoom->isPreview100ShownFlag())) return;
     getPreviewActions().removeActionsOfType(21);
     getPreviewActions().removeActionsOfType(10);
     if (getFrontFrame()) addBitmapAction(gradation(), 21);

@@ -2,6 +2,7 @@
 // index, the undo stacks, the global frame list, the update requests and the connections
 // consistent; and the cut-out of the display bitmap around a point.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvSingleton.h"
 #include "Control/qvControlId.h"
@@ -106,7 +107,7 @@ void CqvPreviewArea::deleteScanFrameAt(int index)
 {
     if (index < 0 || size_t(index) >= mScanFrames.size()) return;
     // The shown 100 % preview is the front frame's: that frame stays while it is shown.
-    if (isPreview100Shown() && size_t(index) == mFrontFrameIndex) return;
+    if (mZoom->isPreview100Shown() && size_t(index) == mFrontFrameIndex) return;
     const CqvRect pixels = mScanFrames[size_t(index)]->getPixelRect(true);
     deleteScanFrame(size_t(index));
     repaintRect(pixels, nullptr);
@@ -124,7 +125,7 @@ void CqvPreviewArea::deleteScanFramesInVisibleArea()
     bool removed = false;
     for (size_t i = mScanFrames.size(); i-- > 0;) {
         const CqvScanFrame* frame = mScanFrames[i];
-        if (!frame || !frame->getAreaInches().boundingRect().isInside(mVisibleAreaInches)) continue;
+        if (!frame || !frame->getAreaInches().boundingRect().isInside(mZoom->getVisibleAreaInches())) continue;
         removeScanFrame(i, true);
         removed = true;
     }
@@ -187,7 +188,7 @@ CqvBitmapBase* CqvPreviewArea::cutOutAroundPoint(const CqvPointD& point, int rad
     {
         QMutexLocker locker(&mOutBitmapMutex);
         if (!mOutBitmap) return nullptr;
-        const CqvPointT<int> p = inchesToPreviewPixel(point);
+        const CqvPointT<int> p = mZoom->inchesToPreviewPixel(point);
         // 2 r - 1 pixels square, centred on the pixel: right and bottom are exclusive.
         cut = mOutBitmap->getBlock(CqvRect(p.x - radius + 1, p.y - radius + 1, p.x + radius, p.y + radius), 0);
     }

@@ -6,6 +6,7 @@
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 
@@ -45,32 +46,30 @@ void CqvPreviewArea::setRotateAndFlipToWidget(bool rotate, bool flipH, bool flip
                 .arg(int(flipV))
                 .arg(int(informNav))
                 .arg(int(transformOut)));
-    mRotateToWidget = rotate;
-    mFlipHToWidget = flipH;
-    mFlipVToWidget = flipV;
+    mZoom->setOrientationToWidget(rotate, flipH, flipV);
     if (mNavigator && informNav)
-        mNavigator->setOrientation(rotate, flipH, flipV, mAreaInches.width(), mAreaInches.height());
+        mNavigator->setOrientation(rotate, flipH, flipV, mZoom->getAreaInches().width(), mZoom->getAreaInches().height());
     // A chart's corners are numbered as the user sees them: a new orientation renumbers them.
     slotSetCalibrationPolygonFromFrontFrame();
-    if (!mPreview100AreaInches.hasArea()) {
+    if (!mZoom->getPreview100Area().hasArea()) {
         if (transformOut) updateDisplayImageAll(false);
     } else {
         // The 100 % view is cut to the widget's shape, which a quarter turn exchanges.
-        openPreview100(false);
-        if (mNavigator) mNavigator->setVisibleAreaTopLeft(CqvPointD(mVisibleAreaInches.left, mVisibleAreaInches.top));
+        mZoom->openPreview100(false);
+        if (mNavigator) mNavigator->setVisibleAreaTopLeft(CqvPointD(mZoom->getVisibleAreaInches().left, mZoom->getVisibleAreaInches().top));
     }
     redrawDensitometerZoomPictures(*this);
     if (mFrameEditor) mFrameEditor->slotShowXYExchanged(rotate, false);
-    slotUpdateZoomRangeAndScale();
+    mZoom->slotUpdateZoomRangeAndScale();
     if (mPreviewWidget) {
         // The 100 % preview may not be shown larger than its own pixels; the whole area has no limit.
-        const CqvSizeT<int> limit = mPreview100AreaInches.hasArea() ? getOutputSize(1.0, mPreview100AreaInches, false)
-                                                                   : getOutputSize(0.0, mAreaInches, false);
+        const CqvSizeT<int> limit = mZoom->getPreview100Area().hasArea() ? mZoom->getOutputSize(1.0, mZoom->getPreview100Area(), false)
+                                                                   : mZoom->getOutputSize(0.0, mZoom->getAreaInches(), false);
         mPreviewWidget->setMaximumPixmapSize(QSize(limit.width, limit.height));
     }
     emit signalOrientationChanged();
     updateOrientationLabel();
-    if (mNavigator && mPreview100AreaInches.hasArea() && mWorkflowMode != 1) mNavigator->applyVisibleArea(true);
+    if (mNavigator && mZoom->getPreview100Area().hasArea() && mWorkflowMode != 1) mNavigator->applyVisibleArea(true);
 }
 
 void CqvPreviewArea::renewDisplayForOrientation()
@@ -80,25 +79,25 @@ void CqvPreviewArea::renewDisplayForOrientation()
 
 void CqvPreviewArea::slotSetRotateToWidget(bool rotate)
 {
-    mRotateToWidget = rotate;
+    mZoom->setRotatedToWidget(rotate);
     slotSetCalibrationPolygonFromFrontFrame();
     renewDisplayForOrientation();
     redrawDensitometerZoomPictures(*this);
     if (mFrameEditor) mFrameEditor->slotShowXYExchanged(rotate, false);
-    slotUpdateZoomRangeAndScale();
+    mZoom->slotUpdateZoomRangeAndScale();
 }
 
 void CqvPreviewArea::slotSetFlipHToWidget(bool flipH)
 {
     // A mirror keeps the widget's shape: neither the editor's axes nor the zoom range change.
-    mFlipHToWidget = flipH;
+    mZoom->setFlippedHToWidget(flipH);
     slotSetCalibrationPolygonFromFrontFrame();
     renewDisplayForOrientation();
 }
 
 void CqvPreviewArea::slotSetFlipVToWidget(bool flipV)
 {
-    mFlipVToWidget = flipV;
+    mZoom->setFlippedVToWidget(flipV);
     slotSetCalibrationPolygonFromFrontFrame();
     renewDisplayForOrientation();
 }
@@ -117,7 +116,7 @@ void CqvPreviewArea::fitInBitmapToWidget()
     // read it: a new shape (a new picture, a turn, a zoom) must reach it with the bitmaps, or it
     // goes on drawing the new picture in the old one's shape.
     rememberWidgetImageSize();
-    resizeInBitmaps(mRotateToWidget ? CqvSizeT<int>(fitted.height(), fitted.width())
+    resizeInBitmaps(mZoom->isRotatedToWidget() ? CqvSizeT<int>(fitted.height(), fitted.width())
                                     : CqvSizeT<int>(fitted.width(), fitted.height()));
 }
 
@@ -131,5 +130,5 @@ void CqvPreviewArea::resizeInBitmaps(const CqvSizeT<int>& size)
         mInBitmapSize = size;
     }
     initBitmap(false);
-    if (getFrontFrame()) slotUpdateZoomRangeAndScale();
+    if (getFrontFrame()) mZoom->slotUpdateZoomRangeAndScale();
 }

@@ -2,6 +2,7 @@
 // flags the tools read, the settings that go to all frames at once, the default frame, the
 // order of the frames and the clone tool's source marker.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSingleton.h"
@@ -135,7 +136,7 @@ void CqvPreviewArea::resetAlignmentOffsetsOfAllFrames()
 void CqvPreviewArea::createDefaultScanFrame(std::list<CqvScanFrame*>& frames)
 {
     const CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
-    CqvRotatedRectD area(getDefaultFrameRect(), 0.0);
+    CqvRotatedRectD area(mZoom->getDefaultFrameRect(), 0.0);
     area.normalize();
     const CqvScanFrameInfo info(mScannerHelper.getModelId(), o.getOstrelModeUI() ? 1 : 3, 8, int(o.getPosNegMode()),
         false, mScannerHelper.getCreatorVersion());
@@ -167,7 +168,7 @@ void CqvPreviewArea::reorderScanFrames(const QVector<int>& newPositions)
         mScanFrames.swap(reordered);
     }
     // A remembered view centre means the 100 % preview's layout is changing; it redraws then.
-    if (!isNullPoint(mRememberedViewCentre)) return;
+    if (mZoom->hasRememberedViewCentre()) return;
     if (mNavigator) updateNavigatorImage(QPixmap::fromImage(getDisplayImageCopy()), true);
     drawScanFrames(false, false);
 }
@@ -178,7 +179,7 @@ void CqvPreviewArea::showCloneSourceMarker(const CqvPointD& destination, bool ci
     const CqvPointD source(destination.x - mCloneStampStart.x + mCloneSourcePoint.x,
         destination.y - mCloneStampStart.y + mCloneSourcePoint.y);
     const CqvScanFrame* front = getFrontFrame();
-    const CqvRectD& visible = mVisibleAreaInches;
+    const CqvRectD& visible = mZoom->getVisibleAreaInches();
     const bool inside =
         source.x >= visible.left && source.x <= visible.right && source.y >= visible.top && source.y <= visible.bottom;
     if (!front || !inside) {
@@ -187,8 +188,8 @@ void CqvPreviewArea::showCloneSourceMarker(const CqvPointD& destination, bool ci
     }
     const CqvSizeD resolution = front->getScaledResolution();
     const QPointF pixel((source.x - visible.left) * resolution.width, (source.y - visible.top) * resolution.height);
-    const CqvSizeT<int> output = getOutputSize(1.0, visible, true);
-    const QPointF shown = QImage::trueMatrix(getOrientationTransform(), output.width, output.height).map(pixel);
+    const CqvSizeT<int> output = mZoom->getOutputSize(1.0, visible, true);
+    const QPointF shown = QImage::trueMatrix(mZoom->getOrientationTransform(), output.width, output.height).map(pixel);
     mPreviewWidget->showMarker(QPoint(int(std::lround(shown.x())), int(std::lround(shown.y()))), true, circle);
 }
 
@@ -204,4 +205,9 @@ void CqvPreviewArea::applyHolderFocusPreset()
         focus.fixedFocusVal = value;
         frame->setFocusInfo(focus);
     }
+}
+
+bool CqvPreviewArea::areasDiffer() const
+{
+    return mZoom->isZoomed(0.0);
 }

@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -63,7 +64,7 @@ void CqvPreviewManager::slotAutoPip(QAction* autoAction)
         CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
         if (!o.getNoNagWarningImageAutomatics() && o.getScanMode() != 9 && !o.isFilmScanner()
             && !o.getMultiImageScanner() && !CqvSingleton<CqvRWSOptions>::instance().isActive()
-            && !mPreviewArea.isZoomed(0.0) && mPreviewArea.isPreviewTooSmallForAutomatics()
+            && !mPreviewArea.zoom().isZoomed(0.0) && mPreviewArea.isPreviewTooSmallForAutomatics()
             && !showDetailedWarning(messageParent(), tr("Warning"),
                 tr("Current preview is too small to achieve optimal results!"),
                 tr("Please consider zooming in and re-applying the image automatics.")))

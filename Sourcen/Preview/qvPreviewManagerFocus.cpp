@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
@@ -234,12 +235,12 @@ void CqvPreviewManager::slotSearchAndSetAutoFocusPos()
     switchOffTool(mPreviewArea, kManualFocusPointTool);
     CqvScanFrame* front = mPreviewArea.getFrontFrame();
     if (!front) return;
-    const CqvRect pixels = mPreviewArea.inchesRectToPreviewPixels(front->getAreaInches().boundingRect());
+    const CqvRect pixels = mPreviewArea.zoom().inchesRectToPreviewPixels(front->getAreaInches().boundingRect());
     std::unique_ptr<CqvBitmapBase> bitmap(mPreviewArea.getInBitmapBlock(pixels, 0));
     if (!bitmap) return;
     const QImage image = bitmap->toQImage();
-    const CqvPointD resolution = mPreviewArea.getPixelsPerInch();
-    const CqvRectD origin = mPreviewArea.previewPixelsToInchesRect(pixels);
+    const CqvPointD resolution = mPreviewArea.zoom().getPixelsPerInch();
+    const CqvRectD origin = mPreviewArea.zoom().previewPixelsToInchesRect(pixels);
     bitmap.reset();
     if (image.isNull() || resolution.x <= 0.0 || resolution.y <= 0.0) return;
 

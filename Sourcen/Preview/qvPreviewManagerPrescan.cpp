@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
@@ -90,7 +91,7 @@ void CqvPreviewManager::fillPrescanParameters(SqvPrescanParameters& parameters, 
     parameters.previewFlipHorizontally = mPreviewArea.isPreviewFlippedH();
     parameters.previewFlipVertically = mPreviewArea.isPreviewFlippedV();
     if (forPreview100) return;
-    CqvRotatedRectD rect(mPreviewArea.getVisibleAreaInches(), 0.0);
+    CqvRotatedRectD rect(mPreviewArea.zoom().getVisibleAreaInches(), 0.0);
     rect.normalize();
     parameters.scanArea = rect;
     const CqvSizeT<int> base = mPreviewArea.getInBitmapSize();
@@ -149,7 +150,7 @@ void CqvPreviewManager::slotStartPrescan()
     emit signalEnableOverviewButtons(false);
     // A final scan would otherwise align the dust mask with the previous prescan's offsets.
     mPreviewArea.resetAlignmentOffsetsOfAllFrames();
-    if (mPreviewArea.getPreview100Area().hasArea()) {
+    if (mPreviewArea.zoom().getPreview100Area().hasArea()) {
         slotStartPrescan100(false);
         return;
     }
@@ -169,7 +170,7 @@ void CqvPreviewManager::slotStartPrescan()
     else
         mPreviewUI->setBusy(true);
 
-    const bool zoomed = mPreviewArea.isZoomed(0.0);
+    const bool zoomed = mPreviewArea.zoom().isZoomed(0.0);
     const int factor = (zoomed || mCalibrationRunning) ? 1 : std::max(1, options().getHiResPrescanFactor());
     SqvPrescanParameters parameters;
     fillPrescanParameters(parameters, false, factor);
@@ -271,7 +272,7 @@ void CqvPreviewManager::slotStartPrescan100(bool wantToSkipExpOne)
     if (mPreviewUI && !CqvSingleton<CqvRWSOptions>::instance().isActive())
         mPreviewUI->showStatusDock(tr("Scanner Status"));
 
-    mPreviewArea.setPreview100AreaInches(bounds);
+    mPreviewArea.zoom().setPreview100AreaInches(bounds);
     mPreviewArea.prescan100Started();
     mPrescan = new CqvPrescan(parameters, &mPreviewArea, QString());
     if (mPrescan->isInitialised() && !mPrescan->hasStartFailed()) {
@@ -346,7 +347,7 @@ void CqvPreviewManager::slotStartPrescanForADF()
         logMissingWindow(826, "void CqvPreviewManager::slotStartPrescanForADF()");
     else
         mPreviewUI->setBusy(true);
-    const bool zoomed = mPreviewArea.isZoomed(0.0);
+    const bool zoomed = mPreviewArea.zoom().isZoomed(0.0);
     const int factor = (zoomed || mCalibrationRunning) ? 1 : std::max(1, options().getHiResPrescanFactor());
     SqvPrescanParameters parameters;
     fillPrescanParameters(parameters, false, factor);

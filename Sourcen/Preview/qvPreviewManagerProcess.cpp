@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
@@ -539,8 +540,8 @@ SqvProcessParameters CqvPreviewManager::createParams(const CqvScanFrame* frame)
     record.speedDraft = o.getIsScanDraft();
     record.multiImageIndex = o.getCurrentImageIndex();
     record.transparencyMode = CqvFilterOptions::isTransparencyScanMode(o.getScanMode());
-    record.frameWidth = mPreviewArea.getAreaInches().width();
-    record.frameHeight = mPreviewArea.getAreaInches().height();
+    record.frameWidth = mPreviewArea.zoom().getAreaInches().width();
+    record.frameHeight = mPreviewArea.zoom().getAreaInches().height();
     record.scanResolutionX = scanResolution.width;
     record.scanResolutionY = scanResolution.height;
     record.focus = copy->getFocusInfo();

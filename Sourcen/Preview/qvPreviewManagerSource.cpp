@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Window/qvStatusWidget.h"
 
 #include "Base/qvLogFile.h"
@@ -108,7 +109,7 @@ bool CqvPreviewManager::originalChanged(int scanMode)
             // The prescan of the whole picture starts from here; the stored views and the
             // high-resolution preview of the file before are no views of this one.
             mPreviewArea.releaseAllBitmaps();
-            mPreviewArea.resetZoom(0.0);
+            mPreviewArea.zoom().resetZoom(0.0);
         } else {
             loadFrameSettings();
         }

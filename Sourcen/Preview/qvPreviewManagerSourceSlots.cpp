@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvScannerIdentifier.h"
@@ -92,7 +93,7 @@ void CqvPreviewManager::slotCurrentSourceChangedGFL(int indexOfImageToLoad)
             mCurrentImageIndex = info->key + 1;
         slotUpdateOverview();
         // A zoom to the whole source that starts its prescan keeps the cursor until it ends.
-        if (!mPreviewArea.resetZoom(0.0) && QGuiApplication::overrideCursor())
+        if (!mPreviewArea.zoom().resetZoom(0.0) && QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
     }
     qvDebug("CqvPreviewManager::slotCurrentSourceChangedGFL end");
@@ -131,7 +132,7 @@ void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
         widget->setPixmap(widget->hiResPixmap());
     } else if (widget && info->bitmap && !widget->size().isEmpty()) {
         // Until the prescan has read the file its thumbnail stands in, turned as the area shows it.
-        const QImage thumbnail = info->bitmap->toQImage().transformed(mPreviewArea.getOrientationTransform());
+        const QImage thumbnail = info->bitmap->toQImage().transformed(mPreviewArea.zoom().getOrientationTransform());
         if (!thumbnail.isNull())
             widget->setPixmap(QPixmap::fromImage(
                 thumbnail.scaled(widget->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));

@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -96,7 +97,7 @@ void CqvPreviewManager::showPreviewAspect(int quarterTurns, const CqvRectD& show
 void CqvPreviewManager::applyOrientation(int quarterTurns, bool mirror, bool verticalMirror, bool last)
 {
     // A quarter turn shows the visible area on its side: the preview takes the turned shape.
-    showPreviewAspect(quarterTurns, mPreviewArea.getVisibleAreaInches());
+    showPreviewAspect(quarterTurns, mPreviewArea.zoom().getVisibleAreaInches());
     mPreviewArea.applyPreviewRotation(quarterTurns, mirror, verticalMirror, true, last);
 }
 
@@ -140,7 +141,7 @@ void CqvPreviewManager::slotOrientationPreview(QAction* orientationAction)
 void CqvPreviewManager::slotPreviewDimensionsChanged()
 {
     if (!mPreviewUI) return;
-    const bool zoomed = mPreviewArea.isZoomed(0.0);
+    const bool zoomed = mPreviewArea.zoom().isZoomed(0.0);
     mPreviewUI->setPreviewZoomed(zoomed);
     // The fit makes new bitmaps of the widget's size: a preview already shown would be lost
     // with every change of the view, so only an empty area is fitted here.

@@ -2,6 +2,7 @@
 
 #include "Dialog/qvFrameEditor.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 void CqvPreviewMouseTracker::setModifiers(Qt::KeyboardModifiers modifiers)
@@ -24,7 +25,7 @@ void CqvPreviewMouseTracker::release(const CqvPointD& point, Qt::KeyboardModifie
 
 bool CqvPreviewMouseTracker::fitsAllowedArea(const CqvRotatedRectD& area) const
 {
-    return mPreviewArea->isInsideNavigatorArea(area.boundingRect());
+    return mPreviewArea->zoom().isInsideNavigatorArea(area.boundingRect());
 }
 
 void CqvPreviewMouseTracker::resetFocus(CqvScanFrame* frame)
@@ -78,7 +79,7 @@ void CqvPreviewMouseTracker::turnThroughEditor(
 
 QRegion CqvPreviewMouseTracker::pixelRegion(const CqvRotatedRectD& area) const
 {
-    const CqvRect r = mPreviewArea->inchesRectToPreviewPixelsClamped(area.boundingRect());
+    const CqvRect r = mPreviewArea->zoom().inchesRectToPreviewPixelsClamped(area.boundingRect());
     if (r.width() < 2 || r.height() < 2) return QRegion();
     return QRegion(r.left, r.top, r.width() - 1, r.height() - 1);
 }
@@ -98,7 +99,7 @@ void CqvPreviewMouseTracker::finishGeometryChange(
     } else {
         if (kind == EqvGeometryFinish::Resize)
             frame->requestJobManagerThumbnail(
-                mPreviewArea->inchesRectToPreviewPixelsClamped(frame->getAreaInches().boundingRect()));
+                mPreviewArea->zoom().inchesRectToPreviewPixelsClamped(frame->getAreaInches().boundingRect()));
         frame->refreshGlobalFrameListEntry();
         mPreviewArea->queueUpdateRequestsForRegion(newRegion);
         frame->slotRequestUpdateOutBitmap(newRegion);

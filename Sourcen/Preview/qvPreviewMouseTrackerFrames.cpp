@@ -3,6 +3,7 @@
 #include "Base/qvSingleton.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
@@ -55,7 +56,7 @@ CqvPreviewMouseTracker_OpenNewFrame::~CqvPreviewMouseTracker_OpenNewFrame()
 
 bool CqvPreviewMouseTracker_OpenNewFrame::passesSizeCheck(const CqvRectD& rect) const
 {
-    const CqvRectD area = mPreviewArea->getAreaInches();
+    const CqvRectD area = mPreviewArea->zoom().getAreaInches();
     const CqvSizeD res = mFrame->getScaledResolution();
     const int minimum = CqvSingleton<CqvFilterOptions>::instance().getMinimumFrameSize();
     // Snapped edges are whole preview pixels in inches; their difference times the resolution
@@ -84,8 +85,8 @@ void CqvPreviewMouseTracker_OpenNewFrame::track(const CqvPointD& point, int fini
         }
         return;
     }
-    const CqvPointD end = clampInto(point, mPreviewArea->getAreaInches());
-    const CqvRectD rect = mPreviewArea->snapToPreviewPixels(ordered(mStartPoint, end));
+    const CqvPointD end = clampInto(point, mPreviewArea->zoom().getAreaInches());
+    const CqvRectD rect = mPreviewArea->zoom().snapToPreviewPixels(ordered(mStartPoint, end));
     applyAreaToFrame(mFrame, CqvRotatedRectD(rect, 0.0));
     mCheckPassed = passesSizeCheck(rect);
     if (mCheckPassed && !mAdded) {
@@ -168,7 +169,7 @@ void CqvPreviewMouseTracker_MoveFrame::track(const CqvPointD& point, int finish)
         mCopied = true;
     }
     const CqvRotatedRectD moved = movedArea(
-        mStartArea, point - mStartPoint, mPreviewArea->getAreaInches(), mPreviewArea->getFrameToolArea());
+        mStartArea, point - mStartPoint, mPreviewArea->zoom().getAreaInches(), mPreviewArea->zoom().getFrameToolArea());
     if (!fitsAllowedArea(moved)) return;
     applyAreaToFrame(front, moved);
     resetFocus(front);
@@ -354,7 +355,7 @@ void CqvPreviewMouseTracker_ResizeFrame::track(const CqvPointD& point, int finis
         finishGeometryChange(front, mStartArea, EqvGeometryFinish::Resize);
         return;
     }
-    const CqvRectD bounds = mPreviewArea->getAreaInches();
+    const CqvRectD bounds = mPreviewArea->zoom().getAreaInches();
     const CqvPointD offset = point - mStartPoint;
     const CqvRotatedRectD resized = mCorner != 0 ? resizedAtCorner(mStartArea, mCorner, offset, bounds)
                                                  : resizedAtEdge(mStartArea, mEdge, offset, bounds);

@@ -11,6 +11,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
@@ -287,7 +288,7 @@ bool CqvPreviewUI::requestAutomaticPrescan100(quint32 filterTypeId)
     if (CqvSingleton<CqvRWSOptions>::instance().isActive()) return false;
     CqvPreviewArea* area = previewArea();
     if (!area || !area->getFrontFrame()) return false;
-    area->requestPreview100(true);
+    area->zoom().requestPreview100(true);
     return true;
 }
 

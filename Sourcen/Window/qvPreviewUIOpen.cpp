@@ -10,6 +10,7 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvJobManagerUI.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvHistoryWidget.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
@@ -406,7 +407,7 @@ void CqvPreviewUI::slotToggleZRX()
     if (history && mDocumentWindow->isHistoryWidgetVisible()) {
         connect(history, &CqvHistoryWidget::signalVisibilityChanged, this,
             &CqvPreviewUI::slotHistoryWidgetVisibilityChanged, Qt::UniqueConnection);
-        if (CqvPreviewArea* area = previewArea()) area->beginResize();
+        if (CqvPreviewArea* area = previewArea()) area->zoom().beginResize();
         mDocumentWindow->toggleHistoryWidget();
     } else {
         syncWithLightTable();

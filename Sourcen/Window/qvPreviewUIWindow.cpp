@@ -12,6 +12,7 @@
 #include "Jobs/qvJobManagerUI.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Window/qvDockWidget.h"
@@ -228,7 +229,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     slotActivateWorkflow(workflowActive(), true);
     // The panel made above starts upright; a preview already turned a quarter must show it exchanged,
     // and the editor itself already holds the flag, so only a forced update reaches the new panel.
-    if (area && area->isRotatedToWidget() && area->getFrameEditor())
+    if (area && area->zoom().isRotatedToWidget() && area->getFrameEditor())
         area->getFrameEditor()->slotShowXYExchanged(true, true);
     auto* workflowWidget = mMainFloater->findChild<QWidget*>(QStringLiteral("main_workflow_WDG"));
     auto* workflowBar = mMainFloater->findChild<QToolBar*>(QStringLiteral("doc_workflow_TBR"));

@@ -8,6 +8,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -236,10 +237,10 @@ void CqvPreviewUI::advanceWorkflowActionIndex(bool wasDone, bool isResolutionSte
         && std::abs(frame->getScanResolutionDPI() - mWorkflowStepResolutions[int(i)]) > kTolerance) {
         const QString message = tr("As you have changed the scan resolution, you might need to change the filter "
                                    "parameters for the current step.");
-        if (std::abs(area->getZoomScaleOfVisibleArea(false) - 1.0) > kTolerance) {
+        if (std::abs(area->zoom().getZoomScaleOfVisibleArea(false) - 1.0) > kTolerance) {
             if (askWorkflowQuestion(nullptr, tr("Question"),
                     message + tr("\n\nDo you want to verify the parameters by invoking a 1:1 preview?"))
-                && !area->zoomToScale(1.0)) {
+                && !area->zoom().zoomToScale(1.0)) {
                 area->clearZoomRectangle();
                 area->drawScanFrames(false, false);
             }
@@ -321,7 +322,7 @@ bool CqvPreviewUI::isFrameSmallInPreview() const
     const CqvPreviewArea* area = previewArea();
     const CqvScanFrame* frame = getFrontFrame();
     if (mPreviewZoomed || options().isFilmScanner() || !area || !frame) return false;
-    const double shown = areaOf(area->getVisibleAreaInches());
+    const double shown = areaOf(area->zoom().getVisibleAreaInches());
     return shown > 0.0 && areaOf(frame->getAreaInches().boundingRect()) <= kSmallFrameShare * shown;
 }
 

@@ -1,6 +1,7 @@
 // The densitometer: the value texts of a reading in every colour system and precision, and the
 // two readings of a point on a real preview, the first through the front frame's chain.
 #include "../Jobs/qvFrameListTestSupport.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Base/qvSingleton.h"
 #include "Control/qvControl.h"
 #include "Control/qvTaskControl.h"
@@ -837,7 +838,7 @@ TEST_F(DensitometerOnPreview, theMarkerBoxFollowsTheViewsMirrorsAndTurns)
         area.drawOverlays(plain);
         area.addFixedDensitometer(new CqvDensitometer(point));
         area.drawOverlays(marked);
-        const QPointF p = area.getInchesToDisplayTransform(area.getInBitmapSize(), area.getVisibleArea())
+        const QPointF p = area.getInchesToDisplayTransform(area.getInBitmapSize(), area.zoom().getVisibleArea())
                               .map(QPointF(point.x, point.y));
         const auto changed = [&](int ox, int oy) {
             const QPoint q(int(p.x()) + ox, int(p.y()) + oy);

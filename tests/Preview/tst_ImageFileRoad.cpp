@@ -3,6 +3,7 @@
 // TIFF files without a profile (sRGB by rule), written here with libtiff at a chosen resolution
 // and unit.
 #include "qvPhotoFiles.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "qvScanRoadTestSupport.h"
 
@@ -328,7 +329,7 @@ TEST_F(ImageFileRoad, overANegativeTheDensitometerReadsThePositiveOfTheFilmTheFr
     mManager->getPreviewUI()->ui().actionposnegNegative->trigger();
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     CqvDensitometer* densitometer = area.getDensitometer();
-    const CqvRectD whole = area.getAreaInches();
+    const CqvRectD whole = area.zoom().getAreaInches();
     const double middle = (whole.top + whole.bottom) / 2.0;
     const double across[2] = {0.1, 0.9};
     SqvDensiReading before[2], after[2];
@@ -432,16 +433,16 @@ TEST_F(ImageFileRoad, aFileTurnedThreeTimesIsShownStoredAndScannedSoAfterASwitch
         SCOPED_TRACE(turns);
         right->trigger();
         EXPECT_TRUE(NqvPreviewViewTest::sameTransform(
-            area.getOrientationTransform(), NqvPreviewViewTest::turnedAndMirrored(turns, false)));
+            area.zoom().getOrientationTransform(), NqvPreviewViewTest::turnedAndMirrored(turns, false)));
         const SqvSourceInfo* info = list.sourceInfo(list.indexOfSource(a));
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->rotation, turns);
         EXPECT_FALSE(info->mirrored);
     }
     ASSERT_NO_FATAL_FAILURE(showSource(b));
-    EXPECT_TRUE(NqvPreviewViewTest::sameTransform(area.getOrientationTransform(), QTransform()));
+    EXPECT_TRUE(NqvPreviewViewTest::sameTransform(area.zoom().getOrientationTransform(), QTransform()));
     ASSERT_NO_FATAL_FAILURE(showSource(a));
-    const QTransform shown = area.getOrientationTransform();
+    const QTransform shown = area.zoom().getOrientationTransform();
     EXPECT_TRUE(NqvPreviewViewTest::sameTransform(shown, NqvPreviewViewTest::turnedAndMirrored(3, false)));
 
     expectScannedAsShown(scanFront(), shown, CqvSizeT<int>(400, 600));
@@ -463,7 +464,7 @@ TEST_F(ImageFileRoad, anEightBitFileTurnedAQuarterIsScannedTurned)
     ASSERT_NE(right, nullptr);
     right->trigger();
     ASSERT_TRUE(NqvPreviewTest::settle(area));
-    const QTransform shown = area.getOrientationTransform();
+    const QTransform shown = area.zoom().getOrientationTransform();
 
     expectScannedAsShown(scanFront(), shown, CqvSizeT<int>(400, 600));
 }

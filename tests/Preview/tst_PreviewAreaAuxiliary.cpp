@@ -5,6 +5,7 @@
 #include "Masks/qvMaskBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "qvPreviewTestSupport.h"
 
 #include <QtCore/QDir>
@@ -21,8 +22,8 @@ namespace {
 // A preview of 10 × 8 inches shown whole at 100 × 80 pixels.
 void setUp(CqvPreviewArea& area)
 {
-    area.setAreaInches(CqvRectD(0, 0, 10, 8));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 10, 8));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
     area.setInBitmapSize(CqvSizeT<int>(100, 80));
 }
 
@@ -155,9 +156,9 @@ TEST_F(CqvFrameListTest, aSavedPreviewIsAPairAndIsRemovedWithItsCompanions)
     touch(base + ".xml");
     EXPECT_TRUE(area.savedPreviewExists());
     // A zoomed view asks for the zoomed preview's pair.
-    area.changeVisibleAreaInches(CqvRectD(1, 1, 5, 4));
+    area.zoom().changeVisibleAreaInches(CqvRectD(1, 1, 5, 4));
     EXPECT_FALSE(area.savedPreviewExists());
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
 
     for (const char* companion : {"IR.xml", "IR.psd", "DeepstackX.xml", "DeepstackX.psd", "Hi.psd"})
         touch(base + companion);
@@ -191,7 +192,7 @@ TEST_F(CqvFrameListTest, theRenderScaleStepScalesTheFrontFramesAreaOnAThread)
     ASSERT_TRUE(waitUntil([&] { return watched.isNull(); }));
 
     // Outside the visible area without an overview bitmap there is no source.
-    area.changeVisibleAreaInches(CqvRectD(5, 5, 10, 8));
+    area.zoom().changeVisibleAreaInches(CqvRectD(5, 5, 10, 8));
     area.startRenderScale(front, true);
     int count = 0;
     for (QObject* child : area.children()) count += qobject_cast<QThread*>(child) ? 1 : 0;

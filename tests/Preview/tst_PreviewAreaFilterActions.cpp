@@ -1,4 +1,5 @@
 #include "../Jobs/qvFrameListTestSupport.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "qvTestLog.h"
@@ -323,15 +324,15 @@ TEST_F(PreviewFilterActions, automaticPreviewsFollowTheFilmAndTheExactPreview)
     area.deleteAllFrames();
     area.addScanFrame(NqvPreviewTest::chainFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0), QStringLiteral("P")), false);
     area.getPreviewActions().clear();
-    area.setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.4, 0.4));
+    area.zoom().setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.4, 0.4));
     area.updatePreviewActions();
     EXPECT_EQ(actionTypes(area), QList<int> {21});
     area.getPreviewActions().clear();
-    area.setPreview100Shown(true);
+    area.zoom().setPreview100Shown(true);
     area.updatePreviewActions();
     EXPECT_TRUE(actionTypes(area).isEmpty()) << "the shown 100 % preview and no high-resolution prescan";
-    area.setPreview100Shown(false);
-    area.setPreview100AreaInches(CqvRectD());
+    area.zoom().setPreview100Shown(false);
+    area.zoom().setPreview100AreaInches(CqvRectD());
 }
 
 // A frame that the job list reset to a negative asks for its automatic conversion once it comes

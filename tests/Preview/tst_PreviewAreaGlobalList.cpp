@@ -3,6 +3,7 @@
 // names, the state in the file's tag and in the preference file) and the raw-tag reset.
 #include "Base/qvXmlElement.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Jobs/qvXmlPreviewArea.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
@@ -99,8 +100,8 @@ protected:
     {
         CqvFrameListTest::SetUp();
         ASSERT_TRUE(folder.isValid());
-        area.setAreaInches(CqvRectD(0, 0, 10, 8));
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
+        area.zoom().setAreaInches(CqvRectD(0, 0, 10, 8));
+        area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
         area.setInBitmapSize(CqvSizeT<int>(100, 80));
     }
     // A frame of the area over a strip of the preview, in front.

@@ -11,6 +11,7 @@
 #include "Filters/qvMaskCloneTool.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
 #include "qvPreviewTestSupport.h"
@@ -50,8 +51,8 @@ protected:
     void SetUp() override
     {
         CqvFrameListTest::SetUp();
-        area.setAreaInches(CqvRectD(0, 0, 10, 8));
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
+        area.zoom().setAreaInches(CqvRectD(0, 0, 10, 8));
+        area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
         area.setInBitmapSize(CqvSizeT<int>(100, 80));
     }
     void TearDown() override
@@ -81,7 +82,7 @@ TEST_F(PreviewAreaSettings, theDefaultFrameCoversTheDefaultRectangleForTheCurren
         ASSERT_EQ(frames.size(), 1u);
         std::unique_ptr<CqvScanFrame> frame(frames.front());
         EXPECT_EQ(frame->getName(), QStringLiteral("Untitled"));
-        const CqvRectD expected = area.getDefaultFrameRect();
+        const CqvRectD expected = area.zoom().getDefaultFrameRect();
         EXPECT_EQ(frame->getAreaInches(), CqvRotatedRectD(expected, 0.0));
         EXPECT_DOUBLE_EQ(frame->getAreaInches().boundingRect().left, 0.5);
         EXPECT_DOUBLE_EQ(frame->getAreaInches().boundingRect().bottom, 7.6);
@@ -272,8 +273,8 @@ protected:
     {
         addFrame(CqvRotatedRectD(0, 0, 1, 1, 0));
         widget.show();
-        area.setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
-        area.setPreview100Shown(true);
+        area.zoom().setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
+        area.zoom().setPreview100Shown(true);
         area.setFilterAction(QStringLiteral("qvCloneTool"), 41);
         area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
         press(at(0.3, 0.3), Qt::AltModifier);
@@ -498,7 +499,7 @@ TEST_F(PreviewAreaSettings, aFileScanTakesTheBitmapThePreviewHasReadOnlyWhenNotZ
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        area.changeVisibleAreaInches(c.visible);
+        area.zoom().changeVisibleAreaInches(c.visible);
         // The preview's bitmap is one grey, the file a pattern: the scan shows which it took.
         CqvReadFilePreviewWidget widget(source, strip(48, 0, 32, 1000, 300.0));
         area.setPreviewWidget(&widget);

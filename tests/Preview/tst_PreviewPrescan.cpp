@@ -2,6 +2,7 @@
 // follow, and the high-resolution, 100 % and document-feeder kinds.
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"
 
@@ -18,8 +19,8 @@ constexpr int kHeight = 60;
 // A preview of 0.4 × 0.6 inches at 100 dpi, its bitmaps made, no frames.
 void setUp(CqvPreviewArea& area, int width = kWidth, int height = kHeight)
 {
-    area.setAreaInches(CqvRectD(0, 0, width / 100.0, height / 100.0));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, width / 100.0, height / 100.0));
+    area.zoom().setAreaInches(CqvRectD(0, 0, width / 100.0, height / 100.0));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, width / 100.0, height / 100.0));
     area.setInBitmapSize(CqvSizeT<int>(width, height));
     area.initBitmap(false);
 }
@@ -84,9 +85,9 @@ TEST_F(CqvFrameListTest, prescanStripsMakeRowsValidOnlyWithTheirFilterBorder)
             0, "CqvPreviewArea::setBitmapBlock : Warning: Given bitmap pointer is set to zero."},
         {"plain strips change nothing while the 100 % preview is shown",
             [](CqvPreviewArea& a) {
-                a.setPreview100Shown(true);
+                a.zoom().setPreview100Shown(true);
                 send(a, 0, kHeight, 7);
-                a.setPreview100Shown(false);
+                a.zoom().setPreview100Shown(false);
             },
             QRegion(), 0, nullptr},
         {"a document-feeder strip fills the feeder's bitmap only",
@@ -235,13 +236,13 @@ TEST_F(CqvFrameListTest, anExactPreviewStripFillsTheFrontFramesBitmapAndItsPlace
 {
     CqvPreviewArea area;
     // 10 × 8 inches at 10 pixels per inch, the exact preview over (2, 2) to (4, 4) inches.
-    area.setAreaInches(CqvRectD(0, 0, 10, 8));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 10, 8));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
     area.setInBitmapSize(CqvSizeT<int>(100, 80));
     area.initBitmap(false);
     CqvScanFrame* front = chainFrame(CqvRotatedRectD(2, 2, 4, 4, 0), QStringLiteral("F"));
     area.addScanFrame(front, true);
-    area.setPreview100AreaInches(CqvRectD(2, 2, 4, 4));
+    area.zoom().setPreview100AreaInches(CqvRectD(2, 2, 4, 4));
     front->reallocateBitmap100(CqvSizeT<int>(20, 20), qMakePair(10.0, 10.0), qMakePair(2.0, 2.0));
     area.prescan100Started();
     ASSERT_TRUE(area.isPreview100PrescanRunning());

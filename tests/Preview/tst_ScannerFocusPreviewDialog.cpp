@@ -9,6 +9,7 @@
 #include "Dialog/qvFrameEditor.h"
 #include "Options/qvFocusInfo.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Preview/qvScannerFocusPreviewDialog.h"
@@ -524,7 +525,7 @@ TEST_F(FocusOnScanner, aPointIsPickedOnlyWhilePickingAndOnlyInsideThePreview)
     CqvPreviewWidget* widget = area.getPreviewWidget();
     ASSERT_NE(widget, nullptr);
     const CqvPointD relative(0.25, 0.25);
-    const CqvPointD expected = area.mapWidgetToInches(relative);
+    const CqvPointD expected = area.zoom().mapWidgetToInches(relative);
     dialog->previewPressed(relative, true);
     EXPECT_FALSE(dialog->isPickingPoint());
     EXPECT_EQ(dialog->focusPoint(), expected);
