@@ -3,6 +3,7 @@
 #include "Base/qvSingleton.h"
 #include "Control/qvTaskControl.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Image/qvBitmapBase.h"
 #include "Window/qvDockWidget.h"
@@ -64,7 +65,7 @@ CqvNavigator::CqvNavigator(QWidget* parent) : QFrame(parent), mImageSize(imageSi
 CqvNavigator::~CqvNavigator()
 {
     if (!mControlID.empty()) CqvSingleton<CqvTaskControl>::instance().remove(mControlID);
-    if (mPreviewArea && mPreviewArea->getNavigator() == this) mPreviewArea->setNavigator(nullptr);
+    if (mPreviewArea && mPreviewArea->getNavigator() == this) mPreviewArea->navigator().setNavigator(nullptr);
 }
 
 void CqvNavigator::setPreviewArea(CqvPreviewArea* area)
@@ -222,7 +223,7 @@ void CqvNavigator::insertHighResolutionBitmap(const CqvBitmapBase* bitmap, int r
     composeThumbnails();
     renderFrontFrameThumbnail();
     if ((row < mRect.top() || row > mRect.top() + mRect.height()) && mPreviewArea)
-        mPreviewArea->updateNavigatorImage(QPixmap(), true);
+        mPreviewArea->navigator().updateNavigatorImage(QPixmap(), true);
     update();
 }
 

@@ -1,6 +1,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Preview/qvPreviewActionList.h"
+#include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Window/qvPreviewUI.h"
@@ -56,7 +57,8 @@ QVector<QPair<double, CqvPointD>> defaultExtremePoints()
 } // namespace
 
 CqvPreviewArea::CqvPreviewArea()
-    : QObject(nullptr), mZoom(std::make_unique<CqvPreviewAreaZoom>(*this)), mSourceName(tr("Untitled")),
+    : QObject(nullptr), mZoom(std::make_unique<CqvPreviewAreaZoom>(*this)),
+      mNavigatorLink(std::make_unique<CqvPreviewAreaNavigator>(*this)), mSourceName(tr("Untitled")),
       mFrameEditor(std::make_unique<CqvFrameEditor>())
 {
     // The front frame's extreme points come queued from its worker under the frame's own name

@@ -44,6 +44,7 @@ class CqvControl;
 class CqvFrameEditor;
 class CqvMaskCloneTool;
 class CqvPreviewActionList;
+class CqvPreviewAreaNavigator;
 class CqvPreviewAreaZoom;
 class CqvPreviewManager;
 class CqvStatusWidget;
@@ -171,8 +172,6 @@ public:
     void refreshHistoryView(int fromRow);
     // The history strip redrawn whole after the shown frame took other settings.
     void refreshHistoryModel();
-    // The navigator back to its plain overview; nothing without one.
-    void resetNavigator();
     QString getSourceName() const { return mSourceName; }
     QString getSourceDirectory() const { return mSourceDirectory; }
     // The scan area, in inches from (0, 0), that the scanner description in the header of a
@@ -573,7 +572,7 @@ public:
         emit signalActionToFilter(controlID, request);
     }
 
-    // ---- lights-off image, display marks and the navigator (qvPreviewAreaLightsOff.cpp) ----
+    // ---- lights-off image, display marks (qvPreviewAreaLightsOff.cpp); the navigator: CqvPreviewAreaNavigator ----
     // The display bitmap for the monitor with everything outside the front frame black, in the
     // display orientation; null (and one log line when it cannot work) on failure.
     QImage getLighsOffImage() const;
@@ -586,38 +585,16 @@ public:
     static bool blackOutsidePolygon(QImage& image, const CqvPolygonD& polygon);
     // The dark and bright extreme pixels of a block of the display bitmap marked as the flags ask.
     void markExtremePoints(CqvBitmapBase* block) const;
-    void setNavigator(CqvNavigator* navigator) { mNavigator = navigator; }
-    CqvNavigator* getNavigator() const { return mNavigator; }
-    void clearNavigator();
-    void setNavigatorMode(int mode);
-    void showNavigatorFrontFrameOverview();
-    QImage getNavigatorPixmapImage(const QPixmap& pixmap, QSize& size) const;
-    void drawPixmapIntoNavigatorImage(const QPixmap& pixmap, QImage& image, const QSize& size) const;
-    // The navigator's composed overview (mode 1), or that with the processed front frame pasted
-    // in (mode 2), with the pixmap over the visible area; null when the navigator has nothing
-    // to compose, the outputs then untouched.
-    QImage getNavigatorOverviewImage(const QPixmap& pixmap, QSize& size, CqvRectD& rect) const;
-    QImage getNavigatorFrontFrameOverviewImage(const QPixmap& pixmap, QSize& size, CqvRectD& rect) const;
-    // Mode 3: the zoom area with the processed front frame; null once after the user moved the
-    // navigator's rectangle.
-    QImage getNavigatorZoomImage(QSize& size, CqvRectD& rect) const;
-    // Copies the caller owns; null without navigator or thumbnail.
-    CqvBitmapBase* getNavigatorFrameThumbnail(CqvScanFrame* frame) const;
-    CqvBitmapBase* getNavigatorFrontFrameBitmap() const;
     // The preview bitmap scaled to the navigator's image size becomes its source, at mode m.
     void buildNavigatorOverview(int mode);
-    // The navigator's image for its mode, with the frames drawn in when asked, handed to it.
-    void updateNavigatorImage(const QPixmap& pixmap, bool drawFrames);
-    // While the 100 % preview of the front frame is being scanned, the navigator's zoomed picture
-    // takes the rows scanned so far at their full resolution.
-    void updateNavigatorHighResolution();
+    // The navigator's link: its pictures and modes.
+    CqvPreviewAreaNavigator& navigator() const { return *mNavigatorLink; }
+    CqvNavigator* getNavigator() const;
 
 private:
     // The name of the frames that frame finding makes, before their number.
     QString foundFrameBaseName() const;
     std::unique_ptr<CqvPreviewActionList> mPreviewActions;
-    // Not owned; the navigator unregisters itself when it goes.
-    CqvNavigator* mNavigator = nullptr;
 
 public:
     // ---- the unzoomed bitmaps and the cached 100 % view, for the zoom ----
@@ -937,6 +914,7 @@ private:
 
     // Made before the first reset, gone after the last.
     std::unique_ptr<CqvPreviewAreaZoom> mZoom;
+    std::unique_ptr<CqvPreviewAreaNavigator> mNavigatorLink;
     bool mInitialised = false;
     CqvSizeT<int> mInBitmapSize;
     bool mSoftProofShown = false;

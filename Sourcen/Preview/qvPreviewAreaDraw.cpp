@@ -12,6 +12,7 @@
 #include "Preview/qvOutlineRing.h"
 #include "Preview/qvPaintBuffer.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
@@ -357,7 +358,7 @@ void CqvPreviewArea::drawScanFrames(bool a, bool b)
     mNextPaintBuffer ^= 1;
     QImage& copy = buffer.image();
     // The navigator takes the display before the overlays, with its own frame outlines.
-    if (!a && !b && mNavigator) updateNavigatorImage(QPixmap::fromImage(copy), true);
+    if (!a && !b && getNavigator()) mNavigatorLink->updateNavigatorImage(QPixmap::fromImage(copy), true);
     drawOverlays(copy, &buffer.damage());
     buffer.finishDrawing();
     // The pixmap shares the painted copy; nothing is converted for an opaque image.

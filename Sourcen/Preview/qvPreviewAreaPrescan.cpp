@@ -7,6 +7,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Render/qvInterpolationBase.h"
@@ -183,7 +184,7 @@ void CqvPreviewArea::setPreview100BitmapBlock(const CqvBitmapBaseSPtr& strip, co
     QPair<double, double> origin = strip->getOrigin();
     if (front) {
         front->setBitmapBlock100(strip, rect);
-        updateNavigatorHighResolution();
+        mNavigatorLink->updateNavigatorHighResolution();
         resolution = front->getBitmap100Resolution();
         const QPair<double, double> bitmapOrigin = front->getBitmap100Origin();
         if (resolution.first != 0.0 && resolution.second != 0.0)

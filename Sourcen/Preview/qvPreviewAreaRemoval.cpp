@@ -2,6 +2,7 @@
 // index, the undo stacks, the global frame list, the update requests and the connections
 // consistent; and the cut-out of the display bitmap around a point.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvSingleton.h"
@@ -97,7 +98,7 @@ void CqvPreviewArea::deleteScanFrame(size_t position)
     if (position >= mScanFrames.size()) return;
     releaseDefectMarkerMasks(mScanFrames[position]);
     // The navigator keys its thumbnails by frame: the entry goes before the frame does.
-    if (mNavigator) mNavigator->removeFrame(mScanFrames[position]);
+    if (getNavigator()) getNavigator()->removeFrame(mScanFrames[position]);
     removeScanFrame(position, true);
     mLastMovedFrame = getFrontFrame();
     emit signalScanFramesDeleted();

@@ -6,6 +6,7 @@
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
@@ -47,8 +48,8 @@ void CqvPreviewArea::setRotateAndFlipToWidget(bool rotate, bool flipH, bool flip
                 .arg(int(informNav))
                 .arg(int(transformOut)));
     mZoom->setOrientationToWidget(rotate, flipH, flipV);
-    if (mNavigator && informNav)
-        mNavigator->setOrientation(rotate, flipH, flipV, mZoom->getAreaInches().width(), mZoom->getAreaInches().height());
+    if (getNavigator() && informNav)
+        getNavigator()->setOrientation(rotate, flipH, flipV, mZoom->getAreaInches().width(), mZoom->getAreaInches().height());
     // A chart's corners are numbered as the user sees them: a new orientation renumbers them.
     slotSetCalibrationPolygonFromFrontFrame();
     if (!mZoom->getPreview100Area().hasArea()) {
@@ -56,7 +57,7 @@ void CqvPreviewArea::setRotateAndFlipToWidget(bool rotate, bool flipH, bool flip
     } else {
         // The 100 % view is cut to the widget's shape, which a quarter turn exchanges.
         mZoom->openPreview100(false);
-        if (mNavigator) mNavigator->setVisibleAreaTopLeft(CqvPointD(mZoom->getVisibleAreaInches().left, mZoom->getVisibleAreaInches().top));
+        if (getNavigator()) getNavigator()->setVisibleAreaTopLeft(CqvPointD(mZoom->getVisibleAreaInches().left, mZoom->getVisibleAreaInches().top));
     }
     redrawDensitometerZoomPictures(*this);
     if (mFrameEditor) mFrameEditor->slotShowXYExchanged(rotate, false);
@@ -69,7 +70,7 @@ void CqvPreviewArea::setRotateAndFlipToWidget(bool rotate, bool flipH, bool flip
     }
     emit signalOrientationChanged();
     updateOrientationLabel();
-    if (mNavigator && mZoom->getPreview100Area().hasArea() && mWorkflowMode != 1) mNavigator->applyVisibleArea(true);
+    if (getNavigator() && mZoom->getPreview100Area().hasArea() && mWorkflowMode != 1) getNavigator()->applyVisibleArea(true);
 }
 
 void CqvPreviewArea::renewDisplayForOrientation()

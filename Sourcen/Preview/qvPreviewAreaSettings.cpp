@@ -2,6 +2,7 @@
 // flags the tools read, the settings that go to all frames at once, the default frame, the
 // order of the frames and the clone tool's source marker.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvScannerIdentifier.h"
@@ -169,7 +170,7 @@ void CqvPreviewArea::reorderScanFrames(const QVector<int>& newPositions)
     }
     // A remembered view centre means the 100 % preview's layout is changing; it redraws then.
     if (mZoom->hasRememberedViewCentre()) return;
-    if (mNavigator) updateNavigatorImage(QPixmap::fromImage(getDisplayImageCopy()), true);
+    if (getNavigator()) mNavigatorLink->updateNavigatorImage(QPixmap::fromImage(getDisplayImageCopy()), true);
     drawScanFrames(false, false);
 }
 

@@ -11,6 +11,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
@@ -78,7 +79,7 @@ bool CqvPreviewArea::loadZoomedArea(bool allowPrescan, bool forcePrescan, bool c
                 return true;
             }
             // The frame already holds its 100 % bitmap: the navigator's zoomed picture takes it.
-            if (mNavigator) mNavigator->updateHighResolution();
+            if (getNavigator()) getNavigator()->updateHighResolution();
             if (CqvScanFrame* front = getFrontFrame()) {
                 if (!front->hasBitmapIR()) {
                     emit signalPreview100IsMissingIR(false);
@@ -88,7 +89,7 @@ bool CqvPreviewArea::loadZoomedArea(bool allowPrescan, bool forcePrescan, bool c
                     emit signalParamsToFilter(QStringLiteral("qvIQLRFilter1_1"), set);
                 }
             }
-            updateNavigatorImage(QPixmap(), true);
+            mNavigatorLink->updateNavigatorImage(QPixmap(), true);
         }
     } else if (forcePrescan) {
         emit signalStartImmediatePrescan();

@@ -11,6 +11,7 @@
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
@@ -35,11 +36,11 @@ void followZoomInNavigator(CqvPreviewArea& area)
 {
     if (!area.getNavigator()) return;
     if (area.zoom().getVisibleAreaInches() != area.zoom().getAreaInches())
-        area.setNavigatorMode(2);
+        area.navigator().setNavigatorMode(2);
     else if (area.zoom().canZoomInFurther(1.01))
-        area.setNavigatorMode(1);
+        area.navigator().setNavigatorMode(1);
     else
-        area.resetNavigator();
+        area.navigator().resetNavigator();
 }
 
 CqvGlobalFrameList& globalFrameList()
@@ -167,11 +168,6 @@ void CqvPreviewArea::repaintWholePreview()
     repaintRect(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height), mBackFrame);
 }
 
-void CqvPreviewArea::resetNavigator()
-{
-    if (mNavigator) mNavigator->reset();
-}
-
 void CqvPreviewAreaZoom::applyTemporaryVisibleArea()
 {
     const CqvRectD rect = mTemporaryVisibleAreaInches;
@@ -252,7 +248,7 @@ bool CqvPreviewAreaZoom::openPreview100(bool allowPrescan, bool show)
             mArea.startRenderScale(front, true);
             substitutes = true;
         }
-        mArea.showNavigatorFrontFrameOverview();
+        mArea.navigator().showNavigatorFrontFrameOverview();
         mArea.keepUnzoomedBitmaps();
         if (!mArea.getFrontFrameOutputGeometry(bounds, ppi, output, false)) return false;
         const double ex = preview100Extent(output.width, widgetX, ppi.x, bounds.width());
@@ -264,7 +260,7 @@ bool CqvPreviewAreaZoom::openPreview100(bool allowPrescan, bool show)
         zoomed = zoomToArea(area, allowPrescan, false, 1.0, true);
         if (!zoomed) {
             mPreview100Shown = false;
-            mArea.resetNavigator();
+            mArea.navigator().resetNavigator();
         } else if (!mPreview100AreaInches.hasArea()) {
             mPreview100Shown = false;
             followZoomInNavigator(mArea);
@@ -340,15 +336,15 @@ void CqvPreviewAreaZoom::leavePreview100(bool zoomOut)
     setPreview100AreaInches(CqvRectD());
     if (zoomOut) {
         resetZoom(0.0);
-        mArea.resetNavigator();
+        mArea.navigator().resetNavigator();
         return;
     }
     zoomToFrontFrameAtItsScale();
     if (!navigator()) return;
     if (mVisibleAreaInches != mAreaInches)
-        mArea.setNavigatorMode(1);
+        mArea.navigator().setNavigatorMode(1);
     else
-        mArea.resetNavigator();
+        mArea.navigator().resetNavigator();
 }
 
 void CqvPreviewAreaZoom::slotFrontFrameFreeBitmaps100()

@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
@@ -156,7 +157,7 @@ void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
     mPreviewArea.setSourceDirectory(mSourcePath);
     // The navigator's overview and frame thumbnails were made of the old file's preview: the
     // new file's preview builds them afresh, and until then the navigator shows the display.
-    mPreviewArea.resetNavigator();
+    mPreviewArea.navigator().resetNavigator();
     // The area's default frames of the new file are not jobs of it: previewImageReadyHDR
     // gives the area the file's own frames.
     list.setSourceSwitchInProgress(true);

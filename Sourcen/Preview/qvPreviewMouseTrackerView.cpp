@@ -2,6 +2,7 @@
 
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
@@ -28,7 +29,7 @@ void CqvPreviewMouseTracker_DrawRectForZoom::track(const CqvPointD& point, int f
     area->clearZoomRectangle();
     if (rect.hasArea()) {
         if (!area->zoom().isZoomed(0.0)) area->keepUnzoomedBitmaps();
-        area->setNavigatorMode(2);
+        area->navigator().setNavigatorMode(2);
         if (area->zoom().zoomToArea(rect, true, false, area->zoom().getZoomScale(rect, false), true)) return;
     }
     area->drawScanFrames(false, false);

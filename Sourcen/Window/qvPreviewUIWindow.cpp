@@ -12,6 +12,7 @@
 #include "Jobs/qvJobManagerUI.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
@@ -216,7 +217,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     }
     if (area && !area->getNavigator()) {
         auto* navigator = new CqvNavigator;
-        area->setNavigator(navigator);
+        area->navigator().setNavigator(navigator);
         navigator->setPreviewArea(area);
         mMainFloater->createNavigatorDock(navigator, &area->getDialogList());
     }

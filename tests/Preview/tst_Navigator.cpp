@@ -2,6 +2,7 @@
 // painting and its rendering in the zoomed mode.
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
@@ -49,7 +50,7 @@ protected:
         showImageOfSize(widget, QSize(kWidth, kHeight));
         area.setPreviewWidget(&widget);
         navigator.setPreviewArea(&area);
-        area.setNavigator(&navigator);
+        area.navigator().setNavigator(&navigator);
         QImage image(CqvNavigator::imageSizeFor(QSize(kWidth, kHeight)), QImage::Format_RGB32);
         image.fill(Qt::darkGray);
         navigator.setImage(image);
@@ -57,7 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        area.setNavigator(nullptr);
+        area.navigator().setNavigator(nullptr);
         area.setPreviewWidget(nullptr);
         CqvFrameListTest::TearDown();
     }
@@ -198,7 +199,7 @@ TEST_F(Navigator, aClickOnAFrameWithoutOverviewBuildsTheOverview)
 // frame shows at its new size and not as the old cut-out.
 TEST_F(Navigator, aResizedFrontFrameGetsItsThumbnailCutAnew)
 {
-    area.setNavigatorMode(2);
+    area.navigator().setNavigatorMode(2);
     ASSERT_EQ(navigator.mode(), 2);
     CqvScanFrame* front = area.getFrontFrame();
     ASSERT_TRUE(navigator.hasFrontFrameThumbnail());
@@ -374,7 +375,7 @@ TEST_F(Navigator, theOverviewShowsThePreviewAtTheImageSizeWithItsFrames)
     ASSERT_TRUE(settle(area));
     area.buildNavigatorOverview(1);
     EXPECT_EQ(navigator.mode(), 1);
-    area.updateNavigatorImage(QPixmap(), true);
+    area.navigator().updateNavigatorImage(QPixmap(), true);
     const QImage shown = navigator.image().toImage();
     ASSERT_EQ(shown.size(), QSize(315, 157));
     // The preview's grey away from the frames; a frame outline on B's top edge.
@@ -394,7 +395,7 @@ TEST_F(Navigator, aModeSetWithoutOverviewBuildsItAndAFrameModeStaysAFrameMode)
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 20000)), CqvRect(0, 0, kWidth, kHeight));
     ASSERT_TRUE(settle(area));
     ASSERT_TRUE(navigator.overviewImage().isNull());
-    area.setNavigatorMode(1);
+    area.navigator().setNavigatorMode(1);
     EXPECT_EQ(navigator.mode(), 1);
     EXPECT_EQ(navigator.overviewImage().size(), QSize(315, 157));
     EXPECT_TRUE(std::unique_ptr<CqvBitmapBase>(navigator.composedBitmapForDisplay())) << "the thumbnails are composed";
@@ -409,7 +410,7 @@ TEST_F(Navigator, aModeSetWithoutOverviewBuildsItAndAFrameModeStaysAFrameMode)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " asked " << c.asked);
         navigator.setMode(c.from);
-        area.setNavigatorMode(c.asked);
+        area.navigator().setNavigatorMode(c.asked);
         EXPECT_EQ(navigator.mode(), c.mode);
     }
 }
@@ -775,7 +776,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !aRendered.isEmpty() && !bRendered.isEmpty(); }, NqvTestEnv::kPatienceMs));
         ASSERT_TRUE(settle(area));
         navigator.setPreviewArea(&area);
-        area.setNavigator(&navigator);
+        area.navigator().setNavigator(&navigator);
         area.buildNavigatorOverview(1);
         // A source of the preview's size in the overview, at a gamma of its own.
         auto source = strip(315, 0, 157, 30000);
@@ -785,7 +786,7 @@ protected:
     static constexpr float kSourceGamma = 1.0f;
     void TearDown() override
     {
-        area.setNavigator(nullptr);
+        area.navigator().setNavigator(nullptr);
         CqvSingleton<CqvFilterOptions>::instance().setGamma(gamma);
         CqvFrameListTest::TearDown();
     }
@@ -832,7 +833,7 @@ TEST_F(NavigatorComposition, otherFramesShowTheirProcessedLookAndTheFrontFrameGo
     EXPECT_NEAR(inImage(*composed, b), preview, 2) << "the front frame's place shows the preview";
     EXPECT_NEAR(at(*composed, 150, 140)[0], preview, 2) << "outside the frames";
 
-    std::unique_ptr<CqvBitmapBase> withFront(area.getNavigatorFrontFrameBitmap());
+    std::unique_ptr<CqvBitmapBase> withFront(area.navigator().getNavigatorFrontFrameBitmap());
     ASSERT_TRUE(withFront);
     EXPECT_NEAR(inImage(*withFront, b), shown(b), 2);
     EXPECT_NEAR(inImage(*withFront, a), shown(a), 2);
@@ -855,15 +856,15 @@ TEST_F(NavigatorComposition, otherFramesShowTheirProcessedLookAndTheFrontFrameGo
 // frame outlines.
 TEST_F(NavigatorComposition, theFrontFrameOverviewReachesTheNavigatorWithItsOutlines)
 {
-    area.setNavigatorMode(2);
+    area.navigator().setNavigatorMode(2);
     ASSERT_EQ(navigator.mode(), 2);
     QSize size;
     CqvRectD rect;
-    const QImage image = area.getNavigatorFrontFrameOverviewImage(QPixmap(), size, rect);
+    const QImage image = area.navigator().getNavigatorFrontFrameOverviewImage(QPixmap(), size, rect);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(315, 157));
     EXPECT_EQ(rect.right, 1.0);
-    area.updateNavigatorImage(QPixmap(), true);
+    area.navigator().updateNavigatorImage(QPixmap(), true);
     const QImage shownImage = navigator.image().toImage();
     ASSERT_EQ(shownImage.size(), QSize(315, 157));
     const QPointF inB = navigator.frameRectInImage(b).center();
@@ -878,7 +879,7 @@ TEST_F(NavigatorComposition, theFrontFrameOverviewReachesTheNavigatorWithItsOutl
 // front frame processed at its place, and outlines drawn in the zoom area's coordinates.
 TEST_F(NavigatorComposition, theZoomedModeShowsTheZoomAreaWithTheProcessedFrontFrame)
 {
-    area.showNavigatorFrontFrameOverview();
+    area.navigator().showNavigatorFrontFrameOverview();
     ASSERT_TRUE(navigator.isZoomedAreaMode());
     std::unique_ptr<CqvBitmapBase> zoomed(navigator.frontFrameZoomBitmap());
     ASSERT_TRUE(zoomed);
@@ -887,11 +888,11 @@ TEST_F(NavigatorComposition, theZoomedModeShowsTheZoomAreaWithTheProcessedFrontF
     EXPECT_NEAR(at(*zoomed, 0, 0)[0], prepared(area.getPreviewGamma()), 2) << "the margin around the frame shows the preview";
     QSize size;
     CqvRectD rect;
-    const QImage image = area.getNavigatorZoomImage(size, rect);
+    const QImage image = area.navigator().getNavigatorZoomImage(size, rect);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(rect, navigator.zoomArea());
     EXPECT_EQ(size, navigator.zoomImageSize());
-    area.updateNavigatorImage(QPixmap(), true);
+    area.navigator().updateNavigatorImage(QPixmap(), true);
     EXPECT_EQ(navigator.image().size(), navigator.zoomImageSize());
 }
 
@@ -950,15 +951,15 @@ TEST_F(NavigatorComposition, theZoomedModeRenewsTheFrontFramesJobListAndHistoryP
     for (int mode : {0, 1, 2}) {
         SCOPED_TRACE(mode);
         navigator.setMode(mode);
-        area.updateNavigatorImage(pixmap, true);
+        area.navigator().updateNavigatorImage(pixmap, true);
         finishThumbnails(b);
         EXPECT_EQ(frameList().entryThumbnail(row), marker);
         EXPECT_EQ(newest->getThumbnail().cacheKey(), historyPicture);
     }
 
-    area.showNavigatorFrontFrameOverview();
+    area.navigator().showNavigatorFrontFrameOverview();
     ASSERT_TRUE(navigator.isZoomedAreaMode());
-    area.updateNavigatorImage(QPixmap(), true);
+    area.navigator().updateNavigatorImage(QPixmap(), true);
     const auto dark = [](const QImage& image) { return centreRed(image) >= 0 && centreRed(image) < 60; };
     EXPECT_TRUE(waitUntil([&] { return dark(frameList().entryThumbnail(row)); }))
         << centreRed(frameList().entryThumbnail(row));
@@ -970,11 +971,11 @@ TEST_F(NavigatorComposition, theZoomedModeRenewsTheFrontFramesJobListAndHistoryP
 // when each run ends before the next redraw comes.
 TEST_F(NavigatorComposition, aBurstOfZoomedNavigatorImagesRendersTheFrontFramesPictureOnceMore)
 {
-    area.showNavigatorFrontFrameOverview();
+    area.navigator().showNavigatorFrontFrameOverview();
     ASSERT_TRUE(navigator.isZoomedAreaMode());
     const int row = area.getGlobalFrameListIndex(b);
     ASSERT_GE(row, 0);
-    area.updateNavigatorImage(QPixmap(), true);
+    area.navigator().updateNavigatorImage(QPixmap(), true);
     ASSERT_TRUE(settle(area));
     finishThumbnails(b);
     QThread* jobList = nullptr;
@@ -986,7 +987,7 @@ TEST_F(NavigatorComposition, aBurstOfZoomedNavigatorImagesRendersTheFrontFramesP
 
     b->setOutBitmap(strip(kWidth, 0, kHeight, 1000).release(), QRegion(0, 0, kWidth, kHeight));
     for (int i = 0; i < 5; ++i) {
-        area.updateNavigatorImage(QPixmap(), true);
+        area.navigator().updateNavigatorImage(QPixmap(), true);
         // No event in between: the run's hand-over is still on its way when the next one comes.
         jobList->wait();
     }
@@ -1011,10 +1012,10 @@ TEST_F(NavigatorComposition, zoomedIntoThePreviewTheFrontFrameShowsItsOwnPartOfT
         }
     area.slotSetBitmapBlock(shared(std::move(picture)), CqvRect(0, 0, kWidth, kHeight));
     ASSERT_TRUE(settle(area));
-    area.setNavigatorMode(2);
+    area.navigator().setNavigatorMode(2);
     QSize size;
     CqvRectD rect;
-    const QImage whole = area.getNavigatorFrontFrameOverviewImage(QPixmap(), size, rect);
+    const QImage whole = area.navigator().getNavigatorFrontFrameOverviewImage(QPixmap(), size, rect);
     ASSERT_FALSE(whole.isNull());
     const QRect inB = navigator.frameRectInImage(b).toAlignedRect() & whole.rect();
     ASSERT_FALSE(inB.isEmpty());
@@ -1034,8 +1035,8 @@ TEST_F(NavigatorComposition, zoomedIntoThePreviewTheFrontFrameShowsItsOwnPartOfT
     ASSERT_TRUE(area.zoom().isZoomed(0.0));
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 50000, 750.0)), CqvRect(0, 0, kWidth, kHeight));
     ASSERT_TRUE(settle(area));
-    area.setNavigatorMode(2);
-    const QImage zoomed = area.getNavigatorFrontFrameOverviewImage(QPixmap(), size, rect);
+    area.navigator().setNavigatorMode(2);
+    const QImage zoomed = area.navigator().getNavigatorFrontFrameOverviewImage(QPixmap(), size, rect);
     ASSERT_EQ(zoomed.size(), whole.size());
     int largest = 0;
     QPoint worst;
