@@ -11,6 +11,7 @@
 #include "Jobs/qvJobMgrModel.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvLightTableLink.h"
@@ -490,7 +491,7 @@ void CqvJobManagerUI::slotCancel()
 
 void CqvJobManagerUI::setPreviewBusy(bool busy)
 {
-    if (mRunning || !mPreviewArea || !mPreviewArea->isWidgetImageFileBypass()) return;
+    if (mRunning || !mPreviewArea || !mPreviewArea->settings().isWidgetImageFileBypass()) return;
     mMain.runPause_PBN->setEnabled(!busy);
     setJobButtonsEnabled(!busy);
 }

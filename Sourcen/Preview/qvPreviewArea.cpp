@@ -2,6 +2,7 @@
 #include "Dialog/qvFrameEditor.h"
 #include "Preview/qvPreviewActionList.h"
 #include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Window/qvPreviewUI.h"
@@ -58,7 +59,8 @@ QVector<QPair<double, CqvPointD>> defaultExtremePoints()
 
 CqvPreviewArea::CqvPreviewArea()
     : QObject(nullptr), mZoom(std::make_unique<CqvPreviewAreaZoom>(*this)),
-      mNavigatorLink(std::make_unique<CqvPreviewAreaNavigator>(*this)), mSourceName(tr("Untitled")),
+      mNavigatorLink(std::make_unique<CqvPreviewAreaNavigator>(*this)),
+      mSettings(std::make_unique<CqvPreviewAreaSettings>(*this)), mSourceName(tr("Untitled")),
       mFrameEditor(std::make_unique<CqvFrameEditor>())
 {
     // The front frame's extreme points come queued from its worker under the frame's own name
@@ -153,7 +155,7 @@ void CqvPreviewArea::init()
     mIT8CalibrationMode = mPrinterCalibrationMode = false;
     mFrontFrameDrawn = true;
     mCurveEdit = false;
-    mManualFocusActive = mManualFocusPointable = false;
+    mSettings->reset();
     mCalibrationPolygonInches = CqvPolygonD();
     deleteCurrentMask();
     // 5. Bitmap cache and prescan state.

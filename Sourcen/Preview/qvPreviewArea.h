@@ -45,6 +45,7 @@ class CqvFrameEditor;
 class CqvMaskCloneTool;
 class CqvPreviewActionList;
 class CqvPreviewAreaNavigator;
+class CqvPreviewAreaSettings;
 class CqvPreviewAreaZoom;
 class CqvPreviewManager;
 class CqvStatusWidget;
@@ -915,6 +916,7 @@ private:
     // Made before the first reset, gone after the last.
     std::unique_ptr<CqvPreviewAreaZoom> mZoom;
     std::unique_ptr<CqvPreviewAreaNavigator> mNavigatorLink;
+    std::unique_ptr<CqvPreviewAreaSettings> mSettings;
     bool mInitialised = false;
     CqvSizeT<int> mInBitmapSize;
     bool mSoftProofShown = false;
@@ -990,8 +992,6 @@ private:
     CqvPolygonD mCalibrationPolygonInches;
     bool mFrontFrameDrawn = true;
     bool mCurveEdit = false;
-    bool mManualFocusActive = false;
-    bool mManualFocusPointable = false;
     int mMaxResAllowed = 2147483647;
     // Held weakly: the window's dock owns the panel and may go first.
     QPointer<QObject> mDensitometerUI;
@@ -1009,7 +1009,6 @@ private:
     SqvRoutewiseData mRoutewiseData;
     SqvPreviewRotation mPreviewRotation;
     int mWorkflowMode = 0;
-    bool mWidgetImageFileBypass = false;
     // Whether the front frame's descreening was on at its last chain change.
     bool mFrontDescreeningOn = false;
     CqvPreviewManager* mPreviewManager = nullptr;
@@ -1042,40 +1041,18 @@ public:
     void detachZoomCache() { mZoomCache = nullptr; }
     // The folder of the current source ("file:" + path or the scanner's), given to new frames.
     void setSourceDirectory(const QString& path);
-    void setManualFocusMode(bool on);
-    void setManualFocusPointChosen(bool chosen);
-    bool isManualFocusMode() const { return mManualFocusActive; }
-    bool isManualFocusPointChosen() const { return mManualFocusPointable; }
-    // While set the area lets no widget load an image file itself (final scans, batch runs).
-    void setWidgetImageFileBypass(bool bypass) { mWidgetImageFileBypass = bypass; }
-    bool isWidgetImageFileBypass() const { return mWidgetImageFileBypass; }
-    // The bitmap of the "file:" path that the preview widget has read already (the light
-    // table's hi-res preview), now the caller's; null while bypassed, without a widget or when
-    // the widget holds none for the path.
-    CqvBitmapBase* startWidgetImageLoading(const QString& path);
+    // The manual focus flags, the widget's own image loading and the settings for all frames:
+    // CqvPreviewAreaSettings.
+    CqvPreviewAreaSettings& settings() const { return *mSettings; }
     // What a process asks of its status receiver when it scans a file through a file-backed
     // scanner (by name: the processes sit below the preview): whether the visible area is other
     // than the whole area, and the bitmap of the "file:" source already read for the preview,
-    // now the caller's (null as above). Only a preview that shows all of the file may hand it
-    // over: the scanner takes it in place of the whole file.
+    // now the caller's (null as settings().startWidgetImageLoading gives it). Only a preview
+    // that shows all of the file may hand it over: the scanner takes it in place of the whole file.
     Q_INVOKABLE bool areasDiffer() const;
-    Q_INVOKABLE CqvBitmapBase* getSourceBitmap(const QString& sourceName)
-    {
-        return startWidgetImageLoading(sourceName);
-    }
+    Q_INVOKABLE CqvBitmapBase* getSourceBitmap(const QString& sourceName);
     // Types 1 to 4 of the pending gradation action are carried out; any other is only cleared.
     void runPendingGradationAction();
-    void setFilmTypeOfFrontAndBackFrame(int filmType);
-    // Every frame gets the scanner's default focus value, no autofocus and the fixed focus.
-    void resetFocusOfAllFrames();
-    // The front frame's area becomes its bounding rectangle at angle 0.
-    void straightenFrontFrame();
-    // The scanner geometry of the description, and its identifier for the back frame and the frames.
-    void setupScanner(const CqvBitmapHead& description);
-    void resetAlignmentOffsetsOfAllFrames();
-    // Appends one new frame over the default frame rectangle for the current scanner, linked to
-    // this area (owned by the caller).
-    void createDefaultScanFrame(std::list<CqvScanFrame*>& frames);
     // Frame i moves to position newPositions[i]; nothing unless the vector is a permutation of
     // the frame positions.
     void reorderScanFrames(const QVector<int>& newPositions);

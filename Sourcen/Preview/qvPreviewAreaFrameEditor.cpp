@@ -5,6 +5,7 @@
 #include "Jobs/qvXmlPreviewArea.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
@@ -118,7 +119,7 @@ void CqvPreviewArea::addDefaultScanFrames()
 {
     if (!mZoom->getAreaInches().hasArea()) return;
     std::list<CqvScanFrame*> frames;
-    createDefaultScanFrame(frames);
+    mSettings->createDefaultScanFrame(frames);
     if (frames.empty()) return;
     addScanFrame(frames.front(), true);
     connectFrontFrame(false);

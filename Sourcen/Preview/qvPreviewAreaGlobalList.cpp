@@ -201,12 +201,6 @@ void CqvPreviewArea::zrxClosed()
     emit signalZRXClosed();
 }
 
-CqvBitmapBase* CqvPreviewArea::startWidgetImageLoading(const QString& path)
-{
-    if (mWidgetImageFileBypass || !mPreviewWidget) return nullptr;
-    return mPreviewWidget->takeHiResBitmap(path);
-}
-
 void CqvPreviewArea::suspendAllFrames()
 {
     for (const auto& frame : mScanFrames)

@@ -1,6 +1,7 @@
 // The preview area's keyboard and mouse input: cursors for the pointer, the tools' keys, and
 // press, drag and release, which run through a mouse action and its tracker.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
@@ -321,8 +322,8 @@ void CqvPreviewArea::mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers
     const int tool = mFilterActionType;
     if (mZoom->isPreview100Dragging()) {
         cursor = mMouseTracker ? 6 : 5;
-    } else if (mManualFocusActive) {
-        if (mManualFocusPointable) cursor = 30;
+    } else if (mSettings->isManualFocusMode()) {
+        if (mSettings->isManualFocusPointChosen()) cursor = 30;
         else cursor = mCursorKind;
     } else {
         switch (tool) {

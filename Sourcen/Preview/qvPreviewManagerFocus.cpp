@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
@@ -278,13 +279,13 @@ void CqvPreviewManager::slotManualFocusDialog(CqvPointD point)
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     connect(dialog, &QObject::destroyed, this, &CqvPreviewManager::slotManualFocusDialogEnded, Qt::QueuedConnection);
     mFocusDialog = dialog;
-    mPreviewArea.setManualFocusMode(true);
+    mPreviewArea.settings().setManualFocusMode(true);
     dialog->show();
 }
 
 void CqvPreviewManager::slotManualFocusDialogEnded()
 {
-    mPreviewArea.setManualFocusMode(false);
+    mPreviewArea.settings().setManualFocusMode(false);
     mPreviewArea.slotDrawScanFrames();
     refreshFocusButton(mPreviewUI);
 }

@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
@@ -149,7 +150,7 @@ void CqvPreviewManager::slotStartPrescan()
     mRoughScanAllowed = true;
     emit signalEnableOverviewButtons(false);
     // A final scan would otherwise align the dust mask with the previous prescan's offsets.
-    mPreviewArea.resetAlignmentOffsetsOfAllFrames();
+    mPreviewArea.settings().resetAlignmentOffsetsOfAllFrames();
     if (mPreviewArea.zoom().getPreview100Area().hasArea()) {
         slotStartPrescan100(false);
         return;
@@ -481,7 +482,7 @@ bool CqvPreviewManager::supplyLoadedFileBitmap(SqvPrescanParameters& parameters)
 {
     // The light table's hi-res preview read the file already; the prescan takes that bitmap
     // instead of reading the file again, unless it would have to convert it to colour.
-    std::unique_ptr<CqvBitmapBase> bitmap(mPreviewArea.startWidgetImageLoading(mSourcePath));
+    std::unique_ptr<CqvBitmapBase> bitmap(mPreviewArea.settings().startWidgetImageLoading(mSourcePath));
     if (!bitmap) return false;
     int wantedMode = 0;
     parameters.bitmapHead.getParameterSet().getValue("WantedColorMode", wantedMode);

@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
@@ -353,7 +354,7 @@ void CqvPreviewManager::startProcessing(int mode)
 
 bool CqvPreviewManager::processSingleFinalScan()
 {
-    mPreviewArea.setWidgetImageFileBypass(true);
+    mPreviewArea.settings().setWidgetImageFileBypass(true);
     const bool queued = processScanFrame(mPreviewArea.getFrontFrame(), false, true);
     if (!queued) slotEndFinalScanBypass();
     return queued;
@@ -361,7 +362,7 @@ bool CqvPreviewManager::processSingleFinalScan()
 
 void CqvPreviewManager::slotEndFinalScanBypass()
 {
-    if (!mSameFileBatchConnected) mPreviewArea.setWidgetImageFileBypass(false);
+    if (!mSameFileBatchConnected) mPreviewArea.settings().setWidgetImageFileBypass(false);
 }
 
 bool CqvPreviewManager::processScanFrame(const CqvScanFrame* const scanFrame, const bool batch, const bool replaceQueued)

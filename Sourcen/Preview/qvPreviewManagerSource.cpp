@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Window/qvStatusWidget.h"
 
@@ -82,7 +83,7 @@ bool CqvPreviewManager::originalChanged(int scanMode)
         }
     }
     if (CqvScannerList::supportsScanner(scannerId)) {
-        mPreviewArea.setupScanner(mScannerDescription);
+        mPreviewArea.settings().setupScanner(mScannerDescription);
         o.setMaxScanResolution(mPreviewArea.getScannerHelper().getHighestResolution());
     }
     mPreviewArea.setMaxResAllowed(maxResAllowed(description));
@@ -102,7 +103,7 @@ bool CqvPreviewManager::originalChanged(int scanMode)
         if (originalType == 1 && o.isNegativeMode()) {
             // A print is no negative; the front frame follows, or it would take the options back.
             o.setPosNegMode(EqvActionPosNeg_Positive);
-            mPreviewArea.setFilmTypeOfFrontAndBackFrame(EqvActionPosNeg_Positive);
+            mPreviewArea.settings().setFilmTypeOfFrontAndBackFrame(EqvActionPosNeg_Positive);
         }
         o.setScanMode(originalType);
         if (NqvSystem::isImageFileMode()) {

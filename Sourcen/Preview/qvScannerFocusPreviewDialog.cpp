@@ -9,6 +9,7 @@
 #include "Image/qvRotatedRectD.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
@@ -514,7 +515,7 @@ void CqvScannerFocusPreviewDialog::slotUpdateButtonClicked()
 void CqvScannerFocusPreviewDialog::slotPointButtonClicked()
 {
     mPickingPoint = !mPickingPoint;
-    if (mPreviewArea) mPreviewArea->setManualFocusPointChosen(mPickingPoint);
+    if (mPreviewArea) mPreviewArea->settings().setManualFocusPointChosen(mPickingPoint);
 }
 
 void CqvScannerFocusPreviewDialog::previewPressed(const CqvPointD& relative, bool widgetUnderMouse)
@@ -526,7 +527,7 @@ void CqvScannerFocusPreviewDialog::previewPressed(const CqvPointD& relative, boo
     }
     const CqvPointD point = widgetUnderMouse && mPreviewArea ? mPreviewArea->zoom().mapWidgetToInches(relative) : CqvPointD(-1.0, -1.0);
     mPickingPoint = false;
-    if (mPreviewArea) mPreviewArea->setManualFocusPointChosen(false);
+    if (mPreviewArea) mPreviewArea->settings().setManualFocusPointChosen(false);
     if (!mPreviewArea || !widgetUnderMouse) return;
     const CqvRectD preview = mPreviewArea->zoom().getAreaInches();
     const bool inside =

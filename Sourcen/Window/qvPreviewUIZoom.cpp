@@ -5,6 +5,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvHistoryWidget.h"
 #include "Window/qvDocumentWindow.h"
@@ -299,7 +300,7 @@ void CqvPreviewUI::slotScanFrameAngleToZero()
     if (!frame || frame->getAreaAngle() == 0.0) return;
     CqvPreviewArea* area = previewArea();
     if (area && area->getFrontFrame() == frame)
-        area->straightenFrontFrame();
+        area->settings().straightenFrontFrame();
     else
         frame->setAreaInchesFromRect(frame->getAreaInches().boundingRect());
 }

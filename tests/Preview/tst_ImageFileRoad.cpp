@@ -3,6 +3,7 @@
 // TIFF files without a profile (sRGB by rule), written here with libtiff at a chosen resolution
 // and unit.
 #include "qvPhotoFiles.h"
+#include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "qvScanRoadTestSupport.h"
@@ -223,7 +224,7 @@ TEST_F(ImageFileRoad, aSingleFinalScanKeepsTheWidgetsBitmapOutOfPrescansUntilItE
     const QString source = writePhoto(mDir.filePath(QStringLiteral("single.tif")), SqvPhoto());
     ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({source}));
     CqvPreviewArea& area = mManager->getPreviewArea();
-    ASSERT_FALSE(area.isWidgetImageFileBypass());
+    ASSERT_FALSE(area.settings().isWidgetImageFileBypass());
     front()->setDirectory(mDir.path());
     CqvPreviewUI* ui = mManager->getPreviewUI();
     const int finishedBefore = ui->jobsFinishedCount();
@@ -231,14 +232,14 @@ TEST_F(ImageFileRoad, aSingleFinalScanKeepsTheWidgetsBitmapOutOfPrescansUntilItE
     options().setIsValidFileName(true);
     mManager->slotProcessVarnel(ui->getScanAction(CqvPreviewUI::kScanActive));
     ASSERT_NE(mManager->getProcessManager(), nullptr);
-    EXPECT_TRUE(area.isWidgetImageFileBypass()) << "the running scan leaves the widget serving prescans";
+    EXPECT_TRUE(area.settings().isWidgetImageFileBypass()) << "the running scan leaves the widget serving prescans";
     ASSERT_TRUE(waitUntil([&] {
         if (ui->jobsFinishedCount() <= finishedBefore) return false;
         for (CqvProcess* process : mManager->getProcessManager()->getProcesses())
             if (!process->isSavingDone()) return false;
         return true;
     }, NqvTestEnv::kPatienceMs));
-    EXPECT_FALSE(area.isWidgetImageFileBypass()) << "the finished scan still keeps the widget out";
+    EXPECT_FALSE(area.settings().isWidgetImageFileBypass()) << "the finished scan still keeps the widget out";
 }
 
 TEST_F(ImageFileRoad, theDefaultOutputFolderIsThePicturesFolderThatProcessTakes)

@@ -1,4 +1,5 @@
 #include "../Jobs/qvFrameListTestSupport.h"
+#include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
@@ -366,11 +367,11 @@ TEST_F(PreviewFilterActions, aFrameMadeANegativeAsksForTheNegativeHistogram)
     area.addScanFrame(NqvPreviewTest::chainFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0), QStringLiteral("P")), false);
     area.getPreviewActions().clear();
     o.setPosNegMode(EqvActionPosNeg_Negative);
-    area.setFilmTypeOfFrontAndBackFrame(CqvScanFrameInfo::kFilmNegative);
+    area.settings().setFilmTypeOfFrontAndBackFrame(CqvScanFrameInfo::kFilmNegative);
     EXPECT_TRUE(actionTypes(area).contains(13)) << "the negative panel's histogram stays empty";
     area.getPreviewActions().clear();
     o.setPosNegMode(EqvActionPosNeg_Positive);
-    area.setFilmTypeOfFrontAndBackFrame(CqvScanFrameInfo::kFilmPositive);
+    area.settings().setFilmTypeOfFrontAndBackFrame(CqvScanFrameInfo::kFilmPositive);
     EXPECT_FALSE(actionTypes(area).contains(13));
 }
 
