@@ -727,7 +727,8 @@ void CqvJobManagerUI::slotDeleteSelectedEntries()
     mPreviewArea->deleteGlobalFrameListEntries(rows);
     const bool frontChanged
         = mPreviewArea->getFrontFrameIndex() != frontBefore || mPreviewArea->getFrontFrame() != frontFrameBefore;
-    if (frontChanged && mPreviewArea->zoom().isZoomed(0.0)) mPreviewArea->zoom().resetZoom(mPreviewArea->zoom().getZoomScaleOfArea(false));
+    if (frontChanged && mPreviewArea->zoom().isZoomed(0.0))
+        mPreviewArea->zoom().resetZoom(mPreviewArea->zoom().getZoomScaleOfArea(false));
     if (list.entryCount() > 0) mMain.graphics_view->selectEntry(std::min(std::max(firstRow - 1, 0), list.entryCount() - 1));
 }
 

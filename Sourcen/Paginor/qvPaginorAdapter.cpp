@@ -112,7 +112,8 @@ CqvPaginorAdapter::CqvPaginorAdapter(CqvPreviewArea* previewArea, QObject* paren
         Qt::QueuedConnection);
     connect(mMainWindow, &paginor::MainWindow::visibilityChanged, this, &CqvPaginorAdapter::onVisibilityChange);
     connect(mMainWindow, &paginor::MainWindow::visibilityChanged, this, &CqvPaginorAdapter::visibilityChanged);
-    mMainWindow->transformWidget()->setBarrierDpi(mPreviewArea ? mPreviewArea->zoom().getResolutionList() : -1);
+    mMainWindow->transformWidget()->setBarrierDpi(
+        mPreviewArea ? mPreviewArea->zoom().getResolutionList() : -1);
 }
 
 CqvPaginorAdapter::~CqvPaginorAdapter()

@@ -77,8 +77,8 @@ void CqvNavigator::setPreviewArea(CqvPreviewArea* area)
     connect(area, qOverload<CqvScanFrame*>(&CqvPreviewArea::signalFrontFrameChanged), this,
         &CqvNavigator::setFrontFrame);
     const CqvRectD whole = area->zoom().getAreaInches();
-    setOrientation(area->zoom().isRotatedToWidget(), area->zoom().isFlippedHToWidget(), area->zoom().isFlippedVToWidget(), whole.width(),
-        whole.height());
+    setOrientation(area->zoom().isRotatedToWidget(), area->zoom().isFlippedHToWidget(),
+        area->zoom().isFlippedVToWidget(), whole.width(), whole.height());
     setFrontFrame(area->getFrontFrame());
 }
 

@@ -58,9 +58,11 @@ QVector<QPair<double, CqvPointD>> defaultExtremePoints()
 } // namespace
 
 CqvPreviewArea::CqvPreviewArea()
-    : QObject(nullptr), mZoom(std::make_unique<CqvPreviewAreaZoom>(*this)),
+    : QObject(nullptr),
+      mZoom(std::make_unique<CqvPreviewAreaZoom>(*this)),
       mNavigatorLink(std::make_unique<CqvPreviewAreaNavigator>(*this)),
-      mSettings(std::make_unique<CqvPreviewAreaSettings>(*this)), mSourceName(tr("Untitled")),
+      mSettings(std::make_unique<CqvPreviewAreaSettings>(*this)),
+      mSourceName(tr("Untitled")),
       mFrameEditor(std::make_unique<CqvFrameEditor>())
 {
     // The front frame's extreme points come queued from its worker under the frame's own name
@@ -375,10 +377,10 @@ void CqvPreviewArea::connectFrontFrameSignals()
     if (!front) return;
     CqvFilterOptions& o = options();
     // The highest zoom follows the frame's output resolution and scale.
-    connect(front, &CqvScanFrame::signalOutResDPIChanged, mZoom.get(), &CqvPreviewAreaZoom::slotUpdateZoomRangeAndScale,
-        Qt::UniqueConnection);
-    connect(front, &CqvScanFrame::signalScaleChanged, mZoom.get(), &CqvPreviewAreaZoom::slotUpdateZoomRangeAndScale,
-        Qt::UniqueConnection);
+    connect(front, &CqvScanFrame::signalOutResDPIChanged, mZoom.get(),
+        &CqvPreviewAreaZoom::slotUpdateZoomRangeAndScale, Qt::UniqueConnection);
+    connect(front, &CqvScanFrame::signalScaleChanged, mZoom.get(),
+        &CqvPreviewAreaZoom::slotUpdateZoomRangeAndScale, Qt::UniqueConnection);
     connect(front, &CqvScanFrame::signalScanTypeChanged, &o, &CqvFilterOptions::slotSetFrontFrameScanType);
     connect(front, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
         &CqvPreviewArea::signalFrontProcessListAndFiltersChanged);

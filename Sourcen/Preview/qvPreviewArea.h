@@ -421,7 +421,7 @@ public:
     CqvDockWidgetContainer& getDialogList() { return mDialogList; }
     bool isInitialised() const { return mInitialised; }
 
-    // ---- coordinates, orientation, print-layout queries, areas, zoom and the 100 % preview: CqvPreviewAreaZoom ----
+    // ---- coordinates, orientation, print queries, areas, zoom, 100 % preview: CqvPreviewAreaZoom ----
     CqvPreviewAreaZoom& zoom() const { return *mZoom; }
 
     // ---- the preview manager and the frame editor (qvPreviewAreaFrameEditor.cpp) ----
@@ -573,7 +573,7 @@ public:
         emit signalActionToFilter(controlID, request);
     }
 
-    // ---- lights-off image, display marks (qvPreviewAreaLightsOff.cpp); the navigator: CqvPreviewAreaNavigator ----
+    // ---- lights-off image and display marks (qvPreviewAreaLightsOff.cpp) ----
     // The display bitmap for the monitor with everything outside the front frame black, in the
     // display orientation; null (and one log line when it cannot work) on failure.
     QImage getLighsOffImage() const;
@@ -588,7 +588,7 @@ public:
     void markExtremePoints(CqvBitmapBase* block) const;
     // The preview bitmap scaled to the navigator's image size becomes its source, at mode m.
     void buildNavigatorOverview(int mode);
-    // The navigator's link: its pictures and modes.
+    // ---- the navigator: CqvPreviewAreaNavigator ----
     CqvPreviewAreaNavigator& navigator() const { return *mNavigatorLink; }
     CqvNavigator* getNavigator() const;
 

@@ -145,15 +145,18 @@ void CqvPreviewArea::startRenderScale(CqvScanFrame* frame, bool forBackFrame)
     if (insideEdgesIncluded(area, mZoom->getVisibleAreaInches())) {
         const CqvPointD ppi = mZoom->getPixelsPerInch();
         const CqvRect rect = normalised(int((area.left - mZoom->getVisibleAreaInches().left) * ppi.x),
-            int((area.top - mZoom->getVisibleAreaInches().top) * ppi.y), int((area.right - mZoom->getVisibleAreaInches().left) * ppi.x),
+            int((area.top - mZoom->getVisibleAreaInches().top) * ppi.y),
+            int((area.right - mZoom->getVisibleAreaInches().left) * ppi.x),
             int((area.bottom - mZoom->getVisibleAreaInches().top) * ppi.y));
         source.reset(frame->copyOutBitmapBlock(rect));
     } else {
         if (!mOverviewBackFrameBitmap || !mZoom->getAreaInches().hasArea()) return;
         const double sx = mOverviewBackFrameBitmap->getWidth() / mZoom->getAreaInches().width();
         const double sy = mOverviewBackFrameBitmap->getHeight() / mZoom->getAreaInches().height();
-        const CqvRect rect = normalised(int((area.left - mZoom->getAreaInches().left) * sx), int((area.top - mZoom->getAreaInches().top) * sy),
-            int((area.right - mZoom->getAreaInches().left) * sx), int((area.bottom - mZoom->getAreaInches().top) * sy));
+        const CqvRect rect = normalised(int((area.left - mZoom->getAreaInches().left) * sx),
+            int((area.top - mZoom->getAreaInches().top) * sy),
+            int((area.right - mZoom->getAreaInches().left) * sx),
+            int((area.bottom - mZoom->getAreaInches().top) * sy));
         source.reset(mOverviewBackFrameBitmap->getBlock(rect, 0));
     }
     CqvRectD outputArea;
@@ -163,9 +166,11 @@ void CqvPreviewArea::startRenderScale(CqvScanFrame* frame, bool forBackFrame)
     auto* thread = new CqvRenderScaleThread(this);
     thread->setJob(source.release(), size, area.left, area.top, area.right, area.bottom);
     if (forBackFrame)
-        connect(thread, &QThread::finished, mZoom.get(), &CqvPreviewAreaZoom::slotBackFrameRenderScaleHasFinished);
+        connect(thread, &QThread::finished, mZoom.get(),
+            &CqvPreviewAreaZoom::slotBackFrameRenderScaleHasFinished);
     else
-        connect(thread, &QThread::finished, mZoom.get(), &CqvPreviewAreaZoom::slotFrontFrameRenderScaleHasFinished);
+        connect(thread, &QThread::finished, mZoom.get(),
+            &CqvPreviewAreaZoom::slotFrontFrameRenderScaleHasFinished);
     thread->start(QThread::InheritPriority);
 }
 
@@ -196,8 +201,9 @@ bool CqvPreviewArea::createDynamicCursor(QCursor& cursor, const QPointF& positio
     const int top = roundHalfAwayFromZero((bounds.top - origin.second) * resolution.second);
     const int right = roundHalfAwayFromZero((bounds.right - origin.first) * resolution.first);
     const int bottom = roundHalfAwayFromZero((bounds.bottom - origin.second) * resolution.second);
-    const QTransform orientation
-        = mInBitmapSize.width >= 2 && mInBitmapSize.height >= 2 ? mZoom->getOrientationTransform() : QTransform();
+    const QTransform orientation = mInBitmapSize.width >= 2 && mInBitmapSize.height >= 2
+        ? mZoom->getOrientationTransform()
+        : QTransform();
     const QPixmap pixmap = maker(radius, mCloneToolHardness / 100.0, mCloneToolOpacity / 100.0, image,
         QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), CqvSizeD(bounds.width(), bounds.height()),
         front->getScaledResolution(), CqvPointD(bounds.left, bounds.top), position, orientation);
@@ -240,8 +246,8 @@ void CqvPreviewArea::storePreviewInZoomCache()
     const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
     const QString sourceName
         = options().getMultiImageScanner() ? QStringLiteral("%1").arg(list.currentSourceKey()) : QString();
-    mBitmapCache.storePreview(mZoom->getVisibleArea(), mInBitmapSize, mInBitmap.get(), mInBitmapDeepstack.get(), mBackFrame,
-        mInBitmapValidRegion, mReceivedRegion, sourceName);
+    mBitmapCache.storePreview(mZoom->getVisibleArea(), mInBitmapSize, mInBitmap.get(),
+        mInBitmapDeepstack.get(), mBackFrame, mInBitmapValidRegion, mReceivedRegion, sourceName);
 }
 
 bool CqvPreviewArea::savedPreviewExists() const
@@ -323,7 +329,8 @@ void CqvPreviewArea::clearZoomRectangle()
 
 void CqvPreviewArea::setPendingZoomRectAround(const CqvPointD& point)
 {
-    const CqvRectD rect = mZoom->getZoomedArea(mZoom->getZoomToolScale(), point, mZoom->getVisibleAreaInches());
+    const CqvRectD rect
+        = mZoom->getZoomedArea(mZoom->getZoomToolScale(), point, mZoom->getVisibleAreaInches());
     if (!rect.hasArea()) {
         clearZoomRectangle();
         return;
@@ -363,8 +370,8 @@ void CqvPreviewArea::deleteCurrentMask()
 void CqvPreviewArea::forwardPointToMask(const CqvPointD& point)
 {
     if (!mCurrentMask) return;
-    if (point.x < mZoom->getAreaInches().left || point.x > mZoom->getAreaInches().right || point.y < mZoom->getAreaInches().top
-        || point.y > mZoom->getAreaInches().bottom)
+    if (point.x < mZoom->getAreaInches().left || point.x > mZoom->getAreaInches().right
+        || point.y < mZoom->getAreaInches().top || point.y > mZoom->getAreaInches().bottom)
         return;
     mCurrentMask->addPoint(QPointF(point.x, point.y), mCurrentMask->isEmpty());
 }

@@ -214,8 +214,8 @@ CqvBitmapBase* CqvPreviewArea::getOverviewOrInBitmapBlock(const CqvRectD& rectIn
     // says. Cut to the bitmap, a rectangle reaching past its edges gets no mirrored pixels.
     const CqvPointD ppi(bitmap->getWidth() / w, bitmap->getHeight() / h);
     const CqvPointD origin(mZoom->getAreaInches().left, mZoom->getAreaInches().top);
-    const CqvRect pixels = intersected(
-        mZoom->inchesRectToPixels(rectInches, ppi, origin), CqvRect(0, 0, bitmap->getWidth(), bitmap->getHeight()));
+    const CqvRect pixels = intersected(mZoom->inchesRectToPixels(rectInches, ppi, origin),
+        CqvRect(0, 0, bitmap->getWidth(), bitmap->getHeight()));
     if (pixels.width() < 1 || pixels.height() < 1) return nullptr;
     return bitmap->getBlock(pixels, 0);
 }

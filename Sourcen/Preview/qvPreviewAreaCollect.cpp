@@ -156,7 +156,8 @@ void CqvPreviewArea::slotRepaintPreview(CqvRect updateRectPixels)
 
 void CqvPreviewArea::slotRepaintPreview(CqvRect updateRectPixels, const CqvScanFrame* scanFrame)
 {
-    if (mZoom->getPreview100Area().hasArea() && mZoom->isPreview100ShownFlag() && scanFrame && scanFrame == getFrontFrame())
+    if (mZoom->getPreview100Area().hasArea() && mZoom->isPreview100ShownFlag() && scanFrame
+        && scanFrame == getFrontFrame())
         mBitmapCache.startFrontFrameCopy(true);
     repaintRect(updateRectPixels, scanFrame);
 }
@@ -248,8 +249,8 @@ CqvPolygonD CqvPreviewArea::getFramePolygonPixels(const CqvScanFrame* frame) con
     if (!frame || ppi.x == 0.0 || ppi.y == 0.0) return polygon;
     const CqvPolygonD corners = frame->getAreaInches().cornerPoints();
     for (const CqvPointD& corner : corners.points())
-        polygon.append(CqvPointD(
-            (corner.x - mZoom->getVisibleAreaInches().left) * ppi.x, (corner.y - mZoom->getVisibleAreaInches().top) * ppi.y));
+        polygon.append(CqvPointD((corner.x - mZoom->getVisibleAreaInches().left) * ppi.x,
+            (corner.y - mZoom->getVisibleAreaInches().top) * ppi.y));
     return polygon;
 }
 

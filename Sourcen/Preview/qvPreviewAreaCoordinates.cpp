@@ -43,7 +43,8 @@ CqvPreviewAreaZoom::CqvPreviewAreaZoom(CqvPreviewArea& area) : QObject(nullptr),
     mPreview100DraggingTimer->setInterval(500);
     // Space starts a drag of the 100 % preview; the drag ends once the timer runs out
     // with the mouse button up.
-    connect(mPreview100DraggingTimer, &QTimer::timeout, this, &CqvPreviewAreaZoom::slotPreview100DraggingTimerFinished);
+    connect(mPreview100DraggingTimer, &QTimer::timeout, this,
+        &CqvPreviewAreaZoom::slotPreview100DraggingTimerFinished);
 }
 
 CqvPreviewAreaZoom::~CqvPreviewAreaZoom() = default;
@@ -89,13 +90,15 @@ CqvPointT<int> CqvPreviewAreaZoom::inchesToPreviewPixel(const CqvPointD& point) 
     return CqvPointT<int>(int((point.x - mVisibleAreaInches.left) * s.x), int((point.y - mVisibleAreaInches.top) * s.y));
 }
 
-CqvPointD CqvPreviewAreaZoom::inchesToPixel(const CqvPointD& point, const CqvPointD& scale, const CqvPointD& origin)
+CqvPointD CqvPreviewAreaZoom::inchesToPixel(
+    const CqvPointD& point, const CqvPointD& scale, const CqvPointD& origin)
 {
     if (scale.x == 0.0 || scale.y == 0.0) return CqvPointD();
     return CqvPointD((point.x - origin.x) * scale.x, (point.y - origin.y) * scale.y);
 }
 
-CqvPointT<int> CqvPreviewAreaZoom::inchesToPixelRounded(const CqvPointD& point, const CqvPointD& scale, const CqvPointD& origin)
+CqvPointT<int> CqvPreviewAreaZoom::inchesToPixelRounded(
+    const CqvPointD& point, const CqvPointD& scale, const CqvPointD& origin)
 {
     const CqvPointD p = inchesToPixel(point, scale, origin);
     return CqvPointT<int>(int(p.x + 0.5), int(p.y + 0.5));
@@ -105,7 +108,8 @@ CqvPointT<int> CqvPreviewAreaZoom::inchesToPreviewPixelClamped(const CqvPointD& 
 {
     const CqvPointT<int> p = inchesToPreviewPixel(point);
     const CqvSizeT<int> size = mArea.getInBitmapSize();
-    return CqvPointT<int>(std::clamp(p.x, 0, std::max(0, size.width - 1)), std::clamp(p.y, 0, std::max(0, size.height - 1)));
+    return CqvPointT<int>(
+        std::clamp(p.x, 0, std::max(0, size.width - 1)), std::clamp(p.y, 0, std::max(0, size.height - 1)));
 }
 
 QTransform CqvPreviewAreaZoom::getOrientationTransform() const
@@ -344,7 +348,8 @@ void CqvPreviewAreaZoom::setAreaInches(const CqvRectD& rect)
 {
     // The navigator mirrors and turns over the extent of the whole area: it takes a new one.
     if (mArea.getNavigator())
-        mArea.getNavigator()->setOrientation(mRotateToWidget, mFlipHToWidget, mFlipVToWidget, rect.width(), rect.height());
+        mArea.getNavigator()->setOrientation(
+            mRotateToWidget, mFlipHToWidget, mFlipVToWidget, rect.width(), rect.height());
     if (rect == mAreaInches) return;
     mAreaInches = rect;
     // A frame's whole-frame exact preview and its job entry were measured against the old area.
@@ -380,7 +385,8 @@ bool CqvPreviewAreaZoom::setPreview100AreaInches(const CqvRectD& rect)
     return true;
 }
 
-CqvRect CqvPreviewAreaZoom::inchesRectToPixels(const CqvRectD& rect, const CqvPointD& resolution, const CqvPointD& origin)
+CqvRect CqvPreviewAreaZoom::inchesRectToPixels(
+    const CqvRectD& rect, const CqvPointD& resolution, const CqvPointD& origin)
 {
     if (resolution.x == 0.0 || resolution.y == 0.0) return CqvRect();
     const CqvPointT<int> a = inchesToPixelRounded(CqvPointD(rect.left, rect.top), resolution, origin);

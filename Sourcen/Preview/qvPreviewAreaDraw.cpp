@@ -693,7 +693,8 @@ void CqvPreviewArea::drawFrontFrameOutline(QPaintDevice* device, const QColor& c
     const CqvSizeT<int> size = mInBitmapSize;
     QTransform t = QTransform::fromTranslate(-visible.left, -visible.top)
         * QTransform::fromScale(size.width / visible.width(), size.height / visible.height());
-    if (size.width >= 2 && size.height >= 2) t *= QImage::trueMatrix(mZoom->getOrientationTransform(), size.width, size.height);
+    if (size.width >= 2 && size.height >= 2)
+        t *= QImage::trueMatrix(mZoom->getOrientationTransform(), size.width, size.height);
     QPainter painter(device);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(outlinePen(colour, 2));

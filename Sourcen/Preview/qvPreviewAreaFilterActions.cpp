@@ -138,8 +138,12 @@ void CqvPreviewArea::slotRegisterFilterAction(QString controlID, int type)
         addBitmapAction(controlID, 15);
         break;
     case 16:
-    case 17: mZoom->togglePreview100(type); break;
-    case 18: mZoom->slotSwitchOffPreview100(); break;
+    case 17:
+        mZoom->togglePreview100(type);
+        break;
+    case 18:
+        mZoom->slotSwitchOffPreview100();
+        break;
     case 23:
         slotSetMaskID(controlID);
         mMaskNames[1] = mMaskNames[0];
@@ -157,7 +161,8 @@ void CqvPreviewArea::slotRegisterFilterAction(QString controlID, int type)
         if (oneOf(mFilterActionType, {38, 39, 43})) clearFilterAction();
         break;
     case 41:
-        if (mZoom->isPreview100Shown() && front && front->hasFilter(QLatin1String(NqvControlId::qvCloneTool))) {
+        if (mZoom->isPreview100Shown() && front
+            && front->hasFilter(QLatin1String(NqvControlId::qvCloneTool))) {
             mFilterActionName = controlID;
             mFilterActionType = 41;
         }

@@ -236,9 +236,12 @@ void CqvPreviewArea::connectFrontFrameToFrameEditor()
     connect(editor, &CqvFrameEditor::signalColorModeChanged, this, &CqvPreviewArea::slotFrontFrameColorModeChanged);
     connect(editor, &CqvFrameEditor::signalDimensionsChanged, this, &CqvPreviewArea::slotFrontFrameDimensionsChanged);
     // The 100 % preview was scanned for the old dimensions.
-    connect(editor, &CqvFrameEditor::signalDimensionsChanged, mZoom.get(), &CqvPreviewAreaZoom::slotSwitchOffPreview100);
-    connect(editor, &CqvFrameEditor::signalOutResDPIChanged, mZoom.get(), &CqvPreviewAreaZoom::slotSwitchOffPreview100);
-    connect(editor, &CqvFrameEditor::signalScaleChanged, mZoom.get(), &CqvPreviewAreaZoom::slotSwitchOffPreview100);
+    connect(editor, &CqvFrameEditor::signalDimensionsChanged, mZoom.get(),
+        &CqvPreviewAreaZoom::slotSwitchOffPreview100);
+    connect(editor, &CqvFrameEditor::signalOutResDPIChanged, mZoom.get(),
+        &CqvPreviewAreaZoom::slotSwitchOffPreview100);
+    connect(editor, &CqvFrameEditor::signalScaleChanged, mZoom.get(),
+        &CqvPreviewAreaZoom::slotSwitchOffPreview100);
     mEditedFrame = frame;
 }
 

@@ -116,8 +116,8 @@ void CqvPreviewArea::slotSetCalibrationPolygonFromFrontFrame()
 {
     const CqvScanFrame* front = getFrontFrame();
     if (!front || !(mIT8CalibrationMode || mPrinterCalibrationMode)) return;
-    mCalibrationPolygonInches = CqvAutoFrameIT8::reorderCorners(
-        front->getAreaInches().cornerPoints(), mZoom->isRotatedToWidget(), mZoom->isFlippedHToWidget(), mZoom->isFlippedVToWidget());
+    mCalibrationPolygonInches = CqvAutoFrameIT8::reorderCorners(front->getAreaInches().cornerPoints(),
+        mZoom->isRotatedToWidget(), mZoom->isFlippedHToWidget(), mZoom->isFlippedVToWidget());
     drawScanFrames(false, false);
 }
 

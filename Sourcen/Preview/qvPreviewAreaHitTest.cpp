@@ -95,8 +95,9 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTest(
     const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool* resetFilterAction)
 {
     if (position.x < 0.0 || position.x > 1.0 || position.y < 0.0 || position.y > 1.0) return nullptr;
-    const CqvRectD v = mZoom->isPreview100Dragging() && mZoom->getTemporaryVisibleAreaInches().hasArea() ? mZoom->getTemporaryVisibleAreaInches()
-                                                                                    : mZoom->getVisibleAreaInches();
+    const CqvRectD v = mZoom->isPreview100Dragging() && mZoom->getTemporaryVisibleAreaInches().hasArea()
+        ? mZoom->getTemporaryVisibleAreaInches()
+        : mZoom->getVisibleAreaInches();
     const double s = std::min(v.width(), v.height());
     const double t2 = 0.02 * s;
     const double t1 = 0.01 * s;
@@ -112,7 +113,8 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTest(
         if (zoom) return zoom;
         const int corner = findCalibrationCornerNear(p, t2);
         if (corner >= 0) return new CqvPreviewMouseAction_ResizeIT8AtCorner(this, p, mCalibrationPolygonInches, corner);
-        if (mZoom->isInsideCalibrationPolygonBounds(p)) return new CqvPreviewMouseAction_MoveIT8(this, p, mCalibrationPolygonInches);
+        if (mZoom->isInsideCalibrationPolygonBounds(p))
+            return new CqvPreviewMouseAction_MoveIT8(this, p, mCalibrationPolygonInches);
         return nullptr;
     }
     if (zoom) return zoom;
@@ -130,7 +132,8 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestTool(
     const QString& name = mFilterActionName;
     CqvMaskBase* mask = mCurrentMask;
     const QPointF q(p.x, p.y);
-    const auto toView = [&] { return getInchesToDisplayTransform(mInBitmapSize, mZoom->getVisibleAreaInches()); };
+    const auto toView
+        = [&] { return getInchesToDisplayTransform(mInBitmapSize, mZoom->getVisibleAreaInches()); };
     const auto namedMask = [&]() { return CqvSingleton<CqvMaskList>::instance().getMask(mMaskNames[0]); };
     switch (tool) {
     case 25:
@@ -167,8 +170,8 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestTool(
             if (resetFilterAction) {
                 // On the 100 % preview the QLR filter's mask tool stays armed while its first
                 // panel is switched on, so that the next press edits again.
-                const bool keepTool = mZoom->getPreview100Area().hasArea() && name.startsWith(QLatin1String("qvQLR_"))
-                    && isFirstQLRDockActive(getFrontFrame());
+                const bool keepTool = mZoom->getPreview100Area().hasArea()
+                    && name.startsWith(QLatin1String("qvQLR_")) && isFirstQLRDockActive(getFrontFrame());
                 finishMask(QString(name), 28, 0, false);
                 if (keepTool) *resetFilterAction = false;
             }
@@ -336,7 +339,8 @@ void CqvPreviewArea::createMouseTrackerOnMouseAction(
     }
     case CqvPreviewMouseAction::None:
         // The space bar's pan of the 100 % preview presses without an action.
-        if (!action && mZoom->isPreview100Dragging()) tracker = new CqvPreviewMouseTracker_MovePreview100(this, mZoom->mapWidgetToInches(position));
+        if (!action && mZoom->isPreview100Dragging())
+            tracker = new CqvPreviewMouseTracker_MovePreview100(this, mZoom->mapWidgetToInches(position));
         else tracker = createMaskToolTracker(action);
         break;
     case CqvPreviewMouseAction::MoveIT8:

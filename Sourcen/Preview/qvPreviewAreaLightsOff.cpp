@@ -77,7 +77,9 @@ QImage CqvPreviewArea::getLighsOffImage() const
         // Only the monitor image is taken under the lock: masking and turning a whole image
         // would stop the collect thread for that long.
         QMutexLocker outLocker(&mOutBitmapMutex);
-        if (getLightsOffPolygon(mOutBitmap.get(), getFrontFrame(), mZoom->getVisibleAreaInches(), polygon) != 2) return QImage();
+        if (getLightsOffPolygon(mOutBitmap.get(), getFrontFrame(), mZoom->getVisibleAreaInches(), polygon)
+            != 2)
+            return QImage();
         {
             QMutexLocker monitorLocker(&mMonitorMutex);
             if (mImages[0].width() == mOutBitmap->getWidth() && mImages[0].height() == mOutBitmap->getHeight())
@@ -144,4 +146,3 @@ void CqvPreviewArea::buildNavigatorOverview(int mode)
     navigator->setSourceBitmap(scaled.release());
     navigator->setMode(mode);
 }
-

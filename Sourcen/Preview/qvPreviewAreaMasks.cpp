@@ -91,7 +91,8 @@ void CqvPreviewArea::paintDefectResult(
     const QPair<double, double> origin = result.getOrigin();
     const CqvRectD covered(
         origin.first, origin.second, origin.first + result.getWidth() / rx, origin.second + result.getHeight() / ry);
-    const CqvRectD area = covered.clip(mZoom->getVisibleAreaInches()).clip(front.getAreaInches().boundingRect());
+    const CqvRectD area
+        = covered.clip(mZoom->getVisibleAreaInches()).clip(front.getAreaInches().boundingRect());
     if (!area.hasArea()) return;
     const auto clamped = [](double value, qint64 size) {
         return std::clamp(qint64(std::floor(value)), qint64(0), std::max(qint64(0), size - 1));
@@ -200,7 +201,8 @@ bool CqvPreviewArea::setupDefectMarkerMask(
         marker->setMaskId(markerId);
     } else {
         marker = new CqvMaskDefectMarker(controlName, markerId,
-            QSizeF(mZoom->getAreaInches().width(), mZoom->getAreaInches().height()), zoom, resolution, radius, intensity, rubber);
+            QSizeF(mZoom->getAreaInches().width(), mZoom->getAreaInches().height()), zoom, resolution, radius,
+            intensity, rubber);
         mCurrentMask = marker;
     }
     if (front)
@@ -243,7 +245,8 @@ CqvPointD CqvPreviewArea::getMaskOffsetIntoArea() const
 {
     if (!mCurrentMask) return CqvPointD(0.0, 0.0);
     const QRectF b = mCurrentMask->boundingRect();
-    return CqvPointD(spanStepInside(b.left(), b.right(), mZoom->getAreaInches().left, mZoom->getAreaInches().right),
+    return CqvPointD(
+        spanStepInside(b.left(), b.right(), mZoom->getAreaInches().left, mZoom->getAreaInches().right),
         spanStepInside(b.top(), b.bottom(), mZoom->getAreaInches().top, mZoom->getAreaInches().bottom));
 }
 
@@ -256,7 +259,8 @@ CqvPointD CqvPreviewArea::getPointOffsetIntoArea(const CqvPointD& point) const
 void CqvPreviewArea::selectPathPointAt(const CqvPointD& point)
 {
     if (!mCurrentMask) return;
-    mCurrentMask->selectAt(QPointF(point.x, point.y), getInchesToDisplayTransform(mInBitmapSize, mZoom->getVisibleAreaInches()));
+    mCurrentMask->selectAt(
+        QPointF(point.x, point.y), getInchesToDisplayTransform(mInBitmapSize, mZoom->getVisibleAreaInches()));
 }
 
 // ---- the mask, marker and clone trackers ----
@@ -349,7 +353,8 @@ void CqvPreviewArea::setUpCloneStroke(const CqvPointD& pressed)
     mask->resetStrokeFinished();
     setCurrentMask(mask);
 
-    const int c = int(std::lround(mCloneToolRadius * mZoom->getZoomScale(mZoom->getVisibleAreaInches(), false)));
+    const int c
+        = int(std::lround(mCloneToolRadius * mZoom->getZoomScale(mZoom->getVisibleAreaInches(), false)));
     QPixmap pixmap(2 * c + 3, 2 * c + 3);
     pixmap.fill(Qt::transparent);
     {

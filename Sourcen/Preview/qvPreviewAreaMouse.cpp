@@ -98,7 +98,8 @@ void sendPixelToFilters(CqvPreviewArea& area, const CqvPointD& inches)
     Pixel output;
     if (area.readPixel(input, QPointF(inches.x, inches.y), densitometerRadius(), false, &output)) {
         const auto request = [&](int kind, const Pixel& pixel) {
-            const std::array<float, 4> colour = CqvPreviewAreaZoom::pixelToUnitColour(pixel[0], pixel[1], pixel[2], pixel[3]);
+            const std::array<float, 4> colour
+                = CqvPreviewAreaZoom::pixelToUnitColour(pixel[0], pixel[1], pixel[2], pixel[3]);
             return std::make_shared<SqvFilterActionRequestFromPixel>(kind, front->getColorMode(), colour, inches);
         };
         const QString tonaquist = QLatin1String(qvTonaquist);
@@ -154,7 +155,8 @@ CqvSizeT<int> CqvPreviewArea::getWidgetSize() const
 {
     if (!mPreviewWidget) return CqvSizeT<int>();
     const QSize s = mPreviewWidget->size();
-    return mZoom->isRotatedToWidget() ? CqvSizeT<int>(s.height(), s.width()) : CqvSizeT<int>(s.width(), s.height());
+    return mZoom->isRotatedToWidget() ? CqvSizeT<int>(s.height(), s.width())
+                                      : CqvSizeT<int>(s.width(), s.height());
 }
 
 QTransform CqvPreviewArea::getDisplayTransform(const CqvSizeT<int>& size) const
@@ -216,7 +218,8 @@ int CqvPreviewArea::getPathEditCursor(const CqvPointD& position) const
     if (!mCurrentMask) return 26;
     const CqvPointD inches = mZoom->mapWidgetToInches(position);
     const QPointF p(inches.x, inches.y);
-    if (mCurrentMask->hitTest(p, getInchesToDisplayTransform(mInBitmapSize, mZoom->getVisibleAreaInches()))) return 27;
+    if (mCurrentMask->hitTest(p, getInchesToDisplayTransform(mInBitmapSize, mZoom->getVisibleAreaInches())))
+        return 27;
     return mCurrentMask->contains(p) ? 24 : 26;
 }
 
@@ -234,7 +237,8 @@ void CqvPreviewArea::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     Q_UNUSED(modifiers)
     const int tool = mFilterActionType;
     if (key == kKeySpace) {
-        if (mZoom->getPreview100Area().hasArea() && mWorkflowMode == 0 && mZoom->getPreview100DraggingTimer()) {
+        if (mZoom->getPreview100Area().hasArea() && mWorkflowMode == 0
+            && mZoom->getPreview100DraggingTimer()) {
             mZoom->getPreview100DraggingTimer()->stop();
             mZoom->getPreview100DraggingTimer()->start();
             mZoom->setPreview100Dragging(true);
@@ -244,7 +248,8 @@ void CqvPreviewArea::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     if (tool == 43 && key == Qt::Key_Alt) mMarkErasing = true;
     if (tool == 41 && key == Qt::Key_Alt) {
         mCloneSourceSelecting = true;
-        const int size = int(std::lround(mCloneToolRadius * mZoom->getZoomScale(mZoom->getVisibleAreaInches(), false)));
+        const int size
+            = int(std::lround(mCloneToolRadius * mZoom->getZoomScale(mZoom->getVisibleAreaInches(), false)));
         setBrushCursor(size, mCloneToolOpacity / 100.0f, mCloneToolHardness / 100.0f, false, true);
     }
     if ((tool == 26 || tool == 28 || tool == 31 || tool == 32) && mCurrentMask) {
@@ -299,7 +304,8 @@ void CqvPreviewArea::keyReleased(int key, Qt::KeyboardModifiers modifiers)
             if (createDynamicCursor(cursor, QPointF(p.x, p.y))) {
                 replaceBrushCursor(cursor);
             } else {
-                const int size = int(std::lround(mCloneToolRadius * mZoom->getZoomScale(mZoom->getVisibleAreaInches(), false)));
+                const int size = int(std::lround(
+                    mCloneToolRadius * mZoom->getZoomScale(mZoom->getVisibleAreaInches(), false)));
                 setBrushCursor(size, mCloneToolOpacity / 100.0f, mCloneToolHardness / 100.0f, false, false);
             }
             setWidgetCursor(40);
@@ -323,7 +329,8 @@ void CqvPreviewArea::mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers
     if (mZoom->isPreview100Dragging()) {
         cursor = mMouseTracker ? 6 : 5;
     } else if (mSettings->isManualFocusMode()) {
-        if (mSettings->isManualFocusPointChosen()) cursor = 30;
+        if (mSettings->isManualFocusPointChosen())
+            cursor = 30;
         else cursor = mCursorKind;
     } else {
         switch (tool) {
@@ -361,7 +368,8 @@ void CqvPreviewArea::mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers
             cursor = tool == 26 ? 22 : tool == 31 ? 28 : 29;
             if (mCurrentMask) {
                 const CqvPointD inches = mZoom->mapWidgetToInches(position);
-                const QTransform toView = getInchesToDisplayTransform(mInBitmapSize, mZoom->getVisibleAreaInches());
+                const QTransform toView
+                    = getInchesToDisplayTransform(mInBitmapSize, mZoom->getVisibleAreaInches());
                 const QPointF p(inches.x, inches.y);
                 if (mCurrentMask->isNearStart(p, toView)) cursor = 25;
                 else if (mCurrentMask->hitTest(p, toView)) cursor = 27;
@@ -455,7 +463,8 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
         }
         case 37:
             setWidgetCursor(1);
-            emit signalFilmstripOffsetPointChosen(mZoom->mapWidgetToInches(position), !modifiers.testFlag(Qt::ShiftModifier));
+            emit signalFilmstripOffsetPointChosen(
+                mZoom->mapWidgetToInches(position), !modifiers.testFlag(Qt::ShiftModifier));
             clearFilterAction();
             break;
         case 41:

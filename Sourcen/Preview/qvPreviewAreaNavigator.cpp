@@ -11,7 +11,7 @@
 #include <cmath>
 #include <memory>
 
-CqvPreviewAreaNavigator::CqvPreviewAreaNavigator(CqvPreviewArea& area) : mArea(area) {}
+CqvPreviewAreaNavigator::CqvPreviewAreaNavigator(CqvPreviewArea& area) : mArea(area) { }
 
 void CqvPreviewAreaNavigator::resetNavigator()
 {
@@ -53,10 +53,12 @@ QImage CqvPreviewAreaNavigator::getNavigatorPixmapImage(const QPixmap& pixmap, Q
     return image;
 }
 
-void CqvPreviewAreaNavigator::drawPixmapIntoNavigatorImage(const QPixmap& pixmap, QImage& image, const QSize& size) const
+void CqvPreviewAreaNavigator::drawPixmapIntoNavigatorImage(
+    const QPixmap& pixmap, QImage& image, const QSize& size) const
 {
     if (!mNavigator || image.isNull()) return;
-    const QRectF target = mNavigator->mapRectToImage(mArea.zoom().getAreaInchesDisplayed(), mArea.zoom().getVisibleAreaInches(), size, true);
+    const QRectF target = mNavigator->mapRectToImage(
+        mArea.zoom().getAreaInchesDisplayed(), mArea.zoom().getVisibleAreaInches(), size, true);
     if (target.isEmpty()) return;
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -64,7 +66,8 @@ void CqvPreviewAreaNavigator::drawPixmapIntoNavigatorImage(const QPixmap& pixmap
         pixmap.scaled(target.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-QImage CqvPreviewAreaNavigator::getNavigatorOverviewImage(const QPixmap& pixmap, QSize& size, CqvRectD& rect) const
+QImage CqvPreviewAreaNavigator::getNavigatorOverviewImage(
+    const QPixmap& pixmap, QSize& size, CqvRectD& rect) const
 {
     if (!mNavigator) return QImage();
     mNavigator->composeThumbnails();
@@ -72,7 +75,8 @@ QImage CqvPreviewAreaNavigator::getNavigatorOverviewImage(const QPixmap& pixmap,
     return finishedNavigatorImage(composed.get(), pixmap, size, rect);
 }
 
-QImage CqvPreviewAreaNavigator::getNavigatorFrontFrameOverviewImage(const QPixmap& pixmap, QSize& size, CqvRectD& rect) const
+QImage CqvPreviewAreaNavigator::getNavigatorFrontFrameOverviewImage(
+    const QPixmap& pixmap, QSize& size, CqvRectD& rect) const
 {
     const CqvScanFrame* front = mArea.getFrontFrame();
     if (!mNavigator || !front) return QImage();
@@ -131,8 +135,8 @@ void CqvPreviewAreaNavigator::updateNavigatorImage(const QPixmap& pixmap, bool d
     if (image.isNull()) return;
     if (drawFrames) {
         image = image.convertToFormat(QImage::Format_RGB32);
-        mArea.drawScanFramesForNavigator(
-            image, CqvSizeT<int>(image.width(), image.height()), mNavigator->isZoomedAreaMode() ? rect : mArea.zoom().getAreaInches());
+        mArea.drawScanFramesForNavigator(image, CqvSizeT<int>(image.width(), image.height()),
+            mNavigator->isZoomedAreaMode() ? rect : mArea.zoom().getAreaInches());
     }
     mNavigator->setImage(image);
 }
@@ -140,8 +144,8 @@ void CqvPreviewAreaNavigator::updateNavigatorImage(const QPixmap& pixmap, bool d
 void CqvPreviewAreaNavigator::updateNavigatorHighResolution()
 {
     CqvScanFrame* front = mArea.getFrontFrame();
-    if (!mNavigator || !front || !mNavigator->isZoomedAreaMode() || !mArea.zoom().getPreview100Area().hasArea()
-        || !front->hasBitmap100())
+    if (!mNavigator || !front || !mNavigator->isZoomedAreaMode()
+        || !mArea.zoom().getPreview100Area().hasArea() || !front->hasBitmap100())
         return;
     // The scanned rows go in at the top left of the zoomed picture. A 100 % bitmap that starts
     // where the zoom area starts scales them in place; a zoom area elsewhere takes the scanned

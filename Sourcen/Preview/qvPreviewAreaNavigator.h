@@ -51,7 +51,8 @@ public:
 private:
     // A composed navigator bitmap for the monitor with the pixmap over the visible area; the
     // outputs only for an image.
-    QImage finishedNavigatorImage(const CqvBitmapBase* composed, const QPixmap& pixmap, QSize& size, CqvRectD& rect) const;
+    QImage finishedNavigatorImage(
+        const CqvBitmapBase* composed, const QPixmap& pixmap, QSize& size, CqvRectD& rect) const;
 
     CqvPreviewArea& mArea;
     // Not owned; the navigator unregisters itself when it goes.

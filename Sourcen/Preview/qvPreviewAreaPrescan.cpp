@@ -55,7 +55,8 @@ void CqvPreviewArea::initBitmap(bool wantWhitePreview)
             mOutBitmap.reset(createBitmapByPixelType(qvPixelTypeIdRGB16, EqvColorMode(3), mInBitmapSize, 0));
             if (mOutBitmap) {
                 mOutBitmap->fill(1.0f);
-                mOutBitmap->setOrigin(qMakePair(mZoom->getVisibleAreaInches().left, mZoom->getVisibleAreaInches().top));
+                mOutBitmap->setOrigin(
+                    qMakePair(mZoom->getVisibleAreaInches().left, mZoom->getVisibleAreaInches().top));
                 const CqvPointD ppi = mZoom->getPixelsPerInch();
                 mOutBitmap->setResolution(qMakePair(ppi.x, ppi.y));
             }
@@ -195,8 +196,9 @@ void CqvPreviewArea::setPreview100BitmapBlock(const CqvBitmapBaseSPtr& strip, co
     if (rx == 0.0 || ry == 0.0) return;
     const CqvRectD stripArea(origin.first, origin.second, origin.first + strip->getWidth() / rx,
         origin.second + strip->getHeight() / ry);
-    const CqvRectD visible = mZoom->isPreview100Dragging() && mZoom->getTemporaryVisibleAreaInches().hasArea() ? mZoom->getTemporaryVisibleAreaInches()
-                                                                                          : mZoom->getVisibleAreaInches();
+    const CqvRectD visible = mZoom->isPreview100Dragging() && mZoom->getTemporaryVisibleAreaInches().hasArea()
+        ? mZoom->getTemporaryVisibleAreaInches()
+        : mZoom->getVisibleAreaInches();
     const CqvRectD meet(std::max(stripArea.left, visible.left), std::max(stripArea.top, visible.top),
         std::min(stripArea.right, visible.right), std::min(stripArea.bottom, visible.bottom));
     if (!meet.hasArea()) return;
@@ -263,7 +265,8 @@ void CqvPreviewArea::slotIrBmpAvailable()
         front->takeBitmapIR(bitmap);
         if (!mZoom->isPreview100ShownFlag())
             setInBitmapIR(front->copyBitmapIRBlock(
-                CqvPointD(mZoom->getVisibleAreaInches().left, mZoom->getVisibleAreaInches().top), mInBitmapSize));
+                CqvPointD(mZoom->getVisibleAreaInches().left, mZoom->getVisibleAreaInches().top),
+                mInBitmapSize));
         return;
     }
     if (hasInBitmapIR()) qvDebug("CqvPreviewArea::slotIrBmpAvailable : Warning: IR bitmap is still/already initialized.");

@@ -176,7 +176,8 @@ void CqvPreviewArea::saveInBitmapPreview(bool inThread)
 {
     savePreviewOfKind(*this, EqvPreviewKind::Main, hasInBitmap(), inThread, [this](const QString& base, bool thread) {
         QMutexLocker locker(&mInBitmapMutex);
-        savePreviewBitmap(mInBitmap.get(), base, mZoom->getVisibleAreaInches(), mInBitmapValidRegion, mReceivedRegion, thread, false);
+        savePreviewBitmap(mInBitmap.get(), base, mZoom->getVisibleAreaInches(), mInBitmapValidRegion,
+            mReceivedRegion, thread, false);
     });
 }
 
@@ -184,7 +185,8 @@ void CqvPreviewArea::saveInBitmapIRPreview()
 {
     savePreviewOfKind(*this, EqvPreviewKind::IR, hasInBitmapIR(), false, [this](const QString& base, bool) {
         QMutexLocker locker(&mInBitmapMutex);
-        savePreviewBitmap(mInBitmapIR.get(), base, mZoom->getVisibleAreaInches(), mInBitmapValidRegion, mReceivedRegion, false, false);
+        savePreviewBitmap(mInBitmapIR.get(), base, mZoom->getVisibleAreaInches(), mInBitmapValidRegion,
+            mReceivedRegion, false, false);
     });
 }
 
@@ -192,8 +194,8 @@ void CqvPreviewArea::saveInBitmapDeepstackPreview(bool inThread)
 {
     savePreviewOfKind(*this, EqvPreviewKind::Deepstack, hasInBitmapDeepstack(), inThread, [this](const QString& base, bool thread) {
         QMutexLocker locker(&mInBitmapMutex);
-        savePreviewBitmap(
-            mInBitmapDeepstack.get(), base, mZoom->getVisibleAreaInches(), mInBitmapValidRegion, mReceivedRegion, thread, false);
+        savePreviewBitmap(mInBitmapDeepstack.get(), base, mZoom->getVisibleAreaInches(), mInBitmapValidRegion,
+            mReceivedRegion, thread, false);
     });
 }
 
@@ -204,8 +206,8 @@ void CqvPreviewArea::saveInBitmapHiResPreview(bool inThread)
     removePair(path + QStringLiteral("Hi"));
     QReadLocker locker(&mHiResLock);
     if (!mInBitmapHiRes) return;
-    savePreviewBitmap(mInBitmapHiRes.get(), path + QStringLiteral("Hi") + previewSourceNumber(), mZoom->getAreaInches(),
-        mInBitmapHiResValidRegion, mInBitmapHiResValidRegion, inThread, true);
+    savePreviewBitmap(mInBitmapHiRes.get(), path + QStringLiteral("Hi") + previewSourceNumber(),
+        mZoom->getAreaInches(), mInBitmapHiResValidRegion, mInBitmapHiResValidRegion, inThread, true);
 }
 
 void CqvPreviewArea::removePreviewFilesOfSource(int index)

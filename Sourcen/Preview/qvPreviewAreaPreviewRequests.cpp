@@ -141,7 +141,8 @@ void CqvPreviewArea::updateGradationHistogramAction()
 {
     // Without a high-resolution prescan only an overview of a 100 % area asks for it: the shown
     // 100 % preview answers the histogram from its own bitmaps.
-    if (!hiResPrescanOn() && (!mZoom->getPreview100Area().hasArea() || mZoom->isPreview100ShownFlag())) return;
+    if (!hiResPrescanOn() && (!mZoom->getPreview100Area().hasArea() || mZoom->isPreview100ShownFlag()))
+        return;
     getPreviewActions().removeActionsOfType(21);
     getPreviewActions().removeActionsOfType(10);
     if (getFrontFrame()) addBitmapAction(gradation(), 21);

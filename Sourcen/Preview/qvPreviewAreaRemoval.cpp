@@ -126,7 +126,8 @@ void CqvPreviewArea::deleteScanFramesInVisibleArea()
     bool removed = false;
     for (size_t i = mScanFrames.size(); i-- > 0;) {
         const CqvScanFrame* frame = mScanFrames[i];
-        if (!frame || !frame->getAreaInches().boundingRect().isInside(mZoom->getVisibleAreaInches())) continue;
+        if (!frame || !frame->getAreaInches().boundingRect().isInside(mZoom->getVisibleAreaInches()))
+            continue;
         removeScanFrame(i, true);
         removed = true;
     }

@@ -67,7 +67,8 @@ void CqvPreviewArea::loadFromXMLText(const QString& text, const QString& origin)
         // reaching beyond the scan area is cut to it, both before the frame's own checks
         // against the scanner.
         const CqvRectD defaultRect = mZoom->getDefaultFrameRect();
-        const double tolerance = std::max(mZoom->getAreaInches().width(), mZoom->getAreaInches().height()) / 1.0e6;
+        const double tolerance
+            = std::max(mZoom->getAreaInches().width(), mZoom->getAreaInches().height()) / 1.0e6;
         frames = readFrameList(document.frameListElement(origin), mScannerHelper, [&](CqvScanFrame& frame) {
             const CqvRotatedRectD area = frame.getAreaInches();
             if (!isFiniteArea(area)) {
@@ -78,8 +79,10 @@ void CqvPreviewArea::loadFromXMLText(const QString& text, const QString& origin)
             }
             if (!mZoom->getAreaInches().hasArea()) return;
             const CqvRectD bounds = area.boundingRect();
-            if (bounds.left >= mZoom->getAreaInches().left - tolerance && bounds.top >= mZoom->getAreaInches().top - tolerance
-                && bounds.right <= mZoom->getAreaInches().right + tolerance && bounds.bottom <= mZoom->getAreaInches().bottom + tolerance)
+            if (bounds.left >= mZoom->getAreaInches().left - tolerance
+                && bounds.top >= mZoom->getAreaInches().top - tolerance
+                && bounds.right <= mZoom->getAreaInches().right + tolerance
+                && bounds.bottom <= mZoom->getAreaInches().bottom + tolerance)
                 return;
             CqvRectD clamped = clampToAreaInches(bounds);
             if (!clamped.hasArea()) clamped = defaultRect;

@@ -49,7 +49,8 @@ void CqvPreviewArea::setRotateAndFlipToWidget(bool rotate, bool flipH, bool flip
                 .arg(int(transformOut)));
     mZoom->setOrientationToWidget(rotate, flipH, flipV);
     if (getNavigator() && informNav)
-        getNavigator()->setOrientation(rotate, flipH, flipV, mZoom->getAreaInches().width(), mZoom->getAreaInches().height());
+        getNavigator()->setOrientation(
+            rotate, flipH, flipV, mZoom->getAreaInches().width(), mZoom->getAreaInches().height());
     // A chart's corners are numbered as the user sees them: a new orientation renumbers them.
     slotSetCalibrationPolygonFromFrontFrame();
     if (!mZoom->getPreview100Area().hasArea()) {
@@ -57,20 +58,24 @@ void CqvPreviewArea::setRotateAndFlipToWidget(bool rotate, bool flipH, bool flip
     } else {
         // The 100 % view is cut to the widget's shape, which a quarter turn exchanges.
         mZoom->openPreview100(false);
-        if (getNavigator()) getNavigator()->setVisibleAreaTopLeft(CqvPointD(mZoom->getVisibleAreaInches().left, mZoom->getVisibleAreaInches().top));
+        if (getNavigator())
+            getNavigator()->setVisibleAreaTopLeft(
+                CqvPointD(mZoom->getVisibleAreaInches().left, mZoom->getVisibleAreaInches().top));
     }
     redrawDensitometerZoomPictures(*this);
     if (mFrameEditor) mFrameEditor->slotShowXYExchanged(rotate, false);
     mZoom->slotUpdateZoomRangeAndScale();
     if (mPreviewWidget) {
         // The 100 % preview may not be shown larger than its own pixels; the whole area has no limit.
-        const CqvSizeT<int> limit = mZoom->getPreview100Area().hasArea() ? mZoom->getOutputSize(1.0, mZoom->getPreview100Area(), false)
-                                                                   : mZoom->getOutputSize(0.0, mZoom->getAreaInches(), false);
+        const CqvSizeT<int> limit = mZoom->getPreview100Area().hasArea()
+            ? mZoom->getOutputSize(1.0, mZoom->getPreview100Area(), false)
+            : mZoom->getOutputSize(0.0, mZoom->getAreaInches(), false);
         mPreviewWidget->setMaximumPixmapSize(QSize(limit.width, limit.height));
     }
     emit signalOrientationChanged();
     updateOrientationLabel();
-    if (getNavigator() && mZoom->getPreview100Area().hasArea() && mWorkflowMode != 1) getNavigator()->applyVisibleArea(true);
+    if (getNavigator() && mZoom->getPreview100Area().hasArea() && mWorkflowMode != 1)
+        getNavigator()->applyVisibleArea(true);
 }
 
 void CqvPreviewArea::renewDisplayForOrientation()
@@ -118,7 +123,7 @@ void CqvPreviewArea::fitInBitmapToWidget()
     // goes on drawing the new picture in the old one's shape.
     rememberWidgetImageSize();
     resizeInBitmaps(mZoom->isRotatedToWidget() ? CqvSizeT<int>(fitted.height(), fitted.width())
-                                    : CqvSizeT<int>(fitted.width(), fitted.height()));
+                                               : CqvSizeT<int>(fitted.width(), fitted.height()));
 }
 
 void CqvPreviewArea::resizeInBitmaps(const CqvSizeT<int>& size)

@@ -58,7 +58,7 @@ void CqvPreviewArea::setSoftProofShown(bool shown)
         action->setChecked(shown);
 }
 
-CqvPreviewAreaSettings::CqvPreviewAreaSettings(CqvPreviewArea& area) : mArea(area) {}
+CqvPreviewAreaSettings::CqvPreviewAreaSettings(CqvPreviewArea& area) : mArea(area) { }
 
 void CqvPreviewAreaSettings::reset()
 {
@@ -155,11 +155,11 @@ void CqvPreviewAreaSettings::createDefaultScanFrame(std::list<CqvScanFrame*>& fr
     CqvRotatedRectD area(mArea.zoom().getDefaultFrameRect(), 0.0);
     area.normalize();
     const CqvScannerHelper& scanner = mArea.getScannerHelper();
-    const CqvScanFrameInfo info(scanner.getModelId(), o.getOstrelModeUI() ? 1 : 3, 8, int(o.getPosNegMode()), false,
-        scanner.getCreatorVersion());
+    const CqvScanFrameInfo info(scanner.getModelId(), o.getOstrelModeUI() ? 1 : 3, 8, int(o.getPosNegMode()),
+        false, scanner.getCreatorVersion());
     // The frame takes the options' default focus settings as it is made.
-    CqvScanFrame* frame =
-        CqvScanFrame::createFromSettingsFile(mArea.getDefaultRes(), area, CqvPreviewArea::tr("Untitled"), info, false);
+    CqvScanFrame* frame = CqvScanFrame::createFromSettingsFile(
+        mArea.getDefaultRes(), area, CqvPreviewArea::tr("Untitled"), info, false);
     if (!frame) return;
     frame->setIptc(mArea.getScannerIptc());
     // Only an image file is a source the frame can name; a scanner source leaves it empty.
@@ -208,7 +208,8 @@ void CqvPreviewArea::showCloneSourceMarker(const CqvPointD& destination, bool ci
     const CqvSizeD resolution = front->getScaledResolution();
     const QPointF pixel((source.x - visible.left) * resolution.width, (source.y - visible.top) * resolution.height);
     const CqvSizeT<int> output = mZoom->getOutputSize(1.0, visible, true);
-    const QPointF shown = QImage::trueMatrix(mZoom->getOrientationTransform(), output.width, output.height).map(pixel);
+    const QPointF shown
+        = QImage::trueMatrix(mZoom->getOrientationTransform(), output.width, output.height).map(pixel);
     mPreviewWidget->showMarker(QPoint(int(std::lround(shown.x())), int(std::lround(shown.y()))), true, circle);
 }
 

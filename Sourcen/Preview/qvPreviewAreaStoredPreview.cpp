@@ -169,7 +169,8 @@ bool CqvPreviewArea::fillVisibleAreaFromFrame100(bool cacheFirst)
 
 bool CqvPreviewArea::fillPreview100FromCache()
 {
-    if ((mZoom->isPreview100ShownFlag() || mLoadingState) && (mBitmapCache.hasFrontFrameBitmap() || mBitmapCache.hasBackFrameBitmap())) {
+    if ((mZoom->isPreview100ShownFlag() || mLoadingState)
+        && (mBitmapCache.hasFrontFrameBitmap() || mBitmapCache.hasBackFrameBitmap())) {
         {
             QMutexLocker locker(&mInBitmapMutex);
             mInBitmapValidRegion = QRegion(0, 0, mInBitmapSize.width, mInBitmapSize.height);
@@ -188,8 +189,8 @@ bool CqvPreviewArea::loadVisibleAreaFromCache(bool exact)
     const int filmType = front ? front->getFilmType() : mBackFrame ? mBackFrame->getFilmType() : 1;
     CqvBitmapBase *bitmap = nullptr, *deepstack = nullptr, *frameBitmap = nullptr;
     QRegion valid, received;
-    const bool ok = mBitmapCache.getPreview(mZoom->getVisibleArea(), mInBitmapSize, filmType, &bitmap, &deepstack,
-        &frameBitmap, &valid, &received, exact, sourceName);
+    const bool ok = mBitmapCache.getPreview(mZoom->getVisibleArea(), mInBitmapSize, filmType, &bitmap,
+        &deepstack, &frameBitmap, &valid, &received, exact, sourceName);
     std::unique_ptr<CqvBitmapBase> ownBitmap(bitmap), ownDeepstack(deepstack), ownFrame(frameBitmap);
     if (!ok || valid.isEmpty()) return false;
     if (exact) {
@@ -294,12 +295,13 @@ bool CqvPreviewArea::loadStoredPreview()
     if (path.isEmpty()) return false;
     const QString base = path + number;
     QRect valid, exact;
-    std::unique_ptr<CqvBitmapBase> bitmap(readStoredPreview(base, mZoom->getVisibleAreaInches(), t, valid, exact));
+    std::unique_ptr<CqvBitmapBase> bitmap(
+        readStoredPreview(base, mZoom->getVisibleAreaInches(), t, valid, exact));
     if (!bitmap) return false;
     resizeInBitmaps(bitmap->getSize());
     if (!hasInBitmap()) return false;
-    const QPair<double, double> resolution(
-        bitmap->getWidth() / mZoom->getVisibleAreaInches().width(), bitmap->getHeight() / mZoom->getVisibleAreaInches().height());
+    const QPair<double, double> resolution(bitmap->getWidth() / mZoom->getVisibleAreaInches().width(),
+        bitmap->getHeight() / mZoom->getVisibleAreaInches().height());
     bitmap->setResolution(resolution);
     setBitmapBlock(bitmap.get(), CqvRect(0, 0, bitmap->getWidth(), bitmap->getHeight()), qMakePair(0.0, 0.0));
     {
@@ -309,8 +311,8 @@ bool CqvPreviewArea::loadStoredPreview()
     }
     for (const char* suffix : {"IR", "Deepstack"}) {
         QRect companionValid, companionExact;
-        CqvBitmapBase* companion
-            = readStoredPreview(base + QLatin1String(suffix), mZoom->getVisibleAreaInches(), t, companionValid, companionExact);
+        CqvBitmapBase* companion = readStoredPreview(
+            base + QLatin1String(suffix), mZoom->getVisibleAreaInches(), t, companionValid, companionExact);
         if (!companion) continue;
         if (resolution.first > 0.0) companion->setResolution(resolution);
         if (suffix[0] == 'I')
@@ -330,8 +332,8 @@ bool CqvPreviewArea::loadStoredHiResPreview()
     const QString name = getHiResPreviewFileName();
     if (name.isEmpty()) return false;
     QRect valid, exact;
-    std::unique_ptr<CqvBitmapBase> bitmap(
-        readStoredPreview(name + previewSourceNumber(), mZoom->getAreaInches(), storedPreviewTolerance(), valid, exact));
+    std::unique_ptr<CqvBitmapBase> bitmap(readStoredPreview(
+        name + previewSourceNumber(), mZoom->getAreaInches(), storedPreviewTolerance(), valid, exact));
     if (!bitmap || bitmap->getWidth() <= 0 || bitmap->getHeight() <= 0) return false;
     std::unique_ptr<CqvBitmapBase> hiRes(
         createBitmapByPixelType(qvPixelTypeIdRGB16, EqvColorMode(3), bitmap->getSize(), 0));
@@ -425,7 +427,8 @@ CqvBitmapBase* CqvPreviewArea::getHiResPreview() const
         return nullptr;
     }
     QRect valid, exact;
-    return readStoredPreview(name + previewSourceNumber(), mZoom->getAreaInches(), storedPreviewTolerance(), valid, exact);
+    return readStoredPreview(
+        name + previewSourceNumber(), mZoom->getAreaInches(), storedPreviewTolerance(), valid, exact);
 }
 
 int CqvPreviewArea::getHiResZoomState() const

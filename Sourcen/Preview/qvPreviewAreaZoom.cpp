@@ -88,7 +88,8 @@ CqvNavigator* CqvPreviewAreaZoom::navigator() const
     return mArea.getNavigator();
 }
 
-bool CqvPreviewAreaZoom::zoomToArea(const CqvRectD& area, bool allowPrescan, bool forcePrescan, double scale, bool cacheFirst)
+bool CqvPreviewAreaZoom::zoomToArea(
+    const CqvRectD& area, bool allowPrescan, bool forcePrescan, double scale, bool cacheFirst)
 {
     if (!previewWidget()) return false;
     // A scale that is not a number would pass every comparison below.
@@ -108,13 +109,15 @@ bool CqvPreviewAreaZoom::zoomToArea(const CqvRectD& area, bool allowPrescan, boo
     const bool inside = isPreview100AreaInsideArea();
     const bool leave = (inside && same && scaled) || (!inside && (same || scaled)) || !preview100;
     if (leave) {
-        if (preview100 && isPreview100Tool(mArea.getFilterActionName(), mArea.getFilterActionType())) mArea.clearFilterAction();
+        if (preview100 && isPreview100Tool(mArea.getFilterActionName(), mArea.getFilterActionType()))
+            mArea.clearFilterAction();
         setPreview100AreaInches(CqvRectD());
         mPreview100Shown = false;
     }
     adoptVisibleArea(area);
     updateInBitmapConnections();
-    if (isNullPoint(mRememberedViewCentre)) return mArea.loadZoomedArea(allowPrescan, forcePrescan, cacheFirst);
+    if (isNullPoint(mRememberedViewCentre))
+        return mArea.loadZoomedArea(allowPrescan, forcePrescan, cacheFirst);
     return true;
 }
 
@@ -181,7 +184,8 @@ void CqvPreviewAreaZoom::applyTemporaryVisibleArea()
     else
         zoomToArea(rect, true, false, 0.0, false);
     if (navigator())
-        navigator()->setVisibleAreaCentre(CqvPointD((rect.left + rect.right) / 2.0, (rect.top + rect.bottom) / 2.0));
+        navigator()->setVisibleAreaCentre(
+            CqvPointD((rect.left + rect.right) / 2.0, (rect.top + rect.bottom) / 2.0));
 }
 
 void CqvPreviewAreaZoom::slotUpdateTemporaryVisibleAreaInches()
@@ -190,8 +194,9 @@ void CqvPreviewAreaZoom::slotUpdateTemporaryVisibleAreaInches()
     mLastTemporaryVisibleArea = mTemporaryVisibleAreaInches;
     mArea.repaintWholePreview();
     if (navigator())
-        navigator()->setVisibleAreaCentre(CqvPointD((mTemporaryVisibleAreaInches.left + mTemporaryVisibleAreaInches.right) / 2.0,
-            (mTemporaryVisibleAreaInches.top + mTemporaryVisibleAreaInches.bottom) / 2.0));
+        navigator()->setVisibleAreaCentre(
+            CqvPointD((mTemporaryVisibleAreaInches.left + mTemporaryVisibleAreaInches.right) / 2.0,
+                (mTemporaryVisibleAreaInches.top + mTemporaryVisibleAreaInches.bottom) / 2.0));
 }
 
 void CqvPreviewAreaZoom::updateInBitmapConnections()
@@ -482,7 +487,8 @@ bool CqvPreviewAreaZoom::zoomAroundFrontFrame(double margin)
 void CqvPreviewAreaZoom::adoptVisibleArea(const CqvRectD& rect)
 {
     if (previewWidget()) {
-        previewWidget()->setAspectRatio(mRotateToWidget ? rect.width() / rect.height() : rect.height() / rect.width());
+        previewWidget()->setAspectRatio(
+            mRotateToWidget ? rect.width() / rect.height() : rect.height() / rect.width());
         const CqvSizeT<int> limit = !mPreview100AreaInches.hasArea() ? getOutputSize(0.0, mAreaInches, false)
                                                                     : getOutputSize(1.0, mPreview100AreaInches, false);
         previewWidget()->setMaximumPixmapSize(QSize(limit.width, limit.height));
@@ -543,7 +549,8 @@ void CqvPreviewAreaZoom::recentrePreview100OnFrontFrame()
     CqvPointD ppi;
     CqvSizeT<int> output;
     CqvScanFrame* front = mArea.getFrontFrame();
-    if (!front || !previewWidget() || !mArea.getFrontFrameOutputGeometry(area, ppi, output, false)) return done();
+    if (!front || !previewWidget() || !mArea.getFrontFrameOutputGeometry(area, ppi, output, false))
+        return done();
     const QSize widget = previewWidget()->size();
     const int widgetX = mRotateToWidget ? widget.height() : widget.width();
     const int widgetY = mRotateToWidget ? widget.width() : widget.height();
@@ -559,7 +566,8 @@ void CqvPreviewAreaZoom::recentrePreview100OnFrontFrame()
     if (!!mPreview100AreaInches.hasArea()) {
         mArea.clearImages();
         // The workflow wizard shows its frame step centred on the frame, not where the view was.
-        if (navigator() && !CqvSingleton<CqvRWSOptions>::instance().isActive()) navigator()->setVisibleAreaCentre(centre);
+        if (navigator() && !CqvSingleton<CqvRWSOptions>::instance().isActive())
+            navigator()->setVisibleAreaCentre(centre);
         mArea.updateOutBitmapDisplayAll();
         previewWidget()->skipNextResizeUpdate();
         if (navigator()) navigator()->applyVisibleArea(false);

@@ -41,7 +41,8 @@ public:
     CqvPointD getPixelsPerInch() const;
     CqvPointT<int> inchesToPreviewPixel(const CqvPointD& point) const;
     static CqvPointD inchesToPixel(const CqvPointD& point, const CqvPointD& scale, const CqvPointD& origin);
-    static CqvPointT<int> inchesToPixelRounded(const CqvPointD& point, const CqvPointD& scale, const CqvPointD& origin);
+    static CqvPointT<int> inchesToPixelRounded(
+        const CqvPointD& point, const CqvPointD& scale, const CqvPointD& origin);
     CqvPointT<int> inchesToPreviewPixelClamped(const CqvPointD& point) const;
     // A point given as fractions of the widget's image to inches.
     CqvPointD mapWidgetToInches(const CqvPointD& fraction) const;
@@ -102,9 +103,15 @@ public:
     CqvRectD getPreview100Area() const { return mPreview100AreaInches; }
     // Widget pixels per output pixel of the front frame (1.0 = one screen pixel per output pixel).
     double getZoomScale(const CqvRectD& rect, bool unbounded) const;
-    double getZoomScaleOfVisibleArea(bool unbounded) const { return getZoomScale(mVisibleAreaInches, unbounded); }
+    double getZoomScaleOfVisibleArea(bool unbounded) const
+    {
+        return getZoomScale(mVisibleAreaInches, unbounded);
+    }
     double getZoomScaleOfArea(bool unbounded) const { return getZoomScale(mAreaInches, unbounded); }
-    double getZoomScaleOfFrontFrame(bool unbounded) const { return getZoomScale(getFrontFrameZoomRect(), unbounded); }
+    double getZoomScaleOfFrontFrame(bool unbounded) const
+    {
+        return getZoomScale(getFrontFrameZoomRect(), unbounded);
+    }
     CqvRectD getZoomedArea(double zoom, const CqvPointD& centre, const CqvRectD& bounds) const;
     // Global screen position of the top-left corner of the visible area's image at the shown zoom,
     // centred on the preview widget; (0, 0) without a widget or a front frame.
@@ -121,7 +128,8 @@ public:
     void changeVisibleAreaInches(const CqvRectD& rect);
     void setTemporaryVisibleAreaInches(const CqvRectD& rect);
     bool setPreview100AreaInches(const CqvRectD& rect);
-    static CqvRect inchesRectToPixels(const CqvRectD& rect, const CqvPointD& resolution, const CqvPointD& origin);
+    static CqvRect inchesRectToPixels(
+        const CqvRectD& rect, const CqvPointD& resolution, const CqvPointD& origin);
     CqvRect inchesRectToPreviewPixels(const CqvRectD& rect) const;
     // The same, kept inside the preview bitmap.
     CqvRect inchesRectToPreviewPixelsClamped(const CqvRectD& rect) const;
@@ -139,7 +147,8 @@ public:
     static constexpr double kSmallestAreaFraction = 1e-4;
     // The visible area becomes `area`; the flags go to loadZoomedArea. False (nothing changed)
     // without a widget, for a scale above 20 or not finite, or an area below the smallest share.
-    bool zoomToArea(const CqvRectD& area, bool allowPrescan, bool forcePrescan, double scale, bool cacheFirst);
+    bool zoomToArea(
+        const CqvRectD& area, bool allowPrescan, bool forcePrescan, double scale, bool cacheFirst);
     bool zoomToScale(double scale);
     bool resetZoom(double scale);
     bool zoomToFrontFrameAtItsScale();

@@ -134,7 +134,8 @@ void CqvPreviewManager::slotPrescanPreviewCalibration()
 
 void CqvPreviewManager::slotPrescanZoomCalibration()
 {
-    mPreviewArea.zoom().zoomAroundFrontFrame(mPrinterCalibrationRunning ? kPrinterZoomMargin : kIT8ZoomMargin);
+    mPreviewArea.zoom().zoomAroundFrontFrame(
+        mPrinterCalibrationRunning ? kPrinterZoomMargin : kIT8ZoomMargin);
     slotStartPrescan();
 }
 

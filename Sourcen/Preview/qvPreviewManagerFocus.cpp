@@ -236,7 +236,8 @@ void CqvPreviewManager::slotSearchAndSetAutoFocusPos()
     switchOffTool(mPreviewArea, kManualFocusPointTool);
     CqvScanFrame* front = mPreviewArea.getFrontFrame();
     if (!front) return;
-    const CqvRect pixels = mPreviewArea.zoom().inchesRectToPreviewPixels(front->getAreaInches().boundingRect());
+    const CqvRect pixels
+        = mPreviewArea.zoom().inchesRectToPreviewPixels(front->getAreaInches().boundingRect());
     std::unique_ptr<CqvBitmapBase> bitmap(mPreviewArea.getInBitmapBlock(pixels, 0));
     if (!bitmap) return;
     const QImage image = bitmap->toQImage();

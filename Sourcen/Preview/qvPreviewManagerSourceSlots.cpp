@@ -133,7 +133,8 @@ void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
         widget->setPixmap(widget->hiResPixmap());
     } else if (widget && info->bitmap && !widget->size().isEmpty()) {
         // Until the prescan has read the file its thumbnail stands in, turned as the area shows it.
-        const QImage thumbnail = info->bitmap->toQImage().transformed(mPreviewArea.zoom().getOrientationTransform());
+        const QImage thumbnail
+            = info->bitmap->toQImage().transformed(mPreviewArea.zoom().getOrientationTransform());
         if (!thumbnail.isNull())
             widget->setPixmap(QPixmap::fromImage(
                 thumbnail.scaled(widget->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));

@@ -168,8 +168,8 @@ void CqvPreviewMouseTracker_MoveFrame::track(const CqvPointD& point, int finish)
         }
         mCopied = true;
     }
-    const CqvRotatedRectD moved = movedArea(
-        mStartArea, point - mStartPoint, mPreviewArea->zoom().getAreaInches(), mPreviewArea->zoom().getFrameToolArea());
+    const CqvRotatedRectD moved = movedArea(mStartArea, point - mStartPoint,
+        mPreviewArea->zoom().getAreaInches(), mPreviewArea->zoom().getFrameToolArea());
     if (!fitsAllowedArea(moved)) return;
     applyAreaToFrame(front, moved);
     resetFocus(front);

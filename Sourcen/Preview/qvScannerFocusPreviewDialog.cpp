@@ -525,7 +525,9 @@ void CqvScannerFocusPreviewDialog::previewPressed(const CqvPointD& relative, boo
         QApplication::beep();
         return;
     }
-    const CqvPointD point = widgetUnderMouse && mPreviewArea ? mPreviewArea->zoom().mapWidgetToInches(relative) : CqvPointD(-1.0, -1.0);
+    const CqvPointD point = widgetUnderMouse && mPreviewArea
+        ? mPreviewArea->zoom().mapWidgetToInches(relative)
+        : CqvPointD(-1.0, -1.0);
     mPickingPoint = false;
     if (mPreviewArea) mPreviewArea->settings().setManualFocusPointChosen(false);
     if (!mPreviewArea || !widgetUnderMouse) return;

@@ -65,7 +65,10 @@ public:
     {
         return area->zoom().isZoomed(tolerance);
     }
-    CqvPointD pixelsPerInch(const CqvPreviewArea* area) const override { return area->zoom().getPixelsPerInch(); }
+    CqvPointD pixelsPerInch(const CqvPreviewArea* area) const override
+    {
+        return area->zoom().getPixelsPerInch();
+    }
     CqvRect inchesRectToPreviewPixels(const CqvPreviewArea* area, const CqvRectD& rect) const override
     {
         return area->zoom().inchesRectToPreviewPixels(rect);

@@ -93,7 +93,10 @@ public:
     {
         return CqvPreviewAreaZoom::inchesToPixel(point, scale, origin);
     }
-    CqvPointD getPixelsPerInch(const CqvPreviewArea* area) const override { return area->zoom().getPixelsPerInch(); }
+    CqvPointD getPixelsPerInch(const CqvPreviewArea* area) const override
+    {
+        return area->zoom().getPixelsPerInch();
+    }
     CqvSizeT<int> getInBitmapSize(const CqvPreviewArea* area) const override
     {
         return area->getInBitmapSize();
@@ -102,7 +105,10 @@ public:
     {
         return area->getInBitmapValidRegion();
     }
-    bool isPreview100Shown(const CqvPreviewArea* area) const override { return area->zoom().isPreview100Shown(); }
+    bool isPreview100Shown(const CqvPreviewArea* area) const override
+    {
+        return area->zoom().isPreview100Shown();
+    }
     bool isPrescanRunning(const CqvPreviewArea* area) const override { return area->isPrescanRunning(); }
     bool isZoomed(const CqvPreviewArea* area, double tolerance) const override
     {

@@ -168,8 +168,8 @@ TEST(PaginorAdapter, ThePreviewIsZoomedToItsFrontFrameWhenBothSidesAreWithinTheF
     const Case cases[] = {{1.0, 1.0, true}, {1.008, 1.008, true}, {1.012, 1.0, false}, {1.0, 1.012, false},
         {4.0 / zoom.width(), 3.0 / zoom.height(), false}};
     for (const Case& c : cases) {
-        area.zoom().changeVisibleAreaInches(
-            CqvRectD(zoom.left, zoom.top, zoom.left + zoom.width() * c.across, zoom.top + zoom.height() * c.down));
+        area.zoom().changeVisibleAreaInches(CqvRectD(
+            zoom.left, zoom.top, zoom.left + zoom.width() * c.across, zoom.top + zoom.height() * c.down));
         EXPECT_EQ(area.zoom().isZoomedToFrontFrame(1.01), c.zoomed) << c.across << " x " << c.down;
     }
 }

@@ -838,8 +838,9 @@ TEST_F(DensitometerOnPreview, theMarkerBoxFollowsTheViewsMirrorsAndTurns)
         area.drawOverlays(plain);
         area.addFixedDensitometer(new CqvDensitometer(point));
         area.drawOverlays(marked);
-        const QPointF p = area.getInchesToDisplayTransform(area.getInBitmapSize(), area.zoom().getVisibleArea())
-                              .map(QPointF(point.x, point.y));
+        const QPointF p
+            = area.getInchesToDisplayTransform(area.getInBitmapSize(), area.zoom().getVisibleArea())
+                  .map(QPointF(point.x, point.y));
         const auto changed = [&](int ox, int oy) {
             const QPoint q(int(p.x()) + ox, int(p.y()) + oy);
             return marked.valid(q) && plain.pixel(q) != marked.pixel(q);

@@ -77,7 +77,8 @@ TEST_F(FrameThumbnailSource, aZoomedPreviewRendersAFrameInSightThatIsNotMagnifie
         EqvSource expected;
     };
     const Case cases[] = {
-        {"zoomed, the front frame in sight but not magnified", CqvRectD(0, 0, 0.8, 0.8), true, EqvSource::Cache},
+        {"zoomed, the front frame in sight but not magnified", CqvRectD(0, 0, 0.8, 0.8), true,
+            EqvSource::Cache},
         {"the whole preview", whole, true, EqvSource::Out},
         {"the front frame magnified", area.zoom().getFrontFrameZoomRect(), true, EqvSource::Out},
         {"the front frame out of sight", CqvRectD(0.65, 0.65, 1, 1), true, EqvSource::Out},

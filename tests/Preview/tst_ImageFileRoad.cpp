@@ -232,7 +232,8 @@ TEST_F(ImageFileRoad, aSingleFinalScanKeepsTheWidgetsBitmapOutOfPrescansUntilItE
     options().setIsValidFileName(true);
     mManager->slotProcessVarnel(ui->getScanAction(CqvPreviewUI::kScanActive));
     ASSERT_NE(mManager->getProcessManager(), nullptr);
-    EXPECT_TRUE(area.settings().isWidgetImageFileBypass()) << "the running scan leaves the widget serving prescans";
+    EXPECT_TRUE(area.settings().isWidgetImageFileBypass())
+        << "the running scan leaves the widget serving prescans";
     ASSERT_TRUE(waitUntil([&] {
         if (ui->jobsFinishedCount() <= finishedBefore) return false;
         for (CqvProcess* process : mManager->getProcessManager()->getProcesses())

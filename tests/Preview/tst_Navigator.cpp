@@ -505,7 +505,8 @@ TEST_F(Navigator, aRebuilt100PercentViewReturnsToItsPlaceOutsideTheWizard)
         navigator.showZoomedOverview(CqvRectD(0, 0, 1, 0.5));
         area.zoom().setPreview100AreaInches(frame);
         area.zoom().setPreview100Shown(true);
-        area.zoom().changeVisibleAreaInches(CqvRectD(place.x - 0.0625, place.y - 0.03125, place.x + 0.0625, place.y + 0.03125));
+        area.zoom().changeVisibleAreaInches(
+            CqvRectD(place.x - 0.0625, place.y - 0.03125, place.x + 0.0625, place.y + 0.03125));
         // The rectangle where the view was opened, on the frame.
         navigator.setVisibleAreaCentre(frameCentre);
         area.zoom().rememberViewCentre();

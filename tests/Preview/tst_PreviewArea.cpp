@@ -478,8 +478,10 @@ TEST(PreviewArea, ZoomScaleAndZoomedArea)
     EXPECT_EQ(area.zoom().getZoomScale(CqvRectD(1, 1, 1, 5), false), 0.0);
 
     // At zoom 1 the view is 5 × 4 inches; near the edge it moves inward instead of shrinking.
-    EXPECT_EQ(area.zoom().getZoomedArea(1.0, CqvPointD(5, 4), CqvRectD(0, 0, 10, 8)), CqvRectD(2.5, 2, 7.5, 6));
-    EXPECT_EQ(area.zoom().getZoomedArea(1.0, CqvPointD(0.5, 7.9), CqvRectD(0, 0, 10, 8)), CqvRectD(0, 4, 5, 8));
+    EXPECT_EQ(
+        area.zoom().getZoomedArea(1.0, CqvPointD(5, 4), CqvRectD(0, 0, 10, 8)), CqvRectD(2.5, 2, 7.5, 6));
+    EXPECT_EQ(
+        area.zoom().getZoomedArea(1.0, CqvPointD(0.5, 7.9), CqvRectD(0, 0, 10, 8)), CqvRectD(0, 4, 5, 8));
     // Larger than the bounds: capped just inside them.
     const CqvRectD capped = area.zoom().getZoomedArea(0.1, CqvPointD(5, 4), CqvRectD(0, 0, 10, 8));
     EXPECT_GT(capped.width(), 10 - 2e-10);

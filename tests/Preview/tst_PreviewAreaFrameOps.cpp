@@ -217,7 +217,8 @@ TEST_F(PreviewFrameOps, theUsersDeleteResetsASingleFrameAndDeletesNothingWhileZo
     area.slotDeleteScanFrameUserInitiated();
     ASSERT_EQ(area.getScanFrameCount(), 1u);
     EXPECT_EQ(removed, QList<const CqvScanFrame*> {only});
-    const CqvRectD r = area.getFrontFrame()->getAreaInches().boundingRect(), d = area.zoom().getDefaultFrameRect();
+    const CqvRectD r = area.getFrontFrame()->getAreaInches().boundingRect(),
+                   d = area.zoom().getDefaultFrameRect();
     for (const auto& edge : {std::make_pair(r.left, d.left), std::make_pair(r.top, d.top), std::make_pair(r.right, d.right),
              std::make_pair(r.bottom, d.bottom)})
         EXPECT_NEAR(edge.first, edge.second, 1e-12);

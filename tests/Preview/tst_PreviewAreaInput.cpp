@@ -202,7 +202,8 @@ TEST_F(PreviewAreaInput, spaceOverThe100PercentPreviewStartsPanningUntilItsTimer
     const CqvRotatedRectD before = area.getFrontFrame()->getAreaInches();
     drag(at(0.5, 0.5), at(0.6, 0.6));
     EXPECT_EQ(area.getFrontFrame()->getAreaInches(), before);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !area.zoom().getPreview100DraggingTimer()->isActive(); }, NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !area.zoom().getPreview100DraggingTimer()->isActive(); }, NqvTestEnv::kPatienceMs));
     area.mouseMoved(CqvPointD(0.5, 0.5), Qt::NoModifier);
     EXPECT_NE(area.getCursorKind(), 5) << "the pan outlasted its timer";
 }

@@ -367,7 +367,8 @@ TEST_F(PreviewAreaRestore, aStateWithoutFramesGivesTheDefaultFrame)
         restored.applyPreviewRotation(1, true, false, false, false);
         restored.loadFromXML(c.path);
         ASSERT_EQ(restored.getScanFrameCount(), 1u) << c.path.toStdString();
-        EXPECT_TRUE(nearRect(restored.getScanFrame(0)->getAreaInches().boundingRect(), restored.zoom().getDefaultFrameRect()))
+        EXPECT_TRUE(nearRect(
+            restored.getScanFrame(0)->getAreaInches().boundingRect(), restored.zoom().getDefaultFrameRect()))
             << c.path.toStdString();
         EXPECT_EQ(restored.getPreviewQuarterTurns(), c.turns) << c.path.toStdString();
         EXPECT_FALSE(restored.isPreviewFlippedH()) << c.path.toStdString();
@@ -395,7 +396,8 @@ TEST_F(PreviewAreaRestore, aNullEntryIsLoggedOnceAndSkipped)
     // Nothing but null entries would leave no frame: the default frame comes instead.
     restored.restoreScanFrames({nullptr});
     ASSERT_EQ(restored.getScanFrameCount(), 1u);
-    EXPECT_TRUE(nearRect(restored.getScanFrame(0)->getAreaInches().boundingRect(), restored.zoom().getDefaultFrameRect()));
+    EXPECT_TRUE(nearRect(
+        restored.getScanFrame(0)->getAreaInches().boundingRect(), restored.zoom().getDefaultFrameRect()));
 }
 
 // A state from outside: an area that is no number becomes the default frame, one beyond the
@@ -428,9 +430,11 @@ TEST_F(PreviewAreaRestore, aHostileStateGivesTheDefaultFrameForNoNumberAndClamps
     restored.setScanArea(CqvRectD(0.0, 0.0, 8.0, 11.0));
     restored.loadFromXML(path);
     ASSERT_EQ(restored.getScanFrameCount(), 3u);
-    EXPECT_TRUE(nearRect(restored.getScanFrame(0)->getAreaInches().boundingRect(), restored.zoom().getDefaultFrameRect()));
+    EXPECT_TRUE(nearRect(
+        restored.getScanFrame(0)->getAreaInches().boundingRect(), restored.zoom().getDefaultFrameRect()));
     EXPECT_TRUE(nearRect(restored.getScanFrame(1)->getAreaInches().boundingRect(), CqvRectD(5.0, 8.0, 8.0, 11.0)));
-    EXPECT_TRUE(nearRect(restored.getScanFrame(2)->getAreaInches().boundingRect(), restored.zoom().getDefaultFrameRect()));
+    EXPECT_TRUE(nearRect(
+        restored.getScanFrame(2)->getAreaInches().boundingRect(), restored.zoom().getDefaultFrameRect()));
     EXPECT_FALSE(restored.getRoutewiseData().activated);
     EXPECT_FALSE(restored.isShowMasks());
 }

@@ -39,7 +39,9 @@ TEST_F(PreviewAreaView, aStoredOrientationFoldsHalfTurnsIntoBothMirrorsAndShowsT
         EXPECT_EQ(area.isPreviewFlippedH(), c.storedH);
         EXPECT_EQ(area.isPreviewFlippedV(), c.storedV);
         EXPECT_EQ(changed.count(), 1);
-        if (!c.flipV) EXPECT_TRUE(sameTransform(area.zoom().getOrientationTransform(), turnedAndMirrored(c.turns, c.flipH)));
+        if (!c.flipV)
+            EXPECT_TRUE(
+                sameTransform(area.zoom().getOrientationTransform(), turnedAndMirrored(c.turns, c.flipH)));
         // A quarter turn shows the preview's sides exchanged.
         const CqvSizeT<int> display = area.zoom().getDisplaySize();
         const CqvSizeT<int> bitmap = area.getInBitmapSize();

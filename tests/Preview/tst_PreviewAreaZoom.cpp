@@ -344,7 +344,8 @@ TEST_F(PreviewAreaZoom, aRenderScaleResultAfterThe100PreviewClosedIsDeletedNotCa
         thread->setJob(NqvPreviewTest::strip(40, 0, 40).release(), CqvSizeT<int>(20, 20), 0, 0, 0.4, 0.4);
         // The zoom's own slots, as the area's render-scale step connects them.
         QObject::connect(thread, SIGNAL(finished()), &area.zoom(),
-            backFrame ? SLOT(slotBackFrameRenderScaleHasFinished()) : SLOT(slotFrontFrameRenderScaleHasFinished()));
+            backFrame ? SLOT(slotBackFrameRenderScaleHasFinished())
+                      : SLOT(slotFrontFrameRenderScaleHasFinished()));
         QPointer<CqvRenderScaleThread> guard(thread);
         thread->start();
         EXPECT_TRUE(NqvPreviewTest::waitUntil([&] {

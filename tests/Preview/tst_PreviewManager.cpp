@@ -306,8 +306,8 @@ TEST_F(PreviewManager, switchingThe100PercentPreviewOffWhileAPrescanRunsStopsItA
     manager->slotStartPrescan();
     ASSERT_NE(manager->getPrescan(), nullptr);
     const CqvRectD whole = area.zoom().getAreaInches();
-    ASSERT_TRUE(area.zoom().setPreview100AreaInches(CqvRectD(whole.left + whole.width() / 4, whole.top + whole.height() / 4,
-        whole.left + whole.width() / 2, whole.top + whole.height() / 2)));
+    ASSERT_TRUE(area.zoom().setPreview100AreaInches(CqvRectD(whole.left + whole.width() / 4,
+        whole.top + whole.height() / 4, whole.left + whole.width() / 2, whole.top + whole.height() / 2)));
     area.zoom().slotSwitchOffPreview100();
     EXPECT_EQ(cancel.count(), 1);
     ASSERT_TRUE(waitUntil([&] { return manager->getPrescan() == nullptr; }, 60000));
@@ -315,8 +315,8 @@ TEST_F(PreviewManager, switchingThe100PercentPreviewOffWhileAPrescanRunsStopsItA
     EXPECT_FALSE(area.zoom().isPreview100Shown());
 
     // Without a prescan the view is left at once.
-    ASSERT_TRUE(area.zoom().setPreview100AreaInches(CqvRectD(whole.left + whole.width() / 4, whole.top + whole.height() / 4,
-        whole.left + whole.width() / 2, whole.top + whole.height() / 2)));
+    ASSERT_TRUE(area.zoom().setPreview100AreaInches(CqvRectD(whole.left + whole.width() / 4,
+        whole.top + whole.height() / 4, whole.left + whole.width() / 2, whole.top + whole.height() / 2)));
     area.zoom().slotSwitchOffPreview100();
     EXPECT_EQ(cancel.count(), 1);
     EXPECT_FALSE(area.zoom().getPreview100Area().hasArea());
@@ -2847,7 +2847,8 @@ TEST_F(PreviewManager, turningAndMirroringThePreviewStoresTheTurnWithTheCurrentS
         EXPECT_EQ(info->rotation, c.storedTurns);
         EXPECT_EQ(info->mirrored, c.storedMirror);
         // The area shows that picture, whatever form it keeps it in.
-        EXPECT_TRUE(sameTransform(area.zoom().getOrientationTransform(), turnedAndMirrored(c.storedTurns, c.storedMirror)));
+        EXPECT_TRUE(sameTransform(
+            area.zoom().getOrientationTransform(), turnedAndMirrored(c.storedTurns, c.storedMirror)));
     }
     // Other values, and no action, change nothing.
     for (int value : {0, 5, -1}) {
@@ -2939,8 +2940,8 @@ TEST_F(PreviewManager, theWindowsNewSizeFitsThePreviewUnlessItIsZoomedIn)
 
     // Zoomed in, the preview keeps the size it was scanned for.
     const CqvRectD whole = area.zoom().getAreaInches();
-    area.zoom().changeVisibleAreaInches(CqvRectD(whole.left, whole.top, whole.left + whole.width() / 2,
-        whole.top + whole.height() / 2));
+    area.zoom().changeVisibleAreaInches(
+        CqvRectD(whole.left, whole.top, whole.left + whole.width() / 2, whole.top + whole.height() / 2));
     ASSERT_TRUE(area.zoom().isZoomed(0.0));
     widget.resize(320, 240);
     manager->slotPreviewDimensionsChanged();
@@ -2957,7 +2958,8 @@ TEST_F(PreviewManager, theWindowKeepsItsFrameCommandsOnlyWhileThePreviewIsNotZoo
     manager->slotPreviewDimensionsChanged();
     EXPECT_TRUE(deleteFrame->isEnabled());
     const CqvRectD whole = area.zoom().getAreaInches();
-    area.zoom().changeVisibleAreaInches(CqvRectD(whole.left, whole.top, whole.left + whole.width() / 2, whole.bottom));
+    area.zoom().changeVisibleAreaInches(
+        CqvRectD(whole.left, whole.top, whole.left + whole.width() / 2, whole.bottom));
     manager->slotPreviewDimensionsChanged();
     EXPECT_FALSE(deleteFrame->isEnabled());
     // A zoom out for a calibration leaves them off while the area still shows the zoomed part.
@@ -3068,7 +3070,8 @@ TEST_F(PreviewManager, theZoomActionsValueIsAScaleAZoomInOrOutOrNothing)
             break;
         case Lands::FrontFrame:
             EXPECT_TRUE(area.zoom().isZoomed(0.0));
-            EXPECT_NEAR(area.zoom().getZoomScaleOfVisibleArea(false), area.zoom().getZoomScaleOfFrontFrame(false), 1e-3);
+            EXPECT_NEAR(area.zoom().getZoomScaleOfVisibleArea(false),
+                area.zoom().getZoomScaleOfFrontFrame(false), 1e-3);
             break;
         case Lands::WholeArea:
             EXPECT_EQ(area.zoom().getVisibleArea(), whole);
@@ -3103,7 +3106,8 @@ TEST_F(PreviewManager, theWindowsZoomInAndOutActionsStepBetweenTheWholeAreaAndTh
     zoomIn->trigger();
     const CqvRectD atFrame = area.zoom().getVisibleArea();
     EXPECT_TRUE(area.zoom().isZoomed(0.0));
-    EXPECT_NEAR(area.zoom().getZoomScaleOfVisibleArea(false), area.zoom().getZoomScaleOfFrontFrame(false), 1e-3);
+    EXPECT_NEAR(
+        area.zoom().getZoomScaleOfVisibleArea(false), area.zoom().getZoomScaleOfFrontFrame(false), 1e-3);
     // Without a 100 % bitmap the front frame is the last step in.
     zoomIn->trigger();
     EXPECT_EQ(area.zoom().getVisibleArea(), atFrame);

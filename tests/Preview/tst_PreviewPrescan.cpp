@@ -52,7 +52,8 @@ TEST_F(CqvFrameListTest, prescanStripsMakeRowsValidOnlyWithTheirFilterBorder)
     const Case cases[] = {
         {"a full-height strip makes everything valid at once", [](CqvPreviewArea& a) { send(a, 0, kHeight); },
             rows(0, kHeight), 1, nullptr},
-        {"a first strip of 23 rows adds nothing", [](CqvPreviewArea& a) { send(a, 0, 23); }, QRegion(), 0, nullptr},
+        {"a first strip of 23 rows adds nothing", [](CqvPreviewArea& a) { send(a, 0, 23); }, QRegion(), 0,
+            nullptr},
         {"the next strip makes the first one's rows valid",
             [](CqvPreviewArea& a) {
                 send(a, 0, 23);
@@ -81,8 +82,8 @@ TEST_F(CqvFrameListTest, prescanStripsMakeRowsValidOnlyWithTheirFilterBorder)
             },
             rows(0, 7), 1, nullptr},
         {"a null strip is refused",
-            [](CqvPreviewArea& a) { a.slotSetBitmapBlock(CqvBitmapBaseSPtr(), CqvRect(0, 0, kWidth, 10)); }, QRegion(),
-            0, "CqvPreviewArea::setBitmapBlock : Warning: Given bitmap pointer is set to zero."},
+            [](CqvPreviewArea& a) { a.slotSetBitmapBlock(CqvBitmapBaseSPtr(), CqvRect(0, 0, kWidth, 10)); },
+            QRegion(), 0, "CqvPreviewArea::setBitmapBlock : Warning: Given bitmap pointer is set to zero."},
         {"plain strips change nothing while the 100 % preview is shown",
             [](CqvPreviewArea& a) {
                 a.zoom().setPreview100Shown(true);

@@ -363,12 +363,15 @@ TEST_F(PreviewWidget, theZoomScaleCountsTheWidgetsFittedImage)
 {
     addFrame(CqvRotatedRectD(0.2, 0.2, 0.8, 0.8, 0.0));
     EXPECT_DOUBLE_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 1, 1), false), 320.0 / 300.0);
-    EXPECT_DOUBLE_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 1, 0.5), false), 320.0 / 300.0) << "wide: the widths";
-    EXPECT_DOUBLE_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 0.25, 1), false), 320.0 / 300.0) << "tall: the heights";
+    EXPECT_DOUBLE_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 1, 0.5), false), 320.0 / 300.0)
+        << "wide: the widths";
+    EXPECT_DOUBLE_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 0.25, 1), false), 320.0 / 300.0)
+        << "tall: the heights";
     widget.resize(160, 320);
     EXPECT_DOUBLE_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 1, 1), false), 160.0 / 300.0);
     area.setPreviewWidget(nullptr);
-    EXPECT_DOUBLE_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 1, 1), false), 1.0) << "without a widget: the preview bitmap";
+    EXPECT_DOUBLE_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 1, 1), false), 1.0)
+        << "without a widget: the preview bitmap";
 }
 
 // A resized widget shows the preview at another scale: the window hears the new zoom range

@@ -73,9 +73,11 @@ TEST_F(TrackersView, thePanOfThe100PercentPreviewStops3PercentBeyondTheFrame)
     EXPECT_NEAR(area.zoom().getVisibleArea().left, 0.288, 1e-9) << "the temporary view while dragging";
     EXPECT_NEAR(area.zoom().getVisibleArea().top, 0.4, 1e-9);
     release(QPoint(kMargin + kImage - 2, kMargin + 150));
-    EXPECT_EQ(area.zoom().getVisibleArea(), area.zoom().getVisibleAreaInches()) << "the temporary view is cleared on release";
+    EXPECT_EQ(area.zoom().getVisibleArea(), area.zoom().getVisibleAreaInches())
+        << "the temporary view is cleared on release";
     area.zoom().setPreview100Dragging(false);
-    EXPECT_NEAR(area.zoom().getVisibleAreaInches().left, 0.288, 1.0 / kImage) << "the view lands where the drag left it";
+    EXPECT_NEAR(area.zoom().getVisibleAreaInches().left, 0.288, 1.0 / kImage)
+        << "the view lands where the drag left it";
     EXPECT_NEAR(area.zoom().getVisibleAreaInches().width(), 0.2, 2.0 / kImage);
     // A release with no temporary view left changes nothing.
     const CqvRectD landed = area.zoom().getVisibleAreaInches();

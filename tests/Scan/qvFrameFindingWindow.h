@@ -54,8 +54,8 @@ protected:
         const QRect part = QRect(QPoint(qRound(inches.left * dpi), qRound(inches.top * dpi)),
             QPoint(qRound(inches.right * dpi) - 1, qRound(inches.bottom * dpi) - 1))
                                .intersected(grey.rect());
-        area.zoom().changeVisibleAreaInches(CqvRectD(part.left() / dpi, part.top() / dpi, (part.right() + 1) / dpi,
-            (part.bottom() + 1) / dpi));
+        area.zoom().changeVisibleAreaInches(CqvRectD(
+            part.left() / dpi, part.top() / dpi, (part.right() + 1) / dpi, (part.bottom() + 1) / dpi));
         area.releaseInBitmaps(true);
         area.setInBitmapSize(CqvSizeT<int>(part.width(), part.height()));
         prescan = NqvFrameFindingTest::bitmapOf(grey.copy(part), dpi);

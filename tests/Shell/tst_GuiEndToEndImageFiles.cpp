@@ -599,10 +599,10 @@ void GuiEndToEndImageFiles::zoomIntoThePreview(CqvMainFloater* floater, CqvPrevi
             return area.zoom().isZoomed(0.0) && navigator->isFrameMode() && showsTheSquareOnce();
         },
         NqvTestEnv::kPatienceMs))
-        << "zoomed " << area.zoom().isZoomed(0.0) << ", navigator with the frames " << navigator->isFrameMode()
-        << "; in its " << size.width() << " x " << size.height() << " image " << coolCount
-        << " square pixels within " << cool.x() << ", " << cool.y() << " " << cool.width() << " x "
-        << cool.height();
+        << "zoomed " << area.zoom().isZoomed(0.0) << ", navigator with the frames "
+        << navigator->isFrameMode() << "; in its " << size.width() << " x " << size.height() << " image "
+        << coolCount << " square pixels within " << cool.x() << ", " << cool.y() << " " << cool.width()
+        << " x " << cool.height();
     grabScreen(floater, "e2e-files-1d-zoomed.png");
 }
 
@@ -663,7 +663,8 @@ void GuiEndToEndImageFiles::zoomedViewKeepsItsCentre(CqvMainFloater* floater)
         QTest::qWait(20);
     }
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::ControlModifier, to);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return area.zoom().isZoomed(0.0); }, NqvTestEnv::kPatienceMs)) << "the Ctrl+drag did not zoom";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area.zoom().isZoomed(0.0); }, NqvTestEnv::kPatienceMs))
+        << "the Ctrl+drag did not zoom";
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     const QPointF zoomedCentre = centre();
     const CqvRectD whole = area.zoom().getAreaInches();
@@ -671,7 +672,8 @@ void GuiEndToEndImageFiles::zoomedViewKeepsItsCentre(CqvMainFloater* floater)
 
     const QSize size = floater->size();
     floater->resize(size.width() - 240, size.height() - 120);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return floater->size() != size && !area.zoom().isResizeHeld(); }, NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return floater->size() != size && !area.zoom().isResizeHeld(); }, NqvTestEnv::kPatienceMs));
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     EXPECT_NEAR(centre().x(), zoomedCentre.x(), 1e-6);
     EXPECT_NEAR(centre().y(), zoomedCentre.y(), 1e-6);
@@ -680,20 +682,27 @@ void GuiEndToEndImageFiles::zoomedViewKeepsItsCentre(CqvMainFloater* floater)
 
     CqvDocumentWindow* document = ui->getDocumentWindow();
     ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionToggleHistory));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return document->isHistoryWidgetVisible() && document->getHistoryWidget()->height() > 100 && !area.zoom().isResizeHeld();
-    }, NqvTestEnv::kPatienceMs)) << "the history strip did not open";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return document->isHistoryWidgetVisible() && document->getHistoryWidget()->height() > 100
+                && !area.zoom().isResizeHeld();
+        },
+        NqvTestEnv::kPatienceMs))
+        << "the history strip did not open";
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     EXPECT_NEAR(centre().x(), zoomedCentre.x(), 1e-6);
     EXPECT_NEAR(centre().y(), zoomedCentre.y(), 1e-6);
     grabScreen(floater, "e2e-files-2c-zoomed-history.png");
     ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionToggleHistory));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !document->isHistoryWidgetVisible() && !area.zoom().isResizeHeld(); }, NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !document->isHistoryWidgetVisible() && !area.zoom().isResizeHeld(); },
+            NqvTestEnv::kPatienceMs));
     EXPECT_NEAR(centre().x(), zoomedCentre.x(), 1e-6);
     EXPECT_NEAR(centre().y(), zoomedCentre.y(), 1e-6);
 
     floater->resize(size);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return floater->size() == size && !area.zoom().isResizeHeld(); }, NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return floater->size() == size && !area.zoom().isResizeHeld(); }, NqvTestEnv::kPatienceMs));
     for (int i = 0; i < 3 && area.zoom().isZoomed(0.0); ++i) {
         ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionPrescanZoomOut));
         QTest::qWaitFor([&] { return !area.zoom().isZoomed(0.0); }, NqvTestEnv::kPatienceMs);
@@ -791,7 +800,8 @@ void GuiEndToEndImageFiles::cloneAStrokeAndTakeItBack(CqvMainFloater* floater)
     QToolButton* off = shownButton("off100_TBN");
     ASSERT_NE(off, nullptr);
     QTest::mouseClick(off, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !area.zoom().isPreview100Shown(); }, NqvTestEnv::kPatienceMs)) << "the 1:1 preview stayed";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !area.zoom().isPreview100Shown(); }, NqvTestEnv::kPatienceMs))
+        << "the 1:1 preview stayed";
     ASSERT_TRUE(NqvPreviewTest::settle(area));
 }
 
@@ -1228,12 +1238,16 @@ TEST_F(GuiEndToEndImageFiles, dustMarksShowInTheMarkerColourAtOneHundredPercent)
         auto* exact = dock->findChild<QAbstractButton*>(QStringLiteral("qlr_preview100_TBN"));
         ASSERT_NE(exact, nullptr);
         QTest::mouseClick(exact, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return area->zoom().getPreview100Area().hasArea() && std::fabs(area->zoom().getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3;
-        }, NqvTestEnv::kPatienceMs))
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return area->zoom().getPreview100Area().hasArea()
+                    && std::fabs(area->zoom().getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3;
+            },
+            NqvTestEnv::kPatienceMs))
             << "no 100 % view: scale " << area->zoom().getZoomScaleOfVisibleArea(false) << ", front frame "
-            << area->zoom().getZoomScaleOfFrontFrame(false) << ", 100 % area " << area->zoom().getPreview100Area().hasArea()
-            << ", zoom enabled " << ui->ui().actionPrescanZoom->isEnabled() << ", bitmap "
+            << area->zoom().getZoomScaleOfFrontFrame(false) << ", 100 % area "
+            << area->zoom().getPreview100Area().hasArea() << ", zoom enabled "
+            << ui->ui().actionPrescanZoom->isEnabled() << ", bitmap "
             << (area->getFrontFrame() && area->getFrontFrame()->hasBitmap100());
         const QRgb marker = QRgb(CqvSingleton<CqvFilterOptions>::instance().getQLR_MarkColor()) & RGB_MASK;
         const auto markerPixels = [&] {
@@ -1671,10 +1685,13 @@ TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTa
         auto* exact = dock->findChild<QAbstractButton*>(QStringLiteral("qlr_preview100_TBN"));
         ASSERT_NE(exact, nullptr);
         QTest::mouseClick(exact, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return area->zoom().getPreview100Area().hasArea() && !mProgram->getPrescan()
-                && std::fabs(area->zoom().getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3;
-        }, NqvTestEnv::kPatienceMs)) << "no 100 % view";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return area->zoom().getPreview100Area().hasArea() && !mProgram->getPrescan()
+                    && std::fabs(area->zoom().getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3;
+            },
+            NqvTestEnv::kPatienceMs))
+            << "no 100 % view";
         ASSERT_TRUE(NqvPreviewTest::settle(*area));
         // The view's change may end the marker as it ends the clone stamp; a press on the panel
         // takes it up again.
@@ -1789,13 +1806,16 @@ TEST_F(GuiEndToEndImageFiles, theSharpeningPanelsAutoScanChoiceBringsTheOneToOne
         ASSERT_FALSE(area->zoom().getPreview100Area().hasArea());
         ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionFilterUSM));
         ASSERT_NE(waitForPanel(QStringLiteral("qvUSM"), 0), nullptr) << "the sharpening panel did not open again";
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            const CqvScanFrame* front = area->getFrontFrame();
-            return area->zoom().getPreview100Area().hasArea() && front && front->hasBitmap100() && !mProgram->getPrescan()
-                && !area->isPreview100PrescanRunning()
-                && std::fabs(area->zoom().getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3;
-        }, 60000)) << "no 1:1 preview: 100 % area " << area->zoom().getPreview100Area().hasArea() << ", scale "
-                   << area->zoom().getZoomScaleOfVisibleArea(false);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const CqvScanFrame* front = area->getFrontFrame();
+                return area->zoom().getPreview100Area().hasArea() && front && front->hasBitmap100()
+                    && !mProgram->getPrescan() && !area->isPreview100PrescanRunning()
+                    && std::fabs(area->zoom().getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3;
+            },
+            60000))
+            << "no 1:1 preview: 100 % area " << area->zoom().getPreview100Area().hasArea() << ", scale "
+            << area->zoom().getZoomScaleOfVisibleArea(false);
         ASSERT_TRUE(NqvPreviewTest::settle(*area));
         grabScreen(floater, "e2e-files-usm-auto-100.png");
         CqvSingleton<CqvFilterOptions>::instance().setWantAutomaticPrescan100(false, EqvFilterTypeId_USM);

@@ -281,8 +281,8 @@ TEST_F(GuiEndToEndPictureEdits, thumbnailsShowThePictureAtOneToOne)
         QTest::mouseClick(exact, Qt::LeftButton);
         const auto exactPreviewReady = [&] {
             const CqvScanFrame* front = area().getFrontFrame();
-            return area().zoom().isPreview100Shown() && front && front->hasBitmap100() && !mProgram->getPrescan()
-                && !area().isPreview100PrescanRunning();
+            return area().zoom().isPreview100Shown() && front && front->hasBitmap100()
+                && !mProgram->getPrescan() && !area().isPreview100PrescanRunning();
         };
         ASSERT_TRUE(QTest::qWaitFor(exactPreviewReady, NqvTestEnv::kPatienceMs)) << "no 1:1 preview";
         ASSERT_TRUE(NqvPreviewTest::settle(area()));
@@ -479,8 +479,8 @@ TEST_F(GuiEndToEndPictureEdits, anInfraredChannelOfAnotherLayoutIsToldOnce)
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 const CqvScanFrame* front = area().getFrontFrame();
-                return area().zoom().isPreview100Shown() && front && front->hasBitmap100() && !mProgram->getPrescan()
-                    && !area().isPreview100PrescanRunning();
+                return area().zoom().isPreview100Shown() && front && front->hasBitmap100()
+                    && !mProgram->getPrescan() && !area().isPreview100PrescanRunning();
             },
             NqvTestEnv::kPatienceMs))
             << "no 1:1 preview";

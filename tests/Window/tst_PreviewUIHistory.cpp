@@ -217,8 +217,9 @@ TEST_F(PreviewUIHistory, theHistoryStripKeepsTheViewCentreUnlessPrevented)
     CqvDocumentWindow* document = ui->getDocumentWindow();
     giveTheAreaAScanBed(area);
     const CqvRectD whole = area.zoom().getAreaInches();
-    area.zoom().changeVisibleAreaInches(CqvRectD(whole.left + whole.width() * 0.5, whole.top + whole.height() * 0.1,
-        whole.left + whole.width() * 0.7, whole.top + whole.height() * 0.3));
+    area.zoom().changeVisibleAreaInches(
+        CqvRectD(whole.left + whole.width() * 0.5, whole.top + whole.height() * 0.1,
+            whole.left + whole.width() * 0.7, whole.top + whole.height() * 0.3));
     const CqvPointD centre = viewCentre(area);
     QSignalSpy changed(document->getHistoryWidget(), &CqvHistoryWidget::signalVisibilityChanged);
     ui->ui().actionToggleHistory->trigger();

@@ -200,7 +200,8 @@ TEST_F(PreviewWindow, zoomingThePreviewHoldsTheFrameCommandsUntilTheWholeAreaSho
     const Ui_qvPreviewUI_actions& a = ui->ui();
     ASSERT_TRUE(a.actionFrameDelete->isEnabled());
     // The area's change reaches the manager queued, after the area has drawn.
-    area.zoom().changeVisibleAreaInches(CqvRectD(whole.left, whole.top, whole.left + whole.width() / 2, whole.top + whole.height() / 2));
+    area.zoom().changeVisibleAreaInches(
+        CqvRectD(whole.left, whole.top, whole.left + whole.width() / 2, whole.top + whole.height() / 2));
     ASSERT_TRUE(area.zoom().isZoomed(0.0));
     QApplication::processEvents();
     for (QAction* action : {a.actionFrameDelete, a.actionFrameDuplicate, a.actionMaximiseScanframe})
@@ -428,7 +429,8 @@ TEST_F(PreviewWindow, frameFindingEntriesFollowTheOriginalAndTheRawMarkAndCopyin
     // offers the filmstrip entry, a 2 cm square does not.
     options.setScanMode(2);
     for (const bool filmstrip : {true, false}) {
-        area.zoom().setAreaInches(filmstrip ? CqvRectD(0, 0, 3.6 * cm, 24 * cm) : CqvRectD(0, 0, 2 * cm, 2 * cm));
+        area.zoom().setAreaInches(
+            filmstrip ? CqvRectD(0, 0, 3.6 * cm, 24 * cm) : CqvRectD(0, 0, 2 * cm, 2 * cm));
         ui->setZoomRange();
         EXPECT_EQ(a.actionFindFramesFilmstrip->isVisible(), filmstrip);
     }
