@@ -8,6 +8,7 @@
 #include "Image/qvBitmapT.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvSharedMetaTypes.h"
 
@@ -38,8 +39,8 @@ struct SqvBenchPreview
 
     SqvBenchPreview()
     {
-        area.setAreaInches(CqvRectD(0, 0, 30, 20));
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 30, 20));
+        area.zoom().setAreaInches(CqvRectD(0, 0, 30, 20));
+        area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 30, 20));
         area.setInBitmapSize(CqvSizeT<int>(kWidth, kHeight));
         CqvBitmapT<RGB16> strip;
         strip.createBitmap(CqvSizeT<int>(kWidth, kStripRows), EqvColorMode(3), 0);

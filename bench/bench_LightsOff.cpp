@@ -5,6 +5,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Image/qvBitmapT.h"
 #include "Base/qvSingleton.h"
 #include "Control/qvControl.h"
@@ -35,8 +36,8 @@ void BM_LightsOffImage(benchmark::State& state)
 {
     CqvPreviewArea area;
     const CqvRectD whole(0, 0, kViewWidth / kDpi, kViewHeight / kDpi);
-    area.setAreaInches(whole);
-    area.changeVisibleAreaInches(whole);
+    area.zoom().setAreaInches(whole);
+    area.zoom().changeVisibleAreaInches(whole);
     area.setInBitmapSize(CqvSizeT<int>(kViewWidth, kViewHeight));
     area.prescan().initBitmap(false);
     const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));

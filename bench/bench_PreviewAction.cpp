@@ -9,6 +9,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
@@ -33,8 +34,8 @@ void CreatorCopyAgainstMemcpy(benchmark::State& state)
     // One thread: the strips of a block copy would otherwise spread over the worker pool.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     CqvPreviewArea area;
-    area.setAreaInches(CqvRectD(0, 0, 30, 20));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 30, 20));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 30, 20));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 30, 20));
     area.setInBitmapSize(CqvSizeT<int>(kWidth, kHeight));
     area.prescan().initBitmap(false);
     auto* preview = new CqvBitmapT<RGB16>;

@@ -11,6 +11,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvSharedMetaTypes.h"
 
@@ -58,8 +59,8 @@ bool settled(CqvPreviewArea& area)
 double prescanSeconds()
 {
     CqvPreviewArea area;
-    area.setAreaInches(CqvRectD(0, 0, 20, 15));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 20, 15));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 20, 15));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 20, 15));
     area.setInBitmapSize(CqvSizeT<int>(kWidth, kHeight));
     area.prescan().initBitmap(false);
     area.createBackFrame();

@@ -8,6 +8,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 
@@ -39,8 +40,8 @@ struct SqvBenchPreview
 
     explicit SqvBenchPreview(bool turned)
     {
-        area.setAreaInches(CqvRectD(0, 0, 16, 12));
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 16, 12));
+        area.zoom().setAreaInches(CqvRectD(0, 0, 16, 12));
+        area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 16, 12));
         area.setInBitmapSize(CqvSizeT<int>(kWidth, kHeight));
         area.prescan().initBitmap(false);
         const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));

@@ -7,6 +7,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 
 #include "qvBenchPeers.h"
@@ -36,8 +37,8 @@ void BM_FillViewFromHiRes(benchmark::State& state)
 {
     CqvPreviewArea area;
     const CqvRectD whole(0, 0, kWidth / kDpi, kHeight / kDpi);
-    area.setAreaInches(whole);
-    area.changeVisibleAreaInches(whole);
+    area.zoom().setAreaInches(whole);
+    area.zoom().changeVisibleAreaInches(whole);
     area.setInBitmapSize(CqvSizeT<int>(kViewWidth, kViewHeight));
     area.prescan().initBitmap(false);
     // The high-resolution prescan delivers the whole stand-in as one strip.
@@ -50,7 +51,7 @@ void BM_FillViewFromHiRes(benchmark::State& state)
         state.SkipWithError("no high-resolution preview");
         return;
     }
-    area.changeVisibleAreaInches(blockInches());
+    area.zoom().changeVisibleAreaInches(blockInches());
     area.resizeInBitmaps(CqvSizeT<int>(kViewWidth, kViewHeight));
     std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV

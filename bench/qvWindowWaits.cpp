@@ -56,6 +56,7 @@
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
@@ -465,13 +466,13 @@ double CqvWindowWaits::oneHundredPercent()
     QTest::mouseClick(exact, Qt::LeftButton);
     const double wait = untilLastPaint(start, [&] {
         const CqvScanFrame* front = mArea->getFrontFrame();
-        return mArea->isPreview100Shown() && front && front->hasBitmap100() && !mManager->getPrescan()
+        return mArea->zoom().isPreview100Shown() && front && front->hasBitmap100() && !mManager->getPrescan()
             && !mArea->prescan().isPreview100PrescanRunning();
     });
     if (wait < 0) return fail("the 1:1 view did not come"), -1.0;
     if (QToolButton* off = shownButton("off100_TBN", 5000)) {
         QTest::mouseClick(off, Qt::LeftButton);
-        untilLastPaint(Clock::now(), [&] { return !mArea->isPreview100Shown(); });
+        untilLastPaint(Clock::now(), [&] { return !mArea->zoom().isPreview100Shown(); });
     }
     return wait;
 }

@@ -13,6 +13,8 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
@@ -492,7 +494,7 @@ void CqvJobManagerUI::slotCancel()
 
 void CqvJobManagerUI::setPreviewBusy(bool busy)
 {
-    if (mRunning || !mPreviewArea || !mPreviewArea->isWidgetImageFileBypass()) return;
+    if (mRunning || !mPreviewArea || !mPreviewArea->settings().isWidgetImageFileBypass()) return;
     mMain.runPause_PBN->setEnabled(!busy);
     setJobButtonsEnabled(!busy);
 }
@@ -690,7 +692,7 @@ void CqvJobManagerUI::slotFrameListDoubleClickedHDR(int index)
         // The frame shown already: the light table gives way to it.
         lightTable->requestToggle();
     }
-    if (mPreviewArea->isZoomed(0.0)) emit signalZoomToFrontFrame();
+    if (mPreviewArea->zoom().isZoomed(0.0)) emit signalZoomToFrontFrame();
 }
 
 void CqvJobManagerUI::slotEntrySelectionChanged()
@@ -728,7 +730,8 @@ void CqvJobManagerUI::slotDeleteSelectedEntries()
     mPreviewArea->deleteGlobalFrameListEntries(rows);
     const bool frontChanged
         = mPreviewArea->getFrontFrameIndex() != frontBefore || mPreviewArea->getFrontFrame() != frontFrameBefore;
-    if (frontChanged && mPreviewArea->isZoomed(0.0)) mPreviewArea->resetZoom(mPreviewArea->getZoomScaleOfArea(false));
+    if (frontChanged && mPreviewArea->zoom().isZoomed(0.0))
+        mPreviewArea->zoom().resetZoom(mPreviewArea->zoom().getZoomScaleOfArea(false));
     if (list.entryCount() > 0) mMain.graphics_view->selectEntry(std::min(std::max(firstRow - 1, 0), list.entryCount() - 1));
 }
 

@@ -23,6 +23,7 @@
 #include "OptionsDialog/qvOptionSACWidget.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -932,7 +933,7 @@ CqvScanFrame* CqvSACDialog::templateFrame()
         mTemplateFrame = frames.isEmpty() ? nullptr : frames.takeFirst();
         qDeleteAll(frames);
     } else if (options().isSACHDRColorMode() && mPreviewArea) {
-        CqvRotatedRectD whole(mPreviewArea->getAreaInches(), 0.0);
+        CqvRotatedRectD whole(mPreviewArea->zoom().getAreaInches(), 0.0);
         whole.normalize();
         mTemplateFrame = mPreviewArea->createScanFrameFromSettingsFile(
             mPreviewArea->getDefaultRes(), whole, QStringLiteral("sacFrame"), false);

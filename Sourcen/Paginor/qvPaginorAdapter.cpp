@@ -6,6 +6,7 @@
 #include "Colour/qvEngineList.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPrintLayoutFactory.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
@@ -60,7 +61,7 @@ QString outputProfilePath()
 QImage frameImage(CqvPreviewArea& previewArea, const CqvScanFrame& frame)
 {
     const CqvRotatedRectD area = frame.getAreaInches();
-    const CqvRect bounds = previewArea.inchesRectToPreviewPixels(area.boundingRect());
+    const CqvRect bounds = previewArea.zoom().inchesRectToPreviewPixels(area.boundingRect());
     std::unique_ptr<CqvBitmapBase> block(previewArea.bitmaps().getInBitmapBlock(bounds, 0));
     if (!block) return QImage();
     std::unique_ptr<CqvBitmapBase> part;
@@ -74,7 +75,7 @@ QImage frameImage(CqvPreviewArea& previewArea, const CqvScanFrame& frame)
             qvDebug("File:%s Line:%i function:%s Rotation renderer failed!", __FILE__, __LINE__, "addScanFrame");
             return QImage();
         }
-        const CqvRect unturned = previewArea.inchesRectToPreviewPixels(area.rect());
+        const CqvRect unturned = previewArea.zoom().inchesRectToPreviewPixels(area.rect());
         const int renderedWidth = turned->getWidth();
         const int renderedHeight = turned->getHeight();
         const int width = std::min(unturned.width(), renderedWidth);
@@ -86,7 +87,7 @@ QImage frameImage(CqvPreviewArea& previewArea, const CqvScanFrame& frame)
         part = std::move(block);
     }
     if (!part) return QImage();
-    return part->toQImage().transformed(previewArea.getImageTransform(), Qt::SmoothTransformation);
+    return part->toQImage().transformed(previewArea.zoom().getImageTransform(), Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -112,7 +113,8 @@ CqvPaginorAdapter::CqvPaginorAdapter(CqvPreviewArea* previewArea, QObject* paren
         Qt::QueuedConnection);
     connect(mMainWindow, &paginor::MainWindow::visibilityChanged, this, &CqvPaginorAdapter::onVisibilityChange);
     connect(mMainWindow, &paginor::MainWindow::visibilityChanged, this, &CqvPaginorAdapter::visibilityChanged);
-    mMainWindow->transformWidget()->setBarrierDpi(mPreviewArea ? mPreviewArea->getResolutionList() : -1);
+    mMainWindow->transformWidget()->setBarrierDpi(
+        mPreviewArea ? mPreviewArea->zoom().getResolutionList() : -1);
 }
 
 CqvPaginorAdapter::~CqvPaginorAdapter()
@@ -227,7 +229,7 @@ void CqvPaginorAdapter::updateLayout()
     mDocument->update();
     if (mPreviewArea)
         mMainWindow->printer()->setPageOrientation(
-            mPreviewArea->isLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
+            mPreviewArea->zoom().isLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
     mMainWindow->syncPrintSettings();
     mMainWindow->fitAll();
     mMainWindow->clearUndo();
@@ -238,7 +240,7 @@ void CqvPaginorAdapter::rebuildSources()
     mScanFrames.clear();
     removeSourceFiles();
     if (!mPreviewArea) return;
-    if (mPreviewArea->isZoomedToFrontFrame(1.01)) {
+    if (mPreviewArea->zoom().isZoomedToFrontFrame(1.01)) {
         if (CqvScanFrame* front = mPreviewArea->getFrontFrame()) addScanFrame(front);
         return;
     }
@@ -268,8 +270,8 @@ void CqvPaginorAdapter::addScanFrame(CqvScanFrame* frame)
     auto* cell = new paginor::LayoutCell();
     cell->setSource(url, int(frame->getOutResDPI() * area.boundingRect().width() * frame->getScale().width));
     cell->setRotation(area.angle());
-    const CqvRect pixels = mPreviewArea->inchesRectToPreviewPixels(area.rect());
-    cell->setGeometry(mPreviewArea->getImageTransform().mapRect(
+    const CqvRect pixels = mPreviewArea->zoom().inchesRectToPreviewPixels(area.rect());
+    cell->setGeometry(mPreviewArea->zoom().getImageTransform().mapRect(
         QRectF(pixels.left, pixels.top, pixels.width(), pixels.height())));
     const int dotsPerMetre = int(mMainWindow->resolution() * kInchesPerMetre);
     cell->setDotsPerMeterX(dotsPerMetre);

@@ -15,6 +15,7 @@
 #include "Preview/qvPreviewAreaGlobalList.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QSignalBlocker>
@@ -338,7 +339,7 @@ SqvDensiReading CqvDensitometer::runChain(const unsigned short* rgb) const
     auto bitmap = std::make_unique<Rgb16>();
     if (!bitmap->createBitmap(CqvSizeT<int>(1, 1), EqvColorMode(3), 0)) return zero;
     CqvPointD ppi(0.0, 0.0);
-    if (mPreviewArea) ppi = mPreviewArea->getPixelsPerInch();
+    if (mPreviewArea) ppi = mPreviewArea->zoom().getPixelsPerInch();
     bitmap->setResolution(qMakePair(ppi.x, ppi.y));
     bitmap->setOrigin(qMakePair(mPosInches.x, mPosInches.y));
     bitmap->setGamma(mPreviewArea ? mPreviewArea->bitmaps().getPreviewGamma()
@@ -410,7 +411,7 @@ void CqvDensitometer::sendPixelZoom()
         return;
     }
     const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
-    if (mPreviewArea) image = image.transformed(mPreviewArea->getOrientationTransform());
+    if (mPreviewArea) image = image.transformed(mPreviewArea->zoom().getOrientationTransform());
     image = image.scaled(image.width() * 8, image.height() * 8, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                 .convertToFormat(QImage::Format_RGB32);
     QPainter painter(&image);

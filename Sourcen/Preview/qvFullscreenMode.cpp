@@ -17,6 +17,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
@@ -226,8 +227,8 @@ void CqvFullscreenMode::startFullscreen()
         infrared = infrared || mScanFrame->isFilterChangeImage(controlId(base), -1);
 
     const CqvRectD bounds = mScanFrame->getAreaInches().boundingRect();
-    const CqvRectD preview100 = mPreviewArea->getPreview100Area();
-    if (preview100.hasArea() && mPreviewArea->isPreview100Shown()) {
+    const CqvRectD preview100 = mPreviewArea->zoom().getPreview100Area();
+    if (preview100.hasArea() && mPreviewArea->zoom().isPreview100Shown()) {
         // The processed 100 % preview covers the 100 % area at its own resolution.
         const QPair<double, double> r = mScanFrame->getFullAreaResultResolution();
         const CqvRect rect(truncated((bounds.left - preview100.left) * r.first),
@@ -670,7 +671,7 @@ void CqvFullscreenMode::prepareLightsOffImage()
     if (mScanFrame && mPreviewArea && mScanFrame->getAreaAngle() != 0.0)
         mPreviewArea->display().drawFrontFrameOutline(&mLightsOffDisplayImage, QColor::fromRgb(getBackgroundColor(mBackgroundColorMode)));
     if (!mLightsOffLabel || !mPreviewArea) return;
-    const QPoint position = mPreviewArea->getCenteredImagePosition() - geometry().topLeft();
+    const QPoint position = mPreviewArea->zoom().getCenteredImagePosition() - geometry().topLeft();
     mLightsOffLabel->setGeometry(QRect(position, mLightsOffDisplayImage.size()));
     mLightsOffLabel->setPixmap(QPixmap::fromImage(mLightsOffDisplayImage));
     mLightsOffLabel->show();

@@ -4,6 +4,8 @@
 #include "Control/qvTaskControl.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Image/qvBitmapBase.h"
 #include "Window/qvDockWidget.h"
 #include "Masks/qvMaskList.h"
@@ -64,7 +66,7 @@ CqvNavigator::CqvNavigator(QWidget* parent) : QFrame(parent), mImageSize(imageSi
 CqvNavigator::~CqvNavigator()
 {
     if (!mControlID.empty()) CqvSingleton<CqvTaskControl>::instance().remove(mControlID);
-    if (mPreviewArea && mPreviewArea->getNavigator() == this) mPreviewArea->setNavigator(nullptr);
+    if (mPreviewArea && mPreviewArea->getNavigator() == this) mPreviewArea->navigator().setNavigator(nullptr);
 }
 
 void CqvNavigator::setPreviewArea(CqvPreviewArea* area)
@@ -75,9 +77,9 @@ void CqvNavigator::setPreviewArea(CqvPreviewArea* area)
     // Every new front frame brings its chain.
     connect(area, qOverload<CqvScanFrame*>(&CqvPreviewArea::signalFrontFrameChanged), this,
         &CqvNavigator::setFrontFrame);
-    const CqvRectD whole = area->getAreaInches();
-    setOrientation(area->isRotatedToWidget(), area->isFlippedHToWidget(), area->isFlippedVToWidget(), whole.width(),
-        whole.height());
+    const CqvRectD whole = area->zoom().getAreaInches();
+    setOrientation(area->zoom().isRotatedToWidget(), area->zoom().isFlippedHToWidget(),
+        area->zoom().isFlippedVToWidget(), whole.width(), whole.height());
     setFrontFrame(area->getFrontFrame());
 }
 
@@ -222,7 +224,7 @@ void CqvNavigator::insertHighResolutionBitmap(const CqvBitmapBase* bitmap, int r
     composeThumbnails();
     renderFrontFrameThumbnail();
     if ((row < mRect.top() || row > mRect.top() + mRect.height()) && mPreviewArea)
-        mPreviewArea->updateNavigatorImage(QPixmap(), true);
+        mPreviewArea->navigator().updateNavigatorImage(QPixmap(), true);
     update();
 }
 
@@ -314,7 +316,7 @@ CqvPointD CqvNavigator::displayPointToInches(const QPoint& point) const
     if (!mPreviewArea) return CqvPointD();
     const QPoint p = displayToBitmap(point, mImageSize);
     const QSize oriented = orientedSize(mImageSize);
-    const CqvRectD area = mPreviewArea->getAreaInches();
+    const CqvRectD area = mPreviewArea->zoom().getAreaInches();
     const double wo = oriented.width(), ho = oriented.height();
     const double x = wo > 0 && area.width() != 0 ? area.left + (p.x() + 0.5) * area.width() / wo : 0.0;
     const double y = ho > 0 && area.height() != 0 ? area.top + (p.y() + 0.5) * area.height() / ho : 0.0;
@@ -362,7 +364,7 @@ CqvRectD CqvNavigator::visibleAreaInches() const
     const QRect widened = rectToBitmap(mRect.adjusted(-1, -1, 1, 1), zoomSourceDisplaySize());
     double left = std::max(mZoomArea.left, mZoomArea.left + widened.left() / ppi.x);
     double top = std::max(mZoomArea.top, mZoomArea.top + widened.top() / ppi.y);
-    const CqvRectD visible = mPreviewArea->getVisibleArea();
+    const CqvRectD visible = mPreviewArea->zoom().getVisibleArea();
     const double w = visible.width(), h = visible.height();
     if (left + w > mZoomArea.right) left = mZoomArea.right - w;
     if (top + h > mZoomArea.bottom) top = mZoomArea.bottom - h;
@@ -387,14 +389,14 @@ void CqvNavigator::setVisibleAreaCentre(const CqvPointD& centreInches)
     CqvPointD p = centreInches;
     if (p.x == 0.0 && p.y == 0.0)
         p = CqvPointD((mZoomArea.left + mZoomArea.right) / 2, (mZoomArea.top + mZoomArea.bottom) / 2);
-    const CqvRectD visible = mPreviewArea->getVisibleArea();
+    const CqvRectD visible = mPreviewArea->zoom().getVisibleArea();
     placeRectangle(CqvPointD(p.x - visible.width() / 2, p.y - visible.height() / 2), visible.size(), -1);
 }
 
 void CqvNavigator::setVisibleAreaTopLeft(const CqvPointD& topLeftInches)
 {
     if (!mPreviewArea) return;
-    placeRectangle(topLeftInches, mPreviewArea->getVisibleAreaInches().size(), 0);
+    placeRectangle(topLeftInches, mPreviewArea->zoom().getVisibleAreaInches().size(), 0);
 }
 
 bool CqvNavigator::applyVisibleArea(bool quickPreview)
@@ -404,12 +406,12 @@ bool CqvNavigator::applyVisibleArea(bool quickPreview)
     mVisibleAreaMoved = true;
     mApplying = true;
     bool result = false;
-    if (!mPreviewArea->isPreview100Shown()) {
-        result = mPreviewArea->zoomToArea(area, true, false, 0.0, quickPreview);
+    if (!mPreviewArea->zoom().isPreview100Shown()) {
+        result = mPreviewArea->zoom().zoomToArea(area, true, false, 0.0, quickPreview);
     } else {
         // While the rectangle is dragged the cached 100 % pixels fade in before the scan's.
         if (quickPreview) mPreviewArea->showCachedPreview100(area);
-        mPreviewArea->setVisibleAreaInches(area);
+        mPreviewArea->zoom().setVisibleAreaInches(area);
         result = true;
     }
     mApplying = false;
@@ -523,7 +525,7 @@ void CqvNavigator::mousePressEvent(QMouseEvent* event)
     // Without an overview (or over a zoom area) the navigator comes back to the whole area,
     // with its picture built when there is none.
     if (!isFrameMode()) setNavigatorMode(1);
-    mPreviewArea->slotZoomToFrontFrame();
+    mPreviewArea->zoom().slotZoomToFrontFrame();
 }
 
 void CqvNavigator::mouseMoveEvent(QMouseEvent* event)
@@ -534,7 +536,7 @@ void CqvNavigator::mouseMoveEvent(QMouseEvent* event)
     mRect.moveTopLeft(point - mDragOffset);
     limitRectangle();
     repaintRectangle();
-    if (mPreviewArea && mPreviewArea->isPreview100Shown()) emit signalUpdateVisibleAreaInches();
+    if (mPreviewArea && mPreviewArea->zoom().isPreview100Shown()) emit signalUpdateVisibleAreaInches();
 }
 
 void CqvNavigator::mouseReleaseEvent(QMouseEvent* event)

@@ -16,6 +16,7 @@
 #include "Image/qvBitmapBase.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Image/qvPixelT.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvScaleBitmapWithKernel.h"
@@ -170,7 +171,7 @@ QRectF CqvNavigator::frameRectInImage(const CqvScanFrame* frame) const
     const bool zoomed = mMode == 3;
     const CqvBitmapBase* image = zoomed ? mZoomSource.get() : mSource.get();
     if (!frame || !image || !mPreviewArea) return QRectF();
-    const CqvRectD whole = zoomed ? mZoomArea : mPreviewArea->getAreaInches();
+    const CqvRectD whole = zoomed ? mZoomArea : mPreviewArea->zoom().getAreaInches();
     const CqvRectD box = frame->getAreaInches().boundingRect();
     const CqvRectD inWhole(box.left - whole.left, box.top - whole.top, box.right - whole.left, box.bottom - whole.top);
     return mapRectToImage(whole, inWhole, QSize(image->getWidth(), image->getHeight()), false);

@@ -3,6 +3,7 @@
 #include "Image/qvBitmapT.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 #include <memory>
@@ -36,7 +37,7 @@ void CqvPreviewActionPixelForFilter::slotStartFromTimer()
         finish();
         return;
     }
-    const CqvPointD ppi = mPreviewArea->getPixelsPerInch();
+    const CqvPointD ppi = mPreviewArea->zoom().getPixelsPerInch();
     bitmap->setResolution(qMakePair(ppi.x, ppi.y));
     bitmap->setGamma(mPreviewArea->bitmaps().getPreviewGamma());
     bitmap->setOrigin(qMakePair(mPoint.x(), mPoint.y()));
@@ -51,7 +52,7 @@ void CqvPreviewActionPixelForFilter::slotProcessedBitmapsReady(CqvBitmapBaseSPtr
     if (fullyProcessedBitmapSPtr) {
         CqvPixelT<unsigned short, 4, 65535> result;
         fullyProcessedBitmapSPtr->getPixel(CqvPointT<int>(0, 0), result);
-        mResultPixel = CqvPreviewArea::pixelToUnitColour(result[0], result[1], result[2], result[3]);
+        mResultPixel = CqvPreviewAreaZoom::pixelToUnitColour(result[0], result[1], result[2], result[3]);
         mResultValid = true;
     }
     finish();

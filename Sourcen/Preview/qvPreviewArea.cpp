@@ -12,6 +12,9 @@
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvStatusWidget.h"
@@ -65,7 +68,12 @@ QVector<QPair<double, CqvPointD>> defaultExtremePoints()
 } // namespace
 
 CqvPreviewArea::CqvPreviewArea()
-    : QObject(nullptr), mSourceName(tr("Untitled")), mFrameEditor(std::make_unique<CqvPreviewAreaFrameEditor>(*this))
+    : QObject(nullptr),
+      mZoom(std::make_unique<CqvPreviewAreaZoom>(*this)),
+      mNavigatorLink(std::make_unique<CqvPreviewAreaNavigator>(*this)),
+      mSettings(std::make_unique<CqvPreviewAreaSettings>(*this)),
+      mSourceName(tr("Untitled")),
+      mFrameEditor(std::make_unique<CqvPreviewAreaFrameEditor>(*this))
 {
     // The front frame's extreme points come queued from its worker under the frame's own name
     // of the type.
@@ -83,8 +91,8 @@ CqvPreviewArea::CqvPreviewArea()
     init();
     mDensitometers->connectDensitometerSignals();
     // The panned 100 % view repaints after the event that moved it.
-    connect(this, &CqvPreviewArea::signalUpdateTemporaryVisibleAreaInches, this,
-        &CqvPreviewArea::slotUpdateTemporaryVisibleAreaInches, Qt::QueuedConnection);
+    connect(this, &CqvPreviewArea::signalUpdateTemporaryVisibleAreaInches, mZoom.get(),
+        &CqvPreviewAreaZoom::slotUpdateTemporaryVisibleAreaInches, Qt::QueuedConnection);
 }
 
 CqvPreviewArea::~CqvPreviewArea()
@@ -114,14 +122,8 @@ void CqvPreviewArea::init()
     if (!mInitialised) {
         mFrontFrameIndex = 0;
         mNewFrameBlocked[0] = mNewFrameBlocked[1] = false;
-        mPreview100Shown = false;
-        mPreview100Dragging = false;
-        mPreview100DraggingTimer = new QTimer(this);
-        mPreview100DraggingTimer->setSingleShot(true);
-        mPreview100DraggingTimer->setInterval(500);
-        // Space starts a drag of the 100 % preview; the drag ends once the timer runs out
-        // with the mouse button up.
-        connect(mPreview100DraggingTimer, &QTimer::timeout, this, &CqvPreviewArea::slotPreview100DraggingTimerFinished);
+        mZoom->setPreview100Shown(false);
+        mZoom->setPreview100Dragging(false);
         // A new monitor matching renders the whole preview again.
         connect(&options(), qOverload<EqvCMSMonitorMatch>(&CqvFilterOptions::signalCMSMonitorMatchChanged), this,
             &CqvPreviewArea::slotCMSMonitorMatchChanged, Qt::QueuedConnection);
@@ -131,9 +133,8 @@ void CqvPreviewArea::init()
         mInitialised = true;
     }
     // 1. Geometry.
-    mAreaInches = mPreview100AreaInches = mVisibleAreaInches = CqvRectD();
+    mZoom->resetGeometry();
     mInBitmapSize = CqvSizeT<int>();
-    mRotateToWidget = mFlipHToWidget = mFlipVToWidget = false;
     // 2. Frames; the tracker first, since it points at them.
     deleteMouseTracker();
     if (!mScanFrames.empty()) disconnectFrontFrame();
@@ -151,14 +152,13 @@ void CqvPreviewArea::init()
     delete removedBackFrame;
     mDensitometers->reset();
     // 3. Tools.
-    mPendingZoomRect = CqvRectD();
-    mZoomToolScale = 0.0;
-    mLastZoomScale = 0.0;
+    mZoom->resetZoomTool();
     mFilterActions->reset();
     mShowMasks = true;
     mIT8CalibrationMode = mPrinterCalibrationMode = false;
     mFrontFrameDrawn = true;
-    mManualFocusActive = mManualFocusPointable = false;
+
+    mSettings->reset();
     mCalibrationPolygonInches = CqvPolygonD();
     mMasks->deleteCurrentMask();
     // 5. Bitmap cache and prescan state.
@@ -360,7 +360,7 @@ void CqvPreviewArea::connectFrontFrame(bool skipSignals)
         // The zoom range and scale are those of the front frame's resolution: a frame that
         // comes to the front, silently or not, gives the window its scale (an opened image file
         // read "0%", the scale of the moment when no frame was there).
-        emitZoomRangeAndScale();
+        mZoom->emitZoomRangeAndScale();
     }
 }
 
@@ -370,10 +370,10 @@ void CqvPreviewArea::connectFrontFrameSignals()
     if (!front) return;
     CqvFilterOptions& o = options();
     // The highest zoom follows the frame's output resolution and scale.
-    connect(front, &CqvScanFrame::signalOutResDPIChanged, this, &CqvPreviewArea::slotUpdateZoomRangeAndScale,
-        Qt::UniqueConnection);
-    connect(front, &CqvScanFrame::signalScaleChanged, this, &CqvPreviewArea::slotUpdateZoomRangeAndScale,
-        Qt::UniqueConnection);
+    connect(front, &CqvScanFrame::signalOutResDPIChanged, mZoom.get(),
+        &CqvPreviewAreaZoom::slotUpdateZoomRangeAndScale, Qt::UniqueConnection);
+    connect(front, &CqvScanFrame::signalScaleChanged, mZoom.get(),
+        &CqvPreviewAreaZoom::slotUpdateZoomRangeAndScale, Qt::UniqueConnection);
     connect(front, &CqvScanFrame::signalScanTypeChanged, &o, &CqvFilterOptions::slotSetFrontFrameScanType);
     connect(front, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
         &CqvPreviewArea::signalFrontProcessListAndFiltersChanged);
@@ -523,7 +523,7 @@ void CqvPreviewArea::disconnectFromFrontFrame()
         &CqvScanFrame::slotQueuedPreview100FullAreaStateChanged);
     // The end of a whole-frame run still going on no longer reaches the preview: its wait ends
     // here, else the window would wait for it for good.
-    setWaitState(false);
+    mZoom->setWaitState(false);
     if (mBackFrame) disconnect(control, &CqvControl::signalFilterParameterChanged, mBackFrame, nullptr);
     if (CqvStatusWidget* status = windowStatusWidget()) {
         disconnect(control, &CqvControl::signalClearStatusWidget, status, &CqvStatusWidget::slotClearStatusWidget);
@@ -543,8 +543,8 @@ CqvScanFrame* CqvPreviewArea::createFrameForCurrentScanner(
 void CqvPreviewArea::createBackFrame()
 {
     if (mBackFrame) return;
-    if (mPreview100AreaInches.hasArea() && isVisibleAreaInsideFrontFrame()) return;
-    CqvRotatedRectD area(mVisibleAreaInches, 0.0);
+    if (mZoom->getPreview100Area().hasArea() && mZoom->isVisibleAreaInsideFrontFrame()) return;
+    CqvRotatedRectD area(mZoom->getVisibleAreaInches(), 0.0);
     area.normalize();
     CqvScanFrame* backFrame = createFrameForCurrentScanner(0.0, area, QStringLiteral("BackFrame"));
     if (!backFrame) return;
@@ -600,19 +600,6 @@ int CqvPreviewArea::setHostFormatForAllFrames()
     for (CqvScanFrame* frame : mScanFrames)
         if (frame && frame->getImageFormat() != CFH_HostExport) frame->setImageFormat(CFH_HostExport);
     return int(mScanFrames.size());
-}
-
-bool CqvPreviewArea::isVisibleAreaInsideFrontFrame() const
-{
-    CqvScanFrame* front = getFrontFrame();
-    if (!front) return false;
-    const CqvPolygonD polygon = front->getAreaInches().cornerPoints();
-    for (double y : {mVisibleAreaInches.top, mVisibleAreaInches.bottom}) {
-        double xmin = 0.0, xmax = 0.0;
-        if (!polygon.getRowSpan(y, &xmin, &xmax)) return false;
-        if (xmin > mVisibleAreaInches.left || xmax < mVisibleAreaInches.right) return false;
-    }
-    return true;
 }
 
 // ---- source and scanner ----

@@ -45,6 +45,9 @@ class CqvPreviewAreaBitmaps;
 class CqvPreviewAreaCollect;
 class CqvPreviewAreaDisplay;
 class CqvPreviewAreaPrescan;
+class CqvPreviewAreaNavigator;
+class CqvPreviewAreaSettings;
+class CqvPreviewAreaZoom;
 class CqvPreviewManager;
 class CqvStatusWidget;
 class CqvPreviewMouseAction;
@@ -126,12 +129,6 @@ public:
 
     // ---- the history of the front frame: CqvPreviewAreaHistory ----
     CqvPreviewAreaHistory& history() const { return *mHistory; }
-    // The navigator back to its plain overview; nothing without one.
-    void resetNavigator();
-    // The view lands on the temporary visible area of a 100 % pan, which is then cleared;
-    // nothing while none is set.
-    void applyTemporaryVisibleArea();
-    bool isVisibleAreaInsideFrontFrame() const;
     QString getSourceName() const { return mSourceName; }
     QString getSourceDirectory() const { return mSourceDirectory; }
     // The scan area, in inches from (0, 0), that the scanner description in the header of a
@@ -161,8 +158,6 @@ public:
     // The 100 % view is left once the prescan that fills it has ended.
     bool isPreview100SwitchOffPending() const { return mSwitchOffPreview100AfterPrescan; }
     void setPreview100SwitchOffPending(bool pending) { mSwitchOffPreview100AfterPrescan = pending; }
-    void setPreview100Shown(bool shown) { mPreview100Shown = shown; }
-    void setPreview100Dragging(bool dragging) { mPreview100Dragging = dragging; }
     // The flags as set, whether or not a 100 % area exists, and the dragged view's area.
     bool isPreview100ShownSet() const { return mPreview100Shown; }
     bool isPreview100Dragging() const { return mPreview100Dragging; }
@@ -244,73 +239,9 @@ public:
     // The window registers its general docks (status, image dimensions) here.
     CqvDockWidgetContainer& getDialogList() { return mDialogList; }
     bool isInitialised() const { return mInitialised; }
-    QTimer* getPreview100DraggingTimer() const { return mPreview100DraggingTimer; }
 
-    // ---- coordinates, orientation and zoom scale ----
-    CqvPointD getPixelsPerInch() const;
-    CqvPointT<int> inchesToPreviewPixel(const CqvPointD& point) const;
-    static CqvPointD inchesToPixel(const CqvPointD& point, const CqvPointD& scale, const CqvPointD& origin);
-    static CqvPointT<int> inchesToPixelRounded(const CqvPointD& point, const CqvPointD& scale, const CqvPointD& origin);
-    CqvPointT<int> inchesToPreviewPixelClamped(const CqvPointD& point) const;
-    // A point given as fractions of the widget's image to inches.
-    CqvPointD mapWidgetToInches(const CqvPointD& fraction) const;
-    QTransform getOrientationTransform() const;
-    CqvSizeT<int> getDisplaySize() const;
-    CqvRectD getAreaInchesDisplayed() const;
-    bool isLandscape() const { return mInBitmapSize.height < mInBitmapSize.width; }
-    // ---- queries of the print layout (qvPreviewAreaPrintQueries.cpp) ----
-    // True when the visible area is less than `factor` times the front frame's zoom rectangle
-    // in both directions.
-    bool isZoomedToFrontFrame(double factor) const;
-    // How the preview shows its prescan image: scaled to the image the widget shows, then mirrored,
-    // flipped and turned, kept at the origin.
-    QTransform getImageTransform() const;
-    // The highest scan resolution, -1 without a list.
-    int getResolutionList() const;
-    CqvRectD snapToPreviewPixels(const CqvRectD& rect) const;
-    CqvSizeT<int> getOutputSize(double zoom, const CqvRectD& rect, bool keepAxes) const;
-    static int productRounded(double a, double b) { return int(a * b + 0.5); }
-    static int productTruncated(double a, double b) { return int(a * b); }
-    static CqvPointT<int> getRightBottom(const CqvRect& rect);
-    QVector<CqvPointD> getCalibrationPolygonPixels(const CqvPointD& scale) const;
-    CqvRectD getAreaInches() const { return mAreaInches; }
-    CqvRectD getVisibleAreaInches() const { return mVisibleAreaInches; }
-    CqvRectD getDefaultFrameRect() const;
-    CqvRectD getFrontFrameZoomRect() const;
-    CqvRectD getZoomToggleRect() const;
-    CqvRectD getVisibleArea() const;
-    bool isZoomed(double tolerance) const;
-    bool isPreview100Shown() const;
-    bool isPreview100AreaInsideArea() const;
-    bool canZoomInFurther(double factor) const;
-    bool isInsideArea(const CqvRectD& rect) const;
-    bool isInsideVisibleArea(const CqvPointD& point) const;
-    bool isInsideCalibrationPolygonBounds(const CqvPointD& point) const;
-    static bool isNullPoint(const CqvPointD& point) { return point.x == 0.0 && point.y == 0.0; }
-    CqvRectD getPreview100Area() const { return mPreview100AreaInches; }
-    // Widget pixels per output pixel of the front frame (1.0 = one screen pixel per output pixel).
-    double getZoomScale(const CqvRectD& rect, bool unbounded) const;
-    double getZoomScaleOfVisibleArea(bool unbounded) const { return getZoomScale(mVisibleAreaInches, unbounded); }
-    double getZoomScaleOfArea(bool unbounded) const { return getZoomScale(mAreaInches, unbounded); }
-    double getZoomScaleOfFrontFrame(bool unbounded) const { return getZoomScale(getFrontFrameZoomRect(), unbounded); }
-    CqvRectD getZoomedArea(double zoom, const CqvPointD& centre, const CqvRectD& bounds) const;
-    // Global screen position of the top-left corner of the visible area's image at the shown zoom,
-    // centred on the preview widget; (0, 0) without a widget or a front frame.
-    QPoint getCenteredImagePosition() const;
-
-    // ---- areas and pixel rectangles ----
-    void setAreaInches(const CqvRectD& rect);
-    void changeVisibleAreaInches(const CqvRectD& rect);
-    void setTemporaryVisibleAreaInches(const CqvRectD& rect);
-    bool setPreview100AreaInches(const CqvRectD& rect);
-    static CqvRect inchesRectToPixels(const CqvRectD& rect, const CqvPointD& resolution, const CqvPointD& origin);
-    CqvRect inchesRectToPreviewPixels(const CqvRectD& rect) const;
-    // The same, kept inside the preview bitmap.
-    CqvRect inchesRectToPreviewPixelsClamped(const CqvRectD& rect) const;
-    CqvRect inchesRectToBitmapPixels(const CqvRectD& rect, const CqvBitmapBase* bitmap) const;
-    CqvRectD previewPixelsToInchesRect(const CqvRect& rect) const;
-    static CqvRectD shrinkRect(const CqvRectD& rect, double dx, double dy);
-    static std::array<float, 4> pixelToUnitColour(quint16 c0, quint16 c1, quint16 c2, quint16 c3);
+    // ---- coordinates, orientation, print queries, areas, zoom, 100 % preview: CqvPreviewAreaZoom ----
+    CqvPreviewAreaZoom& zoom() const { return *mZoom; }
 
     // ---- the preview manager and the frame editor: CqvPreviewAreaFrameEditor ----
     CqvPreviewAreaFrameEditor& frameEditor() const { return *mFrameEditor; }
@@ -378,7 +309,7 @@ public:
         emit signalActionToFilter(controlID, request);
     }
 
-    // ---- lights-off image, display marks and the navigator (qvPreviewAreaLightsOff.cpp) ----
+    // ---- lights-off image and display marks (qvPreviewAreaLightsOff.cpp) ----
     // The display bitmap for the monitor with everything outside the front frame black, in the
     // display orientation; null (and one log line when it cannot work) on failure.
     QImage getLighsOffImage() const;
@@ -391,104 +322,28 @@ public:
     static bool blackOutsidePolygon(QImage& image, const CqvPolygonD& polygon);
     // The dark and bright extreme pixels of a block of the display bitmap marked as the flags ask.
     void markExtremePoints(CqvBitmapBase* block) const;
-    void setNavigator(CqvNavigator* navigator) { mNavigator = navigator; }
-    CqvNavigator* getNavigator() const { return mNavigator; }
-    bool isRotatedToWidget() const { return mRotateToWidget; }
-    bool isFlippedHToWidget() const { return mFlipHToWidget; }
-    bool isFlippedVToWidget() const { return mFlipVToWidget; }
-    void clearNavigator();
-    void setNavigatorMode(int mode);
-    void showNavigatorFrontFrameOverview();
-    QImage getNavigatorPixmapImage(const QPixmap& pixmap, QSize& size) const;
-    void drawPixmapIntoNavigatorImage(const QPixmap& pixmap, QImage& image, const QSize& size) const;
-    // The navigator's composed overview (mode 1), or that with the processed front frame pasted
-    // in (mode 2), with the pixmap over the visible area; null when the navigator has nothing
-    // to compose, the outputs then untouched.
-    QImage getNavigatorOverviewImage(const QPixmap& pixmap, QSize& size, CqvRectD& rect) const;
-    QImage getNavigatorFrontFrameOverviewImage(const QPixmap& pixmap, QSize& size, CqvRectD& rect) const;
-    // Mode 3: the zoom area with the processed front frame; null once after the user moved the
-    // navigator's rectangle.
-    QImage getNavigatorZoomImage(QSize& size, CqvRectD& rect) const;
-    // Copies the caller owns; null without navigator or thumbnail.
-    CqvBitmapBase* getNavigatorFrameThumbnail(CqvScanFrame* frame) const;
-    CqvBitmapBase* getNavigatorFrontFrameBitmap() const;
     // The preview bitmap scaled to the navigator's image size becomes its source, at mode m.
     void buildNavigatorOverview(int mode);
-    // The navigator's image for its mode, with the frames drawn in when asked, handed to it.
-    void updateNavigatorImage(const QPixmap& pixmap, bool drawFrames);
-    // While the 100 % preview of the front frame is being scanned, the navigator's zoomed picture
-    // takes the rows scanned so far at their full resolution.
-    void updateNavigatorHighResolution();
+    // ---- the navigator: CqvPreviewAreaNavigator ----
+    CqvPreviewAreaNavigator& navigator() const { return *mNavigatorLink; }
+    CqvNavigator* getNavigator() const;
 
 private:
     // The name of the frames that frame finding makes, before their number.
     QString foundFrameBaseName() const;
-    // Not owned; the navigator unregisters itself when it goes.
-    CqvNavigator* mNavigator = nullptr;
+
 
 public:
-    // ---- zoom, visible area and the 100 % preview (qvPreviewAreaZoom.cpp) ----
-    // A requested zoom scale above this is refused.
-    static constexpr double kLargestZoomScale = 20.0;
-    // Areas narrower or lower than this share of the scan area are refused.
-    static constexpr double kSmallestAreaFraction = 1e-4;
-    // The visible area becomes `area`; the flags go to loadZoomedArea. False (nothing changed)
-    // without a widget, for a scale above 20 or not finite, or an area below the smallest share.
-    bool zoomToArea(const CqvRectD& area, bool allowPrescan, bool forcePrescan, double scale, bool cacheFirst);
-    bool zoomToScale(double scale);
-    bool resetZoom(double scale);
-    bool zoomToFrontFrameAtItsScale();
-    // Ends the 100 % view: its tools, its saved resolution back on the front frame, then the
-    // whole area (zoomOut) or the front frame at its own scale.
-    void leavePreview100(bool zoomOut);
-    // Leaves the 100 % view now, or, while a prescan still fills it, stops the prescan and
-    // leaves it when the prescan has ended.
-    void cancelPreview100OrPrescan();
-    bool zoomAroundFrontFrame(double margin);
-    void adoptVisibleArea(const CqvRectD& rect);
-    void setPendingZoomRect(const CqvRectD& rect);
-    CqvRectD getPendingZoomRect() const { return mPendingZoomRect; }
+    // ---- the unzoomed bitmaps and the cached 100 % view, for the zoom ----
+    // Zooming in from the whole area keeps copies of the preview and the back frame's bitmap
+    // for the other frames; the whole area again drops them.
     void keepUnzoomedBitmaps();
-    void rememberViewCentre();
-    void recentrePreview100OnFrontFrame();
-    // The window's layout is about to change (a dock, the tool bar, the history strip, the
-    // window's size): the widget holds its resize updates and the view's centre and scale are
-    // kept, so that endResize shows the same place in the middle at the same scale.
-    void beginResize();
-    // The same while the workflow wizard runs: its steps work on the front frame, so the view
-    // comes back centred on that frame.
-    void beginResizeInWizard();
-    // The layout has settled: the view is fitted to the widget's new size around the kept
-    // centre (a zoomed view at its scale, the 100 % view through its own re-centring) and the
-    // widget's resize updates go on.
-    void endResize();
-    bool isResizeHeld() const { return mResizeHeld; }
-    // The view of the widget's present size at `scale` around `centre`, inside the whole area.
-    CqvRectD viewAtZoomScale(double scale, const CqvPointD& centre) const;
+    void dropUnzoomedBitmaps();
     // While the navigator drags the 100 % view: the cached bitmaps fade in over that area, and
     // stand in the display bitmap while a 100 % prescan runs.
     void showCachedPreview100(const CqvRectD& area);
-    void setVisibleAreaInches(const CqvRectD& rect);
-    // Every frame over the visible area (and the back frame unless the 100 % preview is shown)
-    // hears of changed preview blocks.
-    void updateInBitmapConnections();
-    // An area that would be shown above twice the highest scanner resolution is widened.
-    CqvRectD fitAreaToWidget(const CqvRectD& area, double& scale) const;
-    bool openPreview100(bool allowPrescan, bool show);
-    bool openPreview100(bool allowPrescan) { return openPreview100(allowPrescan, mPreview100Shown); }
-    // Actions 16 (hide) and 17 (show) of the 100 % preview buttons.
-    void togglePreview100(int actionType);
-    // A filter dock opened with its "Auto scan 100%" option asks for the 100 % preview of the
-    // front frame, with the prescan it needs when allowed; false without a front frame.
-    bool requestPreview100(bool allowPrescan);
-    void setWaitState(bool busy);
-    void endPreview100Wait();
-    // The highest zoom scale: the frame editor's highest resolution over the front frame's.
-    double getMaxZoomScale() const;
-    // The visible area's zoom scale before the last zoom to an area; 0 before any.
-    double getLastZoomScale() const { return mLastZoomScale; }
-    // The 100 % preview is shown over the whole 100 % area rather than its overview.
-    bool isPreview100FullArea() const { return isPreview100Shown(); }
+    // The whole preview counts as valid and is rendered again with the back frame.
+    void repaintWholePreview();
     // ---- visible-area loading and stored previews (qvPreviewAreaStoredPreview.cpp) ----
     bool loadZoomedArea(bool allowPrescan, bool forcePrescan, bool cacheFirst);
     bool loadBitmapForVisibleArea(bool cacheFirst);
@@ -542,12 +397,6 @@ public:
     static void waitForPreviewSaves();
 
 public slots:
-    bool slotZoomToFrontFrame();
-    void slotUpdateZoomRangeAndScale();
-    void slotUpdateTemporaryVisibleAreaInches();
-    void slotSwitchOffPreview100();
-    void slotFrontFrameFreeBitmaps100();
-    void slotPreview100DraggingTimerFinished();
     void slotPreviewSavingFinished() { mPreviewSaverRunning = false; }
     // The front frame's area turned by a quarter turn, when it stays inside the scan area.
     void slotFlipFrontScanFrameBaseOrientation();
@@ -562,11 +411,6 @@ private:
     void renewDisplayForOrientation();
     // Stored areas match within 1/100000 of the scan area's longer side.
     double storedPreviewTolerance() const;
-    // The whole preview counts as valid and is rendered again with the back frame.
-    void repaintWholePreview();
-    // An interval moved by its overshoot back inside the bounds, the low side first.
-    static void shiftInside(double& low, double& high, double lowBound, double highBound);
-    CqvRectD mLastTemporaryVisibleArea;
 
 public slots:
     void slotDrawScanFrames() { drawScanFrames(false, false); }
@@ -650,12 +494,7 @@ public:
     bool canOpenNewFrames() const;
     static bool optionsAllowNewFrames();
     const CqvPolygonD& getCalibrationPolygonInches() const { return mCalibrationPolygonInches; }
-    // The allowed area of the frame tools: the visible area in the navigator's overview, else
-    // the whole area.
-    CqvRectD getFrameToolArea() const;
-    bool isNavigatorOverviewMode() const;
-    // Whether `rect` lies inside the frame tools' allowed area (edges may touch).
-    bool isInsideNavigatorArea(const CqvRectD& rect) const;
+
 
     // ---- orientation, fit, soft proof and shown masks (qvPreviewAreaView.cpp) ----
     // Stores the orientation with a half turn folded into both mirrors and shows it; with
@@ -757,8 +596,7 @@ signals:
     void signalZRXClosed();
 
 private slots:
-    void slotBackFrameRenderScaleHasFinished();
-    void slotFrontFrameRenderScaleHasFinished();
+
 
 private:
     // The reset; the first call also makes the one-time members.
@@ -767,24 +605,14 @@ private:
     // A new frame with the scan type of the current scanner for an area.
     CqvScanFrame* createFrameForCurrentScanner(double resolution, const CqvRotatedRectD& area, const QString& name);
 
+    // Made before the first reset, gone after the last.
+    std::unique_ptr<CqvPreviewAreaZoom> mZoom;
+    std::unique_ptr<CqvPreviewAreaNavigator> mNavigatorLink;
+    std::unique_ptr<CqvPreviewAreaSettings> mSettings;
     bool mInitialised = false;
-    CqvRectD mAreaInches;
-    CqvRectD mPreview100AreaInches;
-    CqvRectD mVisibleAreaInches;
-    CqvRectD mTemporaryVisibleAreaInches;
-    CqvRectD mTemporaryVisibleAreaCompanion;
     CqvSizeT<int> mInBitmapSize;
-    CqvPointD mRememberedViewCentre;
-    // Between beginResize and endResize: the centre and zoom scale the view keeps.
-    bool mResizeHeld = false;
-    CqvPointD mResizeViewCentre;
-    double mResizeZoomScale = 0.0;
-    bool mRotateToWidget = false;
-    bool mFlipHToWidget = false;
-    bool mFlipVToWidget = false;
     bool mSoftProofShown = false;
     bool mNewFrameBlocked[2] = {false, false};
-    std::atomic<bool> mPreview100Shown {false};
     QString mSourceName;
     QString mSourceDirectory;
     size_t mFrontFrameIndex = 0;
@@ -797,12 +625,6 @@ private:
     std::unique_ptr<CqvPreviewAreaPreviewRequests> mPreviewRequests;
     std::unique_ptr<CqvPreviewAreaFilterActions> mFilterActions;
     std::unique_ptr<CqvPreviewAreaGlobalList> mGlobalList;
-    CqvRectD mPendingZoomRect;
-    double mZoomToolScale = 0.0;
-    double mLastZoomScale = 0.0;
-    std::atomic<bool> mPreview100Dragging {false};
-    QTimer* mPreview100DraggingTimer = nullptr;
-    bool mSwitchOffPreview100AfterPrescan = false;
     // Prescan state.
     bool mInBitmapFromStore = false;
     bool mInBitmapFromHiRes = false;
@@ -820,19 +642,12 @@ private:
     bool mPrinterCalibrationMode = false;
     CqvPolygonD mCalibrationPolygonInches;
     bool mFrontFrameDrawn = true;
-    bool mManualFocusActive = false;
-    bool mManualFocusPointable = false;
-    int mSavedOutputResolution = 0;
-    // The window's tool docks that a whole-frame exact-preview run disabled, to be enabled at
-    // its end; held weakly, a dock may close meanwhile.
-    QVector<QPointer<QWidget>> mWaitDisabledDocks;
     bool mLoadingState = false;
     CqvScannerHelper mScannerHelper;
     CqvDockWidgetContainer mDialogList;
     SqvRoutewiseData mRoutewiseData;
     SqvPreviewRotation mPreviewRotation;
     int mWorkflowMode = 0;
-    bool mWidgetImageFileBypass = false;
     // Whether the front frame's descreening was on at its last chain change.
     bool mFrontDescreeningOn = false;
     CqvPreviewManager* mPreviewManager = nullptr;
@@ -863,43 +678,18 @@ public:
     void detachZoomCache() { mZoomCache = nullptr; }
     // The folder of the current source ("file:" + path or the scanner's), given to new frames.
     void setSourceDirectory(const QString& path);
-    void setManualFocusMode(bool on);
-    void setManualFocusPointChosen(bool chosen);
-    bool isManualFocusMode() const { return mManualFocusActive; }
-    bool isManualFocusPointChosen() const { return mManualFocusPointable; }
-    // While set the area lets no widget load an image file itself (final scans, batch runs).
-    void setWidgetImageFileBypass(bool bypass) { mWidgetImageFileBypass = bypass; }
-    bool isWidgetImageFileBypass() const { return mWidgetImageFileBypass; }
-    // The bitmap of the "file:" path that the preview widget has read already (the light
-    // table's hi-res preview), now the caller's; null while bypassed, without a widget or when
-    // the widget holds none for the path.
-    CqvBitmapBase* startWidgetImageLoading(const QString& path);
+    // The manual focus flags, the widget's own image loading and the settings for all frames:
+    // CqvPreviewAreaSettings.
+    CqvPreviewAreaSettings& settings() const { return *mSettings; }
     // What a process asks of its status receiver when it scans a file through a file-backed
     // scanner (by name: the processes sit below the preview): whether the visible area is other
     // than the whole area, and the bitmap of the "file:" source already read for the preview,
-    // now the caller's (null as above). Only a preview that shows all of the file may hand it
-    // over: the scanner takes it in place of the whole file.
-    Q_INVOKABLE bool areasDiffer() const { return isZoomed(0.0); }
-    Q_INVOKABLE CqvBitmapBase* getSourceBitmap(const QString& sourceName)
-    {
-        return startWidgetImageLoading(sourceName);
-    }
-    // The front frame's output resolution to restore when the 100 % preview is switched off.
-    void setSavedOutResolution(int resolution) { mSavedOutputResolution = resolution; }
-    int getSavedOutResolution() const { return mSavedOutputResolution; }
+    // now the caller's (null as settings().startWidgetImageLoading gives it). Only a preview
+    // that shows all of the file may hand it over: the scanner takes it in place of the whole file.
+    Q_INVOKABLE bool areasDiffer() const;
+    Q_INVOKABLE CqvBitmapBase* getSourceBitmap(const QString& sourceName);
     // Types 1 to 4 of the pending gradation action are carried out; any other is only cleared.
     void runPendingGradationAction();
-    void setFilmTypeOfFrontAndBackFrame(int filmType);
-    // Every frame gets the scanner's default focus value, no autofocus and the fixed focus.
-    void resetFocusOfAllFrames();
-    // The front frame's area becomes its bounding rectangle at angle 0.
-    void straightenFrontFrame();
-    // The scanner geometry of the description, and its identifier for the back frame and the frames.
-    void setupScanner(const CqvBitmapHead& description);
-    void resetAlignmentOffsetsOfAllFrames();
-    // Appends one new frame over the default frame rectangle for the current scanner, linked to
-    // this area (owned by the caller).
-    void createDefaultScanFrame(std::list<CqvScanFrame*>& frames);
     // Frame i moves to position newPositions[i]; nothing unless the vector is a permutation of
     // the frame positions.
     void reorderScanFrames(const QVector<int>& newPositions);
@@ -977,8 +767,7 @@ public slots:
     void slotFrontFrameDeepstackChanged(bool on);
 
 private:
-    // The zoom range and the visible area's scale, as the window shows them.
-    void emitZoomRangeAndScale();
+
     // The masks whose IDs the frame's first QLR and iQLR filters hold, as their masks and as
     // their marker masks.
     static void releaseDefectMarkerMasks(CqvScanFrame* frame);

@@ -6,6 +6,7 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Render/qvRenderScaleThread.h"
@@ -84,7 +85,7 @@ bool CqvPreviewArea::getFrontFrameOutputGeometry(
 
 bool CqvPreviewArea::getPreview100Geometry(CqvRectD& area, CqvSizeD& resolution, CqvSizeT<int>& size) const
 {
-    area = mPreview100AreaInches.hasArea() ? clampToAreaInches(mPreview100AreaInches) : CqvRectD();
+    area = mZoom->getPreview100Area().hasArea() ? clampToAreaInches(mZoom->getPreview100Area()) : CqvRectD();
     const CqvScanFrame* front = getFrontFrame();
     resolution = front ? front->getScaledResolution() : CqvSizeD();
     if (!area.hasArea() || !(resolution.width > 0.0) || !(resolution.height > 0.0)) return false;
@@ -94,12 +95,12 @@ bool CqvPreviewArea::getPreview100Geometry(CqvRectD& area, CqvSizeD& resolution,
 
 CqvRectD CqvPreviewArea::clampToAreaInches(const CqvRectD& rect) const
 {
-    return clampInto(rect, mAreaInches);
+    return clampInto(rect, mZoom->getAreaInches());
 }
 
 CqvRectD CqvPreviewArea::clampToVisibleArea(const CqvRectD& rect) const
 {
-    return clampInto(rect, mVisibleAreaInches);
+    return clampInto(rect, mZoom->getVisibleAreaInches());
 }
 
 CqvPointT<int> CqvPreviewArea::clampPointToBitmap(const CqvPointT<int>& point) const
@@ -133,18 +134,19 @@ void CqvPreviewArea::startRenderScale(CqvScanFrame* frame, bool forBackFrame)
     }
     const CqvRectD area = getFrontFrameAreaInches(false);
     std::unique_ptr<CqvBitmapBase> source;
-    if (insideEdgesIncluded(area, mVisibleAreaInches)) {
-        const CqvPointD ppi = getPixelsPerInch();
-        const CqvRect rect = normalised(int((area.left - mVisibleAreaInches.left) * ppi.x),
-            int((area.top - mVisibleAreaInches.top) * ppi.y), int((area.right - mVisibleAreaInches.left) * ppi.x),
-            int((area.bottom - mVisibleAreaInches.top) * ppi.y));
+    if (insideEdgesIncluded(area, mZoom->getVisibleAreaInches())) {
+        const CqvPointD ppi = mZoom->getPixelsPerInch();
+        const CqvRect rect = normalised(int((area.left - mZoom->getVisibleAreaInches().left) * ppi.x),
+            int((area.top - mZoom->getVisibleAreaInches().top) * ppi.y),
+            int((area.right - mZoom->getVisibleAreaInches().left) * ppi.x),
+            int((area.bottom - mZoom->getVisibleAreaInches().top) * ppi.y));
         source.reset(frame->copyOutBitmapBlock(rect));
     } else {
-        if (!mBitmaps->overviewBackFrameBitmapLocked() || !mAreaInches.hasArea()) return;
-        const double sx = mBitmaps->overviewBackFrameBitmapLocked()->getWidth() / mAreaInches.width();
-        const double sy = mBitmaps->overviewBackFrameBitmapLocked()->getHeight() / mAreaInches.height();
-        const CqvRect rect = normalised(int((area.left - mAreaInches.left) * sx), int((area.top - mAreaInches.top) * sy),
-            int((area.right - mAreaInches.left) * sx), int((area.bottom - mAreaInches.top) * sy));
+        if (!mBitmaps->overviewBackFrameBitmapLocked() || !mZoom->getAreaInches().hasArea()) return;
+        const double sx = mBitmaps->overviewBackFrameBitmapLocked()->getWidth() / mZoom->getAreaInches().width();
+        const double sy = mBitmaps->overviewBackFrameBitmapLocked()->getHeight() / mZoom->getAreaInches().height();
+        const CqvRect rect = normalised(int((area.left - mZoom->getAreaInches().left) * sx), int((area.top - mZoom->getAreaInches().top) * sy),
+            int((area.right - mZoom->getAreaInches().left) * sx), int((area.bottom - mZoom->getAreaInches().top) * sy));
         source.reset(mBitmaps->overviewBackFrameBitmapLocked()->getBlock(rect, 0));
     }
     CqvRectD outputArea;
@@ -154,9 +156,11 @@ void CqvPreviewArea::startRenderScale(CqvScanFrame* frame, bool forBackFrame)
     auto* thread = new CqvRenderScaleThread(this);
     thread->setJob(source.release(), size, area.left, area.top, area.right, area.bottom);
     if (forBackFrame)
-        connect(thread, &QThread::finished, this, &CqvPreviewArea::slotBackFrameRenderScaleHasFinished);
+        connect(thread, &QThread::finished, mZoom.get(),
+            &CqvPreviewAreaZoom::slotBackFrameRenderScaleHasFinished);
     else
-        connect(thread, &QThread::finished, this, &CqvPreviewArea::slotFrontFrameRenderScaleHasFinished);
+        connect(thread, &QThread::finished, mZoom.get(),
+            &CqvPreviewAreaZoom::slotFrontFrameRenderScaleHasFinished);
     thread->start(QThread::InheritPriority);
 }
 
@@ -172,14 +176,14 @@ void CqvPreviewArea::storePreviewInZoomCache()
     const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
     const QString sourceName
         = options().getMultiImageScanner() ? QStringLiteral("%1").arg(list.currentSourceKey()) : QString();
-    mBitmaps->getBitmapCache().storePreview(getVisibleArea(), mInBitmapSize, mBitmaps->inBitmapLocked(), mBitmaps->inBitmapDeepstackLocked(), mBackFrame,
+    mBitmaps->getBitmapCache().storePreview(mZoom->getVisibleArea(), mInBitmapSize, mBitmaps->inBitmapLocked(), mBitmaps->inBitmapDeepstackLocked(), mBackFrame,
         mBitmaps->validRegionLocked(), mBitmaps->receivedRegionLocked(), sourceName);
 }
 
 bool CqvPreviewArea::savedPreviewExists() const
 {
-    const double larger = std::max(mAreaInches.width(), mAreaInches.height());
-    const bool whole = sameWithin(mVisibleAreaInches, mAreaInches, larger / 100000.0);
+    const double larger = std::max(mZoom->getAreaInches().width(), mZoom->getAreaInches().height());
+    const bool whole = sameWithin(mZoom->getVisibleAreaInches(), mZoom->getAreaInches(), larger / 100000.0);
     QString base = options().getPreviewFilePath(!whole);
     const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
     if (options().getMultiImageScanner() && list.currentSourceIndex() >= 0)
@@ -232,7 +236,7 @@ QImage CqvPreviewArea::getDisplayImageCopy() const
 
 void CqvPreviewArea::closePreview100()
 {
-    mPreview100Shown = false;
+    mZoom->setPreview100Shown(false);
     mBitmaps->getBitmapCache().clearFrontFrameBitmap();
     mBitmaps->getBitmapCache().clearBackFrameBitmap();
     if (CqvScanFrame* front = getFrontFrame()) front->dropFullAreaResult();
@@ -246,26 +250,25 @@ void CqvPreviewArea::clearBitmapCacheFrames()
 
 void CqvPreviewArea::clearZoomRectangle()
 {
-    mPendingZoomRect = CqvRectD();
-    mZoomToolScale = 0.0;
+    mZoom->setZoomToolState(CqvRectD(), 0.0);
     if (mPreviewWidget) mPreviewWidget->setUseRepaintInsteadOfUpdate(false);
 }
 
 void CqvPreviewArea::setPendingZoomRectAround(const CqvPointD& point)
 {
-    const CqvRectD rect = getZoomedArea(mZoomToolScale, point, mVisibleAreaInches);
+    const CqvRectD rect
+        = mZoom->getZoomedArea(mZoom->getZoomToolScale(), point, mZoom->getVisibleAreaInches());
     if (!rect.hasArea()) {
         clearZoomRectangle();
         return;
     }
-    mPendingZoomRect = rect;
     // The rectangle follows the pointer: each move repaints at once.
-    if (mPreviewWidget) mPreviewWidget->setUseRepaintInsteadOfUpdate(true);
+    mZoom->setPendingZoomRect(rect);
 }
 
 void CqvPreviewArea::stopActivity()
 {
     mFilterActions->clearFilterAction();
-    if (mPreview100DraggingTimer) mPreview100DraggingTimer->stop();
+    if (mZoom->getPreview100DraggingTimer()) mZoom->getPreview100DraggingTimer()->stop();
 }
 

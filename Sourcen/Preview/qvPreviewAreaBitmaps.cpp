@@ -6,6 +6,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>

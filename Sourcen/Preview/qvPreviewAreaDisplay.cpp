@@ -9,6 +9,7 @@
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>

@@ -17,6 +17,8 @@
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -350,7 +352,7 @@ void CqvPreviewArea::drawScanFrames(bool a, bool b)
     // Widgets and their pixmaps belong to the main thread.
     if (QThread::currentThread() != QCoreApplication::instance()->thread()) return;
     // A remembered view centre means a layout change of the 100 % preview is under way.
-    if (!isNullPoint(mRememberedViewCentre)) return;
+    if (mZoom->hasRememberedViewCentre()) return;
     mDisplay->drawScanFrames(a, b);
 }
 
@@ -378,7 +380,7 @@ void CqvPreviewArea::drawOverlays(QImage& image, CqvOverlayDamage* damage)
 {
     // A new front frame brings its own levels without passing the slots above.
     syncExtremeMarkLevels();
-    const CqvRectD visible = getVisibleArea();
+    const CqvRectD visible = mZoom->getVisibleArea();
     if (hasZeroExtent(visible) || image.isNull()) return;
     // Read once a redraw: the points come out of the gradation's parameters.
     const CqvScanFrame* front = getFrontFrame();
@@ -470,7 +472,7 @@ void CqvPreviewArea::drawFixedDensitometers(QPainter& painter, const CqvSizeT<in
         const CqvPointD own = densitometer->getPosition();
         CqvPointD shown = own;
         // A point off the scan area is drawn at the nearest place of the visible area.
-        if (!containsInclusive(mAreaInches, own)) {
+        if (!containsInclusive(mZoom->getAreaInches(), own)) {
             shown.x = std::clamp(own.x, left, std::max(visible.left, visible.right));
             shown.y = std::clamp(own.y, top, std::max(visible.top, visible.bottom));
         }

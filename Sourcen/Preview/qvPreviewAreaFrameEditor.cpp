@@ -9,6 +9,8 @@
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
@@ -133,9 +135,9 @@ void CqvPreviewArea::resetToDefaultScanFrames()
 
 void CqvPreviewArea::addDefaultScanFrames()
 {
-    if (!mAreaInches.hasArea()) return;
+    if (!mZoom->getAreaInches().hasArea()) return;
     std::list<CqvScanFrame*> frames;
-    createDefaultScanFrame(frames);
+    mSettings->createDefaultScanFrame(frames);
     if (frames.empty()) return;
     addScanFrame(frames.front(), true);
     connectFrontFrame(false);

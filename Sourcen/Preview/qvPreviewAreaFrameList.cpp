@@ -7,6 +7,7 @@
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvSingleton.h"
 #include "Calibration/qvAutoFrameIT8.h"
@@ -38,7 +39,7 @@ void CqvPreviewArea::slotChangeFrontFrame(int index)
         else
             drawScanFrames(false, false);
     }
-    if (isZoomed(0.0)) slotZoomToFrontFrame();
+    if (mZoom->isZoomed(0.0)) mZoom->slotZoomToFrontFrame();
 }
 
 void CqvPreviewArea::slotNextScanFrame()
@@ -70,7 +71,7 @@ void CqvPreviewArea::slotDeleteFrontScanFrame()
 void CqvPreviewArea::slotDeleteScanFrameUserInitiated()
 {
     // A zoomed view shows part of the frames only: nothing is deleted from it.
-    if (!isZoomed(0.0)) {
+    if (!mZoom->isZoomed(0.0)) {
         if (mScanFrames.size() < 2)
             slotResetToDefaultScanFrames();
         else
@@ -87,14 +88,14 @@ void CqvPreviewArea::slotResetAll()
     CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
     for (const QString& id : {CqvPreviewAreaFilterActions::qlrMarkerMaskId(), CqvPreviewAreaFilterActions::iqlrRubberMaskId()})
         if (masks.contains(id)) masks.removeMask(id);
-    if (!isZoomed(0.0)) slotResetToDefaultScanFrames();
+    if (!mZoom->isZoomed(0.0)) slotResetToDefaultScanFrames();
     drawScanFrames(false, false);
 }
 
 void CqvPreviewArea::slotResetToDefaultScanFrames()
 {
     deleteAllScanFrames(true);
-    slotUpdateNonFrontScanFrames(getVisibleArea());
+    slotUpdateNonFrontScanFrames(mZoom->getVisibleArea());
     addDefaultScanFrames();
     if (CqvScanFrame* front = getFrontFrame()) front->slotRequestUpdateOutBitmap(front->getPixelRect(true));
     mDensitometers->getDensitometer()->slotResetOutputRotationButtons();
@@ -105,7 +106,7 @@ void CqvPreviewArea::slotMaximiseScanframe()
     CqvScanFrame* front = getFrontFrame();
     if (!front) return;
     front->beginGeometryChange();
-    CqvRotatedRectD area(mAreaInches, 0.0);
+    CqvRotatedRectD area(mZoom->getAreaInches(), 0.0);
     area.normalize();
     front->setAreaInches(area);
     front->endGeometryChange();
@@ -120,8 +121,8 @@ void CqvPreviewArea::slotSetCalibrationPolygonFromFrontFrame()
 {
     const CqvScanFrame* front = getFrontFrame();
     if (!front || !(mIT8CalibrationMode || mPrinterCalibrationMode)) return;
-    mCalibrationPolygonInches = CqvAutoFrameIT8::reorderCorners(
-        front->getAreaInches().cornerPoints(), mRotateToWidget, mFlipHToWidget, mFlipVToWidget);
+    mCalibrationPolygonInches = CqvAutoFrameIT8::reorderCorners(front->getAreaInches().cornerPoints(),
+        mZoom->isRotatedToWidget(), mZoom->isFlippedHToWidget(), mZoom->isFlippedVToWidget());
     drawScanFrames(false, false);
 }
 
@@ -137,7 +138,7 @@ void CqvPreviewArea::slotFrontFrameDimensionsChanged()
 {
     clearBitmapCacheFrames();
     resetExtremePointInformation();
-    slotUpdateZoomRangeAndScale();
+    mZoom->slotUpdateZoomRangeAndScale();
     mPreviewRequests->updateTonaquistAction();
     if (!mPreviewRequests->updateTonaquistAutoAction()) mPreviewRequests->updateGradationHistogramAction();
     // A frame focused on itself keeps its focus point in the middle unless the user picked it;
@@ -178,7 +179,7 @@ void CqvPreviewArea::turnScanFrameArea(CqvScanFrame* frame)
     if (!frame) return;
     const CqvRotatedRectD turned = frame->getAreaInches().rotatedQuarterTurn();
     const CqvRectD newBounds = turned.boundingRect();
-    if (!newBounds.isInside(mAreaInches)) return;
+    if (!newBounds.isInside(mZoom->getAreaInches())) return;
     const CqvRectD oldBounds = frame->getAreaInches().boundingRect();
     CqvScanFrame* front = getFrontFrame();
     if (front) front->beginGeometryChange();

@@ -5,6 +5,7 @@
 #include "Preview/qvPreviewAreaGlobalList.h"
 #include "Preview/qvPreviewAreaHistory.h"
 #include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -211,11 +212,7 @@ void CqvPreviewAreaGlobalList::zrxClosed()
     emit mArea.signalZRXClosed();
 }
 
-CqvBitmapBase* CqvPreviewArea::startWidgetImageLoading(const QString& path)
-{
-    if (mWidgetImageFileBypass || !mPreviewWidget) return nullptr;
-    return mPreviewWidget->takeHiResBitmap(path);
-}
+
 
 void CqvPreviewAreaGlobalList::suspendAllFrames()
 {

@@ -4,6 +4,7 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -97,15 +98,16 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTest(
     const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool* resetFilterAction)
 {
     if (position.x < 0.0 || position.x > 1.0 || position.y < 0.0 || position.y > 1.0) return nullptr;
-    const CqvRectD v = mPreview100Dragging && mTemporaryVisibleAreaInches.hasArea() ? mTemporaryVisibleAreaInches
-                                                                                    : mVisibleAreaInches;
+    const CqvRectD v = mZoom->isPreview100Dragging() && mZoom->getTemporaryVisibleAreaInches().hasArea()
+        ? mZoom->getTemporaryVisibleAreaInches()
+        : mZoom->getVisibleAreaInches();
     const double s = std::min(v.width(), v.height());
     const double t2 = 0.02 * s;
     const double t1 = 0.01 * s;
-    const CqvPointD p = mapWidgetToInches(position);
+    const CqvPointD p = mZoom->mapWidgetToInches(position);
 
     CqvPreviewMouseAction* zoom = nullptr;
-    if (mZoomToolScale > 0.0)
+    if (mZoom->getZoomToolScale() > 0.0)
         zoom = new CqvPreviewMouseAction_DrawRectForZoomScale(this, p);
     else if (modifiers.testFlag(Qt::ControlModifier) && mFilterActions->getFilterActionType() != 41)
         zoom = new CqvPreviewMouseAction_DrawRectForZoom(this, p);
@@ -114,7 +116,8 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTest(
         if (zoom) return zoom;
         const int corner = findCalibrationCornerNear(p, t2);
         if (corner >= 0) return new CqvPreviewMouseAction_ResizeIT8AtCorner(this, p, mCalibrationPolygonInches, corner);
-        if (isInsideCalibrationPolygonBounds(p)) return new CqvPreviewMouseAction_MoveIT8(this, p, mCalibrationPolygonInches);
+        if (mZoom->isInsideCalibrationPolygonBounds(p))
+            return new CqvPreviewMouseAction_MoveIT8(this, p, mCalibrationPolygonInches);
         return nullptr;
     }
     if (zoom) return zoom;
@@ -132,7 +135,7 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestTool(
     const QString& name = mFilterActions->getFilterActionName();
     CqvMaskBase* mask = mMasks->getCurrentMask();
     const QPointF q(p.x, p.y);
-    const auto toView = [&] { return getInchesToDisplayTransform(mInBitmapSize, mVisibleAreaInches); };
+    const auto toView = [&] { return getInchesToDisplayTransform(mInBitmapSize, mZoom->getVisibleAreaInches()); };
     const auto namedMask = [&]() { return CqvSingleton<CqvMaskList>::instance().getMask(mFilterActions->getCurrentMaskName()); };
     switch (tool) {
     case 25:
@@ -169,7 +172,7 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestTool(
             if (resetFilterAction) {
                 // On the 100 % preview the QLR filter's mask tool stays armed while its first
                 // panel is switched on, so that the next press edits again.
-                const bool keepTool = mPreview100AreaInches.hasArea() && name.startsWith(QLatin1String("qvQLR_"))
+                const bool keepTool = mZoom->getPreview100Area().hasArea() && name.startsWith(QLatin1String("qvQLR_"))
                     && isFirstQLRDockActive(getFrontFrame());
                 mFilterActions->finishMask(QString(name), 28, 0, false);
                 if (keepTool) *resetFilterAction = false;
@@ -218,7 +221,7 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestFrames(
             return new CqvPreviewMouseAction_MoveDensitometerPoint(this, p, near);
         return new CqvPreviewMouseAction_FixDensitometerPoint(this, p);
     }
-    const bool preview100 = mPreview100AreaInches.hasArea();
+    const bool preview100 = mZoom->getPreview100Area().hasArea();
     const auto openNew = [&]() -> CqvPreviewMouseAction* {
         if (preview100 || mFilterActions->isCurveEdit()) return nullptr;
         return new CqvPreviewMouseAction_OpenNewFrame(this, p);
@@ -324,21 +327,21 @@ void CqvPreviewArea::createMouseTrackerOnMouseAction(
         break;
     case CqvPreviewMouseAction::DrawRectForZoom:
         // At scale 1 there is nothing to zoom into.
-        if (std::fabs(getZoomScale(mVisibleAreaInches, false) - 1.0) > 1e-12)
+        if (std::fabs(mZoom->getZoomScale(mZoom->getVisibleAreaInches(), false) - 1.0) > 1e-12)
             tracker = new CqvPreviewMouseTracker_DrawRectForZoom(this, p);
         break;
     case CqvPreviewMouseAction::DrawRectForZoomScale: {
         // The zoom tool's rectangle is taken at once and becomes the 100 % preview.
-        const CqvRectD rect = mPendingZoomRect;
+        const CqvRectD rect = mZoom->getPendingZoomRect();
         clearZoomRectangle();
         drawScanFrames(false, false);
-        zoomToArea(rect, true, forced, 0.0, true);
-        setPreview100AreaInches(rect);
+        mZoom->zoomToArea(rect, true, forced, 0.0, true);
+        mZoom->setPreview100AreaInches(rect);
         break;
     }
     case CqvPreviewMouseAction::None:
         // The space bar's pan of the 100 % preview presses without an action.
-        if (!action && mPreview100Dragging) tracker = new CqvPreviewMouseTracker_MovePreview100(this, mapWidgetToInches(position));
+        if (!action && mZoom->isPreview100Dragging()) tracker = new CqvPreviewMouseTracker_MovePreview100(this, mZoom->mapWidgetToInches(position));
         else tracker = mMasks->createMaskToolTracker(action);
         break;
     case CqvPreviewMouseAction::MoveIT8:

@@ -1,10 +1,11 @@
-// The preview area's lights-off image, its marks of extreme pixels and its forwards to the
-// navigator.
+// The preview area's lights-off image, its marks of extreme pixels and the navigator's source.
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -79,7 +80,7 @@ QImage CqvPreviewArea::getLighsOffImage() const
         // Only the monitor image is taken under the lock: masking and turning a whole image
         // would stop the collect thread for that long.
         QMutexLocker outLocker(&mBitmaps->outBitmapMutex());
-        if (getLightsOffPolygon(mBitmaps->outBitmapLocked(), getFrontFrame(), mVisibleAreaInches, polygon) != 2) return QImage();
+        if (getLightsOffPolygon(mBitmaps->outBitmapLocked(), getFrontFrame(), mZoom->getVisibleAreaInches(), polygon) != 2) return QImage();
         {
             const QImage monitor = mDisplay->getMonitorImage();
             if (monitor.width() == mBitmaps->outBitmapLocked()->getWidth() && monitor.height() == mBitmaps->outBitmapLocked()->getHeight())
@@ -126,44 +127,15 @@ void CqvPreviewArea::markExtremePoints(CqvBitmapBase* block) const
     }
 }
 
-void CqvPreviewArea::clearNavigator()
+CqvNavigator* CqvPreviewArea::getNavigator() const
 {
-    if (mNavigator) mNavigator->clear();
-}
-
-void CqvPreviewArea::setNavigatorMode(int mode)
-{
-    if (mNavigator) mNavigator->setNavigatorMode(mode);
-}
-
-void CqvPreviewArea::showNavigatorFrontFrameOverview()
-{
-    if (!mNavigator || mNavigator->isZoomedAreaMode()) return;
-    mNavigator->showZoomedOverview(getFrontFrameAreaInches(false));
-}
-
-QImage CqvPreviewArea::getNavigatorPixmapImage(const QPixmap& pixmap, QSize& size) const
-{
-    const QSize imageSize = CqvNavigator::imageSizeFor(pixmap.size());
-    const QImage image = pixmap.toImage().scaled(imageSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    size = mRotateToWidget ? image.size().transposed() : image.size();
-    return image;
-}
-
-void CqvPreviewArea::drawPixmapIntoNavigatorImage(const QPixmap& pixmap, QImage& image, const QSize& size) const
-{
-    if (!mNavigator || image.isNull()) return;
-    const QRectF target = mNavigator->mapRectToImage(getAreaInchesDisplayed(), mVisibleAreaInches, size, true);
-    if (target.isEmpty()) return;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.drawPixmap(target.topLeft(),
-        pixmap.scaled(target.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return mNavigatorLink->getNavigator();
 }
 
 void CqvPreviewArea::buildNavigatorOverview(int mode)
 {
-    if (!mNavigator) return;
+    CqvNavigator* navigator = getNavigator();
+    if (!navigator) return;
     std::unique_ptr<CqvBitmapBase> scaled;
     {
         QMutexLocker locker(&mBitmaps->inBitmapMutex());
@@ -172,120 +144,6 @@ void CqvPreviewArea::buildNavigatorOverview(int mode)
         scaled.reset(scaleBitmapWithKernel(mBitmaps->inBitmapLocked(), CqvSizeT<int>(size.width(), size.height()), false, false, 4));
     }
     if (!scaled) return;
-    mNavigator->setSourceBitmap(scaled.release());
-    mNavigator->setMode(mode);
-}
-
-namespace {
-
-// A composed navigator bitmap for the monitor with the pixmap over the visible area; the
-// outputs only for an image.
-QImage finishedNavigatorImage(const CqvPreviewArea& area, const CqvBitmapBase* composed, const QPixmap& pixmap,
-    QSize& size, CqvRectD& rect)
-{
-    QImage image = area.getNavigator()->monitorImage(composed);
-    if (image.isNull()) return image;
-    area.drawPixmapIntoNavigatorImage(pixmap, image, image.size());
-    size = area.getNavigator()->orientedSize(image.size());
-    rect = area.getAreaInches();
-    return image;
-}
-
-} // namespace
-
-QImage CqvPreviewArea::getNavigatorOverviewImage(const QPixmap& pixmap, QSize& size, CqvRectD& rect) const
-{
-    if (!mNavigator) return QImage();
-    mNavigator->composeThumbnails();
-    const std::unique_ptr<CqvBitmapBase> composed(mNavigator->composedBitmapForDisplay());
-    return finishedNavigatorImage(*this, composed.get(), pixmap, size, rect);
-}
-
-QImage CqvPreviewArea::getNavigatorFrontFrameOverviewImage(const QPixmap& pixmap, QSize& size, CqvRectD& rect) const
-{
-    const CqvScanFrame* front = getFrontFrame();
-    if (!mNavigator || !front) return QImage();
-    mNavigator->composeThumbnails();
-    mNavigator->renderFrontFrameThumbnail();
-    const std::unique_ptr<CqvBitmapBase> composed(
-        mNavigator->renderFrontFrameInto(mNavigator->frameRectInImage(front), true));
-    return finishedNavigatorImage(*this, composed.get(), pixmap, size, rect);
-}
-
-QImage CqvPreviewArea::getNavigatorZoomImage(QSize& size, CqvRectD& rect) const
-{
-    // A rectangle the user moved in the navigator keeps the image it was moved over.
-    if (!mNavigator || mNavigator->takeVisibleAreaMoved()) return QImage();
-    const QImage image = mNavigator->frontFrameImage();
-    if (image.isNull()) return image;
-    size = mNavigator->orientedSize(image.size());
-    rect = mNavigator->zoomArea();
-    return image;
-}
-
-CqvBitmapBase* CqvPreviewArea::getNavigatorFrameThumbnail(CqvScanFrame* frame) const
-{
-    return mNavigator ? mNavigator->frameThumbnail(frame) : nullptr;
-}
-
-CqvBitmapBase* CqvPreviewArea::getNavigatorFrontFrameBitmap() const
-{
-    return mNavigator ? mNavigator->frontFrameComposedBitmap() : nullptr;
-}
-
-void CqvPreviewArea::updateNavigatorImage(const QPixmap& pixmap, bool drawFrames)
-{
-    if (!mNavigator) return;
-    QImage image;
-    QSize size;
-    CqvRectD rect;
-    if (mNavigator->isZoomedAreaMode()) {
-        image = getNavigatorZoomImage(size, rect);
-        // The zoomed navigator follows the front frame's new look: the job list and the history
-        // follow it too. The frame's thumbnail threads take one request at a time and keep
-        // only the newest waiting, so a redraw after each change costs no thread of its own.
-        // The history's picture is renewed only when its newest entry still waits for one: an
-        // entry shows the frame after its own change, not after the ones that followed.
-        if (!image.isNull())
-            if (CqvScanFrame* front = getFrontFrame()) {
-                front->requestJobManagerThumbnail(CqvRect());
-                front->requestHistoryThumbnail(false);
-            }
-    } else if (mNavigator->isOverviewMode())
-        image = getNavigatorOverviewImage(pixmap, size, rect);
-    else if (mNavigator->isFrameMode())
-        image = getNavigatorFrontFrameOverviewImage(pixmap, size, rect);
-    else if (!pixmap.isNull())
-        image = getNavigatorPixmapImage(pixmap, size);
-    if (image.isNull()) return;
-    if (drawFrames) {
-        image = image.convertToFormat(QImage::Format_RGB32);
-        mDisplay->drawScanFramesForNavigator(
-            image, CqvSizeT<int>(image.width(), image.height()), mNavigator->isZoomedAreaMode() ? rect : mAreaInches);
-    }
-    mNavigator->setImage(image);
-}
-
-void CqvPreviewArea::updateNavigatorHighResolution()
-{
-    CqvScanFrame* front = getFrontFrame();
-    if (!mNavigator || !front || !mNavigator->isZoomedAreaMode() || !mPreview100AreaInches.hasArea()
-        || !front->hasBitmap100())
-        return;
-    // The scanned rows go in at the top left of the zoomed picture. A 100 % bitmap that starts
-    // where the zoom area starts scales them in place; a zoom area elsewhere takes the scanned
-    // rows of its own part of the bitmap.
-    const QPair<double, double> ppi = front->getBitmap100Resolution();
-    const QPair<double, double> origin = front->getBitmap100Origin();
-    const CqvRectD zoom = mNavigator->zoomArea();
-    int rows = 0;
-    if (ppi.first <= 0.0 || ppi.second <= 0.0 || std::fabs(zoom.left - origin.first) * ppi.first > 1.5
-        || std::fabs(zoom.top - origin.second) * ppi.second > 1.5) {
-        const std::unique_ptr<CqvBitmapBase> part(mNavigator->highResolutionRows(rows));
-        if (part) mNavigator->insertHighResolutionBitmap(part.get(), rows);
-        return;
-    }
-    const std::unique_ptr<CqvBitmapBase> thumbnail(
-        front->renderHighResolutionThumbnail(mNavigator->zoomImageSize(), rows));
-    if (thumbnail) mNavigator->insertHighResolutionBitmap(thumbnail.get(), rows);
+    navigator->setSourceBitmap(scaled.release());
+    navigator->setMode(mode);
 }

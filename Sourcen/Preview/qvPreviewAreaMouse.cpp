@@ -6,6 +6,8 @@
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -101,7 +103,8 @@ void sendPixelToFilters(CqvPreviewArea& area, const CqvPointD& inches)
     Pixel output;
     if (area.bitmaps().readPixel(input, QPointF(inches.x, inches.y), densitometerRadius(), false, &output)) {
         const auto request = [&](int kind, const Pixel& pixel) {
-            const std::array<float, 4> colour = CqvPreviewArea::pixelToUnitColour(pixel[0], pixel[1], pixel[2], pixel[3]);
+            const std::array<float, 4> colour
+                = CqvPreviewAreaZoom::pixelToUnitColour(pixel[0], pixel[1], pixel[2], pixel[3]);
             return std::make_shared<SqvFilterActionRequestFromPixel>(kind, front->getColorMode(), colour, inches);
         };
         const QString tonaquist = QLatin1String(qvTonaquist);
@@ -144,7 +147,7 @@ void CqvPreviewArea::previewWidgetResized()
     mDisplay->updateDisplayImageAll(false);
     // The new size shows the preview at another scale: the window's zoom range and the tool
     // cursors, sized in screen pixels, follow it.
-    slotUpdateZoomRangeAndScale();
+    mZoom->slotUpdateZoomRangeAndScale();
 }
 
 void CqvPreviewArea::setWidgetCursor(int kind)
@@ -157,12 +160,13 @@ CqvSizeT<int> CqvPreviewArea::getWidgetSize() const
 {
     if (!mPreviewWidget) return CqvSizeT<int>();
     const QSize s = mPreviewWidget->size();
-    return mRotateToWidget ? CqvSizeT<int>(s.height(), s.width()) : CqvSizeT<int>(s.width(), s.height());
+    return mZoom->isRotatedToWidget() ? CqvSizeT<int>(s.height(), s.width())
+                                      : CqvSizeT<int>(s.width(), s.height());
 }
 
 QTransform CqvPreviewArea::getDisplayTransform(const CqvSizeT<int>& size) const
 {
-    const QTransform orientation = getOrientationTransform();
+    const QTransform orientation = mZoom->getOrientationTransform();
     // The navigator's image is painted at its own size: no scale to the widget.
     if (size.width <= 0 || size.height <= 0 || !mPreviewWidget || mDisplay->isNavigatorDrawing() || mInBitmapSize.width <= 0
         || mInBitmapSize.height <= 0)
@@ -217,9 +221,9 @@ int CqvPreviewArea::getOffsetCursor(bool shift) const
 int CqvPreviewArea::getPathEditCursor(const CqvPointD& position) const
 {
     if (!mMasks->getCurrentMask()) return 26;
-    const CqvPointD inches = mapWidgetToInches(position);
+    const CqvPointD inches = mZoom->mapWidgetToInches(position);
     const QPointF p(inches.x, inches.y);
-    if (mMasks->getCurrentMask()->hitTest(p, getInchesToDisplayTransform(mInBitmapSize, mVisibleAreaInches))) return 27;
+    if (mMasks->getCurrentMask()->hitTest(p, getInchesToDisplayTransform(mInBitmapSize, mZoom->getVisibleAreaInches()))) return 27;
     return mMasks->getCurrentMask()->contains(p) ? 24 : 26;
 }
 
@@ -237,10 +241,11 @@ void CqvPreviewArea::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     Q_UNUSED(modifiers)
     const int tool = mFilterActions->getFilterActionType();
     if (key == kKeySpace) {
-        if (mPreview100AreaInches.hasArea() && mWorkflowMode == 0 && mPreview100DraggingTimer) {
-            mPreview100DraggingTimer->stop();
-            mPreview100DraggingTimer->start();
-            mPreview100Dragging = true;
+        if (mZoom->getPreview100Area().hasArea() && mWorkflowMode == 0
+            && mZoom->getPreview100DraggingTimer()) {
+            mZoom->getPreview100DraggingTimer()->stop();
+            mZoom->getPreview100DraggingTimer()->start();
+            mZoom->setPreview100Dragging(true);
         }
         return;
     }
@@ -273,7 +278,7 @@ void CqvPreviewArea::keyPressed(int key, Qt::KeyboardModifiers modifiers)
         drawScanFrames(false, false);
         return;
     }
-    if (key == Qt::Key_Escape && mZoomToolScale > 0.0) {
+    if (key == Qt::Key_Escape && mZoom->getZoomToolScale() > 0.0) {
         QToolTip::hideText();
         clearZoomRectangle();
         drawScanFrames(false, false);
@@ -294,7 +299,7 @@ void CqvPreviewArea::keyReleased(int key, Qt::KeyboardModifiers modifiers)
     Q_UNUSED(modifiers)
     const int tool = mFilterActions->getFilterActionType();
     if (key == Qt::Key_Alt) {
-        if (isPreview100Shown() && tool == 41) {
+        if (mZoom->isPreview100Shown() && tool == 41) {
             mMasks->setCloneSourceSelecting(false);
             QCursor cursor;
             const CqvPointD p = mMasks->getCloneSourcePoint();
@@ -316,15 +321,16 @@ void CqvPreviewArea::keyReleased(int key, Qt::KeyboardModifiers modifiers)
 
 void CqvPreviewArea::mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
 {
-    mDensitometers->moveDensitometerTo(mapWidgetToInches(position));
+    mDensitometers->moveDensitometerTo(mZoom->mapWidgetToInches(position));
     getPreviewActions().removeFinishedActions();
     int cursor = 1;
     if (mMasks->getCurrentMask() && mMasks->getCurrentMask()->maskType() == EqvMaskType_DefectMarker) cursor = mMasks->isMarkErasing() ? 42 : 41;
     const int tool = mFilterActions->getFilterActionType();
-    if (mPreview100Dragging) {
+    if (mZoom->isPreview100Dragging()) {
         cursor = mMouseTracker ? 6 : 5;
-    } else if (mManualFocusActive) {
-        if (mManualFocusPointable) cursor = 30;
+    } else if (mSettings->isManualFocusMode()) {
+        if (mSettings->isManualFocusPointChosen())
+            cursor = 30;
         else cursor = mCursorKind;
     } else {
         switch (tool) {
@@ -361,8 +367,8 @@ void CqvPreviewArea::mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers
         case 32: {
             cursor = tool == 26 ? 22 : tool == 31 ? 28 : 29;
             if (mMasks->getCurrentMask()) {
-                const CqvPointD inches = mapWidgetToInches(position);
-                const QTransform toView = getInchesToDisplayTransform(mInBitmapSize, mVisibleAreaInches);
+                const CqvPointD inches = mZoom->mapWidgetToInches(position);
+                const QTransform toView = getInchesToDisplayTransform(mInBitmapSize, mZoom->getVisibleAreaInches());
                 const QPointF p(inches.x, inches.y);
                 if (mMasks->getCurrentMask()->isNearStart(p, toView)) cursor = 25;
                 else if (mMasks->getCurrentMask()->hitTest(p, toView)) cursor = 27;
@@ -392,8 +398,8 @@ int CqvPreviewArea::edgeCursor(const CqvPreviewMouseAction_ResizeFrameAtEdge& ac
 {
     double a = action.getArea().angle();
     if (action.getEdge() == 2 || action.getEdge() == 4) a += 90.0;
-    if (mRotateToWidget) a += 90.0;
-    if (mFlipHToWidget != mFlipVToWidget) a = -a;
+    if (mZoom->isRotatedToWidget()) a += 90.0;
+    if (mZoom->isFlippedHToWidget() != mZoom->isFlippedVToWidget()) a = -a;
     while (a < 0.0) a += 180.0;
     while (a >= 180.0) a -= 180.0;
     if (a < 22.5) return 9;
@@ -415,7 +421,7 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
     std::unique_ptr<CqvPreviewMouseAction> action;
     bool forced = false;
     const int tool = mFilterActions->getFilterActionType();
-    if (mPreview100Dragging) {
+    if (mZoom->isPreview100Dragging()) {
         // The space bar pans the 100 % preview: no action.
     } else if (tool != 0) {
         switch (tool) {
@@ -426,7 +432,7 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
                 emit signalDoMidPipDialog(false);
             else
                 emit signalDoHistogramDialog(false);
-            addPixelAction(*this, mFilterActions->getFilterActionName(), tool, mapWidgetToInches(position));
+            addPixelAction(*this, mFilterActions->getFilterActionName(), tool, mZoom->mapWidgetToInches(position));
             if (tool != 7 || !modifiers.testFlag(Qt::AltModifier)) mFilterActions->clearFilterAction();
             break;
         case 19:
@@ -437,7 +443,7 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
         case 35: {
             // Only a point on the front frame: the frame would drop one outside at its next move.
             CqvScanFrame* front = getFrontFrame();
-            const CqvPointD inches = mapWidgetToInches(position);
+            const CqvPointD inches = mZoom->mapWidgetToInches(position);
             if (front && front->isInsideArea(inches)) {
                 front->setManualFocusPoint(inches, true);
                 drawScanFrames(false, false);
@@ -448,7 +454,7 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
         case 36: {
             const bool inside = position.x > 0.0 && position.x < 1.0 && position.y > 0.0 && position.y < 1.0;
             if (inside)
-                emit signalManualFocusPointChosen(mapWidgetToInches(position));
+                emit signalManualFocusPointChosen(mZoom->mapWidgetToInches(position));
             else
                 emit signalManualFocusPointCancelled();
             mFilterActions->clearFilterAction();
@@ -456,7 +462,8 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
         }
         case 37:
             setWidgetCursor(1);
-            emit signalFilmstripOffsetPointChosen(mapWidgetToInches(position), !modifiers.testFlag(Qt::ShiftModifier));
+            emit signalFilmstripOffsetPointChosen(
+                mZoom->mapWidgetToInches(position), !modifiers.testFlag(Qt::ShiftModifier));
             mFilterActions->clearFilterAction();
             break;
         case 41:
@@ -480,7 +487,7 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
         default: mFilterActions->clearFilterAction(); break;
         }
     } else {
-        sendPixelToFilters(*this, mapWidgetToInches(position));
+        sendPixelToFilters(*this, mZoom->mapWidgetToInches(position));
         action.reset(hitTest(position, modifiers));
     }
     createMouseTrackerOnMouseAction(action.get(), position, modifiers, forced);
@@ -488,7 +495,7 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
 
 bool CqvPreviewArea::pressCloneTool(const CqvPointD& position)
 {
-    const CqvPointD inches = mapWidgetToInches(position);
+    const CqvPointD inches = mZoom->mapWidgetToInches(position);
     if (mMasks->isCloneSourceSelecting()) {
         mMasks->chooseCloneSource(inches);
         drawScanFrames(false, false);
@@ -510,8 +517,8 @@ bool CqvPreviewArea::pressCloneTool(const CqvPointD& position)
 
 void CqvPreviewArea::mouseDragged(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
 {
-    const CqvPointD inches = mapWidgetToInches(position);
-    if (!mVisibleAreaInches.hasArea() || !isInsideVisibleArea(inches)) return;
+    const CqvPointD inches = mZoom->mapWidgetToInches(position);
+    if (!mZoom->getVisibleAreaInches().hasArea() || !mZoom->isInsideVisibleArea(inches)) return;
     mDensitometers->moveDensitometerTo(inches);
     if (mMouseTracker) mMouseTracker->drag(inches, modifiers);
 }
@@ -528,7 +535,7 @@ void CqvPreviewArea::mouseReleased(const CqvPointD& position, Qt::KeyboardModifi
     // not delete the tracker under its own feet.
     std::unique_ptr<CqvPreviewMouseTracker> tracker(mMouseTracker);
     mMouseTracker = nullptr;
-    tracker->release(mapWidgetToInches(position), modifiers);
+    tracker->release(mZoom->mapWidgetToInches(position), modifiers);
 }
 
 void CqvPreviewArea::deleteMouseTracker()

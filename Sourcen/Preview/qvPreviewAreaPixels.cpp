@@ -6,6 +6,7 @@
 #include "Image/qvPixelT.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>

@@ -16,6 +16,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewSaver.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
@@ -148,7 +149,7 @@ static void savePreviewOfKind(CqvPreviewArea& area, EqvPreviewKind kind, bool ha
     const std::function<void(const QString&, bool)>& save)
 {
     if (area.prescan().isPreview100PrescanRunning() || !hasBitmap) return;
-    const bool zoomed = area.getVisibleAreaInches() != area.getAreaInches();
+    const bool zoomed = area.zoom().getVisibleAreaInches() != area.zoom().getAreaInches();
     const QString number = CqvPreviewArea::previewSourceNumber();
     // Zoomed views are stored only for numbered sources.
     if (zoomed && number.isEmpty()) return;
@@ -178,7 +179,7 @@ void CqvPreviewArea::saveInBitmapPreview(bool inThread)
 {
     savePreviewOfKind(*this, EqvPreviewKind::Main, mBitmaps->hasInBitmap(), inThread, [this](const QString& base, bool thread) {
         QMutexLocker locker(&mBitmaps->inBitmapMutex());
-        savePreviewBitmap(mBitmaps->inBitmapLocked(), base, mVisibleAreaInches, mBitmaps->validRegionLocked(), mBitmaps->receivedRegionLocked(), thread, false);
+        savePreviewBitmap(mBitmaps->inBitmapLocked(), base, mZoom->getVisibleAreaInches(), mBitmaps->validRegionLocked(), mBitmaps->receivedRegionLocked(), thread, false);
     });
 }
 
@@ -186,7 +187,7 @@ void CqvPreviewArea::saveInBitmapIRPreview()
 {
     savePreviewOfKind(*this, EqvPreviewKind::IR, mBitmaps->hasInBitmapIR(), false, [this](const QString& base, bool) {
         QMutexLocker locker(&mBitmaps->inBitmapMutex());
-        savePreviewBitmap(mBitmaps->inBitmapIRLocked(), base, mVisibleAreaInches, mBitmaps->validRegionLocked(), mBitmaps->receivedRegionLocked(), false, false);
+        savePreviewBitmap(mBitmaps->inBitmapIRLocked(), base, mZoom->getVisibleAreaInches(), mBitmaps->validRegionLocked(), mBitmaps->receivedRegionLocked(), false, false);
     });
 }
 
@@ -195,7 +196,7 @@ void CqvPreviewArea::saveInBitmapDeepstackPreview(bool inThread)
     savePreviewOfKind(*this, EqvPreviewKind::Deepstack, mBitmaps->hasInBitmapDeepstack(), inThread, [this](const QString& base, bool thread) {
         QMutexLocker locker(&mBitmaps->inBitmapMutex());
         savePreviewBitmap(
-            mBitmaps->inBitmapDeepstackLocked(), base, mVisibleAreaInches, mBitmaps->validRegionLocked(), mBitmaps->receivedRegionLocked(), thread, false);
+            mBitmaps->inBitmapDeepstackLocked(), base, mZoom->getVisibleAreaInches(), mBitmaps->validRegionLocked(), mBitmaps->receivedRegionLocked(), thread, false);
     });
 }
 
@@ -206,17 +207,18 @@ void CqvPreviewArea::saveInBitmapHiResPreview(bool inThread)
     removePair(path + QStringLiteral("Hi"));
     QReadLocker locker(&mBitmaps->hiResLock());
     if (!mBitmaps->hiResBitmapLocked()) return;
-    savePreviewBitmap(mBitmaps->hiResBitmapLocked(), path + QStringLiteral("Hi") + previewSourceNumber(), mAreaInches,
+    savePreviewBitmap(mBitmaps->hiResBitmapLocked(), path + QStringLiteral("Hi") + previewSourceNumber(),
+        mZoom->getAreaInches(),
         mBitmaps->hiResValidRegionLocked(), mBitmaps->hiResValidRegionLocked(), inThread, true);
 }
 
 void CqvPreviewArea::removePreviewFilesOfSource(int index)
 {
-    const double t = std::max(mAreaInches.width(), mAreaInches.height()) / 100000.0;
-    const bool zoomed = std::fabs(mVisibleAreaInches.left - mAreaInches.left) > t
-        || std::fabs(mVisibleAreaInches.top - mAreaInches.top) > t
-        || std::fabs(mVisibleAreaInches.right - mAreaInches.right) > t
-        || std::fabs(mVisibleAreaInches.bottom - mAreaInches.bottom) > t;
+    const double t = std::max(mZoom->getAreaInches().width(), mZoom->getAreaInches().height()) / 100000.0;
+    const bool zoomed = std::fabs(mZoom->getVisibleAreaInches().left - mZoom->getAreaInches().left) > t
+        || std::fabs(mZoom->getVisibleAreaInches().top - mZoom->getAreaInches().top) > t
+        || std::fabs(mZoom->getVisibleAreaInches().right - mZoom->getAreaInches().right) > t
+        || std::fabs(mZoom->getVisibleAreaInches().bottom - mZoom->getAreaInches().bottom) > t;
     const QString path = options().getPreviewFilePath(zoomed);
     if (path.isEmpty()) return;
     removeSavedPreviewFiles(path + QString::number(index + 1));

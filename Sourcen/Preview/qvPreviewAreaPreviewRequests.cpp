@@ -4,6 +4,7 @@
 #include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"

@@ -1,7 +1,8 @@
 // What the print layout asks of the preview area.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
-bool CqvPreviewArea::isZoomedToFrontFrame(double factor) const
+bool CqvPreviewAreaZoom::isZoomedToFrontFrame(double factor) const
 {
     const CqvRectD zoom = getFrontFrameZoomRect();
     if (zoom.width() <= 0.0 || zoom.height() <= 0.0) return false;
@@ -9,14 +10,14 @@ bool CqvPreviewArea::isZoomedToFrontFrame(double factor) const
     return visible.width() / zoom.width() < factor && visible.height() / zoom.height() < factor;
 }
 
-QTransform CqvPreviewArea::getImageTransform() const
+QTransform CqvPreviewAreaZoom::getImageTransform() const
 {
     // The scale to the image the preview widget shows, then the orientation, kept at the origin.
-    return getPreviewTransform();
+    return mArea.getPreviewTransform();
 }
 
-int CqvPreviewArea::getResolutionList() const
+int CqvPreviewAreaZoom::getResolutionList() const
 {
-    const std::vector<double> resolutions = getScannerResolutions();
+    const std::vector<double> resolutions = mArea.getScannerResolutions();
     return resolutions.empty() ? -1 : int(resolutions.back());
 }

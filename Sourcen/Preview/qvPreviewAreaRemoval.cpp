@@ -4,6 +4,8 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvSingleton.h"
 #include "Control/qvControlId.h"
@@ -90,7 +92,7 @@ void CqvPreviewArea::deleteScanFrame(size_t position)
     if (position >= mScanFrames.size()) return;
     releaseDefectMarkerMasks(mScanFrames[position]);
     // The navigator keys its thumbnails by frame: the entry goes before the frame does.
-    if (mNavigator) mNavigator->removeFrame(mScanFrames[position]);
+    if (getNavigator()) getNavigator()->removeFrame(mScanFrames[position]);
     removeScanFrame(position, true);
     mLastMovedFrame = getFrontFrame();
     emit signalScanFramesDeleted();
@@ -100,7 +102,7 @@ void CqvPreviewArea::deleteScanFrameAt(int index)
 {
     if (index < 0 || size_t(index) >= mScanFrames.size()) return;
     // The shown 100 % preview is the front frame's: that frame stays while it is shown.
-    if (isPreview100Shown() && size_t(index) == mFrontFrameIndex) return;
+    if (mZoom->isPreview100Shown() && size_t(index) == mFrontFrameIndex) return;
     const CqvRect pixels = mScanFrames[size_t(index)]->getPixelRect(true);
     deleteScanFrame(size_t(index));
     mCollect->repaintRect(pixels, nullptr);
@@ -118,7 +120,8 @@ void CqvPreviewArea::deleteScanFramesInVisibleArea()
     bool removed = false;
     for (size_t i = mScanFrames.size(); i-- > 0;) {
         const CqvScanFrame* frame = mScanFrames[i];
-        if (!frame || !frame->getAreaInches().boundingRect().isInside(mVisibleAreaInches)) continue;
+        if (!frame || !frame->getAreaInches().boundingRect().isInside(mZoom->getVisibleAreaInches()))
+            continue;
         removeScanFrame(i, true);
         removed = true;
     }
@@ -181,7 +184,7 @@ CqvBitmapBase* CqvPreviewArea::cutOutAroundPoint(const CqvPointD& point, int rad
     {
         QMutexLocker locker(&mBitmaps->outBitmapMutex());
         if (!mBitmaps->outBitmapLocked()) return nullptr;
-        const CqvPointT<int> p = inchesToPreviewPixel(point);
+        const CqvPointT<int> p = mZoom->inchesToPreviewPixel(point);
         // 2 r - 1 pixels square, centred on the pixel: right and bottom are exclusive.
         cut = mBitmaps->outBitmapLocked()->getBlock(CqvRect(p.x - radius + 1, p.y - radius + 1, p.x + radius, p.y + radius), 0);
     }

@@ -11,6 +11,7 @@
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
@@ -66,8 +67,9 @@ void CqvPreviewArea::loadFromXMLText(const QString& text, const QString& origin)
         // Outside input: a frame whose area is not a number gets the default frame, one
         // reaching beyond the scan area is cut to it, both before the frame's own checks
         // against the scanner.
-        const CqvRectD defaultRect = getDefaultFrameRect();
-        const double tolerance = std::max(mAreaInches.width(), mAreaInches.height()) / 1.0e6;
+        const CqvRectD defaultRect = mZoom->getDefaultFrameRect();
+        const double tolerance
+            = std::max(mZoom->getAreaInches().width(), mZoom->getAreaInches().height()) / 1.0e6;
         frames = readFrameList(document.frameListElement(origin), mScannerHelper, [&](CqvScanFrame& frame) {
             const CqvRotatedRectD area = frame.getAreaInches();
             if (!isFiniteArea(area)) {
@@ -76,10 +78,12 @@ void CqvPreviewArea::loadFromXMLText(const QString& text, const QString& origin)
                 frame.setAreaInchesFromRect(defaultRect);
                 return;
             }
-            if (!mAreaInches.hasArea()) return;
+            if (!mZoom->getAreaInches().hasArea()) return;
             const CqvRectD bounds = area.boundingRect();
-            if (bounds.left >= mAreaInches.left - tolerance && bounds.top >= mAreaInches.top - tolerance
-                && bounds.right <= mAreaInches.right + tolerance && bounds.bottom <= mAreaInches.bottom + tolerance)
+            if (bounds.left >= mZoom->getAreaInches().left - tolerance
+                && bounds.top >= mZoom->getAreaInches().top - tolerance
+                && bounds.right <= mZoom->getAreaInches().right + tolerance
+                && bounds.bottom <= mZoom->getAreaInches().bottom + tolerance)
                 return;
             CqvRectD clamped = clampToAreaInches(bounds);
             if (!clamped.hasArea()) clamped = defaultRect;
@@ -92,8 +96,8 @@ void CqvPreviewArea::loadFromXMLText(const QString& text, const QString& origin)
 
     // The widget's ratio is height over width of what it shows, as the zoom gives it: an odd
     // number of quarter turns shows the visible area on its side.
-    const double width = mVisibleAreaInches.width();
-    const double height = mVisibleAreaInches.height();
+    const double width = mZoom->getVisibleAreaInches().width();
+    const double height = mZoom->getVisibleAreaInches().height();
     if (mPreviewWidget && width > 0.0 && height > 0.0)
         mPreviewWidget->setAspectRatio(mPreviewRotation.quarterTurns % 2 != 0 ? width / height : height / width);
 

@@ -10,6 +10,8 @@
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 
@@ -49,32 +51,35 @@ void CqvPreviewArea::setRotateAndFlipToWidget(bool rotate, bool flipH, bool flip
                 .arg(int(flipV))
                 .arg(int(informNav))
                 .arg(int(transformOut)));
-    mRotateToWidget = rotate;
-    mFlipHToWidget = flipH;
-    mFlipVToWidget = flipV;
-    if (mNavigator && informNav)
-        mNavigator->setOrientation(rotate, flipH, flipV, mAreaInches.width(), mAreaInches.height());
+    mZoom->setOrientationToWidget(rotate, flipH, flipV);
+    if (getNavigator() && informNav)
+        getNavigator()->setOrientation(
+            rotate, flipH, flipV, mZoom->getAreaInches().width(), mZoom->getAreaInches().height());
     // A chart's corners are numbered as the user sees them: a new orientation renumbers them.
     slotSetCalibrationPolygonFromFrontFrame();
-    if (!mPreview100AreaInches.hasArea()) {
+    if (!mZoom->getPreview100Area().hasArea()) {
         if (transformOut) mDisplay->updateDisplayImageAll(false);
     } else {
         // The 100 % view is cut to the widget's shape, which a quarter turn exchanges.
-        openPreview100(false);
-        if (mNavigator) mNavigator->setVisibleAreaTopLeft(CqvPointD(mVisibleAreaInches.left, mVisibleAreaInches.top));
+        mZoom->openPreview100(false);
+        if (getNavigator())
+            getNavigator()->setVisibleAreaTopLeft(
+                CqvPointD(mZoom->getVisibleAreaInches().left, mZoom->getVisibleAreaInches().top));
     }
     redrawDensitometerZoomPictures(*this);
     if (getFrameEditor()) getFrameEditor()->slotShowXYExchanged(rotate, false);
-    slotUpdateZoomRangeAndScale();
+    mZoom->slotUpdateZoomRangeAndScale();
     if (mPreviewWidget) {
         // The 100 % preview may not be shown larger than its own pixels; the whole area has no limit.
-        const CqvSizeT<int> limit = mPreview100AreaInches.hasArea() ? getOutputSize(1.0, mPreview100AreaInches, false)
-                                                                   : getOutputSize(0.0, mAreaInches, false);
+        const CqvSizeT<int> limit = mZoom->getPreview100Area().hasArea()
+            ? mZoom->getOutputSize(1.0, mZoom->getPreview100Area(), false)
+            : mZoom->getOutputSize(0.0, mZoom->getAreaInches(), false);
         mPreviewWidget->setMaximumPixmapSize(QSize(limit.width, limit.height));
     }
     emit signalOrientationChanged();
     mDensitometers->updateOrientationLabel();
-    if (mNavigator && mPreview100AreaInches.hasArea() && mWorkflowMode != 1) mNavigator->applyVisibleArea(true);
+    if (getNavigator() && mZoom->getPreview100Area().hasArea() && mWorkflowMode != 1)
+        getNavigator()->applyVisibleArea(true);
 }
 
 void CqvPreviewArea::renewDisplayForOrientation()
@@ -84,25 +89,25 @@ void CqvPreviewArea::renewDisplayForOrientation()
 
 void CqvPreviewArea::slotSetRotateToWidget(bool rotate)
 {
-    mRotateToWidget = rotate;
+    mZoom->setRotatedToWidget(rotate);
     slotSetCalibrationPolygonFromFrontFrame();
     renewDisplayForOrientation();
     redrawDensitometerZoomPictures(*this);
     if (getFrameEditor()) getFrameEditor()->slotShowXYExchanged(rotate, false);
-    slotUpdateZoomRangeAndScale();
+    mZoom->slotUpdateZoomRangeAndScale();
 }
 
 void CqvPreviewArea::slotSetFlipHToWidget(bool flipH)
 {
     // A mirror keeps the widget's shape: neither the editor's axes nor the zoom range change.
-    mFlipHToWidget = flipH;
+    mZoom->setFlippedHToWidget(flipH);
     slotSetCalibrationPolygonFromFrontFrame();
     renewDisplayForOrientation();
 }
 
 void CqvPreviewArea::slotSetFlipVToWidget(bool flipV)
 {
-    mFlipVToWidget = flipV;
+    mZoom->setFlippedVToWidget(flipV);
     slotSetCalibrationPolygonFromFrontFrame();
     renewDisplayForOrientation();
 }
@@ -121,8 +126,8 @@ void CqvPreviewArea::fitInBitmapToWidget()
     // read it: a new shape (a new picture, a turn, a zoom) must reach it with the bitmaps, or it
     // goes on drawing the new picture in the old one's shape.
     rememberWidgetImageSize();
-    resizeInBitmaps(mRotateToWidget ? CqvSizeT<int>(fitted.height(), fitted.width())
-                                    : CqvSizeT<int>(fitted.width(), fitted.height()));
+    resizeInBitmaps(mZoom->isRotatedToWidget() ? CqvSizeT<int>(fitted.height(), fitted.width())
+                                               : CqvSizeT<int>(fitted.width(), fitted.height()));
 }
 
 void CqvPreviewArea::resizeInBitmaps(const CqvSizeT<int>& size)
@@ -135,5 +140,5 @@ void CqvPreviewArea::resizeInBitmaps(const CqvSizeT<int>& size)
         mInBitmapSize = size;
     }
     mPrescan->initBitmap(false);
-    if (getFrontFrame()) slotUpdateZoomRangeAndScale();
+    if (getFrontFrame()) mZoom->slotUpdateZoomRangeAndScale();
 }

@@ -6,6 +6,9 @@
 #include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSingleton.h"
@@ -59,14 +62,21 @@ void CqvPreviewArea::setSoftProofShown(bool shown)
         action->setChecked(shown);
 }
 
-void CqvPreviewArea::setManualFocusMode(bool on)
+CqvPreviewAreaSettings::CqvPreviewAreaSettings(CqvPreviewArea& area) : mArea(area) { }
+
+void CqvPreviewAreaSettings::reset()
+{
+    mManualFocusActive = mManualFocusPointable = false;
+}
+
+void CqvPreviewAreaSettings::setManualFocusMode(bool on)
 {
     mManualFocusActive = on;
     // A new focus dialog starts without a chosen point.
     if (!on) mManualFocusPointable = false;
 }
 
-void CqvPreviewArea::setManualFocusPointChosen(bool chosen)
+void CqvPreviewAreaSettings::setManualFocusPointChosen(bool chosen)
 {
     if (chosen != mManualFocusPointable) mManualFocusPointable = chosen;
 }
@@ -79,16 +89,23 @@ void CqvPreviewArea::runPendingGradationAction()
 
 // ---- settings for all frames ----
 
-void CqvPreviewArea::setFilmTypeOfFrontAndBackFrame(int filmType)
+CqvBitmapBase* CqvPreviewAreaSettings::startWidgetImageLoading(const QString& path)
 {
-    for (CqvScanFrame* frame : {mBackFrame, getFrontFrame()}) {
+    CqvPreviewWidget* widget = mArea.getPreviewWidget();
+    if (mWidgetImageFileBypass || !widget) return nullptr;
+    return widget->takeHiResBitmap(path);
+}
+
+void CqvPreviewAreaSettings::setFilmTypeOfFrontAndBackFrame(int filmType)
+{
+    for (CqvScanFrame* frame : {mArea.getBackFrame(), mArea.getFrontFrame()}) {
         if (!frame) continue;
         frame->setFilmType(filmType);
         requestOutputUpdate(frame);
     }
     // A frame that has just become a negative shows the histogram of its film on the negative
     // panel: nothing else asks for it until the next prescan or front-frame change.
-    mPreviewRequests->updateTonaquistAction();
+    mArea.updateTonaquistAction();
 }
 
 void CqvPreviewArea::requestAllFrameOutputs()
@@ -96,59 +113,62 @@ void CqvPreviewArea::requestAllFrameOutputs()
     for (CqvScanFrame* frame : mScanFrames) requestOutputUpdate(frame);
 }
 
-void CqvPreviewArea::resetFocusOfAllFrames()
+void CqvPreviewAreaSettings::resetFocusOfAllFrames()
 {
-    if (mScanFrames.empty()) return;
+    if (mArea.getScanFrameCount() == 0) return;
     CqvParameterSet focus;
-    focus.setValue("FixedFocusVal", getDefaultFocusPosition(quint32(mScannerHelper.getModelId())));
+    focus.setValue("FixedFocusVal", getDefaultFocusPosition(quint32(mArea.getScannerHelper().getModelId())));
     focus.setValue("DoAutoFocus", 0);
     focus.setValue("DoFixedFocus", 1);
-    for (CqvScanFrame* frame : mScanFrames)
-        if (frame) frame->setParameter(focus);
+    for (size_t i = 0; i < mArea.getScanFrameCount(); ++i)
+        if (CqvScanFrame* frame = mArea.getScanFrame(int(i))) frame->setParameter(focus);
 }
 
-void CqvPreviewArea::straightenFrontFrame()
+void CqvPreviewAreaSettings::straightenFrontFrame()
 {
-    CqvScanFrame* front = getFrontFrame();
+    CqvScanFrame* front = mArea.getFrontFrame();
     if (!front) return;
     CqvRotatedRectD area(front->getAreaInches().boundingRect(), 0.0);
     area.normalize();
     front->setAreaInches(area);
 }
 
-void CqvPreviewArea::setupScanner(const CqvBitmapHead& description)
+void CqvPreviewAreaSettings::setupScanner(const CqvBitmapHead& description)
 {
-    mFrameEditor->setScannerGeometry(description);
-    const int id = mScannerHelper.getModelId();
-    const QString version = mScannerHelper.getCreatorVersion();
-    if (mBackFrame) mBackFrame->setScannerIDAndVersion(id, version);
-    for (CqvScanFrame* frame : mScanFrames)
-        if (frame) frame->setScannerIDAndVersion(id, version);
+    mArea.setScannerGeometry(description);
+    const int id = mArea.getScannerHelper().getModelId();
+    const QString version = mArea.getScannerHelper().getCreatorVersion();
+    if (CqvScanFrame* back = mArea.getBackFrame()) back->setScannerIDAndVersion(id, version);
+    for (size_t i = 0; i < mArea.getScanFrameCount(); ++i)
+        if (CqvScanFrame* frame = mArea.getScanFrame(int(i))) frame->setScannerIDAndVersion(id, version);
 }
 
-void CqvPreviewArea::resetAlignmentOffsetsOfAllFrames()
+void CqvPreviewAreaSettings::resetAlignmentOffsetsOfAllFrames()
 {
     // A new prescan measures the offsets of the infrared channel again.
-    for (CqvScanFrame* frame : mScanFrames)
-        if (frame) frame->resetInfraredAlignment();
+    for (size_t i = 0; i < mArea.getScanFrameCount(); ++i)
+        if (CqvScanFrame* frame = mArea.getScanFrame(int(i))) frame->resetInfraredAlignment();
 }
 
 // ---- frames ----
 
-void CqvPreviewArea::createDefaultScanFrame(std::list<CqvScanFrame*>& frames)
+void CqvPreviewAreaSettings::createDefaultScanFrame(std::list<CqvScanFrame*>& frames)
 {
     const CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
-    CqvRotatedRectD area(getDefaultFrameRect(), 0.0);
+    CqvRotatedRectD area(mArea.zoom().getDefaultFrameRect(), 0.0);
     area.normalize();
-    const CqvScanFrameInfo info(mScannerHelper.getModelId(), o.getOstrelModeUI() ? 1 : 3, 8, int(o.getPosNegMode()),
-        false, mScannerHelper.getCreatorVersion());
+    const CqvScannerHelper& scanner = mArea.getScannerHelper();
+    const CqvScanFrameInfo info(scanner.getModelId(), o.getOstrelModeUI() ? 1 : 3, 8, int(o.getPosNegMode()),
+        false, scanner.getCreatorVersion());
     // The frame takes the options' default focus settings as it is made.
-    CqvScanFrame* frame = CqvScanFrame::createFromSettingsFile(getDefaultRes(), area, tr("Untitled"), info, false);
+    CqvScanFrame* frame = CqvScanFrame::createFromSettingsFile(
+        mArea.getDefaultRes(), area, CqvPreviewArea::tr("Untitled"), info, false);
     if (!frame) return;
-    frame->setIptc(mFrameEditor->getScannerIptc());
+    frame->setIptc(mArea.getScannerIptc());
     // Only an image file is a source the frame can name; a scanner source leaves it empty.
-    if (mSourceDirectory.startsWith(QLatin1String("file:"))) frame->setInputFileName(mSourceDirectory);
-    frame->setPreviewArea(this);
+    const QString directory = mArea.getSourceDirectory();
+    if (directory.startsWith(QLatin1String("file:"))) frame->setInputFileName(directory);
+    frame->setPreviewArea(&mArea);
     frames.push_back(frame);
 }
 
@@ -170,8 +190,8 @@ void CqvPreviewArea::reorderScanFrames(const QVector<int>& newPositions)
         mScanFrames.swap(reordered);
     }
     // A remembered view centre means the 100 % preview's layout is changing; it redraws then.
-    if (!isNullPoint(mRememberedViewCentre)) return;
-    if (mNavigator) updateNavigatorImage(QPixmap::fromImage(getDisplayImageCopy()), true);
+    if (mZoom->hasRememberedViewCentre()) return;
+    if (getNavigator()) mNavigatorLink->updateNavigatorImage(QPixmap::fromImage(getDisplayImageCopy()), true);
     drawScanFrames(false, false);
 }
 
@@ -180,7 +200,7 @@ void CqvPreviewArea::showCloneSourceMarker(const CqvPointD& destination, bool ci
     if (!mPreviewWidget) return;
     const CqvPointD source = mMasks->getCloneSourceFor(destination);
     const CqvScanFrame* front = getFrontFrame();
-    const CqvRectD& visible = mVisibleAreaInches;
+    const CqvRectD& visible = mZoom->getVisibleAreaInches();
     const bool inside =
         source.x >= visible.left && source.x <= visible.right && source.y >= visible.top && source.y <= visible.bottom;
     if (!front || !inside) {
@@ -189,8 +209,9 @@ void CqvPreviewArea::showCloneSourceMarker(const CqvPointD& destination, bool ci
     }
     const CqvSizeD resolution = front->getScaledResolution();
     const QPointF pixel((source.x - visible.left) * resolution.width, (source.y - visible.top) * resolution.height);
-    const CqvSizeT<int> output = getOutputSize(1.0, visible, true);
-    const QPointF shown = QImage::trueMatrix(getOrientationTransform(), output.width, output.height).map(pixel);
+    const CqvSizeT<int> output = mZoom->getOutputSize(1.0, visible, true);
+    const QPointF shown
+        = QImage::trueMatrix(mZoom->getOrientationTransform(), output.width, output.height).map(pixel);
     mPreviewWidget->showMarker(QPoint(int(std::lround(shown.x())), int(std::lround(shown.y()))), true, circle);
 }
 
@@ -206,4 +227,14 @@ void CqvPreviewArea::applyHolderFocusPreset()
         focus.fixedFocusVal = value;
         frame->setFocusInfo(focus);
     }
+}
+
+bool CqvPreviewArea::areasDiffer() const
+{
+    return mZoom->isZoomed(0.0);
+}
+
+CqvBitmapBase* CqvPreviewArea::getSourceBitmap(const QString& sourceName)
+{
+    return mSettings->startWidgetImageLoading(sourceName);
 }

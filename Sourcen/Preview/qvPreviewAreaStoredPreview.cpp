@@ -16,6 +16,8 @@
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvInterpolationBase.h"
@@ -63,7 +65,7 @@ bool insideBitmap(const QRect& rect, const CqvBitmapBase& bitmap)
 
 double CqvPreviewArea::storedPreviewTolerance() const
 {
-    return std::max(mAreaInches.height(), mAreaInches.width()) / 100000.0;
+    return std::max(mZoom->getAreaInches().height(), mZoom->getAreaInches().width()) / 100000.0;
 }
 
 QString CqvPreviewArea::previewSourceNumber()
@@ -75,14 +77,14 @@ QString CqvPreviewArea::previewSourceNumber()
 bool CqvPreviewArea::loadZoomedArea(bool allowPrescan, bool forcePrescan, bool cacheFirst)
 {
     const bool found = loadBitmapForVisibleArea(cacheFirst);
-    if (mPreview100AreaInches.hasArea()) {
+    if (mZoom->getPreview100Area().hasArea()) {
         if (allowPrescan && !mPrescan->isPreview100PrescanRunning()) {
             if (!found) {
                 emit signalStartImmediatePrescan100();
                 return true;
             }
             // The frame already holds its 100 % bitmap: the navigator's zoomed picture takes it.
-            if (mNavigator) mNavigator->updateHighResolution();
+            if (getNavigator()) getNavigator()->updateHighResolution();
             if (CqvScanFrame* front = getFrontFrame()) {
                 if (!front->hasBitmapIR()) {
                     emit signalPreview100IsMissingIR(false);
@@ -92,7 +94,7 @@ bool CqvPreviewArea::loadZoomedArea(bool allowPrescan, bool forcePrescan, bool c
                     emit signalParamsToFilter(QStringLiteral("qvIQLRFilter1_1"), set);
                 }
             }
-            updateNavigatorImage(QPixmap(), true);
+            mNavigatorLink->updateNavigatorImage(QPixmap(), true);
         }
     } else if (forcePrescan) {
         emit signalStartImmediatePrescan();
@@ -116,7 +118,7 @@ bool CqvPreviewArea::loadZoomedArea(bool allowPrescan, bool forcePrescan, bool c
 bool CqvPreviewArea::loadBitmapForVisibleArea(bool cacheFirst)
 {
     mInBitmapFromHiRes = false;
-    if (mPreview100AreaInches.hasArea()) return fillVisibleAreaFromFrame100(cacheFirst);
+    if (mZoom->getPreview100Area().hasArea()) return fillVisibleAreaFromFrame100(cacheFirst);
     if (loadVisibleAreaFromCache(true)) {
         mInBitmapFromStore = true;
         return true;
@@ -142,13 +144,13 @@ bool CqvPreviewArea::fillVisibleAreaFromFrame100(bool cacheFirst)
             && needed.bottom <= held.bottom))
         return false;
     const CqvRect whole(0, 0, mInBitmapSize.width, mInBitmapSize.height);
-    if (mPreview100Shown) {
+    if (mZoom->isPreview100ShownFlag()) {
         // The 100 % preview is drawn from the frame's own bitmap: no scan is needed.
         mInBitmapFromStore = true;
         mBitmaps->addReceivedRegion(QRegion(0, 0, whole.width(), whole.height()));
         return true;
     }
-    const CqvRectD visible = getVisibleArea();
+    const CqvRectD visible = mZoom->getVisibleArea();
     std::unique_ptr<CqvBitmapBase> copy(front->copyBitmap100Block(CqvPointD(visible.left, visible.top), mInBitmapSize));
     if (!copy) return false;
     CqvRect usable(0, 0, copy->getWidth(), copy->getHeight());
@@ -170,7 +172,7 @@ bool CqvPreviewArea::fillVisibleAreaFromFrame100(bool cacheFirst)
 
 bool CqvPreviewArea::fillPreview100FromCache()
 {
-    if ((mPreview100Shown || mLoadingState) && (mBitmaps->getBitmapCache().hasFrontFrameBitmap() || mBitmaps->getBitmapCache().hasBackFrameBitmap())) {
+    if ((mZoom->isPreview100ShownFlag() || mLoadingState) && (mBitmaps->getBitmapCache().hasFrontFrameBitmap() || mBitmaps->getBitmapCache().hasBackFrameBitmap())) {
         {
             mBitmaps->setInBitmapValidRegion(QRegion(0, 0, mInBitmapSize.width, mInBitmapSize.height));
         }
@@ -188,7 +190,7 @@ bool CqvPreviewArea::loadVisibleAreaFromCache(bool exact)
     const int filmType = front ? front->getFilmType() : mBackFrame ? mBackFrame->getFilmType() : 1;
     CqvBitmapBase *bitmap = nullptr, *deepstack = nullptr, *frameBitmap = nullptr;
     QRegion valid, received;
-    const bool ok = mBitmaps->getBitmapCache().getPreview(getVisibleArea(), mInBitmapSize, filmType, &bitmap, &deepstack,
+    const bool ok = mBitmaps->getBitmapCache().getPreview(mZoom->getVisibleArea(), mInBitmapSize, filmType, &bitmap, &deepstack,
         &frameBitmap, &valid, &received, exact, sourceName);
     std::unique_ptr<CqvBitmapBase> ownBitmap(bitmap), ownDeepstack(deepstack), ownFrame(frameBitmap);
     if (!ok || valid.isEmpty()) return false;
@@ -210,7 +212,7 @@ bool CqvPreviewArea::loadVisibleAreaFromCache(bool exact)
         }
     }
     mDisplay->updateOutBitmapDisplayAll();
-    emit signalOutBitmapBlockChanged(getVisibleArea());
+    emit signalOutBitmapBlockChanged(mZoom->getVisibleArea());
     if (ownDeepstack) mBitmaps->setInBitmapDeepstack(ownDeepstack.release());
     if (ownBitmap) {
         if (valid.rectCount() == 1) {
@@ -237,13 +239,13 @@ bool CqvPreviewArea::fillVisibleAreaFromHiRes(bool force)
         const QPair<double, double> o = hiRes->getOrigin();
         const double sx = rx > 0.0 ? rx : 72.0, sy = ry > 0.0 ? ry : 72.0;
         const CqvRectD covered(o.first, o.second, o.first + hiRes->getWidth() / sx, o.second + hiRes->getHeight() / sy);
-        const CqvRectD v = getVisibleArea();
+        const CqvRectD v = mZoom->getVisibleArea();
         // One hi-res pixel of tolerance on every side.
         const double tx = 1.0 / sx, ty = 1.0 / sy;
         if (v.left < covered.left - tx || v.top < covered.top - ty || v.right > covered.right + tx
             || v.bottom > covered.bottom + ty)
             return false;
-        const CqvPointD ppi = getPixelsPerInch();
+        const CqvPointD ppi = mZoom->getPixelsPerInch();
         if (!force && (rx < ppi.x || ry < ppi.y)) return false;
         const QRect validBounds = mBitmaps->hiResValidRegionLocked().boundingRect();
         const CqvRect valid = fromRegionRect(validBounds);
@@ -285,7 +287,7 @@ bool CqvPreviewArea::loadStoredPreview()
     // is its own preview; its prescan reads it.
     if (NqvSystem::isImageFileMode()) return false;
     const double t = storedPreviewTolerance();
-    const bool zoomed = !sameWithin(mVisibleAreaInches, mAreaInches, t);
+    const bool zoomed = !sameWithin(mZoom->getVisibleAreaInches(), mZoom->getAreaInches(), t);
     const QString number = previewSourceNumber();
     // A calibration of a batch source scans every frame afresh.
     if (!number.isEmpty() && options().getIT8CalibrationMode() == 3) return false;
@@ -293,12 +295,13 @@ bool CqvPreviewArea::loadStoredPreview()
     if (path.isEmpty()) return false;
     const QString base = path + number;
     QRect valid, exact;
-    std::unique_ptr<CqvBitmapBase> bitmap(readStoredPreview(base, mVisibleAreaInches, t, valid, exact));
+    std::unique_ptr<CqvBitmapBase> bitmap(
+        readStoredPreview(base, mZoom->getVisibleAreaInches(), t, valid, exact));
     if (!bitmap) return false;
     resizeInBitmaps(bitmap->getSize());
     if (!mBitmaps->hasInBitmap()) return false;
     const QPair<double, double> resolution(
-        bitmap->getWidth() / mVisibleAreaInches.width(), bitmap->getHeight() / mVisibleAreaInches.height());
+        bitmap->getWidth() / mZoom->getVisibleAreaInches().width(), bitmap->getHeight() / mZoom->getVisibleAreaInches().height());
     bitmap->setResolution(resolution);
     mBitmaps->setBitmapBlock(bitmap.get(), CqvRect(0, 0, bitmap->getWidth(), bitmap->getHeight()), qMakePair(0.0, 0.0));
     {
@@ -306,8 +309,8 @@ bool CqvPreviewArea::loadStoredPreview()
     }
     for (const char* suffix : {"IR", "Deepstack"}) {
         QRect companionValid, companionExact;
-        CqvBitmapBase* companion
-            = readStoredPreview(base + QLatin1String(suffix), mVisibleAreaInches, t, companionValid, companionExact);
+        CqvBitmapBase* companion = readStoredPreview(
+            base + QLatin1String(suffix), mZoom->getVisibleAreaInches(), t, companionValid, companionExact);
         if (!companion) continue;
         if (resolution.first > 0.0) companion->setResolution(resolution);
         if (suffix[0] == 'I')
@@ -327,8 +330,8 @@ bool CqvPreviewArea::loadStoredHiResPreview()
     const QString name = getHiResPreviewFileName();
     if (name.isEmpty()) return false;
     QRect valid, exact;
-    std::unique_ptr<CqvBitmapBase> bitmap(
-        readStoredPreview(name + previewSourceNumber(), mAreaInches, storedPreviewTolerance(), valid, exact));
+    std::unique_ptr<CqvBitmapBase> bitmap(readStoredPreview(
+        name + previewSourceNumber(), mZoom->getAreaInches(), storedPreviewTolerance(), valid, exact));
     if (!bitmap || bitmap->getWidth() <= 0 || bitmap->getHeight() <= 0) return false;
     std::unique_ptr<CqvBitmapBase> hiRes(
         createBitmapByPixelType(qvPixelTypeIdRGB16, EqvColorMode(3), bitmap->getSize(), 0));
@@ -420,12 +423,13 @@ CqvBitmapBase* CqvPreviewArea::getHiResPreview() const
         return nullptr;
     }
     QRect valid, exact;
-    return readStoredPreview(name + previewSourceNumber(), mAreaInches, storedPreviewTolerance(), valid, exact);
+    return readStoredPreview(
+        name + previewSourceNumber(), mZoom->getAreaInches(), storedPreviewTolerance(), valid, exact);
 }
 
 int CqvPreviewArea::getHiResZoomState() const
 {
-    if (!isZoomed(0.0) || mPreview100AreaInches.hasArea()) return 0;
+    if (!mZoom->isZoomed(0.0) || mZoom->getPreview100Area().hasArea()) return 0;
     QReadLocker locker(&mBitmaps->hiResLock());
     QMutexLocker inLocker(&mBitmaps->inBitmapMutex());
     if (!mBitmaps->inBitmapLocked() || !mBitmaps->hiResBitmapLocked() || !mInBitmapFromHiRes) return 0;
@@ -449,7 +453,7 @@ bool CqvPreviewArea::isDeepstackPreview() const
 {
     if (!isFrameDeepstack()) return false;
     if (!options().getDeepstackPreview() && mWorkflowMode == 0) return false;
-    return options().isFilmScanner() || isZoomed(0.0) || mWorkflowMode != 0;
+    return options().isFilmScanner() || mZoom->isZoomed(0.0) || mWorkflowMode != 0;
 }
 
 void CqvPreviewArea::processPreview100ForBackFrame()
@@ -457,7 +461,7 @@ void CqvPreviewArea::processPreview100ForBackFrame()
     CqvScanFrame* front = getFrontFrame();
     if (!front) return;
     const CqvSizeD r = front->getScaledResolution();
-    const CqvRectD& a = mPreview100AreaInches;
+    const CqvRectD& a = mZoom->getPreview100Area();
     const CqvSizeT<int> size(int(std::lround(a.width() * r.width)), int(std::lround(a.height() * r.height)));
     if (CqvBitmapBase* copy = front->copyBitmap100Block(CqvPointD(a.left, a.top), size))
         mBitmaps->getBitmapCache().processBackFrameBitmap(copy);
@@ -465,6 +469,6 @@ void CqvPreviewArea::processPreview100ForBackFrame()
 
 void CqvPreviewArea::releaseFrontFrameBitmap100Work()
 {
-    if (!isPreview100Shown()) return;
+    if (!mZoom->isPreview100Shown()) return;
     if (CqvScanFrame* front = getFrontFrame()) front->dropFullAreaResult();
 }

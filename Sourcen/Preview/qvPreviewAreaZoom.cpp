@@ -18,6 +18,8 @@
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvRenderScaleThread.h"
@@ -40,12 +42,12 @@ namespace {
 void followZoomInNavigator(CqvPreviewArea& area)
 {
     if (!area.getNavigator()) return;
-    if (area.getVisibleAreaInches() != area.getAreaInches())
-        area.setNavigatorMode(2);
-    else if (area.canZoomInFurther(1.01))
-        area.setNavigatorMode(1);
+    if (area.zoom().getVisibleAreaInches() != area.zoom().getAreaInches())
+        area.navigator().setNavigatorMode(2);
+    else if (area.zoom().canZoomInFurther(1.01))
+        area.navigator().setNavigatorMode(1);
     else
-        area.resetNavigator();
+        area.navigator().resetNavigator();
 }
 
 CqvGlobalFrameList& globalFrameList()
@@ -83,9 +85,20 @@ bool isPreview100Tool(const QString& owner, int tool)
 }
 } // namespace
 
-bool CqvPreviewArea::zoomToArea(const CqvRectD& area, bool allowPrescan, bool forcePrescan, double scale, bool cacheFirst)
+CqvPreviewWidget* CqvPreviewAreaZoom::previewWidget() const
 {
-    if (!mPreviewWidget) return false;
+    return mArea.getPreviewWidget();
+}
+
+CqvNavigator* CqvPreviewAreaZoom::navigator() const
+{
+    return mArea.getNavigator();
+}
+
+bool CqvPreviewAreaZoom::zoomToArea(
+    const CqvRectD& area, bool allowPrescan, bool forcePrescan, double scale, bool cacheFirst)
+{
+    if (!previewWidget()) return false;
     // A scale that is not a number would pass every comparison below.
     if (!(scale <= kLargestZoomScale)) {
         qvDebug(QStringLiteral("CqvPreviewArea::zoomToArea : Scale factor (%1) too high, exiting.").arg(scale, 0, 'f', 6));
@@ -95,7 +108,7 @@ bool CqvPreviewArea::zoomToArea(const CqvRectD& area, bool allowPrescan, bool fo
         || !(area.height() >= kSmallestAreaFraction * mAreaInches.height()))
         return false;
     mLastZoomScale = getZoomScale(mVisibleAreaInches, false);
-    if (!globalFrameList().sourceSwitchInProgress()) storePreviewInZoomCache();
+    if (!globalFrameList().sourceSwitchInProgress()) mArea.storePreviewInZoomCache();
 
     const bool preview100 = mPreview100AreaInches.hasArea();
     const bool same = area == mAreaInches;
@@ -103,57 +116,57 @@ bool CqvPreviewArea::zoomToArea(const CqvRectD& area, bool allowPrescan, bool fo
     const bool inside = isPreview100AreaInsideArea();
     const bool leave = (inside && same && scaled) || (!inside && (same || scaled)) || !preview100;
     if (leave) {
-        const CqvPreviewAreaFilterActions& tools = *mFilterActions;
-        if (preview100 && isPreview100Tool(tools.getFilterActionName(), tools.getFilterActionType()))
-            mFilterActions->clearFilterAction();
+        if (preview100 && isPreview100Tool(mArea.getFilterActionName(), mArea.getFilterActionType()))
+            mArea.clearFilterAction();
         setPreview100AreaInches(CqvRectD());
         mPreview100Shown = false;
     }
     adoptVisibleArea(area);
     updateInBitmapConnections();
-    if (isNullPoint(mRememberedViewCentre)) return loadZoomedArea(allowPrescan, forcePrescan, cacheFirst);
+    if (isNullPoint(mRememberedViewCentre))
+        return mArea.loadZoomedArea(allowPrescan, forcePrescan, cacheFirst);
     return true;
 }
 
-bool CqvPreviewArea::slotZoomToFrontFrame()
+bool CqvPreviewAreaZoom::slotZoomToFrontFrame()
 {
-    emit signalCancelPrescan();
-    keepUnzoomedBitmaps();
+    emit mArea.signalCancelPrescan();
+    mArea.keepUnzoomedBitmaps();
     const CqvRectD rect = getFrontFrameZoomRect();
     const bool zoomed = zoomToArea(rect, true, false, getZoomScale(rect, true), true);
     // The negative and gradation previews of the new view.
-    mPreviewRequests->updateTonaquistAction();
-    mPreviewRequests->requestGradationAction(21);
+    mArea.updateTonaquistAction();
+    mArea.requestGradationAction(21);
     return zoomed;
 }
 
-void CqvPreviewArea::slotUpdateZoomRangeAndScale()
+void CqvPreviewAreaZoom::slotUpdateZoomRangeAndScale()
 {
     emitZoomRangeAndScale();
-    mMasks->slotDynamicCursorConditionsChanged();
+    mArea.slotDynamicCursorConditionsChanged();
 }
 
-void CqvPreviewArea::emitZoomRangeAndScale()
+void CqvPreviewAreaZoom::emitZoomRangeAndScale()
 {
-    emit signalZoomRangeChanged(std::min(getZoomScale(mAreaInches, false), 1.0), getMaxZoomScale());
-    emit signalZoomScaleChanged(getZoomScale(mVisibleAreaInches, false));
+    emit mArea.signalZoomRangeChanged(std::min(getZoomScale(mAreaInches, false), 1.0), getMaxZoomScale());
+    emit mArea.signalZoomScaleChanged(getZoomScale(mVisibleAreaInches, false));
 }
 
-double CqvPreviewArea::getMaxZoomScale() const
+double CqvPreviewAreaZoom::getMaxZoomScale() const
 {
-    const CqvScanFrame* front = getFrontFrame();
-    const double highest = getFrameEditor() ? getFrameEditor()->maximumResolution() : 0.0;
+    const CqvScanFrame* front = mArea.getFrontFrame();
+    const double highest = mArea.getFrameEditor() ? mArea.getFrameEditor()->maximumResolution() : 0.0;
     if (!front || !(highest > 0.0)) return 2.0;
     const CqvSizeD scaled = front->getScaledResolution();
     const double larger = std::max(scaled.width, scaled.height);
     return larger > 0.0 ? highest / larger : 2.0;
 }
 
-void CqvPreviewArea::setVisibleAreaInches(const CqvRectD& rect)
+void CqvPreviewAreaZoom::setVisibleAreaInches(const CqvRectD& rect)
 {
     if (rect == mVisibleAreaInches) return;
     mVisibleAreaInches = rect;
-    repaintWholePreview();
+    mArea.repaintWholePreview();
 }
 
 void CqvPreviewArea::repaintWholePreview()
@@ -164,12 +177,7 @@ void CqvPreviewArea::repaintWholePreview()
     mCollect->repaintRect(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height), mBackFrame);
 }
 
-void CqvPreviewArea::resetNavigator()
-{
-    if (mNavigator) mNavigator->reset();
-}
-
-void CqvPreviewArea::applyTemporaryVisibleArea()
+void CqvPreviewAreaZoom::applyTemporaryVisibleArea()
 {
     const CqvRectD rect = mTemporaryVisibleAreaInches;
     if (rect.left == 0.0 && rect.top == 0.0 && rect.right == 0.0 && rect.bottom == 0.0) return;
@@ -181,40 +189,42 @@ void CqvPreviewArea::applyTemporaryVisibleArea()
         setVisibleAreaInches(rect);
     else
         zoomToArea(rect, true, false, 0.0, false);
-    if (mNavigator)
-        mNavigator->setVisibleAreaCentre(CqvPointD((rect.left + rect.right) / 2.0, (rect.top + rect.bottom) / 2.0));
+    if (navigator())
+        navigator()->setVisibleAreaCentre(
+            CqvPointD((rect.left + rect.right) / 2.0, (rect.top + rect.bottom) / 2.0));
 }
 
-void CqvPreviewArea::slotUpdateTemporaryVisibleAreaInches()
+void CqvPreviewAreaZoom::slotUpdateTemporaryVisibleAreaInches()
 {
     if (mTemporaryVisibleAreaInches == mLastTemporaryVisibleArea) return;
     mLastTemporaryVisibleArea = mTemporaryVisibleAreaInches;
-    repaintWholePreview();
-    if (mNavigator)
-        mNavigator->setVisibleAreaCentre(CqvPointD((mTemporaryVisibleAreaInches.left + mTemporaryVisibleAreaInches.right) / 2.0,
-            (mTemporaryVisibleAreaInches.top + mTemporaryVisibleAreaInches.bottom) / 2.0));
+    mArea.repaintWholePreview();
+    if (navigator())
+        navigator()->setVisibleAreaCentre(
+            CqvPointD((mTemporaryVisibleAreaInches.left + mTemporaryVisibleAreaInches.right) / 2.0,
+                (mTemporaryVisibleAreaInches.top + mTemporaryVisibleAreaInches.bottom) / 2.0));
 }
 
-void CqvPreviewArea::updateInBitmapConnections()
+void CqvPreviewAreaZoom::updateInBitmapConnections()
 {
     const auto link = [this](CqvScanFrame* frame, bool connected) {
         if (connected)
-            connect(this, &CqvPreviewArea::signalInBitmapBlockChanged, frame,
+            connect(&mArea, &CqvPreviewArea::signalInBitmapBlockChanged, frame,
                 qOverload<CqvRect>(&CqvScanFrame::slotRequestUpdateOutBitmap), Qt::UniqueConnection);
         else
-            disconnect(this, &CqvPreviewArea::signalInBitmapBlockChanged, frame,
+            disconnect(&mArea, &CqvPreviewArea::signalInBitmapBlockChanged, frame,
                 qOverload<CqvRect>(&CqvScanFrame::slotRequestUpdateOutBitmap));
     };
-    for (CqvScanFrame* frame : mScanFrames)
-        if (frame) link(frame, mBitmaps->takesPartInPreview(frame));
-    if (mBackFrame) link(mBackFrame, !isPreview100Shown());
+    for (size_t i = 0; i < mArea.getScanFrameCount(); ++i)
+        if (CqvScanFrame* frame = mArea.getScanFrame(int(i))) link(frame, mArea.takesPartInPreview(frame));
+    if (mArea.getBackFrame()) link(mArea.getBackFrame(), !isPreview100Shown());
 }
 
-CqvRectD CqvPreviewArea::fitAreaToWidget(const CqvRectD& area, double& scale) const
+CqvRectD CqvPreviewAreaZoom::fitAreaToWidget(const CqvRectD& area, double& scale) const
 {
-    const double r = mBitmaps->getMaxScannerResolution() * 2.0;
-    if (!mPreviewWidget || !(r > 0.0)) return area;
-    double W = mPreviewWidget->frameRect().width(), H = mPreviewWidget->frameRect().height();
+    const double r = mArea.getMaxScannerResolution() * 2.0;
+    if (!previewWidget() || !(r > 0.0)) return area;
+    double W = previewWidget()->frameRect().width(), H = previewWidget()->frameRect().height();
     // A turned preview shows the area's width along the widget's height.
     if (mRotateToWidget) std::swap(W, H);
     const double w = area.width(), h = area.height();
@@ -228,12 +238,12 @@ CqvRectD CqvPreviewArea::fitAreaToWidget(const CqvRectD& area, double& scale) co
     return ordered(f.left, f.top, f.right, f.bottom);
 }
 
-bool CqvPreviewArea::openPreview100(bool allowPrescan, bool show)
+bool CqvPreviewAreaZoom::openPreview100(bool allowPrescan, bool show)
 {
-    CqvScanFrame* front = getFrontFrame();
-    if (!front || !mPreviewWidget) return false;
+    CqvScanFrame* front = mArea.getFrontFrame();
+    if (!front || !previewWidget()) return false;
     front->notifyDescreeningPreview100();
-    const QSize widget = mPreviewWidget->size();
+    const QSize widget = previewWidget()->size();
     const int widgetX = mRotateToWidget ? widget.height() : widget.width();
     const int widgetY = mRotateToWidget ? widget.width() : widget.height();
     CqvRectD bounds;
@@ -245,13 +255,13 @@ bool CqvPreviewArea::openPreview100(bool allowPrescan, bool show)
         mSavedOutputResolution = int(std::lround(front->getOutResDPI()));
         bool substitutes = false;
         if (!front->hasBitmap100()) {
-            startRenderScale(front, false);
-            startRenderScale(front, true);
+            mArea.startRenderScale(front, false);
+            mArea.startRenderScale(front, true);
             substitutes = true;
         }
-        showNavigatorFrontFrameOverview();
-        keepUnzoomedBitmaps();
-        if (!getFrontFrameOutputGeometry(bounds, ppi, output, false)) return false;
+        mArea.navigator().showNavigatorFrontFrameOverview();
+        mArea.keepUnzoomedBitmaps();
+        if (!mArea.getFrontFrameOutputGeometry(bounds, ppi, output, false)) return false;
         const double ex = preview100Extent(output.width, widgetX, ppi.x, bounds.width());
         const double ey = preview100Extent(output.height, widgetY, ppi.y, bounds.height());
         const CqvPointD c((bounds.left + bounds.right) / 2.0, (bounds.top + bounds.bottom) / 2.0);
@@ -261,17 +271,17 @@ bool CqvPreviewArea::openPreview100(bool allowPrescan, bool show)
         zoomed = zoomToArea(area, allowPrescan, false, 1.0, true);
         if (!zoomed) {
             mPreview100Shown = false;
-            resetNavigator();
+            mArea.navigator().resetNavigator();
         } else if (!mPreview100AreaInches.hasArea()) {
             mPreview100Shown = false;
-            followZoomInNavigator(*this);
+            followZoomInNavigator(mArea);
         } else {
-            emit signalSetNavigatorExpanded(true);
-            if (!substitutes) processPreview100ForBackFrame();
-            if (mNavigator) mNavigator->setVisibleAreaCentre(CqvPointD());
+            emit mArea.signalSetNavigatorExpanded(true);
+            if (!substitutes) mArea.processPreview100ForBackFrame();
+            if (navigator()) navigator()->setVisibleAreaCentre(CqvPointD());
         }
     } else {
-        if (getFrontFrameOutputGeometry(bounds, ppi, output, false)) {
+        if (mArea.getFrontFrameOutputGeometry(bounds, ppi, output, false)) {
             const double ex = preview100Extent(output.width, widgetX, ppi.x, bounds.width());
             const double ey = preview100Extent(output.height, widgetY, ppi.y, bounds.height());
             const CqvPointD c(
@@ -283,18 +293,18 @@ bool CqvPreviewArea::openPreview100(bool allowPrescan, bool show)
         }
     }
     // Opened or moved, the view scans its infrared too when the frame has none at this size.
-    if (allowPrescan && !front->hasBitmapIR()) emit signalPreview100IsMissingIR(false);
+    if (allowPrescan && !front->hasBitmapIR()) emit mArea.signalPreview100IsMissingIR(false);
     return zoomed;
 }
 
-bool CqvPreviewArea::requestPreview100(bool allowPrescan)
+bool CqvPreviewAreaZoom::requestPreview100(bool allowPrescan)
 {
-    if (!getFrontFrame()) return false;
+    if (!mArea.getFrontFrame()) return false;
     // In the shown state the view already has; a 100 % view that is open keeps its place.
     return openPreview100(allowPrescan);
 }
 
-void CqvPreviewArea::togglePreview100(int actionType)
+void CqvPreviewAreaZoom::togglePreview100(int actionType)
 {
     if (!mPreview100AreaInches.hasArea()) {
         openPreview100(true, actionType == 17);
@@ -303,74 +313,73 @@ void CqvPreviewArea::togglePreview100(int actionType)
     const bool show = actionType == 17 && !mPreview100Shown;
     const bool hide = actionType == 16 && mPreview100Shown;
     if (!show && !hide) return;
-    if (CqvScanFrame* front = getFrontFrame()) front->finishPendingPreview();
+    if (CqvScanFrame* front = mArea.getFrontFrame()) front->finishPendingPreview();
     mPreview100Shown = !mPreview100Shown;
     zoomToArea(mVisibleAreaInches, false, false, 0.0, false);
 }
 
-void CqvPreviewArea::slotSwitchOffPreview100()
+void CqvPreviewAreaZoom::slotSwitchOffPreview100()
 {
     if (!mPreview100AreaInches.hasArea()) return;
     slotFrontFrameFreeBitmaps100();
     cancelPreview100OrPrescan();
 }
 
-void CqvPreviewArea::cancelPreview100OrPrescan()
+void CqvPreviewAreaZoom::cancelPreview100OrPrescan()
 {
     // A prescan still fills the 100 % view: it is stopped first, and its end leaves the view.
     // The mark comes first: the cancel may end the prescan before the signal returns.
-    if (mPreviewManager && mPreviewManager->getPrescan()) {
+    if (mArea.getPreviewManager() && mArea.getPreviewManager()->getPrescan()) {
         mSwitchOffPreview100AfterPrescan = true;
-        emit signalCancelPrescan();
+        emit mArea.signalCancelPrescan();
         return;
     }
     leavePreview100(false);
 }
 
-void CqvPreviewArea::leavePreview100(bool zoomOut)
+void CqvPreviewAreaZoom::leavePreview100(bool zoomOut)
 {
-    if (isPreview100Tool(mFilterActions->getFilterActionName(), mFilterActions->getFilterActionType()))
-        mFilterActions->clearFilterAction();
-    closePreview100();
+    if (isPreview100Tool(mArea.getFilterActionName(), mArea.getFilterActionType())) mArea.clearFilterAction();
+    mArea.closePreview100();
     if (mSavedOutputResolution != 0)
-        if (CqvScanFrame* front = getFrontFrame()) front->setOutResDPI(mSavedOutputResolution, true);
+        if (CqvScanFrame* front = mArea.getFrontFrame()) front->setOutResDPI(mSavedOutputResolution, true);
     // Left whatever scale the frame's own zoom comes at, 1.0 included.
     setPreview100AreaInches(CqvRectD());
     if (zoomOut) {
         resetZoom(0.0);
-        resetNavigator();
+        mArea.navigator().resetNavigator();
         return;
     }
     zoomToFrontFrameAtItsScale();
-    if (!mNavigator) return;
+    if (!navigator()) return;
     if (mVisibleAreaInches != mAreaInches)
-        setNavigatorMode(1);
+        mArea.navigator().setNavigatorMode(1);
     else
-        resetNavigator();
+        mArea.navigator().resetNavigator();
 }
 
-void CqvPreviewArea::slotFrontFrameFreeBitmaps100()
+void CqvPreviewAreaZoom::slotFrontFrameFreeBitmaps100()
 {
-    CqvScanFrame* front = getFrontFrame();
+    CqvScanFrame* front = mArea.getFrontFrame();
     // A frame at work still reads its 100 % bitmaps.
     if (!front || front->isRunFlagSet()) return;
     front->setBitmap100(nullptr, CqvRect());
     front->dropFullAreaResult();
 }
 
-void CqvPreviewArea::slotPreview100DraggingTimerFinished()
+void CqvPreviewAreaZoom::slotPreview100DraggingTimerFinished()
 {
     if (QApplication::mouseButtons() & Qt::LeftButton) {
         if (mPreview100DraggingTimer) mPreview100DraggingTimer->start();
         return;
     }
     mPreview100Dragging = false;
-    if (!mPreviewWidget) return;
-    const QPoint p = mPreviewWidget->mapFromGlobal(QCursor::pos());
-    mouseMoved(mPreviewWidget->clampedRelativePosition(p), QApplication::keyboardModifiers());
+    if (!previewWidget()) return;
+    const QPoint p = previewWidget()->mapFromGlobal(QCursor::pos());
+    mArea.mouseMoved(previewWidget()->clampedRelativePosition(p), QApplication::keyboardModifiers());
 }
 
-void CqvPreviewArea::slotBackFrameRenderScaleHasFinished()
+void CqvPreviewAreaZoom::slotBackFrameRenderScaleHasFinished()
 {
     auto* thread = qobject_cast<CqvRenderScaleThread*>(sender());
     if (!thread) return;
@@ -378,34 +387,34 @@ void CqvPreviewArea::slotBackFrameRenderScaleHasFinished()
     // A result that comes after the 100 % preview closed has no place any more.
     if (!mPreview100AreaInches.hasArea()) {
         delete result;
-        mBitmaps->getBitmapCache().clearBackFrameBitmap();
+        mArea.getBitmapCache().clearBackFrameBitmap();
     } else {
-        mBitmaps->getBitmapCache().setBackFrameBitmap(result);
+        mArea.getBitmapCache().setBackFrameBitmap(result);
     }
     thread->deleteLater();
 }
 
-void CqvPreviewArea::slotFrontFrameRenderScaleHasFinished()
+void CqvPreviewAreaZoom::slotFrontFrameRenderScaleHasFinished()
 {
     auto* thread = qobject_cast<CqvRenderScaleThread*>(sender());
     if (!thread) return;
     CqvBitmapBase* result = thread->takeResult();
     if (!mPreview100AreaInches.hasArea()) {
         delete result;
-        mBitmaps->getBitmapCache().clearFrontFrameBitmap();
+        mArea.getBitmapCache().clearFrontFrameBitmap();
     } else {
-        mBitmaps->getBitmapCache().setFrontFrameBitmap(result, false);
+        mArea.getBitmapCache().setFrontFrameBitmap(result, false);
     }
     thread->deleteLater();
 }
 
-void CqvPreviewArea::setWaitState(bool busy)
+void CqvPreviewAreaZoom::setWaitState(bool busy)
 {
-    if (mPreviewWidget) {
+    if (previewWidget()) {
         if (busy)
-            mPreviewWidget->showWaitIndicator();
+            previewWidget()->showWaitIndicator();
         else
-            mPreviewWidget->hideWaitIndicator();
+            previewWidget()->hideWaitIndicator();
     }
     // The panels would change the frame's chain under the run that renders it: the window's tool
     // docks wait with the preview. The preview itself and the status dock with its cancel stay
@@ -416,7 +425,7 @@ void CqvPreviewArea::setWaitState(bool busy)
         mWaitDisabledDocks.clear();
         return;
     }
-    CqvPreviewUI* window = mPreviewManager ? mPreviewManager->getPreviewUI() : nullptr;
+    CqvPreviewUI* window = mArea.getPreviewManager() ? mArea.getPreviewManager()->getPreviewUI() : nullptr;
     CqvMainFloater* floater = window ? window->getMainFloater() : nullptr;
     QWidget* tools = floater ? floater->getToolWindow() : nullptr;
     if (!tools) return;
@@ -428,21 +437,21 @@ void CqvPreviewArea::setWaitState(bool busy)
     }
 }
 
-void CqvPreviewArea::endPreview100Wait()
+void CqvPreviewAreaZoom::endPreview100Wait()
 {
     if (!mPreview100AreaInches.hasArea()) return;
-    if (CqvScanFrame* front = getFrontFrame()) front->finishPendingPreview();
+    if (CqvScanFrame* front = mArea.getFrontFrame()) front->finishPendingPreview();
     setWaitState(false);
 }
 
 // ---- zoom steps ----
 
-bool CqvPreviewArea::zoomToScale(double scale)
+bool CqvPreviewAreaZoom::zoomToScale(double scale)
 {
     const double current = getZoomScale(mVisibleAreaInches, true);
     if (scale > current + kScaleTolerance) {
         mZoomToolScale = scale;
-        if (mPreviewWidget) mPreviewWidget->showZoomHint();
+        if (previewWidget()) previewWidget()->showZoomHint();
         return true;
     }
     if (scale < current - kScaleTolerance) {
@@ -457,77 +466,97 @@ bool CqvPreviewArea::zoomToScale(double scale)
     return false;
 }
 
-bool CqvPreviewArea::resetZoom(double scale)
+bool CqvPreviewAreaZoom::resetZoom(double scale)
 {
-    {
-        mBitmaps->dropOverviewBitmaps();
-    }
+    mArea.dropUnzoomedBitmaps();
     return zoomToArea(mAreaInches, true, false, scale, true);
 }
 
-bool CqvPreviewArea::zoomToFrontFrameAtItsScale()
+bool CqvPreviewAreaZoom::zoomToFrontFrameAtItsScale()
 {
     const CqvRectD rect = getFrontFrameZoomRect();
     const bool zoomed = zoomToArea(rect, false, false, getZoomScale(rect, true), true);
-    if (!zoomed || mBitmaps->getInBitmapValidRegion().isEmpty()) resetZoom(0.0);
+    if (!zoomed || mArea.getInBitmapValidRegion().isEmpty()) resetZoom(0.0);
     return zoomed;
 }
 
-bool CqvPreviewArea::zoomAroundFrontFrame(double margin)
+bool CqvPreviewAreaZoom::zoomAroundFrontFrame(double margin)
 {
-    const CqvScanFrame* front = getFrontFrame();
+    const CqvScanFrame* front = mArea.getFrontFrame();
     if (!front) return false;
     const CqvRectD b = front->getAreaInches().boundingRect();
     const double a = std::max(std::min(margin, 0.0), -0.5);
     const CqvRectD shrunk = shrinkRect(b, a * b.width(), a * b.height());
-    return zoomToArea(clampToAreaInches(shrunk), false, false, 0.0, true);
+    return zoomToArea(mArea.clampToAreaInches(shrunk), false, false, 0.0, true);
 }
 
-void CqvPreviewArea::adoptVisibleArea(const CqvRectD& rect)
+void CqvPreviewAreaZoom::adoptVisibleArea(const CqvRectD& rect)
 {
-    if (mPreviewWidget) {
-        mPreviewWidget->setAspectRatio(mRotateToWidget ? rect.width() / rect.height() : rect.height() / rect.width());
+    if (previewWidget()) {
+        previewWidget()->setAspectRatio(
+            mRotateToWidget ? rect.width() / rect.height() : rect.height() / rect.width());
         const CqvSizeT<int> limit = !mPreview100AreaInches.hasArea() ? getOutputSize(0.0, mAreaInches, false)
                                                                     : getOutputSize(1.0, mPreview100AreaInches, false);
-        mPreviewWidget->setMaximumPixmapSize(QSize(limit.width, limit.height));
+        previewWidget()->setMaximumPixmapSize(QSize(limit.width, limit.height));
     }
     changeVisibleAreaInches(rect);
-    fitInBitmapToWidget();
+    mArea.fitInBitmapToWidget();
 }
 
-void CqvPreviewArea::setPendingZoomRect(const CqvRectD& rect)
+void CqvPreviewAreaZoom::setZoomToolState(const CqvRectD& pendingRect, double scale)
+{
+    mPendingZoomRect = pendingRect;
+    mZoomToolScale = scale;
+}
+
+bool CqvPreviewAreaZoom::takeSwitchOffPreview100AfterPrescan()
+{
+    const bool set = mSwitchOffPreview100AfterPrescan;
+    mSwitchOffPreview100AfterPrescan = false;
+    return set;
+}
+
+void CqvPreviewAreaZoom::setPendingZoomRect(const CqvRectD& rect)
 {
     mPendingZoomRect = rect;
-    if (mPreviewWidget) mPreviewWidget->setUseRepaintInsteadOfUpdate(true);
+    if (previewWidget()) previewWidget()->setUseRepaintInsteadOfUpdate(true);
 }
 
 void CqvPreviewArea::keepUnzoomedBitmaps()
 {
-    if (isZoomed(0.0)) return;
+    if (mZoom->isZoomed(0.0)) return;
     mBitmaps->storeOverviewBitmap();
     CqvBitmapBase* back = mBackFrame ? mBackFrame->cloneOutBitmap() : nullptr;
     mBitmaps->setOverviewBackFrameBitmap(back);
 }
 
-void CqvPreviewArea::rememberViewCentre()
+void CqvPreviewArea::dropUnzoomedBitmaps()
+{
+    QMutexLocker locker(&mInBitmapMutex);
+    mOverviewBitmap.reset();
+    mOverviewBackFrameBitmap.reset();
+}
+
+void CqvPreviewAreaZoom::rememberViewCentre()
 {
     if (!mPreview100AreaInches.hasArea()) return;
-    if (mPreviewWidget) mPreviewWidget->setResizeUpdatesBlocked(true);
+    if (previewWidget()) previewWidget()->setResizeUpdatesBlocked(true);
     mRememberedViewCentre = CqvPointD((mVisibleAreaInches.left + mVisibleAreaInches.right) / 2.0,
         (mVisibleAreaInches.top + mVisibleAreaInches.bottom) / 2.0);
 }
 
-void CqvPreviewArea::recentrePreview100OnFrontFrame()
+void CqvPreviewAreaZoom::recentrePreview100OnFrontFrame()
 {
     const auto done = [this] { mRememberedViewCentre = CqvPointD(); };
     if (!mPreview100AreaInches.hasArea()) return done();
-    if (mPreviewWidget) mPreviewWidget->setResizeUpdatesBlocked(false);
+    if (previewWidget()) previewWidget()->setResizeUpdatesBlocked(false);
     CqvRectD area;
     CqvPointD ppi;
     CqvSizeT<int> output;
-    CqvScanFrame* front = getFrontFrame();
-    if (!front || !mPreviewWidget || !getFrontFrameOutputGeometry(area, ppi, output, false)) return done();
-    const QSize widget = mPreviewWidget->size();
+    CqvScanFrame* front = mArea.getFrontFrame();
+    if (!front || !previewWidget() || !mArea.getFrontFrameOutputGeometry(area, ppi, output, false))
+        return done();
+    const QSize widget = previewWidget()->size();
     const int widgetX = mRotateToWidget ? widget.height() : widget.width();
     const int widgetY = mRotateToWidget ? widget.width() : widget.height();
     const double ex = preview100Extent(output.width, widgetX, ppi.x, area.width());
@@ -540,19 +569,20 @@ void CqvPreviewArea::recentrePreview100OnFrontFrame()
     if (!zoomToArea(ordered(c.x - ex / 2.0, c.y - ey / 2.0, c.x + ex / 2.0, c.y + ey / 2.0), false, false, 1.0, true))
         return;
     if (!!mPreview100AreaInches.hasArea()) {
-        clearImages();
+        mArea.clearImages();
         // The workflow wizard shows its frame step centred on the frame, not where the view was.
-        if (mNavigator && !CqvSingleton<CqvRWSOptions>::instance().isActive()) mNavigator->setVisibleAreaCentre(centre);
-        mDisplay->updateOutBitmapDisplayAll();
-        mPreviewWidget->skipNextResizeUpdate();
-        if (mNavigator) mNavigator->applyVisibleArea(false);
+        if (navigator() && !CqvSingleton<CqvRWSOptions>::instance().isActive())
+            navigator()->setVisibleAreaCentre(centre);
+        mArea.updateOutBitmapDisplayAll();
+        previewWidget()->skipNextResizeUpdate();
+        if (navigator()) navigator()->applyVisibleArea(false);
         front->slotRequestUpdateOutBitmap();
     } else {
         slotSwitchOffPreview100();
     }
 }
 
-void CqvPreviewArea::beginResize()
+void CqvPreviewAreaZoom::beginResize()
 {
     if (!mVisibleAreaInches.hasArea()) return;
     // The 100 % view keeps its centre its own way and rebuilds around it.
@@ -562,24 +592,24 @@ void CqvPreviewArea::beginResize()
     }
     // A second change before the first has settled keeps the view of the first.
     if (mResizeHeld) return;
-    if (mPreviewWidget) mPreviewWidget->setResizeUpdatesBlocked(true);
+    if (previewWidget()) previewWidget()->setResizeUpdatesBlocked(true);
     mResizeHeld = true;
     mResizeViewCentre = CqvPointD((mVisibleAreaInches.left + mVisibleAreaInches.right) / 2.0,
         (mVisibleAreaInches.top + mVisibleAreaInches.bottom) / 2.0);
     mResizeZoomScale = getZoomScale(mVisibleAreaInches, false);
 }
 
-void CqvPreviewArea::beginResizeInWizard()
+void CqvPreviewAreaZoom::beginResizeInWizard()
 {
     const bool held = mResizeHeld || !isNullPoint(mRememberedViewCentre);
     beginResize();
-    const CqvScanFrame* front = getFrontFrame();
+    const CqvScanFrame* front = mArea.getFrontFrame();
     if (held || !mResizeHeld || !front) return;
     const CqvRectD b = front->getAreaInches().boundingRect();
     mResizeViewCentre = CqvPointD((b.left + b.right) / 2.0, (b.top + b.bottom) / 2.0);
 }
 
-void CqvPreviewArea::endResize()
+void CqvPreviewAreaZoom::endResize()
 {
     if (!mVisibleAreaInches.hasArea()) return;
     if (mPreview100AreaInches.hasArea()) {
@@ -589,19 +619,19 @@ void CqvPreviewArea::endResize()
     }
     if (!mResizeHeld) return;
     mResizeHeld = false;
-    if (mPreviewWidget) mPreviewWidget->setResizeUpdatesBlocked(false);
+    if (previewWidget()) previewWidget()->setResizeUpdatesBlocked(false);
     const CqvRectD view = isZoomed(0.0) ? viewAtZoomScale(mResizeZoomScale, mResizeViewCentre) : CqvRectD();
     // The whole preview, or a view that cannot be had at its scale: the widget's own update
     // for its new size, held back until now.
-    if (!view.hasArea() || !zoomToArea(view, false, false, 0.0, true)) previewWidgetResized();
+    if (!view.hasArea() || !zoomToArea(view, false, false, 0.0, true)) mArea.previewWidgetResized();
 }
 
-CqvRectD CqvPreviewArea::viewAtZoomScale(double scale, const CqvPointD& centre) const
+CqvRectD CqvPreviewAreaZoom::viewAtZoomScale(double scale, const CqvPointD& centre) const
 {
-    const CqvScanFrame* front = getFrontFrame();
-    if (!mPreviewWidget || !front || !(scale > 0.0)) return CqvRectD();
+    const CqvScanFrame* front = mArea.getFrontFrame();
+    if (!previewWidget() || !front || !(scale > 0.0)) return CqvRectD();
     const CqvSizeD res = front->getScaledResolution();
-    QSize widget = mPreviewWidget->availableSize();
+    QSize widget = previewWidget()->availableSize();
     if (mRotateToWidget) widget.transpose();
     if (!(res.width > 0.0) || widget.isEmpty()) return CqvRectD();
     // The widget shows inches at one ratio: the width decides the scale, the height follows it.
@@ -617,10 +647,11 @@ CqvRectD CqvPreviewArea::viewAtZoomScale(double scale, const CqvPointD& centre) 
 void CqvPreviewArea::showCachedPreview100(const CqvRectD& area)
 {
     // A rebuild around a remembered centre is under way: its view is coming anyway.
-    if (!isNullPoint(mRememberedViewCentre)) return;
+    if (mZoom->hasRememberedViewCentre()) return;
     double scale = 0.0;
-    const CqvRectD fitted = fitAreaToWidget(area, scale);
-    const double ox = mPreview100AreaInches.left, oy = mPreview100AreaInches.top;
+    const CqvRectD fitted = mZoom->fitAreaToWidget(area, scale);
+    const CqvRectD preview100 = mZoom->getPreview100Area();
+    const double ox = preview100.left, oy = preview100.top;
     QPair<double, double> res = mBitmaps->getBitmapCache().getFrontFrameResolution();
     if (res.first == 0.0) res = mBitmaps->getBitmapCache().getBackFrameResolution();
     CqvRect rect(int((fitted.left - ox) * res.first), int((fitted.top - oy) * res.second),

@@ -6,6 +6,7 @@
 #include "Image/qvBitmapBase.h"
 #include "Preview/qvCopyBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
@@ -347,8 +348,9 @@ void CqvPreviewBitmapCache::buildCurrentFrameBitmap()
     // The whole-frame result is processed already; else the 100 % bitmap runs through the base
     // chain, once its scan holds the whole frame: a copy of part of it would stay as it was.
     const bool processed = frame && frame->hasFullAreaResult();
-    if (frame && mPreviewArea && mPreviewArea->getPreview100Area().hasArea() && mPreviewArea->getFrontFrame() == frame
-        && !hasFrontFrameBitmap() && (processed || frame->isBitmap100FilledOverFrame())) {
+    if (frame && mPreviewArea && mPreviewArea->zoom().getPreview100Area().hasArea()
+        && mPreviewArea->getFrontFrame() == frame && !hasFrontFrameBitmap()
+        && (processed || frame->isBitmap100FilledOverFrame())) {
         startFrontFrameCopy(processed);
         return;
     }

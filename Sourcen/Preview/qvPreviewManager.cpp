@@ -1,6 +1,7 @@
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewAreaGlobalList.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
@@ -324,7 +325,7 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
     if (!NqvSystem::isImageFileMode()) mPreviewUI->setOriginal(mScannerDescription.getOriginalScanMode());
     mPreviewUI->setPosNeg(options().isNegativeMode(), options().getPosNegMode() == EqvActionPosNeg_Kodachrome);
     mPreviewUI->updateScanActions(options().getMultiImageScanner(), options().getMultiImageType());
-    showPreviewAspect(mPreviewArea.getPreviewQuarterTurns(), mPreviewArea.getAreaInches());
+    showPreviewAspect(mPreviewArea.getPreviewQuarterTurns(), mPreviewArea.zoom().getAreaInches());
     if (splash && mPreviewUI->getMainWidget()) splash->finish(mPreviewUI->getMainWidget());
     mPreviewUI->slotScanFrameChanged(mPreviewArea.getFrontFrame());
     mPreviewUI->showAssistantDockIfWorkflowActive();
@@ -630,7 +631,7 @@ bool CqvPreviewManager::isInfraredWanted(const CqvScanFrame* frame, bool forPrev
 {
     if (!frame) return false;
     if (forPreview && !forFullResolution) {
-        const double scale = mPreviewArea.getZoomScaleOfVisibleArea(false);
+        const double scale = mPreviewArea.zoom().getZoomScaleOfVisibleArea(false);
         if (std::fabs(scale - 1.0) > 0.01) return false;
     }
     bool reason = frame->isFilterChangeImage(QStringLiteral("qvIQLRFilter1_1"), -1);

@@ -1,6 +1,7 @@
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -65,7 +66,7 @@ void CqvPreviewManager::slotAutoPip(QAction* autoAction)
         CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
         if (!o.getNoNagWarningImageAutomatics() && o.getScanMode() != 9 && !o.isFilmScanner()
             && !o.getMultiImageScanner() && !CqvSingleton<CqvRWSOptions>::instance().isActive()
-            && !mPreviewArea.isZoomed(0.0) && mPreviewArea.previewRequests().isPreviewTooSmallForAutomatics()
+            && !mPreviewArea.zoom().isZoomed(0.0) && mPreviewArea.previewRequests().isPreviewTooSmallForAutomatics()
             && !showDetailedWarning(messageParent(), tr("Warning"),
                 tr("Current preview is too small to achieve optimal results!"),
                 tr("Please consider zooming in and re-applying the image automatics.")))

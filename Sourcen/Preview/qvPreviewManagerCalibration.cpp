@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Calibration/qvDeltaEDialog.h"
@@ -114,7 +115,7 @@ void CqvPreviewManager::slotPrescanPreviewCalibration()
             firstIsCurrent = list.sourceIndexOfEntry(mCalibrationSources.front()) == list.currentSourceIndex();
     }
     // The prescan below is the one the sequence waits for: the zoom must not start its own.
-    mPreviewArea.zoomToArea(mPreviewArea.getAreaInches(), false, false, 0.0, true);
+    mPreviewArea.zoom().zoomToArea(mPreviewArea.zoom().getAreaInches(), false, false, 0.0, true);
     const bool otherSource = target > 0 || !firstIsCurrent;
     if (!mFoundFrames.isEmpty()) {
         // Targets of the last frame finding are still waiting: no new prescan is needed.
@@ -134,7 +135,8 @@ void CqvPreviewManager::slotPrescanPreviewCalibration()
 
 void CqvPreviewManager::slotPrescanZoomCalibration()
 {
-    mPreviewArea.zoomAroundFrontFrame(mPrinterCalibrationRunning ? kPrinterZoomMargin : kIT8ZoomMargin);
+    mPreviewArea.zoom().zoomAroundFrontFrame(
+        mPrinterCalibrationRunning ? kPrinterZoomMargin : kIT8ZoomMargin);
     slotStartPrescan();
 }
 
@@ -143,7 +145,7 @@ void CqvPreviewManager::slotGetBitmap()
     qvDebug("CqvPreviewManager::slotGetBitmap start");
     const CqvScanFrame* front = mPreviewArea.getFrontFrame();
     // Both the prescan result and the preview bitmap cover the visible area.
-    const CqvRectD covered = mPreviewArea.getVisibleAreaInches();
+    const CqvRectD covered = mPreviewArea.zoom().getVisibleAreaInches();
     std::unique_ptr<CqvBitmapBase> bitmap;
     bool wholeBitmap = false;
     if (mPrescanResultBitmap && front) {

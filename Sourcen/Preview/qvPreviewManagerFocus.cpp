@@ -1,5 +1,7 @@
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
@@ -236,12 +238,12 @@ void CqvPreviewManager::slotSearchAndSetAutoFocusPos()
     switchOffTool(mPreviewArea, kManualFocusPointTool);
     CqvScanFrame* front = mPreviewArea.getFrontFrame();
     if (!front) return;
-    const CqvRect pixels = mPreviewArea.inchesRectToPreviewPixels(front->getAreaInches().boundingRect());
+    const CqvRect pixels = mPreviewArea.zoom().inchesRectToPreviewPixels(front->getAreaInches().boundingRect());
     std::unique_ptr<CqvBitmapBase> bitmap(mPreviewArea.bitmaps().getInBitmapBlock(pixels, 0));
     if (!bitmap) return;
     const QImage image = bitmap->toQImage();
-    const CqvPointD resolution = mPreviewArea.getPixelsPerInch();
-    const CqvRectD origin = mPreviewArea.previewPixelsToInchesRect(pixels);
+    const CqvPointD resolution = mPreviewArea.zoom().getPixelsPerInch();
+    const CqvRectD origin = mPreviewArea.zoom().previewPixelsToInchesRect(pixels);
     bitmap.reset();
     if (image.isNull() || resolution.x <= 0.0 || resolution.y <= 0.0) return;
 
@@ -279,13 +281,13 @@ void CqvPreviewManager::slotManualFocusDialog(CqvPointD point)
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     connect(dialog, &QObject::destroyed, this, &CqvPreviewManager::slotManualFocusDialogEnded, Qt::QueuedConnection);
     mFocusDialog = dialog;
-    mPreviewArea.setManualFocusMode(true);
+    mPreviewArea.settings().setManualFocusMode(true);
     dialog->show();
 }
 
 void CqvPreviewManager::slotManualFocusDialogEnded()
 {
-    mPreviewArea.setManualFocusMode(false);
+    mPreviewArea.settings().setManualFocusMode(false);
     mPreviewArea.slotDrawScanFrames();
     refreshFocusButton(mPreviewUI);
 }

@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
@@ -242,7 +243,7 @@ bool CqvPreviewManager::useNextFoundFrame()
     }
     while (!mFoundFrames.isEmpty()) {
         const CqvRotatedRectD rect = mFoundFrames.takeFirst();
-        if (!mPreviewArea.isInsideArea(rect.boundingRect())) continue;
+        if (!mPreviewArea.zoom().isInsideArea(rect.boundingRect())) continue;
         mPreviewArea.slotSetFrontScanFrameAreaInches(rect);
         mPreviewArea.slotSetCalibrationPolygonFromFrontFrame();
         return true;
@@ -340,9 +341,9 @@ void CqvPreviewManager::findAutoFramesFree()
         if (const CqvScanFrame* front = mPreviewArea.getFrontFrame()) expectedSize = boundingSize(front->getAreaInches());
     }
     const int kind = transparency ? 7 : (mPrinterCalibrationRunning ? 8 : 6);
-    const CqvPointD ppi = mPreviewArea.getPixelsPerInch();
+    const CqvPointD ppi = mPreviewArea.zoom().getPixelsPerInch();
     // The preview bitmap covers the visible area: its top-left pixel lies at the area's corner.
-    const CqvRectD visible = mPreviewArea.getVisibleAreaInches();
+    const CqvRectD visible = mPreviewArea.zoom().getVisibleAreaInches();
     const CqvRotatedRectDVector found = NqvFrameCandidates::analyzeFrameDistances(bitmap.get(), CqvSizeD(ppi.x, ppi.y),
         CqvPointD(visible.left, visible.top), kind, nullptr, expectedCount, expectedSize);
     mFoundFrames.clear();

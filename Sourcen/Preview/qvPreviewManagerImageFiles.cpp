@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaSettings.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
@@ -172,7 +173,7 @@ void CqvPreviewManager::startVarnelProcessing(int mode)
         options().setRunImageCount(list.entryCount());
         // Each file of the batch is read afresh: the light table's bitmap belongs to the file
         // the user looked at, not to the one the batch opens.
-        mPreviewArea.setWidgetImageFileBypass(true);
+        mPreviewArea.settings().setWidgetImageFileBypass(true);
         slotProcessSameFileBatch();
         // The process manager exists once the first range is queued; each end of its jobs
         // queues the next file's range.
@@ -188,7 +189,7 @@ void CqvPreviewManager::startVarnelProcessing(int mode)
 
             mSameFileBatchConnected = true;
         }
-        if (!mSameFileBatchConnected) mPreviewArea.setWidgetImageFileBypass(false);
+        if (!mSameFileBatchConnected) mPreviewArea.settings().setWidgetImageFileBypass(false);
         return;
     }
     if (mPreviewUI) mPreviewUI->setProcessingState(1);
@@ -279,7 +280,7 @@ bool CqvPreviewManager::isRangeRunning() const
 void CqvPreviewManager::disconnectBatchSignals()
 {
     mSameFileBatchConnected = false;
-    mPreviewArea.setWidgetImageFileBypass(false);
+    mPreviewArea.settings().setWidgetImageFileBypass(false);
     if (!mProcessManager) return;
     disconnect(mProcessManager, &CqvProcessManager::signalJobsFinishedAndSaved, this,
         &CqvPreviewManager::slotProcessSameFileBatch);

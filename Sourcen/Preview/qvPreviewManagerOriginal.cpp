@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaSettings.h"
 
 #include "Base/qvActionModes.h"
 #include "Base/qvLogFile.h"
@@ -80,7 +81,7 @@ void CqvPreviewManager::slotPosNegChanged(QAction* posNegAction)
     if (mode != o.getPosNegMode()) {
         o.setPosNegMode(EqvActionPosNeg(mode));
         checkInputProfile(mode);
-        mPreviewArea.setFilmTypeOfFrontAndBackFrame(mode);
+        mPreviewArea.settings().setFilmTypeOfFrontAndBackFrame(mode);
         mPreviewArea.slotDrawScanFrames();
         if (!o.isAnalogGainDefault()) slotAskForAnalogGainPrescan();
         if (mPreviewUI) {

@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -286,7 +287,7 @@ QImage CqvPreviewManager::thumbnailIconImage(int index)
     if (const SqvSourceInfo* info = source >= 0 ? list.sourceInfo(source) : nullptr)
         if (info->bitmap) {
             QImage image = info->bitmap->toQImage();
-            const CqvRectD area = mPreviewArea.getAreaInches();
+            const CqvRectD area = mPreviewArea.zoom().getAreaInches();
             if (!image.isNull()) {
                 // The entry keeps the picture as it was turned to the scan area at the transfer.
                 if (mLandscapeThumbnail != (area.width() > area.height()))
@@ -727,7 +728,7 @@ void CqvPreviewManager::slotOverviewToGlobalFrameList()
     mPreviewArea.bitmaps().releaseInBitmaps(true);
 
     // 2.
-    const CqvRectD area = mPreviewArea.getAreaInches();
+    const CqvRectD area = mPreviewArea.zoom().getAreaInches();
     const bool scanAreaLandscape = area.width() > area.height();
     for (size_t i = 0; i < mThumbnailItems.size(); ++i) {
         const int index = int(i);
@@ -808,7 +809,7 @@ void CqvPreviewManager::slotSetCurrentImageIndex(bool status)
 
 void CqvPreviewManager::slotDoPrescanOfSelectedThumnail()
 {
-    if (mPreviewArea.isZoomed(0.0)) slotZoom(false, false);
+    if (mPreviewArea.zoom().isZoomed(0.0)) slotZoom(false, false);
     mPreviewArea.bitmaps().releaseInBitmaps(true);
     mPreviewArea.removeNumberedPreviewFiles();
     if (mScannerId == kMagazineScanner) {

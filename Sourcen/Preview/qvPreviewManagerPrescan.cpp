@@ -1,4 +1,6 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
@@ -92,7 +94,7 @@ void CqvPreviewManager::fillPrescanParameters(SqvPrescanParameters& parameters, 
     parameters.previewFlipHorizontally = mPreviewArea.isPreviewFlippedH();
     parameters.previewFlipVertically = mPreviewArea.isPreviewFlippedV();
     if (forPreview100) return;
-    CqvRotatedRectD rect(mPreviewArea.getVisibleAreaInches(), 0.0);
+    CqvRotatedRectD rect(mPreviewArea.zoom().getVisibleAreaInches(), 0.0);
     rect.normalize();
     parameters.scanArea = rect;
     const CqvSizeT<int> base = mPreviewArea.getInBitmapSize();
@@ -150,8 +152,8 @@ void CqvPreviewManager::slotStartPrescan()
     mRoughScanAllowed = true;
     emit signalEnableOverviewButtons(false);
     // A final scan would otherwise align the dust mask with the previous prescan's offsets.
-    mPreviewArea.resetAlignmentOffsetsOfAllFrames();
-    if (mPreviewArea.getPreview100Area().hasArea()) {
+    mPreviewArea.settings().resetAlignmentOffsetsOfAllFrames();
+    if (mPreviewArea.zoom().getPreview100Area().hasArea()) {
         slotStartPrescan100(false);
         return;
     }
@@ -171,7 +173,7 @@ void CqvPreviewManager::slotStartPrescan()
     else
         mPreviewUI->setBusy(true);
 
-    const bool zoomed = mPreviewArea.isZoomed(0.0);
+    const bool zoomed = mPreviewArea.zoom().isZoomed(0.0);
     const int factor = (zoomed || mCalibrationRunning) ? 1 : std::max(1, options().getHiResPrescanFactor());
     SqvPrescanParameters parameters;
     fillPrescanParameters(parameters, false, factor);
@@ -273,7 +275,7 @@ void CqvPreviewManager::slotStartPrescan100(bool wantToSkipExpOne)
     if (mPreviewUI && !CqvSingleton<CqvRWSOptions>::instance().isActive())
         mPreviewUI->showStatusDock(tr("Scanner Status"));
 
-    mPreviewArea.setPreview100AreaInches(bounds);
+    mPreviewArea.zoom().setPreview100AreaInches(bounds);
     mPreviewArea.prescan().prescan100Started();
     mPrescan = new CqvPrescan(parameters, &mPreviewArea, QString());
     if (mPrescan->isInitialised() && !mPrescan->hasStartFailed()) {
@@ -348,7 +350,7 @@ void CqvPreviewManager::slotStartPrescanForADF()
         logMissingWindow(826, "void CqvPreviewManager::slotStartPrescanForADF()");
     else
         mPreviewUI->setBusy(true);
-    const bool zoomed = mPreviewArea.isZoomed(0.0);
+    const bool zoomed = mPreviewArea.zoom().isZoomed(0.0);
     const int factor = (zoomed || mCalibrationRunning) ? 1 : std::max(1, options().getHiResPrescanFactor());
     SqvPrescanParameters parameters;
     fillPrescanParameters(parameters, false, factor);
@@ -482,7 +484,7 @@ bool CqvPreviewManager::supplyLoadedFileBitmap(SqvPrescanParameters& parameters)
 {
     // The light table's hi-res preview read the file already; the prescan takes that bitmap
     // instead of reading the file again, unless it would have to convert it to colour.
-    std::unique_ptr<CqvBitmapBase> bitmap(mPreviewArea.startWidgetImageLoading(mSourcePath));
+    std::unique_ptr<CqvBitmapBase> bitmap(mPreviewArea.settings().startWidgetImageLoading(mSourcePath));
     if (!bitmap) return false;
     int wantedMode = 0;
     parameters.bitmapHead.getParameterSet().getValue("WantedColorMode", wantedMode);

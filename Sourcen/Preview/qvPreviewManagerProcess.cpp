@@ -1,4 +1,6 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
@@ -352,7 +354,7 @@ void CqvPreviewManager::startProcessing(int mode)
 
 bool CqvPreviewManager::processSingleFinalScan()
 {
-    mPreviewArea.setWidgetImageFileBypass(true);
+    mPreviewArea.settings().setWidgetImageFileBypass(true);
     const bool queued = processScanFrame(mPreviewArea.getFrontFrame(), false, true);
     if (!queued) slotEndFinalScanBypass();
     return queued;
@@ -360,7 +362,7 @@ bool CqvPreviewManager::processSingleFinalScan()
 
 void CqvPreviewManager::slotEndFinalScanBypass()
 {
-    if (!mSameFileBatchConnected) mPreviewArea.setWidgetImageFileBypass(false);
+    if (!mSameFileBatchConnected) mPreviewArea.settings().setWidgetImageFileBypass(false);
 }
 
 bool CqvPreviewManager::processScanFrame(const CqvScanFrame* const scanFrame, const bool batch, const bool replaceQueued)
@@ -539,8 +541,8 @@ SqvProcessParameters CqvPreviewManager::createParams(const CqvScanFrame* frame)
     record.speedDraft = o.getIsScanDraft();
     record.multiImageIndex = o.getCurrentImageIndex();
     record.transparencyMode = CqvFilterOptions::isTransparencyScanMode(o.getScanMode());
-    record.frameWidth = mPreviewArea.getAreaInches().width();
-    record.frameHeight = mPreviewArea.getAreaInches().height();
+    record.frameWidth = mPreviewArea.zoom().getAreaInches().width();
+    record.frameHeight = mPreviewArea.zoom().getAreaInches().height();
     record.scanResolutionX = scanResolution.width;
     record.scanResolutionY = scanResolution.height;
     record.focus = copy->getFocusInfo();

@@ -1,5 +1,7 @@
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Window/qvStatusWidget.h"
 
 #include "Base/qvLogFile.h"
@@ -82,7 +84,7 @@ bool CqvPreviewManager::originalChanged(int scanMode)
         }
     }
     if (CqvScannerList::supportsScanner(scannerId)) {
-        mPreviewArea.setupScanner(mScannerDescription);
+        mPreviewArea.settings().setupScanner(mScannerDescription);
         o.setMaxScanResolution(mPreviewArea.getScannerHelper().getHighestResolution());
     }
     mPreviewArea.frameEditor().setMaxResAllowed(maxResAllowed(description));
@@ -102,14 +104,14 @@ bool CqvPreviewManager::originalChanged(int scanMode)
         if (originalType == 1 && o.isNegativeMode()) {
             // A print is no negative; the front frame follows, or it would take the options back.
             o.setPosNegMode(EqvActionPosNeg_Positive);
-            mPreviewArea.setFilmTypeOfFrontAndBackFrame(EqvActionPosNeg_Positive);
+            mPreviewArea.settings().setFilmTypeOfFrontAndBackFrame(EqvActionPosNeg_Positive);
         }
         o.setScanMode(originalType);
         if (NqvSystem::isImageFileMode()) {
             // The prescan of the whole picture starts from here; the stored views and the
             // high-resolution preview of the file before are no views of this one.
             mPreviewArea.releaseAllBitmaps();
-            mPreviewArea.resetZoom(0.0);
+            mPreviewArea.zoom().resetZoom(0.0);
         } else {
             loadFrameSettings();
         }

@@ -1,4 +1,6 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvScannerIdentifier.h"
@@ -92,7 +94,7 @@ void CqvPreviewManager::slotCurrentSourceChangedGFL(int indexOfImageToLoad)
             mCurrentImageIndex = info->key + 1;
         slotUpdateOverview();
         // A zoom to the whole source that starts its prescan keeps the cursor until it ends.
-        if (!mPreviewArea.resetZoom(0.0) && QGuiApplication::overrideCursor())
+        if (!mPreviewArea.zoom().resetZoom(0.0) && QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
     }
     qvDebug("CqvPreviewManager::slotCurrentSourceChangedGFL end");
@@ -131,7 +133,8 @@ void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
         widget->setPixmap(widget->hiResPixmap());
     } else if (widget && info->bitmap && !widget->size().isEmpty()) {
         // Until the prescan has read the file its thumbnail stands in, turned as the area shows it.
-        const QImage thumbnail = info->bitmap->toQImage().transformed(mPreviewArea.getOrientationTransform());
+        const QImage thumbnail
+            = info->bitmap->toQImage().transformed(mPreviewArea.zoom().getOrientationTransform());
         if (!thumbnail.isNull())
             widget->setPixmap(QPixmap::fromImage(
                 thumbnail.scaled(widget->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
@@ -155,7 +158,7 @@ void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
     mPreviewArea.setSourceDirectory(mSourcePath);
     // The navigator's overview and frame thumbnails were made of the old file's preview: the
     // new file's preview builds them afresh, and until then the navigator shows the display.
-    mPreviewArea.resetNavigator();
+    mPreviewArea.navigator().resetNavigator();
     // The area's default frames of the new file are not jobs of it: previewImageReadyHDR
     // gives the area the file's own frames.
     list.setSourceSwitchInProgress(true);

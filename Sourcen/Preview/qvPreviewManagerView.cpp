@@ -1,5 +1,6 @@
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -98,7 +99,7 @@ void CqvPreviewManager::showPreviewAspect(int quarterTurns, const CqvRectD& show
 void CqvPreviewManager::applyOrientation(int quarterTurns, bool mirror, bool verticalMirror, bool last)
 {
     // A quarter turn shows the visible area on its side: the preview takes the turned shape.
-    showPreviewAspect(quarterTurns, mPreviewArea.getVisibleAreaInches());
+    showPreviewAspect(quarterTurns, mPreviewArea.zoom().getVisibleAreaInches());
     mPreviewArea.applyPreviewRotation(quarterTurns, mirror, verticalMirror, true, last);
 }
 
@@ -142,7 +143,7 @@ void CqvPreviewManager::slotOrientationPreview(QAction* orientationAction)
 void CqvPreviewManager::slotPreviewDimensionsChanged()
 {
     if (!mPreviewUI) return;
-    const bool zoomed = mPreviewArea.isZoomed(0.0);
+    const bool zoomed = mPreviewArea.zoom().isZoomed(0.0);
     mPreviewUI->setPreviewZoomed(zoomed);
     // The fit makes new bitmaps of the widget's size: a preview already shown would be lost
     // with every change of the view, so only an empty area is fitted here.

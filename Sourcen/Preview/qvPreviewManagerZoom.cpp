@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Preview/qvFullscreenMode.h"
@@ -48,12 +49,12 @@ CqvPreviewManager::EqvZoomStep CqvPreviewManager::chooseZoomStep(
 CqvPreviewManager::SqvZoomScales CqvPreviewManager::currentZoomScales() const
 {
     SqvZoomScales z;
-    z.current = mPreviewArea.getZoomScaleOfVisibleArea(false);
-    z.frontFrame = mPreviewArea.getZoomScaleOfFrontFrame(false);
-    z.wholeArea = mPreviewArea.getZoomScaleOfArea(false);
+    z.current = mPreviewArea.zoom().getZoomScaleOfVisibleArea(false);
+    z.frontFrame = mPreviewArea.zoom().getZoomScaleOfFrontFrame(false);
+    z.wholeArea = mPreviewArea.zoom().getZoomScaleOfArea(false);
     const CqvScanFrame* front = mPreviewArea.getFrontFrame();
     z.front100Bitmap = front && front->hasBitmap100();
-    z.preview100Empty = !mPreviewArea.getPreview100Area().hasArea();
+    z.preview100Empty = !mPreviewArea.zoom().getPreview100Area().hasArea();
     return z;
 }
 
@@ -77,13 +78,13 @@ void CqvPreviewManager::slotZoom(bool wantZoomIn, bool imageBeingLoaded)
     mPreviewArea.clearZoomRectangle();
     switch (step) {
     case EqvZoomStep::ToFrontFrame:
-        mPreviewArea.slotZoomToFrontFrame();
+        mPreviewArea.zoom().slotZoomToFrontFrame();
         break;
     case EqvZoomStep::ShowPreview100:
-        mPreviewArea.openPreview100(true, true);
+        mPreviewArea.zoom().openPreview100(true, true);
         break;
     case EqvZoomStep::ToWholeArea:
-        mPreviewArea.resetZoom(scales.wholeArea);
+        mPreviewArea.zoom().resetZoom(scales.wholeArea);
         break;
     case EqvZoomStep::None:
         break;
@@ -95,7 +96,7 @@ bool CqvPreviewManager::slotSetZoomScale(double scale)
 {
     if (!(scale > 0.0)) return true;
     // A larger scale arms the zoom tool: the user picks the place, and that view is scanned.
-    if (mPreviewArea.zoomToScale(scale)) return false;
+    if (mPreviewArea.zoom().zoomToScale(scale)) return false;
     mPreviewArea.clearZoomRectangle();
     mPreviewArea.slotDrawScanFrames();
     return true;
@@ -114,10 +115,10 @@ void CqvPreviewManager::slotZoomScaleChanged(double scale)
 
 void CqvPreviewManager::zoomOutForCalibration()
 {
-    if (mPreviewArea.isZoomed(0.0)) slotZoom(false, false);
+    if (mPreviewArea.zoom().isZoomed(0.0)) slotZoom(false, false);
     mPreviewArea.clearZoomRectangle();
     // The window's frame commands follow what the area shows.
-    if (mPreviewUI) mPreviewUI->setPreviewZoomed(mPreviewArea.isZoomed(0.0));
+    if (mPreviewUI) mPreviewUI->setPreviewZoomed(mPreviewArea.zoom().isZoomed(0.0));
 }
 
 void CqvPreviewManager::openFullscreenMode()

@@ -5,6 +5,7 @@
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 void CqvPreviewMouseTracker::setModifiers(Qt::KeyboardModifiers modifiers)
@@ -27,7 +28,7 @@ void CqvPreviewMouseTracker::release(const CqvPointD& point, Qt::KeyboardModifie
 
 bool CqvPreviewMouseTracker::fitsAllowedArea(const CqvRotatedRectD& area) const
 {
-    return mPreviewArea->isInsideNavigatorArea(area.boundingRect());
+    return mPreviewArea->zoom().isInsideNavigatorArea(area.boundingRect());
 }
 
 void CqvPreviewMouseTracker::resetFocus(CqvScanFrame* frame)
@@ -81,7 +82,7 @@ void CqvPreviewMouseTracker::turnThroughEditor(
 
 QRegion CqvPreviewMouseTracker::pixelRegion(const CqvRotatedRectD& area) const
 {
-    const CqvRect r = mPreviewArea->inchesRectToPreviewPixelsClamped(area.boundingRect());
+    const CqvRect r = mPreviewArea->zoom().inchesRectToPreviewPixelsClamped(area.boundingRect());
     if (r.width() < 2 || r.height() < 2) return QRegion();
     return QRegion(r.left, r.top, r.width() - 1, r.height() - 1);
 }
@@ -101,7 +102,7 @@ void CqvPreviewMouseTracker::finishGeometryChange(
     } else {
         if (kind == EqvGeometryFinish::Resize)
             frame->requestJobManagerThumbnail(
-                mPreviewArea->inchesRectToPreviewPixelsClamped(frame->getAreaInches().boundingRect()));
+                mPreviewArea->zoom().inchesRectToPreviewPixelsClamped(frame->getAreaInches().boundingRect()));
         frame->refreshGlobalFrameListEntry();
         mPreviewArea->collect().queueUpdateRequestsForRegion(newRegion);
         frame->slotRequestUpdateOutBitmap(newRegion);

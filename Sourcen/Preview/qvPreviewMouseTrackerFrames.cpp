@@ -5,6 +5,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
@@ -57,7 +58,7 @@ CqvPreviewMouseTracker_OpenNewFrame::~CqvPreviewMouseTracker_OpenNewFrame()
 
 bool CqvPreviewMouseTracker_OpenNewFrame::passesSizeCheck(const CqvRectD& rect) const
 {
-    const CqvRectD area = mPreviewArea->getAreaInches();
+    const CqvRectD area = mPreviewArea->zoom().getAreaInches();
     const CqvSizeD res = mFrame->getScaledResolution();
     const int minimum = CqvSingleton<CqvFilterOptions>::instance().getMinimumFrameSize();
     // Snapped edges are whole preview pixels in inches; their difference times the resolution
@@ -86,8 +87,8 @@ void CqvPreviewMouseTracker_OpenNewFrame::track(const CqvPointD& point, int fini
         }
         return;
     }
-    const CqvPointD end = clampInto(point, mPreviewArea->getAreaInches());
-    const CqvRectD rect = mPreviewArea->snapToPreviewPixels(ordered(mStartPoint, end));
+    const CqvPointD end = clampInto(point, mPreviewArea->zoom().getAreaInches());
+    const CqvRectD rect = mPreviewArea->zoom().snapToPreviewPixels(ordered(mStartPoint, end));
     applyAreaToFrame(mFrame, CqvRotatedRectD(rect, 0.0));
     mCheckPassed = passesSizeCheck(rect);
     if (mCheckPassed && !mAdded) {
@@ -169,8 +170,8 @@ void CqvPreviewMouseTracker_MoveFrame::track(const CqvPointD& point, int finish)
         }
         mCopied = true;
     }
-    const CqvRotatedRectD moved = movedArea(
-        mStartArea, point - mStartPoint, mPreviewArea->getAreaInches(), mPreviewArea->getFrameToolArea());
+    const CqvRotatedRectD moved = movedArea(mStartArea, point - mStartPoint,
+        mPreviewArea->zoom().getAreaInches(), mPreviewArea->zoom().getFrameToolArea());
     if (!fitsAllowedArea(moved)) return;
     applyAreaToFrame(front, moved);
     resetFocus(front);
@@ -356,7 +357,7 @@ void CqvPreviewMouseTracker_ResizeFrame::track(const CqvPointD& point, int finis
         finishGeometryChange(front, mStartArea, EqvGeometryFinish::Resize);
         return;
     }
-    const CqvRectD bounds = mPreviewArea->getAreaInches();
+    const CqvRectD bounds = mPreviewArea->zoom().getAreaInches();
     const CqvPointD offset = point - mStartPoint;
     const CqvRotatedRectD resized = mCorner != 0 ? resizedAtCorner(mStartArea, mCorner, offset, bounds)
                                                  : resizedAtEdge(mStartArea, mEdge, offset, bounds);

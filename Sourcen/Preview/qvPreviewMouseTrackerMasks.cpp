@@ -5,6 +5,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include <cmath>
 
@@ -36,7 +37,7 @@ void CqvPreviewMouseTracker_DrawMask::registerAgain() const
 
 bool CqvPreviewMouseTracker_DrawMask::hasArea() const
 {
-    return mPreviewArea->getAreaInches().hasArea();
+    return mPreviewArea->zoom().getAreaInches().hasArea();
 }
 
 void CqvPreviewMouseTracker_DrawMask::redraw() const
@@ -69,7 +70,7 @@ void CqvPreviewMouseTracker_DrawMaskPolygon::schedule(const CqvPointD& point, bo
         const QPointF last = polygon->lastPoint();
         const double d = distance(point, CqvPointD(last.x(), last.y()));
         if (d == 0.0) return;
-        const CqvRectD visible = mPreviewArea->getVisibleAreaInches();
+        const CqvRectD visible = mPreviewArea->zoom().getVisibleAreaInches();
         const double near = kNearFraction * std::hypot(visible.width(), visible.height());
         const bool recent = mLastPointTime.isValid() && mLastPointTime.msecsTo(QDateTime::currentDateTime()) < kPaceMs;
         if (recent && d < near) {

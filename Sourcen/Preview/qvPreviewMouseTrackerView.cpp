@@ -3,6 +3,8 @@
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 #include <algorithm>
@@ -14,22 +16,22 @@
 void CqvPreviewMouseTracker_DrawRectForZoom::track(const CqvPointD& point, int finish)
 {
     CqvPreviewArea* area = mPreviewArea;
-    if (!area->getAreaInches().hasArea()) return;
+    if (!area->zoom().getAreaInches().hasArea()) return;
     CqvRectD rect(mStartPoint.x, mStartPoint.y, mStartPoint.x, mStartPoint.y);
     if (mCtrlHeld)
         rect = CqvRectD(std::min(mStartPoint.x, point.x), std::min(mStartPoint.y, point.y),
             std::max(mStartPoint.x, point.x), std::max(mStartPoint.y, point.y));
-    if (rect.hasArea()) rect = area->snapToPreviewPixels(rect);
-    area->setPendingZoomRect(rect);
+    if (rect.hasArea()) rect = area->zoom().snapToPreviewPixels(rect);
+    area->zoom().setPendingZoomRect(rect);
     if (!isFinish(finish)) {
         area->drawScanFrames(false, false);
         return;
     }
     area->clearZoomRectangle();
     if (rect.hasArea()) {
-        if (!area->isZoomed(0.0)) area->keepUnzoomedBitmaps();
-        area->setNavigatorMode(2);
-        if (area->zoomToArea(rect, true, false, area->getZoomScale(rect, false), true)) return;
+        if (!area->zoom().isZoomed(0.0)) area->keepUnzoomedBitmaps();
+        area->navigator().setNavigatorMode(2);
+        if (area->zoom().zoomToArea(rect, true, false, area->zoom().getZoomScale(rect, false), true)) return;
     }
     area->drawScanFrames(false, false);
 }
@@ -40,7 +42,7 @@ CqvPreviewMouseTracker_MovePreview100::CqvPreviewMouseTracker_MovePreview100(
     CqvPreviewArea* area, const CqvPointD& startPoint)
     : CqvPreviewMouseTracker(area, startPoint)
 {
-    mStartVisibleArea = area->getVisibleArea();
+    mStartVisibleArea = area->zoom().getVisibleArea();
     mCurrent = mStartVisibleArea;
 }
 
@@ -58,13 +60,13 @@ void CqvPreviewMouseTracker_MovePreview100::track(const CqvPointD& point, int fi
     CqvPreviewArea* area = mPreviewArea;
     if (isFinish(finish)) {
         // The view lands where the drag left it.
-        area->applyTemporaryVisibleArea();
+        area->zoom().applyTemporaryVisibleArea();
         return;
     }
     if (point == mStartPoint) return;
     const CqvPointD d(point.x - mStartPoint.x, point.y - mStartPoint.y);
     mCurrent = pannedView(mStartVisibleArea, d, area->getFrontFrameAreaInches(false));
-    area->setTemporaryVisibleAreaInches(mCurrent);
+    area->zoom().setTemporaryVisibleAreaInches(mCurrent);
 }
 
 // ---- densitometer point ----
@@ -120,7 +122,7 @@ void CqvPreviewMouseTracker_MoveIT8::applyPolygon(const CqvPolygonD& polygon, in
 void CqvPreviewMouseTracker_MoveIT8::track(const CqvPointD& point, int finish)
 {
     if (point == mStartPoint || mStartPolygon.size() == 0) return;
-    const CqvRectD a = mPreviewArea->getAreaInches();
+    const CqvRectD a = mPreviewArea->zoom().getAreaInches();
     CqvPolygonD moved = mStartPolygon;
     for (int i = 0; i < moved.size(); ++i) {
         CqvPointD& p = moved[i];
@@ -137,7 +139,7 @@ void CqvPreviewMouseTracker_MoveIT8::track(const CqvPointD& point, int finish)
 void CqvPreviewMouseTracker_ResizeIT8::track(const CqvPointD& point, int finish)
 {
     if (mCorner < 0 || mCorner >= mStartPolygon.size() || point == mStartPoint) return;
-    const CqvRectD a = mPreviewArea->getAreaInches();
+    const CqvRectD a = mPreviewArea->zoom().getAreaInches();
     CqvPolygonD changed = mStartPolygon;
     const CqvPointD& c = mStartPolygon.at(mCorner);
     changed[mCorner] = CqvPointD(std::clamp(c.x + point.x - mStartPoint.x, a.left, a.right),

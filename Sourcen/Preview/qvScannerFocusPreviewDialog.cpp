@@ -9,6 +9,8 @@
 #include "Image/qvRotatedRectD.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Preview/qvScannerAutoFocusThread.h"
@@ -402,7 +404,7 @@ bool CqvScannerFocusPreviewDialog::startScanForPreview(const SqvFocusInfo& focus
     CqvSizeD inches(targetSize.width / resolution.width, targetSize.height / resolution.height);
     if (inches.width == kTooSmallSide) inches.width = kSmallestSide;
     if (inches.height == kTooSmallSide) inches.height = kSmallestSide;
-    mLastScanArea = previewScanArea(mFocusPoint, inches, mPreviewArea->getAreaInches());
+    mLastScanArea = previewScanArea(mFocusPoint, inches, mPreviewArea->zoom().getAreaInches());
     CqvRotatedRectD scanArea(mLastScanArea, 0.0);
     scanArea.normalize();
     parameters.scanArea = scanArea;
@@ -513,7 +515,7 @@ void CqvScannerFocusPreviewDialog::slotUpdateButtonClicked()
 void CqvScannerFocusPreviewDialog::slotPointButtonClicked()
 {
     mPickingPoint = !mPickingPoint;
-    if (mPreviewArea) mPreviewArea->setManualFocusPointChosen(mPickingPoint);
+    if (mPreviewArea) mPreviewArea->settings().setManualFocusPointChosen(mPickingPoint);
 }
 
 void CqvScannerFocusPreviewDialog::previewPressed(const CqvPointD& relative, bool widgetUnderMouse)
@@ -523,11 +525,13 @@ void CqvScannerFocusPreviewDialog::previewPressed(const CqvPointD& relative, boo
         QApplication::beep();
         return;
     }
-    const CqvPointD point = widgetUnderMouse && mPreviewArea ? mPreviewArea->mapWidgetToInches(relative) : CqvPointD(-1.0, -1.0);
+    const CqvPointD point = widgetUnderMouse && mPreviewArea
+        ? mPreviewArea->zoom().mapWidgetToInches(relative)
+        : CqvPointD(-1.0, -1.0);
     mPickingPoint = false;
-    if (mPreviewArea) mPreviewArea->setManualFocusPointChosen(false);
+    if (mPreviewArea) mPreviewArea->settings().setManualFocusPointChosen(false);
     if (!mPreviewArea || !widgetUnderMouse) return;
-    const CqvRectD preview = mPreviewArea->getAreaInches();
+    const CqvRectD preview = mPreviewArea->zoom().getAreaInches();
     const bool inside =
         point.x >= preview.left && point.x <= preview.right && point.y >= preview.top && point.y <= preview.bottom;
     if (!inside || (point.x == mFocusPoint.x && point.y == mFocusPoint.y)) return;

@@ -13,6 +13,7 @@
 #include "Base/qvSystem.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
@@ -78,7 +79,7 @@ void CqvPreviewUI::updateOriginalGUIstate()
     // Frame finding reads the whole preview, so the zoom does not hold it; a 100 % preview does.
     if (mFindFramesMenu) {
         const CqvPreviewArea* area = previewArea();
-        const CqvRectD preview100 = area ? area->getPreview100Area() : CqvRectD();
+        const CqvRectD preview100 = area ? area->zoom().getPreview100Area() : CqvRectD();
         mFindFramesMenu->setEnabled(idle && (preview100.width() <= 0.0 || preview100.height() <= 0.0));
     }
 

@@ -12,6 +12,7 @@
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameDocks.h"
 #include "Window/qvDockWidget.h"
@@ -290,7 +291,7 @@ bool CqvPreviewUI::requestAutomaticPrescan100(quint32 filterTypeId)
     if (CqvSingleton<CqvRWSOptions>::instance().isActive()) return false;
     CqvPreviewArea* area = previewArea();
     if (!area || !area->getFrontFrame()) return false;
-    area->requestPreview100(true);
+    area->zoom().requestPreview100(true);
     return true;
 }
 

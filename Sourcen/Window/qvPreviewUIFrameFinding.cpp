@@ -7,6 +7,7 @@
 #include "Image/qvRotatedRectD.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvADFFrameFindingController.h"
 #include "Scan/qvFilmHolder.h"
@@ -55,7 +56,7 @@ void CqvPreviewUI::giveShownAreaToHolder(CqvHolderCoordinates* coordinates, bool
     const CqvPreviewArea* area = previewArea();
     if (!coordinates || !area) return;
     if (!coordinates->needsPreviewArea() && !imageFileModel) return;
-    const CqvRectD shown = area->getVisibleAreaInches();
+    const CqvRectD shown = area->zoom().getVisibleAreaInches();
     coordinates->adjustToPreviewArea(QRectF(QPointF(shown.left, shown.top), QPointF(shown.right, shown.bottom)));
 }
 

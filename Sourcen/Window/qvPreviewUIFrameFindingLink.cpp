@@ -9,6 +9,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvFrameFindingLink.h"
 #include "Window/qvPreviewUI.h"
 
@@ -57,24 +58,27 @@ public:
     {
         return area->prescan().isHiResPrescanRunning();
     }
-    CqvRectD areaInches(const CqvPreviewArea* area) const override { return area->getAreaInches(); }
+    CqvRectD areaInches(const CqvPreviewArea* area) const override { return area->zoom().getAreaInches(); }
     CqvRectD visibleAreaInches(const CqvPreviewArea* area) const override
     {
-        return area->getVisibleAreaInches();
+        return area->zoom().getVisibleAreaInches();
     }
     bool isZoomed(const CqvPreviewArea* area, double tolerance) const override
     {
-        return area->isZoomed(tolerance);
+        return area->zoom().isZoomed(tolerance);
     }
-    CqvPointD pixelsPerInch(const CqvPreviewArea* area) const override { return area->getPixelsPerInch(); }
+    CqvPointD pixelsPerInch(const CqvPreviewArea* area) const override
+    {
+        return area->zoom().getPixelsPerInch();
+    }
     CqvRect inchesRectToPreviewPixels(const CqvPreviewArea* area, const CqvRectD& rect) const override
     {
-        return area->inchesRectToPreviewPixels(rect);
+        return area->zoom().inchesRectToPreviewPixels(rect);
     }
     CqvRect inchesRectToBitmapPixels(
         const CqvPreviewArea* area, const CqvRectD& rect, const CqvBitmapBase* bitmap) const override
     {
-        return area->inchesRectToBitmapPixels(rect, bitmap);
+        return area->zoom().inchesRectToBitmapPixels(rect, bitmap);
     }
     CqvBitmapBase* inBitmapBlock(const CqvPreviewArea* area, const CqvRect& rect, int border) const override
     {

@@ -8,6 +8,7 @@
 #include "Options/qvRWSOptions.h"
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
@@ -125,11 +126,11 @@ void CqvPreviewUI::slotPreviewAreaSizeWillChange()
 {
     CqvPreviewArea* area = previewArea();
     if (!area) return;
-    const CqvRectD view = area->getVisibleArea();
+    const CqvRectD view = area->zoom().getVisibleArea();
     if (view.width() == 0.0 || view.height() == 0.0 || !CqvSingleton<CqvRWSOptions>::instance().isActive())
-        area->beginResize();
+        area->zoom().beginResize();
     else
-        area->beginResizeInWizard();
+        area->zoom().beginResizeInWizard();
 }
 
 void CqvPreviewUI::slotPreviewAreaSizeHasChanged()
@@ -137,7 +138,7 @@ void CqvPreviewUI::slotPreviewAreaSizeHasChanged()
     CqvPreviewArea* area = previewArea();
     // The light table's close re-fits the view itself.
     if (!area || CqvLightTableLink::isShown()) return;
-    area->endResize();
+    area->zoom().endResize();
 }
 
 void CqvPreviewUI::updateOrientationIcon()

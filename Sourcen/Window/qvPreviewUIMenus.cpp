@@ -9,6 +9,7 @@
 #include "Jobs/qvSourceInfo.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvXmlFrameSettings.h"
@@ -188,7 +189,7 @@ void CqvPreviewUI::setOriginal(int originalType)
     // A reflective original always returns to positive, through the action's own connections.
     if (!film) mUi.actionposnegPositive->trigger();
 
-    if (CqvPreviewArea* area = previewArea()) updateFindFramesActions(area->getAreaInches());
+    if (CqvPreviewArea* area = previewArea()) updateFindFramesActions(area->zoom().getAreaInches());
     if (!NqvSystem::isImageFileMode()) mUi.actionFilteriQLR->setVisible(mCapabilities.infrared);
     if (mColorModeToolButton) fillColorModeButton(mColorModeToolButton);
     mUi.actionFilterDSKToggle->setVisible(mCapabilities.multipleExposure);
@@ -448,7 +449,7 @@ void CqvPreviewUI::buildFrameMenu()
     if (imageFiles && mSessionMenu) frameMenu->addMenu(mSessionMenu.get());
     frameMenu->addSeparator();
     if (options().isFrameDuplicationAvailable()) frameMenu->addAction(mUi.actionFrameDuplicate);
-    mOwnedFindFramesMenu.reset(createFindFramesMenu(area ? area->getAreaInches() : CqvRectD()));
+    mOwnedFindFramesMenu.reset(createFindFramesMenu(area ? area->zoom().getAreaInches() : CqvRectD()));
     mFindFramesMenu = mOwnedFindFramesMenu.get();
     frameMenu->addMenu(mFindFramesMenu);
     frameMenu->addActions({mUi.actionSelectNextScanframe, mUi.actionSelectPreviousScanframe});

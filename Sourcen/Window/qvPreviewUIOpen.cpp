@@ -12,6 +12,7 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvJobManagerUI.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvHistoryWidget.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
@@ -438,7 +439,7 @@ void CqvPreviewUIOpen::slotToggleZRX()
     if (history && mUI.getDocumentWindow()->isHistoryWidgetVisible()) {
         connect(history, &CqvHistoryWidget::signalVisibilityChanged, &mUI,
             &CqvPreviewUI::slotHistoryWidgetVisibilityChanged, Qt::UniqueConnection);
-        if (CqvPreviewArea* area = mUI.getPreviewArea()) area->beginResize();
+        if (CqvPreviewArea* area = mUI.getPreviewArea()) area->zoom().beginResize();
         mUI.getDocumentWindow()->toggleHistoryWidget();
     } else {
         mUI.syncWithLightTable();

@@ -9,6 +9,7 @@
 #include "Jobs/qvJobManagerUI.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPrintLayoutAdapter.h"
 #include "Preview/qvPrintLayoutFactory.h"
@@ -40,8 +41,8 @@ CqvPreviewUIPrint::DefaultPrinterQuery& printerQuery()
 // The preview shows less than `fraction` of the front frame's zoom rectangle in both directions.
 bool isZoomedIntoFrontFrame(const CqvPreviewArea& area, double fraction)
 {
-    const CqvRectD frame = area.getFrontFrameZoomRect();
-    const CqvRectD shown = area.getVisibleAreaInches();
+    const CqvRectD frame = area.zoom().getFrontFrameZoomRect();
+    const CqvRectD shown = area.zoom().getVisibleAreaInches();
     if (frame.width() <= 0.0 || frame.height() <= 0.0) return false;
     return shown.width() / frame.width() < fraction && shown.height() / frame.height() < fraction;
 }
@@ -108,7 +109,7 @@ void CqvPreviewUIPrint::slotPaginor()
     // The layout takes the frames as the preview shows them: zoomed in, it first waits for the
     // preview to show the whole front frame.
     if (isZoomedIntoFrontFrame(*area, 0.99)) {
-        area->slotZoomToFrontFrame();
+        area->zoom().slotZoomToFrontFrame();
         connect(area, &CqvPreviewArea::signalScanFramesUpdated, this, &CqvPreviewUIPrint::slotPaginor,
             Qt::UniqueConnection);
         mUI.ui().actionPaginor->setEnabled(false);

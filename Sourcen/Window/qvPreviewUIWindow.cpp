@@ -17,6 +17,8 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaHistory.h"
+#include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Window/qvDockWidget.h"
@@ -223,7 +225,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     }
     if (area && !area->getNavigator()) {
         auto* navigator = new CqvNavigator;
-        area->setNavigator(navigator);
+        area->navigator().setNavigator(navigator);
         navigator->setPreviewArea(area);
         mMainFloater->createNavigatorDock(navigator, &area->getDialogList());
     }
@@ -236,7 +238,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mWorkflow->slotActivateWorkflow(workflowActive(), true);
     // The panel made above starts upright; a preview already turned a quarter must show it exchanged,
     // and the editor itself already holds the flag, so only a forced update reaches the new panel.
-    if (area && area->isRotatedToWidget() && area->getFrameEditor())
+    if (area && area->zoom().isRotatedToWidget() && area->getFrameEditor())
         area->getFrameEditor()->slotShowXYExchanged(true, true);
     auto* workflowWidget = mMainFloater->findChild<QWidget*>(QStringLiteral("main_workflow_WDG"));
     auto* workflowBar = mMainFloater->findChild<QToolBar*>(QStringLiteral("doc_workflow_TBR"));

@@ -9,6 +9,7 @@
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -251,12 +252,12 @@ void CqvPreviewUIWorkflow::advanceWorkflowActionIndex(bool wasDone, bool isResol
         const QString message
             = CqvPreviewUI::tr("As you have changed the scan resolution, you might need to change the filter "
                                "parameters for the current step.");
-        if (std::abs(area->getZoomScaleOfVisibleArea(false) - 1.0) > kTolerance) {
+        if (std::abs(area->zoom().getZoomScaleOfVisibleArea(false) - 1.0) > kTolerance) {
             if (askWorkflowQuestion(nullptr, CqvPreviewUI::tr("Question"),
                     message
                         + CqvPreviewUI::tr(
                             "\n\nDo you want to verify the parameters by invoking a 1:1 preview?"))
-                && !area->zoomToScale(1.0)) {
+                && !area->zoom().zoomToScale(1.0)) {
                 area->clearZoomRectangle();
                 area->drawScanFrames(false, false);
             }
@@ -339,7 +340,7 @@ bool CqvPreviewUIWorkflow::isFrameSmallInPreview() const
     const CqvPreviewArea* area = mUI.getPreviewArea();
     const CqvScanFrame* frame = mUI.getFrontFrame();
     if (mUI.isPreviewZoomed() || options().isFilmScanner() || !area || !frame) return false;
-    const double shown = areaOf(area->getVisibleAreaInches());
+    const double shown = areaOf(area->zoom().getVisibleAreaInches());
     return shown > 0.0 && areaOf(frame->getAreaInches().boundingRect()) <= kSmallFrameShare * shown;
 }
 

@@ -5,6 +5,8 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvHistoryWidget.h"
 #include "Window/qvDocumentWindow.h"
 #include "Dialog/qvFrameEditor.h"
@@ -41,13 +43,13 @@ CqvPreviewUI::SZoomNumbers CqvPreviewUI::getZoomNumbers() const
     const CqvPreviewArea* area = previewArea();
     if (!area) return n;
     n.hasPreviewArea = true;
-    n.current = area->getZoomScaleOfVisibleArea(false);
-    n.wholePreview = area->getZoomScaleOfArea(false);
-    n.frameFit = area->getZoomScaleOfFrontFrame(false);
-    n.zoomArea = area->getLastZoomScale();
+    n.current = area->zoom().getZoomScaleOfVisibleArea(false);
+    n.wholePreview = area->zoom().getZoomScaleOfArea(false);
+    n.frameFit = area->zoom().getZoomScaleOfFrontFrame(false);
+    n.zoomArea = area->zoom().getLastZoomScale();
     const CqvScanFrame* front = area->getFrontFrame();
     n.frontFull100Bitmap = front && front->hasBitmap100();
-    n.preview100 = area->getPreview100Area().hasArea();
+    n.preview100 = area->zoom().getPreview100Area().hasArea();
     return n;
 }
 
@@ -124,7 +126,7 @@ void CqvPreviewUI::setZoomRange()
         filterBar->updateObject(button);
         if (mZoomMenu) mZoomMenu->addActions(button->actions());
     }
-    if (CqvPreviewArea* area = previewArea()) updateFindFramesActions(area->getAreaInchesDisplayed());
+    if (CqvPreviewArea* area = previewArea()) updateFindFramesActions(area->zoom().getAreaInchesDisplayed());
 }
 
 void CqvPreviewUI::enableZoomActions()
@@ -161,14 +163,14 @@ void CqvPreviewUI::setZoomScale(double zoomScale)
         qvDebug("CqvPreviewUI::setZoomScale : Error: Cannot findchild doc_zoomscale_LBL!");
 
     const CqvPreviewArea* area = previewArea();
-    const bool preview100 = area && area->isPreview100Shown();
+    const bool preview100 = area && area->zoom().isPreview100Shown();
     bool mouseZoom = false;
-    if (area && area->isZoomed(0.0)) {
+    if (area && area->zoom().isZoomed(0.0)) {
         const CqvScanFrame* front = area->getFrontFrame();
         if (!front) {
             mouseZoom = true;
         } else {
-            const CqvRectD shown = area->getVisibleAreaInches();
+            const CqvRectD shown = area->zoom().getVisibleAreaInches();
             const CqvRectD frame = front->getAreaInches().boundingRect();
             mouseZoom = !(frame.left >= shown.left && frame.top >= shown.top && frame.right <= shown.right
                 && frame.bottom <= shown.bottom);
@@ -177,7 +179,7 @@ void CqvPreviewUI::setZoomScale(double zoomScale)
     CqvParameterSet set;
     set.setValue("ScaleFactor", preview100 ? 1.0 : zoomScale);
     set.setValue("Preview100", preview100);
-    set.setValue("Preview100FullArea", area && area->isPreview100FullArea());
+    set.setValue("Preview100FullArea", area && area->zoom().isPreview100FullArea());
     set.setValue("CmdMouseZoom", mouseZoom);
     sendZoomParamsToFilters(set);
 }
@@ -248,7 +250,7 @@ void CqvPreviewUI::slotUpdateDeepstackAction()
 void CqvPreviewUI::slotToggleHistory(bool preventSavingCenterPoint)
 {
     if (!preventSavingCenterPoint)
-        if (CqvPreviewArea* area = previewArea()) area->beginResize();
+        if (CqvPreviewArea* area = previewArea()) area->zoom().beginResize();
     if (mDocumentWindow) mDocumentWindow->toggleHistoryWidget();
 }
 
@@ -298,7 +300,7 @@ void CqvPreviewUI::slotScanFrameAngleToZero()
     if (!frame || frame->getAreaAngle() == 0.0) return;
     CqvPreviewArea* area = previewArea();
     if (area && area->getFrontFrame() == frame)
-        area->straightenFrontFrame();
+        area->settings().straightenFrontFrame();
     else
         frame->setAreaInchesFromRect(frame->getAreaInches().boundingRect());
 }

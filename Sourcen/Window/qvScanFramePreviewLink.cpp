@@ -11,6 +11,7 @@
 #include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewAreaHistory.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvFramePreviewLink.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvMaskAndLayerWidget.h"
@@ -60,23 +61,23 @@ public:
         area->filterActions().slotRegisterFilterAction(controlID, type);
     }
     int getFilterActionType(const CqvPreviewArea* area) const override { return area->filterActions().getFilterActionType(); }
-    void setWaitState(CqvPreviewArea* area, bool busy) const override { area->setWaitState(busy); }
-    CqvRectD getAreaInches(const CqvPreviewArea* area) const override { return area->getAreaInches(); }
+    void setWaitState(CqvPreviewArea* area, bool busy) const override { area->zoom().setWaitState(busy); }
+    CqvRectD getAreaInches(const CqvPreviewArea* area) const override { return area->zoom().getAreaInches(); }
     CqvRectD getVisibleAreaInches(const CqvPreviewArea* area) const override
     {
-        return area->getVisibleAreaInches();
+        return area->zoom().getVisibleAreaInches();
     }
     CqvRectD getPreview100Area(const CqvPreviewArea* area) const override
     {
-        return area->getPreview100Area();
+        return area->zoom().getPreview100Area();
     }
     CqvRectD getFrontFrameZoomRect(const CqvPreviewArea* area) const override
     {
-        return area->getFrontFrameZoomRect();
+        return area->zoom().getFrontFrameZoomRect();
     }
     CqvRectD getDefaultFrameRect(const CqvPreviewArea* area) const override
     {
-        return area->getDefaultFrameRect();
+        return area->zoom().getDefaultFrameRect();
     }
     double getDefaultRes(const CqvPreviewArea* area) const override { return area->getDefaultRes(); }
     std::vector<double> getScannerResolutions(const CqvPreviewArea* area) const override
@@ -85,7 +86,7 @@ public:
     }
     CqvRect inchesRectToPreviewPixels(const CqvPreviewArea* area, const CqvRectD& rect) const override
     {
-        return area->inchesRectToPreviewPixels(rect);
+        return area->zoom().inchesRectToPreviewPixels(rect);
     }
     CqvRect clampRectToBitmap(const CqvPreviewArea* area, const CqvRect& rect) const override
     {
@@ -94,9 +95,12 @@ public:
     CqvPointD inchesToPixel(
         const CqvPointD& point, const CqvPointD& scale, const CqvPointD& origin) const override
     {
-        return CqvPreviewArea::inchesToPixel(point, scale, origin);
+        return CqvPreviewAreaZoom::inchesToPixel(point, scale, origin);
     }
-    CqvPointD getPixelsPerInch(const CqvPreviewArea* area) const override { return area->getPixelsPerInch(); }
+    CqvPointD getPixelsPerInch(const CqvPreviewArea* area) const override
+    {
+        return area->zoom().getPixelsPerInch();
+    }
     CqvSizeT<int> getInBitmapSize(const CqvPreviewArea* area) const override
     {
         return area->getInBitmapSize();
@@ -105,15 +109,18 @@ public:
     {
         return area->bitmaps().getInBitmapValidRegion();
     }
-    bool isPreview100Shown(const CqvPreviewArea* area) const override { return area->isPreview100Shown(); }
+    bool isPreview100Shown(const CqvPreviewArea* area) const override
+    {
+        return area->zoom().isPreview100Shown();
+    }
     bool isPrescanRunning(const CqvPreviewArea* area) const override { return area->isPrescanRunning(); }
     bool isZoomed(const CqvPreviewArea* area, double tolerance) const override
     {
-        return area->isZoomed(tolerance);
+        return area->zoom().isZoomed(tolerance);
     }
     bool isZoomedToFrontFrame(const CqvPreviewArea* area, double factor) const override
     {
-        return area->isZoomedToFrontFrame(factor);
+        return area->zoom().isZoomedToFrontFrame(factor);
     }
     int getPreviewQuarterTurns(const CqvPreviewArea* area) const override
     {

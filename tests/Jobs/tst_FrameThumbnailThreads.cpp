@@ -10,6 +10,7 @@
 #include "Filters/qvFilterGradation.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvImageAutomaticsCalculator.h"
 #include "Scan/qvScanFrame.h"
 #include "qvFrameListTestSupport.h"
@@ -49,8 +50,8 @@ bool spinUntil(const std::function<bool()>& done)
 std::unique_ptr<CqvPreviewArea> previewArea(int pixels = 1000)
 {
     auto area = std::make_unique<CqvPreviewArea>();
-    area->setAreaInches(CqvRectD(0, 0, 10, 10));
-    area->changeVisibleAreaInches(CqvRectD(0, 0, 10, 10));
+    area->zoom().setAreaInches(CqvRectD(0, 0, 10, 10));
+    area->zoom().changeVisibleAreaInches(CqvRectD(0, 0, 10, 10));
     area->setInBitmapSize(CqvSizeT<int>(pixels, pixels));
     return area;
 }
@@ -250,8 +251,8 @@ protected:
         registerAutomaticsFilters();
         tasks().setStartEnabled(true);
         area = std::make_unique<CqvPreviewArea>();
-        area->setAreaInches(CqvRectD(0, 0, 2, 3));
-        area->changeVisibleAreaInches(CqvRectD(0, 0, 2, 3));
+        area->zoom().setAreaInches(CqvRectD(0, 0, 2, 3));
+        area->zoom().changeVisibleAreaInches(CqvRectD(0, 0, 2, 3));
         area->setInBitmapSize(CqvSizeT<int>(200, 300));
         preview.reset(makeRgb16Bitmap(200, 300));
         area->bitmaps().setBitmapBlock(preview.get(), CqvRect(0, 0, 200, 300), qMakePair(100.0, 100.0));

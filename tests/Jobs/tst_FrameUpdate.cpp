@@ -9,6 +9,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Render/qvCursors.h"
 #include "Render/qvRenderHistogram.h"
 #include "Scan/qvScanFrame.h"
@@ -73,8 +74,8 @@ std::unique_ptr<CqvBitmapBase> curveApplied(const CqvBitmapBase& preview)
 // `bitDepth` 1.
 CqvScanFrame* curveFrame(CqvPreviewArea& area, int bitDepth = 16)
 {
-    area.setAreaInches(CqvRectD(0, 0, 2, 3));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 2, 3));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 2, 3));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 2, 3));
     area.setInBitmapSize(CqvSizeT<int>(kWidth, kHeight));
     const CqvScanFrameInfo info(0, bitDepth == 1 ? 1 : 3, bitDepth, CqvScanFrameInfo::kFilmPositive, false,
         QStringLiteral("8.8.0"));
@@ -399,14 +400,14 @@ TEST_F(FrameUpdate, TheDensitometerReadsTheMeanOfASquareOfThe100PercentBitmap)
 {
     using Pixel = CqvPixelT<unsigned short, 4, 65535>;
     area = std::make_unique<CqvPreviewArea>();
-    area->setAreaInches(CqvRectD(0, 0, 4, 4));
+    area->zoom().setAreaInches(CqvRectD(0, 0, 4, 4));
     const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
     auto* loose = new CqvScanFrame(300.0, CqvRotatedRectD(1, 2, 3, 3, 0), info, QStringLiteral("Dens"), QString());
     Pixel scanned;
     EXPECT_FALSE(loose->getMeanPixels100(1, false, CqvPointD(1.1, 2.1), scanned, nullptr)) << "no preview area";
     area->addScanFrame(loose, true);
     EXPECT_FALSE(loose->getMeanPixels100(1, false, CqvPointD(1.1, 2.1), scanned, nullptr)) << "no 100 % bitmap";
-    area->setPreview100AreaInches(CqvRectD(1, 2, 3, 3));
+    area->zoom().setPreview100AreaInches(CqvRectD(1, 2, 3, 3));
     loose->reallocateBitmap100(CqvSizeT<int>(200, 100), qMakePair(100.0, 100.0), qMakePair(1.0, 2.0));
     auto strip = NqvTestBitmaps::makeBitmap<RGB16>(200, 100, EqvColorMode_RGB);
     for (int y = 0; y < 100; ++y)

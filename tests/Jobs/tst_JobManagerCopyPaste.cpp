@@ -1,4 +1,5 @@
 #include "../Preview/qvScanRoadTestSupport.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvPreferences.h"
 #include "Control/qvControl.h"
@@ -76,8 +77,8 @@ protected:
     void showFrames(int count)
     {
         const CqvRectD inch(0, 0, 1, 1);
-        mArea->setAreaInches(inch);
-        mArea->changeVisibleAreaInches(inch);
+        mArea->zoom().setAreaInches(inch);
+        mArea->zoom().changeVisibleAreaInches(inch);
         mArea->setInBitmapSize(CqvSizeT<int>(300, 300));
         for (int i = 0; i < count; ++i)
             mArea->addScanFrame(mArea->createScanFrameFromSettingsFile(300.0, CqvRotatedRectD(0.1, 0.1, 0.3, 0.3, 0.0),

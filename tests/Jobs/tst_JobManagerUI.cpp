@@ -1,4 +1,5 @@
 #include "../Preview/qvScanRoadTestSupport.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Control/qvProcessBase.h"
 #include "Control/qvTaskwardenServer.h"
 #include "Filters/qvEventFilterClients.h"
@@ -77,8 +78,8 @@ protected:
     void showFrames(std::initializer_list<const char*> names)
     {
         const CqvRectD inch(0, 0, 1, 1);
-        mArea->setAreaInches(inch);
-        mArea->changeVisibleAreaInches(inch);
+        mArea->zoom().setAreaInches(inch);
+        mArea->zoom().changeVisibleAreaInches(inch);
         mArea->setInBitmapSize(CqvSizeT<int>(300, 300));
         for (const char* name : names)
             mArea->addScanFrame(mArea->createScanFrameFromSettingsFile(

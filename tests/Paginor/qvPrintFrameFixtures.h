@@ -7,6 +7,7 @@
 #include "Image/qvBitmapBase.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtGui/QColor>
@@ -30,8 +31,8 @@ inline CqvScanFrame* printFrameOver(const CqvRotatedRectD& area, const QString& 
 // visible, with two frames: "Left" straight on the red half, "Right" turned by 30 degrees.
 inline void showTwoFramePreview(CqvPreviewArea& area)
 {
-    area.setAreaInches(CqvRectD(0, 0, 4, 3));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 4, 3));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 4, 3));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 4, 3));
     area.setInBitmapSize(CqvSizeT<int>(400, 300));
     QImage picture(400, 300, QImage::Format_RGB32);
     picture.fill(QColor(220, 40, 40));

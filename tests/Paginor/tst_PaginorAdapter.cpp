@@ -8,6 +8,7 @@
 #include "Control/qvTaskControl.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPrintLayoutFactory.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Image/qvBitmapHead.h"
@@ -135,8 +136,8 @@ TEST(PaginorAdapter, AnUnturnedFrameIsTheUnrenderedPreviewBlock)
 TEST(PaginorAdapter, WithoutAPreviewImageOnlyTheUnturnedFrameGetsACell)
 {
     CqvPreviewArea area;
-    area.setAreaInches(CqvRectD(0, 0, 4, 3));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 4, 3));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 4, 3));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 4, 3));
     area.setInBitmapSize(CqvSizeT<int>(400, 300));
     area.addScanFrame(printFrameOver(CqvRotatedRectD(0.2, 0.5, 1.6, 2.5, 0), QStringLiteral("Left")), true);
     area.addScanFrame(printFrameOver(CqvRotatedRectD(2.3, 0.6, 3.5, 2.4, 30), QStringLiteral("Right")), true);
@@ -168,9 +169,9 @@ TEST(PaginorAdapter, ThePreviewIsZoomedToItsFrontFrameWhenBothSidesAreWithinTheF
     const Case cases[] = {{1.0, 1.0, true}, {1.008, 1.008, true}, {1.012, 1.0, false}, {1.0, 1.012, false},
         {4.0 / zoom.width(), 3.0 / zoom.height(), false}};
     for (const Case& c : cases) {
-        area.changeVisibleAreaInches(
-            CqvRectD(zoom.left, zoom.top, zoom.left + zoom.width() * c.across, zoom.top + zoom.height() * c.down));
-        EXPECT_EQ(area.isZoomedToFrontFrame(1.01), c.zoomed) << c.across << " x " << c.down;
+        area.zoom().changeVisibleAreaInches(CqvRectD(
+            zoom.left, zoom.top, zoom.left + zoom.width() * c.across, zoom.top + zoom.height() * c.down));
+        EXPECT_EQ(area.zoom().isZoomedToFrontFrame(1.01), c.zoomed) << c.across << " x " << c.down;
     }
 }
 
@@ -179,7 +180,7 @@ TEST(PaginorAdapter, ZoomedToTheFrontFrameOnlyThatFrameBecomesASource)
     const CqvRectD zoom(0.158, 0.44, 1.642, 2.56);
     AdapterFixture f([&](CqvPreviewArea& area) {
         area.activateScanFrame(area.getScanFrame(0), false);
-        area.changeVisibleAreaInches(zoom);
+        area.zoom().changeVisibleAreaInches(zoom);
     });
     EXPECT_EQ(f.sourceFiles(), QStringList({"pt-source0.tif"}));
     ASSERT_EQ(f.cells().size(), 1);
@@ -188,7 +189,7 @@ TEST(PaginorAdapter, ZoomedToTheFrontFrameOnlyThatFrameBecomesASource)
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames.begin()->second->getAreaInches().rect(), f.area.getScanFrame(0)->getAreaInches().rect());
 
-    f.area.changeVisibleAreaInches(CqvRectD(0, 0, 4, 3));
+    f.area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 4, 3));
     f.adapter->updateLayout();
     EXPECT_EQ(f.sourceFiles(), QStringList({"pt-source0.tif", "pt-source1.tif"}));
     EXPECT_EQ(f.cells().size(), 2);
@@ -241,7 +242,7 @@ TEST(PaginorAdapter, ASourceHasTheOrientationAndSizeInWhichThePreviewShowsItsFra
         }
     ASSERT_GT(count, 0);
     const QPointF at = shown.topLeft() + sum / count;
-    const CqvPointD inches = f.area.mapWidgetToInches(CqvPointD(at.x() / 600.0, at.y() / 800.0));
+    const CqvPointD inches = f.area.zoom().mapWidgetToInches(CqvPointD(at.x() / 600.0, at.y() / 800.0));
     EXPECT_NEAR(inches.x, 0.35, 0.02);
     EXPECT_NEAR(inches.y, 0.65, 0.02);
     f.area.setPreviewWidget(nullptr);
@@ -260,7 +261,7 @@ TEST(PaginorAdapter, TheTransformWidgetsBarrierIsTheScannersHighestResolution)
             head.parameterSet().setValue("UnitDivisor", 100);
             area.getScannerHelper().setup(head);
         });
-        EXPECT_EQ(f.area.getResolutionList(), c.barrier) << c.resolutions.size();
+        EXPECT_EQ(f.area.zoom().getResolutionList(), c.barrier) << c.resolutions.size();
         EXPECT_EQ(f.adapter->mainWindow()->transformWidget()->barrierDpi(), c.barrier) << c.resolutions.size();
     }
 }

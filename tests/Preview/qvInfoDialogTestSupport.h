@@ -10,6 +10,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvInfoDialog.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
 #include "qvPreviewTestSupport.h"
@@ -53,8 +54,8 @@ protected:
     {
         CqvFrameListTest::SetUp();
         NqvProcessTest::setUpProcessTests();
-        area.setAreaInches(CqvRectD(0, 0, 10, 8));
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
+        area.zoom().setAreaInches(CqvRectD(0, 0, 10, 8));
+        area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
         area.setInBitmapSize(CqvSizeT<int>(100, 80));
     }
 

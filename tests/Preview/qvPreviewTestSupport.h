@@ -11,6 +11,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 #include "qvTestBitmaps.h"
 #include "qvTestPixels.h"
@@ -109,8 +110,8 @@ inline void emptyBackFrame(CqvPreviewArea& area)
 // the back frame showing it as it is.
 inline void setUpScriptedPreview(CqvPreviewArea& area, int width, int height)
 {
-    area.setAreaInches(CqvRectD(0, 0, 1, 0.5));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 1, 0.5));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
     area.setInBitmapSize(CqvSizeT<int>(width, height));
     area.prescan().initBitmap(false);
     emptyBackFrame(area);

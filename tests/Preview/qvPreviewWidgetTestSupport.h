@@ -2,6 +2,7 @@
 
 #include "../Options/qvTestOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -69,8 +70,8 @@ protected:
     void SetUp() override
     {
         const CqvRectD inch(0, 0, 1, 1);
-        area.setAreaInches(inch);
-        area.changeVisibleAreaInches(inch);
+        area.zoom().setAreaInches(inch);
+        area.zoom().changeVisibleAreaInches(inch);
         area.setInBitmapSize(CqvSizeT<int>(kImage, kImage));
         widget.resize(kImage + 2 * kMargin, kImage + 2 * kMargin);
         widget.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

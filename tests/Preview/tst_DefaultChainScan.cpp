@@ -5,6 +5,7 @@
 // The filters the frame has switched off stay out of the saved file as they stay out of its
 // preview, also after the user switched one on and off again.
 #include "qvScanRoadTestSupport.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Control/qvProcessList.h"
 #include "Window/qvPreviewUIOpen.h"
@@ -147,7 +148,7 @@ TEST_F(DefaultChainScan, aPrescannedImageFileIsShownThroughTheDefaultChainOfTheP
     // The display bitmap starts white; the frame's result replaces it under the frame.
     const std::unique_ptr<CqvBitmapBase> shown(area.bitmaps().cloneOutBitmap());
     ASSERT_TRUE(shown);
-    const CqvRect frame = area.inchesRectToPreviewPixels(front->getAreaInches().boundingRect());
+    const CqvRect frame = area.zoom().inchesRectToPreviewPixels(front->getAreaInches().boundingRect());
     int white = 0;
     int sampled = 0;
     for (int y = frame.top + 3; y < frame.bottom - 3; y += 11)

@@ -2,6 +2,7 @@
 // two readings of a point on a real preview, the first through the front frame's chain.
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Base/qvSingleton.h"
 #include "Control/qvControl.h"
 #include "Control/qvTaskControl.h"
@@ -839,8 +840,9 @@ TEST_F(DensitometerOnPreview, theMarkerBoxFollowsTheViewsMirrorsAndTurns)
         area.drawOverlays(plain);
         area.densitometers().addFixedDensitometer(new CqvDensitometer(point));
         area.drawOverlays(marked);
-        const QPointF p = area.getInchesToDisplayTransform(area.getInBitmapSize(), area.getVisibleArea())
-                              .map(QPointF(point.x, point.y));
+        const QPointF p
+            = area.getInchesToDisplayTransform(area.getInBitmapSize(), area.zoom().getVisibleArea())
+                  .map(QPointF(point.x, point.y));
         const auto changed = [&](int ox, int oy) {
             const QPoint q(int(p.x()) + ox, int(p.y()) + oy);
             return marked.valid(q) && plain.pixel(q) != marked.pixel(q);

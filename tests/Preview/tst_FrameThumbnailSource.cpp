@@ -2,6 +2,7 @@
 // frame while the preview is zoomed in without showing the frame magnified, or while the 100 %
 // view shows it before its first result; otherwise the frame's out bitmap.
 #include "Control/qvTaskControl.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvCopyBitmapThread.h"
 #include "Preview/qvPreviewBitmapCache.h"
 #include "qvPreviewTestSupport.h"
@@ -78,22 +79,23 @@ TEST_F(FrameThumbnailSource, aZoomedPreviewRendersAFrameInSightThatIsNotMagnifie
         EqvSource expected;
     };
     const Case cases[] = {
-        {"zoomed, the front frame in sight but not magnified", CqvRectD(0, 0, 0.8, 0.8), true, EqvSource::Cache},
+        {"zoomed, the front frame in sight but not magnified", CqvRectD(0, 0, 0.8, 0.8), true,
+            EqvSource::Cache},
         {"the whole preview", whole, true, EqvSource::Out},
-        {"the front frame magnified", area.getFrontFrameZoomRect(), true, EqvSource::Out},
+        {"the front frame magnified", area.zoom().getFrontFrameZoomRect(), true, EqvSource::Out},
         {"the front frame out of sight", CqvRectD(0.65, 0.65, 1, 1), true, EqvSource::Out},
         {"zoomed with nothing cached", CqvRectD(0, 0, 0.8, 0.8), false, EqvSource::Out},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        area.changeVisibleAreaInches(c.visible);
+        area.zoom().changeVisibleAreaInches(c.visible);
         ASSERT_TRUE(NqvPreviewTest::settle(area));
         fill(front, c.cached);
         EXPECT_STREQ(nameOf(sourceOf(front->makeHistoryThumbnail(CqvRect()))), nameOf(c.expected));
         EXPECT_STREQ(nameOf(sourceOf(front->makeJobManagerThumbnail(70, CqvRect(), false))), nameOf(c.expected));
     }
     // The frame's block of the cache's copy fills the box: the thumbnails keep the frame's square.
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 0.8, 0.8));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 0.8, 0.8));
     fill(front, true);
     EXPECT_EQ(front->makeJobManagerThumbnail(70, CqvRect(), false).size(), QSize(70, 70));
 
@@ -112,9 +114,9 @@ TEST_F(FrameThumbnailSource, aZoomedPreviewRendersAFrameInSightThatIsNotMagnifie
 // is what the thumbnails show; the out bitmap is not written meanwhile.
 TEST_F(FrameThumbnailSource, theFrontFrameAt100PercentBeforeItsFirstResultShowsTheCachesCopy)
 {
-    area.setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.6, 0.6));
-    area.setPreview100Shown(true);
-    ASSERT_TRUE(area.isPreview100Shown());
+    area.zoom().setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.6, 0.6));
+    area.zoom().setPreview100Shown(true);
+    ASSERT_TRUE(area.zoom().isPreview100Shown());
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     ASSERT_FALSE(front->hasFullAreaResult());
     fill(front, true);
@@ -134,8 +136,8 @@ TEST_F(FrameThumbnailSource, theFrontFrameAt100PercentWithNothingCachedHasTheCac
 {
     CqvSingleton<CqvTaskControl>::instance().setStartEnabled(true);
     CqvPreviewBitmapCache& cache = area.bitmaps().getBitmapCache();
-    area.setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.6, 0.6));
-    area.setPreview100Shown(true);
+    area.zoom().setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.6, 0.6));
+    area.zoom().setPreview100Shown(true);
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     // A copy thread is the cache's child from its start until its deferred deletion.
     const auto copies = [&] { return cache.findChildren<CqvCopyBitmapThread*>().size(); };
@@ -174,8 +176,8 @@ TEST_F(FrameThumbnailSource, theFrontFrameAt100PercentWithNothingCachedHasTheCac
     EXPECT_EQ(copy->getHeight(), 100);
 
     // Outside the 100 % view nothing is built.
-    area.setPreview100AreaInches(CqvRectD());
-    area.setPreview100Shown(false);
+    area.zoom().setPreview100AreaInches(CqvRectD());
+    area.zoom().setPreview100Shown(false);
     ASSERT_TRUE(NqvPreviewTest::waitUntil(copiesGone));
     cache.clearFrontFrameBitmap();
     EXPECT_EQ(cache.copyCurrentFrameBitmap(), nullptr);

@@ -8,6 +8,7 @@
 #include "Control/qvControlId.h"
 #include "Control/qvPrescan.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Window/qvPreviewUI.h"
@@ -100,7 +101,7 @@ protected:
         auto bitmap = strip(w, 0, h, -1, 300.0);
         bitmap->setOrigin(qMakePair(b.left, b.top));
         front->setBitmap100(bitmap.release(), CqvRect(0, 0, w, h));
-        ASSERT_TRUE(area.setPreview100AreaInches(b));
+        ASSERT_TRUE(area.zoom().setPreview100AreaInches(b));
     }
 };
 } // namespace
@@ -342,7 +343,7 @@ TEST_F(FullscreenMode, aHiddenPreview100ProcessesThe100PercentBitmapOnAControlOf
         give100PercentBitmap(area);
         if (c.bitDepth == 1) area.getFrontFrame()->setColorMode(1, 1);
         ASSERT_EQ(area.getFrontFrame()->getBitDepth(), c.bitDepth);
-        ASSERT_FALSE(area.isPreview100Shown());
+        ASSERT_FALSE(area.zoom().isPreview100Shown());
         QPointer<CqvFullscreenMode> view(makeView(EqvFullscreenMode_Fullscreen, &area));
         view->startFullscreen();
         ASSERT_FALSE(view.isNull());
@@ -557,7 +558,7 @@ TEST_F(FullscreenScan, infraredCleaningScansAgainInsteadOfTakingTheHidden100Perc
         }
         ASSERT_EQ(front->isFilterChangeImage(alignment, -1), infrared);
         ASSERT_NO_FATAL_FAILURE(give100PercentBitmap(area));
-        ASSERT_FALSE(area.isPreview100Shown());
+        ASSERT_FALSE(area.zoom().isPreview100Shown());
         QPointer<CqvFullscreenMode> view(makeScanView(*manager));
         view->startFullscreen();
         ASSERT_FALSE(view.isNull());

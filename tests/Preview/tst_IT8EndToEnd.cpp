@@ -2,6 +2,7 @@
 // flatbed whose bed holds a drawn standard target, prescanned for the sequence, measured, and
 // the new profile saved and activated.
 #include "qvCalibrationRunTestSupport.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "../Calibration/qvCalibrationTestData.h"
 #include "../Calibration/qvIT8ChartDrawing.h"
@@ -279,7 +280,7 @@ TEST_F(IT8EndToEnd, aManualRunZoomsOntoTheFrameTheUserPlacedAndMeasuresItsPolygo
     ASSERT_TRUE(waitForPause());
     EXPECT_EQ(mStates, (std::vector<int> {0, 3, 4}));
     // The zoom prescan shows the frame with a tenth of its size around it.
-    const CqvRectD visible = area.getVisibleAreaInches();
+    const CqvRectD visible = area.zoom().getVisibleAreaInches();
     EXPECT_NEAR(visible.left, 0.17, 1e-9);
     EXPECT_NEAR(visible.top, 0.22, 1e-9);
     EXPECT_NEAR(visible.right, 2.33, 1e-9);

@@ -4,6 +4,8 @@
 // and unit.
 #include "qvPhotoFiles.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "qvScanRoadTestSupport.h"
 
@@ -225,7 +227,7 @@ TEST_F(ImageFileRoad, aSingleFinalScanKeepsTheWidgetsBitmapOutOfPrescansUntilItE
     const QString source = writePhoto(mDir.filePath(QStringLiteral("single.tif")), SqvPhoto());
     ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({source}));
     CqvPreviewArea& area = mManager->getPreviewArea();
-    ASSERT_FALSE(area.isWidgetImageFileBypass());
+    ASSERT_FALSE(area.settings().isWidgetImageFileBypass());
     front()->setDirectory(mDir.path());
     CqvPreviewUI* ui = mManager->getPreviewUI();
     const int finishedBefore = ui->jobsFinishedCount();
@@ -233,14 +235,15 @@ TEST_F(ImageFileRoad, aSingleFinalScanKeepsTheWidgetsBitmapOutOfPrescansUntilItE
     options().setIsValidFileName(true);
     mManager->slotProcessVarnel(ui->getScanAction(CqvPreviewUI::kScanActive));
     ASSERT_NE(mManager->getProcessManager(), nullptr);
-    EXPECT_TRUE(area.isWidgetImageFileBypass()) << "the running scan leaves the widget serving prescans";
+    EXPECT_TRUE(area.settings().isWidgetImageFileBypass())
+        << "the running scan leaves the widget serving prescans";
     ASSERT_TRUE(waitUntil([&] {
         if (ui->jobsFinishedCount() <= finishedBefore) return false;
         for (CqvProcess* process : mManager->getProcessManager()->getProcesses())
             if (!process->isSavingDone()) return false;
         return true;
     }, NqvTestEnv::kPatienceMs));
-    EXPECT_FALSE(area.isWidgetImageFileBypass()) << "the finished scan still keeps the widget out";
+    EXPECT_FALSE(area.settings().isWidgetImageFileBypass()) << "the finished scan still keeps the widget out";
 }
 
 TEST_F(ImageFileRoad, theDefaultOutputFolderIsThePicturesFolderThatProcessTakes)
@@ -331,7 +334,7 @@ TEST_F(ImageFileRoad, overANegativeTheDensitometerReadsThePositiveOfTheFilmTheFr
     mManager->getPreviewUI()->ui().actionposnegNegative->trigger();
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     CqvDensitometer* densitometer = area.densitometers().getDensitometer();
-    const CqvRectD whole = area.getAreaInches();
+    const CqvRectD whole = area.zoom().getAreaInches();
     const double middle = (whole.top + whole.bottom) / 2.0;
     const double across[2] = {0.1, 0.9};
     SqvDensiReading before[2], after[2];
@@ -435,16 +438,16 @@ TEST_F(ImageFileRoad, aFileTurnedThreeTimesIsShownStoredAndScannedSoAfterASwitch
         SCOPED_TRACE(turns);
         right->trigger();
         EXPECT_TRUE(NqvPreviewViewTest::sameTransform(
-            area.getOrientationTransform(), NqvPreviewViewTest::turnedAndMirrored(turns, false)));
+            area.zoom().getOrientationTransform(), NqvPreviewViewTest::turnedAndMirrored(turns, false)));
         const SqvSourceInfo* info = list.sourceInfo(list.indexOfSource(a));
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->rotation, turns);
         EXPECT_FALSE(info->mirrored);
     }
     ASSERT_NO_FATAL_FAILURE(showSource(b));
-    EXPECT_TRUE(NqvPreviewViewTest::sameTransform(area.getOrientationTransform(), QTransform()));
+    EXPECT_TRUE(NqvPreviewViewTest::sameTransform(area.zoom().getOrientationTransform(), QTransform()));
     ASSERT_NO_FATAL_FAILURE(showSource(a));
-    const QTransform shown = area.getOrientationTransform();
+    const QTransform shown = area.zoom().getOrientationTransform();
     EXPECT_TRUE(NqvPreviewViewTest::sameTransform(shown, NqvPreviewViewTest::turnedAndMirrored(3, false)));
 
     expectScannedAsShown(scanFront(), shown, CqvSizeT<int>(400, 600));
@@ -466,7 +469,7 @@ TEST_F(ImageFileRoad, anEightBitFileTurnedAQuarterIsScannedTurned)
     ASSERT_NE(right, nullptr);
     right->trigger();
     ASSERT_TRUE(NqvPreviewTest::settle(area));
-    const QTransform shown = area.getOrientationTransform();
+    const QTransform shown = area.zoom().getOrientationTransform();
 
     expectScannedAsShown(scanFront(), shown, CqvSizeT<int>(400, 600));
 }

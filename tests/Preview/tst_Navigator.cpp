@@ -5,6 +5,8 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
 #include "Preview/qvPreviewWidget.h"
@@ -51,7 +53,7 @@ protected:
         showImageOfSize(widget, QSize(kWidth, kHeight));
         area.setPreviewWidget(&widget);
         navigator.setPreviewArea(&area);
-        area.setNavigator(&navigator);
+        area.navigator().setNavigator(&navigator);
         QImage image(CqvNavigator::imageSizeFor(QSize(kWidth, kHeight)), QImage::Format_RGB32);
         image.fill(Qt::darkGray);
         navigator.setImage(image);
@@ -59,7 +61,7 @@ protected:
     }
     void TearDown() override
     {
-        area.setNavigator(nullptr);
+        area.navigator().setNavigator(nullptr);
         area.setPreviewWidget(nullptr);
         CqvFrameListTest::TearDown();
     }
@@ -74,7 +76,7 @@ protected:
     // The preview zoomed to its middle quarter and the navigator over the whole area.
     void zoomIntoTheMiddle()
     {
-        area.changeVisibleAreaInches(CqvRectD(0.25, 0.125, 0.75, 0.375));
+        area.zoom().changeVisibleAreaInches(CqvRectD(0.25, 0.125, 0.75, 0.375));
         navigator.showZoomedOverview(CqvRectD(0, 0, 1, 0.5));
         navigator.setVisibleAreaCentre(CqvPointD(0, 0));
     }
@@ -119,35 +121,35 @@ TEST_F(Navigator, theRectangleStandsForThePreviewsVisibleAreaAndStopsOnePixelIns
     send(QEvent::MouseMove, r.center() - QPoint(500, 500));
     EXPECT_EQ(navigator.rectangle().topLeft(), QPoint(1, 1));
     send(QEvent::MouseButtonRelease, r.center() - QPoint(500, 500), Qt::NoButton);
-    EXPECT_NEAR(area.getVisibleAreaInches().left, 0.0, 0.01);
+    EXPECT_NEAR(area.zoom().getVisibleAreaInches().left, 0.0, 0.01);
 }
 
 TEST_F(Navigator, withoutAShown100PercentPreviewADragMovesThePreviewOnlyAtTheRelease)
 {
     zoomIntoTheMiddle();
     QSignalSpy spy(&navigator, &CqvNavigator::signalUpdateVisibleAreaInches);
-    const CqvRectD before = area.getVisibleAreaInches();
+    const CqvRectD before = area.zoom().getVisibleAreaInches();
     const QPoint start = navigator.rectangle().center();
     send(QEvent::MouseButtonPress, start);
     send(QEvent::MouseMove, start + QPoint(40, 0));
     send(QEvent::MouseMove, start + QPoint(60, 0));
     QCoreApplication::processEvents();
     EXPECT_EQ(spy.count(), 0);
-    EXPECT_EQ(area.getVisibleAreaInches(), before);
+    EXPECT_EQ(area.zoom().getVisibleAreaInches(), before);
     EXPECT_TRUE(navigator.takeVisibleAreaMoved() == false);
 
     send(QEvent::MouseButtonRelease, start + QPoint(60, 0), Qt::NoButton);
     EXPECT_EQ(spy.count(), 0);
-    EXPECT_NEAR(area.getVisibleAreaInches().left - before.left, 60.0 / 315.0, 0.01);
-    EXPECT_NEAR(area.getVisibleAreaInches().width(), before.width(), 1e-6);
+    EXPECT_NEAR(area.zoom().getVisibleAreaInches().left - before.left, 60.0 / 315.0, 0.01);
+    EXPECT_NEAR(area.zoom().getVisibleAreaInches().width(), before.width(), 1e-6);
     EXPECT_TRUE(navigator.takeVisibleAreaMoved());
     EXPECT_FALSE(navigator.takeVisibleAreaMoved());
 
     // A release with the rectangle where it was applies nothing.
-    const CqvRectD after = area.getVisibleAreaInches();
+    const CqvRectD after = area.zoom().getVisibleAreaInches();
     send(QEvent::MouseButtonPress, navigator.rectangle().center());
     send(QEvent::MouseButtonRelease, navigator.rectangle().center(), Qt::NoButton);
-    EXPECT_EQ(area.getVisibleAreaInches(), after);
+    EXPECT_EQ(area.zoom().getVisibleAreaInches(), after);
     EXPECT_FALSE(navigator.takeVisibleAreaMoved());
 }
 
@@ -157,28 +159,28 @@ TEST_F(Navigator, aClickOnTheFrontFrameZoomsOnlyOutsideTheOverviewMode)
     const QPoint onB(236, 78), onA(79, 78);
     ASSERT_EQ(area.getFrontFrame()->getName(), QStringLiteral("B"));
     navigator.setMode(1);
-    const CqvRectD whole = area.getVisibleAreaInches();
+    const CqvRectD whole = area.zoom().getVisibleAreaInches();
     send(QEvent::MouseButtonPress, onB);
-    EXPECT_EQ(area.getVisibleAreaInches(), whole);
+    EXPECT_EQ(area.zoom().getVisibleAreaInches(), whole);
 
     navigator.setMode(2);
     send(QEvent::MouseButtonPress, onB);
-    EXPECT_NE(area.getVisibleAreaInches(), whole);
-    EXPECT_GE(area.getVisibleAreaInches().left, 0.5);
+    EXPECT_NE(area.zoom().getVisibleAreaInches(), whole);
+    EXPECT_GE(area.zoom().getVisibleAreaInches().left, 0.5);
 
     // Another frame becomes the front frame and the preview zooms to it, in either mode.
     navigator.setMode(1);
     send(QEvent::MouseButtonPress, onA);
     EXPECT_EQ(area.getFrontFrame()->getName(), QStringLiteral("A"));
     EXPECT_EQ(navigator.frontFrame(), area.getFrontFrame());
-    EXPECT_LE(area.getVisibleAreaInches().right, 0.5);
+    EXPECT_LE(area.zoom().getVisibleAreaInches().right, 0.5);
     // Other buttons and points outside any frame change nothing.
-    const CqvRectD zoomed = area.getVisibleAreaInches();
+    const CqvRectD zoomed = area.zoom().getVisibleAreaInches();
     QMouseEvent right(QEvent::MouseButtonPress, onB, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(&navigator, &right);
     send(QEvent::MouseButtonPress, QPoint(157, 150));
     EXPECT_EQ(area.getFrontFrame()->getName(), QStringLiteral("A"));
-    EXPECT_EQ(area.getVisibleAreaInches(), zoomed);
+    EXPECT_EQ(area.zoom().getVisibleAreaInches(), zoomed);
 }
 
 // A click on a frame while the navigator holds no overview yet has the preview area build one:
@@ -200,7 +202,7 @@ TEST_F(Navigator, aClickOnAFrameWithoutOverviewBuildsTheOverview)
 // frame shows at its new size and not as the old cut-out.
 TEST_F(Navigator, aResizedFrontFrameGetsItsThumbnailCutAnew)
 {
-    area.setNavigatorMode(2);
+    area.navigator().setNavigatorMode(2);
     ASSERT_EQ(navigator.mode(), 2);
     CqvScanFrame* front = area.getFrontFrame();
     ASSERT_TRUE(navigator.hasFrontFrameThumbnail());
@@ -230,12 +232,12 @@ TEST_F(Navigator, inTheOverviewAFrameDraggedInThePreviewStaysInTheVisiblePart)
     for (const int mode : {1, 2}) {
         SCOPED_TRACE(mode);
         area.getFrontFrame()->setAreaInches(CqvRotatedRectD(0.6, 0.1, 0.9, 0.4, 0.0));
-        area.changeVisibleAreaInches(CqvRectD(0.5, 0.0, 1.0, 0.5));
+        area.zoom().changeVisibleAreaInches(CqvRectD(0.5, 0.0, 1.0, 0.5));
         navigator.setMode(mode);
-        const CqvRectD visible = area.getVisibleAreaInches();
+        const CqvRectD visible = area.zoom().getVisibleAreaInches();
         ASSERT_GT(visible.left, 0.45);
-        EXPECT_EQ(area.isNavigatorOverviewMode(), mode == 1);
-        EXPECT_EQ(area.isInsideNavigatorArea(CqvRectD(0.3, 0.1, 0.6, 0.4)), mode != 1);
+        EXPECT_EQ(area.zoom().isNavigatorOverviewMode(), mode == 1);
+        EXPECT_EQ(area.zoom().isInsideNavigatorArea(CqvRectD(0.3, 0.1, 0.6, 0.4)), mode != 1);
         // Widget fractions of a point in inches.
         const auto at = [&](double x, double y) {
             return CqvPointD((x - visible.left) / visible.width(), (y - visible.top) / visible.height());
@@ -376,7 +378,7 @@ TEST_F(Navigator, theOverviewShowsThePreviewAtTheImageSizeWithItsFrames)
     ASSERT_TRUE(settle(area));
     area.buildNavigatorOverview(1);
     EXPECT_EQ(navigator.mode(), 1);
-    area.updateNavigatorImage(QPixmap(), true);
+    area.navigator().updateNavigatorImage(QPixmap(), true);
     const QImage shown = navigator.image().toImage();
     ASSERT_EQ(shown.size(), QSize(315, 157));
     // The preview's grey away from the frames; a frame outline on B's top edge.
@@ -396,7 +398,7 @@ TEST_F(Navigator, aModeSetWithoutOverviewBuildsItAndAFrameModeStaysAFrameMode)
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 20000)), CqvRect(0, 0, kWidth, kHeight));
     ASSERT_TRUE(settle(area));
     ASSERT_TRUE(navigator.overviewImage().isNull());
-    area.setNavigatorMode(1);
+    area.navigator().setNavigatorMode(1);
     EXPECT_EQ(navigator.mode(), 1);
     EXPECT_EQ(navigator.overviewImage().size(), QSize(315, 157));
     EXPECT_TRUE(std::unique_ptr<CqvBitmapBase>(navigator.composedBitmapForDisplay())) << "the thumbnails are composed";
@@ -411,7 +413,7 @@ TEST_F(Navigator, aModeSetWithoutOverviewBuildsItAndAFrameModeStaysAFrameMode)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " asked " << c.asked);
         navigator.setMode(c.from);
-        area.setNavigatorMode(c.asked);
+        area.navigator().setNavigatorMode(c.asked);
         EXPECT_EQ(navigator.mode(), c.mode);
     }
 }
@@ -420,7 +422,7 @@ TEST_F(Navigator, theTemporaryAreaOfADragged100PercentPreviewCentresTheRectangle
 {
     zoomIntoTheMiddle();
     const QPointF before = navigator.rectangle().center();
-    area.setTemporaryVisibleAreaInches(CqvRectD(0.5, 0.1, 0.9, 0.3));
+    area.zoom().setTemporaryVisibleAreaInches(CqvRectD(0.5, 0.1, 0.9, 0.3));
     EXPECT_EQ(navigator.rectangle().center(), before) << "the update follows after the current event";
     // The zoom area is one inch wide at 315 pixels.
     ASSERT_TRUE(waitUntil(
@@ -428,33 +430,33 @@ TEST_F(Navigator, theTemporaryAreaOfADragged100PercentPreviewCentresTheRectangle
     EXPECT_NEAR(navigator.rectangle().center().y(), 0.2 * 315, 2);
 
     // The release lands the view there, the navigator centred on it, and clears the temporary area.
-    area.setTemporaryVisibleAreaInches(CqvRectD(0.1, 0.2, 0.5, 0.4));
-    area.applyTemporaryVisibleArea();
+    area.zoom().setTemporaryVisibleAreaInches(CqvRectD(0.1, 0.2, 0.5, 0.4));
+    area.zoom().applyTemporaryVisibleArea();
     EXPECT_NEAR(navigator.rectangle().center().x(), 0.3 * 315, 2);
     EXPECT_NEAR(navigator.rectangle().center().y(), 0.3 * 315, 2);
-    area.setPreview100Dragging(true);
-    EXPECT_EQ(area.getVisibleArea(), area.getVisibleAreaInches());
-    area.setPreview100Dragging(false);
+    area.zoom().setPreview100Dragging(true);
+    EXPECT_EQ(area.zoom().getVisibleArea(), area.zoom().getVisibleAreaInches());
+    area.zoom().setPreview100Dragging(false);
 }
 
 TEST_F(Navigator, aDragOverAShown100PercentPreviewFadesInTheCachedPixelsAndThePreviewFollows)
 {
     zoomIntoTheMiddle();
-    area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5));
-    area.setPreview100Shown(true);
-    ASSERT_TRUE(area.isPreview100Shown());
+    area.zoom().setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5));
+    area.zoom().setPreview100Shown(true);
+    ASSERT_TRUE(area.zoom().isPreview100Shown());
     area.bitmaps().getBitmapCache().setBackFrameBitmap(strip(100, 0, 50, 1000, 100.0).release());
     area.bitmaps().getBitmapCache().setFrontFrameBitmap(strip(100, 0, 50, -1, 100.0).release(), false);
     ASSERT_TRUE(widget.overlayPixmap().isNull());
-    const CqvRectD before = area.getVisibleAreaInches();
+    const CqvRectD before = area.zoom().getVisibleAreaInches();
     const QPoint start = navigator.rectangle().center();
     send(QEvent::MouseButtonPress, start);
     send(QEvent::MouseMove, start + QPoint(30, 0));
     EXPECT_TRUE(widget.overlayPixmap().isNull()) << "the signal is queued";
     QCoreApplication::processEvents();
     EXPECT_FALSE(widget.overlayPixmap().isNull());
-    EXPECT_NEAR(area.getVisibleAreaInches().left - before.left, 30.0 / 315.0, 0.01);
-    EXPECT_NEAR(area.getVisibleAreaInches().width(), before.width(), 0.01);
+    EXPECT_NEAR(area.zoom().getVisibleAreaInches().left - before.left, 30.0 / 315.0, 0.01);
+    EXPECT_NEAR(area.zoom().getVisibleAreaInches().width(), before.width(), 0.01);
     send(QEvent::MouseButtonRelease, start + QPoint(30, 0), Qt::NoButton);
 }
 
@@ -463,29 +465,29 @@ TEST_F(Navigator, leavingThe100PercentPreviewEndsItsToolsGivesBackTheResolutionA
     for (const bool zoomOut : {false, true}) {
         SCOPED_TRACE(zoomOut);
         zoomIntoTheMiddle();
-        ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(0.3, 0.15, 0.5, 0.3)));
-        area.setPreview100Shown(true);
+        ASSERT_TRUE(area.zoom().setPreview100AreaInches(CqvRectD(0.3, 0.15, 0.5, 0.3)));
+        area.zoom().setPreview100Shown(true);
         area.filterActions().setFilterAction(QStringLiteral("qvCloneTool"), 41);
         ASSERT_EQ(area.filterActions().getFilterActionType(), 41);
         CqvScanFrame* front = area.getFrontFrame();
         ASSERT_TRUE(front);
         front->setOutResDPI(300.0, true);
-        area.setSavedOutResolution(600);
+        area.zoom().setSavedOutResolution(600);
         navigator.setMode(3);
         if (zoomOut)
-            area.leavePreview100(true);
+            area.zoom().leavePreview100(true);
         else
             // The off button; no prescan runs, so the view is left at once.
             area.filterActions().slotRegisterFilterAction(QString(), 18);
-        EXPECT_FALSE(area.isPreview100Shown());
-        EXPECT_FALSE(area.getPreview100Area().hasArea());
+        EXPECT_FALSE(area.zoom().isPreview100Shown());
+        EXPECT_FALSE(area.zoom().getPreview100Area().hasArea());
         EXPECT_EQ(area.filterActions().getFilterActionType(), 0) << "the clone tool lives only in the 100 % view";
         EXPECT_DOUBLE_EQ(front->getOutResDPI(), 600.0);
         // Without received pixels the front frame's own zoom falls back to the whole area too, so
         // the navigator starts over instead of keeping the 100 % view's zoomed mode.
-        EXPECT_EQ(area.getVisibleAreaInches(), area.getAreaInches());
+        EXPECT_EQ(area.zoom().getVisibleAreaInches(), area.zoom().getAreaInches());
         EXPECT_EQ(navigator.mode(), 0);
-        area.setSavedOutResolution(0);
+        area.zoom().setSavedOutResolution(0);
     }
 }
 
@@ -504,25 +506,26 @@ TEST_F(Navigator, aRebuilt100PercentViewReturnsToItsPlaceOutsideTheWizard)
     for (const bool wizardOn : {false, true}) {
         SCOPED_TRACE(wizardOn);
         navigator.showZoomedOverview(CqvRectD(0, 0, 1, 0.5));
-        area.setPreview100AreaInches(frame);
-        area.setPreview100Shown(true);
-        area.changeVisibleAreaInches(CqvRectD(place.x - 0.0625, place.y - 0.03125, place.x + 0.0625, place.y + 0.03125));
+        area.zoom().setPreview100AreaInches(frame);
+        area.zoom().setPreview100Shown(true);
+        area.zoom().changeVisibleAreaInches(
+            CqvRectD(place.x - 0.0625, place.y - 0.03125, place.x + 0.0625, place.y + 0.03125));
         // The rectangle where the view was opened, on the frame.
         navigator.setVisibleAreaCentre(frameCentre);
-        area.rememberViewCentre();
+        area.zoom().rememberViewCentre();
         wizard.setActive(wizardOn);
-        area.recentrePreview100OnFrontFrame();
+        area.zoom().recentrePreview100OnFrontFrame();
         wizard.setActive(false);
-        ASSERT_TRUE(area.isPreview100Shown());
-        const CqvRectD v = area.getVisibleAreaInches();
+        ASSERT_TRUE(area.zoom().isPreview100Shown());
+        const CqvRectD v = area.zoom().getVisibleAreaInches();
         const CqvPointD centre((v.left + v.right) / 2, (v.top + v.bottom) / 2);
         const CqvPointD expected = wizardOn ? frameCentre : place;
         // The navigator places its rectangle to the pixel: 315 of them over the inch.
         EXPECT_NEAR(centre.x, expected.x, 2.0 / 315);
         EXPECT_NEAR(centre.y, expected.y, 2.0 / 315);
     }
-    area.setPreview100AreaInches(CqvRectD());
-    area.setPreview100Shown(false);
+    area.zoom().setPreview100AreaInches(CqvRectD());
+    area.zoom().setPreview100Shown(false);
 }
 
 // The resolution given back on leaving is the one the frame had when the view was entered,
@@ -531,15 +534,15 @@ TEST_F(Navigator, enteringThe100PercentPreviewKeepsTheResolutionThatLeavingGives
 {
     CqvScanFrame* front = area.getFrontFrame();
     ASSERT_TRUE(front);
-    area.setSavedOutResolution(0);
+    area.zoom().setSavedOutResolution(0);
     front->setOutResDPI(300.0, true);
     // The 100 % button of the tool bar.
     area.filterActions().slotRegisterFilterAction(QString(), 17);
-    EXPECT_EQ(area.getSavedOutResolution(), 300);
+    EXPECT_EQ(area.zoom().getSavedOutResolution(), 300);
     front->setOutResDPI(1200.0, true);
-    area.leavePreview100(true);
+    area.zoom().leavePreview100(true);
     EXPECT_DOUBLE_EQ(front->getOutResDPI(), 300.0);
-    area.setSavedOutResolution(0);
+    area.zoom().setSavedOutResolution(0);
 }
 
 TEST_F(Navigator, theZoomSourceTakesTheFrontFramesHighResolutionPixelsOnlyInTheZoomedMode)
@@ -591,20 +594,20 @@ TEST_F(Navigator, aRectangleTheNavigatorAppliesItselfKeepsItsZoomedPicture)
     CqvScanFrame* front = area.getFrontFrame();
     ASSERT_TRUE(front);
     front->setBitmap100(strip(600, 0, 300, 60000, 600.0).release(), CqvRect(0, 0, 600, 300));
-    ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5)));
-    ASSERT_FALSE(area.isPreview100Shown());
+    ASSERT_TRUE(area.zoom().setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5)));
+    ASSERT_FALSE(area.zoom().isPreview100Shown());
     const auto zoomValue = [&](int x, int y) {
         const std::unique_ptr<CqvBitmapBase> source(navigator.zoomSourceCopy());
         return source ? int(at(*source, x, y)[0]) : -1;
     };
     const int before = zoomValue(100, 100);
     ASSERT_NE(before, 60000);
-    const CqvRectD visible = area.getVisibleAreaInches();
+    const CqvRectD visible = area.zoom().getVisibleAreaInches();
     const QPoint start = navigator.rectangle().center();
     send(QEvent::MouseButtonPress, start);
     send(QEvent::MouseMove, start + QPoint(40, 0));
     send(QEvent::MouseButtonRelease, start + QPoint(40, 0), Qt::NoButton);
-    ASSERT_NE(area.getVisibleAreaInches(), visible) << "the preview moved";
+    ASSERT_NE(area.zoom().getVisibleAreaInches(), visible) << "the preview moved";
     EXPECT_EQ(zoomValue(100, 100), before);
 
     EXPECT_TRUE(area.loadZoomedArea(true, false, false));
@@ -617,8 +620,8 @@ TEST_F(Navigator, aRectangleTheNavigatorAppliesItselfKeepsItsZoomedPicture)
 TEST_F(Navigator, withoutAZoomSourceTheNavigatorHoldsNoZoomedPictureState)
 {
     CqvPreviewArea empty;
-    empty.setAreaInches(CqvRectD(0, 0, 1, 0.5));
-    empty.changeVisibleAreaInches(CqvRectD(0.25, 0.125, 0.75, 0.375));
+    empty.zoom().setAreaInches(CqvRectD(0, 0, 1, 0.5));
+    empty.zoom().changeVisibleAreaInches(CqvRectD(0.25, 0.125, 0.75, 0.375));
     CqvNavigator bare;
     bare.setPreviewArea(&empty);
     bare.resize(bare.sizeHint());
@@ -678,7 +681,7 @@ TEST_F(Navigator, aHundredPercentPrescanBringsItsScannedRowsIntoTheZoomedPicture
         ASSERT_NE(below, c.scanned);
         // The zoom area, one inch by half an inch, scanned at 600 pixels per inch.
         const int width = 600 + c.margin, height = 300 + c.margin;
-        ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(c.origin, c.origin, 1, 0.5)));
+        ASSERT_TRUE(area.zoom().setPreview100AreaInches(CqvRectD(c.origin, c.origin, 1, 0.5)));
         front->reallocateBitmap100(
             CqvSizeT<int>(width, height), qMakePair(600.0, 600.0), qMakePair(c.origin, c.origin));
         area.prescan().prescan100Started();
@@ -715,13 +718,13 @@ TEST_F(Navigator, aHundredPercentPreviewOverTheFramesKeptBitmapBringsItIntoTheZo
         return source ? int(at(*source, x, y)[0]) : -1;
     };
     ASSERT_NE(zoomValue(100, 100), 60000);
-    ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5)));
-    area.setPreview100Shown(true);
+    ASSERT_TRUE(area.zoom().setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5)));
+    area.zoom().setPreview100Shown(true);
     QSignalSpy prescan(&area, &CqvPreviewArea::signalStartImmediatePrescan100);
     EXPECT_TRUE(area.loadZoomedArea(true, false, false));
     EXPECT_EQ(prescan.count(), 0) << "the kept bitmap serves";
     EXPECT_EQ(zoomValue(100, 100), 60000);
-    area.setPreview100Shown(false);
+    area.zoom().setPreview100Shown(false);
 }
 
 // A new scan area reaches the navigator's orientation: mirrored, the left inch of a 4-inch area
@@ -730,7 +733,7 @@ TEST_F(Navigator, aNewScanAreaGivesTheNavigatorItsExtentForTheMirroring)
 {
     area.setRotateAndFlipToWidget(false, true, false, true, false);
     const CqvRectD wide(0, 0, 4, 2);
-    area.setAreaInches(wide);
+    area.zoom().setAreaInches(wide);
     EXPECT_EQ(navigator.mapRectToImage(wide, CqvRectD(0, 0, 1, 1), QSize(400, 200), true), QRectF(300, 0, 100, 100));
     area.setRotateAndFlipToWidget(false, false, false, true, false);
 }
@@ -777,7 +780,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !aRendered.isEmpty() && !bRendered.isEmpty(); }, NqvTestEnv::kPatienceMs));
         ASSERT_TRUE(settle(area));
         navigator.setPreviewArea(&area);
-        area.setNavigator(&navigator);
+        area.navigator().setNavigator(&navigator);
         area.buildNavigatorOverview(1);
         // A source of the preview's size in the overview, at a gamma of its own.
         auto source = strip(315, 0, 157, 30000);
@@ -787,7 +790,7 @@ protected:
     static constexpr float kSourceGamma = 1.0f;
     void TearDown() override
     {
-        area.setNavigator(nullptr);
+        area.navigator().setNavigator(nullptr);
         CqvSingleton<CqvFilterOptions>::instance().setGamma(gamma);
         CqvFrameListTest::TearDown();
     }
@@ -834,7 +837,7 @@ TEST_F(NavigatorComposition, otherFramesShowTheirProcessedLookAndTheFrontFrameGo
     EXPECT_NEAR(inImage(*composed, b), preview, 2) << "the front frame's place shows the preview";
     EXPECT_NEAR(at(*composed, 150, 140)[0], preview, 2) << "outside the frames";
 
-    std::unique_ptr<CqvBitmapBase> withFront(area.getNavigatorFrontFrameBitmap());
+    std::unique_ptr<CqvBitmapBase> withFront(area.navigator().getNavigatorFrontFrameBitmap());
     ASSERT_TRUE(withFront);
     EXPECT_NEAR(inImage(*withFront, b), shown(b), 2);
     EXPECT_NEAR(inImage(*withFront, a), shown(a), 2);
@@ -857,15 +860,15 @@ TEST_F(NavigatorComposition, otherFramesShowTheirProcessedLookAndTheFrontFrameGo
 // frame outlines.
 TEST_F(NavigatorComposition, theFrontFrameOverviewReachesTheNavigatorWithItsOutlines)
 {
-    area.setNavigatorMode(2);
+    area.navigator().setNavigatorMode(2);
     ASSERT_EQ(navigator.mode(), 2);
     QSize size;
     CqvRectD rect;
-    const QImage image = area.getNavigatorFrontFrameOverviewImage(QPixmap(), size, rect);
+    const QImage image = area.navigator().getNavigatorFrontFrameOverviewImage(QPixmap(), size, rect);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(315, 157));
     EXPECT_EQ(rect.right, 1.0);
-    area.updateNavigatorImage(QPixmap(), true);
+    area.navigator().updateNavigatorImage(QPixmap(), true);
     const QImage shownImage = navigator.image().toImage();
     ASSERT_EQ(shownImage.size(), QSize(315, 157));
     const QPointF inB = navigator.frameRectInImage(b).center();
@@ -880,7 +883,7 @@ TEST_F(NavigatorComposition, theFrontFrameOverviewReachesTheNavigatorWithItsOutl
 // front frame processed at its place, and outlines drawn in the zoom area's coordinates.
 TEST_F(NavigatorComposition, theZoomedModeShowsTheZoomAreaWithTheProcessedFrontFrame)
 {
-    area.showNavigatorFrontFrameOverview();
+    area.navigator().showNavigatorFrontFrameOverview();
     ASSERT_TRUE(navigator.isZoomedAreaMode());
     std::unique_ptr<CqvBitmapBase> zoomed(navigator.frontFrameZoomBitmap());
     ASSERT_TRUE(zoomed);
@@ -889,11 +892,11 @@ TEST_F(NavigatorComposition, theZoomedModeShowsTheZoomAreaWithTheProcessedFrontF
     EXPECT_NEAR(at(*zoomed, 0, 0)[0], prepared(area.bitmaps().getPreviewGamma()), 2) << "the margin around the frame shows the preview";
     QSize size;
     CqvRectD rect;
-    const QImage image = area.getNavigatorZoomImage(size, rect);
+    const QImage image = area.navigator().getNavigatorZoomImage(size, rect);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(rect, navigator.zoomArea());
     EXPECT_EQ(size, navigator.zoomImageSize());
-    area.updateNavigatorImage(QPixmap(), true);
+    area.navigator().updateNavigatorImage(QPixmap(), true);
     EXPECT_EQ(navigator.image().size(), navigator.zoomImageSize());
 }
 
@@ -952,15 +955,15 @@ TEST_F(NavigatorComposition, theZoomedModeRenewsTheFrontFramesJobListAndHistoryP
     for (int mode : {0, 1, 2}) {
         SCOPED_TRACE(mode);
         navigator.setMode(mode);
-        area.updateNavigatorImage(pixmap, true);
+        area.navigator().updateNavigatorImage(pixmap, true);
         finishThumbnails(b);
         EXPECT_EQ(frameList().entryThumbnail(row), marker);
         EXPECT_EQ(newest->getThumbnail().cacheKey(), historyPicture);
     }
 
-    area.showNavigatorFrontFrameOverview();
+    area.navigator().showNavigatorFrontFrameOverview();
     ASSERT_TRUE(navigator.isZoomedAreaMode());
-    area.updateNavigatorImage(QPixmap(), true);
+    area.navigator().updateNavigatorImage(QPixmap(), true);
     const auto dark = [](const QImage& image) { return centreRed(image) >= 0 && centreRed(image) < 60; };
     EXPECT_TRUE(waitUntil([&] { return dark(frameList().entryThumbnail(row)); }))
         << centreRed(frameList().entryThumbnail(row));
@@ -972,11 +975,11 @@ TEST_F(NavigatorComposition, theZoomedModeRenewsTheFrontFramesJobListAndHistoryP
 // when each run ends before the next redraw comes.
 TEST_F(NavigatorComposition, aBurstOfZoomedNavigatorImagesRendersTheFrontFramesPictureOnceMore)
 {
-    area.showNavigatorFrontFrameOverview();
+    area.navigator().showNavigatorFrontFrameOverview();
     ASSERT_TRUE(navigator.isZoomedAreaMode());
     const int row = area.getGlobalFrameListIndex(b);
     ASSERT_GE(row, 0);
-    area.updateNavigatorImage(QPixmap(), true);
+    area.navigator().updateNavigatorImage(QPixmap(), true);
     ASSERT_TRUE(settle(area));
     finishThumbnails(b);
     QThread* jobList = nullptr;
@@ -988,7 +991,7 @@ TEST_F(NavigatorComposition, aBurstOfZoomedNavigatorImagesRendersTheFrontFramesP
 
     b->setOutBitmap(strip(kWidth, 0, kHeight, 1000).release(), QRegion(0, 0, kWidth, kHeight));
     for (int i = 0; i < 5; ++i) {
-        area.updateNavigatorImage(QPixmap(), true);
+        area.navigator().updateNavigatorImage(QPixmap(), true);
         // No event in between: the run's hand-over is still on its way when the next one comes.
         jobList->wait();
     }
@@ -1013,10 +1016,10 @@ TEST_F(NavigatorComposition, zoomedIntoThePreviewTheFrontFrameShowsItsOwnPartOfT
         }
     area.slotSetBitmapBlock(shared(std::move(picture)), CqvRect(0, 0, kWidth, kHeight));
     ASSERT_TRUE(settle(area));
-    area.setNavigatorMode(2);
+    area.navigator().setNavigatorMode(2);
     QSize size;
     CqvRectD rect;
-    const QImage whole = area.getNavigatorFrontFrameOverviewImage(QPixmap(), size, rect);
+    const QImage whole = area.navigator().getNavigatorFrontFrameOverviewImage(QPixmap(), size, rect);
     ASSERT_FALSE(whole.isNull());
     const QRect inB = navigator.frameRectInImage(b).toAlignedRect() & whole.rect();
     ASSERT_FALSE(inB.isEmpty());
@@ -1032,12 +1035,12 @@ TEST_F(NavigatorComposition, zoomedIntoThePreviewTheFrontFrameShowsItsOwnPartOfT
     // A rubber band over the right half: the picture of the whole area is kept and the preview
     // bitmap becomes the zoomed part (flat and light here), which cuts through B.
     area.keepUnzoomedBitmaps();
-    area.changeVisibleAreaInches(CqvRectD(0.5, 0.05, 0.9, 0.25));
-    ASSERT_TRUE(area.isZoomed(0.0));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0.5, 0.05, 0.9, 0.25));
+    ASSERT_TRUE(area.zoom().isZoomed(0.0));
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 50000, 750.0)), CqvRect(0, 0, kWidth, kHeight));
     ASSERT_TRUE(settle(area));
-    area.setNavigatorMode(2);
-    const QImage zoomed = area.getNavigatorFrontFrameOverviewImage(QPixmap(), size, rect);
+    area.navigator().setNavigatorMode(2);
+    const QImage zoomed = area.navigator().getNavigatorFrontFrameOverviewImage(QPixmap(), size, rect);
     ASSERT_EQ(zoomed.size(), whole.size());
     int largest = 0;
     QPoint worst;

@@ -3,6 +3,7 @@
 // selections, the current image, the transfer to the job list with its prescan queue, the
 // bounds of a broken scanner record and the exit wait.
 #include "../Control/qvProcessTestSupport.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 
 #include "../Dialog/qvMessageBoxCloser.h"
@@ -559,7 +560,7 @@ TEST_F(OverviewDialog, theTransferredSourcesTakeThePreviewsTurnAndMirror)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CqvPreviewManager& manager = makeManager(kPlainScanner, overviewRecord(2, 1.5));
-        const CqvRectD area = manager.getPreviewArea().getAreaInches();
+        const CqvRectD area = manager.getPreviewArea().zoom().getAreaInches();
         ASSERT_NE(area.width(), area.height());
         const bool areaLandscape = area.width() > area.height();
         const QSize slide = areaLandscape != c.across ? QSize(144, 96) : QSize(96, 144);

@@ -11,6 +11,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvAnimatedWaitLabel.h"
@@ -59,8 +60,8 @@ CqvScanFrame* boundFrame(const CqvRotatedRectD& area, int filmType = CqvScanFram
 // A preview of 10 × 8 inches shown whole at 100 × 80 pixels.
 void setUpPreview(CqvPreviewArea& area)
 {
-    area.setAreaInches(CqvRectD(0, 0, 10, 8));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 10, 8));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
     area.setInBitmapSize(CqvSizeT<int>(100, 80));
 }
 
@@ -139,12 +140,12 @@ TEST(PreviewArea, AFreshAreaHasNoFramesAndNothingToConnect)
     EXPECT_EQ(area->getSourceName(), QStringLiteral("Untitled"));
     EXPECT_EQ(area->frameEditor().getMaxResAllowed(), 2147483647);
     EXPECT_TRUE(area->isShowMasks());
-    EXPECT_FALSE(area->isVisibleAreaInsideFrontFrame());
+    EXPECT_FALSE(area->zoom().isVisibleAreaInsideFrontFrame());
     EXPECT_EQ(area->setHostFormatForAllFrames(), 0);
     // The dragging timer is made once, by the first reset.
-    ASSERT_NE(area->getPreview100DraggingTimer(), nullptr);
-    EXPECT_TRUE(area->getPreview100DraggingTimer()->isSingleShot());
-    EXPECT_EQ(area->getPreview100DraggingTimer()->interval(), 500);
+    ASSERT_NE(area->zoom().getPreview100DraggingTimer(), nullptr);
+    EXPECT_TRUE(area->zoom().getPreview100DraggingTimer()->isSingleShot());
+    EXPECT_EQ(area->zoom().getPreview100DraggingTimer()->interval(), 500);
     EXPECT_EQ(area->findChildren<QTimer*>().size(), 1);
     // Operations that need a front frame do nothing, and say nothing.
     area->disconnectFrontFrame();
@@ -258,17 +259,17 @@ TEST(PreviewArea, NoBackFrameUnderACoveringHundredPercentPreview)
 {
     CqvPreviewArea area;
     setUpPreview(area);
-    area.changeVisibleAreaInches(CqvRectD(1.5, 1.5, 4.5, 4.5));
-    area.setPreview100AreaInches(CqvRectD(1.5, 1.5, 4.5, 4.5));
+    area.zoom().changeVisibleAreaInches(CqvRectD(1.5, 1.5, 4.5, 4.5));
+    area.zoom().setPreview100AreaInches(CqvRectD(1.5, 1.5, 4.5, 4.5));
     area.addScanFrame(boundFrame(CqvRotatedRectD(1, 1, 5, 5, 0)), false);
-    EXPECT_TRUE(area.isVisibleAreaInsideFrontFrame());
+    EXPECT_TRUE(area.zoom().isVisibleAreaInsideFrontFrame());
     area.createBackFrame();
     EXPECT_EQ(area.getBackFrame(), nullptr);
 
     // Turned by 45 degrees the frame still has the visible area inside its bounds, but the
     // corners of the visible area lie outside the frame itself.
     area.getFrontFrame()->setAreaInches(CqvRotatedRectD(1, 1, 5, 5, 45));
-    EXPECT_FALSE(area.isVisibleAreaInsideFrontFrame());
+    EXPECT_FALSE(area.zoom().isVisibleAreaInsideFrontFrame());
     area.createBackFrame();
     ASSERT_NE(area.getBackFrame(), nullptr);
     EXPECT_TRUE(area.getBackFrame()->isBackFrame());
@@ -335,7 +336,7 @@ TEST(PreviewArea, APixelRequestReachesAPanelOnItsOwnThreadWhole)
     ASSERT_TRUE(QObject::connect(frame->getControl(), SIGNAL(signalActionToFilter(QString, SqvFilterActionRequestCPtr)),
         &panel, SLOT(slotPerformAction(QString, SqvFilterActionRequestCPtr)), Qt::QueuedConnection));
 
-    const std::array<float, 4> colour = CqvPreviewArea::pixelToUnitColour(65535, 32768, 0, 13107);
+    const std::array<float, 4> colour = CqvPreviewAreaZoom::pixelToUnitColour(65535, 32768, 0, 13107);
     emit area.signalActionToFilter(
         "qvGradation", std::make_shared<SqvFilterActionRequestFromPixel>(7, 3, colour, CqvPointD(2.5, 1.25)));
     ASSERT_TRUE(waitFor([&] { return panel.received.load(std::memory_order_acquire); }));
@@ -358,24 +359,24 @@ TEST(PreviewArea, APixelRequestReachesAPanelOnItsOwnThreadWhole)
 TEST(PreviewArea, PixelCentresSurviveTheWayThroughTheWidgetInAllOrientations)
 {
     CqvPreviewArea area;
-    area.setAreaInches(CqvRectD(0, 0, 10, 8));
-    area.changeVisibleAreaInches(CqvRectD(1, 2, 6, 6));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 10, 8));
+    area.zoom().changeVisibleAreaInches(CqvRectD(1, 2, 6, 6));
     area.setInBitmapSize(CqvSizeT<int>(100, 80));
-    EXPECT_EQ(area.getPixelsPerInch(), CqvPointD(20.0, 20.0));
+    EXPECT_EQ(area.zoom().getPixelsPerInch(), CqvPointD(20.0, 20.0));
     std::multiset<std::pair<int, int>> topLeftCorners;
     for (int orientation = 0; orientation < 8; ++orientation) {
         const bool rotate = orientation & 1, flipH = orientation & 2, flipV = orientation & 4;
         area.slotSetRotateToWidget(rotate);
         area.slotSetFlipHToWidget(flipH);
         area.slotSetFlipVToWidget(flipV);
-        EXPECT_EQ(area.getDisplaySize(), rotate ? CqvSizeT<int>(80, 100) : CqvSizeT<int>(100, 80));
-        const QTransform toWidget = QImage::trueMatrix(area.getOrientationTransform(), 1, 1);
+        EXPECT_EQ(area.zoom().getDisplaySize(), rotate ? CqvSizeT<int>(80, 100) : CqvSizeT<int>(100, 80));
+        const QTransform toWidget = QImage::trueMatrix(area.zoom().getOrientationTransform(), 1, 1);
         for (const auto& pixel : {std::make_pair(0, 0), std::make_pair(99, 79), std::make_pair(37, 12)}) {
             const QPointF fraction = toWidget.map(QPointF((pixel.first + 0.5) / 100.0, (pixel.second + 0.5) / 80.0));
             ASSERT_GE(fraction.x(), 0.0);
             ASSERT_LE(fraction.x(), 1.0);
-            const CqvPointD inches = area.mapWidgetToInches(CqvPointD(fraction.x(), fraction.y()));
-            EXPECT_EQ(area.inchesToPreviewPixel(inches), CqvPointT<int>(pixel.first, pixel.second))
+            const CqvPointD inches = area.zoom().mapWidgetToInches(CqvPointD(fraction.x(), fraction.y()));
+            EXPECT_EQ(area.zoom().inchesToPreviewPixel(inches), CqvPointT<int>(pixel.first, pixel.second))
                 << "orientation " << orientation << " pixel " << pixel.first << "," << pixel.second;
             if (pixel.first == 0 && pixel.second == 0)
                 topLeftCorners.insert({int(fraction.x() + 0.5), int(fraction.y() + 0.5)});
@@ -390,30 +391,30 @@ TEST(PreviewArea, RectanglesInInchesAndPixels)
 {
     CqvPreviewArea area;
     setUpPreview(area);
-    const CqvRectD defaults = area.getDefaultFrameRect();
+    const CqvRectD defaults = area.zoom().getDefaultFrameRect();
     EXPECT_DOUBLE_EQ(defaults.left, 0.5);
     EXPECT_DOUBLE_EQ(defaults.top, 0.4);
     EXPECT_DOUBLE_EQ(defaults.right, 9.5);
     EXPECT_DOUBLE_EQ(defaults.bottom, 7.6);
 
     // The first pixel is a rectangle of no size at the visible area's corner.
-    EXPECT_EQ(area.previewPixelsToInchesRect(CqvRect(0, 0, 1, 1)), CqvRectD(0, 0, 0, 0));
-    EXPECT_EQ(area.previewPixelsToInchesRect(CqvRect(10, 20, 21, 41)), CqvRectD(1, 2, 2, 4));
-    EXPECT_EQ(area.inchesRectToPreviewPixels(CqvRectD(1, 2, 2, 4)), CqvRect(10, 20, 20, 40));
-    EXPECT_EQ(area.inchesToPreviewPixelClamped(CqvPointD(20, -3)), CqvPointT<int>(99, 0));
+    EXPECT_EQ(area.zoom().previewPixelsToInchesRect(CqvRect(0, 0, 1, 1)), CqvRectD(0, 0, 0, 0));
+    EXPECT_EQ(area.zoom().previewPixelsToInchesRect(CqvRect(10, 20, 21, 41)), CqvRectD(1, 2, 2, 4));
+    EXPECT_EQ(area.zoom().inchesRectToPreviewPixels(CqvRectD(1, 2, 2, 4)), CqvRect(10, 20, 20, 40));
+    EXPECT_EQ(area.zoom().inchesToPreviewPixelClamped(CqvPointD(20, -3)), CqvPointT<int>(99, 0));
 
-    EXPECT_EQ(CqvPreviewArea::shrinkRect(CqvRectD(4, 4, 0, 0), 1, 0.5), CqvRectD(1, 0.5, 3, 3.5));
-    EXPECT_EQ(CqvPreviewArea::shrinkRect(CqvRectD(0, 0, 4, 4), -1, 0), CqvRectD(-1, 0, 5, 4));
-    EXPECT_EQ(CqvPreviewArea::shrinkRect(CqvRectD(0, 0, 4, 4), 2.5, 0), CqvRectD());
-    EXPECT_EQ(CqvPreviewArea::getRightBottom(CqvRect(0, 0, 10, 5)), CqvPointT<int>(9, 4));
-    EXPECT_EQ(CqvPreviewArea::getRightBottom(CqvRect(3, 3, 3, 9)), CqvPointT<int>());
+    EXPECT_EQ(CqvPreviewAreaZoom::shrinkRect(CqvRectD(4, 4, 0, 0), 1, 0.5), CqvRectD(1, 0.5, 3, 3.5));
+    EXPECT_EQ(CqvPreviewAreaZoom::shrinkRect(CqvRectD(0, 0, 4, 4), -1, 0), CqvRectD(-1, 0, 5, 4));
+    EXPECT_EQ(CqvPreviewAreaZoom::shrinkRect(CqvRectD(0, 0, 4, 4), 2.5, 0), CqvRectD());
+    EXPECT_EQ(CqvPreviewAreaZoom::getRightBottom(CqvRect(0, 0, 10, 5)), CqvPointT<int>(9, 4));
+    EXPECT_EQ(CqvPreviewAreaZoom::getRightBottom(CqvRect(3, 3, 3, 9)), CqvPointT<int>());
 
     // A visible area without width maps everything to the first pixel and no inches at all.
-    area.changeVisibleAreaInches(CqvRectD(3, 0, 3, 8));
-    EXPECT_EQ(area.getPixelsPerInch(), CqvPointD());
-    EXPECT_EQ(area.inchesToPreviewPixel(CqvPointD(5, 5)), CqvPointT<int>());
-    EXPECT_EQ(area.previewPixelsToInchesRect(CqvRect(0, 0, 10, 10)), CqvRectD());
-    EXPECT_EQ(area.inchesRectToPreviewPixels(CqvRectD(1, 1, 2, 2)), CqvRect());
+    area.zoom().changeVisibleAreaInches(CqvRectD(3, 0, 3, 8));
+    EXPECT_EQ(area.zoom().getPixelsPerInch(), CqvPointD());
+    EXPECT_EQ(area.zoom().inchesToPreviewPixel(CqvPointD(5, 5)), CqvPointT<int>());
+    EXPECT_EQ(area.zoom().previewPixelsToInchesRect(CqvRect(0, 0, 10, 10)), CqvRectD());
+    EXPECT_EQ(area.zoom().inchesRectToPreviewPixels(CqvRectD(1, 1, 2, 2)), CqvRect());
 }
 
 // A feeder page is measured in its own bitmap: at the resolution its strips came with, from the
@@ -422,18 +423,18 @@ TEST(PreviewArea, FeederPagesAreMeasuredInTheirOwnBitmap)
 {
     CqvPreviewArea area;
     setUpPreview(area);
-    area.changeVisibleAreaInches(CqvRectD(2, 2, 7, 6));
+    area.zoom().changeVisibleAreaInches(CqvRectD(2, 2, 7, 6));
     const CqvRectD rect(3, 3, 4, 5);
-    EXPECT_EQ(area.inchesRectToPreviewPixels(rect), CqvRect(20, 20, 40, 60));
+    EXPECT_EQ(area.zoom().inchesRectToPreviewPixels(rect), CqvRect(20, 20, 40, 60));
     area.setADFMode(true);
-    EXPECT_EQ(area.inchesRectToPreviewPixels(rect), CqvRect()) << "no page yet";
+    EXPECT_EQ(area.zoom().inchesRectToPreviewPixels(rect), CqvRect()) << "no page yet";
     CqvBitmapT<CqvPixelT<unsigned short, 3, 65535>> strip;
     ASSERT_TRUE(strip.createBitmap(CqvSizeT<int>(100, 10), EqvColorMode(3), 0));
     strip.setResolution(qMakePair(5.0, 4.0));
     area.bitmaps().setBitmapBlock(&strip, CqvRect(0, 0, 100, 10), qMakePair(0.0, 0.0));
-    EXPECT_EQ(area.inchesRectToPreviewPixels(rect), CqvRect(15, 12, 20, 20));
+    EXPECT_EQ(area.zoom().inchesRectToPreviewPixels(rect), CqvRect(15, 12, 20, 20));
     area.setADFMode(false);
-    EXPECT_EQ(area.inchesRectToPreviewPixels(rect), CqvRect(20, 20, 40, 60));
+    EXPECT_EQ(area.zoom().inchesRectToPreviewPixels(rect), CqvRect(20, 20, 40, 60));
 }
 
 // A new scan area: the frames drop what they measured against the old one and the window hears
@@ -451,7 +452,7 @@ TEST(PreviewArea, ANewScanAreaReachesTheFramesTheEditorAndTheZoomRange)
     QSignalSpy scale(&area, &CqvPreviewArea::signalZoomScaleChanged);
     QSignalSpy dimensions(&area, &CqvPreviewArea::signalDimensionsChanged);
 
-    area.setAreaInches(CqvRectD(0, 0, 20, 16));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 20, 16));
     EXPECT_FALSE(frame->hasFullAreaResult());
     EXPECT_EQ(dimensions.count(), 1);
     ASSERT_EQ(range.count(), 1);
@@ -459,7 +460,7 @@ TEST(PreviewArea, ANewScanAreaReachesTheFramesTheEditorAndTheZoomRange)
     EXPECT_DOUBLE_EQ(range.at(0).at(0).toDouble(), 0.25);
     EXPECT_EQ(scale.count(), 1);
 
-    area.setAreaInches(CqvRectD(0, 0, 20, 16));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 20, 16));
     EXPECT_EQ(range.count(), 1) << "an unchanged area renews nothing";
     EXPECT_EQ(dimensions.count(), 1);
 }
@@ -468,35 +469,37 @@ TEST(PreviewArea, ZoomScaleAndZoomedArea)
 {
     CqvPreviewArea area;
     setUpPreview(area);
-    EXPECT_EQ(area.getZoomScale(CqvRectD(0, 0, 10, 8), false), 0.0); // no front frame
+    EXPECT_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 10, 8), false), 0.0); // no front frame
     CqvScanFrame* frame = plainFrame(CqvRotatedRectD(2, 2, 6, 4, 0), 20.0);
     area.addScanFrame(frame, true);
     // Wider than high: 100 widget pixels over 10 inches at 20 dpi.
-    EXPECT_DOUBLE_EQ(area.getZoomScale(CqvRectD(0, 0, 10, 8), false), 0.5);
+    EXPECT_DOUBLE_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 10, 8), false), 0.5);
     // Higher than wide: the heights decide.
-    EXPECT_DOUBLE_EQ(area.getZoomScale(CqvRectD(0, 0, 2, 8), false), 0.5);
-    EXPECT_DOUBLE_EQ(area.getZoomScale(CqvRectD(0, 0, 2, 4), false), 1.0);
-    EXPECT_EQ(area.getZoomScale(CqvRectD(1, 1, 1, 5), false), 0.0);
+    EXPECT_DOUBLE_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 2, 8), false), 0.5);
+    EXPECT_DOUBLE_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 2, 4), false), 1.0);
+    EXPECT_EQ(area.zoom().getZoomScale(CqvRectD(1, 1, 1, 5), false), 0.0);
 
     // At zoom 1 the view is 5 × 4 inches; near the edge it moves inward instead of shrinking.
-    EXPECT_EQ(area.getZoomedArea(1.0, CqvPointD(5, 4), CqvRectD(0, 0, 10, 8)), CqvRectD(2.5, 2, 7.5, 6));
-    EXPECT_EQ(area.getZoomedArea(1.0, CqvPointD(0.5, 7.9), CqvRectD(0, 0, 10, 8)), CqvRectD(0, 4, 5, 8));
+    EXPECT_EQ(
+        area.zoom().getZoomedArea(1.0, CqvPointD(5, 4), CqvRectD(0, 0, 10, 8)), CqvRectD(2.5, 2, 7.5, 6));
+    EXPECT_EQ(
+        area.zoom().getZoomedArea(1.0, CqvPointD(0.5, 7.9), CqvRectD(0, 0, 10, 8)), CqvRectD(0, 4, 5, 8));
     // Larger than the bounds: capped just inside them.
-    const CqvRectD capped = area.getZoomedArea(0.1, CqvPointD(5, 4), CqvRectD(0, 0, 10, 8));
+    const CqvRectD capped = area.zoom().getZoomedArea(0.1, CqvPointD(5, 4), CqvRectD(0, 0, 10, 8));
     EXPECT_GT(capped.width(), 10 - 2e-10);
     EXPECT_LT(capped.width(), 10.0);
-    EXPECT_EQ(area.getZoomedArea(0.0, CqvPointD(5, 4), CqvRectD(0, 0, 10, 8)), CqvRectD());
+    EXPECT_EQ(area.zoom().getZoomedArea(0.0, CqvPointD(5, 4), CqvRectD(0, 0, 10, 8)), CqvRectD());
 
-    EXPECT_EQ(area.getFrontFrameZoomRect(), CqvRectD(1.88, 1.94, 6.12, 4.06));
-    EXPECT_FALSE(area.isZoomed(0.0));
-    EXPECT_EQ(area.getZoomToggleRect(), area.getFrontFrameZoomRect());
-    area.changeVisibleAreaInches(CqvRectD(2, 2, 6, 4));
-    EXPECT_TRUE(area.isZoomed(0.0));
-    EXPECT_EQ(area.getZoomToggleRect(), CqvRectD(0, 0, 10, 8));
+    EXPECT_EQ(area.zoom().getFrontFrameZoomRect(), CqvRectD(1.88, 1.94, 6.12, 4.06));
+    EXPECT_FALSE(area.zoom().isZoomed(0.0));
+    EXPECT_EQ(area.zoom().getZoomToggleRect(), area.zoom().getFrontFrameZoomRect());
+    area.zoom().changeVisibleAreaInches(CqvRectD(2, 2, 6, 4));
+    EXPECT_TRUE(area.zoom().isZoomed(0.0));
+    EXPECT_EQ(area.zoom().getZoomToggleRect(), CqvRectD(0, 0, 10, 8));
 
     frame->setOutResDPI(1.0, false);
     frame->slotSetScanParamsSilently(QString(), 0.0, CqvSizeD(1, 1));
-    EXPECT_EQ(area.getZoomScale(CqvRectD(0, 0, 10, 8), false), 0.0);
+    EXPECT_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 10, 8), false), 0.0);
 }
 
 TEST(PreviewArea, DefaultResolutionFromTheScannersList)

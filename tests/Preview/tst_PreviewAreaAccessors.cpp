@@ -8,6 +8,7 @@
 #include "Preview/qvPreviewAreaGlobalList.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,8 @@ namespace {
 // A preview of 10 × 8 inches shown whole at 100 × 80 pixels.
 void setUp(CqvPreviewArea& area)
 {
-    area.setAreaInches(CqvRectD(0, 0, 10, 8));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 10, 8));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
     area.setInBitmapSize(CqvSizeT<int>(100, 80));
 }
 
@@ -45,9 +46,9 @@ TEST_F(CqvFrameListTest, inchRectanglesBecomePreviewPixelsKeptInsideTheBitmap)
         {"over the left and top edges", CqvRectD(-2, -1, 1, 1), CqvRect(0, 0, 10, 10)},
         {"wholly outside", CqvRectD(11, 9, 12, 10), CqvRect(100, 80, 100, 80)}};
     for (const Case& c : cases) {
-        EXPECT_EQ(area.inchesRectToPreviewPixelsClamped(c.inches), c.pixels) << c.what;
-        EXPECT_EQ(area.inchesRectToPreviewPixelsClamped(c.inches),
-            area.clampRectToBitmap(area.inchesRectToPreviewPixels(c.inches)))
+        EXPECT_EQ(area.zoom().inchesRectToPreviewPixelsClamped(c.inches), c.pixels) << c.what;
+        EXPECT_EQ(area.zoom().inchesRectToPreviewPixelsClamped(c.inches),
+            area.clampRectToBitmap(area.zoom().inchesRectToPreviewPixels(c.inches)))
             << c.what;
     }
 }

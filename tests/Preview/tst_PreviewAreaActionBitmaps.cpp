@@ -6,6 +6,7 @@
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"
 
@@ -100,13 +101,13 @@ TEST_F(PreviewActionBitmaps, eachRequestIsAnsweredFromTheRightBitmapAndRectangle
             [](CqvPreviewArea& a) {
                 sendRows(a, 0, kHeight);
                 a.bitmaps().storeOverviewBitmap();
-                a.changeVisibleAreaInches(CqvRectD(0.0, 0.0, 0.5, 0.25));
+                a.zoom().changeVisibleAreaInches(CqvRectD(0.0, 0.0, 0.5, 0.25));
             },
             true, true, true, 150, 30, 90, 60, 0},
         {"another frame while zoomed without an overview copy: none",
             [](CqvPreviewArea& a) {
                 sendRows(a, 0, kHeight);
-                a.changeVisibleAreaInches(CqvRectD(0.0, 0.0, 0.5, 0.25));
+                a.zoom().changeVisibleAreaInches(CqvRectD(0.0, 0.0, 0.5, 0.25));
             },
             true, true, false, 0, 0, 0, 0, 0},
         {"nothing received: none", [](CqvPreviewArea&) { }, false, false, false, 0, 0, 0, 0, 0},
@@ -114,7 +115,7 @@ TEST_F(PreviewActionBitmaps, eachRequestIsAnsweredFromTheRightBitmapAndRectangle
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         area.bitmaps().dropOverviewBitmap();
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
+        area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
         area.prescan().initBitmap(false);
         c.prepare(area);
         CqvLogCapture log;
@@ -156,14 +157,14 @@ TEST_F(PreviewActionBitmaps, zoomedTheLargerOfTheHighResolutionAndThePreviewCopy
     const Case cases[] = {{400, false}, {600, false}, {800, true}, {1200, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hiResDpi);
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
+        area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
         area.prescan().initBitmap(false);
         const int w = c.hiResDpi, h = c.hiResDpi / 2;
         area.prescan().prescanStarted(2, QSize(w, h));
         area.slotSetBitmapBlock(shared(strip(w, 0, h, -1, c.hiResDpi)), CqvRect(0, 0, w, h));
         // The hi-res strips fill the preview bitmap too, scaled.
         ASSERT_TRUE(area.bitmaps().hasInBitmapHiRes());
-        area.changeVisibleAreaInches(CqvRectD(0.0, 0.0, 0.5, 0.25));
+        area.zoom().changeVisibleAreaInches(CqvRectD(0.0, 0.0, 0.5, 0.25));
         CqvPolygonD polygon;
         std::unique_ptr<CqvBitmapBase> copy(area.bitmaps().getBitmapForAction(polygon, nullptr, false));
         ASSERT_NE(copy, nullptr);
@@ -183,7 +184,7 @@ TEST_F(PreviewActionBitmaps, aHundredPercentPreviewAnswersWithTheFrontFramesOwnC
     // The front frame's full-resolution bitmap: 600 dpi over the whole area.
     auto full = strip(600, 0, 300, -1, 600.0);
     frameA->setBitmap100(full.release(), CqvRect(0, 0, 600, 300));
-    area.setPreview100AreaInches(CqvRectD(0.0, 0.0, 0.5, 0.5));
+    area.zoom().setPreview100AreaInches(CqvRectD(0.0, 0.0, 0.5, 0.5));
     CqvPolygonD expectedOutline;
     std::unique_ptr<CqvBitmapBase> expected(frameA->copyFrameAreaBlock(expectedOutline));
     ASSERT_NE(expected, nullptr);
@@ -211,8 +212,8 @@ TEST_F(PreviewActionBitmaps, resolutionsAndGammaFallBackToTheirDefaults)
     // During a 100 % preview the front frame's full-resolution bitmap tells the gamma, else the
     // default input gamma.
     const float defaultGamma = float(CqvSingleton<CqvFilterOptions>::instance().getDefaultGammaIn());
-    area.setPreview100AreaInches(CqvRectD(0.0, 0.0, 0.5, 0.5));
-    area.setPreview100Shown(true);
+    area.zoom().setPreview100AreaInches(CqvRectD(0.0, 0.0, 0.5, 0.5));
+    area.zoom().setPreview100Shown(true);
     EXPECT_FLOAT_EQ(area.bitmaps().getPreviewGamma(), defaultGamma);
     auto full = strip(600, 0, 300, -1, 600.0);
     full->setGamma(1.0f);

@@ -9,6 +9,7 @@
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "qvPreviewTestSupport.h"
 
 #include <QtCore/QDir>
@@ -25,8 +26,8 @@ namespace {
 // A preview of 10 × 8 inches shown whole at 100 × 80 pixels.
 void setUp(CqvPreviewArea& area)
 {
-    area.setAreaInches(CqvRectD(0, 0, 10, 8));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 10, 8));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
     area.setInBitmapSize(CqvSizeT<int>(100, 80));
 }
 
@@ -159,9 +160,9 @@ TEST_F(CqvFrameListTest, aSavedPreviewIsAPairAndIsRemovedWithItsCompanions)
     touch(base + ".xml");
     EXPECT_TRUE(area.savedPreviewExists());
     // A zoomed view asks for the zoomed preview's pair.
-    area.changeVisibleAreaInches(CqvRectD(1, 1, 5, 4));
+    area.zoom().changeVisibleAreaInches(CqvRectD(1, 1, 5, 4));
     EXPECT_FALSE(area.savedPreviewExists());
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
 
     for (const char* companion : {"IR.xml", "IR.psd", "DeepstackX.xml", "DeepstackX.psd", "Hi.psd"})
         touch(base + companion);
@@ -195,7 +196,7 @@ TEST_F(CqvFrameListTest, theRenderScaleStepScalesTheFrontFramesAreaOnAThread)
     ASSERT_TRUE(waitUntil([&] { return watched.isNull(); }));
 
     // Outside the visible area without an overview bitmap there is no source.
-    area.changeVisibleAreaInches(CqvRectD(5, 5, 10, 8));
+    area.zoom().changeVisibleAreaInches(CqvRectD(5, 5, 10, 8));
     area.startRenderScale(front, true);
     int count = 0;
     for (QObject* child : area.children()) count += qobject_cast<QThread*>(child) ? 1 : 0;

@@ -9,6 +9,7 @@
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "qvPreviewDrawTestSupport.h"
 #include "qvPreviewTestSupport.h"
@@ -105,7 +106,7 @@ TEST_F(PreviewDisplay, aBlockUpdateAfterTheViewTurnedRenewsTheWholeDisplayImage)
     area.slotSetFlipHToWidget(true);
     area.display().updateOutBitmapDisplay(CqvRect(10, 10, 20, 20), false);
     const QImage turned = wholeConversion(area).transformed(
-        QImage::trueMatrix(area.getOrientationTransform(), kWidth, kHeight));
+        QImage::trueMatrix(area.zoom().getOrientationTransform(), kWidth, kHeight));
     EXPECT_EQ(area.getDisplayImageCopy().size(), QSize(kHeight, kWidth));
     EXPECT_TRUE(sameImages(area.getDisplayImageCopy(), turned));
 
@@ -166,15 +167,15 @@ TEST_F(PreviewDisplay, draggingThe100PercentPreviewShowsCachedBlocksUnlessTheyAr
         auto cached = strip(kWidth, 0, kHeight, c.fill, 300.0);
         const QImage cachedImage = cached->toQImage(0);
         area.bitmaps().getBitmapCache().setBackFrameBitmap(cached.release());
-        area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5));
-        area.setTemporaryVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
-        area.setPreview100Dragging(true);
+        area.zoom().setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5));
+        area.zoom().setTemporaryVisibleAreaInches(CqvRectD(0, 0, 1, 0.5));
+        area.zoom().setPreview100Dragging(true);
         CqvLogCapture log;
         area.collect().collectBlock(CqvRect(0, 0, kWidth, kHeight), false);
         const bool ignored = log.lines().contains(QStringLiteral("qvDebug: Ignoring final block because it is black"));
         EXPECT_EQ(ignored, !c.shown);
         EXPECT_TRUE(sameImages(area.getDisplayImageCopy(), c.shown ? cachedImage : before));
-        area.setPreview100Dragging(false);
+        area.zoom().setPreview100Dragging(false);
     }
 }
 
@@ -339,7 +340,7 @@ TEST_F(PreviewDisplay, lightsOffShowsTheInfraredImageShiftedByTheFrontFramesOffs
     const qint64 before = widget.pixmap().cacheKey();
     area.display().showLightsOffImage();
     EXPECT_EQ(widget.pixmap().cacheKey(), before);
-    area.setPreview100AreaInches(CqvRectD(0.2, 0.1, 0.4, 0.3));
+    area.zoom().setPreview100AreaInches(CqvRectD(0.2, 0.1, 0.4, 0.3));
     area.display().showLightsOffImage();
     const QImage shown = shownImage(widget);
     ASSERT_EQ(shown.size(), QSize(kWidth, kHeight));

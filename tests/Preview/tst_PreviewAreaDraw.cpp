@@ -10,6 +10,7 @@
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 #include "qvPreviewDrawTestSupport.h"
 #include "qvTestLog.h"
@@ -28,8 +29,8 @@ namespace {
 // 10 pixels per inch: a 10 × 10 inch area at 100 × 100 preview pixels.
 void setUp(CqvPreviewArea& area, double widthInches = 10.0, double heightInches = 10.0, int ppi = 10)
 {
-    area.setAreaInches(CqvRectD(0, 0, widthInches, heightInches));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, widthInches, heightInches));
+    area.zoom().setAreaInches(CqvRectD(0, 0, widthInches, heightInches));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, widthInches, heightInches));
     area.setInBitmapSize(CqvSizeT<int>(int(widthInches * ppi), int(heightInches * ppi)));
 }
 
@@ -145,7 +146,7 @@ TEST_F(PreviewDraw, aZeroVisibleAreaOrANullImageDrawsNothing)
     CqvPreviewArea area;
     setUp(area);
     area.addScanFrame(frameAt(CqvRectD(2, 2, 5, 6)), true);
-    area.changeVisibleAreaInches(CqvRectD(2, 2, 2, 8));
+    area.zoom().changeVisibleAreaInches(CqvRectD(2, 2, 2, 8));
     EXPECT_EQ(paintedIn(overlays(area), QRect(0, 0, 100, 100)), 0);
     QImage navigator = blackImage(100, 100);
     area.display().drawScanFramesForNavigator(navigator, CqvSizeT<int>(100, 100), CqvRectD(0, 0, 10, 0));
@@ -210,7 +211,7 @@ TEST_F(PreviewDraw, aFixedPointsBoxFacesTheMiddleInEveryOrientationOfThePreview)
         area.densitometers().addFixedDensitometer(new CqvDensitometer(c.point));
         const CqvSizeT<int> size(200, 200);
         const QImage image = overlays(area, size.width, size.height);
-        const QPoint p = area.getInchesToDisplayTransform(size, area.getVisibleArea())
+        const QPoint p = area.getInchesToDisplayTransform(size, area.zoom().getVisibleArea())
                              .map(QPointF(c.point.x, c.point.y))
                              .toPoint();
         // Clear of the rings and the number, inside a box of any reading.
@@ -432,7 +433,7 @@ TEST_F(PreviewDraw, the100PercentAreaIsOutlinedInGreyInsideItsPixels)
 {
     CqvPreviewArea area;
     setUp(area);
-    area.setPreview100AreaInches(CqvRectD(2, 3, 6, 7));
+    area.zoom().setPreview100AreaInches(CqvRectD(2, 3, 6, 7));
     const QImage image = overlays(area);
     // Pixels 20 ... 59 across and 30 ... 69 down: the outline keeps inside them.
     const QRgb grey = QColor(Qt::gray).rgb();
@@ -479,11 +480,11 @@ TEST_F(PreviewDraw, aHiddenFrontFrameLeavesTheOthersAsTheyWereAndFramesOutsideTh
     area.setFrontFrameDrawn(true);
 
     // Zoomed onto the first frame: the second lies outside and leaves no trace.
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 5, 5));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 5, 5));
     area.activateScanFrame(area.getScanFrame(0), false);
     const QImage zoomed = overlays(area);
     EXPECT_GT(paintedIn(zoomed, QRect(0, 0, 100, 100)), 0);
-    area.changeVisibleAreaInches(CqvRectD(4.5, 4.5, 5.5, 5.5));
+    area.zoom().changeVisibleAreaInches(CqvRectD(4.5, 4.5, 5.5, 5.5));
     EXPECT_EQ(paintedIn(overlays(area), QRect(0, 0, 100, 100)), 0);
 }
 
@@ -547,13 +548,13 @@ TEST_F(PreviewDraw, everyRedrawIsTheDisplayWithTheOverlaysAsTheyAreNow)
                 area.slotSetExtremePointInformation({{-1.0, CqvPointD()}, {0.5, CqvPointD(8, 8)}}, false);
                 area.slotWantExtremePointMarked(true, true);
             }},
-        {"the 100 % area", [&] { area.setPreview100AreaInches(CqvRectD(2, 6, 6, 10)); }},
+        {"the 100 % area", [&] { area.zoom().setPreview100AreaInches(CqvRectD(2, 6, 6, 10)); }},
         {"no extreme point", [&] { area.slotWantExtremePointMarked(true, false); }},
         {"a frame deleted", [&] { area.deleteScanFrame(1); }},
         {"the front frame turned", [&] { axis->setAreaInches(CqvRotatedRectD(CqvRectD(1, 1, 5, 4), 20.0)); }},
         {"the front frame hidden", [&] { area.setFrontFrameDrawn(false); }},
         {"shown again", [&] { area.setFrontFrameDrawn(true); }},
-        {"a zoom", [&] { area.changeVisibleAreaInches(CqvRectD(0, 0, 8, 6)); }},
+        {"a zoom", [&] { area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 8, 6)); }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

@@ -2,6 +2,8 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "qvTestLog.h"
@@ -329,15 +331,15 @@ TEST_F(PreviewFilterActions, automaticPreviewsFollowTheFilmAndTheExactPreview)
     area.deleteAllFrames();
     area.addScanFrame(NqvPreviewTest::chainFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0), QStringLiteral("P")), false);
     area.getPreviewActions().clear();
-    area.setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.4, 0.4));
+    area.zoom().setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.4, 0.4));
     area.previewRequests().updatePreviewActions();
     EXPECT_EQ(actionTypes(area), QList<int> {21});
     area.getPreviewActions().clear();
-    area.setPreview100Shown(true);
+    area.zoom().setPreview100Shown(true);
     area.previewRequests().updatePreviewActions();
     EXPECT_TRUE(actionTypes(area).isEmpty()) << "the shown 100 % preview and no high-resolution prescan";
-    area.setPreview100Shown(false);
-    area.setPreview100AreaInches(CqvRectD());
+    area.zoom().setPreview100Shown(false);
+    area.zoom().setPreview100AreaInches(CqvRectD());
 }
 
 // A frame that the job list reset to a negative asks for its automatic conversion once it comes
@@ -371,11 +373,11 @@ TEST_F(PreviewFilterActions, aFrameMadeANegativeAsksForTheNegativeHistogram)
     area.addScanFrame(NqvPreviewTest::chainFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0), QStringLiteral("P")), false);
     area.getPreviewActions().clear();
     o.setPosNegMode(EqvActionPosNeg_Negative);
-    area.setFilmTypeOfFrontAndBackFrame(CqvScanFrameInfo::kFilmNegative);
+    area.settings().setFilmTypeOfFrontAndBackFrame(CqvScanFrameInfo::kFilmNegative);
     EXPECT_TRUE(actionTypes(area).contains(13)) << "the negative panel's histogram stays empty";
     area.getPreviewActions().clear();
     o.setPosNegMode(EqvActionPosNeg_Positive);
-    area.setFilmTypeOfFrontAndBackFrame(CqvScanFrameInfo::kFilmPositive);
+    area.settings().setFilmTypeOfFrontAndBackFrame(CqvScanFrameInfo::kFilmPositive);
     EXPECT_FALSE(actionTypes(area).contains(13));
 }
 

@@ -1,6 +1,7 @@
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "qvTestLog.h"
 
@@ -198,16 +199,16 @@ TEST_F(PreviewFrameOps, deletingKeepsTheFrontFrameOrMakesThePreviousOneFront)
 TEST_F(PreviewFrameOps, aShownExactPreviewRefusesDeletingTheFrontFrameOnly)
 {
     for (const char* name : {"A", "B"}) addNamed(QLatin1String(name));
-    area.setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.3, 0.3));
-    area.setPreview100Shown(true);
+    area.zoom().setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.3, 0.3));
+    area.zoom().setPreview100Shown(true);
     area.deleteScanFrameAt(1);
     EXPECT_EQ(names().join('|'), QStringLiteral("A|B"));
     area.deleteScanFrameAt(0);
     EXPECT_EQ(names().join('|'), QStringLiteral("B"));
-    area.setPreview100Shown(false);
+    area.zoom().setPreview100Shown(false);
     area.deleteScanFrameAt(0);
     EXPECT_EQ(area.getScanFrameCount(), 0u);
-    area.setPreview100AreaInches(CqvRectD());
+    area.zoom().setPreview100AreaInches(CqvRectD());
 }
 
 // The user's delete: a single frame becomes the default frame; a zoomed view deletes nothing.
@@ -220,16 +221,17 @@ TEST_F(PreviewFrameOps, theUsersDeleteResetsASingleFrameAndDeletesNothingWhileZo
     area.slotDeleteScanFrameUserInitiated();
     ASSERT_EQ(area.getScanFrameCount(), 1u);
     EXPECT_EQ(removed, QList<const CqvScanFrame*> {only});
-    const CqvRectD r = area.getFrontFrame()->getAreaInches().boundingRect(), d = area.getDefaultFrameRect();
+    const CqvRectD r = area.getFrontFrame()->getAreaInches().boundingRect(),
+                   d = area.zoom().getDefaultFrameRect();
     for (const auto& edge : {std::make_pair(r.left, d.left), std::make_pair(r.top, d.top), std::make_pair(r.right, d.right),
              std::make_pair(r.bottom, d.bottom)})
         EXPECT_NEAR(edge.first, edge.second, 1e-12);
 
     addNamed(QStringLiteral("Second"));
-    area.changeVisibleAreaInches(CqvRectD(0.25, 0.25, 0.75, 0.75));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0.25, 0.25, 0.75, 0.75));
     area.slotDeleteScanFrameUserInitiated();
     EXPECT_EQ(area.getScanFrameCount(), 2u);
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
     area.slotDeleteScanFrameUserInitiated();
     EXPECT_EQ(names().join('|'), area.getScanFrame(0)->getName());
 }
@@ -239,7 +241,7 @@ TEST_F(PreviewFrameOps, theUsersDeleteRenewsTheDensitometersOrientationLabelAlso
     addNamed(QStringLiteral("First"));
     addNamed(QStringLiteral("Second"));
     QSignalSpy labels(&area, &CqvPreviewArea::signalSetDensiORLabel);
-    area.changeVisibleAreaInches(CqvRectD(0.25, 0.25, 0.75, 0.75));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0.25, 0.25, 0.75, 0.75));
     area.slotDeleteScanFrameUserInitiated();
     ASSERT_EQ(area.getScanFrameCount(), 2u);
     EXPECT_EQ(labels.count(), 1);
@@ -293,14 +295,14 @@ TEST_F(PreviewFrameOps, framesInsideTheVisibleAreaAreReplacedOthersStay)
     addNamed(QStringLiteral("In"), CqvRotatedRectD(0.3, 0.3, 0.5, 0.5, 0.0));
     addNamed(QStringLiteral("Across"), CqvRotatedRectD(0.1, 0.3, 0.5, 0.5, 0.0));
     addNamed(QStringLiteral("Out"), CqvRotatedRectD(0.8, 0.8, 0.9, 0.9, 0.0));
-    area.changeVisibleAreaInches(CqvRectD(0.25, 0.25, 0.75, 0.75));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0.25, 0.25, 0.75, 0.75));
     QSignalSpy deleted(&area, &CqvPreviewArea::signalScanFramesDeleted);
     area.deleteScanFramesInVisibleArea();
     EXPECT_EQ(names().join('|'), QStringLiteral("Across|Out"));
     EXPECT_EQ(deleted.count(), 1);
     area.deleteScanFramesInVisibleArea();
     EXPECT_EQ(deleted.count(), 1) << "nothing removed, nothing announced";
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
 }
 
 // A source of three frames keeps its first one, the current source as well as another.

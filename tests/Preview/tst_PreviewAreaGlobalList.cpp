@@ -6,6 +6,7 @@
 #include "Preview/qvPreviewAreaGlobalList.h"
 #include "Preview/qvPreviewAreaHistory.h"
 #include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Jobs/qvXmlPreviewArea.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
@@ -102,8 +103,8 @@ protected:
     {
         CqvFrameListTest::SetUp();
         ASSERT_TRUE(folder.isValid());
-        area.setAreaInches(CqvRectD(0, 0, 10, 8));
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
+        area.zoom().setAreaInches(CqvRectD(0, 0, 10, 8));
+        area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
         area.setInBitmapSize(CqvSizeT<int>(100, 80));
     }
     // A frame of the area over a strip of the preview, in front.

@@ -2,6 +2,7 @@
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "../Control/qvProcessTestSupport.h"
 #include "../Dialog/qvMessageBoxCloser.h"
 #include "Preview/qvPreviewActionList.h"
@@ -196,16 +197,17 @@ TEST_F(PreviewAreaInput, spaceOverThe100PercentPreviewStartsPanningUntilItsTimer
 {
     addFrame(CqvRotatedRectD(0.3, 0.3, 0.7, 0.7, 0.0));
     area.keyPressed(Qt::Key_Space, Qt::NoModifier);
-    EXPECT_EQ(area.getPreview100DraggingTimer()->isActive(), false) << "no 100 % preview";
-    area.setPreview100AreaInches(CqvRectD(0.3, 0.3, 0.7, 0.7));
+    EXPECT_EQ(area.zoom().getPreview100DraggingTimer()->isActive(), false) << "no 100 % preview";
+    area.zoom().setPreview100AreaInches(CqvRectD(0.3, 0.3, 0.7, 0.7));
     area.keyPressed(Qt::Key_Space, Qt::NoModifier);
-    EXPECT_TRUE(area.getPreview100DraggingTimer()->isActive());
+    EXPECT_TRUE(area.zoom().getPreview100DraggingTimer()->isActive());
     area.mouseMoved(CqvPointD(0.5, 0.5), Qt::NoModifier);
     EXPECT_EQ(area.getCursorKind(), 5);
     const CqvRotatedRectD before = area.getFrontFrame()->getAreaInches();
     drag(at(0.5, 0.5), at(0.6, 0.6));
     EXPECT_EQ(area.getFrontFrame()->getAreaInches(), before);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !area.getPreview100DraggingTimer()->isActive(); }, NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !area.zoom().getPreview100DraggingTimer()->isActive(); }, NqvTestEnv::kPatienceMs));
     area.mouseMoved(CqvPointD(0.5, 0.5), Qt::NoModifier);
     EXPECT_NE(area.getCursorKind(), 5) << "the pan outlasted its timer";
 }

@@ -1,6 +1,7 @@
 // The lights-off image of the full-screen view and the marks of the extreme pixels.
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "../Control/qvPixelTestFilters.h"
 #include "../Control/qvProcessTestSupport.h"
 #include "Control/qvFilterList.h"
@@ -105,7 +106,7 @@ TEST_F(PreviewLightsOff, failuresGiveANullImageAndOneLogLine)
     EXPECT_EQ(log.take().count(message), 1);
 
     // A frame outside the visible area is no failure: a null image without a line.
-    area.changeVisibleAreaInches(CqvRectD(0.5, 0.0, 1.0, 0.5));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0.5, 0.0, 1.0, 0.5));
     EXPECT_TRUE(area.getLighsOffImage().isNull());
     EXPECT_EQ(log.take().count(message), 0);
 
@@ -211,7 +212,7 @@ void showInExactPreview(
     frame->getControl()->setProcessListAndFilters(list, settings);
     area.addScanFrame(frame, true);
     ASSERT_TRUE(settle(area));
-    ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5)) || true);
+    ASSERT_TRUE(area.zoom().setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5)) || true);
     area.display().updateOutBitmapDisplayAll();
 }
 

@@ -4,6 +4,7 @@
 // nothing is stored, and the limits on a state that comes from outside.
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
 #include "Jobs/qvSourceInfo.h"
@@ -139,7 +140,7 @@ protected:
         EXPECT_EQ(restored.getPreviewQuarterTurns(), 1);
         EXPECT_TRUE(restored.isPreviewFlippedH());
         EXPECT_FALSE(restored.isPreviewFlippedV());
-        EXPECT_TRUE(restored.isRotatedToWidget());
+        EXPECT_TRUE(restored.zoom().isRotatedToWidget());
         EXPECT_FALSE(restored.isShowMasks());
         const SqvRoutewiseData& wizard = restored.getRoutewiseData();
         EXPECT_TRUE(wizard.activated);
@@ -265,9 +266,9 @@ TEST_F(PreviewAreaRestore, theStoredRotationIsNormalisedAndTheWidgetGetsAtMostAQ
         EXPECT_EQ(restored.getPreviewQuarterTurns(), c.storedTurns) << label;
         EXPECT_EQ(restored.isPreviewFlippedH(), c.storedFlipH) << label;
         EXPECT_FALSE(restored.isPreviewFlippedV()) << label;
-        EXPECT_EQ(restored.isRotatedToWidget(), c.rotated) << label;
-        EXPECT_EQ(restored.isFlippedHToWidget(), c.widgetFlipH) << label;
-        EXPECT_EQ(restored.isFlippedVToWidget(), c.widgetFlipV) << label;
+        EXPECT_EQ(restored.zoom().isRotatedToWidget(), c.rotated) << label;
+        EXPECT_EQ(restored.zoom().isFlippedHToWidget(), c.widgetFlipH) << label;
+        EXPECT_EQ(restored.zoom().isFlippedVToWidget(), c.widgetFlipV) << label;
     }
 }
 
@@ -367,7 +368,8 @@ TEST_F(PreviewAreaRestore, aStateWithoutFramesGivesTheDefaultFrame)
         restored.applyPreviewRotation(1, true, false, false, false);
         restored.loadFromXML(c.path);
         ASSERT_EQ(restored.getScanFrameCount(), 1u) << c.path.toStdString();
-        EXPECT_TRUE(nearRect(restored.getScanFrame(0)->getAreaInches().boundingRect(), restored.getDefaultFrameRect()))
+        EXPECT_TRUE(nearRect(
+            restored.getScanFrame(0)->getAreaInches().boundingRect(), restored.zoom().getDefaultFrameRect()))
             << c.path.toStdString();
         EXPECT_EQ(restored.getPreviewQuarterTurns(), c.turns) << c.path.toStdString();
         EXPECT_FALSE(restored.isPreviewFlippedH()) << c.path.toStdString();
@@ -395,7 +397,8 @@ TEST_F(PreviewAreaRestore, aNullEntryIsLoggedOnceAndSkipped)
     // Nothing but null entries would leave no frame: the default frame comes instead.
     restored.restoreScanFrames({nullptr});
     ASSERT_EQ(restored.getScanFrameCount(), 1u);
-    EXPECT_TRUE(nearRect(restored.getScanFrame(0)->getAreaInches().boundingRect(), restored.getDefaultFrameRect()));
+    EXPECT_TRUE(nearRect(
+        restored.getScanFrame(0)->getAreaInches().boundingRect(), restored.zoom().getDefaultFrameRect()));
 }
 
 // A state from outside: an area that is no number becomes the default frame, one beyond the
@@ -428,9 +431,11 @@ TEST_F(PreviewAreaRestore, aHostileStateGivesTheDefaultFrameForNoNumberAndClamps
     restored.frameEditor().setScanArea(CqvRectD(0.0, 0.0, 8.0, 11.0));
     restored.loadFromXML(path);
     ASSERT_EQ(restored.getScanFrameCount(), 3u);
-    EXPECT_TRUE(nearRect(restored.getScanFrame(0)->getAreaInches().boundingRect(), restored.getDefaultFrameRect()));
+    EXPECT_TRUE(nearRect(
+        restored.getScanFrame(0)->getAreaInches().boundingRect(), restored.zoom().getDefaultFrameRect()));
     EXPECT_TRUE(nearRect(restored.getScanFrame(1)->getAreaInches().boundingRect(), CqvRectD(5.0, 8.0, 8.0, 11.0)));
-    EXPECT_TRUE(nearRect(restored.getScanFrame(2)->getAreaInches().boundingRect(), restored.getDefaultFrameRect()));
+    EXPECT_TRUE(nearRect(
+        restored.getScanFrame(2)->getAreaInches().boundingRect(), restored.zoom().getDefaultFrameRect()));
     EXPECT_FALSE(restored.getRoutewiseData().activated);
     EXPECT_FALSE(restored.isShowMasks());
 }

@@ -16,6 +16,8 @@
 #include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
 #include "qvPreviewTestSupport.h"
@@ -55,8 +57,8 @@ protected:
     void SetUp() override
     {
         CqvFrameListTest::SetUp();
-        area.setAreaInches(CqvRectD(0, 0, 10, 8));
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
+        area.zoom().setAreaInches(CqvRectD(0, 0, 10, 8));
+        area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
         area.setInBitmapSize(CqvSizeT<int>(100, 80));
     }
     void TearDown() override
@@ -82,11 +84,11 @@ TEST_F(PreviewAreaSettings, theDefaultFrameCoversTheDefaultRectangleForTheCurren
     for (const bool ostrel : {false, true}) {
         options().slotSetOstrelModeUI(ostrel);
         std::list<CqvScanFrame*> frames;
-        area.createDefaultScanFrame(frames);
+        area.settings().createDefaultScanFrame(frames);
         ASSERT_EQ(frames.size(), 1u);
         std::unique_ptr<CqvScanFrame> frame(frames.front());
         EXPECT_EQ(frame->getName(), QStringLiteral("Untitled"));
-        const CqvRectD expected = area.getDefaultFrameRect();
+        const CqvRectD expected = area.zoom().getDefaultFrameRect();
         EXPECT_EQ(frame->getAreaInches(), CqvRotatedRectD(expected, 0.0));
         EXPECT_DOUBLE_EQ(frame->getAreaInches().boundingRect().left, 0.5);
         EXPECT_DOUBLE_EQ(frame->getAreaInches().boundingRect().bottom, 7.6);
@@ -190,7 +192,7 @@ TEST_F(PreviewAreaSettings, theFilmTypeReachesTheFrontAndBackFramesWhichRenderTh
     const CqvScanFrame* frames[3] = {front, back, other};
     for (int i = 0; i < 3; ++i)
         QObject::connect(frames[i], &CqvScanFrame::signalOutBitmapChanged, &preview, [&outputs, i] { ++outputs[i]; });
-    preview.setFilmTypeOfFrontAndBackFrame(CqvScanFrameInfo::kFilmKodachrome);
+    preview.settings().setFilmTypeOfFrontAndBackFrame(CqvScanFrameInfo::kFilmKodachrome);
     // both new outputs by their own signals: a rendering under way can slip between the two
     // looks of settle on a loaded machine; settle then lets a stray one of the other frame show
     ASSERT_TRUE(waitUntil([&] { return outputs[0] > 0 && outputs[1] > 0; }, NqvTestEnv::kPatienceMs));
@@ -216,14 +218,14 @@ TEST_F(PreviewAreaSettings, frameWideFocusStraighteningAndAlignmentOffsets)
     focus.setValue("FixedFocusVal", 99.0);
     a->setParameter(focus);
 
-    area.resetFocusOfAllFrames();
+    area.settings().resetFocusOfAllFrames();
     for (const CqvScanFrame* frame : {a, b}) {
         EXPECT_EQ(frame->getFocusInfo().doAutoFocus, 0);
         EXPECT_EQ(frame->getFocusInfo().doFixedFocus, 1);
         EXPECT_DOUBLE_EQ(frame->getFocusInfo().fixedFocusVal, getDefaultFocusPosition(0));
     }
 
-    area.straightenFrontFrame();
+    area.settings().straightenFrontFrame();
     EXPECT_DOUBLE_EQ(b->getAreaInches().angle(), 0.0);
     EXPECT_EQ(b->getAreaInches().boundingRect(), bounds);
     EXPECT_EQ(a->getAreaInches(), CqvRotatedRectD(0.5, 1, 2.5, 3, 0));
@@ -232,7 +234,7 @@ TEST_F(PreviewAreaSettings, frameWideFocusStraighteningAndAlignmentOffsets)
     offsets.setValue("Alignment_OffsetsIQLR", QStringLiteral("3 4"));
     const QString alignment = QLatin1String(NqvControlId::qvAlignmentIQLR);
     b->getControl()->setFilterParameter(alignment, offsets);
-    area.resetAlignmentOffsetsOfAllFrames();
+    area.settings().resetAlignmentOffsetsOfAllFrames();
     if (b->getControl()->hasFilter(alignment)) {
         QString text;
         b->getControl()->getFilterParameter(alignment, 0).getString("Alignment_OffsetsIQLR", text);
@@ -277,8 +279,8 @@ protected:
     {
         addFrame(CqvRotatedRectD(0, 0, 1, 1, 0));
         widget.show();
-        area.setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
-        area.setPreview100Shown(true);
+        area.zoom().setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
+        area.zoom().setPreview100Shown(true);
         area.filterActions().setFilterAction(QStringLiteral("qvCloneTool"), 41);
         area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
         press(at(0.3, 0.3), Qt::AltModifier);
@@ -418,16 +420,16 @@ public:
 TEST_F(PreviewAreaSettings, theWidgetsImageLoadingServesOnlyWithoutTheBypass)
 {
     const QString path = QStringLiteral("file:/a.tif");
-    EXPECT_EQ(area.startWidgetImageLoading(path), nullptr) << "no widget";
+    EXPECT_EQ(area.settings().startWidgetImageLoading(path), nullptr) << "no widget";
     CqvHoldingPreviewWidget widget;
     area.setPreviewWidget(&widget);
-    std::unique_ptr<CqvBitmapBase> taken(area.startWidgetImageLoading(path));
+    std::unique_ptr<CqvBitmapBase> taken(area.settings().startWidgetImageLoading(path));
     EXPECT_NE(taken, nullptr);
-    area.setWidgetImageFileBypass(true);
-    EXPECT_EQ(area.startWidgetImageLoading(path), nullptr);
+    area.settings().setWidgetImageFileBypass(true);
+    EXPECT_EQ(area.settings().startWidgetImageLoading(path), nullptr);
     EXPECT_EQ(widget.asked, 1) << "bypassed, the widget is not asked";
-    area.setWidgetImageFileBypass(false);
-    taken.reset(area.startWidgetImageLoading(path));
+    area.settings().setWidgetImageFileBypass(false);
+    taken.reset(area.settings().startWidgetImageLoading(path));
     EXPECT_NE(taken, nullptr);
     area.setPreviewWidget(nullptr);
 }
@@ -503,7 +505,7 @@ TEST_F(PreviewAreaSettings, aFileScanTakesTheBitmapThePreviewHasReadOnlyWhenNotZ
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        area.changeVisibleAreaInches(c.visible);
+        area.zoom().changeVisibleAreaInches(c.visible);
         // The preview's bitmap is one grey, the file a pattern: the scan shows which it took.
         CqvReadFilePreviewWidget widget(source, strip(48, 0, 32, 1000, 300.0));
         area.setPreviewWidget(&widget);

@@ -2,6 +2,7 @@
 // source, judged by exiv2 and read back, the reset of those tags from the original frames,
 // and the preferences file of other sources.
 #include "../Jobs/qvFrameListTestSupport.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
 #include "Jobs/qvSourceInfo.h"
@@ -65,8 +66,8 @@ protected:
         CqvFrameListTest::SetUp();
         NqvSystem::setImageFileMode(true);
         ASSERT_TRUE(folder.isValid());
-        area.setAreaInches(CqvRectD(0, 0, 1, 1));
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+        area.zoom().setAreaInches(CqvRectD(0, 0, 1, 1));
+        area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
         for (const auto& f : {std::make_pair("A", CqvRotatedRectD(0.1, 0.1, 0.4, 0.5, 0.0)),
                  std::make_pair("B", CqvRotatedRectD(0.5, 0.2, 0.9, 0.8, 0.0))}) {
             CqvScanFrame* frame = area.createScanFrameFromSettingsFile(300.0, f.second, QLatin1String(f.first), false);

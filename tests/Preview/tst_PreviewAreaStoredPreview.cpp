@@ -2,6 +2,7 @@
 // fits the view, how numbered sources name their files and cache entries, when a coarser
 // high-resolution bitmap may fill a zoomed view, and that the 100 % preview never scans.
 #include "../Jobs/qvFrameListTestSupport.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
@@ -81,8 +82,8 @@ protected:
     // white for WhiteAndNone) and, for Scanned, all its rows arrived.
     static void openTheWholeInch(CqvPreviewArea& dying, EqvRows rows)
     {
-        dying.setAreaInches(CqvRectD(0, 0, 1, 1));
-        dying.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+        dying.zoom().setAreaInches(CqvRectD(0, 0, 1, 1));
+        dying.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
         dying.setInBitmapSize(CqvSizeT<int>(kImage, kImage));
         dying.prescan().initBitmap(rows == EqvRows::WhiteAndNone);
         if (rows == EqvRows::Scanned)
@@ -127,7 +128,7 @@ TEST_F(PreviewAreaStoredPreview, aZoomedViewWithoutNumberingWritesAndDeletesNoth
     fillPreview();
     touchPair(zoomed);
     touchPair(plain);
-    area.changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
     area.saveInBitmapPreview(false);
     area.saveInBitmapIRPreview();
     area.saveInBitmapDeepstackPreview(false);
@@ -178,11 +179,11 @@ TEST_F(PreviewAreaStoredPreview, aBatchSourceAtIndexFourNamesItsPreviewsFiveAndF
     EXPECT_TRUE(pairExists(plain + "5IR"));
     EXPECT_FALSE(pairExists(plain));
     // Numbered sources keep their zoomed views too.
-    area.changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
     area.saveInBitmapPreview(false);
     EXPECT_TRUE(pairExists(zoomed + "5"));
     // Removing a source's files takes its pair and companions, not another source's.
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
     area.removePreviewFilesOfSource(4);
     EXPECT_FALSE(QFile::exists(plain + "5.psd"));
     EXPECT_FALSE(QFile::exists(plain + "5IR.psd"));
@@ -199,11 +200,11 @@ TEST_F(PreviewAreaStoredPreview, aStoredPreviewIsThereWhenBothFilesOfTheShownVie
     EXPECT_FALSE(area.hasStoredPreview()) << "the description alone";
     touchPair(plain);
     EXPECT_TRUE(area.hasStoredPreview());
-    area.changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
     EXPECT_FALSE(area.hasStoredPreview()) << "a zoomed view has its own pair";
     touchPair(zoomed);
     EXPECT_TRUE(area.hasStoredPreview());
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
     NqvSystem::setImageFileMode(true);
     EXPECT_FALSE(area.hasStoredPreview()) << "an image file is its own preview";
     NqvSystem::setImageFileMode(false);
@@ -306,7 +307,7 @@ TEST_F(PreviewAreaStoredPreview, aCoarserHighResolutionPreviewFillsAZoomedViewOn
     storePair(plain + "Hi", CqvRectD(0, 0, 1, 1), 100, 100.0);
     ASSERT_TRUE(area.loadStoredHiResPreview());
     ASSERT_TRUE(area.bitmaps().hasInBitmapHiRes());
-    area.changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
     area.resizeInBitmaps(CqvSizeT<int>(kImage, kImage));
     // The view needs 750 pixels per inch.
     EXPECT_FALSE(area.fillVisibleAreaFromHiRes(false));
@@ -315,7 +316,7 @@ TEST_F(PreviewAreaStoredPreview, aCoarserHighResolutionPreviewFillsAZoomedViewOn
     EXPECT_TRUE(area.isInBitmapFromHiRes());
     EXPECT_EQ(area.getHiResZoomState(), 2);
     // Outside the high-resolution area there is nothing to scale.
-    area.changeVisibleAreaInches(CqvRectD(0.5, 0.5, 1.5, 1.5));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0.5, 0.5, 1.5, 1.5));
     EXPECT_FALSE(area.fillVisibleAreaFromHiRes(true));
     // A copy of it serves the single-archive command.
     std::unique_ptr<CqvBitmapBase> copy(area.getHiResPreview());
@@ -342,7 +343,7 @@ TEST_F(PreviewAreaStoredPreview, aViewFilledFromTheHighResolutionPreviewHasTheBy
             {"enlarged", CqvRectD(0.1, 0.1, 0.2, 0.2), CqvSizeT<int>(100, 100), CqvRect(40, 40, 80, 80)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        area.changeVisibleAreaInches(c.visible);
+        area.zoom().changeVisibleAreaInches(c.visible);
         area.resizeInBitmaps(c.size);
         QSignalSpy changed(&area, &CqvPreviewArea::signalInBitmapBlockChanged);
         ASSERT_TRUE(area.fillVisibleAreaFromHiRes(true));
@@ -372,8 +373,8 @@ TEST_F(PreviewAreaStoredPreview, withThe100PreviewShownLoadingNeverScans)
 {
     QSignalSpy scan(&area, &CqvPreviewArea::signalStartImmediatePrescan);
     QSignalSpy scan100(&area, &CqvPreviewArea::signalStartImmediatePrescan100);
-    area.setPreview100AreaInches(CqvRectD(0.05, 0.05, 0.65, 0.65));
-    area.setPreview100Shown(true);
+    area.zoom().setPreview100AreaInches(CqvRectD(0.05, 0.05, 0.65, 0.65));
+    area.zoom().setPreview100Shown(true);
     // Without the frame's own full-resolution bitmap the 100 % preview must be scanned.
     EXPECT_TRUE(area.loadZoomedArea(true, false, true));
     EXPECT_EQ(scan100.count(), 1);
@@ -468,7 +469,7 @@ TEST_F(PreviewAreaStoredPreview, aDyingAreaSavesItsMainAndHighResolutionPreviews
         openTheWholeInch(dying, EqvRows::None);
         ASSERT_TRUE(dying.loadStoredHiResPreview());
         removePair(plain + "Hi");
-        dying.changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
+        dying.zoom().changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
     }
     EXPECT_FALSE(QFile::exists(plain + ".psd"));
     EXPECT_FALSE(QFile::exists(zoomed + ".psd"));

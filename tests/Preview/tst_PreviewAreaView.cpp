@@ -1,6 +1,7 @@
 // How the area shows its preview: the stored orientation and its folded form, the preview
 // bitmap fitted to the widget, the soft proof reaching the frames and the shown masks.
 #include "Control/qvControl.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Control/qvControlId.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
@@ -39,9 +40,11 @@ TEST_F(PreviewAreaView, aStoredOrientationFoldsHalfTurnsIntoBothMirrorsAndShowsT
         EXPECT_EQ(area.isPreviewFlippedH(), c.storedH);
         EXPECT_EQ(area.isPreviewFlippedV(), c.storedV);
         EXPECT_EQ(changed.count(), 1);
-        if (!c.flipV) EXPECT_TRUE(sameTransform(area.getOrientationTransform(), turnedAndMirrored(c.turns, c.flipH)));
+        if (!c.flipV)
+            EXPECT_TRUE(
+                sameTransform(area.zoom().getOrientationTransform(), turnedAndMirrored(c.turns, c.flipH)));
         // A quarter turn shows the preview's sides exchanged.
-        const CqvSizeT<int> display = area.getDisplaySize();
+        const CqvSizeT<int> display = area.zoom().getDisplaySize();
         const CqvSizeT<int> bitmap = area.getInBitmapSize();
         EXPECT_EQ(display.width, c.storedTurns % 2 ? bitmap.height : bitmap.width);
     }

@@ -5,6 +5,7 @@
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Dialog/qvFrameEditorUI.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewBitmapCache.h"
@@ -71,16 +72,16 @@ TEST_F(PreviewAreaZoom, aZoomTakesScalesUpToTwentyAndAreasDownToTheSmallestShare
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
-        const double before = area.getZoomScaleOfVisibleArea(false);
+        area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+        const double before = area.zoom().getZoomScaleOfVisibleArea(false);
         CqvLogCapture log;
         // Nothing stored serves the new area: the zoom asks for a prescan and reports success.
-        EXPECT_EQ(area.zoomToArea(c.target, true, false, c.scale, true), c.zooms);
-        EXPECT_EQ(area.getVisibleAreaInches() == c.target, c.zooms);
+        EXPECT_EQ(area.zoom().zoomToArea(c.target, true, false, c.scale, true), c.zooms);
+        EXPECT_EQ(area.zoom().getVisibleAreaInches() == c.target, c.zooms);
         const bool logged = log.text().contains(QLatin1String("CqvPreviewArea::zoomToArea : Scale factor ("));
         EXPECT_EQ(logged, c.logs);
         // The window's zoom button compares with the scale the view had before the zoom.
-        if (c.zooms) EXPECT_DOUBLE_EQ(area.getLastZoomScale(), before);
+        if (c.zooms) EXPECT_DOUBLE_EQ(area.zoom().getLastZoomScale(), before);
         if (c.scale == 20.0001)
             EXPECT_TRUE(log.text().contains(QLatin1String("Scale factor (20.000100) too high, exiting.")));
     }
@@ -96,22 +97,22 @@ TEST_F(PreviewAreaZoom, aScaledZoomToTheWholeAreaLeavesThe100PreviewAndItsMarker
     };
     for (const Case& c : {Case {1.0, true}, Case {0.0, true}, Case {2.0, false}}) {
         SCOPED_TRACE(c.scale);
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
-        area.setPreview100AreaInches(inner);
-        area.setPreview100Shown(true);
+        area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+        area.zoom().setPreview100AreaInches(inner);
+        area.zoom().setPreview100Shown(true);
         area.filterActions().setFilterAction(QStringLiteral("qvQLR_1"), 38);
-        ASSERT_TRUE(area.isPreview100AreaInsideArea());
-        EXPECT_TRUE(area.zoomToArea(CqvRectD(0, 0, 1, 1), true, false, c.scale, true));
-        EXPECT_EQ(area.getPreview100Area() == inner, c.keeps);
-        EXPECT_EQ(area.isPreview100Shown(), c.keeps);
+        ASSERT_TRUE(area.zoom().isPreview100AreaInsideArea());
+        EXPECT_TRUE(area.zoom().zoomToArea(CqvRectD(0, 0, 1, 1), true, false, c.scale, true));
+        EXPECT_EQ(area.zoom().getPreview100Area() == inner, c.keeps);
+        EXPECT_EQ(area.zoom().isPreview100Shown(), c.keeps);
         EXPECT_EQ(area.filterActions().getFilterActionType(), c.keeps ? 38 : 0);
         area.filterActions().clearFilterAction();
     }
     // A tool of no 100 % preview stays armed when the preview is left.
-    area.setPreview100AreaInches(inner);
+    area.zoom().setPreview100AreaInches(inner);
     area.filterActions().setFilterAction(QStringLiteral("qvGradation"), 2);
-    EXPECT_TRUE(area.zoomToArea(CqvRectD(0, 0, 1, 1), true, false, 2.0, true));
-    EXPECT_FALSE(area.getPreview100Area().hasArea());
+    EXPECT_TRUE(area.zoom().zoomToArea(CqvRectD(0, 0, 1, 1), true, false, 2.0, true));
+    EXPECT_FALSE(area.zoom().getPreview100Area().hasArea());
     EXPECT_EQ(area.filterActions().getFilterActionType(), 2);
 }
 
@@ -138,15 +139,15 @@ TEST_F(PreviewAreaZoom, theFrameEditorsChangesLeaveThe100PreviewAndItsSettledDim
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
-        area.setPreview100AreaInches(inner);
-        area.setPreview100Shown(true);
-        ASSERT_TRUE(area.isPreview100Shown());
+        area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+        area.zoom().setPreview100AreaInches(inner);
+        area.zoom().setPreview100Shown(true);
+        ASSERT_TRUE(area.zoom().isPreview100Shown());
         QSignalSpy told(editor, c.signal);
         c.change();
         ASSERT_EQ(told.count(), 1) << "the editor took the change";
-        EXPECT_FALSE(area.isPreview100Shown());
-        EXPECT_FALSE(area.getPreview100Area().hasArea());
+        EXPECT_FALSE(area.zoom().isPreview100Shown());
+        EXPECT_FALSE(area.zoom().getPreview100Area().hasArea());
     }
 
     area.resetExtremePoints();
@@ -188,7 +189,7 @@ TEST_F(PreviewAreaZoom, theFrameEditorKeepsTheFrameInsideTheScanArea)
     EXPECT_NEAR(width(), 0.7, 1e-9);
     emit panel->signalInSizeXEdited(1.2);
     EXPECT_NEAR(width(), 0.7, 1e-9) << "the frame would reach beyond the inch";
-    area.setAreaInches(CqvRectD(0, 0, 2, 2));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 2, 2));
     emit panel->signalInSizeXEdited(1.2);
     EXPECT_NEAR(width(), 1.2, 1e-9);
     editor->setUI(nullptr);
@@ -205,18 +206,18 @@ TEST_F(PreviewAreaZoom, theZoomRangeNeverStartsAbove100PercentAndEndsAtTheEditor
     };
     // 320 widget pixels over an inch of a 300 dpi frame are 1.07; over two inches 0.53.
     for (const Case& c : {Case {CqvRectD(0, 0, 1, 1), true}, Case {CqvRectD(0, 0, 2, 2), false}}) {
-        area.setAreaInches(c.scanArea);
-        area.changeVisibleAreaInches(c.scanArea);
+        area.zoom().setAreaInches(c.scanArea);
+        area.zoom().changeVisibleAreaInches(c.scanArea);
         range.clear();
         scale.clear();
-        area.slotUpdateZoomRangeAndScale();
+        area.zoom().slotUpdateZoomRangeAndScale();
         ASSERT_EQ(range.count(), 1);
-        const double whole = area.getZoomScaleOfArea(false);
+        const double whole = area.zoom().getZoomScaleOfArea(false);
         EXPECT_EQ(whole > 1.0, c.wholeAbove100) << whole;
         EXPECT_DOUBLE_EQ(range.at(0).at(0).toDouble(), c.wholeAbove100 ? 1.0 : whole);
-        EXPECT_DOUBLE_EQ(range.at(0).at(1).toDouble(), area.getMaxZoomScale());
+        EXPECT_DOUBLE_EQ(range.at(0).at(1).toDouble(), area.zoom().getMaxZoomScale());
         ASSERT_EQ(scale.count(), 1);
-        EXPECT_DOUBLE_EQ(scale.at(0).at(0).toDouble(), area.getZoomScaleOfVisibleArea(false));
+        EXPECT_DOUBLE_EQ(scale.at(0).at(0).toDouble(), area.zoom().getZoomScaleOfVisibleArea(false));
     }
 }
 
@@ -240,7 +241,7 @@ TEST_F(PreviewAreaZoom, theFrontFramesResolutionOrScaleRenewsTheZoomRange)
         QSignalSpy scale(&area, &CqvPreviewArea::signalZoomScaleChanged);
         c.change();
         ASSERT_GE(range.count(), 1);
-        EXPECT_DOUBLE_EQ(range.last().at(1).toDouble(), area.getMaxZoomScale());
+        EXPECT_DOUBLE_EQ(range.last().at(1).toDouble(), area.zoom().getMaxZoomScale());
         EXPECT_GE(scale.count(), 1);
     }
 }
@@ -252,7 +253,7 @@ TEST_F(PreviewAreaZoom, aFrameAddedSilentlyToTheFrontGivesTheWindowItsScale)
 {
     area.deleteAllFrames();
     QSignalSpy scale(&area, &CqvPreviewArea::signalZoomScaleChanged);
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 2, 2));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 2, 2));
     ASSERT_FALSE(scale.isEmpty());
     EXPECT_DOUBLE_EQ(scale.last().at(0).toDouble(), 0.0);
     scale.clear();
@@ -262,7 +263,7 @@ TEST_F(PreviewAreaZoom, aFrameAddedSilentlyToTheFrontGivesTheWindowItsScale)
     ASSERT_EQ(area.getFrontFrame(), silent);
     ASSERT_FALSE(scale.isEmpty());
     EXPECT_GT(scale.last().at(0).toDouble(), 0.0);
-    EXPECT_DOUBLE_EQ(scale.last().at(0).toDouble(), area.getZoomScaleOfVisibleArea(false));
+    EXPECT_DOUBLE_EQ(scale.last().at(0).toDouble(), area.zoom().getZoomScaleOfVisibleArea(false));
 }
 
 // Opening the 100 % preview changes the scale on screen: the brush and marker cursors follow it
@@ -275,16 +276,16 @@ TEST_F(PreviewAreaZoom, opening100PercentResizesTheToolCursorsToTheNewScale)
     front->setOutResDPI(1200.0, true);
     // The preview bitmap fills the widget already: opening keeps its size.
     area.fitInBitmapToWidget();
-    area.slotUpdateZoomRangeAndScale();
+    area.zoom().slotUpdateZoomRangeAndScale();
     const QSize before = getCursor(38, 0).pixmap().size();
-    ASSERT_TRUE(area.openPreview100(false, true));
-    ASSERT_TRUE(area.getPreview100Area().hasArea());
+    ASSERT_TRUE(area.zoom().openPreview100(false, true));
+    ASSERT_TRUE(area.zoom().getPreview100Area().hasArea());
     const QSize after = getCursor(38, 0).pixmap().size();
     area.masks().slotDynamicCursorConditionsChanged();
     EXPECT_EQ(after, getCursor(38, 0).pixmap().size());
     EXPECT_NE(after, before);
-    area.setPreview100AreaInches(CqvRectD());
-    area.setPreview100Shown(false);
+    area.zoom().setPreview100AreaInches(CqvRectD());
+    area.zoom().setPreview100Shown(false);
 }
 
 // Opening the 100 % view, or moving it while it is open, with a prescan allowed asks for the
@@ -311,36 +312,36 @@ TEST_F(PreviewAreaZoom, opening100PercentAsksForTheMissingInfraredWhenAPrescanIs
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         front->setBitmapIR(c.withInfrared ? NqvPreviewTest::strip(60, 0, 60, 5000, 100.0).release() : nullptr, CqvRect(0, 0, 60, 60));
-        if (c.open) ASSERT_TRUE(area.openPreview100(false, true));
+        if (c.open) ASSERT_TRUE(area.zoom().openPreview100(false, true));
         QSignalSpy missing(&area, &CqvPreviewArea::signalPreview100IsMissingIR);
-        area.openPreview100(c.allowPrescan, true);
-        ASSERT_TRUE(area.getPreview100Area().hasArea());
+        area.zoom().openPreview100(c.allowPrescan, true);
+        ASSERT_TRUE(area.zoom().getPreview100Area().hasArea());
         EXPECT_EQ(!missing.isEmpty(), c.asks);
         for (const QList<QVariant>& arguments : missing) EXPECT_FALSE(arguments.at(0).toBool());
-        area.setPreview100AreaInches(CqvRectD());
-        area.setPreview100Shown(false);
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+        area.zoom().setPreview100AreaInches(CqvRectD());
+        area.zoom().setPreview100Shown(false);
+        area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
     }
 }
 
 TEST_F(PreviewAreaZoom, theSameTemporaryAreaTwiceRepaintsOnce)
 {
     QSignalSpy collected(area.collect().getCollectThread(), &CqvCollectBitmapThread::signalCollectionFinished);
-    area.setPreview100Dragging(true);
-    area.setTemporaryVisibleAreaInches(CqvRectD(0.1, 0.1, 0.5, 0.5));
-    area.slotUpdateTemporaryVisibleAreaInches();
+    area.zoom().setPreview100Dragging(true);
+    area.zoom().setTemporaryVisibleAreaInches(CqvRectD(0.1, 0.1, 0.5, 0.5));
+    area.zoom().slotUpdateTemporaryVisibleAreaInches();
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     const int first = collected.count();
     EXPECT_GE(first, 1);
     EXPECT_EQ(area.bitmaps().getInBitmapValidRegion(), QRegion(0, 0, kImage, kImage));
-    area.slotUpdateTemporaryVisibleAreaInches();
+    area.zoom().slotUpdateTemporaryVisibleAreaInches();
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     EXPECT_EQ(collected.count(), first);
-    area.setTemporaryVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
-    area.slotUpdateTemporaryVisibleAreaInches();
+    area.zoom().setTemporaryVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
+    area.zoom().slotUpdateTemporaryVisibleAreaInches();
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     EXPECT_GT(collected.count(), first);
-    area.setPreview100Dragging(false);
+    area.zoom().setPreview100Dragging(false);
 }
 
 TEST_F(PreviewAreaZoom, aRenderScaleResultAfterThe100PreviewClosedIsDeletedNotCached)
@@ -348,9 +349,10 @@ TEST_F(PreviewAreaZoom, aRenderScaleResultAfterThe100PreviewClosedIsDeletedNotCa
     const auto runScale = [this](bool backFrame) {
         auto* thread = new CqvRenderScaleThread(&area);
         thread->setJob(NqvPreviewTest::strip(40, 0, 40).release(), CqvSizeT<int>(20, 20), 0, 0, 0.4, 0.4);
-        // The area's own private slots, as its render-scale step connects them.
-        QObject::connect(thread, SIGNAL(finished()), &area,
-            backFrame ? SLOT(slotBackFrameRenderScaleHasFinished()) : SLOT(slotFrontFrameRenderScaleHasFinished()));
+        // The zoom's own slots, as the area's render-scale step connects them.
+        QObject::connect(thread, SIGNAL(finished()), &area.zoom(),
+            backFrame ? SLOT(slotBackFrameRenderScaleHasFinished())
+                      : SLOT(slotFrontFrameRenderScaleHasFinished()));
         QPointer<CqvRenderScaleThread> guard(thread);
         thread->start();
         EXPECT_TRUE(NqvPreviewTest::waitUntil([&] {
@@ -359,11 +361,11 @@ TEST_F(PreviewAreaZoom, aRenderScaleResultAfterThe100PreviewClosedIsDeletedNotCa
         }, NqvTestEnv::kPatienceMs));
     };
     // With the 100 % area the cache takes the results.
-    area.setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.6, 0.6));
+    area.zoom().setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.6, 0.6));
     runScale(true);
     EXPECT_TRUE(area.bitmaps().getBitmapCache().hasBackFrameBitmap());
     // Closed meanwhile: the result goes, and so does what the cache held.
-    area.setPreview100AreaInches(CqvRectD());
+    area.zoom().setPreview100AreaInches(CqvRectD());
     runScale(true);
     EXPECT_FALSE(area.bitmaps().getBitmapCache().hasBackFrameBitmap());
     runScale(false);
@@ -372,23 +374,23 @@ TEST_F(PreviewAreaZoom, aRenderScaleResultAfterThe100PreviewClosedIsDeletedNotCa
 
 TEST_F(PreviewAreaZoom, zoomStepsToAScaleArmTheToolAboveAndZoomOutBelow)
 {
-    const double current = area.getZoomScaleOfVisibleArea(true);
+    const double current = area.zoom().getZoomScaleOfVisibleArea(true);
     ASSERT_GT(current, 0.0);
     // Within 1e-6 of the current scale nothing happens.
-    EXPECT_FALSE(area.zoomToScale(current + 5e-7));
-    EXPECT_EQ(area.getVisibleAreaInches(), CqvRectD(0, 0, 1, 1));
-    EXPECT_TRUE(area.zoomToScale(current * 2.0));
-    EXPECT_EQ(area.getVisibleAreaInches(), CqvRectD(0, 0, 1, 1));
+    EXPECT_FALSE(area.zoom().zoomToScale(current + 5e-7));
+    EXPECT_EQ(area.zoom().getVisibleAreaInches(), CqvRectD(0, 0, 1, 1));
+    EXPECT_TRUE(area.zoom().zoomToScale(current * 2.0));
+    EXPECT_EQ(area.zoom().getVisibleAreaInches(), CqvRectD(0, 0, 1, 1));
     area.setPendingZoomRectAround(CqvPointD(0.5, 0.5));
-    EXPECT_TRUE(area.getPendingZoomRect().hasArea());
+    EXPECT_TRUE(area.zoom().getPendingZoomRect().hasArea());
     // A margin of -1 widens by at most half the frame on each side, inside the scan area.
     // These steps ask for no prescan: with nothing stored for the new area they report false.
-    area.zoomAroundFrontFrame(-1.0);
-    EXPECT_EQ(area.getVisibleAreaInches(), CqvRectD(0.0, 0.0, 0.85, 0.85));
-    area.zoomAroundFrontFrame(0.3);
-    EXPECT_EQ(area.getVisibleAreaInches(), CqvRectD(0.1, 0.1, 0.6, 0.6));
-    EXPECT_TRUE(area.resetZoom(0.0));
-    EXPECT_EQ(area.getVisibleAreaInches(), CqvRectD(0, 0, 1, 1));
+    area.zoom().zoomAroundFrontFrame(-1.0);
+    EXPECT_EQ(area.zoom().getVisibleAreaInches(), CqvRectD(0.0, 0.0, 0.85, 0.85));
+    area.zoom().zoomAroundFrontFrame(0.3);
+    EXPECT_EQ(area.zoom().getVisibleAreaInches(), CqvRectD(0.1, 0.1, 0.6, 0.6));
+    EXPECT_TRUE(area.zoom().resetZoom(0.0));
+    EXPECT_EQ(area.zoom().getVisibleAreaInches(), CqvRectD(0, 0, 1, 1));
 }
 
 // A change of the window's layout holds the widget's resize updates; when it has settled, a
@@ -417,23 +419,23 @@ TEST_F(PreviewAreaZoom, aLayoutChangeKeepsTheZoomedViewsCentreAndScale)
         SCOPED_TRACE(c.what);
         widget.resize(320, 320);
         QApplication::processEvents();
-        area.changeVisibleAreaInches(c.view);
+        area.zoom().changeVisibleAreaInches(c.view);
         area.fitInBitmapToWidget();
-        const double scale = area.getZoomScaleOfVisibleArea(false);
+        const double scale = area.zoom().getZoomScaleOfVisibleArea(false);
         if (c.wizard)
-            area.beginResizeInWizard();
+            area.zoom().beginResizeInWizard();
         else
-            area.beginResize();
-        ASSERT_TRUE(area.isResizeHeld());
+            area.zoom().beginResize();
+        ASSERT_TRUE(area.zoom().isResizeHeld());
         QSignalSpy zoomScale(&area, &CqvPreviewArea::signalZoomScaleChanged);
         widget.resize(c.newSize);
         QApplication::processEvents();
         EXPECT_EQ(zoomScale.count(), 0) << "the widget held its resize update";
-        EXPECT_EQ(area.getVisibleAreaInches(), c.view);
+        EXPECT_EQ(area.zoom().getVisibleAreaInches(), c.view);
 
-        area.endResize();
-        EXPECT_FALSE(area.isResizeHeld());
-        const CqvRectD v = area.getVisibleAreaInches();
+        area.zoom().endResize();
+        EXPECT_FALSE(area.zoom().isResizeHeld());
+        const CqvRectD v = area.zoom().getVisibleAreaInches();
         EXPECT_NEAR((v.left + v.right) / 2.0, c.centre.x, 1e-9);
         EXPECT_NEAR((v.top + v.bottom) / 2.0, c.centre.y, 1e-9);
         EXPECT_GE(v.left, 0.0);
@@ -443,20 +445,20 @@ TEST_F(PreviewAreaZoom, aLayoutChangeKeepsTheZoomedViewsCentreAndScale)
             EXPECT_GE(zoomScale.count(), 1) << "the widget's update came at the end";
             continue;
         }
-        EXPECT_NEAR(area.getZoomScaleOfVisibleArea(false), scale, scale * 0.01);
+        EXPECT_NEAR(area.zoom().getZoomScaleOfVisibleArea(false), scale, scale * 0.01);
         EXPECT_NEAR(v.width() / v.height(), double(c.newSize.width()) / c.newSize.height(), 0.01);
     }
 
     // An end with nothing held, and a second beginning before the end, keep the first view.
-    area.changeVisibleAreaInches(CqvRectD(0.3, 0.3, 0.5, 0.5));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0.3, 0.3, 0.5, 0.5));
     QSignalSpy zoomScale(&area, &CqvPreviewArea::signalZoomScaleChanged);
-    area.endResize();
+    area.zoom().endResize();
     EXPECT_EQ(zoomScale.count(), 0);
-    area.beginResize();
-    area.changeVisibleAreaInches(CqvRectD(0.0, 0.0, 0.2, 0.2));
-    area.beginResize();
-    area.endResize();
-    const CqvRectD v = area.getVisibleAreaInches();
+    area.zoom().beginResize();
+    area.zoom().changeVisibleAreaInches(CqvRectD(0.0, 0.0, 0.2, 0.2));
+    area.zoom().beginResize();
+    area.zoom().endResize();
+    const CqvRectD v = area.zoom().getVisibleAreaInches();
     EXPECT_NEAR((v.left + v.right) / 2.0, 0.4, 1e-9);
 }
 
@@ -477,14 +479,14 @@ TEST_F(PreviewAreaZoom, storedOrientationsReachTheWidgetAsATurnAndTwoMirrors)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.turns << " turns, flipH " << c.flipH);
         area.applyPreviewRotation(c.turns, c.flipH, false, true, true);
-        const QTransform t = area.getOrientationTransform();
+        const QTransform t = area.zoom().getOrientationTransform();
         EXPECT_EQ(area.getPreviewQuarterTurns() != 0, c.rotate);
         EXPECT_EQ(area.isPreviewFlippedH(), c.widgetH);
         EXPECT_EQ(area.isPreviewFlippedV(), c.widgetV);
         // -1 shows the same picture as 3: one quarter turn the other way.
         if (c.turns == -1) {
             area.applyPreviewRotation(3, false, false, true, true);
-            EXPECT_TRUE(NqvPreviewViewTest::sameTransform(t, area.getOrientationTransform()));
+            EXPECT_TRUE(NqvPreviewViewTest::sameTransform(t, area.zoom().getOrientationTransform()));
         }
     }
 }
@@ -524,14 +526,14 @@ TEST_F(PreviewAreaZoom, aDragged100PreviewFadesInTheCachedBlockOverTheView)
     // A prescan, once started, runs on through the later cases; so does a remembered centre.
     const Case cases[] = {{"shown only", false, false, false}, {"prescan coming", true, false, false},
         {"grey frame", true, false, true}, {"centre remembered", true, true, false}};
-    area.setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
+    area.zoom().setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
     front->setAreaInches(CqvRotatedRectD(0.1, 0.1, 0.6, 0.6, 0.0));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         front->setColorMode(c.grey ? 1 : 3, 16);
         if (c.prescan) area.prescan().prescanStarted(1, QSize());
         ASSERT_EQ(area.prescan().isPreview100PrescanRunning(), c.prescan);
-        if (c.remembered) area.rememberViewCentre();
+        if (c.remembered) area.zoom().rememberViewCentre();
         // What the frames and the cache's own runs render must not land between the call and
         // the reading.
         CqvTaskControl& tasks = CqvSingleton<CqvTaskControl>::instance();
@@ -591,9 +593,9 @@ TEST_F(PreviewAreaZoom, showingOrHidingThe100PreviewStartsTheRunAFilterLeftWaiti
 {
     // In a zoomed preview a filter's request for a whole-frame run waits for its timer; a switch
     // of the 100 % view runs it at once, so the view never shows the settings before it.
-    area.changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
-    area.setPreview100AreaInches(CqvRectD(0.2, 0.2, 0.4, 0.4));
-    area.setPreview100Shown(true);
+    area.zoom().changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
+    area.zoom().setPreview100AreaInches(CqvRectD(0.2, 0.2, 0.4, 0.4));
+    area.zoom().setPreview100Shown(true);
     ASSERT_EQ(area.getFrontFrame(), front);
     // as the frame's control reports a filter's request
     const auto askForARun = [&] {
@@ -604,15 +606,15 @@ TEST_F(PreviewAreaZoom, showingOrHidingThe100PreviewStartsTheRunAFilterLeftWaiti
         SCOPED_TRACE(type);
         askForARun();
         ASSERT_TRUE(front->hasPendingPreview());
-        area.togglePreview100(type);
+        area.zoom().togglePreview100(type);
         EXPECT_FALSE(front->hasPendingPreview());
-        EXPECT_EQ(area.isPreview100Shown(), type == 17);
+        EXPECT_EQ(area.zoom().isPreview100Shown(), type == 17);
     }
     // the end of the view's wait finishes it too
     askForARun();
     ASSERT_TRUE(front->hasPendingPreview());
-    area.endPreview100Wait();
+    area.zoom().endPreview100Wait();
     EXPECT_FALSE(front->hasPendingPreview());
-    area.setPreview100AreaInches(CqvRectD());
-    area.setPreview100Shown(false);
+    area.zoom().setPreview100AreaInches(CqvRectD());
+    area.zoom().setPreview100Shown(false);
 }

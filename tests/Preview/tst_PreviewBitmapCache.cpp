@@ -1,6 +1,7 @@
 // The preview bitmap cache: stored previews found exactly or best, cut and scaled; the base
 // chain of its two private controls; front-frame bitmaps through the front-frame control.
 #include "../Jobs/qvFrameListTestSupport.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewBitmapCache.h"
 #include "qvPreviewTestSupport.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
@@ -241,8 +242,8 @@ TEST_F(CqvFrameListTest, aFrontFrameCopyTakesTheExactPreviewBitmapAndItsMonitorI
 {
     tasks().setStartEnabled(true);
     CqvPreviewArea area;
-    area.setAreaInches(CqvRectD(0, 0, 1, 1));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 1, 1));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
     area.setInBitmapSize(CqvSizeT<int>(100, 100));
     CqvPreviewBitmapCache& cache = area.bitmaps().getBitmapCache();
     // Without a front frame the copy clears the front-frame bitmap.

@@ -1,6 +1,7 @@
 #include "Control/qvControlId.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Base/qvSingleton.h"
 #include "Masks/qvMaskBase.h"
 #include "Masks/qvMaskList.h"
@@ -141,7 +142,7 @@ TEST_F(PreviewHitTest, toolsAndStatesTakeFramesAway)
     }
 
     // While a 100 % preview is shown no frame action is offered anywhere.
-    area.setPreview100AreaInches(CqvRectD(0.3, 0.3, 0.7, 0.7));
+    area.zoom().setPreview100AreaInches(CqvRectD(0.3, 0.3, 0.7, 0.7));
     for (const auto& p : {CqvPointD(0.5, 0.5), CqvPointD(0.3, 0.3), CqvPointD(0.5, 0.3), CqvPointD(0.2, 0.8),
              CqvPointD(0.9, 0.9)})
         EXPECT_EQ(hit(p.x, p.y), nullptr) << p.x << ", " << p.y;
@@ -274,7 +275,7 @@ TEST_F(PreviewHitTest, aPressBesideTheEditedMaskKeepsTheQLRToolOnlyWhileItsPanel
         {"qvScc_1", true, true, true},
     };
     for (const Case& c : cases) {
-        area.setPreview100AreaInches(c.preview100 ? CqvRectD(0.3, 0.3, 0.7, 0.7) : CqvRectD());
+        area.zoom().setPreview100AreaInches(c.preview100 ? CqvRectD(0.3, 0.3, 0.7, 0.7) : CqvRectD());
         dock->setActive(c.panelOn);
         area.filterActions().setFilterAction(QLatin1String(c.control), 28);
         press(at(0.9, 0.9));

@@ -5,6 +5,7 @@
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "qvWidgetPanelFilter.h"
 
@@ -310,21 +311,21 @@ TEST_F(PreviewManager, switchingThe100PercentPreviewOffWhileAPrescanRunsStopsItA
     QSignalSpy cancel(&area, &CqvPreviewArea::signalCancelPrescan);
     manager->slotStartPrescan();
     ASSERT_NE(manager->getPrescan(), nullptr);
-    const CqvRectD whole = area.getAreaInches();
-    ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(whole.left + whole.width() / 4, whole.top + whole.height() / 4,
-        whole.left + whole.width() / 2, whole.top + whole.height() / 2)));
-    area.slotSwitchOffPreview100();
+    const CqvRectD whole = area.zoom().getAreaInches();
+    ASSERT_TRUE(area.zoom().setPreview100AreaInches(CqvRectD(whole.left + whole.width() / 4,
+        whole.top + whole.height() / 4, whole.left + whole.width() / 2, whole.top + whole.height() / 2)));
+    area.zoom().slotSwitchOffPreview100();
     EXPECT_EQ(cancel.count(), 1);
     ASSERT_TRUE(waitUntil([&] { return manager->getPrescan() == nullptr; }, 60000));
-    EXPECT_FALSE(area.getPreview100Area().hasArea()) << "the end of the stopped prescan left the view";
-    EXPECT_FALSE(area.isPreview100Shown());
+    EXPECT_FALSE(area.zoom().getPreview100Area().hasArea()) << "the end of the stopped prescan left the view";
+    EXPECT_FALSE(area.zoom().isPreview100Shown());
 
     // Without a prescan the view is left at once.
-    ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(whole.left + whole.width() / 4, whole.top + whole.height() / 4,
-        whole.left + whole.width() / 2, whole.top + whole.height() / 2)));
-    area.slotSwitchOffPreview100();
+    ASSERT_TRUE(area.zoom().setPreview100AreaInches(CqvRectD(whole.left + whole.width() / 4,
+        whole.top + whole.height() / 4, whole.left + whole.width() / 2, whole.top + whole.height() / 2)));
+    area.zoom().slotSwitchOffPreview100();
     EXPECT_EQ(cancel.count(), 1);
-    EXPECT_FALSE(area.getPreview100Area().hasArea());
+    EXPECT_FALSE(area.zoom().getPreview100Area().hasArea());
 }
 
 // "Remove scanner preferences" at the start takes the scanner's stored previews with it: they
@@ -347,11 +348,11 @@ TEST_F(PreviewManager, theToolDocksWaitWhileAWholeFrameExactPreviewRuns)
     ASSERT_TRUE(navigator);
     navigator->setEnabled(false);
 
-    area.setWaitState(true);
+    area.zoom().setWaitState(true);
     EXPECT_FALSE(dimensions->isEnabled());
     EXPECT_TRUE(status->isEnabled()) << "the status dock keeps its cancel";
-    area.setWaitState(true);
-    area.setWaitState(false);
+    area.zoom().setWaitState(true);
+    area.zoom().setWaitState(false);
     EXPECT_TRUE(dimensions->isEnabled());
     EXPECT_TRUE(status->isEnabled());
     EXPECT_FALSE(navigator->isEnabled());
@@ -564,7 +565,7 @@ TEST_F(PreviewManager, theNormalPrescanScansInfraredOnlyAtAZoomOfOne)
     ASSERT_NE(front, nullptr);
     // The scale goes with the inverse of the output resolution: one to one is where it is 1.
     const double probe = front->getOutResDPI();
-    const double oneToOne = probe * area.getZoomScaleOfVisibleArea(false);
+    const double oneToOne = probe * area.zoom().getZoomScaleOfVisibleArea(false);
     struct Case
     {
         double zoom;
@@ -576,7 +577,7 @@ TEST_F(PreviewManager, theNormalPrescanScansInfraredOnlyAtAZoomOfOne)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zoom);
         front->setOutResDPI(oneToOne / c.zoom, false);
-        ASSERT_NEAR(area.getZoomScaleOfVisibleArea(false), c.zoom, 1e-9);
+        ASSERT_NEAR(area.zoom().getZoomScaleOfVisibleArea(false), c.zoom, 1e-9);
         EXPECT_EQ(manager->isInfraredWanted(front, true, c.fullResolution), c.expected);
     }
     // Without a reason, or without infrared in the scanner, nothing is scanned in infrared.
@@ -831,7 +832,7 @@ TEST_F(PreviewManager, aRestartGivesTheScannersStoredFramesAndOrientationBack)
     // The orientation comes back with the frames.
     EXPECT_EQ(area.getPreviewRotation().quarterTurns, 1);
     EXPECT_TRUE(area.getPreviewRotation().flipH);
-    EXPECT_TRUE(area.isRotatedToWidget());
+    EXPECT_TRUE(area.zoom().isRotatedToWidget());
 }
 
 // ---- construction and the transfer walk ----
@@ -1410,7 +1411,7 @@ TEST_F(PreviewManager, aPendingFullResolutionRegionTurnsThePrescanIntoOneOfTheFr
     ASSERT_NE(front, nullptr);
     front->setAreaInches(CqvRotatedRectD(1.0, 1.0, 1.5, 1.25, 0.0));
     front->setOutResDPI(300.0, false);
-    area.setPreview100AreaInches(CqvRectD(1.0, 1.0, 1.5, 1.25));
+    area.zoom().setPreview100AreaInches(CqvRectD(1.0, 1.0, 1.5, 1.25));
     QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
     CqvLogCapture log;
     manager->slotStartPrescan();
@@ -1439,7 +1440,7 @@ TEST_F(PreviewManager, theFullResolutionScanCoversTheWholeOneHundredPercentAreaA
     // and the back frame copy that area from the frame's bitmap, the final scan the frame's part.
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
     CqvPreviewArea& area = manager->getPreviewArea();
-    const CqvRectD whole = area.getAreaInches();
+    const CqvRectD whole = area.zoom().getAreaInches();
     struct Case
     {
         const char* name;
@@ -1464,14 +1465,14 @@ TEST_F(PreviewManager, theFullResolutionScanCoversTheWholeOneHundredPercentAreaA
         const CqvRectD widened = area.getFrontFrameAreaInches(false);
         ASSERT_LT(widened.left, c.frame.left);
         ASSERT_LT(widened.top, c.frame.top);
-        area.setPreview100AreaInches(widened);
+        area.zoom().setPreview100AreaInches(widened);
         QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
         CqvLogCapture log;
         manager->slotStartPrescan100(false);
         ASSERT_NE(manager->getPrescan(), nullptr);
         ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, NqvTestEnv::kPatienceMs));
 
-        EXPECT_EQ(area.getPreview100Area(), widened);
+        EXPECT_EQ(area.zoom().getPreview100Area(), widened);
         const CqvRectD held = front->getBitmap100AreaInches();
         EXPECT_LE(held.left, widened.left + 1e-9);
         EXPECT_LE(held.top, widened.top + 1e-9);
@@ -1488,7 +1489,7 @@ TEST_F(PreviewManager, theFullResolutionScanCoversTheWholeOneHundredPercentAreaA
         std::unique_ptr<CqvBitmapBase> supplied(record.suppliedBitmap.take());
         EXPECT_EQ(supplied->getSize(), c.part);
         EXPECT_FALSE(log.text().contains(QStringLiteral("Rect is out of bounds"))) << log.text().toStdString();
-        area.setPreview100AreaInches(CqvRectD());
+        area.zoom().setPreview100AreaInches(CqvRectD());
     }
 }
 
@@ -2345,9 +2346,9 @@ TEST_F(PreviewManager, automaticsOnATooSmallPreviewWarnUntilTheUserTicksTheBoxOf
     QAction action(QStringLiteral("Landscape"));
     action.setData(5);
     // The whole bed is large enough; a frame a few preview pixels wide is not.
-    front->slotSetAreaInches(CqvRotatedRectD(area.getAreaInches(), 0.0));
+    front->slotSetAreaInches(CqvRotatedRectD(area.zoom().getAreaInches(), 0.0));
     ASSERT_FALSE(area.previewRequests().isPreviewTooSmallForAutomatics());
-    const CqvPointD ppi = area.getPixelsPerInch();
+    const CqvPointD ppi = area.zoom().getPixelsPerInch();
     ASSERT_GT(ppi.x, 0.0);
     front->slotSetAreaInches(CqvRotatedRectD(CqvRectD(1.0, 1.0, 1.0 + 20.0 / ppi.x, 1.0 + 20.0 / ppi.y), 0.0));
     ASSERT_TRUE(area.previewRequests().isPreviewTooSmallForAutomatics());
@@ -2852,7 +2853,8 @@ TEST_F(PreviewManager, turningAndMirroringThePreviewStoresTheTurnWithTheCurrentS
         EXPECT_EQ(info->rotation, c.storedTurns);
         EXPECT_EQ(info->mirrored, c.storedMirror);
         // The area shows that picture, whatever form it keeps it in.
-        EXPECT_TRUE(sameTransform(area.getOrientationTransform(), turnedAndMirrored(c.storedTurns, c.storedMirror)));
+        EXPECT_TRUE(sameTransform(
+            area.zoom().getOrientationTransform(), turnedAndMirrored(c.storedTurns, c.storedMirror)));
     }
     // Other values, and no action, change nothing.
     for (int value : {0, 5, -1}) {
@@ -2937,16 +2939,16 @@ TEST_F(PreviewManager, theWindowsNewSizeFitsThePreviewUnlessItIsZoomedIn)
     widget.resize(640, 480);
     widget.setAspectRatio(0.75);
     area.setPreviewWidget(&widget);
-    ASSERT_FALSE(area.isZoomed(0.0));
+    ASSERT_FALSE(area.zoom().isZoomed(0.0));
     manager->slotPreviewDimensionsChanged();
     const QSize fitted = widget.fittedPixmapSize();
     EXPECT_EQ(area.getInBitmapSize(), CqvSizeT<int>(fitted.width(), fitted.height()));
 
     // Zoomed in, the preview keeps the size it was scanned for.
-    const CqvRectD whole = area.getAreaInches();
-    area.changeVisibleAreaInches(CqvRectD(whole.left, whole.top, whole.left + whole.width() / 2,
-        whole.top + whole.height() / 2));
-    ASSERT_TRUE(area.isZoomed(0.0));
+    const CqvRectD whole = area.zoom().getAreaInches();
+    area.zoom().changeVisibleAreaInches(
+        CqvRectD(whole.left, whole.top, whole.left + whole.width() / 2, whole.top + whole.height() / 2));
+    ASSERT_TRUE(area.zoom().isZoomed(0.0));
     widget.resize(320, 240);
     manager->slotPreviewDimensionsChanged();
     EXPECT_EQ(area.getInBitmapSize(), CqvSizeT<int>(fitted.width(), fitted.height()));
@@ -2961,14 +2963,15 @@ TEST_F(PreviewManager, theWindowKeepsItsFrameCommandsOnlyWhileThePreviewIsNotZoo
     ASSERT_NE(deleteFrame, nullptr);
     manager->slotPreviewDimensionsChanged();
     EXPECT_TRUE(deleteFrame->isEnabled());
-    const CqvRectD whole = area.getAreaInches();
-    area.changeVisibleAreaInches(CqvRectD(whole.left, whole.top, whole.left + whole.width() / 2, whole.bottom));
+    const CqvRectD whole = area.zoom().getAreaInches();
+    area.zoom().changeVisibleAreaInches(
+        CqvRectD(whole.left, whole.top, whole.left + whole.width() / 2, whole.bottom));
     manager->slotPreviewDimensionsChanged();
     EXPECT_FALSE(deleteFrame->isEnabled());
     // A zoom out for a calibration leaves them off while the area still shows the zoomed part.
     manager->zoomOutForCalibration();
     EXPECT_FALSE(deleteFrame->isEnabled());
-    area.changeVisibleAreaInches(whole);
+    area.zoom().changeVisibleAreaInches(whole);
     manager->zoomOutForCalibration();
     EXPECT_TRUE(deleteFrame->isEnabled());
 }
@@ -3035,7 +3038,7 @@ TEST_F(PreviewManager, theZoomActionsValueIsAScaleAZoomInOrOutOrNothing)
     CqvPreviewArea& area = manager->getPreviewArea();
     CqvPreviewWidget widget;
     ASSERT_TRUE(showTwoInchFrontFrame(area, widget));
-    const CqvRectD whole = area.getAreaInches();
+    const CqvRectD whole = area.zoom().getAreaInches();
     const CqvRectD half(whole.left, whole.top, whole.left + whole.width() / 2, whole.top + whole.height() / 2);
     enum class Lands
     {
@@ -3059,9 +3062,9 @@ TEST_F(PreviewManager, theZoomActionsValueIsAScaleAZoomInOrOutOrNothing)
         {"1.5", 1.5, false, Lands::Unchanged}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        area.changeVisibleAreaInches(c.zoomed ? half : whole);
-        const CqvRectD before = area.getVisibleArea();
-        ASSERT_LT(area.getZoomScaleOfVisibleArea(false), area.getZoomScaleOfFrontFrame(false));
+        area.zoom().changeVisibleAreaInches(c.zoomed ? half : whole);
+        const CqvRectD before = area.zoom().getVisibleArea();
+        ASSERT_LT(area.zoom().getZoomScaleOfVisibleArea(false), area.zoom().getZoomScaleOfFrontFrame(false));
         QAction action;
         action.setData(c.value);
         CqvLogCapture log;
@@ -3069,27 +3072,28 @@ TEST_F(PreviewManager, theZoomActionsValueIsAScaleAZoomInOrOutOrNothing)
         EXPECT_FALSE(log.text().contains(QLatin1String("yet"))) << log.text().toStdString();
         switch (c.lands) {
         case Lands::Unchanged:
-            EXPECT_EQ(area.getVisibleArea(), before);
+            EXPECT_EQ(area.zoom().getVisibleArea(), before);
             break;
         case Lands::FrontFrame:
-            EXPECT_TRUE(area.isZoomed(0.0));
-            EXPECT_NEAR(area.getZoomScaleOfVisibleArea(false), area.getZoomScaleOfFrontFrame(false), 1e-3);
+            EXPECT_TRUE(area.zoom().isZoomed(0.0));
+            EXPECT_NEAR(area.zoom().getZoomScaleOfVisibleArea(false),
+                area.zoom().getZoomScaleOfFrontFrame(false), 1e-3);
             break;
         case Lands::WholeArea:
-            EXPECT_EQ(area.getVisibleArea(), whole);
+            EXPECT_EQ(area.zoom().getVisibleArea(), whole);
             break;
         }
     }
     // A scale above the view's arms the zoom tool and needs a new prescan; one below it zooms
     // out around the view's centre at once.
-    area.changeVisibleAreaInches(half);
-    const double scale = area.getZoomScaleOfVisibleArea(true);
+    area.zoom().changeVisibleAreaInches(half);
+    const double scale = area.zoom().getZoomScaleOfVisibleArea(true);
     EXPECT_FALSE(manager->slotSetZoomScale(scale * 1.5));
-    EXPECT_EQ(area.getVisibleArea(), half);
+    EXPECT_EQ(area.zoom().getVisibleArea(), half);
     EXPECT_TRUE(manager->slotSetZoomScale(scale * 0.75));
     // The new view fills the widget; the image fitted into it has whole pixels, a fraction of
     // a pixel away from the exact scale.
-    EXPECT_NEAR(area.getZoomScaleOfVisibleArea(true), scale * 0.75, scale * 1e-3);
+    EXPECT_NEAR(area.zoom().getZoomScaleOfVisibleArea(true), scale * 0.75, scale * 1e-3);
     area.setPreviewWidget(nullptr);
 }
 
@@ -3101,29 +3105,30 @@ TEST_F(PreviewManager, theWindowsZoomInAndOutActionsStepBetweenTheWholeAreaAndTh
     ui->init(std::vector<int>());
     CqvPreviewWidget widget;
     ASSERT_TRUE(showTwoInchFrontFrame(area, widget));
-    const CqvRectD whole = area.getAreaInches();
-    area.changeVisibleAreaInches(whole);
+    const CqvRectD whole = area.zoom().getAreaInches();
+    area.zoom().changeVisibleAreaInches(whole);
     QAction* zoomIn = ui->ui().actionPrescanZoom;
     QAction* zoomOut = ui->ui().actionPrescanZoomOut;
     zoomIn->trigger();
-    const CqvRectD atFrame = area.getVisibleArea();
-    EXPECT_TRUE(area.isZoomed(0.0));
-    EXPECT_NEAR(area.getZoomScaleOfVisibleArea(false), area.getZoomScaleOfFrontFrame(false), 1e-3);
+    const CqvRectD atFrame = area.zoom().getVisibleArea();
+    EXPECT_TRUE(area.zoom().isZoomed(0.0));
+    EXPECT_NEAR(
+        area.zoom().getZoomScaleOfVisibleArea(false), area.zoom().getZoomScaleOfFrontFrame(false), 1e-3);
     // Without a 100 % bitmap the front frame is the last step in.
     zoomIn->trigger();
-    EXPECT_EQ(area.getVisibleArea(), atFrame);
-    EXPECT_FALSE(area.getPreview100Area().hasArea());
+    EXPECT_EQ(area.zoom().getVisibleArea(), atFrame);
+    EXPECT_FALSE(area.zoom().getPreview100Area().hasArea());
     zoomOut->trigger();
-    EXPECT_EQ(area.getVisibleArea(), whole);
+    EXPECT_EQ(area.zoom().getVisibleArea(), whole);
     zoomOut->trigger();
-    EXPECT_EQ(area.getVisibleArea(), whole);
+    EXPECT_EQ(area.zoom().getVisibleArea(), whole);
     // While a prescan runs the group is off as a whole.
     emit ui->signalSetZoomGroupDisabled(true);
     EXPECT_FALSE(zoomIn->isEnabled());
     EXPECT_FALSE(zoomOut->isEnabled());
     emit ui->signalSetZoomGroupDisabled(false);
     zoomIn->trigger();
-    EXPECT_EQ(area.getVisibleArea(), atFrame);
+    EXPECT_EQ(area.zoom().getVisibleArea(), atFrame);
     area.setPreviewWidget(nullptr);
 }
 
@@ -3136,11 +3141,11 @@ TEST_F(PreviewManager, theAreasZoomScaleAndRangeReachTheWindowAfterTheZoom)
     auto* label = ui->getDocumentWindow()->findChild<QLabel*>(QStringLiteral("doc_zoomscale_LBL"));
     ASSERT_NE(label, nullptr);
     label->setText(QString());
-    const CqvRectD whole = area.getAreaInches();
-    area.changeVisibleAreaInches(
+    const CqvRectD whole = area.zoom().getAreaInches();
+    area.zoom().changeVisibleAreaInches(
         CqvRectD(whole.left, whole.top, whole.left + whole.width() / 3, whole.top + whole.height() / 3));
-    const double scale = area.getZoomScaleOfVisibleArea(false);
-    ASSERT_GT(scale, area.getZoomScaleOfArea(false));
+    const double scale = area.zoom().getZoomScaleOfVisibleArea(false);
+    ASSERT_GT(scale, area.zoom().getZoomScaleOfArea(false));
     // Queued: the window hears of the scale once the area's zoom is done.
     EXPECT_TRUE(label->text().isEmpty());
     QCoreApplication::processEvents();
@@ -3312,7 +3317,7 @@ TEST_F(PreviewManager, anotherSourceDropsThePreviewAndPrescansTheNewOneWhole)
     ASSERT_FALSE(area.bitmaps().getInBitmapValidRegion().isEmpty());
     manager->slotCurrentSourceChangedGFL(1);
     EXPECT_TRUE(area.bitmaps().getInBitmapValidRegion().isEmpty()) << "nothing of the old source is shown";
-    EXPECT_EQ(area.getVisibleArea(), area.getAreaInches());
+    EXPECT_EQ(area.zoom().getVisibleArea(), area.zoom().getAreaInches());
     ASSERT_EQ(prescanAsked.count(), 1);
     EXPECT_EQ(frameList().currentSourceIndex(), 1);
     // The prescan asked for (queued) runs, and its end frees the list and the cursor.

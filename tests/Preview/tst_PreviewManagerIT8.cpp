@@ -3,6 +3,7 @@
 // the end of a run, the target rectangles from the holder search and the automatic exposure
 // warning.
 #include "../Control/qvProcessTestSupport.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 
 #include "Calibration/qvIT8AutoMgr.h"
@@ -135,7 +136,7 @@ protected:
     // A rectangle of w x h inches at (x, y) of the scan area.
     CqvRotatedRectD inArea(double x, double y, double w, double h) const
     {
-        const CqvRectD area = mManager->getPreviewArea().getAreaInches();
+        const CqvRectD area = mManager->getPreviewArea().zoom().getAreaInches();
         return CqvRotatedRectD(area.left + x, area.top + y, area.left + x + w, area.top + y + h, 0.0);
     }
 
@@ -348,7 +349,7 @@ TEST_F(PreviewManagerIT8, aRectangleOutsideTheScanAreaIsPassedOver)
     CqvPreviewManager& manager = makeManager();
     ASSERT_NO_FATAL_FAILURE(triggerIT8Command(1));
     QSignalSpy complete(&manager, &CqvPreviewManager::signalFindFrameComplete);
-    const CqvRectD scanArea = manager.getPreviewArea().getAreaInches();
+    const CqvRectD scanArea = manager.getPreviewArea().zoom().getAreaInches();
     const CqvRotatedRectD outside(scanArea.right - 1.0, 0.5, scanArea.right + 1.0, 1.5, 0.0);
     const CqvRotatedRectD inside = inArea(1.0, 1.0, 2.0, 1.0);
     manager.slotIT8FrameFindingFinished({outside, inside});

@@ -5,6 +5,7 @@
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"
 
@@ -21,8 +22,8 @@ constexpr int kHeight = 60;
 // A preview of 0.4 × 0.6 inches at 100 dpi, its bitmaps made, no frames.
 void setUp(CqvPreviewArea& area, int width = kWidth, int height = kHeight)
 {
-    area.setAreaInches(CqvRectD(0, 0, width / 100.0, height / 100.0));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, width / 100.0, height / 100.0));
+    area.zoom().setAreaInches(CqvRectD(0, 0, width / 100.0, height / 100.0));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, width / 100.0, height / 100.0));
     area.setInBitmapSize(CqvSizeT<int>(width, height));
     area.prescan().initBitmap(false);
 }
@@ -54,7 +55,8 @@ TEST_F(CqvFrameListTest, prescanStripsMakeRowsValidOnlyWithTheirFilterBorder)
     const Case cases[] = {
         {"a full-height strip makes everything valid at once", [](CqvPreviewArea& a) { send(a, 0, kHeight); },
             rows(0, kHeight), 1, nullptr},
-        {"a first strip of 23 rows adds nothing", [](CqvPreviewArea& a) { send(a, 0, 23); }, QRegion(), 0, nullptr},
+        {"a first strip of 23 rows adds nothing", [](CqvPreviewArea& a) { send(a, 0, 23); }, QRegion(), 0,
+            nullptr},
         {"the next strip makes the first one's rows valid",
             [](CqvPreviewArea& a) {
                 send(a, 0, 23);
@@ -83,13 +85,13 @@ TEST_F(CqvFrameListTest, prescanStripsMakeRowsValidOnlyWithTheirFilterBorder)
             },
             rows(0, 7), 1, nullptr},
         {"a null strip is refused",
-            [](CqvPreviewArea& a) { a.slotSetBitmapBlock(CqvBitmapBaseSPtr(), CqvRect(0, 0, kWidth, 10)); }, QRegion(),
-            0, "CqvPreviewArea::setBitmapBlock : Warning: Given bitmap pointer is set to zero."},
+            [](CqvPreviewArea& a) { a.slotSetBitmapBlock(CqvBitmapBaseSPtr(), CqvRect(0, 0, kWidth, 10)); },
+            QRegion(), 0, "CqvPreviewArea::setBitmapBlock : Warning: Given bitmap pointer is set to zero."},
         {"plain strips change nothing while the 100 % preview is shown",
             [](CqvPreviewArea& a) {
-                a.setPreview100Shown(true);
+                a.zoom().setPreview100Shown(true);
                 send(a, 0, kHeight, 7);
-                a.setPreview100Shown(false);
+                a.zoom().setPreview100Shown(false);
             },
             QRegion(), 0, nullptr},
         {"a document-feeder strip fills the feeder's bitmap only",
@@ -238,13 +240,13 @@ TEST_F(CqvFrameListTest, anExactPreviewStripFillsTheFrontFramesBitmapAndItsPlace
 {
     CqvPreviewArea area;
     // 10 × 8 inches at 10 pixels per inch, the exact preview over (2, 2) to (4, 4) inches.
-    area.setAreaInches(CqvRectD(0, 0, 10, 8));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 10, 8));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
     area.setInBitmapSize(CqvSizeT<int>(100, 80));
     area.prescan().initBitmap(false);
     CqvScanFrame* front = chainFrame(CqvRotatedRectD(2, 2, 4, 4, 0), QStringLiteral("F"));
     area.addScanFrame(front, true);
-    area.setPreview100AreaInches(CqvRectD(2, 2, 4, 4));
+    area.zoom().setPreview100AreaInches(CqvRectD(2, 2, 4, 4));
     front->reallocateBitmap100(CqvSizeT<int>(20, 20), qMakePair(10.0, 10.0), qMakePair(2.0, 2.0));
     area.prescan().prescan100Started();
     ASSERT_TRUE(area.prescan().isPreview100PrescanRunning());

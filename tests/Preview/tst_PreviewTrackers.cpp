@@ -1,5 +1,6 @@
 #include "Control/qvControl.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewMouseAction.h"
 #include "Preview/qvPreviewMouseTracker.h"
 #include "Window/qvDockWidget.h"
@@ -84,7 +85,7 @@ TEST_F(PreviewTrackers, aNewFrameJoinsOncePastTheMinimumAndLeavesWhenShrunkBack)
 // the visible area's corner. A frame snaps outwards to it and stops at the visible edge.
 TEST_F(PreviewTrackers, aNewFrameSnapsOutwardsToDisplayPixelsAndStopsAtTheVisibleEdge)
 {
-    area.changeVisibleAreaInches(CqvRectD(0.25, 0.25, 0.75, 0.75));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0.25, 0.25, 0.75, 0.75));
     drag(QPoint(kMargin + 100, kMargin + 50), QPoint(kMargin + kImage - 1, kMargin + 200));
     ASSERT_EQ(area.getScanFrameCount(), 1u);
     const CqvRectD r = area.getFrontFrame()->getAreaInches().rect();

@@ -1,5 +1,6 @@
 #include "Image/qvBitmapT.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewMouseTracker.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "qvTestBitmaps.h"
@@ -320,7 +321,7 @@ TEST_F(PreviewWidget, aZoomedAreaIsTheWidgetsSizeAtThatZoom)
     };
     for (const Case& c : cases) {
         c.setUp();
-        const CqvRectD r = area.getZoomedArea(2.0, CqvPointD(0.5, 0.5), CqvRectD(0, 0, 1, 1));
+        const CqvRectD r = area.zoom().getZoomedArea(2.0, CqvPointD(0.5, 0.5), CqvRectD(0, 0, 1, 1));
         EXPECT_NEAR(r.width(), c.width, 1e-9) << c.name;
         EXPECT_NEAR(r.height(), c.height, 1e-9) << c.name;
         EXPECT_NEAR((r.left + r.right) / 2, 0.5, 1e-9) << c.name;
@@ -331,11 +332,11 @@ TEST_F(PreviewWidget, aZoomedAreaIsTheWidgetsSizeAtThatZoom)
 // inch at the shown zoom, 320 pixels square, centred in a 400 x 320 widget, on the screen.
 TEST_F(PreviewWidget, theCentredImagePositionIsWhereTheWidgetShowsTheVisibleArea)
 {
-    EXPECT_EQ(area.getCenteredImagePosition(), QPoint()) << "no front frame";
+    EXPECT_EQ(area.zoom().getCenteredImagePosition(), QPoint()) << "no front frame";
     addFrame(CqvRotatedRectD(0.2, 0.2, 0.8, 0.8, 0.0));
     widget.resize(400, 320);
     widget.move(30, 20);
-    EXPECT_EQ(area.getCenteredImagePosition(), widget.mapToGlobal(QPoint(40, 0)));
+    EXPECT_EQ(area.zoom().getCenteredImagePosition(), widget.mapToGlobal(QPoint(40, 0)));
 }
 
 // The canvas as the document window shows it: the image centred on the chosen background.
@@ -362,13 +363,16 @@ TEST_F(PreviewWidget, theCanvasPaintsItsImageCentredOnTheBackgroundColour)
 TEST_F(PreviewWidget, theZoomScaleCountsTheWidgetsFittedImage)
 {
     addFrame(CqvRotatedRectD(0.2, 0.2, 0.8, 0.8, 0.0));
-    EXPECT_DOUBLE_EQ(area.getZoomScale(CqvRectD(0, 0, 1, 1), false), 320.0 / 300.0);
-    EXPECT_DOUBLE_EQ(area.getZoomScale(CqvRectD(0, 0, 1, 0.5), false), 320.0 / 300.0) << "wide: the widths";
-    EXPECT_DOUBLE_EQ(area.getZoomScale(CqvRectD(0, 0, 0.25, 1), false), 320.0 / 300.0) << "tall: the heights";
+    EXPECT_DOUBLE_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 1, 1), false), 320.0 / 300.0);
+    EXPECT_DOUBLE_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 1, 0.5), false), 320.0 / 300.0)
+        << "wide: the widths";
+    EXPECT_DOUBLE_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 0.25, 1), false), 320.0 / 300.0)
+        << "tall: the heights";
     widget.resize(160, 320);
-    EXPECT_DOUBLE_EQ(area.getZoomScale(CqvRectD(0, 0, 1, 1), false), 160.0 / 300.0);
+    EXPECT_DOUBLE_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 1, 1), false), 160.0 / 300.0);
     area.setPreviewWidget(nullptr);
-    EXPECT_DOUBLE_EQ(area.getZoomScale(CqvRectD(0, 0, 1, 1), false), 1.0) << "without a widget: the preview bitmap";
+    EXPECT_DOUBLE_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 1, 1), false), 1.0)
+        << "without a widget: the preview bitmap";
 }
 
 // A resized widget shows the preview at another scale: the window hears the new zoom range

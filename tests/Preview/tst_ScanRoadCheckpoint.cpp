@@ -5,6 +5,7 @@
 // negative through the real negative, sharpening, scaling and rotation filters to TIFF, PDF
 // and linear DNG, each judged by the outside tools that read it.
 #include "qvScanRoadTestSupport.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewWidget.h"
 #include <QtGui/QPixmap>
 
@@ -28,7 +29,7 @@ TEST_F(ScanRoadCheckpoint, anImageFileIsPrescannedFramedAndScannedToATiffOfTheFr
     ASSERT_NO_FATAL_FAILURE(openImageFile(source));
     CqvPreviewManager& manager = *mManager;
     CqvPreviewArea& area = manager.getPreviewArea();
-    EXPECT_EQ(area.getAreaInches(), CqvRectD(0, 0, 3, 2));
+    EXPECT_EQ(area.zoom().getAreaInches(), CqvRectD(0, 0, 3, 2));
     EXPECT_EQ(area.getInBitmapSize(), CqvSizeT<int>(kSourceWidth, kSourceHeight));
     std::unique_ptr<CqvBitmapBase> loaded(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + source));
     ASSERT_TRUE(loaded);
@@ -146,7 +147,7 @@ TEST_F(ScanRoadCheckpoint, aScannerIsPrescannedFramedAndScannedToATiffOfTheFrame
     manager.showMainUserInterface(nullptr);
     EXPECT_EQ(manager.getScannerDescription().getOriginalScanMode(), 1);
     CqvPreviewArea& area = manager.getPreviewArea();
-    EXPECT_NEAR(area.getAreaInches().width(), 8.5, 1e-9);
+    EXPECT_NEAR(area.zoom().getAreaInches().width(), 8.5, 1e-9);
     ASSERT_TRUE(prescan(manager));
     ASSERT_NE(manager.getPrescanResultBitmap(), nullptr);
 

@@ -10,6 +10,8 @@
 #include "Options/qvFocusInfo.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Preview/qvScannerFocusPreviewDialog.h"
@@ -428,7 +430,7 @@ TEST_F(FocusOnScanner, theDialogScansBeforeAndAfterAndOkKeepsTheNewValue)
     ASSERT_NE(front(), nullptr);
     CqvScannerFocusPreviewDialog* dialog = openDialog(CqvPointD(2.0, 2.5));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(manager.getPreviewArea().isManualFocusMode());
+    EXPECT_TRUE(manager.getPreviewArea().settings().isManualFocusMode());
     ASSERT_NE(manager.getPreviewArea().getPreviewWidget(), nullptr);
     EXPECT_EQ(manager.getPreviewArea().getPreviewWidget()->focusDialog(), dialog);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Focus Preview"));
@@ -492,7 +494,7 @@ TEST_F(FocusOnScanner, theDialogScansBeforeAndAfterAndOkKeepsTheNewValue)
         [&] {
             // Outside an event loop deferred deletions wait for an explicit go.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return mDialog.isNull() && !manager.getPreviewArea().isManualFocusMode();
+            return mDialog.isNull() && !manager.getPreviewArea().settings().isManualFocusMode();
         }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(manager.getPreviewArea().getPreviewWidget()->focusDialog(), nullptr);
 }
@@ -512,10 +514,10 @@ TEST_F(FocusOnScanner, aPointIsPickedOnlyWhilePickingAndOnlyInsideThePreview)
     // Picking, pressed with the preview widget not under the mouse: picking ends, the point stays.
     QTest::mouseClick(button(dialog, "Point"), Qt::LeftButton);
     EXPECT_TRUE(dialog->isPickingPoint());
-    EXPECT_TRUE(area.isManualFocusPointChosen());
+    EXPECT_TRUE(area.settings().isManualFocusPointChosen());
     dialog->previewPressed(CqvPointD(0.5, 0.5), false);
     EXPECT_FALSE(dialog->isPickingPoint());
-    EXPECT_FALSE(area.isManualFocusPointChosen());
+    EXPECT_FALSE(area.settings().isManualFocusPointChosen());
     EXPECT_EQ(dialog->focusPoint(), CqvPointD(2.0, 2.5));
     EXPECT_EQ(dialog->runningScan(), nullptr);
 
@@ -525,7 +527,7 @@ TEST_F(FocusOnScanner, aPointIsPickedOnlyWhilePickingAndOnlyInsideThePreview)
     CqvPreviewWidget* widget = area.getPreviewWidget();
     ASSERT_NE(widget, nullptr);
     const CqvPointD relative(0.25, 0.25);
-    const CqvPointD expected = area.mapWidgetToInches(relative);
+    const CqvPointD expected = area.zoom().mapWidgetToInches(relative);
     dialog->previewPressed(relative, true);
     EXPECT_FALSE(dialog->isPickingPoint());
     EXPECT_EQ(dialog->focusPoint(), expected);

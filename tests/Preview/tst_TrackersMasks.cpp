@@ -1,6 +1,7 @@
 #include "qvPreviewWidgetTestSupport.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Control/qvFilterBase.h"
 #include "Filters/qvMaskCloneTool.h"
@@ -138,8 +139,8 @@ TEST_F(TrackersMasks, aPathClickStaysOpenAndAClickOnItsStartClosesAndFinishesIt)
 
 TEST_F(TrackersMasks, pointsOutsideTheAreaAreNotAdded)
 {
-    area.setAreaInches(CqvRectD(0, 0, 0.5, 1));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 0.5, 1));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
     area.filterActions().setFilterAction(QStringLiteral("qvScc_1"), 26);
     click(at(0.8, 0.2));
     ASSERT_NE(currentPath(), nullptr);
@@ -376,8 +377,8 @@ protected:
         CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.0, 0.0, 1.0, 1.0, 0.0));
         if (withBitmap100) EXPECT_TRUE(frame->keepFullAreaResult(*patterned100()));
         area.prescan().initBitmap(false);
-        area.setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
-        area.setPreview100Shown(true);
+        area.zoom().setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
+        area.zoom().setPreview100Shown(true);
         CqvParameterSet brush;
         brush.setValue("CloneTool_Radius", 10);
         brush.setValue("CloneTool_Hardness", 100);

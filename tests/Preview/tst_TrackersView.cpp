@@ -1,5 +1,6 @@
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewMouseTrackerView.h"
 #include "qvPreviewWidgetTestSupport.h"
 
@@ -15,19 +16,19 @@ TEST_F(TrackersView, theCtrlRubberBandZoomsAndCollapsesWithoutCtrl)
 {
     press(at(0.2, 0.2), Qt::ControlModifier);
     moveHeld(at(0.6, 0.5), Qt::ControlModifier);
-    const CqvRectD band = area.getPendingZoomRect();
+    const CqvRectD band = area.zoom().getPendingZoomRect();
     ASSERT_TRUE(band.hasArea());
     EXPECT_NEAR(band.left, 0.2, 1.0 / kImage);
     EXPECT_NEAR(band.right, 0.6, 2.0 / kImage);
     moveHeld(at(0.6, 0.5), Qt::NoModifier);
-    EXPECT_FALSE(area.getPendingZoomRect().hasArea()) << "Ctrl released: the band collapses";
+    EXPECT_FALSE(area.zoom().getPendingZoomRect().hasArea()) << "Ctrl released: the band collapses";
     release(at(0.6, 0.5));
-    EXPECT_EQ(area.getVisibleAreaInches(), CqvRectD(0, 0, 1, 1)) << "nothing zoomed";
+    EXPECT_EQ(area.zoom().getVisibleAreaInches(), CqvRectD(0, 0, 1, 1)) << "nothing zoomed";
 
     drag(at(0.2, 0.2), at(0.6, 0.5), Qt::ControlModifier);
-    EXPECT_FALSE(area.getPendingZoomRect().hasArea()) << "the release hides the band";
+    EXPECT_FALSE(area.zoom().getPendingZoomRect().hasArea()) << "the release hides the band";
     EXPECT_EQ(area.getMouseTracker(), nullptr);
-    const CqvRectD v = area.getVisibleAreaInches();
+    const CqvRectD v = area.zoom().getVisibleAreaInches();
     EXPECT_LT(v.width(), 0.9) << "zoomed in";
     EXPECT_LE(v.left, 0.2 + 1e-9);
     EXPECT_GE(v.right, 0.6 - 1e-9);
@@ -38,16 +39,16 @@ TEST_F(TrackersView, theCtrlRubberBandZoomsAndCollapsesWithoutCtrl)
 TEST_F(TrackersView, thePressOfTheZoomToolZoomsToItsRectangle)
 {
     addFrame(CqvRotatedRectD(0.1, 0.1, 0.9, 0.9, 0.0));
-    const double scale = area.getZoomScaleOfVisibleArea(true);
-    ASSERT_TRUE(area.zoomToScale(2.0 * scale)) << scale;
+    const double scale = area.zoom().getZoomScaleOfVisibleArea(true);
+    ASSERT_TRUE(area.zoom().zoomToScale(2.0 * scale)) << scale;
     hover(at(0.5, 0.5));
-    const CqvRectD pending = area.getPendingZoomRect();
+    const CqvRectD pending = area.zoom().getPendingZoomRect();
     ASSERT_TRUE(pending.hasArea());
     press(at(0.5, 0.5));
     EXPECT_EQ(area.getMouseTracker(), nullptr);
-    EXPECT_FALSE(area.getPendingZoomRect().hasArea());
-    EXPECT_EQ(area.getPreview100Area(), pending);
-    EXPECT_NEAR(area.getVisibleAreaInches().width(), pending.width(), 2.0 / kImage);
+    EXPECT_FALSE(area.zoom().getPendingZoomRect().hasArea());
+    EXPECT_EQ(area.zoom().getPreview100Area(), pending);
+    EXPECT_NEAR(area.zoom().getVisibleAreaInches().width(), pending.width(), 2.0 / kImage);
     release(at(0.5, 0.5));
 }
 
@@ -65,22 +66,24 @@ TEST_F(TrackersView, thePanOfThe100PercentPreviewStops3PercentBeyondTheFrame)
     EXPECT_NEAR(panned.top, 0.45, 1e-12) << "moved freely downwards, against the pointer";
     EXPECT_NEAR(panned.width(), 0.2, 1e-12);
 
-    area.changeVisibleAreaInches(start);
-    area.setPreview100Dragging(true);
+    area.zoom().changeVisibleAreaInches(start);
+    area.zoom().setPreview100Dragging(true);
     press(QPoint(kMargin + 1, kMargin + 150));
     ASSERT_NE(area.getMouseTracker(), nullptr);
     moveHeld(QPoint(kMargin + kImage - 2, kMargin + 150));
-    EXPECT_NEAR(area.getVisibleArea().left, 0.288, 1e-9) << "the temporary view while dragging";
-    EXPECT_NEAR(area.getVisibleArea().top, 0.4, 1e-9);
+    EXPECT_NEAR(area.zoom().getVisibleArea().left, 0.288, 1e-9) << "the temporary view while dragging";
+    EXPECT_NEAR(area.zoom().getVisibleArea().top, 0.4, 1e-9);
     release(QPoint(kMargin + kImage - 2, kMargin + 150));
-    EXPECT_EQ(area.getVisibleArea(), area.getVisibleAreaInches()) << "the temporary view is cleared on release";
-    area.setPreview100Dragging(false);
-    EXPECT_NEAR(area.getVisibleAreaInches().left, 0.288, 1.0 / kImage) << "the view lands where the drag left it";
-    EXPECT_NEAR(area.getVisibleAreaInches().width(), 0.2, 2.0 / kImage);
+    EXPECT_EQ(area.zoom().getVisibleArea(), area.zoom().getVisibleAreaInches())
+        << "the temporary view is cleared on release";
+    area.zoom().setPreview100Dragging(false);
+    EXPECT_NEAR(area.zoom().getVisibleAreaInches().left, 0.288, 1.0 / kImage)
+        << "the view lands where the drag left it";
+    EXPECT_NEAR(area.zoom().getVisibleAreaInches().width(), 0.2, 2.0 / kImage);
     // A release with no temporary view left changes nothing.
-    const CqvRectD landed = area.getVisibleAreaInches();
-    area.applyTemporaryVisibleArea();
-    EXPECT_EQ(area.getVisibleAreaInches(), landed);
+    const CqvRectD landed = area.zoom().getVisibleAreaInches();
+    area.zoom().applyTemporaryVisibleArea();
+    EXPECT_EQ(area.zoom().getVisibleAreaInches(), landed);
 }
 
 // Points at 0.2 and 0.5 inch on a 300 dpi frame: the first comes no nearer than 12 output

@@ -7,6 +7,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Window/qvPreviewUI.h"
 #include "qvFrameFindingTestSupport.h"
@@ -37,8 +38,8 @@ protected:
     {
         CqvPreviewArea& area = manager->getPreviewArea();
         const CqvRectD inches(0, 0, grey.width() / dpi, grey.height() / dpi);
-        area.setAreaInches(inches);
-        area.changeVisibleAreaInches(inches);
+        area.zoom().setAreaInches(inches);
+        area.zoom().changeVisibleAreaInches(inches);
         // the preview bitmap is made anew in the prescan's size with its first block
         area.bitmaps().releaseInBitmaps(true);
         area.setInBitmapSize(CqvSizeT<int>(grey.width(), grey.height()));
@@ -54,7 +55,7 @@ protected:
         const QRect part = QRect(QPoint(qRound(inches.left * dpi), qRound(inches.top * dpi)),
             QPoint(qRound(inches.right * dpi) - 1, qRound(inches.bottom * dpi) - 1))
                                .intersected(grey.rect());
-        area.changeVisibleAreaInches(CqvRectD(part.left() / dpi, part.top() / dpi, (part.right() + 1) / dpi,
+        area.zoom().changeVisibleAreaInches(CqvRectD(part.left() / dpi, part.top() / dpi, (part.right() + 1) / dpi,
             (part.bottom() + 1) / dpi));
         area.bitmaps().releaseInBitmaps(true);
         area.setInBitmapSize(CqvSizeT<int>(part.width(), part.height()));

@@ -3,6 +3,7 @@
 // open positions after the analysis gamma, the raw-image transform of the holder positions and the
 // bitmap set-up of a subclass, which runs only on the fully built controller.
 #include "Scan/qvHolderBasedFrameFindingController.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvHolderBasedFrameFinderSlide.h"
 #include "Scan/qvReferenceSearchRecord.h"
 
@@ -403,7 +404,7 @@ TEST_F(FrameFindingWindow, AMisplacedHolderRaisesTheWarningUnlessZoomed)
         // a scan mode with its own prescan file
         if (k.previewsFolder) options.setScanMode(EqvActionOriginal_reflective);
         CqvPreviewArea& area = manager->getPreviewArea();
-        area.changeVisibleAreaInches(k.zoomed ? CqvRectD(0, 0, 6, 9) : area.getAreaInches());
+        area.zoom().changeVisibleAreaInches(k.zoomed ? CqvRectD(0, 0, 6, 9) : area.zoom().getAreaInches());
         MessageBoxCatcher boxes; // a zoomed area may not hold the positions
         auto* c = new CqvHolderBasedFrameFindingController(ui, &holder, 1, 0);
         QSignalSpy warnings(c, &CqvHolderBasedFrameFindingController::signalRaiseWarningMessage);
@@ -457,7 +458,7 @@ TEST_F(FrameFindingWindow, AZoomedViewSearchesTheMarksOnTheWholePrescan)
         CqvPreviewArea& area = manager->getPreviewArea();
         // from 28 mm down: every mark lies above the visible part
         if (zoomed) zoomTo(sheet, dpi, CqvRectD(0, 28 / 25.4, 160 / 25.4, 250 / 25.4));
-        ASSERT_EQ(area.isZoomed(0.0), zoomed);
+        ASSERT_EQ(area.zoom().isZoomed(0.0), zoomed);
         auto* c = new CqvHolderBasedFrameFindingController(ui, &holder, 1, 0);
         QSignalSpy warnings(c, &CqvHolderBasedFrameFindingController::signalRaiseWarningMessage);
         QSignalSpy finished(c, &CqvBaseFrameFindingController::signalFrameFindingFinished);
@@ -511,12 +512,12 @@ TEST_F(FrameFindingWindow, MarksFoundOnTheWholePrescanAreShownInThePixelsOfTheZo
     const QRect part = QRect(QPoint(qRound(visible.left * zoomedDpi), qRound(visible.top * zoomedDpi)),
         QPoint(qRound(visible.right * zoomedDpi) - 1, qRound(visible.bottom * zoomedDpi) - 1))
                            .intersected(fine.rect());
-    area.changeVisibleAreaInches(visible);
+    area.zoom().changeVisibleAreaInches(visible);
     area.bitmaps().releaseInBitmaps(true);
     area.setInBitmapSize(CqvSizeT<int>(part.width(), part.height()));
     prescan = NqvFrameFindingTest::bitmapOf(fine.copy(part), zoomedDpi);
     area.bitmaps().setBitmapBlock(prescan.get(), CqvRect(0, 0, part.width(), part.height()), qMakePair(zoomedDpi, zoomedDpi));
-    ASSERT_TRUE(area.isZoomed(0.0));
+    ASSERT_TRUE(area.zoom().isZoomed(0.0));
 
     auto* c = new CqvHolderBasedFrameFindingController(ui, &holder, 1, 0);
     // read while the controller still lives: it deletes itself after delivering
@@ -664,8 +665,8 @@ TEST_F(FrameFindingWindow, AnOpenPositionStaysEmptyThroughTheAnalysisGamma)
             = NqvFrameFindingTest::greySheet(int(120 * 100 / 25.4), int(240 * 100 / 25.4), grey);
         CqvPreviewArea& area = manager->getPreviewArea();
         const CqvRectD inches(0, 0, sheet.width() / 100.0, sheet.height() / 100.0);
-        area.setAreaInches(inches);
-        area.changeVisibleAreaInches(inches);
+        area.zoom().setAreaInches(inches);
+        area.zoom().changeVisibleAreaInches(inches);
         area.setInBitmapSize(CqvSizeT<int>(sheet.width(), sheet.height()));
         prescan = NqvFrameFindingTest::bitmapOf(sheet, 100);
         prescan->setGamma(1.8f);

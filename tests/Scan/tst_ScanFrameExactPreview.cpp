@@ -7,6 +7,7 @@
 #include "Filters/qvFilterGradation.h"
 #include "Filters/qvFilterInterfaceGradation.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtTest/QSignalSpy>
@@ -31,8 +32,8 @@ protected:
         ASSERT_TRUE(settle(area));
         // Its full-resolution pixels: 600 ppi over the whole area, shown in the 100 % view.
         frame->setBitmap100(strip(600, 0, 300, -1, 600.0).release(), CqvRect(0, 0, 600, 300));
-        area.setPreview100AreaInches(CqvRectD(0.0, 0.0, 0.5, 0.5));
-        area.setPreview100Shown(true);
+        area.zoom().setPreview100AreaInches(CqvRectD(0.0, 0.0, 0.5, 0.5));
+        area.zoom().setPreview100Shown(true);
     }
 
     const CqvBitmapBase* controlInput() const

@@ -7,6 +7,7 @@
 // dialog. Screens of the window go to build/screens/e2e-*.png. Registered as the CTest
 // "GuiEndToEnd" under xvfb-run; on any other platform it is skipped.
 #include "../Preview/qvScanRoadTestSupport.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "qvGuiDriver.h"
 
 #include "Dialog/qvFrameEditorUI.h"
@@ -49,7 +50,7 @@ protected:
     // The widget pixel of a point in inches of the shown preview (not turned or mirrored).
     static QPoint widgetPoint(const CqvPreviewWidget& widget, const CqvPreviewArea& area, const CqvPointD& inches)
     {
-        const CqvRectD visible = area.getVisibleAreaInches();
+        const CqvRectD visible = area.zoom().getVisibleAreaInches();
         const QRect image = widget.imageRect();
         const double fx = (inches.x - visible.left) / visible.width();
         const double fy = (inches.y - visible.top) / visible.height();

@@ -21,6 +21,7 @@
 // on any other platform it is skipped.
 #include "../Preview/qvPhotoFiles.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
 #include "qvProcessByTheButton.h"
@@ -600,13 +601,13 @@ void GuiEndToEndImageFiles::zoomIntoThePreview(CqvMainFloater* floater, CqvPrevi
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             NqvPreviewTest::settle(area, 2000);
-            return area.isZoomed(0.0) && navigator->isFrameMode() && showsTheSquareOnce();
+            return area.zoom().isZoomed(0.0) && navigator->isFrameMode() && showsTheSquareOnce();
         },
         NqvTestEnv::kPatienceMs))
-        << "zoomed " << area.isZoomed(0.0) << ", navigator with the frames " << navigator->isFrameMode()
-        << "; in its " << size.width() << " x " << size.height() << " image " << coolCount
-        << " square pixels within " << cool.x() << ", " << cool.y() << " " << cool.width() << " x "
-        << cool.height();
+        << "zoomed " << area.zoom().isZoomed(0.0) << ", navigator with the frames "
+        << navigator->isFrameMode() << "; in its " << size.width() << " x " << size.height() << " image "
+        << coolCount << " square pixels within " << cool.x() << ", " << cool.y() << " " << cool.width()
+        << " x " << cool.height();
     grabScreen(floater, "e2e-files-1d-zoomed.png");
 }
 
@@ -653,7 +654,7 @@ void GuiEndToEndImageFiles::zoomedViewKeepsItsCentre(CqvMainFloater* floater)
     CqvPreviewWidget* widget = waitForDocumentPreview();
     ASSERT_NE(widget, nullptr);
     const auto centre = [&area] {
-        const CqvRectD v = area.getVisibleAreaInches();
+        const CqvRectD v = area.zoom().getVisibleAreaInches();
         return QPointF((v.left + v.right) / 2.0, (v.top + v.bottom) / 2.0);
     };
     const QRect image = widget->imageRect();
@@ -667,42 +668,51 @@ void GuiEndToEndImageFiles::zoomedViewKeepsItsCentre(CqvMainFloater* floater)
         QTest::qWait(20);
     }
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::ControlModifier, to);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return area.isZoomed(0.0); }, NqvTestEnv::kPatienceMs)) << "the Ctrl+drag did not zoom";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area.zoom().isZoomed(0.0); }, NqvTestEnv::kPatienceMs))
+        << "the Ctrl+drag did not zoom";
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     const QPointF zoomedCentre = centre();
-    const CqvRectD whole = area.getAreaInches();
+    const CqvRectD whole = area.zoom().getAreaInches();
     EXPECT_LT(zoomedCentre.x(), whole.left + whole.width() / 2.0) << "the view is off the picture's middle";
 
     const QSize size = floater->size();
     floater->resize(size.width() - 240, size.height() - 120);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return floater->size() != size && !area.isResizeHeld(); }, NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return floater->size() != size && !area.zoom().isResizeHeld(); }, NqvTestEnv::kPatienceMs));
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     EXPECT_NEAR(centre().x(), zoomedCentre.x(), 1e-6);
     EXPECT_NEAR(centre().y(), zoomedCentre.y(), 1e-6);
-    EXPECT_TRUE(area.isZoomed(0.0));
+    EXPECT_TRUE(area.zoom().isZoomed(0.0));
     grabScreen(floater, "e2e-files-2b-zoomed-smaller.png");
 
     CqvDocumentWindow* document = ui->getDocumentWindow();
     ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionToggleHistory));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return document->isHistoryWidgetVisible() && document->getHistoryWidget()->height() > 100 && !area.isResizeHeld();
-    }, NqvTestEnv::kPatienceMs)) << "the history strip did not open";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return document->isHistoryWidgetVisible() && document->getHistoryWidget()->height() > 100
+                && !area.zoom().isResizeHeld();
+        },
+        NqvTestEnv::kPatienceMs))
+        << "the history strip did not open";
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     EXPECT_NEAR(centre().x(), zoomedCentre.x(), 1e-6);
     EXPECT_NEAR(centre().y(), zoomedCentre.y(), 1e-6);
     grabScreen(floater, "e2e-files-2c-zoomed-history.png");
     ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionToggleHistory));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !document->isHistoryWidgetVisible() && !area.isResizeHeld(); }, NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !document->isHistoryWidgetVisible() && !area.zoom().isResizeHeld(); },
+            NqvTestEnv::kPatienceMs));
     EXPECT_NEAR(centre().x(), zoomedCentre.x(), 1e-6);
     EXPECT_NEAR(centre().y(), zoomedCentre.y(), 1e-6);
 
     floater->resize(size);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return floater->size() == size && !area.isResizeHeld(); }, NqvTestEnv::kPatienceMs));
-    for (int i = 0; i < 3 && area.isZoomed(0.0); ++i) {
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return floater->size() == size && !area.zoom().isResizeHeld(); }, NqvTestEnv::kPatienceMs));
+    for (int i = 0; i < 3 && area.zoom().isZoomed(0.0); ++i) {
         ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionPrescanZoomOut));
-        QTest::qWaitFor([&] { return !area.isZoomed(0.0); }, NqvTestEnv::kPatienceMs);
+        QTest::qWaitFor([&] { return !area.zoom().isZoomed(0.0); }, NqvTestEnv::kPatienceMs);
     }
-    EXPECT_FALSE(area.isZoomed(0.0)) << "zoom out did not bring the whole picture back";
+    EXPECT_FALSE(area.zoom().isZoomed(0.0)) << "zoom out did not bring the whole picture back";
     ASSERT_TRUE(NqvPreviewTest::settle(area));
 }
 
@@ -743,11 +753,11 @@ void GuiEndToEndImageFiles::cloneAStrokeAndTakeItBack(CqvMainFloater* floater)
     // brings: the wait is for the bitmap and for the prescan's end.
     const auto exactPreviewReady = [&] {
         const CqvScanFrame* front = area.getFrontFrame();
-        return area.isPreview100Shown() && front && front->hasBitmap100() && !mProgram->getPrescan()
+        return area.zoom().isPreview100Shown() && front && front->hasBitmap100() && !mProgram->getPrescan()
             && !area.prescan().isPreview100PrescanRunning();
     };
     QTest::qWaitFor(exactPreviewReady, NqvTestEnv::kPatienceMs);
-    ASSERT_TRUE(area.isPreview100Shown()) << "no 1:1 preview";
+    ASSERT_TRUE(area.zoom().isPreview100Shown()) << "no 1:1 preview";
     ASSERT_TRUE(exactPreviewReady()) << "the exact preview did not come";
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     // The button ends the stamp while the preview changes over; a press on the panel takes it up
@@ -795,7 +805,8 @@ void GuiEndToEndImageFiles::cloneAStrokeAndTakeItBack(CqvMainFloater* floater)
     QToolButton* off = shownButton("off100_TBN");
     ASSERT_NE(off, nullptr);
     QTest::mouseClick(off, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !area.isPreview100Shown(); }, NqvTestEnv::kPatienceMs)) << "the 1:1 preview stayed";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !area.zoom().isPreview100Shown(); }, NqvTestEnv::kPatienceMs))
+        << "the 1:1 preview stayed";
     ASSERT_TRUE(NqvPreviewTest::settle(area));
 }
 
@@ -1232,12 +1243,16 @@ TEST_F(GuiEndToEndImageFiles, dustMarksShowInTheMarkerColourAtOneHundredPercent)
         auto* exact = dock->findChild<QAbstractButton*>(QStringLiteral("qlr_preview100_TBN"));
         ASSERT_NE(exact, nullptr);
         QTest::mouseClick(exact, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return area->getPreview100Area().hasArea() && std::fabs(area->getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3;
-        }, NqvTestEnv::kPatienceMs))
-            << "no 100 % view: scale " << area->getZoomScaleOfVisibleArea(false) << ", front frame "
-            << area->getZoomScaleOfFrontFrame(false) << ", 100 % area " << area->getPreview100Area().hasArea()
-            << ", zoom enabled " << ui->ui().actionPrescanZoom->isEnabled() << ", bitmap "
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return area->zoom().getPreview100Area().hasArea()
+                    && std::fabs(area->zoom().getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3;
+            },
+            NqvTestEnv::kPatienceMs))
+            << "no 100 % view: scale " << area->zoom().getZoomScaleOfVisibleArea(false) << ", front frame "
+            << area->zoom().getZoomScaleOfFrontFrame(false) << ", 100 % area "
+            << area->zoom().getPreview100Area().hasArea() << ", zoom enabled "
+            << ui->ui().actionPrescanZoom->isEnabled() << ", bitmap "
             << (area->getFrontFrame() && area->getFrontFrame()->hasBitmap100());
         const QRgb marker = QRgb(CqvSingleton<CqvFilterOptions>::instance().getQLR_MarkColor()) & RGB_MASK;
         const auto markerPixels = [&] {
@@ -1675,10 +1690,13 @@ TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTa
         auto* exact = dock->findChild<QAbstractButton*>(QStringLiteral("qlr_preview100_TBN"));
         ASSERT_NE(exact, nullptr);
         QTest::mouseClick(exact, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return area->getPreview100Area().hasArea() && !mProgram->getPrescan()
-                && std::fabs(area->getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3;
-        }, NqvTestEnv::kPatienceMs)) << "no 100 % view";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return area->zoom().getPreview100Area().hasArea() && !mProgram->getPrescan()
+                    && std::fabs(area->zoom().getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3;
+            },
+            NqvTestEnv::kPatienceMs))
+            << "no 100 % view";
         ASSERT_TRUE(NqvPreviewTest::settle(*area));
         // The view's change may end the marker as it ends the clone stamp; a press on the panel
         // takes it up again.
@@ -1748,7 +1766,7 @@ TEST_F(GuiEndToEndImageFiles, theSharpeningPanelsAutoScanChoiceBringsTheOneToOne
         CqvDockWidget* dock = waitForPanel(QStringLiteral("qvUSM"), 0);
         ASSERT_NE(dock, nullptr) << "the sharpening panel did not open";
         ASSERT_TRUE(NqvPreviewTest::settle(*area));
-        EXPECT_FALSE(area->getPreview100Area().hasArea()) << "a 1:1 preview without the choice";
+        EXPECT_FALSE(area->zoom().getPreview100Area().hasArea()) << "a 1:1 preview without the choice";
 
         // The panel's option button and the choice in its menu, which runs its own event loop
         // from the press: the entry is clicked from a timer.
@@ -1790,16 +1808,16 @@ TEST_F(GuiEndToEndImageFiles, theSharpeningPanelsAutoScanChoiceBringsTheOneToOne
             CqvScanFrame* front = area->getFrontFrame();
             return front && !front->getDockWidget(NqvControlId::getDialogName(QStringLiteral("qvUSM"), 0));
         }, NqvTestEnv::kPatienceMs)) << "the sharpening panel stayed";
-        ASSERT_FALSE(area->getPreview100Area().hasArea());
+        ASSERT_FALSE(area->zoom().getPreview100Area().hasArea());
         ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionFilterUSM));
         ASSERT_NE(waitForPanel(QStringLiteral("qvUSM"), 0), nullptr) << "the sharpening panel did not open again";
         EXPECT_TRUE(QTest::qWaitFor([&] {
             const CqvScanFrame* front = area->getFrontFrame();
-            return area->getPreview100Area().hasArea() && front && front->hasBitmap100() && !mProgram->getPrescan()
+            return area->zoom().getPreview100Area().hasArea() && front && front->hasBitmap100() && !mProgram->getPrescan()
                 && !area->prescan().isPreview100PrescanRunning()
-                && std::fabs(area->getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3;
-        }, 60000)) << "no 1:1 preview: 100 % area " << area->getPreview100Area().hasArea() << ", scale "
-                   << area->getZoomScaleOfVisibleArea(false);
+                && std::fabs(area->zoom().getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3;
+        }, 60000)) << "no 1:1 preview: 100 % area " << area->zoom().getPreview100Area().hasArea() << ", scale "
+                   << area->zoom().getZoomScaleOfVisibleArea(false);
         ASSERT_TRUE(NqvPreviewTest::settle(*area));
         grabScreen(floater, "e2e-files-usm-auto-100.png");
         CqvSingleton<CqvFilterOptions>::instance().setWantAutomaticPrescan100(false, EqvFilterTypeId_USM);

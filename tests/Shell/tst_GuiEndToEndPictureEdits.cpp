@@ -8,6 +8,7 @@
 // display of its own; on any other platform it is skipped.
 #include "../Preview/qvPhotoFiles.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
 #include "qvPreviewOnScreen.h"
@@ -230,7 +231,7 @@ TEST_F(GuiEndToEndPictureEdits, thumbnailsShowThePictureAtOneToOne)
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 return document->isHistoryWidgetVisible() && document->getHistoryWidget()->height() > 100
-                    && !area().isResizeHeld();
+                    && !area().zoom().isResizeHeld();
             },
             NqvTestEnv::kPatienceMs))
             << "the history strip did not open";
@@ -283,7 +284,7 @@ TEST_F(GuiEndToEndPictureEdits, thumbnailsShowThePictureAtOneToOne)
         QTest::mouseClick(exact, Qt::LeftButton);
         const auto exactPreviewReady = [&] {
             const CqvScanFrame* front = area().getFrontFrame();
-            return area().isPreview100Shown() && front && front->hasBitmap100() && !mProgram->getPrescan()
+            return area().zoom().isPreview100Shown() && front && front->hasBitmap100() && !mProgram->getPrescan()
                 && !area().prescan().isPreview100PrescanRunning();
         };
         ASSERT_TRUE(QTest::qWaitFor(exactPreviewReady, NqvTestEnv::kPatienceMs)) << "no 1:1 preview";
@@ -481,7 +482,7 @@ TEST_F(GuiEndToEndPictureEdits, anInfraredChannelOfAnotherLayoutIsToldOnce)
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 const CqvScanFrame* front = area().getFrontFrame();
-                return area().isPreview100Shown() && front && front->hasBitmap100() && !mProgram->getPrescan()
+                return area().zoom().isPreview100Shown() && front && front->hasBitmap100() && !mProgram->getPrescan()
                     && !area().prescan().isPreview100PrescanRunning();
             },
             NqvTestEnv::kPatienceMs))

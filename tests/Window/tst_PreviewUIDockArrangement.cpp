@@ -11,6 +11,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvDockWidget.h"
@@ -43,8 +44,8 @@ protected:
         NqvProcessTest::setUpProcessTests();
         manager = makeManagerWithWindow(ui);
         CqvPreviewArea& area = manager->getPreviewArea();
-        area.setAreaInches(CqvRectD(0, 0, 4, 3));
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 4, 3));
+        area.zoom().setAreaInches(CqvRectD(0, 0, 4, 3));
+        area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 4, 3));
         if (!area.getFrontFrame()) area.addScanFrame(namedFrame(QStringLiteral("F")), true);
         ui->slotScanFrameChanged(area.getFrontFrame());
         ui->getMainFloater()->move(10, 20);

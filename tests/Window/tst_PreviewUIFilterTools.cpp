@@ -18,6 +18,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Window/qvDockWidget.h"
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
@@ -815,7 +816,7 @@ TEST_F(PreviewFilterTools, switchingADustFilterOnOrOffArmsOrEndsItsPreviewTool)
     frame->registerDockWidget(QStringLiteral("iQLR - Dust and Scratch Removal"), iqlrDock);
     CqvPreviewArea& preview = area();
     // The brushes paint in the 1:1 preview.
-    preview.setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.3, 0.3));
+    preview.zoom().setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.3, 0.3));
 
     struct Case
     {
@@ -844,7 +845,7 @@ TEST_F(PreviewFilterTools, switchingADustFilterOnOrOffArmsOrEndsItsPreviewTool)
         frame->setFilterEnabled(c.enable, QLatin1String(c.controlId), 0);
         EXPECT_EQ(preview.filterActions().getFilterActionType(), c.armed);
     }
-    preview.setPreview100AreaInches(CqvRectD());
+    preview.zoom().setPreview100AreaInches(CqvRectD());
 }
 
 // The preview shows the mask of the filter whose parameters it shows; one being drawn stays.
@@ -1009,8 +1010,8 @@ TEST_F(PreviewFilterTools, switchingADefectDockToAnotherLayerKeepsExpertModeAndM
 // The window's frame commands are carried out by the preview area.
 TEST_F(PreviewFilterTools, theFrameCommandsReachThePreviewArea)
 {
-    area().setAreaInches(CqvRectD(0, 0, 2, 1));
-    area().changeVisibleAreaInches(CqvRectD(0, 0, 2, 1));
+    area().zoom().setAreaInches(CqvRectD(0, 0, 2, 1));
+    area().zoom().changeVisibleAreaInches(CqvRectD(0, 0, 2, 1));
     CqvScanFrame* first = frameWith({});
     CqvScanFrame* second = frameWith({});
     ASSERT_EQ(area().getFrontFrame(), second);
@@ -1024,7 +1025,7 @@ TEST_F(PreviewFilterTools, theFrameCommandsReachThePreviewArea)
     trigger(ui->ui().actionSelectNextScanframe);
     EXPECT_EQ(area().getFrontFrame(), second);
     trigger(ui->ui().actionMaximiseScanframe);
-    EXPECT_EQ(second->getAreaInches().boundingRect(), area().getAreaInches());
+    EXPECT_EQ(second->getAreaInches().boundingRect(), area().zoom().getAreaInches());
     trigger(ui->ui().actionFrameDelete);
     ASSERT_EQ(area().getScanFrameCount(), 1u);
     EXPECT_EQ(area().getFrontFrame(), first);
@@ -1060,10 +1061,10 @@ TEST_F(PreviewFilterTools, theDustDocksMaskButtonsArmThePreviewsToolAndAnInfrare
     auto* infraredLayers = qobject_cast<CqvMaskAndLayerWidget*>(iqlr->getLayerWidget());
     ASSERT_NE(infraredLayers, nullptr);
     ASSERT_FALSE(frame->hasBitmapIR());
-    area().setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.2, 0.2));
+    area().zoom().setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.2, 0.2));
     QSignalSpy prescan(&area(), &CqvPreviewArea::signalPreview100IsMissingIR);
     infraredLayers->setFilterActive(true);
     ASSERT_GE(prescan.count(), 1) << "the layer asks for the 1:1 infrared prescan";
     EXPECT_FALSE(prescan.first().first().toBool());
-    area().setPreview100AreaInches(CqvRectD());
+    area().zoom().setPreview100AreaInches(CqvRectD());
 }

@@ -1,4 +1,5 @@
 #include "../Scan/qvFrameFindingWindow.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
@@ -235,7 +236,7 @@ TEST_F(PreviewUIFrameFinding, TheFreeSearchCreatesAFramePerPhoto)
     // what the user sees: the sheet with the two new frames, drawn by the preview area as its
     // navigator draws them
     QImage shown = photos.sheet.scaled(800, 600).convertToFormat(QImage::Format_RGB32);
-    area.display().drawScanFramesForNavigator(shown, CqvSizeT<int>(800, 600), area.getVisibleAreaInches());
+    area.display().drawScanFramesForNavigator(shown, CqvSizeT<int>(800, 600), area.zoom().getVisibleAreaInches());
     QLabel label;
     label.setPixmap(QPixmap::fromImage(shown));
     label.resize(800, 600);
@@ -256,7 +257,7 @@ TEST_F(PreviewUIFrameFinding, AZoomedSearchReplacesOnlyTheFramesOfTheShownPart)
     area.addScanFrame(namedFrame(QStringLiteral("Elsewhere")), false);
     area.getScanFrame(1)->setAreaInches(CqvRotatedRectD(3.0, 2.0, 3.8, 2.8, 0.0));
     zoomTo(sheet, 100, CqvRectD(0, 0, 2, 2));
-    ASSERT_TRUE(area.isZoomed(0.0));
+    ASSERT_TRUE(area.zoom().isZoomed(0.0));
     std::unique_ptr<CqvScanFrame> templateFrame(CqvScanFrame::createCopy(*area.getScanFrame(0), false));
 
     ui->slotAllFrameFinderFinished({CqvRotatedRectD(0.2, 0.2, 1.0, 1.0, 0.0)}, templateFrame.get(), true);

@@ -11,6 +11,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaGlobalList.h"
 #include "Preview/qvPreviewAreaHistory.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvHistoryGraphicsView.h"
@@ -139,15 +140,15 @@ namespace {
 // The centre of the preview's view, in inches.
 CqvPointD viewCentre(const CqvPreviewArea& area)
 {
-    const CqvRectD v = area.getVisibleAreaInches();
+    const CqvRectD v = area.zoom().getVisibleAreaInches();
     return CqvPointD((v.left + v.right) / 2.0, (v.top + v.bottom) / 2.0);
 }
 
 // The scan area of a scanner's bed, shown whole, as the start leaves it before a prescan.
 void giveTheAreaAScanBed(CqvPreviewArea& area)
 {
-    area.setAreaInches(CqvRectD(0, 0, 4, 3));
-    area.changeVisibleAreaInches(CqvRectD(0, 0, 4, 3));
+    area.zoom().setAreaInches(CqvRectD(0, 0, 4, 3));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 4, 3));
     QApplication::processEvents();
 }
 
@@ -171,7 +172,7 @@ TEST_F(PreviewUIHistory, aLayoutChangeOfTheWindowHoldsTheZoomedPreviewAndKeepsIt
     ASSERT_NE(filterBar, nullptr);
     CqvWorkFlowDockWidget* workflowDock = floater->getWorkFlowDock();
     ASSERT_NE(workflowDock, nullptr);
-    const CqvRectD whole = area.getAreaInches();
+    const CqvRectD whole = area.zoom().getAreaInches();
     const CqvRectD zoomed(whole.left + whole.width() * 0.2, whole.top + whole.height() * 0.2,
         whole.left + whole.width() * 0.4, whole.top + whole.height() * 0.4);
     const struct
@@ -187,14 +188,14 @@ TEST_F(PreviewUIHistory, aLayoutChangeOfTheWindowHoldsTheZoomedPreviewAndKeepsIt
     };
     for (const auto& s : sources) {
         SCOPED_TRACE(s.source);
-        area.changeVisibleAreaInches(zoomed);
+        area.zoom().changeVisibleAreaInches(zoomed);
         const CqvPointD centre = viewCentre(area);
         s.willChange();
-        EXPECT_TRUE(area.isResizeHeld());
+        EXPECT_TRUE(area.zoom().isResizeHeld());
         floater->resize(floater->width() + 120, floater->height() - 60);
         QApplication::processEvents();
         s.hasChanged();
-        EXPECT_FALSE(area.isResizeHeld());
+        EXPECT_FALSE(area.zoom().isResizeHeld());
         EXPECT_NEAR(viewCentre(area).x, centre.x, 1e-9);
         EXPECT_NEAR(viewCentre(area).y, centre.y, 1e-9);
     }
@@ -205,10 +206,10 @@ TEST_F(PreviewUIHistory, aLayoutChangeOfTheWindowHoldsTheZoomedPreviewAndKeepsIt
     CqvLightTableLink::registerLink(&lightTable);
     ui->slotPreviewAreaSizeWillChange();
     ui->slotPreviewAreaSizeHasChanged();
-    EXPECT_TRUE(area.isResizeHeld());
+    EXPECT_TRUE(area.zoom().isResizeHeld());
     CqvLightTableLink::registerLink(nullptr);
     area.globalList().zrxClosed();
-    EXPECT_FALSE(area.isResizeHeld());
+    EXPECT_FALSE(area.zoom().isResizeHeld());
 }
 
 // The History command holds the preview until the strip has slid in or out, and the view keeps
@@ -218,22 +219,23 @@ TEST_F(PreviewUIHistory, theHistoryStripKeepsTheViewCentreUnlessPrevented)
     CqvPreviewArea& area = manager->getPreviewArea();
     CqvDocumentWindow* document = ui->getDocumentWindow();
     giveTheAreaAScanBed(area);
-    const CqvRectD whole = area.getAreaInches();
-    area.changeVisibleAreaInches(CqvRectD(whole.left + whole.width() * 0.5, whole.top + whole.height() * 0.1,
-        whole.left + whole.width() * 0.7, whole.top + whole.height() * 0.3));
+    const CqvRectD whole = area.zoom().getAreaInches();
+    area.zoom().changeVisibleAreaInches(
+        CqvRectD(whole.left + whole.width() * 0.5, whole.top + whole.height() * 0.1,
+            whole.left + whole.width() * 0.7, whole.top + whole.height() * 0.3));
     const CqvPointD centre = viewCentre(area);
     QSignalSpy changed(document->getHistoryWidget(), &CqvHistoryWidget::signalVisibilityChanged);
     ui->ui().actionToggleHistory->trigger();
-    EXPECT_TRUE(area.isResizeHeld());
+    EXPECT_TRUE(area.zoom().isResizeHeld());
     ASSERT_TRUE(changed.wait(NqvTestEnv::kPatienceMs));
     // The end comes queued, after the strip's layout.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !area.isResizeHeld(); }, NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !area.zoom().isResizeHeld(); }, NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(document->isHistoryWidgetVisible());
     EXPECT_NEAR(viewCentre(area).x, centre.x, 1e-9);
     EXPECT_NEAR(viewCentre(area).y, centre.y, 1e-9);
 
     ui->slotToggleHistory(true);
-    EXPECT_FALSE(area.isResizeHeld());
+    EXPECT_FALSE(area.zoom().isResizeHeld());
     ASSERT_TRUE(changed.wait(NqvTestEnv::kPatienceMs));
     EXPECT_FALSE(document->isHistoryWidgetVisible());
 }
@@ -256,7 +258,7 @@ TEST_F(PreviewUIHistory, theLightTableTakesAnOpenHistoryStripAwayBeforeTheContro
     ui->open().slotToggleZRX();
     EXPECT_TRUE(lightTable.visible);
     EXPECT_TRUE(duplicate->isEnabled()) << "the controls wait for the strip";
-    EXPECT_TRUE(manager->getPreviewArea().isResizeHeld());
+    EXPECT_TRUE(manager->getPreviewArea().zoom().isResizeHeld());
     ASSERT_TRUE(changed.wait(NqvTestEnv::kPatienceMs));
     EXPECT_FALSE(document->isHistoryWidgetVisible());
     EXPECT_FALSE(duplicate->isEnabled());
@@ -335,7 +337,7 @@ TEST_F(PreviewUIHistory, aDockOpenedWithItsAutoScanChoiceBringsTheHundredPercent
     CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
     CqvPreviewArea& area = manager->getPreviewArea();
     // The scanner's bed around the frame, where its 100 % view has its place.
-    area.setAreaInches(CqvRectD(0.0, 0.0, 1.0, 1.0));
+    area.zoom().setAreaInches(CqvRectD(0.0, 0.0, 1.0, 1.0));
     const quint32 ids[] = {EqvFilterTypeId_USM, EqvFilterTypeId_Descreening, EqvFilterTypeId_PLIX,
         EqvFilterTypeId_IQLR1, EqvFilterTypeId_QLR};
     struct Case { const char* name; void (CqvPreviewUI::*command)(); quint32 wanted; bool inWizard; bool opens; };
@@ -350,11 +352,11 @@ TEST_F(PreviewUIHistory, aDockOpenedWithItsAutoScanChoiceBringsTheHundredPercent
         SCOPED_TRACE(c.name);
         for (quint32 id : ids) options.setWantAutomaticPrescan100(id == c.wanted, id);
         wizard.setActive(c.inWizard);
-        ASSERT_FALSE(area.getPreview100Area().hasArea());
+        ASSERT_FALSE(area.zoom().getPreview100Area().hasArea());
         (ui->*c.command)();
         wizard.setActive(false);
-        EXPECT_EQ(area.getPreview100Area().hasArea(), c.opens);
-        if (area.getPreview100Area().hasArea()) area.leavePreview100(true);
+        EXPECT_EQ(area.zoom().getPreview100Area().hasArea(), c.opens);
+        if (area.zoom().getPreview100Area().hasArea()) area.zoom().leavePreview100(true);
     }
     for (quint32 id : ids) options.setWantAutomaticPrescan100(false, id);
 }

@@ -16,6 +16,7 @@
 #include "Jobs/qvJobManagerUI.h"
 #include "Jobs/qvJobMgrGraphicsView.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvLightTableLink.h"
@@ -927,11 +928,11 @@ TEST_F(PreviewUIJobs, thePreviewManagersRunsReachTheOpenJobManagerThroughTheWind
     ui->startJobManagerRun();
     zrx->setEnabled(false);
     // The batch read every file itself; its end lets the light table's bitmap serve again.
-    manager->getPreviewArea().setWidgetImageFileBypass(true);
+    manager->getPreviewArea().settings().setWidgetImageFileBypass(true);
     manager->slotProcessSameFileBatch();
     EXPECT_TRUE(zrx->isEnabled());
     EXPECT_FALSE(jobs->isRunning());
-    EXPECT_FALSE(manager->getPreviewArea().isWidgetImageFileBypass());
+    EXPECT_FALSE(manager->getPreviewArea().settings().isWidgetImageFileBypass());
 }
 
 // While opened files become sources the open job manager's list is locked; afterwards it is

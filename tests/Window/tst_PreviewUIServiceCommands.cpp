@@ -21,6 +21,7 @@
 #include "OptionsDialog/qvOptionsIPTC.h"
 #include "Preview/qvInfoDialog.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPrintLayoutAdapter.h"
 #include "Preview/qvPrintLayoutFactory.h"
@@ -189,13 +190,13 @@ TEST_F(PreviewUIServiceCommands, withoutADefaultPrinterThePrintCommandOnlySaysSo
 TEST_F(PreviewUIServiceCommands, zoomedIntoTheFrontFrameThePrintWaitsForTheFramesThenOpensOnce)
 {
     // The front frame "Right" spans about 1.2 x 1.8 inches; the preview shows a quarter inch of it.
-    area().changeVisibleAreaInches(CqvRectD(2.8, 1.4, 3.05, 1.65));
+    area().zoom().changeVisibleAreaInches(CqvRectD(2.8, 1.4, 3.05, 1.65));
     QSignalSpy updated(&area(), &CqvPreviewArea::signalScanFramesUpdated);
     ui->ui().actionPaginor->trigger();
     EXPECT_EQ(gLayoutsMade, 0);
     EXPECT_FALSE(ui->ui().actionPaginor->isEnabled());
     // The preview now shows the whole front frame.
-    const CqvRectD shown = area().getVisibleAreaInches();
+    const CqvRectD shown = area().zoom().getVisibleAreaInches();
     EXPECT_GE(shown.width(), 1.2);
     EXPECT_GE(shown.height(), 1.8);
 
@@ -216,7 +217,7 @@ TEST_F(PreviewUIServiceCommands, aJobManagerOpenBeforeAZoomedInPrintComesBackWhe
 {
     ui->slotShowJobs(true);
     ASSERT_TRUE(jobManagerOpen());
-    area().changeVisibleAreaInches(CqvRectD(2.8, 1.4, 3.05, 1.65));
+    area().zoom().changeVisibleAreaInches(CqvRectD(2.8, 1.4, 3.05, 1.65));
     QSignalSpy updated(&area(), &CqvPreviewArea::signalScanFramesUpdated);
     ui->ui().actionPaginor->trigger();
     QApplication::processEvents();

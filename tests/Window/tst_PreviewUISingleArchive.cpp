@@ -17,6 +17,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvScannerKeyNames.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
@@ -85,8 +86,8 @@ protected:
         registerPixelTestFilters();
         manager = makeManagerWithWindow(ui);
         area = &manager->getPreviewArea();
-        area->setAreaInches(CqvRectD(0, 0, 10, 8));
-        area->changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
+        area->zoom().setAreaInches(CqvRectD(0, 0, 10, 8));
+        area->zoom().changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
         area->deleteAllScanFrames(false);
         // the scripted scanner names no scan modes: reflective and transparency
         ui->syncMenus({EqvActionOriginal_reflective, EqvActionOriginal_transparency});

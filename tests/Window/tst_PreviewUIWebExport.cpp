@@ -14,6 +14,7 @@
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Window/qvMainFloater.h"
 #include "Dialog/qvFrameEditor.h"
@@ -96,8 +97,8 @@ protected:
         manager = makeManagerWithWindow(ui);
         ui->getMainFloater()->show();
         CqvPreviewArea& area = manager->getPreviewArea();
-        area.setAreaInches(CqvRectD(0, 0, 12, 10));
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 12, 10));
+        area.zoom().setAreaInches(CqvRectD(0, 0, 12, 10));
+        area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 12, 10));
         area.setInBitmapSize(CqvSizeT<int>(120, 100));
         // On the scripted scanner the manager starts without a frame of its own.
         if (!ui->getFrontFrame()) area.addDefaultScanFrames();

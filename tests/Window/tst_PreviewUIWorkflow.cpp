@@ -13,6 +13,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
 #include "Scanner/qvScannerList.h"
@@ -385,8 +386,8 @@ TEST_F(PreviewUIWorkflow, aSmallFrameOnAFlatbedIsZoomedBeforeTheFirstToolWhichWa
         SCOPED_TRACE(film ? "film scanner" : "flatbed");
         options().setVendorAndScannerID(film ? kFilmScanner : 0);
         switchOn(2, kPrint);
-        area.setAreaInches(CqvRectD(0, 0, 10, 10));
-        area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 10));
+        area.zoom().setAreaInches(CqvRectD(0, 0, 10, 10));
+        area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 10, 10));
         CqvScanFrame* frame = frontFrame();
         // 2 x 2 inches of 10 x 10: 4 %.
         frame->setAreaInches(CqvRotatedRectD(1, 1, 3, 3, 0));

@@ -16,6 +16,7 @@
 #include "Jobs/qvSourceInfo.h"
 #include "Base/qvSystem.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Control/qvFilterInterfaceBase.h"
@@ -196,18 +197,19 @@ TEST_F(PreviewWindow, zoomingThePreviewHoldsTheFrameCommandsUntilTheWholeAreaSho
 {
     CqvPreviewArea& area = manager->getPreviewArea();
     const CqvRectD whole(0, 0, 8.5, 11.7);
-    area.setAreaInches(whole);
-    area.changeVisibleAreaInches(whole);
-    ASSERT_FALSE(area.isZoomed(0.0));
+    area.zoom().setAreaInches(whole);
+    area.zoom().changeVisibleAreaInches(whole);
+    ASSERT_FALSE(area.zoom().isZoomed(0.0));
     const Ui_qvPreviewUI_actions& a = ui->ui();
     ASSERT_TRUE(a.actionFrameDelete->isEnabled());
     // The area's change reaches the manager queued, after the area has drawn.
-    area.changeVisibleAreaInches(CqvRectD(whole.left, whole.top, whole.left + whole.width() / 2, whole.top + whole.height() / 2));
-    ASSERT_TRUE(area.isZoomed(0.0));
+    area.zoom().changeVisibleAreaInches(
+        CqvRectD(whole.left, whole.top, whole.left + whole.width() / 2, whole.top + whole.height() / 2));
+    ASSERT_TRUE(area.zoom().isZoomed(0.0));
     QApplication::processEvents();
     for (QAction* action : {a.actionFrameDelete, a.actionFrameDuplicate, a.actionMaximiseScanframe})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
-    area.changeVisibleAreaInches(whole);
+    area.zoom().changeVisibleAreaInches(whole);
     QApplication::processEvents();
     EXPECT_TRUE(a.actionFrameDelete->isEnabled());
 }
@@ -218,8 +220,8 @@ TEST_F(PreviewWindow, theFlipOrientationCommandTurnsTheFrontFrameWhereItFits)
 {
     CqvPreviewArea& area = manager->getPreviewArea();
     const CqvRectD whole(0, 0, 8.5, 11.7);
-    area.setAreaInches(whole);
-    area.changeVisibleAreaInches(whole);
+    area.zoom().setAreaInches(whole);
+    area.zoom().changeVisibleAreaInches(whole);
     CqvScanFrame* frame = namedFrame(QStringLiteral("T"));
     frame->setAreaInches(CqvRotatedRectD(CqvRectD(1, 1, 3, 2), 0.0));
     area.addScanFrame(frame, true);
@@ -390,7 +392,7 @@ TEST_F(PreviewWindow, frameFindingEntriesFollowTheOriginalAndTheRawMarkAndCopyin
 {
     CqvPreviewArea& area = manager->getPreviewArea();
     CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
-    const CqvRectD before = area.getAreaInches();
+    const CqvRectD before = area.zoom().getAreaInches();
     const CqvBitmapHead scannerHead = area.getScannerHelper().getScannerHead();
     const int framesBefore = int(area.getScanFrameCount());
     CqvScanFrame* frame = namedFrame(QStringLiteral("A"));
@@ -416,7 +418,7 @@ TEST_F(PreviewWindow, frameFindingEntriesFollowTheOriginalAndTheRawMarkAndCopyin
             head.exif().setQVMakerNotValueByTag(49159, 0, int32_t(1));
         }
         area.getScannerHelper().setup(head);
-        area.setAreaInches(c.areaInches);
+        area.zoom().setAreaInches(c.areaInches);
         options.setScanMode(c.scanMode);
         ui->setOriginal(c.scanMode);
         for (QAction* action : free)
@@ -430,12 +432,13 @@ TEST_F(PreviewWindow, frameFindingEntriesFollowTheOriginalAndTheRawMarkAndCopyin
     // offers the filmstrip entry, a 2 cm square does not.
     options.setScanMode(2);
     for (const bool filmstrip : {true, false}) {
-        area.setAreaInches(filmstrip ? CqvRectD(0, 0, 3.6 * cm, 24 * cm) : CqvRectD(0, 0, 2 * cm, 2 * cm));
+        area.zoom().setAreaInches(
+            filmstrip ? CqvRectD(0, 0, 3.6 * cm, 24 * cm) : CqvRectD(0, 0, 2 * cm, 2 * cm));
         ui->setZoomRange();
         EXPECT_EQ(a.actionFindFramesFilmstrip->isVisible(), filmstrip);
     }
     area.getScannerHelper().setup(scannerHead);
-    area.setAreaInches(before);
+    area.zoom().setAreaInches(before);
     options.setScanMode(1);
 
     // Copying to all frames needs a second frame in the preview.
@@ -550,12 +553,12 @@ TEST_F(PreviewWindow, aNewZoomScaleRepaintsTheZoomButtonsLabelOnTheBar)
     ASSERT_TRUE(view->viewport()->isVisible());
     // The area zooms in; the window hears of the new scale through its queued signal.
     CqvPreviewArea& area = manager->getPreviewArea();
-    const CqvRectD whole = area.getAreaInches();
+    const CqvRectD whole = area.zoom().getAreaInches();
     CqvPaintCounter counter;
     view->viewport()->installEventFilter(&counter);
-    area.changeVisibleAreaInches(
+    area.zoom().changeVisibleAreaInches(
         CqvRectD(whole.left, whole.top, whole.left + whole.width() / 3, whole.top + whole.height() / 3));
-    const double scale = area.getZoomScaleOfVisibleArea(false);
+    const double scale = area.zoom().getZoomScaleOfVisibleArea(false);
     // The scale comes by a queued signal and the repaint by the update request it posts: wait
     // for each (the limit only ends a hang).
     const QString expected = CqvPreviewUI::zoomScaleText(scale);
@@ -585,8 +588,8 @@ TEST_F(PreviewWindow, theZoomScaleShowsAsPercentAndReachesTheHundredPercentFilte
 
     // A 100 % preview shown: the filters render at 1 whatever the view's scale.
     spy.clear();
-    area->setPreview100AreaInches(CqvRectD(0.0, 0.0, 0.5, 0.5));
-    area->setPreview100Shown(true);
+    area->zoom().setPreview100AreaInches(CqvRectD(0.0, 0.0, 0.5, 0.5));
+    area->zoom().setPreview100Shown(true);
     ui->setZoomScale(0.4567);
     ASSERT_EQ(spy.count(), expected.size());
     EXPECT_DOUBLE_EQ(scaleOf(5), 1.0);
@@ -1354,8 +1357,8 @@ TEST_F(PreviewWindow, aDockForAFilterTheFrameLacksBringsTheFilterWithItsDefaults
 TEST_F(PreviewWindow, aHundredPercentPreviewHoldsFrameFindingAsARunningPrescanDoes)
 {
     CqvPreviewArea& area = manager->getPreviewArea();
-    area.setAreaInches(CqvRectD(0.0, 0.0, 4.0, 6.0));
-    ui->updateFindFramesActions(area.getAreaInches());
+    area.zoom().setAreaInches(CqvRectD(0.0, 0.0, 4.0, 6.0));
+    ui->updateFindFramesActions(area.zoom().getAreaInches());
     QMenu* findFrames = ui->getFindFramesMenu();
     ASSERT_NE(findFrames, nullptr);
     struct Case { const char* what; CqvRectD preview100; bool prescan; bool enabled; };
@@ -1364,7 +1367,7 @@ TEST_F(PreviewWindow, aHundredPercentPreviewHoldsFrameFindingAsARunningPrescanDo
         {"a 100 % preview without height", CqvRectD(1.0, 1.0, 2.0, 1.0), false, true},
         {"a prescan", CqvRectD(), true, false}};
     for (const Case& c : cases) {
-        area.setPreview100AreaInches(c.preview100);
+        area.zoom().setPreview100AreaInches(c.preview100);
         ui->setPrescanRunning(c.prescan);
         EXPECT_EQ(findFrames->isEnabled(), c.enabled) << c.what;
     }
