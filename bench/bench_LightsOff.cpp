@@ -56,7 +56,7 @@ void BM_LightsOffImage(benchmark::State& state)
     std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV
     CqvPolygonD polygon;
-    std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+    std::unique_ptr<CqvBitmapBase> out(area.bitmaps().cloneOutBitmap());
     CqvPreviewArea::getLightsOffPolygon(out.get(), area.getFrontFrame(), whole, polygon);
     std::vector<cv::Point> corners;
     for (int i = 0; i < polygon.size(); ++i)

@@ -155,13 +155,6 @@ public:
     void setADFMode(bool on) { mADFMode = on; }
     // The preview bitmap counts as scanned, neither stored nor made from the high-resolution one.
     void setInBitmapScanned() { mInBitmapFromStore = mInBitmapFromHiRes = false; }
-    // The 100 % view is left once the prescan that fills it has ended.
-    bool isPreview100SwitchOffPending() const { return mSwitchOffPreview100AfterPrescan; }
-    void setPreview100SwitchOffPending(bool pending) { mSwitchOffPreview100AfterPrescan = pending; }
-    // The flags as set, whether or not a 100 % area exists, and the dragged view's area.
-    bool isPreview100ShownSet() const { return mPreview100Shown; }
-    bool isPreview100Dragging() const { return mPreview100Dragging; }
-    CqvRectD getTemporaryVisibleAreaInches() const { return mTemporaryVisibleAreaInches; }
 
     // ---- update requests and display collection: CqvPreviewAreaCollect ----
     CqvPreviewAreaCollect& collect() const { return *mCollect; }
@@ -336,9 +329,8 @@ private:
 public:
     // ---- the unzoomed bitmaps and the cached 100 % view, for the zoom ----
     // Zooming in from the whole area keeps copies of the preview and the back frame's bitmap
-    // for the other frames; the whole area again drops them.
+    // for the other frames (bitmaps().dropOverviewBitmaps() drops them).
     void keepUnzoomedBitmaps();
-    void dropUnzoomedBitmaps();
     // While the navigator drags the 100 % view: the cached bitmaps fade in over that area, and
     // stand in the display bitmap while a 100 % prescan runs.
     void showCachedPreview100(const CqvRectD& area);

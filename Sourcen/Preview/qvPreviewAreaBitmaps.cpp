@@ -78,15 +78,15 @@ SqvActionSnapshot CqvPreviewAreaBitmaps::captureActionSnapshot(const CqvScanFram
         c.isFront = f == front;
         c.deepstack = f->isDeepstack();
         c.areaInches = f->getAreaInches();
-        c.pixelRect = mArea.inchesRectToPreviewPixels(f->getAreaInches().boundingRect());
+        c.pixelRect = mArea.zoom().inchesRectToPreviewPixels(f->getAreaInches().boundingRect());
         c.outlinePixels = mArea.collect().getFramePolygonPixels(f);
         return c;
     };
     snapshot.front = capture(front);
     snapshot.frame = frame ? capture(frame) : snapshot.front;
     snapshot.wholePreview = wholePreview;
-    snapshot.zoomed = mArea.isZoomed(0.0);
-    snapshot.preview100 = mArea.getPreview100Area().hasArea();
+    snapshot.zoomed = mArea.zoom().isZoomed(0.0);
+    snapshot.preview100 = mArea.zoom().getPreview100Area().hasArea();
     const bool plain = wholePreview || (!snapshot.zoomed && !snapshot.preview100);
     // The frame's full-resolution bitmap lives and dies with the frame: its copy is taken here.
     if (!plain && snapshot.preview100 && front)
@@ -212,7 +212,7 @@ CqvBitmapBase* CqvPreviewAreaBitmaps::getOverviewOrInBitmapBlock(const CqvRectD&
 {
     QMutexLocker locker(&mInBitmapMutex);
     const CqvBitmapBase* bitmap = getOverviewOrInBitmap();
-    const CqvRectD area = mArea.getAreaInches();
+    const CqvRectD area = mArea.zoom().getAreaInches();
     const double w = area.width(), h = area.height();
     if (!bitmap || !(w > 0.0) || !(h > 0.0)) return nullptr;
     // The bitmap spans the whole area: its size gives its pixels per inch, whatever its header
@@ -220,7 +220,7 @@ CqvBitmapBase* CqvPreviewAreaBitmaps::getOverviewOrInBitmapBlock(const CqvRectD&
     const CqvPointD ppi(bitmap->getWidth() / w, bitmap->getHeight() / h);
     const CqvPointD origin(area.left, area.top);
     const CqvRect pixels = intersected(
-        CqvPreviewArea::inchesRectToPixels(rectInches, ppi, origin), CqvRect(0, 0, bitmap->getWidth(), bitmap->getHeight()));
+        CqvPreviewAreaZoom::inchesRectToPixels(rectInches, ppi, origin), CqvRect(0, 0, bitmap->getWidth(), bitmap->getHeight()));
     if (pixels.width() < 1 || pixels.height() < 1) return nullptr;
     return bitmap->getBlock(pixels, 0);
 }
@@ -267,7 +267,7 @@ QPair<double, double> CqvPreviewAreaBitmaps::getADFResolutionOrDefault() const
 float CqvPreviewAreaBitmaps::getPreviewGamma() const
 {
     const float fallback = float(CqvSingleton<CqvFilterOptions>::instance().getDefaultGammaIn());
-    if (!mArea.isPreview100Shown()) {
+    if (!mArea.zoom().isPreview100Shown()) {
         QMutexLocker locker(&mInBitmapMutex);
         return mInBitmap ? mInBitmap->getGamma() : fallback;
     }

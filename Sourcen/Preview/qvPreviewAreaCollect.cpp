@@ -115,7 +115,7 @@ void CqvPreviewAreaCollect::queueUpdateRequest(const CqvRect& block)
     auto* request = new SqvUpdateRequest;
     request->block = block;
     const CqvScanFrame* back = mArea.getBackFrame();
-    if (!mArea.getPreview100Area().hasArea() && back) request->pendingFrames.append(back);
+    if (!mArea.zoom().getPreview100Area().hasArea() && back) request->pendingFrames.append(back);
     for (size_t i = 0; i < mArea.getScanFrameCount(); ++i) {
         const CqvScanFrame* frame = mArea.getScanFrame(int(i));
         if (mArea.bitmaps().takesPartInPreview(frame) && !request->pendingFrames.contains(frame))
@@ -148,7 +148,7 @@ void CqvPreviewAreaCollect::completeUpdateRequests(
     CqvPreviewAreaBitmaps& bitmaps = mArea.bitmaps();
     const CqvSizeT<int> size = mArea.getInBitmapSize();
     const CqvRect whole(0, 0, size.width, size.height);
-    if (mArea.isPreview100ShownSet()) {
+    if (mArea.zoom().isPreview100ShownFlag()) {
         block = whole;
         bitmaps.setInBitmapValidRegion(regionOf(whole));
         return;
@@ -156,7 +156,7 @@ void CqvPreviewAreaCollect::completeUpdateRequests(
     // The request and in-bitmap mutexes are never held together: the valid region is read
     // before and written after.
     const QRegion valid = bitmaps.getInBitmapValidRegion();
-    const bool preview100 = mArea.getPreview100Area().hasArea();
+    const bool preview100 = mArea.zoom().getPreview100Area().hasArea();
     bool wholeValid = false;
     bool matched = false;
     bool emptied = false;
@@ -191,7 +191,7 @@ void CqvPreviewAreaCollect::completeUpdateRequests(
             outsideRequests = true;
             const CqvScanFrame* front = mArea.getFrontFrame();
             if (frame->isBackFrame() && preview100 && mArea.prescan().isPreview100PrescanRunning()
-                && !mArea.isPreview100ShownSet() && front)
+                && !mArea.zoom().isPreview100ShownFlag() && front)
                 block.bottom = std::min(front->getProcessedRowCount(), frame->getProcessedRowCount());
         }
     }
@@ -206,7 +206,7 @@ bool CqvPreviewAreaCollect::repaintRect(const CqvRect& block, const CqvScanFrame
     bool collectNeeded = false;
     bool outsideRequests = false;
     completeUpdateRequests(frame, reported, collectNeeded, outsideRequests);
-    if (!collectNeeded && !outsideRequests && !mArea.isPreview100ShownSet()) return false;
+    if (!collectNeeded && !outsideRequests && !mArea.zoom().isPreview100ShownFlag()) return false;
     const CqvSizeT<int> size = mArea.getInBitmapSize();
     const int bottom = mArea.isPrescanRunning() ? reported.bottom : size.height;
     collectRegion(regionOf(CqvRect(0, 0, size.width, bottom)), false);
@@ -215,7 +215,7 @@ bool CqvPreviewAreaCollect::repaintRect(const CqvRect& block, const CqvScanFrame
 
 void CqvPreviewAreaCollect::updateNonFrontScanFrames(const CqvRectD& updateRectInches)
 {
-    const CqvRect pixels = mArea.inchesRectToPreviewPixels(updateRectInches);
+    const CqvRect pixels = mArea.zoom().inchesRectToPreviewPixels(updateRectInches);
     if (pixels.width() > 0 && pixels.height() > 0) collectRegion(regionOf(pixels), true);
 }
 
@@ -279,9 +279,9 @@ void CqvPreviewAreaCollect::restartCollectThread()
 CqvPolygonD CqvPreviewAreaCollect::getFramePolygonPixels(const CqvScanFrame* frame) const
 {
     CqvPolygonD polygon;
-    const CqvPointD ppi = mArea.getPixelsPerInch();
+    const CqvPointD ppi = mArea.zoom().getPixelsPerInch();
     if (!frame || ppi.x == 0.0 || ppi.y == 0.0) return polygon;
-    const CqvRectD visible = mArea.getVisibleAreaInches();
+    const CqvRectD visible = mArea.zoom().getVisibleAreaInches();
     const CqvPolygonD corners = frame->getAreaInches().cornerPoints();
     for (const CqvPointD& corner : corners.points())
         polygon.append(CqvPointD((corner.x - visible.left) * ppi.x, (corner.y - visible.top) * ppi.y));
@@ -296,21 +296,21 @@ bool CqvPreviewAreaCollect::collectBlock(const CqvRect& block, bool keepFrontFra
     {
         QMutexLocker locker(&bitmaps.outBitmapMutex());
         if (!bitmaps.outBitmapLocked()) return false;
-        const CqvRectD temporary = mArea.getTemporaryVisibleAreaInches();
+        const CqvRectD temporary = mArea.zoom().getTemporaryVisibleAreaInches();
         const bool temporarySet = temporary.left != 0.0 || temporary.top != 0.0 || temporary.right != 0.0
             || temporary.bottom != 0.0;
-        const bool preview100 = mArea.getPreview100Area().hasArea();
-        if (preview100 && mArea.isPreview100ShownSet()) {
+        const bool preview100 = mArea.zoom().getPreview100Area().hasArea();
+        if (preview100 && mArea.zoom().isPreview100ShownFlag()) {
             mArea.display().collectPreview100Block();
             assembled = true;
-        } else if (preview100 && mArea.isPreview100Dragging() && temporarySet) {
+        } else if (preview100 && mArea.zoom().isPreview100Dragging() && temporarySet) {
             mArea.display().collectDraggedPreviewBlock();
             assembled = true;
         }
     }
     if (assembled) {
         mArea.display().updateOutBitmapDisplay(shownBlock, false);
-        emit mArea.signalOutBitmapBlockChanged(mArea.previewPixelsToInchesRect(block));
+        emit mArea.signalOutBitmapBlockChanged(mArea.zoom().previewPixelsToInchesRect(block));
         return true;
     }
     {
@@ -349,7 +349,7 @@ bool CqvPreviewAreaCollect::collectBlock(const CqvRect& block, bool keepFrontFra
     }
     if (assembled) {
         mArea.display().updateOutBitmapDisplay(shownBlock, false);
-        emit mArea.signalOutBitmapBlockChanged(mArea.previewPixelsToInchesRect(block));
+        emit mArea.signalOutBitmapBlockChanged(mArea.zoom().previewPixelsToInchesRect(block));
     }
     return assembled;
 }
@@ -447,14 +447,14 @@ void CqvPreviewArea::slotRepaintPreview(CqvRect updateRectPixels)
 
 void CqvPreviewArea::slotRepaintPreview(CqvRect updateRectPixels, const CqvScanFrame* scanFrame)
 {
-    if (isPreview100Shown() && scanFrame && scanFrame == getFrontFrame())
+    if (mZoom->isPreview100Shown() && scanFrame && scanFrame == getFrontFrame())
         mBitmaps->getBitmapCache().startFrontFrameCopy(true);
     mCollect->repaintRect(updateRectPixels, scanFrame);
 }
 
 void CqvPreviewArea::slotUpdateNonFrontScanFrames()
 {
-    slotUpdateNonFrontScanFrames(getVisibleArea());
+    slotUpdateNonFrontScanFrames(mZoom->getVisibleArea());
 }
 
 void CqvPreviewArea::slotUpdateNonFrontScanFrames(CqvRectD updateRectInches)

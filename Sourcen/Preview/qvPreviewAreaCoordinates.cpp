@@ -399,7 +399,7 @@ CqvRect CqvPreviewAreaZoom::inchesRectToPreviewPixels(const CqvRectD& rect) cons
 {
     // A feeder page is scanned whole, at its own resolution, into its own bitmap.
     if (mArea.isADFMode()) {
-        const QPair<double, double> resolution = mArea.getADFResolution();
+        const QPair<double, double> resolution = mArea.bitmaps().getADFResolution();
         return inchesRectToPixels(
             rect, CqvPointD(resolution.first, resolution.second), CqvPointD(mAreaInches.left, mAreaInches.top));
     }

@@ -180,14 +180,14 @@ void CqvPreviewAreaDisplay::collectPreview100Block()
     CqvBitmapBase* const out = mArea.bitmaps().outBitmapLocked();
     if (!front || !out) return;
     const CqvPreviewBitmapCache& cache = mArea.bitmaps().getBitmapCache();
-    const CqvRectD area100 = mArea.getPreview100Area();
+    const CqvRectD area100 = mArea.zoom().getPreview100Area();
     const CqvSizeT<int> size = mArea.getInBitmapSize();
-    const CqvRectD visible = mArea.getVisibleArea();
+    const CqvRectD visible = mArea.zoom().getVisibleArea();
     const double dx1 = std::min(visible.left, visible.right) - area100.left;
     const double dx2 = std::max(visible.left, visible.right) - area100.left;
     const double dy1 = std::min(visible.top, visible.bottom) - area100.top;
     const double dy2 = std::max(visible.top, visible.bottom) - area100.top;
-    if (!mArea.isPreview100ShownSet()) {
+    if (!mArea.zoom().isPreview100ShownFlag()) {
         const QPair<double, double> r = cache.getBackFrameResolution();
         std::unique_ptr<CqvBitmapBase> back(cache.getBackFrameBlock(CqvRect(
             int(dx1 * r.first), int(dy1 * r.second), int(dx2 * r.first), int(dy2 * r.second))));
@@ -238,9 +238,9 @@ void CqvPreviewAreaDisplay::collectDraggedPreviewBlock()
     CqvBitmapBase* const out = mArea.bitmaps().outBitmapLocked();
     if (!front || !out) return;
     const CqvPreviewBitmapCache& cache = mArea.bitmaps().getBitmapCache();
-    const CqvRectD area100 = mArea.getPreview100Area();
+    const CqvRectD area100 = mArea.zoom().getPreview100Area();
     // The dragged view: the visible area is the temporary one while the drag lasts.
-    const CqvRectD area = mArea.getVisibleArea();
+    const CqvRectD area = mArea.zoom().getVisibleArea();
     QPair<double, double> res = cache.getFrontFrameResolution();
     if (res.first == 0.0) res = cache.getBackFrameResolution();
     const double ox = area100.left, oy = area100.top;

@@ -369,7 +369,7 @@ void CqvPreviewAreaDisplay::drawScanFrames(bool a, bool b)
     mNextPaintBuffer ^= 1;
     QImage& copy = buffer.image();
     // The navigator takes the display before the overlays, with its own frame outlines.
-    if (!a && !b && mArea.getNavigator()) mArea.updateNavigatorImage(QPixmap::fromImage(copy), true);
+    if (!a && !b && mArea.getNavigator()) mArea.navigator().updateNavigatorImage(QPixmap::fromImage(copy), true);
     mArea.drawOverlays(copy, &buffer.damage());
     buffer.finishDrawing();
     // The pixmap shares the painted copy; nothing is converted for an opaque image.
@@ -439,8 +439,8 @@ void CqvPreviewAreaDisplay::paintOverlays(QPainter& painter, const CqvRectD& vis
     const QTransform display = size.width >= 2 && size.height >= 2
         ? QImage::trueMatrix(mArea.getDisplayTransform(size), size.width, size.height)
         : QTransform();
-    if (mArea.getPreview100Area().hasArea()) {
-        const CqvRect r = mArea.inchesRectToPreviewPixels(mArea.getPreview100Area());
+    if (mArea.zoom().getPreview100Area().hasArea()) {
+        const CqvRect r = mArea.zoom().inchesRectToPreviewPixels(mArea.zoom().getPreview100Area());
         const QRect preview(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
         const QRect shown = QRect(display.map(preview.topLeft()), display.map(preview.bottomRight())).normalized();
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -611,7 +611,7 @@ void CqvPreviewAreaDisplay::drawScanFrame(QPainter& painter, const CqvSizeT<int>
     if (isFront && !mNavigatorDrawing) {
         // Half circles on the inner side of each edge; a single mirror turns the edges'
         // direction round, so the handles are turned back by half a turn.
-        const bool mirroredOnce = mArea.isFlippedHToWidget() != mArea.isFlippedVToWidget();
+        const bool mirroredOnce = mArea.zoom().isFlippedHToWidget() != mArea.zoom().isFlippedVToWidget();
         for (int i = 0; i + 1 < outline.size(); ++i) {
             const QPointF d = outline[i + 1] - outline[i];
             if (std::hypot(d.x(), d.y()) <= kHandleSize) continue;
@@ -687,7 +687,7 @@ void CqvPreviewAreaDisplay::drawScanFramesForNavigator(QImage& image, const CqvS
     mNavigatorDrawing = true;
     {
         QPainter painter(&image);
-        if (!mArea.getPreview100Area().hasArea()) {
+        if (!mArea.zoom().getPreview100Area().hasArea()) {
             drawAllScanFrames(painter, size, visibleArea);
         } else if (CqvScanFrame* front = mArea.getFrontFrame()) {
             drawScanFrame(painter, size, visibleArea, front, int(mArea.getFrontFrameIndex()) + 1);
@@ -700,7 +700,7 @@ void CqvPreviewAreaDisplay::drawScanFramesForNavigator(QImage& image, const CqvS
 void CqvPreviewAreaDisplay::drawFrontFrameOutline(QPaintDevice* device, const QColor& colour)
 {
     const CqvScanFrame* front = mArea.getFrontFrame();
-    const CqvRectD visible = mArea.getVisibleArea();
+    const CqvRectD visible = mArea.zoom().getVisibleArea();
     if (!device || !front || hasZeroExtent(visible)) return;
     const CqvPolygonD corners = front->getAreaInches().cornerPoints();
     if (corners.isEmpty()) return;
@@ -708,7 +708,7 @@ void CqvPreviewAreaDisplay::drawFrontFrameOutline(QPaintDevice* device, const QC
     const CqvSizeT<int> size = mArea.getInBitmapSize();
     QTransform t = QTransform::fromTranslate(-visible.left, -visible.top)
         * QTransform::fromScale(size.width / visible.width(), size.height / visible.height());
-    if (size.width >= 2 && size.height >= 2) t *= QImage::trueMatrix(mArea.getOrientationTransform(), size.width, size.height);
+    if (size.width >= 2 && size.height >= 2) t *= QImage::trueMatrix(mArea.zoom().getOrientationTransform(), size.width, size.height);
     QPainter painter(device);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(outlinePen(colour, 2));
@@ -717,11 +717,11 @@ void CqvPreviewAreaDisplay::drawFrontFrameOutline(QPaintDevice* device, const QC
 
 void CqvPreviewAreaDisplay::showLightsOffImage()
 {
-    if (!mArea.getPreview100Area().hasArea()) return;
+    if (!mArea.zoom().getPreview100Area().hasArea()) return;
     QImage image;
     CqvScanFrame* front = mArea.getFrontFrame();
-    if (mArea.isPreview100ShownSet() && front) {
-        const CqvRectD visible = mArea.getVisibleArea();
+    if (mArea.zoom().isPreview100ShownFlag() && front) {
+        const CqvRectD visible = mArea.zoom().getVisibleArea();
         std::unique_ptr<CqvBitmapBase> block(
             front->copyBitmap100Block(CqvPointD(visible.left, visible.top), mArea.getInBitmapSize()));
         if (block) image = block->toQImage(0).transformed(mArea.getPreviewTransform());

@@ -132,8 +132,8 @@ void CqvPreviewAreaFilterActions::slotRegisterFilterAction(QString controlID, in
         mArea.previewRequests().addBitmapAction(controlID, 15);
         break;
     case 16:
-    case 17: mArea.togglePreview100(type); break;
-    case 18: mArea.slotSwitchOffPreview100(); break;
+    case 17: mArea.zoom().togglePreview100(type); break;
+    case 18: mArea.zoom().slotSwitchOffPreview100(); break;
     case 23:
         slotSetMaskID(controlID);
         mMaskNames[1] = mMaskNames[0];
@@ -151,7 +151,7 @@ void CqvPreviewAreaFilterActions::slotRegisterFilterAction(QString controlID, in
         if (oneOf(mFilterActionType, {38, 39, 43})) clearFilterAction();
         break;
     case 41:
-        if (mArea.isPreview100Shown() && front && front->hasFilter(QLatin1String(NqvControlId::qvCloneTool))) {
+        if (mArea.zoom().isPreview100Shown() && front && front->hasFilter(QLatin1String(NqvControlId::qvCloneTool))) {
             mFilterActionName = controlID;
             mFilterActionType = 41;
         }
@@ -176,14 +176,14 @@ void CqvPreviewAreaFilterActions::setFilterAction(const QString& controlID, int 
     switch (type) {
     case 19:
         // Below 1:1 the user drags the area to see at 1:1; at or above it the tool has done its work.
-        if (mArea.zoomToScale(1.0)) return;
+        if (mArea.zoom().zoomToScale(1.0)) return;
         mArea.clearZoomRectangle();
         mArea.drawScanFrames(false, false);
         mFilterActionType = 0;
         break;
     case 20: {
-        const CqvRectD rect = mArea.getZoomToggleRect();
-        mArea.zoomToArea(rect, true, false, mArea.getZoomScale(rect, true), true);
+        const CqvRectD rect = mArea.zoom().getZoomToggleRect();
+        mArea.zoom().zoomToArea(rect, true, false, mArea.zoom().getZoomScale(rect, true), true);
         mFilterActionType = 0;
         break;
     }
@@ -229,7 +229,7 @@ void CqvPreviewAreaFilterActions::setFilterAction(const QString& controlID, int 
 
 void CqvPreviewAreaFilterActions::startMarkerTool(const QString& controlID, int type, const char* base)
 {
-    if (!mArea.getPreview100Area().hasArea()) return;
+    if (!mArea.zoom().getPreview100Area().hasArea()) return;
     CqvScanFrame* front = mArea.getFrontFrame();
     if (!front) return;
     const QString first = NqvControlId::makeControlId(QLatin1String(base), 1);
@@ -542,7 +542,7 @@ void CqvPreviewAreaFilterActions::slotTonaquistCurveEditHasEnded(QUndoStack* con
 
 void CqvPreviewAreaFilterActions::slotMaskAndLayerWidgetIRScanMissing()
 {
-    if (mArea.getPreview100Area().hasArea()) emit mArea.signalPreview100IsMissingIR(false);
+    if (mArea.zoom().getPreview100Area().hasArea()) emit mArea.signalPreview100IsMissingIR(false);
 }
 
 void CqvPreviewAreaFilterActions::clearFilterAction()

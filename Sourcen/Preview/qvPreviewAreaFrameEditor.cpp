@@ -97,8 +97,8 @@ void CqvPreviewAreaFrameEditor::setMaxResAllowed(int resolution)
 
 void CqvPreviewAreaFrameEditor::setScanArea(const CqvRectD& rect)
 {
-    mArea.setAreaInches(rect);
-    mArea.changeVisibleAreaInches(rect);
+    mArea.zoom().setAreaInches(rect);
+    mArea.zoom().changeVisibleAreaInches(rect);
     const double longSide = std::max(rect.width(), rect.height());
     const CqvScannerHelper& scanner = mArea.getScannerHelper();
     double resolution = scanner.getHighestResolution() > 0 ? scanner.getHighestResolution() : 72.0;
@@ -255,9 +255,9 @@ void CqvPreviewAreaFrameEditor::connectFrontFrameToFrameEditor()
     QObject::connect(editor, &CqvFrameEditor::signalColorModeChanged, &mArea, &CqvPreviewArea::slotFrontFrameColorModeChanged);
     QObject::connect(editor, &CqvFrameEditor::signalDimensionsChanged, &mArea, &CqvPreviewArea::slotFrontFrameDimensionsChanged);
     // The 100 % preview was scanned for the old dimensions.
-    QObject::connect(editor, &CqvFrameEditor::signalDimensionsChanged, &mArea, &CqvPreviewArea::slotSwitchOffPreview100);
-    QObject::connect(editor, &CqvFrameEditor::signalOutResDPIChanged, &mArea, &CqvPreviewArea::slotSwitchOffPreview100);
-    QObject::connect(editor, &CqvFrameEditor::signalScaleChanged, &mArea, &CqvPreviewArea::slotSwitchOffPreview100);
+    QObject::connect(editor, &CqvFrameEditor::signalDimensionsChanged, &mArea.zoom(), &CqvPreviewAreaZoom::slotSwitchOffPreview100);
+    QObject::connect(editor, &CqvFrameEditor::signalOutResDPIChanged, &mArea.zoom(), &CqvPreviewAreaZoom::slotSwitchOffPreview100);
+    QObject::connect(editor, &CqvFrameEditor::signalScaleChanged, &mArea.zoom(), &CqvPreviewAreaZoom::slotSwitchOffPreview100);
     mEditedFrame = frame;
 }
 

@@ -205,10 +205,10 @@ void CqvPreviewAreaGlobalList::zrxClosed()
 {
     // The layout change that the light table held ends here; the 100 % view's re-centring
     // also forgets its remembered view centre.
-    if (mArea.isResizeHeld())
-        mArea.endResize();
+    if (mArea.zoom().isResizeHeld())
+        mArea.zoom().endResize();
     else
-        mArea.recentrePreview100OnFrontFrame();
+        mArea.zoom().recentrePreview100OnFrontFrame();
     emit mArea.signalZRXClosed();
 }
 

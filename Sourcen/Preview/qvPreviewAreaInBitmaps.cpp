@@ -134,7 +134,7 @@ void CqvPreviewAreaBitmaps::createInBitmaps()
 
 bool CqvPreviewAreaBitmaps::takesPartInPreview(const CqvScanFrame* frame) const
 {
-    return frame && frame->isAreaIntersecting(mArea.getVisibleAreaInches());
+    return frame && frame->isAreaIntersecting(mArea.zoom().getVisibleAreaInches());
 }
 
 void CqvPreviewAreaBitmaps::resetFrameOutBitmaps(bool exists)
@@ -142,7 +142,7 @@ void CqvPreviewAreaBitmaps::resetFrameOutBitmaps(bool exists)
     if (CqvScanFrame* back = mArea.getBackFrame()) {
         // The new in bitmaps cover the visible area, which a new source changes: the back frame
         // renders all of it, not the area it was made for.
-        CqvRotatedRectD area(mArea.getVisibleAreaInches(), 0.0);
+        CqvRotatedRectD area(mArea.zoom().getVisibleAreaInches(), 0.0);
         area.normalize();
         back->setAreaInches(area);
         back->reallocateOutBitmap(exists);
@@ -156,7 +156,7 @@ void CqvPreviewAreaBitmaps::resetFrameOutBitmaps(bool exists)
 void CqvPreviewAreaBitmaps::setBitmapBlock(
     const CqvBitmapBase* block, const CqvRect& rect, const QPair<double, double>& resolution)
 {
-    if (mArea.isPreview100ShownSet()) return;
+    if (mArea.zoom().isPreview100ShownFlag()) return;
     if (mArea.isADFMode()) {
         QMutexLocker locker(&mInBitmapMutex);
         if (!block) {
@@ -248,7 +248,7 @@ void CqvPreviewAreaBitmaps::giveSourceThumbnailToFrameList()
 
 bool CqvPreviewAreaBitmaps::setBitmapFromHiResBlock(const CqvRect& block)
 {
-    if (mArea.isPreview100ShownSet()) return true;
+    if (mArea.zoom().isPreview100ShownFlag()) return true;
     if (mArea.isADFMode()) return false;
     const CqvSizeT<int> size = mArea.getInBitmapSize();
     CqvRect band;
@@ -351,7 +351,7 @@ void CqvPreviewAreaBitmaps::setInBitmapIR(CqvBitmapBase* bitmap)
     const CqvSizeT<int> size = mArea.getInBitmapSize();
     if (!owned || owned->getWidth() != size.width || owned->getHeight() != size.height) return;
     // The 100 % preview shows its own infrared; the preview's stays.
-    if (mArea.isPreview100Shown()) return;
+    if (mArea.zoom().isPreview100Shown()) return;
     QMutexLocker locker(&mInBitmapMutex);
     mInBitmapIR = std::move(owned);
 }
@@ -453,9 +453,9 @@ void CqvPreviewAreaBitmaps::createOutBitmap()
     mOutBitmap.reset(createBitmapByPixelType(qvPixelTypeIdRGB16, EqvColorMode(3), size, 0));
     if (!mOutBitmap) return;
     mOutBitmap->fill(1.0f);
-    const CqvRectD visible = mArea.getVisibleAreaInches();
+    const CqvRectD visible = mArea.zoom().getVisibleAreaInches();
     mOutBitmap->setOrigin(qMakePair(visible.left, visible.top));
-    const CqvPointD ppi = mArea.getPixelsPerInch();
+    const CqvPointD ppi = mArea.zoom().getPixelsPerInch();
     mOutBitmap->setResolution(qMakePair(ppi.x, ppi.y));
 }
 

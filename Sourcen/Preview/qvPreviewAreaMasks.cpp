@@ -125,7 +125,7 @@ CqvPreviewAreaMasks::~CqvPreviewAreaMasks()
 void CqvPreviewAreaMasks::drawFilterErrorMarks(QImage& image, const CqvBitmapBase* display) const
 {
     const CqvScanFrame* front = mArea.getFrontFrame();
-    if (!front || !mArea.getPreview100Area().hasArea() || !display || image.isNull()) return;
+    if (!front || !mArea.zoom().getPreview100Area().hasArea() || !display || image.isNull()) return;
     // The infrared defects: an error map of their own, or a defect mask.
     const CqvBitmapBaseSPtr infrared = front->filters().getDefectResultBitmap(true, 1);
     if (infrared) paintDefectResult(image, *front, *infrared, *display, infrared->getPixelTypeId() == qvPixelTypeIdGray8);
@@ -145,7 +145,7 @@ void CqvPreviewAreaMasks::paintDefectResult(QImage& image, const CqvScanFrame& f
     const QPair<double, double> origin = result.getOrigin();
     const CqvRectD covered(
         origin.first, origin.second, origin.first + result.getWidth() / rx, origin.second + result.getHeight() / ry);
-    const CqvRectD area = covered.clip(mArea.getVisibleAreaInches()).clip(front.getAreaInches().boundingRect());
+    const CqvRectD area = covered.clip(mArea.zoom().getVisibleAreaInches()).clip(front.getAreaInches().boundingRect());
     if (!area.hasArea()) return;
     const auto clamped = [](double value, qint64 size) {
         return std::clamp(qint64(std::floor(value)), qint64(0), std::max(qint64(0), size - 1));
@@ -154,10 +154,10 @@ void CqvPreviewAreaMasks::paintDefectResult(QImage& image, const CqvScanFrame& f
         clamped((area.top - origin.second) * ry, result.getHeight()),
         clamped((area.right - origin.first) * rx, result.getWidth()),
         clamped((area.bottom - origin.second) * ry, result.getHeight()));
-    CqvRectT<qint64> imageRect(clamped((area.left - mArea.getVisibleAreaInches().left) * r, image.width()),
-        clamped((area.top - mArea.getVisibleAreaInches().top) * r, image.height()),
-        clamped((area.right - mArea.getVisibleAreaInches().left) * r, image.width()),
-        clamped((area.bottom - mArea.getVisibleAreaInches().top) * r, image.height()));
+    CqvRectT<qint64> imageRect(clamped((area.left - mArea.zoom().getVisibleAreaInches().left) * r, image.width()),
+        clamped((area.top - mArea.zoom().getVisibleAreaInches().top) * r, image.height()),
+        clamped((area.right - mArea.zoom().getVisibleAreaInches().left) * r, image.width()),
+        clamped((area.bottom - mArea.zoom().getVisibleAreaInches().top) * r, image.height()));
     const qint64 width = std::min(mapRect.width(), imageRect.width());
     const qint64 height = std::min(mapRect.height(), imageRect.height());
     mapRect.right = mapRect.left + width;
@@ -237,7 +237,7 @@ bool CqvPreviewAreaMasks::setupDefectMarkerMask(
 {
     CqvScanFrame* front = mArea.getFrontFrame();
     const float resolution = front ? float(front->getScaledResolution().width) : 0.0f;
-    const float zoom = float(mArea.getZoomScaleOfVisibleArea(false));
+    const float zoom = float(mArea.zoom().getZoomScaleOfVisibleArea(false));
     CqvMaskDefectMarker* marker = nullptr;
     if (mCurrentMask) {
         marker = qobject_cast<CqvMaskDefectMarker*>(mCurrentMask);
@@ -254,7 +254,7 @@ bool CqvPreviewAreaMasks::setupDefectMarkerMask(
         marker->setMaskId(markerId);
     } else {
         marker = new CqvMaskDefectMarker(controlName, markerId,
-            QSizeF(mArea.getAreaInches().width(), mArea.getAreaInches().height()), zoom, resolution, radius, intensity, rubber);
+            QSizeF(mArea.zoom().getAreaInches().width(), mArea.zoom().getAreaInches().height()), zoom, resolution, radius, intensity, rubber);
         mCurrentMask = marker;
     }
     if (front)
@@ -289,20 +289,20 @@ CqvPointD CqvPreviewAreaMasks::getMaskOffsetIntoArea() const
 {
     if (!mCurrentMask) return CqvPointD(0.0, 0.0);
     const QRectF b = mCurrentMask->boundingRect();
-    return CqvPointD(spanStepInside(b.left(), b.right(), mArea.getAreaInches().left, mArea.getAreaInches().right),
-        spanStepInside(b.top(), b.bottom(), mArea.getAreaInches().top, mArea.getAreaInches().bottom));
+    return CqvPointD(spanStepInside(b.left(), b.right(), mArea.zoom().getAreaInches().left, mArea.zoom().getAreaInches().right),
+        spanStepInside(b.top(), b.bottom(), mArea.zoom().getAreaInches().top, mArea.zoom().getAreaInches().bottom));
 }
 
 CqvPointD CqvPreviewAreaMasks::getPointOffsetIntoArea(const CqvPointD& point) const
 {
-    return CqvPointD(stepInside(point.x, mArea.getAreaInches().left, mArea.getAreaInches().right),
-        stepInside(point.y, mArea.getAreaInches().top, mArea.getAreaInches().bottom));
+    return CqvPointD(stepInside(point.x, mArea.zoom().getAreaInches().left, mArea.zoom().getAreaInches().right),
+        stepInside(point.y, mArea.zoom().getAreaInches().top, mArea.zoom().getAreaInches().bottom));
 }
 
 void CqvPreviewAreaMasks::selectPathPointAt(const CqvPointD& point)
 {
     if (!mCurrentMask) return;
-    mCurrentMask->selectAt(QPointF(point.x, point.y), mArea.getInchesToDisplayTransform(mArea.getInBitmapSize(), mArea.getVisibleAreaInches()));
+    mCurrentMask->selectAt(QPointF(point.x, point.y), mArea.getInchesToDisplayTransform(mArea.getInBitmapSize(), mArea.zoom().getVisibleAreaInches()));
 }
 
 // ---- the mask, marker and clone trackers ----
@@ -395,7 +395,7 @@ void CqvPreviewAreaMasks::setUpCloneStroke(const CqvPointD& pressed)
     mask->resetStrokeFinished();
     setCurrentMask(mask);
 
-    const int c = int(std::lround(mCloneToolRadius * mArea.getZoomScaleOfVisibleArea(false)));
+    const int c = int(std::lround(mCloneToolRadius * mArea.zoom().getZoomScaleOfVisibleArea(false)));
     QPixmap pixmap(2 * c + 3, 2 * c + 3);
     pixmap.fill(Qt::transparent);
     {
@@ -472,7 +472,7 @@ bool CqvPreviewAreaMasks::createDynamicCursor(QCursor& cursor, const QPointF& po
         cursor = QCursor();
         return false;
     }
-    const int radius = roundHalfAwayFromZero(mCloneToolRadius * mArea.getZoomScaleOfVisibleArea(false));
+    const int radius = roundHalfAwayFromZero(mCloneToolRadius * mArea.zoom().getZoomScaleOfVisibleArea(false));
     const QPair<double, double> origin = mArea.bitmaps().getBitmapCache().getFrontFrameOrigin();
     const QPair<double, double> resolution = mArea.bitmaps().getBitmapCache().getFrontFrameResolution();
     const CqvRectD bounds = front->getAreaInches().boundingRect();
@@ -481,7 +481,7 @@ bool CqvPreviewAreaMasks::createDynamicCursor(QCursor& cursor, const QPointF& po
     const int right = roundHalfAwayFromZero((bounds.right - origin.first) * resolution.first);
     const int bottom = roundHalfAwayFromZero((bounds.bottom - origin.second) * resolution.second);
     const CqvSizeT<int> size = mArea.getInBitmapSize();
-    const QTransform orientation = size.width >= 2 && size.height >= 2 ? mArea.getOrientationTransform() : QTransform();
+    const QTransform orientation = size.width >= 2 && size.height >= 2 ? mArea.zoom().getOrientationTransform() : QTransform();
     const QPixmap pixmap = maker(radius, mCloneToolHardness / 100.0, mCloneToolOpacity / 100.0, image,
         QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), CqvSizeD(bounds.width(), bounds.height()),
         front->getScaledResolution(), CqvPointD(bounds.left, bounds.top), position, orientation);
@@ -492,7 +492,7 @@ bool CqvPreviewAreaMasks::createDynamicCursor(QCursor& cursor, const QPointF& po
 
 QPixmap CqvPreviewAreaMasks::createCloneCircleMarker()
 {
-    int c = roundHalfAwayFromZero(mCloneToolRadius * mArea.getZoomScaleOfVisibleArea(false));
+    int c = roundHalfAwayFromZero(mCloneToolRadius * mArea.zoom().getZoomScaleOfVisibleArea(false));
     if (c <= 6) c = 6;
     QPixmap pixmap(2 * c + 1, 2 * c + 1);
     pixmap.fill(Qt::transparent);
@@ -531,7 +531,7 @@ void CqvPreviewAreaMasks::deleteCurrentMask()
 void CqvPreviewAreaMasks::forwardPointToMask(const CqvPointD& point)
 {
     if (!mCurrentMask) return;
-    const CqvRectD area = mArea.getAreaInches();
+    const CqvRectD area = mArea.zoom().getAreaInches();
     if (point.x < area.left || point.x > area.right || point.y < area.top || point.y > area.bottom)
         return;
     mCurrentMask->addPoint(QPointF(point.x, point.y), mCurrentMask->isEmpty());
@@ -544,7 +544,7 @@ void CqvPreviewAreaMasks::closeCurrentMask()
 
 void CqvPreviewAreaMasks::slotDynamicCursorConditionsChanged()
 {
-    const double zoom = mArea.getZoomScaleOfVisibleArea(false);
+    const double zoom = mArea.zoom().getZoomScaleOfVisibleArea(false);
     const int size = cursorSize(mCloneToolRadius, zoom);
     QCursor cursor;
     if (mArea.getFrontFrame() && createDynamicCursor(cursor, QPointF(mCloneSourcePoint.x, mCloneSourcePoint.y)))
@@ -615,6 +615,6 @@ CqvPointD CqvPreviewAreaMasks::getCloneSourceFor(const CqvPointD& destination) c
 
 void CqvPreviewAreaMasks::showCloneBrushCursor(bool sourceSelecting) const
 {
-    const int size = cursorSize(mCloneToolRadius, mArea.getZoomScaleOfVisibleArea(false));
+    const int size = cursorSize(mCloneToolRadius, mArea.zoom().getZoomScaleOfVisibleArea(false));
     setBrushCursor(size, mCloneToolOpacity / 100.0f, mCloneToolHardness / 100.0f, false, sourceSelecting);
 }

@@ -1,4 +1,5 @@
 // The preview area's forwards to the navigator and the pictures it composes for it.
+#include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaNavigator.h"
 
 #include "Preview/qvNavigator.h"
@@ -135,7 +136,7 @@ void CqvPreviewAreaNavigator::updateNavigatorImage(const QPixmap& pixmap, bool d
     if (image.isNull()) return;
     if (drawFrames) {
         image = image.convertToFormat(QImage::Format_RGB32);
-        mArea.drawScanFramesForNavigator(image, CqvSizeT<int>(image.width(), image.height()),
+        mArea.display().drawScanFramesForNavigator(image, CqvSizeT<int>(image.width(), image.height()),
             mNavigator->isZoomedAreaMode() ? rect : mArea.zoom().getAreaInches());
     }
     mNavigator->setImage(image);

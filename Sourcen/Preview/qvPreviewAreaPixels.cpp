@@ -17,13 +17,13 @@ bool CqvPreviewAreaBitmaps::readPixel(CqvPixelT<unsigned short, 4, 65535>& pixel
 {
     radius = std::max(radius, 1);
     const CqvPointD inches(position.x(), position.y());
-    if (mArea.isPreview100Shown()) {
+    if (mArea.zoom().isPreview100Shown()) {
         const CqvScanFrame* front = mArea.getFrontFrame();
         return front && front->getMeanPixels100(radius, deepstack, inches, pixel, outPixel);
     }
     pixel = CqvPixelT<unsigned short, 4, 65535>();
     if (outPixel) *outPixel = CqvPixelT<unsigned short, 4, 65535>();
-    const CqvPointT<int> c = mArea.inchesToPreviewPixel(inches);
+    const CqvPointT<int> c = mArea.zoom().inchesToPreviewPixel(inches);
     // (2 radius − 1) pixels on a side, right and bottom exclusive.
     const QRect square(c.x - radius + 1, c.y - radius + 1, 2 * radius - 1, 2 * radius - 1);
     const CqvRect rect(square.left(), square.top(), square.left() + square.width(), square.top() + square.height());

@@ -73,7 +73,7 @@ void CqvPreviewAreaPrescan::prescanStarted(int prescanFactor, const QSize& presc
     if (list.sourceCount() > 0) list.setSourceSwitchInProgress(true);
     mArea.collect().dropUpdateRequests();
     CqvPreviewAreaBitmaps& bitmaps = mArea.bitmaps();
-    if (!mArea.isZoomed(0.0)) {
+    if (!mArea.zoom().isZoomed(0.0)) {
         if (prescanFactor <= 1) {
             bitmaps.clearHiResBitmap();
             const QString hiBase = CqvSingleton<CqvFilterOptions>::instance().getPreviewFilePath(false);
@@ -91,13 +91,13 @@ void CqvPreviewAreaPrescan::prescanStarted(int prescanFactor, const QSize& presc
     for (size_t i = 0; i < mArea.getScanFrameCount(); ++i)
         if (CqvScanFrame* frame = mArea.getScanFrame(int(i))) frame->setPrescanState(true);
     if (CqvScanFrame* back = mArea.getBackFrame()) back->setPrescanState(true);
-    if (mArea.getPreview100Area().hasArea()) {
+    if (mArea.zoom().getPreview100Area().hasArea()) {
         mPreview100PrescanRunning = true;
         return;
     }
     mArea.setInBitmapScanned();
     mBitmapComplete = false;
-    if (mArea.isZoomed(0.0)) return;
+    if (mArea.zoom().isZoomed(0.0)) return;
     {
         QMutexLocker locker(&bitmaps.inBitmapMutex());
         QMutexLocker outLocker(&bitmaps.outBitmapMutex());
@@ -139,7 +139,7 @@ void CqvPreviewAreaPrescan::setPreview100BitmapBlock(const CqvBitmapBaseSPtr& st
     QPair<double, double> origin = strip->getOrigin();
     if (front) {
         front->setBitmapBlock100(strip, rect);
-        mArea.updateNavigatorHighResolution();
+        mArea.navigator().updateNavigatorHighResolution();
         resolution = front->getBitmap100Resolution();
         const QPair<double, double> bitmapOrigin = front->getBitmap100Origin();
         if (resolution.first != 0.0 && resolution.second != 0.0)
@@ -150,9 +150,9 @@ void CqvPreviewAreaPrescan::setPreview100BitmapBlock(const CqvBitmapBaseSPtr& st
     if (rx == 0.0 || ry == 0.0) return;
     const CqvRectD stripArea(origin.first, origin.second, origin.first + strip->getWidth() / rx,
         origin.second + strip->getHeight() / ry);
-    const CqvRectD temporary = mArea.getTemporaryVisibleAreaInches();
+    const CqvRectD temporary = mArea.zoom().getTemporaryVisibleAreaInches();
     const CqvRectD visible
-        = mArea.isPreview100Dragging() && temporary.hasArea() ? temporary : mArea.getVisibleAreaInches();
+        = mArea.zoom().isPreview100Dragging() && temporary.hasArea() ? temporary : mArea.zoom().getVisibleAreaInches();
     const CqvSizeT<int> size = mArea.getInBitmapSize();
     const CqvRectD meet(std::max(stripArea.left, visible.left), std::max(stripArea.top, visible.top),
         std::min(stripArea.right, visible.right), std::min(stripArea.bottom, visible.bottom));
@@ -182,7 +182,7 @@ void CqvPreviewAreaPrescan::setBitmapBlockIR(const CqvBitmapBaseSPtr& bitmap, co
     front->setBitmapBlockIR(bitmap, rect);
     if (mArea.bitmaps().hasInBitmapIR()) return;
     const CqvRectD received = front->getBitmapIRValidAreaInches();
-    const CqvRectD v = mArea.getVisibleAreaInches();
+    const CqvRectD v = mArea.zoom().getVisibleAreaInches();
     if (received.left <= v.left && received.top <= v.top && received.right >= v.right && received.bottom >= v.bottom)
         mArea.bitmaps().setInBitmapIR(front->copyBitmapIRBlock(CqvPointD(v.left, v.top), mArea.getInBitmapSize()));
 }
@@ -218,8 +218,8 @@ void CqvPreviewAreaPrescan::irBitmapAvailable(QObject* sender)
             return;
         }
         front->takeBitmapIR(bitmap);
-        const CqvRectD visible = mArea.getVisibleAreaInches();
-        if (!mArea.isPreview100ShownSet())
+        const CqvRectD visible = mArea.zoom().getVisibleAreaInches();
+        if (!mArea.zoom().isPreview100ShownFlag())
             bitmaps.setInBitmapIR(
                 front->copyBitmapIRBlock(CqvPointD(visible.left, visible.top), mArea.getInBitmapSize()));
         return;
@@ -241,7 +241,7 @@ void CqvPreviewAreaPrescan::deepstackedBitmapAvailable(QObject* sender)
             return;
         }
         front->takeBitmapDeepstack(bitmap);
-        const CqvRectD visible = mArea.getVisibleAreaInches();
+        const CqvRectD visible = mArea.zoom().getVisibleAreaInches();
         bitmaps.setInBitmapDeepstack(
             front->copyBitmapDeepstackBlock(CqvPointD(visible.left, visible.top), mArea.getInBitmapSize()));
     } else {
@@ -264,7 +264,7 @@ void CqvPreviewAreaPrescan::prescanComplete()
         mPreview100PrescanRunning = false;
         if (CqvScanFrame* front = mArea.getFrontFrame()) {
             const CqvSizeD resolution = front->getScaledResolution();
-            const CqvRectD area = mArea.getPreview100Area();
+            const CqvRectD area = mArea.zoom().getPreview100Area();
             const CqvSizeT<int> size(
                 roundHalfAwayFromZero(area.width() * resolution.width), roundHalfAwayFromZero(area.height() * resolution.height));
             mArea.bitmaps().getBitmapCache().setFrontFrameBitmap(
@@ -285,7 +285,7 @@ void CqvPreviewAreaPrescan::prescanComplete()
         back->restrictUpdatedRegion(valid);
     }
     const CqvSizeT<int> size = mArea.getInBitmapSize();
-    if (!mArea.isPreview100SwitchOffPending())
+    if (!mArea.zoom().isSwitchOffPreview100AfterPrescan())
         emit mArea.signalInBitmapBlockChanged(CqvRect(0, 0, size.width, size.height));
     if (mHiResPrescanRunning) {
         mHiResPrescanRunning = false;
@@ -310,10 +310,7 @@ void CqvPreviewAreaPrescan::prescanComplete()
         emit mArea.signalPrescanComplete();
     mArea.previewRequests().updatePreviewActions();
     // The 100 % view was left while its prescan ran: it goes now that nothing writes into it.
-    if (mArea.isPreview100SwitchOffPending()) {
-        mArea.setPreview100SwitchOffPending(false);
-        mArea.leavePreview100(false);
-    }
+    if (mArea.zoom().takeSwitchOffPreview100AfterPrescan()) mArea.zoom().leavePreview100(false);
 }
 
 void CqvPreviewAreaPrescan::prescanCancelled()

@@ -108,7 +108,7 @@ bool CqvPreviewAreaPreviewRequests::isPreviewTooSmallForAutomatics() const
     // hundred by a hundred pixels its tails are too thin for the black and white points.
     constexpr double kMinimumPixels = 100.0 * 100.0;
     const CqvScanFrame* front = mArea.getFrontFrame();
-    const CqvPointD ppi = mArea.getPixelsPerInch();
+    const CqvPointD ppi = mArea.zoom().getPixelsPerInch();
     if (!front || ppi.x <= 0.0 || ppi.y <= 0.0) return false;
     const CqvRectD box = front->getAreaInches().boundingRect();
     return box.width() * ppi.x * box.height() * ppi.y < kMinimumPixels;
@@ -148,7 +148,7 @@ void CqvPreviewAreaPreviewRequests::updateGradationHistogramAction()
 {
     // Without a high-resolution prescan only an overview of a 100 % area asks for it: the shown
     // 100 % preview answers the histogram from its own bitmaps.
-    if (!hiResPrescanOn() && (!mArea.getPreview100Area().hasArea() || mArea.isPreview100Shown())) return;
+    if (!hiResPrescanOn() && (!mArea.zoom().getPreview100Area().hasArea() || mArea.zoom().isPreview100Shown())) return;
     mArea.getPreviewActions().removeActionsOfType(21);
     mArea.getPreviewActions().removeActionsOfType(10);
     if (mArea.getFrontFrame()) addBitmapAction(gradation(), 21);

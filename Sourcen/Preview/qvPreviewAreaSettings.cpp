@@ -105,7 +105,7 @@ void CqvPreviewAreaSettings::setFilmTypeOfFrontAndBackFrame(int filmType)
     }
     // A frame that has just become a negative shows the histogram of its film on the negative
     // panel: nothing else asks for it until the next prescan or front-frame change.
-    mArea.updateTonaquistAction();
+    mArea.previewRequests().updateTonaquistAction();
 }
 
 void CqvPreviewArea::requestAllFrameOutputs()
@@ -135,7 +135,7 @@ void CqvPreviewAreaSettings::straightenFrontFrame()
 
 void CqvPreviewAreaSettings::setupScanner(const CqvBitmapHead& description)
 {
-    mArea.setScannerGeometry(description);
+    mArea.frameEditor().setScannerGeometry(description);
     const int id = mArea.getScannerHelper().getModelId();
     const QString version = mArea.getScannerHelper().getCreatorVersion();
     if (CqvScanFrame* back = mArea.getBackFrame()) back->setScannerIDAndVersion(id, version);
@@ -164,7 +164,7 @@ void CqvPreviewAreaSettings::createDefaultScanFrame(std::list<CqvScanFrame*>& fr
     CqvScanFrame* frame = CqvScanFrame::createFromSettingsFile(
         mArea.getDefaultRes(), area, CqvPreviewArea::tr("Untitled"), info, false);
     if (!frame) return;
-    frame->setIptc(mArea.getScannerIptc());
+    frame->setIptc(mArea.frameEditor().getScannerIptc());
     // Only an image file is a source the frame can name; a scanner source leaves it empty.
     const QString directory = mArea.getSourceDirectory();
     if (directory.startsWith(QLatin1String("file:"))) frame->setInputFileName(directory);

@@ -116,8 +116,8 @@ bool CqvPreviewAreaZoom::zoomToArea(
     const bool inside = isPreview100AreaInsideArea();
     const bool leave = (inside && same && scaled) || (!inside && (same || scaled)) || !preview100;
     if (leave) {
-        if (preview100 && isPreview100Tool(mArea.getFilterActionName(), mArea.getFilterActionType()))
-            mArea.clearFilterAction();
+        if (preview100 && isPreview100Tool(mArea.filterActions().getFilterActionName(), mArea.filterActions().getFilterActionType()))
+            mArea.filterActions().clearFilterAction();
         setPreview100AreaInches(CqvRectD());
         mPreview100Shown = false;
     }
@@ -135,15 +135,15 @@ bool CqvPreviewAreaZoom::slotZoomToFrontFrame()
     const CqvRectD rect = getFrontFrameZoomRect();
     const bool zoomed = zoomToArea(rect, true, false, getZoomScale(rect, true), true);
     // The negative and gradation previews of the new view.
-    mArea.updateTonaquistAction();
-    mArea.requestGradationAction(21);
+    mArea.previewRequests().updateTonaquistAction();
+    mArea.previewRequests().requestGradationAction(21);
     return zoomed;
 }
 
 void CqvPreviewAreaZoom::slotUpdateZoomRangeAndScale()
 {
     emitZoomRangeAndScale();
-    mArea.slotDynamicCursorConditionsChanged();
+    mArea.masks().slotDynamicCursorConditionsChanged();
 }
 
 void CqvPreviewAreaZoom::emitZoomRangeAndScale()
@@ -216,13 +216,13 @@ void CqvPreviewAreaZoom::updateInBitmapConnections()
                 qOverload<CqvRect>(&CqvScanFrame::slotRequestUpdateOutBitmap));
     };
     for (size_t i = 0; i < mArea.getScanFrameCount(); ++i)
-        if (CqvScanFrame* frame = mArea.getScanFrame(int(i))) link(frame, mArea.takesPartInPreview(frame));
+        if (CqvScanFrame* frame = mArea.getScanFrame(int(i))) link(frame, mArea.bitmaps().takesPartInPreview(frame));
     if (mArea.getBackFrame()) link(mArea.getBackFrame(), !isPreview100Shown());
 }
 
 CqvRectD CqvPreviewAreaZoom::fitAreaToWidget(const CqvRectD& area, double& scale) const
 {
-    const double r = mArea.getMaxScannerResolution() * 2.0;
+    const double r = mArea.bitmaps().getMaxScannerResolution() * 2.0;
     if (!previewWidget() || !(r > 0.0)) return area;
     double W = previewWidget()->frameRect().width(), H = previewWidget()->frameRect().height();
     // A turned preview shows the area's width along the widget's height.
@@ -339,7 +339,7 @@ void CqvPreviewAreaZoom::cancelPreview100OrPrescan()
 
 void CqvPreviewAreaZoom::leavePreview100(bool zoomOut)
 {
-    if (isPreview100Tool(mArea.getFilterActionName(), mArea.getFilterActionType())) mArea.clearFilterAction();
+    if (isPreview100Tool(mArea.filterActions().getFilterActionName(), mArea.filterActions().getFilterActionType())) mArea.filterActions().clearFilterAction();
     mArea.closePreview100();
     if (mSavedOutputResolution != 0)
         if (CqvScanFrame* front = mArea.getFrontFrame()) front->setOutResDPI(mSavedOutputResolution, true);
@@ -387,9 +387,9 @@ void CqvPreviewAreaZoom::slotBackFrameRenderScaleHasFinished()
     // A result that comes after the 100 % preview closed has no place any more.
     if (!mPreview100AreaInches.hasArea()) {
         delete result;
-        mArea.getBitmapCache().clearBackFrameBitmap();
+        mArea.bitmaps().getBitmapCache().clearBackFrameBitmap();
     } else {
-        mArea.getBitmapCache().setBackFrameBitmap(result);
+        mArea.bitmaps().getBitmapCache().setBackFrameBitmap(result);
     }
     thread->deleteLater();
 }
@@ -401,9 +401,9 @@ void CqvPreviewAreaZoom::slotFrontFrameRenderScaleHasFinished()
     CqvBitmapBase* result = thread->takeResult();
     if (!mPreview100AreaInches.hasArea()) {
         delete result;
-        mArea.getBitmapCache().clearFrontFrameBitmap();
+        mArea.bitmaps().getBitmapCache().clearFrontFrameBitmap();
     } else {
-        mArea.getBitmapCache().setFrontFrameBitmap(result, false);
+        mArea.bitmaps().getBitmapCache().setFrontFrameBitmap(result, false);
     }
     thread->deleteLater();
 }
@@ -468,7 +468,7 @@ bool CqvPreviewAreaZoom::zoomToScale(double scale)
 
 bool CqvPreviewAreaZoom::resetZoom(double scale)
 {
-    mArea.dropUnzoomedBitmaps();
+    mArea.bitmaps().dropOverviewBitmaps();
     return zoomToArea(mAreaInches, true, false, scale, true);
 }
 
@@ -476,7 +476,7 @@ bool CqvPreviewAreaZoom::zoomToFrontFrameAtItsScale()
 {
     const CqvRectD rect = getFrontFrameZoomRect();
     const bool zoomed = zoomToArea(rect, false, false, getZoomScale(rect, true), true);
-    if (!zoomed || mArea.getInBitmapValidRegion().isEmpty()) resetZoom(0.0);
+    if (!zoomed || mArea.bitmaps().getInBitmapValidRegion().isEmpty()) resetZoom(0.0);
     return zoomed;
 }
 
@@ -530,13 +530,6 @@ void CqvPreviewArea::keepUnzoomedBitmaps()
     mBitmaps->setOverviewBackFrameBitmap(back);
 }
 
-void CqvPreviewArea::dropUnzoomedBitmaps()
-{
-    QMutexLocker locker(&mInBitmapMutex);
-    mOverviewBitmap.reset();
-    mOverviewBackFrameBitmap.reset();
-}
-
 void CqvPreviewAreaZoom::rememberViewCentre()
 {
     if (!mPreview100AreaInches.hasArea()) return;
@@ -573,7 +566,7 @@ void CqvPreviewAreaZoom::recentrePreview100OnFrontFrame()
         // The workflow wizard shows its frame step centred on the frame, not where the view was.
         if (navigator() && !CqvSingleton<CqvRWSOptions>::instance().isActive())
             navigator()->setVisibleAreaCentre(centre);
-        mArea.updateOutBitmapDisplayAll();
+        mArea.display().updateOutBitmapDisplayAll();
         previewWidget()->skipNextResizeUpdate();
         if (navigator()) navigator()->applyVisibleArea(false);
         front->slotRequestUpdateOutBitmap();
