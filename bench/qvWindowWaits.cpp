@@ -57,6 +57,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "Window/qvSharedMetaTypes.h"
 
@@ -477,7 +478,7 @@ double CqvWindowWaits::process()
 {
     QToolButton* scanButton = mFloater->findChild<QToolButton*>(QStringLiteral("doc_scan_TBN"));
     if (!scanButton) return fail("no Process button"), -1.0;
-    waitFor([&] { return mUi->getProcessingState() == 0; });
+    waitFor([&] { return mUi->operationState().getProcessingState() == 0; });
     const QStringList before = QDir(mFolder).entryList(QDir::Files);
     const int finishedBefore = mUi->jobsFinishedCount();
     bool boxShown = false;

@@ -30,6 +30,7 @@
 #include "Widgets/qvSlider.h"
 #include "Widgets/qvTabWidget.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIServices.h"
 #include "Window/qvScreenFitting.h"
 
 #include <QtCore/QCoreApplication>
@@ -723,7 +724,7 @@ QAction* CqvSACDialog::frameFindingAction() const
 bool CqvSACDialog::usesHolderAction() const
 {
     QAction* action = frameFindingAction();
-    return action && mPreviewWindow->isHolderFrameFindingAction(action);
+    return action && mPreviewWindow->services().isHolderFrameFindingAction(action);
 }
 
 void CqvSACDialog::slotSwitchToNextState()

@@ -16,6 +16,7 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvMaskAndLayerWidget.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIServices.h"
 #include "Window/qvPreviewUI_actions.h"
 
 #include <QtCore/QRegularExpression>
@@ -340,10 +341,10 @@ void CqvPreviewUI::slotMZWR()
     const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     if (!doMZWRDialog()) return;
     // The values the grey frame had before it was scanned in colour come back once.
-    if (!mSavedMZWRParameters.isEmpty()) {
+    if (!mServices->getSavedMZWRParameters().isEmpty()) {
         if (CqvScanFrame* front = getFrontFrame())
-            front->sendParamsToFilter(CqvQString(QStringLiteral("qvMzwr")), mSavedMZWRParameters);
-        mSavedMZWRParameters.clear();
+            front->sendParamsToFilter(CqvQString(QStringLiteral("qvMzwr")), mServices->getSavedMZWRParameters());
+        mServices->clearSavedMZWRParameters();
     }
 }
 

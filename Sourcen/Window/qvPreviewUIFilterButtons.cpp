@@ -11,6 +11,7 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvMaskAndLayerWidget.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
@@ -170,7 +171,7 @@ void CqvPreviewUI::updateIQLRActionVisibility()
     const int mode = mCurrentWorkflowColorMode;
     const bool wizardHides = CqvSingleton<CqvRWSOptions>::instance().isActive()
         && mCurrentWorkflowSourceMode == 3 && (mode == 5 || mode == 6 || mode == 9);
-    mUi.actionFilteriQLR->setVisible(mCapabilities.infrared && !wizardHides);
+    mUi.actionFilteriQLR->setVisible(mOperationState->getCapabilities().infrared && !wizardHides);
 }
 
 void CqvPreviewUI::updateQuorraColorActions()
@@ -179,7 +180,7 @@ void CqvPreviewUI::updateQuorraColorActions()
     if (!mColorModeToolButton) return;
     const int launcher = CqvSingleton<CqvFilterOptions>::instance().getLauncherKind();
     const QList<QAction*> quorra {mUi.actionColor64Quorra, mUi.actionColor32Quorra};
-    if (mCapabilities.infrared && (launcher == EqvLauncherNone || launcher == EqvLauncherAutoScan))
+    if (mOperationState->getCapabilities().infrared && (launcher == EqvLauncherNone || launcher == EqvLauncherAutoScan))
         mColorModeToolButton->addActions(quorra);
     else
         for (QAction* action : quorra) mColorModeToolButton->removeAction(action);

@@ -2,6 +2,7 @@
 // names on worker threads, a new frame set, resetting the current frame, copying its settings to
 // the other frames and exporting its processing as a preset of the colour server's hot folders.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIJobs.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSaveFile.h"
@@ -77,11 +78,6 @@ bool CqvPreviewUI::isValidSettingName(const QString& name)
     return rule.match(name).hasMatch();
 }
 
-CqvJobManagerUI* CqvPreviewUI::getJobManagerUI() const
-{
-    return mJobManagerUI.data();
-}
-
 void CqvPreviewUI::removeNamedEntry(const QString& name, std::initializer_list<QMenu*> menus)
 {
     for (QMenu* menu : menus) {
@@ -119,8 +115,7 @@ void CqvPreviewUI::startWorkerThread(QObject* worker, const char* startSlot, con
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     // The window waits for these threads before it goes: the workers hold its flag's address
     // and a frame-set saver reads the window's frames.
-    mXmlThreads.removeAll(QPointer<QThread>());
-    mXmlThreads.append(QPointer<QThread>(thread));
+    jobs().trackWorkerThread(thread);
     thread->start(QThread::InheritPriority);
 }
 
@@ -199,7 +194,7 @@ void CqvPreviewUI::saveFrameSettings(bool isSet, bool isNew, bool askOverwrite, 
     if (!askSettingName(isSet, name, existed, askOverwrite, isFrameSet)) return;
     QApplication::setOverrideCursor(getCursor(kBusyCursor, 0));
     const bool imageFiles = NqvSystem::isImageFileMode();
-    if (!imageFiles && isSet && mJobManagerUI) mJobManagerUI->beginJobSaving();
+    if (!imageFiles && isSet && getJobManagerUI()) getJobManagerUI()->beginJobSaving();
 
     QList<CqvScanFrame*> frames;
     if (!isSet) {
@@ -266,11 +261,11 @@ void CqvPreviewUI::slotFrameSettingSavingFinished(
         else
             removeNamedEntry(settingName, {mLoadFrameSettingsMenu.get(), mDeleteFrameSettingsMenu.get()});
     }
-    if (mJobManagerUI) {
-        mJobManagerUI->endJobFileAction();
+    if (getJobManagerUI()) {
+        getJobManagerUI()->endJobFileAction();
         if (isFrameSettingNew) {
-            mJobManagerUI->updateJobNameDisplay();
-            mJobManagerUI->setJobMenus(mJobsMenu.get(), mLoadJobMenu.get());
+            getJobManagerUI()->updateJobNameDisplay();
+            getJobManagerUI()->setJobMenus(mJobsMenu.get(), mLoadJobMenu.get());
         }
     }
     mXmlWorkGoesOn = false;
@@ -298,7 +293,7 @@ void CqvPreviewUI::slotLoadFrameSet(QAction* action)
     startWorkerThread(loader, SLOT(slotStartLoading()), SIGNAL(signalLoadingFinished()));
     options().setLoadingFromFile(true);
     QApplication::setOverrideCursor(getCursor(kBusyCursor, 0));
-    if (mJobManagerUI) mJobManagerUI->beginJobLoading();
+    if (getJobManagerUI()) getJobManagerUI()->beginJobLoading();
 }
 
 void CqvPreviewUI::slotFrameSettingXMLFileReadingFinished(int nrScanFrames)
@@ -307,7 +302,7 @@ void CqvPreviewUI::slotFrameSettingXMLFileReadingFinished(int nrScanFrames)
     if (nrScanFrames > 0) {
         if (qobject_cast<CqvXMLLoader*>(sender()) && !NqvSystem::isImageFileMode())
             frameList().setCurrentJobName(mFrameSetLoadName);
-        if (mJobManagerUI) mJobManagerUI->updateJobNameDisplay();
+        if (getJobManagerUI()) getJobManagerUI()->updateJobNameDisplay();
         // The stored frames replace every frame of the preview. Each frame first lets go of its
         // filters: the masks they name stay in the mask list when the frame goes, since the
         // stored frames (a set saved from these frames) may name the same masks.
@@ -344,9 +339,9 @@ void CqvPreviewUI::slotFrameSettingLoadingFinished()
     options().setLoadingFromFile(CqvSingleton<CqvRWSOptions>::instance().isActive());
     if (CqvPreviewArea* area = previewArea()) restoreFrameDialogs(area->getFrontFrame());
     QApplication::restoreOverrideCursor();
-    if (mJobManagerUI) {
-        mJobManagerUI->updateJobNameDisplay();
-        mJobManagerUI->endJobFileAction();
+    if (getJobManagerUI()) {
+        getJobManagerUI()->updateJobNameDisplay();
+        getJobManagerUI()->endJobFileAction();
     }
 }
 
@@ -393,12 +388,12 @@ void CqvPreviewUI::slotDeleteFrameSet(QAction* action)
             QString(), tr("Yes"), tr("No"), QString()))
         return;
     removeNamedEntry(name, {mLoadFrameSetMenu.get(), mLoadJobMenu.get(), mDeleteFrameSetMenu.get(), mDeleteJobMenu.get()});
-    if (!NqvSystem::isImageFileMode() && mJobManagerUI) mJobManagerUI->setJobMenus(mJobsMenu.get(), mLoadJobMenu.get());
+    if (!NqvSystem::isImageFileMode() && getJobManagerUI()) getJobManagerUI()->setJobMenus(mJobsMenu.get(), mLoadJobMenu.get());
     CqvGlobalFrameList& list = frameList();
     if (name == list.currentJobName()) {
         list.renameCurrentJob(kUntitled);
         list.setCurrentJobName(kUntitled);
-        if (mJobManagerUI) mJobManagerUI->updateJobNameDisplay();
+        if (getJobManagerUI()) getJobManagerUI()->updateJobNameDisplay();
     }
     removeStoredEntry(true, name);
 }
@@ -438,7 +433,7 @@ void CqvPreviewUI::startNewFrameSet()
 {
     frameList().setCurrentJobName(kUntitled);
     if (CqvPreviewArea* area = previewArea()) area->slotResetAll();
-    if (mJobManagerUI) mJobManagerUI->updateJobNameDisplay();
+    if (getJobManagerUI()) getJobManagerUI()->updateJobNameDisplay();
 }
 
 void CqvPreviewUI::slotResetFrame()

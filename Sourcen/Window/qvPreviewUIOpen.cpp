@@ -1,6 +1,7 @@
 // Opening stored image files in the scanning window: the file dialog, lists of paths with
 // their progress and failure report, dropped URLs and the five recent-image actions.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIServices.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSaveFile.h"
@@ -195,9 +196,9 @@ void CqvPreviewUI::slotOpenFileListHDR(QStringList filePaths)
     CqvPreviewManager* manager = previewManager();
     CqvGlobalFrameList& frameList = CqvSingleton<CqvGlobalFrameList>::instance();
     // The job list must not be dragged about or edited while its sources grow.
-    if (mJobManagerUI) {
-        mJobManagerUI->setEditingLocked(true);
-        mJobManagerUI->setListActive(false);
+    if (getJobManagerUI()) {
+        getJobManagerUI()->setEditingLocked(true);
+        getJobManagerUI()->setListActive(false);
     }
     if (manager) manager->pruneOldPreferenceFiles();
 
@@ -266,9 +267,9 @@ void CqvPreviewUI::slotOpenFileListHDR(QStringList filePaths)
         if (manager) manager->selectSource(frameList.indexOfSource(filePaths.first()), filePaths.size());
         filterOptions().setLastOpenDirectory(QFileInfo(filePaths.first()).absolutePath());
     }
-    if (mJobManagerUI) {
-        mJobManagerUI->setListActive(true);
-        mJobManagerUI->setEditingLocked(mScannerOperationRunning);
+    if (getJobManagerUI()) {
+        getJobManagerUI()->setListActive(true);
+        getJobManagerUI()->setEditingLocked(mServices->isScannerOperationRunning());
     }
     mUi.actionZRX->setEnabled(true);
 }

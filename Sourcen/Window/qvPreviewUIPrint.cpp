@@ -89,8 +89,8 @@ void CqvPreviewUI::slotPaginor()
     mPrintWaitsForPreview = false;
     // Noted before the job manager is closed below, and kept over the wait for the zoom:
     // closing the layout window brings it back.
-    if (!mPrintWaitsForZoom) mJobManagerOpenAtPrint = mJobManagerUI != nullptr;
-    closeJobManagerWindow(mJobManagerUI);
+    if (!mPrintWaitsForZoom) mJobManagerOpenAtPrint = getJobManagerUI() != nullptr;
+    closeJobManagerWindow(getJobManagerUI());
     if (CqvDockWidget* editor = mMainFloater ? mMainFloater->getDimensionsDock() : nullptr) {
         editor->setFloating(false);
         editor->setExpanded(false);
@@ -142,5 +142,5 @@ void CqvPreviewUI::slotPaginorToggled(bool visible)
     // The job manager gives the layout window the room while it is open.
     const bool reopen = !visible && mJobManagerOpenAtPrint;
     slotShowJobs(reopen);
-    if (!reopen) closeJobManagerWindow(mJobManagerUI);
+    if (!reopen) closeJobManagerWindow(getJobManagerUI());
 }

@@ -17,6 +17,7 @@
 #include "Window/qvOnlineDialogs.h"
 #include "OptionsDialog/qvOptionsIPTC.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -65,7 +66,7 @@ void CqvPreviewUI::slotStartKelvaraApplication()
 
 void CqvPreviewUI::slotSupportRequest()
 {
-    if (!NqvOnlineDialogs::runSupportRequest(interfaceLocale(), mCapabilities.scannerId, nullptr))
+    if (!NqvOnlineDialogs::runSupportRequest(interfaceLocale(), mOperationState->getCapabilities().scannerId, nullptr))
         qvDebug("CqvPreviewUI::slotSupportRequest : no support request registered");
 }
 
@@ -77,7 +78,7 @@ void CqvPreviewUI::slotSoftwareUpdate()
 void CqvPreviewUI::showSoftwareUpdateDialog(QObject* checker)
 {
     if (CqvSingleton<CqvFilterOptions>::instance().isHttpDisabled()) return;
-    if (!NqvOnlineDialogs::runSoftwareUpdate(checker, interfaceLocale(), mCapabilities.scannerId, mDocumentWindow))
+    if (!NqvOnlineDialogs::runSoftwareUpdate(checker, interfaceLocale(), mOperationState->getCapabilities().scannerId, mDocumentWindow))
         qvDebug("CqvPreviewUI::showSoftwareUpdateDialog : no update dialog registered");
 }
 

@@ -3,6 +3,8 @@
 // page's scan-mode and film-type changes, copying the current frame into the settings, and
 // opening the archive-run dialog.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIFrameFinding.h"
+#include "Window/qvPreviewUIJobs.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -100,7 +102,7 @@ int CqvPreviewUI::activateFrameFindingAction(int n)
     mActivatingForSAC = true;
     action->trigger();
     mActivatingForSAC = false;
-    return mFilmHolder ? mFilmHolder->frameCount() : 0;
+    return frameFinding().getFilmHolder() ? frameFinding().getFilmHolder()->frameCount() : 0;
 }
 
 // ---- file size and resolution of one run ----
@@ -144,7 +146,7 @@ void CqvPreviewUI::sacHolderFrameGeometry(
         holderType = 3;
     const CqvPreviewArea* area = previewArea();
     if (holderType < 0 || !area) return;
-    const std::unique_ptr<CqvFilmHolder> holder(makeScannerFilmHolder(area->getScannerHelper().getModelId(), 0));
+    const std::unique_ptr<CqvFilmHolder> holder(frameFinding().makeScannerFilmHolder(area->getScannerHelper().getModelId(), 0));
     holder->setHolderType(holderType);
     const CqvSizeT<int> mm = holder->getFrameSize();
     if (mm.width <= 0 || mm.height <= 0) return;
@@ -302,7 +304,7 @@ void CqvPreviewUI::slotShowSACDialog(bool error)
 
 void CqvPreviewUI::slotSACDialogWillClose(QRect geometry)
 {
-    storeWindowGeometry(kSACDialogId, geometry);
+    jobs().storeWindowGeometry(kSACDialogId, geometry);
 }
 
 void CqvPreviewUI::startSACMode()
@@ -322,7 +324,7 @@ void CqvPreviewUI::showSACDialog(bool error)
     if (mSACDialog) return;
     // The dialog deletes itself when it is closed; the guard sees that.
     QPointer<CqvSACDialog> dialog = new CqvSACDialog(this, error);
-    dialog->setGeometry(windowGeometry(kSACDialogId, kSACDialogSize));
+    dialog->setGeometry(jobs().windowGeometry(kSACDialogId, kSACDialogSize));
     // The dialog may have made these itself; unique, so that each reaches its slot once.
     connect(dialog.data(), &CqvSACDialog::signalWillClose, this, &CqvPreviewUI::slotSACDialogWillClose,
         Qt::UniqueConnection);

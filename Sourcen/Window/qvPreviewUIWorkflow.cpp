@@ -15,6 +15,8 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIJobs.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QAction>
@@ -117,7 +119,7 @@ void CqvPreviewUI::buildWorkflowActions()
     };
 
     if (source >= 3 && source <= 5) {
-        bool multipleExposure = mCapabilities.multipleExposure;
+        bool multipleExposure = mOperationState->getCapabilities().multipleExposure;
         if (!multipleExposure)
             if (CqvPreviewManager* manager = previewManager())
                 multipleExposure = maximumExposure(manager->getScannerDescription().getParameterSet()) > 1.0;
@@ -210,7 +212,7 @@ QAction* CqvPreviewUI::originalActionForSourceMode() const
     }
     if (options().getOstrelModeUI()) {
         std::vector<int> modes;
-        mDescription.getParameterSet().getValue("ScannerModes", modes);
+        mOperationState->getScannerDescription().getParameterSet().getValue("ScannerModes", modes);
         if (std::find(modes.begin(), modes.end(), 3) != modes.end()) return mUi.actionOriginalWideTransparency;
     }
     return mUi.actionOriginalTransparency;
@@ -307,7 +309,7 @@ void CqvPreviewUI::slotActivateWorkflow(bool activate, bool initial)
                 && askWorkflowQuestion(getDialogParent(), tr("Save current Job?"),
                     tr("Do you want to save current Job before switching to Routewise?"))) {
                 jobs.setSessionName(QString());
-                slotSaveSessionHDR(true);
+                mJobs->slotSaveSessionHDR(true);
             }
             if (options().getVendorAndScannerID() == kOverviewFirstScanner
                 && !askWorkflowQuestion(getDialogParent(), tr("Switch to Routewise?"),
@@ -377,12 +379,12 @@ void CqvPreviewUI::finishWorkflowSwitch(bool initial)
             // screen or web resolution that would surprise a normal scan.
             if (CqvScanFrame* frame = getFrontFrame(); frame && !initial && layout != 2 && layout != 3)
                 frame->setOutResDPI(area->getDefaultRes(), false);
-            if (mPreviewZoomed) mUi.actionPrescanZoomOut->activate(QAction::Trigger);
+            if (mOperationState->isPreviewZoomed()) mUi.actionPrescanZoomOut->activate(QAction::Trigger);
         } else {
             area->deleteAllScanFrames(true);
             const bool defaultFrames = NqvSystem::isImageFileMode() || !selectOriginalForSourceMode();
             if (CqvFrameEditor* editor = area->getFrameEditor()) editor->setUIMode(layout, true);
-            if (mPreviewZoomed) mUi.actionPrescanZoomOut->activate(QAction::Trigger);
+            if (mOperationState->isPreviewZoomed()) mUi.actionPrescanZoomOut->activate(QAction::Trigger);
             if (!mWorkflowPrescanDone) area->deleteAllFixedDensitometers();
             setupWorkflowColorModes(true);
             applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);

@@ -15,6 +15,7 @@
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOperationState.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
@@ -86,7 +87,7 @@ void CqvPreviewUI::setAllWorkflowActionsEnabled(bool on)
 void CqvPreviewUI::removeDeepstackStepIfUnsupported()
 {
     const int at = workflowActionIndexOf(mUi.actionFilterDSKToggle);
-    if (!mCapabilities.multipleExposure && at >= 0) {
+    if (!mOperationState->getCapabilities().multipleExposure && at >= 0) {
         if (QToolBar* bar = findDocumentToolBar("doc_workflow_TBR")) bar->removeAction(mUi.actionFilterDSKToggle);
         mWorkflowActions.erase(mWorkflowActions.begin() + at);
         mWorkflowActionDone.resize(mWorkflowActions.size());
@@ -320,7 +321,7 @@ bool CqvPreviewUI::isFrameSmallInPreview() const
 {
     const CqvPreviewArea* area = previewArea();
     const CqvScanFrame* frame = getFrontFrame();
-    if (mPreviewZoomed || options().isFilmScanner() || !area || !frame) return false;
+    if (mOperationState->isPreviewZoomed() || options().isFilmScanner() || !area || !frame) return false;
     const double shown = areaOf(area->getVisibleAreaInches());
     return shown > 0.0 && areaOf(frame->getAreaInches().boundingRect()) <= kSmallFrameShare * shown;
 }
@@ -349,7 +350,7 @@ void CqvPreviewUI::finishWorkflow()
         mUi.actionWorkflowActivate->setChecked(false);
         return;
     }
-    if (mPreviewZoomed) mUi.actionPrescanZoomOut->activate(QAction::Trigger);
+    if (mOperationState->isPreviewZoomed()) mUi.actionPrescanZoomOut->activate(QAction::Trigger);
     if (!mWorkflowActions.empty()) setWorkflowActionEnabled(mWorkflowActions.back(), false);
     mCurrentWorkflowActionIndex = 0;
     mVisibleWorkflowActionCount = 0;
@@ -404,7 +405,7 @@ void CqvPreviewUI::slotWFBackwards()
 void CqvPreviewUI::continueWorkflowAfterOperation()
 {
     if (!wizard().isActive()) return;
-    const bool idle = !mPrescanRunning && !mScannerBlocked;
+    const bool idle = !mOperationState->isPrescanRunning() && !mOperationState->isScannerBlocked();
     mUi.actionWorkflowStart->setEnabled(idle);
     mUi.actionWorkflowBackwards->setEnabled(idle);
     if (!idle) return;
@@ -412,12 +413,12 @@ void CqvPreviewUI::continueWorkflowAfterOperation()
     const uint count = uint(mWorkflowActions.size());
     // The prescan step's prescan has ended, or the final scan has (not cancelled).
     const bool prescanEnded = i >= 1 && i <= count && mWorkflowActions[i - 1] == mUi.actionPrescanStart;
-    if (prescanEnded || (count > 0 && i == count && !mScanCancelled)) mUi.actionWorkflowStart->activate(QAction::Trigger);
+    if (prescanEnded || (count > 0 && i == count && !mOperationState->isScanCancelled())) mUi.actionWorkflowStart->activate(QAction::Trigger);
 }
 
 void CqvPreviewUI::runPostponedStepAfterPrescan()
 {
-    if (wizard().isActive() && mPostponedRWSAction && !mPrescanRunning) {
+    if (wizard().isActive() && mPostponedRWSAction && !mOperationState->isPrescanRunning()) {
         QAction* action = mPostponedRWSAction;
         mPostponedRWSAction = nullptr;
         action->activate(QAction::Trigger);

@@ -21,6 +21,7 @@
 #include "Dialog/qvFrameEditor.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Files/qvChecksumValidator.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
@@ -399,7 +400,7 @@ protected:
         ASSERT_NE(ui->getMainFloater(), nullptr);
         setUpFrontFrame(*mManager, {CqvRotatedRectD(0.0, 0.0, 3.0, 2.0, 0.0), 300.0, 1.0, 16, QStringLiteral("whole")});
         CqvPreviewUI* window = ui;
-        ASSERT_TRUE(waitUntil([window] { return window->getProcessingState() == 0 && greyCommands(*window).isEmpty(); }, NqvTestEnv::kPatienceMs))
+        ASSERT_TRUE(waitUntil([window] { return window->operationState().getProcessingState() == 0 && greyCommands(*window).isEmpty(); }, NqvTestEnv::kPatienceMs))
             << greyCommands(*ui).join(QLatin1Char(' ')).toStdString();
     }
     // Every save dialog of the runs chooses `folder` and is counted in `count`.

@@ -9,6 +9,7 @@
 #include "Filters/qvFilterTonaquist.h"
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewWidget.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvMainFloater.h"
 
 #include "qvTestEnv.h"
@@ -204,7 +205,7 @@ TEST_F(ImageFileRoad, anUneditedFileIsShownAndScannedAsItIsAndAnEditStaysWithIts
         if (!QFileInfo::exists(savedA) || !QFileInfo::exists(savedB) || !mManager->getProcessManager()) return false;
         for (CqvProcess* process : mManager->getProcessManager()->getProcesses())
             if (!process->isSavingDone()) return false;
-        return mManager->getPreviewUI()->getProcessingState() == 0;
+        return mManager->getPreviewUI()->operationState().getProcessingState() == 0;
     }, 60000);
     CqvPreviewManager::setSaveDialogHook(nullptr);
     ASSERT_TRUE(done) << QDir(out.path()).entryList(QDir::Files).join(' ').toStdString();

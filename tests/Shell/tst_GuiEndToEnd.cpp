@@ -10,6 +10,7 @@
 #include "qvGuiDriver.h"
 
 #include "Dialog/qvFrameEditorUI.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "Preview/qvPreviewWidget.h"
@@ -116,7 +117,7 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     // and its commands once the opening's source change has ended too.
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return actions.actionPrescanStart->isEnabled() && !manager->getPrescan() && ui->getFrontFrame()
-            && ui->getFrontFrame() == area->getFrontFrame() && ui->getProcessingState() == 0;
+            && ui->getFrontFrame() == area->getFrontFrame() && ui->operationState().getProcessingState() == 0;
     }, NqvTestEnv::kPatienceMs));
     ASSERT_NO_FATAL_FAILURE(grabScreen(floater, "e2e-before-prescan.png"));
 
@@ -145,8 +146,8 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     // docks asked for is applied and the preview shows a picture.
     ASSERT_TRUE(QTest::qWaitFor([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        return !previewWidget->pixmap().isNull() && !manager->getPrescan() && ui->getProcessingState() == 0
-            && !ui->isScannerBlocked();
+        return !previewWidget->pixmap().isNull() && !manager->getPrescan() && ui->operationState().getProcessingState() == 0
+            && !ui->operationState().isScannerBlocked();
     }, NqvTestEnv::kPatienceMs));
     CqvScanFrame* front = area->getFrontFrame();
     ASSERT_NE(front, nullptr);
