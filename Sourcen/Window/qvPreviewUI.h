@@ -546,8 +546,6 @@ public:
     bool refreshPreviewOnAltClick();
     // What the slots above recorded, for the window that will show it.
     int processCount() const { return mProcesses.size(); }
-    int jobsFinishedCount() const { return mJobsFinishedCount; }
-    int savingFinishedCount() const { return mSavingFinishedCount; }
     bool isMidPipEnabled() const { return mMidPipEnabled; }
     // The print layout's adapter once the print command has made it, else null.
     QObject* getPrintLayout() const { return mPaginorAdapter; }
@@ -648,8 +646,6 @@ private:
     int mExceedDialogCount = 0;
     QPointer<QWidget> mMainWidget;
     QList<QPointer<QObject>> mProcesses;
-    int mJobsFinishedCount = 0;
-    int mSavingFinishedCount = 0;
     bool mMidPipEnabled = false;
     std::unique_ptr<CqvPreviewUIFrameFinding> mFrameFinding;
     // The print layout lives in a layer above this window: it is known here only as a QObject

@@ -876,7 +876,7 @@ void CqvPreviewUI::slotLoadMultipleSessions() { mJobs->slotLoadMultipleSessions(
 
 void CqvPreviewUI::slotJobsFinished()
 {
-    ++mJobsFinishedCount;
+    mJobs->countJobsFinished();
     mOperationState->setBusy(false);
     const bool imageFiles = NqvSystem::isImageFileMode();
     CqvPreviewManager* manager = previewManager();
@@ -914,7 +914,7 @@ void CqvPreviewUI::slotSavingNotFinished()
 
 void CqvPreviewUI::slotSavingFinished()
 {
-    ++mSavingFinishedCount;
+    mJobs->countSavingFinished();
     if (CqvPreviewArea* area = previewArea()) area->setSavingPending(false);
     uploadSavedWebExport();
 }

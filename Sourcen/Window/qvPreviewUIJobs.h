@@ -75,6 +75,12 @@ public:
     void setJobManagerControlsDisabled(bool disabled);
     // How often a run's end has reached the window.
     int jobManagerIdleCount() const { return mJobManagerIdleCount; }
+    // How often the process manager's jobs, and their savings, have ended (the window's slots
+    // count them for the window that will show it).
+    int jobsFinishedCount() const { return mJobsFinishedCount; }
+    int savingFinishedCount() const { return mSavingFinishedCount; }
+    void countJobsFinished() { ++mJobsFinishedCount; }
+    void countSavingFinished() { ++mSavingFinishedCount; }
 
     // A job-file or frame-settings worker's thread, waited for by stopXmlWorkers.
     void trackWorkerThread(QThread* thread);
@@ -139,4 +145,6 @@ private:
     // Whether the job manager was open when the main window closed (unset while it is shown).
     std::optional<bool> mJobManagerOpenAtClose;
     int mJobManagerIdleCount = 0;
+    int mJobsFinishedCount = 0;
+    int mSavingFinishedCount = 0;
 };

@@ -21,6 +21,7 @@
 #include "Dialog/qvFrameEditor.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIJobs.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Files/qvChecksumValidator.h"
 #include "Files/qvImageFileList.h"
@@ -263,12 +264,12 @@ protected:
     static bool startScan(CqvPreviewManager& manager)
     {
         CqvPreviewUI* ui = manager.getPreviewUI();
-        const int finishedBefore = ui->jobsFinishedCount();
+        const int finishedBefore = ui->jobs().jobsFinishedCount();
         CqvLogCapture log;
         manager.slotProcess(ui->getScanAction(CqvPreviewUI::kScanActive));
         const bool finished = manager.getProcessManager()
             && waitUntil([&] {
-                   if (ui->jobsFinishedCount() <= finishedBefore) return false;
+                   if (ui->jobs().jobsFinishedCount() <= finishedBefore) return false;
                    for (CqvProcess* process : manager.getProcessManager()->getProcesses())
                        if (!process->isSavingDone()) return false;
                    return true;

@@ -70,11 +70,11 @@ TEST_F(ScanRoadCheckpoint, afterTheFinalScanOfAnImageFileTheWindowsCommandsAreEn
     ASSERT_NO_FATAL_FAILURE(openInAnIdleWindow(ui));
 
     // "Process" as the tool bar's button gives it.
-    const int finishedBefore = ui->jobsFinishedCount();
+    const int finishedBefore = ui->jobs().jobsFinishedCount();
     ui->ui().actionScanStart->trigger();
     ASSERT_NE(mManager->getProcessManager(), nullptr);
     ASSERT_TRUE(waitUntil([&] {
-        if (ui->jobsFinishedCount() <= finishedBefore) return false;
+        if (ui->jobs().jobsFinishedCount() <= finishedBefore) return false;
         for (CqvProcess* process : mManager->getProcessManager()->getProcesses())
             if (!process->isSavingDone()) return false;
         return true;

@@ -10,6 +10,7 @@
 #include "qvGuiDriver.h"
 
 #include "Dialog/qvFrameEditorUI.h"
+#include "Window/qvPreviewUIJobs.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI_actions.h"
@@ -217,11 +218,11 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     const SqvProcessParameters record = manager->createParams(front);
     QToolButton* scanButton = floater->findChild<QToolButton*>(QStringLiteral("doc_scan_TBN"));
     ASSERT_NE(scanButton, nullptr);
-    const int finishedBefore = ui->jobsFinishedCount();
+    const int finishedBefore = ui->jobs().jobsFinishedCount();
     QTest::mouseClick(scanButton, Qt::LeftButton);
     const QString saved = QDir(mOut.path()).filePath(QStringLiteral("e2e-frame.tif"));
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        if (ui->jobsFinishedCount() <= finishedBefore || !manager->getProcessManager()) return false;
+        if (ui->jobs().jobsFinishedCount() <= finishedBefore || !manager->getProcessManager()) return false;
         for (CqvProcess* process : manager->getProcessManager()->getProcesses())
             if (!process->isSavingDone()) return false;
         return QFileInfo::exists(saved);
