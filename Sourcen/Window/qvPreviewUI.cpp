@@ -33,7 +33,8 @@
 CqvPreviewUI::CqvPreviewUI(QObject* parent)
     : QObject(parent), mUndoGroup(new QUndoGroup), mActionHolder(new QWidget), mOwnedStatusWidget(new CqvStatusWidget)
 {
-    // The parts first: nothing below may reach them before they exist.
+    // Frame finding, jobs, operation state and services first: nothing below may reach them
+    // before they exist.
     mFrameFinding = std::make_unique<CqvPreviewUIFrameFinding>(*this);
     mJobs = std::make_unique<CqvPreviewUIJobs>(*this);
     mOperationState = std::make_unique<CqvPreviewUIOperationState>(*this);
