@@ -10,6 +10,8 @@
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIFrameFinding.h"
 
 #include <QtGui/QIcon>
 #include <QtWidgets/QAction>
@@ -59,7 +61,7 @@ void CqvPreviewManager::slotOriginalChanged(QAction* originalAction)
 
 void CqvPreviewManager::moveWizardOn()
 {
-    if (mPreviewUI) mPreviewUI->emitWFSimIfWorkflowActive();
+    if (mPreviewUI) mPreviewUI->services().emitWFSimIfWorkflowActive();
 }
 
 void CqvPreviewManager::slotPosNegChanged(QAction* posNegAction)
@@ -71,7 +73,7 @@ void CqvPreviewManager::slotPosNegChanged(QAction* posNegAction)
     // choice would not reach it. The window repeats the current choice when it sets up; that
     // asks nothing.
     if (mode != o.getPosNegMode() && mScannerId == 2956373 && mPreviewUI
-        && (!mPreviewUI->getFilmHolder() || !mPreviewUI->getFilmHolder()->hasFrames())) {
+        && (!mPreviewUI->frameFinding().getFilmHolder() || !mPreviewUI->frameFinding().getFilmHolder()->hasFrames())) {
         showMessageBox(messageParent(), tr("Warning"),
             tr("Please insert valid media and retry setting the material again."), QString(),
             QLatin1String(kWarningIconPath));
@@ -86,7 +88,7 @@ void CqvPreviewManager::slotPosNegChanged(QAction* posNegAction)
         if (mPreviewUI) {
             mPreviewUI->setPosNeg(mode == EqvActionPosNeg_Negative, mode == EqvActionPosNeg_Kodachrome);
             // The film type chooses the frame's input profile: the status line names the new one.
-            mPreviewUI->updateInputProfileStatus();
+            mPreviewUI->services().updateInputProfileStatus();
         }
         moveWizardOn();
     }
@@ -118,7 +120,7 @@ void CqvPreviewManager::checkInputProfile(int mode)
 
 void CqvPreviewManager::slotTriggerKodachrome()
 {
-    if (mPreviewUI) mPreviewUI->triggerKodachrome();
+    if (mPreviewUI) mPreviewUI->services().triggerKodachrome();
 }
 
 void CqvPreviewManager::slotSwitchDeepstack(QAction* deepstackAction)
@@ -151,7 +153,7 @@ void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)
     // A grey frame's tone settings are kept before a colour scan type takes them away, so
     // that the grey dock gets them back.
     if (mPreviewUI && channelCountOfColorMode(EqvActionCMode(colourMode)) == 3)
-        mPreviewUI->saveMZWRParameters();
+        mPreviewUI->services().saveMZWRParameters();
     // The RIR mode first: the colour mode's filter switches depend on it.
     front->setHdrModeFromColorMode(colourMode);
     front->setWithIRFromColorMode(colourMode);
@@ -159,7 +161,7 @@ void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)
     if (mPreviewUI) {
         // A frame now in RIR mode starts its picture settings afresh; the window's filter
         // commands, gradation docks and picture-settings histogram follow the new scan type.
-        mPreviewUI->resetPictureSettingsForHdrFrame();
+        mPreviewUI->services().resetPictureSettingsForHdrFrame();
         mPreviewUI->syncFrameActions();
         mPreviewUI->syncGradationDialogs();
         mPreviewUI->syncPictureSettingsHistogram();

@@ -14,6 +14,7 @@
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOperationState.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMutexLocker>
@@ -541,7 +542,7 @@ void CqvPreviewManager::slotGetOverviewThumbnails()
         &CqvPreviewManager::slotWaitForThumbnailScan, Qt::UniqueConnection);
 
     // 6.
-    if (mPreviewUI) mPreviewUI->setBusy(true);
+    if (mPreviewUI) mPreviewUI->operationState().setBusy(true);
     thread->start(QThread::InheritPriority);
 }
 
@@ -655,7 +656,7 @@ void CqvPreviewManager::slotWaitForThumbnailScan()
 
 void CqvPreviewManager::slotEmitButtonEnablingSignal()
 {
-    if (mPreviewUI) mPreviewUI->setBusy(false);
+    if (mPreviewUI) mPreviewUI->operationState().setBusy(false);
     emit signalEnableOverviewButtons(true);
 }
 

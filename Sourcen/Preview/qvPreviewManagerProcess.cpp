@@ -18,6 +18,9 @@
 #include "Dialog/qvFileDialog.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIJobs.h"
 #include "Window/qvStatusWidget.h"
 #include "Files/qvFile.h"
 #include "Files/qvImageFileBase.h"
@@ -111,7 +114,7 @@ void CqvPreviewManager::slotProcess(QAction* scanAction, bool fromJobManager)
     if (!mJobManagerPaused) {
         globalFrameList().resetAllEntries();
         if (mode != 1)
-            if (mPreviewUI) mPreviewUI->startJobManagerRun();
+            if (mPreviewUI) mPreviewUI->jobs().startJobManagerRun();
     }
     startProcessing(mode);
 }
@@ -215,7 +218,7 @@ bool CqvPreviewManager::runSaveDialog(const std::vector<CqvScanFrame*>& range, b
     if (mPreviewUI) mPreviewUI->storeGeometry(QStringLiteral("SaveAsDialog"), dialog.geometry());
     const QString folder = dialog.getFolder();
     if (checkSaveDialogResult(result, folder) != QDialog::Accepted) {
-        if (mPreviewUI) mPreviewUI->endJobManagerRun();
+        if (mPreviewUI) mPreviewUI->jobs().endJobManagerRun();
         return false;
     }
     mOutputFolder = folder;
@@ -237,7 +240,7 @@ void CqvPreviewManager::nameFramesOfRun(const std::vector<CqvScanFrame*>& range,
 void CqvPreviewManager::saveSettingsOfRun()
 {
     // The web export's run scans the frame at the service's values, which are not the user's.
-    if (!mUserInterfaceShown || (mPreviewUI && mPreviewUI->isProcessingForWebExport())) return;
+    if (!mUserInterfaceShown || (mPreviewUI && mPreviewUI->services().isProcessingForWebExport())) return;
     slotSavePreviewAreaPrefs();
     storeWindowAndOptions();
 }
@@ -289,7 +292,7 @@ void CqvPreviewManager::startProcessing(int mode)
             mPreviewArea.activateScanFrame(invalid, true);
             if (mPreviewUI) {
                 options().setRunImageCount(0);
-                mPreviewUI->setProcessingState(0);
+                mPreviewUI->operationState().setProcessingState(0);
             }
             return;
         }
@@ -306,7 +309,7 @@ void CqvPreviewManager::startProcessing(int mode)
         if (front) showInvalidOutputWarning(front, !CqvFile::isFolderWritable(front->getDirectory()));
         if (mPreviewUI) {
             options().setRunImageCount(0);
-            mPreviewUI->setProcessingState(0);
+            mPreviewUI->operationState().setProcessingState(0);
         }
         return;
     }
@@ -317,7 +320,7 @@ void CqvPreviewManager::startProcessing(int mode)
     bool queued = false;
     CqvFilterOptions& o = options();
     if (mode == 2) {
-        if (mPreviewUI) mPreviewUI->setProcessingState(2);
+        if (mPreviewUI) mPreviewUI->operationState().setProcessingState(2);
         CqvGlobalFrameList& list = globalFrameList();
         const bool onlySelected = list.processOnlySelected();
         o.setRunImageCount(onlySelected ? list.selectedEntryCount() : int(frames.size()));
@@ -340,14 +343,14 @@ void CqvPreviewManager::startProcessing(int mode)
     } else if (mode == 3) {
         queued = startFeederRun(frames.empty() ? nullptr : frames.front());
     } else {
-        if (mPreviewUI) mPreviewUI->setProcessingState(1);
+        if (mPreviewUI) mPreviewUI->operationState().setProcessingState(1);
         o.setRunImageCount(1);
         const int savedIndex = o.getCurrentImageIndex();
         o.setCurrentImageIndex(mStartImageIndex);
         queued = processSingleFinalScan();
         o.setCurrentImageIndex(savedIndex);
     }
-    if (!queued && mPreviewUI) mPreviewUI->setProcessingState(0);
+    if (!queued && mPreviewUI) mPreviewUI->operationState().setProcessingState(0);
 }
 
 bool CqvPreviewManager::processSingleFinalScan()
@@ -381,7 +384,7 @@ bool CqvPreviewManager::processParams(
         qvDebug("CqvPreviewManager::processParams: Error: No widget provided to show scanner-status!");
         return false;
     }
-    mPreviewUI->showStatusDock(NqvSystem::isImageFileMode() ? tr("Process Status") : tr("Scanner Status"));
+    mPreviewUI->operationState().showStatusDock(NqvSystem::isImageFileMode() ? tr("Process Status") : tr("Scanner Status"));
     bool created = false;
     if (!mProcessManager) {
         created = true;
@@ -431,7 +434,7 @@ bool CqvPreviewManager::processParams(
 void CqvPreviewManager::slotProcessingPaused()
 {
     mPauseReached = true;
-    if (mPreviewUI) mPreviewUI->showJobManagerPaused();
+    if (mPreviewUI) mPreviewUI->jobs().showJobManagerPaused();
 }
 
 CqvJobManagerUI* CqvPreviewManager::jobManagerWindow() const
@@ -567,11 +570,11 @@ void CqvPreviewManager::slotCreateProcessParams(size_t address)
 bool CqvPreviewManager::startFeederRun(CqvScanFrame* first)
 {
     CqvFilterOptions& o = options();
-    if (mPreviewUI) mPreviewUI->setProcessingState(2);
+    if (mPreviewUI) mPreviewUI->operationState().setProcessingState(2);
     if (mProcessManager) mProcessManager->slotRemoveAllProcesses();
     const std::vector<int> positions = getScanPositions();
     if (positions.empty() || !first) {
-        if (mPreviewUI) mPreviewUI->setProcessingState(0);
+        if (mPreviewUI) mPreviewUI->operationState().setProcessingState(0);
         if (mProcessManager) mProcessManager->slotRemoveAllProcesses();
         return false;
     }

@@ -1,4 +1,8 @@
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIFrameFinding.h"
+#include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIServices.h"
 
 #include "Base/qvSystem.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -35,6 +39,12 @@
 CqvPreviewUI::CqvPreviewUI(QObject* parent)
     : QObject(parent), mUndoGroup(new QUndoGroup), mActionHolder(new QWidget), mOwnedStatusWidget(new CqvStatusWidget)
 {
+    // Frame finding, jobs, operation state and services first: nothing below may reach them
+    // before they exist.
+    mFrameFinding = std::make_unique<CqvPreviewUIFrameFinding>(*this);
+    mJobs = std::make_unique<CqvPreviewUIJobs>(*this);
+    mOperationState = std::make_unique<CqvPreviewUIOperationState>(*this);
+    mServices = std::make_unique<CqvPreviewUIServices>(*this);
     mTitleTonaquist = tr("Tonaquist", "Title of Tonaquist window");
     mTitleGradation = tr("Gradation", "Title of Gradation window");
     mTitleHistogram = tr("Histogram", "Title of Histogram window");
@@ -105,38 +115,6 @@ void CqvPreviewUI::updateScanActions(bool multiImageScanner, int multiImageType)
 CqvScanFrame* CqvPreviewUI::getFrontFrame() const
 {
     return qobject_cast<CqvScanFrame*>(mFrontFrame.data());
-}
-
-void CqvPreviewUI::setBusy(bool busy)
-{
-    if (mBusy == busy) return;
-    mBusy = busy;
-    // The preview manager marks the window busy exactly while one of its prescans runs.
-    setPrescanRunning(busy);
-    emit signalBusyChanged(busy);
-}
-
-void CqvPreviewUI::setProcessingState(int state)
-{
-    if (mProcessingState == state) return;
-    mProcessingState = state;
-    // A run often ends after the controls were last worked out for it (the end of its jobs
-    // and the end of its state come by different roads): they follow the state itself.
-    if (mOperationStateKnown) adaptForRunningOperation(mOperationRunning, mBatchOperationRunning);
-    emit signalProcessingStateChanged(state);
-}
-
-void CqvPreviewUI::setRunActionEnabled(bool enabled)
-{
-    if (mRunActionEnabled == enabled) return;
-    mRunActionEnabled = enabled;
-    emit signalRunActionEnabledChanged(enabled);
-}
-
-void CqvPreviewUI::showStatusDock(const QString& title)
-{
-    mStatusDockShown = true;
-    mStatusDockTitle = title;
 }
 
 bool CqvPreviewUI::getStoredGeometry(const QString& name, QRect& geometry) const

@@ -37,6 +37,10 @@ class CqvGlobalFrameListEntry;
 class CqvMainFloater;
 class CqvPreviewArea;
 class CqvPreviewManager;
+class CqvPreviewUIFrameFinding;
+class CqvPreviewUIJobs;
+class CqvPreviewUIOperationState;
+class CqvPreviewUIServices;
 class CqvFilmHolder;
 class CqvHolderCoordinates;
 class CqvScanFrame;
@@ -182,7 +186,6 @@ public:
     void applyRoutewiseFilterParameters(const QString& controlId, int dialogNumber);
     // The preview widget's aspect from the shown area in inches; turned a quarter, width by height.
     void setPreviewAspectRatio(double width, double height, bool quarterTurned);
-    bool isScannerBlocked() const { return mScannerBlocked; }
     void setZRXActionEnabled(bool enabled);
 
     CqvStatusWidget* getStatusWidget() const;
@@ -192,44 +195,17 @@ public:
     // The batch action carries 3 instead of 2 on a multi-image scanner with a holder type.
     void updateScanActions(bool multiImageScanner, int multiImageType);
 
-    // ---- state ----
-    bool isBusy() const { return mBusy; }
-    void setBusy(bool busy);
-    // 0 off, 1 a single frame, 2 a batch.
-    int getProcessingState() const { return mProcessingState; }
-    void setProcessingState(int state);
-    bool isRunActionEnabled() const { return mRunActionEnabled; }
-    void setRunActionEnabled(bool enabled);
-    bool isStatusDockShown() const { return mStatusDockShown; }
-    QString getStatusDockTitle() const { return mStatusDockTitle; }
-    void showStatusDock(const QString& title);
+    // ---- state: CqvPreviewUIOperationState ----
+    CqvPreviewUIOperationState& operationState() const { return *mOperationState; }
     CqvScanFrame* getFrontFrame() const;
 
-    // ---- the scanner and the preview (setters the preview manager calls) ----
-    // What the window reads of the scanner's capability parameters; out-of-range values are 0.
-    struct SCapabilities
-    {
-        bool infrared = false;
-        bool infraredWithoutRGB = false;
-        bool multipleExposure = false;
-        int autoFocusKind = 0;
-        int focusValueReadable = 0;
-        int scannerId = 0;
-    };
-    // `description` carries the capability parameters, `caps` is the overview-scan record.
+    // ---- the scanner and the preview (setters the preview manager calls): CqvPreviewUIOperationState ----
+    // Records the scanner's description and overview-scan record and refills the filter tool bar.
     void setScannerCaps(const CqvBitmapHead& description, const SqvScannerCaps& caps);
-    const CqvBitmapHead& getScannerDescription() const { return mDescription; }
-    const SqvScannerCaps& getScannerCaps() const { return mCaps; }
-    const SCapabilities& getCapabilities() const { return mCapabilities; }
     // The original as the original button's default action; refills the stored-name menus,
     // the colour-mode button and the frame-finding entries and shows what the scanner offers.
     void setOriginal(int originalType);
-    int getOriginal() const { return mOriginal; }
     void setPosNeg(bool negative, bool kodachrome);
-    bool isNegative() const { return mNegative; }
-    bool isKodachrome() const { return mKodachrome; }
-    void setImageFileLayout(bool on) { mImageFileLayout = on; }
-    bool isImageFileLayout() const { return mImageFileLayout; }
 
     // ---- stored dialog geometries ----
     // False when none is stored under the name.
@@ -453,95 +429,21 @@ public slots:
     QWidget* getMainWidget() const { return mMainWidget; }
     void setMainWidget(QWidget* widget) { mMainWidget = widget; }
 
-    // ---- frame finding (qvPreviewUIFrameFinding.cpp) ----
+    // ---- frame finding: CqvPreviewUIFrameFinding ----
+    CqvPreviewUIFrameFinding& frameFinding() const { return *mFrameFinding; }
     CqvPreviewArea* getPreviewArea() const { return previewArea(); }
     CqvPreviewManager* getPreviewManager() const { return previewManager(); }
-    // The frame-finding status text of the window; an empty text clears it.
-    void showStatusMessage(const QString& text);
-    QString getStatusMessage() const { return mFrameFindingStatus; }
 
-    // ---- services for the preview manager, the frame finders and the job list (qvPreviewUIServices.cpp) ----
+    // ---- services for the preview manager, the frame finders and the job list: CqvPreviewUIServices ----
+    CqvPreviewUIServices& services() const { return *mServices; }
     // The parent of message boxes over the preview: the document window's preview widget, null before init.
     QWidget* getDialogParent() const;
-    // The holder option of the scanner's overview-scan record.
-    int getHolderOption() const { return mCaps.holderKind; }
-    bool isHolderFrameFindingAction(const QAction* action) const;
-    void disablePaginorAction();
-    void emitWFSimIfWorkflowActive();
-    // Both enabled only while the light table is hidden; it counts as hidden until it exists.
-    void setFullscreenActionsEnabled(bool enabled);
-    // An IT8 or printer calibration holds the calibration actions.
-    void setScannerOperationRunning(bool running);
-    bool isScannerOperationRunning() const { return mScannerOperationRunning; }
-    // The job list's entry at the index becomes its current source unless it already is.
-    void selectGlobalFrameListSource(int index);
-    void resetPictureSettingsForHdrFrame();
-    // The Mezwara parameters of every level of the current frame, kept for the dock to send back.
-    void saveMZWRParameters();
-    const CqvParameterSet& getSavedMZWRParameters() const { return mSavedMZWRParameters; }
-    void setScanModeSupportsIR(bool supported);
-    void showStatusText(const QString& text);
-    // Kodachrome only in a transparency scan mode or with image files.
-    void triggerKodachrome();
-    // The current frame's input profile by name in the status line, "None" without one.
-    void updateInputProfileStatus();
-
     // The panel of the densitometer dock, null before init; the preview manager hands it to the area.
     CqvDensitometerUI* getDensitometer() const;
     // The document window's light-table thumbnail panel, null without the window or a light table.
     QWidget* getZRXThumbnailWidget() const;
-    // The current web service is making its own export run.
-    bool isProcessingForWebExport() const;
-    // The wizard is on and removes dust and scratches with infrared as one of its steps.
-    bool isIQLRWorkflowStep() const;
-    bool isWorkflowTaskFourActive() const;
-    void showAssistantDockIfWorkflowActive();
 
-    // The job manager's window told about the preview manager's runs; nothing while it is closed.
-    void startJobManagerRun();
-    void endJobManagerRun();
-    void endJobManagerRunEnableZRX();
-    void showJobManagerPaused();
-    void cancelJobManagerRun();
-    // The job list takes drags and drops again once an image has become the preview.
-    void enableJobManagerEntries();
-    // Around a change of the current source the job manager's list, buttons and run controls
-    // rest; a running calibration keeps them disabled.
-    void setJobManagerControlsDisabled(bool disabled);
-    // How often a run's end has reached the window.
-    int jobManagerIdleCount() const { return mJobManagerIdleCount; }
-
-    // ---- frame-finding commands (qvPreviewUIFrameFinding.cpp) ----
-public:
-    // A controller for the current film holder (holder-based when the holder has frame areas
-    // and a frame size, else holderless) with the holder kind: 0 none, 1 slide, 3 film strip,
-    // 7 6 cm, 12 4 x 5 inch. Nothing without a film holder or a front frame; false then. While
-    // the preview manager searches a calibration target only a holder-based search starts, and
-    // it answers the manager instead of making frames.
-    bool startFrameFinding(int holderKind);
-    // Takes the holder over; the previous one goes.
-    void setFilmHolder(CqvFilmHolder* holder);
-    CqvFilmHolder* getFilmHolder() const { return mFilmHolder.get(); }
-    // After a prescan whose front frame asks for frame finding: the film scanners' holder is
-    // prepared (no search), every other scanner searches at once without a holder.
-    void prepareFrameFindingAfterPrescan();
-    // The picture of a document-feeder page, found at once; all zero when none.
-    CqvRotatedRectD findFrameForDocumentFeeder();
-    bool canFindFramesInSlideHolder();
-    // The calibration target's search in the scanner's slide holder, and in its 6 cm holder;
-    // false when none could start. The result goes to the preview manager.
-    bool startHolderFrameFinding();
-    bool startSlideFrameFinding();
-    // The preview manager searches a calibration target (the controllers ask).
-    bool isIT8FrameFinding() const;
-    // A calibration wizard runs: the calibration and scan commands are held and the job list
-    // shows only the calibration's entries.
-    void setCalibrationRunning(bool running);
-    // The holder geometry of the current scanner, owned by the caller, or null.
-    CqvHolderCoordinates* createHolderCoordinates();
-    // A film holder of the scanner's overview-scan record for a scan mode, owned by the caller.
-    CqvFilmHolder* makeScannerFilmHolder(int scannerId, int scanMode) const;
-
+    // ---- frame-finding commands: CqvPreviewUIFrameFinding (the wiring's slots) ----
 public slots:
     void slotFindAllFrames();
     void slotFindFramesSlide();
@@ -553,8 +455,6 @@ public slots:
     void slotFindFramesFilmstripHolder();
     void slotFindFramesSlide6cmHolder();
     void slotFindFramesDia4x5iHolder();
-    // With the prescan option a question whose "Yes" starts a prescan, else a warning.
-    void slotRaiseFFWarningMessage(QString messageType, QString messageHead, QString messageDetail, bool withPrescanOption);
 
 signals:
     // The window's listeners rely on these seventeen in this order.
@@ -584,9 +484,6 @@ signals:
     void signalFrontFrameChanged(CqvScanFrame* frame);
 
 public slots:
-    // The frames a frame finding found, in inches: with a template, one new scan frame per
-    // rectangle (the first delivery of a run first clears the frames of the visible area).
-    void slotAllFrameFinderFinished(QVector<CqvRotatedRectD> rects, CqvScanFrame* templateFrame, bool first);
     void slotWindowMovedTo(std::string windowID, QPoint pos);
     void slotWindowResizedTo(std::string windowID, QSize size);
     // Operation state: calibrations, overview scans and the preview area's scanner block.
@@ -624,8 +521,6 @@ public slots:
 public:
     // What the slots above recorded, for the window that will show it.
     int processCount() const { return mProcesses.size(); }
-    int jobsFinishedCount() const { return mJobsFinishedCount; }
-    int savingFinishedCount() const { return mSavingFinishedCount; }
     bool isMidPipEnabled() const { return mMidPipEnabled; }
     // ---- opening image files, the recent list, drops and the light-table button: CqvPreviewUIOpen ----
     CqvPreviewUIOpen& open() const { return *mOpen; }
@@ -710,55 +605,21 @@ private:
     std::unique_ptr<QMenu> mDeleteJobMenu;
     std::unique_ptr<QMenu> mOwnedFindFramesMenu;
     QStringList mFailedWiringRows;
-    SCapabilities mCapabilities;
-    bool mPrescanRunning = false;
-    bool mPreviewZoomed = false;
-    bool mScannerBlocked = false;
-    bool mScanCancelled = false;
-    bool mScannerOperationRunning = false;
-    CqvParameterSet mSavedMZWRParameters;
+    std::unique_ptr<CqvPreviewUIOperationState> mOperationState;
+    std::unique_ptr<CqvPreviewUIServices> mServices;
     // Owned until the status dock takes it.
     std::unique_ptr<CqvStatusWidget> mOwnedStatusWidget;
     CqvStatusWidget* mStatusWidget = nullptr;
     QPointer<CqvDensitometerUI> mDensitometer;
     QActionGroup* mScanActions = nullptr;
-    bool mBusy = false;
-    int mProcessingState = 0;
-    // What the controls were last worked out for, besides the processing state.
-    bool mOperationStateKnown = false;
-    bool mOperationRunning = false;
-    bool mBatchOperationRunning = false;
-    bool mRunActionEnabled = true;
-    bool mStatusDockShown = false;
-    QString mStatusDockTitle;
     QPointer<QObject> mFrontFrame;
-    CqvBitmapHead mDescription;
-    SqvScannerCaps mCaps;
-    int mOriginal = 0;
-    bool mNegative = false;
-    bool mKodachrome = false;
-    bool mImageFileLayout = false;
     QHash<QString, QRect> mGeometries;
     ExceedAsker mExceedAsker;
     int mExceedDialogCount = 0;
     QPointer<QWidget> mMainWidget;
-    int mJobManagerIdleCount = 0;
     QList<QPointer<QObject>> mProcesses;
-    int mJobsFinishedCount = 0;
-    int mSavingFinishedCount = 0;
     bool mMidPipEnabled = false;
-    QString mFrameFindingStatus;
-    // The film holder of the last frame-finding command or preparation (frame-finding commands).
-    std::shared_ptr<CqvFilmHolder> mFilmHolder;
-    int frameFindingScannerId() const;
-    bool isFrameFindingPrescanForHolder() const;
-    // The shown part of the scan area to coordinates that ask for it (or to the model placed by
-    // the preview in image-file mode).
-    void giveShownAreaToHolder(CqvHolderCoordinates* coordinates, bool imageFileModel) const;
-    // Sizes in whole millimetres: the picture with its mount, and its window (0 x 0: none).
-    void startFreeSearch(const char* logLine, int frameWidth, int frameHeight, int imageWidth, int imageHeight,
-        bool mountedSlides, bool filmStrip);
-    bool startHolderSearch(const char* logLine, int holderType, int holderKind);
+    std::unique_ptr<CqvPreviewUIFrameFinding> mFrameFinding;
 
 public:
     // ---- the picture-settings dock (qvPreviewUIPictureSettings.cpp) ----
@@ -821,92 +682,25 @@ private:
     std::unique_ptr<CqvPreviewUIFrameSets> mFrameSets;
     std::atomic<bool> mXmlWorkGoesOn {false};
     bool mNewSetPending = false;
-    QPointer<CqvJobManagerUI> mJobManagerUI;
-    // Whether the job manager was open when the main window closed (unset while it is shown).
-    // The program's end closes every window still open after the main window, the job
-    // manager's dock too; the next start reopens the job manager as the window left it.
-    std::optional<bool> mJobManagerOpenAtClose;
-    void keepJobManagerStateAtClose() { mJobManagerOpenAtClose = !mJobManagerUI.isNull(); }
     // ---- end of the frame-set block ----
 
 private:
     // Shows the automatic on every tool button that shows it, with the icon of `preset`.
     void showAutoAction(QAction* action, int preset);
 
-    // ---- jobs and sessions, the job manager's commands (qvPreviewUIJobs.cpp) ----
+    // ---- jobs and sessions, the job manager's commands: CqvPreviewUIJobs ----
 public:
-    // The "Job" menu of image-file mode: new, load, save, save as, delete and multi-job; made
-    // on first use, rebuilt from the job files of the jobs folder.
-    void fillJobMenu();
-    QMenu* getSessionMenu() const { return mSessionMenu.get(); }
-    QMenu* getLoadSessionMenu() const { return mLoadSessionMenu.get(); }
-    QMenu* getDeleteSessionMenu() const { return mDeleteSessionMenu.get(); }
-    // Loads the chosen job files one after the other, asking first to save a job that has
-    // sources; the multi-job dialog hands its selection here.
-    void loadMultipleJobs(const QStringList& names);
-    const QStringList& getPendingSessionNames() const { return mPendingSessionNames; }
-    // At start: the windows shown, then the job manager and the preview's background as stored.
-    void restoreWindowState();
-    void restorePreviewUIPreferences();
-    // The remembered place of a window, moved onto the screen, else the default size centred.
-    QRect windowGeometry(const std::string& windowId, const QSize& defaultSize) const;
-    // The remembered size, 0 x 0 when there is none.
-    QSize windowSize(const std::string& windowId) const;
-    void storeWindowGeometry(const std::string& windowId, const QRect& rect);
+    CqvPreviewUIJobs& jobs() const { return *mJobs; }
 
 public slots:
-    void slotNewSessionHDR();
-    void slotSaveSessionHDR(bool saveInBackground);
-    void slotSaveSessionHDR() { slotSaveSessionHDR(true); }
-    void slotSaveSessionAsHDR(bool saveInBackground);
-    void slotSaveSessionAsHDR() { slotSaveSessionAsHDR(true); }
-    // Loads the job file named by the sending action's text.
-    void slotLoadSessionHDRAction();
-    void slotLoadMultipleSessions();
-    void slotDeleteSessionHDRAction(QAction* action);
-    void slotSessionSavingFinished(bool success);
-    void slotSessionXMLFileReadingFinished(int nrScanFrames);
-    void slotCreateNewScanFrame(CqvXmlElement scanFrameXML, QImage thumbnail, CqvParameterSet iptcData);
-    void slotSessionLoadingFinished(QList<SqvSourceInfo> sources);
-    void slotXMLLoadingOrSavingCanceled();
     void slotShowJobs(bool checked);
-    void slotRunJobs();
-    void slotUpdateJobManagerProgress();
-    void slotResetAllFramesFromJobMgr();
-    void slotCloseJobManagerDW(QString inDlgName, int filterLevel);
+    void slotNewSessionHDR();
+    void slotSaveSessionHDR();
+    void slotSaveSessionAsHDR();
+    void slotLoadMultipleSessions();
 
 private:
-    // The exit question, asked once when the user closes the scanning window; "Yes" saves the
-    // job. The window's own close in the destructor asks nothing: the question goes first.
-    void askToSaveJobBeforeExit();
-    void dropExitQuestion();
-    // A name the user typed that may become a job file; refused names are reported.
-    bool isAcceptableJobName(const QString& name);
-    bool saveJobFile(QString name, bool inBackground);
-    void finishJobSaving(bool success);
-    void startNewJob();
-    void loadJobFile(const QString& name);
-    void loadNextJobFile(const QString& name);
-    void loadJobFileList();
-    void startJobFileLoader(const QString& name);
-    // The job menus go to the open job manager, as the mode has them.
-    void giveJobMenusToJobManager();
-    void clearJobAndPreview();
-    void restoreBusyCursor();
-    void setBusyCursor();
-    // Clears the workers' flag and waits until every job-file worker thread has ended.
-    void stopXmlWorkers();
-
-    std::unique_ptr<QMenu> mSessionMenu;
-    std::unique_ptr<QMenu> mLoadSessionMenu;
-    std::unique_ptr<QMenu> mDeleteSessionMenu;
-    // The first name is loading or next; the flag, the pending "new" and the job manager are
-    // those of the frame-set block.
-    QStringList mPendingSessionNames;
-    int mBusyCursors = 0;
-    // A job file is being written in the background; what waits for it runs when it ends.
-    bool mSessionSaverRunning = false;
-    QList<QPointer<QThread>> mXmlThreads;
+    std::unique_ptr<CqvPreviewUIJobs> mJobs;
 
     // ---- web export: CqvPreviewUIWebExport ----
 public:
@@ -920,10 +714,7 @@ private:
     // ---- the workflow wizard: CqvPreviewUIWorkflow ----
 public:
     CqvPreviewUIWorkflow& workflow() const { return *mWorkflow; }
-    // The operation and dock state the wizard's steps read and mark.
-    bool isPrescanRunning() const { return mPrescanRunning; }
-    bool isPreviewZoomed() const { return mPreviewZoomed; }
-    bool isScanCancelled() const { return mScanCancelled; }
+    // The dock state the wizard's steps read and mark.
     bool isIQLROpenedBeforeHold() const { return mIQLROpenedBeforeHold; }
     void setIQLRDialogShown(bool shown) { mIQLRDialogShown = shown; }
 

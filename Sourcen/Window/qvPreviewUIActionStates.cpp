@@ -15,6 +15,8 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvLightTableLink.h"
@@ -28,14 +30,14 @@
 
 void CqvPreviewUI::setPrescanRunning(bool running)
 {
-    mPrescanRunning = running;
+    mOperationState->recordPrescanRunning(running);
     mWorkflow->runPostponedStepAfterPrescan();
     updateOriginalGUIstate();
 }
 
 void CqvPreviewUI::setPreviewZoomed(bool zoomed)
 {
-    mPreviewZoomed = zoomed;
+    mOperationState->recordPreviewZoomed(zoomed);
     updateOriginalGUIstate();
 }
 
@@ -49,16 +51,16 @@ void CqvPreviewUI::updateOriginalGUIstate()
         if (!button) button = toolButtonOfAction(cancel);
         if (button) {
             // One button carries both: the action that fits the prescan's state is its default.
-            QAction* wanted = mPrescanRunning ? cancel : start;
-            QAction* other = mPrescanRunning ? start : cancel;
+            QAction* wanted = mOperationState->isPrescanRunning() ? cancel : start;
+            QAction* other = mOperationState->isPrescanRunning() ? start : cancel;
             if (button->defaultAction() != wanted) {
                 button->removeAction(other);
                 button->setDefaultAction(wanted);
             }
         }
-        start->setEnabled(!mPrescanRunning && !mScannerBlocked && !wizard);
-        cancel->setEnabled(mPrescanRunning);
-        mUi.actionFocusManual->setEnabled(!mPrescanRunning);
+        start->setEnabled(!mOperationState->isPrescanRunning() && !mOperationState->isScannerBlocked() && !wizard);
+        cancel->setEnabled(mOperationState->isPrescanRunning());
+        mUi.actionFocusManual->setEnabled(!mOperationState->isPrescanRunning());
     } else {
         qvDebug("CqvPreviewUI::updateOriginalGUIstate : Error: Cannot get actionPrescanCancel or actionPrescanStart!");
     }
@@ -67,8 +69,8 @@ void CqvPreviewUI::updateOriginalGUIstate()
 
     if (isInitialised()) setZoomRange();
 
-    const bool idle = !mPrescanRunning && !mScannerBlocked && !wizard;
-    const bool frameCommands = idle && !mPreviewZoomed;
+    const bool idle = !mOperationState->isPrescanRunning() && !mOperationState->isScannerBlocked() && !wizard;
+    const bool frameCommands = idle && !mOperationState->isPreviewZoomed();
     for (QAction* action : {mUi.actionFrameDuplicate, mUi.actionFrameDelete, mUi.actionFrameDeleteAll,
              mUi.actionFrameResetAll, mUi.actionMaximiseScanframe, mUi.actionFlipOrientation,
              mUi.actionSelectNextScanframe, mUi.actionSelectPreviousScanframe, mUi.actionSaveAsHotFolderSettings})
@@ -83,7 +85,7 @@ void CqvPreviewUI::updateOriginalGUIstate()
 
     if (mPosNegToolButton && mOriginalToolButton) {
         const bool lightTable = CqvLightTableLink::isShown();
-        const bool free = !mPrescanRunning && !mPreviewZoomed && !mScannerBlocked && !wizard
+        const bool free = !mOperationState->isPrescanRunning() && !mOperationState->isPreviewZoomed() && !mOperationState->isScannerBlocked() && !wizard
             && !(NqvSystem::isImageFileMode() && lightTable);
         mPosNegToolButton->setEnabled(free);
         mOriginalToolButton->setEnabled(free);
@@ -93,7 +95,7 @@ void CqvPreviewUI::updateOriginalGUIstate()
         qvDebug("CqvPreviewUI::updateOriginalGUIstate: Error: mPosNegToolButton or mOriginallToolButton is not defined!");
     }
     // Nothing runs any more: the status dock's message and its scanner picture stop.
-    if (!mPrescanRunning && !mScannerBlocked && mStatusDock && mStatusWidget) mStatusWidget->showMessage(false, QString());
+    if (!mOperationState->isPrescanRunning() && !mOperationState->isScannerBlocked() && mStatusDock && mStatusWidget) mStatusWidget->showMessage(false, QString());
     mWorkflow->continueWorkflowAfterOperation();
 }
 
@@ -161,7 +163,7 @@ void CqvPreviewUI::syncFilterActions()
         }
     }
     // An IT8 or printer calibration holds its own actions.
-    const bool calibration = mScannerOperationRunning;
+    const bool calibration = mServices->isScannerOperationRunning();
     for (QAction* action : {mUi.actionIT8Calibration, mUi.actionIT8AdvancedSingle, mUi.actionIT8AdvancedMulti})
         action->setEnabled(!wizard && !calibration);
     mUi.actionIT8AdvancedMulti->setVisible(isTransparencyAvailable());

@@ -19,6 +19,7 @@
 #include "Window/qvMaskAndLayerWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIServices.h"
 #include "Window/qvPreviewUI_actions.h"
 
 #include <QtCore/QRegularExpression>
@@ -343,10 +344,10 @@ void CqvPreviewUI::slotMZWR()
     const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     if (!doMZWRDialog()) return;
     // The values the grey frame had before it was scanned in colour come back once.
-    if (!mSavedMZWRParameters.isEmpty()) {
+    if (!mServices->getSavedMZWRParameters().isEmpty()) {
         if (CqvScanFrame* front = getFrontFrame())
-            front->sendParamsToFilter(CqvQString(QStringLiteral("qvMzwr")), mSavedMZWRParameters);
-        mSavedMZWRParameters.clear();
+            front->sendParamsToFilter(CqvQString(QStringLiteral("qvMzwr")), mServices->getSavedMZWRParameters());
+        mServices->clearSavedMZWRParameters();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "Window/qvMaskAndLayerWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
@@ -175,7 +176,7 @@ void CqvPreviewUI::updateIQLRActionVisibility()
     const int mode = mWorkflow->getWorkflowColorMode();
     const bool wizardHides = CqvSingleton<CqvRWSOptions>::instance().isActive()
         && mWorkflow->getWorkflowSourceMode() == 3 && (mode == 5 || mode == 6 || mode == 9);
-    mUi.actionFilteriQLR->setVisible(mCapabilities.infrared && !wizardHides);
+    mUi.actionFilteriQLR->setVisible(mOperationState->getCapabilities().infrared && !wizardHides);
 }
 
 void CqvPreviewUI::updateQuorraColorActions()
@@ -184,7 +185,7 @@ void CqvPreviewUI::updateQuorraColorActions()
     if (!mColorModeToolButton) return;
     const int launcher = CqvSingleton<CqvFilterOptions>::instance().getLauncherKind();
     const QList<QAction*> quorra {mUi.actionColor64Quorra, mUi.actionColor32Quorra};
-    if (mCapabilities.infrared && (launcher == EqvLauncherNone || launcher == EqvLauncherAutoScan))
+    if (mOperationState->getCapabilities().infrared && (launcher == EqvLauncherNone || launcher == EqvLauncherAutoScan))
         mColorModeToolButton->addActions(quorra);
     else
         for (QAction* action : quorra) mColorModeToolButton->removeAction(action);

@@ -9,6 +9,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvFrameFindingLink.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIFrameFinding.h"
 
 namespace {
 
@@ -19,16 +20,16 @@ public:
     {
         return window->getPreviewArea();
     }
-    bool isIT8FrameFinding(const CqvPreviewUI* window) const override { return window->isIT8FrameFinding(); }
+    bool isIT8FrameFinding(const CqvPreviewUI* window) const override { return window->frameFinding().isIT8FrameFinding(); }
     QWidget* mainWidget(const CqvPreviewUI* window) const override { return window->getMainWidget(); }
     void showStatusMessage(CqvPreviewUI* window, const QString& text) override
     {
-        window->showStatusMessage(text);
+        window->frameFinding().showStatusMessage(text);
     }
     void deliverFrames(CqvPreviewUI* window, const QVector<CqvRotatedRectD>& rects,
         CqvScanFrame* templateFrame, bool first) override
     {
-        window->slotAllFrameFinderFinished(rects, templateFrame, first);
+        window->frameFinding().slotAllFrameFinderFinished(rects, templateFrame, first);
     }
     bool storedGeometry(const CqvPreviewUI* window, const QString& name, QRect& geometry) const override
     {

@@ -5,6 +5,7 @@
 
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIJobs.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSaveFile.h"
@@ -87,11 +88,6 @@ bool CqvPreviewUIFrameSets::isValidSettingName(const QString& name)
     return rule.match(name).hasMatch();
 }
 
-CqvJobManagerUI* CqvPreviewUI::getJobManagerUI() const
-{
-    return mJobManagerUI.data();
-}
-
 void CqvPreviewUIFrameSets::removeNamedEntry(const QString& name, std::initializer_list<QMenu*> menus)
 {
     for (QMenu* menu : menus) {
@@ -129,8 +125,7 @@ void CqvPreviewUI::startWorkerThread(QObject* worker, const char* startSlot, con
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     // The window waits for these threads before it goes: the workers hold its flag's address
     // and a frame-set saver reads the window's frames.
-    mXmlThreads.removeAll(QPointer<QThread>());
-    mXmlThreads.append(QPointer<QThread>(thread));
+    jobs().trackWorkerThread(thread);
     thread->start(QThread::InheritPriority);
 }
 

@@ -18,6 +18,8 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvScrollableFilterToolBar.h"
 
 #include <QtGui/QIcon>
@@ -68,7 +70,7 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
             frame->getFilmType() == CqvScanFrameInfo::kFilmKodachrome);
     syncFilterActions();
     syncColorCorrectionActions();
-    if (mCapabilities.multipleExposure) slotUpdateDeepstackAction();
+    if (mOperationState->getCapabilities().multipleExposure) slotUpdateDeepstackAction();
 
     if (toolButtonOfAction(mUi.actionFocusNone)) {
         updateFocusButton();
@@ -82,7 +84,7 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
                 frame->setAutoFocusToCentre(1, false);
         }
     }
-    updateInputProfileStatus();
+    mServices->updateInputProfileStatus();
     slotSyncFilterActionButtons();
     connect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, this, &CqvPreviewUI::slotSyncFilterActionButtons,
         Qt::UniqueConnection);
@@ -167,9 +169,9 @@ void CqvPreviewUI::syncWithLightTable()
         // manager's windows stay as they are with what they hold. While the light table shows,
         // the tool area they sit in stays enabled too (every other panel in it is disabled one
         // by one); once it hides, the area is enabled with the rest.
-        if (mJobManagerUI)
-            for (QWidget* jobs : {static_cast<QWidget*>(mJobManagerUI->getDock()),
-                     static_cast<QWidget*>(mJobManagerUI->getCopyPasteDock())}) {
+        if (getJobManagerUI())
+            for (QWidget* jobs : {static_cast<QWidget*>(getJobManagerUI()->getDock()),
+                     static_cast<QWidget*>(getJobManagerUI()->getCopyPasteDock())}) {
                 if (!jobs) continue;
                 panelExceptions.append(jobs);
                 panelExceptions += jobs->findChildren<QWidget*>();

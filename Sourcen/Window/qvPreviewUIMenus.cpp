@@ -2,6 +2,9 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIFrameSets.h"
 #include "Window/qvPreviewUIOpen.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIFrameFinding.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
@@ -46,44 +49,13 @@ void removeAllActions(QWidget* widget)
     for (QAction* action : widget->actions()) widget->removeAction(action);
 }
 
-// A stored value of a capability, or 0 when it lies outside [0, maximum].
-int boundedCapability(const CqvParameterSet& set, const char* key, int maximum, const char* warning)
-{
-    int value = 0;
-    set.getValue(key, value);
-    if (value < 0 || value > maximum) {
-        qvDebug("%s", warning);
-        return 0;
-    }
-    return value;
-}
 } // namespace
 
 // ---- scanner capabilities and mode buttons ----
 
 void CqvPreviewUI::setScannerCaps(const CqvBitmapHead& description, const SqvScannerCaps& caps)
 {
-    mDescription = description;
-    const CqvParameterSet& set = description.getParameterSet();
-    SCapabilities read;
-    double maxExposure = 0.0;
-    set.getValue("MaxExposure", maxExposure);
-    if (maxExposure < 0.0 || maxExposure > 4.0) {
-        qvDebug("GqvParam_Warning: qvPreviewUI::setScannerCaps error: dskFactor input not valid!");
-        maxExposure = 0.0;
-    }
-    read.multipleExposure = maxExposure > 1.0;
-    options().setScannerSupportsDeepstack(read.multipleExposure);
-    set.getValue("ScanModeSupportsIR", read.infrared);
-    options().setScanModeSupportsIR(read.infrared);
-    set.getValue("canScanIRWithoutRGB", read.infraredWithoutRGB);
-    read.autoFocusKind = boundedCapability(
-        set, "HasAutoFocus", 2, "GqvParam_Warning: CqvPreviewUI::setScannerCaps error: hasAF input not valid!");
-    read.focusValueReadable = boundedCapability(
-        set, "HasGetSetFocusVal", 1, "GqvParam_Warning: CqvPreviewUI::setScannerCaps error: hasGSF input not valid!");
-    set.getValue("VendorAndScannerID", read.scannerId);
-    mCapabilities = read;
-    mCaps = caps;
+    mOperationState->readScannerCaps(description, caps);
     buildFilterToolBar();
 }
 
@@ -155,7 +127,7 @@ void CqvPreviewUI::fillColorModeButton(QToolButton* button)
     if (launcher != EqvLauncherTwain) button->addActions({mUi.actionColor48, mUi.actionColor16});
     if (launcher == EqvLauncherNone || launcher == EqvLauncherAutoScan) {
         button->addActions({mUi.actionColor48HDR, mUi.actionColor16HDR});
-        if (mCapabilities.infrared) button->addActions({mUi.actionColor64Quorra, mUi.actionColor32Quorra});
+        if (mOperationState->getCapabilities().infrared) button->addActions({mUi.actionColor64Quorra, mUi.actionColor32Quorra});
     }
     if (NqvSystem::isImageFileMode()) {
         const SqvSourceInfo* source = CqvSingleton<CqvGlobalFrameList>::instance().sourceInfo(-2);
@@ -167,7 +139,7 @@ void CqvPreviewUI::fillColorModeButton(QToolButton* button)
 
 void CqvPreviewUI::setOriginal(int originalType)
 {
-    mOriginal = originalType;
+    mOperationState->recordOriginal(originalType);
     if (!mOriginalToolButton) {
         qvDebug("CqvPreviewUI::setOriginal : Error: mOriginalToolButton is not defined!");
         return;
@@ -189,17 +161,16 @@ void CqvPreviewUI::setOriginal(int originalType)
     if (!film) mUi.actionposnegPositive->trigger();
 
     if (CqvPreviewArea* area = previewArea()) updateFindFramesActions(area->getAreaInches());
-    if (!NqvSystem::isImageFileMode()) mUi.actionFilteriQLR->setVisible(mCapabilities.infrared);
+    if (!NqvSystem::isImageFileMode()) mUi.actionFilteriQLR->setVisible(mOperationState->getCapabilities().infrared);
     if (mColorModeToolButton) fillColorModeButton(mColorModeToolButton);
-    mUi.actionFilterDSKToggle->setVisible(mCapabilities.multipleExposure);
+    mUi.actionFilterDSKToggle->setVisible(mOperationState->getCapabilities().multipleExposure);
     mUi.actionFilterDescreening->setVisible(!options().isTransparencyScanMode());
-    if (mFocusGroup) mFocusGroup->setVisible(mCapabilities.autoFocusKind != 0 || mCapabilities.focusValueReadable != 0);
+    if (mFocusGroup) mFocusGroup->setVisible(mOperationState->getCapabilities().autoFocusKind != 0 || mOperationState->getCapabilities().focusValueReadable != 0);
 }
 
 void CqvPreviewUI::setPosNeg(bool negative, bool kodachrome)
 {
-    mNegative = negative;
-    mKodachrome = kodachrome;
+    mOperationState->recordPosNeg(negative, kodachrome);
     if (!mPosNegToolButton) {
         qvDebug("CqvPreviewUI::setPosNeg : Error: mPosNegToolButton is not defined!");
         return;
@@ -230,8 +201,8 @@ void CqvPreviewUI::syncOstrelColorModes()
 
 void CqvPreviewUI::applyRecordedModes()
 {
-    setOriginal(mOriginal);
-    setPosNeg(mNegative, mKodachrome);
+    setOriginal(mOperationState->getOriginal());
+    setPosNeg(mOperationState->isNegative(), mOperationState->isKodachrome());
     if (const CqvScanFrame* frame = getFrontFrame()) {
         const int channels = frame->getColorMode() == EqvColorMode_Gray || frame->getColorMode() == EqvColorMode_GrayIR ? 1 : 3;
         setScanType(channels, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR());
@@ -359,7 +330,7 @@ void CqvPreviewUI::syncMenuBar()
             }
             tools->addMenu(scanner);
         }
-        const int id = mCapabilities.scannerId;
+        const int id = mOperationState->getCapabilities().scannerId;
         if (id == 2954120) mUi.actionScannerCalibrate->setText(tr("Calibrate CCD..."));
         if (id == 1707936 || id == 1708936 || id == 1711936 || id == 1712936 || id == 2954120)
             tools->addAction(mUi.actionScannerCalibrate);
@@ -425,7 +396,7 @@ void CqvPreviewUI::buildFrameMenu()
     } else {
         // Image files keep their jobs in the frame menu; later refills reuse the same menu, so
         // the entry added below stays current.
-        fillJobMenu();
+        jobs().fillJobMenu();
     }
 
     mFrameSettingsMenu.reset(new QMenu(tr("Frame settings", "Menu to manipulate image Settings")));
@@ -445,7 +416,7 @@ void CqvPreviewUI::buildFrameMenu()
 
     frameMenu->addMenu(mFrameSettingsMenu.get());
     frameMenu->addMenu(mFrameSetMenu.get());
-    if (imageFiles && mSessionMenu) frameMenu->addMenu(mSessionMenu.get());
+    if (imageFiles && jobs().getSessionMenu()) frameMenu->addMenu(jobs().getSessionMenu());
     frameMenu->addSeparator();
     if (options().isFrameDuplicationAvailable()) frameMenu->addAction(mUi.actionFrameDuplicate);
     mOwnedFindFramesMenu.reset(createFindFramesMenu(area ? area->getAreaInches() : CqvRectD()));
@@ -526,11 +497,11 @@ void CqvPreviewUI::updateFindFramesActions(const CqvRectD& fullScanArea)
     if (!area || !getFrontFrame()) return;
     // The entries are offered exactly where the search itself will run: in a transparency mode,
     // or on a prescan that the program's maker note marks as a raw scan.
-    const bool applicable = isFrameFindingPrescanForHolder();
+    const bool applicable = frameFinding().isFrameFindingPrescanForHolder();
     const bool holderScanner = CqvFilmHolder::isFilmScannerId();
-    std::unique_ptr<CqvHolderCoordinates> coordinates(createHolderCoordinates());
+    std::unique_ptr<CqvHolderCoordinates> coordinates(frameFinding().createHolderCoordinates());
     if (coordinates)
-        giveShownAreaToHolder(coordinates.get(),
+        frameFinding().giveShownAreaToHolder(coordinates.get(),
             NqvSystem::isImageFileMode() && coordinates->scannerId() == 1712936);
     const auto hasFrames = [&](bool (CqvHolderCoordinates::*type)() const) {
         return coordinates && ((*coordinates).*type)();

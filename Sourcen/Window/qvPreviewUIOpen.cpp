@@ -3,6 +3,7 @@
 #include "Window/qvPreviewUIOpen.h"
 
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIServices.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSaveFile.h"
@@ -297,7 +298,7 @@ void CqvPreviewUIOpen::slotOpenFileListHDR(QStringList filePaths)
     }
     if (mUI.getJobManagerUI()) {
         mUI.getJobManagerUI()->setListActive(true);
-        mUI.getJobManagerUI()->setEditingLocked(mUI.isScannerOperationRunning());
+        mUI.getJobManagerUI()->setEditingLocked(mUI.services().isScannerOperationRunning());
     }
     mUI.ui().actionZRX->setEnabled(true);
 }

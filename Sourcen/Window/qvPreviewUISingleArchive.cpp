@@ -5,6 +5,8 @@
 #include "Window/qvPreviewUISingleArchive.h"
 
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIFrameFinding.h"
+#include "Window/qvPreviewUIJobs.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -102,7 +104,7 @@ int CqvPreviewUISingleArchive::activateFrameFindingAction(int n)
     mActivatingForSAC = true;
     action->trigger();
     mActivatingForSAC = false;
-    return mUI.getFilmHolder() ? mUI.getFilmHolder()->frameCount() : 0;
+    return mUI.frameFinding().getFilmHolder() ? mUI.frameFinding().getFilmHolder()->frameCount() : 0;
 }
 
 // ---- file size and resolution of one run ----
@@ -147,7 +149,7 @@ void CqvPreviewUISingleArchive::sacHolderFrameGeometry(
     const CqvPreviewArea* area = mUI.getPreviewArea();
     if (holderType < 0 || !area) return;
     const std::unique_ptr<CqvFilmHolder> holder(
-        mUI.makeScannerFilmHolder(area->getScannerHelper().getModelId(), 0));
+        mUI.frameFinding().makeScannerFilmHolder(area->getScannerHelper().getModelId(), 0));
     holder->setHolderType(holderType);
     const CqvSizeT<int> mm = holder->getFrameSize();
     if (mm.width <= 0 || mm.height <= 0) return;
@@ -317,7 +319,7 @@ void CqvPreviewUISingleArchive::slotShowSACDialog(bool error)
 
 void CqvPreviewUISingleArchive::slotSACDialogWillClose(QRect geometry)
 {
-    mUI.storeWindowGeometry(kSACDialogId, geometry);
+    mUI.jobs().storeWindowGeometry(kSACDialogId, geometry);
 }
 
 void CqvPreviewUISingleArchive::startSACMode()
@@ -338,7 +340,7 @@ void CqvPreviewUISingleArchive::showSACDialog(bool error)
     if (mSACDialog) return;
     // The dialog deletes itself when it is closed; the guard sees that.
     QPointer<CqvSACDialog> dialog = new CqvSACDialog(&mUI, error);
-    dialog->setGeometry(mUI.windowGeometry(kSACDialogId, kSACDialogSize));
+    dialog->setGeometry(mUI.jobs().windowGeometry(kSACDialogId, kSACDialogSize));
     // The dialog may have made these itself; unique, so that each reaches its slot once.
     connect(dialog.data(), &CqvSACDialog::signalWillClose, this,
         &CqvPreviewUISingleArchive::slotSACDialogWillClose, Qt::UniqueConnection);

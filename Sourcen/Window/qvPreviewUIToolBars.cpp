@@ -10,6 +10,7 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOpen.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Window/qvSpacerToolBar.h"
 #include "Preview/qvPreviewArea.h"
@@ -235,7 +236,7 @@ QToolBar* CqvPreviewUI::buildFilterToolBar()
         else
             bar->addFilterAction(mUi.actionFilterPLIX);
         if (!ostrel && !transparency) bar->addFilterAction(mUi.actionFilterDescreening);
-        if (mCapabilities.multipleExposure) bar->addFilterAction(mUi.actionFilterDSKToggle);
+        if (mOperationState->getCapabilities().multipleExposure) bar->addFilterAction(mUi.actionFilterDSKToggle);
         bar->addFilterSeparator();
 
         if (!ostrel) {
@@ -263,8 +264,8 @@ QToolBar* CqvPreviewUI::buildFilterToolBar()
         }
         bar->addFilterAction(mUi.actionPaginor);
 
-        const bool focusButton = mCapabilities.autoFocusKind != 0 || mCapabilities.focusValueReadable != 0;
-        if (mCaps.flagA || mCaps.multiImageType != 0 || mCaps.flagB || mCaps.flagC || focusButton)
+        const bool focusButton = mOperationState->getCapabilities().autoFocusKind != 0 || mOperationState->getCapabilities().focusValueReadable != 0;
+        if (mOperationState->getScannerCaps().flagA || mOperationState->getScannerCaps().multiImageType != 0 || mOperationState->getScannerCaps().flagB || mOperationState->getScannerCaps().flagC || focusButton)
             bar->addFilterSeparator();
         if (focusButton) {
             auto* focus = new QToolButton;
@@ -278,10 +279,10 @@ QToolBar* CqvPreviewUI::buildFilterToolBar()
         if (mFocusGroup) mFocusGroup->setVisible(focusButton);
         updateFocusButton();
 
-        if (mCaps.flagA) bar->addFilterAction(mUi.actionEject);
-        if (mCaps.multiImageType > 1) bar->addFilterAction(mUi.actionOverview);
-        if (mCaps.flagB) bar->addFilterAction(mUi.actionLoad);
-        if (mCaps.flagC) bar->addFilterAction(mUi.actionPrevious);
+        if (mOperationState->getScannerCaps().flagA) bar->addFilterAction(mUi.actionEject);
+        if (mOperationState->getScannerCaps().multiImageType > 1) bar->addFilterAction(mUi.actionOverview);
+        if (mOperationState->getScannerCaps().flagB) bar->addFilterAction(mUi.actionLoad);
+        if (mOperationState->getScannerCaps().flagC) bar->addFilterAction(mUi.actionPrevious);
     }
 
     mFilterSpacers->adjustSize();
@@ -319,7 +320,7 @@ void CqvPreviewUI::refreshZoomButton()
     if (!button) return;
     // Disabling the group re-labels the button with the action's text; the zoom scale stays.
     const QString text = button->text();
-    emit signalSetZoomGroupDisabled(mPrescanRunning);
+    emit signalSetZoomGroupDisabled(mOperationState->isPrescanRunning());
     button->setText(text);
 }
 

@@ -3,6 +3,10 @@
 #include "Window/qvPreviewUIOpen.h"
 #include "Window/qvPreviewUISingleArchive.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIFrameFinding.h"
+#include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIServices.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvPreferences.h"
@@ -97,7 +101,7 @@ CqvPreviewUI::~CqvPreviewUI()
         qvDebug("Waiting for xml session modfier to finish");
         QThread::msleep(1000);
     }
-    stopXmlWorkers();
+    mJobs->stopXmlWorkers();
     // The area outlives the window: it lets go of the widget and the densitometer panel that
     // close with the window before they go, so no paint or reading reaches them on the way.
     if (CqvPreviewArea* area = previewArea()) {
@@ -109,8 +113,8 @@ CqvPreviewUI::~CqvPreviewUI()
     if (mMainFloater) {
         // Written while the job manager is still open, so that the next start reopens it.
         saveWindowPreferences();
-        if (mJobManagerUI) slotCloseJobManagerDW(QStringLiteral("JobManager"), -1);
-        dropExitQuestion();
+        if (mJobs->getJobManagerUI()) mJobs->slotCloseJobManagerDW(QStringLiteral("JobManager"), -1);
+        mJobs->dropExitQuestion();
         mMainFloater->close();
         delete mMainFloater;
         mMainFloater = nullptr;
@@ -199,10 +203,10 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mSingleArchive->connectSingleArchiveSignals();
     // Each frame of a loaded job is one step on the job manager's progress bar.
     if (NqvSystem::isImageFileMode())
-        connect(&CqvSingleton<CqvGlobalFrameList>::instance(), &CqvGlobalFrameList::signalFrameAdded, this,
-            &CqvPreviewUI::slotUpdateJobManagerProgress, Qt::UniqueConnection);
+        connect(&CqvSingleton<CqvGlobalFrameList>::instance(), &CqvGlobalFrameList::signalFrameAdded, mJobs.get(),
+            &CqvPreviewUIJobs::slotUpdateJobManagerProgress, Qt::UniqueConnection);
     std::vector<int> modes = scanModes;
-    if (modes.empty()) mDescription.getParameterSet().getValue("ScannerModes", modes);
+    if (modes.empty()) mOperationState->getScannerDescription().getParameterSet().getValue("ScannerModes", modes);
     mWorkflow->fillRoutewiseSources(modes);
     mWorkflow->fillRoutewiseDestMenu();
     syncMenus(modes);
@@ -564,7 +568,7 @@ void CqvPreviewUI::connectActions()
     connect(mUi.actionLightOff, &QAction::triggered, this, [this] { if (CqvPreviewArea* area = previewArea()) (new CqvFullscreenMode(EqvFullscreenMode_LightsOff, area, QString(), CqvBitmapHead(), QString(), 0, getStatusWidget()))->startLightsOff(); });
     // The full-screen view of the front frame; nothing during a prescan.
     connect(mUi.actionFullscreen, &QAction::triggered, this, [this] {
-        if (mPrescanRunning) return;
+        if (mOperationState->isPrescanRunning()) return;
         if (CqvPreviewManager* manager = previewManager()) manager->openFullscreenMode();
     });
 }
@@ -631,7 +635,7 @@ void CqvPreviewUI::showScannerStatusDock()
     connect(mStatusDock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUI::slotCloseScannerProgressDW);
     mMainFloater->addDockWidget(mStatusDock);
     if (CqvPreviewArea* area = previewArea()) area->getDialogList().registerDockWidget(QStringLiteral("Scanner Status"), mStatusDock);
-    showStatusDock(title);
+    mOperationState->showStatusDock(title);
 }
 
 void CqvPreviewUI::slotCloseScannerProgressDW(QString, int)
@@ -646,7 +650,8 @@ void CqvPreviewUI::slotShowScannerProgressDW()
         mStatusDock->setFloating(false);
         mStatusDock->show();
     }
-    showStatusDock(mStatusDockTitle.isEmpty() ? tr("Scanner Status") : mStatusDockTitle);
+    const QString title = mOperationState->getStatusDockTitle();
+    mOperationState->showStatusDock(title.isEmpty() ? tr("Scanner Status") : title);
 }
 
 void CqvPreviewUI::saveWindowPreferences()
@@ -660,7 +665,7 @@ void CqvPreviewUI::saveWindowState()
     // The group also holds the full-screen view's keys: they stay as they are.
     CqvPreferences& preferences = CqvSingleton<CqvPreferences>::instance();
     CqvParameterSet set = preferences.readGroup("PreviewUI");
-    set.setValue("WasJobManagerOpen", mJobManagerOpenAtClose.value_or(!mJobManagerUI.isNull()));
+    set.setValue("WasJobManagerOpen", mJobs->isJobManagerToReopen());
     if (const auto* preview = mDocumentWindow
             ? mDocumentWindow->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG"))
             : nullptr) {
@@ -695,12 +700,10 @@ void CqvPreviewUI::setEnabledIfThere(const char* toolButton, bool enabled) const
 
 void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
 {
-    mOperationStateKnown = true;
-    mOperationRunning = running;
-    mBatchOperationRunning = batchRunning;
+    mOperationState->recordRunningOperation(running, batchRunning);
     const bool imageFiles = NqvSystem::isImageFileMode();
     CqvPreviewArea* area = previewArea();
-    const bool processing = getProcessingState() != 0;
+    const bool processing = mOperationState->getProcessingState() != 0;
     const bool busy = imageFiles ? processing : (running || processing);
     if (batchRunning)
         mScanActions->setEnabled(!busy);
@@ -722,7 +725,7 @@ void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
     const auto enable = [](QActionGroup* group, bool enabled) {
         if (group) group->setEnabled(enabled);
     };
-    const bool originalFree = !busy && !mPrescanRunning && !mPreviewZoomed && !mScannerBlocked && !workflowActive();
+    const bool originalFree = !busy && !mOperationState->isPrescanRunning() && !mOperationState->isPreviewZoomed() && !mOperationState->isScannerBlocked() && !workflowActive();
     enable(mPosNegGroup, originalFree);
     enable(mOriginalGroup, originalFree);
     setEnabledIfThere("main_posneg_TBN", originalFree);
@@ -740,8 +743,8 @@ void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
     mUi.actionShow_Jobs->setEnabled(!busy);
     if (imageFiles) mUi.actionShow_Jobs_ZRX->setEnabled(!busy);
     mUi.actionWorkflowActivate->setEnabled(!busy && !lightTableShown);
-    if (mJobManagerUI && processing) mJobManagerUI->setOperationRunning(busy);
-    if (mJobManagerUI) mJobManagerUI->setPreviewBusy(busy);
+    if (getJobManagerUI() && processing) getJobManagerUI()->setOperationRunning(busy);
+    if (getJobManagerUI()) getJobManagerUI()->setPreviewBusy(busy);
     enable(mFocusGroup, !busy);
     slotUpdateFilterToolBar();
 }
@@ -758,9 +761,8 @@ void CqvPreviewUI::slotAdaptForRunningOperation(bool operationRunning, int opera
 void CqvPreviewUI::slotAdaptForThumbnailScan(bool scanRunning)
 {
     adaptForRunningOperation(scanRunning, true);
-    if (scanRunning != mScannerBlocked || mScanCancelled) {
-        mScannerBlocked = scanRunning;
-        mScanCancelled = false;
+    if (scanRunning != mOperationState->isScannerBlocked() || mOperationState->isScanCancelled()) {
+        mOperationState->recordScannerBlocked(scanRunning, false);
         updateOriginalGUIstate();
         adaptForRunningOperation(scanRunning, options().getFramesInRun() > 1);
     }
@@ -768,9 +770,8 @@ void CqvPreviewUI::slotAdaptForThumbnailScan(bool scanRunning)
 
 void CqvPreviewUI::slotSetScannerBlocked(bool blocked, bool cancelled)
 {
-    if (blocked == mScannerBlocked && cancelled == mScanCancelled) return;
-    mScannerBlocked = blocked;
-    mScanCancelled = cancelled;
+    if (blocked == mOperationState->isScannerBlocked() && cancelled == mOperationState->isScanCancelled()) return;
+    mOperationState->recordScannerBlocked(blocked, cancelled);
     updateOriginalGUIstate();
     adaptForRunningOperation(blocked, options().getFramesInRun() > 1 && !cancelled);
 }

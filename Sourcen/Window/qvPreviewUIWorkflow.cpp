@@ -18,6 +18,8 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIJobs.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QAction>
@@ -134,7 +136,7 @@ void CqvPreviewUIWorkflow::buildWorkflowActions()
     };
 
     if (source >= 3 && source <= 5) {
-        bool multipleExposure = mUI.getCapabilities().multipleExposure;
+        bool multipleExposure = mUI.operationState().getCapabilities().multipleExposure;
         if (!multipleExposure)
             if (CqvPreviewManager* manager = mUI.getPreviewManager())
                 multipleExposure = maximumExposure(manager->getScannerDescription().getParameterSet()) > 1.0;
@@ -228,7 +230,7 @@ QAction* CqvPreviewUIWorkflow::originalActionForSourceMode() const
     }
     if (options().getOstrelModeUI()) {
         std::vector<int> modes;
-        mUI.getScannerDescription().getParameterSet().getValue("ScannerModes", modes);
+        mUI.operationState().getScannerDescription().getParameterSet().getValue("ScannerModes", modes);
         if (std::find(modes.begin(), modes.end(), 3) != modes.end())
             return mUI.ui().actionOriginalWideTransparency;
     }
@@ -329,7 +331,7 @@ void CqvPreviewUIWorkflow::slotActivateWorkflow(bool activate, bool initial)
                 && askWorkflowQuestion(mUI.getDialogParent(), CqvPreviewUI::tr("Save current Job?"),
                     CqvPreviewUI::tr("Do you want to save current Job before switching to Routewise?"))) {
                 jobs.setSessionName(QString());
-                mUI.slotSaveSessionHDR(true);
+                mUI.jobs().slotSaveSessionHDR(true);
             }
             if (options().getVendorAndScannerID() == kOverviewFirstScanner
                 && !askWorkflowQuestion(mUI.getDialogParent(), CqvPreviewUI::tr("Switch to Routewise?"),
@@ -402,12 +404,12 @@ void CqvPreviewUIWorkflow::finishWorkflowSwitch(bool initial)
             // screen or web resolution that would surprise a normal scan.
             if (CqvScanFrame* frame = mUI.getFrontFrame(); frame && !initial && layout != 2 && layout != 3)
                 frame->setOutResDPI(area->getDefaultRes(), false);
-            if (mUI.isPreviewZoomed()) mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
+            if (mUI.operationState().isPreviewZoomed()) mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
         } else {
             area->deleteAllScanFrames(true);
             const bool defaultFrames = NqvSystem::isImageFileMode() || !selectOriginalForSourceMode();
             if (CqvFrameEditor* editor = area->getFrameEditor()) editor->setUIMode(layout, true);
-            if (mUI.isPreviewZoomed()) mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
+            if (mUI.operationState().isPreviewZoomed()) mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
             if (!mWorkflowPrescanDone) area->densitometers().deleteAllFixedDensitometers();
             setupWorkflowColorModes(true);
             mUI.applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);

@@ -17,6 +17,7 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIOperationState.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
@@ -90,7 +91,7 @@ void CqvPreviewUIWorkflow::setAllWorkflowActionsEnabled(bool on)
 void CqvPreviewUIWorkflow::removeDeepstackStepIfUnsupported()
 {
     const int at = workflowActionIndexOf(mUI.ui().actionFilterDSKToggle);
-    if (!mUI.getCapabilities().multipleExposure && at >= 0) {
+    if (!mUI.operationState().getCapabilities().multipleExposure && at >= 0) {
         if (QToolBar* bar = mUI.findDocumentToolBar("doc_workflow_TBR"))
             bar->removeAction(mUI.ui().actionFilterDSKToggle);
         mWorkflowActions.erase(mWorkflowActions.begin() + at);
@@ -338,7 +339,7 @@ bool CqvPreviewUIWorkflow::isFrameSmallInPreview() const
 {
     const CqvPreviewArea* area = mUI.getPreviewArea();
     const CqvScanFrame* frame = mUI.getFrontFrame();
-    if (mUI.isPreviewZoomed() || options().isFilmScanner() || !area || !frame) return false;
+    if (mUI.operationState().isPreviewZoomed() || options().isFilmScanner() || !area || !frame) return false;
     const double shown = areaOf(area->getVisibleAreaInches());
     return shown > 0.0 && areaOf(frame->getAreaInches().boundingRect()) <= kSmallFrameShare * shown;
 }
@@ -367,7 +368,7 @@ void CqvPreviewUIWorkflow::finishWorkflow()
         mUI.ui().actionWorkflowActivate->setChecked(false);
         return;
     }
-    if (mUI.isPreviewZoomed()) mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
+    if (mUI.operationState().isPreviewZoomed()) mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
     if (!mWorkflowActions.empty()) setWorkflowActionEnabled(mWorkflowActions.back(), false);
     mCurrentWorkflowActionIndex = 0;
     mVisibleWorkflowActionCount = 0;
@@ -422,7 +423,7 @@ void CqvPreviewUIWorkflow::slotWFBackwards()
 void CqvPreviewUIWorkflow::continueWorkflowAfterOperation()
 {
     if (!wizard().isActive()) return;
-    const bool idle = !mUI.isPrescanRunning() && !mUI.isScannerBlocked();
+    const bool idle = !mUI.operationState().isPrescanRunning() && !mUI.operationState().isScannerBlocked();
     mUI.ui().actionWorkflowStart->setEnabled(idle);
     mUI.ui().actionWorkflowBackwards->setEnabled(idle);
     if (!idle) return;
@@ -430,13 +431,13 @@ void CqvPreviewUIWorkflow::continueWorkflowAfterOperation()
     const uint count = uint(mWorkflowActions.size());
     // The prescan step's prescan has ended, or the final scan has (not cancelled).
     const bool prescanEnded = i >= 1 && i <= count && mWorkflowActions[i - 1] == mUI.ui().actionPrescanStart;
-    if (prescanEnded || (count > 0 && i == count && !mUI.isScanCancelled()))
+    if (prescanEnded || (count > 0 && i == count && !mUI.operationState().isScanCancelled()))
         mUI.ui().actionWorkflowStart->activate(QAction::Trigger);
 }
 
 void CqvPreviewUIWorkflow::runPostponedStepAfterPrescan()
 {
-    if (wizard().isActive() && mPostponedRWSAction && !mUI.isPrescanRunning()) {
+    if (wizard().isActive() && mPostponedRWSAction && !mUI.operationState().isPrescanRunning()) {
         QAction* action = mPostponedRWSAction;
         mPostponedRWSAction = nullptr;
         action->activate(QAction::Trigger);

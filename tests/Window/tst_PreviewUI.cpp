@@ -12,6 +12,8 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOpen.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvStatusWidget.h"
 #include "Window/qvWindowGeometryStore.h"
 #include "Options/qvFilterOptions.h"
@@ -420,7 +422,7 @@ TEST(PreviewUIOperationState, scannerBlockHoldsTheControlsAndARepeatedReleaseCha
     CqvPreviewUI& ui = fixture.ui;
     const Ui_qvPreviewUI_actions& a = ui.ui();
     ui.slotSetScannerBlocked(true, false);
-    EXPECT_TRUE(ui.isScannerBlocked());
+    EXPECT_TRUE(ui.operationState().isScannerBlocked());
     EXPECT_FALSE(a.actionPrescanStart->isEnabled());
     EXPECT_FALSE(a.actionOriginalTransparency->isEnabled());
     ui.slotSetScannerBlocked(false, false);
@@ -452,19 +454,19 @@ TEST(PreviewUIOperationState, theCommandsARunHoldsComeBackWhenTheProcessingState
             const Ui_qvPreviewUI_actions& a = ui.ui();
             ui.adaptForRunningOperation(false, false);
             ASSERT_TRUE(a.actionPrescanStart->isEnabled());
-            ui.setProcessingState(1);
+            ui.operationState().setProcessingState(1);
             ui.slotSetScannerBlocked(true, false);
             ui.slotSetScannerBlocked(false, false);
             EXPECT_FALSE(a.actionShow_Jobs->isEnabled());
             if (imageFiles) EXPECT_FALSE(a.actionColor48->isEnabled());
-            ui.setProcessingState(0);
+            ui.operationState().setProcessingState(0);
             EXPECT_TRUE(a.actionShow_Jobs->isEnabled());
             EXPECT_TRUE(a.actionWorkflowActivate->isEnabled());
             if (imageFiles) EXPECT_TRUE(a.actionColor48->isEnabled());
             // A batch taking the state holds them at once.
-            ui.setProcessingState(2);
+            ui.operationState().setProcessingState(2);
             EXPECT_FALSE(a.actionShow_Jobs->isEnabled());
-            ui.setProcessingState(0);
+            ui.operationState().setProcessingState(0);
         }
         NqvSystem::setImageFileMode(false);
     }
@@ -723,7 +725,7 @@ TEST(PreviewUIModeButtons, capabilityValuesOutsideTheirRangeCountAsAbsent)
             set.setValue("VendorAndScannerID", 0x80001);
         });
         CqvPreviewUI& ui = window.ui;
-        const CqvPreviewUI::SCapabilities& caps = ui.getCapabilities();
+        const CqvPreviewUIOperationState::SCapabilities& caps = ui.operationState().getCapabilities();
         EXPECT_EQ(caps.multipleExposure, c.multiple) << c.name;
         EXPECT_EQ(caps.autoFocusKind, c.af) << c.name;
         EXPECT_EQ(caps.focusValueReadable, c.gsf) << c.name;
@@ -1219,10 +1221,10 @@ TEST(PreviewUIServices, edgeCases)
     for (int scanMode : {2, 1}) {
         SCOPED_TRACE(scanMode);
         guard.o.setScanMode(scanMode);
-        ui.setScannerOperationRunning(true);
+        ui.services().setScannerOperationRunning(true);
         for (QAction* action : it8) EXPECT_FALSE(action->isEnabled());
         EXPECT_FALSE(a.actionPrinterCalibration->isEnabled());
-        ui.setScannerOperationRunning(false);
+        ui.services().setScannerOperationRunning(false);
         // A hidden action reads as disabled whatever it was set to.
         for (QAction* action : it8) EXPECT_EQ(action->isEnabled(), action->isVisible()) << action->objectName().toStdString();
         EXPECT_TRUE(a.actionIT8Calibration->isEnabled());
@@ -1233,32 +1235,32 @@ TEST(PreviewUIServices, edgeCases)
     QSignalSpy kodachrome(a.actionposnegKodachrome, &QAction::triggered);
     for (const auto& [scanMode, triggers] : {std::pair<int, int> {1, 0}, {2, 1}, {9, 2}}) {
         guard.o.setScanMode(scanMode);
-        ui.triggerKodachrome();
+        ui.services().triggerKodachrome();
         EXPECT_EQ(kodachrome.count(), triggers) << scanMode;
     }
 
     // Without a current frame nothing is saved or reset; the wizard off sends no step.
-    ui.saveMZWRParameters();
-    EXPECT_TRUE(ui.getSavedMZWRParameters().isEmpty());
+    ui.services().saveMZWRParameters();
+    EXPECT_TRUE(ui.services().getSavedMZWRParameters().isEmpty());
     QSignalSpy reset(&ui, &CqvPreviewUI::signalPictureSettingsReset);
     QSignalSpy step(&ui, &CqvPreviewUI::signalWFSim);
-    ui.resetPictureSettingsForHdrFrame();
-    ui.emitWFSimIfWorkflowActive();
+    ui.services().resetPictureSettingsForHdrFrame();
+    ui.services().emitWFSimIfWorkflowActive();
     EXPECT_EQ(reset.count(), 0);
     EXPECT_EQ(step.count(), 0);
 
     for (QAction* action : {a.actionFindFramesSlideHolder, a.actionFindFramesFilmstripHolder,
              a.actionFindFramesDia4x5iHolder, a.actionFindFramesSlide6cmHolder})
-        EXPECT_TRUE(ui.isHolderFrameFindingAction(action)) << action->objectName().toStdString();
+        EXPECT_TRUE(ui.services().isHolderFrameFindingAction(action)) << action->objectName().toStdString();
     for (QAction* action : {a.actionFindFramesSlide, a.actionFindAllFrames, static_cast<QAction*>(nullptr)})
-        EXPECT_FALSE(ui.isHolderFrameFindingAction(action));
+        EXPECT_FALSE(ui.services().isHolderFrameFindingAction(action));
 
-    ui.setFullscreenActionsEnabled(false);
+    ui.services().setFullscreenActionsEnabled(false);
     EXPECT_FALSE(a.actionFullscreen->isEnabled());
     EXPECT_FALSE(a.actionLightOff->isEnabled());
-    ui.setFullscreenActionsEnabled(true);
+    ui.services().setFullscreenActionsEnabled(true);
     EXPECT_TRUE(a.actionFullscreen->isEnabled());
-    ui.disablePaginorAction();
+    ui.services().disablePaginorAction();
     EXPECT_FALSE(a.actionPaginor->isEnabled());
 }
 
@@ -1278,11 +1280,11 @@ TEST(PreviewUIServices, selectingAJobListSourceChangesOnlyAnotherOne)
     const QString first = list.entryAt(0)->getJobName();
     const QString second = list.entryAt(1)->getJobName();
     list.setCurrentJobName(first);
-    ui.selectGlobalFrameListSource(0);
-    ui.selectGlobalFrameListSource(5);
-    ui.selectGlobalFrameListSource(-1);
+    ui.services().selectGlobalFrameListSource(0);
+    ui.services().selectGlobalFrameListSource(5);
+    ui.services().selectGlobalFrameListSource(-1);
     EXPECT_EQ(list.currentJobName(), first);
-    ui.selectGlobalFrameListSource(1);
+    ui.services().selectGlobalFrameListSource(1);
     EXPECT_EQ(list.currentJobName(), second);
     list.clear(true);
 }

@@ -22,6 +22,9 @@
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUISingleArchive.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIFrameFinding.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 
@@ -221,7 +224,7 @@ TEST_F(PreviewUISingleArchive, aHolderChoiceCountsItsFramesAndOtherChoicesGiveNo
     useFilmScannerHolders();
     const int slides = choiceOf(ui->ui().actionFindFramesSlideHolder);
     ASSERT_GT(slides, 0);
-    CqvFilmHolder reference(kFilmScanner, ui->getScannerCaps().multiImageType > 1, ui->getScannerCaps().holderKind, 0);
+    CqvFilmHolder reference(kFilmScanner, ui->operationState().getScannerCaps().multiImageType > 1, ui->operationState().getScannerCaps().holderKind, 0);
     reference.setHolderType(0);
     const CqvSizeT<int> mm = reference.getFrameSize();
     ASSERT_GT(mm.width, 0);
@@ -244,13 +247,13 @@ TEST_F(PreviewUISingleArchive, aHolderChoiceCountsItsFramesAndOtherChoicesGiveNo
     // the entry that prepares the holder, without a search or a new frame
     QSignalSpy finished(ui, &CqvPreviewUI::signalIFFFinished);
     addFront(namedFrame(QStringLiteral("Front")));
-    ui->setFilmHolder(nullptr);
+    ui->frameFinding().setFilmHolder(nullptr);
     CqvLogCapture log;
     EXPECT_EQ(ui->singleArchive().activateFrameFindingAction(slides - 1), frames);
     EXPECT_TRUE(log.text().contains(QStringLiteral("Triggered frame finding action: holder based slide")));
     EXPECT_FALSE(log.text().contains(QStringLiteral("Frame finding: holder kind"))) << log.text().toStdString();
     EXPECT_FALSE(ui->singleArchive().isActivatingForSAC());
-    ASSERT_NE(ui->getFilmHolder(), nullptr);
+    ASSERT_NE(ui->frameFinding().getFilmHolder(), nullptr);
     QApplication::processEvents();
     EXPECT_EQ(finished.count(), 0);
     EXPECT_EQ(area->getScanFrameCount(), 1u);
@@ -460,7 +463,7 @@ TEST_F(PreviewUISingleArchive, startingWithBadSettingsReportsThemAndAsksForTheDi
 TEST_F(PreviewUISingleArchive, theDialogRunsModallyAtItsRememberedPlaceAndIsKnownOnlyWhileItRuns)
 {
     CqvSACDialog::setQuitFunction([] { });
-    const QRect expected = ui->windowGeometry("SACDialog", QSize(1000, 600));
+    const QRect expected = ui->jobs().windowGeometry("SACDialog", QSize(1000, 600));
     const QRect remembered(40, 30, 520, 380);
     CqvSACDialog* seen = nullptr;
     QRect shownAt;
@@ -487,7 +490,7 @@ TEST_F(PreviewUISingleArchive, theDialogRunsModallyAtItsRememberedPlaceAndIsKnow
     // at the place the window keeps for it (its layout may ask for more room than 1000 x 600)
     EXPECT_EQ(shownAt.topLeft(), expected.topLeft());
     // the place it reported is where it comes next time
-    EXPECT_EQ(ui->windowGeometry("SACDialog", QSize(1000, 600)), remembered);
+    EXPECT_EQ(ui->jobs().windowGeometry("SACDialog", QSize(1000, 600)), remembered);
     CqvSACDialog::setQuitFunction(nullptr);
 }
 

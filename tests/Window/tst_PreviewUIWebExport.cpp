@@ -19,6 +19,7 @@
 #include "Dialog/qvFrameEditor.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWebExport.h"
+#include "Window/qvPreviewUIServices.h"
 #include "Window/qvWebExportLink.h"
 #include "Online/qvCurrentWebService.h"
 #include "Online/qvDropboxExport.h"
@@ -211,11 +212,11 @@ TEST_F(PreviewUIWebExport, theWebExportsRunDoesNotStoreThePreviewSettings)
     const QString path = stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/') + name;
     QFile::remove(path);
     service.setExportInProgress(true);
-    EXPECT_TRUE(ui->isProcessingForWebExport());
+    EXPECT_TRUE(ui->services().isProcessingForWebExport());
     CqvPreviewManagerTestAccess::saveSettingsOfRun(*manager);
     EXPECT_FALSE(QFileInfo::exists(path));
     service.setExportInProgress(false);
-    EXPECT_FALSE(ui->isProcessingForWebExport());
+    EXPECT_FALSE(ui->services().isProcessingForWebExport());
     CqvPreviewManagerTestAccess::saveSettingsOfRun(*manager);
     EXPECT_TRUE(QFileInfo::exists(path));
     o.setScanMode(scanMode);

@@ -20,6 +20,8 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIOperationState.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
@@ -468,9 +470,9 @@ TEST_F(PreviewUIWorkflow, theManagerScansInfraredForTheIqlrStepAndSeesTaskFourOn
         a().actionWorkflowActivate->setChecked(c.on);
         wizard().setActive(c.on);
         const CqvScanFrame* frame = frontFrame();
-        EXPECT_EQ(ui->isIQLRWorkflowStep(), c.infrared);
+        EXPECT_EQ(ui->services().isIQLRWorkflowStep(), c.infrared);
         EXPECT_EQ(manager->isInfraredWanted(frame, true, true), c.infrared);
-        EXPECT_EQ(ui->isWorkflowTaskFourActive(), c.taskFour);
+        EXPECT_EQ(ui->services().isWorkflowTaskFourActive(), c.taskFour);
         a().actionWorkflowActivate->setChecked(false);
         wizard().setActive(false);
     }
@@ -513,11 +515,11 @@ TEST_F(PreviewUIWorkflow, theAssistantDockComesBackOnlyWhileTheWizardIsOn)
     CqvDockWidget* dock = ui->workflow().getAssistantDock();
     ASSERT_NE(dock, nullptr);
     dock->hide();
-    ui->showAssistantDockIfWorkflowActive();
+    ui->services().showAssistantDockIfWorkflowActive();
     EXPECT_FALSE(dock->isVisible());
     switchOn(2, kPrint);
     dock->hide();
-    ui->showAssistantDockIfWorkflowActive();
+    ui->services().showAssistantDockIfWorkflowActive();
     EXPECT_TRUE(dock->isVisible());
 }
 
@@ -635,7 +637,7 @@ void runWizardOverARealPrescan(bool ostrel)
     ASSERT_NE(manager->getPrescan(), nullptr);
     EXPECT_EQ(ui->workflow().getWorkflowActionIndex(), 1u);
     EXPECT_FALSE(a.actionWorkflowStart->isEnabled());
-    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && !ui->isScannerBlocked(); }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && !ui->operationState().isScannerBlocked(); }, 60000));
     ASSERT_TRUE(waitUntil([&] { return ui->workflow().getWorkflowActionIndex() == 2u; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(resolutionSteps.count(), 1);
     EXPECT_TRUE(a.actionWorkflowStart->isEnabled());

@@ -25,6 +25,8 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOpen.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Window/qvToolbarGraphicsView.h"
 #include "Control/qvProcessBase.h"
@@ -102,7 +104,7 @@ TEST_F(PreviewWindow, aPrescanHoldingTheScannerDisablesTheScanControlsUntilItRel
 
     emit manager->getPreviewArea().signalScannerBlocked(true, false);
     for (QAction* action : held) EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
-    EXPECT_TRUE(ui->isScannerBlocked());
+    EXPECT_TRUE(ui->operationState().isScannerBlocked());
 
     emit manager->getPreviewArea().signalScannerBlocked(false, false);
     for (QAction* action : held) EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
@@ -153,7 +155,7 @@ TEST_F(CqvFrameListTest, aRealPrescanHoldsTheScanControlsUntilTheScannerIsFreeAg
     CqvPreviewArea& area = manager->getPreviewArea();
     QList<QPair<bool, int>> seen;
     QList<QPair<bool, int>> blocks;
-    const auto record = [&] { seen << qMakePair(ui->isScannerBlocked() || ui->isBusy(), enabledCount()); };
+    const auto record = [&] { seen << qMakePair(ui->operationState().isScannerBlocked() || ui->operationState().isBusy(), enabledCount()); };
     QObject::connect(&area, &CqvPreviewArea::signalScannerBlocked, [&](bool blocked, bool) {
         blocks << qMakePair(blocked, enabledCount());
         record();
@@ -165,7 +167,7 @@ TEST_F(CqvFrameListTest, aRealPrescanHoldsTheScanControlsUntilTheScannerIsFreeAg
     // The manager's prescan puts the cancel action in the prescan's place at once.
     EXPECT_TRUE(a.actionPrescanCancel->isEnabled());
     EXPECT_FALSE(a.actionPrescanStart->isEnabled());
-    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && !ui->isScannerBlocked() && !ui->isBusy(); }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && !ui->operationState().isScannerBlocked() && !ui->operationState().isBusy(); }, 60000));
     EXPECT_FALSE(a.actionPrescanCancel->isEnabled());
 
     ASSERT_GE(blocks.size(), 2);
@@ -1516,14 +1518,14 @@ TEST_F(PreviewWindow, theGreyToneSettingsSurviveAColourScanTypeAndARawTypeResets
     QSignalSpy reset(ui, &CqvPreviewUI::signalPictureSettingsReset);
 
     manager->slotScanTypeChanged(a.actionColor16HDR);
-    EXPECT_TRUE(ui->getSavedMZWRParameters().isEmpty()) << "a grey scan type keeps nothing";
+    EXPECT_TRUE(ui->services().getSavedMZWRParameters().isEmpty()) << "a grey scan type keeps nothing";
     EXPECT_EQ(reset.count(), 1) << "the RIR scan type";
     manager->slotScanTypeChanged(a.actionColor48);
-    ASSERT_FALSE(ui->getSavedMZWRParameters().isEmpty());
+    ASSERT_FALSE(ui->services().getSavedMZWRParameters().isEmpty());
     EXPECT_EQ(reset.count(), 1) << "a plain colour scan type keeps the picture settings";
 
     int kept = -1;
-    ui->getSavedMZWRParameters().getValue("MzwrTone", kept);
+    ui->services().getSavedMZWRParameters().getValue("MzwrTone", kept);
     EXPECT_EQ(kept, 7);
 
     // Back to grey: the dock's filter gets the kept values, once.
@@ -1537,7 +1539,7 @@ TEST_F(PreviewWindow, theGreyToneSettingsSurviveAColourScanTypeAndARawTypeResets
     kept = -1;
     sent.at(0).at(1).value<CqvParameterSet>().getValue("MzwrTone", kept);
     EXPECT_EQ(kept, 7);
-    EXPECT_TRUE(ui->getSavedMZWRParameters().isEmpty());
+    EXPECT_TRUE(ui->services().getSavedMZWRParameters().isEmpty());
     ui->slotMZWR();
     EXPECT_EQ(sent.count(), 1) << "the kept values come back only once";
     ui->getMainFloater()->close();
