@@ -9,6 +9,7 @@
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include <QtGui/QIcon>
 #include <QtWidgets/QAction>
@@ -161,7 +162,7 @@ void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)
         mPreviewUI->resetPictureSettingsForHdrFrame();
         mPreviewUI->syncFrameActions();
         mPreviewUI->syncGradationDialogs();
-        mPreviewUI->syncPictureSettingsHistogram();
+        mPreviewUI->docks().syncPictureSettingsHistogram();
         // A negative turned grey after the infrared tool was opened: infrared may not pass a
         // black-and-white film, and the window says so.
         if ((colourMode == 5 || colourMode == 6 || colourMode == 8) && options().isNegativeMode())

@@ -1,4 +1,6 @@
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIDocks.h"
+#include "Window/qvPreviewUIZoom.h"
 
 #include "Base/qvSystem.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -27,25 +29,10 @@
 #include <QtWidgets/QWidget>
 
 CqvPreviewUI::CqvPreviewUI(QObject* parent)
-    : QObject(parent), mUndoGroup(new QUndoGroup), mActionHolder(new QWidget), mOwnedStatusWidget(new CqvStatusWidget)
+    : QObject(parent), mActionHolder(new QWidget), mOwnedStatusWidget(new CqvStatusWidget)
 {
-    mTitleTonaquist = tr("Tonaquist", "Title of Tonaquist window");
-    mTitleGradation = tr("Gradation", "Title of Gradation window");
-    mTitleHistogram = tr("Histogram", "Title of Histogram window");
-    mTitleGlobalCC = tr("Global Color Correction", "Title of Global Color Correction window");
-    mTitleNeutralPipette = tr("Neutral Pipette", "Title of Neutral Pipette window");
-    mTitleMZWR = tr("Mezwara", "Title of Mezwara window");
-    mTitleSelectiveCC = tr("Selective Color Correction", "Title of Selective Color Correction window");
-    mTitleUSM = tr("Unsharp Masking", "Title of Unsharp Masking window");
-    mTitleCloneTool = tr("Clone-Tool", "Title of Clone-Tool window");
-    mTitleDescreening = tr("Descreening", "Title of Descreening window");
-    mTitleTORM = tr("Tormalux", "Title of Tormalux window");
-    mTitleSaturation = tr("Saturation", "Title of Saturation window");
-    mTitlePictureSettings = tr("Picture settings", "Title of Picture Settings window");
-    mTitleQLRx = tr("QLRx - Dust and Scratch Removal", "Title of QLRx window");
-    mTitleIQLR = tr("iQLR - Dust and Scratch Removal", "Title of iQLR window");
-    mTitlePLIX = tr("Plixara", "Title of Plixara window");
-    mTitleShare = tr("Share", "Title of Share window");
+    mDocks = std::make_unique<CqvPreviewUIDocks>(*this);
+    mZoom = std::make_unique<CqvPreviewUIZoom>(*this);
     mStatusWidget = mOwnedStatusWidget.get();
     // The actions exist from the start, so that the preview manager reaches the scan actions
     // before the windows are built.
@@ -59,13 +46,6 @@ CqvPreviewUI::CqvPreviewUI(QObject* parent)
         mCurrentWorkflowDestMode = record.destination;
         mCurrentWorkflowColorMode = record.colorMode;
     }
-}
-
-QStringList CqvPreviewUI::getDockTitles() const
-{
-    return {mTitleTonaquist, mTitleGradation, mTitleHistogram, mTitleGlobalCC, mTitleNeutralPipette, mTitleMZWR,
-        mTitleSelectiveCC, mTitleUSM, mTitleCloneTool, mTitleDescreening, mTitleTORM, mTitleSaturation,
-        mTitlePictureSettings, mTitleQLRx, mTitleIQLR, mTitlePLIX, mTitleShare};
 }
 
 CqvStatusWidget* CqvPreviewUI::getStatusWidget() const

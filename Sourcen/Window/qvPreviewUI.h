@@ -30,6 +30,8 @@
 #include <vector>
 
 class CqvDockWidget;
+class CqvPreviewUIDocks;
+class CqvPreviewUIZoom;
 class CqvRotatedRectD;
 class CqvHelpHandler;
 class CqvDocumentWindow;
@@ -149,10 +151,7 @@ public:
     QMenu* getLoadFrameSettingsMenu() const { return mLoadFrameSettingsMenu.get(); }
     QMenu* getDeleteFrameSettingsMenu() const { return mDeleteFrameSettingsMenu.get(); }
     QMenu* getJobsMenu() const { return mJobsMenu.get(); }
-    QUndoGroup* getUndoGroup() const { return mUndoGroup.get(); }
     const std::vector<QAction*>& getRecentImageActions() const { return mRecentImageActions; }
-    // The dock titles in the order of their members, translated once at construction.
-    QStringList getDockTitles() const;
     // Rows of the action wiring whose connect was refused; empty when the window is live.
     const QStringList& getFailedWiringRows() const { return mFailedWiringRows; }
 
@@ -174,8 +173,6 @@ public:
     // mode has none; nothing while the wizard is on.
     void syncGradationDialogs();
     void syncFrameActions();
-    // The picture-settings dock's histogram follows its own show/hide switch again.
-    void syncPictureSettingsHistogram();
     // The wizard's stored parameters of the filter for its source and task go to the front frame.
     void applyRoutewiseFilterParameters(const QString& controlId, int dialogNumber);
     // The preview widget's aspect from the shown area in inches; turned a quarter, width by height.
@@ -248,45 +245,8 @@ public:
     void setExceedAsker(ExceedAsker asker) { mExceedAsker = std::move(asker); }
     int exceedDialogCount() const { return mExceedDialogCount; }
 
-    // ---- filter tool docks (qvPreviewUIDocks.cpp) ----
-    // The floater's order of a dock by its translated title; 0 for titles outside the table.
-    int dockSortOrder(const QString& title) const;
-    // The translated title of a dialog name; "Unknown dialog" for names outside the table.
-    QString dockTitleForDialogName(const QString& dialogName) const;
-    // Opens the frame's dock of the filter dialog, or brings the open one forward; false when an
-    // argument is missing or the frame has no panel for it.
-    bool doDialog(const QString& controlId, int dialogNumber, const QString& title, CqvScanFrame* frame, bool show,
-        bool activate, bool canBeActivated, bool expanded, bool closable, bool defaultMode, bool scrollTo, bool mark,
-        bool floating, const QRect& geometry);
-    bool doGradationDialog(bool expanded, bool scrollTo, bool defaultMode);
-    bool doHistogramDialog(bool expanded, bool defaultMode);
-    bool doGlobalCCDialog(bool expanded, bool defaultMode);
-    bool doMidPipDialog(bool expanded);
-    bool doSCCDialog(bool defaultMode);
-    bool doMZWRDialog();
-    bool doTORMDialog(bool defaultMode);
-    bool doUSMDialog(bool defaultMode);
-    bool doDescreeningDialog(bool defaultMode);
-    bool doCloneToolDialog(bool defaultMode);
-    bool doPLIXDialog(bool defaultMode);
-    // The frame's dock of the dialog; null when it is not open.
-    CqvDockWidget* getFrameDock(const CqvScanFrame* frame, const QString& controlId, int dialogNumber) const;
-    // A dock the user opened through a command: its filter's switched-off history entries come
-    // back, or, when the history has none of that filter, the opening becomes an entry.
-    void recordDockOpening(CqvScanFrame* frame, CqvDockWidget* dock, const QString& title);
-    void closeDockWidget(const QString& controlId, int dialogNumber, bool resetFirst);
-    // Reopens the frame's saved docks once, hidden; the front frame decides which are seen.
-    void restoreFrameDialogs(CqvScanFrame* frame);
-    void restoreAllFrameDialogs();
-    // Shows the front frame's docks and hides those of every other frame.
-    void showFrontFrameDocksOnly();
-    // The dust-and-scratch docks; the infrared one marks itself opened since the last reset.
-    bool doIQLRDialog();
-    bool doQLRDialog();
-    bool isIQLRDialogShown() const { return mIQLRDialogShown; }
-    // A filter whose "Auto scan 100%" the user chose has the front frame's 100 % preview
-    // prescanned as its dock opens (not in the workflow wizard); true when it was asked for.
-    bool requestAutomaticPrescan100(quint32 filterTypeId);
+    // ---- filter tool docks, the picture-settings dock and the dock arrangement: CqvPreviewUIDocks ----
+    CqvPreviewUIDocks& docks() const { return *mDocks; }
 
     // ---- the front frame and the window's small slots (qvPreviewUIFrames.cpp) ----
     // The rotate button of the filter tool bar shows the preview's turn and mirrors.
@@ -315,12 +275,13 @@ public:
     QAction* getFocusToolButtonAction() const;
     QAction* getJobManagerAction() const;
 
+    // The document window's filter tool bar; null before init.
+    CqvScrollableFilterToolBar* filterToolBar() const;
+
 private:
     QToolBar* findDocumentToolBar(const char* name) const;
-    CqvScrollableFilterToolBar* filterToolBar() const;
     QAction* currentAutoAction() const;
     bool isPreviewGrey() const;
-    void showDimensionsDock();
     // Both buttons have no parent until a tool bar takes them; the window deletes them after.
     QPointer<QToolButton> mAutoToolButton;
     QPointer<QToolButton> mPipetteToolButton;
@@ -330,38 +291,7 @@ private:
     QPointer<QAction> mJobManagerAction;
 
 public:
-
 public slots:
-    void slotGrad();
-    void slotHisto();
-    void slotGlobCC();
-    void slotSelCC();
-    void slotMZWR();
-    void slotTORM();
-    void slotUSM();
-    void slotDescreening();
-    void slotCloneTool();
-    void slotPLIX();
-    void slotDoMidPipDialog(bool inInitiallyExpanded);
-    void slotDoGradationDialog(bool inInitiallyExpanded, bool inScroll);
-    void slotDoHistogramDialog(bool inInitiallyExpanded);
-    void slotCloseDialog(QString filterName, int filterLevel, CqvScanFrame* const scanFrame);
-    void slotCloseMidPipDialog();
-    // The dock's close button and a close with reset put the frame's filter back to its defaults.
-    void slotResetFilterParameter(QString controlId, int dialogNumber, CqvScanFrame* const scanFrame);
-    void slotCloseDockWidget(QString filterID, int filterLevel);
-    // A frame asks for its dock again; defect filters match by their base ID as the triggers do.
-    void slotReopenDockWidget(QString filterID, int filterLevel, bool isInDefaultMode);
-    // Places the dock in view: the front frame's, a general one, else the sender.
-    void slotShowDockWidget(QString inDlgName, int level);
-    void slotDoInitialDialogs(CqvScanFrame* scanFrame);
-    void slotDoInitialDialogs();
-    // The front frame's filter command; an empty ID restores its docks and shows only them.
-    void slotTriggerAction(QByteArray action, int level);
-    void slotDoIQLRDialog();
-    void slotDoQLRDialog();
-    // The next opening of the infrared dust-and-scratch dock counts as the first again.
-    void slotResetShowiQLRWarning();
     // The dock area's scroll position is kept per frame.
     void slotScrollBarMoved(int value);
     void slotApplicationActivationChanged(bool isActive);
@@ -375,75 +305,21 @@ private:
     void connectFrameSlots();
     // The history strip's and the workflow dock's size changes to the two size slots.
     void connectPreviewSizeSignals();
-    // The frame's saved dock states take those of its open docks; the others stay.
-    void saveDockStates(CqvScanFrame* frame) const;
-    bool mIQLRDialogShown = false;
-    // The infrared tool had been opened when a hold of the filters cleared the mark above; kept
-    // only until the events of that change are handled, so that the scan-type change which made
-    // the hold still warns.
-    bool mIQLROpenedBeforeHold = false;
-    // Set only while a command slot opens a dock for the user.
-    bool mDockOpenedByUser = false;
 
 public:
-    // ---- zoom and view commands (qvPreviewUIZoom.cpp) ----
-    // The preview's zoom factors (1 = 100 %) that the zoom button's rules read.
-    struct SZoomNumbers
-    {
-        bool hasPreviewArea = false;
-        double current = 0.0;
-        double wholePreview = 0.0;
-        double frameFit = 0.0;
-        // The scale of the last zoom to an area; 0 for none.
-        double zoomArea = 0.0;
-        bool frontFull100Bitmap = false;
-        bool preview100 = false;
-    };
-    SZoomNumbers getZoomNumbers() const;
-    // Whether the zoom button's default action is zoom in (else zoom out).
-    static bool isZoomInDefault(const SZoomNumbers& numbers);
-    static bool isZoomOutEnabled(const SZoomNumbers& numbers);
-    static bool isZoomInEnabled(const SZoomNumbers& numbers);
-    // "46%" for 0.4567.
-    static QString zoomScaleText(double zoomScale);
-    // The orientation button's icon name, "fliphv_<n>_<form>", for the quarter turns and flags.
-    static QString orientationIconName(int quarterTurns, bool mirror1, bool mirror2);
+    // ---- zoom and view commands: CqvPreviewUIZoom ----
+    CqvPreviewUIZoom& zoom() const { return *mZoom; }
     // A tool bar width as a workflow spacer width: 6 pixels less from 6 on.
     static int spacerWidthFor(int toolBarWidth);
     static constexpr int kIconSize = 32;
     static constexpr int kLargeIconSize = 36;
     QPixmap getButtonPixmap(const QString& name, bool large) const;
     QToolButton* toolButtonOfAction(const QAction* action) const;
-    void setZoomRange();
-    void setZoomScale(double zoomScale);
-    void enableZoomActions();
-    void sendZoomParamsToFilters(const CqvParameterSet& set);
 
 public slots:
-    void slotSyncOrientButtonWithPreviewArea();
     void slotToolbarOrientationChanged(Qt::Orientation orientation);
     void slotAdaptToolBarSpacers();
     void slotUpdateFilterToolBar();
-    // Opens the history strip above the preview when it is hidden, closes it when it shows;
-    // the view keeps its centre unless preventSavingCenterPoint.
-    void slotToggleHistory(bool preventSavingCenterPoint);
-    void slotToggleHistory();
-    // The history strip has gone before the light table shows: once, the controls follow it.
-    void slotHistoryWidgetVisibilityChanged();
-    void slotAddUndoStack(QUndoStack* const stack);
-    void slotSetActiveUndoStack(QUndoStack* const stack);
-    void slotRemoveUndoStack(QUndoStack* const stack);
-    void slotResetAll();
-    // A copy of the front frame with its settings and docks goes on top of it.
-    void slotDuplicateScanFrame();
-    // The front frame takes its bounding rectangle, unturned.
-    void slotScanFrameAngleToZero();
-    // Both show the image-dimensions dock expanded; the resolution command also hands it the
-    // wizard's stored dimensions.
-    void slotResolutionAction();
-    void slotFileAction();
-    // The colour modes and the filter bar follow the Ostrel film mode, which chooses its mode.
-    void slotEnableOstrelModeUI();
 
     // The parent for message boxes: the main widget once there is one.
     QWidget* getMainWidget() const { return mMainWidget; }
@@ -475,6 +351,7 @@ public slots:
     // The Mezwara parameters of every level of the current frame, kept for the dock to send back.
     void saveMZWRParameters();
     const CqvParameterSet& getSavedMZWRParameters() const { return mSavedMZWRParameters; }
+    void clearSavedMZWRParameters() { mSavedMZWRParameters.clear(); }
     void setScanModeSupportsIR(bool supported);
     void showStatusText(const QString& text);
     // Kodachrome only in a transparency scan mode or with image files.
@@ -609,9 +486,6 @@ public slots:
     void slotScanFrameDeleted(CqvScanFrame* const frame);
     void slotEnableMidPip(bool enable);
     void slotUpdateDeepstackAction();
-    // Hands the current frame's open docks (never the neutral pipette) to the options as the
-    // current dialog list; without a current frame the stored list stays.
-    void slotUpdatePersistentDialogList();
     // The framework check has nothing to open on this platform.
     void slotOpenOutdatedFrameworksWindow() { }
     // The print command (qvPreviewUIPrint.cpp): opens the print-layout window over the preview's
@@ -675,26 +549,8 @@ private:
     // The state that the preview manager set before the buttons existed, shown on them.
     void applyRecordedModes();
 
-    // The dock titles, translated once.
-    QString mTitleTonaquist;
-    QString mTitleGradation;
-    QString mTitleHistogram;
-    QString mTitleGlobalCC;
-    QString mTitleNeutralPipette;
-    QString mTitleMZWR;
-    QString mTitleSelectiveCC;
-    QString mTitleUSM;
-    QString mTitleCloneTool;
-    QString mTitleDescreening;
-    QString mTitleTORM;
-    QString mTitleSaturation;
-    QString mTitlePictureSettings;
-    QString mTitleQLRx;
-    QString mTitleIQLR;
-    QString mTitlePLIX;
-    QString mTitleShare;
-
-    std::unique_ptr<QUndoGroup> mUndoGroup;
+    std::unique_ptr<CqvPreviewUIDocks> mDocks;
+    std::unique_ptr<CqvPreviewUIZoom> mZoom;
     std::unique_ptr<QWidget> mActionHolder;
     Ui_qvPreviewUI_actions mUi;
     std::unique_ptr<CqvWindowGeometryStore> mWindowGeometries;
@@ -791,18 +647,6 @@ private:
     QPointer<QObject> mPaginorAdapter;
 
 public:
-    // ---- the picture-settings dock (qvPreviewUIPictureSettings.cpp) ----
-    // The front frame's compact dock of the gradation's midtone, contrast and output histogram
-    // and the saturation row. The control ID and dialog number are not used; false without a
-    // title, a frame or the gradation's panel. A frame without a saturation panel gets the dock
-    // with an empty saturation row.
-    bool doPictureSettingsDialog(const QString& controlId, int dialogNumber, const QString& title,
-        CqvScanFrame* frame, bool show, bool activate, bool canBeActivated, bool expanded, bool closable,
-        bool defaultMode, bool scrollTo, bool floating, const QRect& geometry);
-    // Takes the panel's descendant widget of that name out of its descendant grid or box layout
-    // of that name (both kinds are tried); null, and a log line, when it is not there.
-    static QWidget* grabWidget(QObject* panel, const QString& layoutName, const QString& widgetName);
-
     // ---- automatic and pipette actions (qvPreviewUIAutomatics.cpp) ----
     // The wizard's current choice, as the wizard's own controls set it.
     void setWorkflowSourceMode(int source) { mCurrentWorkflowSourceMode = source; }
@@ -819,11 +663,6 @@ public:
     void updateQuorraColorActions();
 
 public slots:
-    void slotDoPictureSettingsDialog();
-    // Resets midtone, contrast and saturation of the front frame's dock; with Shift it deletes
-    // all frames instead.
-    void slotPictureSettingsResetClicked();
-    void slotShowPictureSettingHistogram(bool hide);
     void slotUpdateAutoPip();
     void slotAdaptAutoPip(QAction* autoAction);
     void slotAutoAction(QAction* autoAction);
@@ -1224,28 +1063,4 @@ private:
     // The print command waits for the preview of an image file that has not been read yet.
     bool mPrintWaitsForPreview = false;
     QPointer<QObject> mInfoDialog;
-
-    // ---- dock arrangement (qvPreviewUIDockArrangement.cpp) ----
-public:
-    // Logs the state of one dock; with `repair` a floating dock off the primary screen is moved back.
-    void checkDockWidgetStates(QWidget* dock, const QString& name, bool repair);
-    // The navigator, densitometer, frame-editor and scanner-status docks, in this order.
-    void checkAllDockWidgetStates(bool repair);
-    // The current frame's open filter docks in the arrangement order (never the clone tool).
-    QList<CqvDockWidget*> collectOpenFilterDocks() const;
-
-public slots:
-    void slotAllWindowsVisible();
-    void slotPutAllWindowsToDock();
-    void slotExpandFloatingWindows();
-    void slotCollapseFloatingWindows();
-    void slotExpandDockWindows();
-    void slotCollapseDockWindows();
-    void slotOptions();
-    void slotSetNavigatorExpanded(bool inExpanded);
-
-private:
-    // The four fixed docks, then the filter docks, as the commands walk them.
-    QList<CqvDockWidget*> arrangedDocks() const;
-    void setExpandedWhere(bool floating, bool expanded);
 };

@@ -14,6 +14,8 @@
 #include "Preview/qvPreviewArea.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIZoom.h"
+#include "Window/qvPreviewUIDocks.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvLightTableLink.h"
@@ -64,7 +66,7 @@ void CqvPreviewUI::updateOriginalGUIstate()
     // The zoom commands wait for a running prescan.
     refreshZoomButton();
 
-    if (isInitialised()) setZoomRange();
+    if (isInitialised()) mZoom->setZoomRange();
 
     const bool idle = !mPrescanRunning && !mScannerBlocked && !wizard;
     const bool frameCommands = idle && !mPreviewZoomed;
@@ -149,16 +151,7 @@ void CqvPreviewUI::syncFilterActions()
         frame->setDirectory(directory);
     }
     slotUpdateDeepstackAction();
-    // Where the filters are held, the infrared tool's black-and-white warning comes again at its
-    // next opening. A scan type that holds them (grey raw with infrared) is itself the change the
-    // warning is for: the manager asks right after this, and the opening before still counts.
-    if (blocked && mIQLRDialogShown) {
-        mIQLRDialogShown = false;
-        if (!mIQLROpenedBeforeHold) {
-            mIQLROpenedBeforeHold = true;
-            QMetaObject::invokeMethod(this, [this] { mIQLROpenedBeforeHold = false; }, Qt::QueuedConnection);
-        }
-    }
+    if (blocked) mDocks->forgetIQLRDialogForHold();
     // An IT8 or printer calibration holds its own actions.
     const bool calibration = mScannerOperationRunning;
     for (QAction* action : {mUi.actionIT8Calibration, mUi.actionIT8AdvancedSingle, mUi.actionIT8AdvancedMulti})
@@ -191,13 +184,14 @@ void CqvPreviewUI::syncColorCorrectionActions()
             mUi.actionFilterMZWR->setVisible(!greyPreview && !CqvSingleton<CqvFilterOptions>::instance().getOstrelModeUI());
             mUi.actionFilterMZWR->setEnabled(!wizard);
         }
-        closeDockWidget(NqvControlId::makeControlId(QLatin1String(NqvControlId::qvScc_), 1), 0, false);
-        closeDockWidget(QStringLiteral("qvGradation"), 2, false);
-        closeDockWidget(QStringLiteral("qvGradation"), 3, false);
+        mDocks->closeDockWidget(
+            NqvControlId::makeControlId(QLatin1String(NqvControlId::qvScc_), 1), 0, false);
+        mDocks->closeDockWidget(QStringLiteral("qvGradation"), 2, false);
+        mDocks->closeDockWidget(QStringLiteral("qvGradation"), 3, false);
         mUi.actionFilterGlobal_CC->setVisible(false);
         mUi.actionFilterSelective_CC->setVisible(false);
     } else {
-        closeDockWidget(QStringLiteral("qvMzwr"), 0, false);
+        mDocks->closeDockWidget(QStringLiteral("qvMzwr"), 0, false);
         for (QAction* action : {mUi.actionFilterGlobal_CC, mUi.actionFilterSelective_CC}) {
             action->setVisible(true);
             action->setEnabled(!frame->getHdrMode() && !wizard);
@@ -215,15 +209,15 @@ void CqvPreviewUI::syncGradationDialogs()
     CqvScanFrame* frame = getFrontFrame();
     if (!frame || CqvSingleton<CqvRWSOptions>::instance().isActive()) return;
     const QString gradation = QStringLiteral("qvGradation");
-    const auto open = [&](int dialog) { return getFrameDock(frame, gradation, dialog) != nullptr; };
-    const auto close = [&](int dialog) { closeDockWidget(gradation, dialog, false); };
+    const auto open = [&](int dialog) { return mDocks->getFrameDock(frame, gradation, dialog) != nullptr; };
+    const auto close = [&](int dialog) { mDocks->closeDockWidget(gradation, dialog, false); };
     // An open dock is opened again so that it shows the frame's current values.
-    const std::function<void()> refresh[] = {[this] { doGradationDialog(false, true, true); },
-        [this] { doHistogramDialog(false, true); }, [this] { doGlobalCCDialog(false, true); },
-        [this] { doMidPipDialog(false); }};
+    const std::function<void()> refresh[] = {[this] { mDocks->doGradationDialog(false, true, true); },
+        [this] { mDocks->doHistogramDialog(false, true); }, [this] { mDocks->doGlobalCCDialog(false, true); },
+        [this] { mDocks->doMidPipDialog(false); }};
     if (frame->getColorMode() == 1) {
         if (frame->getBitDepth() == 1)
-            doGradationDialog(true, true, true);
+            mDocks->doGradationDialog(true, true, true);
         else if (open(0))
             refresh[0]();
         else

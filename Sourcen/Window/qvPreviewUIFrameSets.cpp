@@ -2,6 +2,7 @@
 // names on worker threads, a new frame set, resetting the current frame, copying its settings to
 // the other frames and exporting its processing as a preset of the colour server's hot folders.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSaveFile.h"
@@ -342,7 +343,7 @@ void CqvPreviewUI::slotFrameSettingLoadingFinished()
     mXmlWorkGoesOn = false;
     // Frames made from now on are new ones again; the running workflow wizard keeps the flag.
     options().setLoadingFromFile(CqvSingleton<CqvRWSOptions>::instance().isActive());
-    if (CqvPreviewArea* area = previewArea()) restoreFrameDialogs(area->getFrontFrame());
+    if (CqvPreviewArea* area = previewArea()) mDocks->restoreFrameDialogs(area->getFrontFrame());
     QApplication::restoreOverrideCursor();
     if (mJobManagerUI) {
         mJobManagerUI->updateJobNameDisplay();
@@ -365,7 +366,7 @@ void CqvPreviewUI::slotLoadFrameSettings(QAction* action)
     area->addScanFrame(frame, false);
     frame->slotRequestUpdateOutBitmap(frame->getPixelRect(true));
     area->performTonaquistAutoOnFrontFrame();
-    restoreFrameDialogs(frame);
+    mDocks->restoreFrameDialogs(frame);
 }
 
 // ---- deleting ----
@@ -459,7 +460,7 @@ void CqvPreviewUI::slotCopyToAllFrames()
 {
     CqvScanFrame* current = getFrontFrame();
     if (!current) return;
-    saveDockStates(current);
+    mDocks->saveDockStates(current);
     CqvPreviewArea* area = previewArea();
     if (area)
         for (int i = 0; i < int(area->getScanFrameCount()); ++i) {

@@ -17,6 +17,8 @@
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIZoom.h"
+#include "Window/qvPreviewUIDocks.h"
 #include "Window/qvScrollableFilterToolBar.h"
 
 #include <QtGui/QIcon>
@@ -40,10 +42,11 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
         if (const CqvPreviewManager* manager = previewManager(); manager && manager->isUserInterfaceShown())
             mMainFloater->updateScrollAnimationDuration();
     if (CqvScanFrame* previous = getFrontFrame()) {
-        saveDockStates(previous);
+        mDocks->saveDockStates(previous);
         // A frame at the back asks for no filter commands of the window.
         if (previous != frame) {
-            disconnect(previous, &CqvScanFrame::signalTriggerAction, this, &CqvPreviewUI::slotTriggerAction);
+            disconnect(previous, &CqvScanFrame::signalTriggerAction, mDocks.get(),
+                &CqvPreviewUIDocks::slotTriggerAction);
             disconnect(previous, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
                 &CqvPreviewUI::slotSyncFilterActionButtons);
         }
@@ -54,8 +57,8 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
     }
     const bool wizard = CqvSingleton<CqvRWSOptions>::instance().isActive();
     mFrontFrame = frame;
-    if (!wizard) restoreFrameDialogs(frame);
-    showFrontFrameDocksOnly();
+    if (!wizard) mDocks->restoreFrameDialogs(frame);
+    mDocks->showFrontFrameDocksOnly();
     // Connected again below, once the buttons show the frame.
     disconnect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, this, &CqvPreviewUI::slotSyncFilterActionButtons);
 
@@ -85,7 +88,8 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
     slotSyncFilterActionButtons();
     connect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, this, &CqvPreviewUI::slotSyncFilterActionButtons,
         Qt::UniqueConnection);
-    connect(frame, &CqvScanFrame::signalTriggerAction, this, &CqvPreviewUI::slotTriggerAction, Qt::UniqueConnection);
+    connect(frame, &CqvScanFrame::signalTriggerAction, mDocks.get(), &CqvPreviewUIDocks::slotTriggerAction,
+        Qt::UniqueConnection);
 
     if (mMainFloater) {
         mMainFloater->setScrollPosition(frame->getDockScrollPosition());
@@ -140,7 +144,7 @@ void CqvPreviewUI::slotPreviewAreaSizeHasChanged()
 
 void CqvPreviewUI::updateOrientationIcon()
 {
-    slotSyncOrientButtonWithPreviewArea();
+    mZoom->slotSyncOrientButtonWithPreviewArea();
 }
 
 QList<QWidget*> CqvPreviewUI::jobManagerHolders(QWidget* jobs) const
@@ -224,13 +228,13 @@ void CqvPreviewUI::syncWithLightTable()
     if (shown) {
         mUi.actionPrescanZoom->setEnabled(false);
         mUi.actionPrescanZoomOut->setEnabled(false);
-        for (QUndoStack* stack : mUndoGroup->stacks()) mUndoGroup->removeStack(stack);
-        mUndoGroup->setActiveStack(nullptr);
+        for (QUndoStack* stack : mZoom->getUndoGroup()->stacks()) mZoom->getUndoGroup()->removeStack(stack);
+        mZoom->getUndoGroup()->setActiveStack(nullptr);
     } else {
-        enableZoomActions();
+        mZoom->enableZoomActions();
         if (frame) {
-            mUndoGroup->addStack(frame->getUndoStack());
-            mUndoGroup->setActiveStack(frame->getUndoStack());
+            mZoom->getUndoGroup()->addStack(frame->getUndoStack());
+            mZoom->getUndoGroup()->setActiveStack(frame->getUndoStack());
         }
     }
     if (zoomButton) {
@@ -244,4 +248,12 @@ void CqvPreviewUI::syncWithLightTable()
         slotSyncFilterActionButtons();
         syncGradationDialogs();
     }
+}
+
+void CqvPreviewUI::slotUpdateDeepstackAction()
+{
+    const CqvScanFrame* frame = getFrontFrame();
+    mUi.actionFilterDSKToggle->setIcon(getButtonPixmap(
+        frame && frame->isDeepstack() ? QStringLiteral("dsk_active") : QStringLiteral("dsk"), false));
+    slotUpdateFilterToolBar();
 }

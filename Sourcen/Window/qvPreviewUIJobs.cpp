@@ -3,6 +3,7 @@
 // the job manager's side of the window: opening and closing its dock, running a batch, its
 // progress and end, the reset of all entries, the restore at start and the window geometries.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIDocks.h"
 #include "Scan/qvLightTableLink.h"
 
 #include "Base/qvLogFile.h"
@@ -775,7 +776,7 @@ void CqvPreviewUI::slotResetAllFramesFromJobMgr()
 {
     if (!mJobManagerUI) return;
     mJobManagerUI->resetEntries();
-    restoreAllFrameDialogs();
+    mDocks->restoreAllFrameDialogs();
     CqvPreviewArea* area = previewArea();
     // The front frame is let go and taken again, so that everything following it sees its reset.
     if (area && area->getFrontFrame()) {

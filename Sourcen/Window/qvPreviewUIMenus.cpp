@@ -1,5 +1,6 @@
 // The scanning window's mode buttons, scanner capabilities, menu bar and frame menu.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
@@ -294,9 +295,9 @@ void CqvPreviewUI::syncMenuBar()
 
     if (QMenu* edit = findMenu(mMainFloater, "main_menuEdit_MNU", "syncMenuBar")) {
         edit->clear();
-        QAction* undo = mUndoGroup->createUndoAction(edit, QString());
+        QAction* undo = mZoom->getUndoGroup()->createUndoAction(edit, QString());
         undo->setShortcuts(QKeySequence::Undo);
-        QAction* redo = mUndoGroup->createRedoAction(edit, QString());
+        QAction* redo = mZoom->getUndoGroup()->createRedoAction(edit, QString());
         redo->setShortcuts(QKeySequence::Redo);
         edit->addAction(undo);
         edit->addAction(redo);

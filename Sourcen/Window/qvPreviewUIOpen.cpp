@@ -1,6 +1,7 @@
 // Opening stored image files in the scanning window: the file dialog, lists of paths with
 // their progress and failure report, dropped URLs and the five recent-image actions.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSaveFile.h"
@@ -404,8 +405,8 @@ void CqvPreviewUI::slotToggleZRX()
     // An open history strip goes first; the controls follow the light table once it has gone.
     CqvHistoryWidget* history = mDocumentWindow ? mDocumentWindow->getHistoryWidget() : nullptr;
     if (history && mDocumentWindow->isHistoryWidgetVisible()) {
-        connect(history, &CqvHistoryWidget::signalVisibilityChanged, this,
-            &CqvPreviewUI::slotHistoryWidgetVisibilityChanged, Qt::UniqueConnection);
+        connect(history, &CqvHistoryWidget::signalVisibilityChanged, mZoom.get(),
+            &CqvPreviewUIZoom::slotHistoryWidgetVisibilityChanged, Qt::UniqueConnection);
         if (CqvPreviewArea* area = previewArea()) area->beginResize();
         mDocumentWindow->toggleHistoryWidget();
     } else {

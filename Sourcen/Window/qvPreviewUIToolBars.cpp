@@ -8,6 +8,7 @@
 #include "Jobs/qvJobManagerToolButton.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIZoom.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Window/qvSpacerToolBar.h"
 #include "Preview/qvPreviewArea.h"
@@ -206,7 +207,7 @@ QToolBar* CqvPreviewUI::buildFilterToolBar()
     if (mOrientationGroup) orientation->addActions(mOrientationGroup->actions());
     orientation->setText(tr("Rot/Flip", "Label for Orientation Tool Button"));
     bar->addFilterWidget(orientation);
-    slotSyncOrientButtonWithPreviewArea();
+    mZoom->slotSyncOrientButtonWithPreviewArea();
     if (orientation->icon().isNull()) orientation->setIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/fliphv_0_0.svg")));
     bar->addFilterSeparator();
 
@@ -369,4 +370,52 @@ bool CqvPreviewUI::setDefaultActionOfButtons(QAction* action, const QIcon& icon,
         if (!text.isEmpty()) button->setText(text);
     }
     return found;
+}
+
+int CqvPreviewUI::spacerWidthFor(int toolBarWidth)
+{
+    return toolBarWidth >= 6 ? toolBarWidth - 6 : toolBarWidth;
+}
+
+QPixmap CqvPreviewUI::getButtonPixmap(const QString& name, bool large) const
+{
+    const int side = large ? kLargeIconSize : kIconSize;
+    return QIcon(QStringLiteral(":/QV8_items/Buttons/%1.svg").arg(name))
+        .pixmap(QSize(side, side), QIcon::Normal, QIcon::Off);
+}
+
+void CqvPreviewUI::slotToolbarOrientationChanged(Qt::Orientation orientation)
+{
+    if (orientation == Qt::Vertical) return;
+    if (auto* bar = qobject_cast<QToolBar*>(sender())) bar->setOrientation(Qt::Vertical);
+}
+
+void CqvPreviewUI::slotAdaptToolBarSpacers()
+{
+    if (!mDocumentWindow) return;
+    int left = 0, right = 0;
+    auto* filterBar = mDocumentWindow->findChild<QToolBar*>(QStringLiteral("doc_filter_TBR"));
+    if (filterBar && filterBar->isVisible() && !filterBar->isFloating()) {
+        const int width = std::max(0, filterBar->width());
+        const Qt::ToolBarArea place = mDocumentWindow->toolBarArea(filterBar);
+        if (place == Qt::LeftToolBarArea) left = width;
+        if (place == Qt::RightToolBarArea) right = width;
+    }
+    auto* workflow = mDocumentWindow->findChild<QToolBar*>(QStringLiteral("doc_workflow_TBR"));
+    if (!workflow) return;
+    // The spacers are the bar's plain widgets; its buttons and labels are of other classes.
+    QList<QWidget*> spacers;
+    for (QAction* action : workflow->actions())
+        if (QWidget* widget = workflow->widgetForAction(action))
+            if (widget->metaObject() == &QWidget::staticMetaObject) spacers.append(widget);
+    if (spacers.isEmpty()) return;
+    const bool floating = workflow->isFloating();
+    spacers.first()->setFixedWidth(floating ? 0 : spacerWidthFor(left));
+    spacers.last()->setFixedWidth(floating ? 0 : spacerWidthFor(right));
+}
+
+void CqvPreviewUI::slotUpdateFilterToolBar()
+{
+    if (!mMainFloater) return;
+    if (auto* bar = mMainFloater->findChild<QToolBar*>(QStringLiteral("doc_filter_TBR"))) bar->update();
 }

@@ -1,6 +1,7 @@
 // The scanning window's web export: the share panel, the preparation of the current frame for
 // the export, the hand-off of the written file and the frame's own values after the upload.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
@@ -89,8 +90,9 @@ void CqvPreviewUI::slotDoShareDialog()
     }
     QWidget* dialog = link->createShareDialog();
     mShareDialog = dialog;
-    auto* dock = new CqvDockWidget(QStringLiteral("Share"), mTitleShare, dialog, dockSortOrder(mTitleShare), true,
-        false, false, 0, true, true, true, getFrontFrame(), mMainFloater, Qt::WindowFlags(),
+    auto* dock = new CqvDockWidget(QStringLiteral("Share"), mDocks->getShareTitle(), dialog,
+        mDocks->dockSortOrder(mDocks->getShareTitle()), true, false, false, 0, true, true, true,
+        getFrontFrame(), mMainFloater, Qt::WindowFlags(),
         QIcon(QStringLiteral(":/QV8_items/Buttons/share_button.svg")), true, true, nullptr);
     // Closing the panel ends it, so the next share command makes a new one.
     dock->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,7 @@
 // The scanning window's windows, wiring and operation state, built on the controller's actions.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIZoom.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvPreferences.h"
@@ -164,7 +166,8 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr) {
         // The editor owns its panel and deletes the one it had.
         editor->setUI(new CqvFrameEditorUI);
-        connect(editor, &CqvFrameEditor::signalResetAll, this, &CqvPreviewUI::slotResetAll, Qt::UniqueConnection);
+        connect(editor, &CqvFrameEditor::signalResetAll, mZoom.get(), &CqvPreviewUIZoom::slotResetAll,
+            Qt::UniqueConnection);
     }
     mMainFloater = new CqvMainFloater("Main");
     mMainFloater->setLightTableController(CqvLightTableLink::current());
@@ -219,7 +222,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
         navigator->setPreviewArea(area);
         mMainFloater->createNavigatorDock(navigator, &area->getDialogList());
     }
-    restoreAllFrameDialogs();
+    mDocks->restoreAllFrameDialogs();
     if (area)
         for (int i = 0; i < int(area->getScanFrameCount()); ++i)
             if (CqvScanFrame* frame = area->getScanFrame(i)) frame->clearHistory();
@@ -257,7 +260,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mDocumentWindow->setCursor(getCursor(1, 0));
     mMainFloater->restoreGeometryAndState();
     // Floating docks restored beyond a screen that is gone come back onto the primary screen.
-    checkAllDockWidgetStates(true);
+    mDocks->checkAllDockWidgetStates(true);
     setMainWidget(mMainFloater);
 }
 
@@ -278,32 +281,43 @@ void CqvPreviewUI::connectPreviewArea()
 {
     CqvPreviewArea* area = previewArea();
     if (!area) return;
-    connect(area, &CqvPreviewArea::signalOrientationChanged, this, &CqvPreviewUI::slotSyncOrientButtonWithPreviewArea);
+    connect(area, &CqvPreviewArea::signalOrientationChanged, mZoom.get(),
+        &CqvPreviewUIZoom::slotSyncOrientButtonWithPreviewArea);
     connect(area, &CqvPreviewArea::signalScannerBlocked, this, &CqvPreviewUI::slotSetScannerBlocked);
     // Every frame's undo stack joins the group; the front frame's is the active one.
     for (int i = 0; i < int(area->getScanFrameCount()); ++i) {
         CqvScanFrame* frame = area->getScanFrame(i);
         if (!frame) continue;
-        mUndoGroup->addStack(frame->getUndoStack());
-        if (i == 0 && area->getFrontFrame()) mUndoGroup->setActiveStack(area->getFrontFrame()->getUndoStack());
+        mZoom->getUndoGroup()->addStack(frame->getUndoStack());
+        if (i == 0 && area->getFrontFrame())
+            mZoom->getUndoGroup()->setActiveStack(area->getFrontFrame()->getUndoStack());
     }
-    connect(area, &CqvPreviewArea::signalAddUndoStack, this, &CqvPreviewUI::slotAddUndoStack);
-    connect(area, &CqvPreviewArea::signalSetActiveUndoStack, this, &CqvPreviewUI::slotSetActiveUndoStack);
-    connect(area, &CqvPreviewArea::signalRemoveUndoStack, this, &CqvPreviewUI::slotRemoveUndoStack);
+    connect(area, &CqvPreviewArea::signalAddUndoStack, mZoom.get(), &CqvPreviewUIZoom::slotAddUndoStack);
+    connect(area, &CqvPreviewArea::signalSetActiveUndoStack, mZoom.get(),
+        &CqvPreviewUIZoom::slotSetActiveUndoStack);
+    connect(
+        area, &CqvPreviewArea::signalRemoveUndoStack, mZoom.get(), &CqvPreviewUIZoom::slotRemoveUndoStack);
     connect(area, &CqvPreviewArea::signalScanFramesAdded, this, &CqvPreviewUI::slotSetCopyActionEnabled);
     connect(area, &CqvPreviewArea::signalScanFramesDeleted, this, &CqvPreviewUI::slotSetCopyActionEnabled);
     connect(area, &CqvPreviewArea::signalNewScanFrameAdded, this, &CqvPreviewUI::signalNewScanFrameAdded);
-    connect(area, &CqvPreviewArea::signalNewScanFrameAdded, this,
-        qOverload<CqvScanFrame*>(&CqvPreviewUI::slotDoInitialDialogs));
-    connect(area, &CqvPreviewArea::signalCloseDockWidget, this, &CqvPreviewUI::slotCloseDockWidget);
-    connect(area, &CqvPreviewArea::signalReopenDockWidget, this, &CqvPreviewUI::slotReopenDockWidget);
-    connect(area, &CqvPreviewArea::signalDoGradationDialog, this, &CqvPreviewUI::slotDoGradationDialog);
-    connect(area, &CqvPreviewArea::signalDoHistogramDialog, this, &CqvPreviewUI::slotDoHistogramDialog);
-    connect(area, &CqvPreviewArea::signalDoMidPipDialog, this, &CqvPreviewUI::slotDoMidPipDialog);
-    connect(area, &CqvPreviewArea::signalSetNavigatorExpanded, this, &CqvPreviewUI::slotSetNavigatorExpanded);
-    connect(&options(), &CqvFilterOptions::signalCurrentDialogListNeeded, this,
-        &CqvPreviewUI::slotUpdatePersistentDialogList);
-    connect(&options(), &CqvFilterOptions::signalOstrelModeUIChanged, this, &CqvPreviewUI::slotEnableOstrelModeUI);
+    connect(area, &CqvPreviewArea::signalNewScanFrameAdded, mDocks.get(),
+        qOverload<CqvScanFrame*>(&CqvPreviewUIDocks::slotDoInitialDialogs));
+    connect(
+        area, &CqvPreviewArea::signalCloseDockWidget, mDocks.get(), &CqvPreviewUIDocks::slotCloseDockWidget);
+    connect(area, &CqvPreviewArea::signalReopenDockWidget, mDocks.get(),
+        &CqvPreviewUIDocks::slotReopenDockWidget);
+    connect(area, &CqvPreviewArea::signalDoGradationDialog, mDocks.get(),
+        &CqvPreviewUIDocks::slotDoGradationDialog);
+    connect(area, &CqvPreviewArea::signalDoHistogramDialog, mDocks.get(),
+        &CqvPreviewUIDocks::slotDoHistogramDialog);
+    connect(
+        area, &CqvPreviewArea::signalDoMidPipDialog, mDocks.get(), &CqvPreviewUIDocks::slotDoMidPipDialog);
+    connect(area, &CqvPreviewArea::signalSetNavigatorExpanded, mDocks.get(),
+        &CqvPreviewUIDocks::slotSetNavigatorExpanded);
+    connect(&options(), &CqvFilterOptions::signalCurrentDialogListNeeded, mDocks.get(),
+        &CqvPreviewUIDocks::slotUpdatePersistentDialogList);
+    connect(&options(), &CqvFilterOptions::signalOstrelModeUIChanged, mZoom.get(),
+        &CqvPreviewUIZoom::slotEnableOstrelModeUI);
     // The frame commands that the preview area carries out itself.
     connect(mUi.actionFrameDelete, &QAction::triggered, area, &CqvPreviewArea::slotDeleteScanFrameUserInitiated,
         Qt::UniqueConnection);
@@ -341,15 +355,21 @@ void CqvPreviewUI::connectActions()
             {mUi.actionAutoSnow, 10}, {mUi.actionAutoNight, 11}, {mUi.actionAutoEvening, 9}, {mUi.actionAutoGold, 7},
             {mUi.actionAutoTechnic, 8}, {mUi.actionAutoSkin, 15}, {mUi.actionAutoDocument, 16}, {mUi.actionAutoLScast, 12},
             {mUi.actionAutoLcast, 13}, {mUi.actionAutoScast, 14}, {mUi.actionAutoOstrel, 18}, {mUi.actionAutoReset, 3}});
-    const std::pair<QAction*, void (CqvPreviewUI::*)()> filterCommands[] = {{mUi.actionFilterGradation, &CqvPreviewUI::slotGrad},
-        {mUi.actionFilterHistogram, &CqvPreviewUI::slotHisto}, {mUi.actionFilterGlobal_CC, &CqvPreviewUI::slotGlobCC},
-        {mUi.actionFilterSelective_CC, &CqvPreviewUI::slotSelCC}, {mUi.actionFilterMZWR, &CqvPreviewUI::slotMZWR},
-        {mUi.actionFilterUSM, &CqvPreviewUI::slotUSM}, {mUi.actionFilterCloneTool, &CqvPreviewUI::slotCloneTool},
-        {mUi.actionFilterTORM, &CqvPreviewUI::slotTORM}, {mUi.actionFilterPLIX, &CqvPreviewUI::slotPLIX},
-        {mUi.actionFilterDescreening, &CqvPreviewUI::slotDescreening},
-        {mUi.actionFilteriQLR, &CqvPreviewUI::slotDoIQLRDialog}, {mUi.actionFilterQLR, &CqvPreviewUI::slotDoQLRDialog}};
+    const std::pair<QAction*, void (CqvPreviewUIDocks::*)()> filterCommands[]
+        = {{mUi.actionFilterGradation, &CqvPreviewUIDocks::slotGrad},
+            {mUi.actionFilterHistogram, &CqvPreviewUIDocks::slotHisto},
+            {mUi.actionFilterGlobal_CC, &CqvPreviewUIDocks::slotGlobCC},
+            {mUi.actionFilterSelective_CC, &CqvPreviewUIDocks::slotSelCC},
+            {mUi.actionFilterMZWR, &CqvPreviewUIDocks::slotMZWR},
+            {mUi.actionFilterUSM, &CqvPreviewUIDocks::slotUSM},
+            {mUi.actionFilterCloneTool, &CqvPreviewUIDocks::slotCloneTool},
+            {mUi.actionFilterTORM, &CqvPreviewUIDocks::slotTORM},
+            {mUi.actionFilterPLIX, &CqvPreviewUIDocks::slotPLIX},
+            {mUi.actionFilterDescreening, &CqvPreviewUIDocks::slotDescreening},
+            {mUi.actionFilteriQLR, &CqvPreviewUIDocks::slotDoIQLRDialog},
+            {mUi.actionFilterQLR, &CqvPreviewUIDocks::slotDoQLRDialog}};
     for (const auto& [action, command] : filterCommands)
-        if (action) connect(action, &QAction::triggered, this, command);
+        if (action) connect(action, &QAction::triggered, mDocks.get(), command);
     updateScanActions(options().hasMultiImageSource(), options().getMultiImageType());
     // An action outside the group reaches no receiver.
     if (!options().isBatchScanAvailable()) mScanActions->removeAction(mUi.actionScanStartBatch);
@@ -413,10 +433,13 @@ void CqvPreviewUI::connectActions()
     // manager) skips its rows; a refused connect is logged and kept for the caller to see.
     struct SWiringRow { QObject* sender; const char* signal; QObject* receiver; const char* slot; Qt::ConnectionType type; };
     const SWiringRow rows[] = {
-        {mUi.actionPrescanCancel, SIGNAL(triggered()), manager, SLOT(slotCancelPrescan()), Qt::AutoConnection},
-        {mUi.actionPrescanStart, SIGNAL(triggered()), manager, SLOT(slotStartPrescanSwitch()), Qt::AutoConnection},
+        {mUi.actionPrescanCancel, SIGNAL(triggered()), manager, SLOT(slotCancelPrescan()),
+            Qt::AutoConnection},
+        {mUi.actionPrescanStart, SIGNAL(triggered()), manager, SLOT(slotStartPrescanSwitch()),
+            Qt::AutoConnection},
         // the workflow wizard
-        {mUi.actionWorkflowActivate, SIGNAL(toggled(bool)), this, SLOT(slotActivateWorkflow(bool)), Qt::AutoConnection},
+        {mUi.actionWorkflowActivate, SIGNAL(toggled(bool)), this, SLOT(slotActivateWorkflow(bool)),
+            Qt::AutoConnection},
         {mUi.actionWorkflowStart, SIGNAL(triggered()), this, SLOT(slotWFSIM()), Qt::AutoConnection},
         {mUi.actionWorkflowBackwards, SIGNAL(triggered()), this, SLOT(slotWFBackwards()), Qt::AutoConnection},
         // film transport and the CCD calibration
@@ -431,10 +454,14 @@ void CqvPreviewUI::connectActions()
         // The manager runs the final scans of a print the layout window asked for.
         {this, SIGNAL(signalPrintRequested()), manager, SLOT(slotPaginor()), Qt::UniqueConnection},
         // the Help menu's services and the colour server
-        {mUi.actionHotFolder, SIGNAL(triggered()), this, SLOT(slotStartKelvaraApplication()), Qt::AutoConnection},
-        {mUi.actionSupport_request, SIGNAL(triggered()), this, SLOT(slotSupportRequest()), Qt::AutoConnection},
-        {mUi.actionCheckForUpdates, SIGNAL(triggered()), this, SLOT(slotSoftwareUpdate()), Qt::AutoConnection},
-        {mUi.actionShowSuportPage, SIGNAL(triggered()), this, SLOT(slotVisitSupportPage()), Qt::AutoConnection},
+        {mUi.actionHotFolder, SIGNAL(triggered()), this, SLOT(slotStartKelvaraApplication()),
+            Qt::AutoConnection},
+        {mUi.actionSupport_request, SIGNAL(triggered()), this, SLOT(slotSupportRequest()),
+            Qt::AutoConnection},
+        {mUi.actionCheckForUpdates, SIGNAL(triggered()), this, SLOT(slotSoftwareUpdate()),
+            Qt::AutoConnection},
+        {mUi.actionShowSuportPage, SIGNAL(triggered()), this, SLOT(slotVisitSupportPage()),
+            Qt::AutoConnection},
         {mUi.actionVisit_Website, SIGNAL(triggered()), this, SLOT(slotVisitWebsite()), Qt::AutoConnection},
         {mUi.actionShow_Movies, SIGNAL(triggered()), this, SLOT(slotVisitMovies()), Qt::AutoConnection},
         {mUi.actionAbout, SIGNAL(triggered()), this, SLOT(slotAbout()), Qt::AutoConnection},
@@ -446,16 +473,21 @@ void CqvPreviewUI::connectActions()
         {previewArea(), SIGNAL(signalImageFormatChanged(CFH_FileTypes)), previewArea() ? this : nullptr,
             SLOT(slotMakeIPTCVisible(CFH_FileTypes)), Qt::UniqueConnection},
         // the Window menu's arrangement of all docks, and the options
-        {mUi.actionAllWindowsVisible, SIGNAL(triggered()), this, SLOT(slotAllWindowsVisible()), Qt::AutoConnection},
-        {mUi.actionAllWindowsToDock, SIGNAL(triggered()), this, SLOT(slotPutAllWindowsToDock()), Qt::AutoConnection},
-        {mUi.actionExpandFloatingWindows, SIGNAL(triggered()), this, SLOT(slotExpandFloatingWindows()), Qt::AutoConnection},
-        {mUi.actionCollapseFloatingWindows, SIGNAL(triggered()), this, SLOT(slotCollapseFloatingWindows()),
+        {mUi.actionAllWindowsVisible, SIGNAL(triggered()), mDocks.get(), SLOT(slotAllWindowsVisible()),
             Qt::AutoConnection},
-        {mUi.actionExpandDockWindows, SIGNAL(triggered()), this, SLOT(slotExpandDockWindows()), Qt::AutoConnection},
-        {mUi.actionCollapseDockWindows, SIGNAL(triggered()), this, SLOT(slotCollapseDockWindows()), Qt::AutoConnection},
-        {mUi.actionOptions, SIGNAL(triggered()), this, SLOT(slotOptions()), Qt::AutoConnection},
-        {mUi.actionCheckForOutdatedFrameworks, SIGNAL(triggered()), this, SLOT(slotOpenOutdatedFrameworksWindow()),
+        {mUi.actionAllWindowsToDock, SIGNAL(triggered()), mDocks.get(), SLOT(slotPutAllWindowsToDock()),
             Qt::AutoConnection},
+        {mUi.actionExpandFloatingWindows, SIGNAL(triggered()), mDocks.get(),
+            SLOT(slotExpandFloatingWindows()), Qt::AutoConnection},
+        {mUi.actionCollapseFloatingWindows, SIGNAL(triggered()), mDocks.get(),
+            SLOT(slotCollapseFloatingWindows()), Qt::AutoConnection},
+        {mUi.actionExpandDockWindows, SIGNAL(triggered()), mDocks.get(), SLOT(slotExpandDockWindows()),
+            Qt::AutoConnection},
+        {mUi.actionCollapseDockWindows, SIGNAL(triggered()), mDocks.get(), SLOT(slotCollapseDockWindows()),
+            Qt::AutoConnection},
+        {mUi.actionOptions, SIGNAL(triggered()), mDocks.get(), SLOT(slotOptions()), Qt::AutoConnection},
+        {mUi.actionCheckForOutdatedFrameworks, SIGNAL(triggered()), this,
+            SLOT(slotOpenOutdatedFrameworksWindow()), Qt::AutoConnection},
         {mUi.actionQuit, SIGNAL(triggered()), mMainFloater, SLOT(close()), Qt::AutoConnection},
         {mScanActions, SIGNAL(triggered(QAction*)), manager,
             imageFiles ? SLOT(slotProcessVarnel(QAction*)) : SLOT(slotProcess(QAction*)), Qt::AutoConnection},
@@ -464,80 +496,115 @@ void CqvPreviewUI::connectActions()
         {mAutoGroup, SIGNAL(triggered(QAction*)), this, SLOT(slotAutoAction(QAction*)), Qt::AutoConnection},
         {mUi.actionAutoReset, SIGNAL(triggered()), this, SLOT(slotUpdateAutoPip()), Qt::AutoConnection},
         // The fixed-focus scanner has no manual focus to hint at.
-        {mUi.actionFocusManual, SIGNAL(triggered()), fixedFocus ? nullptr : this, SLOT(slotShowManualFocusWarning()),
-            Qt::AutoConnection},
+        {mUi.actionFocusManual, SIGNAL(triggered()), fixedFocus ? nullptr : this,
+            SLOT(slotShowManualFocusWarning()), Qt::AutoConnection},
         // The focus modes; the fixed-focus scanner has only its near and far positions.
-        {mUi.actionFocusNone, SIGNAL(triggered()), manager, SLOT(slotSwitchOffAutoFocus()), Qt::AutoConnection},
-        {mUi.actionFocusAutoFocus, SIGNAL(triggered()), fixedFocus ? nullptr : manager, SLOT(slotSetAutoFocusMode()),
+        {mUi.actionFocusNone, SIGNAL(triggered()), manager, SLOT(slotSwitchOffAutoFocus()),
             Qt::AutoConnection},
+        {mUi.actionFocusAutoFocus, SIGNAL(triggered()), fixedFocus ? nullptr : manager,
+            SLOT(slotSetAutoFocusMode()), Qt::AutoConnection},
         {mUi.actionFocusSearch, SIGNAL(triggered()), fixedFocus ? nullptr : manager,
             SLOT(slotSearchAndSetAutoFocusPos()), Qt::AutoConnection},
-        {mUi.actionFocusPick, SIGNAL(triggered()), fixedFocus ? nullptr : manager, SLOT(slotPickAutoFocusPos()),
+        {mUi.actionFocusPick, SIGNAL(triggered()), fixedFocus ? nullptr : manager,
+            SLOT(slotPickAutoFocusPos()), Qt::AutoConnection},
+        {mUi.actionFocusManual, SIGNAL(triggered()), fixedFocus ? nullptr : manager,
+            SLOT(slotPickManualFocusPos()), Qt::AutoConnection},
+        {mUi.actionFocusFixed, SIGNAL(triggered()), fixedFocus ? manager : nullptr,
+            SLOT(slotSetFixedFocusMode()), Qt::AutoConnection},
+        {deepstack, SIGNAL(triggered(QAction*)), manager, SLOT(slotSwitchDeepstack(QAction*)),
             Qt::AutoConnection},
-        {mUi.actionFocusManual, SIGNAL(triggered()), fixedFocus ? nullptr : manager, SLOT(slotPickManualFocusPos()),
-            Qt::AutoConnection},
-        {mUi.actionFocusFixed, SIGNAL(triggered()), fixedFocus ? manager : nullptr, SLOT(slotSetFixedFocusMode()),
-            Qt::AutoConnection},
-        {deepstack, SIGNAL(triggered(QAction*)), manager, SLOT(slotSwitchDeepstack(QAction*)), Qt::AutoConnection},
         {deepstack, SIGNAL(triggered(QAction*)), this, SLOT(slotUpdateFilterToolBar()), Qt::AutoConnection},
         {mManPipGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotManPip(QAction*)), Qt::AutoConnection},
         // The action's data is the calibration's mode.
-        {mIT8Group, SIGNAL(triggered(QAction*)), manager, SLOT(slotIT8Calibration(QAction*)), Qt::AutoConnection},
+        {mIT8Group, SIGNAL(triggered(QAction*)), manager, SLOT(slotIT8Calibration(QAction*)),
+            Qt::AutoConnection},
         {mUi.actionPrinterCalibration, SIGNAL(triggered()), manager, SLOT(slotStartPrinterCalibration()),
             Qt::AutoConnection},
         {zoom, SIGNAL(triggered(QAction*)), manager, SLOT(slotZoom(QAction*)), Qt::AutoConnection},
         {mOrientationGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotOrientationPreview(QAction*)),
             Qt::AutoConnection},
         // The high-dynamic-range modes straighten the frame before the scan type changes.
-        {mUi.actionColor16HDR, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
-        {mUi.actionColor32Quorra, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
-        {mUi.actionColor48HDR, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
-        {mUi.actionColor64Quorra, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
-        {mColorModeGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotScanTypeChanged(QAction*)), Qt::AutoConnection},
-        {mColorModeGroup, SIGNAL(triggered(QAction*)), this, SLOT(slotAdaptAutoPip(QAction*)), Qt::AutoConnection},
+        {mUi.actionColor16HDR, SIGNAL(triggered()), mZoom.get(), SLOT(slotScanFrameAngleToZero()),
+            Qt::AutoConnection},
+        {mUi.actionColor32Quorra, SIGNAL(triggered()), mZoom.get(), SLOT(slotScanFrameAngleToZero()),
+            Qt::AutoConnection},
+        {mUi.actionColor48HDR, SIGNAL(triggered()), mZoom.get(), SLOT(slotScanFrameAngleToZero()),
+            Qt::AutoConnection},
+        {mUi.actionColor64Quorra, SIGNAL(triggered()), mZoom.get(), SLOT(slotScanFrameAngleToZero()),
+            Qt::AutoConnection},
+        {mColorModeGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotScanTypeChanged(QAction*)),
+            Qt::AutoConnection},
+        {mColorModeGroup, SIGNAL(triggered(QAction*)), this, SLOT(slotAdaptAutoPip(QAction*)),
+            Qt::AutoConnection},
         // frame sets and frame settings
-        {mUi.actionCopyToAllFrames, SIGNAL(triggered()), this, SLOT(slotCopyToAllFrames()), Qt::UniqueConnection},
+        {mUi.actionCopyToAllFrames, SIGNAL(triggered()), this, SLOT(slotCopyToAllFrames()),
+            Qt::UniqueConnection},
         {mUi.actionFrameResetAll, SIGNAL(triggered()), this, SLOT(slotResetFrame()), Qt::UniqueConnection},
-        {mUi.actionFrameSaveSettings, SIGNAL(triggered()), this, SLOT(slotSaveFrameSettings()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSettings, SIGNAL(triggered()), this, SLOT(slotSaveFrameSettings()),
+            Qt::UniqueConnection},
         {mUi.actionFrameSaveSet, SIGNAL(triggered()), this, SLOT(slotSaveFrameSet()), Qt::UniqueConnection},
         {mUi.actionFrameNewSet, SIGNAL(triggered()), this, SLOT(slotNewFrameSet()), Qt::UniqueConnection},
-        {mUi.actionFrameSaveSetAs, SIGNAL(triggered()), this, SLOT(slotSaveFrameSetAs()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSetAs, SIGNAL(triggered()), this, SLOT(slotSaveFrameSetAs()),
+            Qt::UniqueConnection},
         // The preset export needs the colour server's preset folder in scanner mode.
         {mUi.actionSaveAsHotFolderSettings, SIGNAL(triggered()),
-            imageFiles || options().isHotFolderExportAvailable() ? this : nullptr, SLOT(slotSaveHotFolderSettings()),
-            Qt::UniqueConnection},
+            imageFiles || options().isHotFolderExportAvailable() ? this : nullptr,
+            SLOT(slotSaveHotFolderSettings()), Qt::UniqueConnection},
         {mUi.actionNewFrameSet, SIGNAL(triggered()), this, SLOT(slotNewFrameSet()), Qt::UniqueConnection},
-        {mUi.actionFrameSaveSetJobMgr, SIGNAL(triggered()), this, SLOT(slotSaveFrameSet()), Qt::UniqueConnection},
-        {mUi.actionFrameSaveSetAsJobMgr, SIGNAL(triggered()), this, SLOT(slotSaveFrameSetAs()), Qt::UniqueConnection},
-        {mUi.actionFrameNewSetJobMgr, SIGNAL(triggered()), this, SLOT(slotNewFrameSet()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSetJobMgr, SIGNAL(triggered()), this, SLOT(slotSaveFrameSet()),
+            Qt::UniqueConnection},
+        {mUi.actionFrameSaveSetAsJobMgr, SIGNAL(triggered()), this, SLOT(slotSaveFrameSetAs()),
+            Qt::UniqueConnection},
+        {mUi.actionFrameNewSetJobMgr, SIGNAL(triggered()), this, SLOT(slotNewFrameSet()),
+            Qt::UniqueConnection},
         // jobs and the job manager
         {mUi.actionShow_Jobs, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)), Qt::AutoConnection},
-        {mUi.actionShow_Jobs_ZRX, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)), Qt::AutoConnection},
-        {mUi.actionShow_Jobs_MenuBar, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)), Qt::AutoConnection},
+        {mUi.actionShow_Jobs_ZRX, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)),
+            Qt::AutoConnection},
+        {mUi.actionShow_Jobs_MenuBar, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)),
+            Qt::AutoConnection},
         {mUi.actionNewSession, SIGNAL(triggered()), this, SLOT(slotNewSessionHDR()), Qt::AutoConnection},
         {mUi.actionSaveSession, SIGNAL(triggered()), this, SLOT(slotSaveSessionHDR()), Qt::AutoConnection},
-        {mUi.actionSaveSessionAs, SIGNAL(triggered()), this, SLOT(slotSaveSessionAsHDR()), Qt::AutoConnection},
-        {mUi.actionCombinedSession, SIGNAL(triggered()), this, SLOT(slotLoadMultipleSessions()), Qt::AutoConnection},
-        {mUi.actionFrameDuplicate, SIGNAL(triggered()), this, SLOT(slotDuplicateScanFrame()), Qt::AutoConnection},
-        {mUi.actionToggleHistory, SIGNAL(triggered()), this, SLOT(slotToggleHistory()), Qt::AutoConnection},
+        {mUi.actionSaveSessionAs, SIGNAL(triggered()), this, SLOT(slotSaveSessionAsHDR()),
+            Qt::AutoConnection},
+        {mUi.actionCombinedSession, SIGNAL(triggered()), this, SLOT(slotLoadMultipleSessions()),
+            Qt::AutoConnection},
+        {mUi.actionFrameDuplicate, SIGNAL(triggered()), mZoom.get(), SLOT(slotDuplicateScanFrame()),
+            Qt::AutoConnection},
+        {mUi.actionToggleHistory, SIGNAL(triggered()), mZoom.get(), SLOT(slotToggleHistory()),
+            Qt::AutoConnection},
         // the ten frame-finding commands
         {mUi.actionFindAllFrames, SIGNAL(triggered()), this, SLOT(slotFindAllFrames()), Qt::AutoConnection},
-        {mUi.actionFindFramesSlide, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide()), Qt::AutoConnection},
-        {mUi.actionFindFramesFilmstrip, SIGNAL(triggered()), this, SLOT(slotFindFramesFilmstrip()), Qt::AutoConnection},
-        {mUi.actionFindFramesSlide6x45, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6x45()), Qt::AutoConnection},
-        {mUi.actionFindFramesSlide6x6, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6x6()), Qt::AutoConnection},
-        {mUi.actionFindFramesSlide6x7, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6x7()), Qt::AutoConnection},
-        {mUi.actionFindFramesSlideHolder, SIGNAL(triggered()), this, SLOT(slotFindFramesSlideHolder()), Qt::AutoConnection},
-        {mUi.actionFindFramesFilmstripHolder, SIGNAL(triggered()), this, SLOT(slotFindFramesFilmstripHolder()), Qt::AutoConnection},
-        {mUi.actionFindFramesSlide6cmHolder, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6cmHolder()), Qt::AutoConnection},
-        {mUi.actionFindFramesDia4x5iHolder, SIGNAL(triggered()), this, SLOT(slotFindFramesDia4x5iHolder()), Qt::AutoConnection},
-        {mUi.actionSelectResolution, SIGNAL(triggered()), this, SLOT(slotResolutionAction()), Qt::AutoConnection},
-        {mUi.actionSelectFile, SIGNAL(triggered()), this, SLOT(slotFileAction()), Qt::AutoConnection},
-        {mUi.actionSoftProofToggle, SIGNAL(triggered()), manager, SLOT(slotToggleSoftProof()), Qt::AutoConnection},
-        {mUi.actionShowMasksToggle, SIGNAL(triggered()), manager, SLOT(slotToggleShowMasks()), Qt::AutoConnection},
-        {mPosNegGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotPosNegChanged(QAction*)), Qt::AutoConnection},
+        {mUi.actionFindFramesSlide, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide()),
+            Qt::AutoConnection},
+        {mUi.actionFindFramesFilmstrip, SIGNAL(triggered()), this, SLOT(slotFindFramesFilmstrip()),
+            Qt::AutoConnection},
+        {mUi.actionFindFramesSlide6x45, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6x45()),
+            Qt::AutoConnection},
+        {mUi.actionFindFramesSlide6x6, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6x6()),
+            Qt::AutoConnection},
+        {mUi.actionFindFramesSlide6x7, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6x7()),
+            Qt::AutoConnection},
+        {mUi.actionFindFramesSlideHolder, SIGNAL(triggered()), this, SLOT(slotFindFramesSlideHolder()),
+            Qt::AutoConnection},
+        {mUi.actionFindFramesFilmstripHolder, SIGNAL(triggered()), this,
+            SLOT(slotFindFramesFilmstripHolder()), Qt::AutoConnection},
+        {mUi.actionFindFramesSlide6cmHolder, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6cmHolder()),
+            Qt::AutoConnection},
+        {mUi.actionFindFramesDia4x5iHolder, SIGNAL(triggered()), this, SLOT(slotFindFramesDia4x5iHolder()),
+            Qt::AutoConnection},
+        {mUi.actionSelectResolution, SIGNAL(triggered()), mZoom.get(), SLOT(slotResolutionAction()),
+            Qt::AutoConnection},
+        {mUi.actionSelectFile, SIGNAL(triggered()), mZoom.get(), SLOT(slotFileAction()), Qt::AutoConnection},
+        {mUi.actionSoftProofToggle, SIGNAL(triggered()), manager, SLOT(slotToggleSoftProof()),
+            Qt::AutoConnection},
+        {mUi.actionShowMasksToggle, SIGNAL(triggered()), manager, SLOT(slotToggleShowMasks()),
+            Qt::AutoConnection},
+        {mPosNegGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotPosNegChanged(QAction*)),
+            Qt::AutoConnection},
         // The manager takes the new original after the click has returned.
-        {mOriginalGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotOriginalChanged(QAction*)), Qt::QueuedConnection},
+        {mOriginalGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotOriginalChanged(QAction*)),
+            Qt::QueuedConnection},
     };
     // The queued row carries an action across the event loop.
     qRegisterMetaType<QAction*>();
@@ -630,7 +697,8 @@ void CqvPreviewUI::showScannerStatusDock()
     mStatusDock = new CqvDockWidget(QStringLiteral("qvScannerStatus"), title, content, 0, true, false, false, 0, true,
         false, false, nullptr, mMainFloater, Qt::WindowFlags(), mUi.actionScanStartBatch->icon(), true, true, nullptr);
     // Shown only once the expansion is laid out.
-    connect(mStatusDock, &CqvDockWidget::signalIsExpanding, this, &CqvPreviewUI::slotShowDockWidget, Qt::QueuedConnection);
+    connect(mStatusDock, &CqvDockWidget::signalIsExpanding, mDocks.get(),
+        &CqvPreviewUIDocks::slotShowDockWidget, Qt::QueuedConnection);
     connect(mStatusDock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUI::slotCloseScannerProgressDW);
     mMainFloater->addDockWidget(mStatusDock);
     if (CqvPreviewArea* area = previewArea()) area->getDialogList().registerDockWidget(QStringLiteral("Scanner Status"), mStatusDock);

@@ -15,6 +15,7 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QAction>
@@ -284,8 +285,9 @@ void CqvPreviewUI::openTonaquistDock()
 {
     CqvScanFrame* frame = getFrontFrame();
     if (!frame) return;
-    doDialog(QStringLiteral("qvTonaquist"), 0, mTitleTonaquist, frame, true, true, true, true, true, true, false,
-        false, false, QRect());
+    mDocks->doDialog(QStringLiteral("qvTonaquist"), 0,
+        mDocks->dockTitleForDialogName(QStringLiteral("Tonaquist")), frame, true, true, true, true, true,
+        true, false, false, false, QRect());
     applyRoutewiseFilterParameters(QStringLiteral("qvTonaquist"), 0);
 }
 
@@ -299,7 +301,7 @@ void CqvPreviewUI::slotActivateWorkflow(bool activate, bool initial)
 {
     CqvRWSOptions& rws = wizard();
     CqvPreviewArea* area = previewArea();
-    mIQLRDialogShown = false;
+    mDocks->setIQLRDialogShown(false);
     if (activate) {
         if (!rws.isActive()) {
             CqvGlobalFrameList& jobs = CqvSingleton<CqvGlobalFrameList>::instance();

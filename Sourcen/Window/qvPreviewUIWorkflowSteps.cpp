@@ -15,6 +15,8 @@
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIZoom.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
@@ -279,12 +281,12 @@ void CqvPreviewUI::setWorkflowActionToolActive(bool on)
         if (action != mUi.actionFilterMZWR) dock->setActive(on);
         if (on) dock->setExpanded(true);
     } else if (action == mUi.actionSelectFile && on) {
-        slotFileAction();
+        mZoom->slotFileAction();
     } else if (action == mUi.actionSelectResolution && on) {
         CqvPreviewArea* area = previewArea();
         if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr)
             if (editor->uiMode() == 9) editor->setUIMode(workflowFrameEditorLayout(), false);
-        showDimensionsDock();
+        mZoom->showDimensionsDock();
         if (options().isNegativeMode() && frame)
             if (auto* tonaquist = qobject_cast<CqvDockWidget*>(frame->getDockWidget(QStringLiteral("Tonaquist")))) {
                 tonaquist->show();
@@ -364,7 +366,7 @@ void CqvPreviewUI::finishWorkflow()
 
 void CqvPreviewUI::slotWFBackwards()
 {
-    mIQLRDialogShown = false;
+    mDocks->setIQLRDialogShown(false);
     const uint i = mCurrentWorkflowActionIndex;
     const uint count = uint(mWorkflowActions.size());
     if (i == 2) {
@@ -428,8 +430,7 @@ void CqvPreviewUI::runPostponedStepAfterPrescan()
 bool CqvPreviewUI::isIQLRBlackAndWhiteCase() const
 {
     const CqvScanFrame* frame = getFrontFrame();
-    return frame && options().isNegativeMode() && (mIQLRDialogShown || mIQLROpenedBeforeHold)
-        && frame->getColorMode() == 1;
+    return frame && options().isNegativeMode() && mDocks->wasIQLRDialogShown() && frame->getColorMode() == 1;
 }
 
 QString CqvPreviewUI::iqlrBlackAndWhitePage()

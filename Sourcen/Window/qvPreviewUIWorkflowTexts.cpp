@@ -5,6 +5,7 @@
 #include "Options/qvRWSOptions.h"
 #include "Widgets/qvMovieButton.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include <QtWidgets/QAction>
 #include <QtWidgets/QLabel>
@@ -157,7 +158,7 @@ void CqvPreviewUI::showWorkflowStepText(QAction* action)
 
     if (action == mUi.actionFilteriQLR) {
         // The infrared tool is on screen now: a grey negative may need the black-and-white warning.
-        mIQLRDialogShown = true;
+        mDocks->setIQLRDialogShown(true);
         if (isIQLRBlackAndWhiteCase()) showIQLRBlackAndWhiteWarning(false);
     }
 }

@@ -36,6 +36,7 @@
 #include "Jobs/qvJobManagerUI.h"
 #include "Jobs/qvJobMgrGraphicsView.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIZoom.h"
 #include "Options/qvRWSOptions.h"
 #include "Widgets/qvAudioPlayer.h"
 #include "Window/qvStatusWidget.h"
@@ -3138,7 +3139,7 @@ TEST_F(PreviewManager, theAreasZoomScaleAndRangeReachTheWindowAfterTheZoom)
     // Queued: the window hears of the scale once the area's zoom is done.
     EXPECT_TRUE(label->text().isEmpty());
     QCoreApplication::processEvents();
-    EXPECT_EQ(label->text(), CqvPreviewUI::zoomScaleText(scale));
+    EXPECT_EQ(label->text(), CqvPreviewUIZoom::zoomScaleText(scale));
 
     // The window fills its zoom menu anew for a new range.
     QMenu* menu = ui->getZoomMenu();

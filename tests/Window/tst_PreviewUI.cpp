@@ -11,6 +11,7 @@
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIDocks.h"
 #include "Window/qvStatusWidget.h"
 #include "Window/qvWindowGeometryStore.h"
 #include "Options/qvFilterOptions.h"
@@ -1068,7 +1069,7 @@ TEST(PreviewUIWiring, signalsInTheirContractOrderAndTheDockTitles)
             QStringLiteral("signalSetProcess"), QStringLiteral("signalWFSim"), QStringLiteral("signalUpdateSACSetting")}));
 
     CqvPreviewUI ui;
-    const QStringList titles = ui.getDockTitles();
+    const QStringList titles = ui.docks().getDockTitles();
     ASSERT_EQ(titles.size(), 17);
     EXPECT_EQ(QSet<QString>(titles.begin(), titles.end()).size(), 17);
     EXPECT_EQ(titles.first(), QStringLiteral("Tonaquist"));

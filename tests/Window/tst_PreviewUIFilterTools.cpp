@@ -22,6 +22,7 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvMaskAndLayerWidget.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIDocks.h"
 #include "Options/qvFilterOptions.h"
 #include "Widgets/qvScrollArea.h"
 #include "Base/qvSingleton.h"
@@ -292,7 +293,7 @@ protected:
     }
     CqvDockWidget* pictureDock(const CqvScanFrame* frame) const
     {
-        return ui->getFrameDock(frame, QStringLiteral("qvPictureSettings"), 0);
+        return ui->docks().getFrameDock(frame, QStringLiteral("qvPictureSettings"), 0);
     }
     static QImage picture(const QIcon& icon, const QSize& size, QIcon::State state = QIcon::Off)
     {
@@ -317,7 +318,7 @@ protected:
 TEST_F(PreviewFilterTools, thePictureSettingsDockGathersTheRowsOfBothPanelsAndIsBuiltOncePerFrame)
 {
     CqvScanFrame* frame = pictureFrame();
-    ui->slotDoPictureSettingsDialog();
+    ui->docks().slotDoPictureSettingsDialog();
     CqvDockWidget* dock = pictureDock(frame);
     ASSERT_NE(dock, nullptr);
     EXPECT_EQ(dock->windowTitle(), QStringLiteral("Picture settings"));
@@ -357,7 +358,7 @@ TEST_F(PreviewFilterTools, thePictureSettingsDockGathersTheRowsOfBothPanelsAndIs
     // Nothing of the two panels is left over that the dock does not show.
     EXPECT_EQ(dock->findChild<QWidget*>(QStringLiteral("grad_curveUI_CUI")), nullptr);
 
-    ui->slotDoPictureSettingsDialog();
+    ui->docks().slotDoPictureSettingsDialog();
     EXPECT_EQ(pictureDock(frame), dock);
     EXPECT_EQ(
         ui->getMainFloater()->findChildren<CqvDockWidget*>(QStringLiteral("qvPictureSettings")).size(), 1);
@@ -372,9 +373,9 @@ TEST_F(PreviewFilterTools, thePictureSettingsDockGathersTheRowsOfBothPanelsAndIs
 TEST_F(PreviewFilterTools, theResetButtonResetsTheFrontFramesThreeRowsAndWithShiftDeletesAllFramesInstead)
 {
     CqvScanFrame* back = pictureFrame();
-    ui->slotDoPictureSettingsDialog();
+    ui->docks().slotDoPictureSettingsDialog();
     CqvScanFrame* frame = pictureFrame();
-    ui->slotDoPictureSettingsDialog();
+    ui->docks().slotDoPictureSettingsDialog();
     CqvDockWidget* dock = pictureDock(frame);
     ASSERT_NE(dock, nullptr);
     ASSERT_NE(pictureDock(back), nullptr);
@@ -414,7 +415,7 @@ TEST_F(PreviewFilterTools, theHistogramButtonHidesTheHistogramAndAGreyFrameNever
     const Case cases[] = {{"colour", 3, true}, {"grey", 1, false}};
     for (const Case& c : cases) {
         CqvScanFrame* frame = pictureFrame(c.colorMode);
-        ui->slotDoPictureSettingsDialog();
+        ui->docks().slotDoPictureSettingsDialog();
         CqvDockWidget* dock = pictureDock(frame);
         ASSERT_NE(dock, nullptr) << c.name;
         auto* button = dock->findChild<QAbstractButton*>(QStringLiteral("grad_hstOutType_PBN"));
@@ -443,13 +444,13 @@ TEST_F(PreviewFilterTools, theHistogramButtonHidesTheHistogramAndAGreyFrameNever
 TEST_F(PreviewFilterTools, theSystemsOwnFiltersFillBothRowsOfTheDockAndWithoutAFrameItIsRefused)
 {
     CqvLogCapture log;
-    EXPECT_FALSE(ui->doPictureSettingsDialog(QString(), 0, QStringLiteral("Picture settings"), nullptr, true,
-        true, false, true, false, true, true, false, QRect()));
-    EXPECT_FALSE(ui->doPictureSettingsDialog(
+    EXPECT_FALSE(ui->docks().doPictureSettingsDialog(QString(), 0, QStringLiteral("Picture settings"),
+        nullptr, true, true, false, true, false, true, true, false, QRect()));
+    EXPECT_FALSE(ui->docks().doPictureSettingsDialog(
         QString(), 0, QString(), nullptr, true, true, false, true, false, true, true, false, QRect()));
     // The frame lacks both filters: it gets the system's own, each with its panel.
     CqvScanFrame* frame = frameWith({});
-    ui->slotDoPictureSettingsDialog();
+    ui->docks().slotDoPictureSettingsDialog();
     EXPECT_TRUE(frame->hasFilter(QStringLiteral("qvGradation")));
     EXPECT_TRUE(frame->hasFilter(QStringLiteral("qvSaturation")));
     CqvDockWidget* dock = pictureDock(frame);
@@ -480,11 +481,11 @@ TEST_F(PreviewFilterTools, openingTheDockAgainSwitchesItOnExceptOnARawFrameWhose
     const Case cases[] = {{"colour", false, true}, {"raw", true, false}};
     for (const Case& c : cases) {
         CqvScanFrame* frame = frameWith({}, 3, 16, c.hdr);
-        ui->slotDoPictureSettingsDialog();
+        ui->docks().slotDoPictureSettingsDialog();
         CqvDockWidget* dock = pictureDock(frame);
         ASSERT_NE(dock, nullptr) << c.name;
         dock->setActive(false);
-        ui->slotDoPictureSettingsDialog();
+        ui->docks().slotDoPictureSettingsDialog();
         EXPECT_EQ(pictureDock(frame), dock) << c.name;
         EXPECT_EQ(dock->isActive(), c.activeAfter) << c.name;
     }
@@ -493,7 +494,7 @@ TEST_F(PreviewFilterTools, openingTheDockAgainSwitchesItOnExceptOnARawFrameWhose
 TEST_F(PreviewFilterTools, theFramesOwnRequestOpensTheDockAndARestoreBringsItBackEvenUnderTheWizard)
 {
     CqvScanFrame* asked = pictureFrame();
-    ui->slotTriggerAction(QByteArrayLiteral("qvPictureSettings"), 0);
+    ui->docks().slotTriggerAction(QByteArrayLiteral("qvPictureSettings"), 0);
     EXPECT_NE(pictureDock(asked), nullptr);
 
     // Under the wizard the filter docks stay closed; the picture settings are no filter's dock.
@@ -503,11 +504,11 @@ TEST_F(PreviewFilterTools, theFramesOwnRequestOpensTheDockAndARestoreBringsItBac
     restored->setDialogStates({SqvDialogItemState(QStringLiteral("Picture settings"), false, false, false, true,
                                    false, QRect()),
         SqvDialogItemState(QStringLiteral("Gradation"), true, true, true, true, false, QRect())});
-    ui->slotTriggerAction(QByteArray(), 0);
+    ui->docks().slotTriggerAction(QByteArray(), 0);
     CqvDockWidget* dock = pictureDock(restored);
     ASSERT_NE(dock, nullptr);
     EXPECT_FALSE(dock->isExpanded()) << "the saved state holds";
-    EXPECT_EQ(ui->getFrameDock(restored, QStringLiteral("qvGradation"), 0), nullptr);
+    EXPECT_EQ(ui->docks().getFrameDock(restored, QStringLiteral("qvGradation"), 0), nullptr);
     EXPECT_FALSE(restored->isDockLayoutPending());
 }
 
@@ -527,12 +528,16 @@ TEST(PreviewUIGrabWidget, takesTheWidgetOutOfItsGridOrBoxLayoutAndLogsWhatIsMiss
     inBox->setObjectName(QStringLiteral("b_LBL"));
     box->addWidget(inBox);
     CqvLogCapture log;
-    EXPECT_EQ(CqvPreviewUI::grabWidget(&panel, QStringLiteral("grid_LYG"), QStringLiteral("a_LBL")), inGrid);
+    EXPECT_EQ(
+        CqvPreviewUIDocks::grabWidget(&panel, QStringLiteral("grid_LYG"), QStringLiteral("a_LBL")), inGrid);
     EXPECT_EQ(grid->count(), 0);
-    EXPECT_EQ(CqvPreviewUI::grabWidget(&panel, QStringLiteral("box_LYV"), QStringLiteral("b_LBL")), inBox);
+    EXPECT_EQ(
+        CqvPreviewUIDocks::grabWidget(&panel, QStringLiteral("box_LYV"), QStringLiteral("b_LBL")), inBox);
     EXPECT_EQ(box->indexOf(inBox), -1);
-    EXPECT_EQ(CqvPreviewUI::grabWidget(&panel, QStringLiteral("box_LYV"), QStringLiteral("c_LBL")), nullptr);
-    EXPECT_EQ(CqvPreviewUI::grabWidget(&panel, QStringLiteral("none_LYG"), QStringLiteral("b_LBL")), inBox)
+    EXPECT_EQ(
+        CqvPreviewUIDocks::grabWidget(&panel, QStringLiteral("box_LYV"), QStringLiteral("c_LBL")), nullptr);
+    EXPECT_EQ(
+        CqvPreviewUIDocks::grabWidget(&panel, QStringLiteral("none_LYG"), QStringLiteral("b_LBL")), inBox)
         << "found, but in no layout of that name";
     const QString text = log.text();
     EXPECT_TRUE(text.contains(QStringLiteral("qvPreviewUI: grabWidget : Error: Widgetc_LBLnot found!")));
@@ -945,7 +950,7 @@ TEST_F(PreviewFilterTools, aDockOpenedAfterTheOptionsChangedScrollsWithTheirNewA
     frameWith({});
     options.setDockWidgetAnimationDuration(123);
     ASSERT_NE(ui->getMainFloater()->getToolScrollArea()->getAnimationDuration(), 123);
-    ui->slotDoHistogramDialog(true);
+    ui->docks().slotDoHistogramDialog(true);
     EXPECT_EQ(ui->getMainFloater()->getToolScrollArea()->getAnimationDuration(), 123);
     options.setDockWidgetAnimationDuration(before);
 }
@@ -1036,8 +1041,8 @@ TEST_F(PreviewFilterTools, theFrameCommandsReachThePreviewArea)
 TEST_F(PreviewFilterTools, theDustDocksMaskButtonsArmThePreviewsToolAndAnInfraredLayerAsksForItsPrescan)
 {
     CqvScanFrame* frame = frameWith({});
-    ui->slotDoQLRDialog();
-    auto* qlr = ui->getFrameDock(frame, QStringLiteral("qvQLR_1"), 0);
+    ui->docks().slotDoQLRDialog();
+    auto* qlr = ui->docks().getFrameDock(frame, QStringLiteral("qvQLR_1"), 0);
     ASSERT_NE(qlr, nullptr);
     auto* layers = qobject_cast<CqvMaskAndLayerWidget*>(qlr->getLayerWidget());
     ASSERT_NE(layers, nullptr);
@@ -1049,9 +1054,10 @@ TEST_F(PreviewFilterTools, theDustDocksMaskButtonsArmThePreviewsToolAndAnInfrare
     EXPECT_EQ(area().getFilterActionName(), QStringLiteral("qvQLR_1"));
     area().clearFilterAction();
 
-    ui->doDialog(QStringLiteral("qvIQLRFilter1_1"), 0, QStringLiteral("iQLR - Dust and Scratch Removal"), frame, true,
-        true, true, true, true, true, false, false, false, QRect());
-    auto* iqlr = ui->getFrameDock(frame, QStringLiteral("qvIQLRFilter1_1"), 0);
+    ui->docks().doDialog(QStringLiteral("qvIQLRFilter1_1"), 0,
+        QStringLiteral("iQLR - Dust and Scratch Removal"), frame, true, true, true, true, true, true, false,
+        false, false, QRect());
+    auto* iqlr = ui->docks().getFrameDock(frame, QStringLiteral("qvIQLRFilter1_1"), 0);
     ASSERT_NE(iqlr, nullptr);
     auto* infraredLayers = qobject_cast<CqvMaskAndLayerWidget*>(iqlr->getLayerWidget());
     ASSERT_NE(infraredLayers, nullptr);

@@ -10,6 +10,7 @@
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIZoom.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Window/qvToolbarModel.h"
 #include "Widgets/qvFadeoutWidget.h"
@@ -321,7 +322,7 @@ TEST(PreviewUIToolBars, filterBarRebuildsWithoutLeftoversAndFollowsTheOstrelMode
     const int holders = bar->findChildren<QObject*>().size();
 
     // The zoom button is reached by name after the bar has taken it.
-    ui.setZoomScale(0.4567);
+    ui.zoom().setZoomScale(0.4567);
     EXPECT_EQ(bar->toolButtonByName(QStringLiteral("doc_zoom_TBN"))->text(), QStringLiteral("46%"));
 
     QPointer<QToolButton> oldZoom = bar->toolButtonByName(QStringLiteral("doc_zoom_TBN"));

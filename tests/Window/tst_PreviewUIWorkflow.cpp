@@ -19,6 +19,7 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
@@ -554,7 +555,7 @@ TEST_F(PreviewUIWorkflow, aGreyNegativeAfterTheIqlrStepIsWarnedOnceAndTheOptOutI
         CqvModalBoxAnswer answer(QStringLiteral("OK"));
         // prescan, resolution, iQLR: the warning comes with the iQLR step's text, once.
         while (ui->getWorkflowActionIndex() < 3u) start();
-        EXPECT_TRUE(ui->isIQLRDialogShown());
+        EXPECT_TRUE(ui->docks().isIQLRDialogShown());
         EXPECT_EQ(answer.texts.size(), 1);
         ASSERT_FALSE(answer.texts.isEmpty());
         EXPECT_TRUE(answer.texts.first().contains(QStringLiteral("<a href=\"https://")));

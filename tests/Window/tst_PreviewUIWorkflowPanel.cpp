@@ -9,6 +9,7 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QCursor>
@@ -456,7 +457,7 @@ TEST(WorkflowTexts, filterStepsCarryTheirMovieAndHintsAndTheScanStepsNoContinue)
         if (c.movie) EXPECT_EQ(window.movieButton()->movieKey(), QLatin1String(c.movie)) << label;
     }
     // The infrared step arms the black-and-white film warning.
-    EXPECT_TRUE(window.ui.isIQLRDialogShown());
+    EXPECT_TRUE(window.ui.docks().isIQLRDialogShown());
     // A step without a text of its own, the image-file mode's opening, says only how to go on.
     EXPECT_EQ(window.textOf(a.actionOpen), QLatin1String(kContinueHint));
     EXPECT_FALSE(window.movieRowShown());
