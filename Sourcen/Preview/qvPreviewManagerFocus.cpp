@@ -7,6 +7,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIToolBars.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
@@ -131,12 +132,12 @@ bool isToolActive(const CqvPreviewArea& area, int tool)
 void showFocusMode(CqvPreviewUI* ui, const char* actionName)
 {
     if (!ui) return;
-    if (QAction* action = ui->findAction(QLatin1String(actionName))) ui->setDefaultActionOfButtons(action, QIcon(), QString());
+    if (QAction* action = ui->findAction(QLatin1String(actionName))) ui->toolBars().setDefaultActionOfButtons(action, QIcon(), QString());
 }
 
 void refreshFocusButton(CqvPreviewUI* ui)
 {
-    if (ui) ui->updateFocusButton();
+    if (ui) ui->toolBars().updateFocusButton();
 }
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIMenus.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -207,7 +208,7 @@ void CqvPreviewManager::previewImageReadyHDR()
     if (mPreviewUI) {
         mPreviewUI->enableJobManagerEntries();
         // With a picture shown the Image menu offers the light table where it offered opening.
-        mPreviewUI->rebuildImageMenu();
+        mPreviewUI->menus().rebuildImageMenu();
     }
     slotAdjustWindowTitleGFL();
     if (const CqvScanFrame* first = mPreviewArea.getScanFrame(0)) mPreviewArea.slotBaseNameChanged(first->getName());

@@ -1,6 +1,10 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIDocks.h"
 #include "Window/qvPreviewUIZoom.h"
+#include "Window/qvPreviewUIToolBars.h"
+#include "Window/qvPreviewUIFilterButtons.h"
+#include "Window/qvPreviewUIDialogs.h"
+#include "Window/qvPreviewUIMenus.h"
 
 #include "Base/qvSystem.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -33,6 +37,10 @@ CqvPreviewUI::CqvPreviewUI(QObject* parent)
 {
     mDocks = std::make_unique<CqvPreviewUIDocks>(*this);
     mZoom = std::make_unique<CqvPreviewUIZoom>(*this);
+    mToolBars = std::make_unique<CqvPreviewUIToolBars>(*this);
+    mFilterButtons = std::make_unique<CqvPreviewUIFilterButtons>(*this);
+    mDialogs = std::make_unique<CqvPreviewUIDialogs>();
+    mMenus = std::make_unique<CqvPreviewUIMenus>(*this);
     mStatusWidget = mOwnedStatusWidget.get();
     // The actions exist from the start, so that the preview manager reaches the scan actions
     // before the windows are built.
@@ -107,71 +115,6 @@ void CqvPreviewUI::showStatusDock(const QString& title)
 {
     mStatusDockShown = true;
     mStatusDockTitle = title;
-}
-
-bool CqvPreviewUI::getStoredGeometry(const QString& name, QRect& geometry) const
-{
-    const auto it = mGeometries.constFind(name);
-    if (it == mGeometries.constEnd()) return false;
-    geometry = it.value();
-    return true;
-}
-
-void CqvPreviewUI::storeGeometry(const QString& name, const QRect& geometry)
-{
-    mGeometries.insert(name, geometry);
-}
-
-void CqvPreviewUI::applyStoredGeometry(const QString& name, QWidget* widget) const
-{
-    if (!widget) return;
-    QRect geometry;
-    if (getStoredGeometry(name, geometry) && geometry.isValid()) {
-        widget->setGeometry(geometry);
-        return;
-    }
-    QRect placed(QPoint(0, 0), widget->sizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        placed.moveCenter(screen->availableGeometry().center());
-    widget->setGeometry(placed);
-}
-
-bool CqvPreviewUI::showExceedDialog(bool severalFrames)
-{
-    ++mExceedDialogCount;
-    if (mExceedAsker) return mExceedAsker(severalFrames);
-    return showScanFrameExceedsWarning(severalFrames);
-}
-
-bool CqvPreviewUI::showScanFrameExceedsWarning(bool severalFrames)
-{
-    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
-    QMessageBox box;
-    box.setWindowTitle(tr("Scan could not be started."));
-    box.setInformativeText(severalFrames
-            ? tr("One or more scan frames exceed the scanner's capabilites and will be skipped for scanning unless "
-                 "you reduce size or scan resolution of those frames.")
-            : tr("The scan frame exceeds the scanner's capabilites and cannot be scanned unless you reduce its size "
-                 "or scan resolution."));
-    box.setIconPixmap(QIcon(QLatin1String(kWarningIconPath)).pixmap(QSize(80, 80)));
-    auto* limitation = new QCheckBox(tr("Use scan frame limitation") + QStringLiteral("   "));
-    limitation->setToolTip(tr("If activated, scan frames cannot be drawn any larger as the scanner can handle."));
-    limitation->blockSignals(true);
-    limitation->setChecked(options.getScanFrameLimitation());
-    box.addButton(limitation, QMessageBox::ActionRole);
-    QPushButton* proceed = nullptr;
-    if (severalFrames) {
-        proceed = box.addButton(tr("Proceed"), QMessageBox::ActionRole);
-        setMinimumSizeFromHint(proceed);
-        box.addButton(tr("Cancel"), QMessageBox::ActionRole);
-    } else {
-        box.addButton(tr("OK"), QMessageBox::ActionRole);
-    }
-    placeMessageBoxOverWidget(findDocumentPreviewWidget(), &box);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-    options.setScanFrameLimitation(limitation->isChecked());
-    return proceed && box.clickedButton() == proceed;
 }
 
 void CqvPreviewUI::slotSetProcess(QObject* const process, QObject* const actScanFrame)

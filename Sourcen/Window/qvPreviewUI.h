@@ -32,6 +32,10 @@
 class CqvDockWidget;
 class CqvPreviewUIDocks;
 class CqvPreviewUIZoom;
+class CqvPreviewUIToolBars;
+class CqvPreviewUIFilterButtons;
+class CqvPreviewUIDialogs;
+class CqvPreviewUIMenus;
 class CqvRotatedRectD;
 class CqvHelpHandler;
 class CqvDocumentWindow;
@@ -117,40 +121,8 @@ public:
     // The session workers started so far; requests queued for the same worker start none.
     int sessionModifiersStarted() const { return mSessionModifiersStarted.load(); }
 
-    // ---- mode buttons and menus ----
-    // Fills the colour-mode, positive/negative, original and frame buttons, then the menus.
-    void syncMenus(const std::vector<int>& scanModes);
-    void fillColorModeButton(QToolButton* button);
-    // The six menus of the floater's menu bar; the frame menu goes before the Tools menu.
-    void syncMenuBar();
-    // The Image menu alone, once the high-dynamic-range preview of an image file is ready.
-    void rebuildImageMenu();
-    void syncOstrelColorModes();
-    // The first action whose data as int (0 when it does not convert) is the value; null when none.
-    static QAction* findActionByData(const QList<QAction*>& actions, int value);
-    QAction* findColorModeAction(int value) const;
-    bool isTransparencyAvailable() const;
-    // The scan type of a frame as the colour-mode button's default action; combinations without
-    // an action (three channels of 12 bits) leave the button as it is.
-    void setScanType(int channels, int bitDepth, bool hdr, bool infrared);
-    // The load and delete submenus from the stored names.
-    void fillFrameSetMenus();
-    void fillJobMenus();
-    void fillFrameSettingsMenus();
-    // A new "Find Frames" menu with the entries the full scan area (inches) has room for.
-    QMenu* createFindFramesMenu(const CqvRectD& fullScanArea);
-    void updateFindFramesActions(const CqvRectD& fullScanArea);
-    QToolButton* getColorModeToolButton() const { return mColorModeToolButton; }
-    QToolButton* getPosNegToolButton() const { return mPosNegToolButton; }
-    QToolButton* getOriginalToolButton() const { return mOriginalToolButton; }
-    QToolButton* getFrameToolButton() const { return mFrameToolButton; }
-    QMenu* getZoomMenu() const { return mZoomMenu; }
-    QMenu* getFindFramesMenu() const { return mFindFramesMenu; }
-    QMenu* getLoadFrameSetMenu() const { return mLoadFrameSetMenu.get(); }
-    QMenu* getDeleteFrameSetMenu() const { return mDeleteFrameSetMenu.get(); }
-    QMenu* getLoadFrameSettingsMenu() const { return mLoadFrameSettingsMenu.get(); }
-    QMenu* getDeleteFrameSettingsMenu() const { return mDeleteFrameSettingsMenu.get(); }
-    QMenu* getJobsMenu() const { return mJobsMenu.get(); }
+    // ---- mode buttons and menus: CqvPreviewUIMenus ----
+    CqvPreviewUIMenus& menus() const { return *mMenus; }
     const std::vector<QAction*>& getRecentImageActions() const { return mRecentImageActions; }
     // Rows of the action wiring whose connect was refused; empty when the window is live.
     const QStringList& getFailedWiringRows() const { return mFailedWiringRows; }
@@ -226,24 +198,8 @@ public:
     void setImageFileLayout(bool on) { mImageFileLayout = on; }
     bool isImageFileLayout() const { return mImageFileLayout; }
 
-    // ---- stored dialog geometries ----
-    // False when none is stored under the name.
-    bool getStoredGeometry(const QString& name, QRect& geometry) const;
-    void storeGeometry(const QString& name, const QRect& geometry);
-    // The stored geometry, else the widget's size hint centred on the screen.
-    void applyStoredGeometry(const QString& name, QWidget* widget) const;
-
-    // ---- frames beyond the scanner's limit ----
-    // Asks whether to go on with a frame (or several frames) that exceed the size the scanner
-    // can deliver; true to proceed. The answer comes from showScanFrameExceedsWarning unless a
-    // test has installed its own asker.
-    bool showExceedDialog(bool severalFrames);
-    // The modal warning; true only when the user chose "Proceed" (one frame is always false).
-    // The box's scan-frame limitation tick is stored back however it closes.
-    bool showScanFrameExceedsWarning(bool severalFrames);
-    using ExceedAsker = std::function<bool(bool severalFrames)>;
-    void setExceedAsker(ExceedAsker asker) { mExceedAsker = std::move(asker); }
-    int exceedDialogCount() const { return mExceedDialogCount; }
+    // ---- stored dialog geometries and frames beyond the scanner's limit: CqvPreviewUIDialogs ----
+    CqvPreviewUIDialogs& dialogs() const { return *mDialogs; }
 
     // ---- filter tool docks, the picture-settings dock and the dock arrangement: CqvPreviewUIDocks ----
     CqvPreviewUIDocks& docks() const { return *mDocks; }
@@ -256,39 +212,11 @@ public:
     // The widgets between a job-manager window and the main floater (the tool area it sits in).
     QList<QWidget*> jobManagerHolders(QWidget* jobs) const;
 
-    // ---- the workflow and filter tool bars (qvPreviewUIToolBars.cpp) ----
-    // Fills the workflow tool bar from the list; the auto and pipette buttons are made once and
-    // reused, the prescan and scan buttons are decorated only when asked.
-    void syncToolBars(const std::vector<QAction*>& actions, bool decoratePrescan, bool decorateScan);
-    // Refills the filter tool bar from the scanner's capabilities; null without the tool bar.
-    QToolBar* buildFilterToolBar();
-    // The current frame's focus mode as the focus button's action.
-    void updateFocusButton();
-    void refreshZoomButton();
-    QList<QToolButton*> toolButtonsOfAction(const QAction* action) const;
-    static QMenu* menuOfAction(const QAction* action);
-    QToolButton* filterToolBarButton(QAction* action) const;
-    // False when no tool button shows the action.
-    bool setDefaultActionOfButtons(QAction* action, const QIcon& icon, const QString& text);
-    QToolButton* getAutoToolButton() const;
-    QToolButton* getPipetteToolButton() const;
-    QAction* getFocusToolButtonAction() const;
-    QAction* getJobManagerAction() const;
-
-    // The document window's filter tool bar; null before init.
-    CqvScrollableFilterToolBar* filterToolBar() const;
+    // ---- the workflow and filter tool bars: CqvPreviewUIToolBars ----
+    CqvPreviewUIToolBars& toolBars() const { return *mToolBars; }
 
 private:
-    QToolBar* findDocumentToolBar(const char* name) const;
-    QAction* currentAutoAction() const;
     bool isPreviewGrey() const;
-    // Both buttons have no parent until a tool bar takes them; the window deletes them after.
-    QPointer<QToolButton> mAutoToolButton;
-    QPointer<QToolButton> mPipetteToolButton;
-    std::unique_ptr<CqvSpacerToolBar> mWorkflowSpacers;
-    std::unique_ptr<CqvSpacerToolBar> mFilterSpacers;
-    QPointer<QAction> mFocusToolButtonAction;
-    QPointer<QAction> mJobManagerAction;
 
 public:
 public slots:
@@ -309,17 +237,6 @@ private:
 public:
     // ---- zoom and view commands: CqvPreviewUIZoom ----
     CqvPreviewUIZoom& zoom() const { return *mZoom; }
-    // A tool bar width as a workflow spacer width: 6 pixels less from 6 on.
-    static int spacerWidthFor(int toolBarWidth);
-    static constexpr int kIconSize = 32;
-    static constexpr int kLargeIconSize = 36;
-    QPixmap getButtonPixmap(const QString& name, bool large) const;
-    QToolButton* toolButtonOfAction(const QAction* action) const;
-
-public slots:
-    void slotToolbarOrientationChanged(Qt::Orientation orientation);
-    void slotAdaptToolBarSpacers();
-    void slotUpdateFilterToolBar();
 
     // The parent for message boxes: the main widget once there is one.
     QWidget* getMainWidget() const { return mMainWidget; }
@@ -540,17 +457,13 @@ private:
     void connectSingleActions();
     void createRecentImageActions();
     void connectOpenActions();
-    void fillImageMenu(QMenu* menu, bool afterHdrPreview);
-    QMenu* createRecentMenu(QWidget* parent);
-    void buildFrameMenu();
-    // The stored names of frame sets or frame settings as entries of the two menus, whose
-    // choices reach the load and delete slots of that kind once.
-    void fillStoredNameMenus(QMenu* load, QMenu* remove, bool frameSets);
     // The state that the preview manager set before the buttons existed, shown on them.
     void applyRecordedModes();
 
     std::unique_ptr<CqvPreviewUIDocks> mDocks;
     std::unique_ptr<CqvPreviewUIZoom> mZoom;
+    std::unique_ptr<CqvPreviewUIToolBars> mToolBars;
+    std::unique_ptr<CqvPreviewUIFilterButtons> mFilterButtons;
     std::unique_ptr<QWidget> mActionHolder;
     Ui_qvPreviewUI_actions mUi;
     std::unique_ptr<CqvWindowGeometryStore> mWindowGeometries;
@@ -573,23 +486,7 @@ private:
     QActionGroup* mOrientationGroup = nullptr;
     QActionGroup* mFocusGroup = nullptr;
     QActionGroup* mIT8Group = nullptr;
-    QToolButton* mColorModeToolButton = nullptr;
-    QToolButton* mPosNegToolButton = nullptr;
-    QToolButton* mOriginalToolButton = nullptr;
-    QToolButton* mFrameToolButton = nullptr;
-    QMenu* mZoomMenu = nullptr;
-    QMenu* mFindFramesMenu = nullptr;
-    // The frame menu's submenus have no Qt parent; the window owns them.
-    std::unique_ptr<QMenu> mFrameSetMenu;
-    std::unique_ptr<QMenu> mLoadFrameSetMenu;
-    std::unique_ptr<QMenu> mDeleteFrameSetMenu;
-    std::unique_ptr<QMenu> mFrameSettingsMenu;
-    std::unique_ptr<QMenu> mLoadFrameSettingsMenu;
-    std::unique_ptr<QMenu> mDeleteFrameSettingsMenu;
-    std::unique_ptr<QMenu> mJobsMenu;
-    std::unique_ptr<QMenu> mLoadJobMenu;
-    std::unique_ptr<QMenu> mDeleteJobMenu;
-    std::unique_ptr<QMenu> mOwnedFindFramesMenu;
+    std::unique_ptr<CqvPreviewUIMenus> mMenus;
     std::vector<QAction*> mRecentImageActions;
     QStringList mFailedWiringRows;
     SCapabilities mCapabilities;
@@ -620,9 +517,7 @@ private:
     bool mNegative = false;
     bool mKodachrome = false;
     bool mImageFileLayout = false;
-    QHash<QString, QRect> mGeometries;
-    ExceedAsker mExceedAsker;
-    int mExceedDialogCount = 0;
+    std::unique_ptr<CqvPreviewUIDialogs> mDialogs;
     QPointer<QWidget> mMainWidget;
     int mJobManagerIdleCount = 0;
     QList<QPointer<QObject>> mProcesses;
@@ -633,10 +528,15 @@ private:
     // The film holder of the last frame-finding command or preparation (frame-finding commands).
     std::shared_ptr<CqvFilmHolder> mFilmHolder;
     int frameFindingScannerId() const;
+
+public:
+    // Both also decide which holder entries the frame-finding menu offers.
     bool isFrameFindingPrescanForHolder() const;
     // The shown part of the scan area to coordinates that ask for it (or to the model placed by
     // the preview in image-file mode).
     void giveShownAreaToHolder(CqvHolderCoordinates* coordinates, bool imageFileModel) const;
+
+private:
     CqvFilmHolder* makeScannerFilmHolder(int scannerId, int scanMode) const;
     // Sizes in whole millimetres: the picture with its mount, and its window (0 x 0: none).
     void startFreeSearch(const char* logLine, int frameWidth, int frameHeight, int imageWidth, int imageHeight,
@@ -653,24 +553,8 @@ public:
     void setWorkflowColorMode(int colorMode);
     void setWorkflowActionIndex(uint index) { mCurrentWorkflowActionIndex = index; }
 
-    // ---- filter action buttons and preview links (qvPreviewUIFilterButtons.cpp) ----
-    // The front frame's filter changes the image and is not at its defaults.
-    bool isFilterInUse(const QString& controlId, int dialogNumber) const;
-    // The On or Off picture of the action's "OnOff" twin for the action, or with `onButton`
-    // for the tool button that shows it.
-    void setFilterActionOnOff(QAction* action, bool on, bool onButton);
-    void updateIQLRActionVisibility();
-    void updateQuorraColorActions();
-
-public slots:
-    void slotUpdateAutoPip();
-    void slotAdaptAutoPip(QAction* autoAction);
-    void slotAutoAction(QAction* autoAction);
-    void slotShowManualFocusWarning();
-    void slotSyncFilterActionButtons();
-    void slotShowFilterParameterInPreview(QString controlId, int dialogNumber, CqvScanFrame* const scanFrame);
-    void slotSwitchToLayer(int layer, QString baseControlId, QString layerText);
-    void slotSwitchQLRiQLRExpert();
+    // ---- filter action buttons and preview links: CqvPreviewUIFilterButtons ----
+    CqvPreviewUIFilterButtons& filterButtons() const { return *mFilterButtons; }
 
     // ---- frame sets and frame settings (qvPreviewUIFrameSets.cpp) ----
 public:
@@ -741,8 +625,6 @@ private:
     // ---- end of the frame-set block ----
 
 private:
-    // Shows the automatic on every tool button that shows it, with the icon of `preset`.
-    void showAutoAction(QAction* action, int preset);
     int mCurrentWorkflowSourceMode = 0;
     int mCurrentWorkflowColorMode = 0;
     uint mCurrentWorkflowActionIndex = 0;

@@ -14,6 +14,8 @@
 #include "Preview/qvPreviewArea.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIToolBars.h"
 #include "Window/qvPreviewUIZoom.h"
 #include "Window/qvPreviewUIDocks.h"
 #include "Options/qvRWSOptions.h"
@@ -46,8 +48,8 @@ void CqvPreviewUI::updateOriginalGUIstate()
     QAction* start = mUi.actionPrescanStart;
     QAction* cancel = mUi.actionPrescanCancel;
     if (start && cancel) {
-        QToolButton* button = toolButtonOfAction(start);
-        if (!button) button = toolButtonOfAction(cancel);
+        QToolButton* button = mToolBars->toolButtonOfAction(start);
+        if (!button) button = mToolBars->toolButtonOfAction(cancel);
         if (button) {
             // One button carries both: the action that fits the prescan's state is its default.
             QAction* wanted = mPrescanRunning ? cancel : start;
@@ -64,7 +66,7 @@ void CqvPreviewUI::updateOriginalGUIstate()
         qvDebug("CqvPreviewUI::updateOriginalGUIstate : Error: Cannot get actionPrescanCancel or actionPrescanStart!");
     }
     // The zoom commands wait for a running prescan.
-    refreshZoomButton();
+    mToolBars->refreshZoomButton(mPrescanRunning);
 
     if (isInitialised()) mZoom->setZoomRange();
 
@@ -74,24 +76,24 @@ void CqvPreviewUI::updateOriginalGUIstate()
              mUi.actionFrameResetAll, mUi.actionMaximiseScanframe, mUi.actionFlipOrientation,
              mUi.actionSelectNextScanframe, mUi.actionSelectPreviousScanframe, mUi.actionSaveAsHotFolderSettings})
         if (action) action->setEnabled(frameCommands);
-    if (mFrameSetMenu) mFrameSetMenu->setEnabled(frameCommands);
+    if (mMenus->getFrameSetMenu()) mMenus->getFrameSetMenu()->setEnabled(frameCommands);
     // Frame finding reads the whole preview, so the zoom does not hold it; a 100 % preview does.
-    if (mFindFramesMenu) {
+    if (mMenus->getFindFramesMenu()) {
         const CqvPreviewArea* area = previewArea();
         const CqvRectD preview100 = area ? area->getPreview100Area() : CqvRectD();
-        mFindFramesMenu->setEnabled(idle && (preview100.width() <= 0.0 || preview100.height() <= 0.0));
+        mMenus->getFindFramesMenu()->setEnabled(idle && (preview100.width() <= 0.0 || preview100.height() <= 0.0));
     }
 
-    if (mPosNegToolButton && mOriginalToolButton) {
+    if (mMenus->getPosNegToolButton() && mMenus->getOriginalToolButton()) {
         const bool lightTable = CqvLightTableLink::isShown();
         const bool free = !mPrescanRunning && !mPreviewZoomed && !mScannerBlocked && !wizard
             && !(NqvSystem::isImageFileMode() && lightTable);
-        mPosNegToolButton->setEnabled(free);
-        mOriginalToolButton->setEnabled(free);
+        mMenus->getPosNegToolButton()->setEnabled(free);
+        mMenus->getOriginalToolButton()->setEnabled(free);
         if (QActionGroup* group = findActionGroup(QStringLiteral("actiongrpposneg"))) group->setEnabled(free);
         if (QActionGroup* group = findActionGroup(QStringLiteral("actiongrporiginal"))) group->setEnabled(free);
     } else if (isInitialised()) {
-        qvDebug("CqvPreviewUI::updateOriginalGUIstate: Error: mPosNegToolButton or mOriginallToolButton is not defined!");
+        qvDebug("CqvPreviewUI::updateOriginalGUIstate: Error: mMenus->getPosNegToolButton() or mOriginallToolButton is not defined!");
     }
     // Nothing runs any more: the status dock's message and its scanner picture stop.
     if (!mPrescanRunning && !mScannerBlocked && mStatusDock && mStatusWidget) mStatusWidget->showMessage(false, QString());
@@ -123,11 +125,11 @@ void CqvPreviewUI::syncFilterActions()
                 if (auto* dock = qobject_cast<QWidget*>(frame->getDockWidget(name))) closing.append(dock);
         for (QWidget* dock : closing) dock->close();
     }
-    if (QMenu* automatics = menuOfAction(mUi.actionAutoStandard)) automatics->setEnabled(!blocked);
+    if (QMenu* automatics = mToolBars->menuOfAction(mUi.actionAutoStandard)) automatics->setEnabled(!blocked);
     if (!wizard)
-        if (QToolButton* automatics = getAutoToolButton()) automatics->setEnabled(!hdr && !lineArt);
-    if (QMenu* pipetteMenu = menuOfAction(mUi.actionFilterManPipWhite)) pipetteMenu->setEnabled(!blocked);
-    if (QToolButton* pipettes = toolButtonOfAction(mUi.actionFilterManPipWhite)) {
+        if (QToolButton* automatics = mToolBars->getAutoToolButton()) automatics->setEnabled(!hdr && !lineArt);
+    if (QMenu* pipetteMenu = mToolBars->menuOfAction(mUi.actionFilterManPipWhite)) pipetteMenu->setEnabled(!blocked);
+    if (QToolButton* pipettes = mToolBars->toolButtonOfAction(mUi.actionFilterManPipWhite)) {
         pipettes->setEnabled(!blocked);
         for (QAction* action : {mUi.actionFilterManPipWhite, mUi.actionFilterManPipMid, mUi.actionFilterManPipBlack,
                  mUi.actionAutoReset})
@@ -156,11 +158,11 @@ void CqvPreviewUI::syncFilterActions()
     const bool calibration = mScannerOperationRunning;
     for (QAction* action : {mUi.actionIT8Calibration, mUi.actionIT8AdvancedSingle, mUi.actionIT8AdvancedMulti})
         action->setEnabled(!wizard && !calibration);
-    mUi.actionIT8AdvancedMulti->setVisible(isTransparencyAvailable());
+    mUi.actionIT8AdvancedMulti->setVisible(mMenus->isTransparencyAvailable());
     mUi.actionPrinterCalibration->setEnabled(
         !wizard && !calibration && !CqvSingleton<CqvFilterOptions>::instance().isTransparencyScanMode());
     mUi.actionScanStartBatch->setEnabled(!wizard);
-    if (QAction* jobs = getJobManagerAction()) jobs->setEnabled(!wizard);
+    if (QAction* jobs = mToolBars->getJobManagerAction()) jobs->setEnabled(!wizard);
     mUi.actionShow_Jobs_MenuBar->setEnabled(!wizard);
 }
 

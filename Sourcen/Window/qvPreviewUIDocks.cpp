@@ -16,6 +16,7 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvMaskAndLayerWidget.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIFilterButtons.h"
 #include "Window/qvPreviewUIDocks.h"
 #include "Window/qvPreviewUI_actions.h"
 
@@ -176,7 +177,7 @@ bool CqvPreviewUIDocks::doDialog(const QString& controlId, int dialogNumber, con
         active, dialogNumber, true, closable, defaultMode, frame, mUI.getMainFloater(), Qt::WindowFlags(),
         dockIcon(mUI.ui(), dialogName), true, true, layers);
     if (layers) {
-        connect(layers, &CqvMaskAndLayerWidget::signalLayerChanged, &mUI, &CqvPreviewUI::slotSwitchToLayer);
+        connect(layers, &CqvMaskAndLayerWidget::signalLayerChanged, &mUI.filterButtons(), &CqvPreviewUIFilterButtons::slotSwitchToLayer);
         // The panel's mask buttons and rows start their tool or show their mask in the preview,
         // and a layer of the infrared filter asks for the 1:1 infrared prescan it needs.
         if (CqvPreviewArea* area = mUI.getPreviewArea()) {
@@ -197,8 +198,8 @@ bool CqvPreviewUIDocks::doDialog(const QString& controlId, int dialogNumber, con
     connect(dock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUIDocks::slotCloseDialog);
     connect(
         dock, &CqvDockWidget::signalResetFilterParameter, this, &CqvPreviewUIDocks::slotResetFilterParameter);
-    connect(dock, &CqvDockWidget::signalShowFilterParameterInPreview, &mUI,
-        &CqvPreviewUI::slotShowFilterParameterInPreview);
+    connect(dock, &CqvDockWidget::signalShowFilterParameterInPreview, &mUI.filterButtons(),
+        &CqvPreviewUIFilterButtons::slotShowFilterParameterInPreview);
     // Every close button re-arms the first-opening steps of the infrared dust-and-scratch dock.
     connect(
         dock, &CqvDockWidget::signalResetShowiQLRWarning, this, &CqvPreviewUIDocks::slotResetShowiQLRWarning);

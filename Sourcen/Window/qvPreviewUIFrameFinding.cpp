@@ -1,4 +1,5 @@
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIToolBars.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
@@ -130,7 +131,7 @@ bool CqvPreviewUI::startHolderSearch(const char* logLine, int holderType, int ho
     const bool started = startFrameFinding(holderKind);
     if (ffOptions().getUseHolderFocusPreset()) {
         if (CqvPreviewArea* area = previewArea()) area->applyHolderFocusPreset();
-        updateFocusButton();
+        mToolBars->updateFocusButton();
     }
     return started;
 }

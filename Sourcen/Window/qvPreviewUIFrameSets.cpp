@@ -2,6 +2,7 @@
 // names on worker threads, a new frame set, resetting the current frame, copying its settings to
 // the other frames and exporting its processing as a preset of the colour server's hot folders.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIMenus.h"
 #include "Window/qvPreviewUIDocks.h"
 
 #include "Base/qvLogFile.h"
@@ -145,7 +146,7 @@ bool CqvPreviewUI::askSettingName(bool isSet, QString& name, bool& existed, bool
     }
     for (;;) {
         QStringList existing;
-        if (QMenu* menu = isSet ? mLoadFrameSetMenu.get() : mLoadFrameSettingsMenu.get())
+        if (QMenu* menu = isSet ? mMenus->getLoadFrameSetMenu() : mMenus->getLoadFrameSettingsMenu())
             for (const QAction* action : menu->actions()) existing << action->text();
         if (name.isEmpty()) {
             CqvInputDialog dialog(title, label);
@@ -211,9 +212,9 @@ void CqvPreviewUI::saveFrameSettings(bool isSet, bool isNew, bool askOverwrite, 
     }
     if (!existed) {
         const std::vector<QMenu*> menus = isSet
-            ? std::vector<QMenu*> {mLoadFrameSetMenu.get(), mDeleteFrameSetMenu.get(), mLoadJobMenu.get(),
-                  mDeleteJobMenu.get()}
-            : std::vector<QMenu*> {mLoadFrameSettingsMenu.get(), mDeleteFrameSettingsMenu.get()};
+            ? std::vector<QMenu*> {mMenus->getLoadFrameSetMenu(), mMenus->getDeleteFrameSetMenu(), mMenus->getLoadJobMenu(),
+                  mMenus->getDeleteJobMenu()}
+            : std::vector<QMenu*> {mMenus->getLoadFrameSettingsMenu(), mMenus->getDeleteFrameSettingsMenu()};
         for (QMenu* menu : menus) {
             if (!menu) continue;
             menu->addAction(name);
@@ -263,15 +264,15 @@ void CqvPreviewUI::slotFrameSettingSavingFinished(
     if ((cancelled || !success) && isFrameSettingNew) {
         if (isFrameSetSaver)
             removeNamedEntry(settingName,
-                {mLoadFrameSetMenu.get(), mLoadJobMenu.get(), mDeleteFrameSetMenu.get(), mDeleteJobMenu.get()});
+                {mMenus->getLoadFrameSetMenu(), mMenus->getLoadJobMenu(), mMenus->getDeleteFrameSetMenu(), mMenus->getDeleteJobMenu()});
         else
-            removeNamedEntry(settingName, {mLoadFrameSettingsMenu.get(), mDeleteFrameSettingsMenu.get()});
+            removeNamedEntry(settingName, {mMenus->getLoadFrameSettingsMenu(), mMenus->getDeleteFrameSettingsMenu()});
     }
     if (mJobManagerUI) {
         mJobManagerUI->endJobFileAction();
         if (isFrameSettingNew) {
             mJobManagerUI->updateJobNameDisplay();
-            mJobManagerUI->setJobMenus(mJobsMenu.get(), mLoadJobMenu.get());
+            mJobManagerUI->setJobMenus(mMenus->getJobsMenu(), mMenus->getLoadJobMenu());
         }
     }
     mXmlWorkGoesOn = false;
@@ -386,15 +387,15 @@ void CqvPreviewUI::slotDeleteFrameSet(QAction* action)
 {
     if (!action) return;
     const QString name = action->text();
-    const bool fromFrameSetMenu = sender() == mDeleteFrameSetMenu.get();
+    const bool fromFrameSetMenu = sender() == mMenus->getDeleteFrameSetMenu();
     const QString title = fromFrameSetMenu ? tr("Delete frame set?") : tr("Delete Job?");
     const QString question = fromFrameSetMenu ? tr("Do you really want to delete this frame set?")
                                               : tr("Do you really want to delete this Job?");
     if (!showQuestionBox(mDocumentWindow, title, question + QStringLiteral(" (<b>") + name + QStringLiteral("</b>)"),
             QString(), tr("Yes"), tr("No"), QString()))
         return;
-    removeNamedEntry(name, {mLoadFrameSetMenu.get(), mLoadJobMenu.get(), mDeleteFrameSetMenu.get(), mDeleteJobMenu.get()});
-    if (!NqvSystem::isImageFileMode() && mJobManagerUI) mJobManagerUI->setJobMenus(mJobsMenu.get(), mLoadJobMenu.get());
+    removeNamedEntry(name, {mMenus->getLoadFrameSetMenu(), mMenus->getLoadJobMenu(), mMenus->getDeleteFrameSetMenu(), mMenus->getDeleteJobMenu()});
+    if (!NqvSystem::isImageFileMode() && mJobManagerUI) mJobManagerUI->setJobMenus(mMenus->getJobsMenu(), mMenus->getLoadJobMenu());
     CqvGlobalFrameList& list = frameList();
     if (name == list.currentJobName()) {
         list.renameCurrentJob(kUntitled);
@@ -408,7 +409,7 @@ void CqvPreviewUI::slotDeleteFrameSettings(QAction* action)
 {
     if (!action) return;
     const QString name = action->text();
-    removeNamedEntry(name, {mLoadFrameSettingsMenu.get(), mDeleteFrameSettingsMenu.get()});
+    removeNamedEntry(name, {mMenus->getLoadFrameSettingsMenu(), mMenus->getDeleteFrameSettingsMenu()});
     removeStoredEntry(false, name);
 }
 

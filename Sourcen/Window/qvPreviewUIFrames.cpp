@@ -17,6 +17,9 @@
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIFilterButtons.h"
+#include "Window/qvPreviewUIToolBars.h"
 #include "Window/qvPreviewUIZoom.h"
 #include "Window/qvPreviewUIDocks.h"
 #include "Window/qvScrollableFilterToolBar.h"
@@ -47,8 +50,8 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
         if (previous != frame) {
             disconnect(previous, &CqvScanFrame::signalTriggerAction, mDocks.get(),
                 &CqvPreviewUIDocks::slotTriggerAction);
-            disconnect(previous, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
-                &CqvPreviewUI::slotSyncFilterActionButtons);
+            disconnect(previous, &CqvScanFrame::signalProcessListAndFiltersChanged, mFilterButtons.get(),
+                &CqvPreviewUIFilterButtons::slotSyncFilterActionButtons);
         }
     }
     if (!frame) {
@@ -60,20 +63,20 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
     if (!wizard) mDocks->restoreFrameDialogs(frame);
     mDocks->showFrontFrameDocksOnly();
     // Connected again below, once the buttons show the frame.
-    disconnect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, this, &CqvPreviewUI::slotSyncFilterActionButtons);
+    disconnect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, mFilterButtons.get(), &CqvPreviewUIFilterButtons::slotSyncFilterActionButtons);
 
     const int colorMode = frame->getColorMode();
     const int channels = colorMode == EqvColorMode_Gray || colorMode == EqvColorMode_GrayIR ? 1 : 3;
-    if (mColorModeToolButton) setScanType(channels, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR());
-    if (mPosNegToolButton)
+    if (mMenus->getColorModeToolButton()) mMenus->setScanType(channels, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR());
+    if (mMenus->getPosNegToolButton())
         setPosNeg(frame->getFilmType() == CqvScanFrameInfo::kFilmNegative,
             frame->getFilmType() == CqvScanFrameInfo::kFilmKodachrome);
     syncFilterActions();
     syncColorCorrectionActions();
     if (mCapabilities.multipleExposure) slotUpdateDeepstackAction();
 
-    if (toolButtonOfAction(mUi.actionFocusNone)) {
-        updateFocusButton();
+    if (mToolBars->toolButtonOfAction(mUi.actionFocusNone)) {
+        mToolBars->updateFocusButton();
         // An autofocus frame without a point of its own: one whose point is found in the
         // preview has it searched again, any other focuses on its centre.
         const SqvFocusInfo& focus = frame->getFocusInfo();
@@ -85,8 +88,8 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
         }
     }
     updateInputProfileStatus();
-    slotSyncFilterActionButtons();
-    connect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, this, &CqvPreviewUI::slotSyncFilterActionButtons,
+    mFilterButtons->slotSyncFilterActionButtons();
+    connect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, mFilterButtons.get(), &CqvPreviewUIFilterButtons::slotSyncFilterActionButtons,
         Qt::UniqueConnection);
     connect(frame, &CqvScanFrame::signalTriggerAction, mDocks.get(), &CqvPreviewUIDocks::slotTriggerAction,
         Qt::UniqueConnection);
@@ -98,7 +101,7 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
     // The wizard keeps its chosen colour mode: a frame in another one is switched to it.
     if (wizard && colorModeFromFormat(channels, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR())
             != mCurrentWorkflowColorMode)
-        if (QAction* action = findColorModeAction(mCurrentWorkflowColorMode)) action->activate(QAction::Trigger);
+        if (QAction* action = mMenus->findColorModeAction(mCurrentWorkflowColorMode)) action->activate(QAction::Trigger);
     emit signalFrontFrameChanged(frame);
 }
 
@@ -163,7 +166,7 @@ void CqvPreviewUI::syncWithLightTable()
     if (mDocumentWindow) mDocumentWindow->toggleZRX();
     if (mMainFloater) {
         QList<QWidget*> toolBarExceptions;
-        if (QToolButton* jobs = toolButtonOfAction(getJobManagerAction())) toolBarExceptions.append(jobs);
+        if (QToolButton* jobs = mToolBars->toolButtonOfAction(mToolBars->getJobManagerAction())) toolBarExceptions.append(jobs);
         QList<QWidget*> panelExceptions;
         // The light table opens its pictures in the job manager and starts its runs: the job
         // manager's windows stay as they are with what they hold. While the light table shows,
@@ -207,21 +210,21 @@ void CqvPreviewUI::syncWithLightTable()
         if (action) action->setEnabled(free);
 
     // Enabling a group gives the auto button back its action's picture; it keeps the one it shows.
-    QToolButton* autoButton = toolButtonOfAction(mUi.actionAutoCCR);
+    QToolButton* autoButton = mToolBars->toolButtonOfAction(mUi.actionAutoCCR);
     const QIcon autoIcon = autoButton ? autoButton->icon() : QIcon();
     for (const char* name : {"actiongrpauto", "actiongrpmanpip", "actiongrpposneg", "actiongrporientation",
              "actiongrpframe", "actiongrpcmode", "actiongrpfocus", "actiongrpit8"})
         if (QActionGroup* group = findActionGroup(QLatin1String(name))) group->setEnabled(free);
     if (autoButton) autoButton->setIcon(autoIcon);
 
-    for (QMenu* menu : {mLoadFrameSettingsMenu.get(), mDeleteFrameSettingsMenu.get(), mLoadFrameSetMenu.get(),
-             mDeleteFrameSetMenu.get()})
+    for (QMenu* menu : {mMenus->getLoadFrameSettingsMenu(), mMenus->getDeleteFrameSettingsMenu(), mMenus->getLoadFrameSetMenu(),
+             mMenus->getDeleteFrameSetMenu()})
         if (menu) menu->setEnabled(free);
     if (QMenu* window = mMainFloater ? mMainFloater->findChild<QMenu*>(QStringLiteral("main_menuWindow_MNU")) : nullptr)
         window->setEnabled(free);
 
-    if (mFrameToolButton) mFrameToolButton->setEnabled(free);
-    CqvScrollableFilterToolBar* filterBar = filterToolBar();
+    if (mMenus->getFrameToolButton()) mMenus->getFrameToolButton()->setEnabled(free);
+    CqvScrollableFilterToolBar* filterBar = mToolBars->filterToolBar();
     QToolButton* zoomButton = filterBar ? filterBar->toolButtonByName(QStringLiteral("doc_zoom_TBN")) : nullptr;
     const QString zoomText = zoomButton ? zoomButton->text() : QString();
     CqvScanFrame* frame = getFrontFrame();
@@ -245,7 +248,7 @@ void CqvPreviewUI::syncWithLightTable()
     if (!shown) {
         syncFilterActions();
         syncColorCorrectionActions();
-        slotSyncFilterActionButtons();
+        mFilterButtons->slotSyncFilterActionButtons();
         syncGradationDialogs();
     }
 }
@@ -253,7 +256,7 @@ void CqvPreviewUI::syncWithLightTable()
 void CqvPreviewUI::slotUpdateDeepstackAction()
 {
     const CqvScanFrame* frame = getFrontFrame();
-    mUi.actionFilterDSKToggle->setIcon(getButtonPixmap(
+    mUi.actionFilterDSKToggle->setIcon(mToolBars->getButtonPixmap(
         frame && frame->isDeepstack() ? QStringLiteral("dsk_active") : QStringLiteral("dsk"), false));
-    slotUpdateFilterToolBar();
+    mToolBars->slotUpdateFilterToolBar();
 }

@@ -3,6 +3,7 @@
 // the job manager's side of the window: opening and closing its dock, running a batch, its
 // progress and end, the reset of all entries, the restore at start and the window geometries.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIMenus.h"
 #include "Window/qvPreviewUIDocks.h"
 #include "Scan/qvLightTableLink.h"
 
@@ -139,7 +140,7 @@ void CqvPreviewUI::giveJobMenusToJobManager()
         if (!mSessionMenu) fillJobMenu();
         mJobManagerUI->setJobMenus(mSessionMenu.get(), mLoadSessionMenu.get());
     } else {
-        mJobManagerUI->setJobMenus(mJobsMenu.get(), mLoadJobMenu.get());
+        mJobManagerUI->setJobMenus(mMenus->getJobsMenu(), mMenus->getLoadJobMenu());
     }
 }
 

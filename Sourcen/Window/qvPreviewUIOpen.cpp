@@ -1,6 +1,7 @@
 // Opening stored image files in the scanning window: the file dialog, lists of paths with
 // their progress and failure report, dropped URLs and the five recent-image actions.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIToolBars.h"
 #include "Window/qvPreviewUIZoom.h"
 
 #include "Base/qvLogFile.h"
@@ -357,7 +358,7 @@ void CqvPreviewUI::slotQuorraRAWAllowedChanged()
 
 void CqvPreviewUI::slotBitmapDataWithoutScanningAvailable()
 {
-    const QList<QToolButton*> buttons = toolButtonsOfAction(mUi.actionScanStart);
+    const QList<QToolButton*> buttons = mToolBars->toolButtonsOfAction(mUi.actionScanStart);
     if (buttons.isEmpty() || !mDocumentWindow) return;
     const QSize s = buttons.first()->iconSize();
     const QRect b = buttons.first()->geometry();

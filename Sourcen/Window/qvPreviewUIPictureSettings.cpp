@@ -7,6 +7,7 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIFilterButtons.h"
 #include "Window/qvPreviewUIDocks.h"
 #include "Filters/qvShiftResetButton.h"
 #include "Scan/qvScanFrame.h"
@@ -202,8 +203,8 @@ bool CqvPreviewUIDocks::doPictureSettingsDialog(const QString&, int, const QStri
     connect(dock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUIDocks::slotCloseDialog);
     connect(dock, &CqvDockWidget::signalIsExpanding, this, &CqvPreviewUIDocks::slotShowDockWidget,
         Qt::QueuedConnection);
-    connect(dock, &CqvDockWidget::signalShowFilterParameterInPreview, &mUI,
-        &CqvPreviewUI::slotShowFilterParameterInPreview);
+    connect(dock, &CqvDockWidget::signalShowFilterParameterInPreview, &mUI.filterButtons(),
+        &CqvPreviewUIFilterButtons::slotShowFilterParameterInPreview);
     dock->setMarkable(true);
     frame->registerDockWidget(dialogName, dock);
     if (activate) activateFor(dock);

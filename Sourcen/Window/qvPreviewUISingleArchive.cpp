@@ -3,6 +3,7 @@
 // page's scan-mode and film-type changes, copying the current frame into the settings, and
 // opening the archive-run dialog.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIMenus.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -59,29 +60,29 @@ quint64 nonNegative(qint64 bytes)
 
 QList<QAction*> CqvPreviewUI::colorModeActions() const
 {
-    return buttonActions(mColorModeToolButton);
+    return buttonActions(mMenus->getColorModeToolButton());
 }
 
 QList<QAction*> CqvPreviewUI::posNegActions() const
 {
-    return buttonActions(mPosNegToolButton);
+    return buttonActions(mMenus->getPosNegToolButton());
 }
 
 QList<QAction*> CqvPreviewUI::originalActions() const
 {
-    return buttonActions(mOriginalToolButton);
+    return buttonActions(mMenus->getOriginalToolButton());
 }
 
 QList<QAction*> CqvPreviewUI::frameSettingsActions() const
 {
-    return mLoadFrameSettingsMenu ? mLoadFrameSettingsMenu->actions() : QList<QAction*>();
+    return mMenus->getLoadFrameSettingsMenu() ? mMenus->getLoadFrameSettingsMenu()->actions() : QList<QAction*>();
 }
 
 QList<QAction*> CqvPreviewUI::frameFindingActions() const
 {
     QList<QAction*> actions;
-    if (!mFindFramesMenu) return actions;
-    for (QAction* action : mFindFramesMenu->actions())
+    if (!mMenus->getFindFramesMenu()) return actions;
+    for (QAction* action : mMenus->getFindFramesMenu()->actions())
         if (action && action->isVisible() && !action->text().isEmpty()) actions.append(action);
     return actions;
 }

@@ -1,6 +1,7 @@
 // The scanning window's web export: the share panel, the preparation of the current frame for
 // the export, the hand-off of the written file and the frame's own values after the upload.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIMenus.h"
 #include "Window/qvPreviewUIDocks.h"
 
 #include "Base/qvLogFile.h"
@@ -143,9 +144,9 @@ void CqvPreviewUI::slotStartProcessingForWebExport()
     const int mode = colorModeValue(grey ? 1 : 3, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR());
     QAction* modeAction = nullptr;
     if (mode >= 1 && mode <= 4)
-        modeAction = findColorModeAction(1);
+        modeAction = mMenus->findColorModeAction(1);
     else if (mode >= 5 && mode <= 9)
-        modeAction = findColorModeAction(5);
+        modeAction = mMenus->findColorModeAction(5);
     if (modeAction) modeAction->trigger();
 
     if (!link->keepsImageFormat() && frame->getImageFormat() != CFH_JPEG) frame->setImageFormat(CFH_JPEG);

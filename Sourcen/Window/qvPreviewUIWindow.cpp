@@ -1,5 +1,9 @@
 // The scanning window's windows, wiring and operation state, built on the controller's actions.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIDialogs.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIFilterButtons.h"
+#include "Window/qvPreviewUIToolBars.h"
 #include "Window/qvPreviewUIZoom.h"
 #include "Window/qvPreviewUIDocks.h"
 
@@ -189,7 +193,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mMainFloater->setupMainWindow(mDocumentWindow);
     connectPreviewSizeSignals();
     connectActions();
-    mDocumentWindow->addMenu(createRecentMenu(mDocumentWindow));
+    mDocumentWindow->addMenu(mMenus->createRecentMenu(mDocumentWindow));
     connectFrameSlots();
     connectSingleArchiveSignals();
     // Each frame of a loaded job is one step on the job manager's progress bar.
@@ -200,7 +204,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     if (modes.empty()) mDescription.getParameterSet().getValue("ScannerModes", modes);
     fillRoutewiseSources(modes);
     fillRoutewiseDestMenu();
-    syncMenus(modes);
+    mMenus->syncMenus(modes);
     // The assistant dock exists from the start; the wizard shows it.
     showRoutewiseAssistant();
     // The preview manager hands over the original and the film type before the buttons exist.
@@ -208,7 +212,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     // With the workflow wizard off the tool bar shows the window's standard steps; the wizard's own
     // steps replace them when it is switched on.
     if (!workflowActive())
-        syncToolBars(std::vector<QAction*>(mToolBarActions.begin(), mToolBarActions.end()), true, true);
+        mToolBars->syncToolBars(std::vector<QAction*>(mToolBarActions.begin(), mToolBarActions.end()), true, true);
     // The image-dimensions dock on the frame editor's panel, the densitometer's on its own.
     if (area && area->getFrameEditor()) {
         CqvDensitometerUI* densitometer = nullptr;
@@ -243,7 +247,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     connect(this, &CqvPreviewUI::signalSyncWorkflowPlane, this, &CqvPreviewUI::slotSyncWorkflowPlane,
         Qt::QueuedConnection);
     if (auto* filterBar = mMainFloater->findChild<CqvScrollableFilterToolBar*>(QStringLiteral("doc_filter_TBR"))) {
-        connect(filterBar, &CqvScrollableFilterToolBar::signalWidthChanged, this, &CqvPreviewUI::slotAdaptToolBarSpacers);
+        connect(filterBar, &CqvScrollableFilterToolBar::signalWidthChanged, mToolBars.get(), &CqvPreviewUIToolBars::slotAdaptToolBarSpacers);
         connect(filterBar, &CqvScrollableFilterToolBar::signalWidthWillChange, this,
             &CqvPreviewUI::slotPreviewAreaSizeWillChange);
         connect(filterBar, &CqvScrollableFilterToolBar::signalWidthHasChanged, this,
@@ -493,10 +497,10 @@ void CqvPreviewUI::connectActions()
             imageFiles ? SLOT(slotProcessVarnel(QAction*)) : SLOT(slotProcess(QAction*)), Qt::AutoConnection},
         // The window's own handling of an automatic comes second.
         {mAutoGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotAutoPip(QAction*)), Qt::AutoConnection},
-        {mAutoGroup, SIGNAL(triggered(QAction*)), this, SLOT(slotAutoAction(QAction*)), Qt::AutoConnection},
-        {mUi.actionAutoReset, SIGNAL(triggered()), this, SLOT(slotUpdateAutoPip()), Qt::AutoConnection},
+        {mAutoGroup, SIGNAL(triggered(QAction*)), mFilterButtons.get(), SLOT(slotAutoAction(QAction*)), Qt::AutoConnection},
+        {mUi.actionAutoReset, SIGNAL(triggered()), mFilterButtons.get(), SLOT(slotUpdateAutoPip()), Qt::AutoConnection},
         // The fixed-focus scanner has no manual focus to hint at.
-        {mUi.actionFocusManual, SIGNAL(triggered()), fixedFocus ? nullptr : this,
+        {mUi.actionFocusManual, SIGNAL(triggered()), fixedFocus ? nullptr : mFilterButtons.get(),
             SLOT(slotShowManualFocusWarning()), Qt::AutoConnection},
         // The focus modes; the fixed-focus scanner has only its near and far positions.
         {mUi.actionFocusNone, SIGNAL(triggered()), manager, SLOT(slotSwitchOffAutoFocus()),
@@ -513,7 +517,7 @@ void CqvPreviewUI::connectActions()
             SLOT(slotSetFixedFocusMode()), Qt::AutoConnection},
         {deepstack, SIGNAL(triggered(QAction*)), manager, SLOT(slotSwitchDeepstack(QAction*)),
             Qt::AutoConnection},
-        {deepstack, SIGNAL(triggered(QAction*)), this, SLOT(slotUpdateFilterToolBar()), Qt::AutoConnection},
+        {deepstack, SIGNAL(triggered(QAction*)), mToolBars.get(), SLOT(slotUpdateFilterToolBar()), Qt::AutoConnection},
         {mManPipGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotManPip(QAction*)), Qt::AutoConnection},
         // The action's data is the calibration's mode.
         {mIT8Group, SIGNAL(triggered(QAction*)), manager, SLOT(slotIT8Calibration(QAction*)),
@@ -534,7 +538,7 @@ void CqvPreviewUI::connectActions()
             Qt::AutoConnection},
         {mColorModeGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotScanTypeChanged(QAction*)),
             Qt::AutoConnection},
-        {mColorModeGroup, SIGNAL(triggered(QAction*)), this, SLOT(slotAdaptAutoPip(QAction*)),
+        {mColorModeGroup, SIGNAL(triggered(QAction*)), mFilterButtons.get(), SLOT(slotAdaptAutoPip(QAction*)),
             Qt::AutoConnection},
         // frame sets and frame settings
         {mUi.actionCopyToAllFrames, SIGNAL(triggered()), this, SLOT(slotCopyToAllFrames()),
@@ -814,7 +818,7 @@ void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
     if (mJobManagerUI && processing) mJobManagerUI->setOperationRunning(busy);
     if (mJobManagerUI) mJobManagerUI->setPreviewBusy(busy);
     enable(mFocusGroup, !busy);
-    slotUpdateFilterToolBar();
+    mToolBars->slotUpdateFilterToolBar();
 }
 
 void CqvPreviewUI::slotAdaptForRunningOperation(bool operationRunning, int operation)
@@ -855,14 +859,14 @@ void CqvPreviewUI::slotRoughScanStarted()
 {
     if (mStatusWidget) mStatusWidget->slotClearStatusWidget(true);
     showBusyText(true, tr("Preparing a rough scan for Auto Exposure."));
-    if (QToolButton* button = toolButtonOfAction(mUi.actionPrescanStart)) button->setEnabled(false);
+    if (QToolButton* button = mToolBars->toolButtonOfAction(mUi.actionPrescanStart)) button->setEnabled(false);
 }
 
 void CqvPreviewUI::slotRoughScanFinished()
 {
     if (mStatusWidget) mStatusWidget->slotClearStatusWidget(true);
     showBusyText(false, tr("Rough scan done."));
-    if (QToolButton* button = toolButtonOfAction(mUi.actionPrescanStart)) button->setEnabled(true);
+    if (QToolButton* button = mToolBars->toolButtonOfAction(mUi.actionPrescanStart)) button->setEnabled(true);
 }
 
 void CqvPreviewUI::slotUpdateOverviewStatusMessage(const QString& text)

@@ -15,6 +15,8 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIToolBars.h"
 #include "Window/qvPreviewUIDocks.h"
 
 #include <QtCore/QSignalBlocker>
@@ -55,7 +57,7 @@ int CqvPreviewUI::workflowActionIndexOf(const QAction* action) const
 
 QAction* CqvPreviewUI::autoActionForPreset(int preset) const
 {
-    return mAutoGroup ? findActionByData(mAutoGroup->actions(), preset) : nullptr;
+    return mAutoGroup ? mMenus->findActionByData(mAutoGroup->actions(), preset) : nullptr;
 }
 
 bool CqvPreviewUI::isAutoAction(const QAction* action) const
@@ -149,7 +151,7 @@ void CqvPreviewUI::buildWorkflowActions()
     mVisibleWorkflowActionCount = 0;
     mWorkflowActionDone.assign(mWorkflowActions.size(), false);
 
-    syncToolBars(mWorkflowActions, false, false);
+    mToolBars->syncToolBars(mWorkflowActions, false, false);
     setAllWorkflowActionsEnabled(false);
     syncFilterActions();
     syncColorCorrectionActions();
@@ -172,15 +174,15 @@ void CqvPreviewUI::setupWorkflowColorModes(bool keepColorMode)
             mCurrentWorkflowColorMode = modes.first();
             writeWorkflowRecord();
         }
-        if (QAction* action = findColorModeAction(mCurrentWorkflowColorMode)) {
-            if (mColorModeToolButton) mColorModeToolButton->setDefaultAction(action);
+        if (QAction* action = mMenus->findColorModeAction(mCurrentWorkflowColorMode)) {
+            if (mMenus->getColorModeToolButton()) mMenus->getColorModeToolButton()->setDefaultAction(action);
             action->activate(QAction::Trigger);
         }
     }
     updateColorModeActionVisibility();
     if (on)
         for (int mode : modes)
-            if (QAction* action = findColorModeAction(mode)) action->setVisible(true);
+            if (QAction* action = mMenus->findColorModeAction(mode)) action->setVisible(true);
 }
 
 QAction* CqvPreviewUI::originalActionForSourceMode() const
@@ -354,12 +356,12 @@ void CqvPreviewUI::slotActivateWorkflow(bool activate, bool initial)
         if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr) editor->setUIMode(0, false);
         mCurrentWorkflowActionIndex = 0;
         mVisibleWorkflowActionCount = 0;
-        syncToolBars(std::vector<QAction*>(mToolBarActions.begin(), mToolBarActions.end()), true, true);
+        mToolBars->syncToolBars(std::vector<QAction*>(mToolBarActions.begin(), mToolBarActions.end()), true, true);
         updateColorModeActionVisibility();
         setAllWorkflowActionsEnabled(true);
         syncFilterActions();
         syncColorCorrectionActions();
-        updateFocusButton();
+        mToolBars->updateFocusButton();
         mWorkflowActions.clear();
         mWorkflowActionDone.clear();
         mPostponedRWSAction = nullptr;
@@ -423,7 +425,7 @@ void CqvPreviewUI::slotSetCurrentWorkflowSourceMode(QAction* action)
         button->setText(action->text());
         button->setToolTip(action->toolTip());
     }
-    setAutoToolButtonAction(currentAutoAction());
+    setAutoToolButtonAction(mToolBars->currentAutoAction());
 }
 
 void CqvPreviewUI::slotSetCurrentWorkflowDestMode(QAction* action)
@@ -449,6 +451,6 @@ void CqvPreviewUI::slotSetCurrentWorkflowDestMode(QAction* action)
         button->setText(elideSelectorText(action->text()));
         button->setToolTip(action->toolTip());
     }
-    setAutoToolButtonAction(currentAutoAction());
+    setAutoToolButtonAction(mToolBars->currentAutoAction());
     emitWorkflowPlaneSync();
 }

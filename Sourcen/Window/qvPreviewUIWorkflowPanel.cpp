@@ -8,6 +8,8 @@
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIToolBars.h"
 #include "Preview/qvPreviewArea.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
@@ -224,7 +226,7 @@ void CqvPreviewUI::slotHighlightCurrentSourceMenuAction()
 {
     auto* menu = qobject_cast<QMenu*>(sender());
     if (!menu) return;
-    if (QAction* action = findActionByData(menu->actions(), mCurrentWorkflowSourceMode)) menu->setActiveAction(action);
+    if (QAction* action = mMenus->findActionByData(menu->actions(), mCurrentWorkflowSourceMode)) menu->setActiveAction(action);
 }
 
 void CqvPreviewUI::slotHighlightCurrentDestMenuAction(QMenu* menu)
@@ -277,9 +279,9 @@ void CqvPreviewUI::applyWorkflowPanelState(bool on)
     if (mFrameGroup) mFrameGroup->setEnabled(!on);
     // The assistant asks for the colour mode while source and task are chosen, so its button
     // stays usable; Start holds it with the colour-mode group.
-    if (!on) enableIfThere(mColorModeToolButton, true);
-    if (mFrameToolButton && mFrameToolButton->menu())
-        for (QAction* action : mFrameToolButton->menu()->actions()) {
+    if (!on) enableIfThere(mMenus->getColorModeToolButton(), true);
+    if (mMenus->getFrameToolButton() && mMenus->getFrameToolButton()->menu())
+        for (QAction* action : mMenus->getFrameToolButton()->menu()->actions()) {
             // A submenu's entry follows its menu; the menu's own rules may hold it again below.
             if (action->menu())
                 action->menu()->setEnabled(!on);
@@ -292,8 +294,8 @@ void CqvPreviewUI::applyWorkflowPanelState(bool on)
     // Switched off, the original and positive/negative controls follow what runs
     // (updateOriginalGUIstate at the end of the switch).
     if (on) {
-        enableIfThere(mPosNegToolButton, false);
-        enableIfThere(mOriginalToolButton, false);
+        enableIfThere(mMenus->getPosNegToolButton(), false);
+        enableIfThere(mMenus->getOriginalToolButton(), false);
         if (mPosNegGroup) mPosNegGroup->setEnabled(false);
         if (mOriginalGroup) mOriginalGroup->setEnabled(false);
     }
@@ -315,12 +317,12 @@ void CqvPreviewUI::applyWorkflowPanelState(bool on)
     if (mColorModeGroup) mColorModeGroup->setEnabled(true);
     if (mDocumentWindow && mDocumentWindow->isHistoryWidgetVisible()) mDocumentWindow->toggleHistoryWidget();
 
-    showIfThere(mPosNegToolButton, !on);
-    showIfThere(mFrameToolButton, !on);
-    showIfThere(mOriginalToolButton, !on && !imageFiles);
+    showIfThere(mMenus->getPosNegToolButton(), !on);
+    showIfThere(mMenus->getFrameToolButton(), !on);
+    showIfThere(mMenus->getOriginalToolButton(), !on && !imageFiles);
 
     if (mAssistantDock) mAssistantDock->setVisible(on);
-    buildFilterToolBar();
+    mToolBars->buildFilterToolBar();
 
     QAction* activate = mUi.actionWorkflowActivate;
     activate->setIcon(QIcon(on ? QStringLiteral(":/QV8_items/Buttons/Routewise_on.svg")
@@ -345,8 +347,8 @@ void CqvPreviewUI::applyWorkflowPanelState(bool on)
 
     setWorkflowSelectorsVisible(on && !ostrel);
     setWorkflowSelectorsEnabled(on);
-    showIfThere(toolButtonOfAction(start), on);
-    showIfThere(toolButtonOfAction(back), on);
+    showIfThere(mToolBars->toolButtonOfAction(start), on);
+    showIfThere(mToolBars->toolButtonOfAction(back), on);
 }
 
 // ---- the progress plane ----
@@ -360,7 +362,7 @@ void CqvPreviewUI::slotSyncWorkflowPlane(uint currentWorkflowActionIndex)
     mVisibleWorkflowActionCount = visibleCount;
 
     auto* slider = mMainFloater ? mMainFloater->findChild<QSlider*>(QStringLiteral("doc_workflow_plane_SLD")) : nullptr;
-    QToolBar* bar = findDocumentToolBar("doc_workflow_TBR");
+    QToolBar* bar = mToolBars->findDocumentToolBar("doc_workflow_TBR");
     // The index may come in as "one before the first step" wrapped round; it only recounts then.
     if (!slider || !bar || currentWorkflowActionIndex >= mWorkflowActions.size()) return;
     QAction* step = mWorkflowActions[currentWorkflowActionIndex];
@@ -510,21 +512,21 @@ void CqvPreviewUI::showRoutewiseAssistant()
 
 void CqvPreviewUI::updateAutoToolButton()
 {
-    QAction* action = currentAutoAction();
-    if (!mAutoToolButton || !action) return;
+    QAction* action = mToolBars->currentAutoAction();
+    if (!mToolBars->getAutoToolButton() || !action) return;
     const int preset = action->data().toInt();
     QIcon icon = CqvFilterInterfaceOptions::imageAutomaticsIcon(unsigned(preset));
     if (icon.isNull())
         icon = CqvFilterInterfaceOptions::imageAutomaticsIcon(unsigned(wizardOptions().getPreviousAutomaticOverride()));
-    mAutoToolButton->setIcon(icon);
+    mToolBars->getAutoToolButton()->setIcon(icon);
     // 3 is the user's reset of the automatic.
-    mAutoToolButton->setText(preset == 3 ? tr("No Automatic") : action->text());
+    mToolBars->getAutoToolButton()->setText(preset == 3 ? tr("No Automatic") : action->text());
 }
 
 void CqvPreviewUI::setAutoToolButtonAction(QAction* action)
 {
-    if (!mAutoToolButton || !action) return;
-    mAutoToolButton->setDefaultAction(action);
-    mAutoToolButton->setIcon(CqvFilterInterfaceOptions::imageAutomaticsIcon(action->data().toUInt()));
-    mAutoToolButton->setText(action->text());
+    if (!mToolBars->getAutoToolButton() || !action) return;
+    mToolBars->getAutoToolButton()->setDefaultAction(action);
+    mToolBars->getAutoToolButton()->setIcon(CqvFilterInterfaceOptions::imageAutomaticsIcon(action->data().toUInt()));
+    mToolBars->getAutoToolButton()->setText(action->text());
 }

@@ -15,6 +15,8 @@
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIToolBars.h"
 #include "Window/qvPreviewUIZoom.h"
 #include "Window/qvPreviewUIDocks.h"
 
@@ -74,7 +76,7 @@ void CqvPreviewUI::setWorkflowActionEnabled(QAction* action, bool on)
     } else if (isManualPipetteAction(action)) {
         for (QAction* pipette : mManPipGroup->actions()) pipette->setEnabled(on);
         mUi.actionAutoReset->setEnabled(on);
-        if (QToolButton* button = getPipetteToolButton()) button->setEnabled(on);
+        if (QToolButton* button = mToolBars->getPipetteToolButton()) button->setEnabled(on);
     }
 }
 
@@ -89,7 +91,7 @@ void CqvPreviewUI::removeDeepstackStepIfUnsupported()
 {
     const int at = workflowActionIndexOf(mUi.actionFilterDSKToggle);
     if (!mCapabilities.multipleExposure && at >= 0) {
-        if (QToolBar* bar = findDocumentToolBar("doc_workflow_TBR")) bar->removeAction(mUi.actionFilterDSKToggle);
+        if (QToolBar* bar = mToolBars->findDocumentToolBar("doc_workflow_TBR")) bar->removeAction(mUi.actionFilterDSKToggle);
         mWorkflowActions.erase(mWorkflowActions.begin() + at);
         mWorkflowActionDone.resize(mWorkflowActions.size());
     }
@@ -214,8 +216,8 @@ void CqvPreviewUI::continueWorkflow()
 
 void CqvPreviewUI::applyColorModeAfterOpen()
 {
-    if (mWorkflowActions.empty() || mWorkflowActions.front() != mUi.actionOpen || !mColorModeToolButton) return;
-    QAction* mode = mColorModeToolButton->defaultAction();
+    if (mWorkflowActions.empty() || mWorkflowActions.front() != mUi.actionOpen || !mMenus->getColorModeToolButton()) return;
+    QAction* mode = mMenus->getColorModeToolButton()->defaultAction();
     if (mode && mode->isVisible()) mode->activate(QAction::Trigger);
 }
 
@@ -358,7 +360,7 @@ void CqvPreviewUI::finishWorkflow()
     std::fill(mWorkflowActionDone.begin(), mWorkflowActionDone.end(), false);
     mUi.actionWorkflowStart->setText(tr("Start"));
     mUi.actionWorkflowStart->setToolTip(tr("Start Ostrel Navrel"));
-    if (mColorModeToolButton) mColorModeToolButton->setEnabled(true);
+    if (mMenus->getColorModeToolButton()) mMenus->getColorModeToolButton()->setEnabled(true);
     if (mColorModeGroup) mColorModeGroup->setEnabled(true);
     showRoutewiseAssistant();
     emit signalSyncWorkflowPlane(0);

@@ -10,6 +10,8 @@
 #include "Dialog/qvFrameEditor.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIToolBars.h"
 #include "Window/qvPreviewUIZoom.h"
 #include "Image/qvRotatedRectD.h"
 #include "Options/qvFilterOptions.h"
@@ -99,8 +101,8 @@ QString CqvPreviewUIZoom::orientationIconName(int quarterTurns, bool mirror1, bo
 
 void CqvPreviewUIZoom::setZoomRange()
 {
-    if (mUI.getZoomMenu()) mUI.getZoomMenu()->clear();
-    CqvScrollableFilterToolBar* filterBar = mUI.filterToolBar();
+    if (mUI.menus().getZoomMenu()) mUI.menus().getZoomMenu()->clear();
+    CqvScrollableFilterToolBar* filterBar = mUI.toolBars().filterToolBar();
     QToolButton* button = filterBar ? filterBar->toolButtonByName(QStringLiteral("doc_zoom_TBN")) : nullptr;
     if (!button) {
         qvDebug("CqvPreviewUI::setZoomRange : Error: Cannot findchild doc_zoom_TBN!");
@@ -110,17 +112,17 @@ void CqvPreviewUIZoom::setZoomRange()
         const int zoomState = area ? area->getHiResZoomState() : 0;
         const char* in = zoomState == 1 ? "Zoom_green" : zoomState == 2 ? "Zoom_red" : "Zoom";
         const char* out = zoomState == 1 ? "Zoom_out_green" : zoomState == 2 ? "Zoom_out_red" : "Zoom_out";
-        mUI.ui().actionPrescanZoom->setIcon(mUI.getButtonPixmap(QLatin1String(in), false));
-        mUI.ui().actionPrescanZoomOut->setIcon(mUI.getButtonPixmap(QLatin1String(out), false));
+        mUI.ui().actionPrescanZoom->setIcon(CqvPreviewUIToolBars::getButtonPixmap(QLatin1String(in), false));
+        mUI.ui().actionPrescanZoomOut->setIcon(CqvPreviewUIToolBars::getButtonPixmap(QLatin1String(out), false));
         button->setDefaultAction(
             isZoomInDefault(getZoomNumbers()) ? mUI.ui().actionPrescanZoom : mUI.ui().actionPrescanZoomOut);
         button->setText(text);
         enableZoomActions();
         filterBar->updateObject(button);
-        if (mUI.getZoomMenu()) mUI.getZoomMenu()->addActions(button->actions());
+        if (mUI.menus().getZoomMenu()) mUI.menus().getZoomMenu()->addActions(button->actions());
     }
     if (CqvPreviewArea* area = mUI.getPreviewArea())
-        mUI.updateFindFramesActions(area->getAreaInchesDisplayed());
+        mUI.menus().updateFindFramesActions(area->getAreaInchesDisplayed());
 }
 
 void CqvPreviewUIZoom::enableZoomActions()
@@ -144,7 +146,7 @@ void CqvPreviewUIZoom::setZoomScale(double zoomScale)
     const bool noImage = NqvSystem::isImageFileMode()
         && (options.getCurrentSourceImage().isEmpty() || options.isPlaceholderSource());
     const QString text = noImage ? QString() : zoomScaleText(zoomScale);
-    CqvScrollableFilterToolBar* filterBar = mUI.filterToolBar();
+    CqvScrollableFilterToolBar* filterBar = mUI.toolBars().filterToolBar();
     if (QToolButton* button = filterBar ? filterBar->toolButtonByName(QStringLiteral("doc_zoom_TBN")) : nullptr) {
         button->setText(text);
         // The bar paints its buttons itself; unasked it kept showing the scale it painted last.
@@ -190,7 +192,7 @@ void CqvPreviewUIZoom::sendZoomParamsToFilters(const CqvParameterSet& set)
 
 void CqvPreviewUIZoom::slotSyncOrientButtonWithPreviewArea()
 {
-    QToolButton* button = mUI.toolButtonOfAction(mUI.ui().actionPrescanRotateCCW);
+    QToolButton* button = mUI.toolBars().toolButtonOfAction(mUI.ui().actionPrescanRotateCCW);
     const CqvPreviewArea* area = mUI.getPreviewArea();
     if (!button || !area) return;
     const QString name
@@ -281,9 +283,9 @@ void CqvPreviewUIZoom::slotFileAction()
 
 void CqvPreviewUIZoom::slotEnableOstrelModeUI()
 {
-    mUI.syncOstrelColorModes();
-    mUI.buildFilterToolBar();
+    mUI.menus().syncOstrelColorModes();
+    mUI.toolBars().buildFilterToolBar();
     if (QAction* mode
-        = mUI.findColorModeAction(CqvSingleton<CqvFilterOptions>::instance().getOstrelModeUI() ? 5 : 1))
+        = mUI.menus().findColorModeAction(CqvSingleton<CqvFilterOptions>::instance().getOstrelModeUI() ? 5 : 1))
         mode->trigger();
 }

@@ -22,6 +22,9 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvMaskAndLayerWidget.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIFilterButtons.h"
+#include "Window/qvPreviewUIToolBars.h"
 #include "Window/qvPreviewUIDocks.h"
 #include "Options/qvFilterOptions.h"
 #include "Widgets/qvScrollArea.h"
@@ -303,7 +306,7 @@ protected:
     bool showsOn(QAction* action) const
     {
         const QAction* twin = ui->findAction(action->objectName() + QStringLiteral("OnOff"));
-        const QToolButton* button = ui->toolButtonOfAction(action);
+        const QToolButton* button = ui->toolBars().toolButtonOfAction(action);
         const QSize size = button ? button->iconSize() : QSize(32, 32);
         return picture(action->icon(), size) == picture(twin->icon(), size, QIcon::On);
     }
@@ -548,7 +551,7 @@ TEST(PreviewUIGrabWidget, takesTheWidgetOutOfItsGridOrBoxLayoutAndLogsWhatIsMiss
 
 TEST_F(PreviewFilterTools, resetAutoShowsTheAutomaticThatFitsTheFrontFrame)
 {
-    QToolButton* button = ui->getAutoToolButton();
+    QToolButton* button = ui->toolBars().getAutoToolButton();
     ASSERT_NE(button, nullptr);
     const Ui_qvPreviewUI_actions& a = ui->ui();
     struct Case
@@ -597,7 +600,7 @@ TEST_F(PreviewFilterTools, resetAutoShowsTheAutomaticThatFitsTheFrontFrame)
         {a.actionColor1BW, a.actionAutoStandard}, {a.actionColor24, a.actionAutoCCR},
         {a.actionColor32Quorra, a.actionAutoCCR}};
     for (const Mode& m : modes) {
-        ui->slotAdaptAutoPip(m.mode);
+        ui->filterButtons().slotAdaptAutoPip(m.mode);
         EXPECT_EQ(button->defaultAction(), m.shown) << m.mode->objectName().toStdString();
     }
     // Under the workflow wizard the automatic chosen is the task's own.
@@ -606,18 +609,18 @@ TEST_F(PreviewFilterTools, resetAutoShowsTheAutomaticThatFitsTheFrontFrame)
     wizard.setAutomaticOverride(0);
     QSignalSpy plane(ui, &CqvPreviewUI::signalSyncWorkflowPlane);
     ui->setWorkflowActionIndex(3);
-    ui->slotAutoAction(a.actionAutoSnow);
+    ui->filterButtons().slotAutoAction(a.actionAutoSnow);
     EXPECT_EQ(wizard.getAutomaticOverride(), 10);
     ASSERT_EQ(plane.count(), 1);
     EXPECT_EQ(plane.takeFirst().at(0).toUInt(), 2u);
-    ui->slotAutoAction(a.actionAutoSnow);
+    ui->filterButtons().slotAutoAction(a.actionAutoSnow);
     EXPECT_EQ(plane.count(), 0) << "the same automatic again syncs nothing";
     ui->setWorkflowActionIndex(0);
-    ui->slotAutoAction(a.actionAutoGold);
+    ui->filterButtons().slotAutoAction(a.actionAutoGold);
     ASSERT_EQ(plane.count(), 1);
     EXPECT_EQ(plane.takeFirst().at(0).toUInt(), 0xFFFFFFFFu)
         << "before the first step: outside the step list";
-    ui->slotAdaptAutoPip(a.actionColor24);
+    ui->filterButtons().slotAdaptAutoPip(a.actionColor24);
     EXPECT_EQ(button->defaultAction(), a.actionAutoCCR) << "the wizard keeps the button";
     wizard.setActive(false);
     wizard.setAutomaticOverride(0);
@@ -684,7 +687,7 @@ TEST_F(PreviewFilterTools, filterActionsShowOnForTheFiltersInUseOnTheFrontFrame)
     const QList<QAction*> all = ui->findActionGroup(QStringLiteral("actiongrpfilter"))->actions();
     for (const Case& c : cases) {
         frameWith(c.filters);
-        ui->slotSyncFilterActionButtons();
+        ui->filterButtons().slotSyncFilterActionButtons();
         for (QAction* action : all) {
             const bool expected = std::find(c.on.begin(), c.on.end(), action) != c.on.end();
             EXPECT_EQ(showsOn(action), expected) << c.name << ": " << action->objectName().toStdString();
@@ -692,14 +695,14 @@ TEST_F(PreviewFilterTools, filterActionsShowOnForTheFiltersInUseOnTheFrontFrame)
     }
     // The pipette shows the state of the neutral points: none here. Without its workflow button
     // the action itself shows it.
-    EXPECT_EQ(ui->toolButtonOfAction(a.actionFilterManPipMid), nullptr);
+    EXPECT_EQ(ui->toolBars().toolButtonOfAction(a.actionFilterManPipMid), nullptr);
     EXPECT_FALSE(showsOn(a.actionFilterManPipMid));
     // The positive/negative button follows the frame's film.
     frameWith({}, 3, 16, false, CqvScanFrameInfo::kFilmNegative);
-    ASSERT_NE(ui->getPosNegToolButton(), nullptr);
-    ui->getPosNegToolButton()->setDefaultAction(a.actionposnegPositive);
-    ui->slotSyncFilterActionButtons();
-    EXPECT_EQ(ui->getPosNegToolButton()->defaultAction(), a.actionposnegNegative);
+    ASSERT_NE(ui->menus().getPosNegToolButton(), nullptr);
+    ui->menus().getPosNegToolButton()->setDefaultAction(a.actionposnegPositive);
+    ui->filterButtons().slotSyncFilterActionButtons();
+    EXPECT_EQ(ui->menus().getPosNegToolButton()->defaultAction(), a.actionposnegNegative);
 }
 
 TEST(PreviewUIFilterButtons, iQLRAndTheQuorraModesFollowInfraredTheLaunchAndTheWizardsChoice)
@@ -738,9 +741,9 @@ TEST(PreviewUIFilterButtons, iQLRAndTheQuorraModesFollowInfraredTheLaunchAndTheW
         wizard.setActive(c.wizardOn);
         ui.setWorkflowSourceMode(c.source);
         ui.setWorkflowColorMode(c.colorMode);
-        ui.updateQuorraColorActions();
+        ui.filterButtons().updateQuorraColorActions();
         EXPECT_EQ(ui.ui().actionFilteriQLR->isVisible(), c.iqlr) << c.name;
-        const QList<QAction*> modes = ui.getColorModeToolButton()->actions();
+        const QList<QAction*> modes = ui.menus().getColorModeToolButton()->actions();
         EXPECT_EQ(modes.contains(ui.ui().actionColor64Quorra), c.quorra) << c.name;
         EXPECT_EQ(modes.contains(ui.ui().actionColor32Quorra), c.quorra) << c.name;
         if (c.quorra) EXPECT_EQ(modes.last(), ui.ui().actionColor32Quorra) << c.name << ": added at the end";
@@ -765,7 +768,7 @@ TEST_F(PreviewFilterTools, showingADocksParametersArmsAndEndsThePreviewsDefectAn
     CqvPreviewArea& preview = area();
     QAction* masks = ui->ui().actionShowMasksToggle;
     const auto show
-        = [&](const char* id) { ui->slotShowFilterParameterInPreview(QLatin1String(id), 0, frame); };
+        = [&](const char* id) { ui->filterButtons().slotShowFilterParameterInPreview(QLatin1String(id), 0, frame); };
 
     // Manipulation mode 2 arms QLR editing only while the QLRx dock is switched on.
     show("qvQLR_1");
@@ -792,7 +795,7 @@ TEST_F(PreviewFilterTools, showingADocksParametersArmsAndEndsThePreviewsDefectAn
     EXPECT_EQ(preview.getFilterActionType(), 41);
     show("qvPictureSettings");
     EXPECT_EQ(preview.getFilterActionType(), 0) << "leaving the clone tool ends the stamp";
-    ui->slotShowFilterParameterInPreview(QStringLiteral("qvCloneTool"), 0, nullptr);
+    ui->filterButtons().slotShowFilterParameterInPreview(QStringLiteral("qvCloneTool"), 0, nullptr);
     EXPECT_EQ(preview.getFilterActionType(), 0) << "no frame, nothing";
 }
 
@@ -859,15 +862,15 @@ TEST_F(PreviewFilterTools, showingADocksParametersShowsItsMaskUnlessOneIsBeingDr
     usm.setValue("Descratch_MaskID", QStringLiteral("mask-1"));
     CqvScanFrame* frame = frameWith({{QStringLiteral("qvUSM"), sw, usm}, {QStringLiteral("qvCloneTool"), sw, activeSet()}});
     CqvPreviewArea& preview = area();
-    ui->slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
+    ui->filterButtons().slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
     EXPECT_EQ(preview.getMaskName(0), QStringLiteral("mask-1"));
-    ui->slotShowFilterParameterInPreview(QStringLiteral("qvCloneTool"), 0, frame);
+    ui->filterButtons().slotShowFilterParameterInPreview(QStringLiteral("qvCloneTool"), 0, frame);
     EXPECT_EQ(preview.getMaskName(0), QString()) << "a filter without a mask shows none";
 
     // A mask being drawn for the filter whose panel is shown again stays, and so does the name.
     preview.setFilterAction(QStringLiteral("qvUSM"), 25);
     preview.setCurrentMask(new CqvMaskPolygon());
-    ui->slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
+    ui->filterButtons().slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
     EXPECT_EQ(preview.getMaskName(0), QString());
     EXPECT_NE(preview.getCurrentMask(), nullptr);
     preview.deleteCurrentMask();
@@ -890,7 +893,7 @@ TEST_F(PreviewFilterTools, showingAnotherPanelClosesTheMaskBeingDrawnForItsOwnFi
     auto* drawn = new CqvMaskPolygon();
     for (const QPointF& p : {QPointF(0.2, 0.2), QPointF(0.4, 0.2), QPointF(0.3, 0.35)}) drawn->addPoint(p, false);
     preview.setCurrentMask(drawn);
-    ui->slotShowFilterParameterInPreview(QStringLiteral("qvScc_1"), 0, frame);
+    ui->filterButtons().slotShowFilterParameterInPreview(QStringLiteral("qvScc_1"), 0, frame);
     ASSERT_EQ(preview.getCurrentMask(), drawn) << "its own panel again: still being drawn";
 
     int asked = 0;
@@ -904,7 +907,7 @@ TEST_F(PreviewFilterTools, showingAnotherPanelClosesTheMaskBeingDrawnForItsOwnFi
     });
     answer.start(5);
     QSignalSpy toFilter(&preview, &CqvPreviewArea::signalParamsToFilter);
-    ui->slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
+    ui->filterButtons().slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
     answer.stop();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(preview.getCurrentMask(), nullptr);
@@ -933,13 +936,13 @@ TEST_F(PreviewFilterTools, showingADocksParametersMakesItTheShownFilterWhoseSize
     CqvScanFrame* frame = frameWith({{QStringLiteral("qvQLR_1"), sw, qlr}, {QStringLiteral("qvUSM"), sw, activeSet()}});
     CqvPreviewArea& preview = area();
     ASSERT_NE(preview.getMarkerRadius(), 7);
-    ui->slotShowFilterParameterInPreview(QStringLiteral("qvQLR_1"), 0, frame);
+    ui->filterButtons().slotShowFilterParameterInPreview(QStringLiteral("qvQLR_1"), 0, frame);
     EXPECT_EQ(preview.getShownFilter(), QStringLiteral("qvQLR_1"));
     EXPECT_EQ(preview.getMarkerRadius(), 7);
-    ui->slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
+    ui->filterButtons().slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
     EXPECT_EQ(preview.getShownFilter(), QStringLiteral("qvUSM"));
     EXPECT_EQ(preview.getMarkerRadius(), 7) << "a filter without markers leaves their size";
-    ui->slotShowFilterParameterInPreview(QStringLiteral("qvPictureSettings"), 0, frame);
+    ui->filterButtons().slotShowFilterParameterInPreview(QStringLiteral("qvPictureSettings"), 0, frame);
     EXPECT_EQ(preview.getShownFilter(), QString()) << "the picture settings show no filter";
 }
 
@@ -971,7 +974,7 @@ TEST_F(PreviewFilterTools, switchingADefectDockToAnotherLayerKeepsExpertModeAndM
         maskPanel);
     frame->registerDockWidget(QStringLiteral("QLRx - Dust and Scratch Removal"), dock);
 
-    ui->slotSwitchToLayer(2, QStringLiteral("qvQLR_"), QStringLiteral("Layer 2"));
+    ui->filterButtons().slotSwitchToLayer(2, QStringLiteral("qvQLR_"), QStringLiteral("Layer 2"));
     QWidget* second = dock->getPanel();
     EXPECT_EQ(dock->widget(), second);
     ASSERT_NE(second, nullptr);
@@ -985,14 +988,14 @@ TEST_F(PreviewFilterTools, switchingADefectDockToAnotherLayerKeepsExpertModeAndM
         second->findChild<QWidget*>(QStringLiteral("qlr_maskAndLayerWidget_place")));
 
     // The expert button's own handler, as a defect panel connects it.
-    QObject::connect(expert, &QPushButton::clicked, ui, &CqvPreviewUI::slotSwitchQLRiQLRExpert);
+    QObject::connect(expert, &QPushButton::clicked, &ui->filterButtons(), &CqvPreviewUIFilterButtons::slotSwitchQLRiQLRExpert);
     QTest::mouseClick(expert, Qt::LeftButton);
     EXPECT_TRUE(second->findChild<QWidget*>(QStringLiteral("qlr_expert_radius"))->isHidden());
     EXPECT_EQ(second->findChild<CqvMovieButton*>(QStringLiteral("qlriqlr_movie_MBN"))->movieKey(),
         QStringLiteral("MovieQLR"));
 
     CqvLogCapture log;
-    ui->slotSwitchToLayer(2, QStringLiteral("qvIQLRFilter1_"), QString());
+    ui->filterButtons().slotSwitchToLayer(2, QStringLiteral("qvIQLRFilter1_"), QString());
     EXPECT_TRUE(
         log.text().contains(QStringLiteral("CqvPreviewUI::slotSwitchToLayer() No valid dock widget-pointer "
                                            "when switchting to layer 2 of filter qvIQLRFilter1_")));
@@ -1001,7 +1004,7 @@ TEST_F(PreviewFilterTools, switchingADefectDockToAnotherLayerKeepsExpertModeAndM
         100, true, true, true, 0, true, true, false, frame, ui->getMainFloater());
     frame->registerDockWidget(QStringLiteral("iQLR - Dust and Scratch Removal"), plain);
     QWidget* kept = plain->getPanel();
-    ui->slotSwitchToLayer(2, QStringLiteral("qvIQLRFilter1_"), QString());
+    ui->filterButtons().slotSwitchToLayer(2, QStringLiteral("qvIQLRFilter1_"), QString());
     EXPECT_EQ(plain->getPanel(), kept);
     EXPECT_EQ(plain->widget(), kept);
 }

@@ -24,6 +24,7 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIMenus.h"
 #include "Window/qvScreenFitting.h"
 #include "Window/qvWindowGeometryStore.h"
 #include "Options/qvFilterOptions.h"
@@ -250,8 +251,8 @@ TEST_F(PreviewUIJobs, theJobMenuListsTheStoredJobsNewestFirstWithoutTheAutoSaved
 
 TEST_F(PreviewUIJobs, theFrameMenuOfImageFilesCarriesTheJobMenuAfterTheFrameSetAndScannerModeDoesNot)
 {
-    ui->syncMenus({1});
-    QToolButton* button = ui->getFrameToolButton();
+    ui->menus().syncMenus({1});
+    QToolButton* button = ui->menus().getFrameToolButton();
     ASSERT_NE(button, nullptr);
     ASSERT_NE(button->menu(), nullptr);
     QStringList texts = menuTexts(button->menu());
@@ -271,7 +272,7 @@ TEST_F(PreviewUIJobs, theFrameMenuOfImageFilesCarriesTheJobMenuAfterTheFrameSetA
 
     // Scanner mode keeps its jobs in the job manager's window.
     NqvSystem::setImageFileMode(false);
-    ui->syncMenus({1});
+    ui->menus().syncMenus({1});
     ASSERT_NE(button->menu(), nullptr);
     EXPECT_FALSE(menuTexts(button->menu()).contains(QStringLiteral("Job")));
     NqvSystem::setImageFileMode(true);

@@ -9,6 +9,8 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIToolBars.h"
 #include "Window/qvPreviewUIDocks.h"
 
 #include <QtCore/QDir>
@@ -247,12 +249,12 @@ TEST(WorkflowPanel, switchingShowsThePlaneAndTheSelectorsAndBringsBackTheNormalC
     EXPECT_TRUE(holder->isVisible());
     for (const char* name : {"main_source_PBN", "main_dest_PBN", "main_source_LBL", "main_dest_LBL"})
         EXPECT_TRUE(ui.getMainFloater()->findChild<QWidget*>(QLatin1String(name))->isVisible()) << name;
-    EXPECT_FALSE(ui.getPosNegToolButton()->isVisible());
-    EXPECT_FALSE(ui.getFrameToolButton()->isVisible());
+    EXPECT_FALSE(ui.menus().getPosNegToolButton()->isVisible());
+    EXPECT_FALSE(ui.menus().getFrameToolButton()->isVisible());
     EXPECT_FALSE(ui.ui().actionOptions->isEnabled());
     // The colour mode is chosen with source and task.
-    EXPECT_TRUE(ui.getColorModeToolButton()->isEnabled());
-    EXPECT_TRUE(ui.getColorModeToolButton()->isVisible());
+    EXPECT_TRUE(ui.menus().getColorModeToolButton()->isEnabled());
+    EXPECT_TRUE(ui.menus().getColorModeToolButton()->isVisible());
     EXPECT_TRUE(ui.ui().actionWorkflowStart->isEnabled());
     EXPECT_FALSE(ui.ui().actionWorkflowBackwards->isEnabled());
     EXPECT_EQ(ui.ui().actionWorkflowStart->shortcuts(),
@@ -267,7 +269,7 @@ TEST(WorkflowPanel, switchingShowsThePlaneAndTheSelectorsAndBringsBackTheNormalC
     QApplication::processEvents();
     EXPECT_FALSE(holder->isVisible());
     EXPECT_FALSE(selector(ui, "main_source_PBN")->isVisible());
-    EXPECT_TRUE(ui.getPosNegToolButton()->isVisible());
+    EXPECT_TRUE(ui.menus().getPosNegToolButton()->isVisible());
     EXPECT_TRUE(ui.ui().actionOptions->isEnabled());
     EXPECT_FALSE(ui.ui().actionWorkflowStart->isEnabled());
     EXPECT_FALSE(ui.getAssistantDock()->isVisible());
@@ -279,7 +281,7 @@ TEST(WorkflowPanel, switchingShowsThePlaneAndTheSelectorsAndBringsBackTheNormalC
     EXPECT_TRUE(ui.ui().actionOpen->isVisible());
     EXPECT_FALSE(ui.ui().actionZRX->isVisible());
     EXPECT_FALSE(ui.ui().actionPrescanStart->isEnabled());
-    EXPECT_FALSE(ui.getOriginalToolButton()->isVisible());
+    EXPECT_FALSE(ui.menus().getOriginalToolButton()->isVisible());
     ui.applyWorkflowPanelState(false);
     EXPECT_TRUE(ui.ui().actionOpen->isVisible());
     EXPECT_TRUE(ui.ui().actionOpen->isEnabled());
@@ -569,8 +571,8 @@ TEST(WorkflowPanel, autoButtonSaysNoAutomaticAfterAResetWithThePreviousAutomatic
     CqvPreviewUI ui;
     ui.init({1, 2});
     const QList<QAction*>& standard = ui.getToolBarActions();
-    ui.syncToolBars(std::vector<QAction*>(standard.begin(), standard.end()), true, true);
-    QToolButton* button = ui.getAutoToolButton();
+    ui.toolBars().syncToolBars(std::vector<QAction*>(standard.begin(), standard.end()), true, true);
+    QToolButton* button = ui.toolBars().getAutoToolButton();
     ASSERT_NE(button, nullptr);
 
     ui.setAutoToolButtonAction(ui.ui().actionAutoLandscape);

@@ -23,6 +23,8 @@
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIToolBars.h"
 #include "Window/qvPreviewUIZoom.h"
 #include "Window/qvPreviewUIDocks.h"
 #include "Window/qvScrollableFilterToolBar.h"
@@ -89,7 +91,7 @@ TEST_F(PreviewWindow, aPrescanHoldingTheScannerDisablesTheScanControlsUntilItRel
     CqvBitmapHead description;
     description.parameterSet().setValue("HasAutoFocus", 1);
     ui->setScannerCaps(description, SqvScannerCaps());
-    ui->syncMenus({1, 2});
+    ui->menus().syncMenus({1, 2});
     ui->setOriginal(2);
     const Ui_qvPreviewUI_actions& a = ui->ui();
     const QList<QAction*> held = {a.actionIT8Calibration, a.actionIT8AdvancedSingle, a.actionIT8AdvancedMulti,
@@ -438,10 +440,10 @@ TEST_F(PreviewWindow, frameFindingEntriesFollowTheOriginalAndTheRawMarkAndCopyin
     options.setScanMode(1);
 
     // Copying to all frames needs a second frame in the preview.
-    ui->syncMenus({1, 2});
+    ui->menus().syncMenus({1, 2});
     EXPECT_EQ(a.actionCopyToAllFrames->isEnabled(), framesBefore + 1 > 1);
     area.addScanFrame(namedFrame(QStringLiteral("B")), true);
-    ui->syncMenus({1, 2});
+    ui->menus().syncMenus({1, 2});
     EXPECT_TRUE(a.actionCopyToAllFrames->isEnabled());
     // Every wiring row found its receiver among the manager's slots.
     EXPECT_TRUE(ui->getFailedWiringRows().isEmpty()) << ui->getFailedWiringRows().join(QLatin1Char('\n')).toStdString();
@@ -513,10 +515,10 @@ TEST(PreviewViewCommands, theOrientationIconAndTheZoomTextAndTheSpacerWidths)
             << c.icon;
     EXPECT_EQ(CqvPreviewUIZoom::zoomScaleText(0.4567), QStringLiteral("46%"));
     EXPECT_EQ(CqvPreviewUIZoom::zoomScaleText(1.0), QStringLiteral("100%"));
-    EXPECT_EQ(CqvPreviewUI::spacerWidthFor(40), 34);
-    EXPECT_EQ(CqvPreviewUI::spacerWidthFor(6), 0);
-    EXPECT_EQ(CqvPreviewUI::spacerWidthFor(5), 5);
-    EXPECT_EQ(CqvPreviewUI::spacerWidthFor(0), 0);
+    EXPECT_EQ(CqvPreviewUIToolBars::spacerWidthFor(40), 34);
+    EXPECT_EQ(CqvPreviewUIToolBars::spacerWidthFor(6), 0);
+    EXPECT_EQ(CqvPreviewUIToolBars::spacerWidthFor(5), 5);
+    EXPECT_EQ(CqvPreviewUIToolBars::spacerWidthFor(0), 0);
 }
 
 namespace {
@@ -609,18 +611,18 @@ TEST_F(PreviewWindow, theWorkflowSpacersFollowTheFilterBarAndTheLastUndoStackLea
     ui->getMainFloater()->show();
     QApplication::processEvents();
     ASSERT_TRUE(filters->isVisible());
-    const int spacer = CqvPreviewUI::spacerWidthFor(filters->width());
+    const int spacer = CqvPreviewUIToolBars::spacerWidthFor(filters->width());
     ASSERT_GT(spacer, 0);
     // Docked on the left the first spacer takes the bar's width, 6 pixels less; on the right the last.
-    ui->slotAdaptToolBarSpacers();
+    ui->toolBars().slotAdaptToolBarSpacers();
     EXPECT_EQ(first->width(), spacer);
     EXPECT_EQ(last->width(), 0);
     document->addToolBar(Qt::RightToolBarArea, filters);
     filters->show();
     QApplication::processEvents();
-    ui->slotAdaptToolBarSpacers();
+    ui->toolBars().slotAdaptToolBarSpacers();
     EXPECT_EQ(first->width(), 0);
-    EXPECT_EQ(last->width(), CqvPreviewUI::spacerWidthFor(filters->width()));
+    EXPECT_EQ(last->width(), CqvPreviewUIToolBars::spacerWidthFor(filters->width()));
     ui->getMainFloater()->close();
 
     QUndoStack a, b;
@@ -672,8 +674,8 @@ TEST_F(PreviewWindow, thePrescanButtonSwapsToCancelWhileAPrescanRunsAndZoomHolds
     for (bool zoomed : {true, false}) {
         ui->setPreviewZoomed(zoomed);
         for (QAction* action : frameCommands) EXPECT_EQ(action->isEnabled(), !zoomed) << action->objectName().toStdString();
-        if (QMenu* findFrames = ui->getFindFramesMenu()) EXPECT_TRUE(findFrames->isEnabled()) << "zoomed " << zoomed;
-        if (QToolButton* original = ui->getOriginalToolButton()) EXPECT_EQ(original->isEnabled(), !zoomed);
+        if (QMenu* findFrames = ui->menus().getFindFramesMenu()) EXPECT_TRUE(findFrames->isEnabled()) << "zoomed " << zoomed;
+        if (QToolButton* original = ui->menus().getOriginalToolButton()) EXPECT_EQ(original->isEnabled(), !zoomed);
     }
 }
 
@@ -970,10 +972,10 @@ TEST_F(PreviewWindow, theColourCorrectionsAndTheGradationDocksFollowTheFramesCol
 
 TEST_F(PreviewWindow, theFilterBarsOrientationButtonFollowsThePreviewsTurnAndMirrors)
 {
-    ui->buildFilterToolBar();
+    ui->toolBars().buildFilterToolBar();
     CqvPreviewArea* area = ui->getPreviewArea();
     ASSERT_NE(area, nullptr);
-    QToolButton* button = ui->toolButtonOfAction(ui->ui().actionPrescanRotateCCW);
+    QToolButton* button = ui->toolBars().toolButtonOfAction(ui->ui().actionPrescanRotateCCW);
     ASSERT_NE(button, nullptr);
     // It shows all four orientation commands and has none as its own.
     EXPECT_EQ(button->actions().size(), 4);
@@ -1358,8 +1360,8 @@ TEST_F(PreviewWindow, aHundredPercentPreviewHoldsFrameFindingAsARunningPrescanDo
 {
     CqvPreviewArea& area = manager->getPreviewArea();
     area.setAreaInches(CqvRectD(0.0, 0.0, 4.0, 6.0));
-    ui->updateFindFramesActions(area.getAreaInches());
-    QMenu* findFrames = ui->getFindFramesMenu();
+    ui->menus().updateFindFramesActions(area.getAreaInches());
+    QMenu* findFrames = ui->menus().getFindFramesMenu();
     ASSERT_NE(findFrames, nullptr);
     struct Case { const char* what; CqvRectD preview100; bool prescan; bool enabled; };
     const Case cases[] = {{"idle, no 100 % preview", CqvRectD(), false, true},
@@ -1379,10 +1381,10 @@ TEST_F(PreviewWindow, withTheLightTableHiddenItsSyncGivesBackTheControlsTheZoomT
     CqvPreviewArea& area = manager->getPreviewArea();
     CqvScanFrame* grey = frameWithPanels(area, 16, {"qvGradation", "qvScc_1"}, {}, 1);
     ui->slotScanFrameChanged(grey);
-    ui->buildFilterToolBar();
+    ui->toolBars().buildFilterToolBar();
     ui->getMainFloater()->show();
     const Ui_qvPreviewUI_actions& a = ui->ui();
-    QToolButton* zoom = ui->toolButtonOfAction(a.actionPrescanZoom);
+    QToolButton* zoom = ui->toolBars().toolButtonOfAction(a.actionPrescanZoom);
     ASSERT_NE(zoom, nullptr);
     ui->zoom().setZoomScale(0.4567);
     ASSERT_EQ(zoom->text(), QStringLiteral("46%"));
@@ -1638,9 +1640,9 @@ TEST_F(PreviewWindow, deletingAFrameClosesItsDocksAndOnlyTheCurrentOneLeavesNoCu
 
 TEST_F(PreviewWindow, theRotateButtonNamesTheIconOfEveryRotationRecordNegativeTurnsIncluded)
 {
-    ui->buildFilterToolBar();
+    ui->toolBars().buildFilterToolBar();
     CqvPreviewArea* area = ui->getPreviewArea();
-    QToolButton* button = ui->toolButtonOfAction(ui->ui().actionPrescanRotateCCW);
+    QToolButton* button = ui->toolBars().toolButtonOfAction(ui->ui().actionPrescanRotateCCW);
     ASSERT_NE(button, nullptr);
     struct Case { int turns; bool flipH, flipV; const char* icon; };
     const Case cases[] = {{0, false, false, "fliphv_0_0"}, {1, true, false, "fliphv_3_1"}, {0, false, true, "fliphv_2_1"},
