@@ -132,7 +132,8 @@ bool isToolActive(const CqvPreviewArea& area, int tool)
 void showFocusMode(CqvPreviewUI* ui, const char* actionName)
 {
     if (!ui) return;
-    if (QAction* action = ui->findAction(QLatin1String(actionName))) ui->toolBars().setDefaultActionOfButtons(action, QIcon(), QString());
+    if (QAction* action = ui->findAction(QLatin1String(actionName)))
+        ui->toolBars().setDefaultActionOfButtons(action, QIcon(), QString());
 }
 
 void refreshFocusButton(CqvPreviewUI* ui)

@@ -5,6 +5,7 @@
 #include "Window/qvPreviewUIFilterButtons.h"
 #include "Window/qvPreviewUIDialogs.h"
 #include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIActionGroups.h"
 
 #include "Base/qvSystem.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -41,6 +42,7 @@ CqvPreviewUI::CqvPreviewUI(QObject* parent)
     mFilterButtons = std::make_unique<CqvPreviewUIFilterButtons>(*this);
     mDialogs = std::make_unique<CqvPreviewUIDialogs>();
     mMenus = std::make_unique<CqvPreviewUIMenus>(*this);
+    mActionGroups = std::make_unique<CqvPreviewUIActionGroups>(*this);
     mStatusWidget = mOwnedStatusWidget.get();
     // The actions exist from the start, so that the preview manager reaches the scan actions
     // before the windows are built.

@@ -36,6 +36,7 @@ class CqvPreviewUIToolBars;
 class CqvPreviewUIFilterButtons;
 class CqvPreviewUIDialogs;
 class CqvPreviewUIMenus;
+class CqvPreviewUIActionGroups;
 class CqvRotatedRectD;
 class CqvHelpHandler;
 class CqvDocumentWindow;
@@ -123,6 +124,10 @@ public:
 
     // ---- mode buttons and menus: CqvPreviewUIMenus ----
     CqvPreviewUIMenus& menus() const { return *mMenus; }
+    CqvPreviewUIActionGroups& actionGroups() const { return *mActionGroups; }
+    // A group of the actions with the data each is given (none for an invalid value), a child of
+    // the action holder under the object name.
+    QActionGroup* makeGroup(const char* name, const std::vector<std::pair<QAction*, QVariant>>& members);
     const std::vector<QAction*>& getRecentImageActions() const { return mRecentImageActions; }
     // Rows of the action wiring whose connect was refused; empty when the window is live.
     const QStringList& getFailedWiringRows() const { return mFailedWiringRows; }
@@ -450,7 +455,6 @@ private:
     CqvPreviewArea* previewArea() const;
     void connectPreviewArea();
     void connectActions();
-    QActionGroup* makeGroup(const char* name, const std::vector<std::pair<QAction*, QVariant>>& members);
     void setEnabledIfThere(const char* toolButton, bool enabled) const;
     void showBusyText(bool busy, const QString& text);
     void connectWorkflowButtons();
@@ -476,16 +480,7 @@ private:
     QMutex mSessionRenameMutex;
     QList<QStringList> mPendingSessionRenames;
     std::atomic<int> mSessionModifiersStarted {0};
-    QActionGroup* mColorModeGroup = nullptr;
-    QActionGroup* mPosNegGroup = nullptr;
-    QActionGroup* mOriginalGroup = nullptr;
-    QActionGroup* mFrameGroup = nullptr;
-    QActionGroup* mFilterGroup = nullptr;
-    QActionGroup* mAutoGroup = nullptr;
-    QActionGroup* mManPipGroup = nullptr;
-    QActionGroup* mOrientationGroup = nullptr;
-    QActionGroup* mFocusGroup = nullptr;
-    QActionGroup* mIT8Group = nullptr;
+    std::unique_ptr<CqvPreviewUIActionGroups> mActionGroups;
     std::unique_ptr<CqvPreviewUIMenus> mMenus;
     std::vector<QAction*> mRecentImageActions;
     QStringList mFailedWiringRows;

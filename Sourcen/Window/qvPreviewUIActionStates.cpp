@@ -81,7 +81,8 @@ void CqvPreviewUI::updateOriginalGUIstate()
     if (mMenus->getFindFramesMenu()) {
         const CqvPreviewArea* area = previewArea();
         const CqvRectD preview100 = area ? area->getPreview100Area() : CqvRectD();
-        mMenus->getFindFramesMenu()->setEnabled(idle && (preview100.width() <= 0.0 || preview100.height() <= 0.0));
+        mMenus->getFindFramesMenu()->setEnabled(
+            idle && (preview100.width() <= 0.0 || preview100.height() <= 0.0));
     }
 
     if (mMenus->getPosNegToolButton() && mMenus->getOriginalToolButton()) {
@@ -93,7 +94,7 @@ void CqvPreviewUI::updateOriginalGUIstate()
         if (QActionGroup* group = findActionGroup(QStringLiteral("actiongrpposneg"))) group->setEnabled(free);
         if (QActionGroup* group = findActionGroup(QStringLiteral("actiongrporiginal"))) group->setEnabled(free);
     } else if (isInitialised()) {
-        qvDebug("CqvPreviewUI::updateOriginalGUIstate: Error: mMenus->getPosNegToolButton() or mOriginallToolButton is not defined!");
+        qvDebug("CqvPreviewUI::updateOriginalGUIstate: Error: mPosNegToolButton or mOriginallToolButton is not defined!");
     }
     // Nothing runs any more: the status dock's message and its scanner picture stop.
     if (!mPrescanRunning && !mScannerBlocked && mStatusDock && mStatusWidget) mStatusWidget->showMessage(false, QString());
@@ -127,8 +128,10 @@ void CqvPreviewUI::syncFilterActions()
     }
     if (QMenu* automatics = mToolBars->menuOfAction(mUi.actionAutoStandard)) automatics->setEnabled(!blocked);
     if (!wizard)
-        if (QToolButton* automatics = mToolBars->getAutoToolButton()) automatics->setEnabled(!hdr && !lineArt);
-    if (QMenu* pipetteMenu = mToolBars->menuOfAction(mUi.actionFilterManPipWhite)) pipetteMenu->setEnabled(!blocked);
+        if (QToolButton* automatics = mToolBars->getAutoToolButton())
+            automatics->setEnabled(!hdr && !lineArt);
+    if (QMenu* pipetteMenu = mToolBars->menuOfAction(mUi.actionFilterManPipWhite))
+        pipetteMenu->setEnabled(!blocked);
     if (QToolButton* pipettes = mToolBars->toolButtonOfAction(mUi.actionFilterManPipWhite)) {
         pipettes->setEnabled(!blocked);
         for (QAction* action : {mUi.actionFilterManPipWhite, mUi.actionFilterManPipMid, mUi.actionFilterManPipBlack,

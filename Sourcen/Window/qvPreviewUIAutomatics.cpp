@@ -62,11 +62,12 @@ void CqvPreviewUIFilterButtons::slotUpdateAutoPip()
         return;
     }
     // By motive; 12 has no automatic of its own.
-    const std::pair<QAction*, int> byMotive[] = {{mUI.ui().actionAutoStandard, 1}, {mUI.ui().actionAutoCCR, 2},
-        {mUI.ui().actionAutoLandscape, 5}, {mUI.ui().actionAutoPortrait, 6}, {mUI.ui().actionAutoGold, 7},
-        {mUI.ui().actionAutoTechnic, 8}, {mUI.ui().actionAutoEvening, 9}, {mUI.ui().actionAutoSnow, 10},
-        {mUI.ui().actionAutoNight, 11}, {mUI.ui().actionAutoLScast, 12}, {mUI.ui().actionAutoLcast, 13},
-        {mUI.ui().actionAutoScast, 14}, {nullptr, 0}, {mUI.ui().actionAutoDocument, 16}, {mUI.ui().actionAutoSkin, 15}};
+    const std::pair<QAction*, int> byMotive[]
+        = {{mUI.ui().actionAutoStandard, 1}, {mUI.ui().actionAutoCCR, 2}, {mUI.ui().actionAutoLandscape, 5},
+            {mUI.ui().actionAutoPortrait, 6}, {mUI.ui().actionAutoGold, 7}, {mUI.ui().actionAutoTechnic, 8},
+            {mUI.ui().actionAutoEvening, 9}, {mUI.ui().actionAutoSnow, 10}, {mUI.ui().actionAutoNight, 11},
+            {mUI.ui().actionAutoLScast, 12}, {mUI.ui().actionAutoLcast, 13}, {mUI.ui().actionAutoScast, 14},
+            {nullptr, 0}, {mUI.ui().actionAutoDocument, 16}, {mUI.ui().actionAutoSkin, 15}};
     const int motive = intParameter(set, "Motive");
     if (motive < 0 || motive >= int(std::size(byMotive))) return;
     showAutoAction(byMotive[motive].first, byMotive[motive].second);

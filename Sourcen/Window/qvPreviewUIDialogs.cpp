@@ -54,13 +54,16 @@ bool CqvPreviewUIDialogs::showScanFrameExceedsWarning(bool severalFrames)
     QMessageBox box;
     box.setWindowTitle(CqvPreviewUI::tr("Scan could not be started."));
     box.setInformativeText(severalFrames
-            ? CqvPreviewUI::tr("One or more scan frames exceed the scanner's capabilites and will be skipped for scanning unless "
-                 "you reduce size or scan resolution of those frames.")
-            : CqvPreviewUI::tr("The scan frame exceeds the scanner's capabilites and cannot be scanned unless you reduce its size "
-                 "or scan resolution."));
+            ? CqvPreviewUI::tr("One or more scan frames exceed the scanner's capabilites and will be skipped "
+                               "for scanning unless "
+                               "you reduce size or scan resolution of those frames.")
+            : CqvPreviewUI::tr("The scan frame exceeds the scanner's capabilites and cannot be scanned "
+                               "unless you reduce its size "
+                               "or scan resolution."));
     box.setIconPixmap(QIcon(QLatin1String(kWarningIconPath)).pixmap(QSize(80, 80)));
     auto* limitation = new QCheckBox(CqvPreviewUI::tr("Use scan frame limitation") + QStringLiteral("   "));
-    limitation->setToolTip(CqvPreviewUI::tr("If activated, scan frames cannot be drawn any larger as the scanner can handle."));
+    limitation->setToolTip(
+        CqvPreviewUI::tr("If activated, scan frames cannot be drawn any larger as the scanner can handle."));
     limitation->blockSignals(true);
     limitation->setChecked(options.getScanFrameLimitation());
     box.addButton(limitation, QMessageBox::ActionRole);

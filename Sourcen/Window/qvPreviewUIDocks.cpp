@@ -177,7 +177,8 @@ bool CqvPreviewUIDocks::doDialog(const QString& controlId, int dialogNumber, con
         active, dialogNumber, true, closable, defaultMode, frame, mUI.getMainFloater(), Qt::WindowFlags(),
         dockIcon(mUI.ui(), dialogName), true, true, layers);
     if (layers) {
-        connect(layers, &CqvMaskAndLayerWidget::signalLayerChanged, &mUI.filterButtons(), &CqvPreviewUIFilterButtons::slotSwitchToLayer);
+        connect(layers, &CqvMaskAndLayerWidget::signalLayerChanged, &mUI.filterButtons(),
+            &CqvPreviewUIFilterButtons::slotSwitchToLayer);
         // The panel's mask buttons and rows start their tool or show their mask in the preview,
         // and a layer of the infrared filter asks for the 1:1 infrared prescan it needs.
         if (CqvPreviewArea* area = mUI.getPreviewArea()) {

@@ -11,6 +11,7 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvMaskAndLayerWidget.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIActionGroups.h"
 #include "Window/qvPreviewUIMenus.h"
 #include "Window/qvPreviewUIFilterButtons.h"
 #include "Window/qvPreviewUIToolBars.h"
@@ -130,7 +131,7 @@ void CqvPreviewUIFilterButtons::setFilterActionOnOff(QAction* action, bool on, b
 
 void CqvPreviewUIFilterButtons::slotSyncFilterActionButtons()
 {
-    QActionGroup* filters = mUI.findActionGroup(QStringLiteral("actiongrpfilter"));
+    QActionGroup* filters = mUI.actionGroups().filterGroup();
     if (!filters) return;
     for (QAction* action : filters->actions()) {
         const auto [controlId, number] = getDialogIdByName(action->data().toString());
@@ -156,7 +157,8 @@ void CqvPreviewUIFilterButtons::slotSyncFilterActionButtons()
     // In image-file mode the filter and IT8 actions are held while the light table shows.
     if (NqvSystem::isImageFileMode() && CqvLightTableLink::isShown()) {
         for (QAction* filter : filters->actions()) filter->setEnabled(false);
-        for (QAction* it8 : {mUI.ui().actionIT8Calibration, mUI.ui().actionIT8AdvancedSingle, mUI.ui().actionIT8AdvancedMulti})
+        for (QAction* it8 : {mUI.ui().actionIT8Calibration, mUI.ui().actionIT8AdvancedSingle,
+                 mUI.ui().actionIT8AdvancedMulti})
             if (it8) it8->setEnabled(false);
     }
     const CqvScanFrame* frame = mUI.getFrontFrame();
@@ -190,7 +192,8 @@ void CqvPreviewUIFilterButtons::updateQuorraColorActions()
         for (QAction* action : quorra) mUI.menus().getColorModeToolButton()->removeAction(action);
 }
 
-void CqvPreviewUIFilterButtons::slotShowFilterParameterInPreview(QString controlId, int, CqvScanFrame* const scanFrame)
+void CqvPreviewUIFilterButtons::slotShowFilterParameterInPreview(
+    QString controlId, int, CqvScanFrame* const scanFrame)
 {
     if (!scanFrame) return;
     QString shown = controlId;

@@ -212,8 +212,8 @@ void CqvPreviewUI::saveFrameSettings(bool isSet, bool isNew, bool askOverwrite, 
     }
     if (!existed) {
         const std::vector<QMenu*> menus = isSet
-            ? std::vector<QMenu*> {mMenus->getLoadFrameSetMenu(), mMenus->getDeleteFrameSetMenu(), mMenus->getLoadJobMenu(),
-                  mMenus->getDeleteJobMenu()}
+            ? std::vector<QMenu*> {mMenus->getLoadFrameSetMenu(), mMenus->getDeleteFrameSetMenu(),
+                mMenus->getLoadJobMenu(), mMenus->getDeleteJobMenu()}
             : std::vector<QMenu*> {mMenus->getLoadFrameSettingsMenu(), mMenus->getDeleteFrameSettingsMenu()};
         for (QMenu* menu : menus) {
             if (!menu) continue;
@@ -264,9 +264,11 @@ void CqvPreviewUI::slotFrameSettingSavingFinished(
     if ((cancelled || !success) && isFrameSettingNew) {
         if (isFrameSetSaver)
             removeNamedEntry(settingName,
-                {mMenus->getLoadFrameSetMenu(), mMenus->getLoadJobMenu(), mMenus->getDeleteFrameSetMenu(), mMenus->getDeleteJobMenu()});
+                {mMenus->getLoadFrameSetMenu(), mMenus->getLoadJobMenu(), mMenus->getDeleteFrameSetMenu(),
+                    mMenus->getDeleteJobMenu()});
         else
-            removeNamedEntry(settingName, {mMenus->getLoadFrameSettingsMenu(), mMenus->getDeleteFrameSettingsMenu()});
+            removeNamedEntry(
+                settingName, {mMenus->getLoadFrameSettingsMenu(), mMenus->getDeleteFrameSettingsMenu()});
     }
     if (mJobManagerUI) {
         mJobManagerUI->endJobFileAction();
@@ -394,8 +396,11 @@ void CqvPreviewUI::slotDeleteFrameSet(QAction* action)
     if (!showQuestionBox(mDocumentWindow, title, question + QStringLiteral(" (<b>") + name + QStringLiteral("</b>)"),
             QString(), tr("Yes"), tr("No"), QString()))
         return;
-    removeNamedEntry(name, {mMenus->getLoadFrameSetMenu(), mMenus->getLoadJobMenu(), mMenus->getDeleteFrameSetMenu(), mMenus->getDeleteJobMenu()});
-    if (!NqvSystem::isImageFileMode() && mJobManagerUI) mJobManagerUI->setJobMenus(mMenus->getJobsMenu(), mMenus->getLoadJobMenu());
+    removeNamedEntry(name,
+        {mMenus->getLoadFrameSetMenu(), mMenus->getLoadJobMenu(), mMenus->getDeleteFrameSetMenu(),
+            mMenus->getDeleteJobMenu()});
+    if (!NqvSystem::isImageFileMode() && mJobManagerUI)
+        mJobManagerUI->setJobMenus(mMenus->getJobsMenu(), mMenus->getLoadJobMenu());
     CqvGlobalFrameList& list = frameList();
     if (name == list.currentJobName()) {
         list.renameCurrentJob(kUntitled);

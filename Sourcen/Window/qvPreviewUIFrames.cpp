@@ -17,6 +17,7 @@
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIActionGroups.h"
 #include "Window/qvPreviewUIMenus.h"
 #include "Window/qvPreviewUIFilterButtons.h"
 #include "Window/qvPreviewUIToolBars.h"
@@ -63,11 +64,13 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
     if (!wizard) mDocks->restoreFrameDialogs(frame);
     mDocks->showFrontFrameDocksOnly();
     // Connected again below, once the buttons show the frame.
-    disconnect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, mFilterButtons.get(), &CqvPreviewUIFilterButtons::slotSyncFilterActionButtons);
+    disconnect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, mFilterButtons.get(),
+        &CqvPreviewUIFilterButtons::slotSyncFilterActionButtons);
 
     const int colorMode = frame->getColorMode();
     const int channels = colorMode == EqvColorMode_Gray || colorMode == EqvColorMode_GrayIR ? 1 : 3;
-    if (mMenus->getColorModeToolButton()) mMenus->setScanType(channels, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR());
+    if (mMenus->getColorModeToolButton())
+        mMenus->setScanType(channels, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR());
     if (mMenus->getPosNegToolButton())
         setPosNeg(frame->getFilmType() == CqvScanFrameInfo::kFilmNegative,
             frame->getFilmType() == CqvScanFrameInfo::kFilmKodachrome);
@@ -89,8 +92,8 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
     }
     updateInputProfileStatus();
     mFilterButtons->slotSyncFilterActionButtons();
-    connect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, mFilterButtons.get(), &CqvPreviewUIFilterButtons::slotSyncFilterActionButtons,
-        Qt::UniqueConnection);
+    connect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, mFilterButtons.get(),
+        &CqvPreviewUIFilterButtons::slotSyncFilterActionButtons, Qt::UniqueConnection);
     connect(frame, &CqvScanFrame::signalTriggerAction, mDocks.get(), &CqvPreviewUIDocks::slotTriggerAction,
         Qt::UniqueConnection);
 
@@ -101,7 +104,8 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
     // The wizard keeps its chosen colour mode: a frame in another one is switched to it.
     if (wizard && colorModeFromFormat(channels, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR())
             != mCurrentWorkflowColorMode)
-        if (QAction* action = mMenus->findColorModeAction(mCurrentWorkflowColorMode)) action->activate(QAction::Trigger);
+        if (QAction* action = mMenus->findColorModeAction(mCurrentWorkflowColorMode))
+            action->activate(QAction::Trigger);
     emit signalFrontFrameChanged(frame);
 }
 
@@ -166,7 +170,8 @@ void CqvPreviewUI::syncWithLightTable()
     if (mDocumentWindow) mDocumentWindow->toggleZRX();
     if (mMainFloater) {
         QList<QWidget*> toolBarExceptions;
-        if (QToolButton* jobs = mToolBars->toolButtonOfAction(mToolBars->getJobManagerAction())) toolBarExceptions.append(jobs);
+        if (QToolButton* jobs = mToolBars->toolButtonOfAction(mToolBars->getJobManagerAction()))
+            toolBarExceptions.append(jobs);
         QList<QWidget*> panelExceptions;
         // The light table opens its pictures in the job manager and starts its runs: the job
         // manager's windows stay as they are with what they hold. While the light table shows,
@@ -193,8 +198,8 @@ void CqvPreviewUI::syncWithLightTable()
         for (QAction* action : workflow->actions()) {
             if (action == mUi.actionZRX || action == mUi.actionOpen) continue;
             action->setEnabled(free);
-            if (!mAutoGroup || action->actionGroup() != mAutoGroup) continue;
-            for (QAction* automatic : mAutoGroup->actions()) automatic->setEnabled(free);
+            if (!mActionGroups->autoGroup() || action->actionGroup() != mActionGroups->autoGroup()) continue;
+            for (QAction* automatic : mActionGroups->autoGroup()->actions()) automatic->setEnabled(free);
             // The automatic on the bar wears its preset's picture; a preset without one keeps its own.
             const QIcon preset = CqvFilterInterfaceOptions::imageAutomaticsIcon(action->data().toUInt());
             if (!preset.isNull()) action->setIcon(preset);
@@ -217,8 +222,8 @@ void CqvPreviewUI::syncWithLightTable()
         if (QActionGroup* group = findActionGroup(QLatin1String(name))) group->setEnabled(free);
     if (autoButton) autoButton->setIcon(autoIcon);
 
-    for (QMenu* menu : {mMenus->getLoadFrameSettingsMenu(), mMenus->getDeleteFrameSettingsMenu(), mMenus->getLoadFrameSetMenu(),
-             mMenus->getDeleteFrameSetMenu()})
+    for (QMenu* menu : {mMenus->getLoadFrameSettingsMenu(), mMenus->getDeleteFrameSettingsMenu(),
+             mMenus->getLoadFrameSetMenu(), mMenus->getDeleteFrameSetMenu()})
         if (menu) menu->setEnabled(free);
     if (QMenu* window = mMainFloater ? mMainFloater->findChild<QMenu*>(QStringLiteral("main_menuWindow_MNU")) : nullptr)
         window->setEnabled(free);

@@ -1,5 +1,6 @@
 // The scanning window's mode buttons, scanner capabilities, menu bar and frame menu.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIActionGroups.h"
 #include "Window/qvPreviewUIMenus.h"
 #include "Window/qvPreviewUIToolBars.h"
 #include "Window/qvPreviewUIZoom.h"
@@ -104,7 +105,7 @@ QAction* CqvPreviewUIMenus::findActionByData(const QList<QAction*>& actions, int
 
 QAction* CqvPreviewUIMenus::findColorModeAction(int value) const
 {
-    const QActionGroup* modes = mUI.findActionGroup(QStringLiteral("actiongrpcmode"));
+    const QActionGroup* modes = mUI.actionGroups().colorModeGroup();
     return modes ? findActionByData(modes->actions(), value) : nullptr;
 }
 
@@ -127,7 +128,8 @@ void CqvPreviewUIMenus::syncMenus(const std::vector<int>& scanModes)
     mPosNegToolButton = findFloaterChild<QToolButton>(mUI.getMainFloater(), "main_posneg_TBN");
     if (mPosNegToolButton) {
         removeAllActions(mPosNegToolButton);
-        mPosNegToolButton->addActions({mUI.ui().actionposnegPositive, mUI.ui().actionposnegKodachrome, mUI.ui().actionposnegNegative});
+        mPosNegToolButton->addActions(
+            {mUI.ui().actionposnegPositive, mUI.ui().actionposnegKodachrome, mUI.ui().actionposnegNegative});
     } else {
         qvDebug("CqvPreviewUI::syncMenus : Error: Cannot findchild main_posneg_TBN!");
     }
@@ -135,7 +137,7 @@ void CqvPreviewUIMenus::syncMenus(const std::vector<int>& scanModes)
     mOriginalToolButton = findFloaterChild<QToolButton>(mUI.getMainFloater(), "main_reftrans_TBN");
     if (!mOriginalToolButton) qvDebug("CqvPreviewUI::syncMenus : Error: Cannot findchild main_reftrans_TBN!");
     if (mOriginalToolButton && imageFiles) mOriginalToolButton->hide();
-    const QActionGroup* originals = mUI.findActionGroup(QStringLiteral("actiongrporiginal"));
+    const QActionGroup* originals = mUI.actionGroups().originalGroup();
     if (mOriginalToolButton && originals) {
         removeAllActions(mOriginalToolButton);
         qvDebug("Scanmodes to set: %d", int(scanModes.size()));
@@ -162,12 +164,14 @@ void CqvPreviewUIMenus::fillColorModeButton(QToolButton* button)
     if (launcher != EqvLauncherTwain) button->addActions({mUI.ui().actionColor48, mUI.ui().actionColor16});
     if (launcher == EqvLauncherNone || launcher == EqvLauncherAutoScan) {
         button->addActions({mUI.ui().actionColor48HDR, mUI.ui().actionColor16HDR});
-        if (mUI.getCapabilities().infrared) button->addActions({mUI.ui().actionColor64Quorra, mUI.ui().actionColor32Quorra});
+        if (mUI.getCapabilities().infrared)
+            button->addActions({mUI.ui().actionColor64Quorra, mUI.ui().actionColor32Quorra});
     }
     if (NqvSystem::isImageFileMode()) {
         const SqvSourceInfo* source = CqvSingleton<CqvGlobalFrameList>::instance().sourceInfo(-2);
         if (source && source->head.getColorMode() == EqvColorMode_Gray)
-            for (QAction* colour : {mUI.ui().actionColor24, mUI.ui().actionColor48, mUI.ui().actionColor48HDR, mUI.ui().actionColor64Quorra})
+            for (QAction* colour : {mUI.ui().actionColor24, mUI.ui().actionColor48, mUI.ui().actionColor48HDR,
+                     mUI.ui().actionColor64Quorra})
                 button->removeAction(colour);
     }
 }
@@ -180,7 +184,8 @@ void CqvPreviewUI::setOriginal(int originalType)
         return;
     }
     // 0: no original recorded yet (the first source's set-up shows it); the rest follows all the same.
-    if (QAction* action = CqvPreviewUIMenus::findActionByData(mMenus->getOriginalToolButton()->actions(), originalType))
+    if (QAction* action
+        = CqvPreviewUIMenus::findActionByData(mMenus->getOriginalToolButton()->actions(), originalType))
         mMenus->getOriginalToolButton()->setDefaultAction(action);
     else if (originalType != 0)
         qvDebug("CqvPreviewUI::setOriginal : Error: Failed to find suitable Action for scanMode!");
@@ -200,7 +205,9 @@ void CqvPreviewUI::setOriginal(int originalType)
     if (mMenus->getColorModeToolButton()) mMenus->fillColorModeButton(mMenus->getColorModeToolButton());
     mUi.actionFilterDSKToggle->setVisible(mCapabilities.multipleExposure);
     mUi.actionFilterDescreening->setVisible(!options().isTransparencyScanMode());
-    if (mFocusGroup) mFocusGroup->setVisible(mCapabilities.autoFocusKind != 0 || mCapabilities.focusValueReadable != 0);
+    if (mActionGroups->focusGroup())
+        mActionGroups->focusGroup()->setVisible(
+            mCapabilities.autoFocusKind != 0 || mCapabilities.focusValueReadable != 0);
 }
 
 void CqvPreviewUI::setPosNeg(bool negative, bool kodachrome)
@@ -212,7 +219,9 @@ void CqvPreviewUI::setPosNeg(bool negative, bool kodachrome)
         return;
     }
     const int value = kodachrome ? EqvActionPosNeg_Kodachrome : negative ? EqvActionPosNeg_Negative : EqvActionPosNeg_Positive;
-    if (QAction* action = CqvPreviewUIMenus::findActionByData(mMenus->getPosNegToolButton()->actions(), value)) mMenus->getPosNegToolButton()->setDefaultAction(action);
+    if (QAction* action
+        = CqvPreviewUIMenus::findActionByData(mMenus->getPosNegToolButton()->actions(), value))
+        mMenus->getPosNegToolButton()->setDefaultAction(action);
 }
 
 void CqvPreviewUIMenus::setScanType(int channels, int bitDepth, bool hdr, bool infrared)
@@ -230,8 +239,8 @@ void CqvPreviewUIMenus::setScanType(int channels, int bitDepth, bool hdr, bool i
 void CqvPreviewUIMenus::syncOstrelColorModes()
 {
     const bool ostrel = options().getOstrelModeUI();
-    for (QAction* colour :
-        {mUI.ui().actionColor24, mUI.ui().actionColor1BW, mUI.ui().actionColor48, mUI.ui().actionColor48HDR, mUI.ui().actionColor64Quorra})
+    for (QAction* colour : {mUI.ui().actionColor24, mUI.ui().actionColor1BW, mUI.ui().actionColor48,
+             mUI.ui().actionColor48HDR, mUI.ui().actionColor64Quorra})
         colour->setVisible(!ostrel);
 }
 
@@ -286,20 +295,23 @@ void CqvPreviewUIMenus::fillImageMenu(QMenu* menu, bool afterHdrPreview)
     addSubmenu(CqvPreviewUI::tr("Color Depth", "Label of Color Depth Selection"),
         mColorModeToolButton ? mColorModeToolButton->actions() : QList<QAction*>());
     addSubmenu(CqvPreviewUI::tr("Rot/Flip", "Label of Orientation Menu"),
-        {mUI.ui().actionPrescanRotateCCW, mUI.ui().actionPrescanRotateCW, mUI.ui().actionPrescanHFlip, mUI.ui().actionPrescanVFlip});
+        {mUI.ui().actionPrescanRotateCCW, mUI.ui().actionPrescanRotateCW, mUI.ui().actionPrescanHFlip,
+            mUI.ui().actionPrescanVFlip});
     menu->addSeparator();
     menu->addAction(mUI.ui().actionQuit);
 }
 
 void CqvPreviewUIMenus::rebuildImageMenu()
 {
-    if (QMenu* image = findMenu(mUI.getMainFloater(), "main_menuImage_MNU", "syncMenuBar")) fillImageMenu(image, true);
+    if (QMenu* image = findMenu(mUI.getMainFloater(), "main_menuImage_MNU", "syncMenuBar"))
+        fillImageMenu(image, true);
 }
 
 void CqvPreviewUIMenus::syncMenuBar()
 {
     const bool imageFiles = NqvSystem::isImageFileMode();
-    if (QMenu* image = findMenu(mUI.getMainFloater(), "main_menuImage_MNU", "syncMenuBar")) fillImageMenu(image, false);
+    if (QMenu* image = findMenu(mUI.getMainFloater(), "main_menuImage_MNU", "syncMenuBar"))
+        fillImageMenu(image, false);
 
     if (QMenu* edit = findMenu(mUI.getMainFloater(), "main_menuEdit_MNU", "syncMenuBar")) {
         edit->clear();
@@ -311,15 +323,16 @@ void CqvPreviewUIMenus::syncMenuBar()
         edit->addAction(redo);
         edit->addSeparator();
         auto* automatic = new QMenu(CqvPreviewUI::tr("Auto Adjust", "Label of Auto Adjust Selection"), edit);
-        if (const QActionGroup* automatics = mUI.findActionGroup(QStringLiteral("actiongrpauto"))) automatic->addActions(automatics->actions());
+        if (const QActionGroup* automatics = mUI.actionGroups().autoGroup())
+            automatic->addActions(automatics->actions());
         edit->addMenu(automatic);
         auto* pipette = new QMenu(CqvPreviewUI::tr("Pipette", "Label of Manual Pipette Selection"), edit);
-        pipette->addActions(
-            {mUI.ui().actionFilterManPipWhite, mUI.ui().actionFilterManPipMid, mUI.ui().actionFilterManPipBlack, mUI.ui().actionAutoReset});
+        pipette->addActions({mUI.ui().actionFilterManPipWhite, mUI.ui().actionFilterManPipMid,
+            mUI.ui().actionFilterManPipBlack, mUI.ui().actionAutoReset});
         edit->addMenu(pipette);
         edit->addSeparator();
-        edit->addActions({mUI.ui().actionFilterHistogram, mUI.ui().actionFilterGradation, mUI.ui().actionFilterGlobal_CC,
-            mUI.ui().actionFilterSelective_CC});
+        edit->addActions({mUI.ui().actionFilterHistogram, mUI.ui().actionFilterGradation,
+            mUI.ui().actionFilterGlobal_CC, mUI.ui().actionFilterSelective_CC});
         edit->addSeparator();
         edit->addAction(mUI.ui().actionOptions);
     }
@@ -349,19 +362,23 @@ void CqvPreviewUIMenus::syncMenuBar()
             delete filters;
             tools->addActions({mUI.ui().actionFilteriQLR, mUI.ui().actionFilterQLR});
             tools->addSeparator();
-            tools->addActions({mUI.ui().actionIT8Calibration, mUI.ui().actionIT8AdvancedSingle, mUI.ui().actionIT8AdvancedMulti});
+            tools->addActions({mUI.ui().actionIT8Calibration, mUI.ui().actionIT8AdvancedSingle,
+                mUI.ui().actionIT8AdvancedMulti});
         } else {
             tools->addMenu(filters);
             auto* scanner = new QMenu(CqvPreviewUI::tr("Scanner", "Scanner"), tools);
-            scanner->addActions({mUI.ui().actionFilteriQLR, mUI.ui().actionFilterQLR, mUI.ui().actionFilterDSKToggle});
+            scanner->addActions(
+                {mUI.ui().actionFilteriQLR, mUI.ui().actionFilterQLR, mUI.ui().actionFilterDSKToggle});
             scanner->addSeparator();
-            scanner->addActions({mUI.ui().actionIT8Calibration, mUI.ui().actionIT8AdvancedSingle, mUI.ui().actionIT8AdvancedMulti});
+            scanner->addActions({mUI.ui().actionIT8Calibration, mUI.ui().actionIT8AdvancedSingle,
+                mUI.ui().actionIT8AdvancedMulti});
             if (options().isPrinterCalibrationAvailable()) {
                 const bool transparency = options().isTransparencyScanMode();
                 mUI.ui().actionPrinterCalibration->setEnabled(!transparency);
-                mUI.ui().actionPrinterCalibration->setToolTip(transparency
-                        ? CqvPreviewUI::tr("For using the Printer Calibration feature, please switch to reflective scan mode.")
-                        : CqvPreviewUI::tr("Start Printer Calibration"));
+                mUI.ui().actionPrinterCalibration->setToolTip(
+                    transparency ? CqvPreviewUI::tr(
+                        "For using the Printer Calibration feature, please switch to reflective scan mode.")
+                                 : CqvPreviewUI::tr("Start Printer Calibration"));
                 scanner->addAction(mUI.ui().actionPrinterCalibration);
             }
             tools->addMenu(scanner);
@@ -383,16 +400,17 @@ void CqvPreviewUIMenus::syncMenuBar()
         help->clear();
         help->addActions({mUI.ui().actionAbout, mUI.ui().actionGeneral_Help, mUI.ui().actionShow_Movies});
         help->addSeparator();
-        help->addActions(
-            {mUI.ui().actionShowSuportPage, mUI.ui().actionSupport_request, mUI.ui().actionVisit_Website, mUI.ui().actionCheckForUpdates});
+        help->addActions({mUI.ui().actionShowSuportPage, mUI.ui().actionSupport_request,
+            mUI.ui().actionVisit_Website, mUI.ui().actionCheckForUpdates});
         help->addSeparator();
         help->addAction(mUI.ui().actionAppInfo);
     }
 
     if (QMenu* window = findMenu(mUI.getMainFloater(), "main_menuWindow_MNU", "syncMenuBar")) {
         window->clear();
-        window->addActions({mUI.ui().actionAllWindowsVisible, mUI.ui().actionAllWindowsToDock, mUI.ui().actionExpandFloatingWindows,
-            mUI.ui().actionCollapseFloatingWindows, mUI.ui().actionExpandDockWindows, mUI.ui().actionCollapseDockWindows});
+        window->addActions({mUI.ui().actionAllWindowsVisible, mUI.ui().actionAllWindowsToDock,
+            mUI.ui().actionExpandFloatingWindows, mUI.ui().actionCollapseFloatingWindows,
+            mUI.ui().actionExpandDockWindows, mUI.ui().actionCollapseDockWindows});
     }
 }
 
@@ -423,7 +441,8 @@ void CqvPreviewUIMenus::buildFrameMenu()
     if (!imageFiles) {
         // The job manager's window shows this menu, not the frame menu.
         mJobsMenu.reset(new QMenu(CqvPreviewUI::tr("Jobs", "Menu to manipulate jobs of Frames")));
-        mJobsMenu->addActions({mUI.ui().actionFrameSaveSetJobMgr, mUI.ui().actionFrameSaveSetAsJobMgr, mUI.ui().actionFrameNewSetJobMgr});
+        mJobsMenu->addActions({mUI.ui().actionFrameSaveSetJobMgr, mUI.ui().actionFrameSaveSetAsJobMgr,
+            mUI.ui().actionFrameNewSetJobMgr});
         mLoadJobMenu.reset(new QMenu(CqvPreviewUI::tr("Load Job", "Load a Job of frames")));
         mDeleteJobMenu.reset(new QMenu(CqvPreviewUI::tr("Delete Job", "Delete a Job of frames")));
         fillJobMenus();
@@ -435,11 +454,13 @@ void CqvPreviewUIMenus::buildFrameMenu()
         mUI.fillJobMenu();
     }
 
-    mFrameSettingsMenu.reset(new QMenu(CqvPreviewUI::tr("Frame settings", "Menu to manipulate image Settings")));
+    mFrameSettingsMenu.reset(
+        new QMenu(CqvPreviewUI::tr("Frame settings", "Menu to manipulate image Settings")));
     mUI.ui().actionFrameSaveSettings->setText(CqvPreviewUI::tr("Save frame settings"));
     mFrameSettingsMenu->addAction(mUI.ui().actionFrameSaveSettings);
     mLoadFrameSettingsMenu.reset(new QMenu(CqvPreviewUI::tr("Load frame settings", "Load image Settings")));
-    mDeleteFrameSettingsMenu.reset(new QMenu(CqvPreviewUI::tr("Delete frame settings", "Delete image Settings")));
+    mDeleteFrameSettingsMenu.reset(
+        new QMenu(CqvPreviewUI::tr("Delete frame settings", "Delete image Settings")));
     fillFrameSettingsMenus();
     mFrameSettingsMenu->addMenu(mLoadFrameSettingsMenu.get());
     mFrameSettingsMenu->addMenu(mDeleteFrameSettingsMenu.get());
@@ -461,8 +482,9 @@ void CqvPreviewUIMenus::buildFrameMenu()
     frameMenu->addActions({mUI.ui().actionSelectNextScanframe, mUI.ui().actionSelectPreviousScanframe});
     if (options().isHotFolderExportAvailable()) frameMenu->addAction(mUI.ui().actionSaveAsHotFolderSettings);
     frameMenu->addSeparator();
-    frameMenu->addActions({mUI.ui().actionFrameDelete, mUI.ui().actionFrameDeleteAll, mUI.ui().actionCopyToAllFrames,
-        mUI.ui().actionFrameResetAll, mUI.ui().actionMaximiseScanframe, mUI.ui().actionFlipOrientation});
+    frameMenu->addActions(
+        {mUI.ui().actionFrameDelete, mUI.ui().actionFrameDeleteAll, mUI.ui().actionCopyToAllFrames,
+            mUI.ui().actionFrameResetAll, mUI.ui().actionMaximiseScanframe, mUI.ui().actionFlipOrientation});
     frameMenu->addSeparator();
     frameMenu->addAction(mUI.ui().actionIPTC_dialog);
 }
@@ -535,21 +557,27 @@ void CqvPreviewUIMenus::updateFindFramesActions(const CqvRectD& fullScanArea)
     const bool holderScanner = CqvFilmHolder::isFilmScannerId();
     std::unique_ptr<CqvHolderCoordinates> coordinates(mUI.createHolderCoordinates());
     if (coordinates)
-        mUI.giveShownAreaToHolder(coordinates.get(),
-            NqvSystem::isImageFileMode() && coordinates->scannerId() == 1712936);
+        mUI.giveShownAreaToHolder(
+            coordinates.get(), NqvSystem::isImageFileMode() && coordinates->scannerId() == 1712936);
     const auto hasFrames = [&](bool (CqvHolderCoordinates::*type)() const) {
         return coordinates && ((*coordinates).*type)();
     };
-    mUI.ui().actionFindFramesSlideHolder->setVisible(applicable && hasFrames(&CqvHolderCoordinates::hasFramesOfType0));
+    mUI.ui().actionFindFramesSlideHolder->setVisible(
+        applicable && hasFrames(&CqvHolderCoordinates::hasFramesOfType0));
     if (holderScanner) mUI.ui().actionFindFramesSlideHolder->setText(mUI.ui().actionFindFramesSlide->text());
-    mUI.ui().actionFindFramesFilmstripHolder->setVisible(applicable && hasFrames(&CqvHolderCoordinates::hasFramesOfType1));
+    mUI.ui().actionFindFramesFilmstripHolder->setVisible(
+        applicable && hasFrames(&CqvHolderCoordinates::hasFramesOfType1));
     if (coordinates && coordinates->isApsFilm())
-        mUI.ui().actionFindFramesFilmstripHolder->setText(CqvPreviewUI::tr("APS film", "Menu string for frame finding for APS films"));
+        mUI.ui().actionFindFramesFilmstripHolder->setText(
+            CqvPreviewUI::tr("APS film", "Menu string for frame finding for APS films"));
     else if (holderScanner)
         mUI.ui().actionFindFramesFilmstripHolder->setText(mUI.ui().actionFindFramesFilmstrip->text());
-    mUI.ui().actionFindFramesDia4x5iHolder->setVisible(applicable && hasFrames(&CqvHolderCoordinates::hasFramesOfType3));
-    if (holderScanner) mUI.ui().actionFindFramesDia4x5iHolder->setText(mUI.ui().actionFindFramesSlide6x45->text());
-    mUI.ui().actionFindFramesSlide6cmHolder->setVisible(applicable && hasFrames(&CqvHolderCoordinates::hasFramesOfType2));
+    mUI.ui().actionFindFramesDia4x5iHolder->setVisible(
+        applicable && hasFrames(&CqvHolderCoordinates::hasFramesOfType3));
+    if (holderScanner)
+        mUI.ui().actionFindFramesDia4x5iHolder->setText(mUI.ui().actionFindFramesSlide6x45->text());
+    mUI.ui().actionFindFramesSlide6cmHolder->setVisible(
+        applicable && hasFrames(&CqvHolderCoordinates::hasFramesOfType2));
     // a scanner without holder geometry searches freely
     const bool free = applicable && !holderScanner && (!coordinates || coordinates->allowsFreeFrameSearch());
     const double w = fullScanArea.width() * 2.54;

@@ -17,6 +17,7 @@
 #include "Window/qvOnlineDialogs.h"
 #include "OptionsDialog/qvOptionsIPTC.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIActionGroups.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -158,8 +159,10 @@ void CqvPreviewUI::slotShowInfo()
         connect(area, &CqvPreviewArea::signalScanFramesDeleted, this, &CqvPreviewUI::slotDeleteInfoDialog);
         connect(area, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), this,
             &CqvPreviewUI::slotDeleteInfoDialog);
-        connect(mPosNegGroup, &QActionGroup::triggered, this, &CqvPreviewUI::slotDeleteInfoDialog);
-        connect(mOriginalGroup, &QActionGroup::triggered, this, &CqvPreviewUI::slotDeleteInfoDialog);
+        connect(mActionGroups->posNegGroup(), &QActionGroup::triggered, this,
+            &CqvPreviewUI::slotDeleteInfoDialog);
+        connect(mActionGroups->originalGroup(), &QActionGroup::triggered, this,
+            &CqvPreviewUI::slotDeleteInfoDialog);
     }
     auto* dialog = getInfoDialog();
     dialog->setWindowFlags(Qt::Tool);
@@ -176,8 +179,10 @@ void CqvPreviewUI::slotDeleteInfoDialog()
         disconnect(area, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), this,
             &CqvPreviewUI::slotDeleteInfoDialog);
     }
-    disconnect(mPosNegGroup, &QActionGroup::triggered, this, &CqvPreviewUI::slotDeleteInfoDialog);
-    disconnect(mOriginalGroup, &QActionGroup::triggered, this, &CqvPreviewUI::slotDeleteInfoDialog);
+    disconnect(
+        mActionGroups->posNegGroup(), &QActionGroup::triggered, this, &CqvPreviewUI::slotDeleteInfoDialog);
+    disconnect(
+        mActionGroups->originalGroup(), &QActionGroup::triggered, this, &CqvPreviewUI::slotDeleteInfoDialog);
     // A closed report would stay in memory unseen: it goes with its state.
     QObject* dialog = mInfoDialog.data();
     mInfoDialog = nullptr;

@@ -75,7 +75,8 @@ QList<QAction*> CqvPreviewUI::originalActions() const
 
 QList<QAction*> CqvPreviewUI::frameSettingsActions() const
 {
-    return mMenus->getLoadFrameSettingsMenu() ? mMenus->getLoadFrameSettingsMenu()->actions() : QList<QAction*>();
+    return mMenus->getLoadFrameSettingsMenu() ? mMenus->getLoadFrameSettingsMenu()->actions()
+                                              : QList<QAction*>();
 }
 
 QList<QAction*> CqvPreviewUI::frameFindingActions() const

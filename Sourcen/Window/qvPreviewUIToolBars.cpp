@@ -8,6 +8,7 @@
 #include "Jobs/qvJobManagerToolButton.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIActionGroups.h"
 #include "Window/qvPreviewUIToolBars.h"
 #include "Window/qvPreviewUIZoom.h"
 #include "Window/qvScrollableFilterToolBar.h"
@@ -56,10 +57,6 @@ CqvPreviewUIToolBars::CqvPreviewUIToolBars(CqvPreviewUI& ui) : mUI(ui) { }
 
 CqvPreviewUIToolBars::~CqvPreviewUIToolBars() = default;
 
-
-
-
-
 QToolBar* CqvPreviewUIToolBars::findDocumentToolBar(const char* name) const
 {
     return mUI.getMainFloater() ? mUI.getMainFloater()->findChild<QToolBar*>(QLatin1String(name)) : nullptr;
@@ -74,14 +71,17 @@ QAction* CqvPreviewUIToolBars::currentAutoAction() const
 {
     // The wizard's automatic is the one its source, task and colour mode name (or the user's override).
     if (wizardActive())
-        if (QAction* preset = mUI.autoActionForPreset(CqvSingleton<CqvRWSOptions>::instance().getAutomaticType(
+        if (QAction* preset
+            = mUI.autoActionForPreset(CqvSingleton<CqvRWSOptions>::instance().getAutomaticType(
                 mUI.getWorkflowSourceMode(), mUI.getWorkflowDestMode(), mUI.getWorkflowColorMode())))
             return preset;
     // The automatic actions are commands, not states: without the wizard the options' default decides.
-    return CqvSingleton<CqvFilterOptions>::instance().isAutoCCRDefault() ? mUI.ui().actionAutoCCR : mUI.ui().actionAutoStandard;
+    return CqvSingleton<CqvFilterOptions>::instance().isAutoCCRDefault() ? mUI.ui().actionAutoCCR
+                                                                         : mUI.ui().actionAutoStandard;
 }
 
-void CqvPreviewUIToolBars::syncToolBars(const std::vector<QAction*>& actions, bool decoratePrescan, bool decorateScan)
+void CqvPreviewUIToolBars::syncToolBars(
+    const std::vector<QAction*>& actions, bool decoratePrescan, bool decorateScan)
 {
     if (!mWorkflowSpacers) mWorkflowSpacers = std::make_unique<CqvSpacerToolBar>();
     QToolBar* bar = findDocumentToolBar("doc_workflow_TBR");
@@ -118,10 +118,12 @@ void CqvPreviewUIToolBars::syncToolBars(const std::vector<QAction*>& actions, bo
                 decorate(button, "doc_prescan_TBN", kMenuIndicatorStyle, QToolButton::DelayedPopup);
                 button->setDefaultAction(action);
             }
-        } else if (QActionGroup* pipettes = mUI.findActionGroup(QStringLiteral("actiongrpmanpip")); pipettes && action->actionGroup() == pipettes) {
+        } else if (QActionGroup* pipettes = mUI.actionGroups().manPipGroup();
+                   pipettes && action->actionGroup() == pipettes) {
             if (!mPipetteToolButton) {
                 mPipetteToolButton = new QToolButton;
-                mPipetteToolButton->setToolTip(CqvPreviewUI::tr("Neutral Pipette", "Tooltip for Neutral Pipette Button"));
+                mPipetteToolButton->setToolTip(
+                    CqvPreviewUI::tr("Neutral Pipette", "Tooltip for Neutral Pipette Button"));
                 mPipetteToolButton->setText(CqvPreviewUI::tr("Pipette", "Label for Pipette Tool Button"));
                 decorate(mPipetteToolButton, "doc_gradManPip_TBN", kWorkflowMenuIndicatorStyle, QToolButton::InstantPopup);
                 mPipetteToolButton->addActions(pipettes->actions());
@@ -129,7 +131,8 @@ void CqvPreviewUIToolBars::syncToolBars(const std::vector<QAction*>& actions, bo
             }
             bar->addWidget(mPipetteToolButton);
             mPipetteToolButton->setVisible(true);
-        } else if (QActionGroup* automatics = mUI.findActionGroup(QStringLiteral("actiongrpauto")); automatics && action->actionGroup() == automatics) {
+        } else if (QActionGroup* automatics = mUI.actionGroups().autoGroup();
+                   automatics && action->actionGroup() == automatics) {
             if (!mAutoToolButton) {
                 mAutoToolButton = new QToolButton;
                 decorate(mAutoToolButton, "doc_auto_TBN", kWorkflowMenuIndicatorStyle, QToolButton::DelayedPopup);
@@ -142,7 +145,8 @@ void CqvPreviewUIToolBars::syncToolBars(const std::vector<QAction*>& actions, bo
             bar->addAction(action);
             for (QToolButton* button : toolButtonsOfAction(action)) {
                 decorate(button, "doc_scan_TBN", kMenuIndicatorStyle, QToolButton::DelayedPopup);
-                if (options().isBatchScanAvailable() && !button->actions().contains(mUI.ui().actionScanStartBatch))
+                if (options().isBatchScanAvailable()
+                    && !button->actions().contains(mUI.ui().actionScanStartBatch))
                     button->addAction(mUI.ui().actionScanStartBatch);
                 button->setDefaultAction(action);
             }
@@ -169,7 +173,8 @@ QToolBar* CqvPreviewUIToolBars::buildFilterToolBar()
     // Docking the floating bar back shows no fade over the light table.
     bar->setLightTableController(CqvLightTableLink::current());
     mFilterSpacers->setToolBar(bar);
-    connect(bar, &QToolBar::orientationChanged, this, &CqvPreviewUIToolBars::slotToolbarOrientationChanged, Qt::UniqueConnection);
+    connect(bar, &QToolBar::orientationChanged, this, &CqvPreviewUIToolBars::slotToolbarOrientationChanged,
+        Qt::UniqueConnection);
     // Empties the bar; the tool buttons of the previous run go with it, and so do the holders
     // that the bar made for them.
     bar->beginUpdate();
@@ -191,9 +196,11 @@ QToolBar* CqvPreviewUIToolBars::buildFilterToolBar()
 
     auto* orientation = new QToolButton;
     orientation->setObjectName(QStringLiteral("doc_orientation_TBN"));
-    orientation->setToolTip(CqvPreviewUI::tr("Flip, mirror or rotate preview", "Tooltip for Orientation Tool Button"));
+    orientation->setToolTip(
+        CqvPreviewUI::tr("Flip, mirror or rotate preview", "Tooltip for Orientation Tool Button"));
     decorate(orientation, nullptr, nullptr, QToolButton::InstantPopup);
-    if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrporientation"))) orientation->addActions(group->actions());
+    if (QActionGroup* group = mUI.actionGroups().orientationGroup())
+        orientation->addActions(group->actions());
     orientation->setText(CqvPreviewUI::tr("Rot/Flip", "Label for Orientation Tool Button"));
     bar->addFilterWidget(orientation);
     mUI.zoom().slotSyncOrientButtonWithPreviewArea();
@@ -205,8 +212,8 @@ QToolBar* CqvPreviewUIToolBars::buildFilterToolBar()
         pipette->setToolTip(CqvPreviewUI::tr("Neutral Pipette", "Tooltip for Neutral Pipette Button"));
         pipette->setIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/pipette.svg")));
         pipette->setText(CqvPreviewUI::tr("Pipette", "Label for Pipette Tool Button"));
-        pipette->addActions({mUI.ui().actionFilterManPipWhite, mUI.ui().actionFilterManPipMid, mUI.ui().actionFilterManPipBlack,
-            mUI.ui().actionAutoReset});
+        pipette->addActions({mUI.ui().actionFilterManPipWhite, mUI.ui().actionFilterManPipMid,
+            mUI.ui().actionFilterManPipBlack, mUI.ui().actionAutoReset});
         decorate(pipette, nullptr, nullptr, QToolButton::InstantPopup);
         bar->addFilterWidget(pipette);
 
@@ -230,7 +237,7 @@ QToolBar* CqvPreviewUIToolBars::buildFilterToolBar()
             decorate(it8, "doc_it8_TBN", kMenuIndicatorStyle, QToolButton::InstantPopup);
             it8->setIcon(getButtonPixmap(QStringLiteral("IT8"), false));
             it8->setText(CqvPreviewUI::tr("IT8 cal"));
-            if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpit8"))) it8->addActions(group->actions());
+            if (QActionGroup* group = mUI.actionGroups().it8Group()) it8->addActions(group->actions());
             bar->addFilterWidget(it8);
         }
         if (options().isPrinterCalibrationAvailable())
@@ -241,7 +248,8 @@ QToolBar* CqvPreviewUIToolBars::buildFilterToolBar()
             bar->addFilterAction(mUI.ui().actionShow_Jobs);
         } else {
             auto* jobs = new CqvJobManagerToolButton(mUI.ui().actionShow_Jobs_ZRX);
-            connect(jobs, &CqvJobManagerToolButton::signalFileInfosDropped, &mUI, &CqvPreviewUI::slotOpenURLlistHDR);
+            connect(jobs, &CqvJobManagerToolButton::signalFileInfosDropped, &mUI,
+                &CqvPreviewUI::slotOpenURLlistHDR);
             // Whatever listened to the old button's action does not follow to the new one.
             if (mJobManagerAction) disconnect(mJobManagerAction, &QAction::triggered, nullptr, nullptr);
             mJobManagerAction = bar->addFilterWidget(jobs);
@@ -249,19 +257,21 @@ QToolBar* CqvPreviewUIToolBars::buildFilterToolBar()
         }
         bar->addFilterAction(mUI.ui().actionPaginor);
 
-        const bool focusButton = mUI.getCapabilities().autoFocusKind != 0 || mUI.getCapabilities().focusValueReadable != 0;
-        if (mUI.getScannerCaps().flagA || mUI.getScannerCaps().multiImageType != 0 || mUI.getScannerCaps().flagB || mUI.getScannerCaps().flagC || focusButton)
+        const bool focusButton
+            = mUI.getCapabilities().autoFocusKind != 0 || mUI.getCapabilities().focusValueReadable != 0;
+        if (mUI.getScannerCaps().flagA || mUI.getScannerCaps().multiImageType != 0
+            || mUI.getScannerCaps().flagB || mUI.getScannerCaps().flagC || focusButton)
             bar->addFilterSeparator();
         if (focusButton) {
             auto* focus = new QToolButton;
             focus->setObjectName(QStringLiteral("doc_focus_TBN"));
             decorate(focus, nullptr, nullptr, QToolButton::InstantPopup);
-            if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpfocus"))) focus->addActions(group->actions());
+            if (QActionGroup* group = mUI.actionGroups().focusGroup()) focus->addActions(group->actions());
             focus->setDefaultAction(mUI.ui().actionFocusNone);
             mFocusToolButtonAction = bar->addFilterWidget(focus);
             mFocusToolButtonAction->setVisible(true);
         }
-        if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpfocus"))) group->setVisible(focusButton);
+        if (QActionGroup* group = mUI.actionGroups().focusGroup()) group->setVisible(focusButton);
         updateFocusButton();
 
         if (mUI.getScannerCaps().flagA) bar->addFilterAction(mUI.ui().actionEject);
@@ -271,7 +281,8 @@ QToolBar* CqvPreviewUIToolBars::buildFilterToolBar()
     }
 
     mFilterSpacers->adjustSize();
-    connect(bar, &QToolBar::topLevelChanged, this, &CqvPreviewUIToolBars::slotAdaptToolBarSpacers, Qt::UniqueConnection);
+    connect(bar, &QToolBar::topLevelChanged, this, &CqvPreviewUIToolBars::slotAdaptToolBarSpacers,
+        Qt::UniqueConnection);
     bar->endUpdate();
     return bar;
 }
@@ -313,11 +324,13 @@ QList<QToolButton*> CqvPreviewUIToolBars::toolButtonsOfAction(const QAction* act
 {
     QList<QToolButton*> buttons;
     if (!action) return buttons;
-    if (QActionGroup* automatics = mUI.findActionGroup(QStringLiteral("actiongrpauto")); automatics && action->actionGroup() == automatics) {
+    if (QActionGroup* automatics = mUI.actionGroups().autoGroup();
+        automatics && action->actionGroup() == automatics) {
         if (mAutoToolButton) buttons << mAutoToolButton;
         return buttons;
     }
-    if (QActionGroup* pipettes = mUI.findActionGroup(QStringLiteral("actiongrpmanpip")); pipettes && action->actionGroup() == pipettes) {
+    if (QActionGroup* pipettes = mUI.actionGroups().manPipGroup();
+        pipettes && action->actionGroup() == pipettes) {
         if (mPipetteToolButton) buttons << mPipetteToolButton;
         return buttons;
     }
@@ -406,5 +419,6 @@ void CqvPreviewUIToolBars::slotAdaptToolBarSpacers()
 void CqvPreviewUIToolBars::slotUpdateFilterToolBar()
 {
     if (!mUI.getMainFloater()) return;
-    if (auto* bar = mUI.getMainFloater()->findChild<QToolBar*>(QStringLiteral("doc_filter_TBR"))) bar->update();
+    if (auto* bar = mUI.getMainFloater()->findChild<QToolBar*>(QStringLiteral("doc_filter_TBR")))
+        bar->update();
 }

@@ -1,5 +1,6 @@
 // The scanning window's windows, wiring and operation state, built on the controller's actions.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIActionGroups.h"
 #include "Window/qvPreviewUIDialogs.h"
 #include "Window/qvPreviewUIMenus.h"
 #include "Window/qvPreviewUIFilterButtons.h"
@@ -212,7 +213,8 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     // With the workflow wizard off the tool bar shows the window's standard steps; the wizard's own
     // steps replace them when it is switched on.
     if (!workflowActive())
-        mToolBars->syncToolBars(std::vector<QAction*>(mToolBarActions.begin(), mToolBarActions.end()), true, true);
+        mToolBars->syncToolBars(
+            std::vector<QAction*>(mToolBarActions.begin(), mToolBarActions.end()), true, true);
     // The image-dimensions dock on the frame editor's panel, the densitometer's on its own.
     if (area && area->getFrameEditor()) {
         CqvDensitometerUI* densitometer = nullptr;
@@ -247,7 +249,8 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     connect(this, &CqvPreviewUI::signalSyncWorkflowPlane, this, &CqvPreviewUI::slotSyncWorkflowPlane,
         Qt::QueuedConnection);
     if (auto* filterBar = mMainFloater->findChild<CqvScrollableFilterToolBar*>(QStringLiteral("doc_filter_TBR"))) {
-        connect(filterBar, &CqvScrollableFilterToolBar::signalWidthChanged, mToolBars.get(), &CqvPreviewUIToolBars::slotAdaptToolBarSpacers);
+        connect(filterBar, &CqvScrollableFilterToolBar::signalWidthChanged, mToolBars.get(),
+            &CqvPreviewUIToolBars::slotAdaptToolBarSpacers);
         connect(filterBar, &CqvScrollableFilterToolBar::signalWidthWillChange, this,
             &CqvPreviewUI::slotPreviewAreaSizeWillChange);
         connect(filterBar, &CqvScrollableFilterToolBar::signalWidthHasChanged, this,
@@ -344,21 +347,8 @@ void CqvPreviewUI::connectActions()
     createRecentImageActions();
     connectOpenActions();
 
-    mFilterGroup = makeGroup("actiongrpfilter",
-        {{mUi.actionFilterHistogram, QStringLiteral("Histogram")}, {mUi.actionFilterGradation, QStringLiteral("Gradation")},
-            {mUi.actionFilterGlobal_CC, QStringLiteral("Global Color Correction")},
-            {mUi.actionFilterSelective_CC, QStringLiteral("Selective Color Correction")},
-            {mUi.actionFilterTORM, QStringLiteral("Tormalux")}, {mUi.actionFilterPLIX, QStringLiteral("Plixara")},
-            {mUi.actionFilterUSM, QStringLiteral("Unsharp Masking")}, {mUi.actionFilterCloneTool, QStringLiteral("Clone-Tool")},
-            {mUi.actionFilterDescreening, QStringLiteral("Descreening")},
-            {mUi.actionFilteriQLR, QStringLiteral("iQLR - Dust and Scratch Removal")},
-            {mUi.actionFilterQLR, QStringLiteral("QLRx - Dust and Scratch Removal")},
-            {mUi.actionFilterMZWR, QStringLiteral("Mezwara")}});
-    mAutoGroup = makeGroup("actiongrpauto",
-        {{mUi.actionAutoStandard, 1}, {mUi.actionAutoCCR, 2}, {mUi.actionAutoLandscape, 5}, {mUi.actionAutoPortrait, 6},
-            {mUi.actionAutoSnow, 10}, {mUi.actionAutoNight, 11}, {mUi.actionAutoEvening, 9}, {mUi.actionAutoGold, 7},
-            {mUi.actionAutoTechnic, 8}, {mUi.actionAutoSkin, 15}, {mUi.actionAutoDocument, 16}, {mUi.actionAutoLScast, 12},
-            {mUi.actionAutoLcast, 13}, {mUi.actionAutoScast, 14}, {mUi.actionAutoOstrel, 18}, {mUi.actionAutoReset, 3}});
+    mActionGroups->makeGroups(
+        imageFiles, options().getVendorAndScannerID() == kFixedFocusScanner ? kFixedFocusScanner : 0);
     const std::pair<QAction*, void (CqvPreviewUIDocks::*)()> filterCommands[]
         = {{mUi.actionFilterGradation, &CqvPreviewUIDocks::slotGrad},
             {mUi.actionFilterHistogram, &CqvPreviewUIDocks::slotHisto},
@@ -378,50 +368,8 @@ void CqvPreviewUI::connectActions()
     // An action outside the group reaches no receiver.
     if (!options().isBatchScanAvailable()) mScanActions->removeAction(mUi.actionScanStartBatch);
     QActionGroup* deepstack = makeGroup("actiongrpdsk", {{mUi.actionFilterDSKToggle, QVariant()}});
-    mManPipGroup = makeGroup("actiongrpmanpip",
-        {{mUi.actionFilterManPipWhite, 3}, {mUi.actionFilterManPipMid, 2}, {mUi.actionFilterManPipBlack, 1}});
-    mIT8Group = makeGroup("actiongrpit8",
-        {{mUi.actionIT8Calibration, 1}, {mUi.actionIT8AdvancedSingle, 2}, {mUi.actionIT8AdvancedMulti, 3}});
     QActionGroup* zoom = makeGroup("actiongrpzoom", {{mUi.actionPrescanZoom, -1.0}, {mUi.actionPrescanZoomOut, -2.0}});
     connect(this, &CqvPreviewUI::signalSetZoomGroupDisabled, zoom, &QActionGroup::setDisabled);
-    mOrientationGroup = makeGroup("actiongrporientation",
-        {{mUi.actionPrescanRotateCCW, 3}, {mUi.actionPrescanRotateCW, 4}, {mUi.actionPrescanHFlip, 1}, {mUi.actionPrescanVFlip, 2}});
-    mColorModeGroup = makeGroup("actiongrpcmode",
-        {{mUi.actionColor24, 1}, {mUi.actionColor8, 5}, {mUi.actionColor1BW, 9}, {mUi.actionColor48, 2}, {mUi.actionColor16, 6},
-            {mUi.actionColor48HDR, 3}, {mUi.actionColor16HDR, 7}, {mUi.actionColor64Quorra, 4}, {mUi.actionColor32Quorra, 8}});
-    mPosNegGroup = makeGroup("actiongrpposneg",
-        {{mUi.actionposnegPositive, 1}, {mUi.actionposnegKodachrome, 2}, {mUi.actionposnegNegative, 3}});
-    if (imageFiles)
-        for (QAction* action : mPosNegGroup->actions()) action->setToolTip(tr("Select type of image material to process"));
-    mOriginalGroup = makeGroup("actiongrporiginal",
-        {{mUi.actionOriginalFile, 9}, {mUi.actionOriginalReflective, 1}, {mUi.actionOriginalTransparency, 2},
-            {mUi.actionOriginalWideTransparency, 3}, {mUi.actionOriginalTransparency6x45, 4},
-            {mUi.actionOriginalTransparency6x6, 5}, {mUi.actionOriginalTransparency6x7, 6},
-            {mUi.actionOriginalTransparency6x8, 7}, {mUi.actionOriginalTransparency6x9, 8},
-            {mUi.actionOriginalTransparency6x12, 12}, {mUi.actionOriginalTransparency35mmSlide, 10},
-            {mUi.actionOriginalTransparency35mmFilm, 11}});
-    mOriginalGroup->setExclusive(true);
-    mUi.actionOriginalTransparency35mmSlide->setChecked(true);
-    mFrameGroup = makeGroup("actiongrpframe",
-        {{mUi.actionFrameDelete, QVariant()}, {mUi.actionFrameDeleteAll, QVariant()}, {mUi.actionCopyToAllFrames, QVariant()},
-            {mUi.actionFrameResetAll, QVariant()}, {mUi.actionFrameSaveSettings, QVariant()},
-            {mUi.actionFrameSaveSet, QVariant()}, {mUi.actionMaximiseScanframe, QVariant()},
-            {mUi.actionFlipOrientation, QVariant()}});
-    // One scanner has no adjustable focus, only a near and a far fixed position; the manager
-    // reports its range as 64 to 89, shown in millimetres from the near stop.
-    if (options().getVendorAndScannerID() == kFixedFocusScanner) {
-        const QString nearText = focusPositionText(quint32(kFixedFocusScanner), 64);
-        const QString farText = focusPositionText(quint32(kFixedFocusScanner), 89);
-        mUi.actionFocusNone->setText(tr("Fix focus") + QLatin1Char(' ') + nearText);
-        mUi.actionFocusNone->setIconText(tr("Fix focus") + QLatin1Char('\n') + nearText);
-        mUi.actionFocusFixed->setText(tr("Fix focus") + QLatin1Char(' ') + farText);
-        mUi.actionFocusFixed->setIconText(tr("Fix focus") + QLatin1Char('\n') + farText);
-        mFocusGroup = makeGroup("actiongrpfocus", {{mUi.actionFocusNone, QVariant()}, {mUi.actionFocusFixed, QVariant()}});
-    } else {
-        mFocusGroup = makeGroup("actiongrpfocus",
-            {{mUi.actionFocusNone, QVariant()}, {mUi.actionFocusAutoFocus, QVariant()}, {mUi.actionFocusSearch, QVariant()},
-                {mUi.actionFocusPick, QVariant()}, {mUi.actionFocusManual, QVariant()}});
-    }
     mHelpHandler = new CqvHelpHandler(this);
     mHelpHandler->registerHelpAction(mUi.actionGeneral_Help, QStringLiteral("GuideDefault"));
     if (options().isHttpDisabled())
@@ -496,9 +444,12 @@ void CqvPreviewUI::connectActions()
         {mScanActions, SIGNAL(triggered(QAction*)), manager,
             imageFiles ? SLOT(slotProcessVarnel(QAction*)) : SLOT(slotProcess(QAction*)), Qt::AutoConnection},
         // The window's own handling of an automatic comes second.
-        {mAutoGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotAutoPip(QAction*)), Qt::AutoConnection},
-        {mAutoGroup, SIGNAL(triggered(QAction*)), mFilterButtons.get(), SLOT(slotAutoAction(QAction*)), Qt::AutoConnection},
-        {mUi.actionAutoReset, SIGNAL(triggered()), mFilterButtons.get(), SLOT(slotUpdateAutoPip()), Qt::AutoConnection},
+        {mActionGroups->autoGroup(), SIGNAL(triggered(QAction*)), manager, SLOT(slotAutoPip(QAction*)),
+            Qt::AutoConnection},
+        {mActionGroups->autoGroup(), SIGNAL(triggered(QAction*)), mFilterButtons.get(),
+            SLOT(slotAutoAction(QAction*)), Qt::AutoConnection},
+        {mUi.actionAutoReset, SIGNAL(triggered()), mFilterButtons.get(), SLOT(slotUpdateAutoPip()),
+            Qt::AutoConnection},
         // The fixed-focus scanner has no manual focus to hint at.
         {mUi.actionFocusManual, SIGNAL(triggered()), fixedFocus ? nullptr : mFilterButtons.get(),
             SLOT(slotShowManualFocusWarning()), Qt::AutoConnection},
@@ -517,16 +468,18 @@ void CqvPreviewUI::connectActions()
             SLOT(slotSetFixedFocusMode()), Qt::AutoConnection},
         {deepstack, SIGNAL(triggered(QAction*)), manager, SLOT(slotSwitchDeepstack(QAction*)),
             Qt::AutoConnection},
-        {deepstack, SIGNAL(triggered(QAction*)), mToolBars.get(), SLOT(slotUpdateFilterToolBar()), Qt::AutoConnection},
-        {mManPipGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotManPip(QAction*)), Qt::AutoConnection},
+        {deepstack, SIGNAL(triggered(QAction*)), mToolBars.get(), SLOT(slotUpdateFilterToolBar()),
+            Qt::AutoConnection},
+        {mActionGroups->manPipGroup(), SIGNAL(triggered(QAction*)), manager, SLOT(slotManPip(QAction*)),
+            Qt::AutoConnection},
         // The action's data is the calibration's mode.
-        {mIT8Group, SIGNAL(triggered(QAction*)), manager, SLOT(slotIT8Calibration(QAction*)),
+        {mActionGroups->it8Group(), SIGNAL(triggered(QAction*)), manager, SLOT(slotIT8Calibration(QAction*)),
             Qt::AutoConnection},
         {mUi.actionPrinterCalibration, SIGNAL(triggered()), manager, SLOT(slotStartPrinterCalibration()),
             Qt::AutoConnection},
         {zoom, SIGNAL(triggered(QAction*)), manager, SLOT(slotZoom(QAction*)), Qt::AutoConnection},
-        {mOrientationGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotOrientationPreview(QAction*)),
-            Qt::AutoConnection},
+        {mActionGroups->orientationGroup(), SIGNAL(triggered(QAction*)), manager,
+            SLOT(slotOrientationPreview(QAction*)), Qt::AutoConnection},
         // The high-dynamic-range modes straighten the frame before the scan type changes.
         {mUi.actionColor16HDR, SIGNAL(triggered()), mZoom.get(), SLOT(slotScanFrameAngleToZero()),
             Qt::AutoConnection},
@@ -536,10 +489,10 @@ void CqvPreviewUI::connectActions()
             Qt::AutoConnection},
         {mUi.actionColor64Quorra, SIGNAL(triggered()), mZoom.get(), SLOT(slotScanFrameAngleToZero()),
             Qt::AutoConnection},
-        {mColorModeGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotScanTypeChanged(QAction*)),
-            Qt::AutoConnection},
-        {mColorModeGroup, SIGNAL(triggered(QAction*)), mFilterButtons.get(), SLOT(slotAdaptAutoPip(QAction*)),
-            Qt::AutoConnection},
+        {mActionGroups->colorModeGroup(), SIGNAL(triggered(QAction*)), manager,
+            SLOT(slotScanTypeChanged(QAction*)), Qt::AutoConnection},
+        {mActionGroups->colorModeGroup(), SIGNAL(triggered(QAction*)), mFilterButtons.get(),
+            SLOT(slotAdaptAutoPip(QAction*)), Qt::AutoConnection},
         // frame sets and frame settings
         {mUi.actionCopyToAllFrames, SIGNAL(triggered()), this, SLOT(slotCopyToAllFrames()),
             Qt::UniqueConnection},
@@ -604,11 +557,11 @@ void CqvPreviewUI::connectActions()
             Qt::AutoConnection},
         {mUi.actionShowMasksToggle, SIGNAL(triggered()), manager, SLOT(slotToggleShowMasks()),
             Qt::AutoConnection},
-        {mPosNegGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotPosNegChanged(QAction*)),
-            Qt::AutoConnection},
+        {mActionGroups->posNegGroup(), SIGNAL(triggered(QAction*)), manager,
+            SLOT(slotPosNegChanged(QAction*)), Qt::AutoConnection},
         // The manager takes the new original after the click has returned.
-        {mOriginalGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotOriginalChanged(QAction*)),
-            Qt::QueuedConnection},
+        {mActionGroups->originalGroup(), SIGNAL(triggered(QAction*)), manager,
+            SLOT(slotOriginalChanged(QAction*)), Qt::QueuedConnection},
     };
     // The queued row carries an action across the event loop.
     qRegisterMetaType<QAction*>();
@@ -798,17 +751,17 @@ void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
         if (group) group->setEnabled(enabled);
     };
     const bool originalFree = !busy && !mPrescanRunning && !mPreviewZoomed && !mScannerBlocked && !workflowActive();
-    enable(mPosNegGroup, originalFree);
-    enable(mOriginalGroup, originalFree);
+    enable(mActionGroups->posNegGroup(), originalFree);
+    enable(mActionGroups->originalGroup(), originalFree);
     setEnabledIfThere("main_posneg_TBN", originalFree);
     setEnabledIfThere("main_reftrans_TBN", originalFree);
     const bool lightTableShown = imageFiles && CqvLightTableLink::isShown();
     if (imageFiles) {
-        enable(mColorModeGroup, !busy && !lightTableShown);
+        enable(mActionGroups->colorModeGroup(), !busy && !lightTableShown);
         setEnabledIfThere("main_mode_TBN", !busy && !lightTableShown);
         setEnabledIfThere("main_frame_TBN", !busy && !lightTableShown);
     }
-    enable(mFrameGroup, !busy);
+    enable(mActionGroups->frameGroup(), !busy);
     // The area holds new frames back while the operation runs; the argument, not busy.
     if (area) area->setOperationRunning(running);
     mUi.actionShow_Jobs_MenuBar->setEnabled(!busy);
@@ -817,7 +770,7 @@ void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
     mUi.actionWorkflowActivate->setEnabled(!busy && !lightTableShown);
     if (mJobManagerUI && processing) mJobManagerUI->setOperationRunning(busy);
     if (mJobManagerUI) mJobManagerUI->setPreviewBusy(busy);
-    enable(mFocusGroup, !busy);
+    enable(mActionGroups->focusGroup(), !busy);
     mToolBars->slotUpdateFilterToolBar();
 }
 
@@ -859,7 +812,8 @@ void CqvPreviewUI::slotRoughScanStarted()
 {
     if (mStatusWidget) mStatusWidget->slotClearStatusWidget(true);
     showBusyText(true, tr("Preparing a rough scan for Auto Exposure."));
-    if (QToolButton* button = mToolBars->toolButtonOfAction(mUi.actionPrescanStart)) button->setEnabled(false);
+    if (QToolButton* button = mToolBars->toolButtonOfAction(mUi.actionPrescanStart))
+        button->setEnabled(false);
 }
 
 void CqvPreviewUI::slotRoughScanFinished()

@@ -15,6 +15,7 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIActionGroups.h"
 #include "Window/qvPreviewUIMenus.h"
 #include "Window/qvPreviewUIToolBars.h"
 #include "Window/qvPreviewUIDocks.h"
@@ -57,17 +58,19 @@ int CqvPreviewUI::workflowActionIndexOf(const QAction* action) const
 
 QAction* CqvPreviewUI::autoActionForPreset(int preset) const
 {
-    return mAutoGroup ? mMenus->findActionByData(mAutoGroup->actions(), preset) : nullptr;
+    return mActionGroups->autoGroup()
+        ? mMenus->findActionByData(mActionGroups->autoGroup()->actions(), preset)
+        : nullptr;
 }
 
 bool CqvPreviewUI::isAutoAction(const QAction* action) const
 {
-    return action && mAutoGroup && action->actionGroup() == mAutoGroup;
+    return action && mActionGroups->autoGroup() && action->actionGroup() == mActionGroups->autoGroup();
 }
 
 bool CqvPreviewUI::isManualPipetteAction(const QAction* action) const
 {
-    return action && mManPipGroup && action->actionGroup() == mManPipGroup;
+    return action && mActionGroups->manPipGroup() && action->actionGroup() == mActionGroups->manPipGroup();
 }
 
 int CqvPreviewUI::workflowFrameEditorLayout() const
@@ -160,8 +163,8 @@ void CqvPreviewUI::buildWorkflowActions()
 void CqvPreviewUI::updateColorModeActionVisibility()
 {
     const bool visible = !wizard().isActive();
-    if (mColorModeGroup)
-        for (QAction* action : mColorModeGroup->actions()) action->setVisible(visible);
+    if (mActionGroups->colorModeGroup())
+        for (QAction* action : mActionGroups->colorModeGroup()->actions()) action->setVisible(visible);
 }
 
 void CqvPreviewUI::setupWorkflowColorModes(bool keepColorMode)
@@ -356,7 +359,8 @@ void CqvPreviewUI::slotActivateWorkflow(bool activate, bool initial)
         if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr) editor->setUIMode(0, false);
         mCurrentWorkflowActionIndex = 0;
         mVisibleWorkflowActionCount = 0;
-        mToolBars->syncToolBars(std::vector<QAction*>(mToolBarActions.begin(), mToolBarActions.end()), true, true);
+        mToolBars->syncToolBars(
+            std::vector<QAction*>(mToolBarActions.begin(), mToolBarActions.end()), true, true);
         updateColorModeActionVisibility();
         setAllWorkflowActionsEnabled(true);
         syncFilterActions();

@@ -8,6 +8,7 @@
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIActionGroups.h"
 #include "Window/qvPreviewUIMenus.h"
 #include "Window/qvPreviewUIToolBars.h"
 #include "Preview/qvPreviewArea.h"
@@ -226,7 +227,8 @@ void CqvPreviewUI::slotHighlightCurrentSourceMenuAction()
 {
     auto* menu = qobject_cast<QMenu*>(sender());
     if (!menu) return;
-    if (QAction* action = mMenus->findActionByData(menu->actions(), mCurrentWorkflowSourceMode)) menu->setActiveAction(action);
+    if (QAction* action = mMenus->findActionByData(menu->actions(), mCurrentWorkflowSourceMode))
+        menu->setActiveAction(action);
 }
 
 void CqvPreviewUI::slotHighlightCurrentDestMenuAction(QMenu* menu)
@@ -276,7 +278,7 @@ void CqvPreviewUI::applyWorkflowPanelState(bool on)
     for (QAction* action : {mUi.actionPaginor, mUi.actionOptions, mUi.actionToggleHistory})
         if (action) action->setEnabled(!on);
     if (mUi.actionToggleHistory) mUi.actionToggleHistory->setVisible(!on);
-    if (mFrameGroup) mFrameGroup->setEnabled(!on);
+    if (mActionGroups->frameGroup()) mActionGroups->frameGroup()->setEnabled(!on);
     // The assistant asks for the colour mode while source and task are chosen, so its button
     // stays usable; Start holds it with the colour-mode group.
     if (!on) enableIfThere(mMenus->getColorModeToolButton(), true);
@@ -296,8 +298,8 @@ void CqvPreviewUI::applyWorkflowPanelState(bool on)
     if (on) {
         enableIfThere(mMenus->getPosNegToolButton(), false);
         enableIfThere(mMenus->getOriginalToolButton(), false);
-        if (mPosNegGroup) mPosNegGroup->setEnabled(false);
-        if (mOriginalGroup) mOriginalGroup->setEnabled(false);
+        if (mActionGroups->posNegGroup()) mActionGroups->posNegGroup()->setEnabled(false);
+        if (mActionGroups->originalGroup()) mActionGroups->originalGroup()->setEnabled(false);
     }
 
     // Image files open through the normal tool bar and the Image menu too, so the command stays
@@ -314,7 +316,7 @@ void CqvPreviewUI::applyWorkflowPanelState(bool on)
         }
     }
 
-    if (mColorModeGroup) mColorModeGroup->setEnabled(true);
+    if (mActionGroups->colorModeGroup()) mActionGroups->colorModeGroup()->setEnabled(true);
     if (mDocumentWindow && mDocumentWindow->isHistoryWidgetVisible()) mDocumentWindow->toggleHistoryWidget();
 
     showIfThere(mMenus->getPosNegToolButton(), !on);
@@ -527,6 +529,7 @@ void CqvPreviewUI::setAutoToolButtonAction(QAction* action)
 {
     if (!mToolBars->getAutoToolButton() || !action) return;
     mToolBars->getAutoToolButton()->setDefaultAction(action);
-    mToolBars->getAutoToolButton()->setIcon(CqvFilterInterfaceOptions::imageAutomaticsIcon(action->data().toUInt()));
+    mToolBars->getAutoToolButton()->setIcon(
+        CqvFilterInterfaceOptions::imageAutomaticsIcon(action->data().toUInt()));
     mToolBars->getAutoToolButton()->setText(action->text());
 }

@@ -15,6 +15,7 @@
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIActionGroups.h"
 #include "Window/qvPreviewUIMenus.h"
 #include "Window/qvPreviewUIToolBars.h"
 #include "Window/qvPreviewUIZoom.h"
@@ -70,11 +71,11 @@ void CqvPreviewUI::setWorkflowActionEnabled(QAction* action, bool on)
     if (!action) return;
     action->setEnabled(on);
     if (isAutoAction(action)) {
-        for (QAction* automatic : mAutoGroup->actions()) automatic->setEnabled(on);
+        for (QAction* automatic : mActionGroups->autoGroup()->actions()) automatic->setEnabled(on);
         mUi.actionAutoReset->setEnabled(on);
         updateAutoToolButton();
     } else if (isManualPipetteAction(action)) {
-        for (QAction* pipette : mManPipGroup->actions()) pipette->setEnabled(on);
+        for (QAction* pipette : mActionGroups->manPipGroup()->actions()) pipette->setEnabled(on);
         mUi.actionAutoReset->setEnabled(on);
         if (QToolButton* button = mToolBars->getPipetteToolButton()) button->setEnabled(on);
     }
@@ -91,7 +92,8 @@ void CqvPreviewUI::removeDeepstackStepIfUnsupported()
 {
     const int at = workflowActionIndexOf(mUi.actionFilterDSKToggle);
     if (!mCapabilities.multipleExposure && at >= 0) {
-        if (QToolBar* bar = mToolBars->findDocumentToolBar("doc_workflow_TBR")) bar->removeAction(mUi.actionFilterDSKToggle);
+        if (QToolBar* bar = mToolBars->findDocumentToolBar("doc_workflow_TBR"))
+            bar->removeAction(mUi.actionFilterDSKToggle);
         mWorkflowActions.erase(mWorkflowActions.begin() + at);
         mWorkflowActionDone.resize(mWorkflowActions.size());
     }
@@ -158,7 +160,7 @@ void CqvPreviewUI::startWorkflow()
     }
     showContinueLook();
     setWorkflowSelectorsEnabled(false);
-    if (mColorModeGroup) mColorModeGroup->setEnabled(false);
+    if (mActionGroups->colorModeGroup()) mActionGroups->colorModeGroup()->setEnabled(false);
     mCurrentWorkflowActionIndex = 1;
     if (continueAtOnce) mUi.actionWorkflowStart->activate(QAction::Trigger);
 }
@@ -216,7 +218,9 @@ void CqvPreviewUI::continueWorkflow()
 
 void CqvPreviewUI::applyColorModeAfterOpen()
 {
-    if (mWorkflowActions.empty() || mWorkflowActions.front() != mUi.actionOpen || !mMenus->getColorModeToolButton()) return;
+    if (mWorkflowActions.empty() || mWorkflowActions.front() != mUi.actionOpen
+        || !mMenus->getColorModeToolButton())
+        return;
     QAction* mode = mMenus->getColorModeToolButton()->defaultAction();
     if (mode && mode->isVisible()) mode->activate(QAction::Trigger);
 }
@@ -361,7 +365,7 @@ void CqvPreviewUI::finishWorkflow()
     mUi.actionWorkflowStart->setText(tr("Start"));
     mUi.actionWorkflowStart->setToolTip(tr("Start Ostrel Navrel"));
     if (mMenus->getColorModeToolButton()) mMenus->getColorModeToolButton()->setEnabled(true);
-    if (mColorModeGroup) mColorModeGroup->setEnabled(true);
+    if (mActionGroups->colorModeGroup()) mActionGroups->colorModeGroup()->setEnabled(true);
     showRoutewiseAssistant();
     emit signalSyncWorkflowPlane(0);
 }

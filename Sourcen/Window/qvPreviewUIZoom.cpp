@@ -113,7 +113,8 @@ void CqvPreviewUIZoom::setZoomRange()
         const char* in = zoomState == 1 ? "Zoom_green" : zoomState == 2 ? "Zoom_red" : "Zoom";
         const char* out = zoomState == 1 ? "Zoom_out_green" : zoomState == 2 ? "Zoom_out_red" : "Zoom_out";
         mUI.ui().actionPrescanZoom->setIcon(CqvPreviewUIToolBars::getButtonPixmap(QLatin1String(in), false));
-        mUI.ui().actionPrescanZoomOut->setIcon(CqvPreviewUIToolBars::getButtonPixmap(QLatin1String(out), false));
+        mUI.ui().actionPrescanZoomOut->setIcon(
+            CqvPreviewUIToolBars::getButtonPixmap(QLatin1String(out), false));
         button->setDefaultAction(
             isZoomInDefault(getZoomNumbers()) ? mUI.ui().actionPrescanZoom : mUI.ui().actionPrescanZoomOut);
         button->setText(text);
@@ -285,7 +286,7 @@ void CqvPreviewUIZoom::slotEnableOstrelModeUI()
 {
     mUI.menus().syncOstrelColorModes();
     mUI.toolBars().buildFilterToolBar();
-    if (QAction* mode
-        = mUI.menus().findColorModeAction(CqvSingleton<CqvFilterOptions>::instance().getOstrelModeUI() ? 5 : 1))
+    if (QAction* mode = mUI.menus().findColorModeAction(
+            CqvSingleton<CqvFilterOptions>::instance().getOstrelModeUI() ? 5 : 1))
         mode->trigger();
 }

@@ -249,7 +249,8 @@ TEST_F(ScanRoadBatch, anAcceptedFolderGetsOneFilePerFrame)
     EXPECT_EQ(options().getRunImageCount(), 2);
     // The dialog's place is kept for the next run.
     QRect stored;
-    EXPECT_TRUE(mManager->getPreviewUI()->dialogs().getStoredGeometry(QStringLiteral("SaveAsDialog"), stored));
+    EXPECT_TRUE(
+        mManager->getPreviewUI()->dialogs().getStoredGeometry(QStringLiteral("SaveAsDialog"), stored));
 }
 
 TEST_F(ScanRoadBatch, theNamingTypedIntoTheProcessDialogNamesTheFilesOfTheRun)

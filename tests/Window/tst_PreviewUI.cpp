@@ -685,7 +685,8 @@ TEST(PreviewUIModeButtons, theScannersModesFillTheOriginalButtonAndTheScanmodeMe
     // Without a list from the caller the window takes the scanner's own.
     SqvScannerWindow own([](CqvParameterSet& set) { set.setValue("ScannerModes", std::vector<int> {11, 1}); }, {});
     EXPECT_EQ(namesOf(own.ui.menus().getOriginalToolButton()->actions()),
-        QStringList({QStringLiteral("actionOriginalTransparency35mmFilm"), QStringLiteral("actionOriginalReflective")}));
+        QStringList({QStringLiteral("actionOriginalTransparency35mmFilm"),
+            QStringLiteral("actionOriginalReflective")}));
 
     ui.setPosNeg(true, false);
     EXPECT_EQ(ui.menus().getPosNegToolButton()->defaultAction(), ui.ui().actionposnegNegative);
@@ -774,8 +775,9 @@ TEST(PreviewUIModeButtons, theColourModeButtonOffersWhatTheLaunchAndTheScannerAl
         files.setScannerCaps(description, SqvScannerCaps());
         files.init(std::vector<int>());
         EXPECT_EQ(namesOf(files.menus().getColorModeToolButton()->actions()),
-            QStringList({QStringLiteral("actionColor8"), QStringLiteral("actionColor1BW"), QStringLiteral("actionColor16"),
-                QStringLiteral("actionColor16HDR"), QStringLiteral("actionColor32Quorra")}));
+            QStringList({QStringLiteral("actionColor8"), QStringLiteral("actionColor1BW"),
+                QStringLiteral("actionColor16"), QStringLiteral("actionColor16HDR"),
+                QStringLiteral("actionColor32Quorra")}));
     }
     NqvSystem::setImageFileMode(false);
     current->head.setColorMode(sourceMode);
@@ -992,8 +994,8 @@ TEST(PreviewUIFrameMenu, theFrameMenuWithEmptyStoredListsAndTheScannerModeJobsMe
     EXPECT_TRUE(entries.contains(QStringLiteral("Find Frames")));
     EXPECT_EQ(entries.last(), QStringLiteral("actionIPTC_dialog"));
     EXPECT_EQ(ui.ui().actionFrameSaveSettings->text(), QStringLiteral("Save frame settings"));
-    for (QMenu* stored : {ui.menus().getLoadFrameSetMenu(), ui.menus().getDeleteFrameSetMenu(), ui.menus().getLoadFrameSettingsMenu(),
-             ui.menus().getDeleteFrameSettingsMenu()}) {
+    for (QMenu* stored : {ui.menus().getLoadFrameSetMenu(), ui.menus().getDeleteFrameSetMenu(),
+             ui.menus().getLoadFrameSettingsMenu(), ui.menus().getDeleteFrameSettingsMenu()}) {
         ASSERT_NE(stored, nullptr);
         EXPECT_TRUE(stored->actions().isEmpty()) << stored->title().toStdString();
         EXPECT_FALSE(stored->isEnabled()) << stored->title().toStdString();

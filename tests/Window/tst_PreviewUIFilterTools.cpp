@@ -767,8 +767,9 @@ TEST_F(PreviewFilterTools, showingADocksParametersArmsAndEndsThePreviewsDefectAn
     frame->registerDockWidget(QStringLiteral("QLRx - Dust and Scratch Removal"), qlrDock);
     CqvPreviewArea& preview = area();
     QAction* masks = ui->ui().actionShowMasksToggle;
-    const auto show
-        = [&](const char* id) { ui->filterButtons().slotShowFilterParameterInPreview(QLatin1String(id), 0, frame); };
+    const auto show = [&](const char* id) {
+        ui->filterButtons().slotShowFilterParameterInPreview(QLatin1String(id), 0, frame);
+    };
 
     // Manipulation mode 2 arms QLR editing only while the QLRx dock is switched on.
     show("qvQLR_1");
@@ -988,7 +989,8 @@ TEST_F(PreviewFilterTools, switchingADefectDockToAnotherLayerKeepsExpertModeAndM
         second->findChild<QWidget*>(QStringLiteral("qlr_maskAndLayerWidget_place")));
 
     // The expert button's own handler, as a defect panel connects it.
-    QObject::connect(expert, &QPushButton::clicked, &ui->filterButtons(), &CqvPreviewUIFilterButtons::slotSwitchQLRiQLRExpert);
+    QObject::connect(expert, &QPushButton::clicked, &ui->filterButtons(),
+        &CqvPreviewUIFilterButtons::slotSwitchQLRiQLRExpert);
     QTest::mouseClick(expert, Qt::LeftButton);
     EXPECT_TRUE(second->findChild<QWidget*>(QStringLiteral("qlr_expert_radius"))->isHidden());
     EXPECT_EQ(second->findChild<CqvMovieButton*>(QStringLiteral("qlriqlr_movie_MBN"))->movieKey(),

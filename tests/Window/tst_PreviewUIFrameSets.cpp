@@ -338,7 +338,8 @@ TEST_F(PreviewUIFrameSets, theMasksOfTheReplacedFramesStayForTheLoadedFramesThat
     QList<double> gone;
     QObject::connect(&area(), &CqvPreviewArea::signalScanFrameDeleted, ui,
         [&](CqvScanFrame* frame) { gone << frame->getOutResDPI(); });
-    QAction* entry = CqvPreviewUI::findActionByText(QStringLiteral("Dusty"), ui->menus().getLoadFrameSetMenu());
+    QAction* entry
+        = CqvPreviewUI::findActionByText(QStringLiteral("Dusty"), ui->menus().getLoadFrameSetMenu());
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(runAndWait([&] { entry->trigger(); }));
     EXPECT_EQ(gone, QList<double>({defaultRes, defaultRes}));
@@ -363,7 +364,8 @@ TEST_F(PreviewUIFrameSets, deletingTheCurrentSetLeavesUntitledAndRewritesTheFile
     ASSERT_EQ(frameList().currentJobName(), QStringLiteral("Second"));
 
     // "No" keeps everything.
-    QAction* entry = CqvPreviewUI::findActionByText(QStringLiteral("Second"), ui->menus().getDeleteFrameSetMenu());
+    QAction* entry
+        = CqvPreviewUI::findActionByText(QStringLiteral("Second"), ui->menus().getDeleteFrameSetMenu());
     ASSERT_NE(entry, nullptr);
     {
         ModalScript script({press(QStringLiteral("No"))});
@@ -389,7 +391,8 @@ TEST_F(PreviewUIFrameSets, deletingTheCurrentSetLeavesUntitledAndRewritesTheFile
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Untitled"));
     EXPECT_EQ(stored(true), QStringList {QStringLiteral("First")});
     for (QMenu* menu : {ui->menus().getLoadFrameSetMenu(), ui->menus().getDeleteFrameSetMenu(),
-             submenu(ui->menus().getJobsMenu(), QStringLiteral("Load Job")), submenu(ui->menus().getJobsMenu(), QStringLiteral("Delete Job"))})
+             submenu(ui->menus().getJobsMenu(), QStringLiteral("Load Job")),
+             submenu(ui->menus().getJobsMenu(), QStringLiteral("Delete Job"))})
         EXPECT_EQ(menuTexts(menu), QStringList {QStringLiteral("First")});
     const QString path = CqvXmlFrameSettings::filePath(true);
     const QByteArray text = NqvTestEnv::readFile(path);
@@ -422,7 +425,8 @@ TEST_F(PreviewUIFrameSets, frameSettingsSaveAReducedFrameLoadOntoTheCurrentAreaA
     const CqvRectD elsewhere(1.0, 0.5, 2.0, 1.25);
     front->setAreaInchesFromRect(elsewhere);
     const size_t frames = area().getScanFrameCount();
-    QAction* entry = CqvPreviewUI::findActionByText(QStringLiteral("Warm"), ui->menus().getLoadFrameSettingsMenu());
+    QAction* entry
+        = CqvPreviewUI::findActionByText(QStringLiteral("Warm"), ui->menus().getLoadFrameSettingsMenu());
     ASSERT_NE(entry, nullptr);
     emit ui->menus().getLoadFrameSettingsMenu()->triggered(entry);
     CqvScanFrame* loaded = area().getFrontFrame();
@@ -434,7 +438,8 @@ TEST_F(PreviewUIFrameSets, frameSettingsSaveAReducedFrameLoadOntoTheCurrentAreaA
 
     // Deleting asks nothing; the last one disables both menus.
     ModalScript none({});
-    QAction* remove = CqvPreviewUI::findActionByText(QStringLiteral("Warm"), ui->menus().getDeleteFrameSettingsMenu());
+    QAction* remove
+        = CqvPreviewUI::findActionByText(QStringLiteral("Warm"), ui->menus().getDeleteFrameSettingsMenu());
     ASSERT_NE(remove, nullptr);
     emit ui->menus().getDeleteFrameSettingsMenu()->triggered(remove);
     EXPECT_TRUE(none.shown.isEmpty());

@@ -674,8 +674,10 @@ TEST_F(PreviewWindow, thePrescanButtonSwapsToCancelWhileAPrescanRunsAndZoomHolds
     for (bool zoomed : {true, false}) {
         ui->setPreviewZoomed(zoomed);
         for (QAction* action : frameCommands) EXPECT_EQ(action->isEnabled(), !zoomed) << action->objectName().toStdString();
-        if (QMenu* findFrames = ui->menus().getFindFramesMenu()) EXPECT_TRUE(findFrames->isEnabled()) << "zoomed " << zoomed;
-        if (QToolButton* original = ui->menus().getOriginalToolButton()) EXPECT_EQ(original->isEnabled(), !zoomed);
+        if (QMenu* findFrames = ui->menus().getFindFramesMenu())
+            EXPECT_TRUE(findFrames->isEnabled()) << "zoomed " << zoomed;
+        if (QToolButton* original = ui->menus().getOriginalToolButton())
+            EXPECT_EQ(original->isEnabled(), !zoomed);
     }
 }
 
