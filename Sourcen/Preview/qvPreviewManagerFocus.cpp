@@ -8,6 +8,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIToolBars.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
@@ -132,12 +133,13 @@ bool isToolActive(const CqvPreviewArea& area, int tool)
 void showFocusMode(CqvPreviewUI* ui, const char* actionName)
 {
     if (!ui) return;
-    if (QAction* action = ui->findAction(QLatin1String(actionName))) ui->setDefaultActionOfButtons(action, QIcon(), QString());
+    if (QAction* action = ui->findAction(QLatin1String(actionName)))
+        ui->toolBars().setDefaultActionOfButtons(action, QIcon(), QString());
 }
 
 void refreshFocusButton(CqvPreviewUI* ui)
 {
-    if (ui) ui->updateFocusButton();
+    if (ui) ui->toolBars().updateFocusButton();
 }
 } // namespace
 

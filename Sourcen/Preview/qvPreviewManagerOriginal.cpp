@@ -12,6 +12,7 @@
 #include "Window/qvPreviewUIWorkflow.h"
 #include "Window/qvPreviewUIServices.h"
 #include "Window/qvPreviewUIFrameFinding.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include <QtGui/QIcon>
 #include <QtWidgets/QAction>
@@ -164,7 +165,7 @@ void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)
         mPreviewUI->services().resetPictureSettingsForHdrFrame();
         mPreviewUI->syncFrameActions();
         mPreviewUI->syncGradationDialogs();
-        mPreviewUI->syncPictureSettingsHistogram();
+        mPreviewUI->docks().syncPictureSettingsHistogram();
         // A negative turned grey after the infrared tool was opened: infrared may not pass a
         // black-and-white film, and the window says so.
         if ((colourMode == 5 || colourMode == 6 || colourMode == 8) && options().isNegativeMode())

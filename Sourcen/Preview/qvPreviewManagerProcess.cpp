@@ -21,6 +21,7 @@
 #include "Window/qvPreviewUIServices.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIDialogs.h"
 #include "Window/qvStatusWidget.h"
 #include "Files/qvFile.h"
 #include "Files/qvImageFileBase.h"
@@ -206,7 +207,7 @@ bool CqvPreviewManager::runSaveDialog(const std::vector<CqvScanFrame*>& range, b
     const bool offerOnlySelected = mFromJobManager && list.entryCount() > 1 && list.selectedEntryCount() > 0;
     const QString startFolder = range.empty() ? QDir::current().absolutePath() : range.front()->getDirectory();
     CqvFileDialog dialog(startFolder, messageParent(), offerOnlySelected);
-    if (mPreviewUI) mPreviewUI->applyStoredGeometry(QStringLiteral("SaveAsDialog"), &dialog);
+    if (mPreviewUI) mPreviewUI->dialogs().applyStoredGeometry(QStringLiteral("SaveAsDialog"), &dialog);
     dialog.setRenameSettings(mRenameSettings);
     if (withExampleName) dialog.setFileName(QStringLiteral("example.png"));
     if (!range.empty()) {
@@ -215,7 +216,7 @@ bool CqvPreviewManager::runSaveDialog(const std::vector<CqvScanFrame*>& range, b
     }
     if (saveDialogHook()) saveDialogHook()(dialog);
     const int result = dialog.exec();
-    if (mPreviewUI) mPreviewUI->storeGeometry(QStringLiteral("SaveAsDialog"), dialog.geometry());
+    if (mPreviewUI) mPreviewUI->dialogs().storeGeometry(QStringLiteral("SaveAsDialog"), dialog.geometry());
     const QString folder = dialog.getFolder();
     if (checkSaveDialogResult(result, folder) != QDialog::Accepted) {
         if (mPreviewUI) mPreviewUI->jobs().endJobManagerRun();
@@ -264,12 +265,12 @@ void CqvPreviewManager::startProcessing(int mode)
     if (batch) {
         for (CqvScanFrame* frame : frames) {
             if (!frame || isFrameWithinScanLimit(frame)) continue;
-            if (!mPreviewUI || !mPreviewUI->showExceedDialog(true)) return;
+            if (!mPreviewUI || !mPreviewUI->dialogs().showExceedDialog(true)) return;
             break;
         }
     } else if (CqvScanFrame* front = mPreviewArea.getFrontFrame()) {
         if (!isFrameWithinScanLimit(front)) {
-            if (mPreviewUI) mPreviewUI->showExceedDialog(false);
+            if (mPreviewUI) mPreviewUI->dialogs().showExceedDialog(false);
             return;
         }
     }

@@ -16,6 +16,7 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIMenus.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -209,7 +210,7 @@ void CqvPreviewManager::previewImageReadyHDR()
     if (mPreviewUI) {
         mPreviewUI->jobs().enableJobManagerEntries();
         // With a picture shown the Image menu offers the light table where it offered opening.
-        mPreviewUI->rebuildImageMenu();
+        mPreviewUI->menus().rebuildImageMenu();
     }
     slotAdjustWindowTitleGFL();
     if (const CqvScanFrame* first = mPreviewArea.getScanFrame(0)) mPreviewArea.slotBaseNameChanged(first->getName());

@@ -3,6 +3,7 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUISingleArchive.h"
 #include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIToolBars.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
@@ -134,7 +135,7 @@ bool CqvPreviewUIFrameFinding::startHolderSearch(const char* logLine, int holder
     const bool started = startFrameFinding(holderKind);
     if (ffOptions().getUseHolderFocusPreset()) {
         if (CqvPreviewArea* area = mWindow.getPreviewArea()) area->applyHolderFocusPreset();
-        mWindow.updateFocusButton();
+        mWindow.toolBars().updateFocusButton();
     }
     return started;
 }

@@ -10,6 +10,7 @@
 #include "Scan/qvFrameFindingLink.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIFrameFinding.h"
+#include "Window/qvPreviewUIDialogs.h"
 
 namespace {
 
@@ -33,11 +34,11 @@ public:
     }
     bool storedGeometry(const CqvPreviewUI* window, const QString& name, QRect& geometry) const override
     {
-        return window->getStoredGeometry(name, geometry);
+        return window->dialogs().getStoredGeometry(name, geometry);
     }
     void storeGeometry(CqvPreviewUI* window, const QString& name, const QRect& geometry) override
     {
-        window->storeGeometry(name, geometry);
+        window->dialogs().storeGeometry(name, geometry);
     }
     void showMessage(QWidget* parent, const QString& title, const QString& text,
         const QString& informativeText, const QString& iconPath) override

@@ -9,6 +9,8 @@
 #include "Window/qvPreviewUIOpen.h"
 #include "Window/qvPreviewUIServices.h"
 #include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIDocks.h"
 #include "Scan/qvLightTableLink.h"
 
 #include "Base/qvLogFile.h"
@@ -153,7 +155,7 @@ void CqvPreviewUIJobs::giveJobMenusToJobManager()
         if (!mSessionMenu) fillJobMenu();
         mJobManagerUI->setJobMenus(mSessionMenu.get(), mLoadSessionMenu.get());
     } else {
-        mJobManagerUI->setJobMenus(mWindow.getJobsMenu(), mWindow.getLoadJobMenu());
+        mJobManagerUI->setJobMenus(mWindow.menus().getJobsMenu(), mWindow.menus().getLoadJobMenu());
     }
 }
 
@@ -746,7 +748,7 @@ void CqvPreviewUIJobs::slotResetAllFramesFromJobMgr()
 {
     if (!mJobManagerUI) return;
     mJobManagerUI->resetEntries();
-    mWindow.restoreAllFrameDialogs();
+    mWindow.docks().restoreAllFrameDialogs();
     CqvPreviewArea* area = mWindow.getPreviewArea();
     // The front frame is let go and taken again, so that everything following it sees its reset.
     if (area && area->getFrontFrame()) {

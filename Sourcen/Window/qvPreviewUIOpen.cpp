@@ -4,6 +4,8 @@
 
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIToolBars.h"
+#include "Window/qvPreviewUIZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSaveFile.h"
@@ -388,7 +390,7 @@ void CqvPreviewUIOpen::slotQuorraRAWAllowedChanged()
 
 void CqvPreviewUI::slotBitmapDataWithoutScanningAvailable()
 {
-    const QList<QToolButton*> buttons = toolButtonsOfAction(mUi.actionScanStart);
+    const QList<QToolButton*> buttons = mToolBars->toolButtonsOfAction(mUi.actionScanStart);
     if (buttons.isEmpty() || !mDocumentWindow) return;
     const QSize s = buttons.first()->iconSize();
     const QRect b = buttons.first()->geometry();
@@ -437,8 +439,8 @@ void CqvPreviewUIOpen::slotToggleZRX()
     CqvHistoryWidget* history
         = mUI.getDocumentWindow() ? mUI.getDocumentWindow()->getHistoryWidget() : nullptr;
     if (history && mUI.getDocumentWindow()->isHistoryWidgetVisible()) {
-        connect(history, &CqvHistoryWidget::signalVisibilityChanged, &mUI,
-            &CqvPreviewUI::slotHistoryWidgetVisibilityChanged, Qt::UniqueConnection);
+        connect(history, &CqvHistoryWidget::signalVisibilityChanged, &mUI.zoom(),
+            &CqvPreviewUIZoom::slotHistoryWidgetVisibilityChanged, Qt::UniqueConnection);
         if (CqvPreviewArea* area = mUI.getPreviewArea()) area->beginResize();
         mUI.getDocumentWindow()->toggleHistoryWidget();
     } else {

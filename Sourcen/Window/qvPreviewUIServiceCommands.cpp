@@ -19,6 +19,7 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIPrint.h"
 #include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIActionGroups.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"

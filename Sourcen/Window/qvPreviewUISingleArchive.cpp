@@ -7,6 +7,7 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIFrameFinding.h"
 #include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIMenus.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -63,29 +64,29 @@ quint64 nonNegative(qint64 bytes)
 
 QList<QAction*> CqvPreviewUISingleArchive::colorModeActions() const
 {
-    return buttonActions(mUI.getColorModeToolButton());
+    return buttonActions(mUI.menus().getColorModeToolButton());
 }
 
 QList<QAction*> CqvPreviewUISingleArchive::posNegActions() const
 {
-    return buttonActions(mUI.getPosNegToolButton());
+    return buttonActions(mUI.menus().getPosNegToolButton());
 }
 
 QList<QAction*> CqvPreviewUISingleArchive::originalActions() const
 {
-    return buttonActions(mUI.getOriginalToolButton());
+    return buttonActions(mUI.menus().getOriginalToolButton());
 }
 
 QList<QAction*> CqvPreviewUISingleArchive::frameSettingsActions() const
 {
-    return mUI.getLoadFrameSettingsMenu() ? mUI.getLoadFrameSettingsMenu()->actions() : QList<QAction*>();
+    return mUI.menus().getLoadFrameSettingsMenu() ? mUI.menus().getLoadFrameSettingsMenu()->actions() : QList<QAction*>();
 }
 
 QList<QAction*> CqvPreviewUISingleArchive::frameFindingActions() const
 {
     QList<QAction*> actions;
-    if (!mUI.getFindFramesMenu()) return actions;
-    for (QAction* action : mUI.getFindFramesMenu()->actions())
+    if (!mUI.menus().getFindFramesMenu()) return actions;
+    for (QAction* action : mUI.menus().getFindFramesMenu()->actions())
         if (action && action->isVisible() && !action->text().isEmpty()) actions.append(action);
     return actions;
 }

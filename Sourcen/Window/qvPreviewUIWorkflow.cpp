@@ -20,6 +20,10 @@
 #include "Window/qvPreviewUIWorkflow.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIActionGroups.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIToolBars.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QAction>
@@ -71,7 +75,7 @@ int CqvPreviewUIWorkflow::workflowActionIndexOf(const QAction* action) const
 QAction* CqvPreviewUIWorkflow::autoActionForPreset(int preset) const
 {
     const QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpauto"));
-    return group ? mUI.findActionByData(group->actions(), preset) : nullptr;
+    return group ? mUI.menus().findActionByData(group->actions(), preset) : nullptr;
 }
 
 bool CqvPreviewUIWorkflow::isAutoAction(const QAction* action) const
@@ -168,7 +172,7 @@ void CqvPreviewUIWorkflow::buildWorkflowActions()
     mVisibleWorkflowActionCount = 0;
     mWorkflowActionDone.assign(mWorkflowActions.size(), false);
 
-    mUI.syncToolBars(mWorkflowActions, false, false);
+    mUI.toolBars().syncToolBars(mWorkflowActions, false, false);
     setAllWorkflowActionsEnabled(false);
     mUI.syncFilterActions();
     mUI.syncColorCorrectionActions();
@@ -191,15 +195,15 @@ void CqvPreviewUIWorkflow::setupWorkflowColorModes(bool keepColorMode)
             mCurrentWorkflowColorMode = modes.first();
             writeWorkflowRecord();
         }
-        if (QAction* action = mUI.findColorModeAction(mCurrentWorkflowColorMode)) {
-            if (mUI.getColorModeToolButton()) mUI.getColorModeToolButton()->setDefaultAction(action);
+        if (QAction* action = mUI.menus().findColorModeAction(mCurrentWorkflowColorMode)) {
+            if (mUI.menus().getColorModeToolButton()) mUI.menus().getColorModeToolButton()->setDefaultAction(action);
             action->activate(QAction::Trigger);
         }
     }
     updateColorModeActionVisibility();
     if (on)
         for (int mode : modes)
-            if (QAction* action = mUI.findColorModeAction(mode)) action->setVisible(true);
+            if (QAction* action = mUI.menus().findColorModeAction(mode)) action->setVisible(true);
 }
 
 QAction* CqvPreviewUIWorkflow::originalActionForSourceMode() const
@@ -307,7 +311,7 @@ void CqvPreviewUIWorkflow::openTonaquistDock()
     CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame) return;
     // Tonaquist's title opens the window's list of dock titles.
-    mUI.doDialog(QStringLiteral("qvTonaquist"), 0, mUI.getDockTitles().value(0), frame, true, true, true,
+    mUI.docks().doDialog(QStringLiteral("qvTonaquist"), 0, mUI.docks().getDockTitles().value(0), frame, true, true, true,
         true, true, true, false, false, false, QRect());
     mUI.applyRoutewiseFilterParameters(QStringLiteral("qvTonaquist"), 0);
 }
@@ -323,7 +327,7 @@ void CqvPreviewUIWorkflow::slotActivateWorkflow(bool activate, bool initial)
 {
     CqvRWSOptions& rws = wizard();
     CqvPreviewArea* area = mUI.getPreviewArea();
-    mUI.slotResetShowiQLRWarning();
+    mUI.docks().slotResetShowiQLRWarning();
     if (activate) {
         if (!rws.isActive()) {
             CqvGlobalFrameList& jobs = CqvSingleton<CqvGlobalFrameList>::instance();
@@ -377,14 +381,14 @@ void CqvPreviewUIWorkflow::slotActivateWorkflow(bool activate, bool initial)
         if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr) editor->setUIMode(0, false);
         mCurrentWorkflowActionIndex = 0;
         mVisibleWorkflowActionCount = 0;
-        mUI.syncToolBars(
+        mUI.toolBars().syncToolBars(
             std::vector<QAction*>(mUI.getToolBarActions().begin(), mUI.getToolBarActions().end()), true,
             true);
         updateColorModeActionVisibility();
         setAllWorkflowActionsEnabled(true);
         mUI.syncFilterActions();
         mUI.syncColorCorrectionActions();
-        mUI.updateFocusButton();
+        mUI.toolBars().updateFocusButton();
         mWorkflowActions.clear();
         mWorkflowActionDone.clear();
         mPostponedRWSAction = nullptr;
@@ -450,7 +454,7 @@ void CqvPreviewUIWorkflow::slotSetCurrentWorkflowSourceMode(QAction* action)
         button->setText(action->text());
         button->setToolTip(action->toolTip());
     }
-    setAutoToolButtonAction(mUI.currentAutoAction());
+    setAutoToolButtonAction(mUI.toolBars().currentAutoAction());
 }
 
 void CqvPreviewUIWorkflow::slotSetCurrentWorkflowDestMode(QAction* action)
@@ -478,6 +482,6 @@ void CqvPreviewUIWorkflow::slotSetCurrentWorkflowDestMode(QAction* action)
         button->setText(elideSelectorText(action->text()));
         button->setToolTip(action->toolTip());
     }
-    setAutoToolButtonAction(mUI.currentAutoAction());
+    setAutoToolButtonAction(mUI.toolBars().currentAutoAction());
     emitWorkflowPlaneSync();
 }

@@ -18,6 +18,11 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
 #include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIActionGroups.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIToolBars.h"
+#include "Window/qvPreviewUIZoom.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
@@ -77,7 +82,7 @@ void CqvPreviewUIWorkflow::setWorkflowActionEnabled(QAction* action, bool on)
         for (QAction* pipette : mUI.findActionGroup(QStringLiteral("actiongrpmanpip"))->actions())
             pipette->setEnabled(on);
         mUI.ui().actionAutoReset->setEnabled(on);
-        if (QToolButton* button = mUI.getPipetteToolButton()) button->setEnabled(on);
+        if (QToolButton* button = mUI.toolBars().getPipetteToolButton()) button->setEnabled(on);
     }
 }
 
@@ -92,7 +97,7 @@ void CqvPreviewUIWorkflow::removeDeepstackStepIfUnsupported()
 {
     const int at = workflowActionIndexOf(mUI.ui().actionFilterDSKToggle);
     if (!mUI.operationState().getCapabilities().multipleExposure && at >= 0) {
-        if (QToolBar* bar = mUI.findDocumentToolBar("doc_workflow_TBR"))
+        if (QToolBar* bar = mUI.toolBars().findDocumentToolBar("doc_workflow_TBR"))
             bar->removeAction(mUI.ui().actionFilterDSKToggle);
         mWorkflowActions.erase(mWorkflowActions.begin() + at);
         mWorkflowActionDone.resize(mWorkflowActions.size());
@@ -225,9 +230,9 @@ void CqvPreviewUIWorkflow::continueWorkflow()
 void CqvPreviewUIWorkflow::applyColorModeAfterOpen()
 {
     if (mWorkflowActions.empty() || mWorkflowActions.front() != mUI.ui().actionOpen
-        || !mUI.getColorModeToolButton())
+        || !mUI.menus().getColorModeToolButton())
         return;
-    QAction* mode = mUI.getColorModeToolButton()->defaultAction();
+    QAction* mode = mUI.menus().getColorModeToolButton()->defaultAction();
     if (mode && mode->isVisible()) mode->activate(QAction::Trigger);
 }
 
@@ -298,12 +303,12 @@ void CqvPreviewUIWorkflow::setWorkflowActionToolActive(bool on)
         if (action != mUI.ui().actionFilterMZWR) dock->setActive(on);
         if (on) dock->setExpanded(true);
     } else if (action == mUI.ui().actionSelectFile && on) {
-        mUI.slotFileAction();
+        mUI.zoom().slotFileAction();
     } else if (action == mUI.ui().actionSelectResolution && on) {
         CqvPreviewArea* area = mUI.getPreviewArea();
         if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr)
             if (editor->uiMode() == 9) editor->setUIMode(workflowFrameEditorLayout(), false);
-        mUI.showDimensionsDock();
+        mUI.zoom().showDimensionsDock();
         if (options().isNegativeMode() && frame)
             if (auto* tonaquist = qobject_cast<CqvDockWidget*>(frame->getDockWidget(QStringLiteral("Tonaquist")))) {
                 tonaquist->show();
@@ -375,7 +380,7 @@ void CqvPreviewUIWorkflow::finishWorkflow()
     std::fill(mWorkflowActionDone.begin(), mWorkflowActionDone.end(), false);
     mUI.ui().actionWorkflowStart->setText(CqvPreviewUI::tr("Start"));
     mUI.ui().actionWorkflowStart->setToolTip(CqvPreviewUI::tr("Start Ostrel Navrel"));
-    if (mUI.getColorModeToolButton()) mUI.getColorModeToolButton()->setEnabled(true);
+    if (mUI.menus().getColorModeToolButton()) mUI.menus().getColorModeToolButton()->setEnabled(true);
     if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpcmode"))) group->setEnabled(true);
     showRoutewiseAssistant();
     emit mUI.signalSyncWorkflowPlane(0);
@@ -383,7 +388,7 @@ void CqvPreviewUIWorkflow::finishWorkflow()
 
 void CqvPreviewUIWorkflow::slotWFBackwards()
 {
-    mUI.slotResetShowiQLRWarning();
+    mUI.docks().slotResetShowiQLRWarning();
     const uint i = mCurrentWorkflowActionIndex;
     const uint count = uint(mWorkflowActions.size());
     if (i == 2) {
@@ -448,7 +453,7 @@ void CqvPreviewUIWorkflow::runPostponedStepAfterPrescan()
 bool CqvPreviewUIWorkflow::isIQLRBlackAndWhiteCase() const
 {
     const CqvScanFrame* frame = mUI.getFrontFrame();
-    return frame && options().isNegativeMode() && (mUI.isIQLRDialogShown() || mUI.isIQLROpenedBeforeHold())
+    return frame && options().isNegativeMode() && mUI.docks().wasIQLRDialogShown()
         && frame->getColorMode() == 1;
 }
 

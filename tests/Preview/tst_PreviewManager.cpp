@@ -43,6 +43,10 @@
 #include "Window/qvPreviewUIServices.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIDialogs.h"
+#include "Window/qvPreviewUIToolBars.h"
+#include "Window/qvPreviewUIZoom.h"
 #include "Options/qvRWSOptions.h"
 #include "Widgets/qvAudioPlayer.h"
 #include "Window/qvStatusWidget.h"
@@ -1522,7 +1526,7 @@ TEST_F(PreviewManager, theScanLimitOfTheScannerStopsAFrameBeyondIt)
     front->setScale(CqvSizeD(2.0, 2.0), false);
     options().setIsValidFileName(true);
     bool asked = false;
-    manager->getPreviewUI()->setExceedAsker([&asked](bool several) {
+    manager->getPreviewUI()->dialogs().setExceedAsker([&asked](bool several) {
         asked = !several;
         return true;
     });
@@ -1554,7 +1558,7 @@ TEST_F(PreviewManager, aHostsBatchRunSwitchesEveryFrameToTheHostsFormat)
     CqvPreviewManagerTestAccess::setScannerId(*manager, 524388);
     options().setLauncherKind(1);
     options().setIsValidFileName(true);
-    manager->getPreviewUI()->setExceedAsker([](bool) { return true; });
+    manager->getPreviewUI()->dialogs().setExceedAsker([](bool) { return true; });
     manager->startProcessing(2);
     for (size_t i = 0; i < 2; ++i) EXPECT_EQ(area.getScanFrame(int(i))->getImageFormat(), CFH_HostExport) << i;
     EXPECT_EQ(manager->getProcessManager(), nullptr) << "nothing was queued";
@@ -2260,7 +2264,7 @@ TEST_F(PreviewManager, automaticsApplyTheActionsMotiveAndTypeThreeResetsInstead)
     options().setNoNagWarningImageAutomatics(true);
     QAction* portraitAction = manager->getPreviewUI()->findAction(QStringLiteral("actionAutoPortrait"));
     ASSERT_NE(portraitAction, nullptr);
-    QToolButton* autoButton = manager->getPreviewUI()->getAutoToolButton();
+    QToolButton* autoButton = manager->getPreviewUI()->toolBars().getAutoToolButton();
     ASSERT_NE(autoButton, nullptr);
     struct Case
     {
@@ -2765,7 +2769,7 @@ TEST_F(PreviewManager, automaticsWithoutAnActionTakeTheToolBarButtonsOrNeedTheWi
         if (action->data().toInt() == 6) portrait = action;
     ASSERT_NE(portrait, nullptr);
     // The window's own auto button on its tool bar shows the portrait automatics.
-    QToolButton* button = manager->getPreviewUI()->getAutoToolButton();
+    QToolButton* button = manager->getPreviewUI()->toolBars().getAutoToolButton();
     ASSERT_NE(button, nullptr);
     button->setDefaultAction(portrait);
     front->setAutoAdjustLabel(QString());
@@ -3145,10 +3149,10 @@ TEST_F(PreviewManager, theAreasZoomScaleAndRangeReachTheWindowAfterTheZoom)
     // Queued: the window hears of the scale once the area's zoom is done.
     EXPECT_TRUE(label->text().isEmpty());
     QCoreApplication::processEvents();
-    EXPECT_EQ(label->text(), CqvPreviewUI::zoomScaleText(scale));
+    EXPECT_EQ(label->text(), CqvPreviewUIZoom::zoomScaleText(scale));
 
     // The window fills its zoom menu anew for a new range.
-    QMenu* menu = ui->getZoomMenu();
+    QMenu* menu = ui->menus().getZoomMenu();
     ASSERT_NE(menu, nullptr);
     // The window's own start may have filled it already; only the queued refill drops the stale entry.
     const int filled = menu->actions().size();

@@ -12,6 +12,7 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIDialogs.h"
 #include "Options/qvRWSOptions.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
 #include "Masks/qvMaskList.h"
@@ -250,7 +251,8 @@ TEST_F(ScanRoadBatch, anAcceptedFolderGetsOneFilePerFrame)
     EXPECT_EQ(options().getRunImageCount(), 2);
     // The dialog's place is kept for the next run.
     QRect stored;
-    EXPECT_TRUE(mManager->getPreviewUI()->getStoredGeometry(QStringLiteral("SaveAsDialog"), stored));
+    EXPECT_TRUE(
+        mManager->getPreviewUI()->dialogs().getStoredGeometry(QStringLiteral("SaveAsDialog"), stored));
 }
 
 TEST_F(ScanRoadBatch, theNamingTypedIntoTheProcessDialogNamesTheFilesOfTheRun)

@@ -14,6 +14,9 @@
 #include "Window/qvPreviewUIOpen.h"
 #include "Window/qvPreviewUIServices.h"
 #include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIDialogs.h"
+#include "Window/qvPreviewUIDocks.h"
 #include "Window/qvStatusWidget.h"
 #include "Window/qvWindowGeometryStore.h"
 #include "Options/qvFilterOptions.h"
@@ -653,12 +656,12 @@ TEST(PreviewUIModeButtons, theScannersModesFillTheOriginalButtonAndTheScanmodeMe
     CqvPreviewUI& ui = window.ui;
     const QStringList expected = {QStringLiteral("actionOriginalReflective"), QStringLiteral("actionOriginalTransparency"),
         QStringLiteral("actionOriginalTransparency35mmSlide")};
-    ASSERT_NE(ui.getOriginalToolButton(), nullptr);
-    EXPECT_EQ(namesOf(ui.getOriginalToolButton()->actions()), expected);
+    ASSERT_NE(ui.menus().getOriginalToolButton(), nullptr);
+    EXPECT_EQ(namesOf(ui.menus().getOriginalToolButton()->actions()), expected);
     QMenu* scanmode = submenuTitled(floaterMenu(ui, "main_menuImage_MNU"), QStringLiteral("Scanmode"));
     ASSERT_NE(scanmode, nullptr);
     EXPECT_EQ(namesOf(scanmode->actions()), expected);
-    EXPECT_EQ(namesOf(ui.getPosNegToolButton()->actions()),
+    EXPECT_EQ(namesOf(ui.menus().getPosNegToolButton()->actions()),
         QStringList({QStringLiteral("actionposnegPositive"), QStringLiteral("actionposnegKodachrome"),
             QStringLiteral("actionposnegNegative")}));
 
@@ -667,34 +670,35 @@ TEST(PreviewUIModeButtons, theScannersModesFillTheOriginalButtonAndTheScanmodeMe
     QSignalSpy positive(ui.ui().actionposnegPositive, &QAction::triggered);
     options.setScanMode(2);
     ui.setOriginal(2);
-    EXPECT_EQ(ui.getOriginalToolButton()->defaultAction(), ui.ui().actionOriginalTransparency);
+    EXPECT_EQ(ui.menus().getOriginalToolButton()->defaultAction(), ui.ui().actionOriginalTransparency);
     EXPECT_TRUE(ui.ui().actionposnegNegative->isEnabled());
     EXPECT_TRUE(ui.ui().actionposnegKodachrome->isEnabled());
     EXPECT_EQ(positive.count(), 0);
     options.setScanMode(1);
     ui.setOriginal(1);
-    EXPECT_EQ(ui.getOriginalToolButton()->defaultAction(), ui.ui().actionOriginalReflective);
+    EXPECT_EQ(ui.menus().getOriginalToolButton()->defaultAction(), ui.ui().actionOriginalReflective);
     EXPECT_FALSE(ui.ui().actionposnegNegative->isEnabled());
     EXPECT_FALSE(ui.ui().actionposnegKodachrome->isEnabled());
     EXPECT_EQ(positive.count(), 1);
     // The file original is film too; a mode the button does not list keeps its choice.
     ui.setOriginal(9);
     EXPECT_TRUE(ui.ui().actionposnegNegative->isEnabled());
-    EXPECT_EQ(ui.getOriginalToolButton()->defaultAction(), ui.ui().actionOriginalReflective);
+    EXPECT_EQ(ui.menus().getOriginalToolButton()->defaultAction(), ui.ui().actionOriginalReflective);
 
     // Without a list from the caller the window takes the scanner's own.
     SqvScannerWindow own([](CqvParameterSet& set) { set.setValue("ScannerModes", std::vector<int> {11, 1}); }, {});
-    EXPECT_EQ(namesOf(own.ui.getOriginalToolButton()->actions()),
-        QStringList({QStringLiteral("actionOriginalTransparency35mmFilm"), QStringLiteral("actionOriginalReflective")}));
+    EXPECT_EQ(namesOf(own.ui.menus().getOriginalToolButton()->actions()),
+        QStringList({QStringLiteral("actionOriginalTransparency35mmFilm"),
+            QStringLiteral("actionOriginalReflective")}));
 
     ui.setPosNeg(true, false);
-    EXPECT_EQ(ui.getPosNegToolButton()->defaultAction(), ui.ui().actionposnegNegative);
+    EXPECT_EQ(ui.menus().getPosNegToolButton()->defaultAction(), ui.ui().actionposnegNegative);
     ui.setPosNeg(true, true);
-    EXPECT_EQ(ui.getPosNegToolButton()->defaultAction(), ui.ui().actionposnegKodachrome);
+    EXPECT_EQ(ui.menus().getPosNegToolButton()->defaultAction(), ui.ui().actionposnegKodachrome);
 
     ui.setOriginal(2);
     ui.setPosNeg(false, false);
-    ui.setScanType(3, 16, false, false);
+    ui.menus().setScanType(3, 16, false, false);
     ui.getMainFloater()->resize(1100, 760);
     ui.getMainFloater()->show();
     QApplication::processEvents();
@@ -755,7 +759,7 @@ TEST(PreviewUIModeButtons, theColourModeButtonOffersWhatTheLaunchAndTheScannerAl
     for (const Case& c : cases) {
         CqvSingleton<CqvFilterOptions>::instance().setLauncherKind(c.launcher);
         SqvScannerWindow window([&](CqvParameterSet& set) { set.setValue("ScanModeSupportsIR", c.infrared); });
-        EXPECT_EQ(namesOf(window.ui.getColorModeToolButton()->actions()), c.modes) << c.name;
+        EXPECT_EQ(namesOf(window.ui.menus().getColorModeToolButton()->actions()), c.modes) << c.name;
         QMenu* depth = submenuTitled(floaterMenu(window.ui, "main_menuImage_MNU"), QStringLiteral("Color Depth"));
         ASSERT_NE(depth, nullptr);
         EXPECT_EQ(namesOf(depth->actions()), c.modes) << c.name;
@@ -773,9 +777,10 @@ TEST(PreviewUIModeButtons, theColourModeButtonOffersWhatTheLaunchAndTheScannerAl
         CqvPreviewUI files;
         files.setScannerCaps(description, SqvScannerCaps());
         files.init(std::vector<int>());
-        EXPECT_EQ(namesOf(files.getColorModeToolButton()->actions()),
-            QStringList({QStringLiteral("actionColor8"), QStringLiteral("actionColor1BW"), QStringLiteral("actionColor16"),
-                QStringLiteral("actionColor16HDR"), QStringLiteral("actionColor32Quorra")}));
+        EXPECT_EQ(namesOf(files.menus().getColorModeToolButton()->actions()),
+            QStringList({QStringLiteral("actionColor8"), QStringLiteral("actionColor1BW"),
+                QStringLiteral("actionColor16"), QStringLiteral("actionColor16HDR"),
+                QStringLiteral("actionColor32Quorra")}));
     }
     NqvSystem::setImageFileMode(false);
     current->head.setColorMode(sourceMode);
@@ -783,7 +788,7 @@ TEST(PreviewUIModeButtons, theColourModeButtonOffersWhatTheLaunchAndTheScannerAl
     CqvSingleton<CqvFilterOptions>::instance().setLauncherKind(EqvLauncherTwain);
     SqvScannerWindow twain([](CqvParameterSet&) {});
     QStringList texts;
-    for (QAction* action : twain.ui.getColorModeToolButton()->actions()) texts << action->text();
+    for (QAction* action : twain.ui.menus().getColorModeToolButton()->actions()) texts << action->text();
     EXPECT_EQ(texts, QStringList({QString::fromUtf8("48 → 24 Bit"), QString::fromUtf8("16 → 8 Bit"),
                          QString::fromUtf8("16 → 1 Bit")}));
 }
@@ -794,7 +799,7 @@ TEST(PreviewUIModeButtons, theScanTypeChoosesAVisibleColourMode)
     SqvScannerWindow window([](CqvParameterSet& set) { set.setValue("ScanModeSupportsIR", true); });
     CqvPreviewUI& ui = window.ui;
     const Ui_qvPreviewUI_actions& a = ui.ui();
-    QToolButton* button = ui.getColorModeToolButton();
+    QToolButton* button = ui.menus().getColorModeToolButton();
     struct Case { const char* name; int channels; int bits; bool hdr; bool ir; bool ostrel; QAction* expected; };
     // Each row starts from the previous row's choice.
     const Case cases[] = {
@@ -809,14 +814,14 @@ TEST(PreviewUIModeButtons, theScanTypeChoosesAVisibleColourMode)
     };
     for (const Case& c : cases) {
         CqvSingleton<CqvFilterOptions>::instance().setOstrelModeUI(c.ostrel);
-        ui.syncOstrelColorModes();
-        ui.setScanType(c.channels, c.bits, c.hdr, c.ir);
+        ui.menus().syncOstrelColorModes();
+        ui.menus().setScanType(c.channels, c.bits, c.hdr, c.ir);
         EXPECT_EQ(button->defaultAction(), c.expected) << c.name;
     }
-    EXPECT_EQ(CqvPreviewUI::findActionByData({a.actionColor24, a.actionColor8}, 5), a.actionColor8);
-    EXPECT_EQ(CqvPreviewUI::findActionByData({a.actionColor24}, 0), nullptr);
+    EXPECT_EQ(CqvPreviewUIMenus::findActionByData({a.actionColor24, a.actionColor8}, 5), a.actionColor8);
+    EXPECT_EQ(CqvPreviewUIMenus::findActionByData({a.actionColor24}, 0), nullptr);
     // An action without a number counts as 0.
-    EXPECT_EQ(CqvPreviewUI::findActionByData({a.actionQuit}, 0), a.actionQuit);
+    EXPECT_EQ(CqvPreviewUIMenus::findActionByData({a.actionQuit}, 0), a.actionQuit);
 }
 
 // ---- menu bar ----
@@ -870,15 +875,15 @@ TEST(PreviewUIMenuBar, aSecondRunReplacesEveryEntryAndTheFrameMenuStandsBeforeTo
         "main_menuHelp_MNU", "main_menuWindow_MNU"};
     std::map<std::string, QStringList> first;
     for (const char* name : names) first[name] = namesOf(floaterMenu(ui, name)->actions());
-    QMenu* firstZoom = ui.getZoomMenu();
-    ui.syncMenuBar();
+    QMenu* firstZoom = ui.menus().getZoomMenu();
+    ui.menus().syncMenuBar();
     for (const char* name : names) {
         const QStringList again = namesOf(floaterMenu(ui, name)->actions());
         EXPECT_EQ(again, first[name]) << name;
         EXPECT_EQ(again.size(), QSet<QString>(again.begin(), again.end()).size()) << name;
     }
-    EXPECT_NE(ui.getZoomMenu(), firstZoom);
-    EXPECT_EQ(ui.getZoomMenu()->objectName(), QStringLiteral("main_subMenuZoom_MNU"));
+    EXPECT_NE(ui.menus().getZoomMenu(), firstZoom);
+    EXPECT_EQ(ui.menus().getZoomMenu()->objectName(), QStringLiteral("main_subMenuZoom_MNU"));
 
     EXPECT_EQ(first["main_menuHelp_MNU"],
         QStringList({QStringLiteral("actionAbout"), QStringLiteral("actionGeneral_Help"), QStringLiteral("actionShow_Movies"),
@@ -899,7 +904,7 @@ TEST(PreviewUIMenuBar, aSecondRunReplacesEveryEntryAndTheFrameMenuStandsBeforeTo
         QStringLiteral("Frame"), QStringLiteral("Tools"), QStringLiteral("Window"), QStringLiteral("Help ")};
     EXPECT_EQ(titles, expectedTitles);
     // A rebuilt frame menu takes the old one's place.
-    ui.syncMenus({1, 2});
+    ui.menus().syncMenus({1, 2});
     titles.clear();
     for (QAction* action : bar->actions()) titles << action->text();
     EXPECT_EQ(titles, expectedTitles);
@@ -967,9 +972,9 @@ TEST(PreviewUIMenuBar, imageMenuByMode)
     EXPECT_EQ(submenuTitled(tools, QStringLiteral("Filters")), nullptr);
     EXPECT_TRUE(tools->actions().contains(ui.ui().actionFilterCloneTool));
     EXPECT_TRUE(tools->actions().contains(ui.ui().actionFilterPLIX));
-    EXPECT_TRUE(ui.getOriginalToolButton()->isHidden());
+    EXPECT_TRUE(ui.menus().getOriginalToolButton()->isHidden());
 
-    ui.rebuildImageMenu();
+    ui.menus().rebuildImageMenu();
     entries = namesOf(image->actions());
     EXPECT_FALSE(entries.contains(QStringLiteral("actionOpen")));
     const int zrx = entries.indexOf(QStringLiteral("actionZRX"));
@@ -985,20 +990,20 @@ TEST(PreviewUIFrameMenu, theFrameMenuWithEmptyStoredListsAndTheScannerModeJobsMe
 {
     SqvScannerWindow window([](CqvParameterSet&) {});
     CqvPreviewUI& ui = window.ui;
-    QMenu* frame = ui.getFrameToolButton()->menu();
+    QMenu* frame = ui.menus().getFrameToolButton()->menu();
     ASSERT_NE(frame, nullptr);
     const QStringList entries = namesOf(frame->actions());
     EXPECT_EQ(entries.mid(0, 2), QStringList({QStringLiteral("Frame settings"), QStringLiteral("Frame set")}));
     EXPECT_TRUE(entries.contains(QStringLiteral("Find Frames")));
     EXPECT_EQ(entries.last(), QStringLiteral("actionIPTC_dialog"));
     EXPECT_EQ(ui.ui().actionFrameSaveSettings->text(), QStringLiteral("Save frame settings"));
-    for (QMenu* stored : {ui.getLoadFrameSetMenu(), ui.getDeleteFrameSetMenu(), ui.getLoadFrameSettingsMenu(),
-             ui.getDeleteFrameSettingsMenu()}) {
+    for (QMenu* stored : {ui.menus().getLoadFrameSetMenu(), ui.menus().getDeleteFrameSetMenu(),
+             ui.menus().getLoadFrameSettingsMenu(), ui.menus().getDeleteFrameSettingsMenu()}) {
         ASSERT_NE(stored, nullptr);
         EXPECT_TRUE(stored->actions().isEmpty()) << stored->title().toStdString();
         EXPECT_FALSE(stored->isEnabled()) << stored->title().toStdString();
     }
-    ASSERT_NE(ui.getJobsMenu(), nullptr);
+    ASSERT_NE(ui.menus().getJobsMenu(), nullptr);
     EXPECT_FALSE(entries.contains(QStringLiteral("Jobs")));
     // Without a preview there is one frame at most.
     EXPECT_FALSE(ui.ui().actionCopyToAllFrames->isEnabled());
@@ -1023,7 +1028,7 @@ TEST(PreviewUIFrameMenu, freeFrameFindingSizesTheScanAreaHasRoomFor)
             always + QStringList {QStringLiteral("actionFindFramesSlide6x45")}},
     };
     for (const Case& c : cases) {
-        std::unique_ptr<QMenu> menu(ui.createFindFramesMenu(c.area));
+        std::unique_ptr<QMenu> menu(ui.menus().createFindFramesMenu(c.area));
         EXPECT_EQ(namesOf(menu->actions()), c.sizes) << c.name;
         EXPECT_EQ(menu->title(), QStringLiteral("Find Frames"));
     }
@@ -1071,7 +1076,7 @@ TEST(PreviewUIWiring, signalsInTheirContractOrderAndTheDockTitles)
             QStringLiteral("signalSetProcess"), QStringLiteral("signalWFSim"), QStringLiteral("signalUpdateSACSetting")}));
 
     CqvPreviewUI ui;
-    const QStringList titles = ui.getDockTitles();
+    const QStringList titles = ui.docks().getDockTitles();
     ASSERT_EQ(titles.size(), 17);
     EXPECT_EQ(QSet<QString>(titles.begin(), titles.end()).size(), 17);
     EXPECT_EQ(titles.first(), QStringLiteral("Tonaquist"));
@@ -1143,7 +1148,7 @@ TEST(PreviewUIStoredState, theExceedsWarningProceedsOnlyWithSeveralFramesAndKeep
     };
     for (const Case& c : cases) {
         SqvExceedsAnswer answer(c.tick, QLatin1String(c.button));
-        EXPECT_EQ(ui.showScanFrameExceedsWarning(c.several), c.proceeds) << c.name;
+        EXPECT_EQ(ui.dialogs().showScanFrameExceedsWarning(c.several), c.proceeds) << c.name;
         EXPECT_EQ(options.getScanFrameLimitation(), c.tick) << c.name;
         EXPECT_EQ(answer.title, QStringLiteral("Scan could not be started.")) << c.name;
         EXPECT_EQ(answer.checkText, QStringLiteral("Use scan frame limitation   ")) << c.name;

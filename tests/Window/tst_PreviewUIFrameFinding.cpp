@@ -4,6 +4,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvPreviewUIFrameFinding.h"
+#include "Window/qvPreviewUIMenus.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "qvTestLog.h"
 
@@ -397,7 +398,7 @@ TEST_F(PreviewUIFrameFinding, TheFindFramesEntriesOfAReflectivePreviewFollowTheR
             head.exif().setQVMakerNotValueByTag(49159, 0, int32_t(c.mark ? 1 : 0));
         }
         helper.setup(head);
-        ui->updateFindFramesActions(CqvRectD(0, 0, 8.5, 11.7));
+        ui->menus().updateFindFramesActions(CqvRectD(0, 0, 8.5, 11.7));
         EXPECT_EQ(a.actionFindFramesSlide->isVisible(), c.offered);
         EXPECT_EQ(a.actionFindFramesFilmstrip->isVisible(), c.offered);
         EXPECT_EQ(a.actionFindFramesSlide6x7->isVisible(), c.offered);
@@ -444,7 +445,7 @@ TEST_F(PreviewUIFrameFinding, TheFindFramesEntriesFollowTheScannerAndTheScanMode
         SCOPED_TRACE(k.name);
         options.setScanMode(k.scanMode);
         options.setVendorAndScannerID(k.scannerId);
-        ui->updateFindFramesActions(area);
+        ui->menus().updateFindFramesActions(area);
         EXPECT_EQ(a.actionFindFramesSlideHolder->isVisible(), k.slideHolder);
         // the film scanner has a film-strip position beside its slide position
         EXPECT_EQ(a.actionFindFramesFilmstripHolder->isVisible(), k.slideHolder);

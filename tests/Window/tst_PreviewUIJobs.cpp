@@ -28,6 +28,7 @@
 #include "Window/qvPreviewUIServices.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIMenus.h"
 #include "Window/qvScreenFitting.h"
 #include "Window/qvWindowGeometryStore.h"
 #include "Options/qvFilterOptions.h"
@@ -254,8 +255,8 @@ TEST_F(PreviewUIJobs, theJobMenuListsTheStoredJobsNewestFirstWithoutTheAutoSaved
 
 TEST_F(PreviewUIJobs, theFrameMenuOfImageFilesCarriesTheJobMenuAfterTheFrameSetAndScannerModeDoesNot)
 {
-    ui->syncMenus({1});
-    QToolButton* button = ui->getFrameToolButton();
+    ui->menus().syncMenus({1});
+    QToolButton* button = ui->menus().getFrameToolButton();
     ASSERT_NE(button, nullptr);
     ASSERT_NE(button->menu(), nullptr);
     QStringList texts = menuTexts(button->menu());
@@ -275,7 +276,7 @@ TEST_F(PreviewUIJobs, theFrameMenuOfImageFilesCarriesTheJobMenuAfterTheFrameSetA
 
     // Scanner mode keeps its jobs in the job manager's window.
     NqvSystem::setImageFileMode(false);
-    ui->syncMenus({1});
+    ui->menus().syncMenus({1});
     ASSERT_NE(button->menu(), nullptr);
     EXPECT_FALSE(menuTexts(button->menu()).contains(QStringLiteral("Job")));
     NqvSystem::setImageFileMode(true);

@@ -25,6 +25,7 @@
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvPreviewUIJobs.h"
 #include "Window/qvPreviewUIFrameFinding.h"
+#include "Window/qvPreviewUIMenus.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 
@@ -92,7 +93,7 @@ protected:
         area->changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
         area->deleteAllScanFrames(false);
         // the scripted scanner names no scan modes: reflective and transparency
-        ui->syncMenus({EqvActionOriginal_reflective, EqvActionOriginal_transparency});
+        ui->menus().syncMenus({EqvActionOriginal_reflective, EqvActionOriginal_transparency});
         savedPosNeg = options().getStoredPosNegMode();
         savedMaxResolution = options().getMaxScanResolution();
         options().setSACResValue(300.0);
@@ -131,7 +132,7 @@ protected:
     {
         options().setScanMode(2);
         options().setVendorAndScannerID(kFilmScanner);
-        ui->updateFindFramesActions(CqvRectD(0, 0, 4, 3));
+        ui->menus().updateFindFramesActions(CqvRectD(0, 0, 4, 3));
         CqvBitmapHead head = area->getScannerHelper().getScannerHead();
         head.parameterSet().setValue("VendorAndScannerID", kFilmScanner);
         area->getScannerHelper().setup(head);
@@ -159,20 +160,20 @@ protected:
 
 TEST_F(PreviewUISingleArchive, theListsAreTheButtonsAndTheVisibleFindFramesEntries)
 {
-    ASSERT_NE(ui->getColorModeToolButton(), nullptr);
-    EXPECT_EQ(ui->singleArchive().colorModeActions(), ui->getColorModeToolButton()->actions());
+    ASSERT_NE(ui->menus().getColorModeToolButton(), nullptr);
+    EXPECT_EQ(ui->singleArchive().colorModeActions(), ui->menus().getColorModeToolButton()->actions());
     EXPECT_EQ(ui->singleArchive().posNegActions(), QList<QAction*>({ui->ui().actionposnegPositive, ui->ui().actionposnegKodachrome,
                                        ui->ui().actionposnegNegative}));
-    EXPECT_EQ(ui->singleArchive().originalActions(), ui->getOriginalToolButton()->actions());
+    EXPECT_EQ(ui->singleArchive().originalActions(), ui->menus().getOriginalToolButton()->actions());
     EXPECT_FALSE(ui->singleArchive().originalActions().isEmpty());
 
     useFilmScannerHolders();
     QList<QAction*> expected;
-    for (QAction* action : ui->getFindFramesMenu()->actions())
+    for (QAction* action : ui->menus().getFindFramesMenu()->actions())
         if (action->isVisible() && !action->text().isEmpty()) expected << action;
     ASSERT_FALSE(expected.isEmpty());
     // the menu also holds hidden entries and separators, which the list leaves out
-    EXPECT_LT(expected.size(), ui->getFindFramesMenu()->actions().size());
+    EXPECT_LT(expected.size(), ui->menus().getFindFramesMenu()->actions().size());
     EXPECT_EQ(ui->singleArchive().frameFindingActions(), expected);
     EXPECT_EQ(ui->singleArchive().frameFindingAction(0), expected.first());
     EXPECT_EQ(ui->singleArchive().frameFindingAction(-1), nullptr);

@@ -20,6 +20,7 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWebExport.h"
 #include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIMenus.h"
 #include "Window/qvWebExportLink.h"
 #include "Online/qvCurrentWebService.h"
 #include "Online/qvDropboxExport.h"
@@ -285,7 +286,7 @@ TEST_F(PreviewUIWebExport, aWebExportIsWrittenWith8BitsPerChannel)
     struct Case { int colorMode; int bits; int expected; };
     const Case cases[] = {{EqvColorMode_RGB, 16, 1}, {EqvColorMode_Gray, 16, 5}};
     for (const Case& c : cases) {
-        QAction* target = ui->findColorModeAction(c.expected);
+        QAction* target = ui->menus().findColorModeAction(c.expected);
         ASSERT_NE(target, nullptr) << c.expected;
         QSignalSpy triggered(target, &QAction::triggered);
         frame->setColorMode(c.colorMode, c.bits);

@@ -22,6 +22,7 @@
 #include "Window/qvPreviewUIWorkflow.h"
 #include "Window/qvPreviewUIServices.h"
 #include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
@@ -557,7 +558,7 @@ TEST_F(PreviewUIWorkflow, aGreyNegativeAfterTheIqlrStepIsWarnedOnceAndTheOptOutI
         CqvModalBoxAnswer answer(QStringLiteral("OK"));
         // prescan, resolution, iQLR: the warning comes with the iQLR step's text, once.
         while (ui->workflow().getWorkflowActionIndex() < 3u) start();
-        EXPECT_TRUE(ui->isIQLRDialogShown());
+        EXPECT_TRUE(ui->docks().isIQLRDialogShown());
         EXPECT_EQ(answer.texts.size(), 1);
         ASSERT_FALSE(answer.texts.isEmpty());
         EXPECT_TRUE(answer.texts.first().contains(QStringLiteral("<a href=\"https://")));
