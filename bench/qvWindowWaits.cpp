@@ -61,6 +61,8 @@
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "Window/qvSharedMetaTypes.h"
 
@@ -481,9 +483,9 @@ double CqvWindowWaits::process()
 {
     QToolButton* scanButton = mFloater->findChild<QToolButton*>(QStringLiteral("doc_scan_TBN"));
     if (!scanButton) return fail("no Process button"), -1.0;
-    waitFor([&] { return mUi->getProcessingState() == 0; });
+    waitFor([&] { return mUi->operationState().getProcessingState() == 0; });
     const QStringList before = QDir(mFolder).entryList(QDir::Files);
-    const int finishedBefore = mUi->jobsFinishedCount();
+    const int finishedBefore = mUi->jobs().jobsFinishedCount();
     bool boxShown = false;
     QTimer boxes;
     boxes.setInterval(100);
@@ -499,7 +501,7 @@ double CqvWindowWaits::process()
     const Clock::time_point start = Clock::now();
     QTest::mouseClick(scanButton, Qt::LeftButton);
     const bool done = waitFor([&] {
-        if (boxShown || mUi->jobsFinishedCount() <= finishedBefore || !mManager->getProcessManager()) return boxShown;
+        if (boxShown || mUi->jobs().jobsFinishedCount() <= finishedBefore || !mManager->getProcessManager()) return boxShown;
         for (CqvProcess* process : mManager->getProcessManager()->getProcesses())
             if (!process->isSavingDone()) return false;
         for (const QString& name : QDir(mFolder).entryList(QDir::Files))

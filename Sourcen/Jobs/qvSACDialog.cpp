@@ -33,6 +33,7 @@
 #include "Widgets/qvTabWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUISingleArchive.h"
+#include "Window/qvPreviewUIServices.h"
 #include "Window/qvScreenFitting.h"
 
 #include <QtCore/QCoreApplication>
@@ -728,7 +729,7 @@ QAction* CqvSACDialog::frameFindingAction() const
 bool CqvSACDialog::usesHolderAction() const
 {
     QAction* action = frameFindingAction();
-    return action && mPreviewWindow->isHolderFrameFindingAction(action);
+    return action && mPreviewWindow->services().isHolderFrameFindingAction(action);
 }
 
 void CqvSACDialog::slotSwitchToNextState()

@@ -24,6 +24,8 @@
 #include "Dialog/qvPreferenceFileRemover.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIPrint.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Control/qvProcessBase.h"
 #include "Window/qvStatusWidget.h"
 #include "Files/qvImageFileBase.h"
@@ -305,7 +307,7 @@ void CqvPreviewManager::slotOptionsMovieRequested(QString movieName)
 
 bool CqvPreviewManager::isAtRoutewiseFrameStep() const
 {
-    return mPreviewUI && mPreviewUI->isWorkflowTaskFourActive();
+    return mPreviewUI && mPreviewUI->services().isWorkflowTaskFourActive();
 }
 
 void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
@@ -328,7 +330,7 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
     showPreviewAspect(mPreviewArea.getPreviewQuarterTurns(), mPreviewArea.zoom().getAreaInches());
     if (splash && mPreviewUI->getMainWidget()) splash->finish(mPreviewUI->getMainWidget());
     mPreviewUI->slotScanFrameChanged(mPreviewArea.getFrontFrame());
-    mPreviewUI->showAssistantDockIfWorkflowActive();
+    mPreviewUI->services().showAssistantDockIfWorkflowActive();
     // The image files: the last job is offered. No source change is started for "no source":
     // it would open the placeholder picture, whose preview never ends the window's processing
     // state before a file is opened. A scanner: its stored preview of the current scan mode,
@@ -344,7 +346,7 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
     connect(this, &CqvPreviewManager::signalUpdateDeepstackAction, mPreviewUI,
         &CqvPreviewUI::slotUpdateDeepstackAction, Qt::UniqueConnection);
     mUserInterfaceShown = true;
-    if (NqvSystem::isImageFileMode()) mPreviewUI->setImageFileLayout(true);
+    if (NqvSystem::isImageFileMode()) mPreviewUI->operationState().setImageFileLayout(true);
     // The start-up movie is offered once per program start, not to an automatic scan; while it
     // runs the holder check rests.
     static bool introMovieOffered = false;
@@ -518,7 +520,7 @@ void CqvPreviewManager::slotJobMgrProcessingPaused()
 {
     if (mJobManagerPaused) {
         if (NqvSystem::isImageFileMode()) {
-            if (mPreviewUI) mPreviewUI->setRunActionEnabled(false);
+            if (mPreviewUI) mPreviewUI->operationState().setRunActionEnabled(false);
             mFromJobManager = true;
             startVarnelProcessing(2);
             return;
@@ -540,7 +542,7 @@ void CqvPreviewManager::slotJobMgrProcessingPaused()
     }
     mJobManagerPaused = true;
     mPauseReached = false;
-    if (NqvSystem::isImageFileMode() && mPreviewUI) mPreviewUI->setRunActionEnabled(true);
+    if (NqvSystem::isImageFileMode() && mPreviewUI) mPreviewUI->operationState().setRunActionEnabled(true);
     if (mProcessManager) mProcessManager->setPaused(true);
 }
 
@@ -550,7 +552,7 @@ void CqvPreviewManager::slotJobMgrProcessingStopped()
     mJobManagerPaused = false;
     mPauseReached = false;
     if (NqvSystem::isImageFileMode()) {
-        if (mPreviewUI) mPreviewUI->setRunActionEnabled(true);
+        if (mPreviewUI) mPreviewUI->operationState().setRunActionEnabled(true);
         slotProcessSameFileBatch();
         return;
     }
@@ -567,8 +569,8 @@ void CqvPreviewManager::prescanNextQueuedSource(bool keepHead)
         mPrescanCounterTotal = mPrescanCounterCurrent = 0;
         emit signalEnableOverviewButtons(true);
         if (mPreviewUI) {
-            mPreviewUI->setBusy(false);
-            mPreviewUI->setProcessingState(0);
+            mPreviewUI->operationState().setBusy(false);
+            mPreviewUI->operationState().setProcessingState(0);
         }
         // The end of the run sounds as the end of a batch does.
         CqvAudioPlayer::instance().setSoundFile(options().getPhononFinalSound());
@@ -635,7 +637,7 @@ bool CqvPreviewManager::isInfraredWanted(const CqvScanFrame* frame, bool forPrev
         if (std::fabs(scale - 1.0) > 0.01) return false;
     }
     bool reason = frame->isFilterChangeImage(QStringLiteral("qvIQLRFilter1_1"), -1);
-    if (forPreview && mPreviewUI && mPreviewUI->isIQLRWorkflowStep()) reason = true;
+    if (forPreview && mPreviewUI && mPreviewUI->services().isIQLRWorkflowStep()) reason = true;
     if (!forPreview && frame->isWithIR()) reason = true;
     if (forPreview && forFullResolution && options().getWantIRWithPrescan100()) reason = true;
     if (!reason) return false;

@@ -10,6 +10,7 @@
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIToolBars.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
@@ -77,7 +78,7 @@ void CqvPreviewManager::slotAutoPip(QAction* autoAction)
         }
         // The tool bar's automatics button shows the automatic the user chose last.
         if (mPreviewUI)
-            mPreviewUI->setDefaultActionOfButtons(
+            mPreviewUI->toolBars().setDefaultActionOfButtons(
                 action, CqvFilterInterfaceOptions::imageAutomaticsIcon(unsigned(type)), action->text());
         return;
     }

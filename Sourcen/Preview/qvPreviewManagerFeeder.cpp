@@ -8,6 +8,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIFrameFinding.h"
 #include "Window/qvStatusWidget.h"
 
 // The document feeder with automatic framing: each page is prescanned, framed and queued on
@@ -82,7 +83,7 @@ void CqvPreviewManager::doFinalADFScan()
     if (page >= 0 && page < int(positions.size()))
         options().setCurrentImageIndex(storedImageIndex(positions[size_t(page)]));
     if (options().getAutoFrameADF()) {
-        const CqvRotatedRectD found = mPreviewUI ? mPreviewUI->findFrameForDocumentFeeder() : CqvRotatedRectD();
+        const CqvRotatedRectD found = mPreviewUI ? mPreviewUI->frameFinding().findFrameForDocumentFeeder() : CqvRotatedRectD();
         const CqvRectD corners = found.rect();
         const CqvRectD bounds = found.boundingRect();
         if (corners.left == 0.0 && corners.top == 0.0 && corners.right == 0.0 && corners.bottom == 0.0)

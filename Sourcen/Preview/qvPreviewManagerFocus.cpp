@@ -11,6 +11,7 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Window/qvPreviewUIToolBars.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
@@ -135,12 +136,13 @@ bool isToolActive(const CqvPreviewArea& area, int tool)
 void showFocusMode(CqvPreviewUI* ui, const char* actionName)
 {
     if (!ui) return;
-    if (QAction* action = ui->findAction(QLatin1String(actionName))) ui->setDefaultActionOfButtons(action, QIcon(), QString());
+    if (QAction* action = ui->findAction(QLatin1String(actionName)))
+        ui->toolBars().setDefaultActionOfButtons(action, QIcon(), QString());
 }
 
 void refreshFocusButton(CqvPreviewUI* ui)
 {
-    if (ui) ui->updateFocusButton();
+    if (ui) ui->toolBars().updateFocusButton();
 }
 } // namespace
 

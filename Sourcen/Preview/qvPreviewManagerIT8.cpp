@@ -16,6 +16,8 @@
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIFrameFinding.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
@@ -116,7 +118,7 @@ void CqvPreviewManager::enterCalibrationState(bool printer)
     mCalibrationRunning = true;
     mPrinterCalibrationRunning = printer;
     zoomOutForCalibration();
-    if (mPreviewUI) mPreviewUI->setCalibrationRunning(true);
+    if (mPreviewUI) mPreviewUI->services().setCalibrationRunning(true);
     // The run moves and measures a frame of its own, so the user's frames keep their areas.
     if (!mPreviewArea.getFrontFrame()) mPreviewArea.addDefaultScanFrames();
     const CqvScanFrame* front = mPreviewArea.getFrontFrame();
@@ -227,7 +229,7 @@ void CqvPreviewManager::slotCalibrationHasFinished()
     mFoundFrames.clear();
     mIT8FrameFinding = false;
     mCalibrationRunning = false;
-    if (mPreviewUI) mPreviewUI->setCalibrationRunning(false);
+    if (mPreviewUI) mPreviewUI->services().setCalibrationRunning(false);
     qvDebug("CqvPreviewManager::slotCalibrationHasFinished end");
 }
 
@@ -265,10 +267,10 @@ void CqvPreviewManager::slotFindFrame()
         const int mode = options().getIT8CalibrationMode();
         const bool sixCmHolder = (mode == 1 || mode == 2) && options().getVendorAndScannerID() == kSixCmHolderScanner;
         bool started = false;
-        if (mPreviewUI && (sixCmHolder || (mode == 3 && mPreviewUI->canFindFramesInSlideHolder()))) {
+        if (mPreviewUI && (sixCmHolder || (mode == 3 && mPreviewUI->frameFinding().canFindFramesInSlideHolder()))) {
             // The controllers ask while they are made whether they search for the calibration.
             mIT8FrameFinding = true;
-            started = sixCmHolder ? mPreviewUI->startSlideFrameFinding() : mPreviewUI->startHolderFrameFinding();
+            started = sixCmHolder ? mPreviewUI->frameFinding().startSlideFrameFinding() : mPreviewUI->frameFinding().startHolderFrameFinding();
             mIT8FrameFinding = started;
         }
         if (started) {

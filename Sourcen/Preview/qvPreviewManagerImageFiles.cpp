@@ -17,6 +17,9 @@
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvAudioPlayer.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIJobs.h"
 
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QAction>
@@ -61,7 +64,7 @@ void CqvPreviewManager::slotProcessVarnel(QAction* scanAction, bool fromJobManag
     mJobManagerStopped = false;
     if (!mJobManagerPaused && mode != 1) {
         globalFrameList().resetAllEntries();
-        if (mPreviewUI) mPreviewUI->startJobManagerRun();
+        if (mPreviewUI) mPreviewUI->jobs().startJobManagerRun();
     }
     startVarnelProcessing(mode);
 }
@@ -141,9 +144,9 @@ void CqvPreviewManager::startVarnelProcessing(int mode)
                 range.push_back(mPreviewArea.getScanFrame(int(i)));
             if (!runSaveDialog(range, false)) {
                 if (mFromJobManager && jobManagerWindow())
-                    mPreviewUI->cancelJobManagerRun();
+                    mPreviewUI->jobs().cancelJobManagerRun();
                 else if (mPreviewUI)
-                    mPreviewUI->setProcessingState(0);
+                    mPreviewUI->operationState().setProcessingState(0);
                 return;
             }
         }
@@ -168,7 +171,7 @@ void CqvPreviewManager::startVarnelProcessing(int mode)
     if (mode == 2) {
         // The batch's processes read the masks from the mask file, defect markers with them.
         CqvSingleton<CqvMaskList>::instance().saveMasks(true);
-        if (mPreviewUI) mPreviewUI->setProcessingState(2);
+        if (mPreviewUI) mPreviewUI->operationState().setProcessingState(2);
         if (mProcessManager) mProcessManager->slotRemoveAllProcesses();
         options().setRunImageCount(list.entryCount());
         // Each file of the batch is read afresh: the light table's bitmap belongs to the file
@@ -177,7 +180,7 @@ void CqvPreviewManager::startVarnelProcessing(int mode)
         slotProcessSameFileBatch();
         // The process manager exists once the first range is queued; each end of its jobs
         // queues the next file's range.
-        if (mProcessManager && !mSameFileBatchConnected && mPreviewUI && mPreviewUI->getProcessingState() != 0) {
+        if (mProcessManager && !mSameFileBatchConnected && mPreviewUI && mPreviewUI->operationState().getProcessingState() != 0) {
             connect(mProcessManager, &CqvProcessManager::signalJobsFinishedAndSaved, this,
                 &CqvPreviewManager::slotProcessSameFileBatch, Qt::UniqueConnection);
             connect(mProcessManager, &CqvProcessManager::signalProcessCanceled, this,
@@ -192,9 +195,9 @@ void CqvPreviewManager::startVarnelProcessing(int mode)
         if (!mSameFileBatchConnected) mPreviewArea.settings().setWidgetImageFileBypass(false);
         return;
     }
-    if (mPreviewUI) mPreviewUI->setProcessingState(1);
+    if (mPreviewUI) mPreviewUI->operationState().setProcessingState(1);
     options().setRunImageCount(1);
-    if (!processSingleFinalScan() && mPreviewUI) mPreviewUI->setProcessingState(0);
+    if (!processSingleFinalScan() && mPreviewUI) mPreviewUI->operationState().setProcessingState(0);
 }
 
 void CqvPreviewManager::slotProcessSameFileBatch()
@@ -211,7 +214,7 @@ void CqvPreviewManager::slotProcessSameFileBatch()
             mJobManagerPaused = false;
         } else {
             first = last = -1;
-            if (mPreviewUI) mPreviewUI->showJobManagerPaused();
+            if (mPreviewUI) mPreviewUI->jobs().showJobManagerPaused();
         }
     }
 
@@ -220,9 +223,9 @@ void CqvPreviewManager::slotProcessSameFileBatch()
         disconnectBatchSignals();
         CqvTaskControl::instance().releaseFrameFindingController();
         if (mPreviewUI) {
-            mPreviewUI->endJobManagerRunEnableZRX();
-            if (NqvSystem::isImageFileMode()) mPreviewUI->setRunActionEnabled(true);
-            mPreviewUI->setProcessingState(0);
+            mPreviewUI->jobs().endJobManagerRunEnableZRX();
+            if (NqvSystem::isImageFileMode()) mPreviewUI->operationState().setRunActionEnabled(true);
+            mPreviewUI->operationState().setProcessingState(0);
             // The window works its controls out for the batch that ended: the scan commands a
             // batch holds come back only with a recompute for a batch, and Process stayed grey
             // after every run of the job manager.
@@ -235,7 +238,7 @@ void CqvPreviewManager::slotProcessSameFileBatch()
     }
 
     switchToSource(list.sourcePathOfEntry(first));
-    if (mPreviewUI) mPreviewUI->selectGlobalFrameListSource(first);
+    if (mPreviewUI) mPreviewUI->services().selectGlobalFrameListSource(first);
     bool queued = false;
     for (int i = first; i <= last; ++i) {
         if (processScanFrame(list.scanFrameOfEntry(i), true, true)) {

@@ -9,6 +9,8 @@
 #include "Preview/qvPrintLayoutAdapter.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIJobs.h"
 #include "Image/qvBitmapBase.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterTonaquist.h"
@@ -81,7 +83,7 @@ void CqvPreviewManager::offerLastSavedJob()
                 // The window loads the job an action names, as its job menu's entries do.
                 QAction request(name);
                 request.setData(name);
-                connect(&request, &QAction::triggered, mPreviewUI, &CqvPreviewUI::slotLoadSessionHDRAction);
+                connect(&request, &QAction::triggered, &mPreviewUI->jobs(), &CqvPreviewUIJobs::slotLoadSessionHDRAction);
                 request.trigger();
             }
         }
@@ -146,7 +148,7 @@ void CqvPreviewManager::slotPaginor()
     if (mProcessManager) mProcessManager->slotRemoveAllProcesses();
     for (const auto& placed : frames) processScanFrame(placed.second.get(), false, true);
     // Until the layout has its scans, a second print request would queue them again.
-    if (mPreviewUI) mPreviewUI->disablePaginorAction();
+    if (mPreviewUI) mPreviewUI->services().disablePaginorAction();
     if (mProcessManager) {
         connect(mProcessManager, &CqvProcessManager::signalPaginorFinished, this,
             &CqvPreviewManager::slotPrintLayoutScansReady, Qt::UniqueConnection);

@@ -11,6 +11,9 @@
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIFrameFinding.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include <QtGui/QIcon>
 #include <QtWidgets/QAction>
@@ -60,7 +63,7 @@ void CqvPreviewManager::slotOriginalChanged(QAction* originalAction)
 
 void CqvPreviewManager::moveWizardOn()
 {
-    if (mPreviewUI) mPreviewUI->emitWFSimIfWorkflowActive();
+    if (mPreviewUI) mPreviewUI->services().emitWFSimIfWorkflowActive();
 }
 
 void CqvPreviewManager::slotPosNegChanged(QAction* posNegAction)
@@ -72,7 +75,7 @@ void CqvPreviewManager::slotPosNegChanged(QAction* posNegAction)
     // choice would not reach it. The window repeats the current choice when it sets up; that
     // asks nothing.
     if (mode != o.getPosNegMode() && mScannerId == 2956373 && mPreviewUI
-        && (!mPreviewUI->getFilmHolder() || !mPreviewUI->getFilmHolder()->hasFrames())) {
+        && (!mPreviewUI->frameFinding().getFilmHolder() || !mPreviewUI->frameFinding().getFilmHolder()->hasFrames())) {
         showMessageBox(messageParent(), tr("Warning"),
             tr("Please insert valid media and retry setting the material again."), QString(),
             QLatin1String(kWarningIconPath));
@@ -87,7 +90,7 @@ void CqvPreviewManager::slotPosNegChanged(QAction* posNegAction)
         if (mPreviewUI) {
             mPreviewUI->setPosNeg(mode == EqvActionPosNeg_Negative, mode == EqvActionPosNeg_Kodachrome);
             // The film type chooses the frame's input profile: the status line names the new one.
-            mPreviewUI->updateInputProfileStatus();
+            mPreviewUI->services().updateInputProfileStatus();
         }
         moveWizardOn();
     }
@@ -119,7 +122,7 @@ void CqvPreviewManager::checkInputProfile(int mode)
 
 void CqvPreviewManager::slotTriggerKodachrome()
 {
-    if (mPreviewUI) mPreviewUI->triggerKodachrome();
+    if (mPreviewUI) mPreviewUI->services().triggerKodachrome();
 }
 
 void CqvPreviewManager::slotSwitchDeepstack(QAction* deepstackAction)
@@ -152,7 +155,7 @@ void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)
     // A grey frame's tone settings are kept before a colour scan type takes them away, so
     // that the grey dock gets them back.
     if (mPreviewUI && channelCountOfColorMode(EqvActionCMode(colourMode)) == 3)
-        mPreviewUI->saveMZWRParameters();
+        mPreviewUI->services().saveMZWRParameters();
     // The RIR mode first: the colour mode's filter switches depend on it.
     front->setHdrModeFromColorMode(colourMode);
     front->setWithIRFromColorMode(colourMode);
@@ -160,10 +163,10 @@ void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)
     if (mPreviewUI) {
         // A frame now in RIR mode starts its picture settings afresh; the window's filter
         // commands, gradation docks and picture-settings histogram follow the new scan type.
-        mPreviewUI->resetPictureSettingsForHdrFrame();
+        mPreviewUI->services().resetPictureSettingsForHdrFrame();
         mPreviewUI->syncFrameActions();
         mPreviewUI->syncGradationDialogs();
-        mPreviewUI->syncPictureSettingsHistogram();
+        mPreviewUI->docks().syncPictureSettingsHistogram();
         // A negative turned grey after the infrared tool was opened: infrared may not pass a
         // black-and-white film, and the window says so.
         if ((colourMode == 5 || colourMode == 6 || colourMode == 8) && options().isNegativeMode())

@@ -16,6 +16,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Window/qvPreviewUIOperationState.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMutexLocker>
@@ -543,7 +544,7 @@ void CqvPreviewManager::slotGetOverviewThumbnails()
         &CqvPreviewManager::slotWaitForThumbnailScan, Qt::UniqueConnection);
 
     // 6.
-    if (mPreviewUI) mPreviewUI->setBusy(true);
+    if (mPreviewUI) mPreviewUI->operationState().setBusy(true);
     thread->start(QThread::InheritPriority);
 }
 
@@ -657,7 +658,7 @@ void CqvPreviewManager::slotWaitForThumbnailScan()
 
 void CqvPreviewManager::slotEmitButtonEnablingSignal()
 {
-    if (mPreviewUI) mPreviewUI->setBusy(false);
+    if (mPreviewUI) mPreviewUI->operationState().setBusy(false);
     emit signalEnableOverviewButtons(true);
 }
 

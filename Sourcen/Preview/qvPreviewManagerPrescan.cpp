@@ -10,6 +10,7 @@
 #include "Jobs/qvSACDialog.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Control/qvProcessBase.h"
 #include "Window/qvStatusWidget.h"
 #include "Image/qvBitmapBase.h"
@@ -171,7 +172,7 @@ void CqvPreviewManager::slotStartPrescan()
     if (!mPreviewUI)
         logMissingWindow(463, "void CqvPreviewManager::slotStartPrescan()");
     else
-        mPreviewUI->setBusy(true);
+        mPreviewUI->operationState().setBusy(true);
 
     const bool zoomed = mPreviewArea.zoom().isZoomed(0.0);
     const int factor = (zoomed || mCalibrationRunning) ? 1 : std::max(1, options().getHiResPrescanFactor());
@@ -254,7 +255,7 @@ void CqvPreviewManager::slotStartPrescan100(bool wantToSkipExpOne)
     if (!mPreviewUI)
         logMissingWindow(626, "void CqvPreviewManager::slotStartPrescan100(bool)");
     else
-        mPreviewUI->setBusy(true);
+        mPreviewUI->operationState().setBusy(true);
 
     SqvPrescanParameters parameters;
     fillPrescanParameters(parameters, true, 1);
@@ -273,13 +274,13 @@ void CqvPreviewManager::slotStartPrescan100(bool wantToSkipExpOne)
     }
     if (!isScannable(parameters.scanArea, parameters.wantedWidth, parameters.wantedHeight)) return;
     if (mPreviewUI && !CqvSingleton<CqvRWSOptions>::instance().isActive())
-        mPreviewUI->showStatusDock(tr("Scanner Status"));
+        mPreviewUI->operationState().showStatusDock(tr("Scanner Status"));
 
     mPreviewArea.zoom().setPreview100AreaInches(bounds);
     mPreviewArea.prescan().prescan100Started();
     mPrescan = new CqvPrescan(parameters, &mPreviewArea, QString());
     if (mPrescan->isInitialised() && !mPrescan->hasStartFailed()) {
-        if (NqvSystem::isImageFileMode() && mPreviewUI) mPreviewUI->setRunActionEnabled(false);
+        if (NqvSystem::isImageFileMode() && mPreviewUI) mPreviewUI->operationState().setRunActionEnabled(false);
         connectPrescan(false);
         const CqvSizeT<int> size(parameters.wantedWidth, parameters.wantedHeight);
         const QPair<double, double> dpi(resolution.width, resolution.height);
@@ -349,7 +350,7 @@ void CqvPreviewManager::slotStartPrescanForADF()
     if (!mPreviewUI)
         logMissingWindow(826, "void CqvPreviewManager::slotStartPrescanForADF()");
     else
-        mPreviewUI->setBusy(true);
+        mPreviewUI->operationState().setBusy(true);
     const bool zoomed = mPreviewArea.zoom().isZoomed(0.0);
     const int factor = (zoomed || mCalibrationRunning) ? 1 : std::max(1, options().getHiResPrescanFactor());
     SqvPrescanParameters parameters;
@@ -381,8 +382,8 @@ void CqvPreviewManager::slotCancelADFWithPrescan()
     mPreviewArea.setADFMode(false);
     options().setCurrentImageIndex(mSavedImageIndex);
     if (mPreviewUI) {
-        mPreviewUI->setBusy(false);
-        mPreviewUI->setProcessingState(0);
+        mPreviewUI->operationState().setBusy(false);
+        mPreviewUI->operationState().setProcessingState(0);
         // A later run's cancel is no feeder's end.
         disconnect(mPreviewUI->getStatusWidget(), &CqvStatusWidget::signalCancelAll, this,
             &CqvPreviewManager::slotCancelADFWithPrescan);
@@ -451,7 +452,7 @@ void CqvPreviewManager::continueSourceQueue()
         // The new source's own prescan is through: the list and the cursor are free again.
         leaveSourceChange();
     }
-    if (mPrescanCounterTotal < 1 && mPreviewUI) mPreviewUI->setProcessingState(0);
+    if (mPrescanCounterTotal < 1 && mPreviewUI) mPreviewUI->operationState().setProcessingState(0);
 }
 
 void CqvPreviewManager::prescanComplete()
@@ -461,12 +462,12 @@ void CqvPreviewManager::prescanComplete()
         mPrescanResultBitmap = mPrescan->takeResultBitmap();
         mPrescan->deleteLater();
         mPrescan = nullptr;
-        if (NqvSystem::isImageFileMode() && mPreviewUI) mPreviewUI->setRunActionEnabled(true);
+        if (NqvSystem::isImageFileMode() && mPreviewUI) mPreviewUI->operationState().setRunActionEnabled(true);
     }
     if (mPreviewArea.isADFMode()) doFinalADFScan();
     if (mTransferQueue.isEmpty()) {
         emit signalEnableOverviewButtons(true);
-        if (mPreviewUI) mPreviewUI->setBusy(false);
+        if (mPreviewUI) mPreviewUI->operationState().setBusy(false);
     }
     // Told once a file, when its first reading is done: its later readings (the 1:1 view) read
     // it the same way.

@@ -20,6 +20,10 @@
 #include "Dialog/qvFileDialog.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIDialogs.h"
 #include "Window/qvStatusWidget.h"
 #include "Files/qvFile.h"
 #include "Files/qvImageFileBase.h"
@@ -113,7 +117,7 @@ void CqvPreviewManager::slotProcess(QAction* scanAction, bool fromJobManager)
     if (!mJobManagerPaused) {
         globalFrameList().resetAllEntries();
         if (mode != 1)
-            if (mPreviewUI) mPreviewUI->startJobManagerRun();
+            if (mPreviewUI) mPreviewUI->jobs().startJobManagerRun();
     }
     startProcessing(mode);
 }
@@ -205,7 +209,7 @@ bool CqvPreviewManager::runSaveDialog(const std::vector<CqvScanFrame*>& range, b
     const bool offerOnlySelected = mFromJobManager && list.entryCount() > 1 && list.selectedEntryCount() > 0;
     const QString startFolder = range.empty() ? QDir::current().absolutePath() : range.front()->getDirectory();
     CqvFileDialog dialog(startFolder, messageParent(), offerOnlySelected);
-    if (mPreviewUI) mPreviewUI->applyStoredGeometry(QStringLiteral("SaveAsDialog"), &dialog);
+    if (mPreviewUI) mPreviewUI->dialogs().applyStoredGeometry(QStringLiteral("SaveAsDialog"), &dialog);
     dialog.setRenameSettings(mRenameSettings);
     if (withExampleName) dialog.setFileName(QStringLiteral("example.png"));
     if (!range.empty()) {
@@ -214,10 +218,10 @@ bool CqvPreviewManager::runSaveDialog(const std::vector<CqvScanFrame*>& range, b
     }
     if (saveDialogHook()) saveDialogHook()(dialog);
     const int result = dialog.exec();
-    if (mPreviewUI) mPreviewUI->storeGeometry(QStringLiteral("SaveAsDialog"), dialog.geometry());
+    if (mPreviewUI) mPreviewUI->dialogs().storeGeometry(QStringLiteral("SaveAsDialog"), dialog.geometry());
     const QString folder = dialog.getFolder();
     if (checkSaveDialogResult(result, folder) != QDialog::Accepted) {
-        if (mPreviewUI) mPreviewUI->endJobManagerRun();
+        if (mPreviewUI) mPreviewUI->jobs().endJobManagerRun();
         return false;
     }
     mOutputFolder = folder;
@@ -239,7 +243,7 @@ void CqvPreviewManager::nameFramesOfRun(const std::vector<CqvScanFrame*>& range,
 void CqvPreviewManager::saveSettingsOfRun()
 {
     // The web export's run scans the frame at the service's values, which are not the user's.
-    if (!mUserInterfaceShown || (mPreviewUI && mPreviewUI->isProcessingForWebExport())) return;
+    if (!mUserInterfaceShown || (mPreviewUI && mPreviewUI->services().isProcessingForWebExport())) return;
     slotSavePreviewAreaPrefs();
     storeWindowAndOptions();
 }
@@ -263,12 +267,12 @@ void CqvPreviewManager::startProcessing(int mode)
     if (batch) {
         for (CqvScanFrame* frame : frames) {
             if (!frame || isFrameWithinScanLimit(frame)) continue;
-            if (!mPreviewUI || !mPreviewUI->showExceedDialog(true)) return;
+            if (!mPreviewUI || !mPreviewUI->dialogs().showExceedDialog(true)) return;
             break;
         }
     } else if (CqvScanFrame* front = mPreviewArea.getFrontFrame()) {
         if (!isFrameWithinScanLimit(front)) {
-            if (mPreviewUI) mPreviewUI->showExceedDialog(false);
+            if (mPreviewUI) mPreviewUI->dialogs().showExceedDialog(false);
             return;
         }
     }
@@ -291,7 +295,7 @@ void CqvPreviewManager::startProcessing(int mode)
             mPreviewArea.activateScanFrame(invalid, true);
             if (mPreviewUI) {
                 options().setRunImageCount(0);
-                mPreviewUI->setProcessingState(0);
+                mPreviewUI->operationState().setProcessingState(0);
             }
             return;
         }
@@ -308,7 +312,7 @@ void CqvPreviewManager::startProcessing(int mode)
         if (front) showInvalidOutputWarning(front, !CqvFile::isFolderWritable(front->getDirectory()));
         if (mPreviewUI) {
             options().setRunImageCount(0);
-            mPreviewUI->setProcessingState(0);
+            mPreviewUI->operationState().setProcessingState(0);
         }
         return;
     }
@@ -319,7 +323,7 @@ void CqvPreviewManager::startProcessing(int mode)
     bool queued = false;
     CqvFilterOptions& o = options();
     if (mode == 2) {
-        if (mPreviewUI) mPreviewUI->setProcessingState(2);
+        if (mPreviewUI) mPreviewUI->operationState().setProcessingState(2);
         CqvGlobalFrameList& list = globalFrameList();
         const bool onlySelected = list.processOnlySelected();
         o.setRunImageCount(onlySelected ? list.selectedEntryCount() : int(frames.size()));
@@ -342,14 +346,14 @@ void CqvPreviewManager::startProcessing(int mode)
     } else if (mode == 3) {
         queued = startFeederRun(frames.empty() ? nullptr : frames.front());
     } else {
-        if (mPreviewUI) mPreviewUI->setProcessingState(1);
+        if (mPreviewUI) mPreviewUI->operationState().setProcessingState(1);
         o.setRunImageCount(1);
         const int savedIndex = o.getCurrentImageIndex();
         o.setCurrentImageIndex(mStartImageIndex);
         queued = processSingleFinalScan();
         o.setCurrentImageIndex(savedIndex);
     }
-    if (!queued && mPreviewUI) mPreviewUI->setProcessingState(0);
+    if (!queued && mPreviewUI) mPreviewUI->operationState().setProcessingState(0);
 }
 
 bool CqvPreviewManager::processSingleFinalScan()
@@ -383,7 +387,7 @@ bool CqvPreviewManager::processParams(
         qvDebug("CqvPreviewManager::processParams: Error: No widget provided to show scanner-status!");
         return false;
     }
-    mPreviewUI->showStatusDock(NqvSystem::isImageFileMode() ? tr("Process Status") : tr("Scanner Status"));
+    mPreviewUI->operationState().showStatusDock(NqvSystem::isImageFileMode() ? tr("Process Status") : tr("Scanner Status"));
     bool created = false;
     if (!mProcessManager) {
         created = true;
@@ -433,7 +437,7 @@ bool CqvPreviewManager::processParams(
 void CqvPreviewManager::slotProcessingPaused()
 {
     mPauseReached = true;
-    if (mPreviewUI) mPreviewUI->showJobManagerPaused();
+    if (mPreviewUI) mPreviewUI->jobs().showJobManagerPaused();
 }
 
 CqvJobManagerUI* CqvPreviewManager::jobManagerWindow() const
@@ -569,11 +573,11 @@ void CqvPreviewManager::slotCreateProcessParams(size_t address)
 bool CqvPreviewManager::startFeederRun(CqvScanFrame* first)
 {
     CqvFilterOptions& o = options();
-    if (mPreviewUI) mPreviewUI->setProcessingState(2);
+    if (mPreviewUI) mPreviewUI->operationState().setProcessingState(2);
     if (mProcessManager) mProcessManager->slotRemoveAllProcesses();
     const std::vector<int> positions = getScanPositions();
     if (positions.empty() || !first) {
-        if (mPreviewUI) mPreviewUI->setProcessingState(0);
+        if (mPreviewUI) mPreviewUI->operationState().setProcessingState(0);
         if (mProcessManager) mProcessManager->slotRemoveAllProcesses();
         return false;
     }

@@ -10,6 +10,7 @@
 #include "Preview/qvSpecialScannerThread.h"
 #include "Scanner/qvScannerList.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOperationState.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -144,7 +145,7 @@ bool CqvPreviewManager::isScannerOccupied() const
     if (mPrescan) return true;
     if (!mPreviewUI) return false;
     // A prescan, a final scan or a calibration or overview run holds the scanner.
-    return mPreviewUI->isBusy() || mPreviewUI->getProcessingState() != 0 || mPreviewUI->isScannerBlocked();
+    return mPreviewUI->operationState().isBusy() || mPreviewUI->operationState().getProcessingState() != 0 || mPreviewUI->operationState().isScannerBlocked();
 }
 
 void CqvPreviewManager::slotCheckHolderChanged()

@@ -18,6 +18,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Scanner/qvScannerList.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOperationState.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -347,7 +348,7 @@ void CqvPreviewManager::showScannerWarning(const QString& title, const QString& 
     slotCancelPrescan();
     if (mProcessManager) mProcessManager->slotRemoveAllProcesses();
     showMessageBox(messageParent(), title, text, informativeText, QString::fromLatin1(kWarningIconPath));
-    if (mPreviewUI) mPreviewUI->setBusy(false);
+    if (mPreviewUI) mPreviewUI->operationState().setBusy(false);
 }
 
 void CqvPreviewManager::slotDisplayScannerWarnings(QString message)
@@ -383,7 +384,7 @@ void CqvPreviewManager::slotDisplayScannerWarnings(QString message)
         else
             showMessageBox(messageParent(), tr("Warning"), tr("Scan failed.\nFilm was not found."), QString(),
                 QString::fromLatin1(kWarningIconPath));
-        if (mPreviewUI) mPreviewUI->setBusy(false);
+        if (mPreviewUI) mPreviewUI->operationState().setBusy(false);
         // Out of film the feeder run is over, also one whose pages follow each other without a
         // prescan: the scan that ends next would otherwise queue the run's next page.
         const bool feederRun = mFeederRunHasPages;

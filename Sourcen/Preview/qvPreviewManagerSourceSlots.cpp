@@ -16,6 +16,9 @@
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIMenus.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -41,7 +44,7 @@ void CqvPreviewManager::leaveSourceChange()
     CqvGlobalFrameList& list = globalFrameList();
     mTransferRunning = false;
     list.setBusy(false);
-    if (mPreviewUI) mPreviewUI->setJobManagerControlsDisabled(false);
+    if (mPreviewUI) mPreviewUI->jobs().setJobManagerControlsDisabled(false);
     if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
 
@@ -60,8 +63,8 @@ void CqvPreviewManager::slotCurrentSourceChangedGFL(int indexOfImageToLoad)
     list.setBusy(true);
     if (mPreviewUI) {
         // The job manager must not start another change or a run until this source is shown.
-        mPreviewUI->setJobManagerControlsDisabled(true);
-        mPreviewUI->setProcessingState(1);
+        mPreviewUI->jobs().setJobManagerControlsDisabled(true);
+        mPreviewUI->operationState().setProcessingState(1);
     }
 
     if (NqvSystem::isImageFileMode()) {
@@ -69,7 +72,7 @@ void CqvPreviewManager::slotCurrentSourceChangedGFL(int indexOfImageToLoad)
         if (!info || QStringLiteral("file:") + info->path == mSourcePath) {
             qvDebug("File is already open.");
             leaveSourceChange();
-            if (mPreviewUI) mPreviewUI->setProcessingState(0);
+            if (mPreviewUI) mPreviewUI->operationState().setProcessingState(0);
         } else {
             slotOpen(indexOfImageToLoad);
         }
@@ -178,7 +181,7 @@ void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
         applyOrientation(previous->rotation, previous->mirrored, false, false);
     reconnectFrontFrameToWindow();
     leaveSourceChange();
-    if (mPreviewUI) mPreviewUI->setProcessingState(0);
+    if (mPreviewUI) mPreviewUI->operationState().setProcessingState(0);
 }
 
 void CqvPreviewManager::reconnectFrontFrameToWindow()
@@ -208,9 +211,9 @@ void CqvPreviewManager::previewImageReadyHDR()
         + CqvSingleton<CqvFilterOptions>::instance().getDefaultFilmVendor());
     reconnectFrontFrameToWindow();
     if (mPreviewUI) {
-        mPreviewUI->enableJobManagerEntries();
+        mPreviewUI->jobs().enableJobManagerEntries();
         // With a picture shown the Image menu offers the light table where it offered opening.
-        mPreviewUI->rebuildImageMenu();
+        mPreviewUI->menus().rebuildImageMenu();
     }
     slotAdjustWindowTitleGFL();
     if (const CqvScanFrame* first = mPreviewArea.getScanFrame(0)) mPreviewArea.slotBaseNameChanged(first->getName());
@@ -227,7 +230,7 @@ void CqvPreviewManager::dropUnreadableImageFile()
     const int index = list.indexOfSource(mUnreadableSource.mid(5));
     if (index >= 0) list.removeSource(index);
     reconnectFrontFrameToWindow();
-    if (mPreviewUI) mPreviewUI->enableJobManagerEntries();
+    if (mPreviewUI) mPreviewUI->jobs().enableJobManagerEntries();
     slotAdjustWindowTitleGFL();
     leaveSourceChange();
 }
@@ -281,7 +284,7 @@ void CqvPreviewManager::transferNextSource()
     if (mPreviewUI) {
         mPreviewUI->updateOriginalGUIstate();
         // Each source change of the run held the job manager off; the run's end frees it.
-        mPreviewUI->setJobManagerControlsDisabled(false);
+        mPreviewUI->jobs().setJobManagerControlsDisabled(false);
     }
     globalFrameList().setBusy(false);
 }

@@ -5,6 +5,7 @@
 #include "Preview/qvFullscreenMode.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIZoom.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtWidgets/QAction>
@@ -105,12 +106,12 @@ bool CqvPreviewManager::slotSetZoomScale(double scale)
 void CqvPreviewManager::slotZoomRangeChanged(double, double)
 {
     // The window reads the range from the area itself.
-    if (mPreviewUI && mPreviewArea.getFrontFrame()) mPreviewUI->setZoomRange();
+    if (mPreviewUI && mPreviewArea.getFrontFrame()) mPreviewUI->zoom().setZoomRange();
 }
 
 void CqvPreviewManager::slotZoomScaleChanged(double scale)
 {
-    if (mPreviewUI) mPreviewUI->setZoomScale(scale);
+    if (mPreviewUI) mPreviewUI->zoom().setZoomScale(scale);
 }
 
 void CqvPreviewManager::zoomOutForCalibration()

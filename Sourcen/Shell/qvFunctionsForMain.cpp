@@ -17,6 +17,7 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUISingleArchive.h"
+#include "Window/qvPreviewUIJobs.h"
 #include "Dialog/qvProfileSelection.h"
 #include "Dialog/qvQtMessageHandler.h"
 #include "Window/qvSharedMetaTypes.h"
@@ -161,7 +162,7 @@ bool runDevicePass(QString& devicePath, bool removeScannerPrefs, CqvSingleApplic
     manager.showMainUserInterface(nullptr);
     CqvPreviewUI* window = manager.getPreviewUI();
     // Shows the windows and reopens the job manager as it was left.
-    window->restoreWindowState();
+    window->jobs().restoreWindowState();
     removeAbandonedSaves(*window);
     // A locked archive station starts in its archive-run window.
     if (CqvSingleton<CqvFilterOptions>::instance().isSACModeActive()) window->singleArchive().startSACMode();

@@ -1,4 +1,15 @@
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIFrameFinding.h"
+#include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIDocks.h"
+#include "Window/qvPreviewUIZoom.h"
+#include "Window/qvPreviewUIToolBars.h"
+#include "Window/qvPreviewUIFilterButtons.h"
+#include "Window/qvPreviewUIDialogs.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIActionGroups.h"
 
 #include "Base/qvSystem.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -33,25 +44,21 @@
 #include <QtWidgets/QWidget>
 
 CqvPreviewUI::CqvPreviewUI(QObject* parent)
-    : QObject(parent), mUndoGroup(new QUndoGroup), mActionHolder(new QWidget), mOwnedStatusWidget(new CqvStatusWidget)
+    : QObject(parent), mActionHolder(new QWidget), mOwnedStatusWidget(new CqvStatusWidget)
 {
-    mTitleTonaquist = tr("Tonaquist", "Title of Tonaquist window");
-    mTitleGradation = tr("Gradation", "Title of Gradation window");
-    mTitleHistogram = tr("Histogram", "Title of Histogram window");
-    mTitleGlobalCC = tr("Global Color Correction", "Title of Global Color Correction window");
-    mTitleNeutralPipette = tr("Neutral Pipette", "Title of Neutral Pipette window");
-    mTitleMZWR = tr("Mezwara", "Title of Mezwara window");
-    mTitleSelectiveCC = tr("Selective Color Correction", "Title of Selective Color Correction window");
-    mTitleUSM = tr("Unsharp Masking", "Title of Unsharp Masking window");
-    mTitleCloneTool = tr("Clone-Tool", "Title of Clone-Tool window");
-    mTitleDescreening = tr("Descreening", "Title of Descreening window");
-    mTitleTORM = tr("Tormalux", "Title of Tormalux window");
-    mTitleSaturation = tr("Saturation", "Title of Saturation window");
-    mTitlePictureSettings = tr("Picture settings", "Title of Picture Settings window");
-    mTitleQLRx = tr("QLRx - Dust and Scratch Removal", "Title of QLRx window");
-    mTitleIQLR = tr("iQLR - Dust and Scratch Removal", "Title of iQLR window");
-    mTitlePLIX = tr("Plixara", "Title of Plixara window");
-    mTitleShare = tr("Share", "Title of Share window");
+    // Frame finding, jobs, operation state and services first: nothing below may reach them
+    // before they exist.
+    mFrameFinding = std::make_unique<CqvPreviewUIFrameFinding>(*this);
+    mJobs = std::make_unique<CqvPreviewUIJobs>(*this);
+    mOperationState = std::make_unique<CqvPreviewUIOperationState>(*this);
+    mServices = std::make_unique<CqvPreviewUIServices>(*this);
+    mDocks = std::make_unique<CqvPreviewUIDocks>(*this);
+    mZoom = std::make_unique<CqvPreviewUIZoom>(*this);
+    mToolBars = std::make_unique<CqvPreviewUIToolBars>(*this);
+    mFilterButtons = std::make_unique<CqvPreviewUIFilterButtons>(*this);
+    mDialogs = std::make_unique<CqvPreviewUIDialogs>();
+    mMenus = std::make_unique<CqvPreviewUIMenus>(*this);
+    mActionGroups = std::make_unique<CqvPreviewUIActionGroups>(*this);
     mStatusWidget = mOwnedStatusWidget.get();
     mPrint = std::make_unique<CqvPreviewUIPrint>(*this);
     mFrameSets = std::make_unique<CqvPreviewUIFrameSets>(*this);
@@ -69,13 +76,6 @@ CqvPreviewUI::CqvPreviewUI(QObject* parent)
         CqvSingleton<CqvRWSOptions>::instance().setActive(record.activated);
         mWorkflow->restoreWorkflowChoice(record.source, record.destination, record.colorMode);
     }
-}
-
-QStringList CqvPreviewUI::getDockTitles() const
-{
-    return {mTitleTonaquist, mTitleGradation, mTitleHistogram, mTitleGlobalCC, mTitleNeutralPipette, mTitleMZWR,
-        mTitleSelectiveCC, mTitleUSM, mTitleCloneTool, mTitleDescreening, mTitleTORM, mTitleSaturation,
-        mTitlePictureSettings, mTitleQLRx, mTitleIQLR, mTitlePLIX, mTitleShare};
 }
 
 CqvStatusWidget* CqvPreviewUI::getStatusWidget() const
@@ -105,103 +105,6 @@ void CqvPreviewUI::updateScanActions(bool multiImageScanner, int multiImageType)
 CqvScanFrame* CqvPreviewUI::getFrontFrame() const
 {
     return qobject_cast<CqvScanFrame*>(mFrontFrame.data());
-}
-
-void CqvPreviewUI::setBusy(bool busy)
-{
-    if (mBusy == busy) return;
-    mBusy = busy;
-    // The preview manager marks the window busy exactly while one of its prescans runs.
-    setPrescanRunning(busy);
-    emit signalBusyChanged(busy);
-}
-
-void CqvPreviewUI::setProcessingState(int state)
-{
-    if (mProcessingState == state) return;
-    mProcessingState = state;
-    // A run often ends after the controls were last worked out for it (the end of its jobs
-    // and the end of its state come by different roads): they follow the state itself.
-    if (mOperationStateKnown) adaptForRunningOperation(mOperationRunning, mBatchOperationRunning);
-    emit signalProcessingStateChanged(state);
-}
-
-void CqvPreviewUI::setRunActionEnabled(bool enabled)
-{
-    if (mRunActionEnabled == enabled) return;
-    mRunActionEnabled = enabled;
-    emit signalRunActionEnabledChanged(enabled);
-}
-
-void CqvPreviewUI::showStatusDock(const QString& title)
-{
-    mStatusDockShown = true;
-    mStatusDockTitle = title;
-}
-
-bool CqvPreviewUI::getStoredGeometry(const QString& name, QRect& geometry) const
-{
-    const auto it = mGeometries.constFind(name);
-    if (it == mGeometries.constEnd()) return false;
-    geometry = it.value();
-    return true;
-}
-
-void CqvPreviewUI::storeGeometry(const QString& name, const QRect& geometry)
-{
-    mGeometries.insert(name, geometry);
-}
-
-void CqvPreviewUI::applyStoredGeometry(const QString& name, QWidget* widget) const
-{
-    if (!widget) return;
-    QRect geometry;
-    if (getStoredGeometry(name, geometry) && geometry.isValid()) {
-        widget->setGeometry(geometry);
-        return;
-    }
-    QRect placed(QPoint(0, 0), widget->sizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        placed.moveCenter(screen->availableGeometry().center());
-    widget->setGeometry(placed);
-}
-
-bool CqvPreviewUI::showExceedDialog(bool severalFrames)
-{
-    ++mExceedDialogCount;
-    if (mExceedAsker) return mExceedAsker(severalFrames);
-    return showScanFrameExceedsWarning(severalFrames);
-}
-
-bool CqvPreviewUI::showScanFrameExceedsWarning(bool severalFrames)
-{
-    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
-    QMessageBox box;
-    box.setWindowTitle(tr("Scan could not be started."));
-    box.setInformativeText(severalFrames
-            ? tr("One or more scan frames exceed the scanner's capabilites and will be skipped for scanning unless "
-                 "you reduce size or scan resolution of those frames.")
-            : tr("The scan frame exceeds the scanner's capabilites and cannot be scanned unless you reduce its size "
-                 "or scan resolution."));
-    box.setIconPixmap(QIcon(QLatin1String(kWarningIconPath)).pixmap(QSize(80, 80)));
-    auto* limitation = new QCheckBox(tr("Use scan frame limitation") + QStringLiteral("   "));
-    limitation->setToolTip(tr("If activated, scan frames cannot be drawn any larger as the scanner can handle."));
-    limitation->blockSignals(true);
-    limitation->setChecked(options.getScanFrameLimitation());
-    box.addButton(limitation, QMessageBox::ActionRole);
-    QPushButton* proceed = nullptr;
-    if (severalFrames) {
-        proceed = box.addButton(tr("Proceed"), QMessageBox::ActionRole);
-        setMinimumSizeFromHint(proceed);
-        box.addButton(tr("Cancel"), QMessageBox::ActionRole);
-    } else {
-        box.addButton(tr("OK"), QMessageBox::ActionRole);
-    }
-    placeMessageBoxOverWidget(findDocumentPreviewWidget(), &box);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-    options.setScanFrameLimitation(limitation->isChecked());
-    return proceed && box.clickedButton() == proceed;
 }
 
 void CqvPreviewUI::slotSetProcess(QObject* const process, QObject* const actScanFrame)

@@ -30,6 +30,13 @@
 #include <vector>
 
 class CqvDockWidget;
+class CqvPreviewUIDocks;
+class CqvPreviewUIZoom;
+class CqvPreviewUIToolBars;
+class CqvPreviewUIFilterButtons;
+class CqvPreviewUIDialogs;
+class CqvPreviewUIMenus;
+class CqvPreviewUIActionGroups;
 class CqvRotatedRectD;
 class CqvHelpHandler;
 class CqvDocumentWindow;
@@ -37,6 +44,10 @@ class CqvGlobalFrameListEntry;
 class CqvMainFloater;
 class CqvPreviewArea;
 class CqvPreviewManager;
+class CqvPreviewUIFrameFinding;
+class CqvPreviewUIJobs;
+class CqvPreviewUIOperationState;
+class CqvPreviewUIServices;
 class CqvFilmHolder;
 class CqvHolderCoordinates;
 class CqvScanFrame;
@@ -116,45 +127,12 @@ public:
     // The session workers started so far; requests queued for the same worker start none.
     int sessionModifiersStarted() const { return mSessionModifiersStarted.load(); }
 
-    // ---- mode buttons and menus ----
-    // Fills the colour-mode, positive/negative, original and frame buttons, then the menus.
-    void syncMenus(const std::vector<int>& scanModes);
-    void fillColorModeButton(QToolButton* button);
-    // The six menus of the floater's menu bar; the frame menu goes before the Tools menu.
-    void syncMenuBar();
-    // The Image menu alone, once the high-dynamic-range preview of an image file is ready.
-    void rebuildImageMenu();
-    void syncOstrelColorModes();
-    // The first action whose data as int (0 when it does not convert) is the value; null when none.
-    static QAction* findActionByData(const QList<QAction*>& actions, int value);
-    QAction* findColorModeAction(int value) const;
-    bool isTransparencyAvailable() const;
-    // The scan type of a frame as the colour-mode button's default action; combinations without
-    // an action (three channels of 12 bits) leave the button as it is.
-    void setScanType(int channels, int bitDepth, bool hdr, bool infrared);
-    // The load and delete submenus from the stored names.
-    void fillFrameSetMenus();
-    void fillJobMenus();
-    void fillFrameSettingsMenus();
-    // A new "Find Frames" menu with the entries the full scan area (inches) has room for.
-    QMenu* createFindFramesMenu(const CqvRectD& fullScanArea);
-    void updateFindFramesActions(const CqvRectD& fullScanArea);
-    QToolButton* getColorModeToolButton() const { return mColorModeToolButton; }
-    QToolButton* getPosNegToolButton() const { return mPosNegToolButton; }
-    QToolButton* getOriginalToolButton() const { return mOriginalToolButton; }
-    QToolButton* getFrameToolButton() const { return mFrameToolButton; }
-    QMenu* getZoomMenu() const { return mZoomMenu; }
-    QMenu* getFindFramesMenu() const { return mFindFramesMenu; }
-    QMenu* getLoadFrameSetMenu() const { return mLoadFrameSetMenu.get(); }
-    QMenu* getDeleteFrameSetMenu() const { return mDeleteFrameSetMenu.get(); }
-    QMenu* getLoadFrameSettingsMenu() const { return mLoadFrameSettingsMenu.get(); }
-    QMenu* getDeleteFrameSettingsMenu() const { return mDeleteFrameSettingsMenu.get(); }
-    QMenu* getJobsMenu() const { return mJobsMenu.get(); }
-    QMenu* getLoadJobMenu() const { return mLoadJobMenu.get(); }
-    QMenu* getDeleteJobMenu() const { return mDeleteJobMenu.get(); }
-    QUndoGroup* getUndoGroup() const { return mUndoGroup.get(); }
-    // The dock titles in the order of their members, translated once at construction.
-    QStringList getDockTitles() const;
+    // ---- mode buttons and menus: CqvPreviewUIMenus ----
+    CqvPreviewUIMenus& menus() const { return *mMenus; }
+    CqvPreviewUIActionGroups& actionGroups() const { return *mActionGroups; }
+    // A group of the actions with the data each is given (none for an invalid value), a child of
+    // the action holder under the object name.
+    QActionGroup* makeGroup(const char* name, const std::vector<std::pair<QAction*, QVariant>>& members);
     // Rows of the action wiring whose connect was refused; empty when the window is live.
     const QStringList& getFailedWiringRows() const { return mFailedWiringRows; }
 
@@ -176,13 +154,10 @@ public:
     // mode has none; nothing while the wizard is on.
     void syncGradationDialogs();
     void syncFrameActions();
-    // The picture-settings dock's histogram follows its own show/hide switch again.
-    void syncPictureSettingsHistogram();
     // The wizard's stored parameters of the filter for its source and task go to the front frame.
     void applyRoutewiseFilterParameters(const QString& controlId, int dialogNumber);
     // The preview widget's aspect from the shown area in inches; turned a quarter, width by height.
     void setPreviewAspectRatio(double width, double height, bool quarterTurned);
-    bool isScannerBlocked() const { return mScannerBlocked; }
     void setZRXActionEnabled(bool enabled);
 
     CqvStatusWidget* getStatusWidget() const;
@@ -192,103 +167,23 @@ public:
     // The batch action carries 3 instead of 2 on a multi-image scanner with a holder type.
     void updateScanActions(bool multiImageScanner, int multiImageType);
 
-    // ---- state ----
-    bool isBusy() const { return mBusy; }
-    void setBusy(bool busy);
-    // 0 off, 1 a single frame, 2 a batch.
-    int getProcessingState() const { return mProcessingState; }
-    void setProcessingState(int state);
-    bool isRunActionEnabled() const { return mRunActionEnabled; }
-    void setRunActionEnabled(bool enabled);
-    bool isStatusDockShown() const { return mStatusDockShown; }
-    QString getStatusDockTitle() const { return mStatusDockTitle; }
-    void showStatusDock(const QString& title);
+    // ---- state: CqvPreviewUIOperationState ----
+    CqvPreviewUIOperationState& operationState() const { return *mOperationState; }
     CqvScanFrame* getFrontFrame() const;
 
-    // ---- the scanner and the preview (setters the preview manager calls) ----
-    // What the window reads of the scanner's capability parameters; out-of-range values are 0.
-    struct SCapabilities
-    {
-        bool infrared = false;
-        bool infraredWithoutRGB = false;
-        bool multipleExposure = false;
-        int autoFocusKind = 0;
-        int focusValueReadable = 0;
-        int scannerId = 0;
-    };
-    // `description` carries the capability parameters, `caps` is the overview-scan record.
+    // ---- the scanner and the preview (setters the preview manager calls): CqvPreviewUIOperationState ----
+    // Records the scanner's description and overview-scan record and refills the filter tool bar.
     void setScannerCaps(const CqvBitmapHead& description, const SqvScannerCaps& caps);
-    const CqvBitmapHead& getScannerDescription() const { return mDescription; }
-    const SqvScannerCaps& getScannerCaps() const { return mCaps; }
-    const SCapabilities& getCapabilities() const { return mCapabilities; }
     // The original as the original button's default action; refills the stored-name menus,
     // the colour-mode button and the frame-finding entries and shows what the scanner offers.
     void setOriginal(int originalType);
-    int getOriginal() const { return mOriginal; }
     void setPosNeg(bool negative, bool kodachrome);
-    bool isNegative() const { return mNegative; }
-    bool isKodachrome() const { return mKodachrome; }
-    void setImageFileLayout(bool on) { mImageFileLayout = on; }
-    bool isImageFileLayout() const { return mImageFileLayout; }
 
-    // ---- stored dialog geometries ----
-    // False when none is stored under the name.
-    bool getStoredGeometry(const QString& name, QRect& geometry) const;
-    void storeGeometry(const QString& name, const QRect& geometry);
-    // The stored geometry, else the widget's size hint centred on the screen.
-    void applyStoredGeometry(const QString& name, QWidget* widget) const;
+    // ---- stored dialog geometries and frames beyond the scanner's limit: CqvPreviewUIDialogs ----
+    CqvPreviewUIDialogs& dialogs() const { return *mDialogs; }
 
-    // ---- frames beyond the scanner's limit ----
-    // Asks whether to go on with a frame (or several frames) that exceed the size the scanner
-    // can deliver; true to proceed. The answer comes from showScanFrameExceedsWarning unless a
-    // test has installed its own asker.
-    bool showExceedDialog(bool severalFrames);
-    // The modal warning; true only when the user chose "Proceed" (one frame is always false).
-    // The box's scan-frame limitation tick is stored back however it closes.
-    bool showScanFrameExceedsWarning(bool severalFrames);
-    using ExceedAsker = std::function<bool(bool severalFrames)>;
-    void setExceedAsker(ExceedAsker asker) { mExceedAsker = std::move(asker); }
-    int exceedDialogCount() const { return mExceedDialogCount; }
-
-    // ---- filter tool docks (qvPreviewUIDocks.cpp) ----
-    // The floater's order of a dock by its translated title; 0 for titles outside the table.
-    int dockSortOrder(const QString& title) const;
-    // The translated title of a dialog name; "Unknown dialog" for names outside the table.
-    QString dockTitleForDialogName(const QString& dialogName) const;
-    // Opens the frame's dock of the filter dialog, or brings the open one forward; false when an
-    // argument is missing or the frame has no panel for it.
-    bool doDialog(const QString& controlId, int dialogNumber, const QString& title, CqvScanFrame* frame, bool show,
-        bool activate, bool canBeActivated, bool expanded, bool closable, bool defaultMode, bool scrollTo, bool mark,
-        bool floating, const QRect& geometry);
-    bool doGradationDialog(bool expanded, bool scrollTo, bool defaultMode);
-    bool doHistogramDialog(bool expanded, bool defaultMode);
-    bool doGlobalCCDialog(bool expanded, bool defaultMode);
-    bool doMidPipDialog(bool expanded);
-    bool doSCCDialog(bool defaultMode);
-    bool doMZWRDialog();
-    bool doTORMDialog(bool defaultMode);
-    bool doUSMDialog(bool defaultMode);
-    bool doDescreeningDialog(bool defaultMode);
-    bool doCloneToolDialog(bool defaultMode);
-    bool doPLIXDialog(bool defaultMode);
-    // The frame's dock of the dialog; null when it is not open.
-    CqvDockWidget* getFrameDock(const CqvScanFrame* frame, const QString& controlId, int dialogNumber) const;
-    // A dock the user opened through a command: its filter's switched-off history entries come
-    // back, or, when the history has none of that filter, the opening becomes an entry.
-    void recordDockOpening(CqvScanFrame* frame, CqvDockWidget* dock, const QString& title);
-    void closeDockWidget(const QString& controlId, int dialogNumber, bool resetFirst);
-    // Reopens the frame's saved docks once, hidden; the front frame decides which are seen.
-    void restoreFrameDialogs(CqvScanFrame* frame);
-    void restoreAllFrameDialogs();
-    // Shows the front frame's docks and hides those of every other frame.
-    void showFrontFrameDocksOnly();
-    // The dust-and-scratch docks; the infrared one marks itself opened since the last reset.
-    bool doIQLRDialog();
-    bool doQLRDialog();
-    bool isIQLRDialogShown() const { return mIQLRDialogShown; }
-    // A filter whose "Auto scan 100%" the user chose has the front frame's 100 % preview
-    // prescanned as its dock opens (not in the workflow wizard); true when it was asked for.
-    bool requestAutomaticPrescan100(quint32 filterTypeId);
+    // ---- filter tool docks, the picture-settings dock and the dock arrangement: CqvPreviewUIDocks ----
+    CqvPreviewUIDocks& docks() const { return *mDocks; }
 
     // ---- the front frame and the window's small slots (qvPreviewUIFrames.cpp) ----
     // The rotate button of the filter tool bar shows the preview's turn and mirrors.
@@ -298,72 +193,14 @@ public:
     // The widgets between a job-manager window and the main floater (the tool area it sits in).
     QList<QWidget*> jobManagerHolders(QWidget* jobs) const;
 
-    // ---- the workflow and filter tool bars (qvPreviewUIToolBars.cpp) ----
-    // Fills the workflow tool bar from the list; the auto and pipette buttons are made once and
-    // reused, the prescan and scan buttons are decorated only when asked.
-    void syncToolBars(const std::vector<QAction*>& actions, bool decoratePrescan, bool decorateScan);
-    // Refills the filter tool bar from the scanner's capabilities; null without the tool bar.
-    QToolBar* buildFilterToolBar();
-    // The current frame's focus mode as the focus button's action.
-    void updateFocusButton();
-    void refreshZoomButton();
-    QList<QToolButton*> toolButtonsOfAction(const QAction* action) const;
-    static QMenu* menuOfAction(const QAction* action);
-    QToolButton* filterToolBarButton(QAction* action) const;
-    // False when no tool button shows the action.
-    bool setDefaultActionOfButtons(QAction* action, const QIcon& icon, const QString& text);
-    QToolButton* getAutoToolButton() const;
-    QToolButton* getPipetteToolButton() const;
-    QAction* getFocusToolButtonAction() const;
-    QAction* getJobManagerAction() const;
-    QToolBar* findDocumentToolBar(const char* name) const;
-    QAction* currentAutoAction() const;
-    void showDimensionsDock();
+    // ---- the workflow and filter tool bars: CqvPreviewUIToolBars ----
+    CqvPreviewUIToolBars& toolBars() const { return *mToolBars; }
 
 private:
-    CqvScrollableFilterToolBar* filterToolBar() const;
     bool isPreviewGrey() const;
-    // Both buttons have no parent until a tool bar takes them; the window deletes them after.
-    QPointer<QToolButton> mAutoToolButton;
-    QPointer<QToolButton> mPipetteToolButton;
-    std::unique_ptr<CqvSpacerToolBar> mWorkflowSpacers;
-    std::unique_ptr<CqvSpacerToolBar> mFilterSpacers;
-    QPointer<QAction> mFocusToolButtonAction;
-    QPointer<QAction> mJobManagerAction;
 
 public:
-
 public slots:
-    void slotGrad();
-    void slotHisto();
-    void slotGlobCC();
-    void slotSelCC();
-    void slotMZWR();
-    void slotTORM();
-    void slotUSM();
-    void slotDescreening();
-    void slotCloneTool();
-    void slotPLIX();
-    void slotDoMidPipDialog(bool inInitiallyExpanded);
-    void slotDoGradationDialog(bool inInitiallyExpanded, bool inScroll);
-    void slotDoHistogramDialog(bool inInitiallyExpanded);
-    void slotCloseDialog(QString filterName, int filterLevel, CqvScanFrame* const scanFrame);
-    void slotCloseMidPipDialog();
-    // The dock's close button and a close with reset put the frame's filter back to its defaults.
-    void slotResetFilterParameter(QString controlId, int dialogNumber, CqvScanFrame* const scanFrame);
-    void slotCloseDockWidget(QString filterID, int filterLevel);
-    // A frame asks for its dock again; defect filters match by their base ID as the triggers do.
-    void slotReopenDockWidget(QString filterID, int filterLevel, bool isInDefaultMode);
-    // Places the dock in view: the front frame's, a general one, else the sender.
-    void slotShowDockWidget(QString inDlgName, int level);
-    void slotDoInitialDialogs(CqvScanFrame* scanFrame);
-    void slotDoInitialDialogs();
-    // The front frame's filter command; an empty ID restores its docks and shows only them.
-    void slotTriggerAction(QByteArray action, int level);
-    void slotDoIQLRDialog();
-    void slotDoQLRDialog();
-    // The next opening of the infrared dust-and-scratch dock counts as the first again.
-    void slotResetShowiQLRWarning();
     // The dock area's scroll position is kept per frame.
     void slotScrollBarMoved(int value);
     void slotApplicationActivationChanged(bool isActive);
@@ -372,176 +209,35 @@ public slots:
     void slotPreviewAreaSizeWillChange();
     void slotPreviewAreaSizeHasChanged();
 
-public:
-    // The frame's saved dock states take those of its open docks; the others stay.
-    void saveDockStates(CqvScanFrame* frame) const;
-
 private:
     // The floater's and the front frame's connections to the slots above.
     void connectFrameSlots();
     // The history strip's and the workflow dock's size changes to the two size slots.
     void connectPreviewSizeSignals();
-    bool mIQLRDialogShown = false;
-    // The infrared tool had been opened when a hold of the filters cleared the mark above; kept
-    // only until the events of that change are handled, so that the scan-type change which made
-    // the hold still warns.
-    bool mIQLROpenedBeforeHold = false;
-    // Set only while a command slot opens a dock for the user.
-    bool mDockOpenedByUser = false;
 
 public:
-    // ---- zoom and view commands (qvPreviewUIZoom.cpp) ----
-    // The preview's zoom factors (1 = 100 %) that the zoom button's rules read.
-    struct SZoomNumbers
-    {
-        bool hasPreviewArea = false;
-        double current = 0.0;
-        double wholePreview = 0.0;
-        double frameFit = 0.0;
-        // The scale of the last zoom to an area; 0 for none.
-        double zoomArea = 0.0;
-        bool frontFull100Bitmap = false;
-        bool preview100 = false;
-    };
-    SZoomNumbers getZoomNumbers() const;
-    // Whether the zoom button's default action is zoom in (else zoom out).
-    static bool isZoomInDefault(const SZoomNumbers& numbers);
-    static bool isZoomOutEnabled(const SZoomNumbers& numbers);
-    static bool isZoomInEnabled(const SZoomNumbers& numbers);
-    // "46%" for 0.4567.
-    static QString zoomScaleText(double zoomScale);
-    // The orientation button's icon name, "fliphv_<n>_<form>", for the quarter turns and flags.
-    static QString orientationIconName(int quarterTurns, bool mirror1, bool mirror2);
-    // A tool bar width as a workflow spacer width: 6 pixels less from 6 on.
-    static int spacerWidthFor(int toolBarWidth);
-    static constexpr int kIconSize = 32;
-    static constexpr int kLargeIconSize = 36;
-    QPixmap getButtonPixmap(const QString& name, bool large) const;
-    QToolButton* toolButtonOfAction(const QAction* action) const;
-    void setZoomRange();
-    void setZoomScale(double zoomScale);
-    void enableZoomActions();
-    void sendZoomParamsToFilters(const CqvParameterSet& set);
-
-public slots:
-    void slotSyncOrientButtonWithPreviewArea();
-    void slotToolbarOrientationChanged(Qt::Orientation orientation);
-    void slotAdaptToolBarSpacers();
-    void slotUpdateFilterToolBar();
-    // Opens the history strip above the preview when it is hidden, closes it when it shows;
-    // the view keeps its centre unless preventSavingCenterPoint.
-    void slotToggleHistory(bool preventSavingCenterPoint);
-    void slotToggleHistory();
-    // The history strip has gone before the light table shows: once, the controls follow it.
-    void slotHistoryWidgetVisibilityChanged();
-    void slotAddUndoStack(QUndoStack* const stack);
-    void slotSetActiveUndoStack(QUndoStack* const stack);
-    void slotRemoveUndoStack(QUndoStack* const stack);
-    void slotResetAll();
-    // A copy of the front frame with its settings and docks goes on top of it.
-    void slotDuplicateScanFrame();
-    // The front frame takes its bounding rectangle, unturned.
-    void slotScanFrameAngleToZero();
-    // Both show the image-dimensions dock expanded; the resolution command also hands it the
-    // wizard's stored dimensions.
-    void slotResolutionAction();
-    void slotFileAction();
-    // The colour modes and the filter bar follow the Ostrel film mode, which chooses its mode.
-    void slotEnableOstrelModeUI();
+    // ---- zoom and view commands: CqvPreviewUIZoom ----
+    CqvPreviewUIZoom& zoom() const { return *mZoom; }
 
     // The parent for message boxes: the main widget once there is one.
     QWidget* getMainWidget() const { return mMainWidget; }
     void setMainWidget(QWidget* widget) { mMainWidget = widget; }
 
-    // ---- frame finding (qvPreviewUIFrameFinding.cpp) ----
+    // ---- frame finding: CqvPreviewUIFrameFinding ----
+    CqvPreviewUIFrameFinding& frameFinding() const { return *mFrameFinding; }
     CqvPreviewArea* getPreviewArea() const { return previewArea(); }
     CqvPreviewManager* getPreviewManager() const { return previewManager(); }
-    // The frame-finding status text of the window; an empty text clears it.
-    void showStatusMessage(const QString& text);
-    QString getStatusMessage() const { return mFrameFindingStatus; }
 
-    // ---- services for the preview manager, the frame finders and the job list (qvPreviewUIServices.cpp) ----
+    // ---- services for the preview manager, the frame finders and the job list: CqvPreviewUIServices ----
+    CqvPreviewUIServices& services() const { return *mServices; }
     // The parent of message boxes over the preview: the document window's preview widget, null before init.
     QWidget* getDialogParent() const;
-    // The holder option of the scanner's overview-scan record.
-    int getHolderOption() const { return mCaps.holderKind; }
-    bool isHolderFrameFindingAction(const QAction* action) const;
-    void disablePaginorAction();
-    void emitWFSimIfWorkflowActive();
-    // Both enabled only while the light table is hidden; it counts as hidden until it exists.
-    void setFullscreenActionsEnabled(bool enabled);
-    // An IT8 or printer calibration holds the calibration actions.
-    void setScannerOperationRunning(bool running);
-    bool isScannerOperationRunning() const { return mScannerOperationRunning; }
-    // The job list's entry at the index becomes its current source unless it already is.
-    void selectGlobalFrameListSource(int index);
-    void resetPictureSettingsForHdrFrame();
-    // The Mezwara parameters of every level of the current frame, kept for the dock to send back.
-    void saveMZWRParameters();
-    const CqvParameterSet& getSavedMZWRParameters() const { return mSavedMZWRParameters; }
-    void setScanModeSupportsIR(bool supported);
-    void showStatusText(const QString& text);
-    // Kodachrome only in a transparency scan mode or with image files.
-    void triggerKodachrome();
-    // The current frame's input profile by name in the status line, "None" without one.
-    void updateInputProfileStatus();
-
     // The panel of the densitometer dock, null before init; the preview manager hands it to the area.
     CqvDensitometerUI* getDensitometer() const;
     // The document window's light-table thumbnail panel, null without the window or a light table.
     QWidget* getZRXThumbnailWidget() const;
-    // The current web service is making its own export run.
-    bool isProcessingForWebExport() const;
-    // The wizard is on and removes dust and scratches with infrared as one of its steps.
-    bool isIQLRWorkflowStep() const;
-    bool isWorkflowTaskFourActive() const;
-    void showAssistantDockIfWorkflowActive();
 
-    // The job manager's window told about the preview manager's runs; nothing while it is closed.
-    void startJobManagerRun();
-    void endJobManagerRun();
-    void endJobManagerRunEnableZRX();
-    void showJobManagerPaused();
-    void cancelJobManagerRun();
-    // The job list takes drags and drops again once an image has become the preview.
-    void enableJobManagerEntries();
-    // Around a change of the current source the job manager's list, buttons and run controls
-    // rest; a running calibration keeps them disabled.
-    void setJobManagerControlsDisabled(bool disabled);
-    // How often a run's end has reached the window.
-    int jobManagerIdleCount() const { return mJobManagerIdleCount; }
-
-    // ---- frame-finding commands (qvPreviewUIFrameFinding.cpp) ----
-public:
-    // A controller for the current film holder (holder-based when the holder has frame areas
-    // and a frame size, else holderless) with the holder kind: 0 none, 1 slide, 3 film strip,
-    // 7 6 cm, 12 4 x 5 inch. Nothing without a film holder or a front frame; false then. While
-    // the preview manager searches a calibration target only a holder-based search starts, and
-    // it answers the manager instead of making frames.
-    bool startFrameFinding(int holderKind);
-    // Takes the holder over; the previous one goes.
-    void setFilmHolder(CqvFilmHolder* holder);
-    CqvFilmHolder* getFilmHolder() const { return mFilmHolder.get(); }
-    // After a prescan whose front frame asks for frame finding: the film scanners' holder is
-    // prepared (no search), every other scanner searches at once without a holder.
-    void prepareFrameFindingAfterPrescan();
-    // The picture of a document-feeder page, found at once; all zero when none.
-    CqvRotatedRectD findFrameForDocumentFeeder();
-    bool canFindFramesInSlideHolder();
-    // The calibration target's search in the scanner's slide holder, and in its 6 cm holder;
-    // false when none could start. The result goes to the preview manager.
-    bool startHolderFrameFinding();
-    bool startSlideFrameFinding();
-    // The preview manager searches a calibration target (the controllers ask).
-    bool isIT8FrameFinding() const;
-    // A calibration wizard runs: the calibration and scan commands are held and the job list
-    // shows only the calibration's entries.
-    void setCalibrationRunning(bool running);
-    // The holder geometry of the current scanner, owned by the caller, or null.
-    CqvHolderCoordinates* createHolderCoordinates();
-    // A film holder of the scanner's overview-scan record for a scan mode, owned by the caller.
-    CqvFilmHolder* makeScannerFilmHolder(int scannerId, int scanMode) const;
-
+    // ---- frame-finding commands: CqvPreviewUIFrameFinding (the wiring's slots) ----
 public slots:
     void slotFindAllFrames();
     void slotFindFramesSlide();
@@ -553,8 +249,6 @@ public slots:
     void slotFindFramesFilmstripHolder();
     void slotFindFramesSlide6cmHolder();
     void slotFindFramesDia4x5iHolder();
-    // With the prescan option a question whose "Yes" starts a prescan, else a warning.
-    void slotRaiseFFWarningMessage(QString messageType, QString messageHead, QString messageDetail, bool withPrescanOption);
 
 signals:
     // The window's listeners rely on these seventeen in this order.
@@ -584,9 +278,6 @@ signals:
     void signalFrontFrameChanged(CqvScanFrame* frame);
 
 public slots:
-    // The frames a frame finding found, in inches: with a template, one new scan frame per
-    // rectangle (the first delivery of a run first clears the frames of the visible area).
-    void slotAllFrameFinderFinished(QVector<CqvRotatedRectD> rects, CqvScanFrame* templateFrame, bool first);
     void slotWindowMovedTo(std::string windowID, QPoint pos);
     void slotWindowResizedTo(std::string windowID, QSize size);
     // Operation state: calibrations, overview scans and the preview area's scanner block.
@@ -615,17 +306,12 @@ public slots:
     void slotScanFrameDeleted(CqvScanFrame* const frame);
     void slotEnableMidPip(bool enable);
     void slotUpdateDeepstackAction();
-    // Hands the current frame's open docks (never the neutral pipette) to the options as the
-    // current dialog list; without a current frame the stored list stays.
-    void slotUpdatePersistentDialogList();
     // The framework check has nothing to open on this platform.
     void slotOpenOutdatedFrameworksWindow() { }
 
 public:
     // What the slots above recorded, for the window that will show it.
     int processCount() const { return mProcesses.size(); }
-    int jobsFinishedCount() const { return mJobsFinishedCount; }
-    int savingFinishedCount() const { return mSavingFinishedCount; }
     bool isMidPipEnabled() const { return mMidPipEnabled; }
     // ---- opening image files, the recent list, drops and the light-table button: CqvPreviewUIOpen ----
     CqvPreviewUIOpen& open() const { return *mOpen; }
@@ -636,40 +322,17 @@ private:
     CqvPreviewArea* previewArea() const;
     void connectPreviewArea();
     void connectActions();
-    QActionGroup* makeGroup(const char* name, const std::vector<std::pair<QAction*, QVariant>>& members);
     void setEnabledIfThere(const char* toolButton, bool enabled) const;
     void showBusyText(bool busy, const QString& text);
     void connectWorkflowButtons();
     void connectSingleActions();
-    void fillImageMenu(QMenu* menu, bool afterHdrPreview);
-    QMenu* createRecentMenu(QWidget* parent);
-    void buildFrameMenu();
-    // The stored names of frame sets or frame settings as entries of the two menus, whose
-    // choices reach the load and delete slots of that kind once.
-    void fillStoredNameMenus(QMenu* load, QMenu* remove, bool frameSets);
     // The state that the preview manager set before the buttons existed, shown on them.
     void applyRecordedModes();
 
-    // The dock titles, translated once.
-    QString mTitleTonaquist;
-    QString mTitleGradation;
-    QString mTitleHistogram;
-    QString mTitleGlobalCC;
-    QString mTitleNeutralPipette;
-    QString mTitleMZWR;
-    QString mTitleSelectiveCC;
-    QString mTitleUSM;
-    QString mTitleCloneTool;
-    QString mTitleDescreening;
-    QString mTitleTORM;
-    QString mTitleSaturation;
-    QString mTitlePictureSettings;
-    QString mTitleQLRx;
-    QString mTitleIQLR;
-    QString mTitlePLIX;
-    QString mTitleShare;
-
-    std::unique_ptr<QUndoGroup> mUndoGroup;
+    std::unique_ptr<CqvPreviewUIDocks> mDocks;
+    std::unique_ptr<CqvPreviewUIZoom> mZoom;
+    std::unique_ptr<CqvPreviewUIToolBars> mToolBars;
+    std::unique_ptr<CqvPreviewUIFilterButtons> mFilterButtons;
     std::unique_ptr<QWidget> mActionHolder;
     Ui_qvPreviewUI_actions mUi;
     std::unique_ptr<CqvWindowGeometryStore> mWindowGeometries;
@@ -682,122 +345,28 @@ private:
     QMutex mSessionRenameMutex;
     QList<QStringList> mPendingSessionRenames;
     std::atomic<int> mSessionModifiersStarted {0};
-    QActionGroup* mColorModeGroup = nullptr;
-    QActionGroup* mPosNegGroup = nullptr;
-    QActionGroup* mOriginalGroup = nullptr;
-    QActionGroup* mFrameGroup = nullptr;
-    QActionGroup* mFilterGroup = nullptr;
-    QActionGroup* mAutoGroup = nullptr;
-    QActionGroup* mManPipGroup = nullptr;
-    QActionGroup* mOrientationGroup = nullptr;
-    QActionGroup* mFocusGroup = nullptr;
-    QActionGroup* mIT8Group = nullptr;
-    QToolButton* mColorModeToolButton = nullptr;
-    QToolButton* mPosNegToolButton = nullptr;
-    QToolButton* mOriginalToolButton = nullptr;
-    QToolButton* mFrameToolButton = nullptr;
-    QMenu* mZoomMenu = nullptr;
-    QMenu* mFindFramesMenu = nullptr;
-    // The frame menu's submenus have no Qt parent; the window owns them.
-    std::unique_ptr<QMenu> mFrameSetMenu;
-    std::unique_ptr<QMenu> mLoadFrameSetMenu;
-    std::unique_ptr<QMenu> mDeleteFrameSetMenu;
-    std::unique_ptr<QMenu> mFrameSettingsMenu;
-    std::unique_ptr<QMenu> mLoadFrameSettingsMenu;
-    std::unique_ptr<QMenu> mDeleteFrameSettingsMenu;
-    std::unique_ptr<QMenu> mJobsMenu;
-    std::unique_ptr<QMenu> mLoadJobMenu;
-    std::unique_ptr<QMenu> mDeleteJobMenu;
-    std::unique_ptr<QMenu> mOwnedFindFramesMenu;
+    std::unique_ptr<CqvPreviewUIActionGroups> mActionGroups;
+    std::unique_ptr<CqvPreviewUIMenus> mMenus;
     QStringList mFailedWiringRows;
-    SCapabilities mCapabilities;
-    bool mPrescanRunning = false;
-    bool mPreviewZoomed = false;
-    bool mScannerBlocked = false;
-    bool mScanCancelled = false;
-    bool mScannerOperationRunning = false;
-    CqvParameterSet mSavedMZWRParameters;
+    std::unique_ptr<CqvPreviewUIOperationState> mOperationState;
+    std::unique_ptr<CqvPreviewUIServices> mServices;
     // Owned until the status dock takes it.
     std::unique_ptr<CqvStatusWidget> mOwnedStatusWidget;
     CqvStatusWidget* mStatusWidget = nullptr;
     QPointer<CqvDensitometerUI> mDensitometer;
     QActionGroup* mScanActions = nullptr;
-    bool mBusy = false;
-    int mProcessingState = 0;
-    // What the controls were last worked out for, besides the processing state.
-    bool mOperationStateKnown = false;
-    bool mOperationRunning = false;
-    bool mBatchOperationRunning = false;
-    bool mRunActionEnabled = true;
-    bool mStatusDockShown = false;
-    QString mStatusDockTitle;
     QPointer<QObject> mFrontFrame;
-    CqvBitmapHead mDescription;
-    SqvScannerCaps mCaps;
-    int mOriginal = 0;
-    bool mNegative = false;
-    bool mKodachrome = false;
-    bool mImageFileLayout = false;
-    QHash<QString, QRect> mGeometries;
-    ExceedAsker mExceedAsker;
-    int mExceedDialogCount = 0;
+    std::unique_ptr<CqvPreviewUIDialogs> mDialogs;
     QPointer<QWidget> mMainWidget;
-    int mJobManagerIdleCount = 0;
     QList<QPointer<QObject>> mProcesses;
-    int mJobsFinishedCount = 0;
-    int mSavingFinishedCount = 0;
     bool mMidPipEnabled = false;
-    QString mFrameFindingStatus;
-    // The film holder of the last frame-finding command or preparation (frame-finding commands).
-    std::shared_ptr<CqvFilmHolder> mFilmHolder;
-    int frameFindingScannerId() const;
-    bool isFrameFindingPrescanForHolder() const;
-    // The shown part of the scan area to coordinates that ask for it (or to the model placed by
-    // the preview in image-file mode).
-    void giveShownAreaToHolder(CqvHolderCoordinates* coordinates, bool imageFileModel) const;
-    // Sizes in whole millimetres: the picture with its mount, and its window (0 x 0: none).
-    void startFreeSearch(const char* logLine, int frameWidth, int frameHeight, int imageWidth, int imageHeight,
-        bool mountedSlides, bool filmStrip);
-    bool startHolderSearch(const char* logLine, int holderType, int holderKind);
+    std::unique_ptr<CqvPreviewUIFrameFinding> mFrameFinding;
 
 public:
-    // ---- the picture-settings dock (qvPreviewUIPictureSettings.cpp) ----
-    // The front frame's compact dock of the gradation's midtone, contrast and output histogram
-    // and the saturation row. The control ID and dialog number are not used; false without a
-    // title, a frame or the gradation's panel. A frame without a saturation panel gets the dock
-    // with an empty saturation row.
-    bool doPictureSettingsDialog(const QString& controlId, int dialogNumber, const QString& title,
-        CqvScanFrame* frame, bool show, bool activate, bool canBeActivated, bool expanded, bool closable,
-        bool defaultMode, bool scrollTo, bool floating, const QRect& geometry);
-    // Takes the panel's descendant widget of that name out of its descendant grid or box layout
-    // of that name (both kinds are tried); null, and a log line, when it is not there.
-    static QWidget* grabWidget(QObject* panel, const QString& layoutName, const QString& widgetName);
-
     // ---- automatic and pipette actions (qvPreviewUIAutomatics.cpp) ----
 
-    // ---- filter action buttons and preview links (qvPreviewUIFilterButtons.cpp) ----
-    // The front frame's filter changes the image and is not at its defaults.
-    bool isFilterInUse(const QString& controlId, int dialogNumber) const;
-    // The On or Off picture of the action's "OnOff" twin for the action, or with `onButton`
-    // for the tool button that shows it.
-    void setFilterActionOnOff(QAction* action, bool on, bool onButton);
-    void updateIQLRActionVisibility();
-    void updateQuorraColorActions();
-
-public slots:
-    void slotDoPictureSettingsDialog();
-    // Resets midtone, contrast and saturation of the front frame's dock; with Shift it deletes
-    // all frames instead.
-    void slotPictureSettingsResetClicked();
-    void slotShowPictureSettingHistogram(bool hide);
-    void slotUpdateAutoPip();
-    void slotAdaptAutoPip(QAction* autoAction);
-    void slotAutoAction(QAction* autoAction);
-    void slotShowManualFocusWarning();
-    void slotSyncFilterActionButtons();
-    void slotShowFilterParameterInPreview(QString controlId, int dialogNumber, CqvScanFrame* const scanFrame);
-    void slotSwitchToLayer(int layer, QString baseControlId, QString layerText);
-    void slotSwitchQLRiQLRExpert();
+    // ---- filter action buttons and preview links: CqvPreviewUIFilterButtons ----
+    CqvPreviewUIFilterButtons& filterButtons() const { return *mFilterButtons; }
 
     // ---- frame sets and frame settings: CqvPreviewUIFrameSets ----
 public:
@@ -821,92 +390,21 @@ private:
     std::unique_ptr<CqvPreviewUIFrameSets> mFrameSets;
     std::atomic<bool> mXmlWorkGoesOn {false};
     bool mNewSetPending = false;
-    QPointer<CqvJobManagerUI> mJobManagerUI;
-    // Whether the job manager was open when the main window closed (unset while it is shown).
-    // The program's end closes every window still open after the main window, the job
-    // manager's dock too; the next start reopens the job manager as the window left it.
-    std::optional<bool> mJobManagerOpenAtClose;
-    void keepJobManagerStateAtClose() { mJobManagerOpenAtClose = !mJobManagerUI.isNull(); }
     // ---- end of the frame-set block ----
 
-private:
-    // Shows the automatic on every tool button that shows it, with the icon of `preset`.
-    void showAutoAction(QAction* action, int preset);
-
-    // ---- jobs and sessions, the job manager's commands (qvPreviewUIJobs.cpp) ----
+    // ---- jobs and sessions, the job manager's commands: CqvPreviewUIJobs ----
 public:
-    // The "Job" menu of image-file mode: new, load, save, save as, delete and multi-job; made
-    // on first use, rebuilt from the job files of the jobs folder.
-    void fillJobMenu();
-    QMenu* getSessionMenu() const { return mSessionMenu.get(); }
-    QMenu* getLoadSessionMenu() const { return mLoadSessionMenu.get(); }
-    QMenu* getDeleteSessionMenu() const { return mDeleteSessionMenu.get(); }
-    // Loads the chosen job files one after the other, asking first to save a job that has
-    // sources; the multi-job dialog hands its selection here.
-    void loadMultipleJobs(const QStringList& names);
-    const QStringList& getPendingSessionNames() const { return mPendingSessionNames; }
-    // At start: the windows shown, then the job manager and the preview's background as stored.
-    void restoreWindowState();
-    void restorePreviewUIPreferences();
-    // The remembered place of a window, moved onto the screen, else the default size centred.
-    QRect windowGeometry(const std::string& windowId, const QSize& defaultSize) const;
-    // The remembered size, 0 x 0 when there is none.
-    QSize windowSize(const std::string& windowId) const;
-    void storeWindowGeometry(const std::string& windowId, const QRect& rect);
+    CqvPreviewUIJobs& jobs() const { return *mJobs; }
 
 public slots:
-    void slotNewSessionHDR();
-    void slotSaveSessionHDR(bool saveInBackground);
-    void slotSaveSessionHDR() { slotSaveSessionHDR(true); }
-    void slotSaveSessionAsHDR(bool saveInBackground);
-    void slotSaveSessionAsHDR() { slotSaveSessionAsHDR(true); }
-    // Loads the job file named by the sending action's text.
-    void slotLoadSessionHDRAction();
-    void slotLoadMultipleSessions();
-    void slotDeleteSessionHDRAction(QAction* action);
-    void slotSessionSavingFinished(bool success);
-    void slotSessionXMLFileReadingFinished(int nrScanFrames);
-    void slotCreateNewScanFrame(CqvXmlElement scanFrameXML, QImage thumbnail, CqvParameterSet iptcData);
-    void slotSessionLoadingFinished(QList<SqvSourceInfo> sources);
-    void slotXMLLoadingOrSavingCanceled();
     void slotShowJobs(bool checked);
-    void slotRunJobs();
-    void slotUpdateJobManagerProgress();
-    void slotResetAllFramesFromJobMgr();
-    void slotCloseJobManagerDW(QString inDlgName, int filterLevel);
+    void slotNewSessionHDR();
+    void slotSaveSessionHDR();
+    void slotSaveSessionAsHDR();
+    void slotLoadMultipleSessions();
 
 private:
-    // The exit question, asked once when the user closes the scanning window; "Yes" saves the
-    // job. The window's own close in the destructor asks nothing: the question goes first.
-    void askToSaveJobBeforeExit();
-    void dropExitQuestion();
-    // A name the user typed that may become a job file; refused names are reported.
-    bool isAcceptableJobName(const QString& name);
-    bool saveJobFile(QString name, bool inBackground);
-    void finishJobSaving(bool success);
-    void startNewJob();
-    void loadJobFile(const QString& name);
-    void loadNextJobFile(const QString& name);
-    void loadJobFileList();
-    void startJobFileLoader(const QString& name);
-    // The job menus go to the open job manager, as the mode has them.
-    void giveJobMenusToJobManager();
-    void clearJobAndPreview();
-    void restoreBusyCursor();
-    void setBusyCursor();
-    // Clears the workers' flag and waits until every job-file worker thread has ended.
-    void stopXmlWorkers();
-
-    std::unique_ptr<QMenu> mSessionMenu;
-    std::unique_ptr<QMenu> mLoadSessionMenu;
-    std::unique_ptr<QMenu> mDeleteSessionMenu;
-    // The first name is loading or next; the flag, the pending "new" and the job manager are
-    // those of the frame-set block.
-    QStringList mPendingSessionNames;
-    int mBusyCursors = 0;
-    // A job file is being written in the background; what waits for it runs when it ends.
-    bool mSessionSaverRunning = false;
-    QList<QPointer<QThread>> mXmlThreads;
+    std::unique_ptr<CqvPreviewUIJobs> mJobs;
 
     // ---- web export: CqvPreviewUIWebExport ----
 public:
@@ -920,12 +418,6 @@ private:
     // ---- the workflow wizard: CqvPreviewUIWorkflow ----
 public:
     CqvPreviewUIWorkflow& workflow() const { return *mWorkflow; }
-    // The operation and dock state the wizard's steps read and mark.
-    bool isPrescanRunning() const { return mPrescanRunning; }
-    bool isPreviewZoomed() const { return mPreviewZoomed; }
-    bool isScanCancelled() const { return mScanCancelled; }
-    bool isIQLROpenedBeforeHold() const { return mIQLROpenedBeforeHold; }
-    void setIQLRDialogShown(bool shown) { mIQLRDialogShown = shown; }
 
 private:
     std::unique_ptr<CqvPreviewUIWorkflow> mWorkflow;
@@ -943,28 +435,4 @@ public:
 private:
     std::unique_ptr<CqvPreviewUIPrint> mPrint;
     std::unique_ptr<CqvPreviewUIOpen> mOpen;
-
-    // ---- dock arrangement (qvPreviewUIDockArrangement.cpp) ----
-public:
-    // Logs the state of one dock; with `repair` a floating dock off the primary screen is moved back.
-    void checkDockWidgetStates(QWidget* dock, const QString& name, bool repair);
-    // The navigator, densitometer, frame-editor and scanner-status docks, in this order.
-    void checkAllDockWidgetStates(bool repair);
-    // The current frame's open filter docks in the arrangement order (never the clone tool).
-    QList<CqvDockWidget*> collectOpenFilterDocks() const;
-
-public slots:
-    void slotAllWindowsVisible();
-    void slotPutAllWindowsToDock();
-    void slotExpandFloatingWindows();
-    void slotCollapseFloatingWindows();
-    void slotExpandDockWindows();
-    void slotCollapseDockWindows();
-    void slotOptions();
-    void slotSetNavigatorExpanded(bool inExpanded);
-
-private:
-    // The four fixed docks, then the filter docks, as the commands walk them.
-    QList<CqvDockWidget*> arrangedDocks() const;
-    void setExpandedWhere(bool floating, bool expanded);
 };

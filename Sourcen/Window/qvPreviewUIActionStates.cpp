@@ -17,6 +17,12 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIToolBars.h"
+#include "Window/qvPreviewUIZoom.h"
+#include "Window/qvPreviewUIDocks.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvLightTableLink.h"
@@ -30,14 +36,14 @@
 
 void CqvPreviewUI::setPrescanRunning(bool running)
 {
-    mPrescanRunning = running;
+    mOperationState->recordPrescanRunning(running);
     mWorkflow->runPostponedStepAfterPrescan();
     updateOriginalGUIstate();
 }
 
 void CqvPreviewUI::setPreviewZoomed(bool zoomed)
 {
-    mPreviewZoomed = zoomed;
+    mOperationState->recordPreviewZoomed(zoomed);
     updateOriginalGUIstate();
 }
 
@@ -47,55 +53,56 @@ void CqvPreviewUI::updateOriginalGUIstate()
     QAction* start = mUi.actionPrescanStart;
     QAction* cancel = mUi.actionPrescanCancel;
     if (start && cancel) {
-        QToolButton* button = toolButtonOfAction(start);
-        if (!button) button = toolButtonOfAction(cancel);
+        QToolButton* button = mToolBars->toolButtonOfAction(start);
+        if (!button) button = mToolBars->toolButtonOfAction(cancel);
         if (button) {
             // One button carries both: the action that fits the prescan's state is its default.
-            QAction* wanted = mPrescanRunning ? cancel : start;
-            QAction* other = mPrescanRunning ? start : cancel;
+            QAction* wanted = mOperationState->isPrescanRunning() ? cancel : start;
+            QAction* other = mOperationState->isPrescanRunning() ? start : cancel;
             if (button->defaultAction() != wanted) {
                 button->removeAction(other);
                 button->setDefaultAction(wanted);
             }
         }
-        start->setEnabled(!mPrescanRunning && !mScannerBlocked && !wizard);
-        cancel->setEnabled(mPrescanRunning);
-        mUi.actionFocusManual->setEnabled(!mPrescanRunning);
+        start->setEnabled(!mOperationState->isPrescanRunning() && !mOperationState->isScannerBlocked() && !wizard);
+        cancel->setEnabled(mOperationState->isPrescanRunning());
+        mUi.actionFocusManual->setEnabled(!mOperationState->isPrescanRunning());
     } else {
         qvDebug("CqvPreviewUI::updateOriginalGUIstate : Error: Cannot get actionPrescanCancel or actionPrescanStart!");
     }
     // The zoom commands wait for a running prescan.
-    refreshZoomButton();
+    mToolBars->refreshZoomButton(mOperationState->isPrescanRunning());
 
-    if (isInitialised()) setZoomRange();
+    if (isInitialised()) mZoom->setZoomRange();
 
-    const bool idle = !mPrescanRunning && !mScannerBlocked && !wizard;
-    const bool frameCommands = idle && !mPreviewZoomed;
+    const bool idle = !mOperationState->isPrescanRunning() && !mOperationState->isScannerBlocked() && !wizard;
+    const bool frameCommands = idle && !mOperationState->isPreviewZoomed();
     for (QAction* action : {mUi.actionFrameDuplicate, mUi.actionFrameDelete, mUi.actionFrameDeleteAll,
              mUi.actionFrameResetAll, mUi.actionMaximiseScanframe, mUi.actionFlipOrientation,
              mUi.actionSelectNextScanframe, mUi.actionSelectPreviousScanframe, mUi.actionSaveAsHotFolderSettings})
         if (action) action->setEnabled(frameCommands);
-    if (mFrameSetMenu) mFrameSetMenu->setEnabled(frameCommands);
+    if (mMenus->getFrameSetMenu()) mMenus->getFrameSetMenu()->setEnabled(frameCommands);
     // Frame finding reads the whole preview, so the zoom does not hold it; a 100 % preview does.
-    if (mFindFramesMenu) {
+    if (mMenus->getFindFramesMenu()) {
         const CqvPreviewArea* area = previewArea();
         const CqvRectD preview100 = area ? area->zoom().getPreview100Area() : CqvRectD();
-        mFindFramesMenu->setEnabled(idle && (preview100.width() <= 0.0 || preview100.height() <= 0.0));
+        mMenus->getFindFramesMenu()->setEnabled(
+            idle && (preview100.width() <= 0.0 || preview100.height() <= 0.0));
     }
 
-    if (mPosNegToolButton && mOriginalToolButton) {
+    if (mMenus->getPosNegToolButton() && mMenus->getOriginalToolButton()) {
         const bool lightTable = CqvLightTableLink::isShown();
-        const bool free = !mPrescanRunning && !mPreviewZoomed && !mScannerBlocked && !wizard
+        const bool free = !mOperationState->isPrescanRunning() && !mOperationState->isPreviewZoomed() && !mOperationState->isScannerBlocked() && !wizard
             && !(NqvSystem::isImageFileMode() && lightTable);
-        mPosNegToolButton->setEnabled(free);
-        mOriginalToolButton->setEnabled(free);
+        mMenus->getPosNegToolButton()->setEnabled(free);
+        mMenus->getOriginalToolButton()->setEnabled(free);
         if (QActionGroup* group = findActionGroup(QStringLiteral("actiongrpposneg"))) group->setEnabled(free);
         if (QActionGroup* group = findActionGroup(QStringLiteral("actiongrporiginal"))) group->setEnabled(free);
     } else if (isInitialised()) {
         qvDebug("CqvPreviewUI::updateOriginalGUIstate: Error: mPosNegToolButton or mOriginallToolButton is not defined!");
     }
     // Nothing runs any more: the status dock's message and its scanner picture stop.
-    if (!mPrescanRunning && !mScannerBlocked && mStatusDock && mStatusWidget) mStatusWidget->showMessage(false, QString());
+    if (!mOperationState->isPrescanRunning() && !mOperationState->isScannerBlocked() && mStatusDock && mStatusWidget) mStatusWidget->showMessage(false, QString());
     mWorkflow->continueWorkflowAfterOperation();
 }
 
@@ -124,11 +131,13 @@ void CqvPreviewUI::syncFilterActions()
                 if (auto* dock = qobject_cast<QWidget*>(frame->getDockWidget(name))) closing.append(dock);
         for (QWidget* dock : closing) dock->close();
     }
-    if (QMenu* automatics = menuOfAction(mUi.actionAutoStandard)) automatics->setEnabled(!blocked);
+    if (QMenu* automatics = mToolBars->menuOfAction(mUi.actionAutoStandard)) automatics->setEnabled(!blocked);
     if (!wizard)
-        if (QToolButton* automatics = getAutoToolButton()) automatics->setEnabled(!hdr && !lineArt);
-    if (QMenu* pipetteMenu = menuOfAction(mUi.actionFilterManPipWhite)) pipetteMenu->setEnabled(!blocked);
-    if (QToolButton* pipettes = toolButtonOfAction(mUi.actionFilterManPipWhite)) {
+        if (QToolButton* automatics = mToolBars->getAutoToolButton())
+            automatics->setEnabled(!hdr && !lineArt);
+    if (QMenu* pipetteMenu = mToolBars->menuOfAction(mUi.actionFilterManPipWhite))
+        pipetteMenu->setEnabled(!blocked);
+    if (QToolButton* pipettes = mToolBars->toolButtonOfAction(mUi.actionFilterManPipWhite)) {
         pipettes->setEnabled(!blocked);
         for (QAction* action : {mUi.actionFilterManPipWhite, mUi.actionFilterManPipMid, mUi.actionFilterManPipBlack,
                  mUi.actionAutoReset})
@@ -152,25 +161,16 @@ void CqvPreviewUI::syncFilterActions()
         frame->setDirectory(directory);
     }
     slotUpdateDeepstackAction();
-    // Where the filters are held, the infrared tool's black-and-white warning comes again at its
-    // next opening. A scan type that holds them (grey raw with infrared) is itself the change the
-    // warning is for: the manager asks right after this, and the opening before still counts.
-    if (blocked && mIQLRDialogShown) {
-        mIQLRDialogShown = false;
-        if (!mIQLROpenedBeforeHold) {
-            mIQLROpenedBeforeHold = true;
-            QMetaObject::invokeMethod(this, [this] { mIQLROpenedBeforeHold = false; }, Qt::QueuedConnection);
-        }
-    }
+    if (blocked) mDocks->forgetIQLRDialogForHold();
     // An IT8 or printer calibration holds its own actions.
-    const bool calibration = mScannerOperationRunning;
+    const bool calibration = mServices->isScannerOperationRunning();
     for (QAction* action : {mUi.actionIT8Calibration, mUi.actionIT8AdvancedSingle, mUi.actionIT8AdvancedMulti})
         action->setEnabled(!wizard && !calibration);
-    mUi.actionIT8AdvancedMulti->setVisible(isTransparencyAvailable());
+    mUi.actionIT8AdvancedMulti->setVisible(mMenus->isTransparencyAvailable());
     mUi.actionPrinterCalibration->setEnabled(
         !wizard && !calibration && !CqvSingleton<CqvFilterOptions>::instance().isTransparencyScanMode());
     mUi.actionScanStartBatch->setEnabled(!wizard);
-    if (QAction* jobs = getJobManagerAction()) jobs->setEnabled(!wizard);
+    if (QAction* jobs = mToolBars->getJobManagerAction()) jobs->setEnabled(!wizard);
     mUi.actionShow_Jobs_MenuBar->setEnabled(!wizard);
 }
 
@@ -194,13 +194,14 @@ void CqvPreviewUI::syncColorCorrectionActions()
             mUi.actionFilterMZWR->setVisible(!greyPreview && !CqvSingleton<CqvFilterOptions>::instance().getOstrelModeUI());
             mUi.actionFilterMZWR->setEnabled(!wizard);
         }
-        closeDockWidget(NqvControlId::makeControlId(QLatin1String(NqvControlId::qvScc_), 1), 0, false);
-        closeDockWidget(QStringLiteral("qvGradation"), 2, false);
-        closeDockWidget(QStringLiteral("qvGradation"), 3, false);
+        mDocks->closeDockWidget(
+            NqvControlId::makeControlId(QLatin1String(NqvControlId::qvScc_), 1), 0, false);
+        mDocks->closeDockWidget(QStringLiteral("qvGradation"), 2, false);
+        mDocks->closeDockWidget(QStringLiteral("qvGradation"), 3, false);
         mUi.actionFilterGlobal_CC->setVisible(false);
         mUi.actionFilterSelective_CC->setVisible(false);
     } else {
-        closeDockWidget(QStringLiteral("qvMzwr"), 0, false);
+        mDocks->closeDockWidget(QStringLiteral("qvMzwr"), 0, false);
         for (QAction* action : {mUi.actionFilterGlobal_CC, mUi.actionFilterSelective_CC}) {
             action->setVisible(true);
             action->setEnabled(!frame->getHdrMode() && !wizard);
@@ -219,15 +220,15 @@ void CqvPreviewUI::syncGradationDialogs()
     CqvScanFrame* frame = getFrontFrame();
     if (!frame || CqvSingleton<CqvRWSOptions>::instance().isActive()) return;
     const QString gradation = QStringLiteral("qvGradation");
-    const auto open = [&](int dialog) { return getFrameDock(frame, gradation, dialog) != nullptr; };
-    const auto close = [&](int dialog) { closeDockWidget(gradation, dialog, false); };
+    const auto open = [&](int dialog) { return mDocks->getFrameDock(frame, gradation, dialog) != nullptr; };
+    const auto close = [&](int dialog) { mDocks->closeDockWidget(gradation, dialog, false); };
     // An open dock is opened again so that it shows the frame's current values.
-    const std::function<void()> refresh[] = {[this] { doGradationDialog(false, true, true); },
-        [this] { doHistogramDialog(false, true); }, [this] { doGlobalCCDialog(false, true); },
-        [this] { doMidPipDialog(false); }};
+    const std::function<void()> refresh[] = {[this] { mDocks->doGradationDialog(false, true, true); },
+        [this] { mDocks->doHistogramDialog(false, true); }, [this] { mDocks->doGlobalCCDialog(false, true); },
+        [this] { mDocks->doMidPipDialog(false); }};
     if (frame->getColorMode() == 1) {
         if (frame->getBitDepth() == 1)
-            doGradationDialog(true, true, true);
+            mDocks->doGradationDialog(true, true, true);
         else if (open(0))
             refresh[0]();
         else

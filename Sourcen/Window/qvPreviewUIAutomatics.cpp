@@ -9,6 +9,8 @@
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIFilterButtons.h"
+#include "Window/qvPreviewUIToolBars.h"
 
 #include <QtWidgets/QAction>
 #include <QtWidgets/QToolButton>
@@ -35,16 +37,16 @@ bool boolParameter(const CqvParameterSet& set, const char* key)
 }
 } // namespace
 
-void CqvPreviewUI::showAutoAction(QAction* action, int preset)
+void CqvPreviewUIFilterButtons::showAutoAction(QAction* action, int preset)
 {
     if (!action) return;
-    setDefaultActionOfButtons(
+    mUI.toolBars().setDefaultActionOfButtons(
         action, CqvFilterInterfaceOptions::imageAutomaticsIcon(unsigned(preset)), action->text());
 }
 
-void CqvPreviewUI::slotUpdateAutoPip()
+void CqvPreviewUIFilterButtons::slotUpdateAutoPip()
 {
-    const CqvScanFrame* frame = getFrontFrame();
+    const CqvScanFrame* frame = mUI.getFrontFrame();
     if (wizardActive() || !frame) return;
     const int mode = frame->getColorMode();
     // Raw pictures and line art have no automatics to show.
@@ -53,36 +55,37 @@ void CqvPreviewUI::slotUpdateAutoPip()
     const bool untouched = !(boolParameter(set, "IsGradActive") || boolParameter(set, "IsHistActive"))
         || intParameter(set, "PerformedAutoPip") == 0;
     if (untouched && mode == 1) {
-        showAutoAction(mUi.actionAutoStandard, 1);
+        showAutoAction(mUI.ui().actionAutoStandard, 1);
         return;
     }
     if (untouched && mode >= 3 && mode <= 7) {
-        showAutoAction(mUi.actionAutoCCR, 2);
+        showAutoAction(mUI.ui().actionAutoCCR, 2);
         return;
     }
     // By motive; 12 has no automatic of its own.
-    const std::pair<QAction*, int> byMotive[] = {{mUi.actionAutoStandard, 1}, {mUi.actionAutoCCR, 2},
-        {mUi.actionAutoLandscape, 5}, {mUi.actionAutoPortrait, 6}, {mUi.actionAutoGold, 7},
-        {mUi.actionAutoTechnic, 8}, {mUi.actionAutoEvening, 9}, {mUi.actionAutoSnow, 10},
-        {mUi.actionAutoNight, 11}, {mUi.actionAutoLScast, 12}, {mUi.actionAutoLcast, 13},
-        {mUi.actionAutoScast, 14}, {nullptr, 0}, {mUi.actionAutoDocument, 16}, {mUi.actionAutoSkin, 15}};
+    const std::pair<QAction*, int> byMotive[]
+        = {{mUI.ui().actionAutoStandard, 1}, {mUI.ui().actionAutoCCR, 2}, {mUI.ui().actionAutoLandscape, 5},
+            {mUI.ui().actionAutoPortrait, 6}, {mUI.ui().actionAutoGold, 7}, {mUI.ui().actionAutoTechnic, 8},
+            {mUI.ui().actionAutoEvening, 9}, {mUI.ui().actionAutoSnow, 10}, {mUI.ui().actionAutoNight, 11},
+            {mUI.ui().actionAutoLScast, 12}, {mUI.ui().actionAutoLcast, 13}, {mUI.ui().actionAutoScast, 14},
+            {nullptr, 0}, {mUI.ui().actionAutoDocument, 16}, {mUI.ui().actionAutoSkin, 15}};
     const int motive = intParameter(set, "Motive");
     if (motive < 0 || motive >= int(std::size(byMotive))) return;
     showAutoAction(byMotive[motive].first, byMotive[motive].second);
 }
 
-void CqvPreviewUI::slotAdaptAutoPip(QAction* autoAction)
+void CqvPreviewUIFilterButtons::slotAdaptAutoPip(QAction* autoAction)
 {
-    if (wizardActive() || !getFrontFrame() || !autoAction) return;
+    if (wizardActive() || !mUI.getFrontFrame() || !autoAction) return;
     const int value = autoAction->data().toInt();
     // The 8- and 16-bit colour modes take Auto CCR, the grey ones Auto; raw and line art keep theirs.
     if (value == 1 || value == 2)
-        showAutoAction(mUi.actionAutoCCR, 2);
+        showAutoAction(mUI.ui().actionAutoCCR, 2);
     else if (value == 5 || value == 6)
-        showAutoAction(mUi.actionAutoStandard, 1);
+        showAutoAction(mUI.ui().actionAutoStandard, 1);
 }
 
-void CqvPreviewUI::slotAutoAction(QAction* autoAction)
+void CqvPreviewUIFilterButtons::slotAutoAction(QAction* autoAction)
 {
     if (!wizardActive() || !autoAction) return;
     CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
@@ -91,7 +94,7 @@ void CqvPreviewUI::slotAutoAction(QAction* autoAction)
     wizard.setAutomaticOverride(preset);
     // Unsigned on purpose: before the first step the index lies outside the step list, and the
     // progress plane only recounts its steps.
-    if (preset != old) emit signalSyncWorkflowPlane(mWorkflow->getWorkflowActionIndex() - 1u);
+    if (preset != old) emit mUI.signalSyncWorkflowPlane(mUI.workflow().getWorkflowActionIndex() - 1u);
 }
 
 void CqvPreviewUI::slotEnableMidPip(bool enable)
@@ -103,10 +106,10 @@ void CqvPreviewUI::slotEnableMidPip(bool enable)
     mUi.actionFilterManPipMid->setEnabled(enable && frameAllows);
 }
 
-void CqvPreviewUI::slotShowManualFocusWarning()
+void CqvPreviewUIFilterButtons::slotShowManualFocusWarning()
 {
-    showMessageBox(mDocumentWindow, tr("Attention"),
-        tr("Hint for manual focus:") + QString(12, QLatin1Char(' ')),
-        tr("Please make sure to select a focus point with sufficient image details."),
+    showMessageBox(mUI.getDocumentWindow(), CqvPreviewUI::tr("Attention"),
+        CqvPreviewUI::tr("Hint for manual focus:") + QString(12, QLatin1Char(' ')),
+        CqvPreviewUI::tr("Please make sure to select a focus point with sufficient image details."),
         QLatin1String(kWarningIconPath));
 }

@@ -12,6 +12,7 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUISingleArchive.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIDocks.h"
 #include "Window/qvScreenFitting.h"
 
 #include <QtCore/QSignalBlocker>
@@ -37,7 +38,7 @@ void logDockState(const QString& name, const char* suffix)
 
 } // namespace
 
-void CqvPreviewUI::checkDockWidgetStates(QWidget* dock, const QString& name, bool repair)
+void CqvPreviewUIDocks::checkDockWidgetStates(QWidget* dock, const QString& name, bool repair)
 {
     if (!dock) {
         logDockState(name, " is not existing.");
@@ -69,49 +70,52 @@ void CqvPreviewUI::checkDockWidgetStates(QWidget* dock, const QString& name, boo
     dock->setGeometry(geometry);
 }
 
-void CqvPreviewUI::checkAllDockWidgetStates(bool repair)
+void CqvPreviewUIDocks::checkAllDockWidgetStates(bool repair)
 {
-    checkDockWidgetStates(mMainFloater ? mMainFloater->getNavigatorDock() : nullptr, QStringLiteral("Navigator-Widget"), repair);
-    checkDockWidgetStates(mMainFloater ? mMainFloater->getDensitometerDock() : nullptr, QStringLiteral("Densitometer-Widget"), repair);
-    checkDockWidgetStates(mMainFloater ? mMainFloater->getDimensionsDock() : nullptr, QStringLiteral("Frame Editor-Widget"), repair);
-    checkDockWidgetStates(mStatusDock, QStringLiteral("Scanner Status-Widget"), repair);
+    checkDockWidgetStates(mUI.getMainFloater() ? mUI.getMainFloater()->getNavigatorDock() : nullptr,
+        QStringLiteral("Navigator-Widget"), repair);
+    checkDockWidgetStates(mUI.getMainFloater() ? mUI.getMainFloater()->getDensitometerDock() : nullptr,
+        QStringLiteral("Densitometer-Widget"), repair);
+    checkDockWidgetStates(mUI.getMainFloater() ? mUI.getMainFloater()->getDimensionsDock() : nullptr,
+        QStringLiteral("Frame Editor-Widget"), repair);
+    checkDockWidgetStates(mUI.getStatusDock(), QStringLiteral("Scanner Status-Widget"), repair);
 }
 
-QList<CqvDockWidget*> CqvPreviewUI::collectOpenFilterDocks() const
+QList<CqvDockWidget*> CqvPreviewUIDocks::collectOpenFilterDocks() const
 {
     QList<CqvDockWidget*> docks;
-    const CqvScanFrame* frame = getFrontFrame();
+    const CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame) return docks;
     for (const char* name : kArrangedFilterDocks)
         if (auto* dock = qobject_cast<CqvDockWidget*>(frame->getDockWidget(QLatin1String(name)))) docks.append(dock);
     return docks;
 }
 
-QList<CqvDockWidget*> CqvPreviewUI::arrangedDocks() const
+QList<CqvDockWidget*> CqvPreviewUIDocks::arrangedDocks() const
 {
     QList<CqvDockWidget*> docks;
-    if (mMainFloater)
-        for (CqvDockWidget* dock :
-            {mMainFloater->getNavigatorDock(), mMainFloater->getDensitometerDock(), mMainFloater->getDimensionsDock()})
+    if (mUI.getMainFloater())
+        for (CqvDockWidget* dock : {mUI.getMainFloater()->getNavigatorDock(),
+                 mUI.getMainFloater()->getDensitometerDock(), mUI.getMainFloater()->getDimensionsDock()})
             if (dock) docks.append(dock);
-    if (mStatusDock) docks.append(mStatusDock);
+    if (mUI.getStatusDock()) docks.append(mUI.getStatusDock());
     return docks + collectOpenFilterDocks();
 }
 
-void CqvPreviewUI::slotAllWindowsVisible()
+void CqvPreviewUIDocks::slotAllWindowsVisible()
 {
-    if (!mMainFloater) return;
-    QPoint target = mMainFloater->pos() + QPoint(417, 80);
-    if (mMainFloater->isMinimized()) mMainFloater->showMaximized();
-    auto* filterBar = mMainFloater->findChild<QToolBar*>(QStringLiteral("doc_filter_TBR"));
+    if (!mUI.getMainFloater()) return;
+    QPoint target = mUI.getMainFloater()->pos() + QPoint(417, 80);
+    if (mUI.getMainFloater()->isMinimized()) mUI.getMainFloater()->showMaximized();
+    auto* filterBar = mUI.getMainFloater()->findChild<QToolBar*>(QStringLiteral("doc_filter_TBR"));
     if (filterBar && filterBar->isFloating()) {
         filterBar->move(0, 53);
         filterBar->move(357, 97);
     }
     checkAllDockWidgetStates(false);
-    if (mStatusDock && mStatusDock->isFloating()) mStatusDock->setFloating(false);
-    QList<CqvDockWidget*> cascade {mMainFloater->getDimensionsDock(), mMainFloater->getDensitometerDock(),
-        mMainFloater->getNavigatorDock()};
+    if (mUI.getStatusDock() && mUI.getStatusDock()->isFloating()) mUI.getStatusDock()->setFloating(false);
+    QList<CqvDockWidget*> cascade {mUI.getMainFloater()->getDimensionsDock(),
+        mUI.getMainFloater()->getDensitometerDock(), mUI.getMainFloater()->getNavigatorDock()};
     cascade += collectOpenFilterDocks();
     for (CqvDockWidget* dock : cascade) {
         // A dock at the dock area's left edge is in its place.
@@ -122,73 +126,72 @@ void CqvPreviewUI::slotAllWindowsVisible()
     }
 }
 
-void CqvPreviewUI::slotPutAllWindowsToDock()
+void CqvPreviewUIDocks::slotPutAllWindowsToDock()
 {
     checkAllDockWidgetStates(false);
     for (CqvDockWidget* dock : arrangedDocks())
         if (dock->isFloating()) dock->setFloating(false);
 }
 
-void CqvPreviewUI::setExpandedWhere(bool floating, bool expanded)
+void CqvPreviewUIDocks::setExpandedWhere(bool floating, bool expanded)
 {
     checkAllDockWidgetStates(false);
     for (CqvDockWidget* dock : arrangedDocks())
         if (dock->isFloating() == floating && dock->isExpanded() != expanded) dock->setExpanded(expanded);
 }
 
-void CqvPreviewUI::slotExpandFloatingWindows()
+void CqvPreviewUIDocks::slotExpandFloatingWindows()
 {
     setExpandedWhere(true, true);
 }
 
-void CqvPreviewUI::slotCollapseFloatingWindows()
+void CqvPreviewUIDocks::slotCollapseFloatingWindows()
 {
     setExpandedWhere(true, false);
 }
 
-void CqvPreviewUI::slotExpandDockWindows()
+void CqvPreviewUIDocks::slotExpandDockWindows()
 {
     setExpandedWhere(false, true);
 }
 
-void CqvPreviewUI::slotCollapseDockWindows()
+void CqvPreviewUIDocks::slotCollapseDockWindows()
 {
     setExpandedWhere(false, false);
 }
 
-void CqvPreviewUI::slotSetNavigatorExpanded(bool inExpanded)
+void CqvPreviewUIDocks::slotSetNavigatorExpanded(bool inExpanded)
 {
-    CqvDockWidget* navigator = mMainFloater ? mMainFloater->getNavigatorDock() : nullptr;
+    CqvDockWidget* navigator = mUI.getMainFloater() ? mUI.getMainFloater()->getNavigatorDock() : nullptr;
     if (!navigator || navigator->isExpanded() == inExpanded) return;
     // The preview opens it for its 1:1 view, not the user: the column is not scrolled up to it,
     // and what the column shows stays in its place while the navigator above grows or shrinks,
     // so that the panel the user works in stays in sight.
     const bool inColumn = !navigator->isFloating() && navigator->isVisible();
-    const int position = mMainFloater->getScrollPosition();
+    const int position = mUI.getMainFloater()->getScrollPosition();
     const int before = navigator->height();
     {
         const QSignalBlocker quiet(navigator);
         navigator->setExpanded(inExpanded);
     }
     if (!inColumn) return;
-    mMainFloater->setScrollPosition(position);
-    mMainFloater->setScrollPosition(std::max(0, position + navigator->height() - before));
+    mUI.getMainFloater()->setScrollPosition(position);
+    mUI.getMainFloater()->setScrollPosition(std::max(0, position + navigator->height() - before));
 }
 
-void CqvPreviewUI::slotOptions()
+void CqvPreviewUIDocks::slotOptions()
 {
     const int tasksBefore = CqvSingleton<CqvRWSOptions>::instance().getTaskCount();
     {
         CqvFilterInterfaceOptions dialog;
-        connect(this, &CqvPreviewUI::signalUpdateSACSetting, &dialog, &CqvFilterInterfaceOptions::slotUpdateSACSettings);
-        CqvPreviewArea* area = previewArea();
-        dialog.execOptionsDialog(mMainFloater, area ? &area->getScannerHelper() : nullptr,
-            mSingleArchive->originalActions(), mSingleArchive->posNegActions(), mSingleArchive->colorModeActions(),
-            mSingleArchive->frameFindingActions(), mSingleArchive->frameSettingsActions(), false,
-            CqvFilterInterfaceOptions::PageLastSelected);
+        connect(&mUI, &CqvPreviewUI::signalUpdateSACSetting, &dialog,
+            &CqvFilterInterfaceOptions::slotUpdateSACSettings);
+        CqvPreviewArea* area = mUI.getPreviewArea();
+        dialog.execOptionsDialog(mUI.getMainFloater(), area ? &area->getScannerHelper() : nullptr,
+            mUI.singleArchive().originalActions(), mUI.singleArchive().posNegActions(), mUI.singleArchive().colorModeActions(), mUI.singleArchive().frameFindingActions(),
+            mUI.singleArchive().frameSettingsActions(), false, CqvFilterInterfaceOptions::PageLastSelected);
     }
-    if (mMainFloater) mMainFloater->updateScrollAnimationDuration();
-    if (CqvSingleton<CqvRWSOptions>::instance().getTaskCount() != tasksBefore)
-        mWorkflow->fillRoutewiseDestMenu();
-    if (CqvSingleton<CqvFilterOptions>::instance().isSACModeActive()) emit signalShowSACDialog(false);
+    if (mUI.getMainFloater()) mUI.getMainFloater()->updateScrollAnimationDuration();
+    if (CqvSingleton<CqvRWSOptions>::instance().getTaskCount() != tasksBefore) mUI.workflow().fillRoutewiseDestMenu();
+    if (CqvSingleton<CqvFilterOptions>::instance().isSACModeActive()) emit mUI.signalShowSACDialog(false);
 }

@@ -20,6 +20,9 @@
 #include "Window/qvMaskAndLayerWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIFilterButtons.h"
+#include "Window/qvPreviewUIDocks.h"
 #include "Window/qvPreviewUI_actions.h"
 
 #include <QtCore/QRegularExpression>
@@ -82,7 +85,36 @@ CqvMaskAndLayerWidget* makeMaskAndLayerWidget(
 }
 } // namespace
 
-QString CqvPreviewUI::dockTitleForDialogName(const QString& dialogName) const
+CqvPreviewUIDocks::CqvPreviewUIDocks(CqvPreviewUI& ui) : mUI(ui)
+{
+    mTitleTonaquist = CqvPreviewUI::tr("Tonaquist", "Title of Tonaquist window");
+    mTitleGradation = CqvPreviewUI::tr("Gradation", "Title of Gradation window");
+    mTitleHistogram = CqvPreviewUI::tr("Histogram", "Title of Histogram window");
+    mTitleGlobalCC = CqvPreviewUI::tr("Global Color Correction", "Title of Global Color Correction window");
+    mTitleNeutralPipette = CqvPreviewUI::tr("Neutral Pipette", "Title of Neutral Pipette window");
+    mTitleMZWR = CqvPreviewUI::tr("Mezwara", "Title of Mezwara window");
+    mTitleSelectiveCC
+        = CqvPreviewUI::tr("Selective Color Correction", "Title of Selective Color Correction window");
+    mTitleUSM = CqvPreviewUI::tr("Unsharp Masking", "Title of Unsharp Masking window");
+    mTitleCloneTool = CqvPreviewUI::tr("Clone-Tool", "Title of Clone-Tool window");
+    mTitleDescreening = CqvPreviewUI::tr("Descreening", "Title of Descreening window");
+    mTitleTORM = CqvPreviewUI::tr("Tormalux", "Title of Tormalux window");
+    mTitleSaturation = CqvPreviewUI::tr("Saturation", "Title of Saturation window");
+    mTitlePictureSettings = CqvPreviewUI::tr("Picture settings", "Title of Picture Settings window");
+    mTitleQLRx = CqvPreviewUI::tr("QLRx - Dust and Scratch Removal", "Title of QLRx window");
+    mTitleIQLR = CqvPreviewUI::tr("iQLR - Dust and Scratch Removal", "Title of iQLR window");
+    mTitlePLIX = CqvPreviewUI::tr("Plixara", "Title of Plixara window");
+    mTitleShare = CqvPreviewUI::tr("Share", "Title of Share window");
+}
+
+QStringList CqvPreviewUIDocks::getDockTitles() const
+{
+    return {mTitleTonaquist, mTitleGradation, mTitleHistogram, mTitleGlobalCC, mTitleNeutralPipette,
+        mTitleMZWR, mTitleSelectiveCC, mTitleUSM, mTitleCloneTool, mTitleDescreening, mTitleTORM,
+        mTitleSaturation, mTitlePictureSettings, mTitleQLRx, mTitleIQLR, mTitlePLIX, mTitleShare};
+}
+
+QString CqvPreviewUIDocks::dockTitleForDialogName(const QString& dialogName) const
 {
     const QString* titles[] = {&mTitlePictureSettings, &mTitleTonaquist, &mTitleHistogram, &mTitleGradation,
         &mTitleNeutralPipette, &mTitleGlobalCC, &mTitleSelectiveCC, &mTitleMZWR, &mTitleUSM, &mTitleIQLR, &mTitleQLRx,
@@ -92,22 +124,23 @@ QString CqvPreviewUI::dockTitleForDialogName(const QString& dialogName) const
     return QStringLiteral("Unknown dialog");
 }
 
-int CqvPreviewUI::dockSortOrder(const QString& title) const
+int CqvPreviewUIDocks::dockSortOrder(const QString& title) const
 {
     for (const SqvDockEntry& entry : kDockTable)
         if (title == dockTitleForDialogName(QLatin1String(entry.dialogName))) return entry.sortNumber;
     return title == mTitleShare ? kShareSortNumber : 0;
 }
 
-CqvDockWidget* CqvPreviewUI::getFrameDock(const CqvScanFrame* frame, const QString& controlId, int dialogNumber) const
+CqvDockWidget* CqvPreviewUIDocks::getFrameDock(
+    const CqvScanFrame* frame, const QString& controlId, int dialogNumber) const
 {
     if (!frame) return nullptr;
     return qobject_cast<CqvDockWidget*>(frame->getDockWidget(NqvControlId::getDialogName(controlId, dialogNumber)));
 }
 
-bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QString& title, CqvScanFrame* frame,
-    bool show, bool activate, bool canBeActivated, bool expanded, bool closable, bool defaultMode, bool scrollTo,
-    bool mark, bool floating, const QRect& geometry)
+bool CqvPreviewUIDocks::doDialog(const QString& controlId, int dialogNumber, const QString& title,
+    CqvScanFrame* frame, bool show, bool activate, bool canBeActivated, bool expanded, bool closable,
+    bool defaultMode, bool scrollTo, bool mark, bool floating, const QRect& geometry)
 {
     const auto fail = [](int line, const char* message) {
         qvDebug("F:%s L:%i f:%s", __FILE__, line, Q_FUNC_INFO);
@@ -117,7 +150,7 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
     if (controlId.isEmpty()) return fail(__LINE__, "CqvPreviewUI::doDialog : Error: No filter name given!");
     if (title.isEmpty()) return fail(__LINE__, "CqvPreviewUI::doDialog : Error: No title given!");
     if (!frame) return fail(__LINE__, "CqvPreviewUI::doDialog : Error: Given pointer is set to zero!");
-    if (!mMainFloater) return false;
+    if (!mUI.getMainFloater()) return false;
     const QString dialogName = NqvControlId::getDialogName(controlId, dialogNumber);
 
     if (auto* dock = qobject_cast<CqvDockWidget*>(frame->getDockWidget(dialogName))) {
@@ -125,7 +158,7 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
         if (activate) dock->setActive(true);
         if (!dock->isFloating()) {
             if (expanded) dock->setExpanded(true);
-            mMainFloater->applyDockWidgetState(dock, show, scrollTo, mark, false, dock->geometry());
+            mUI.getMainFloater()->applyDockWidgetState(dock, show, scrollTo, mark, false, dock->geometry());
         }
         dock->connectChildClicks();
         recordDockOpening(frame, dock, title);
@@ -133,11 +166,11 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
     }
 
     // The options may have changed the animations since the last dock opened.
-    mMainFloater->updateScrollAnimationDuration();
+    mUI.getMainFloater()->updateScrollAnimationDuration();
     if (title == mTitleNeutralPipette)
-        if (CqvPreviewArea* area = previewArea())
-            connect(area, &CqvPreviewArea::signalAllMidPipDeleted, this, &CqvPreviewUI::slotCloseMidPipDialog,
-                Qt::UniqueConnection);
+        if (CqvPreviewArea* area = mUI.getPreviewArea())
+            connect(area, &CqvPreviewArea::signalAllMidPipDeleted, this,
+                &CqvPreviewUIDocks::slotCloseMidPipDialog, Qt::UniqueConnection);
     // A dock needs its filter in the frame's chain; a missing one comes with its defaults.
     if (!frame->hasFilter(controlId)) frame->insertDefaultFilter(controlId, false);
     QWidget* panel = frame->docks().getFilterSettingWidget(controlId, dialogNumber);
@@ -145,14 +178,15 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
     if (QLayout* layout = panel->layout()) layout->setAlignment(Qt::AlignTop);
     const bool active = frame->isFilterChangeImage(controlId, dialogNumber);
     CqvMaskAndLayerWidget* layers = makeMaskAndLayerWidget(controlId, title, frame, panel);
-    auto* dock = new CqvDockWidget(controlId, title, panel, dockSortOrder(title), expanded, canBeActivated, active,
-        dialogNumber, true, closable, defaultMode, frame, mMainFloater, Qt::WindowFlags(), dockIcon(mUi, dialogName),
-        true, true, layers);
+    auto* dock = new CqvDockWidget(controlId, title, panel, dockSortOrder(title), expanded, canBeActivated,
+        active, dialogNumber, true, closable, defaultMode, frame, mUI.getMainFloater(), Qt::WindowFlags(),
+        dockIcon(mUI.ui(), dialogName), true, true, layers);
     if (layers) {
-        connect(layers, &CqvMaskAndLayerWidget::signalLayerChanged, this, &CqvPreviewUI::slotSwitchToLayer);
+        connect(layers, &CqvMaskAndLayerWidget::signalLayerChanged, &mUI.filterButtons(),
+            &CqvPreviewUIFilterButtons::slotSwitchToLayer);
         // The panel's mask buttons and rows start their tool or show their mask in the preview,
         // and a layer of the infrared filter asks for the 1:1 infrared prescan it needs.
-        if (CqvPreviewArea* area = previewArea()) {
+        if (CqvPreviewArea* area = mUI.getPreviewArea()) {
             connect(layers, &CqvMaskAndLayerWidget::signalRegisterFilterAction, &area->filterActions(),
                 &CqvPreviewAreaFilterActions::slotRegisterFilterAction);
             connect(layers, &CqvMaskAndLayerWidget::signalIR100Missing, &area->filterActions(),
@@ -167,64 +201,67 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
     }
     connect(dock, &CqvDockWidget::signalActiveSetTo, frame, &CqvScanFrame::slotActiveSetTo);
     connect(frame, &CqvScanFrame::signalSetActiveSilent, dock, &CqvDockWidget::slotSetActiveSilent);
-    connect(dock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUI::slotCloseDialog);
-    connect(dock, &CqvDockWidget::signalResetFilterParameter, this, &CqvPreviewUI::slotResetFilterParameter);
-    connect(dock, &CqvDockWidget::signalShowFilterParameterInPreview, this,
-        &CqvPreviewUI::slotShowFilterParameterInPreview);
+    connect(dock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUIDocks::slotCloseDialog);
+    connect(
+        dock, &CqvDockWidget::signalResetFilterParameter, this, &CqvPreviewUIDocks::slotResetFilterParameter);
+    connect(dock, &CqvDockWidget::signalShowFilterParameterInPreview, &mUI.filterButtons(),
+        &CqvPreviewUIFilterButtons::slotShowFilterParameterInPreview);
     // Every close button re-arms the first-opening steps of the infrared dust-and-scratch dock.
-    connect(dock, &CqvDockWidget::signalResetShowiQLRWarning, this, &CqvPreviewUI::slotResetShowiQLRWarning);
+    connect(
+        dock, &CqvDockWidget::signalResetShowiQLRWarning, this, &CqvPreviewUIDocks::slotResetShowiQLRWarning);
     // Queued, so the dock is scrolled into view once its expansion has been laid out.
-    connect(dock, &CqvDockWidget::signalIsExpanding, this, &CqvPreviewUI::slotShowDockWidget, Qt::QueuedConnection);
+    connect(dock, &CqvDockWidget::signalIsExpanding, this, &CqvPreviewUIDocks::slotShowDockWidget,
+        Qt::QueuedConnection);
     dock->setMarkable(true);
     frame->registerDockWidget(dialogName, dock);
     if (activate) dock->setActive(true);
     dock->connectAutoActivate();
-    mMainFloater->addDockWidget(dock);
-    mMainFloater->applyDockWidgetState(dock, show, scrollTo, mark, floating, geometry);
+    mUI.getMainFloater()->addDockWidget(dock);
+    mUI.getMainFloater()->applyDockWidgetState(dock, show, scrollTo, mark, floating, geometry);
     recordDockOpening(frame, dock, title);
     return true;
 }
 
 // ---- openers ----
 
-bool CqvPreviewUI::doGradationDialog(bool expanded, bool scrollTo, bool defaultMode)
+bool CqvPreviewUIDocks::doGradationDialog(bool expanded, bool scrollTo, bool defaultMode)
 {
-    CqvScanFrame* frame = getFrontFrame();
+    CqvScanFrame* frame = mUI.getFrontFrame();
     // Line art has no default mode of the curves.
     if (frame && frame->getBitDepth() == 1) defaultMode = false;
     return doDialog(QStringLiteral("qvGradation"), 0, mTitleGradation, frame, true, true, true, expanded, true,
         defaultMode, scrollTo, true, false, QRect());
 }
 
-bool CqvPreviewUI::doHistogramDialog(bool expanded, bool defaultMode)
+bool CqvPreviewUIDocks::doHistogramDialog(bool expanded, bool defaultMode)
 {
-    return doDialog(QStringLiteral("qvGradation"), 1, mTitleHistogram, getFrontFrame(), true, true, true, expanded,
-        true, defaultMode, true, true, false, QRect());
+    return doDialog(QStringLiteral("qvGradation"), 1, mTitleHistogram, mUI.getFrontFrame(), true, true, true,
+        expanded, true, defaultMode, true, true, false, QRect());
 }
 
-bool CqvPreviewUI::doGlobalCCDialog(bool expanded, bool defaultMode)
+bool CqvPreviewUIDocks::doGlobalCCDialog(bool expanded, bool defaultMode)
 {
-    return doDialog(QStringLiteral("qvGradation"), 2, mTitleGlobalCC, getFrontFrame(), true, true, true, expanded,
-        true, defaultMode, true, true, false, QRect());
+    return doDialog(QStringLiteral("qvGradation"), 2, mTitleGlobalCC, mUI.getFrontFrame(), true, true, true,
+        expanded, true, defaultMode, true, true, false, QRect());
 }
 
-bool CqvPreviewUI::doMidPipDialog(bool expanded)
+bool CqvPreviewUIDocks::doMidPipDialog(bool expanded)
 {
-    const int scroll = mMainFloater ? mMainFloater->getScrollPosition() : 0;
-    const bool opened = doDialog(QStringLiteral("qvGradation"), 3, mTitleNeutralPipette, getFrontFrame(), true, true,
-        true, expanded, true, true, false, false, false, QRect());
+    const int scroll = mUI.getMainFloater() ? mUI.getMainFloater()->getScrollPosition() : 0;
+    const bool opened = doDialog(QStringLiteral("qvGradation"), 3, mTitleNeutralPipette, mUI.getFrontFrame(),
+        true, true, true, expanded, true, true, false, false, false, QRect());
     // A collapsed pipette dock opens without moving the view.
-    if (!expanded && mMainFloater) mMainFloater->setScrollPosition(scroll);
+    if (!expanded && mUI.getMainFloater()) mUI.getMainFloater()->setScrollPosition(scroll);
     return opened;
 }
 
-bool CqvPreviewUI::doSCCDialog(bool defaultMode)
+bool CqvPreviewUIDocks::doSCCDialog(bool defaultMode)
 {
-    return doDialog(QStringLiteral("qvScc_1"), 0, mTitleSelectiveCC, getFrontFrame(), true, true, true, true, true,
-        defaultMode, true, true, false, QRect());
+    return doDialog(QStringLiteral("qvScc_1"), 0, mTitleSelectiveCC, mUI.getFrontFrame(), true, true, true,
+        true, true, defaultMode, true, true, false, QRect());
 }
 
-bool CqvPreviewUI::doMZWRDialog()
+bool CqvPreviewUIDocks::doMZWRDialog()
 {
     // The colour-to-grey filter needs colour to work from: an image file that is grey already
     // has nothing to mix.
@@ -232,98 +269,109 @@ bool CqvPreviewUI::doMZWRDialog()
         const SqvSourceInfo* source = CqvSingleton<CqvGlobalFrameList>::instance().sourceInfo(-2);
         if (!source || source->head.getColorMode() != EqvColorMode_RGB) return false;
     }
-    if (!doDialog(QStringLiteral("qvMzwr"), 0, mTitleMZWR, getFrontFrame(), true, true, false, true, true, true, true,
-            true, false, QRect()))
+    if (!doDialog(QStringLiteral("qvMzwr"), 0, mTitleMZWR, mUI.getFrontFrame(), true, true, false, true, true,
+            true, true, true, false, QRect()))
         return false;
-    applyRoutewiseFilterParameters(QStringLiteral("qvMzwr"), 0);
+    mUI.applyRoutewiseFilterParameters(QStringLiteral("qvMzwr"), 0);
     return true;
 }
 
-bool CqvPreviewUI::doTORMDialog(bool defaultMode)
+bool CqvPreviewUIDocks::doTORMDialog(bool defaultMode)
 {
-    return doDialog(QStringLiteral("qvTORM"), 0, mTitleTORM, getFrontFrame(), true, true, true, true, true,
-        defaultMode, true, true, false, QRect());
-}
-
-bool CqvPreviewUI::doUSMDialog(bool defaultMode)
-{
-    // The sharpening radius follows the scan resolution; the panel shows it from the start.
-    if (CqvScanFrame* frame = getFrontFrame()) frame->sendScanResolutionToUSM();
-    return doDialog(QStringLiteral("qvUSM"), 0, mTitleUSM, getFrontFrame(), true, true, true, true, true, defaultMode,
-        true, true, false, QRect());
-}
-
-bool CqvPreviewUI::doDescreeningDialog(bool defaultMode)
-{
-    return doDialog(QStringLiteral("qvDescreening"), 0, mTitleDescreening, getFrontFrame(), true, true, true, true,
+    return doDialog(QStringLiteral("qvTORM"), 0, mTitleTORM, mUI.getFrontFrame(), true, true, true, true,
         true, defaultMode, true, true, false, QRect());
 }
 
-bool CqvPreviewUI::doCloneToolDialog(bool defaultMode)
+bool CqvPreviewUIDocks::doUSMDialog(bool defaultMode)
 {
-    return doDialog(QStringLiteral("qvCloneTool"), 0, mTitleCloneTool, getFrontFrame(), true, true, true, true, true,
+    // The sharpening radius follows the scan resolution; the panel shows it from the start.
+    if (CqvScanFrame* frame = mUI.getFrontFrame()) frame->sendScanResolutionToUSM();
+    return doDialog(QStringLiteral("qvUSM"), 0, mTitleUSM, mUI.getFrontFrame(), true, true, true, true, true,
         defaultMode, true, true, false, QRect());
 }
 
-bool CqvPreviewUI::doPLIXDialog(bool defaultMode)
+bool CqvPreviewUIDocks::doDescreeningDialog(bool defaultMode)
 {
-    return doDialog(QStringLiteral("qvPLIX"), 0, mTitlePLIX, getFrontFrame(), true, true, true, true, true,
-        defaultMode, true, true, false, QRect());
+    return doDialog(QStringLiteral("qvDescreening"), 0, mTitleDescreening, mUI.getFrontFrame(), true, true,
+        true, true, true, defaultMode, true, true, false, QRect());
 }
 
-bool CqvPreviewUI::doIQLRDialog()
+bool CqvPreviewUIDocks::doCloneToolDialog(bool defaultMode)
 {
-    const bool opened = doDialog(NqvControlId::makeControlId(QLatin1String(NqvControlId::qvIQLRFilter1_), 1), 0,
-        mTitleIQLR, getFrontFrame(), true, true, true, true, true, true, true, true, false, QRect());
+    return doDialog(QStringLiteral("qvCloneTool"), 0, mTitleCloneTool, mUI.getFrontFrame(), true, true, true,
+        true, true, defaultMode, true, true, false, QRect());
+}
+
+bool CqvPreviewUIDocks::doPLIXDialog(bool defaultMode)
+{
+    return doDialog(QStringLiteral("qvPLIX"), 0, mTitlePLIX, mUI.getFrontFrame(), true, true, true, true,
+        true, defaultMode, true, true, false, QRect());
+}
+
+bool CqvPreviewUIDocks::doIQLRDialog()
+{
+    const bool opened = doDialog(NqvControlId::makeControlId(QLatin1String(NqvControlId::qvIQLRFilter1_), 1),
+        0, mTitleIQLR, mUI.getFrontFrame(), true, true, true, true, true, true, true, true, false, QRect());
     // The first opening since the last reset warns about black-and-white negatives.
     if (opened && !mIQLRDialogShown) {
         mIQLRDialogShown = true;
-        if (mWorkflow->isIQLRBlackAndWhiteCase()) mWorkflow->showIQLRBlackAndWhiteWarning(false);
+        if (mUI.workflow().isIQLRBlackAndWhiteCase()) mUI.workflow().showIQLRBlackAndWhiteWarning(false);
     }
     // Either dust-and-scratch filter's "Auto scan 100%" asks for the infrared 100 % prescan.
     if (!requestAutomaticPrescan100(EqvFilterTypeId_IQLR1)) requestAutomaticPrescan100(EqvFilterTypeId_QLR);
     return opened;
 }
 
-bool CqvPreviewUI::requestAutomaticPrescan100(quint32 filterTypeId)
+void CqvPreviewUIDocks::forgetIQLRDialogForHold()
+{
+    if (!mIQLRDialogShown) return;
+    mIQLRDialogShown = false;
+    if (!mIQLROpenedBeforeHold) {
+        mIQLROpenedBeforeHold = true;
+        QMetaObject::invokeMethod(
+            this, [this] { mIQLROpenedBeforeHold = false; }, Qt::QueuedConnection);
+    }
+}
+
+bool CqvPreviewUIDocks::requestAutomaticPrescan100(quint32 filterTypeId)
 {
     if (!CqvSingleton<CqvFilterOptions>::instance().getWantAutomaticPrescan100(filterTypeId)) return false;
     if (CqvSingleton<CqvRWSOptions>::instance().isActive()) return false;
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (!area || !area->getFrontFrame()) return false;
     area->zoom().requestPreview100(true);
     return true;
 }
 
-bool CqvPreviewUI::doQLRDialog()
+bool CqvPreviewUIDocks::doQLRDialog()
 {
     return doDialog(NqvControlId::makeControlId(QLatin1String(NqvControlId::qvQLR_), 1), 0, mTitleQLRx,
-        getFrontFrame(), true, true, true, true, true, true, true, true, false, QRect());
+        mUI.getFrontFrame(), true, true, true, true, true, true, true, true, false, QRect());
 }
 
 // ---- command slots ----
 
-void CqvPreviewUI::slotGrad()
+void CqvPreviewUIDocks::slotGrad()
 {
     const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doGradationDialog(true, true, true);
 }
 
-void CqvPreviewUI::slotHisto()
+void CqvPreviewUIDocks::slotHisto()
 {
     const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doHistogramDialog(true, true);
 }
 
-void CqvPreviewUI::slotGlobCC()
+void CqvPreviewUIDocks::slotGlobCC()
 {
     const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doGlobalCCDialog(true, true);
 }
 
-void CqvPreviewUI::slotSelCC()
+void CqvPreviewUIDocks::slotSelCC()
 {
-    const CqvScanFrame* frame = getFrontFrame();
+    const CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame || frame->getColorMode() == 1) {
         qvDebug("CqvPreviewUI::slotSelCC: Info': SCC dialog will not be displayed, because frame is in gray-scale "
                 "color mode.");
@@ -333,9 +381,9 @@ void CqvPreviewUI::slotSelCC()
     doSCCDialog(true);
 }
 
-void CqvPreviewUI::slotMZWR()
+void CqvPreviewUIDocks::slotMZWR()
 {
-    const CqvScanFrame* frame = getFrontFrame();
+    const CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame || frame->getColorMode() != 1) {
         qvDebug("CqvPreviewUI::slotMZWR: Info': MZWR dialog will not be displayed, because frame is in RGB-color "
                 "mode.");
@@ -344,91 +392,92 @@ void CqvPreviewUI::slotMZWR()
     const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     if (!doMZWRDialog()) return;
     // The values the grey frame had before it was scanned in colour come back once.
-    if (!mSavedMZWRParameters.isEmpty()) {
-        if (CqvScanFrame* front = getFrontFrame())
-            front->sendParamsToFilter(CqvQString(QStringLiteral("qvMzwr")), mSavedMZWRParameters);
-        mSavedMZWRParameters.clear();
+    if (!mUI.services().getSavedMZWRParameters().isEmpty()) {
+        if (CqvScanFrame* front = mUI.getFrontFrame())
+            front->sendParamsToFilter(CqvQString(QStringLiteral("qvMzwr")), mUI.services().getSavedMZWRParameters());
+        mUI.services().clearSavedMZWRParameters();
     }
 }
 
-void CqvPreviewUI::slotTORM()
+void CqvPreviewUIDocks::slotTORM()
 {
     const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doTORMDialog(true);
 }
 
-void CqvPreviewUI::slotUSM()
+void CqvPreviewUIDocks::slotUSM()
 {
     const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doUSMDialog(true);
     requestAutomaticPrescan100(EqvFilterTypeId_USM);
 }
 
-void CqvPreviewUI::slotDescreening()
+void CqvPreviewUIDocks::slotDescreening()
 {
     const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doDescreeningDialog(true);
     requestAutomaticPrescan100(EqvFilterTypeId_Descreening);
 }
 
-void CqvPreviewUI::slotCloneTool()
+void CqvPreviewUIDocks::slotCloneTool()
 {
     const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doCloneToolDialog(true);
 }
 
-void CqvPreviewUI::slotPLIX()
+void CqvPreviewUIDocks::slotPLIX()
 {
     const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doPLIXDialog(true);
     requestAutomaticPrescan100(EqvFilterTypeId_PLIX);
 }
 
-void CqvPreviewUI::slotDoIQLRDialog()
+void CqvPreviewUIDocks::slotDoIQLRDialog()
 {
     const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doIQLRDialog();
 }
 
-void CqvPreviewUI::slotDoQLRDialog()
+void CqvPreviewUIDocks::slotDoQLRDialog()
 {
     const QScopedValueRollback<bool> byUser(mDockOpenedByUser, true);
     doQLRDialog();
 }
 
-void CqvPreviewUI::slotResetShowiQLRWarning()
+void CqvPreviewUIDocks::slotResetShowiQLRWarning()
 {
     mIQLRDialogShown = false;
 }
 
-void CqvPreviewUI::slotDoMidPipDialog(bool inInitiallyExpanded)
+void CqvPreviewUIDocks::slotDoMidPipDialog(bool inInitiallyExpanded)
 {
     doMidPipDialog(inInitiallyExpanded);
 }
 
-void CqvPreviewUI::slotDoGradationDialog(bool inInitiallyExpanded, bool inScroll)
+void CqvPreviewUIDocks::slotDoGradationDialog(bool inInitiallyExpanded, bool inScroll)
 {
     doGradationDialog(inInitiallyExpanded, inScroll, true);
 }
 
-void CqvPreviewUI::slotDoHistogramDialog(bool inInitiallyExpanded)
+void CqvPreviewUIDocks::slotDoHistogramDialog(bool inInitiallyExpanded)
 {
     doHistogramDialog(inInitiallyExpanded, true);
 }
 
 // ---- closing ----
 
-void CqvPreviewUI::slotCloseDialog(QString filterName, int filterLevel, CqvScanFrame* const scanFrame)
+void CqvPreviewUIDocks::slotCloseDialog(QString filterName, int filterLevel, CqvScanFrame* const scanFrame)
 {
     if (filterName == QLatin1String("qvGradation") && filterLevel == 3)
-        if (CqvPreviewArea* area = previewArea())
-            disconnect(area, &CqvPreviewArea::signalAllMidPipDeleted, this, &CqvPreviewUI::slotCloseMidPipDialog);
+        if (CqvPreviewArea* area = mUI.getPreviewArea())
+            disconnect(area, &CqvPreviewArea::signalAllMidPipDeleted, this,
+                &CqvPreviewUIDocks::slotCloseMidPipDialog);
     if (scanFrame) scanFrame->docks().removeDockEntry(NqvControlId::getDialogName(filterName, filterLevel));
 }
 
-void CqvPreviewUI::closeDockWidget(const QString& controlId, int dialogNumber, bool resetFirst)
+void CqvPreviewUIDocks::closeDockWidget(const QString& controlId, int dialogNumber, bool resetFirst)
 {
-    CqvScanFrame* frame = getFrontFrame();
+    CqvScanFrame* frame = mUI.getFrontFrame();
     CqvDockWidget* dock = getFrameDock(frame, controlId, dialogNumber);
     if (!dock) return;
     // The close button's reset: the dock asks for it before it closes.
@@ -436,7 +485,8 @@ void CqvPreviewUI::closeDockWidget(const QString& controlId, int dialogNumber, b
     dock->close();
 }
 
-void CqvPreviewUI::slotResetFilterParameter(QString controlId, int dialogNumber, CqvScanFrame* const scanFrame)
+void CqvPreviewUIDocks::slotResetFilterParameter(
+    QString controlId, int dialogNumber, CqvScanFrame* const scanFrame)
 {
     if (!scanFrame) return;
     // A selective colour correction dock names the base ID: all four instances go back.
@@ -448,17 +498,18 @@ void CqvPreviewUI::slotResetFilterParameter(QString controlId, int dialogNumber,
     scanFrame->resetFilterToDefaults(controlId, dialogNumber);
 }
 
-void CqvPreviewUI::slotCloseMidPipDialog()
+void CqvPreviewUIDocks::slotCloseMidPipDialog()
 {
-    if (CqvDockWidget* dock = getFrameDock(getFrontFrame(), QStringLiteral("qvGradation"), 3)) dock->close();
+    if (CqvDockWidget* dock = getFrameDock(mUI.getFrontFrame(), QStringLiteral("qvGradation"), 3))
+        dock->close();
 }
 
-void CqvPreviewUI::slotCloseDockWidget(QString filterID, int filterLevel)
+void CqvPreviewUIDocks::slotCloseDockWidget(QString filterID, int filterLevel)
 {
     closeDockWidget(filterID, filterLevel, true);
 }
 
-void CqvPreviewUI::slotReopenDockWidget(QString filterID, int filterLevel, bool isInDefaultMode)
+void CqvPreviewUIDocks::slotReopenDockWidget(QString filterID, int filterLevel, bool isInDefaultMode)
 {
     if (filterID == QLatin1String("qvTORM")) {
         doTORMDialog(isInDefaultMode);
@@ -492,22 +543,23 @@ void CqvPreviewUI::slotReopenDockWidget(QString filterID, int filterLevel, bool 
     }
 }
 
-void CqvPreviewUI::slotShowDockWidget(QString inDlgName, int level)
+void CqvPreviewUIDocks::slotShowDockWidget(QString inDlgName, int level)
 {
     const QString dialogName = NqvControlId::getDialogName(inDlgName, level);
     QObject* found = nullptr;
-    if (const CqvScanFrame* frame = getFrontFrame()) found = frame->getDockWidget(dialogName);
+    if (const CqvScanFrame* frame = mUI.getFrontFrame()) found = frame->getDockWidget(dialogName);
     if (!found)
-        if (CqvPreviewArea* area = previewArea()) found = area->getDialogList().getDockWidget(dialogName);
+        if (CqvPreviewArea* area = mUI.getPreviewArea())
+            found = area->getDialogList().getDockWidget(dialogName);
     auto* dock = qobject_cast<CqvBaseDockWidget*>(found);
     if (!dock) dock = qobject_cast<CqvDockWidget*>(sender());
-    if (!dock || !mMainFloater) return;
-    mMainFloater->applyDockWidgetState(dock, true, true, false, dock->isFloating(), dock->geometry());
+    if (!dock || !mUI.getMainFloater()) return;
+    mUI.getMainFloater()->applyDockWidgetState(dock, true, true, false, dock->isFloating(), dock->geometry());
 }
 
 // ---- restoring saved docks ----
 
-void CqvPreviewUI::restoreFrameDialogs(CqvScanFrame* frame)
+void CqvPreviewUIDocks::restoreFrameDialogs(CqvScanFrame* frame)
 {
     if (!frame || !frame->isDockLayoutPending()) return;
     const bool wizard = CqvSingleton<CqvRWSOptions>::instance().isActive();
@@ -534,18 +586,18 @@ void CqvPreviewUI::restoreFrameDialogs(CqvScanFrame* frame)
     frame->docks().clearDockLayoutPending();
 }
 
-void CqvPreviewUI::restoreAllFrameDialogs()
+void CqvPreviewUIDocks::restoreAllFrameDialogs()
 {
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (!area) return;
     for (size_t i = 0; i < area->getScanFrameCount(); ++i) restoreFrameDialogs(area->getScanFrame(int(i)));
 }
 
-void CqvPreviewUI::showFrontFrameDocksOnly()
+void CqvPreviewUIDocks::showFrontFrameDocksOnly()
 {
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (!area) return;
-    const CqvScanFrame* front = getFrontFrame();
+    const CqvScanFrame* front = mUI.getFrontFrame();
     for (size_t i = 0; i < area->getScanFrameCount(); ++i) {
         const CqvScanFrame* frame = area->getScanFrame(int(i));
         if (!frame) continue;
@@ -557,22 +609,22 @@ void CqvPreviewUI::showFrontFrameDocksOnly()
     }
 }
 
-void CqvPreviewUI::slotDoInitialDialogs(CqvScanFrame* scanFrame)
+void CqvPreviewUIDocks::slotDoInitialDialogs(CqvScanFrame* scanFrame)
 {
     restoreFrameDialogs(scanFrame);
 }
 
-void CqvPreviewUI::slotDoInitialDialogs()
+void CqvPreviewUIDocks::slotDoInitialDialogs()
 {
     restoreAllFrameDialogs();
 }
 
-void CqvPreviewUI::slotTriggerAction(QByteArray action, int level)
+void CqvPreviewUIDocks::slotTriggerAction(QByteArray action, int level)
 {
     const QString id = QString::fromLatin1(action);
     QAction* trigger = nullptr;
     if (id.isEmpty()) {
-        restoreFrameDialogs(getFrontFrame());
+        restoreFrameDialogs(mUI.getFrontFrame());
         showFrontFrameDocksOnly();
         return;
     }
@@ -582,44 +634,43 @@ void CqvPreviewUI::slotTriggerAction(QByteArray action, int level)
     }
     if (id == QLatin1String("qvTonaquist")) {
         // Opened as the wizard and the restore open it; its action has no command of its own.
-        if (CqvScanFrame* frame = getFrontFrame())
+        if (CqvScanFrame* frame = mUI.getFrontFrame())
             doDialog(id, 0, mTitleTonaquist, frame, true, true, false, true, false, true, true, true, false, QRect());
         return;
     }
-    const std::pair<const char*, QAction*> exact[] = {{"qvTORM", mUi.actionFilterTORM},
-        {"qvDescreening", mUi.actionFilterDescreening}, {"qvCloneTool", mUi.actionFilterCloneTool},
-        {"qvPLIX", mUi.actionFilterPLIX}, {"qvUSM", mUi.actionFilterUSM}, {"qvMzwr", mUi.actionFilterMZWR},
-        {"qvGradMZWR", mUi.actionFilterGradation}};
+    const std::pair<const char*, QAction*> exact[] = {{"qvTORM", mUI.ui().actionFilterTORM},
+        {"qvDescreening", mUI.ui().actionFilterDescreening}, {"qvCloneTool", mUI.ui().actionFilterCloneTool},
+        {"qvPLIX", mUI.ui().actionFilterPLIX}, {"qvUSM", mUI.ui().actionFilterUSM},
+        {"qvMzwr", mUI.ui().actionFilterMZWR}, {"qvGradMZWR", mUI.ui().actionFilterGradation}};
     for (const auto& [name, candidate] : exact)
         if (id == QLatin1String(name)) trigger = candidate;
-    if (id.startsWith(QLatin1String("qvScc_"))) trigger = mUi.actionFilterSelective_CC;
+    if (id.startsWith(QLatin1String("qvScc_"))) trigger = mUI.ui().actionFilterSelective_CC;
     for (const char* prefix : {"qvIQLRFilter1_", "qvIQLRFilter2_", "qvIQLRFilter3_", "qvIQLRFilter4_"})
-        if (id.startsWith(QLatin1String(prefix))) trigger = mUi.actionFilteriQLR;
-    if (id.startsWith(QLatin1String("qvQLR_"))) trigger = mUi.actionFilterQLR;
+        if (id.startsWith(QLatin1String(prefix))) trigger = mUI.ui().actionFilteriQLR;
+    if (id.startsWith(QLatin1String("qvQLR_"))) trigger = mUI.ui().actionFilterQLR;
     if (id == QLatin1String("qvGradation")) {
         if (level == 3) {
             doMidPipDialog(true);
             return;
         }
-        trigger = level == 1 ? mUi.actionFilterHistogram
-            : level == 2     ? mUi.actionFilterGlobal_CC
-                             : mUi.actionFilterGradation;
+        trigger = level == 1 ? mUI.ui().actionFilterHistogram
+            : level == 2     ? mUI.ui().actionFilterGlobal_CC
+                             : mUI.ui().actionFilterGradation;
     }
     if (trigger) trigger->activate(QAction::Trigger);
 }
 
 // ---- the current dialog list ----
 
-
-void CqvPreviewUI::saveDockStates(CqvScanFrame* frame) const
+void CqvPreviewUIDocks::saveDockStates(CqvScanFrame* frame) const
 {
     // Saved states of docks that are not open stay: under the wizard the restore skips them.
     if (frame) frame->refreshDockStates();
 }
 
-void CqvPreviewUI::slotUpdatePersistentDialogList()
+void CqvPreviewUIDocks::slotUpdatePersistentDialogList()
 {
-    const CqvScanFrame* frame = getFrontFrame();
+    const CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame) return;
     QList<SqvDialogItemState> states = dialogStatesOfOpenDocks(frame->getDockWidgetContainer());
     // The pipette dock belongs to the pipettes of one preview, never to a preset.

@@ -14,6 +14,11 @@
 #include "Window/qvMaskAndLayerWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIActionGroups.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIFilterButtons.h"
+#include "Window/qvPreviewUIToolBars.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
@@ -107,18 +112,20 @@ void followExpertMode(QObject* window, const QPushButton* expertButton, bool exp
 }
 } // namespace
 
-bool CqvPreviewUI::isFilterInUse(const QString& controlId, int dialogNumber) const
+CqvPreviewUIFilterButtons::CqvPreviewUIFilterButtons(CqvPreviewUI& ui) : mUI(ui) { }
+
+bool CqvPreviewUIFilterButtons::isFilterInUse(const QString& controlId, int dialogNumber) const
 {
-    const CqvScanFrame* frame = getFrontFrame();
+    const CqvScanFrame* frame = mUI.getFrontFrame();
     return frame && frame->filters().isFilterModified(controlId, dialogNumber);
 }
 
-void CqvPreviewUI::setFilterActionOnOff(QAction* action, bool on, bool onButton)
+void CqvPreviewUIFilterButtons::setFilterActionOnOff(QAction* action, bool on, bool onButton)
 {
     if (!action) return;
-    QAction* twin = findAction(action->objectName() + QStringLiteral("OnOff"));
+    QAction* twin = mUI.findAction(action->objectName() + QStringLiteral("OnOff"));
     if (!twin) return;
-    QToolButton* button = toolButtonOfAction(action);
+    QToolButton* button = mUI.toolBars().toolButtonOfAction(action);
     const QSize size = button ? button->iconSize() : QSize(32, 32);
     QPixmap image = twin->icon().pixmap(size, QIcon::Normal, on ? QIcon::On : QIcon::Off);
     image.setDevicePixelRatio(1.0);
@@ -128,10 +135,11 @@ void CqvPreviewUI::setFilterActionOnOff(QAction* action, bool on, bool onButton)
         action->setIcon(image);
 }
 
-void CqvPreviewUI::slotSyncFilterActionButtons()
+void CqvPreviewUIFilterButtons::slotSyncFilterActionButtons()
 {
-    if (!mFilterGroup) return;
-    for (QAction* action : mFilterGroup->actions()) {
+    QActionGroup* filters = mUI.actionGroups().filterGroup();
+    if (!filters) return;
+    for (QAction* action : filters->actions()) {
         const auto [controlId, number] = getDialogIdByName(action->data().toString());
         bool inUse = false;
         if (controlId.startsWith(QLatin1String(qvScc_))) {
@@ -154,43 +162,44 @@ void CqvPreviewUI::slotSyncFilterActionButtons()
     }
     // In image-file mode the filter and IT8 actions are held while the light table shows.
     if (NqvSystem::isImageFileMode() && CqvLightTableLink::isShown()) {
-        if (mFilterGroup)
-            for (QAction* filter : mFilterGroup->actions()) filter->setEnabled(false);
-        for (QAction* it8 : {mUi.actionIT8Calibration, mUi.actionIT8AdvancedSingle, mUi.actionIT8AdvancedMulti})
+        for (QAction* filter : filters->actions()) filter->setEnabled(false);
+        for (QAction* it8 : {mUI.ui().actionIT8Calibration, mUI.ui().actionIT8AdvancedSingle,
+                 mUI.ui().actionIT8AdvancedMulti})
             if (it8) it8->setEnabled(false);
     }
-    const CqvScanFrame* frame = getFrontFrame();
+    const CqvScanFrame* frame = mUI.getFrontFrame();
     const bool pipetteInUse = frame && frame->filters().isFilterModified(QLatin1String(qvGradation), 3);
-    setFilterActionOnOff(mUi.actionFilterManPipMid, pipetteInUse, true);
-    if (CqvScrollableFilterToolBar* bar = filterToolBar()) bar->update();
+    setFilterActionOnOff(mUI.ui().actionFilterManPipMid, pipetteInUse, true);
+    if (CqvScrollableFilterToolBar* bar = mUI.toolBars().filterToolBar()) bar->update();
     if (frame) {
         const int film = frame->getFilmType();
-        setPosNeg(film == CqvScanFrameInfo::kFilmNegative, film == CqvScanFrameInfo::kFilmKodachrome);
+        mUI.setPosNeg(film == CqvScanFrameInfo::kFilmNegative, film == CqvScanFrameInfo::kFilmKodachrome);
     }
 }
 
-void CqvPreviewUI::updateIQLRActionVisibility()
+void CqvPreviewUIFilterButtons::updateIQLRActionVisibility()
 {
     // A grey or line-art scan of a negative has no infrared cleaning in the wizard.
-    const int mode = mWorkflow->getWorkflowColorMode();
+    const int mode = mUI.workflow().getWorkflowColorMode();
     const bool wizardHides = CqvSingleton<CqvRWSOptions>::instance().isActive()
-        && mWorkflow->getWorkflowSourceMode() == 3 && (mode == 5 || mode == 6 || mode == 9);
-    mUi.actionFilteriQLR->setVisible(mCapabilities.infrared && !wizardHides);
+        && mUI.workflow().getWorkflowSourceMode() == 3 && (mode == 5 || mode == 6 || mode == 9);
+    mUI.ui().actionFilteriQLR->setVisible(mUI.operationState().getCapabilities().infrared && !wizardHides);
 }
 
-void CqvPreviewUI::updateQuorraColorActions()
+void CqvPreviewUIFilterButtons::updateQuorraColorActions()
 {
     updateIQLRActionVisibility();
-    if (!mColorModeToolButton) return;
+    if (!mUI.menus().getColorModeToolButton()) return;
     const int launcher = CqvSingleton<CqvFilterOptions>::instance().getLauncherKind();
-    const QList<QAction*> quorra {mUi.actionColor64Quorra, mUi.actionColor32Quorra};
-    if (mCapabilities.infrared && (launcher == EqvLauncherNone || launcher == EqvLauncherAutoScan))
-        mColorModeToolButton->addActions(quorra);
+    const QList<QAction*> quorra {mUI.ui().actionColor64Quorra, mUI.ui().actionColor32Quorra};
+    if (mUI.operationState().getCapabilities().infrared && (launcher == EqvLauncherNone || launcher == EqvLauncherAutoScan))
+        mUI.menus().getColorModeToolButton()->addActions(quorra);
     else
-        for (QAction* action : quorra) mColorModeToolButton->removeAction(action);
+        for (QAction* action : quorra) mUI.menus().getColorModeToolButton()->removeAction(action);
 }
 
-void CqvPreviewUI::slotShowFilterParameterInPreview(QString controlId, int, CqvScanFrame* const scanFrame)
+void CqvPreviewUIFilterButtons::slotShowFilterParameterInPreview(
+    QString controlId, int, CqvScanFrame* const scanFrame)
 {
     if (!scanFrame) return;
     QString shown = controlId;
@@ -205,7 +214,7 @@ void CqvPreviewUI::slotShowFilterParameterInPreview(QString controlId, int, CqvS
         if (control && control->getFilter(current)) shown = current;
     }
     if (controlId == QLatin1String(qvPictureSettings)) shown.clear();
-    if (CqvPreviewArea* area = previewArea()) {
+    if (CqvPreviewArea* area = mUI.getPreviewArea()) {
         // A mask still being drawn for another panel is closed for its own filter before this
         // panel's tools and mask take the preview.
         area->filterActions().finishPendingMask(shown);
@@ -222,8 +231,8 @@ void CqvPreviewUI::slotShowFilterParameterInPreview(QString controlId, int, CqvS
             set.getString(key, maskId);
             break;
         }
-    mUi.actionShowMasksToggle->setEnabled(hasMask);
-    CqvPreviewArea* area = previewArea();
+    mUI.ui().actionShowMasksToggle->setEnabled(hasMask);
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (!area) return;
     // The preview shows the filter's mask; a mask being drawn keeps its place until it is done.
     if (maskId != area->filterActions().getCurrentMaskName() && !area->masks().getCurrentMask()) area->filterActions().slotRegisterFilterAction(maskId, 23);
@@ -255,7 +264,7 @@ void CqvPreviewUI::slotShowFilterParameterInPreview(QString controlId, int, CqvS
     }
 }
 
-void CqvPreviewUI::slotSwitchToLayer(int layer, QString baseControlId, QString)
+void CqvPreviewUIFilterButtons::slotSwitchToLayer(int layer, QString baseControlId, QString)
 {
     const auto fail = [&](const char* what) {
         qvDebug(
@@ -264,9 +273,9 @@ void CqvPreviewUI::slotSwitchToLayer(int layer, QString baseControlId, QString)
                 .arg(layer)
                 .arg(baseControlId));
     };
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (!area) return fail("No valid preview area-pointer");
-    CqvScanFrame* frame = getFrontFrame();
+    CqvScanFrame* frame = mUI.getFrontFrame();
     if (!area->getFrontFrame() || !frame) return fail("No valid front scanframe-pointer");
     auto* dock = qobject_cast<CqvDockWidget*>(
         frame->getDockWidget(getDialogName(makeControlId(baseControlId, 1), 0)));
@@ -297,15 +306,15 @@ void CqvPreviewUI::slotSwitchToLayer(int layer, QString baseControlId, QString)
             setExpertWidgetsVisible(expert, expertOn);
         else
             expert->setChecked(expertOn);
-        followExpertMode(this, expert, expertOn);
+        followExpertMode(&mUI, expert, expertOn);
     }
 }
 
-void CqvPreviewUI::slotSwitchQLRiQLRExpert()
+void CqvPreviewUIFilterButtons::slotSwitchQLRiQLRExpert()
 {
     auto* button = qobject_cast<QPushButton*>(sender());
     if (!button) return;
     const bool on = button->isChecked();
     setExpertWidgetsVisible(button, on);
-    followExpertMode(this, button, on);
+    followExpertMode(&mUI, button, on);
 }

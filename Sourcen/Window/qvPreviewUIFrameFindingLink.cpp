@@ -12,6 +12,8 @@
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvFrameFindingLink.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIFrameFinding.h"
+#include "Window/qvPreviewUIDialogs.h"
 
 namespace {
 
@@ -22,24 +24,24 @@ public:
     {
         return window->getPreviewArea();
     }
-    bool isIT8FrameFinding(const CqvPreviewUI* window) const override { return window->isIT8FrameFinding(); }
+    bool isIT8FrameFinding(const CqvPreviewUI* window) const override { return window->frameFinding().isIT8FrameFinding(); }
     QWidget* mainWidget(const CqvPreviewUI* window) const override { return window->getMainWidget(); }
     void showStatusMessage(CqvPreviewUI* window, const QString& text) override
     {
-        window->showStatusMessage(text);
+        window->frameFinding().showStatusMessage(text);
     }
     void deliverFrames(CqvPreviewUI* window, const QVector<CqvRotatedRectD>& rects,
         CqvScanFrame* templateFrame, bool first) override
     {
-        window->slotAllFrameFinderFinished(rects, templateFrame, first);
+        window->frameFinding().slotAllFrameFinderFinished(rects, templateFrame, first);
     }
     bool storedGeometry(const CqvPreviewUI* window, const QString& name, QRect& geometry) const override
     {
-        return window->getStoredGeometry(name, geometry);
+        return window->dialogs().getStoredGeometry(name, geometry);
     }
     void storeGeometry(CqvPreviewUI* window, const QString& name, const QRect& geometry) override
     {
-        window->storeGeometry(name, geometry);
+        window->dialogs().storeGeometry(name, geometry);
     }
     void showMessage(QWidget* parent, const QString& title, const QString& text,
         const QString& informativeText, const QString& iconPath) override

@@ -5,6 +5,9 @@
 
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSaveFile.h"
@@ -87,11 +90,6 @@ bool CqvPreviewUIFrameSets::isValidSettingName(const QString& name)
     return rule.match(name).hasMatch();
 }
 
-CqvJobManagerUI* CqvPreviewUI::getJobManagerUI() const
-{
-    return mJobManagerUI.data();
-}
-
 void CqvPreviewUIFrameSets::removeNamedEntry(const QString& name, std::initializer_list<QMenu*> menus)
 {
     for (QMenu* menu : menus) {
@@ -129,8 +127,7 @@ void CqvPreviewUI::startWorkerThread(QObject* worker, const char* startSlot, con
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     // The window waits for these threads before it goes: the workers hold its flag's address
     // and a frame-set saver reads the window's frames.
-    mXmlThreads.removeAll(QPointer<QThread>());
-    mXmlThreads.append(QPointer<QThread>(thread));
+    jobs().trackWorkerThread(thread);
     thread->start(QThread::InheritPriority);
 }
 
@@ -155,7 +152,7 @@ bool CqvPreviewUIFrameSets::askSettingName(
     }
     for (;;) {
         QStringList existing;
-        if (QMenu* menu = isSet ? mUI.getLoadFrameSetMenu() : mUI.getLoadFrameSettingsMenu())
+        if (QMenu* menu = isSet ? mUI.menus().getLoadFrameSetMenu() : mUI.menus().getLoadFrameSettingsMenu())
             for (const QAction* action : menu->actions()) existing << action->text();
         if (name.isEmpty()) {
             CqvInputDialog dialog(title, label);
@@ -224,9 +221,9 @@ void CqvPreviewUIFrameSets::saveFrameSettings(
     }
     if (!existed) {
         const std::vector<QMenu*> menus = isSet
-            ? std::vector<QMenu*> {mUI.getLoadFrameSetMenu(), mUI.getDeleteFrameSetMenu(),
-                mUI.getLoadJobMenu(), mUI.getDeleteJobMenu()}
-            : std::vector<QMenu*> {mUI.getLoadFrameSettingsMenu(), mUI.getDeleteFrameSettingsMenu()};
+            ? std::vector<QMenu*> {mUI.menus().getLoadFrameSetMenu(), mUI.menus().getDeleteFrameSetMenu(),
+                mUI.menus().getLoadJobMenu(), mUI.menus().getDeleteJobMenu()}
+            : std::vector<QMenu*> {mUI.menus().getLoadFrameSettingsMenu(), mUI.menus().getDeleteFrameSettingsMenu()};
         for (QMenu* menu : menus) {
             if (!menu) continue;
             menu->addAction(name);
@@ -278,16 +275,16 @@ void CqvPreviewUIFrameSets::slotFrameSettingSavingFinished(
     if ((cancelled || !success) && isFrameSettingNew) {
         if (isFrameSetSaver)
             removeNamedEntry(settingName,
-                {mUI.getLoadFrameSetMenu(), mUI.getLoadJobMenu(), mUI.getDeleteFrameSetMenu(),
-                    mUI.getDeleteJobMenu()});
+                {mUI.menus().getLoadFrameSetMenu(), mUI.menus().getLoadJobMenu(), mUI.menus().getDeleteFrameSetMenu(),
+                    mUI.menus().getDeleteJobMenu()});
         else
-            removeNamedEntry(settingName, {mUI.getLoadFrameSettingsMenu(), mUI.getDeleteFrameSettingsMenu()});
+            removeNamedEntry(settingName, {mUI.menus().getLoadFrameSettingsMenu(), mUI.menus().getDeleteFrameSettingsMenu()});
     }
     if (mUI.getJobManagerUI()) {
         mUI.getJobManagerUI()->endJobFileAction();
         if (isFrameSettingNew) {
             mUI.getJobManagerUI()->updateJobNameDisplay();
-            mUI.getJobManagerUI()->setJobMenus(mUI.getJobsMenu(), mUI.getLoadJobMenu());
+            mUI.getJobManagerUI()->setJobMenus(mUI.menus().getJobsMenu(), mUI.menus().getLoadJobMenu());
         }
     }
     mUI.xmlWorkFlag() = false;
@@ -360,7 +357,7 @@ void CqvPreviewUIFrameSets::slotFrameSettingLoadingFinished()
     mUI.xmlWorkFlag() = false;
     // Frames made from now on are new ones again; the running workflow wizard keeps the flag.
     options().setLoadingFromFile(CqvSingleton<CqvRWSOptions>::instance().isActive());
-    if (CqvPreviewArea* area = mUI.getPreviewArea()) mUI.restoreFrameDialogs(area->getFrontFrame());
+    if (CqvPreviewArea* area = mUI.getPreviewArea()) mUI.docks().restoreFrameDialogs(area->getFrontFrame());
     QApplication::restoreOverrideCursor();
     if (mUI.getJobManagerUI()) {
         mUI.getJobManagerUI()->updateJobNameDisplay();
@@ -383,7 +380,7 @@ void CqvPreviewUIFrameSets::slotLoadFrameSettings(QAction* action)
     area->addScanFrame(frame, false);
     frame->slotRequestUpdateOutBitmap(frame->getPixelRect(true));
     area->performTonaquistAutoOnFrontFrame();
-    mUI.restoreFrameDialogs(frame);
+    mUI.docks().restoreFrameDialogs(frame);
 }
 
 // ---- deleting ----
@@ -403,7 +400,7 @@ void CqvPreviewUIFrameSets::slotDeleteFrameSet(QAction* action)
 {
     if (!action) return;
     const QString name = action->text();
-    const bool fromFrameSetMenu = sender() == mUI.getDeleteFrameSetMenu();
+    const bool fromFrameSetMenu = sender() == mUI.menus().getDeleteFrameSetMenu();
     const QString title
         = fromFrameSetMenu ? CqvPreviewUI::tr("Delete frame set?") : CqvPreviewUI::tr("Delete Job?");
     const QString question = fromFrameSetMenu
@@ -414,10 +411,10 @@ void CqvPreviewUIFrameSets::slotDeleteFrameSet(QAction* action)
             CqvPreviewUI::tr("Yes"), CqvPreviewUI::tr("No"), QString()))
         return;
     removeNamedEntry(name,
-        {mUI.getLoadFrameSetMenu(), mUI.getLoadJobMenu(), mUI.getDeleteFrameSetMenu(),
-            mUI.getDeleteJobMenu()});
+        {mUI.menus().getLoadFrameSetMenu(), mUI.menus().getLoadJobMenu(), mUI.menus().getDeleteFrameSetMenu(),
+            mUI.menus().getDeleteJobMenu()});
     if (!NqvSystem::isImageFileMode() && mUI.getJobManagerUI())
-        mUI.getJobManagerUI()->setJobMenus(mUI.getJobsMenu(), mUI.getLoadJobMenu());
+        mUI.getJobManagerUI()->setJobMenus(mUI.menus().getJobsMenu(), mUI.menus().getLoadJobMenu());
     CqvGlobalFrameList& list = frameList();
     if (name == list.currentJobName()) {
         list.renameCurrentJob(kUntitled);
@@ -431,7 +428,7 @@ void CqvPreviewUIFrameSets::slotDeleteFrameSettings(QAction* action)
 {
     if (!action) return;
     const QString name = action->text();
-    removeNamedEntry(name, {mUI.getLoadFrameSettingsMenu(), mUI.getDeleteFrameSettingsMenu()});
+    removeNamedEntry(name, {mUI.menus().getLoadFrameSettingsMenu(), mUI.menus().getDeleteFrameSettingsMenu()});
     removeStoredEntry(false, name);
 }
 
@@ -485,7 +482,7 @@ void CqvPreviewUIFrameSets::slotCopyToAllFrames()
 {
     CqvScanFrame* current = mUI.getFrontFrame();
     if (!current) return;
-    mUI.saveDockStates(current);
+    mUI.docks().saveDockStates(current);
     CqvPreviewArea* area = mUI.getPreviewArea();
     if (area)
         for (int i = 0; i < int(area->getScanFrameCount()); ++i) {

@@ -19,6 +19,14 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIActionGroups.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIFilterButtons.h"
+#include "Window/qvPreviewUIToolBars.h"
+#include "Window/qvPreviewUIZoom.h"
+#include "Window/qvPreviewUIDocks.h"
 #include "Window/qvScrollableFilterToolBar.h"
 
 #include <QtGui/QIcon>
@@ -42,12 +50,13 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
         if (const CqvPreviewManager* manager = previewManager(); manager && manager->isUserInterfaceShown())
             mMainFloater->updateScrollAnimationDuration();
     if (CqvScanFrame* previous = getFrontFrame()) {
-        saveDockStates(previous);
+        mDocks->saveDockStates(previous);
         // A frame at the back asks for no filter commands of the window.
         if (previous != frame) {
-            disconnect(previous, &CqvScanFrame::signalTriggerAction, this, &CqvPreviewUI::slotTriggerAction);
-            disconnect(previous, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
-                &CqvPreviewUI::slotSyncFilterActionButtons);
+            disconnect(previous, &CqvScanFrame::signalTriggerAction, mDocks.get(),
+                &CqvPreviewUIDocks::slotTriggerAction);
+            disconnect(previous, &CqvScanFrame::signalProcessListAndFiltersChanged, mFilterButtons.get(),
+                &CqvPreviewUIFilterButtons::slotSyncFilterActionButtons);
         }
     }
     if (!frame) {
@@ -56,23 +65,25 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
     }
     const bool wizard = CqvSingleton<CqvRWSOptions>::instance().isActive();
     mFrontFrame = frame;
-    if (!wizard) restoreFrameDialogs(frame);
-    showFrontFrameDocksOnly();
+    if (!wizard) mDocks->restoreFrameDialogs(frame);
+    mDocks->showFrontFrameDocksOnly();
     // Connected again below, once the buttons show the frame.
-    disconnect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, this, &CqvPreviewUI::slotSyncFilterActionButtons);
+    disconnect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, mFilterButtons.get(),
+        &CqvPreviewUIFilterButtons::slotSyncFilterActionButtons);
 
     const int colorMode = frame->getColorMode();
     const int channels = colorMode == EqvColorMode_Gray || colorMode == EqvColorMode_GrayIR ? 1 : 3;
-    if (mColorModeToolButton) setScanType(channels, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR());
-    if (mPosNegToolButton)
+    if (mMenus->getColorModeToolButton())
+        mMenus->setScanType(channels, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR());
+    if (mMenus->getPosNegToolButton())
         setPosNeg(frame->getFilmType() == CqvScanFrameInfo::kFilmNegative,
             frame->getFilmType() == CqvScanFrameInfo::kFilmKodachrome);
     syncFilterActions();
     syncColorCorrectionActions();
-    if (mCapabilities.multipleExposure) slotUpdateDeepstackAction();
+    if (mOperationState->getCapabilities().multipleExposure) slotUpdateDeepstackAction();
 
-    if (toolButtonOfAction(mUi.actionFocusNone)) {
-        updateFocusButton();
+    if (mToolBars->toolButtonOfAction(mUi.actionFocusNone)) {
+        mToolBars->updateFocusButton();
         // An autofocus frame without a point of its own: one whose point is found in the
         // preview has it searched again, any other focuses on its centre.
         const SqvFocusInfo& focus = frame->getFocusInfo();
@@ -83,11 +94,12 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
                 frame->setAutoFocusToCentre(1, false);
         }
     }
-    updateInputProfileStatus();
-    slotSyncFilterActionButtons();
-    connect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, this, &CqvPreviewUI::slotSyncFilterActionButtons,
+    mServices->updateInputProfileStatus();
+    mFilterButtons->slotSyncFilterActionButtons();
+    connect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, mFilterButtons.get(),
+        &CqvPreviewUIFilterButtons::slotSyncFilterActionButtons, Qt::UniqueConnection);
+    connect(frame, &CqvScanFrame::signalTriggerAction, mDocks.get(), &CqvPreviewUIDocks::slotTriggerAction,
         Qt::UniqueConnection);
-    connect(frame, &CqvScanFrame::signalTriggerAction, this, &CqvPreviewUI::slotTriggerAction, Qt::UniqueConnection);
 
     if (mMainFloater) {
         mMainFloater->setScrollPosition(frame->getDockScrollPosition());
@@ -96,7 +108,7 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
     // The wizard keeps its chosen colour mode: a frame in another one is switched to it.
     if (wizard && colorModeFromFormat(channels, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR())
             != mWorkflow->getWorkflowColorMode())
-        if (QAction* action = findColorModeAction(mWorkflow->getWorkflowColorMode()))
+        if (QAction* action = mMenus->findColorModeAction(mWorkflow->getWorkflowColorMode()))
             action->activate(QAction::Trigger);
     emit signalFrontFrameChanged(frame);
 }
@@ -143,7 +155,7 @@ void CqvPreviewUI::slotPreviewAreaSizeHasChanged()
 
 void CqvPreviewUI::updateOrientationIcon()
 {
-    slotSyncOrientButtonWithPreviewArea();
+    mZoom->slotSyncOrientButtonWithPreviewArea();
 }
 
 QList<QWidget*> CqvPreviewUI::jobManagerHolders(QWidget* jobs) const
@@ -162,15 +174,16 @@ void CqvPreviewUI::syncWithLightTable()
     if (mDocumentWindow) mDocumentWindow->toggleZRX();
     if (mMainFloater) {
         QList<QWidget*> toolBarExceptions;
-        if (QToolButton* jobs = toolButtonOfAction(getJobManagerAction())) toolBarExceptions.append(jobs);
+        if (QToolButton* jobs = mToolBars->toolButtonOfAction(mToolBars->getJobManagerAction()))
+            toolBarExceptions.append(jobs);
         QList<QWidget*> panelExceptions;
         // The light table opens its pictures in the job manager and starts its runs: the job
         // manager's windows stay as they are with what they hold. While the light table shows,
         // the tool area they sit in stays enabled too (every other panel in it is disabled one
         // by one); once it hides, the area is enabled with the rest.
-        if (mJobManagerUI)
-            for (QWidget* jobs : {static_cast<QWidget*>(mJobManagerUI->getDock()),
-                     static_cast<QWidget*>(mJobManagerUI->getCopyPasteDock())}) {
+        if (getJobManagerUI())
+            for (QWidget* jobs : {static_cast<QWidget*>(getJobManagerUI()->getDock()),
+                     static_cast<QWidget*>(getJobManagerUI()->getCopyPasteDock())}) {
                 if (!jobs) continue;
                 panelExceptions.append(jobs);
                 panelExceptions += jobs->findChildren<QWidget*>();
@@ -189,8 +202,8 @@ void CqvPreviewUI::syncWithLightTable()
         for (QAction* action : workflow->actions()) {
             if (action == mUi.actionZRX || action == mUi.actionOpen) continue;
             action->setEnabled(free);
-            if (!mAutoGroup || action->actionGroup() != mAutoGroup) continue;
-            for (QAction* automatic : mAutoGroup->actions()) automatic->setEnabled(free);
+            if (!mActionGroups->autoGroup() || action->actionGroup() != mActionGroups->autoGroup()) continue;
+            for (QAction* automatic : mActionGroups->autoGroup()->actions()) automatic->setEnabled(free);
             // The automatic on the bar wears its preset's picture; a preset without one keeps its own.
             const QIcon preset = CqvFilterInterfaceOptions::imageAutomaticsIcon(action->data().toUInt());
             if (!preset.isNull()) action->setIcon(preset);
@@ -206,34 +219,34 @@ void CqvPreviewUI::syncWithLightTable()
         if (action) action->setEnabled(free);
 
     // Enabling a group gives the auto button back its action's picture; it keeps the one it shows.
-    QToolButton* autoButton = toolButtonOfAction(mUi.actionAutoCCR);
+    QToolButton* autoButton = mToolBars->toolButtonOfAction(mUi.actionAutoCCR);
     const QIcon autoIcon = autoButton ? autoButton->icon() : QIcon();
     for (const char* name : {"actiongrpauto", "actiongrpmanpip", "actiongrpposneg", "actiongrporientation",
              "actiongrpframe", "actiongrpcmode", "actiongrpfocus", "actiongrpit8"})
         if (QActionGroup* group = findActionGroup(QLatin1String(name))) group->setEnabled(free);
     if (autoButton) autoButton->setIcon(autoIcon);
 
-    for (QMenu* menu : {mLoadFrameSettingsMenu.get(), mDeleteFrameSettingsMenu.get(), mLoadFrameSetMenu.get(),
-             mDeleteFrameSetMenu.get()})
+    for (QMenu* menu : {mMenus->getLoadFrameSettingsMenu(), mMenus->getDeleteFrameSettingsMenu(),
+             mMenus->getLoadFrameSetMenu(), mMenus->getDeleteFrameSetMenu()})
         if (menu) menu->setEnabled(free);
     if (QMenu* window = mMainFloater ? mMainFloater->findChild<QMenu*>(QStringLiteral("main_menuWindow_MNU")) : nullptr)
         window->setEnabled(free);
 
-    if (mFrameToolButton) mFrameToolButton->setEnabled(free);
-    CqvScrollableFilterToolBar* filterBar = filterToolBar();
+    if (mMenus->getFrameToolButton()) mMenus->getFrameToolButton()->setEnabled(free);
+    CqvScrollableFilterToolBar* filterBar = mToolBars->filterToolBar();
     QToolButton* zoomButton = filterBar ? filterBar->toolButtonByName(QStringLiteral("doc_zoom_TBN")) : nullptr;
     const QString zoomText = zoomButton ? zoomButton->text() : QString();
     CqvScanFrame* frame = getFrontFrame();
     if (shown) {
         mUi.actionPrescanZoom->setEnabled(false);
         mUi.actionPrescanZoomOut->setEnabled(false);
-        for (QUndoStack* stack : mUndoGroup->stacks()) mUndoGroup->removeStack(stack);
-        mUndoGroup->setActiveStack(nullptr);
+        for (QUndoStack* stack : mZoom->getUndoGroup()->stacks()) mZoom->getUndoGroup()->removeStack(stack);
+        mZoom->getUndoGroup()->setActiveStack(nullptr);
     } else {
-        enableZoomActions();
+        mZoom->enableZoomActions();
         if (frame) {
-            mUndoGroup->addStack(frame->getUndoStack());
-            mUndoGroup->setActiveStack(frame->getUndoStack());
+            mZoom->getUndoGroup()->addStack(frame->getUndoStack());
+            mZoom->getUndoGroup()->setActiveStack(frame->getUndoStack());
         }
     }
     if (zoomButton) {
@@ -244,7 +257,15 @@ void CqvPreviewUI::syncWithLightTable()
     if (!shown) {
         syncFilterActions();
         syncColorCorrectionActions();
-        slotSyncFilterActionButtons();
+        mFilterButtons->slotSyncFilterActionButtons();
         syncGradationDialogs();
     }
+}
+
+void CqvPreviewUI::slotUpdateDeepstackAction()
+{
+    const CqvScanFrame* frame = getFrontFrame();
+    mUi.actionFilterDSKToggle->setIcon(mToolBars->getButtonPixmap(
+        frame && frame->isDeepstack() ? QStringLiteral("dsk_active") : QStringLiteral("dsk"), false));
+    mToolBars->slotUpdateFilterToolBar();
 }

@@ -1,16 +1,17 @@
 // The window's part in the front frame's history: docks the user opens are recorded there.
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaHistory.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvDockWidget.h"
 
-void CqvPreviewUI::recordDockOpening(CqvScanFrame* frame, CqvDockWidget* dock, const QString& title)
+void CqvPreviewUIDocks::recordDockOpening(CqvScanFrame* frame, CqvDockWidget* dock, const QString& title)
 {
     // Restored, reopened and requested docks leave no history entry.
     if (!mDockOpenedByUser || !frame || !dock) return;
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     const int name = frame->getFilterNameFromDockWidget(dock);
     const bool listed = area && area->history().historyContainsFilterName(name);
     if (!listed) {

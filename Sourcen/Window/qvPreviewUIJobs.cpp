@@ -2,9 +2,15 @@
 // job or several), delete, the cancel command and the hand-shake with the job-file workers; and
 // the job manager's side of the window: opening and closing its dock, running a batch, its
 // progress and end, the reset of all entries, the restore at start and the window geometries.
+#include "Window/qvPreviewUIJobs.h"
+
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWebExport.h"
 #include "Window/qvPreviewUIOpen.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIDocks.h"
 #include "Scan/qvLightTableLink.h"
 
 #include "Base/qvLogFile.h"
@@ -100,59 +106,68 @@ QString jobNameOf(const QAction* action)
 }
 } // namespace
 
+CqvPreviewUIJobs::CqvPreviewUIJobs(CqvPreviewUI& window) : mWindow(window) { }
+
+CqvPreviewUIJobs::~CqvPreviewUIJobs() = default;
+
+CqvJobManagerUI* CqvPreviewUIJobs::getJobManagerUI() const
+{
+    return mJobManagerUI.data();
+}
+
 // ---- the "Job" menu ----
 
-void CqvPreviewUI::fillJobMenu()
+void CqvPreviewUIJobs::fillJobMenu()
 {
     const QStringList files = CqvXmlSession::listSessionFiles(false);
     if (mSessionMenu)
         mSessionMenu->clear();
     else
-        mSessionMenu.reset(new QMenu(tr("Job", "Menu to manipulate jobs")));
+        mSessionMenu.reset(new QMenu(CqvPreviewUI::tr("Job", "Menu to manipulate jobs")));
     if (mLoadSessionMenu)
         mLoadSessionMenu->clear();
     else
-        mLoadSessionMenu.reset(new QMenu(tr("Load Job", "Menu that lists jobs available for loading")));
-    mSessionMenu->addAction(mUi.actionNewSession);
+        mLoadSessionMenu.reset(new QMenu(CqvPreviewUI::tr("Load Job", "Menu that lists jobs available for loading")));
+    mSessionMenu->addAction(mWindow.ui().actionNewSession);
     for (const QString& file : files) {
         QAction* load = mLoadSessionMenu->addAction(file.chopped(4));
         load->setData(file.chopped(4));
-        connect(load, &QAction::triggered, this, &CqvPreviewUI::slotLoadSessionHDRAction);
+        connect(load, &QAction::triggered, this, &CqvPreviewUIJobs::slotLoadSessionHDRAction);
     }
     mSessionMenu->addMenu(mLoadSessionMenu.get());
-    mSessionMenu->addActions({mUi.actionSaveSession, mUi.actionSaveSessionAs});
+    mSessionMenu->addActions({mWindow.ui().actionSaveSession, mWindow.ui().actionSaveSessionAs});
     // Built anew on every call: the old one goes, and its entry in the job menu with it.
-    auto* deleteMenu = new QMenu(tr("Delete Job", "Menu that lists jobs available for deleting"));
+    auto* deleteMenu = new QMenu(CqvPreviewUI::tr("Delete Job", "Menu that lists jobs available for deleting"));
     if (!files.isEmpty()) {
-        deleteMenu->addAction(tr("Delete all jobs"))->setData(QLatin1String(kDeleteAllJobs));
+        deleteMenu->addAction(CqvPreviewUI::tr("Delete all jobs"))->setData(QLatin1String(kDeleteAllJobs));
         for (const QString& file : files) deleteMenu->addAction(file.chopped(4))->setData(file.chopped(4));
-        connect(deleteMenu, &QMenu::triggered, this, &CqvPreviewUI::slotDeleteSessionHDRAction);
+        connect(deleteMenu, &QMenu::triggered, this, &CqvPreviewUIJobs::slotDeleteSessionHDRAction);
     }
     mSessionMenu->addMenu(deleteMenu);
     mDeleteSessionMenu.reset(deleteMenu);
-    mSessionMenu->addAction(mUi.actionCombinedSession);
+    mSessionMenu->addAction(mWindow.ui().actionCombinedSession);
 }
 
-void CqvPreviewUI::giveJobMenusToJobManager()
+void CqvPreviewUIJobs::giveJobMenusToJobManager()
 {
     if (!mJobManagerUI) return;
     if (NqvSystem::isImageFileMode()) {
         if (!mSessionMenu) fillJobMenu();
         mJobManagerUI->setJobMenus(mSessionMenu.get(), mLoadSessionMenu.get());
     } else {
-        mJobManagerUI->setJobMenus(mJobsMenu.get(), mLoadJobMenu.get());
+        mJobManagerUI->setJobMenus(mWindow.menus().getJobsMenu(), mWindow.menus().getLoadJobMenu());
     }
 }
 
 // ---- the busy cursor around the workers ----
 
-void CqvPreviewUI::setBusyCursor()
+void CqvPreviewUIJobs::setBusyCursor()
 {
     ++mBusyCursors;
     QGuiApplication::setOverrideCursor(getCursor(37, 0));
 }
 
-void CqvPreviewUI::restoreBusyCursor()
+void CqvPreviewUIJobs::restoreBusyCursor()
 {
     // A worker's end without its start (a cancel that came late) leaves the cursors alone.
     if (mBusyCursors == 0) return;
@@ -162,42 +177,42 @@ void CqvPreviewUI::restoreBusyCursor()
 
 // ---- new, save and save as ----
 
-void CqvPreviewUI::slotNewSessionHDR()
+void CqvPreviewUIJobs::slotNewSessionHDR()
 {
     if (frameList().sourceCount() > 0
-        && showQuestionBox(getDialogParent(), tr("Save current Job?"), tr("Do you want to save current Job?"), QString(),
-            tr("Yes"), tr("No"), QString())) {
-        mNewSetPending = true;
+        && showQuestionBox(mWindow.getDialogParent(), CqvPreviewUI::tr("Save current Job?"), CqvPreviewUI::tr("Do you want to save current Job?"), QString(),
+            CqvPreviewUI::tr("Yes"), CqvPreviewUI::tr("No"), QString())) {
+        mWindow.setNewSetPending(true);
         frameList().setSessionName(QString());
         slotSaveSessionHDR(true);
         // A save that did not start (no name given, files missing) leaves the job as it is.
         if (!mSessionSaverRunning) {
-            mNewSetPending = false;
+            mWindow.setNewSetPending(false);
             return;
         }
     }
-    if (!mNewSetPending) startNewJob();
+    if (!mWindow.isNewSetPending()) startNewJob();
     if (jobMonitor().isEnabled()) jobMonitor().sendJobName(frameList().currentJobName());
     if (mJobManagerUI) mJobManagerUI->setEditingLocked(false);
 }
 
-void CqvPreviewUI::startNewJob()
+void CqvPreviewUIJobs::startNewJob()
 {
-    if (CqvPreviewManager* manager = previewManager()) manager->clearJobMgrProcessingState();
+    if (CqvPreviewManager* manager = mWindow.getPreviewManager()) manager->clearJobMgrProcessingState();
     CqvGlobalFrameList& list = frameList();
     list.takeJobNameAsSessionName();
     list.clear(true);
     // No current source any more; the preview manager follows the announcement.
     list.resetToPlaceholder();
     list.setCurrentJobName(kUntitled);
-    if (CqvPreviewArea* area = previewArea()) area->resetToDefaultScanFrames();
+    if (CqvPreviewArea* area = mWindow.getPreviewArea()) area->resetToDefaultScanFrames();
     if (mJobManagerUI) mJobManagerUI->updateJobNameDisplay();
 }
 
-void CqvPreviewUI::slotSaveSessionHDR(bool saveInBackground)
+void CqvPreviewUIJobs::slotSaveSessionHDR(bool saveInBackground)
 {
     CqvGlobalFrameList& list = frameList();
-    if (isJobEmptyWarned(list, getDialogParent())) return;
+    if (isJobEmptyWarned(list, mWindow.getDialogParent())) return;
     if (NqvSystem::isImageFileMode() && saveInBackground && !list.checkAllEntryFiles()) {
         if (mJobManagerUI)
             mJobManagerUI->showMissingFilesMessage(false);
@@ -214,11 +229,11 @@ void CqvPreviewUI::slotSaveSessionHDR(bool saveInBackground)
     const bool saved = saveJobFile(name, saveInBackground);
     if (!saveInBackground) {
         finishJobSaving(saved);
-        mXmlWorkGoesOn = false;
+        mWindow.xmlWorkFlag() = false;
     }
 }
 
-bool CqvPreviewUI::isAcceptableJobName(const QString& name)
+bool CqvPreviewUIJobs::isAcceptableJobName(const QString& name)
 {
     QString refused;
     for (const QChar c : {kMultiJobSeparator, QChar(QLatin1Char('/')), QChar(QLatin1Char('\\'))})
@@ -231,24 +246,24 @@ bool CqvPreviewUI::isAcceptableJobName(const QString& name)
         return true;
     QMessageBox box;
     box.setWindowTitle(QString());
-    box.setText(refused.isEmpty() ? tr("This name is not a valid.")
-                                  : tr("This name is not a valid.\nPlease do not use the '%1' character.").arg(refused));
+    box.setText(refused.isEmpty() ? CqvPreviewUI::tr("This name is not a valid.")
+                                  : CqvPreviewUI::tr("This name is not a valid.\nPlease do not use the '%1' character.").arg(refused));
     box.setIconPixmap(QIcon(QString::fromLatin1(kWarningIconPath)).pixmap(QSize(64, 64)));
     box.exec();
     return false;
 }
 
-void CqvPreviewUI::slotSaveSessionAsHDR(bool saveInBackground)
+void CqvPreviewUIJobs::slotSaveSessionAsHDR(bool saveInBackground)
 {
     CqvGlobalFrameList& list = frameList();
-    if (isJobEmptyWarned(list, getDialogParent())) return;
+    if (isJobEmptyWarned(list, mWindow.getDialogParent())) return;
     QString name;
     for (;;) {
         QStringList choices {QString()};
         if (mLoadSessionMenu)
             for (const QAction* action : mLoadSessionMenu->actions()) choices << action->text();
-        CqvInputDialog dialog(tr("Save current job", "Title of save job dialog"),
-            tr("Please enter a name for the current Job:", "Save job label"), mMainFloater);
+        CqvInputDialog dialog(CqvPreviewUI::tr("Save current job", "Title of save job dialog"),
+            CqvPreviewUI::tr("Please enter a name for the current Job:", "Save job label"), mWindow.getMainFloater());
         setEditableComboItems(&dialog, choices);
         // The typed name becomes a file name: keystrokes that cannot be part of one are refused.
         if (auto* combo = dialog.findChild<QComboBox*>())
@@ -258,11 +273,11 @@ void CqvPreviewUI::slotSaveSessionAsHDR(bool saveInBackground)
         if (name.isEmpty()) continue;
         const QString path = CqvXmlSession::sessionFilePath(name);
         if (!path.isEmpty() && QFileInfo::exists(path)) {
-            QMessageBox box(QMessageBox::Warning, tr("Warning"), tr("Job file with the given name already exists! Overwrite?"),
-                QMessageBox::NoButton, mMainFloater, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-            QPushButton* yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
-            QPushButton* no = box.addButton(tr("No"), QMessageBox::NoRole);
-            QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+            QMessageBox box(QMessageBox::Warning, CqvPreviewUI::tr("Warning"), CqvPreviewUI::tr("Job file with the given name already exists! Overwrite?"),
+                QMessageBox::NoButton, mWindow.getMainFloater(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+            QPushButton* yes = box.addButton(CqvPreviewUI::tr("Yes"), QMessageBox::YesRole);
+            QPushButton* no = box.addButton(CqvPreviewUI::tr("No"), QMessageBox::NoRole);
+            QPushButton* cancel = box.addButton(CqvPreviewUI::tr("Cancel"), QMessageBox::RejectRole);
             for (QPushButton* button : {yes, no, cancel}) setMinimumSizeFromHint(button);
             box.setDefaultButton(yes);
             box.exec();
@@ -276,28 +291,28 @@ void CqvPreviewUI::slotSaveSessionAsHDR(bool saveInBackground)
     const bool saved = saveJobFile(name, saveInBackground);
     if (!saveInBackground) {
         finishJobSaving(saved);
-        mXmlWorkGoesOn = false;
+        mWindow.xmlWorkFlag() = false;
     }
     if (jobMonitor().isEnabled()) jobMonitor().sendJobName(list.currentJobName());
 }
 
-bool CqvPreviewUI::saveJobFile(QString name, bool inBackground)
+bool CqvPreviewUIJobs::saveJobFile(QString name, bool inBackground)
 {
     if (name.isEmpty()) name = QLatin1String(CqvXmlSession::kAutoSavedJob);
     setBusyCursor();
     if (mJobManagerUI) mJobManagerUI->beginJobSaving();
-    if (CqvPreviewArea* area = previewArea()) area->slotUpdateGlobalFrameList();
-    mXmlWorkGoesOn = true;
-    auto* saver = new CqvXMLSessionSaver(name, &mXmlWorkGoesOn);
+    if (CqvPreviewArea* area = mWindow.getPreviewArea()) area->slotUpdateGlobalFrameList();
+    mWindow.xmlWorkFlag() = true;
+    auto* saver = new CqvXMLSessionSaver(name, &mWindow.xmlWorkFlag());
     if (inBackground) {
         auto* thread = new QThread;
         saver->moveToThread(thread);
         connect(thread, &QThread::started, saver, &CqvXMLSaver::slotStartSaving);
-        connect(saver, &CqvXMLSaver::signalSavingSuccess, this, &CqvPreviewUI::slotSessionSavingFinished);
+        connect(saver, &CqvXMLSaver::signalSavingSuccess, this, &CqvPreviewUIJobs::slotSessionSavingFinished);
         connect(saver, &CqvXMLSaver::signalSavingFinished, thread, &QThread::quit);
         connect(saver, &CqvXMLSaver::signalSavingFinished, saver, &QObject::deleteLater);
         connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-        mXmlThreads.append(QPointer<QThread>(thread));
+        trackWorkerThread(thread);
         mSessionSaverRunning = true;
         thread->start(QThread::InheritPriority);
         return true;
@@ -308,13 +323,13 @@ bool CqvPreviewUI::saveJobFile(QString name, bool inBackground)
     return success;
 }
 
-void CqvPreviewUI::finishJobSaving(bool success)
+void CqvPreviewUIJobs::finishJobSaving(bool success)
 {
     CqvGlobalFrameList& list = frameList();
     if (success) {
         fillJobMenu();
-    } else if (mXmlWorkGoesOn) {
-        showMessageBox(getDialogParent(), tr("Failure"), tr("Job file could not be saved"), QString(),
+    } else if (mWindow.xmlWorkFlag()) {
+        showMessageBox(mWindow.getDialogParent(), CqvPreviewUI::tr("Failure"), CqvPreviewUI::tr("Job file could not be saved"), QString(),
             QString::fromLatin1(kWarningIconPath));
     } else {
         // Cancelled: the job takes back the name it had before.
@@ -328,20 +343,20 @@ void CqvPreviewUI::finishJobSaving(bool success)
     }
 }
 
-void CqvPreviewUI::slotSessionSavingFinished(bool success)
+void CqvPreviewUIJobs::slotSessionSavingFinished(bool success)
 {
     mSessionSaverRunning = false;
     finishJobSaving(success);
-    mXmlWorkGoesOn = false;
+    mWindow.xmlWorkFlag() = false;
     // What waited for the save runs only when the job is safe: a failed or cancelled save keeps
     // the job that would otherwise be lost.
     if (!success) {
-        mNewSetPending = false;
+        mWindow.setNewSetPending(false);
         mPendingSessionNames.clear();
         return;
     }
-    if (mNewSetPending) {
-        mNewSetPending = false;
+    if (mWindow.isNewSetPending()) {
+        mWindow.setNewSetPending(false);
         startNewJob();
         return;
     }
@@ -358,20 +373,20 @@ void CqvPreviewUI::slotSessionSavingFinished(bool success)
 
 // ---- loading ----
 
-void CqvPreviewUI::clearJobAndPreview()
+void CqvPreviewUIJobs::clearJobAndPreview()
 {
     CqvGlobalFrameList& list = frameList();
     for (int i = list.sourceCount() - 1; i >= 0; --i) list.removeSource(i);
-    if (CqvPreviewArea* area = previewArea()) area->resetToDefaultScanFrames();
+    if (CqvPreviewArea* area = mWindow.getPreviewArea()) area->resetToDefaultScanFrames();
 }
 
-void CqvPreviewUI::slotLoadSessionHDRAction()
+void CqvPreviewUIJobs::slotLoadSessionHDRAction()
 {
     const QString name = jobNameOf(qobject_cast<QAction*>(sender()));
     mPendingSessionNames = QStringList {name};
     if (frameList().sourceCount() > 0
-        && showQuestionBox(getDialogParent(), tr("Save current Job?"), tr("Do you want to save current Job?"), QString(),
-            tr("Yes"), tr("No"), QString())) {
+        && showQuestionBox(mWindow.getDialogParent(), CqvPreviewUI::tr("Save current Job?"), CqvPreviewUI::tr("Do you want to save current Job?"), QString(),
+            CqvPreviewUI::tr("Yes"), CqvPreviewUI::tr("No"), QString())) {
         frameList().setSessionName(QString());
         slotSaveSessionHDR(true);
         // The load follows the save; a save that did not start loads nothing.
@@ -382,12 +397,12 @@ void CqvPreviewUI::slotLoadSessionHDRAction()
     if (!name.isEmpty()) loadJobFile(name);
 }
 
-void CqvPreviewUI::loadJobFile(const QString& name)
+void CqvPreviewUIJobs::loadJobFile(const QString& name)
 {
-    mXmlWorkGoesOn = true;
+    mWindow.xmlWorkFlag() = true;
     frameList().takeJobNameAsSessionName();
     frameList().setCurrentJobName(name);
-    if (CqvPreviewManager* manager = previewManager()) manager->clearJobMgrProcessingState();
+    if (CqvPreviewManager* manager = mWindow.getPreviewManager()) manager->clearJobMgrProcessingState();
     setBusyCursor();
     if (mJobManagerUI) {
         mJobManagerUI->updateJobNameDisplay();
@@ -396,32 +411,32 @@ void CqvPreviewUI::loadJobFile(const QString& name)
     startJobFileLoader(name);
 }
 
-void CqvPreviewUI::loadNextJobFile(const QString& name)
+void CqvPreviewUIJobs::loadNextJobFile(const QString& name)
 {
     frameList().setCurrentJobName(name);
-    if (CqvPreviewManager* manager = previewManager()) manager->clearJobMgrProcessingState();
+    if (CqvPreviewManager* manager = mWindow.getPreviewManager()) manager->clearJobMgrProcessingState();
     setBusyCursor();
     if (mJobManagerUI) mJobManagerUI->beginJobLoading();
     startJobFileLoader(name);
 }
 
-void CqvPreviewUI::slotLoadMultipleSessions()
+void CqvPreviewUIJobs::slotLoadMultipleSessions()
 {
     const CqvGlobalFrameList& list = frameList();
     const QStringList preselection = list.hasSeveralJobs() ? list.jobNames() : QStringList(list.currentJobName());
-    CqvSessionLoadDialog dialog(preselection, options().getOrderedSessions(), mMainFloater);
+    CqvSessionLoadDialog dialog(preselection, options().getOrderedSessions(), mWindow.getMainFloater());
     if (dialog.exec() == QDialog::Accepted) loadMultipleJobs(dialog.checkedJobNames());
     if (dialog.jobsDeleted()) fillJobMenu();
     if (dialog.isOrderChanged()) options().setOrderedSessions(dialog.allJobFileNames());
 }
 
-void CqvPreviewUI::loadMultipleJobs(const QStringList& names)
+void CqvPreviewUIJobs::loadMultipleJobs(const QStringList& names)
 {
     if (names.isEmpty()) return;
     mPendingSessionNames = names;
     if (frameList().sourceCount() > 0) {
-        if (showQuestionBox(getDialogParent(), tr("Save current Job?"), tr("Do you want to save current Job?"), QString(),
-                tr("Yes"), tr("No"), QString())) {
+        if (showQuestionBox(mWindow.getDialogParent(), CqvPreviewUI::tr("Save current Job?"), CqvPreviewUI::tr("Do you want to save current Job?"), QString(),
+                CqvPreviewUI::tr("Yes"), CqvPreviewUI::tr("No"), QString())) {
             slotSaveSessionHDR(true);
             if (!mSessionSaverRunning) mPendingSessionNames.clear();
         } else {
@@ -433,73 +448,73 @@ void CqvPreviewUI::loadMultipleJobs(const QStringList& names)
     if (jobMonitor().isEnabled()) jobMonitor().sendJobName(QStringLiteral("Multi-Job"));
 }
 
-void CqvPreviewUI::loadJobFileList()
+void CqvPreviewUIJobs::loadJobFileList()
 {
     if (mPendingSessionNames.isEmpty()) return;
     CqvGlobalFrameList& list = frameList();
     clearJobAndPreview();
     for (const QString& name : qAsConst(mPendingSessionNames)) list.addJobName(name);
     if (mJobManagerUI) mJobManagerUI->resetJobNames();
-    mXmlWorkGoesOn = true;
+    mWindow.xmlWorkFlag() = true;
     options().setLoadingFromFile(true);
     list.setCurrentJobName(mPendingSessionNames.first());
-    if (CqvPreviewManager* manager = previewManager()) manager->clearJobMgrProcessingState();
+    if (CqvPreviewManager* manager = mWindow.getPreviewManager()) manager->clearJobMgrProcessingState();
     setBusyCursor();
     if (mJobManagerUI) mJobManagerUI->beginJobLoading();
     startJobFileLoader(mPendingSessionNames.first());
 }
 
-void CqvPreviewUI::startJobFileLoader(const QString& name)
+void CqvPreviewUIJobs::startJobFileLoader(const QString& name)
 {
-    auto* loader = new CqvXMLSessionLoader(name, &mXmlWorkGoesOn);
+    auto* loader = new CqvXMLSessionLoader(name, &mWindow.xmlWorkFlag());
     auto* thread = new QThread;
     loader->moveToThread(thread);
     connect(thread, &QThread::started, loader, &CqvXMLLoader::slotStartLoading);
-    connect(loader, &CqvXMLLoader::signalXMLFileReadingFinished, this, &CqvPreviewUI::slotSessionXMLFileReadingFinished);
+    connect(loader, &CqvXMLLoader::signalXMLFileReadingFinished, this, &CqvPreviewUIJobs::slotSessionXMLFileReadingFinished);
     connect(loader, &CqvXMLSessionLoader::signalNewScanFrameData, this,
-        qOverload<CqvXmlElement, QImage, CqvParameterSet>(&CqvPreviewUI::slotCreateNewScanFrame));
-    connect(loader, &CqvXMLSessionLoader::signalNoMoreScanFrameData, this, &CqvPreviewUI::slotSessionLoadingFinished);
+        qOverload<CqvXmlElement, QImage, CqvParameterSet>(&CqvPreviewUIJobs::slotCreateNewScanFrame));
+    connect(loader, &CqvXMLSessionLoader::signalNoMoreScanFrameData, this, &CqvPreviewUIJobs::slotSessionLoadingFinished);
     // A damaged job file is told once its load is over, when the frames that could be read are
     // in the job. Both signals come from the loader's thread, in this order; a stopped load
     // (a cancel, the window going away) tells nothing.
     auto damage = std::make_shared<QString>();
     connect(loader, &CqvXMLSessionLoader::signalJobFileDamaged, this, [damage](const QString& job, int framesRead) {
-        *damage = tr("The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.")
+        *damage = CqvPreviewUI::tr("The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.")
                       .arg(job)
                       .arg(framesRead);
     });
     connect(loader, &CqvXMLSessionLoader::signalNoMoreScanFrameData, this, [this, damage] {
         if (!damage->isEmpty())
-            showMessageBox(getDialogParent(), tr("Warning"), *damage, QString(), QString::fromLatin1(kWarningIconPath));
+            showMessageBox(mWindow.getDialogParent(), CqvPreviewUI::tr("Warning"), *damage, QString(), QString::fromLatin1(kWarningIconPath));
     });
-    connect(this, &CqvPreviewUI::signalCreateNextScanFrame, loader, &CqvXMLLoader::slotCreateNextScanFrame);
+    connect(&mWindow, &CqvPreviewUI::signalCreateNextScanFrame, loader, &CqvXMLLoader::slotCreateNextScanFrame);
     connect(loader, &CqvXMLLoader::signalLoadingFinished, thread, &QThread::quit);
     connect(loader, &CqvXMLLoader::signalLoadingFinished, loader, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    mXmlThreads.append(QPointer<QThread>(thread));
+    trackWorkerThread(thread);
     thread->start(QThread::InheritPriority);
 }
 
-void CqvPreviewUI::slotSessionXMLFileReadingFinished(int nrScanFrames)
+void CqvPreviewUIJobs::slotSessionXMLFileReadingFinished(int nrScanFrames)
 {
     if (mJobManagerUI) mJobManagerUI->beginImageLoading(nrScanFrames);
 }
 
-void CqvPreviewUI::slotCreateNewScanFrame(CqvXmlElement scanFrameXML, QImage thumbnail, CqvParameterSet iptcData)
+void CqvPreviewUIJobs::slotCreateNewScanFrame(CqvXmlElement scanFrameXML, QImage thumbnail, CqvParameterSet iptcData)
 {
     frameList().addLoadedSessionFrame(scanFrameXML, thumbnail, iptcData);
-    emit signalCreateNextScanFrame();
+    emit mWindow.signalCreateNextScanFrame();
 }
 
-void CqvPreviewUI::slotSessionLoadingFinished(QList<SqvSourceInfo> sources)
+void CqvPreviewUIJobs::slotSessionLoadingFinished(QList<SqvSourceInfo> sources)
 {
     CqvGlobalFrameList& list = frameList();
     // A cancel stops the whole chain: the jobs not yet read leave the loaded names.
-    if (!mXmlWorkGoesOn && mPendingSessionNames.size() > 1) {
+    if (!mWindow.xmlWorkFlag() && mPendingSessionNames.size() > 1) {
         for (int i = 1; i < mPendingSessionNames.size(); ++i) list.removeJobName(mPendingSessionNames.at(i));
         mPendingSessionNames = QStringList {mPendingSessionNames.first()};
     }
-    if (mPendingSessionNames.isEmpty()) mXmlWorkGoesOn = false;
+    if (mPendingSessionNames.isEmpty()) mWindow.xmlWorkFlag() = false;
     list.restoreSourceRotations(sources);
     restoreBusyCursor();
     if (mJobManagerUI) mJobManagerUI->endJobFileAction(true);
@@ -512,21 +527,21 @@ void CqvPreviewUI::slotSessionLoadingFinished(QList<SqvSourceInfo> sources)
         loadNextJobFile(mPendingSessionNames.first());
         return;
     }
-    mXmlWorkGoesOn = false;
+    mWindow.xmlWorkFlag() = false;
     options().setLoadingFromFile(false);
     list.selectFirstJob();
     if (mJobManagerUI) mJobManagerUI->updateJobNameDisplay();
 }
 
-void CqvPreviewUI::slotXMLLoadingOrSavingCanceled()
+void CqvPreviewUIJobs::slotXMLLoadingOrSavingCanceled()
 {
     options().setLoadingFromFile(false);
-    mXmlWorkGoesOn = false;
+    mWindow.xmlWorkFlag() = false;
 }
 
 // ---- delete ----
 
-void CqvPreviewUI::slotDeleteSessionHDRAction(QAction* action)
+void CqvPreviewUIJobs::slotDeleteSessionHDRAction(QAction* action)
 {
     if (!action) return;
     CqvGlobalFrameList& list = frameList();
@@ -536,8 +551,8 @@ void CqvPreviewUI::slotDeleteSessionHDRAction(QAction* action)
         if (mJobManagerUI) mJobManagerUI->updateJobNameDisplay();
     };
     if (name == QLatin1String(kDeleteAllJobs)) {
-        if (showQuestionBox(getDialogParent(), tr("Delete ALL jobs?"), tr("Do you really want to delete ALL saved jobs?"),
-                QString(), tr("Yes"), tr("No"), QString())) {
+        if (showQuestionBox(mWindow.getDialogParent(), CqvPreviewUI::tr("Delete ALL jobs?"), CqvPreviewUI::tr("Do you really want to delete ALL saved jobs?"),
+                QString(), CqvPreviewUI::tr("Yes"), CqvPreviewUI::tr("No"), QString())) {
             if (list.hasSeveralJobs())
                 startNewJob();
             else
@@ -549,10 +564,10 @@ void CqvPreviewUI::slotDeleteSessionHDRAction(QAction* action)
                     qvDebug(QStringLiteral("CqvPreviewUI::slotDeleteSessionHDRAction : could not remove ") + file);
             fillJobMenu();
         }
-    } else if (showQuestionBox(getDialogParent(), tr("Delete Job?"),
-                   tr("Do you really want to delete this Job?") + QStringLiteral(" (<b>") + name.toHtmlEscaped()
+    } else if (showQuestionBox(mWindow.getDialogParent(), CqvPreviewUI::tr("Delete Job?"),
+                   CqvPreviewUI::tr("Do you really want to delete this Job?") + QStringLiteral(" (<b>") + name.toHtmlEscaped()
                        + QStringLiteral("</b>)"),
-                   QString(), tr("Yes"), tr("No"), QString())) {
+                   QString(), CqvPreviewUI::tr("Yes"), CqvPreviewUI::tr("No"), QString())) {
         if (!list.hasSeveralJobs()) {
             if (name == list.currentJobName()) makeCurrentJobUntitled();
         } else if (list.hasJobName(name)) {
@@ -598,12 +613,12 @@ private:
 };
 } // namespace
 
-void CqvPreviewUI::askToSaveJobBeforeExit()
+void CqvPreviewUIJobs::askToSaveJobBeforeExit()
 {
     if (!options().getAutoSaveCurrentJob() || frameList().sourceCount() == 0) return;
     bool never = false;
-    const bool save = showQuestionBox(getDialogParent(), tr("Save current Job?"),
-        tr("Do you want to save current Job before exiting?"), QString(), tr("Yes"), tr("No"), tr("Never"), &never);
+    const bool save = showQuestionBox(mWindow.getDialogParent(), CqvPreviewUI::tr("Save current Job?"),
+        CqvPreviewUI::tr("Do you want to save current Job before exiting?"), QString(), CqvPreviewUI::tr("Yes"), CqvPreviewUI::tr("No"), CqvPreviewUI::tr("Never"), &never);
     // The program is ending: the job is written now, not by a worker that would outlive the
     // window.
     if (save)
@@ -612,18 +627,25 @@ void CqvPreviewUI::askToSaveJobBeforeExit()
         options().setAutoSaveCurrentJob(false);
 }
 
-void CqvPreviewUI::dropExitQuestion()
+void CqvPreviewUIJobs::dropExitQuestion()
 {
-    if (!mMainFloater) return;
-    delete mMainFloater->findChild<QObject*>(QLatin1String(kExitQuestionName), Qt::FindDirectChildrenOnly);
+    if (!mWindow.getMainFloater()) return;
+    delete mWindow.getMainFloater()->findChild<QObject*>(QLatin1String(kExitQuestionName), Qt::FindDirectChildrenOnly);
 }
 
-void CqvPreviewUI::stopXmlWorkers()
+void CqvPreviewUIJobs::trackWorkerThread(QThread* thread)
+{
+    // Threads that have ended and deleted themselves leave null entries behind.
+    mXmlThreads.removeAll(QPointer<QThread>());
+    mXmlThreads.append(QPointer<QThread>(thread));
+}
+
+void CqvPreviewUIJobs::stopXmlWorkers()
 {
     // The workers hold the address of the flag: none may outlive the window. A loader waits for
     // the next request, so it gets one to see the cleared flag.
-    mXmlWorkGoesOn = false;
-    emit signalCreateNextScanFrame();
+    mWindow.xmlWorkFlag() = false;
+    emit mWindow.signalCreateNextScanFrame();
     for (const QPointer<QThread>& thread : qAsConst(mXmlThreads)) {
         while (thread && !thread->isFinished()) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -635,31 +657,31 @@ void CqvPreviewUI::stopXmlWorkers()
 
 // ---- the job manager ----
 
-void CqvPreviewUI::slotShowJobs(bool checked)
+void CqvPreviewUIJobs::slotShowJobs(bool checked)
 {
-    mUi.actionShow_Jobs_MenuBar->setChecked(checked);
-    mUi.actionShow_Jobs->setChecked(checked);
-    mUi.actionShow_Jobs_ZRX->setChecked(false);
+    mWindow.ui().actionShow_Jobs_MenuBar->setChecked(checked);
+    mWindow.ui().actionShow_Jobs->setChecked(checked);
+    mWindow.ui().actionShow_Jobs_ZRX->setChecked(false);
     if (!checked || mJobManagerUI) return;
-    if (!mMainFloater) {
+    if (!mWindow.getMainFloater()) {
         qvDebug("CqvPreviewUI::slotShowJobs : no main window for the job manager");
         return;
     }
-    CqvPreviewArea* area = previewArea();
-    CqvPreviewManager* manager = previewManager();
+    CqvPreviewArea* area = mWindow.getPreviewArea();
+    CqvPreviewManager* manager = mWindow.getPreviewManager();
     const bool imageFiles = NqvSystem::isImageFileMode();
-    mJobManagerUI = new CqvJobManagerUI(area, mMainFloater, mUi.actionShow_Jobs->icon());
+    mJobManagerUI = new CqvJobManagerUI(area, mWindow.getMainFloater(), mWindow.ui().actionShow_Jobs->icon());
     CqvJobManagerUI* jobs = mJobManagerUI;
     CqvNonDockableDockWidget* dock = jobs->getDock();
-    if (dock) connect(dock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUI::slotCloseJobManagerDW);
-    connect(jobs, &CqvJobManagerUI::signalRunJobs, this, &CqvPreviewUI::slotRunJobs);
-    connect(jobs, &CqvJobManagerUI::signalResetAllFrames, this, &CqvPreviewUI::slotResetAllFramesFromJobMgr);
-    connect(jobs, &CqvJobManagerUI::signalCancelFileAction, this, &CqvPreviewUI::slotXMLLoadingOrSavingCanceled);
-    connect(this, &CqvPreviewUI::signalSetProcess, jobs, &CqvJobManagerUI::slotSetProcess);
+    if (dock) connect(dock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUIJobs::slotCloseJobManagerDW);
+    connect(jobs, &CqvJobManagerUI::signalRunJobs, this, &CqvPreviewUIJobs::slotRunJobs);
+    connect(jobs, &CqvJobManagerUI::signalResetAllFrames, this, &CqvPreviewUIJobs::slotResetAllFramesFromJobMgr);
+    connect(jobs, &CqvJobManagerUI::signalCancelFileAction, this, &CqvPreviewUIJobs::slotXMLLoadingOrSavingCanceled);
+    connect(&mWindow, &CqvPreviewUI::signalSetProcess, jobs, &CqvJobManagerUI::slotSetProcess);
     if (area) connect(area, &CqvPreviewArea::signalZRXClosed, jobs, &CqvJobManagerUI::slotZRXClosed, Qt::QueuedConnection);
-    connect(jobs, &CqvJobManagerUI::signalCloseZRX, mOpen.get(), &CqvPreviewUIOpen::slotCloseZRX);
-    QAction* save = imageFiles ? mUi.actionSaveSession : mUi.actionFrameSaveSetJobMgr;
-    QAction* create = imageFiles ? mUi.actionNewSession : mUi.actionFrameNewSetJobMgr;
+    connect(jobs, &CqvJobManagerUI::signalCloseZRX, &mWindow.open(), &CqvPreviewUIOpen::slotCloseZRX);
+    QAction* save = imageFiles ? mWindow.ui().actionSaveSession : mWindow.ui().actionFrameSaveSetJobMgr;
+    QAction* create = imageFiles ? mWindow.ui().actionNewSession : mWindow.ui().actionFrameNewSetJobMgr;
     connect(jobs, &CqvJobManagerUI::signalSaveJob, save, &QAction::trigger);
     connect(jobs, &CqvJobManagerUI::signalNewJob, create, &QAction::trigger);
     if (manager) {
@@ -667,68 +689,207 @@ void CqvPreviewUI::slotShowJobs(bool checked)
         connect(jobs, &CqvJobManagerUI::signalPauseJobs, manager, &CqvPreviewManager::slotJobMgrProcessingPaused);
         connect(jobs, &CqvJobManagerUI::signalCurrentImageClosed, manager, &CqvPreviewManager::slotSavePreviewAreaPrefs);
     }
-    connect(jobs, &CqvJobManagerUI::signalURLsDropped, mOpen.get(), &CqvPreviewUIOpen::slotOpenURLlistHDR);
+    connect(jobs, &CqvJobManagerUI::signalURLsDropped, &mWindow.open(), &CqvPreviewUIOpen::slotOpenURLlistHDR);
     if (dock) {
-        mMainFloater->addDockWidget(dock);
+        mWindow.getMainFloater()->addDockWidget(dock);
         if (area) area->getDialogList().registerDockWidget(QStringLiteral("JobManager"), dock);
         dock->show();
         // Opened over the light table (its pictures are opened into the job): the tool area that
         // the light table disabled is enabled for it; the other panels in it stay disabled.
         if (CqvLightTableLink::isShown())
-            for (QWidget* holder : jobManagerHolders(dock)) holder->setEnabled(true);
+            for (QWidget* holder : mWindow.jobManagerHolders(dock)) holder->setEnabled(true);
     }
     giveJobMenusToJobManager();
     if (dock) {
         dock->setGeometry(windowGeometry("JobManager", kJobManagerDefaultSize));
         dock->setRestoreSize(windowSize("JobManagerRestore"));
     }
-    jobs->setEditingLocked(mScannerOperationRunning);
+    jobs->setEditingLocked(mWindow.services().isScannerOperationRunning());
     if (jobs->getSelectedRows().isEmpty() && area) jobs->slotFrontFrameChanged(area->getFrontFrameIndex());
 }
 
-void CqvPreviewUI::slotCloseJobManagerDW(QString, int)
+void CqvPreviewUIJobs::slotCloseJobManagerDW(QString, int)
 {
     if (!mJobManagerUI || !mJobManagerUI->getDock()) return;
     CqvNonDockableDockWidget* dock = mJobManagerUI->getDock();
     storeWindowGeometry("JobManager", dock->geometry());
-    if (mWindowGeometries) mWindowGeometries->setSize("JobManagerRestore", dock->getRestoreSize());
+    if (mWindow.getWindowGeometries()) mWindow.getWindowGeometries()->setSize("JobManagerRestore", dock->getRestoreSize());
     // The dock may be in its own close event: the job manager, which deletes it, goes later.
     mJobManagerUI->deleteLater();
     mJobManagerUI = nullptr;
-    if (CqvPreviewArea* area = previewArea()) area->getDialogList().removeDockEntry(QStringLiteral("JobManager"));
-    for (QAction* action : {mUi.actionShow_Jobs_MenuBar, mUi.actionShow_Jobs, mUi.actionShow_Jobs_ZRX})
+    if (CqvPreviewArea* area = mWindow.getPreviewArea()) area->getDialogList().removeDockEntry(QStringLiteral("JobManager"));
+    for (QAction* action : {mWindow.ui().actionShow_Jobs_MenuBar, mWindow.ui().actionShow_Jobs, mWindow.ui().actionShow_Jobs_ZRX})
         action->setChecked(false);
 }
 
-void CqvPreviewUI::slotRunJobs()
+void CqvPreviewUIJobs::slotRunJobs()
 {
-    CqvPreviewManager* manager = previewManager();
+    CqvPreviewManager* manager = mWindow.getPreviewManager();
     if (!manager) return;
     if (NqvSystem::isImageFileMode()) {
-        mUi.actionZRX->setEnabled(false);
-        manager->slotProcessVarnel(mUi.actionScanStartBatch, true);
+        mWindow.ui().actionZRX->setEnabled(false);
+        manager->slotProcessVarnel(mWindow.ui().actionScanStartBatch, true);
     } else {
-        manager->slotProcess(mUi.actionScanStartBatch, true);
+        manager->slotProcess(mWindow.ui().actionScanStartBatch, true);
     }
 }
 
-void CqvPreviewUI::slotUpdateJobManagerProgress()
+void CqvPreviewUIJobs::slotUpdateJobManagerProgress()
 {
     if (mJobManagerUI) mJobManagerUI->advanceJobFileProgress();
 }
 
+
+
+
+
+
+void CqvPreviewUIJobs::slotResetAllFramesFromJobMgr()
+{
+    if (!mJobManagerUI) return;
+    mJobManagerUI->resetEntries();
+    mWindow.docks().restoreAllFrameDialogs();
+    CqvPreviewArea* area = mWindow.getPreviewArea();
+    // The front frame is let go and taken again, so that everything following it sees its reset.
+    if (area && area->getFrontFrame()) {
+        area->disconnectFrontFrame();
+        area->connectFrontFrame(false);
+    }
+}
+
+// ---- restore at start and the window geometries ----
+
+void CqvPreviewUIJobs::restoreWindowState()
+{
+    if (mWindow.getDocumentWindow()) mWindow.getDocumentWindow()->show();
+    if (mWindow.getMainFloater()) {
+        // The question comes while the window closes, when the user can still answer it and a
+        // "Yes" can still write the job.
+        if (!mWindow.getMainFloater()->findChild<QObject*>(QLatin1String(kExitQuestionName), Qt::FindDirectChildrenOnly))
+            mWindow.getMainFloater()->installEventFilter(new CqvExitQuestion([this] { askToSaveJobBeforeExit(); }, mWindow.getMainFloater()));
+        mJobManagerOpenAtClose.reset();
+        connect(mWindow.getMainFloater(), &CqvMainFloater::signalClose, this, &CqvPreviewUIJobs::keepJobManagerStateAtClose,
+            Qt::UniqueConnection);
+        mWindow.getMainFloater()->show();
+    }
+    restorePreviewUIPreferences();
+}
+
+void CqvPreviewUIJobs::restorePreviewUIPreferences()
+{
+    const CqvParameterSet set = CqvSingleton<CqvPreferences>::instance().readGroup("PreviewUI");
+    CqvQString wasOpen;
+    set.getValue("WasJobManagerOpen", wasOpen);
+    if (wasOpen.toQString().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty) == QLatin1String("TRUE"))
+        slotShowJobs(true);
+    if (!mWindow.getDocumentWindow()) return;
+    CqvQString colour;
+    int mode = 0;
+    set.getValue("UserBackgroundColor", colour);
+    set.getValue("BackgroundColorMode", mode);
+    if (auto* preview = mWindow.getDocumentWindow()->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG")))
+        preview->setBackgroundColorSettings(colour.toQString(), mode);
+}
+
+QRect CqvPreviewUIJobs::windowGeometry(const std::string& windowId, const QSize& defaultSize) const
+{
+    QPoint position;
+    QSize size;
+    if (mWindow.getWindowGeometries() && mWindow.getWindowGeometries()->findPosition(windowId, &position)
+        && mWindow.getWindowGeometries()->findSize(windowId, &size)) {
+        QRect rect(position, size);
+        fitRectOntoScreen(rect, true);
+        // A corner on the screen is not enough: a window left at the edge, or on a screen since
+        // made smaller, comes back wholly on it.
+        keepRectOnScreen(rect);
+        return rect;
+    }
+    return centredRectOnScreen(defaultSize.width(), defaultSize.height());
+}
+
+QSize CqvPreviewUIJobs::windowSize(const std::string& windowId) const
+{
+    QSize size(0, 0);
+    if (mWindow.getWindowGeometries() && mWindow.getWindowGeometries()->findSize(windowId, &size)) return size;
+    return QSize(0, 0);
+}
+
+void CqvPreviewUIJobs::storeWindowGeometry(const std::string& windowId, const QRect& rect)
+{
+    if (!mWindow.getWindowGeometries()) return;
+    mWindow.getWindowGeometries()->setPosition(windowId, rect.topLeft());
+    mWindow.getWindowGeometries()->setSize(windowId, rect.size());
+}
+
+// ---- the job manager's side of the preview manager's runs ----
+
+void CqvPreviewUIJobs::startJobManagerRun()
+{
+    if (mJobManagerUI) mJobManagerUI->jobStarted();
+}
+
+void CqvPreviewUIJobs::endJobManagerRun()
+{
+    ++mJobManagerIdleCount;
+    if (mJobManagerUI) mJobManagerUI->setRunState(false);
+}
+
+void CqvPreviewUIJobs::endJobManagerRunEnableZRX()
+{
+    // The light table was held shut while the job manager's run went on.
+    if (mJobManagerUI) mWindow.ui().actionZRX->setEnabled(true);
+    endJobManagerRun();
+}
+
+void CqvPreviewUIJobs::showJobManagerPaused()
+{
+    if (!mJobManagerUI) return;
+    mJobManagerUI->setPausedState();
+    mJobManagerUI->setRunState(false);
+}
+
+void CqvPreviewUIJobs::cancelJobManagerRun()
+{
+    if (mJobManagerUI) mJobManagerUI->slotCancel();
+}
+
+void CqvPreviewUIJobs::enableJobManagerEntries()
+{
+    if (mJobManagerUI) mJobManagerUI->setListActive(true);
+}
+
+void CqvPreviewUIJobs::setJobManagerControlsDisabled(bool disabled)
+{
+    // A running batch changes its sources itself and keeps its pause and cancel controls.
+    if (!mJobManagerUI || mJobManagerUI->isRunning()) return;
+    mJobManagerUI->setEditingLocked(disabled || mWindow.services().isScannerOperationRunning());
+}
+
+// ---- the window's slots: the wiring's commands and the process manager's reports ----
+
+CqvJobManagerUI* CqvPreviewUI::getJobManagerUI() const
+{
+    return mJobs->getJobManagerUI();
+}
+
+void CqvPreviewUI::slotShowJobs(bool checked) { mJobs->slotShowJobs(checked); }
+void CqvPreviewUI::slotNewSessionHDR() { mJobs->slotNewSessionHDR(); }
+void CqvPreviewUI::slotSaveSessionHDR() { mJobs->slotSaveSessionHDR(true); }
+void CqvPreviewUI::slotSaveSessionAsHDR() { mJobs->slotSaveSessionAsHDR(true); }
+void CqvPreviewUI::slotLoadMultipleSessions() { mJobs->slotLoadMultipleSessions(); }
+
 void CqvPreviewUI::slotJobsFinished()
 {
-    ++mJobsFinishedCount;
-    setBusy(false);
+    mJobs->countJobsFinished();
+    mOperationState->setBusy(false);
     const bool imageFiles = NqvSystem::isImageFileMode();
     CqvPreviewManager* manager = previewManager();
     if (sender() && sender()->objectName() == QLatin1String("statusWidget")) {
         options().setRunImageCount(0);
-        if (!options().getMultiImageScanner() && mJobManagerUI) mJobManagerUI->setRunState(false);
+        if (!options().getMultiImageScanner() && getJobManagerUI()) getJobManagerUI()->setRunState(false);
         adaptForRunningOperation(false, imageFiles);
         if (imageFiles) {
-            if (mJobManagerUI) mJobManagerUI->slotCancel();
+            if (getJobManagerUI()) getJobManagerUI()->slotCancel();
             if (manager) manager->disconnectBatchSignals();
         }
         mWebExport->cancelArmedWebExport();
@@ -738,12 +899,12 @@ void CqvPreviewUI::slotJobsFinished()
         CqvAudioPlayer::instance().setSoundFile(options().getPhononFinalSound());
     }
     if (!imageFiles && (!options().getMultiImageScanner() || !options().getAutoFrameADF())) {
-        setProcessingState(0);
-        if (mJobManagerUI) mJobManagerUI->setRunState(false);
+        mOperationState->setProcessingState(0);
+        if (getJobManagerUI()) getJobManagerUI()->setRunState(false);
     }
     // A single run of an image file is over with its jobs; a file-by-file batch (state 2) goes
     // on with its next file and ends through the preview manager.
-    if (imageFiles && mProcessingState == 1) setProcessingState(0);
+    if (imageFiles && mOperationState->getProcessingState() == 1) mOperationState->setProcessingState(0);
     // Recomputed from the cleared state: with the run still marked, the mode buttons, the frame
     // menu and the job manager would stay grey after the scan.
     adaptForRunningOperation(false, false);
@@ -757,7 +918,7 @@ void CqvPreviewUI::slotSavingNotFinished()
 
 void CqvPreviewUI::slotSavingFinished()
 {
-    ++mSavingFinishedCount;
+    mJobs->countSavingFinished();
     if (CqvPreviewArea* area = previewArea()) area->setSavingPending(false);
     mWebExport->uploadSavedWebExport();
 }
@@ -769,83 +930,6 @@ void CqvPreviewUI::slotBatchProcessSavingCanceled()
 
 void CqvPreviewUI::slotProcessingFinished()
 {
-    setProcessingState(0);
+    mOperationState->setProcessingState(0);
     if (CqvPreviewArea* area = previewArea()) area->setSavingPending(false);
-}
-
-void CqvPreviewUI::slotResetAllFramesFromJobMgr()
-{
-    if (!mJobManagerUI) return;
-    mJobManagerUI->resetEntries();
-    restoreAllFrameDialogs();
-    CqvPreviewArea* area = previewArea();
-    // The front frame is let go and taken again, so that everything following it sees its reset.
-    if (area && area->getFrontFrame()) {
-        area->disconnectFrontFrame();
-        area->connectFrontFrame(false);
-    }
-}
-
-// ---- restore at start and the window geometries ----
-
-void CqvPreviewUI::restoreWindowState()
-{
-    if (mDocumentWindow) mDocumentWindow->show();
-    if (mMainFloater) {
-        // The question comes while the window closes, when the user can still answer it and a
-        // "Yes" can still write the job.
-        if (!mMainFloater->findChild<QObject*>(QLatin1String(kExitQuestionName), Qt::FindDirectChildrenOnly))
-            mMainFloater->installEventFilter(new CqvExitQuestion([this] { askToSaveJobBeforeExit(); }, mMainFloater));
-        mJobManagerOpenAtClose.reset();
-        connect(mMainFloater, &CqvMainFloater::signalClose, this, &CqvPreviewUI::keepJobManagerStateAtClose,
-            Qt::UniqueConnection);
-        mMainFloater->show();
-    }
-    restorePreviewUIPreferences();
-}
-
-void CqvPreviewUI::restorePreviewUIPreferences()
-{
-    const CqvParameterSet set = CqvSingleton<CqvPreferences>::instance().readGroup("PreviewUI");
-    CqvQString wasOpen;
-    set.getValue("WasJobManagerOpen", wasOpen);
-    if (wasOpen.toQString().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty) == QLatin1String("TRUE"))
-        slotShowJobs(true);
-    if (!mDocumentWindow) return;
-    CqvQString colour;
-    int mode = 0;
-    set.getValue("UserBackgroundColor", colour);
-    set.getValue("BackgroundColorMode", mode);
-    if (auto* preview = mDocumentWindow->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG")))
-        preview->setBackgroundColorSettings(colour.toQString(), mode);
-}
-
-QRect CqvPreviewUI::windowGeometry(const std::string& windowId, const QSize& defaultSize) const
-{
-    QPoint position;
-    QSize size;
-    if (mWindowGeometries && mWindowGeometries->findPosition(windowId, &position)
-        && mWindowGeometries->findSize(windowId, &size)) {
-        QRect rect(position, size);
-        fitRectOntoScreen(rect, true);
-        // A corner on the screen is not enough: a window left at the edge, or on a screen since
-        // made smaller, comes back wholly on it.
-        keepRectOnScreen(rect);
-        return rect;
-    }
-    return centredRectOnScreen(defaultSize.width(), defaultSize.height());
-}
-
-QSize CqvPreviewUI::windowSize(const std::string& windowId) const
-{
-    QSize size(0, 0);
-    if (mWindowGeometries && mWindowGeometries->findSize(windowId, &size)) return size;
-    return QSize(0, 0);
-}
-
-void CqvPreviewUI::storeWindowGeometry(const std::string& windowId, const QRect& rect)
-{
-    if (!mWindowGeometries) return;
-    mWindowGeometries->setPosition(windowId, rect.topLeft());
-    mWindowGeometries->setSize(windowId, rect.size());
 }

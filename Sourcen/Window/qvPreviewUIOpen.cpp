@@ -3,6 +3,9 @@
 #include "Window/qvPreviewUIOpen.h"
 
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIToolBars.h"
+#include "Window/qvPreviewUIZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSaveFile.h"
@@ -298,7 +301,7 @@ void CqvPreviewUIOpen::slotOpenFileListHDR(QStringList filePaths)
     }
     if (mUI.getJobManagerUI()) {
         mUI.getJobManagerUI()->setListActive(true);
-        mUI.getJobManagerUI()->setEditingLocked(mUI.isScannerOperationRunning());
+        mUI.getJobManagerUI()->setEditingLocked(mUI.services().isScannerOperationRunning());
     }
     mUI.ui().actionZRX->setEnabled(true);
 }
@@ -388,7 +391,7 @@ void CqvPreviewUIOpen::slotQuorraRAWAllowedChanged()
 
 void CqvPreviewUI::slotBitmapDataWithoutScanningAvailable()
 {
-    const QList<QToolButton*> buttons = toolButtonsOfAction(mUi.actionScanStart);
+    const QList<QToolButton*> buttons = mToolBars->toolButtonsOfAction(mUi.actionScanStart);
     if (buttons.isEmpty() || !mDocumentWindow) return;
     const QSize s = buttons.first()->iconSize();
     const QRect b = buttons.first()->geometry();
@@ -437,8 +440,8 @@ void CqvPreviewUIOpen::slotToggleZRX()
     CqvHistoryWidget* history
         = mUI.getDocumentWindow() ? mUI.getDocumentWindow()->getHistoryWidget() : nullptr;
     if (history && mUI.getDocumentWindow()->isHistoryWidgetVisible()) {
-        connect(history, &CqvHistoryWidget::signalVisibilityChanged, &mUI,
-            &CqvPreviewUI::slotHistoryWidgetVisibilityChanged, Qt::UniqueConnection);
+        connect(history, &CqvHistoryWidget::signalVisibilityChanged, &mUI.zoom(),
+            &CqvPreviewUIZoom::slotHistoryWidgetVisibilityChanged, Qt::UniqueConnection);
         if (CqvPreviewArea* area = mUI.getPreviewArea()) area->zoom().beginResize();
         mUI.getDocumentWindow()->toggleHistoryWidget();
     } else {

@@ -7,6 +7,8 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIFilterButtons.h"
+#include "Window/qvPreviewUIDocks.h"
 #include "Filters/qvShiftResetButton.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameDocks.h"
@@ -38,7 +40,7 @@ void connectHiddenReset(CqvPreviewUI* window, CqvScanFrame* frame, QObject* pane
 }
 } // namespace
 
-QWidget* CqvPreviewUI::grabWidget(QObject* panel, const QString& layoutName, const QString& widgetName)
+QWidget* CqvPreviewUIDocks::grabWidget(QObject* panel, const QString& layoutName, const QString& widgetName)
 {
     QWidget* widget = panel ? panel->findChild<QWidget*>(widgetName) : nullptr;
     if (!widget) {
@@ -56,15 +58,15 @@ QWidget* CqvPreviewUI::grabWidget(QObject* panel, const QString& layoutName, con
     return widget;
 }
 
-void CqvPreviewUI::slotDoPictureSettingsDialog()
+void CqvPreviewUIDocks::slotDoPictureSettingsDialog()
 {
     doPictureSettingsDialog(QLatin1String(NqvControlId::qvPictureSettings), 0, mTitlePictureSettings,
-        getFrontFrame(), true, true, false, true, false, true, true, false, QRect());
+        mUI.getFrontFrame(), true, true, false, true, false, true, true, false, QRect());
 }
 
-bool CqvPreviewUI::doPictureSettingsDialog(const QString&, int, const QString& title, CqvScanFrame* frame,
-    bool show, bool activate, bool canBeActivated, bool expanded, bool closable, bool defaultMode,
-    bool scrollTo, bool floating, const QRect& geometry)
+bool CqvPreviewUIDocks::doPictureSettingsDialog(const QString&, int, const QString& title,
+    CqvScanFrame* frame, bool show, bool activate, bool canBeActivated, bool expanded, bool closable,
+    bool defaultMode, bool scrollTo, bool floating, const QRect& geometry)
 {
     using namespace NqvControlId;
     if (title.isEmpty()) {
@@ -75,7 +77,7 @@ bool CqvPreviewUI::doPictureSettingsDialog(const QString&, int, const QString& t
         qvDebug("CqvPreviewUI::doPictureSettingsDialog : Error: Given pointer is set to zero!");
         return false;
     }
-    if (!mMainFloater) return false;
+    if (!mUI.getMainFloater()) return false;
     const QString dialogName = getDialogName(QLatin1String(qvPictureSettings), 0);
     // A frame in RIR mode shows its picture settings only in a newly rendered preview.
     const auto activateFor = [frame](CqvDockWidget* dock) {
@@ -87,7 +89,7 @@ bool CqvPreviewUI::doPictureSettingsDialog(const QString&, int, const QString& t
 
     if (auto* dock = qobject_cast<CqvDockWidget*>(frame->getDockWidget(dialogName))) {
         if (activate) activateFor(dock);
-        mMainFloater->applyDockWidgetState(dock, show, scrollTo, false, floating, geometry);
+        mUI.getMainFloater()->applyDockWidgetState(dock, show, scrollTo, false, floating, geometry);
         return true;
     }
 
@@ -125,11 +127,11 @@ bool CqvPreviewUI::doPictureSettingsDialog(const QString&, int, const QString& t
     reset->setObjectName(QStringLiteral("picset_reset_PBN"));
     reset->setMaximumSize(26, 26);
     reset->setIconSize(QSize(22, 22));
-    reset->setToolTip(tr("Reset values to default (Shift key + click = delete all frames)"));
-    connect(reset, &QAbstractButton::clicked, this, &CqvPreviewUI::slotPictureSettingsResetClicked);
-    connectHiddenReset(this, frame, gradation.get(), "grad_reset_mid_PBN");
-    connectHiddenReset(this, frame, gradation.get(), "grad_reset_cont_PBN");
-    connectHiddenReset(this, frame, saturation.get(), "sat_reset_PBN");
+    reset->setToolTip(CqvPreviewUI::tr("Reset values to default (Shift key + click = delete all frames)"));
+    connect(reset, &QAbstractButton::clicked, this, &CqvPreviewUIDocks::slotPictureSettingsResetClicked);
+    connectHiddenReset(&mUI, frame, gradation.get(), "grad_reset_mid_PBN");
+    connectHiddenReset(&mUI, frame, gradation.get(), "grad_reset_cont_PBN");
+    connectHiddenReset(&mUI, frame, saturation.get(), "sat_reset_PBN");
     buttonRow->addWidget(reset);
 
     if (auto* histogramSwitch
@@ -139,8 +141,8 @@ bool CqvPreviewUI::doPictureSettingsDialog(const QString&, int, const QString& t
         icon.addFile(QStringLiteral(":/QV8_items/Buttons/collapse.svg"), QSize(), QIcon::Normal, QIcon::Off);
         icon.addFile(QStringLiteral(":/QV8_items/Buttons/expand.svg"), QSize(), QIcon::Normal, QIcon::On);
         histogramSwitch->setIcon(icon);
-        connect(
-            histogramSwitch, &QAbstractButton::clicked, this, &CqvPreviewUI::slotShowPictureSettingHistogram);
+        connect(histogramSwitch, &QAbstractButton::clicked, this,
+            &CqvPreviewUIDocks::slotShowPictureSettingHistogram);
     }
 
     struct SqvCell
@@ -194,37 +196,38 @@ bool CqvPreviewUI::doPictureSettingsDialog(const QString&, int, const QString& t
         && frame->isFilterChangeImage(QLatin1String(qvSaturation), 1);
     auto* dock = new CqvDockWidget(QLatin1String(qvPictureSettings), title, composite.release(),
         dockSortOrder(title), expanded, canBeActivated, active, 0, true, closable, defaultMode, frame,
-        mMainFloater, Qt::WindowFlags(), QIcon(QLatin1String(kPictureSettingsIcon)), true, true, nullptr);
+        mUI.getMainFloater(), Qt::WindowFlags(), QIcon(QLatin1String(kPictureSettingsIcon)), true, true,
+        nullptr);
     // The dock's activation is the two filters' own: the frame has no switch for this dialog
     // yet, so the activation button reports to nobody.
     connect(frame, &CqvScanFrame::signalSetActiveSilent, dock, &CqvDockWidget::slotSetActiveSilent);
-    connect(dock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUI::slotCloseDialog);
-    connect(dock, &CqvDockWidget::signalIsExpanding, this, &CqvPreviewUI::slotShowDockWidget,
+    connect(dock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUIDocks::slotCloseDialog);
+    connect(dock, &CqvDockWidget::signalIsExpanding, this, &CqvPreviewUIDocks::slotShowDockWidget,
         Qt::QueuedConnection);
-    connect(dock, &CqvDockWidget::signalShowFilterParameterInPreview, this,
-        &CqvPreviewUI::slotShowFilterParameterInPreview);
+    connect(dock, &CqvDockWidget::signalShowFilterParameterInPreview, &mUI.filterButtons(),
+        &CqvPreviewUIFilterButtons::slotShowFilterParameterInPreview);
     dock->setMarkable(true);
     frame->registerDockWidget(dialogName, dock);
     if (activate) activateFor(dock);
-    mMainFloater->addDockWidget(dock);
-    mMainFloater->applyDockWidgetState(dock, show, scrollTo, false, floating, geometry);
+    mUI.getMainFloater()->addDockWidget(dock);
+    mUI.getMainFloater()->applyDockWidgetState(dock, show, scrollTo, false, floating, geometry);
     // In image-file mode the dock is held while the light table shows.
     if (NqvSystem::isImageFileMode()) dock->setEnabled(!CqvLightTableLink::isShown());
     return true;
 }
 
-void CqvPreviewUI::slotPictureSettingsResetClicked()
+void CqvPreviewUIDocks::slotPictureSettingsResetClicked()
 {
     if (!(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)) {
-        emit signalPictureSettingsReset();
+        emit mUI.signalPictureSettingsReset();
         return;
     }
-    if (mUi.actionFrameDeleteAll) mUi.actionFrameDeleteAll->activate(QAction::Trigger);
+    if (mUI.ui().actionFrameDeleteAll) mUI.ui().actionFrameDeleteAll->activate(QAction::Trigger);
 }
 
-void CqvPreviewUI::syncPictureSettingsHistogram()
+void CqvPreviewUIDocks::syncPictureSettingsHistogram()
 {
-    const CqvScanFrame* frame = getFrontFrame();
+    const CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame) return;
     auto* dock = qobject_cast<QWidget*>(
         frame->getDockWidget(NqvControlId::getDialogName(QLatin1String(NqvControlId::qvPictureSettings), 0)));
@@ -232,9 +235,9 @@ void CqvPreviewUI::syncPictureSettingsHistogram()
     if (histogramSwitch) slotShowPictureSettingHistogram(histogramSwitch->isChecked());
 }
 
-void CqvPreviewUI::slotShowPictureSettingHistogram(bool hide)
+void CqvPreviewUIDocks::slotShowPictureSettingHistogram(bool hide)
 {
-    const CqvScanFrame* frame = getFrontFrame();
+    const CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame) return;
     auto* dock = qobject_cast<QWidget*>(
         frame->getDockWidget(NqvControlId::getDialogName(QLatin1String(NqvControlId::qvPictureSettings), 0)));

@@ -18,6 +18,8 @@
 #include "OptionsDialog/qvOptionsIPTC.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIPrint.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIActionGroups.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -66,7 +68,7 @@ void CqvPreviewUIPrint::slotStartKelvaraApplication()
 
 void CqvPreviewUIPrint::slotSupportRequest()
 {
-    if (!NqvOnlineDialogs::runSupportRequest(interfaceLocale(), mUI.getCapabilities().scannerId, nullptr))
+    if (!NqvOnlineDialogs::runSupportRequest(interfaceLocale(), mUI.operationState().getCapabilities().scannerId, nullptr))
         qvDebug("CqvPreviewUI::slotSupportRequest : no support request registered");
 }
 
@@ -79,7 +81,7 @@ void CqvPreviewUIPrint::showSoftwareUpdateDialog(QObject* checker)
 {
     if (CqvSingleton<CqvFilterOptions>::instance().isHttpDisabled()) return;
     if (!NqvOnlineDialogs::runSoftwareUpdate(
-            checker, interfaceLocale(), mUI.getCapabilities().scannerId, mUI.getDocumentWindow()))
+            checker, interfaceLocale(), mUI.operationState().getCapabilities().scannerId, mUI.getDocumentWindow()))
         qvDebug("CqvPreviewUI::showSoftwareUpdateDialog : no update dialog registered");
 }
 

@@ -12,6 +12,8 @@
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIServices.h"
 #include "Window/qvWebExportLink.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
@@ -19,115 +21,146 @@
 #include "Scan/qvLightTableLink.h"
 
 #include <QtWidgets/QAction>
+#include <QtWidgets/QActionGroup>
 
 #include <algorithm>
 
-QWidget* CqvPreviewUI::getDialogParent() const
-{
-    return mDocumentWindow ? mDocumentWindow->findChild<QWidget*>(QStringLiteral("document_preview_WDG")) : nullptr;
-}
 
-bool CqvPreviewUI::isHolderFrameFindingAction(const QAction* action) const
+CqvPreviewUIServices::CqvPreviewUIServices(CqvPreviewUI& window) : mWindow(window) { }
+
+bool CqvPreviewUIServices::isHolderFrameFindingAction(const QAction* action) const
 {
     return action
-        && (action == mUi.actionFindFramesSlideHolder || action == mUi.actionFindFramesFilmstripHolder
-            || action == mUi.actionFindFramesDia4x5iHolder || action == mUi.actionFindFramesSlide6cmHolder);
+        && (action == mWindow.ui().actionFindFramesSlideHolder || action == mWindow.ui().actionFindFramesFilmstripHolder
+            || action == mWindow.ui().actionFindFramesDia4x5iHolder || action == mWindow.ui().actionFindFramesSlide6cmHolder);
 }
 
-void CqvPreviewUI::disablePaginorAction()
+void CqvPreviewUIServices::disablePaginorAction()
 {
-    mUi.actionPaginor->setEnabled(false);
+    mWindow.ui().actionPaginor->setEnabled(false);
 }
 
-void CqvPreviewUI::emitWFSimIfWorkflowActive()
+void CqvPreviewUIServices::emitWFSimIfWorkflowActive()
 {
-    if (CqvSingleton<CqvRWSOptions>::instance().isActive()) emit signalWFSim();
+    if (CqvSingleton<CqvRWSOptions>::instance().isActive()) emit mWindow.signalWFSim();
 }
 
-void CqvPreviewUI::setFullscreenActionsEnabled(bool enabled)
+void CqvPreviewUIServices::setFullscreenActionsEnabled(bool enabled)
 {
     const bool lightTableShown = CqvLightTableLink::isShown();
-    mUi.actionFullscreen->setEnabled(enabled && !lightTableShown);
-    mUi.actionLightOff->setEnabled(enabled && !lightTableShown);
+    mWindow.ui().actionFullscreen->setEnabled(enabled && !lightTableShown);
+    mWindow.ui().actionLightOff->setEnabled(enabled && !lightTableShown);
 }
 
-void CqvPreviewUI::setScannerOperationRunning(bool running)
+void CqvPreviewUIServices::setScannerOperationRunning(bool running)
 {
     mScannerOperationRunning = running;
-    for (QAction* action : {mUi.actionIT8Calibration, mUi.actionIT8AdvancedSingle, mUi.actionIT8AdvancedMulti})
+    for (QAction* action : {mWindow.ui().actionIT8Calibration, mWindow.ui().actionIT8AdvancedSingle, mWindow.ui().actionIT8AdvancedMulti})
         action->setEnabled(!running);
-    mUi.actionPrinterCalibration->setEnabled(
+    mWindow.ui().actionPrinterCalibration->setEnabled(
         !running && !CqvSingleton<CqvFilterOptions>::instance().isTransparencyScanMode());
     CqvSingleton<CqvGlobalFrameList>::instance().setScannerBusy(running);
     // A batch keeps the run button it has; otherwise the button waits for the scanner.
-    if (mJobManagerUI && !mJobManagerUI->isRunning()) mJobManagerUI->setRunButtonEnabled(!running);
+    if (mWindow.getJobManagerUI() && !mWindow.getJobManagerUI()->isRunning()) mWindow.getJobManagerUI()->setRunButtonEnabled(!running);
     // The job manager would start a run on the scanner the calibration holds; its dock's
     // close takes it down.
-    if (mJobManagerUI) {
-        mJobManagerUI->setScannerBusy(running);
-        if (running && mJobManagerUI->getDock()) mJobManagerUI->getDock()->close();
+    if (mWindow.getJobManagerUI()) {
+        mWindow.getJobManagerUI()->setScannerBusy(running);
+        if (running && mWindow.getJobManagerUI()->getDock()) mWindow.getJobManagerUI()->getDock()->close();
     }
     // The calibration's frames and colours have gone: every frame's thumbnail is made again.
     if (!running)
-        if (CqvPreviewArea* area = previewArea()) area->globalList().updateAllFrameThumbnails();
+        if (CqvPreviewArea* area = mWindow.getPreviewArea()) area->globalList().updateAllFrameThumbnails();
 }
 
-void CqvPreviewUI::setCalibrationRunning(bool running)
+void CqvPreviewUIServices::setCalibrationRunning(bool running)
 {
     setScannerOperationRunning(running);
     // A final scan would scan the calibration's own frame.
-    if (mScanActions) mScanActions->setEnabled(!running);
+    if (QActionGroup* scan = mWindow.getScanActionGroup()) scan->setEnabled(!running);
 }
 
-void CqvPreviewUI::selectGlobalFrameListSource(int index)
+void CqvPreviewUIServices::selectGlobalFrameListSource(int index)
 {
     CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
     const CqvGlobalFrameListEntry* entry = list.entryAt(index);
     if (!entry || entry->getJobName() == list.currentJobName()) return;
     // The old list fades out over the new one.
-    if (mJobManagerUI) mJobManagerUI->fadeOutList();
+    if (mWindow.getJobManagerUI()) mWindow.getJobManagerUI()->fadeOutList();
     list.setCurrentJobName(entry->getJobName());
-    if (mJobManagerUI) mJobManagerUI->updateJobNameDisplay();
+    if (mWindow.getJobManagerUI()) mWindow.getJobManagerUI()->updateJobNameDisplay();
 }
 
-void CqvPreviewUI::resetPictureSettingsForHdrFrame()
+void CqvPreviewUIServices::resetPictureSettingsForHdrFrame()
 {
-    if (const CqvScanFrame* frame = getFrontFrame())
-        if (frame->getHdrMode()) emit signalPictureSettingsReset();
+    if (const CqvScanFrame* frame = mWindow.getFrontFrame())
+        if (frame->getHdrMode()) emit mWindow.signalPictureSettingsReset();
 }
 
-void CqvPreviewUI::saveMZWRParameters()
+void CqvPreviewUIServices::saveMZWRParameters()
 {
-    const CqvScanFrame* frame = getFrontFrame();
+    const CqvScanFrame* frame = mWindow.getFrontFrame();
     if (!frame || !frame->hasFilter(QStringLiteral("qvMzwr"))) return;
     mSavedMZWRParameters = frame->getFilterParameter(QStringLiteral("qvMzwr"), -1);
 }
 
-void CqvPreviewUI::setScanModeSupportsIR(bool supported)
+void CqvPreviewUIServices::setScanModeSupportsIR(bool supported)
 {
-    mCapabilities.infrared = supported;
+    mWindow.operationState().recordScanModeSupportsIR(supported);
     CqvSingleton<CqvFilterOptions>::instance().setScanModeSupportsIR(supported);
 }
 
-void CqvPreviewUI::showStatusText(const QString& text)
+void CqvPreviewUIServices::showStatusText(const QString& text)
 {
-    if (mDocumentWindow) mDocumentWindow->showStatusText(text);
+    if (mWindow.getDocumentWindow()) mWindow.getDocumentWindow()->showStatusText(text);
 }
 
-void CqvPreviewUI::triggerKodachrome()
+void CqvPreviewUIServices::triggerKodachrome()
 {
     const CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
     if (options.isTransparencyScanMode() || options.getEffectiveScanMode() == EqvActionOriginal_file)
-        mUi.actionposnegKodachrome->trigger();
+        mWindow.ui().actionposnegKodachrome->trigger();
 }
 
-void CqvPreviewUI::updateInputProfileStatus()
+void CqvPreviewUIServices::updateInputProfileStatus()
 {
-    const CqvScanFrame* frame = getFrontFrame();
-    if (!frame || !mDocumentWindow) return;
+    const CqvScanFrame* frame = mWindow.getFrontFrame();
+    if (!frame || !mWindow.getDocumentWindow()) return;
     const QString name = frame->getCurrentInputProfile().getDisplayName();
-    mDocumentWindow->slotSetStatusLineInputProfile(
-        name.isEmpty() ? tr("None", "<None> is the selected input profile.") : name);
+    mWindow.getDocumentWindow()->slotSetStatusLineInputProfile(
+        name.isEmpty() ? CqvPreviewUI::tr("None", "<None> is the selected input profile.") : name);
+}
+
+
+
+bool CqvPreviewUIServices::isProcessingForWebExport() const
+{
+    const CqvWebExportLink* link = CqvWebExportLink::link();
+    return link && link->currentService() && link->isExportRunning();
+}
+
+bool CqvPreviewUIServices::isIQLRWorkflowStep() const
+{
+    const std::vector<QAction*>& steps = mWindow.workflow().getWorkflowActions();
+    return CqvSingleton<CqvRWSOptions>::instance().isActive()
+        && std::find(steps.begin(), steps.end(), mWindow.ui().actionFilteriQLR) != steps.end();
+}
+
+bool CqvPreviewUIServices::isWorkflowTaskFourActive() const
+{
+    return CqvSingleton<CqvRWSOptions>::instance().isActive() && mWindow.workflow().getWorkflowDestMode() == 4;
+}
+
+void CqvPreviewUIServices::showAssistantDockIfWorkflowActive()
+{
+    if (CqvSingleton<CqvRWSOptions>::instance().isActive() && mWindow.workflow().getAssistantDock()) mWindow.workflow().getAssistantDock()->show();
+}
+
+// ---- what the window answers itself ----
+
+QWidget* CqvPreviewUI::getDialogParent() const
+{
+    return mDocumentWindow ? mDocumentWindow->findChild<QWidget*>(QStringLiteral("document_preview_WDG")) : nullptr;
 }
 
 CqvDensitometerUI* CqvPreviewUI::getDensitometer() const
@@ -138,69 +171,4 @@ CqvDensitometerUI* CqvPreviewUI::getDensitometer() const
 QWidget* CqvPreviewUI::getZRXThumbnailWidget() const
 {
     return mDocumentWindow ? mDocumentWindow->getZRXThumbnailWidget() : nullptr;
-}
-
-bool CqvPreviewUI::isProcessingForWebExport() const
-{
-    const CqvWebExportLink* link = CqvWebExportLink::link();
-    return link && link->currentService() && link->isExportRunning();
-}
-
-bool CqvPreviewUI::isIQLRWorkflowStep() const
-{
-    const std::vector<QAction*>& steps = mWorkflow->getWorkflowActions();
-    return CqvSingleton<CqvRWSOptions>::instance().isActive()
-        && std::find(steps.begin(), steps.end(), mUi.actionFilteriQLR) != steps.end();
-}
-
-bool CqvPreviewUI::isWorkflowTaskFourActive() const
-{
-    return CqvSingleton<CqvRWSOptions>::instance().isActive() && mWorkflow->getWorkflowDestMode() == 4;
-}
-
-void CqvPreviewUI::showAssistantDockIfWorkflowActive()
-{
-    if (CqvSingleton<CqvRWSOptions>::instance().isActive() && mWorkflow->getAssistantDock()) mWorkflow->getAssistantDock()->show();
-}
-
-void CqvPreviewUI::startJobManagerRun()
-{
-    if (mJobManagerUI) mJobManagerUI->jobStarted();
-}
-
-void CqvPreviewUI::endJobManagerRun()
-{
-    ++mJobManagerIdleCount;
-    if (mJobManagerUI) mJobManagerUI->setRunState(false);
-}
-
-void CqvPreviewUI::endJobManagerRunEnableZRX()
-{
-    // The light table was held shut while the job manager's run went on.
-    if (mJobManagerUI) mUi.actionZRX->setEnabled(true);
-    endJobManagerRun();
-}
-
-void CqvPreviewUI::showJobManagerPaused()
-{
-    if (!mJobManagerUI) return;
-    mJobManagerUI->setPausedState();
-    mJobManagerUI->setRunState(false);
-}
-
-void CqvPreviewUI::cancelJobManagerRun()
-{
-    if (mJobManagerUI) mJobManagerUI->slotCancel();
-}
-
-void CqvPreviewUI::enableJobManagerEntries()
-{
-    if (mJobManagerUI) mJobManagerUI->setListActive(true);
-}
-
-void CqvPreviewUI::setJobManagerControlsDisabled(bool disabled)
-{
-    // A running batch changes its sources itself and keeps its pause and cancel controls.
-    if (!mJobManagerUI || mJobManagerUI->isRunning()) return;
-    mJobManagerUI->setEditingLocked(disabled || mScannerOperationRunning);
 }

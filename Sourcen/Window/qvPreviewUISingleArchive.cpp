@@ -5,6 +5,9 @@
 #include "Window/qvPreviewUISingleArchive.h"
 
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIFrameFinding.h"
+#include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIMenus.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -61,29 +64,29 @@ quint64 nonNegative(qint64 bytes)
 
 QList<QAction*> CqvPreviewUISingleArchive::colorModeActions() const
 {
-    return buttonActions(mUI.getColorModeToolButton());
+    return buttonActions(mUI.menus().getColorModeToolButton());
 }
 
 QList<QAction*> CqvPreviewUISingleArchive::posNegActions() const
 {
-    return buttonActions(mUI.getPosNegToolButton());
+    return buttonActions(mUI.menus().getPosNegToolButton());
 }
 
 QList<QAction*> CqvPreviewUISingleArchive::originalActions() const
 {
-    return buttonActions(mUI.getOriginalToolButton());
+    return buttonActions(mUI.menus().getOriginalToolButton());
 }
 
 QList<QAction*> CqvPreviewUISingleArchive::frameSettingsActions() const
 {
-    return mUI.getLoadFrameSettingsMenu() ? mUI.getLoadFrameSettingsMenu()->actions() : QList<QAction*>();
+    return mUI.menus().getLoadFrameSettingsMenu() ? mUI.menus().getLoadFrameSettingsMenu()->actions() : QList<QAction*>();
 }
 
 QList<QAction*> CqvPreviewUISingleArchive::frameFindingActions() const
 {
     QList<QAction*> actions;
-    if (!mUI.getFindFramesMenu()) return actions;
-    for (QAction* action : mUI.getFindFramesMenu()->actions())
+    if (!mUI.menus().getFindFramesMenu()) return actions;
+    for (QAction* action : mUI.menus().getFindFramesMenu()->actions())
         if (action && action->isVisible() && !action->text().isEmpty()) actions.append(action);
     return actions;
 }
@@ -102,7 +105,7 @@ int CqvPreviewUISingleArchive::activateFrameFindingAction(int n)
     mActivatingForSAC = true;
     action->trigger();
     mActivatingForSAC = false;
-    return mUI.getFilmHolder() ? mUI.getFilmHolder()->frameCount() : 0;
+    return mUI.frameFinding().getFilmHolder() ? mUI.frameFinding().getFilmHolder()->frameCount() : 0;
 }
 
 // ---- file size and resolution of one run ----
@@ -147,7 +150,7 @@ void CqvPreviewUISingleArchive::sacHolderFrameGeometry(
     const CqvPreviewArea* area = mUI.getPreviewArea();
     if (holderType < 0 || !area) return;
     const std::unique_ptr<CqvFilmHolder> holder(
-        mUI.makeScannerFilmHolder(area->getScannerHelper().getModelId(), 0));
+        mUI.frameFinding().makeScannerFilmHolder(area->getScannerHelper().getModelId(), 0));
     holder->setHolderType(holderType);
     const CqvSizeT<int> mm = holder->getFrameSize();
     if (mm.width <= 0 || mm.height <= 0) return;
@@ -317,7 +320,7 @@ void CqvPreviewUISingleArchive::slotShowSACDialog(bool error)
 
 void CqvPreviewUISingleArchive::slotSACDialogWillClose(QRect geometry)
 {
-    mUI.storeWindowGeometry(kSACDialogId, geometry);
+    mUI.jobs().storeWindowGeometry(kSACDialogId, geometry);
 }
 
 void CqvPreviewUISingleArchive::startSACMode()
@@ -338,7 +341,7 @@ void CqvPreviewUISingleArchive::showSACDialog(bool error)
     if (mSACDialog) return;
     // The dialog deletes itself when it is closed; the guard sees that.
     QPointer<CqvSACDialog> dialog = new CqvSACDialog(&mUI, error);
-    dialog->setGeometry(mUI.windowGeometry(kSACDialogId, kSACDialogSize));
+    dialog->setGeometry(mUI.jobs().windowGeometry(kSACDialogId, kSACDialogSize));
     // The dialog may have made these itself; unique, so that each reaches its slot once.
     connect(dialog.data(), &CqvSACDialog::signalWillClose, this,
         &CqvPreviewUISingleArchive::slotSACDialogWillClose, Qt::UniqueConnection);

@@ -10,6 +10,10 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOpen.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIActionGroups.h"
+#include "Window/qvPreviewUIToolBars.h"
+#include "Window/qvPreviewUIZoom.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Window/qvSpacerToolBar.h"
 #include "Preview/qvPreviewArea.h"
@@ -52,49 +56,35 @@ void decorate(QToolButton* button, const char* name, const char* styleSheet, QTo
 }
 } // namespace
 
-QToolButton* CqvPreviewUI::getAutoToolButton() const
+CqvPreviewUIToolBars::CqvPreviewUIToolBars(CqvPreviewUI& ui) : mUI(ui) { }
+
+CqvPreviewUIToolBars::~CqvPreviewUIToolBars() = default;
+
+QToolBar* CqvPreviewUIToolBars::findDocumentToolBar(const char* name) const
 {
-    return mAutoToolButton;
+    return mUI.getMainFloater() ? mUI.getMainFloater()->findChild<QToolBar*>(QLatin1String(name)) : nullptr;
 }
 
-QToolButton* CqvPreviewUI::getPipetteToolButton() const
-{
-    return mPipetteToolButton;
-}
-
-QAction* CqvPreviewUI::getFocusToolButtonAction() const
-{
-    return mFocusToolButtonAction;
-}
-
-QAction* CqvPreviewUI::getJobManagerAction() const
-{
-    return mJobManagerAction;
-}
-
-QToolBar* CqvPreviewUI::findDocumentToolBar(const char* name) const
-{
-    return mMainFloater ? mMainFloater->findChild<QToolBar*>(QLatin1String(name)) : nullptr;
-}
-
-CqvScrollableFilterToolBar* CqvPreviewUI::filterToolBar() const
+CqvScrollableFilterToolBar* CqvPreviewUIToolBars::filterToolBar() const
 {
     return qobject_cast<CqvScrollableFilterToolBar*>(findDocumentToolBar("doc_filter_TBR"));
 }
 
-QAction* CqvPreviewUI::currentAutoAction() const
+QAction* CqvPreviewUIToolBars::currentAutoAction() const
 {
     // The wizard's automatic is the one its source, task and colour mode name (or the user's override).
     if (wizardActive())
-        if (QAction* preset = mWorkflow->autoActionForPreset(
-                CqvSingleton<CqvRWSOptions>::instance().getAutomaticType(mWorkflow->getWorkflowSourceMode(),
-                    mWorkflow->getWorkflowDestMode(), mWorkflow->getWorkflowColorMode())))
+        if (QAction* preset
+            = mUI.workflow().autoActionForPreset(CqvSingleton<CqvRWSOptions>::instance().getAutomaticType(
+                mUI.workflow().getWorkflowSourceMode(), mUI.workflow().getWorkflowDestMode(), mUI.workflow().getWorkflowColorMode())))
             return preset;
     // The automatic actions are commands, not states: without the wizard the options' default decides.
-    return CqvSingleton<CqvFilterOptions>::instance().isAutoCCRDefault() ? mUi.actionAutoCCR : mUi.actionAutoStandard;
+    return CqvSingleton<CqvFilterOptions>::instance().isAutoCCRDefault() ? mUI.ui().actionAutoCCR
+                                                                         : mUI.ui().actionAutoStandard;
 }
 
-void CqvPreviewUI::syncToolBars(const std::vector<QAction*>& actions, bool decoratePrescan, bool decorateScan)
+void CqvPreviewUIToolBars::syncToolBars(
+    const std::vector<QAction*>& actions, bool decoratePrescan, bool decorateScan)
 {
     if (!mWorkflowSpacers) mWorkflowSpacers = std::make_unique<CqvSpacerToolBar>();
     QToolBar* bar = findDocumentToolBar("doc_workflow_TBR");
@@ -117,46 +107,50 @@ void CqvPreviewUI::syncToolBars(const std::vector<QAction*>& actions, bool decor
     mWorkflowSpacers->addFixedSpacer();
 
     for (QAction* action : actions) {
-        if (!action || action == mUi.actionFilterPLIX) continue;
-        if (action == mUi.actionOpen) {
+        if (!action || action == mUI.ui().actionFilterPLIX) continue;
+        if (action == mUI.ui().actionOpen) {
             bar->addAction(action);
             if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
                 button->setObjectName(QStringLiteral("doc_open_TBN"));
                 button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
                 button->setDefaultAction(action);
             }
-        } else if (action == mUi.actionPrescanStart && decoratePrescan) {
+        } else if (action == mUI.ui().actionPrescanStart && decoratePrescan) {
             bar->addAction(action);
             if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
                 decorate(button, "doc_prescan_TBN", kMenuIndicatorStyle, QToolButton::DelayedPopup);
                 button->setDefaultAction(action);
             }
-        } else if (mManPipGroup && action->actionGroup() == mManPipGroup) {
+        } else if (QActionGroup* pipettes = mUI.actionGroups().manPipGroup();
+                   pipettes && action->actionGroup() == pipettes) {
             if (!mPipetteToolButton) {
                 mPipetteToolButton = new QToolButton;
-                mPipetteToolButton->setToolTip(tr("Neutral Pipette", "Tooltip for Neutral Pipette Button"));
-                mPipetteToolButton->setText(tr("Pipette", "Label for Pipette Tool Button"));
+                mPipetteToolButton->setToolTip(
+                    CqvPreviewUI::tr("Neutral Pipette", "Tooltip for Neutral Pipette Button"));
+                mPipetteToolButton->setText(CqvPreviewUI::tr("Pipette", "Label for Pipette Tool Button"));
                 decorate(mPipetteToolButton, "doc_gradManPip_TBN", kWorkflowMenuIndicatorStyle, QToolButton::InstantPopup);
-                mPipetteToolButton->addActions(mManPipGroup->actions());
-                mPipetteToolButton->addAction(mUi.actionAutoReset);
+                mPipetteToolButton->addActions(pipettes->actions());
+                mPipetteToolButton->addAction(mUI.ui().actionAutoReset);
             }
             bar->addWidget(mPipetteToolButton);
             mPipetteToolButton->setVisible(true);
-        } else if (mAutoGroup && action->actionGroup() == mAutoGroup) {
+        } else if (QActionGroup* automatics = mUI.actionGroups().autoGroup();
+                   automatics && action->actionGroup() == automatics) {
             if (!mAutoToolButton) {
                 mAutoToolButton = new QToolButton;
                 decorate(mAutoToolButton, "doc_auto_TBN", kWorkflowMenuIndicatorStyle, QToolButton::DelayedPopup);
-                mAutoToolButton->addActions(mAutoGroup->actions());
+                mAutoToolButton->addActions(automatics->actions());
             }
             bar->addWidget(mAutoToolButton);
             mAutoToolButton->setVisible(true);
             mAutoToolButton->setDefaultAction(currentAutoAction());
-        } else if (action == mUi.actionScanStart && decorateScan) {
+        } else if (action == mUI.ui().actionScanStart && decorateScan) {
             bar->addAction(action);
             for (QToolButton* button : toolButtonsOfAction(action)) {
                 decorate(button, "doc_scan_TBN", kMenuIndicatorStyle, QToolButton::DelayedPopup);
-                if (options().isBatchScanAvailable() && !button->actions().contains(mUi.actionScanStartBatch))
-                    button->addAction(mUi.actionScanStartBatch);
+                if (options().isBatchScanAvailable()
+                    && !button->actions().contains(mUI.ui().actionScanStartBatch))
+                    button->addAction(mUI.ui().actionScanStartBatch);
                 button->setDefaultAction(action);
             }
             mWorkflowSpacers->addExpandingSpacer();
@@ -168,7 +162,7 @@ void CqvPreviewUI::syncToolBars(const std::vector<QAction*>& actions, bool decor
     slotAdaptToolBarSpacers();
 }
 
-QToolBar* CqvPreviewUI::buildFilterToolBar()
+QToolBar* CqvPreviewUIToolBars::buildFilterToolBar()
 {
     CqvScrollableFilterToolBar* bar = filterToolBar();
     if (!bar) return nullptr;
@@ -182,7 +176,8 @@ QToolBar* CqvPreviewUI::buildFilterToolBar()
     // Docking the floating bar back shows no fade over the light table.
     bar->setLightTableController(CqvLightTableLink::current());
     mFilterSpacers->setToolBar(bar);
-    connect(bar, &QToolBar::orientationChanged, this, &CqvPreviewUI::slotToolbarOrientationChanged, Qt::UniqueConnection);
+    connect(bar, &QToolBar::orientationChanged, this, &CqvPreviewUIToolBars::slotToolbarOrientationChanged,
+        Qt::UniqueConnection);
     // Empties the bar; the tool buttons of the previous run go with it, and so do the holders
     // that the bar made for them.
     bar->beginUpdate();
@@ -190,118 +185,123 @@ QToolBar* CqvPreviewUI::buildFilterToolBar()
         if (!holder->defaultWidget()) delete holder;
 
     if (!wizard) {
-        bar->addFilterAction(mUi.actionToggleHistory);
+        bar->addFilterAction(mUI.ui().actionToggleHistory);
         bar->addFilterSeparator();
     }
-    bar->addFilterAction(mUi.actionAppInfo);
+    bar->addFilterAction(mUI.ui().actionAppInfo);
     bar->addFilterSeparator();
 
     auto* zoom = new QToolButton;
     decorate(zoom, "doc_zoom_TBN", kMenuIndicatorStyle, QToolButton::DelayedPopup);
-    zoom->setDefaultAction(mUi.actionPrescanZoom);
-    zoom->addAction(mUi.actionPrescanZoomOut);
+    zoom->setDefaultAction(mUI.ui().actionPrescanZoom);
+    zoom->addAction(mUI.ui().actionPrescanZoomOut);
     bar->addFilterWidget(zoom);
 
     auto* orientation = new QToolButton;
     orientation->setObjectName(QStringLiteral("doc_orientation_TBN"));
-    orientation->setToolTip(tr("Flip, mirror or rotate preview", "Tooltip for Orientation Tool Button"));
+    orientation->setToolTip(
+        CqvPreviewUI::tr("Flip, mirror or rotate preview", "Tooltip for Orientation Tool Button"));
     decorate(orientation, nullptr, nullptr, QToolButton::InstantPopup);
-    if (mOrientationGroup) orientation->addActions(mOrientationGroup->actions());
-    orientation->setText(tr("Rot/Flip", "Label for Orientation Tool Button"));
+    if (QActionGroup* group = mUI.actionGroups().orientationGroup())
+        orientation->addActions(group->actions());
+    orientation->setText(CqvPreviewUI::tr("Rot/Flip", "Label for Orientation Tool Button"));
     bar->addFilterWidget(orientation);
-    slotSyncOrientButtonWithPreviewArea();
+    mUI.zoom().slotSyncOrientButtonWithPreviewArea();
     if (orientation->icon().isNull()) orientation->setIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/fliphv_0_0.svg")));
     bar->addFilterSeparator();
 
     if (!wizard) {
         auto* pipette = new QToolButton;
-        pipette->setToolTip(tr("Neutral Pipette", "Tooltip for Neutral Pipette Button"));
+        pipette->setToolTip(CqvPreviewUI::tr("Neutral Pipette", "Tooltip for Neutral Pipette Button"));
         pipette->setIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/pipette.svg")));
-        pipette->setText(tr("Pipette", "Label for Pipette Tool Button"));
-        pipette->addActions({mUi.actionFilterManPipWhite, mUi.actionFilterManPipMid, mUi.actionFilterManPipBlack,
-            mUi.actionAutoReset});
+        pipette->setText(CqvPreviewUI::tr("Pipette", "Label for Pipette Tool Button"));
+        pipette->addActions({mUI.ui().actionFilterManPipWhite, mUI.ui().actionFilterManPipMid,
+            mUI.ui().actionFilterManPipBlack, mUI.ui().actionAutoReset});
         decorate(pipette, nullptr, nullptr, QToolButton::InstantPopup);
         bar->addFilterWidget(pipette);
 
-        bar->addFilterAction(mUi.actionFilterUSM);
-        if (imageFiles) bar->addFilterAction(mUi.actionFilterCloneTool);
+        bar->addFilterAction(mUI.ui().actionFilterUSM);
+        if (imageFiles) bar->addFilterAction(mUI.ui().actionFilterCloneTool);
         if (!ostrel) {
-            bar->addFilterAction(mUi.actionFilteriQLR);
-            bar->addFilterAction(mUi.actionFilterQLR);
+            bar->addFilterAction(mUI.ui().actionFilteriQLR);
+            bar->addFilterAction(mUI.ui().actionFilterQLR);
         }
-        bar->addFilterAction(mUi.actionFilterTORM);
+        bar->addFilterAction(mUI.ui().actionFilterTORM);
         if (ostrel || (!imageFiles && !transparency))
-            bar->removeFilterObject(mUi.actionFilterPLIX);
+            bar->removeFilterObject(mUI.ui().actionFilterPLIX);
         else
-            bar->addFilterAction(mUi.actionFilterPLIX);
-        if (!ostrel && !transparency) bar->addFilterAction(mUi.actionFilterDescreening);
-        if (mCapabilities.multipleExposure) bar->addFilterAction(mUi.actionFilterDSKToggle);
+            bar->addFilterAction(mUI.ui().actionFilterPLIX);
+        if (!ostrel && !transparency) bar->addFilterAction(mUI.ui().actionFilterDescreening);
+        if (mUI.operationState().getCapabilities().multipleExposure) bar->addFilterAction(mUI.ui().actionFilterDSKToggle);
         bar->addFilterSeparator();
 
         if (!ostrel) {
             auto* it8 = new QToolButton;
             decorate(it8, "doc_it8_TBN", kMenuIndicatorStyle, QToolButton::InstantPopup);
             it8->setIcon(getButtonPixmap(QStringLiteral("IT8"), false));
-            it8->setText(tr("IT8 cal"));
-            if (mIT8Group) it8->addActions(mIT8Group->actions());
+            it8->setText(CqvPreviewUI::tr("IT8 cal"));
+            if (QActionGroup* group = mUI.actionGroups().it8Group()) it8->addActions(group->actions());
             bar->addFilterWidget(it8);
         }
         if (options().isPrinterCalibrationAvailable())
             // The Tools menu has set its enabled state and tool tip.
-            bar->addFilterAction(mUi.actionPrinterCalibration);
+            bar->addFilterAction(mUI.ui().actionPrinterCalibration);
 
         if (!imageFiles) {
-            bar->addFilterAction(mUi.actionShow_Jobs);
+            bar->addFilterAction(mUI.ui().actionShow_Jobs);
         } else {
-            auto* jobs = new CqvJobManagerToolButton(mUi.actionShow_Jobs_ZRX);
-            connect(jobs, &CqvJobManagerToolButton::signalFileInfosDropped, mOpen.get(),
+            auto* jobs = new CqvJobManagerToolButton(mUI.ui().actionShow_Jobs_ZRX);
+            connect(jobs, &CqvJobManagerToolButton::signalFileInfosDropped, &mUI.open(),
                 &CqvPreviewUIOpen::slotOpenURLlistHDR);
             // Whatever listened to the old button's action does not follow to the new one.
             if (mJobManagerAction) disconnect(mJobManagerAction, &QAction::triggered, nullptr, nullptr);
             mJobManagerAction = bar->addFilterWidget(jobs);
             mJobManagerAction->setIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/jobmanager.svg")));
         }
-        bar->addFilterAction(mUi.actionPaginor);
+        bar->addFilterAction(mUI.ui().actionPaginor);
 
-        const bool focusButton = mCapabilities.autoFocusKind != 0 || mCapabilities.focusValueReadable != 0;
-        if (mCaps.flagA || mCaps.multiImageType != 0 || mCaps.flagB || mCaps.flagC || focusButton)
+        const bool focusButton
+            = mUI.operationState().getCapabilities().autoFocusKind != 0 || mUI.operationState().getCapabilities().focusValueReadable != 0;
+        if (mUI.operationState().getScannerCaps().flagA || mUI.operationState().getScannerCaps().multiImageType != 0
+            || mUI.operationState().getScannerCaps().flagB || mUI.operationState().getScannerCaps().flagC || focusButton)
             bar->addFilterSeparator();
         if (focusButton) {
             auto* focus = new QToolButton;
             focus->setObjectName(QStringLiteral("doc_focus_TBN"));
             decorate(focus, nullptr, nullptr, QToolButton::InstantPopup);
-            if (mFocusGroup) focus->addActions(mFocusGroup->actions());
-            focus->setDefaultAction(mUi.actionFocusNone);
+            if (QActionGroup* group = mUI.actionGroups().focusGroup()) focus->addActions(group->actions());
+            focus->setDefaultAction(mUI.ui().actionFocusNone);
             mFocusToolButtonAction = bar->addFilterWidget(focus);
             mFocusToolButtonAction->setVisible(true);
         }
-        if (mFocusGroup) mFocusGroup->setVisible(focusButton);
+        if (QActionGroup* group = mUI.actionGroups().focusGroup()) group->setVisible(focusButton);
         updateFocusButton();
 
-        if (mCaps.flagA) bar->addFilterAction(mUi.actionEject);
-        if (mCaps.multiImageType > 1) bar->addFilterAction(mUi.actionOverview);
-        if (mCaps.flagB) bar->addFilterAction(mUi.actionLoad);
-        if (mCaps.flagC) bar->addFilterAction(mUi.actionPrevious);
+        if (mUI.operationState().getScannerCaps().flagA) bar->addFilterAction(mUI.ui().actionEject);
+        if (mUI.operationState().getScannerCaps().multiImageType > 1) bar->addFilterAction(mUI.ui().actionOverview);
+        if (mUI.operationState().getScannerCaps().flagB) bar->addFilterAction(mUI.ui().actionLoad);
+        if (mUI.operationState().getScannerCaps().flagC) bar->addFilterAction(mUI.ui().actionPrevious);
     }
 
     mFilterSpacers->adjustSize();
-    connect(bar, &QToolBar::topLevelChanged, this, &CqvPreviewUI::slotAdaptToolBarSpacers, Qt::UniqueConnection);
+    connect(bar, &QToolBar::topLevelChanged, this, &CqvPreviewUIToolBars::slotAdaptToolBarSpacers,
+        Qt::UniqueConnection);
     bar->endUpdate();
     return bar;
 }
 
-void CqvPreviewUI::updateFocusButton()
+void CqvPreviewUIToolBars::updateFocusButton()
 {
-    const CqvScanFrame* frame = getFrontFrame();
+    const CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame) return;
     const SqvFocusInfo& focus = frame->getFocusInfo();
     const int scanner = options().getVendorAndScannerID();
-    QAction* action = mUi.actionFocusNone;
+    QAction* action = mUI.ui().actionFocusNone;
     if (focus.doAutoFocus != 0)
-        action = mUi.actionFocusAutoFocus;
+        action = mUI.ui().actionFocusAutoFocus;
     else if (focus.doFixedFocus != 0)
-        action = scanner == kFixedFocusScanner ? mUi.actionFocusFixed : mUi.actionFocusManual;
-    if (action == mUi.actionFocusManual)
+        action = scanner == kFixedFocusScanner ? mUI.ui().actionFocusFixed : mUI.ui().actionFocusManual;
+    if (action == mUI.ui().actionFocusManual)
         action->setIconText(QStringLiteral("ManF\n") + focusPositionText(quint32(scanner), focus.fixedFocusVal));
     setDefaultActionOfButtons(action, QIcon(), action->iconText());
 
@@ -312,26 +312,28 @@ void CqvPreviewUI::updateFocusButton()
     bar->updateLayout();
 }
 
-void CqvPreviewUI::refreshZoomButton()
+void CqvPreviewUIToolBars::refreshZoomButton(bool prescanRunning)
 {
     CqvScrollableFilterToolBar* bar = filterToolBar();
     QToolButton* button = bar ? bar->toolButtonByName(QStringLiteral("doc_zoom_TBN")) : nullptr;
     if (!button) return;
     // Disabling the group re-labels the button with the action's text; the zoom scale stays.
     const QString text = button->text();
-    emit signalSetZoomGroupDisabled(mPrescanRunning);
+    emit mUI.signalSetZoomGroupDisabled(prescanRunning);
     button->setText(text);
 }
 
-QList<QToolButton*> CqvPreviewUI::toolButtonsOfAction(const QAction* action) const
+QList<QToolButton*> CqvPreviewUIToolBars::toolButtonsOfAction(const QAction* action) const
 {
     QList<QToolButton*> buttons;
     if (!action) return buttons;
-    if (mAutoGroup && action->actionGroup() == mAutoGroup) {
+    if (QActionGroup* automatics = mUI.actionGroups().autoGroup();
+        automatics && action->actionGroup() == automatics) {
         if (mAutoToolButton) buttons << mAutoToolButton;
         return buttons;
     }
-    if (mManPipGroup && action->actionGroup() == mManPipGroup) {
+    if (QActionGroup* pipettes = mUI.actionGroups().manPipGroup();
+        pipettes && action->actionGroup() == pipettes) {
         if (mPipetteToolButton) buttons << mPipetteToolButton;
         return buttons;
     }
@@ -340,13 +342,13 @@ QList<QToolButton*> CqvPreviewUI::toolButtonsOfAction(const QAction* action) con
     return buttons;
 }
 
-QToolButton* CqvPreviewUI::toolButtonOfAction(const QAction* action) const
+QToolButton* CqvPreviewUIToolBars::toolButtonOfAction(const QAction* action) const
 {
     const QList<QToolButton*> buttons = toolButtonsOfAction(action);
     return buttons.isEmpty() ? nullptr : buttons.first();
 }
 
-QMenu* CqvPreviewUI::menuOfAction(const QAction* action)
+QMenu* CqvPreviewUIToolBars::menuOfAction(const QAction* action)
 {
     if (!action) return nullptr;
     for (QWidget* widget : action->associatedWidgets())
@@ -354,13 +356,13 @@ QMenu* CqvPreviewUI::menuOfAction(const QAction* action)
     return nullptr;
 }
 
-QToolButton* CqvPreviewUI::filterToolBarButton(QAction* action) const
+QToolButton* CqvPreviewUIToolBars::filterToolBarButton(QAction* action) const
 {
     CqvScrollableFilterToolBar* bar = filterToolBar();
     return bar ? bar->toolButtonForAction(action) : nullptr;
 }
 
-bool CqvPreviewUI::setDefaultActionOfButtons(QAction* action, const QIcon& icon, const QString& text)
+bool CqvPreviewUIToolBars::setDefaultActionOfButtons(QAction* action, const QIcon& icon, const QString& text)
 {
     bool found = false;
     if (!action) return found;
@@ -373,4 +375,53 @@ bool CqvPreviewUI::setDefaultActionOfButtons(QAction* action, const QIcon& icon,
         if (!text.isEmpty()) button->setText(text);
     }
     return found;
+}
+
+int CqvPreviewUIToolBars::spacerWidthFor(int toolBarWidth)
+{
+    return toolBarWidth >= 6 ? toolBarWidth - 6 : toolBarWidth;
+}
+
+QPixmap CqvPreviewUIToolBars::getButtonPixmap(const QString& name, bool large)
+{
+    const int side = large ? kLargeIconSize : kIconSize;
+    return QIcon(QStringLiteral(":/QV8_items/Buttons/%1.svg").arg(name))
+        .pixmap(QSize(side, side), QIcon::Normal, QIcon::Off);
+}
+
+void CqvPreviewUIToolBars::slotToolbarOrientationChanged(Qt::Orientation orientation)
+{
+    if (orientation == Qt::Vertical) return;
+    if (auto* bar = qobject_cast<QToolBar*>(sender())) bar->setOrientation(Qt::Vertical);
+}
+
+void CqvPreviewUIToolBars::slotAdaptToolBarSpacers()
+{
+    if (!mUI.getDocumentWindow()) return;
+    int left = 0, right = 0;
+    auto* filterBar = mUI.getDocumentWindow()->findChild<QToolBar*>(QStringLiteral("doc_filter_TBR"));
+    if (filterBar && filterBar->isVisible() && !filterBar->isFloating()) {
+        const int width = std::max(0, filterBar->width());
+        const Qt::ToolBarArea place = mUI.getDocumentWindow()->toolBarArea(filterBar);
+        if (place == Qt::LeftToolBarArea) left = width;
+        if (place == Qt::RightToolBarArea) right = width;
+    }
+    auto* workflow = mUI.getDocumentWindow()->findChild<QToolBar*>(QStringLiteral("doc_workflow_TBR"));
+    if (!workflow) return;
+    // The spacers are the bar's plain widgets; its buttons and labels are of other classes.
+    QList<QWidget*> spacers;
+    for (QAction* action : workflow->actions())
+        if (QWidget* widget = workflow->widgetForAction(action))
+            if (widget->metaObject() == &QWidget::staticMetaObject) spacers.append(widget);
+    if (spacers.isEmpty()) return;
+    const bool floating = workflow->isFloating();
+    spacers.first()->setFixedWidth(floating ? 0 : spacerWidthFor(left));
+    spacers.last()->setFixedWidth(floating ? 0 : spacerWidthFor(right));
+}
+
+void CqvPreviewUIToolBars::slotUpdateFilterToolBar()
+{
+    if (!mUI.getMainFloater()) return;
+    if (auto* bar = mUI.getMainFloater()->findChild<QToolBar*>(QStringLiteral("doc_filter_TBR")))
+        bar->update();
 }

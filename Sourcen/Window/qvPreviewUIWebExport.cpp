@@ -3,6 +3,8 @@
 #include "Window/qvPreviewUIWebExport.h"
 
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
@@ -95,9 +97,9 @@ void CqvPreviewUIWebExport::slotDoShareDialog()
     }
     QWidget* dialog = link->createShareDialog();
     // The share panel's title closes the window's list of dock titles.
-    const QString shareTitle = mUI.getDockTitles().constLast();
+    const QString shareTitle = mUI.docks().getDockTitles().constLast();
     mShareDialog = dialog;
-    auto* dock = new CqvDockWidget(QStringLiteral("Share"), shareTitle, dialog, mUI.dockSortOrder(shareTitle),
+    auto* dock = new CqvDockWidget(QStringLiteral("Share"), shareTitle, dialog, mUI.docks().dockSortOrder(shareTitle),
         true, false, false, 0, true, true, true, mUI.getFrontFrame(), mUI.getMainFloater(), Qt::WindowFlags(),
         QIcon(QStringLiteral(":/QV8_items/Buttons/share_button.svg")), true, true, nullptr);
     // Closing the panel ends it, so the next share command makes a new one.
@@ -151,9 +153,9 @@ void CqvPreviewUIWebExport::slotStartProcessingForWebExport()
         grey ? 1 : 3, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR());
     QAction* modeAction = nullptr;
     if (mode >= 1 && mode <= 4)
-        modeAction = mUI.findColorModeAction(1);
+        modeAction = mUI.menus().findColorModeAction(1);
     else if (mode >= 5 && mode <= 9)
-        modeAction = mUI.findColorModeAction(5);
+        modeAction = mUI.menus().findColorModeAction(5);
     if (modeAction) modeAction->trigger();
 
     if (!link->keepsImageFormat() && frame->getImageFormat() != CFH_JPEG) frame->setImageFormat(CFH_JPEG);

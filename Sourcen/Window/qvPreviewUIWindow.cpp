@@ -3,6 +3,17 @@
 #include "Window/qvPreviewUIOpen.h"
 #include "Window/qvPreviewUISingleArchive.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIFrameFinding.h"
+#include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIActionGroups.h"
+#include "Window/qvPreviewUIDialogs.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIFilterButtons.h"
+#include "Window/qvPreviewUIToolBars.h"
+#include "Window/qvPreviewUIZoom.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvPreferences.h"
@@ -99,7 +110,7 @@ CqvPreviewUI::~CqvPreviewUI()
         qvDebug("Waiting for xml session modfier to finish");
         QThread::msleep(1000);
     }
-    stopXmlWorkers();
+    mJobs->stopXmlWorkers();
     // The area outlives the window: it lets go of the widget and the densitometer panel that
     // close with the window before they go, so no paint or reading reaches them on the way.
     if (CqvPreviewArea* area = previewArea()) {
@@ -111,8 +122,8 @@ CqvPreviewUI::~CqvPreviewUI()
     if (mMainFloater) {
         // Written while the job manager is still open, so that the next start reopens it.
         saveWindowPreferences();
-        if (mJobManagerUI) slotCloseJobManagerDW(QStringLiteral("JobManager"), -1);
-        dropExitQuestion();
+        if (mJobs->getJobManagerUI()) mJobs->slotCloseJobManagerDW(QStringLiteral("JobManager"), -1);
+        mJobs->dropExitQuestion();
         mMainFloater->close();
         delete mMainFloater;
         mMainFloater = nullptr;
@@ -174,7 +185,8 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr) {
         // The editor owns its panel and deletes the one it had.
         editor->setUI(new CqvFrameEditorUI);
-        connect(editor, &CqvFrameEditor::signalResetAll, this, &CqvPreviewUI::slotResetAll, Qt::UniqueConnection);
+        connect(editor, &CqvFrameEditor::signalResetAll, mZoom.get(), &CqvPreviewUIZoom::slotResetAll,
+            Qt::UniqueConnection);
     }
     mMainFloater = new CqvMainFloater("Main");
     mMainFloater->setLightTableController(CqvLightTableLink::current());
@@ -196,18 +208,18 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mMainFloater->setupMainWindow(mDocumentWindow);
     connectPreviewSizeSignals();
     connectActions();
-    mDocumentWindow->addMenu(createRecentMenu(mDocumentWindow));
+    mDocumentWindow->addMenu(mMenus->createRecentMenu(mDocumentWindow));
     connectFrameSlots();
     mSingleArchive->connectSingleArchiveSignals();
     // Each frame of a loaded job is one step on the job manager's progress bar.
     if (NqvSystem::isImageFileMode())
-        connect(&CqvSingleton<CqvGlobalFrameList>::instance(), &CqvGlobalFrameList::signalFrameAdded, this,
-            &CqvPreviewUI::slotUpdateJobManagerProgress, Qt::UniqueConnection);
+        connect(&CqvSingleton<CqvGlobalFrameList>::instance(), &CqvGlobalFrameList::signalFrameAdded, mJobs.get(),
+            &CqvPreviewUIJobs::slotUpdateJobManagerProgress, Qt::UniqueConnection);
     std::vector<int> modes = scanModes;
-    if (modes.empty()) mDescription.getParameterSet().getValue("ScannerModes", modes);
+    if (modes.empty()) mOperationState->getScannerDescription().getParameterSet().getValue("ScannerModes", modes);
     mWorkflow->fillRoutewiseSources(modes);
     mWorkflow->fillRoutewiseDestMenu();
-    syncMenus(modes);
+    mMenus->syncMenus(modes);
     // The assistant dock exists from the start; the wizard shows it.
     mWorkflow->showRoutewiseAssistant();
     // The preview manager hands over the original and the film type before the buttons exist.
@@ -215,7 +227,8 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     // With the workflow wizard off the tool bar shows the window's standard steps; the wizard's own
     // steps replace them when it is switched on.
     if (!workflowActive())
-        syncToolBars(std::vector<QAction*>(mToolBarActions.begin(), mToolBarActions.end()), true, true);
+        mToolBars->syncToolBars(
+            std::vector<QAction*>(mToolBarActions.begin(), mToolBarActions.end()), true, true);
     // The image-dimensions dock on the frame editor's panel, the densitometer's on its own.
     if (area && area->getFrameEditor()) {
         CqvDensitometerUI* densitometer = nullptr;
@@ -229,7 +242,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
         navigator->setPreviewArea(area);
         mMainFloater->createNavigatorDock(navigator, &area->getDialogList());
     }
-    restoreAllFrameDialogs();
+    mDocks->restoreAllFrameDialogs();
     if (area)
         for (int i = 0; i < int(area->getScanFrameCount()); ++i)
             if (CqvScanFrame* frame = area->getScanFrame(i)) frame->clearHistory();
@@ -250,7 +263,8 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     connect(this, &CqvPreviewUI::signalSyncWorkflowPlane, mWorkflow.get(), &CqvPreviewUIWorkflow::slotSyncWorkflowPlane,
         Qt::QueuedConnection);
     if (auto* filterBar = mMainFloater->findChild<CqvScrollableFilterToolBar*>(QStringLiteral("doc_filter_TBR"))) {
-        connect(filterBar, &CqvScrollableFilterToolBar::signalWidthChanged, this, &CqvPreviewUI::slotAdaptToolBarSpacers);
+        connect(filterBar, &CqvScrollableFilterToolBar::signalWidthChanged, mToolBars.get(),
+            &CqvPreviewUIToolBars::slotAdaptToolBarSpacers);
         connect(filterBar, &CqvScrollableFilterToolBar::signalWidthWillChange, this,
             &CqvPreviewUI::slotPreviewAreaSizeWillChange);
         connect(filterBar, &CqvScrollableFilterToolBar::signalWidthHasChanged, this,
@@ -267,7 +281,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mDocumentWindow->setCursor(getCursor(1, 0));
     mMainFloater->restoreGeometryAndState();
     // Floating docks restored beyond a screen that is gone come back onto the primary screen.
-    checkAllDockWidgetStates(true);
+    mDocks->checkAllDockWidgetStates(true);
     setMainWidget(mMainFloater);
 }
 
@@ -288,33 +302,44 @@ void CqvPreviewUI::connectPreviewArea()
 {
     CqvPreviewArea* area = previewArea();
     if (!area) return;
-    connect(area, &CqvPreviewArea::signalOrientationChanged, this, &CqvPreviewUI::slotSyncOrientButtonWithPreviewArea);
+    connect(area, &CqvPreviewArea::signalOrientationChanged, mZoom.get(),
+        &CqvPreviewUIZoom::slotSyncOrientButtonWithPreviewArea);
     connect(area, &CqvPreviewArea::signalScannerBlocked, this, &CqvPreviewUI::slotSetScannerBlocked);
     // Every frame's undo stack joins the group; the front frame's is the active one.
     for (int i = 0; i < int(area->getScanFrameCount()); ++i) {
         CqvScanFrame* frame = area->getScanFrame(i);
         if (!frame) continue;
-        mUndoGroup->addStack(frame->getUndoStack());
-        if (i == 0 && area->getFrontFrame()) mUndoGroup->setActiveStack(area->getFrontFrame()->getUndoStack());
+        mZoom->getUndoGroup()->addStack(frame->getUndoStack());
+        if (i == 0 && area->getFrontFrame())
+            mZoom->getUndoGroup()->setActiveStack(area->getFrontFrame()->getUndoStack());
     }
-    connect(area, &CqvPreviewArea::signalAddUndoStack, this, &CqvPreviewUI::slotAddUndoStack);
-    connect(area, &CqvPreviewArea::signalSetActiveUndoStack, this, &CqvPreviewUI::slotSetActiveUndoStack);
-    connect(area, &CqvPreviewArea::signalRemoveUndoStack, this, &CqvPreviewUI::slotRemoveUndoStack);
+    connect(area, &CqvPreviewArea::signalAddUndoStack, mZoom.get(), &CqvPreviewUIZoom::slotAddUndoStack);
+    connect(area, &CqvPreviewArea::signalSetActiveUndoStack, mZoom.get(),
+        &CqvPreviewUIZoom::slotSetActiveUndoStack);
+    connect(
+        area, &CqvPreviewArea::signalRemoveUndoStack, mZoom.get(), &CqvPreviewUIZoom::slotRemoveUndoStack);
     connect(area, &CqvPreviewArea::signalScanFramesAdded, mFrameSets.get(), &CqvPreviewUIFrameSets::slotSetCopyActionEnabled);
     connect(area, &CqvPreviewArea::signalScanFramesDeleted, mFrameSets.get(),
         &CqvPreviewUIFrameSets::slotSetCopyActionEnabled);
     connect(area, &CqvPreviewArea::signalNewScanFrameAdded, this, &CqvPreviewUI::signalNewScanFrameAdded);
-    connect(area, &CqvPreviewArea::signalNewScanFrameAdded, this,
-        qOverload<CqvScanFrame*>(&CqvPreviewUI::slotDoInitialDialogs));
-    connect(area, &CqvPreviewArea::signalCloseDockWidget, this, &CqvPreviewUI::slotCloseDockWidget);
-    connect(area, &CqvPreviewArea::signalReopenDockWidget, this, &CqvPreviewUI::slotReopenDockWidget);
-    connect(area, &CqvPreviewArea::signalDoGradationDialog, this, &CqvPreviewUI::slotDoGradationDialog);
-    connect(area, &CqvPreviewArea::signalDoHistogramDialog, this, &CqvPreviewUI::slotDoHistogramDialog);
-    connect(area, &CqvPreviewArea::signalDoMidPipDialog, this, &CqvPreviewUI::slotDoMidPipDialog);
-    connect(area, &CqvPreviewArea::signalSetNavigatorExpanded, this, &CqvPreviewUI::slotSetNavigatorExpanded);
-    connect(&options(), &CqvFilterOptions::signalCurrentDialogListNeeded, this,
-        &CqvPreviewUI::slotUpdatePersistentDialogList);
-    connect(&options(), &CqvFilterOptions::signalOstrelModeUIChanged, this, &CqvPreviewUI::slotEnableOstrelModeUI);
+    connect(area, &CqvPreviewArea::signalNewScanFrameAdded, mDocks.get(),
+        qOverload<CqvScanFrame*>(&CqvPreviewUIDocks::slotDoInitialDialogs));
+    connect(
+        area, &CqvPreviewArea::signalCloseDockWidget, mDocks.get(), &CqvPreviewUIDocks::slotCloseDockWidget);
+    connect(area, &CqvPreviewArea::signalReopenDockWidget, mDocks.get(),
+        &CqvPreviewUIDocks::slotReopenDockWidget);
+    connect(area, &CqvPreviewArea::signalDoGradationDialog, mDocks.get(),
+        &CqvPreviewUIDocks::slotDoGradationDialog);
+    connect(area, &CqvPreviewArea::signalDoHistogramDialog, mDocks.get(),
+        &CqvPreviewUIDocks::slotDoHistogramDialog);
+    connect(
+        area, &CqvPreviewArea::signalDoMidPipDialog, mDocks.get(), &CqvPreviewUIDocks::slotDoMidPipDialog);
+    connect(area, &CqvPreviewArea::signalSetNavigatorExpanded, mDocks.get(),
+        &CqvPreviewUIDocks::slotSetNavigatorExpanded);
+    connect(&options(), &CqvFilterOptions::signalCurrentDialogListNeeded, mDocks.get(),
+        &CqvPreviewUIDocks::slotUpdatePersistentDialogList);
+    connect(&options(), &CqvFilterOptions::signalOstrelModeUIChanged, mZoom.get(),
+        &CqvPreviewUIZoom::slotEnableOstrelModeUI);
     // The frame commands that the preview area carries out itself.
     connect(mUi.actionFrameDelete, &QAction::triggered, area, &CqvPreviewArea::slotDeleteScanFrameUserInitiated,
         Qt::UniqueConnection);
@@ -337,78 +362,29 @@ void CqvPreviewUI::connectActions()
     mOpen->createRecentImageActions();
     mOpen->connectOpenActions();
 
-    mFilterGroup = makeGroup("actiongrpfilter",
-        {{mUi.actionFilterHistogram, QStringLiteral("Histogram")}, {mUi.actionFilterGradation, QStringLiteral("Gradation")},
-            {mUi.actionFilterGlobal_CC, QStringLiteral("Global Color Correction")},
-            {mUi.actionFilterSelective_CC, QStringLiteral("Selective Color Correction")},
-            {mUi.actionFilterTORM, QStringLiteral("Tormalux")}, {mUi.actionFilterPLIX, QStringLiteral("Plixara")},
-            {mUi.actionFilterUSM, QStringLiteral("Unsharp Masking")}, {mUi.actionFilterCloneTool, QStringLiteral("Clone-Tool")},
-            {mUi.actionFilterDescreening, QStringLiteral("Descreening")},
-            {mUi.actionFilteriQLR, QStringLiteral("iQLR - Dust and Scratch Removal")},
-            {mUi.actionFilterQLR, QStringLiteral("QLRx - Dust and Scratch Removal")},
-            {mUi.actionFilterMZWR, QStringLiteral("Mezwara")}});
-    mAutoGroup = makeGroup("actiongrpauto",
-        {{mUi.actionAutoStandard, 1}, {mUi.actionAutoCCR, 2}, {mUi.actionAutoLandscape, 5}, {mUi.actionAutoPortrait, 6},
-            {mUi.actionAutoSnow, 10}, {mUi.actionAutoNight, 11}, {mUi.actionAutoEvening, 9}, {mUi.actionAutoGold, 7},
-            {mUi.actionAutoTechnic, 8}, {mUi.actionAutoSkin, 15}, {mUi.actionAutoDocument, 16}, {mUi.actionAutoLScast, 12},
-            {mUi.actionAutoLcast, 13}, {mUi.actionAutoScast, 14}, {mUi.actionAutoOstrel, 18}, {mUi.actionAutoReset, 3}});
-    const std::pair<QAction*, void (CqvPreviewUI::*)()> filterCommands[] = {{mUi.actionFilterGradation, &CqvPreviewUI::slotGrad},
-        {mUi.actionFilterHistogram, &CqvPreviewUI::slotHisto}, {mUi.actionFilterGlobal_CC, &CqvPreviewUI::slotGlobCC},
-        {mUi.actionFilterSelective_CC, &CqvPreviewUI::slotSelCC}, {mUi.actionFilterMZWR, &CqvPreviewUI::slotMZWR},
-        {mUi.actionFilterUSM, &CqvPreviewUI::slotUSM}, {mUi.actionFilterCloneTool, &CqvPreviewUI::slotCloneTool},
-        {mUi.actionFilterTORM, &CqvPreviewUI::slotTORM}, {mUi.actionFilterPLIX, &CqvPreviewUI::slotPLIX},
-        {mUi.actionFilterDescreening, &CqvPreviewUI::slotDescreening},
-        {mUi.actionFilteriQLR, &CqvPreviewUI::slotDoIQLRDialog}, {mUi.actionFilterQLR, &CqvPreviewUI::slotDoQLRDialog}};
+    mActionGroups->makeGroups(
+        imageFiles, options().getVendorAndScannerID() == kFixedFocusScanner ? kFixedFocusScanner : 0);
+    const std::pair<QAction*, void (CqvPreviewUIDocks::*)()> filterCommands[]
+        = {{mUi.actionFilterGradation, &CqvPreviewUIDocks::slotGrad},
+            {mUi.actionFilterHistogram, &CqvPreviewUIDocks::slotHisto},
+            {mUi.actionFilterGlobal_CC, &CqvPreviewUIDocks::slotGlobCC},
+            {mUi.actionFilterSelective_CC, &CqvPreviewUIDocks::slotSelCC},
+            {mUi.actionFilterMZWR, &CqvPreviewUIDocks::slotMZWR},
+            {mUi.actionFilterUSM, &CqvPreviewUIDocks::slotUSM},
+            {mUi.actionFilterCloneTool, &CqvPreviewUIDocks::slotCloneTool},
+            {mUi.actionFilterTORM, &CqvPreviewUIDocks::slotTORM},
+            {mUi.actionFilterPLIX, &CqvPreviewUIDocks::slotPLIX},
+            {mUi.actionFilterDescreening, &CqvPreviewUIDocks::slotDescreening},
+            {mUi.actionFilteriQLR, &CqvPreviewUIDocks::slotDoIQLRDialog},
+            {mUi.actionFilterQLR, &CqvPreviewUIDocks::slotDoQLRDialog}};
     for (const auto& [action, command] : filterCommands)
-        if (action) connect(action, &QAction::triggered, this, command);
+        if (action) connect(action, &QAction::triggered, mDocks.get(), command);
     updateScanActions(options().hasMultiImageSource(), options().getMultiImageType());
     // An action outside the group reaches no receiver.
     if (!options().isBatchScanAvailable()) mScanActions->removeAction(mUi.actionScanStartBatch);
     QActionGroup* deepstack = makeGroup("actiongrpdsk", {{mUi.actionFilterDSKToggle, QVariant()}});
-    mManPipGroup = makeGroup("actiongrpmanpip",
-        {{mUi.actionFilterManPipWhite, 3}, {mUi.actionFilterManPipMid, 2}, {mUi.actionFilterManPipBlack, 1}});
-    mIT8Group = makeGroup("actiongrpit8",
-        {{mUi.actionIT8Calibration, 1}, {mUi.actionIT8AdvancedSingle, 2}, {mUi.actionIT8AdvancedMulti, 3}});
     QActionGroup* zoom = makeGroup("actiongrpzoom", {{mUi.actionPrescanZoom, -1.0}, {mUi.actionPrescanZoomOut, -2.0}});
     connect(this, &CqvPreviewUI::signalSetZoomGroupDisabled, zoom, &QActionGroup::setDisabled);
-    mOrientationGroup = makeGroup("actiongrporientation",
-        {{mUi.actionPrescanRotateCCW, 3}, {mUi.actionPrescanRotateCW, 4}, {mUi.actionPrescanHFlip, 1}, {mUi.actionPrescanVFlip, 2}});
-    mColorModeGroup = makeGroup("actiongrpcmode",
-        {{mUi.actionColor24, 1}, {mUi.actionColor8, 5}, {mUi.actionColor1BW, 9}, {mUi.actionColor48, 2}, {mUi.actionColor16, 6},
-            {mUi.actionColor48HDR, 3}, {mUi.actionColor16HDR, 7}, {mUi.actionColor64Quorra, 4}, {mUi.actionColor32Quorra, 8}});
-    mPosNegGroup = makeGroup("actiongrpposneg",
-        {{mUi.actionposnegPositive, 1}, {mUi.actionposnegKodachrome, 2}, {mUi.actionposnegNegative, 3}});
-    if (imageFiles)
-        for (QAction* action : mPosNegGroup->actions()) action->setToolTip(tr("Select type of image material to process"));
-    mOriginalGroup = makeGroup("actiongrporiginal",
-        {{mUi.actionOriginalFile, 9}, {mUi.actionOriginalReflective, 1}, {mUi.actionOriginalTransparency, 2},
-            {mUi.actionOriginalWideTransparency, 3}, {mUi.actionOriginalTransparency6x45, 4},
-            {mUi.actionOriginalTransparency6x6, 5}, {mUi.actionOriginalTransparency6x7, 6},
-            {mUi.actionOriginalTransparency6x8, 7}, {mUi.actionOriginalTransparency6x9, 8},
-            {mUi.actionOriginalTransparency6x12, 12}, {mUi.actionOriginalTransparency35mmSlide, 10},
-            {mUi.actionOriginalTransparency35mmFilm, 11}});
-    mOriginalGroup->setExclusive(true);
-    mUi.actionOriginalTransparency35mmSlide->setChecked(true);
-    mFrameGroup = makeGroup("actiongrpframe",
-        {{mUi.actionFrameDelete, QVariant()}, {mUi.actionFrameDeleteAll, QVariant()}, {mUi.actionCopyToAllFrames, QVariant()},
-            {mUi.actionFrameResetAll, QVariant()}, {mUi.actionFrameSaveSettings, QVariant()},
-            {mUi.actionFrameSaveSet, QVariant()}, {mUi.actionMaximiseScanframe, QVariant()},
-            {mUi.actionFlipOrientation, QVariant()}});
-    // One scanner has no adjustable focus, only a near and a far fixed position; the manager
-    // reports its range as 64 to 89, shown in millimetres from the near stop.
-    if (options().getVendorAndScannerID() == kFixedFocusScanner) {
-        const QString nearText = focusPositionText(quint32(kFixedFocusScanner), 64);
-        const QString farText = focusPositionText(quint32(kFixedFocusScanner), 89);
-        mUi.actionFocusNone->setText(tr("Fix focus") + QLatin1Char(' ') + nearText);
-        mUi.actionFocusNone->setIconText(tr("Fix focus") + QLatin1Char('\n') + nearText);
-        mUi.actionFocusFixed->setText(tr("Fix focus") + QLatin1Char(' ') + farText);
-        mUi.actionFocusFixed->setIconText(tr("Fix focus") + QLatin1Char('\n') + farText);
-        mFocusGroup = makeGroup("actiongrpfocus", {{mUi.actionFocusNone, QVariant()}, {mUi.actionFocusFixed, QVariant()}});
-    } else {
-        mFocusGroup = makeGroup("actiongrpfocus",
-            {{mUi.actionFocusNone, QVariant()}, {mUi.actionFocusAutoFocus, QVariant()}, {mUi.actionFocusSearch, QVariant()},
-                {mUi.actionFocusPick, QVariant()}, {mUi.actionFocusManual, QVariant()}});
-    }
     mHelpHandler = new CqvHelpHandler(this);
     mHelpHandler->registerHelpAction(mUi.actionGeneral_Help, QStringLiteral("GuideDefault"));
     if (options().isHttpDisabled())
@@ -424,8 +400,10 @@ void CqvPreviewUI::connectActions()
     // manager) skips its rows; a refused connect is logged and kept for the caller to see.
     struct SWiringRow { QObject* sender; const char* signal; QObject* receiver; const char* slot; Qt::ConnectionType type; };
     const SWiringRow rows[] = {
-        {mUi.actionPrescanCancel, SIGNAL(triggered()), manager, SLOT(slotCancelPrescan()), Qt::AutoConnection},
-        {mUi.actionPrescanStart, SIGNAL(triggered()), manager, SLOT(slotStartPrescanSwitch()), Qt::AutoConnection},
+        {mUi.actionPrescanCancel, SIGNAL(triggered()), manager, SLOT(slotCancelPrescan()),
+            Qt::AutoConnection},
+        {mUi.actionPrescanStart, SIGNAL(triggered()), manager, SLOT(slotStartPrescanSwitch()),
+            Qt::AutoConnection},
         // the workflow wizard
         {mUi.actionWorkflowActivate, SIGNAL(toggled(bool)), mWorkflow.get(), SLOT(slotActivateWorkflow(bool)), Qt::AutoConnection},
         {mUi.actionWorkflowStart, SIGNAL(triggered()), mWorkflow.get(), SLOT(slotWFSIM()), Qt::AutoConnection},
@@ -457,55 +435,74 @@ void CqvPreviewUI::connectActions()
         {previewArea(), SIGNAL(signalImageFormatChanged(CFH_FileTypes)), previewArea() ? mPrint.get() : nullptr,
             SLOT(slotMakeIPTCVisible(CFH_FileTypes)), Qt::UniqueConnection},
         // the Window menu's arrangement of all docks, and the options
-        {mUi.actionAllWindowsVisible, SIGNAL(triggered()), this, SLOT(slotAllWindowsVisible()), Qt::AutoConnection},
-        {mUi.actionAllWindowsToDock, SIGNAL(triggered()), this, SLOT(slotPutAllWindowsToDock()), Qt::AutoConnection},
-        {mUi.actionExpandFloatingWindows, SIGNAL(triggered()), this, SLOT(slotExpandFloatingWindows()), Qt::AutoConnection},
-        {mUi.actionCollapseFloatingWindows, SIGNAL(triggered()), this, SLOT(slotCollapseFloatingWindows()),
+        {mUi.actionAllWindowsVisible, SIGNAL(triggered()), mDocks.get(), SLOT(slotAllWindowsVisible()),
             Qt::AutoConnection},
-        {mUi.actionExpandDockWindows, SIGNAL(triggered()), this, SLOT(slotExpandDockWindows()), Qt::AutoConnection},
-        {mUi.actionCollapseDockWindows, SIGNAL(triggered()), this, SLOT(slotCollapseDockWindows()), Qt::AutoConnection},
-        {mUi.actionOptions, SIGNAL(triggered()), this, SLOT(slotOptions()), Qt::AutoConnection},
-        {mUi.actionCheckForOutdatedFrameworks, SIGNAL(triggered()), this, SLOT(slotOpenOutdatedFrameworksWindow()),
+        {mUi.actionAllWindowsToDock, SIGNAL(triggered()), mDocks.get(), SLOT(slotPutAllWindowsToDock()),
             Qt::AutoConnection},
+        {mUi.actionExpandFloatingWindows, SIGNAL(triggered()), mDocks.get(),
+            SLOT(slotExpandFloatingWindows()), Qt::AutoConnection},
+        {mUi.actionCollapseFloatingWindows, SIGNAL(triggered()), mDocks.get(),
+            SLOT(slotCollapseFloatingWindows()), Qt::AutoConnection},
+        {mUi.actionExpandDockWindows, SIGNAL(triggered()), mDocks.get(), SLOT(slotExpandDockWindows()),
+            Qt::AutoConnection},
+        {mUi.actionCollapseDockWindows, SIGNAL(triggered()), mDocks.get(), SLOT(slotCollapseDockWindows()),
+            Qt::AutoConnection},
+        {mUi.actionOptions, SIGNAL(triggered()), mDocks.get(), SLOT(slotOptions()), Qt::AutoConnection},
+        {mUi.actionCheckForOutdatedFrameworks, SIGNAL(triggered()), this,
+            SLOT(slotOpenOutdatedFrameworksWindow()), Qt::AutoConnection},
         {mUi.actionQuit, SIGNAL(triggered()), mMainFloater, SLOT(close()), Qt::AutoConnection},
         {mScanActions, SIGNAL(triggered(QAction*)), manager,
             imageFiles ? SLOT(slotProcessVarnel(QAction*)) : SLOT(slotProcess(QAction*)), Qt::AutoConnection},
         // The window's own handling of an automatic comes second.
-        {mAutoGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotAutoPip(QAction*)), Qt::AutoConnection},
-        {mAutoGroup, SIGNAL(triggered(QAction*)), this, SLOT(slotAutoAction(QAction*)), Qt::AutoConnection},
-        {mUi.actionAutoReset, SIGNAL(triggered()), this, SLOT(slotUpdateAutoPip()), Qt::AutoConnection},
+        {mActionGroups->autoGroup(), SIGNAL(triggered(QAction*)), manager, SLOT(slotAutoPip(QAction*)),
+            Qt::AutoConnection},
+        {mActionGroups->autoGroup(), SIGNAL(triggered(QAction*)), mFilterButtons.get(),
+            SLOT(slotAutoAction(QAction*)), Qt::AutoConnection},
+        {mUi.actionAutoReset, SIGNAL(triggered()), mFilterButtons.get(), SLOT(slotUpdateAutoPip()),
+            Qt::AutoConnection},
         // The fixed-focus scanner has no manual focus to hint at.
-        {mUi.actionFocusManual, SIGNAL(triggered()), fixedFocus ? nullptr : this, SLOT(slotShowManualFocusWarning()),
-            Qt::AutoConnection},
+        {mUi.actionFocusManual, SIGNAL(triggered()), fixedFocus ? nullptr : mFilterButtons.get(),
+            SLOT(slotShowManualFocusWarning()), Qt::AutoConnection},
         // The focus modes; the fixed-focus scanner has only its near and far positions.
-        {mUi.actionFocusNone, SIGNAL(triggered()), manager, SLOT(slotSwitchOffAutoFocus()), Qt::AutoConnection},
-        {mUi.actionFocusAutoFocus, SIGNAL(triggered()), fixedFocus ? nullptr : manager, SLOT(slotSetAutoFocusMode()),
+        {mUi.actionFocusNone, SIGNAL(triggered()), manager, SLOT(slotSwitchOffAutoFocus()),
             Qt::AutoConnection},
+        {mUi.actionFocusAutoFocus, SIGNAL(triggered()), fixedFocus ? nullptr : manager,
+            SLOT(slotSetAutoFocusMode()), Qt::AutoConnection},
         {mUi.actionFocusSearch, SIGNAL(triggered()), fixedFocus ? nullptr : manager,
             SLOT(slotSearchAndSetAutoFocusPos()), Qt::AutoConnection},
-        {mUi.actionFocusPick, SIGNAL(triggered()), fixedFocus ? nullptr : manager, SLOT(slotPickAutoFocusPos()),
+        {mUi.actionFocusPick, SIGNAL(triggered()), fixedFocus ? nullptr : manager,
+            SLOT(slotPickAutoFocusPos()), Qt::AutoConnection},
+        {mUi.actionFocusManual, SIGNAL(triggered()), fixedFocus ? nullptr : manager,
+            SLOT(slotPickManualFocusPos()), Qt::AutoConnection},
+        {mUi.actionFocusFixed, SIGNAL(triggered()), fixedFocus ? manager : nullptr,
+            SLOT(slotSetFixedFocusMode()), Qt::AutoConnection},
+        {deepstack, SIGNAL(triggered(QAction*)), manager, SLOT(slotSwitchDeepstack(QAction*)),
             Qt::AutoConnection},
-        {mUi.actionFocusManual, SIGNAL(triggered()), fixedFocus ? nullptr : manager, SLOT(slotPickManualFocusPos()),
+        {deepstack, SIGNAL(triggered(QAction*)), mToolBars.get(), SLOT(slotUpdateFilterToolBar()),
             Qt::AutoConnection},
-        {mUi.actionFocusFixed, SIGNAL(triggered()), fixedFocus ? manager : nullptr, SLOT(slotSetFixedFocusMode()),
+        {mActionGroups->manPipGroup(), SIGNAL(triggered(QAction*)), manager, SLOT(slotManPip(QAction*)),
             Qt::AutoConnection},
-        {deepstack, SIGNAL(triggered(QAction*)), manager, SLOT(slotSwitchDeepstack(QAction*)), Qt::AutoConnection},
-        {deepstack, SIGNAL(triggered(QAction*)), this, SLOT(slotUpdateFilterToolBar()), Qt::AutoConnection},
-        {mManPipGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotManPip(QAction*)), Qt::AutoConnection},
         // The action's data is the calibration's mode.
-        {mIT8Group, SIGNAL(triggered(QAction*)), manager, SLOT(slotIT8Calibration(QAction*)), Qt::AutoConnection},
+        {mActionGroups->it8Group(), SIGNAL(triggered(QAction*)), manager, SLOT(slotIT8Calibration(QAction*)),
+            Qt::AutoConnection},
         {mUi.actionPrinterCalibration, SIGNAL(triggered()), manager, SLOT(slotStartPrinterCalibration()),
             Qt::AutoConnection},
         {zoom, SIGNAL(triggered(QAction*)), manager, SLOT(slotZoom(QAction*)), Qt::AutoConnection},
-        {mOrientationGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotOrientationPreview(QAction*)),
-            Qt::AutoConnection},
+        {mActionGroups->orientationGroup(), SIGNAL(triggered(QAction*)), manager,
+            SLOT(slotOrientationPreview(QAction*)), Qt::AutoConnection},
         // The high-dynamic-range modes straighten the frame before the scan type changes.
-        {mUi.actionColor16HDR, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
-        {mUi.actionColor32Quorra, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
-        {mUi.actionColor48HDR, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
-        {mUi.actionColor64Quorra, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
-        {mColorModeGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotScanTypeChanged(QAction*)), Qt::AutoConnection},
-        {mColorModeGroup, SIGNAL(triggered(QAction*)), this, SLOT(slotAdaptAutoPip(QAction*)), Qt::AutoConnection},
+        {mUi.actionColor16HDR, SIGNAL(triggered()), mZoom.get(), SLOT(slotScanFrameAngleToZero()),
+            Qt::AutoConnection},
+        {mUi.actionColor32Quorra, SIGNAL(triggered()), mZoom.get(), SLOT(slotScanFrameAngleToZero()),
+            Qt::AutoConnection},
+        {mUi.actionColor48HDR, SIGNAL(triggered()), mZoom.get(), SLOT(slotScanFrameAngleToZero()),
+            Qt::AutoConnection},
+        {mUi.actionColor64Quorra, SIGNAL(triggered()), mZoom.get(), SLOT(slotScanFrameAngleToZero()),
+            Qt::AutoConnection},
+        {mActionGroups->colorModeGroup(), SIGNAL(triggered(QAction*)), manager,
+            SLOT(slotScanTypeChanged(QAction*)), Qt::AutoConnection},
+        {mActionGroups->colorModeGroup(), SIGNAL(triggered(QAction*)), mFilterButtons.get(),
+            SLOT(slotAdaptAutoPip(QAction*)), Qt::AutoConnection},
         // frame sets and frame settings
         {mUi.actionCopyToAllFrames, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotCopyToAllFrames()), Qt::UniqueConnection},
         {mUi.actionFrameResetAll, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotResetFrame()), Qt::UniqueConnection},
@@ -523,32 +520,52 @@ void CqvPreviewUI::connectActions()
         {mUi.actionFrameNewSetJobMgr, SIGNAL(triggered()), mFrameSets.get(), SLOT(slotNewFrameSet()), Qt::UniqueConnection},
         // jobs and the job manager
         {mUi.actionShow_Jobs, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)), Qt::AutoConnection},
-        {mUi.actionShow_Jobs_ZRX, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)), Qt::AutoConnection},
-        {mUi.actionShow_Jobs_MenuBar, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)), Qt::AutoConnection},
+        {mUi.actionShow_Jobs_ZRX, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)),
+            Qt::AutoConnection},
+        {mUi.actionShow_Jobs_MenuBar, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)),
+            Qt::AutoConnection},
         {mUi.actionNewSession, SIGNAL(triggered()), this, SLOT(slotNewSessionHDR()), Qt::AutoConnection},
         {mUi.actionSaveSession, SIGNAL(triggered()), this, SLOT(slotSaveSessionHDR()), Qt::AutoConnection},
-        {mUi.actionSaveSessionAs, SIGNAL(triggered()), this, SLOT(slotSaveSessionAsHDR()), Qt::AutoConnection},
-        {mUi.actionCombinedSession, SIGNAL(triggered()), this, SLOT(slotLoadMultipleSessions()), Qt::AutoConnection},
-        {mUi.actionFrameDuplicate, SIGNAL(triggered()), this, SLOT(slotDuplicateScanFrame()), Qt::AutoConnection},
-        {mUi.actionToggleHistory, SIGNAL(triggered()), this, SLOT(slotToggleHistory()), Qt::AutoConnection},
+        {mUi.actionSaveSessionAs, SIGNAL(triggered()), this, SLOT(slotSaveSessionAsHDR()),
+            Qt::AutoConnection},
+        {mUi.actionCombinedSession, SIGNAL(triggered()), this, SLOT(slotLoadMultipleSessions()),
+            Qt::AutoConnection},
+        {mUi.actionFrameDuplicate, SIGNAL(triggered()), mZoom.get(), SLOT(slotDuplicateScanFrame()),
+            Qt::AutoConnection},
+        {mUi.actionToggleHistory, SIGNAL(triggered()), mZoom.get(), SLOT(slotToggleHistory()),
+            Qt::AutoConnection},
         // the ten frame-finding commands
         {mUi.actionFindAllFrames, SIGNAL(triggered()), this, SLOT(slotFindAllFrames()), Qt::AutoConnection},
-        {mUi.actionFindFramesSlide, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide()), Qt::AutoConnection},
-        {mUi.actionFindFramesFilmstrip, SIGNAL(triggered()), this, SLOT(slotFindFramesFilmstrip()), Qt::AutoConnection},
-        {mUi.actionFindFramesSlide6x45, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6x45()), Qt::AutoConnection},
-        {mUi.actionFindFramesSlide6x6, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6x6()), Qt::AutoConnection},
-        {mUi.actionFindFramesSlide6x7, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6x7()), Qt::AutoConnection},
-        {mUi.actionFindFramesSlideHolder, SIGNAL(triggered()), this, SLOT(slotFindFramesSlideHolder()), Qt::AutoConnection},
-        {mUi.actionFindFramesFilmstripHolder, SIGNAL(triggered()), this, SLOT(slotFindFramesFilmstripHolder()), Qt::AutoConnection},
-        {mUi.actionFindFramesSlide6cmHolder, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6cmHolder()), Qt::AutoConnection},
-        {mUi.actionFindFramesDia4x5iHolder, SIGNAL(triggered()), this, SLOT(slotFindFramesDia4x5iHolder()), Qt::AutoConnection},
-        {mUi.actionSelectResolution, SIGNAL(triggered()), this, SLOT(slotResolutionAction()), Qt::AutoConnection},
-        {mUi.actionSelectFile, SIGNAL(triggered()), this, SLOT(slotFileAction()), Qt::AutoConnection},
-        {mUi.actionSoftProofToggle, SIGNAL(triggered()), manager, SLOT(slotToggleSoftProof()), Qt::AutoConnection},
-        {mUi.actionShowMasksToggle, SIGNAL(triggered()), manager, SLOT(slotToggleShowMasks()), Qt::AutoConnection},
-        {mPosNegGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotPosNegChanged(QAction*)), Qt::AutoConnection},
+        {mUi.actionFindFramesSlide, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide()),
+            Qt::AutoConnection},
+        {mUi.actionFindFramesFilmstrip, SIGNAL(triggered()), this, SLOT(slotFindFramesFilmstrip()),
+            Qt::AutoConnection},
+        {mUi.actionFindFramesSlide6x45, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6x45()),
+            Qt::AutoConnection},
+        {mUi.actionFindFramesSlide6x6, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6x6()),
+            Qt::AutoConnection},
+        {mUi.actionFindFramesSlide6x7, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6x7()),
+            Qt::AutoConnection},
+        {mUi.actionFindFramesSlideHolder, SIGNAL(triggered()), this, SLOT(slotFindFramesSlideHolder()),
+            Qt::AutoConnection},
+        {mUi.actionFindFramesFilmstripHolder, SIGNAL(triggered()), this,
+            SLOT(slotFindFramesFilmstripHolder()), Qt::AutoConnection},
+        {mUi.actionFindFramesSlide6cmHolder, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6cmHolder()),
+            Qt::AutoConnection},
+        {mUi.actionFindFramesDia4x5iHolder, SIGNAL(triggered()), this, SLOT(slotFindFramesDia4x5iHolder()),
+            Qt::AutoConnection},
+        {mUi.actionSelectResolution, SIGNAL(triggered()), mZoom.get(), SLOT(slotResolutionAction()),
+            Qt::AutoConnection},
+        {mUi.actionSelectFile, SIGNAL(triggered()), mZoom.get(), SLOT(slotFileAction()), Qt::AutoConnection},
+        {mUi.actionSoftProofToggle, SIGNAL(triggered()), manager, SLOT(slotToggleSoftProof()),
+            Qt::AutoConnection},
+        {mUi.actionShowMasksToggle, SIGNAL(triggered()), manager, SLOT(slotToggleShowMasks()),
+            Qt::AutoConnection},
+        {mActionGroups->posNegGroup(), SIGNAL(triggered(QAction*)), manager,
+            SLOT(slotPosNegChanged(QAction*)), Qt::AutoConnection},
         // The manager takes the new original after the click has returned.
-        {mOriginalGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotOriginalChanged(QAction*)), Qt::QueuedConnection},
+        {mActionGroups->originalGroup(), SIGNAL(triggered(QAction*)), manager,
+            SLOT(slotOriginalChanged(QAction*)), Qt::QueuedConnection},
     };
     // The queued row carries an action across the event loop.
     qRegisterMetaType<QAction*>();
@@ -566,7 +583,7 @@ void CqvPreviewUI::connectActions()
     connect(mUi.actionLightOff, &QAction::triggered, this, [this] { if (CqvPreviewArea* area = previewArea()) (new CqvFullscreenMode(EqvFullscreenMode_LightsOff, area, QString(), CqvBitmapHead(), QString(), 0, getStatusWidget()))->startLightsOff(); });
     // The full-screen view of the front frame; nothing during a prescan.
     connect(mUi.actionFullscreen, &QAction::triggered, this, [this] {
-        if (mPrescanRunning) return;
+        if (mOperationState->isPrescanRunning()) return;
         if (CqvPreviewManager* manager = previewManager()) manager->openFullscreenMode();
     });
 }
@@ -629,11 +646,12 @@ void CqvPreviewUI::showScannerStatusDock()
     mStatusDock = new CqvDockWidget(QStringLiteral("qvScannerStatus"), title, content, 0, true, false, false, 0, true,
         false, false, nullptr, mMainFloater, Qt::WindowFlags(), mUi.actionScanStartBatch->icon(), true, true, nullptr);
     // Shown only once the expansion is laid out.
-    connect(mStatusDock, &CqvDockWidget::signalIsExpanding, this, &CqvPreviewUI::slotShowDockWidget, Qt::QueuedConnection);
+    connect(mStatusDock, &CqvDockWidget::signalIsExpanding, mDocks.get(),
+        &CqvPreviewUIDocks::slotShowDockWidget, Qt::QueuedConnection);
     connect(mStatusDock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUI::slotCloseScannerProgressDW);
     mMainFloater->addDockWidget(mStatusDock);
     if (CqvPreviewArea* area = previewArea()) area->getDialogList().registerDockWidget(QStringLiteral("Scanner Status"), mStatusDock);
-    showStatusDock(title);
+    mOperationState->showStatusDock(title);
 }
 
 void CqvPreviewUI::slotCloseScannerProgressDW(QString, int)
@@ -648,7 +666,8 @@ void CqvPreviewUI::slotShowScannerProgressDW()
         mStatusDock->setFloating(false);
         mStatusDock->show();
     }
-    showStatusDock(mStatusDockTitle.isEmpty() ? tr("Scanner Status") : mStatusDockTitle);
+    const QString title = mOperationState->getStatusDockTitle();
+    mOperationState->showStatusDock(title.isEmpty() ? tr("Scanner Status") : title);
 }
 
 void CqvPreviewUI::saveWindowPreferences()
@@ -662,7 +681,7 @@ void CqvPreviewUI::saveWindowState()
     // The group also holds the full-screen view's keys: they stay as they are.
     CqvPreferences& preferences = CqvSingleton<CqvPreferences>::instance();
     CqvParameterSet set = preferences.readGroup("PreviewUI");
-    set.setValue("WasJobManagerOpen", mJobManagerOpenAtClose.value_or(!mJobManagerUI.isNull()));
+    set.setValue("WasJobManagerOpen", mJobs->isJobManagerToReopen());
     if (const auto* preview = mDocumentWindow
             ? mDocumentWindow->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG"))
             : nullptr) {
@@ -697,12 +716,10 @@ void CqvPreviewUI::setEnabledIfThere(const char* toolButton, bool enabled) const
 
 void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
 {
-    mOperationStateKnown = true;
-    mOperationRunning = running;
-    mBatchOperationRunning = batchRunning;
+    mOperationState->recordRunningOperation(running, batchRunning);
     const bool imageFiles = NqvSystem::isImageFileMode();
     CqvPreviewArea* area = previewArea();
-    const bool processing = getProcessingState() != 0;
+    const bool processing = mOperationState->getProcessingState() != 0;
     const bool busy = imageFiles ? processing : (running || processing);
     if (batchRunning)
         mScanActions->setEnabled(!busy);
@@ -724,28 +741,28 @@ void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
     const auto enable = [](QActionGroup* group, bool enabled) {
         if (group) group->setEnabled(enabled);
     };
-    const bool originalFree = !busy && !mPrescanRunning && !mPreviewZoomed && !mScannerBlocked && !workflowActive();
-    enable(mPosNegGroup, originalFree);
-    enable(mOriginalGroup, originalFree);
+    const bool originalFree = !busy && !mOperationState->isPrescanRunning() && !mOperationState->isPreviewZoomed() && !mOperationState->isScannerBlocked() && !workflowActive();
+    enable(mActionGroups->posNegGroup(), originalFree);
+    enable(mActionGroups->originalGroup(), originalFree);
     setEnabledIfThere("main_posneg_TBN", originalFree);
     setEnabledIfThere("main_reftrans_TBN", originalFree);
     const bool lightTableShown = imageFiles && CqvLightTableLink::isShown();
     if (imageFiles) {
-        enable(mColorModeGroup, !busy && !lightTableShown);
+        enable(mActionGroups->colorModeGroup(), !busy && !lightTableShown);
         setEnabledIfThere("main_mode_TBN", !busy && !lightTableShown);
         setEnabledIfThere("main_frame_TBN", !busy && !lightTableShown);
     }
-    enable(mFrameGroup, !busy);
+    enable(mActionGroups->frameGroup(), !busy);
     // The area holds new frames back while the operation runs; the argument, not busy.
     if (area) area->setOperationRunning(running);
     mUi.actionShow_Jobs_MenuBar->setEnabled(!busy);
     mUi.actionShow_Jobs->setEnabled(!busy);
     if (imageFiles) mUi.actionShow_Jobs_ZRX->setEnabled(!busy);
     mUi.actionWorkflowActivate->setEnabled(!busy && !lightTableShown);
-    if (mJobManagerUI && processing) mJobManagerUI->setOperationRunning(busy);
-    if (mJobManagerUI) mJobManagerUI->setPreviewBusy(busy);
-    enable(mFocusGroup, !busy);
-    slotUpdateFilterToolBar();
+    if (getJobManagerUI() && processing) getJobManagerUI()->setOperationRunning(busy);
+    if (getJobManagerUI()) getJobManagerUI()->setPreviewBusy(busy);
+    enable(mActionGroups->focusGroup(), !busy);
+    mToolBars->slotUpdateFilterToolBar();
 }
 
 void CqvPreviewUI::slotAdaptForRunningOperation(bool operationRunning, int operation)
@@ -760,9 +777,8 @@ void CqvPreviewUI::slotAdaptForRunningOperation(bool operationRunning, int opera
 void CqvPreviewUI::slotAdaptForThumbnailScan(bool scanRunning)
 {
     adaptForRunningOperation(scanRunning, true);
-    if (scanRunning != mScannerBlocked || mScanCancelled) {
-        mScannerBlocked = scanRunning;
-        mScanCancelled = false;
+    if (scanRunning != mOperationState->isScannerBlocked() || mOperationState->isScanCancelled()) {
+        mOperationState->recordScannerBlocked(scanRunning, false);
         updateOriginalGUIstate();
         adaptForRunningOperation(scanRunning, options().getFramesInRun() > 1);
     }
@@ -770,9 +786,8 @@ void CqvPreviewUI::slotAdaptForThumbnailScan(bool scanRunning)
 
 void CqvPreviewUI::slotSetScannerBlocked(bool blocked, bool cancelled)
 {
-    if (blocked == mScannerBlocked && cancelled == mScanCancelled) return;
-    mScannerBlocked = blocked;
-    mScanCancelled = cancelled;
+    if (blocked == mOperationState->isScannerBlocked() && cancelled == mOperationState->isScanCancelled()) return;
+    mOperationState->recordScannerBlocked(blocked, cancelled);
     updateOriginalGUIstate();
     adaptForRunningOperation(blocked, options().getFramesInRun() > 1 && !cancelled);
 }
@@ -786,14 +801,15 @@ void CqvPreviewUI::slotRoughScanStarted()
 {
     if (mStatusWidget) mStatusWidget->slotClearStatusWidget(true);
     showBusyText(true, tr("Preparing a rough scan for Auto Exposure."));
-    if (QToolButton* button = toolButtonOfAction(mUi.actionPrescanStart)) button->setEnabled(false);
+    if (QToolButton* button = mToolBars->toolButtonOfAction(mUi.actionPrescanStart))
+        button->setEnabled(false);
 }
 
 void CqvPreviewUI::slotRoughScanFinished()
 {
     if (mStatusWidget) mStatusWidget->slotClearStatusWidget(true);
     showBusyText(false, tr("Rough scan done."));
-    if (QToolButton* button = toolButtonOfAction(mUi.actionPrescanStart)) button->setEnabled(true);
+    if (QToolButton* button = mToolBars->toolButtonOfAction(mUi.actionPrescanStart)) button->setEnabled(true);
 }
 
 void CqvPreviewUI::slotUpdateOverviewStatusMessage(const QString& text)

@@ -18,6 +18,12 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIActionGroups.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIToolBars.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QAction>
@@ -69,7 +75,7 @@ int CqvPreviewUIWorkflow::workflowActionIndexOf(const QAction* action) const
 QAction* CqvPreviewUIWorkflow::autoActionForPreset(int preset) const
 {
     const QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpauto"));
-    return group ? mUI.findActionByData(group->actions(), preset) : nullptr;
+    return group ? mUI.menus().findActionByData(group->actions(), preset) : nullptr;
 }
 
 bool CqvPreviewUIWorkflow::isAutoAction(const QAction* action) const
@@ -134,7 +140,7 @@ void CqvPreviewUIWorkflow::buildWorkflowActions()
     };
 
     if (source >= 3 && source <= 5) {
-        bool multipleExposure = mUI.getCapabilities().multipleExposure;
+        bool multipleExposure = mUI.operationState().getCapabilities().multipleExposure;
         if (!multipleExposure)
             if (CqvPreviewManager* manager = mUI.getPreviewManager())
                 multipleExposure = maximumExposure(manager->getScannerDescription().getParameterSet()) > 1.0;
@@ -166,7 +172,7 @@ void CqvPreviewUIWorkflow::buildWorkflowActions()
     mVisibleWorkflowActionCount = 0;
     mWorkflowActionDone.assign(mWorkflowActions.size(), false);
 
-    mUI.syncToolBars(mWorkflowActions, false, false);
+    mUI.toolBars().syncToolBars(mWorkflowActions, false, false);
     setAllWorkflowActionsEnabled(false);
     mUI.syncFilterActions();
     mUI.syncColorCorrectionActions();
@@ -189,15 +195,15 @@ void CqvPreviewUIWorkflow::setupWorkflowColorModes(bool keepColorMode)
             mCurrentWorkflowColorMode = modes.first();
             writeWorkflowRecord();
         }
-        if (QAction* action = mUI.findColorModeAction(mCurrentWorkflowColorMode)) {
-            if (mUI.getColorModeToolButton()) mUI.getColorModeToolButton()->setDefaultAction(action);
+        if (QAction* action = mUI.menus().findColorModeAction(mCurrentWorkflowColorMode)) {
+            if (mUI.menus().getColorModeToolButton()) mUI.menus().getColorModeToolButton()->setDefaultAction(action);
             action->activate(QAction::Trigger);
         }
     }
     updateColorModeActionVisibility();
     if (on)
         for (int mode : modes)
-            if (QAction* action = mUI.findColorModeAction(mode)) action->setVisible(true);
+            if (QAction* action = mUI.menus().findColorModeAction(mode)) action->setVisible(true);
 }
 
 QAction* CqvPreviewUIWorkflow::originalActionForSourceMode() const
@@ -228,7 +234,7 @@ QAction* CqvPreviewUIWorkflow::originalActionForSourceMode() const
     }
     if (options().getOstrelModeUI()) {
         std::vector<int> modes;
-        mUI.getScannerDescription().getParameterSet().getValue("ScannerModes", modes);
+        mUI.operationState().getScannerDescription().getParameterSet().getValue("ScannerModes", modes);
         if (std::find(modes.begin(), modes.end(), 3) != modes.end())
             return mUI.ui().actionOriginalWideTransparency;
     }
@@ -305,7 +311,7 @@ void CqvPreviewUIWorkflow::openTonaquistDock()
     CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame) return;
     // Tonaquist's title opens the window's list of dock titles.
-    mUI.doDialog(QStringLiteral("qvTonaquist"), 0, mUI.getDockTitles().value(0), frame, true, true, true,
+    mUI.docks().doDialog(QStringLiteral("qvTonaquist"), 0, mUI.docks().getDockTitles().value(0), frame, true, true, true,
         true, true, true, false, false, false, QRect());
     mUI.applyRoutewiseFilterParameters(QStringLiteral("qvTonaquist"), 0);
 }
@@ -321,7 +327,7 @@ void CqvPreviewUIWorkflow::slotActivateWorkflow(bool activate, bool initial)
 {
     CqvRWSOptions& rws = wizard();
     CqvPreviewArea* area = mUI.getPreviewArea();
-    mUI.slotResetShowiQLRWarning();
+    mUI.docks().slotResetShowiQLRWarning();
     if (activate) {
         if (!rws.isActive()) {
             CqvGlobalFrameList& jobs = CqvSingleton<CqvGlobalFrameList>::instance();
@@ -329,7 +335,7 @@ void CqvPreviewUIWorkflow::slotActivateWorkflow(bool activate, bool initial)
                 && askWorkflowQuestion(mUI.getDialogParent(), CqvPreviewUI::tr("Save current Job?"),
                     CqvPreviewUI::tr("Do you want to save current Job before switching to Routewise?"))) {
                 jobs.setSessionName(QString());
-                mUI.slotSaveSessionHDR(true);
+                mUI.jobs().slotSaveSessionHDR(true);
             }
             if (options().getVendorAndScannerID() == kOverviewFirstScanner
                 && !askWorkflowQuestion(mUI.getDialogParent(), CqvPreviewUI::tr("Switch to Routewise?"),
@@ -375,14 +381,14 @@ void CqvPreviewUIWorkflow::slotActivateWorkflow(bool activate, bool initial)
         if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr) editor->setUIMode(0, false);
         mCurrentWorkflowActionIndex = 0;
         mVisibleWorkflowActionCount = 0;
-        mUI.syncToolBars(
+        mUI.toolBars().syncToolBars(
             std::vector<QAction*>(mUI.getToolBarActions().begin(), mUI.getToolBarActions().end()), true,
             true);
         updateColorModeActionVisibility();
         setAllWorkflowActionsEnabled(true);
         mUI.syncFilterActions();
         mUI.syncColorCorrectionActions();
-        mUI.updateFocusButton();
+        mUI.toolBars().updateFocusButton();
         mWorkflowActions.clear();
         mWorkflowActionDone.clear();
         mPostponedRWSAction = nullptr;
@@ -402,12 +408,12 @@ void CqvPreviewUIWorkflow::finishWorkflowSwitch(bool initial)
             // screen or web resolution that would surprise a normal scan.
             if (CqvScanFrame* frame = mUI.getFrontFrame(); frame && !initial && layout != 2 && layout != 3)
                 frame->setOutResDPI(area->getDefaultRes(), false);
-            if (mUI.isPreviewZoomed()) mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
+            if (mUI.operationState().isPreviewZoomed()) mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
         } else {
             area->deleteAllScanFrames(true);
             const bool defaultFrames = NqvSystem::isImageFileMode() || !selectOriginalForSourceMode();
             if (CqvFrameEditor* editor = area->getFrameEditor()) editor->setUIMode(layout, true);
-            if (mUI.isPreviewZoomed()) mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
+            if (mUI.operationState().isPreviewZoomed()) mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
             if (!mWorkflowPrescanDone) area->densitometers().deleteAllFixedDensitometers();
             setupWorkflowColorModes(true);
             mUI.applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);
@@ -448,7 +454,7 @@ void CqvPreviewUIWorkflow::slotSetCurrentWorkflowSourceMode(QAction* action)
         button->setText(action->text());
         button->setToolTip(action->toolTip());
     }
-    setAutoToolButtonAction(mUI.currentAutoAction());
+    setAutoToolButtonAction(mUI.toolBars().currentAutoAction());
 }
 
 void CqvPreviewUIWorkflow::slotSetCurrentWorkflowDestMode(QAction* action)
@@ -476,6 +482,6 @@ void CqvPreviewUIWorkflow::slotSetCurrentWorkflowDestMode(QAction* action)
         button->setText(elideSelectorText(action->text()));
         button->setToolTip(action->toolTip());
     }
-    setAutoToolButtonAction(mUI.currentAutoAction());
+    setAutoToolButtonAction(mUI.toolBars().currentAutoAction());
     emitWorkflowPlaneSync();
 }

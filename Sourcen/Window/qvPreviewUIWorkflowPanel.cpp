@@ -10,6 +10,9 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIFrameSets.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIActionGroups.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIToolBars.h"
 #include "Preview/qvPreviewArea.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
@@ -232,7 +235,7 @@ void CqvPreviewUIWorkflow::slotHighlightCurrentSourceMenuAction()
 {
     auto* menu = qobject_cast<QMenu*>(sender());
     if (!menu) return;
-    if (QAction* action = mUI.findActionByData(menu->actions(), mCurrentWorkflowSourceMode))
+    if (QAction* action = mUI.menus().findActionByData(menu->actions(), mCurrentWorkflowSourceMode))
         menu->setActiveAction(action);
 }
 
@@ -286,9 +289,9 @@ void CqvPreviewUIWorkflow::applyWorkflowPanelState(bool on)
     if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpframe"))) group->setEnabled(!on);
     // The assistant asks for the colour mode while source and task are chosen, so its button
     // stays usable; Start holds it with the colour-mode group.
-    if (!on) enableIfThere(mUI.getColorModeToolButton(), true);
-    if (mUI.getFrameToolButton() && mUI.getFrameToolButton()->menu())
-        for (QAction* action : mUI.getFrameToolButton()->menu()->actions()) {
+    if (!on) enableIfThere(mUI.menus().getColorModeToolButton(), true);
+    if (mUI.menus().getFrameToolButton() && mUI.menus().getFrameToolButton()->menu())
+        for (QAction* action : mUI.menus().getFrameToolButton()->menu()->actions()) {
             // A submenu's entry follows its menu; the menu's own rules may hold it again below.
             if (action->menu())
                 action->menu()->setEnabled(!on);
@@ -301,8 +304,8 @@ void CqvPreviewUIWorkflow::applyWorkflowPanelState(bool on)
     // Switched off, the original and positive/negative controls follow what runs
     // (updateOriginalGUIstate at the end of the switch).
     if (on) {
-        enableIfThere(mUI.getPosNegToolButton(), false);
-        enableIfThere(mUI.getOriginalToolButton(), false);
+        enableIfThere(mUI.menus().getPosNegToolButton(), false);
+        enableIfThere(mUI.menus().getOriginalToolButton(), false);
         if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpposneg")))
             group->setEnabled(false);
         if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrporiginal")))
@@ -327,12 +330,12 @@ void CqvPreviewUIWorkflow::applyWorkflowPanelState(bool on)
     if (mUI.getDocumentWindow() && mUI.getDocumentWindow()->isHistoryWidgetVisible())
         mUI.getDocumentWindow()->toggleHistoryWidget();
 
-    showIfThere(mUI.getPosNegToolButton(), !on);
-    showIfThere(mUI.getFrameToolButton(), !on);
-    showIfThere(mUI.getOriginalToolButton(), !on && !imageFiles);
+    showIfThere(mUI.menus().getPosNegToolButton(), !on);
+    showIfThere(mUI.menus().getFrameToolButton(), !on);
+    showIfThere(mUI.menus().getOriginalToolButton(), !on && !imageFiles);
 
     if (mAssistantDock) mAssistantDock->setVisible(on);
-    mUI.buildFilterToolBar();
+    mUI.toolBars().buildFilterToolBar();
 
     QAction* activate = mUI.ui().actionWorkflowActivate;
     activate->setIcon(QIcon(on ? QStringLiteral(":/QV8_items/Buttons/Routewise_on.svg")
@@ -357,8 +360,8 @@ void CqvPreviewUIWorkflow::applyWorkflowPanelState(bool on)
 
     setWorkflowSelectorsVisible(on && !ostrel);
     setWorkflowSelectorsEnabled(on);
-    showIfThere(mUI.toolButtonOfAction(start), on);
-    showIfThere(mUI.toolButtonOfAction(back), on);
+    showIfThere(mUI.toolBars().toolButtonOfAction(start), on);
+    showIfThere(mUI.toolBars().toolButtonOfAction(back), on);
 }
 
 // ---- the progress plane ----
@@ -374,7 +377,7 @@ void CqvPreviewUIWorkflow::slotSyncWorkflowPlane(uint currentWorkflowActionIndex
     auto* slider = mUI.getMainFloater()
         ? mUI.getMainFloater()->findChild<QSlider*>(QStringLiteral("doc_workflow_plane_SLD"))
         : nullptr;
-    QToolBar* bar = mUI.findDocumentToolBar("doc_workflow_TBR");
+    QToolBar* bar = mUI.toolBars().findDocumentToolBar("doc_workflow_TBR");
     // The index may come in as "one before the first step" wrapped round; it only recounts then.
     if (!slider || !bar || currentWorkflowActionIndex >= mWorkflowActions.size()) return;
     QAction* step = mWorkflowActions[currentWorkflowActionIndex];
@@ -532,21 +535,21 @@ void CqvPreviewUIWorkflow::showRoutewiseAssistant()
 
 void CqvPreviewUIWorkflow::updateAutoToolButton()
 {
-    QAction* action = mUI.currentAutoAction();
-    if (!mUI.getAutoToolButton() || !action) return;
+    QAction* action = mUI.toolBars().currentAutoAction();
+    if (!mUI.toolBars().getAutoToolButton() || !action) return;
     const int preset = action->data().toInt();
     QIcon icon = CqvFilterInterfaceOptions::imageAutomaticsIcon(unsigned(preset));
     if (icon.isNull())
         icon = CqvFilterInterfaceOptions::imageAutomaticsIcon(unsigned(wizardOptions().getPreviousAutomaticOverride()));
-    mUI.getAutoToolButton()->setIcon(icon);
+    mUI.toolBars().getAutoToolButton()->setIcon(icon);
     // 3 is the user's reset of the automatic.
-    mUI.getAutoToolButton()->setText(preset == 3 ? CqvPreviewUI::tr("No Automatic") : action->text());
+    mUI.toolBars().getAutoToolButton()->setText(preset == 3 ? CqvPreviewUI::tr("No Automatic") : action->text());
 }
 
 void CqvPreviewUIWorkflow::setAutoToolButtonAction(QAction* action)
 {
-    if (!mUI.getAutoToolButton() || !action) return;
-    mUI.getAutoToolButton()->setDefaultAction(action);
-    mUI.getAutoToolButton()->setIcon(CqvFilterInterfaceOptions::imageAutomaticsIcon(action->data().toUInt()));
-    mUI.getAutoToolButton()->setText(action->text());
+    if (!mUI.toolBars().getAutoToolButton() || !action) return;
+    mUI.toolBars().getAutoToolButton()->setDefaultAction(action);
+    mUI.toolBars().getAutoToolButton()->setIcon(CqvFilterInterfaceOptions::imageAutomaticsIcon(action->data().toUInt()));
+    mUI.toolBars().getAutoToolButton()->setText(action->text());
 }

@@ -18,6 +18,12 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIActionGroups.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIToolBars.h"
+#include "Window/qvPreviewUIZoom.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
@@ -77,7 +83,7 @@ void CqvPreviewUIWorkflow::setWorkflowActionEnabled(QAction* action, bool on)
         for (QAction* pipette : mUI.findActionGroup(QStringLiteral("actiongrpmanpip"))->actions())
             pipette->setEnabled(on);
         mUI.ui().actionAutoReset->setEnabled(on);
-        if (QToolButton* button = mUI.getPipetteToolButton()) button->setEnabled(on);
+        if (QToolButton* button = mUI.toolBars().getPipetteToolButton()) button->setEnabled(on);
     }
 }
 
@@ -91,8 +97,8 @@ void CqvPreviewUIWorkflow::setAllWorkflowActionsEnabled(bool on)
 void CqvPreviewUIWorkflow::removeDeepstackStepIfUnsupported()
 {
     const int at = workflowActionIndexOf(mUI.ui().actionFilterDSKToggle);
-    if (!mUI.getCapabilities().multipleExposure && at >= 0) {
-        if (QToolBar* bar = mUI.findDocumentToolBar("doc_workflow_TBR"))
+    if (!mUI.operationState().getCapabilities().multipleExposure && at >= 0) {
+        if (QToolBar* bar = mUI.toolBars().findDocumentToolBar("doc_workflow_TBR"))
             bar->removeAction(mUI.ui().actionFilterDSKToggle);
         mWorkflowActions.erase(mWorkflowActions.begin() + at);
         mWorkflowActionDone.resize(mWorkflowActions.size());
@@ -225,9 +231,9 @@ void CqvPreviewUIWorkflow::continueWorkflow()
 void CqvPreviewUIWorkflow::applyColorModeAfterOpen()
 {
     if (mWorkflowActions.empty() || mWorkflowActions.front() != mUI.ui().actionOpen
-        || !mUI.getColorModeToolButton())
+        || !mUI.menus().getColorModeToolButton())
         return;
-    QAction* mode = mUI.getColorModeToolButton()->defaultAction();
+    QAction* mode = mUI.menus().getColorModeToolButton()->defaultAction();
     if (mode && mode->isVisible()) mode->activate(QAction::Trigger);
 }
 
@@ -298,12 +304,12 @@ void CqvPreviewUIWorkflow::setWorkflowActionToolActive(bool on)
         if (action != mUI.ui().actionFilterMZWR) dock->setActive(on);
         if (on) dock->setExpanded(true);
     } else if (action == mUI.ui().actionSelectFile && on) {
-        mUI.slotFileAction();
+        mUI.zoom().slotFileAction();
     } else if (action == mUI.ui().actionSelectResolution && on) {
         CqvPreviewArea* area = mUI.getPreviewArea();
         if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr)
             if (editor->uiMode() == 9) editor->setUIMode(workflowFrameEditorLayout(), false);
-        mUI.showDimensionsDock();
+        mUI.zoom().showDimensionsDock();
         if (options().isNegativeMode() && frame)
             if (auto* tonaquist = qobject_cast<CqvDockWidget*>(frame->getDockWidget(QStringLiteral("Tonaquist")))) {
                 tonaquist->show();
@@ -339,7 +345,7 @@ bool CqvPreviewUIWorkflow::isFrameSmallInPreview() const
 {
     const CqvPreviewArea* area = mUI.getPreviewArea();
     const CqvScanFrame* frame = mUI.getFrontFrame();
-    if (mUI.isPreviewZoomed() || options().isFilmScanner() || !area || !frame) return false;
+    if (mUI.operationState().isPreviewZoomed() || options().isFilmScanner() || !area || !frame) return false;
     const double shown = areaOf(area->zoom().getVisibleAreaInches());
     return shown > 0.0 && areaOf(frame->getAreaInches().boundingRect()) <= kSmallFrameShare * shown;
 }
@@ -368,14 +374,14 @@ void CqvPreviewUIWorkflow::finishWorkflow()
         mUI.ui().actionWorkflowActivate->setChecked(false);
         return;
     }
-    if (mUI.isPreviewZoomed()) mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
+    if (mUI.operationState().isPreviewZoomed()) mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
     if (!mWorkflowActions.empty()) setWorkflowActionEnabled(mWorkflowActions.back(), false);
     mCurrentWorkflowActionIndex = 0;
     mVisibleWorkflowActionCount = 0;
     std::fill(mWorkflowActionDone.begin(), mWorkflowActionDone.end(), false);
     mUI.ui().actionWorkflowStart->setText(CqvPreviewUI::tr("Start"));
     mUI.ui().actionWorkflowStart->setToolTip(CqvPreviewUI::tr("Start Ostrel Navrel"));
-    if (mUI.getColorModeToolButton()) mUI.getColorModeToolButton()->setEnabled(true);
+    if (mUI.menus().getColorModeToolButton()) mUI.menus().getColorModeToolButton()->setEnabled(true);
     if (QActionGroup* group = mUI.findActionGroup(QStringLiteral("actiongrpcmode"))) group->setEnabled(true);
     showRoutewiseAssistant();
     emit mUI.signalSyncWorkflowPlane(0);
@@ -383,7 +389,7 @@ void CqvPreviewUIWorkflow::finishWorkflow()
 
 void CqvPreviewUIWorkflow::slotWFBackwards()
 {
-    mUI.slotResetShowiQLRWarning();
+    mUI.docks().slotResetShowiQLRWarning();
     const uint i = mCurrentWorkflowActionIndex;
     const uint count = uint(mWorkflowActions.size());
     if (i == 2) {
@@ -423,7 +429,7 @@ void CqvPreviewUIWorkflow::slotWFBackwards()
 void CqvPreviewUIWorkflow::continueWorkflowAfterOperation()
 {
     if (!wizard().isActive()) return;
-    const bool idle = !mUI.isPrescanRunning() && !mUI.isScannerBlocked();
+    const bool idle = !mUI.operationState().isPrescanRunning() && !mUI.operationState().isScannerBlocked();
     mUI.ui().actionWorkflowStart->setEnabled(idle);
     mUI.ui().actionWorkflowBackwards->setEnabled(idle);
     if (!idle) return;
@@ -431,13 +437,13 @@ void CqvPreviewUIWorkflow::continueWorkflowAfterOperation()
     const uint count = uint(mWorkflowActions.size());
     // The prescan step's prescan has ended, or the final scan has (not cancelled).
     const bool prescanEnded = i >= 1 && i <= count && mWorkflowActions[i - 1] == mUI.ui().actionPrescanStart;
-    if (prescanEnded || (count > 0 && i == count && !mUI.isScanCancelled()))
+    if (prescanEnded || (count > 0 && i == count && !mUI.operationState().isScanCancelled()))
         mUI.ui().actionWorkflowStart->activate(QAction::Trigger);
 }
 
 void CqvPreviewUIWorkflow::runPostponedStepAfterPrescan()
 {
-    if (wizard().isActive() && mPostponedRWSAction && !mUI.isPrescanRunning()) {
+    if (wizard().isActive() && mPostponedRWSAction && !mUI.operationState().isPrescanRunning()) {
         QAction* action = mPostponedRWSAction;
         mPostponedRWSAction = nullptr;
         action->activate(QAction::Trigger);
@@ -448,7 +454,7 @@ void CqvPreviewUIWorkflow::runPostponedStepAfterPrescan()
 bool CqvPreviewUIWorkflow::isIQLRBlackAndWhiteCase() const
 {
     const CqvScanFrame* frame = mUI.getFrontFrame();
-    return frame && options().isNegativeMode() && (mUI.isIQLRDialogShown() || mUI.isIQLROpenedBeforeHold())
+    return frame && options().isNegativeMode() && mUI.docks().wasIQLRDialogShown()
         && frame->getColorMode() == 1;
 }
 

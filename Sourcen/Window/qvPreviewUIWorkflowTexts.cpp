@@ -6,6 +6,7 @@
 #include "Widgets/qvMovieButton.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include <QtWidgets/QAction>
 #include <QtWidgets/QLabel>
@@ -191,7 +192,7 @@ void CqvPreviewUIWorkflow::showWorkflowStepText(QAction* action)
 
     if (action == mUI.ui().actionFilteriQLR) {
         // The infrared tool is on screen now: a grey negative may need the black-and-white warning.
-        mUI.setIQLRDialogShown(true);
+        mUI.docks().setIQLRDialogShown(true);
         if (isIQLRBlackAndWhiteCase()) showIQLRBlackAndWhiteWarning(false);
     }
 }

@@ -12,6 +12,9 @@
 #include "Dialog/qvFrameEditor.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIToolBars.h"
+#include "Window/qvPreviewUIZoom.h"
 #include "Image/qvRotatedRectD.h"
 #include "Options/qvFilterOptions.h"
 #include "Window/qvDockWidget.h"
@@ -37,10 +40,14 @@ QString buttonIconPath(const QString& name)
 }
 } // namespace
 
-CqvPreviewUI::SZoomNumbers CqvPreviewUI::getZoomNumbers() const
+CqvPreviewUIZoom::CqvPreviewUIZoom(CqvPreviewUI& ui) : mUI(ui), mUndoGroup(new QUndoGroup) { }
+
+CqvPreviewUIZoom::~CqvPreviewUIZoom() = default;
+
+CqvPreviewUIZoom::SZoomNumbers CqvPreviewUIZoom::getZoomNumbers() const
 {
     SZoomNumbers n;
-    const CqvPreviewArea* area = previewArea();
+    const CqvPreviewArea* area = mUI.getPreviewArea();
     if (!area) return n;
     n.hasPreviewArea = true;
     n.current = area->zoom().getZoomScaleOfVisibleArea(false);
@@ -53,7 +60,7 @@ CqvPreviewUI::SZoomNumbers CqvPreviewUI::getZoomNumbers() const
     return n;
 }
 
-bool CqvPreviewUI::isZoomInDefault(const SZoomNumbers& n)
+bool CqvPreviewUIZoom::isZoomInDefault(const SZoomNumbers& n)
 {
     if (!n.hasPreviewArea) return true;
     const double c = n.current, f = n.frameFit, z = n.zoomArea;
@@ -66,24 +73,24 @@ bool CqvPreviewUI::isZoomInDefault(const SZoomNumbers& n)
     return !(n.frontFull100Bitmap && c > kAbove);
 }
 
-bool CqvPreviewUI::isZoomOutEnabled(const SZoomNumbers& n)
+bool CqvPreviewUIZoom::isZoomOutEnabled(const SZoomNumbers& n)
 {
     const double whole = n.frontFull100Bitmap ? std::min(n.wholePreview, 1.0) : n.wholePreview;
     return n.current > whole * kAbove;
 }
 
-bool CqvPreviewUI::isZoomInEnabled(const SZoomNumbers& n)
+bool CqvPreviewUIZoom::isZoomInEnabled(const SZoomNumbers& n)
 {
     const double frame = n.frontFull100Bitmap ? std::max(n.frameFit, 1.0) : n.frameFit;
     return n.current < frame * kBelow;
 }
 
-QString CqvPreviewUI::zoomScaleText(double zoomScale)
+QString CqvPreviewUIZoom::zoomScaleText(double zoomScale)
 {
     return QString::number(zoomScale * 100.0, 'f', 0) + QLatin1Char('%');
 }
 
-QString CqvPreviewUI::orientationIconName(int quarterTurns, bool mirror1, bool mirror2)
+QString CqvPreviewUIZoom::orientationIconName(int quarterTurns, bool mirror1, bool mirror2)
 {
     const auto mod4 = [](int v) { return ((v % 4) + 4) % 4; };
     const int q = mod4(quarterTurns);
@@ -94,55 +101,47 @@ QString CqvPreviewUI::orientationIconName(int quarterTurns, bool mirror1, bool m
     return QStringLiteral("fliphv_%1_1").arg(mirror2 ? mod4(d + 2) : d);
 }
 
-int CqvPreviewUI::spacerWidthFor(int toolBarWidth)
+void CqvPreviewUIZoom::setZoomRange()
 {
-    return toolBarWidth >= 6 ? toolBarWidth - 6 : toolBarWidth;
-}
-
-QPixmap CqvPreviewUI::getButtonPixmap(const QString& name, bool large) const
-{
-    const int side = large ? kLargeIconSize : kIconSize;
-    return QIcon(buttonIconPath(name)).pixmap(QSize(side, side), QIcon::Normal, QIcon::Off);
-}
-
-void CqvPreviewUI::setZoomRange()
-{
-    if (mZoomMenu) mZoomMenu->clear();
-    CqvScrollableFilterToolBar* filterBar = filterToolBar();
+    if (mUI.menus().getZoomMenu()) mUI.menus().getZoomMenu()->clear();
+    CqvScrollableFilterToolBar* filterBar = mUI.toolBars().filterToolBar();
     QToolButton* button = filterBar ? filterBar->toolButtonByName(QStringLiteral("doc_zoom_TBN")) : nullptr;
     if (!button) {
         qvDebug("CqvPreviewUI::setZoomRange : Error: Cannot findchild doc_zoom_TBN!");
     } else {
         const QString text = button->text();
-        const CqvPreviewArea* area = previewArea();
+        const CqvPreviewArea* area = mUI.getPreviewArea();
         const int zoomState = area ? area->getHiResZoomState() : 0;
         const char* in = zoomState == 1 ? "Zoom_green" : zoomState == 2 ? "Zoom_red" : "Zoom";
         const char* out = zoomState == 1 ? "Zoom_out_green" : zoomState == 2 ? "Zoom_out_red" : "Zoom_out";
-        mUi.actionPrescanZoom->setIcon(getButtonPixmap(QLatin1String(in), false));
-        mUi.actionPrescanZoomOut->setIcon(getButtonPixmap(QLatin1String(out), false));
-        button->setDefaultAction(isZoomInDefault(getZoomNumbers()) ? mUi.actionPrescanZoom : mUi.actionPrescanZoomOut);
+        mUI.ui().actionPrescanZoom->setIcon(CqvPreviewUIToolBars::getButtonPixmap(QLatin1String(in), false));
+        mUI.ui().actionPrescanZoomOut->setIcon(
+            CqvPreviewUIToolBars::getButtonPixmap(QLatin1String(out), false));
+        button->setDefaultAction(
+            isZoomInDefault(getZoomNumbers()) ? mUI.ui().actionPrescanZoom : mUI.ui().actionPrescanZoomOut);
         button->setText(text);
         enableZoomActions();
         filterBar->updateObject(button);
-        if (mZoomMenu) mZoomMenu->addActions(button->actions());
+        if (mUI.menus().getZoomMenu()) mUI.menus().getZoomMenu()->addActions(button->actions());
     }
-    if (CqvPreviewArea* area = previewArea()) updateFindFramesActions(area->zoom().getAreaInchesDisplayed());
+    if (CqvPreviewArea* area = mUI.getPreviewArea())
+        mUI.menus().updateFindFramesActions(area->zoom().getAreaInchesDisplayed());
 }
 
-void CqvPreviewUI::enableZoomActions()
+void CqvPreviewUIZoom::enableZoomActions()
 {
-    if (!previewArea()) return;
+    if (!mUI.getPreviewArea()) return;
     if (NqvSystem::isImageFileMode() && CqvLightTableLink::isShown()) {
-        mUi.actionPrescanZoomOut->setEnabled(false);
-        mUi.actionPrescanZoom->setEnabled(false);
+        mUI.ui().actionPrescanZoomOut->setEnabled(false);
+        mUI.ui().actionPrescanZoom->setEnabled(false);
         return;
     }
     const SZoomNumbers n = getZoomNumbers();
-    mUi.actionPrescanZoomOut->setEnabled(isZoomOutEnabled(n));
-    mUi.actionPrescanZoom->setEnabled(isZoomInEnabled(n));
+    mUI.ui().actionPrescanZoomOut->setEnabled(isZoomOutEnabled(n));
+    mUI.ui().actionPrescanZoom->setEnabled(isZoomInEnabled(n));
 }
 
-void CqvPreviewUI::setZoomScale(double zoomScale)
+void CqvPreviewUIZoom::setZoomScale(double zoomScale)
 {
     // Before an image file is opened the preview shows the small built-in picture, blown up many
     // times: its scale ("1428%") says nothing about any image, so no scale is shown.
@@ -150,19 +149,21 @@ void CqvPreviewUI::setZoomScale(double zoomScale)
     const bool noImage = NqvSystem::isImageFileMode()
         && (options.getCurrentSourceImage().isEmpty() || options.isPlaceholderSource());
     const QString text = noImage ? QString() : zoomScaleText(zoomScale);
-    CqvScrollableFilterToolBar* filterBar = filterToolBar();
+    CqvScrollableFilterToolBar* filterBar = mUI.toolBars().filterToolBar();
     if (QToolButton* button = filterBar ? filterBar->toolButtonByName(QStringLiteral("doc_zoom_TBN")) : nullptr) {
         button->setText(text);
         // The bar paints its buttons itself; unasked it kept showing the scale it painted last.
         filterBar->updateObject(button);
     } else
         qvDebug("CqvPreviewUI::setZoomScale : Error: Cannot findchild doc_zoom_TBN!");
-    if (QLabel* label = mDocumentWindow ? mDocumentWindow->findChild<QLabel*>(QStringLiteral("doc_zoomscale_LBL")) : nullptr)
+    if (QLabel* label = mUI.getDocumentWindow()
+            ? mUI.getDocumentWindow()->findChild<QLabel*>(QStringLiteral("doc_zoomscale_LBL"))
+            : nullptr)
         label->setText(text);
     else
         qvDebug("CqvPreviewUI::setZoomScale : Error: Cannot findchild doc_zoomscale_LBL!");
 
-    const CqvPreviewArea* area = previewArea();
+    const CqvPreviewArea* area = mUI.getPreviewArea();
     const bool preview100 = area && area->zoom().isPreview100Shown();
     bool mouseZoom = false;
     if (area && area->zoom().isZoomed(0.0)) {
@@ -184,18 +185,18 @@ void CqvPreviewUI::setZoomScale(double zoomScale)
     sendZoomParamsToFilters(set);
 }
 
-void CqvPreviewUI::sendZoomParamsToFilters(const CqvParameterSet& set)
+void CqvPreviewUIZoom::sendZoomParamsToFilters(const CqvParameterSet& set)
 {
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (!area) return;
     for (const char* id : {"qvUSM", "qvPLIX", "qvDescreening", "qvCloneTool", "qvQLR_1", "qvIQLRFilter1_1"})
         emit area->signalParamsToFilter(QLatin1String(id), set);
 }
 
-void CqvPreviewUI::slotSyncOrientButtonWithPreviewArea()
+void CqvPreviewUIZoom::slotSyncOrientButtonWithPreviewArea()
 {
-    QToolButton* button = toolButtonOfAction(mUi.actionPrescanRotateCCW);
-    const CqvPreviewArea* area = previewArea();
+    QToolButton* button = mUI.toolBars().toolButtonOfAction(mUI.ui().actionPrescanRotateCCW);
+    const CqvPreviewArea* area = mUI.getPreviewArea();
     if (!button || !area) return;
     const QString name
         = orientationIconName(area->getPreviewQuarterTurns(), area->isPreviewFlippedH(), area->isPreviewFlippedV());
@@ -203,134 +204,91 @@ void CqvPreviewUI::slotSyncOrientButtonWithPreviewArea()
     button->setProperty("iconName", name);
 }
 
-void CqvPreviewUI::slotToolbarOrientationChanged(Qt::Orientation orientation)
-{
-    if (orientation == Qt::Vertical) return;
-    if (auto* bar = qobject_cast<QToolBar*>(sender())) bar->setOrientation(Qt::Vertical);
-}
-
-void CqvPreviewUI::slotAdaptToolBarSpacers()
-{
-    if (!mDocumentWindow) return;
-    int left = 0, right = 0;
-    auto* filterBar = mDocumentWindow->findChild<QToolBar*>(QStringLiteral("doc_filter_TBR"));
-    if (filterBar && filterBar->isVisible() && !filterBar->isFloating()) {
-        const int width = std::max(0, filterBar->width());
-        const Qt::ToolBarArea place = mDocumentWindow->toolBarArea(filterBar);
-        if (place == Qt::LeftToolBarArea) left = width;
-        if (place == Qt::RightToolBarArea) right = width;
-    }
-    auto* workflow = mDocumentWindow->findChild<QToolBar*>(QStringLiteral("doc_workflow_TBR"));
-    if (!workflow) return;
-    // The spacers are the bar's plain widgets; its buttons and labels are of other classes.
-    QList<QWidget*> spacers;
-    for (QAction* action : workflow->actions())
-        if (QWidget* widget = workflow->widgetForAction(action))
-            if (widget->metaObject() == &QWidget::staticMetaObject) spacers.append(widget);
-    if (spacers.isEmpty()) return;
-    const bool floating = workflow->isFloating();
-    spacers.first()->setFixedWidth(floating ? 0 : spacerWidthFor(left));
-    spacers.last()->setFixedWidth(floating ? 0 : spacerWidthFor(right));
-}
-
-void CqvPreviewUI::slotUpdateFilterToolBar()
-{
-    if (!mMainFloater) return;
-    if (auto* bar = mMainFloater->findChild<QToolBar*>(QStringLiteral("doc_filter_TBR"))) bar->update();
-}
-
-void CqvPreviewUI::slotUpdateDeepstackAction()
-{
-    const CqvScanFrame* frame = getFrontFrame();
-    mUi.actionFilterDSKToggle->setIcon(
-        getButtonPixmap(frame && frame->isDeepstack() ? QStringLiteral("dsk_active") : QStringLiteral("dsk"), false));
-    slotUpdateFilterToolBar();
-}
-
-void CqvPreviewUI::slotToggleHistory(bool preventSavingCenterPoint)
+void CqvPreviewUIZoom::slotToggleHistory(bool preventSavingCenterPoint)
 {
     if (!preventSavingCenterPoint)
-        if (CqvPreviewArea* area = previewArea()) area->zoom().beginResize();
-    if (mDocumentWindow) mDocumentWindow->toggleHistoryWidget();
+        if (CqvPreviewArea* area = mUI.getPreviewArea()) area->zoom().beginResize();
+    if (mUI.getDocumentWindow()) mUI.getDocumentWindow()->toggleHistoryWidget();
 }
 
-void CqvPreviewUI::slotToggleHistory()
+void CqvPreviewUIZoom::slotToggleHistory()
 {
     slotToggleHistory(false);
 }
 
-void CqvPreviewUI::slotHistoryWidgetVisibilityChanged()
+void CqvPreviewUIZoom::slotHistoryWidgetVisibilityChanged()
 {
-    if (mDocumentWindow && mDocumentWindow->getHistoryWidget())
-        disconnect(mDocumentWindow->getHistoryWidget(), &CqvHistoryWidget::signalVisibilityChanged, this,
-            &CqvPreviewUI::slotHistoryWidgetVisibilityChanged);
-    syncWithLightTable();
+    if (mUI.getDocumentWindow() && mUI.getDocumentWindow()->getHistoryWidget())
+        disconnect(mUI.getDocumentWindow()->getHistoryWidget(), &CqvHistoryWidget::signalVisibilityChanged,
+            this, &CqvPreviewUIZoom::slotHistoryWidgetVisibilityChanged);
+    mUI.syncWithLightTable();
 }
 
-void CqvPreviewUI::slotAddUndoStack(QUndoStack* const stack)
+void CqvPreviewUIZoom::slotAddUndoStack(QUndoStack* const stack)
 {
     if (stack) mUndoGroup->addStack(stack);
 }
 
-void CqvPreviewUI::slotSetActiveUndoStack(QUndoStack* const stack)
+void CqvPreviewUIZoom::slotSetActiveUndoStack(QUndoStack* const stack)
 {
     mUndoGroup->setActiveStack(stack);
 }
 
-void CqvPreviewUI::slotRemoveUndoStack(QUndoStack* const stack)
+void CqvPreviewUIZoom::slotRemoveUndoStack(QUndoStack* const stack)
 {
     if (!stack) return;
     mUndoGroup->removeStack(stack);
     if (mUndoGroup->stacks().isEmpty()) mUndoGroup->setActiveStack(nullptr);
 }
 
-void CqvPreviewUI::slotResetAll()
+void CqvPreviewUIZoom::slotResetAll()
 {
-    if (mUi.actionFrameDeleteAll) mUi.actionFrameDeleteAll->trigger();
+    if (mUI.ui().actionFrameDeleteAll) mUI.ui().actionFrameDeleteAll->trigger();
 }
 
-void CqvPreviewUI::slotDuplicateScanFrame()
+void CqvPreviewUIZoom::slotDuplicateScanFrame()
 {
-    if (CqvPreviewArea* area = previewArea()) area->duplicateFrontScanFrame();
+    if (CqvPreviewArea* area = mUI.getPreviewArea()) area->duplicateFrontScanFrame();
 }
 
-void CqvPreviewUI::slotScanFrameAngleToZero()
+void CqvPreviewUIZoom::slotScanFrameAngleToZero()
 {
-    CqvScanFrame* frame = getFrontFrame();
+    CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame || frame->getAreaAngle() == 0.0) return;
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (area && area->getFrontFrame() == frame)
         area->settings().straightenFrontFrame();
     else
         frame->setAreaInchesFromRect(frame->getAreaInches().boundingRect());
 }
 
-void CqvPreviewUI::showDimensionsDock()
+void CqvPreviewUIZoom::showDimensionsDock()
 {
-    CqvDockWidget* dock = mMainFloater ? mMainFloater->getDimensionsDock() : nullptr;
+    CqvDockWidget* dock = mUI.getMainFloater() ? mUI.getMainFloater()->getDimensionsDock() : nullptr;
     if (!dock) return;
     dock->show();
     if (!dock->isExpanded()) dock->setExpanded(true);
 }
 
-void CqvPreviewUI::slotResolutionAction()
+void CqvPreviewUIZoom::slotResolutionAction()
 {
     showDimensionsDock();
-    applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);
+    mUI.applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);
 }
 
-void CqvPreviewUI::slotFileAction()
+void CqvPreviewUIZoom::slotFileAction()
 {
     showDimensionsDock();
     // The file step: the panel shows only what names and places the file.
-    CqvPreviewArea* area = previewArea();
+    CqvPreviewArea* area = mUI.getPreviewArea();
     if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr) editor->setUIMode(9, true);
 }
 
-void CqvPreviewUI::slotEnableOstrelModeUI()
+void CqvPreviewUIZoom::slotEnableOstrelModeUI()
 {
-    syncOstrelColorModes();
-    buildFilterToolBar();
-    if (QAction* mode = findColorModeAction(CqvSingleton<CqvFilterOptions>::instance().getOstrelModeUI() ? 5 : 1))
+    mUI.menus().syncOstrelColorModes();
+    mUI.toolBars().buildFilterToolBar();
+    if (QAction* mode = mUI.menus().findColorModeAction(
+            CqvSingleton<CqvFilterOptions>::instance().getOstrelModeUI() ? 5 : 1))
         mode->trigger();
 }

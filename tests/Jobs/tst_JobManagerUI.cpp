@@ -9,6 +9,7 @@
 #include "Widgets/qvDetailProgressBar.h"
 #include "Widgets/qvHelpButton.h"
 #include "Widgets/qvMovieButton.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvNonDockableDockWidget.h"
 
@@ -594,7 +595,7 @@ protected:
     }
     bool idle() const
     {
-        if (mUI->getProcessingState() != 0) return false;
+        if (mUI->operationState().getProcessingState() != 0) return false;
         if (const CqvProcessManager* processes = mManager->getProcessManager())
             for (CqvProcess* process : processes->getProcesses())
                 if (process->isRunning()) return false;

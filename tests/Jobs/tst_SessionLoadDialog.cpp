@@ -10,6 +10,7 @@
 #include "Preview/qvPreviewManager.h"
 #include "Widgets/qvDraggableCheckBoxListWidget.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIJobs.h"
 
 #include "qvTestEnv.h"
 #include <QtCore/QDateTime>
@@ -275,7 +276,7 @@ protected:
     bool waitUntilLoaded()
     {
         return QTest::qWaitFor(
-            [this] { return !ui->isXmlWorkGoingOn() && ui->getPendingSessionNames().isEmpty(); }, NqvTestEnv::kPatienceMs);
+            [this] { return !ui->isXmlWorkGoingOn() && ui->jobs().getPendingSessionNames().isEmpty(); }, NqvTestEnv::kPatienceMs);
     }
 
     std::unique_ptr<CqvPreviewManager> manager;
@@ -286,8 +287,8 @@ TEST_F(CqvSessionLoadCommandTest, theCheckedJobsLoadInListOrderAndDeletedJobsLea
 {
     writeJobs({"a.xml", "b.xml", "c.xml"});
     CqvSingleton<CqvFilterOptions>::instance().setOrderedSessions(QStringList({"a.xml"}));
-    ui->fillJobMenu();
-    ASSERT_EQ(ui->getDeleteSessionMenu()->actions().size(), 4);
+    ui->jobs().fillJobMenu();
+    ASSERT_EQ(ui->jobs().getDeleteSessionMenu()->actions().size(), 4);
 
     // The current job alone is preselected; OK loads the checked jobs in list order.
     frameList().setCurrentJobName(QStringLiteral("c"));
@@ -315,7 +316,7 @@ TEST_F(CqvSessionLoadCommandTest, theCheckedJobsLoadInListOrderAndDeletedJobsLea
     EXPECT_EQ(joined(checkedAtStart), "c|b");
     EXPECT_FALSE(QFile::exists(jobPath(QStringLiteral("a.xml"))));
     QStringList deleteMenu;
-    for (const QAction* action : ui->getDeleteSessionMenu()->actions()) deleteMenu << action->text();
+    for (const QAction* action : ui->jobs().getDeleteSessionMenu()->actions()) deleteMenu << action->text();
     EXPECT_EQ(joined(deleteMenu), "Delete all jobs|c|b");
     EXPECT_EQ(joined(CqvSingleton<CqvFilterOptions>::instance().getOrderedSessions()), "a.xml");
     EXPECT_EQ(joined(frameList().jobNames()), "c|b");

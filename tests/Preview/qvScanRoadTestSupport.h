@@ -21,6 +21,8 @@
 #include "Dialog/qvFrameEditor.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Files/qvChecksumValidator.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
@@ -262,12 +264,12 @@ protected:
     static bool startScan(CqvPreviewManager& manager)
     {
         CqvPreviewUI* ui = manager.getPreviewUI();
-        const int finishedBefore = ui->jobsFinishedCount();
+        const int finishedBefore = ui->jobs().jobsFinishedCount();
         CqvLogCapture log;
         manager.slotProcess(ui->getScanAction(CqvPreviewUI::kScanActive));
         const bool finished = manager.getProcessManager()
             && waitUntil([&] {
-                   if (ui->jobsFinishedCount() <= finishedBefore) return false;
+                   if (ui->jobs().jobsFinishedCount() <= finishedBefore) return false;
                    for (CqvProcess* process : manager.getProcessManager()->getProcesses())
                        if (!process->isSavingDone()) return false;
                    return true;
@@ -399,7 +401,7 @@ protected:
         ASSERT_NE(ui->getMainFloater(), nullptr);
         setUpFrontFrame(*mManager, {CqvRotatedRectD(0.0, 0.0, 3.0, 2.0, 0.0), 300.0, 1.0, 16, QStringLiteral("whole")});
         CqvPreviewUI* window = ui;
-        ASSERT_TRUE(waitUntil([window] { return window->getProcessingState() == 0 && greyCommands(*window).isEmpty(); }, NqvTestEnv::kPatienceMs))
+        ASSERT_TRUE(waitUntil([window] { return window->operationState().getProcessingState() == 0 && greyCommands(*window).isEmpty(); }, NqvTestEnv::kPatienceMs))
             << greyCommands(*ui).join(QLatin1Char(' ')).toStdString();
     }
     // Every save dialog of the runs chooses `folder` and is counted in `count`.

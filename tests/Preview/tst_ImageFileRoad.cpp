@@ -12,6 +12,8 @@
 #include "Filters/qvFilterTonaquist.h"
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewWidget.h"
+#include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUIOpen.h"
 
@@ -209,7 +211,7 @@ TEST_F(ImageFileRoad, anUneditedFileIsShownAndScannedAsItIsAndAnEditStaysWithIts
         if (!QFileInfo::exists(savedA) || !QFileInfo::exists(savedB) || !mManager->getProcessManager()) return false;
         for (CqvProcess* process : mManager->getProcessManager()->getProcesses())
             if (!process->isSavingDone()) return false;
-        return mManager->getPreviewUI()->getProcessingState() == 0;
+        return mManager->getPreviewUI()->operationState().getProcessingState() == 0;
     }, 60000);
     CqvPreviewManager::setSaveDialogHook(nullptr);
     ASSERT_TRUE(done) << QDir(out.path()).entryList(QDir::Files).join(' ').toStdString();
@@ -230,7 +232,7 @@ TEST_F(ImageFileRoad, aSingleFinalScanKeepsTheWidgetsBitmapOutOfPrescansUntilItE
     ASSERT_FALSE(area.settings().isWidgetImageFileBypass());
     front()->setDirectory(mDir.path());
     CqvPreviewUI* ui = mManager->getPreviewUI();
-    const int finishedBefore = ui->jobsFinishedCount();
+    const int finishedBefore = ui->jobs().jobsFinishedCount();
     // Process, as the window's button runs it for image files.
     options().setIsValidFileName(true);
     mManager->slotProcessVarnel(ui->getScanAction(CqvPreviewUI::kScanActive));
@@ -238,7 +240,7 @@ TEST_F(ImageFileRoad, aSingleFinalScanKeepsTheWidgetsBitmapOutOfPrescansUntilItE
     EXPECT_TRUE(area.settings().isWidgetImageFileBypass())
         << "the running scan leaves the widget serving prescans";
     ASSERT_TRUE(waitUntil([&] {
-        if (ui->jobsFinishedCount() <= finishedBefore) return false;
+        if (ui->jobs().jobsFinishedCount() <= finishedBefore) return false;
         for (CqvProcess* process : mManager->getProcessManager()->getProcesses())
             if (!process->isSavingDone()) return false;
         return true;

@@ -43,6 +43,13 @@
 #include "Jobs/qvJobMgrGraphicsView.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIDialogs.h"
+#include "Window/qvPreviewUIToolBars.h"
+#include "Window/qvPreviewUIZoom.h"
 #include "Options/qvRWSOptions.h"
 #include "Widgets/qvAudioPlayer.h"
 #include "Window/qvStatusWidget.h"
@@ -417,7 +424,7 @@ TEST_F(PreviewManager, aSecondPrescanRequestWhileOneRunsChangesNothing)
     manager->slotStartPrescan();
     CqvPrescan* first = manager->getPrescan();
     ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(manager->getPreviewUI()->isBusy());
+    EXPECT_TRUE(manager->getPreviewUI()->operationState().isBusy());
     {
         CqvLogCapture log;
         manager->slotStartPrescan();
@@ -429,7 +436,7 @@ TEST_F(PreviewManager, aSecondPrescanRequestWhileOneRunsChangesNothing)
     ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
     EXPECT_EQ(manager->getPrescan(), nullptr);
     EXPECT_NE(manager->getPrescanResultBitmap(), nullptr);
-    EXPECT_FALSE(manager->getPreviewUI()->isBusy());
+    EXPECT_FALSE(manager->getPreviewUI()->operationState().isBusy());
 }
 
 // Alt held while the prescan of a transfer run is cancelled drops the run's further sources but
@@ -558,7 +565,7 @@ TEST_F(PreviewManager, theNormalPrescanScansInfraredOnlyAtAZoomOfOne)
         ui->workflow().slotSetCurrentWorkflowDestMode(&task);
     };
     wizardWithIqlr(true);
-    ASSERT_TRUE(ui->isIQLRWorkflowStep());
+    ASSERT_TRUE(ui->services().isIQLRWorkflowStep());
     // Switching the wizard on clears the preview's frames: the test frame comes after.
     if (!area.getFrontFrame()) area.addDefaultScanFrames();
     CqvScanFrame* front = area.getFrontFrame();
@@ -938,8 +945,8 @@ TEST_F(PreviewManager, theLastQueuedSourceEndsTheTransferWalk)
     EXPECT_EQ(manager->prescanCounterCurrent(), 1);
     EXPECT_EQ(buttons.count(), 0);
     // The last entry: the counter goes back to 0 and the overview buttons come back.
-    manager->getPreviewUI()->setBusy(true);
-    manager->getPreviewUI()->setProcessingState(2);
+    manager->getPreviewUI()->operationState().setBusy(true);
+    manager->getPreviewUI()->operationState().setProcessingState(2);
     manager->transferQueue() = QList<int> {4};
     manager->prescanNextQueuedSource(false);
     EXPECT_TRUE(manager->transferQueue().isEmpty());
@@ -947,8 +954,8 @@ TEST_F(PreviewManager, theLastQueuedSourceEndsTheTransferWalk)
     EXPECT_EQ(manager->prescanCounterCurrent(), 0);
     ASSERT_EQ(buttons.count(), 1);
     EXPECT_TRUE(buttons.first().first().toBool());
-    EXPECT_FALSE(manager->getPreviewUI()->isBusy());
-    EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 0);
+    EXPECT_FALSE(manager->getPreviewUI()->operationState().isBusy());
+    EXPECT_EQ(manager->getPreviewUI()->operationState().getProcessingState(), 0);
 
     // The end of the run sounds the end-of-process sound of the options.
     QTemporaryDir sounds;
@@ -1145,7 +1152,7 @@ TEST_F(PreviewManager, theLastPrescanOfATransferRunEndsTheRun)
     frameList().addScanPositionSource(1, namedFrame(QStringLiteral("P1")), nullptr, 0, false);
     frameList().setCurrentSource(0, true);
     frameList().setBusy(true);
-    window->setBusy(true);
+    window->operationState().setBusy(true);
     // The transfer's first step: two entries counted, the first one being prescanned.
     manager->setPrescanCounter(2, 1);
     manager->transferQueue() = QList<int> {0, 1, 0};
@@ -1173,8 +1180,8 @@ TEST_F(PreviewManager, theLastPrescanOfATransferRunEndsTheRun)
     EXPECT_TRUE(buttons.last().first().toBool());
     EXPECT_FALSE(manager->isTransferRunning());
     EXPECT_FALSE(frameList().isBusy());
-    EXPECT_FALSE(window->isBusy());
-    EXPECT_EQ(window->getProcessingState(), 0);
+    EXPECT_FALSE(window->operationState().isBusy());
+    EXPECT_EQ(window->operationState().getProcessingState(), 0);
     EXPECT_EQ(frameList().currentSourceIndex(), 0);
     EXPECT_TRUE(frameList().sourceInfo(0)->bitmap) << "the returned source's preview became its picture";
     EXPECT_TRUE(jobs->widgets().runPause_PBN->isEnabled());
@@ -1285,7 +1292,7 @@ TEST_F(PreviewManager, scannerWarningsShowTheirTextAndAFailedIt8PrescanEndsAsAnE
     for (const Case& c : cases) {
         SCOPED_TRACE(c.incoming);
         CqvMessageBoxCloser closer;
-        manager->getPreviewUI()->setBusy(true);
+        manager->getPreviewUI()->operationState().setBusy(true);
         manager->slotDisplayScannerWarnings(QString::fromUtf8(c.incoming));
         if (c.shown) {
             ASSERT_EQ(closer.texts.size(), 1);
@@ -1522,7 +1529,7 @@ TEST_F(PreviewManager, theScanLimitOfTheScannerStopsAFrameBeyondIt)
     front->setScale(CqvSizeD(2.0, 2.0), false);
     options().setIsValidFileName(true);
     bool asked = false;
-    manager->getPreviewUI()->setExceedAsker([&asked](bool several) {
+    manager->getPreviewUI()->dialogs().setExceedAsker([&asked](bool several) {
         asked = !several;
         return true;
     });
@@ -1554,7 +1561,7 @@ TEST_F(PreviewManager, aHostsBatchRunSwitchesEveryFrameToTheHostsFormat)
     CqvPreviewManagerTestAccess::setScannerId(*manager, 524388);
     options().setLauncherKind(1);
     options().setIsValidFileName(true);
-    manager->getPreviewUI()->setExceedAsker([](bool) { return true; });
+    manager->getPreviewUI()->dialogs().setExceedAsker([](bool) { return true; });
     manager->startProcessing(2);
     for (size_t i = 0; i < 2; ++i) EXPECT_EQ(area.getScanFrame(int(i))->getImageFormat(), CFH_HostExport) << i;
     EXPECT_EQ(manager->getProcessManager(), nullptr) << "nothing was queued";
@@ -1733,7 +1740,7 @@ TEST_F(PreviewManager, aYesToTheLastSavedJobOpensTheJobManagerAndLoadsThatJob)
     EXPECT_NE(manager->getPreviewUI()->getJobManagerUI(), nullptr) << log.text().toStdString();
     // The window has taken the job to load.
     EXPECT_TRUE(frameList().jobNames().contains(QStringLiteral("Winter"))
-        || manager->getPreviewUI()->getPendingSessionNames() == QStringList {QStringLiteral("Winter")})
+        || manager->getPreviewUI()->jobs().getPendingSessionNames() == QStringList {QStringLiteral("Winter")})
         << log.text().toStdString();
     options().setAutoLoadLastJob(false);
 }
@@ -1995,7 +2002,7 @@ TEST_F(PreviewManager, theActiveOriginalTypeChangesNothing)
     manager->slotOriginalChanged(&same);
     // The running prescan goes on and the window is told nothing.
     EXPECT_EQ(manager->getPrescan(), running);
-    EXPECT_EQ(manager->getPreviewUI()->getOriginal(), -1);
+    EXPECT_EQ(manager->getPreviewUI()->operationState().getOriginal(), -1);
     manager->slotCancelPrescan();
 }
 
@@ -2145,7 +2152,7 @@ TEST_F(PreviewManager, aFeederRunWithoutSourcesQueuesEachPageAsANewProcessOfTheF
     EXPECT_EQ(options().getRunImageCount(), 3);
     EXPECT_EQ(options().getCurrentImageIndex(), 1);
     EXPECT_TRUE(manager->feederRunHasPages());
-    EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 2);
+    EXPECT_EQ(manager->getPreviewUI()->operationState().getProcessingState(), 2);
     manager->getProcessManager()->slotRemoveAllProcesses();
     options().setBatchAmountLocked(false);
 }
@@ -2260,7 +2267,7 @@ TEST_F(PreviewManager, automaticsApplyTheActionsMotiveAndTypeThreeResetsInstead)
     options().setNoNagWarningImageAutomatics(true);
     QAction* portraitAction = manager->getPreviewUI()->findAction(QStringLiteral("actionAutoPortrait"));
     ASSERT_NE(portraitAction, nullptr);
-    QToolButton* autoButton = manager->getPreviewUI()->getAutoToolButton();
+    QToolButton* autoButton = manager->getPreviewUI()->toolBars().getAutoToolButton();
     ASSERT_NE(autoButton, nullptr);
     struct Case
     {
@@ -2489,7 +2496,7 @@ TEST_F(PreviewManager, aFeederRunWithAutomaticFramingPrescansAndQueuesOnePageAft
     EXPECT_TRUE(manager->getProcessManager() == nullptr || manager->getProcessManager()->getProcesses().isEmpty());
     EXPECT_NE(manager->getPrescan(), nullptr);
     EXPECT_TRUE(manager->getPreviewArea().isADFMode());
-    EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 2);
+    EXPECT_EQ(manager->getPreviewUI()->operationState().getProcessingState(), 2);
 
     // Each page is prescanned, queued and counted against the run's three pages; its scan's
     // end brings the next page, and the end of the last one ends the run.
@@ -2523,7 +2530,7 @@ TEST_F(PreviewManager, aFeederRunWithAutomaticFramingPrescansAndQueuesOnePageAft
     EXPECT_EQ(counts, (QStringList {"1/3", "2/3", "3/3"}));
     EXPECT_EQ(manager->getFeederPageCounter(), 0);
     EXPECT_EQ(options().getCurrentImageIndex(), 1);
-    EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 0);
+    EXPECT_EQ(manager->getPreviewUI()->operationState().getProcessingState(), 0);
     // The area's own frame was not used for the pages: a copy was.
     EXPECT_EQ(manager->getPreviewArea().getFrontFrame(), front);
     // A later cancel of all processing is no end of this feeder run.
@@ -2568,7 +2575,7 @@ TEST_F(PreviewManager, aFileThatCannotBeDescribedLeavesTheOpenFileAndFreesTheLis
     EXPECT_FALSE(manager->isTransferRunning());
     EXPECT_FALSE(frameList().isBusy());
     EXPECT_EQ(frameList().currentSourceIndex(), 0);
-    EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 0);
+    EXPECT_EQ(manager->getPreviewUI()->operationState().getProcessingState(), 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     // The open file is shown unturned again, not as the file that failed.
     EXPECT_EQ(manager->getPreviewArea().getPreviewQuarterTurns(), 0);
@@ -2765,7 +2772,7 @@ TEST_F(PreviewManager, automaticsWithoutAnActionTakeTheToolBarButtonsOrNeedTheWi
         if (action->data().toInt() == 6) portrait = action;
     ASSERT_NE(portrait, nullptr);
     // The window's own auto button on its tool bar shows the portrait automatics.
-    QToolButton* button = manager->getPreviewUI()->getAutoToolButton();
+    QToolButton* button = manager->getPreviewUI()->toolBars().getAutoToolButton();
     ASSERT_NE(button, nullptr);
     button->setDefaultAction(portrait);
     front->setAutoAdjustLabel(QString());
@@ -3149,10 +3156,10 @@ TEST_F(PreviewManager, theAreasZoomScaleAndRangeReachTheWindowAfterTheZoom)
     // Queued: the window hears of the scale once the area's zoom is done.
     EXPECT_TRUE(label->text().isEmpty());
     QCoreApplication::processEvents();
-    EXPECT_EQ(label->text(), CqvPreviewUI::zoomScaleText(scale));
+    EXPECT_EQ(label->text(), CqvPreviewUIZoom::zoomScaleText(scale));
 
     // The window fills its zoom menu anew for a new range.
-    QMenu* menu = ui->getZoomMenu();
+    QMenu* menu = ui->menus().getZoomMenu();
     ASSERT_NE(menu, nullptr);
     // The window's own start may have filled it already; only the queued refill drops the stale entry.
     const int filled = menu->actions().size();

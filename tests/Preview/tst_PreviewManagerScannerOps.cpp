@@ -12,6 +12,8 @@
 #include "Preview/qvSpecialScannerThread.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIFrameFinding.h"
 #include "qvScanningWindowTestSupport.h"
 #include "qvScriptedScanner.h"
 #include "qvPreviewManagerTestAccess.h"
@@ -664,7 +666,7 @@ TEST_F(PreviewManagerScannerOps, noFilmFoundEndsAFeederRunAsDoneAndIsAWarningOth
         EXPECT_FALSE(manager.feederRunHasPages());
         EXPECT_FALSE(manager.getPreviewArea().isADFMode());
         EXPECT_EQ(manager.getFeederPageCounter(), 0);
-        EXPECT_FALSE(manager.getPreviewUI()->isBusy());
+        EXPECT_FALSE(manager.getPreviewUI()->operationState().isBusy());
         finishPrescan();
         options().setBatchAmountLocked(false);
     }
@@ -793,8 +795,8 @@ TEST_F(PreviewManagerScannerOps, theHolderCheckWaitsWhileTheScannerIsAtWork)
         const char* name;
         std::function<void(bool)> set;
     } cases[] = {
-        {"a prescan", [&](bool on) { window->setBusy(on); }},
-        {"a final scan", [&](bool on) { window->setProcessingState(on ? 1 : 0); }},
+        {"a prescan", [&](bool on) { window->operationState().setBusy(on); }},
+        {"a final scan", [&](bool on) { window->operationState().setProcessingState(on ? 1 : 0); }},
         {"a calibration", [&](bool on) { window->slotAdaptForRunningOperation(on, 0); }},
     };
     // Another holder: a look that asked would restart.
@@ -905,7 +907,7 @@ TEST_F(PreviewManagerScannerOps, aFilmChangeNeedsTheHoldersMediaAndOffersAPresca
     options().setPosNegMode(EqvActionPosNeg_Positive);
     QAction negative;
     negative.setData(int(EqvActionPosNeg_Negative));
-    window->setFilmHolder(nullptr);
+    window->frameFinding().setFilmHolder(nullptr);
     {
         CqvBoxAnswer answer;
         manager.slotPosNegChanged(&negative);
@@ -917,7 +919,7 @@ TEST_F(PreviewManagerScannerOps, aFilmChangeNeedsTheHoldersMediaAndOffersAPresca
     auto* holderWithFilm = new CqvFilmHolder(kHolderModel, false, 2, 0);
     holderWithFilm->setHolderType(1);
     ASSERT_TRUE(holderWithFilm->hasFrames());
-    window->setFilmHolder(holderWithFilm);
+    window->frameFinding().setFilmHolder(holderWithFilm);
     options().setAGBrightnessAmp(options().getAGVendorDefault() + 10.0);
     ASSERT_FALSE(options().isAnalogGainDefault());
     {

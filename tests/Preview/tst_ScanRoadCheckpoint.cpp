@@ -11,6 +11,9 @@
 
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIDialogs.h"
 #include "Options/qvRWSOptions.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
 #include "Masks/qvMaskList.h"
@@ -69,18 +72,18 @@ TEST_F(ScanRoadCheckpoint, afterTheFinalScanOfAnImageFileTheWindowsCommandsAreEn
     ASSERT_NO_FATAL_FAILURE(openInAnIdleWindow(ui));
 
     // "Process" as the tool bar's button gives it.
-    const int finishedBefore = ui->jobsFinishedCount();
+    const int finishedBefore = ui->jobs().jobsFinishedCount();
     ui->ui().actionScanStart->trigger();
     ASSERT_NE(mManager->getProcessManager(), nullptr);
     ASSERT_TRUE(waitUntil([&] {
-        if (ui->jobsFinishedCount() <= finishedBefore) return false;
+        if (ui->jobs().jobsFinishedCount() <= finishedBefore) return false;
         for (CqvProcess* process : mManager->getProcessManager()->getProcesses())
             if (!process->isSavingDone()) return false;
         return true;
     }, 60000));
     QCoreApplication::processEvents();
     EXPECT_TRUE(QFileInfo::exists(mDir.filePath(QStringLiteral("whole.tif"))));
-    EXPECT_EQ(ui->getProcessingState(), 0);
+    EXPECT_EQ(ui->operationState().getProcessingState(), 0);
     EXPECT_EQ(greyCommands(*ui), QStringList());
 }
 
@@ -92,11 +95,11 @@ TEST_F(ScanRoadCheckpoint, theWindowsCommandsFollowTheEndOfARunThatComesAfterThe
     CqvPreviewUI* ui = nullptr;
     ASSERT_NO_FATAL_FAILURE(openInAnIdleWindow(ui));
     for (const int state : {1, 2}) {
-        ui->setProcessingState(state);
+        ui->operationState().setProcessingState(state);
         ui->adaptForRunningOperation(true, false);
         ui->adaptForRunningOperation(false, false);
         EXPECT_FALSE(greyCommands(*ui).isEmpty()) << "a run of kind " << state << " holds the commands";
-        ui->setProcessingState(0);
+        ui->operationState().setProcessingState(0);
         EXPECT_EQ(greyCommands(*ui), QStringList()) << "after a run of kind " << state;
     }
 }
@@ -235,7 +238,7 @@ TEST_F(ScanRoadBatch, anAcceptedFolderGetsOneFilePerFrame)
     // Not started from the job manager: no choice of only the selected jobs.
     EXPECT_FALSE(offered);
     EXPECT_EQ(mManager->getOutputFolder(), QFileInfo(mOut.path()).absoluteFilePath());
-    EXPECT_EQ(mManager->getPreviewUI()->getProcessingState(), 2);
+    EXPECT_EQ(mManager->getPreviewUI()->operationState().getProcessingState(), 2);
     const QString a = QDir(mOut.path()).filePath(QStringLiteral("A.tif"));
     const QString b = QDir(mOut.path()).filePath(QStringLiteral("B.tif"));
     ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(a) && QFileInfo::exists(b) && queuedProcesses() == 2; }, 60000));
@@ -249,7 +252,8 @@ TEST_F(ScanRoadBatch, anAcceptedFolderGetsOneFilePerFrame)
     EXPECT_EQ(options().getRunImageCount(), 2);
     // The dialog's place is kept for the next run.
     QRect stored;
-    EXPECT_TRUE(mManager->getPreviewUI()->getStoredGeometry(QStringLiteral("SaveAsDialog"), stored));
+    EXPECT_TRUE(
+        mManager->getPreviewUI()->dialogs().getStoredGeometry(QStringLiteral("SaveAsDialog"), stored));
 }
 
 TEST_F(ScanRoadBatch, theNamingTypedIntoTheProcessDialogNamesTheFilesOfTheRun)
@@ -332,11 +336,11 @@ TEST_F(ScanRoadBatch, aCancelledDialogOrAMissingFolderQueuesNothing)
         SCOPED_TRACE(c.name);
         const QString out = mOut.path();
         CqvMessageBoxCloser closer;
-        const int idleBefore = mManager->getPreviewUI()->jobManagerIdleCount();
+        const int idleBefore = mManager->getPreviewUI()->jobs().jobManagerIdleCount();
         scanAll([&c, out](CqvFileDialog& dialog) { c.answer(dialog, out); });
         EXPECT_EQ(queuedProcesses(), 0);
-        EXPECT_EQ(mManager->getPreviewUI()->getProcessingState(), 0);
-        EXPECT_EQ(mManager->getPreviewUI()->jobManagerIdleCount(), idleBefore + 1);
+        EXPECT_EQ(mManager->getPreviewUI()->operationState().getProcessingState(), 0);
+        EXPECT_EQ(mManager->getPreviewUI()->jobs().jobManagerIdleCount(), idleBefore + 1);
         EXPECT_TRUE(mManager->getOutputFolder().isEmpty());
         if (c.box) {
             ASSERT_EQ(closer.texts.size(), 1);
@@ -608,18 +612,18 @@ TEST_F(ImageFileRun, aBatchScansFileByFileEachJobFromItsOwnFile)
     // The first pass holds a's two jobs, made while a is the source.
     EXPECT_EQ(manager.getProcessManager()->getProcesses().size(), 2);
     EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + mPaths.at(0));
-    EXPECT_EQ(manager.getPreviewUI()->getProcessingState(), 2);
+    EXPECT_EQ(manager.getPreviewUI()->operationState().getProcessingState(), 2);
     EXPECT_EQ(options().getRunImageCount(), 4);
     const char* names[] = {"a1", "a2", "b", "c"};
     const bool done = waitUntil([&] {
         for (const char* name : names)
             if (!QFileInfo::exists(out(name))) return false;
-        return manager.getPreviewUI()->getProcessingState() == 0 && allSaved();
+        return manager.getPreviewUI()->operationState().getProcessingState() == 0 && allSaved();
     }, NqvTestEnv::kPatienceMs);
     if (!done) {
         for (const char* name : names) ADD_FAILURE() << name << QFileInfo::exists(out(name));
         for (int i = 0; i < 4; ++i) ADD_FAILURE() << "state " << frameList().entryAt(i)->getState();
-        ADD_FAILURE() << "processing " << manager.getPreviewUI()->getProcessingState() << " saved " << allSaved()
+        ADD_FAILURE() << "processing " << manager.getPreviewUI()->operationState().getProcessingState() << " saved " << allSaved()
                       << " processes " << manager.getProcessManager()->getProcesses().size();
         ADD_FAILURE() << log.lines().join('\n').toStdString();
     }
@@ -632,7 +636,7 @@ TEST_F(ImageFileRun, aBatchScansFileByFileEachJobFromItsOwnFile)
     }
     // Back on the list's current source, ready for the next run.
     EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + mPaths.at(0));
-    EXPECT_TRUE(manager.getPreviewUI()->isRunActionEnabled());
+    EXPECT_TRUE(manager.getPreviewUI()->operationState().isRunActionEnabled());
     EXPECT_FALSE(frameList().processOnlySelected());
 }
 
@@ -652,7 +656,7 @@ TEST_F(ImageFileRun, aBatchSavesItsMasksAndTheJobListFollowsEachRangesSource)
     ASSERT_NE(frameList().currentJobName(), cJob);
     manager.slotProcessVarnel(runAll());
     EXPECT_TRUE(QFileInfo::exists(masks));
-    ASSERT_TRUE(waitUntil([&] { return manager.getPreviewUI()->getProcessingState() == 0 && allSaved(); }, NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(waitUntil([&] { return manager.getPreviewUI()->operationState().getProcessingState() == 0 && allSaved(); }, NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(QFileInfo::exists(out("c")));
     EXPECT_EQ(frameList().currentJobName(), cJob);
 }
@@ -664,7 +668,7 @@ TEST_F(ImageFileRun, aStopEndsTheBatchAtTheNextRange)
     CqvPreviewManager& manager = *mManager;
     manager.slotProcessVarnel(runAll(), true);
     manager.slotJobMgrProcessingStopped();
-    EXPECT_EQ(manager.getPreviewUI()->getProcessingState(), 0);
+    EXPECT_EQ(manager.getPreviewUI()->operationState().getProcessingState(), 0);
     ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(out("a1")) && QFileInfo::exists(out("a2")) && allSaved(); }, NqvTestEnv::kPatienceMs));
     // Only a's pass ran; its end queued nothing more.
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -704,7 +708,7 @@ TEST_F(ImageFileRun, missingFilesShowTheirErrorAndQueueNothing)
     }
     EXPECT_EQ(mDialogs, 0);
     EXPECT_EQ(manager.getProcessManager(), nullptr);
-    EXPECT_EQ(manager.getPreviewUI()->getProcessingState(), 0);
+    EXPECT_EQ(manager.getPreviewUI()->operationState().getProcessingState(), 0);
 }
 
 TEST_F(ImageFileRun, aPausedBatchResumesWithoutTheDialogAndScansTheRest)
@@ -714,7 +718,7 @@ TEST_F(ImageFileRun, aPausedBatchResumesWithoutTheDialogAndScansTheRest)
     CqvPreviewManager& manager = *mManager;
     manager.slotProcessVarnel(runAll(), true);
     manager.slotJobMgrProcessingPaused();
-    EXPECT_TRUE(manager.getPreviewUI()->isRunActionEnabled());
+    EXPECT_TRUE(manager.getPreviewUI()->operationState().isRunActionEnabled());
     // The job that had started ends; nothing of b or c is queued while the run is paused.
     ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(out("a1")); }, NqvTestEnv::kPatienceMs));
     for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -722,12 +726,12 @@ TEST_F(ImageFileRun, aPausedBatchResumesWithoutTheDialogAndScansTheRest)
     EXPECT_FALSE(QFileInfo::exists(out("b")));
 
     manager.slotJobMgrProcessingPaused();
-    EXPECT_FALSE(manager.getPreviewUI()->isRunActionEnabled());
+    EXPECT_FALSE(manager.getPreviewUI()->operationState().isRunActionEnabled());
     const char* names[] = {"a1", "a2", "b", "c"};
     ASSERT_TRUE(waitUntil([&] {
         for (const char* name : names)
             if (!QFileInfo::exists(out(name))) return false;
-        return manager.getPreviewUI()->getProcessingState() == 0 && allSaved();
+        return manager.getPreviewUI()->operationState().getProcessingState() == 0 && allSaved();
     }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(mDialogs, 1);
     EXPECT_TRUE(tiffInfo(out("c")).contains(QLatin1String("Image Width: 90 Image Length: 90")));
@@ -814,7 +818,7 @@ TEST_F(ImageFileSources, theOpenFileAgainOrAChoiceOfSeveralChangesNothing)
         EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + mPaths.at(0));
         EXPECT_FALSE(manager.isTransferRunning());
         EXPECT_FALSE(frameList().isBusy());
-        EXPECT_EQ(manager.getPreviewUI()->getProcessingState(), 0);
+        EXPECT_EQ(manager.getPreviewUI()->operationState().getProcessingState(), 0);
     }
     // A choice of several sources waits for the window's confirmation, unless the workflow
     // wizard chose them.

@@ -13,6 +13,7 @@
 #include "Scan/qvFreeFrameFindingController.h"
 #include "Scan/qvHolderBasedFrameFindingSetupThread.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIFrameFinding.h"
 #include "qvFrameFindingTestSupport.h"
 #include "qvFrameFindingWindow.h"
 #include "qvTestFreshProcess.h"
@@ -534,7 +535,7 @@ TEST_F(FrameFindingWindow, AnOutsetThatDoesNotFitIsReducedAndTheWindowSaysSo)
     // 1 inch wide, 0.138 inch from the right edge: 27 % of it on every side is the most that fits
     EXPECT_NEAR(r.right, 3.997, 1e-6);
     EXPECT_NEAR(r.width(), 1.27, 1e-6);
-    EXPECT_EQ(ui->getStatusMessage(), "Applying user specified \"Find Frames: Outset\" settings has led to an unusable "
+    EXPECT_EQ(ui->frameFinding().getStatusMessage(), "Applying user specified \"Find Frames: Outset\" settings has led to an unusable "
                                       "scan frame. Therefore, the outset setting has been adjusted.");
 }
 

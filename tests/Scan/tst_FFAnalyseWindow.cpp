@@ -15,6 +15,7 @@
 #include "Scan/qvRectMeasureItemGroup.h"
 #include "Scan/qvReferencePointSearchAreaGraphicsItem.h"
 #include "Widgets/qvAnimatedToolBox.h"
+#include "Window/qvPreviewUIDialogs.h"
 #include "qvFrameFindingWindow.h"
 #include "qvHolderFinderTestSupport.h"
 
@@ -380,7 +381,7 @@ TEST_F(AnalyseWindow, SlideHolderRunsPositionByPositionAndClosingDuringARunFinis
     EXPECT_EQ(delivered[0][0].toInt(), 0);
     EXPECT_EQ(manager->getPreviewArea().getScanFrameCount(), frames);
     QRect stored;
-    ASSERT_TRUE(ui->getStoredGeometry(QStringLiteral("HBFFAnalyzeWindow"), stored));
+    ASSERT_TRUE(ui->dialogs().getStoredGeometry(QStringLiteral("HBFFAnalyzeWindow"), stored));
     EXPECT_EQ(stored, geometry);
     const CqvParameterSet state = CqvPreferences::instance().readGroup("HBFFGUISettings");
     for (const char* key : {"FFAnalyseSplitter", "FFAnalyseToolBox", "FFAnalyseHolderPosition",
@@ -457,7 +458,7 @@ TEST_F(AnalyseWindow, SixFrameStripShowsItsFramesAndTheStoredStateComesBack)
     settings.setValue("FFAnalyseRefPointSearchOpacity", 0.999);
     settings.setValue("FFAnalyseIsBlurringVisible", false);
     CqvPreferences::instance().writeGroup("HBFFAnalyseSettings", settings, true, 0);
-    ui->storeGeometry(QStringLiteral("HBFFAnalyzeWindow"), QRect(30, 40, 1000, 700));
+    ui->dialogs().storeGeometry(QStringLiteral("HBFFAnalyzeWindow"), QRect(30, 40, 1000, 700));
 
     ASSERT_TRUE(open(scene.holder, 3));
     EXPECT_EQ(window->geometry(), QRect(30, 40, 1000, 700));

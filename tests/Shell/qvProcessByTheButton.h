@@ -6,6 +6,7 @@
 #include "Preview/qvPreviewManager.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIJobs.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
@@ -27,7 +28,7 @@ inline QString processByTheScanButton(
     EXPECT_NE(scanButton, nullptr);
     if (!scanButton) return QString();
     CqvPreviewUI* ui = program->getPreviewUI();
-    const int finishedBefore = ui->jobsFinishedCount();
+    const int finishedBefore = ui->jobs().jobsFinishedCount();
     // A message box would hold the click in its own event loop: it is noted and closed from a
     // timer, so the walk goes on.
     bool boxShown = false;
@@ -44,7 +45,7 @@ inline QString processByTheScanButton(
     QTest::mouseClick(scanButton, Qt::LeftButton);
     QString written;
     const bool done = QTest::qWaitFor([&] {
-        if (boxShown || ui->jobsFinishedCount() <= finishedBefore || !program->getProcessManager()) return boxShown;
+        if (boxShown || ui->jobs().jobsFinishedCount() <= finishedBefore || !program->getProcessManager()) return boxShown;
         for (CqvProcess* process : program->getProcessManager()->getProcesses())
             if (!process->isSavingDone()) return false;
         for (const QString& name : QDir(folder).entryList(QDir::Files))

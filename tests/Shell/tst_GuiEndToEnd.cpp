@@ -11,6 +11,8 @@
 #include "qvGuiDriver.h"
 
 #include "Dialog/qvFrameEditorUI.h"
+#include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "Preview/qvPreviewWidget.h"
@@ -117,7 +119,7 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     // and its commands once the opening's source change has ended too.
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return actions.actionPrescanStart->isEnabled() && !manager->getPrescan() && ui->getFrontFrame()
-            && ui->getFrontFrame() == area->getFrontFrame() && ui->getProcessingState() == 0;
+            && ui->getFrontFrame() == area->getFrontFrame() && ui->operationState().getProcessingState() == 0;
     }, NqvTestEnv::kPatienceMs));
     ASSERT_NO_FATAL_FAILURE(grabScreen(floater, "e2e-before-prescan.png"));
 
@@ -146,8 +148,8 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     // docks asked for is applied and the preview shows a picture.
     ASSERT_TRUE(QTest::qWaitFor([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        return !previewWidget->pixmap().isNull() && !manager->getPrescan() && ui->getProcessingState() == 0
-            && !ui->isScannerBlocked();
+        return !previewWidget->pixmap().isNull() && !manager->getPrescan() && ui->operationState().getProcessingState() == 0
+            && !ui->operationState().isScannerBlocked();
     }, NqvTestEnv::kPatienceMs));
     CqvScanFrame* front = area->getFrontFrame();
     ASSERT_NE(front, nullptr);
@@ -217,11 +219,11 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     const SqvProcessParameters record = manager->createParams(front);
     QToolButton* scanButton = floater->findChild<QToolButton*>(QStringLiteral("doc_scan_TBN"));
     ASSERT_NE(scanButton, nullptr);
-    const int finishedBefore = ui->jobsFinishedCount();
+    const int finishedBefore = ui->jobs().jobsFinishedCount();
     QTest::mouseClick(scanButton, Qt::LeftButton);
     const QString saved = QDir(mOut.path()).filePath(QStringLiteral("e2e-frame.tif"));
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        if (ui->jobsFinishedCount() <= finishedBefore || !manager->getProcessManager()) return false;
+        if (ui->jobs().jobsFinishedCount() <= finishedBefore || !manager->getProcessManager()) return false;
         for (CqvProcess* process : manager->getProcessManager()->getProcesses())
             if (!process->isSavingDone()) return false;
         return QFileInfo::exists(saved);

@@ -20,7 +20,9 @@
 #include "Jobs/qvJobManagerUI.h"
 #include "Jobs/qvJobMgrGraphicsView.h"
 #include "Preview/qvPreviewWidget.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvNonDockableDockWidget.h"
+#include "Window/qvPreviewUIFrameFinding.h"
 #include "Window/qvPreviewUI_actions.h"
 
 #include "qvTestEnv.h"
@@ -352,7 +354,7 @@ TEST_F(GuiEndToEndFilmStrip, theDarkFrameComesOutAtItsSizeOnBothRoads)
             if (QDir(jobsFolder).entryList(QDir::Files).size() < list.entryCount() || !mProgram->getProcessManager()) return false;
             for (CqvProcess* process : mProgram->getProcessManager()->getProcesses())
                 if (!process->isSavingDone()) return false;
-            return ui->getProcessingState() == 0;
+            return ui->operationState().getProcessingState() == 0;
         }, 120000)) << QDir(jobsFolder).entryList(QDir::Files).join(' ').toStdString();
         grabScreen(dock, "e2e-strip-sizes-jobs-done.png");
         // The run left the frame on the screen as it was.
@@ -402,7 +404,7 @@ TEST_F(GuiEndToEndFilmStrip, theDarkFrameComesOutAtItsSizeOnBothRoads)
             if (QDir(selectedFolder).entryList(QDir::Files).isEmpty() || !mProgram->getProcessManager()) return false;
             for (CqvProcess* process : mProgram->getProcessManager()->getProcesses())
                 if (!process->isSavingDone()) return false;
-            return ui->getProcessingState() == 0;
+            return ui->operationState().getProcessingState() == 0;
         }, 120000)) << "the run over the selection wrote nothing";
         EXPECT_EQ(QDir(selectedFolder).entryList(QDir::Files), QStringList {QStringLiteral("strip 2.tif")});
     });
@@ -469,9 +471,9 @@ TEST_F(GuiEndToEndFilmStrip, theSlideHolderSearchFindsTheSlidesInTheirOpenings)
         ASSERT_TRUE(NqvPreviewTest::settle(area));
         grabScreen(floater, "e2e-slide-holder-found.png");
         // the program's holder is the model's, from the file's maker note
-        ASSERT_NE(ui->getFilmHolder(), nullptr);
-        EXPECT_EQ(ui->getFilmHolder()->scannerId(), scannerId);
-        EXPECT_TRUE(ui->getFilmHolder()->isHolderBased());
+        ASSERT_NE(ui->frameFinding().getFilmHolder(), nullptr);
+        EXPECT_EQ(ui->frameFinding().getFilmHolder()->scannerId(), scannerId);
+        EXPECT_TRUE(ui->frameFinding().getFilmHolder()->isHolderBased());
         EXPECT_TRUE(mLog.text().contains(QStringLiteral("Frame finding: holder kind 1, holder-based search")));
         for (int i = 0; i < pictures.size(); ++i) {
             const CqvRectD r = area.getScanFrame(i)->getAreaInches().boundingRect();

@@ -36,6 +36,7 @@
 #include "Control/qvControlId.h"
 #include "Control/qvFilterTypeId.h"
 #include "Options/qvFilterOptions.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvPreviewUIPrint.h"
@@ -912,8 +913,8 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
 
     // Process: the whole picture in the default folder at 240 ppi, and afterwards every command
     // of the window can be used again.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ui->getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, NqvTestEnv::kPatienceMs))
-        << "state " << ui->getProcessingState() << ": " << greyCommands(*ui).join(' ').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui->operationState().getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, NqvTestEnv::kPatienceMs))
+        << "state " << ui->operationState().getProcessingState() << ": " << greyCommands(*ui).join(' ').toStdString();
     const QSet<QString> enabledBefore = enabledCommands(floater);
     // Image files keep their jobs in the Frame menu.
     EXPECT_TRUE(enabledBefore.contains(QStringLiteral("Frame > Job")));
@@ -924,7 +925,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     EXPECT_TRUE(info.contains(QLatin1String("Resolution: 240, 240 pixels/inch"))) << info.toStdString();
     // The untagged picture's numbers went into the file unconverted: it is tagged as what they are.
     EXPECT_EQ(profileDescriptionOf(saved), QStringLiteral("sRGB IEC61966-2.1"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ui->getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, NqvTestEnv::kPatienceMs))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui->operationState().getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, NqvTestEnv::kPatienceMs))
         << "grey after Process: " << greyCommands(*ui).join(' ').toStdString();
     QStringList greyAfter;
     const QSet<QString> enabledAfter = enabledCommands(floater);
@@ -1081,7 +1082,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             if (!QFileInfo::exists(jobScreen) || !QFileInfo::exists(jobPhoto) || !mProgram->getProcessManager()) return false;
             for (CqvProcess* process : mProgram->getProcessManager()->getProcesses())
                 if (!process->isSavingDone()) return false;
-            return ui->getProcessingState() == 0;
+            return ui->operationState().getProcessingState() == 0;
         }, 90000)) << QDir(jobsFolder).entryList(QDir::Files).join(' ').toStdString();
         grabScreen(floater, "e2e-files-7-jobs-done.png");
         // The run's bar and cancel took the status's place without widening the window.
@@ -1897,7 +1898,7 @@ TEST_F(GuiEndToEndImageFiles, aPictureWhosePixelsCannotBeReadIsNamedAndTheNextOn
         ASSERT_NO_FATAL_FAILURE(openTheUnreadablePicture("e2e-files-u0-unreadable-first.png"));
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return !mProgram->getPrescan() && !mProgram->getSourcePath().endsWith(QLatin1String("claims.tif"))
-                && ui->getProcessingState() == 0;
+                && ui->operationState().getProcessingState() == 0;
         }, NqvTestEnv::kPatienceMs)) << "source " << mProgram->getSourcePath().toStdString() << ", prescan "
                                       << bool(mProgram->getPrescan());
         EXPECT_LT(CqvSingleton<CqvGlobalFrameList>::instance().indexOfSource(claims), 0);
@@ -1906,7 +1907,7 @@ TEST_F(GuiEndToEndImageFiles, aPictureWhosePixelsCannotBeReadIsNamedAndTheNextOn
         ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, first));
         ASSERT_NO_FATAL_FAILURE(expectTheNewPicture(floater, previewWidget, 1.5, "e2e-files-u1-plain.png"));
         ASSERT_NO_FATAL_FAILURE(expectPreviewIsTheFile(first));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ui->getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, NqvTestEnv::kPatienceMs))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ui->operationState().getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, NqvTestEnv::kPatienceMs))
             << "grey with the first picture: " << greyCommands(*ui).join(' ').toStdString();
         const QSet<QString> enabledBefore = enabledCommands(floater);
         EXPECT_TRUE(enabledBefore.contains(QStringLiteral("Frame > Job")));
@@ -1918,7 +1919,7 @@ TEST_F(GuiEndToEndImageFiles, aPictureWhosePixelsCannotBeReadIsNamedAndTheNextOn
         // The picture before is back, with its title, its frame and every command.
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return !mProgram->getPrescan() && mProgram->getSourcePath() == QStringLiteral("file:") + first
-                && area->getFrontFrame() && ui->getFrontFrame() == area->getFrontFrame() && ui->getProcessingState() == 0
+                && area->getFrontFrame() && ui->getFrontFrame() == area->getFrontFrame() && ui->operationState().getProcessingState() == 0
                 && greyCommands(*ui).isEmpty();
         }, NqvTestEnv::kPatienceMs)) << "source " << mProgram->getSourcePath().toStdString() << ", prescan "
                                       << bool(mProgram->getPrescan()) << ", grey "
@@ -2125,7 +2126,7 @@ protected:
     bool windowAtRest() const
     {
         CqvPreviewUI* ui = mProgram->getPreviewUI();
-        if (mProgram->getPrescan() || ui->getProcessingState() != 0 || QApplication::activeModalWidget()) return false;
+        if (mProgram->getPrescan() || ui->operationState().getProcessingState() != 0 || QApplication::activeModalWidget()) return false;
         return !mProgram->getSourcePath().startsWith(QLatin1String("file:")) || greyCommands(*ui).isEmpty();
     }
 
@@ -2320,7 +2321,7 @@ TEST_F(GuiEndToEndHostileFiles, eachKindOfHostileFileIsNamedAndTheNextGoodOneOpe
             }, NqvTestEnv::kPatienceMs) && NqvPreviewTest::settle(*area) && QTest::qWaitFor([&] { return windowAtRest(); });
             EXPECT_TRUE(ended) << "messages: " << mBoxTexts.join(QStringLiteral(" | ")).toStdString() << "; source "
                                << mProgram->getSourcePath().toStdString() << ", prescan " << bool(mProgram->getPrescan())
-                               << ", busy " << ui->getProcessingState() << ", grey "
+                               << ", busy " << ui->operationState().getProcessingState() << ", grey "
                                << greyCommands(*ui).join(' ').toStdString() << ", file dialog "
                                << bool(modal<QFileDialog>()) << ", in the list " << list.indexOfSource(file.path)
                                << "; the log:\n"
@@ -2351,7 +2352,7 @@ TEST_F(GuiEndToEndHostileFiles, eachKindOfHostileFileIsNamedAndTheNextGoodOneOpe
             const QString next = mProgram->getSourcePath() == QStringLiteral("file:") + goodOnes.at(0) ? goodOnes.at(1) : goodOnes.at(0);
             ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, next));
             ASSERT_TRUE(QTest::qWaitFor([&] { return windowAtRest(); }, NqvTestEnv::kPatienceMs))
-                << "after the good file: busy " << ui->getProcessingState() << ", grey "
+                << "after the good file: busy " << ui->operationState().getProcessingState() << ", grey "
                 << greyCommands(*ui).join(' ').toStdString();
             ASSERT_NO_FATAL_FAILURE(expectPreviewIsTheFile(next));
         }
@@ -2480,7 +2481,7 @@ TEST_F(GuiEndToEndHostileFiles, eachKindOfHostileFileIsNamedAndTheNextGoodOneOpe
             EXPECT_TRUE(ended) << "expected " << expected.toStdString() << "; messages: "
                                << mBoxTexts.join(QStringLiteral(" | ")).toStdString() << "; source "
                                << mProgram->getSourcePath().toStdString() << ", light table open " << splitter->isOpen()
-                               << ", busy " << ui->getProcessingState() << ", grey " << greyCommands(*ui).join(' ').toStdString();
+                               << ", busy " << ui->operationState().getProcessingState() << ", grey " << greyCommands(*ui).join(' ').toStdString();
             if (!ended) {
                 grabScreen(floater, "e2e-hostile-stuck-lighttable.png");
                 return;

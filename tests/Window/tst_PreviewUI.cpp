@@ -12,6 +12,11 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOpen.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIDialogs.h"
+#include "Window/qvPreviewUIDocks.h"
 #include "Window/qvStatusWidget.h"
 #include "Window/qvWindowGeometryStore.h"
 #include "Options/qvFilterOptions.h"
@@ -420,7 +425,7 @@ TEST(PreviewUIOperationState, scannerBlockHoldsTheControlsAndARepeatedReleaseCha
     CqvPreviewUI& ui = fixture.ui;
     const Ui_qvPreviewUI_actions& a = ui.ui();
     ui.slotSetScannerBlocked(true, false);
-    EXPECT_TRUE(ui.isScannerBlocked());
+    EXPECT_TRUE(ui.operationState().isScannerBlocked());
     EXPECT_FALSE(a.actionPrescanStart->isEnabled());
     EXPECT_FALSE(a.actionOriginalTransparency->isEnabled());
     ui.slotSetScannerBlocked(false, false);
@@ -452,19 +457,19 @@ TEST(PreviewUIOperationState, theCommandsARunHoldsComeBackWhenTheProcessingState
             const Ui_qvPreviewUI_actions& a = ui.ui();
             ui.adaptForRunningOperation(false, false);
             ASSERT_TRUE(a.actionPrescanStart->isEnabled());
-            ui.setProcessingState(1);
+            ui.operationState().setProcessingState(1);
             ui.slotSetScannerBlocked(true, false);
             ui.slotSetScannerBlocked(false, false);
             EXPECT_FALSE(a.actionShow_Jobs->isEnabled());
             if (imageFiles) EXPECT_FALSE(a.actionColor48->isEnabled());
-            ui.setProcessingState(0);
+            ui.operationState().setProcessingState(0);
             EXPECT_TRUE(a.actionShow_Jobs->isEnabled());
             EXPECT_TRUE(a.actionWorkflowActivate->isEnabled());
             if (imageFiles) EXPECT_TRUE(a.actionColor48->isEnabled());
             // A batch taking the state holds them at once.
-            ui.setProcessingState(2);
+            ui.operationState().setProcessingState(2);
             EXPECT_FALSE(a.actionShow_Jobs->isEnabled());
-            ui.setProcessingState(0);
+            ui.operationState().setProcessingState(0);
         }
         NqvSystem::setImageFileMode(false);
     }
@@ -651,12 +656,12 @@ TEST(PreviewUIModeButtons, theScannersModesFillTheOriginalButtonAndTheScanmodeMe
     CqvPreviewUI& ui = window.ui;
     const QStringList expected = {QStringLiteral("actionOriginalReflective"), QStringLiteral("actionOriginalTransparency"),
         QStringLiteral("actionOriginalTransparency35mmSlide")};
-    ASSERT_NE(ui.getOriginalToolButton(), nullptr);
-    EXPECT_EQ(namesOf(ui.getOriginalToolButton()->actions()), expected);
+    ASSERT_NE(ui.menus().getOriginalToolButton(), nullptr);
+    EXPECT_EQ(namesOf(ui.menus().getOriginalToolButton()->actions()), expected);
     QMenu* scanmode = submenuTitled(floaterMenu(ui, "main_menuImage_MNU"), QStringLiteral("Scanmode"));
     ASSERT_NE(scanmode, nullptr);
     EXPECT_EQ(namesOf(scanmode->actions()), expected);
-    EXPECT_EQ(namesOf(ui.getPosNegToolButton()->actions()),
+    EXPECT_EQ(namesOf(ui.menus().getPosNegToolButton()->actions()),
         QStringList({QStringLiteral("actionposnegPositive"), QStringLiteral("actionposnegKodachrome"),
             QStringLiteral("actionposnegNegative")}));
 
@@ -665,34 +670,35 @@ TEST(PreviewUIModeButtons, theScannersModesFillTheOriginalButtonAndTheScanmodeMe
     QSignalSpy positive(ui.ui().actionposnegPositive, &QAction::triggered);
     options.setScanMode(2);
     ui.setOriginal(2);
-    EXPECT_EQ(ui.getOriginalToolButton()->defaultAction(), ui.ui().actionOriginalTransparency);
+    EXPECT_EQ(ui.menus().getOriginalToolButton()->defaultAction(), ui.ui().actionOriginalTransparency);
     EXPECT_TRUE(ui.ui().actionposnegNegative->isEnabled());
     EXPECT_TRUE(ui.ui().actionposnegKodachrome->isEnabled());
     EXPECT_EQ(positive.count(), 0);
     options.setScanMode(1);
     ui.setOriginal(1);
-    EXPECT_EQ(ui.getOriginalToolButton()->defaultAction(), ui.ui().actionOriginalReflective);
+    EXPECT_EQ(ui.menus().getOriginalToolButton()->defaultAction(), ui.ui().actionOriginalReflective);
     EXPECT_FALSE(ui.ui().actionposnegNegative->isEnabled());
     EXPECT_FALSE(ui.ui().actionposnegKodachrome->isEnabled());
     EXPECT_EQ(positive.count(), 1);
     // The file original is film too; a mode the button does not list keeps its choice.
     ui.setOriginal(9);
     EXPECT_TRUE(ui.ui().actionposnegNegative->isEnabled());
-    EXPECT_EQ(ui.getOriginalToolButton()->defaultAction(), ui.ui().actionOriginalReflective);
+    EXPECT_EQ(ui.menus().getOriginalToolButton()->defaultAction(), ui.ui().actionOriginalReflective);
 
     // Without a list from the caller the window takes the scanner's own.
     SqvScannerWindow own([](CqvParameterSet& set) { set.setValue("ScannerModes", std::vector<int> {11, 1}); }, {});
-    EXPECT_EQ(namesOf(own.ui.getOriginalToolButton()->actions()),
-        QStringList({QStringLiteral("actionOriginalTransparency35mmFilm"), QStringLiteral("actionOriginalReflective")}));
+    EXPECT_EQ(namesOf(own.ui.menus().getOriginalToolButton()->actions()),
+        QStringList({QStringLiteral("actionOriginalTransparency35mmFilm"),
+            QStringLiteral("actionOriginalReflective")}));
 
     ui.setPosNeg(true, false);
-    EXPECT_EQ(ui.getPosNegToolButton()->defaultAction(), ui.ui().actionposnegNegative);
+    EXPECT_EQ(ui.menus().getPosNegToolButton()->defaultAction(), ui.ui().actionposnegNegative);
     ui.setPosNeg(true, true);
-    EXPECT_EQ(ui.getPosNegToolButton()->defaultAction(), ui.ui().actionposnegKodachrome);
+    EXPECT_EQ(ui.menus().getPosNegToolButton()->defaultAction(), ui.ui().actionposnegKodachrome);
 
     ui.setOriginal(2);
     ui.setPosNeg(false, false);
-    ui.setScanType(3, 16, false, false);
+    ui.menus().setScanType(3, 16, false, false);
     ui.getMainFloater()->resize(1100, 760);
     ui.getMainFloater()->show();
     QApplication::processEvents();
@@ -723,7 +729,7 @@ TEST(PreviewUIModeButtons, capabilityValuesOutsideTheirRangeCountAsAbsent)
             set.setValue("VendorAndScannerID", 0x80001);
         });
         CqvPreviewUI& ui = window.ui;
-        const CqvPreviewUI::SCapabilities& caps = ui.getCapabilities();
+        const CqvPreviewUIOperationState::SCapabilities& caps = ui.operationState().getCapabilities();
         EXPECT_EQ(caps.multipleExposure, c.multiple) << c.name;
         EXPECT_EQ(caps.autoFocusKind, c.af) << c.name;
         EXPECT_EQ(caps.focusValueReadable, c.gsf) << c.name;
@@ -753,7 +759,7 @@ TEST(PreviewUIModeButtons, theColourModeButtonOffersWhatTheLaunchAndTheScannerAl
     for (const Case& c : cases) {
         CqvSingleton<CqvFilterOptions>::instance().setLauncherKind(c.launcher);
         SqvScannerWindow window([&](CqvParameterSet& set) { set.setValue("ScanModeSupportsIR", c.infrared); });
-        EXPECT_EQ(namesOf(window.ui.getColorModeToolButton()->actions()), c.modes) << c.name;
+        EXPECT_EQ(namesOf(window.ui.menus().getColorModeToolButton()->actions()), c.modes) << c.name;
         QMenu* depth = submenuTitled(floaterMenu(window.ui, "main_menuImage_MNU"), QStringLiteral("Color Depth"));
         ASSERT_NE(depth, nullptr);
         EXPECT_EQ(namesOf(depth->actions()), c.modes) << c.name;
@@ -771,9 +777,10 @@ TEST(PreviewUIModeButtons, theColourModeButtonOffersWhatTheLaunchAndTheScannerAl
         CqvPreviewUI files;
         files.setScannerCaps(description, SqvScannerCaps());
         files.init(std::vector<int>());
-        EXPECT_EQ(namesOf(files.getColorModeToolButton()->actions()),
-            QStringList({QStringLiteral("actionColor8"), QStringLiteral("actionColor1BW"), QStringLiteral("actionColor16"),
-                QStringLiteral("actionColor16HDR"), QStringLiteral("actionColor32Quorra")}));
+        EXPECT_EQ(namesOf(files.menus().getColorModeToolButton()->actions()),
+            QStringList({QStringLiteral("actionColor8"), QStringLiteral("actionColor1BW"),
+                QStringLiteral("actionColor16"), QStringLiteral("actionColor16HDR"),
+                QStringLiteral("actionColor32Quorra")}));
     }
     NqvSystem::setImageFileMode(false);
     current->head.setColorMode(sourceMode);
@@ -781,7 +788,7 @@ TEST(PreviewUIModeButtons, theColourModeButtonOffersWhatTheLaunchAndTheScannerAl
     CqvSingleton<CqvFilterOptions>::instance().setLauncherKind(EqvLauncherTwain);
     SqvScannerWindow twain([](CqvParameterSet&) {});
     QStringList texts;
-    for (QAction* action : twain.ui.getColorModeToolButton()->actions()) texts << action->text();
+    for (QAction* action : twain.ui.menus().getColorModeToolButton()->actions()) texts << action->text();
     EXPECT_EQ(texts, QStringList({QString::fromUtf8("48 → 24 Bit"), QString::fromUtf8("16 → 8 Bit"),
                          QString::fromUtf8("16 → 1 Bit")}));
 }
@@ -792,7 +799,7 @@ TEST(PreviewUIModeButtons, theScanTypeChoosesAVisibleColourMode)
     SqvScannerWindow window([](CqvParameterSet& set) { set.setValue("ScanModeSupportsIR", true); });
     CqvPreviewUI& ui = window.ui;
     const Ui_qvPreviewUI_actions& a = ui.ui();
-    QToolButton* button = ui.getColorModeToolButton();
+    QToolButton* button = ui.menus().getColorModeToolButton();
     struct Case { const char* name; int channels; int bits; bool hdr; bool ir; bool ostrel; QAction* expected; };
     // Each row starts from the previous row's choice.
     const Case cases[] = {
@@ -807,14 +814,14 @@ TEST(PreviewUIModeButtons, theScanTypeChoosesAVisibleColourMode)
     };
     for (const Case& c : cases) {
         CqvSingleton<CqvFilterOptions>::instance().setOstrelModeUI(c.ostrel);
-        ui.syncOstrelColorModes();
-        ui.setScanType(c.channels, c.bits, c.hdr, c.ir);
+        ui.menus().syncOstrelColorModes();
+        ui.menus().setScanType(c.channels, c.bits, c.hdr, c.ir);
         EXPECT_EQ(button->defaultAction(), c.expected) << c.name;
     }
-    EXPECT_EQ(CqvPreviewUI::findActionByData({a.actionColor24, a.actionColor8}, 5), a.actionColor8);
-    EXPECT_EQ(CqvPreviewUI::findActionByData({a.actionColor24}, 0), nullptr);
+    EXPECT_EQ(CqvPreviewUIMenus::findActionByData({a.actionColor24, a.actionColor8}, 5), a.actionColor8);
+    EXPECT_EQ(CqvPreviewUIMenus::findActionByData({a.actionColor24}, 0), nullptr);
     // An action without a number counts as 0.
-    EXPECT_EQ(CqvPreviewUI::findActionByData({a.actionQuit}, 0), a.actionQuit);
+    EXPECT_EQ(CqvPreviewUIMenus::findActionByData({a.actionQuit}, 0), a.actionQuit);
 }
 
 // ---- menu bar ----
@@ -868,15 +875,15 @@ TEST(PreviewUIMenuBar, aSecondRunReplacesEveryEntryAndTheFrameMenuStandsBeforeTo
         "main_menuHelp_MNU", "main_menuWindow_MNU"};
     std::map<std::string, QStringList> first;
     for (const char* name : names) first[name] = namesOf(floaterMenu(ui, name)->actions());
-    QMenu* firstZoom = ui.getZoomMenu();
-    ui.syncMenuBar();
+    QMenu* firstZoom = ui.menus().getZoomMenu();
+    ui.menus().syncMenuBar();
     for (const char* name : names) {
         const QStringList again = namesOf(floaterMenu(ui, name)->actions());
         EXPECT_EQ(again, first[name]) << name;
         EXPECT_EQ(again.size(), QSet<QString>(again.begin(), again.end()).size()) << name;
     }
-    EXPECT_NE(ui.getZoomMenu(), firstZoom);
-    EXPECT_EQ(ui.getZoomMenu()->objectName(), QStringLiteral("main_subMenuZoom_MNU"));
+    EXPECT_NE(ui.menus().getZoomMenu(), firstZoom);
+    EXPECT_EQ(ui.menus().getZoomMenu()->objectName(), QStringLiteral("main_subMenuZoom_MNU"));
 
     EXPECT_EQ(first["main_menuHelp_MNU"],
         QStringList({QStringLiteral("actionAbout"), QStringLiteral("actionGeneral_Help"), QStringLiteral("actionShow_Movies"),
@@ -897,7 +904,7 @@ TEST(PreviewUIMenuBar, aSecondRunReplacesEveryEntryAndTheFrameMenuStandsBeforeTo
         QStringLiteral("Frame"), QStringLiteral("Tools"), QStringLiteral("Window"), QStringLiteral("Help ")};
     EXPECT_EQ(titles, expectedTitles);
     // A rebuilt frame menu takes the old one's place.
-    ui.syncMenus({1, 2});
+    ui.menus().syncMenus({1, 2});
     titles.clear();
     for (QAction* action : bar->actions()) titles << action->text();
     EXPECT_EQ(titles, expectedTitles);
@@ -965,9 +972,9 @@ TEST(PreviewUIMenuBar, imageMenuByMode)
     EXPECT_EQ(submenuTitled(tools, QStringLiteral("Filters")), nullptr);
     EXPECT_TRUE(tools->actions().contains(ui.ui().actionFilterCloneTool));
     EXPECT_TRUE(tools->actions().contains(ui.ui().actionFilterPLIX));
-    EXPECT_TRUE(ui.getOriginalToolButton()->isHidden());
+    EXPECT_TRUE(ui.menus().getOriginalToolButton()->isHidden());
 
-    ui.rebuildImageMenu();
+    ui.menus().rebuildImageMenu();
     entries = namesOf(image->actions());
     EXPECT_FALSE(entries.contains(QStringLiteral("actionOpen")));
     const int zrx = entries.indexOf(QStringLiteral("actionZRX"));
@@ -983,20 +990,20 @@ TEST(PreviewUIFrameMenu, theFrameMenuWithEmptyStoredListsAndTheScannerModeJobsMe
 {
     SqvScannerWindow window([](CqvParameterSet&) {});
     CqvPreviewUI& ui = window.ui;
-    QMenu* frame = ui.getFrameToolButton()->menu();
+    QMenu* frame = ui.menus().getFrameToolButton()->menu();
     ASSERT_NE(frame, nullptr);
     const QStringList entries = namesOf(frame->actions());
     EXPECT_EQ(entries.mid(0, 2), QStringList({QStringLiteral("Frame settings"), QStringLiteral("Frame set")}));
     EXPECT_TRUE(entries.contains(QStringLiteral("Find Frames")));
     EXPECT_EQ(entries.last(), QStringLiteral("actionIPTC_dialog"));
     EXPECT_EQ(ui.ui().actionFrameSaveSettings->text(), QStringLiteral("Save frame settings"));
-    for (QMenu* stored : {ui.getLoadFrameSetMenu(), ui.getDeleteFrameSetMenu(), ui.getLoadFrameSettingsMenu(),
-             ui.getDeleteFrameSettingsMenu()}) {
+    for (QMenu* stored : {ui.menus().getLoadFrameSetMenu(), ui.menus().getDeleteFrameSetMenu(),
+             ui.menus().getLoadFrameSettingsMenu(), ui.menus().getDeleteFrameSettingsMenu()}) {
         ASSERT_NE(stored, nullptr);
         EXPECT_TRUE(stored->actions().isEmpty()) << stored->title().toStdString();
         EXPECT_FALSE(stored->isEnabled()) << stored->title().toStdString();
     }
-    ASSERT_NE(ui.getJobsMenu(), nullptr);
+    ASSERT_NE(ui.menus().getJobsMenu(), nullptr);
     EXPECT_FALSE(entries.contains(QStringLiteral("Jobs")));
     // Without a preview there is one frame at most.
     EXPECT_FALSE(ui.ui().actionCopyToAllFrames->isEnabled());
@@ -1021,7 +1028,7 @@ TEST(PreviewUIFrameMenu, freeFrameFindingSizesTheScanAreaHasRoomFor)
             always + QStringList {QStringLiteral("actionFindFramesSlide6x45")}},
     };
     for (const Case& c : cases) {
-        std::unique_ptr<QMenu> menu(ui.createFindFramesMenu(c.area));
+        std::unique_ptr<QMenu> menu(ui.menus().createFindFramesMenu(c.area));
         EXPECT_EQ(namesOf(menu->actions()), c.sizes) << c.name;
         EXPECT_EQ(menu->title(), QStringLiteral("Find Frames"));
     }
@@ -1069,7 +1076,7 @@ TEST(PreviewUIWiring, signalsInTheirContractOrderAndTheDockTitles)
             QStringLiteral("signalSetProcess"), QStringLiteral("signalWFSim"), QStringLiteral("signalUpdateSACSetting")}));
 
     CqvPreviewUI ui;
-    const QStringList titles = ui.getDockTitles();
+    const QStringList titles = ui.docks().getDockTitles();
     ASSERT_EQ(titles.size(), 17);
     EXPECT_EQ(QSet<QString>(titles.begin(), titles.end()).size(), 17);
     EXPECT_EQ(titles.first(), QStringLiteral("Tonaquist"));
@@ -1141,7 +1148,7 @@ TEST(PreviewUIStoredState, theExceedsWarningProceedsOnlyWithSeveralFramesAndKeep
     };
     for (const Case& c : cases) {
         SqvExceedsAnswer answer(c.tick, QLatin1String(c.button));
-        EXPECT_EQ(ui.showScanFrameExceedsWarning(c.several), c.proceeds) << c.name;
+        EXPECT_EQ(ui.dialogs().showScanFrameExceedsWarning(c.several), c.proceeds) << c.name;
         EXPECT_EQ(options.getScanFrameLimitation(), c.tick) << c.name;
         EXPECT_EQ(answer.title, QStringLiteral("Scan could not be started.")) << c.name;
         EXPECT_EQ(answer.checkText, QStringLiteral("Use scan frame limitation   ")) << c.name;
@@ -1219,10 +1226,10 @@ TEST(PreviewUIServices, edgeCases)
     for (int scanMode : {2, 1}) {
         SCOPED_TRACE(scanMode);
         guard.o.setScanMode(scanMode);
-        ui.setScannerOperationRunning(true);
+        ui.services().setScannerOperationRunning(true);
         for (QAction* action : it8) EXPECT_FALSE(action->isEnabled());
         EXPECT_FALSE(a.actionPrinterCalibration->isEnabled());
-        ui.setScannerOperationRunning(false);
+        ui.services().setScannerOperationRunning(false);
         // A hidden action reads as disabled whatever it was set to.
         for (QAction* action : it8) EXPECT_EQ(action->isEnabled(), action->isVisible()) << action->objectName().toStdString();
         EXPECT_TRUE(a.actionIT8Calibration->isEnabled());
@@ -1233,32 +1240,32 @@ TEST(PreviewUIServices, edgeCases)
     QSignalSpy kodachrome(a.actionposnegKodachrome, &QAction::triggered);
     for (const auto& [scanMode, triggers] : {std::pair<int, int> {1, 0}, {2, 1}, {9, 2}}) {
         guard.o.setScanMode(scanMode);
-        ui.triggerKodachrome();
+        ui.services().triggerKodachrome();
         EXPECT_EQ(kodachrome.count(), triggers) << scanMode;
     }
 
     // Without a current frame nothing is saved or reset; the wizard off sends no step.
-    ui.saveMZWRParameters();
-    EXPECT_TRUE(ui.getSavedMZWRParameters().isEmpty());
+    ui.services().saveMZWRParameters();
+    EXPECT_TRUE(ui.services().getSavedMZWRParameters().isEmpty());
     QSignalSpy reset(&ui, &CqvPreviewUI::signalPictureSettingsReset);
     QSignalSpy step(&ui, &CqvPreviewUI::signalWFSim);
-    ui.resetPictureSettingsForHdrFrame();
-    ui.emitWFSimIfWorkflowActive();
+    ui.services().resetPictureSettingsForHdrFrame();
+    ui.services().emitWFSimIfWorkflowActive();
     EXPECT_EQ(reset.count(), 0);
     EXPECT_EQ(step.count(), 0);
 
     for (QAction* action : {a.actionFindFramesSlideHolder, a.actionFindFramesFilmstripHolder,
              a.actionFindFramesDia4x5iHolder, a.actionFindFramesSlide6cmHolder})
-        EXPECT_TRUE(ui.isHolderFrameFindingAction(action)) << action->objectName().toStdString();
+        EXPECT_TRUE(ui.services().isHolderFrameFindingAction(action)) << action->objectName().toStdString();
     for (QAction* action : {a.actionFindFramesSlide, a.actionFindAllFrames, static_cast<QAction*>(nullptr)})
-        EXPECT_FALSE(ui.isHolderFrameFindingAction(action));
+        EXPECT_FALSE(ui.services().isHolderFrameFindingAction(action));
 
-    ui.setFullscreenActionsEnabled(false);
+    ui.services().setFullscreenActionsEnabled(false);
     EXPECT_FALSE(a.actionFullscreen->isEnabled());
     EXPECT_FALSE(a.actionLightOff->isEnabled());
-    ui.setFullscreenActionsEnabled(true);
+    ui.services().setFullscreenActionsEnabled(true);
     EXPECT_TRUE(a.actionFullscreen->isEnabled());
-    ui.disablePaginorAction();
+    ui.services().disablePaginorAction();
     EXPECT_FALSE(a.actionPaginor->isEnabled());
 }
 
@@ -1278,11 +1285,11 @@ TEST(PreviewUIServices, selectingAJobListSourceChangesOnlyAnotherOne)
     const QString first = list.entryAt(0)->getJobName();
     const QString second = list.entryAt(1)->getJobName();
     list.setCurrentJobName(first);
-    ui.selectGlobalFrameListSource(0);
-    ui.selectGlobalFrameListSource(5);
-    ui.selectGlobalFrameListSource(-1);
+    ui.services().selectGlobalFrameListSource(0);
+    ui.services().selectGlobalFrameListSource(5);
+    ui.services().selectGlobalFrameListSource(-1);
     EXPECT_EQ(list.currentJobName(), first);
-    ui.selectGlobalFrameListSource(1);
+    ui.services().selectGlobalFrameListSource(1);
     EXPECT_EQ(list.currentJobName(), second);
     list.clear(true);
 }

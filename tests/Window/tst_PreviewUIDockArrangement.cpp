@@ -17,6 +17,7 @@
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -114,14 +115,14 @@ TEST_F(PreviewUIDockArrangement, floatingFixedDocksOffTheScreenAreMovedBackAtSta
         {
             // A command only reports it.
             CqvLogCapture log;
-            ui->slotExpandFloatingWindows();
+            ui->docks().slotExpandFloatingWindows();
             EXPECT_EQ(navigator->geometry().topLeft(), c.geometry.topLeft());
             EXPECT_EQ(log.text().contains(QStringLiteral("CqvPreviewUI::checkDockWidgetStates() Navigator-Widgets")),
                 c.geometry.left() < 0)
                 << log.text().toStdString();
         }
         // The start-up check repairs it.
-        ui->checkAllDockWidgetStates(true);
+        ui->docks().checkAllDockWidgetStates(true);
         c.atStartUp(navigator->geometry());
         EXPECT_EQ(navigator->size(), size);
     }
@@ -131,7 +132,7 @@ TEST_F(PreviewUIDockArrangement, floatingFixedDocksOffTheScreenAreMovedBackAtSta
     place(large, QRect(screen().width() + 100, screen().height() + 100, area.width() + 400, area.height() + 400));
     ASSERT_GT(large->width(), area.width());
     CqvLogCapture log;
-    ui->checkDockWidgetStates(large, QStringLiteral("Gradation-Widget"), true);
+    ui->docks().checkDockWidgetStates(large, QStringLiteral("Gradation-Widget"), true);
     EXPECT_TRUE(log.text().contains(QStringLiteral("Gradation-Widgets horizontal position is outside the (current) screen.")));
     EXPECT_TRUE(log.text().contains(QStringLiteral("Gradation-Widgets vertical position is outside the (current) screen.")));
     EXPECT_NEAR(large->width(), area.width() * 0.95, 1.0);
@@ -146,8 +147,8 @@ TEST_F(PreviewUIDockArrangement, theChecksLogDockedInvisibleAndMissingDocks)
     navigator->setFloating(false);
     navigator->hide();
     CqvLogCapture log;
-    ui->checkDockWidgetStates(navigator, QStringLiteral("Navigator-Widget"), true);
-    ui->checkDockWidgetStates(nullptr, QStringLiteral("Gone-Widget"), true);
+    ui->docks().checkDockWidgetStates(navigator, QStringLiteral("Navigator-Widget"), true);
+    ui->docks().checkDockWidgetStates(nullptr, QStringLiteral("Gone-Widget"), true);
     const QString text = log.text();
     EXPECT_TRUE(text.contains(QStringLiteral("CqvPreviewUI::checkDockWidgetStates() Navigator-Widget is invisible.")));
     EXPECT_TRUE(text.contains(
@@ -189,21 +190,21 @@ TEST_F(PreviewUIDockArrangement, eachExpandOrCollapseCommandTouchesOnlyItsKindAn
     CqvDockWidget* clone = filterDock("Clone-Tool", true, QPoint(600, 50));
     struct SCase
     {
-        void (CqvPreviewUI::*command)();
+        void (CqvPreviewUIDocks::*command)();
         bool start;
         bool floatingAfter;
         bool dockedAfter;
     };
-    const SCase cases[] = {{&CqvPreviewUI::slotCollapseDockWindows, true, true, false},
-        {&CqvPreviewUI::slotCollapseFloatingWindows, true, false, true},
-        {&CqvPreviewUI::slotExpandDockWindows, false, false, true},
-        {&CqvPreviewUI::slotExpandFloatingWindows, false, true, false}};
+    const SCase cases[] = {{&CqvPreviewUIDocks::slotCollapseDockWindows, true, true, false},
+        {&CqvPreviewUIDocks::slotCollapseFloatingWindows, true, false, true},
+        {&CqvPreviewUIDocks::slotExpandDockWindows, false, false, true},
+        {&CqvPreviewUIDocks::slotExpandFloatingWindows, false, true, false}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(&c - cases);
         floating->setExpanded(c.start);
         docked->setExpanded(c.start);
         clone->setExpanded(c.start);
-        (ui->*c.command)();
+        (ui->docks().*c.command)();
         EXPECT_EQ(floating->isExpanded(), c.floatingAfter);
         EXPECT_EQ(docked->isExpanded(), c.dockedAfter);
         EXPECT_EQ(clone->isExpanded(), c.start);

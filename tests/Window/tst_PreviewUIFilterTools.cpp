@@ -26,6 +26,10 @@
 #include "Window/qvMaskAndLayerWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIFilterButtons.h"
+#include "Window/qvPreviewUIToolBars.h"
+#include "Window/qvPreviewUIDocks.h"
 #include "Options/qvFilterOptions.h"
 #include "Widgets/qvScrollArea.h"
 #include "Base/qvSingleton.h"
@@ -297,7 +301,7 @@ protected:
     }
     CqvDockWidget* pictureDock(const CqvScanFrame* frame) const
     {
-        return ui->getFrameDock(frame, QStringLiteral("qvPictureSettings"), 0);
+        return ui->docks().getFrameDock(frame, QStringLiteral("qvPictureSettings"), 0);
     }
     static QImage picture(const QIcon& icon, const QSize& size, QIcon::State state = QIcon::Off)
     {
@@ -307,7 +311,7 @@ protected:
     bool showsOn(QAction* action) const
     {
         const QAction* twin = ui->findAction(action->objectName() + QStringLiteral("OnOff"));
-        const QToolButton* button = ui->toolButtonOfAction(action);
+        const QToolButton* button = ui->toolBars().toolButtonOfAction(action);
         const QSize size = button ? button->iconSize() : QSize(32, 32);
         return picture(action->icon(), size) == picture(twin->icon(), size, QIcon::On);
     }
@@ -322,7 +326,7 @@ protected:
 TEST_F(PreviewFilterTools, thePictureSettingsDockGathersTheRowsOfBothPanelsAndIsBuiltOncePerFrame)
 {
     CqvScanFrame* frame = pictureFrame();
-    ui->slotDoPictureSettingsDialog();
+    ui->docks().slotDoPictureSettingsDialog();
     CqvDockWidget* dock = pictureDock(frame);
     ASSERT_NE(dock, nullptr);
     EXPECT_EQ(dock->windowTitle(), QStringLiteral("Picture settings"));
@@ -362,7 +366,7 @@ TEST_F(PreviewFilterTools, thePictureSettingsDockGathersTheRowsOfBothPanelsAndIs
     // Nothing of the two panels is left over that the dock does not show.
     EXPECT_EQ(dock->findChild<QWidget*>(QStringLiteral("grad_curveUI_CUI")), nullptr);
 
-    ui->slotDoPictureSettingsDialog();
+    ui->docks().slotDoPictureSettingsDialog();
     EXPECT_EQ(pictureDock(frame), dock);
     EXPECT_EQ(
         ui->getMainFloater()->findChildren<CqvDockWidget*>(QStringLiteral("qvPictureSettings")).size(), 1);
@@ -377,9 +381,9 @@ TEST_F(PreviewFilterTools, thePictureSettingsDockGathersTheRowsOfBothPanelsAndIs
 TEST_F(PreviewFilterTools, theResetButtonResetsTheFrontFramesThreeRowsAndWithShiftDeletesAllFramesInstead)
 {
     CqvScanFrame* back = pictureFrame();
-    ui->slotDoPictureSettingsDialog();
+    ui->docks().slotDoPictureSettingsDialog();
     CqvScanFrame* frame = pictureFrame();
-    ui->slotDoPictureSettingsDialog();
+    ui->docks().slotDoPictureSettingsDialog();
     CqvDockWidget* dock = pictureDock(frame);
     ASSERT_NE(dock, nullptr);
     ASSERT_NE(pictureDock(back), nullptr);
@@ -419,7 +423,7 @@ TEST_F(PreviewFilterTools, theHistogramButtonHidesTheHistogramAndAGreyFrameNever
     const Case cases[] = {{"colour", 3, true}, {"grey", 1, false}};
     for (const Case& c : cases) {
         CqvScanFrame* frame = pictureFrame(c.colorMode);
-        ui->slotDoPictureSettingsDialog();
+        ui->docks().slotDoPictureSettingsDialog();
         CqvDockWidget* dock = pictureDock(frame);
         ASSERT_NE(dock, nullptr) << c.name;
         auto* button = dock->findChild<QAbstractButton*>(QStringLiteral("grad_hstOutType_PBN"));
@@ -448,13 +452,13 @@ TEST_F(PreviewFilterTools, theHistogramButtonHidesTheHistogramAndAGreyFrameNever
 TEST_F(PreviewFilterTools, theSystemsOwnFiltersFillBothRowsOfTheDockAndWithoutAFrameItIsRefused)
 {
     CqvLogCapture log;
-    EXPECT_FALSE(ui->doPictureSettingsDialog(QString(), 0, QStringLiteral("Picture settings"), nullptr, true,
-        true, false, true, false, true, true, false, QRect()));
-    EXPECT_FALSE(ui->doPictureSettingsDialog(
+    EXPECT_FALSE(ui->docks().doPictureSettingsDialog(QString(), 0, QStringLiteral("Picture settings"),
+        nullptr, true, true, false, true, false, true, true, false, QRect()));
+    EXPECT_FALSE(ui->docks().doPictureSettingsDialog(
         QString(), 0, QString(), nullptr, true, true, false, true, false, true, true, false, QRect()));
     // The frame lacks both filters: it gets the system's own, each with its panel.
     CqvScanFrame* frame = frameWith({});
-    ui->slotDoPictureSettingsDialog();
+    ui->docks().slotDoPictureSettingsDialog();
     EXPECT_TRUE(frame->hasFilter(QStringLiteral("qvGradation")));
     EXPECT_TRUE(frame->hasFilter(QStringLiteral("qvSaturation")));
     CqvDockWidget* dock = pictureDock(frame);
@@ -485,11 +489,11 @@ TEST_F(PreviewFilterTools, openingTheDockAgainSwitchesItOnExceptOnARawFrameWhose
     const Case cases[] = {{"colour", false, true}, {"raw", true, false}};
     for (const Case& c : cases) {
         CqvScanFrame* frame = frameWith({}, 3, 16, c.hdr);
-        ui->slotDoPictureSettingsDialog();
+        ui->docks().slotDoPictureSettingsDialog();
         CqvDockWidget* dock = pictureDock(frame);
         ASSERT_NE(dock, nullptr) << c.name;
         dock->setActive(false);
-        ui->slotDoPictureSettingsDialog();
+        ui->docks().slotDoPictureSettingsDialog();
         EXPECT_EQ(pictureDock(frame), dock) << c.name;
         EXPECT_EQ(dock->isActive(), c.activeAfter) << c.name;
     }
@@ -498,7 +502,7 @@ TEST_F(PreviewFilterTools, openingTheDockAgainSwitchesItOnExceptOnARawFrameWhose
 TEST_F(PreviewFilterTools, theFramesOwnRequestOpensTheDockAndARestoreBringsItBackEvenUnderTheWizard)
 {
     CqvScanFrame* asked = pictureFrame();
-    ui->slotTriggerAction(QByteArrayLiteral("qvPictureSettings"), 0);
+    ui->docks().slotTriggerAction(QByteArrayLiteral("qvPictureSettings"), 0);
     EXPECT_NE(pictureDock(asked), nullptr);
 
     // Under the wizard the filter docks stay closed; the picture settings are no filter's dock.
@@ -508,11 +512,11 @@ TEST_F(PreviewFilterTools, theFramesOwnRequestOpensTheDockAndARestoreBringsItBac
     restored->docks().setDialogStates({SqvDialogItemState(QStringLiteral("Picture settings"), false, false, false, true,
                                    false, QRect()),
         SqvDialogItemState(QStringLiteral("Gradation"), true, true, true, true, false, QRect())});
-    ui->slotTriggerAction(QByteArray(), 0);
+    ui->docks().slotTriggerAction(QByteArray(), 0);
     CqvDockWidget* dock = pictureDock(restored);
     ASSERT_NE(dock, nullptr);
     EXPECT_FALSE(dock->isExpanded()) << "the saved state holds";
-    EXPECT_EQ(ui->getFrameDock(restored, QStringLiteral("qvGradation"), 0), nullptr);
+    EXPECT_EQ(ui->docks().getFrameDock(restored, QStringLiteral("qvGradation"), 0), nullptr);
     EXPECT_FALSE(restored->isDockLayoutPending());
 }
 
@@ -532,12 +536,16 @@ TEST(PreviewUIGrabWidget, takesTheWidgetOutOfItsGridOrBoxLayoutAndLogsWhatIsMiss
     inBox->setObjectName(QStringLiteral("b_LBL"));
     box->addWidget(inBox);
     CqvLogCapture log;
-    EXPECT_EQ(CqvPreviewUI::grabWidget(&panel, QStringLiteral("grid_LYG"), QStringLiteral("a_LBL")), inGrid);
+    EXPECT_EQ(
+        CqvPreviewUIDocks::grabWidget(&panel, QStringLiteral("grid_LYG"), QStringLiteral("a_LBL")), inGrid);
     EXPECT_EQ(grid->count(), 0);
-    EXPECT_EQ(CqvPreviewUI::grabWidget(&panel, QStringLiteral("box_LYV"), QStringLiteral("b_LBL")), inBox);
+    EXPECT_EQ(
+        CqvPreviewUIDocks::grabWidget(&panel, QStringLiteral("box_LYV"), QStringLiteral("b_LBL")), inBox);
     EXPECT_EQ(box->indexOf(inBox), -1);
-    EXPECT_EQ(CqvPreviewUI::grabWidget(&panel, QStringLiteral("box_LYV"), QStringLiteral("c_LBL")), nullptr);
-    EXPECT_EQ(CqvPreviewUI::grabWidget(&panel, QStringLiteral("none_LYG"), QStringLiteral("b_LBL")), inBox)
+    EXPECT_EQ(
+        CqvPreviewUIDocks::grabWidget(&panel, QStringLiteral("box_LYV"), QStringLiteral("c_LBL")), nullptr);
+    EXPECT_EQ(
+        CqvPreviewUIDocks::grabWidget(&panel, QStringLiteral("none_LYG"), QStringLiteral("b_LBL")), inBox)
         << "found, but in no layout of that name";
     const QString text = log.text();
     EXPECT_TRUE(text.contains(QStringLiteral("qvPreviewUI: grabWidget : Error: Widgetc_LBLnot found!")));
@@ -548,7 +556,7 @@ TEST(PreviewUIGrabWidget, takesTheWidgetOutOfItsGridOrBoxLayoutAndLogsWhatIsMiss
 
 TEST_F(PreviewFilterTools, resetAutoShowsTheAutomaticThatFitsTheFrontFrame)
 {
-    QToolButton* button = ui->getAutoToolButton();
+    QToolButton* button = ui->toolBars().getAutoToolButton();
     ASSERT_NE(button, nullptr);
     const Ui_qvPreviewUI_actions& a = ui->ui();
     struct Case
@@ -597,7 +605,7 @@ TEST_F(PreviewFilterTools, resetAutoShowsTheAutomaticThatFitsTheFrontFrame)
         {a.actionColor1BW, a.actionAutoStandard}, {a.actionColor24, a.actionAutoCCR},
         {a.actionColor32Quorra, a.actionAutoCCR}};
     for (const Mode& m : modes) {
-        ui->slotAdaptAutoPip(m.mode);
+        ui->filterButtons().slotAdaptAutoPip(m.mode);
         EXPECT_EQ(button->defaultAction(), m.shown) << m.mode->objectName().toStdString();
     }
     // Under the workflow wizard the automatic chosen is the task's own.
@@ -606,18 +614,18 @@ TEST_F(PreviewFilterTools, resetAutoShowsTheAutomaticThatFitsTheFrontFrame)
     wizard.setAutomaticOverride(0);
     QSignalSpy plane(ui, &CqvPreviewUI::signalSyncWorkflowPlane);
     ui->workflow().setWorkflowActionIndex(3);
-    ui->slotAutoAction(a.actionAutoSnow);
+    ui->filterButtons().slotAutoAction(a.actionAutoSnow);
     EXPECT_EQ(wizard.getAutomaticOverride(), 10);
     ASSERT_EQ(plane.count(), 1);
     EXPECT_EQ(plane.takeFirst().at(0).toUInt(), 2u);
-    ui->slotAutoAction(a.actionAutoSnow);
+    ui->filterButtons().slotAutoAction(a.actionAutoSnow);
     EXPECT_EQ(plane.count(), 0) << "the same automatic again syncs nothing";
     ui->workflow().setWorkflowActionIndex(0);
-    ui->slotAutoAction(a.actionAutoGold);
+    ui->filterButtons().slotAutoAction(a.actionAutoGold);
     ASSERT_EQ(plane.count(), 1);
     EXPECT_EQ(plane.takeFirst().at(0).toUInt(), 0xFFFFFFFFu)
         << "before the first step: outside the step list";
-    ui->slotAdaptAutoPip(a.actionColor24);
+    ui->filterButtons().slotAdaptAutoPip(a.actionColor24);
     EXPECT_EQ(button->defaultAction(), a.actionAutoCCR) << "the wizard keeps the button";
     wizard.setActive(false);
     wizard.setAutomaticOverride(0);
@@ -684,7 +692,7 @@ TEST_F(PreviewFilterTools, filterActionsShowOnForTheFiltersInUseOnTheFrontFrame)
     const QList<QAction*> all = ui->findActionGroup(QStringLiteral("actiongrpfilter"))->actions();
     for (const Case& c : cases) {
         frameWith(c.filters);
-        ui->slotSyncFilterActionButtons();
+        ui->filterButtons().slotSyncFilterActionButtons();
         for (QAction* action : all) {
             const bool expected = std::find(c.on.begin(), c.on.end(), action) != c.on.end();
             EXPECT_EQ(showsOn(action), expected) << c.name << ": " << action->objectName().toStdString();
@@ -692,14 +700,14 @@ TEST_F(PreviewFilterTools, filterActionsShowOnForTheFiltersInUseOnTheFrontFrame)
     }
     // The pipette shows the state of the neutral points: none here. Without its workflow button
     // the action itself shows it.
-    EXPECT_EQ(ui->toolButtonOfAction(a.actionFilterManPipMid), nullptr);
+    EXPECT_EQ(ui->toolBars().toolButtonOfAction(a.actionFilterManPipMid), nullptr);
     EXPECT_FALSE(showsOn(a.actionFilterManPipMid));
     // The positive/negative button follows the frame's film.
     frameWith({}, 3, 16, false, CqvScanFrameInfo::kFilmNegative);
-    ASSERT_NE(ui->getPosNegToolButton(), nullptr);
-    ui->getPosNegToolButton()->setDefaultAction(a.actionposnegPositive);
-    ui->slotSyncFilterActionButtons();
-    EXPECT_EQ(ui->getPosNegToolButton()->defaultAction(), a.actionposnegNegative);
+    ASSERT_NE(ui->menus().getPosNegToolButton(), nullptr);
+    ui->menus().getPosNegToolButton()->setDefaultAction(a.actionposnegPositive);
+    ui->filterButtons().slotSyncFilterActionButtons();
+    EXPECT_EQ(ui->menus().getPosNegToolButton()->defaultAction(), a.actionposnegNegative);
 }
 
 TEST(PreviewUIFilterButtons, iQLRAndTheQuorraModesFollowInfraredTheLaunchAndTheWizardsChoice)
@@ -738,9 +746,9 @@ TEST(PreviewUIFilterButtons, iQLRAndTheQuorraModesFollowInfraredTheLaunchAndTheW
         wizard.setActive(c.wizardOn);
         ui.workflow().setWorkflowSourceMode(c.source);
         ui.workflow().setWorkflowColorMode(c.colorMode);
-        ui.updateQuorraColorActions();
+        ui.filterButtons().updateQuorraColorActions();
         EXPECT_EQ(ui.ui().actionFilteriQLR->isVisible(), c.iqlr) << c.name;
-        const QList<QAction*> modes = ui.getColorModeToolButton()->actions();
+        const QList<QAction*> modes = ui.menus().getColorModeToolButton()->actions();
         EXPECT_EQ(modes.contains(ui.ui().actionColor64Quorra), c.quorra) << c.name;
         EXPECT_EQ(modes.contains(ui.ui().actionColor32Quorra), c.quorra) << c.name;
         if (c.quorra) EXPECT_EQ(modes.last(), ui.ui().actionColor32Quorra) << c.name << ": added at the end";
@@ -764,8 +772,9 @@ TEST_F(PreviewFilterTools, showingADocksParametersArmsAndEndsThePreviewsDefectAn
     frame->registerDockWidget(QStringLiteral("QLRx - Dust and Scratch Removal"), qlrDock);
     CqvPreviewArea& preview = area();
     QAction* masks = ui->ui().actionShowMasksToggle;
-    const auto show
-        = [&](const char* id) { ui->slotShowFilterParameterInPreview(QLatin1String(id), 0, frame); };
+    const auto show = [&](const char* id) {
+        ui->filterButtons().slotShowFilterParameterInPreview(QLatin1String(id), 0, frame);
+    };
 
     // Manipulation mode 2 arms QLR editing only while the QLRx dock is switched on.
     show("qvQLR_1");
@@ -792,7 +801,7 @@ TEST_F(PreviewFilterTools, showingADocksParametersArmsAndEndsThePreviewsDefectAn
     EXPECT_EQ(preview.filterActions().getFilterActionType(), 41);
     show("qvPictureSettings");
     EXPECT_EQ(preview.filterActions().getFilterActionType(), 0) << "leaving the clone tool ends the stamp";
-    ui->slotShowFilterParameterInPreview(QStringLiteral("qvCloneTool"), 0, nullptr);
+    ui->filterButtons().slotShowFilterParameterInPreview(QStringLiteral("qvCloneTool"), 0, nullptr);
     EXPECT_EQ(preview.filterActions().getFilterActionType(), 0) << "no frame, nothing";
 }
 
@@ -859,15 +868,15 @@ TEST_F(PreviewFilterTools, showingADocksParametersShowsItsMaskUnlessOneIsBeingDr
     usm.setValue("Descratch_MaskID", QStringLiteral("mask-1"));
     CqvScanFrame* frame = frameWith({{QStringLiteral("qvUSM"), sw, usm}, {QStringLiteral("qvCloneTool"), sw, activeSet()}});
     CqvPreviewArea& preview = area();
-    ui->slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
+    ui->filterButtons().slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
     EXPECT_EQ(preview.filterActions().getMaskName(0), QStringLiteral("mask-1"));
-    ui->slotShowFilterParameterInPreview(QStringLiteral("qvCloneTool"), 0, frame);
+    ui->filterButtons().slotShowFilterParameterInPreview(QStringLiteral("qvCloneTool"), 0, frame);
     EXPECT_EQ(preview.filterActions().getMaskName(0), QString()) << "a filter without a mask shows none";
 
     // A mask being drawn for the filter whose panel is shown again stays, and so does the name.
     preview.filterActions().setFilterAction(QStringLiteral("qvUSM"), 25);
     preview.masks().setCurrentMask(new CqvMaskPolygon());
-    ui->slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
+    ui->filterButtons().slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
     EXPECT_EQ(preview.filterActions().getMaskName(0), QString());
     EXPECT_NE(preview.masks().getCurrentMask(), nullptr);
     preview.masks().deleteCurrentMask();
@@ -890,7 +899,7 @@ TEST_F(PreviewFilterTools, showingAnotherPanelClosesTheMaskBeingDrawnForItsOwnFi
     auto* drawn = new CqvMaskPolygon();
     for (const QPointF& p : {QPointF(0.2, 0.2), QPointF(0.4, 0.2), QPointF(0.3, 0.35)}) drawn->addPoint(p, false);
     preview.masks().setCurrentMask(drawn);
-    ui->slotShowFilterParameterInPreview(QStringLiteral("qvScc_1"), 0, frame);
+    ui->filterButtons().slotShowFilterParameterInPreview(QStringLiteral("qvScc_1"), 0, frame);
     ASSERT_EQ(preview.masks().getCurrentMask(), drawn) << "its own panel again: still being drawn";
 
     int asked = 0;
@@ -904,7 +913,7 @@ TEST_F(PreviewFilterTools, showingAnotherPanelClosesTheMaskBeingDrawnForItsOwnFi
     });
     answer.start(5);
     QSignalSpy toFilter(&preview, &CqvPreviewArea::signalParamsToFilter);
-    ui->slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
+    ui->filterButtons().slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
     answer.stop();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(preview.masks().getCurrentMask(), nullptr);
@@ -933,13 +942,13 @@ TEST_F(PreviewFilterTools, showingADocksParametersMakesItTheShownFilterWhoseSize
     CqvScanFrame* frame = frameWith({{QStringLiteral("qvQLR_1"), sw, qlr}, {QStringLiteral("qvUSM"), sw, activeSet()}});
     CqvPreviewArea& preview = area();
     ASSERT_NE(preview.masks().getMarkerRadius(), 7);
-    ui->slotShowFilterParameterInPreview(QStringLiteral("qvQLR_1"), 0, frame);
+    ui->filterButtons().slotShowFilterParameterInPreview(QStringLiteral("qvQLR_1"), 0, frame);
     EXPECT_EQ(preview.filterActions().getShownFilter(), QStringLiteral("qvQLR_1"));
     EXPECT_EQ(preview.masks().getMarkerRadius(), 7);
-    ui->slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
+    ui->filterButtons().slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
     EXPECT_EQ(preview.filterActions().getShownFilter(), QStringLiteral("qvUSM"));
     EXPECT_EQ(preview.masks().getMarkerRadius(), 7) << "a filter without markers leaves their size";
-    ui->slotShowFilterParameterInPreview(QStringLiteral("qvPictureSettings"), 0, frame);
+    ui->filterButtons().slotShowFilterParameterInPreview(QStringLiteral("qvPictureSettings"), 0, frame);
     EXPECT_EQ(preview.filterActions().getShownFilter(), QString()) << "the picture settings show no filter";
 }
 
@@ -950,7 +959,7 @@ TEST_F(PreviewFilterTools, aDockOpenedAfterTheOptionsChangedScrollsWithTheirNewA
     frameWith({});
     options.setDockWidgetAnimationDuration(123);
     ASSERT_NE(ui->getMainFloater()->getToolScrollArea()->getAnimationDuration(), 123);
-    ui->slotDoHistogramDialog(true);
+    ui->docks().slotDoHistogramDialog(true);
     EXPECT_EQ(ui->getMainFloater()->getToolScrollArea()->getAnimationDuration(), 123);
     options.setDockWidgetAnimationDuration(before);
 }
@@ -971,7 +980,7 @@ TEST_F(PreviewFilterTools, switchingADefectDockToAnotherLayerKeepsExpertModeAndM
         maskPanel);
     frame->registerDockWidget(QStringLiteral("QLRx - Dust and Scratch Removal"), dock);
 
-    ui->slotSwitchToLayer(2, QStringLiteral("qvQLR_"), QStringLiteral("Layer 2"));
+    ui->filterButtons().slotSwitchToLayer(2, QStringLiteral("qvQLR_"), QStringLiteral("Layer 2"));
     QWidget* second = dock->getPanel();
     EXPECT_EQ(dock->widget(), second);
     ASSERT_NE(second, nullptr);
@@ -985,14 +994,15 @@ TEST_F(PreviewFilterTools, switchingADefectDockToAnotherLayerKeepsExpertModeAndM
         second->findChild<QWidget*>(QStringLiteral("qlr_maskAndLayerWidget_place")));
 
     // The expert button's own handler, as a defect panel connects it.
-    QObject::connect(expert, &QPushButton::clicked, ui, &CqvPreviewUI::slotSwitchQLRiQLRExpert);
+    QObject::connect(expert, &QPushButton::clicked, &ui->filterButtons(),
+        &CqvPreviewUIFilterButtons::slotSwitchQLRiQLRExpert);
     QTest::mouseClick(expert, Qt::LeftButton);
     EXPECT_TRUE(second->findChild<QWidget*>(QStringLiteral("qlr_expert_radius"))->isHidden());
     EXPECT_EQ(second->findChild<CqvMovieButton*>(QStringLiteral("qlriqlr_movie_MBN"))->movieKey(),
         QStringLiteral("MovieQLR"));
 
     CqvLogCapture log;
-    ui->slotSwitchToLayer(2, QStringLiteral("qvIQLRFilter1_"), QString());
+    ui->filterButtons().slotSwitchToLayer(2, QStringLiteral("qvIQLRFilter1_"), QString());
     EXPECT_TRUE(
         log.text().contains(QStringLiteral("CqvPreviewUI::slotSwitchToLayer() No valid dock widget-pointer "
                                            "when switchting to layer 2 of filter qvIQLRFilter1_")));
@@ -1001,7 +1011,7 @@ TEST_F(PreviewFilterTools, switchingADefectDockToAnotherLayerKeepsExpertModeAndM
         100, true, true, true, 0, true, true, false, frame, ui->getMainFloater());
     frame->registerDockWidget(QStringLiteral("iQLR - Dust and Scratch Removal"), plain);
     QWidget* kept = plain->getPanel();
-    ui->slotSwitchToLayer(2, QStringLiteral("qvIQLRFilter1_"), QString());
+    ui->filterButtons().slotSwitchToLayer(2, QStringLiteral("qvIQLRFilter1_"), QString());
     EXPECT_EQ(plain->getPanel(), kept);
     EXPECT_EQ(plain->widget(), kept);
 }
@@ -1041,8 +1051,8 @@ TEST_F(PreviewFilterTools, theFrameCommandsReachThePreviewArea)
 TEST_F(PreviewFilterTools, theDustDocksMaskButtonsArmThePreviewsToolAndAnInfraredLayerAsksForItsPrescan)
 {
     CqvScanFrame* frame = frameWith({});
-    ui->slotDoQLRDialog();
-    auto* qlr = ui->getFrameDock(frame, QStringLiteral("qvQLR_1"), 0);
+    ui->docks().slotDoQLRDialog();
+    auto* qlr = ui->docks().getFrameDock(frame, QStringLiteral("qvQLR_1"), 0);
     ASSERT_NE(qlr, nullptr);
     auto* layers = qobject_cast<CqvMaskAndLayerWidget*>(qlr->getLayerWidget());
     ASSERT_NE(layers, nullptr);
@@ -1054,9 +1064,10 @@ TEST_F(PreviewFilterTools, theDustDocksMaskButtonsArmThePreviewsToolAndAnInfrare
     EXPECT_EQ(area().filterActions().getFilterActionName(), QStringLiteral("qvQLR_1"));
     area().filterActions().clearFilterAction();
 
-    ui->doDialog(QStringLiteral("qvIQLRFilter1_1"), 0, QStringLiteral("iQLR - Dust and Scratch Removal"), frame, true,
-        true, true, true, true, true, false, false, false, QRect());
-    auto* iqlr = ui->getFrameDock(frame, QStringLiteral("qvIQLRFilter1_1"), 0);
+    ui->docks().doDialog(QStringLiteral("qvIQLRFilter1_1"), 0,
+        QStringLiteral("iQLR - Dust and Scratch Removal"), frame, true, true, true, true, true, true, false,
+        false, false, QRect());
+    auto* iqlr = ui->docks().getFrameDock(frame, QStringLiteral("qvIQLRFilter1_1"), 0);
     ASSERT_NE(iqlr, nullptr);
     auto* infraredLayers = qobject_cast<CqvMaskAndLayerWidget*>(iqlr->getLayerWidget());
     ASSERT_NE(infraredLayers, nullptr);

@@ -3,6 +3,9 @@
 
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIFrameFinding.h"
+#include "Window/qvPreviewUIMenus.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "qvTestLog.h"
 
@@ -153,7 +156,7 @@ TEST_F(PreviewUIFrameFinding, TheTenCommandsDescribeTheirHolderAndPassTheirKind)
         ASSERT_TRUE(ran) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Triggered frame finding action: ") + k.log));
         EXPECT_TRUE(text.contains(QStringLiteral("Frame finding: holder kind %1").arg(k.kind))) << text.toStdString();
-        const CqvFilmHolder* holder = ui->getFilmHolder();
+        const CqvFilmHolder* holder = ui->frameFinding().getFilmHolder();
         ASSERT_NE(holder, nullptr);
         if (k.holder) {
             // a scanner holder of the frame's scanner (this one has no holder geometry)
@@ -260,7 +263,7 @@ TEST_F(PreviewUIFrameFinding, AZoomedSearchReplacesOnlyTheFramesOfTheShownPart)
     ASSERT_TRUE(area.zoom().isZoomed(0.0));
     std::unique_ptr<CqvScanFrame> templateFrame(CqvScanFrame::createCopy(*area.getScanFrame(0), false));
 
-    ui->slotAllFrameFinderFinished({CqvRotatedRectD(0.2, 0.2, 1.0, 1.0, 0.0)}, templateFrame.get(), true);
+    ui->frameFinding().slotAllFrameFinderFinished({CqvRotatedRectD(0.2, 0.2, 1.0, 1.0, 0.0)}, templateFrame.get(), true);
     QStringList names;
     for (size_t i = 0; i < area.getScanFrameCount(); ++i) names << area.getScanFrame(int(i))->getName();
     EXPECT_EQ(names, (QStringList {QStringLiteral("Elsewhere"), QStringLiteral("Image")}));
@@ -280,18 +283,18 @@ TEST_F(PreviewUIFrameFinding, TheDocumentFeederFrameIsThePhotoOrAllZero)
     area.bitmaps().setBitmapBlock(page.get(), CqvRect(0, 0, sheet.width(), sheet.height()), qMakePair(kDpi, kDpi));
     area.setADFMode(false);
     CqvLogCapture log;
-    const CqvRotatedRectD found = ui->findFrameForDocumentFeeder();
+    const CqvRotatedRectD found = ui->frameFinding().findFrameForDocumentFeeder();
     EXPECT_TRUE(log.text().contains(QStringLiteral("Triggered frame finding action: adf")));
     QString why;
     EXPECT_TRUE(cornersWithin(found, photo.center(), photo.size(), 0.0, 3.0, &why)) << why.toStdString();
     // the flatbed's holder: 50 x 50 mm mounted slides without picture window
-    ASSERT_NE(ui->getFilmHolder(), nullptr);
-    EXPECT_EQ(ui->getFilmHolder()->getFrameSize(), CqvSizeT<int>(50, 50));
-    EXPECT_TRUE(ui->getFilmHolder()->isMountedSlide());
+    ASSERT_NE(ui->frameFinding().getFilmHolder(), nullptr);
+    EXPECT_EQ(ui->frameFinding().getFilmHolder()->getFrameSize(), CqvSizeT<int>(50, 50));
+    EXPECT_TRUE(ui->frameFinding().getFilmHolder()->isMountedSlide());
 
     // an empty page, twice: each search starts from nothing
     showPrescan(NqvFrameFindingTest::greySheet(int(6 * kDpi), int(4 * kDpi), 250), kDpi);
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(ui->findFrameForDocumentFeeder(), CqvRotatedRectD()) << i;
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(ui->frameFinding().findFrameForDocumentFeeder(), CqvRotatedRectD()) << i;
 }
 
 TEST_F(PreviewUIFrameFinding, AfterAPrescanAFlatbedSearchesByTheHolderOption)
@@ -305,12 +308,12 @@ TEST_F(PreviewUIFrameFinding, AfterAPrescanAFlatbedSearchesByTheHolderOption)
         const char* log;
     };
     for (const Case& k : {Case {3, "free search for filmstrip"}, Case {0, "free search for slide 35x23"}}) {
-        SqvScannerCaps caps = ui->getScannerCaps();
+        SqvScannerCaps caps = ui->operationState().getScannerCaps();
         caps.holderKind = k.holderOption;
-        ui->setScannerCaps(ui->getScannerDescription(), caps);
+        ui->setScannerCaps(ui->operationState().getScannerDescription(), caps);
         CqvLogCapture log;
         QSignalSpy created(ui, &CqvPreviewUI::signalIFFScanFrameCreationFinished);
-        ui->prepareFrameFindingAfterPrescan();
+        ui->frameFinding().prepareFrameFindingAfterPrescan();
         ASSERT_TRUE(created.count() > 0 || created.wait(NqvTestEnv::kPatienceMs));
         EXPECT_TRUE(log.text().contains(QStringLiteral("Triggered frame finding action: after prescan")));
         EXPECT_TRUE(log.text().contains(QStringLiteral("Triggered frame finding action: ") + k.log)) << k.holderOption;
@@ -325,14 +328,14 @@ TEST_F(PreviewUIFrameFinding, AfterAPrescanAFilmScannerOnlyPreparesItsHolder)
     CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
     options.setVendorAndScannerID(2956370);
     ASSERT_TRUE(CqvFilmHolder::isFilmScannerId());
-    CqvBitmapHead description = ui->getScannerDescription();
+    CqvBitmapHead description = ui->operationState().getScannerDescription();
     description.parameterSet().setValue("VendorAndScannerID", 2956370);
-    ui->setScannerCaps(description, ui->getScannerCaps());
-    ASSERT_EQ(ui->getCapabilities().scannerId, 2956370);
-    ui->setFilmHolder(nullptr);
+    ui->setScannerCaps(description, ui->operationState().getScannerCaps());
+    ASSERT_EQ(ui->operationState().getCapabilities().scannerId, 2956370);
+    ui->frameFinding().setFilmHolder(nullptr);
     QSignalSpy finished(ui, &CqvPreviewUI::signalIFFFinished);
-    ui->prepareFrameFindingAfterPrescan();
-    EXPECT_EQ(ui->getFilmHolder(), nullptr);
+    ui->frameFinding().prepareFrameFindingAfterPrescan();
+    EXPECT_EQ(ui->frameFinding().getFilmHolder(), nullptr);
     // Reflective, the prescan qualifies by the raw-scan mark of the program's maker note in its
     // header alone; a high-dynamic-range parameter set without that mark does not qualify.
     CqvScannerHelper& helper = manager->getPreviewArea().getScannerHelper();
@@ -351,21 +354,21 @@ TEST_F(PreviewUIFrameFinding, AfterAPrescanAFilmScannerOnlyPreparesItsHolder)
             head.exif().setQVMakerNotValueByTag(49159, 0, int32_t(c.mark ? 1 : 0));
         }
         helper.setup(head);
-        ui->setFilmHolder(nullptr);
-        ui->prepareFrameFindingAfterPrescan();
-        EXPECT_EQ(ui->getFilmHolder() != nullptr, c.qualifies) << c.name;
-        EXPECT_EQ(ui->canFindFramesInSlideHolder(), c.qualifies) << c.name;
+        ui->frameFinding().setFilmHolder(nullptr);
+        ui->frameFinding().prepareFrameFindingAfterPrescan();
+        EXPECT_EQ(ui->frameFinding().getFilmHolder() != nullptr, c.qualifies) << c.name;
+        EXPECT_EQ(ui->frameFinding().canFindFramesInSlideHolder(), c.qualifies) << c.name;
     }
     helper.setup(scannerHead);
-    ui->setFilmHolder(nullptr);
-    ui->prepareFrameFindingAfterPrescan();
-    EXPECT_EQ(ui->getFilmHolder(), nullptr);
+    ui->frameFinding().setFilmHolder(nullptr);
+    ui->frameFinding().prepareFrameFindingAfterPrescan();
+    EXPECT_EQ(ui->frameFinding().getFilmHolder(), nullptr);
     // in a transparency mode the holder is prepared, still without a search
     options.setScanMode(2);
-    ui->prepareFrameFindingAfterPrescan();
-    ASSERT_NE(ui->getFilmHolder(), nullptr);
-    EXPECT_TRUE(ui->getFilmHolder()->hasFrames());
-    EXPECT_TRUE(ui->canFindFramesInSlideHolder());
+    ui->frameFinding().prepareFrameFindingAfterPrescan();
+    ASSERT_NE(ui->frameFinding().getFilmHolder(), nullptr);
+    EXPECT_TRUE(ui->frameFinding().getFilmHolder()->hasFrames());
+    EXPECT_TRUE(ui->frameFinding().canFindFramesInSlideHolder());
     QApplication::processEvents();
     EXPECT_EQ(finished.count(), 0);
 }
@@ -398,7 +401,7 @@ TEST_F(PreviewUIFrameFinding, TheFindFramesEntriesOfAReflectivePreviewFollowTheR
             head.exif().setQVMakerNotValueByTag(49159, 0, int32_t(c.mark ? 1 : 0));
         }
         helper.setup(head);
-        ui->updateFindFramesActions(CqvRectD(0, 0, 8.5, 11.7));
+        ui->menus().updateFindFramesActions(CqvRectD(0, 0, 8.5, 11.7));
         EXPECT_EQ(a.actionFindFramesSlide->isVisible(), c.offered);
         EXPECT_EQ(a.actionFindFramesFilmstrip->isVisible(), c.offered);
         EXPECT_EQ(a.actionFindFramesSlide6x7->isVisible(), c.offered);
@@ -413,10 +416,10 @@ TEST_F(PreviewUIFrameFinding, AFrameFindingQuestionStartsAPrescanOnYesOnly)
     // the prescan itself is not what this looks at
     QObject::disconnect(ui->ui().actionPrescanStart, nullptr, manager.get(), nullptr);
     answerNextQuestion(QStringLiteral("No"));
-    ui->slotRaiseFFWarningMessage(QStringLiteral("Warning"), QStringLiteral("Holder misplaced"), QString(), true);
+    ui->frameFinding().slotRaiseFFWarningMessage(QStringLiteral("Warning"), QStringLiteral("Holder misplaced"), QString(), true);
     EXPECT_EQ(prescan.count(), 0);
     answerNextQuestion(QStringLiteral("Yes"));
-    ui->slotRaiseFFWarningMessage(QStringLiteral("Warning"), QStringLiteral("Holder misplaced"), QString(), true);
+    ui->frameFinding().slotRaiseFFWarningMessage(QStringLiteral("Warning"), QStringLiteral("Holder misplaced"), QString(), true);
     EXPECT_EQ(prescan.count(), 1);
 }
 
@@ -445,7 +448,7 @@ TEST_F(PreviewUIFrameFinding, TheFindFramesEntriesFollowTheScannerAndTheScanMode
         SCOPED_TRACE(k.name);
         options.setScanMode(k.scanMode);
         options.setVendorAndScannerID(k.scannerId);
-        ui->updateFindFramesActions(area);
+        ui->menus().updateFindFramesActions(area);
         EXPECT_EQ(a.actionFindFramesSlideHolder->isVisible(), k.slideHolder);
         // the film scanner has a film-strip position beside its slide position
         EXPECT_EQ(a.actionFindFramesFilmstripHolder->isVisible(), k.slideHolder);

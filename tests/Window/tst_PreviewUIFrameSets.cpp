@@ -11,6 +11,7 @@
 #include "Window/qvApplicationServer.h"
 #include "Window/qvSingleApplicationChecker.h"
 #include "Window/qvPreviewUIFrameSets.h"
+#include "Window/qvPreviewUIMenus.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvXmlFrameSettings.h"
@@ -172,7 +173,7 @@ TEST_F(PreviewUIFrameSets, namesOutsideTheRuleAreRefusedWithTheMessageAndTheDial
         EXPECT_EQ(script.shown[0], QStringLiteral("Save current frame set"));
         EXPECT_EQ(script.shown[1], QStringLiteral("This is not a valid name.\nPlease use only A-Z, a-z, 0-9 and _.|"));
         EXPECT_FALSE(ui->isXmlWorkGoingOn());
-        EXPECT_TRUE(menuTexts(ui->getLoadFrameSetMenu()).isEmpty()) << refused;
+        EXPECT_TRUE(menuTexts(ui->menus().getLoadFrameSetMenu()).isEmpty()) << refused;
     }
     EXPECT_FALSE(QFileInfo::exists(CqvXmlFrameSettings::filePath(true)));
 }
@@ -187,13 +188,13 @@ TEST_F(PreviewUIFrameSets, aSavedSetListsItsNameEverywhereAndANamedSetIsSavedAga
         EXPECT_EQ(script.shown, QStringList {QStringLiteral("Save current frame set")});
     }
     EXPECT_EQ(stored(true), QStringList {QStringLiteral("Holiday")});
-    for (QMenu* menu : {ui->getLoadFrameSetMenu(), ui->getDeleteFrameSetMenu()}) {
+    for (QMenu* menu : {ui->menus().getLoadFrameSetMenu(), ui->menus().getDeleteFrameSetMenu()}) {
         EXPECT_EQ(menuTexts(menu), QStringList {QStringLiteral("Holiday")});
         EXPECT_TRUE(menu->isEnabled());
     }
     // In scanner mode the job manager's copies follow, and the set names the current job.
     for (const char* title : {"Load Job", "Delete Job"}) {
-        QMenu* jobs = submenu(ui->getJobsMenu(), QLatin1String(title));
+        QMenu* jobs = submenu(ui->menus().getJobsMenu(), QLatin1String(title));
         ASSERT_NE(jobs, nullptr) << title;
         EXPECT_EQ(menuTexts(jobs), QStringList {QStringLiteral("Holiday")}) << title;
     }
@@ -207,7 +208,7 @@ TEST_F(PreviewUIFrameSets, aSavedSetListsItsNameEverywhereAndANamedSetIsSavedAga
         EXPECT_TRUE(none.shown.isEmpty()) << none.shown.join(QLatin1Char('\n')).toStdString();
     }
     EXPECT_EQ(stored(true), QStringList {QStringLiteral("Holiday")});
-    EXPECT_EQ(menuTexts(ui->getLoadFrameSetMenu()), QStringList {QStringLiteral("Holiday")});
+    EXPECT_EQ(menuTexts(ui->menus().getLoadFrameSetMenu()), QStringList {QStringLiteral("Holiday")});
 
     // Save as with the existing name asks; "No" saves nothing.
     ModalScript refuse({enterName(QStringLiteral("Holiday")), press(QStringLiteral("No"))});
@@ -229,14 +230,14 @@ TEST_F(PreviewUIFrameSets, aStoredNameOutsideTheRuleIsListedAndSavedAgainUnderIt
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
         ASSERT_TRUE(NqvTestEnv::writeFile(path, document.fileText().toQString().toUtf8()));
     }
-    ui->fillFrameSetMenus();
-    EXPECT_EQ(menuTexts(ui->getLoadFrameSetMenu()), QStringList {QStringLiteral("Old set")});
+    ui->menus().fillFrameSetMenus();
+    EXPECT_EQ(menuTexts(ui->menus().getLoadFrameSetMenu()), QStringList {QStringLiteral("Old set")});
     frameList().setCurrentJobName(QStringLiteral("Old set"));
     ModalScript none({});
     ASSERT_TRUE(runAndWait([&] { actions().actionFrameSaveSet->trigger(); }));
     EXPECT_TRUE(none.shown.isEmpty()) << none.shown.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(stored(true), QStringList {QStringLiteral("Old set")});
-    EXPECT_EQ(menuTexts(ui->getLoadFrameSetMenu()), QStringList {QStringLiteral("Old set")});
+    EXPECT_EQ(menuTexts(ui->menus().getLoadFrameSetMenu()), QStringList {QStringLiteral("Old set")});
 }
 
 TEST_F(PreviewUIFrameSets, theOpenJobManagerShowsTheSaveOfAJobAndItsNameAfterwards)
@@ -265,18 +266,18 @@ TEST_F(PreviewUIFrameSets, aLoadedSetReplacesThePreviewFramesAndAnEmptyOneBrings
     ModalScript script({enterName(QStringLiteral("Two"))});
     ASSERT_TRUE(runAndWait([&] { actions().actionFrameSaveSetAs->trigger(); }));
     // The menus are filled from the stored file once more: the entry loads through the menu.
-    ui->fillFrameSetMenus();
+    ui->menus().fillFrameSetMenus();
     area().slotResetToDefaultScanFrames();
     ASSERT_EQ(area().getScanFrameCount(), 1u);
 
     // Refilled twice, the menu still reaches the load once: one request per frame.
-    ui->fillFrameSetMenus();
+    ui->menus().fillFrameSetMenus();
     QSignalSpy requests(ui, &CqvPreviewUI::signalCreateNextScanFrame);
     // Every frame is built while the options know that frames come from a file.
     int builtWhileLoading = 0;
     const QMetaObject::Connection watch = QObject::connect(ui, &CqvPreviewUI::signalCreateNextScanFrame, ui,
         [&] { builtWhileLoading += CqvFilterOptions::instance().getLoadingFromFile() ? 1 : 0; });
-    QAction* entry = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Two"), ui->getLoadFrameSetMenu());
+    QAction* entry = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Two"), ui->menus().getLoadFrameSetMenu());
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(runAndWait([&] { entry->trigger(); }));
     QObject::disconnect(watch);
@@ -338,7 +339,7 @@ TEST_F(PreviewUIFrameSets, theMasksOfTheReplacedFramesStayForTheLoadedFramesThat
     QList<double> gone;
     QObject::connect(&area(), &CqvPreviewArea::signalScanFrameDeleted, ui,
         [&](CqvScanFrame* frame) { gone << frame->getOutResDPI(); });
-    QAction* entry = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Dusty"), ui->getLoadFrameSetMenu());
+    QAction* entry = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Dusty"), ui->menus().getLoadFrameSetMenu());
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(runAndWait([&] { entry->trigger(); }));
     EXPECT_EQ(gone, QList<double>({defaultRes, defaultRes}));
@@ -363,11 +364,11 @@ TEST_F(PreviewUIFrameSets, deletingTheCurrentSetLeavesUntitledAndRewritesTheFile
     ASSERT_EQ(frameList().currentJobName(), QStringLiteral("Second"));
 
     // "No" keeps everything.
-    QAction* entry = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Second"), ui->getDeleteFrameSetMenu());
+    QAction* entry = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Second"), ui->menus().getDeleteFrameSetMenu());
     ASSERT_NE(entry, nullptr);
     {
         ModalScript script({press(QStringLiteral("No"))});
-        emit ui->getDeleteFrameSetMenu()->triggered(entry);
+        emit ui->menus().getDeleteFrameSetMenu()->triggered(entry);
         ASSERT_EQ(script.shown.size(), 1);
         EXPECT_EQ(script.shown[0], QStringLiteral("Do you really want to delete this frame set? (<b>Second</b>)|"));
     }
@@ -375,7 +376,7 @@ TEST_F(PreviewUIFrameSets, deletingTheCurrentSetLeavesUntitledAndRewritesTheFile
 
     // The job manager's copy of the menu asks about a Job.
     {
-        QMenu* jobs = submenu(ui->getJobsMenu(), QStringLiteral("Delete Job"));
+        QMenu* jobs = submenu(ui->menus().getJobsMenu(), QStringLiteral("Delete Job"));
         ASSERT_NE(jobs, nullptr);
         ModalScript script({press(QStringLiteral("No"))});
         emit jobs->triggered(CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Second"), jobs));
@@ -384,12 +385,13 @@ TEST_F(PreviewUIFrameSets, deletingTheCurrentSetLeavesUntitledAndRewritesTheFile
     }
 
     ModalScript script({press(QStringLiteral("Yes"))});
-    emit ui->getDeleteFrameSetMenu()->triggered(entry);
+    emit ui->menus().getDeleteFrameSetMenu()->triggered(entry);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Untitled"));
     EXPECT_EQ(stored(true), QStringList {QStringLiteral("First")});
-    for (QMenu* menu : {ui->getLoadFrameSetMenu(), ui->getDeleteFrameSetMenu(),
-             submenu(ui->getJobsMenu(), QStringLiteral("Load Job")), submenu(ui->getJobsMenu(), QStringLiteral("Delete Job"))})
+    for (QMenu* menu : {ui->menus().getLoadFrameSetMenu(), ui->menus().getDeleteFrameSetMenu(),
+             submenu(ui->menus().getJobsMenu(), QStringLiteral("Load Job")),
+             submenu(ui->menus().getJobsMenu(), QStringLiteral("Delete Job"))})
         EXPECT_EQ(menuTexts(menu), QStringList {QStringLiteral("First")});
     const QString path = CqvXmlFrameSettings::filePath(true);
     const QByteArray text = NqvTestEnv::readFile(path);
@@ -422,9 +424,9 @@ TEST_F(PreviewUIFrameSets, frameSettingsSaveAReducedFrameLoadOntoTheCurrentAreaA
     const CqvRectD elsewhere(1.0, 0.5, 2.0, 1.25);
     front->setAreaInchesFromRect(elsewhere);
     const size_t frames = area().getScanFrameCount();
-    QAction* entry = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Warm"), ui->getLoadFrameSettingsMenu());
+    QAction* entry = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Warm"), ui->menus().getLoadFrameSettingsMenu());
     ASSERT_NE(entry, nullptr);
-    emit ui->getLoadFrameSettingsMenu()->triggered(entry);
+    emit ui->menus().getLoadFrameSettingsMenu()->triggered(entry);
     CqvScanFrame* loaded = area().getFrontFrame();
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(area().getScanFrameCount(), frames);
@@ -434,13 +436,13 @@ TEST_F(PreviewUIFrameSets, frameSettingsSaveAReducedFrameLoadOntoTheCurrentAreaA
 
     // Deleting asks nothing; the last one disables both menus.
     ModalScript none({});
-    QAction* remove = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Warm"), ui->getDeleteFrameSettingsMenu());
+    QAction* remove = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Warm"), ui->menus().getDeleteFrameSettingsMenu());
     ASSERT_NE(remove, nullptr);
-    emit ui->getDeleteFrameSettingsMenu()->triggered(remove);
+    emit ui->menus().getDeleteFrameSettingsMenu()->triggered(remove);
     EXPECT_TRUE(none.shown.isEmpty());
     EXPECT_TRUE(stored(false).isEmpty());
-    EXPECT_FALSE(ui->getLoadFrameSettingsMenu()->isEnabled());
-    EXPECT_FALSE(ui->getDeleteFrameSettingsMenu()->isEnabled());
+    EXPECT_FALSE(ui->menus().getLoadFrameSettingsMenu()->isEnabled());
+    EXPECT_FALSE(ui->menus().getDeleteFrameSettingsMenu()->isEnabled());
 }
 
 TEST_F(PreviewUIFrameSets, aNewSetOnANamedSetResetsOnlyAfterItsSaveAndOnAnUntitledOneAtOnce)

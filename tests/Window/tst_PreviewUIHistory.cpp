@@ -23,6 +23,8 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOpen.h"
+#include "Window/qvPreviewUIZoom.h"
+#include "Window/qvPreviewUIDocks.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Window/qvWorkFlowDockWidget.h"
@@ -107,13 +109,13 @@ TEST_F(PreviewUIHistory, theHistoryActionTogglesTheStripOfTheAreasHistory)
 TEST_F(PreviewUIHistory, openingADockRecordsItOrSwitchesItsEntriesOn)
 {
     QUndoStack* stack = frame->getUndoStack();
-    ui->slotUSM();
-    CqvDockWidget* dock = ui->getFrameDock(frame, QStringLiteral("qvUSM"), 0);
+    ui->docks().slotUSM();
+    CqvDockWidget* dock = ui->docks().getFrameDock(frame, QStringLiteral("qvUSM"), 0);
     ASSERT_NE(dock, nullptr);
     ASSERT_EQ(stack->count(), 1);
     EXPECT_EQ(stack->text(0), QStringLiteral("USM"));
     EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 1);
-    ui->slotUSM();
+    ui->docks().slotUSM();
     EXPECT_EQ(stack->count(), 1) << "the filter has its entry";
 
     // Closed by the user, the dock takes its filter's entries out of the history; opened
@@ -122,17 +124,17 @@ TEST_F(PreviewUIHistory, openingADockRecordsItOrSwitchesItsEntriesOn)
     QApplication::processEvents();
     EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 0);
     ASSERT_TRUE(model()->item(1)->isSwitchedOff());
-    ui->slotUSM();
+    ui->docks().slotUSM();
     EXPECT_EQ(stack->count(), 1);
     EXPECT_FALSE(model()->item(1)->isSwitchedOff());
     EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 1);
     EXPECT_EQ(model()->view()->currentRow(), 1) << "the walk reaches it";
 
     // A dock reopened for the frame, not by the user, records nothing.
-    ui->closeDockWidget(QStringLiteral("qvUSM"), 0, false);
+    ui->docks().closeDockWidget(QStringLiteral("qvUSM"), 0, false);
     QApplication::processEvents();
     stack->clear();
-    ui->slotReopenDockWidget(QStringLiteral("qvUSM"), 0, true);
+    ui->docks().slotReopenDockWidget(QStringLiteral("qvUSM"), 0, true);
     EXPECT_EQ(stack->count(), 0);
 }
 
@@ -234,7 +236,7 @@ TEST_F(PreviewUIHistory, theHistoryStripKeepsTheViewCentreUnlessPrevented)
     EXPECT_NEAR(viewCentre(area).x, centre.x, 1e-9);
     EXPECT_NEAR(viewCentre(area).y, centre.y, 1e-9);
 
-    ui->slotToggleHistory(true);
+    ui->zoom().slotToggleHistory(true);
     EXPECT_FALSE(area.zoom().isResizeHeld());
     ASSERT_TRUE(changed.wait(NqvTestEnv::kPatienceMs));
     EXPECT_FALSE(document->isHistoryWidgetVisible());
@@ -247,7 +249,7 @@ TEST_F(PreviewUIHistory, theLightTableTakesAnOpenHistoryStripAwayBeforeTheContro
     CqvDocumentWindow* document = ui->getDocumentWindow();
     giveTheAreaAScanBed(manager->getPreviewArea());
     QSignalSpy changed(document->getHistoryWidget(), &CqvHistoryWidget::signalVisibilityChanged);
-    ui->slotToggleHistory(true);
+    ui->zoom().slotToggleHistory(true);
     ASSERT_TRUE(changed.wait(NqvTestEnv::kPatienceMs));
     ASSERT_TRUE(document->isHistoryWidgetVisible());
     SqvTogglingLightTable lightTable;
@@ -265,7 +267,7 @@ TEST_F(PreviewUIHistory, theLightTableTakesAnOpenHistoryStripAwayBeforeTheContro
 
     // The reaction was one-shot: the strip's next change leaves the controls alone.
     duplicate->setEnabled(true);
-    ui->slotToggleHistory(true);
+    ui->zoom().slotToggleHistory(true);
     ASSERT_TRUE(changed.wait(NqvTestEnv::kPatienceMs));
     EXPECT_TRUE(duplicate->isEnabled());
     CqvLightTableLink::registerLink(nullptr);
@@ -283,14 +285,20 @@ TEST_F(PreviewUIHistory, bothDustAndScratchCommandsRecordTheirDockAsTheUsersOpen
         appendFilter(processes, filters, QLatin1String(id), CqvWidgetPanelFilter::typeId);
     frame->getControl()->setProcessListAndFilters(processes, filters);
     QUndoStack* stack = frame->getUndoStack();
-    struct Case { const char* name; void (CqvPreviewUI::*command)(); const char* controlId; int historyName; };
-    const Case cases[] = {{"QLRx", &CqvPreviewUI::slotDoQLRDialog, "qvQLR_1", kHistoryQLRx},
-        {"iQLR", &CqvPreviewUI::slotDoIQLRDialog, "qvIQLRFilter1_1", kHistoryIQLR}};
+    struct Case
+    {
+        const char* name;
+        void (CqvPreviewUIDocks::*command)();
+        const char* controlId;
+        int historyName;
+    };
+    const Case cases[] = {{"QLRx", &CqvPreviewUIDocks::slotDoQLRDialog, "qvQLR_1", kHistoryQLRx},
+        {"iQLR", &CqvPreviewUIDocks::slotDoIQLRDialog, "qvIQLRFilter1_1", kHistoryIQLR}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int before = stack->count();
-        (ui->*c.command)();
-        ASSERT_NE(ui->getFrameDock(frame, QLatin1String(c.controlId), 0), nullptr);
+        (ui->docks().*c.command)();
+        ASSERT_NE(ui->docks().getFrameDock(frame, QLatin1String(c.controlId), 0), nullptr);
         EXPECT_EQ(stack->count(), before + 1);
         EXPECT_EQ(frame->getHistoryCommandCount(c.historyName), 1);
     }
@@ -306,17 +314,17 @@ TEST_F(PreviewUIHistory, theSharpeningCommandSendsTheScanResolutionBeforeTheDock
     const QMetaObject::Connection watch = QObject::connect(frame, &CqvScanFrame::signalParamsToFilter,
         [&](const QString& id, const CqvParameterSet& set) {
             if (id != QLatin1String("qvUSM") || !set.contains("ScanResolution") || sent++) return;
-            dockWasOpen = ui->getFrameDock(frame, QStringLiteral("qvUSM"), 0) != nullptr;
+            dockWasOpen = ui->docks().getFrameDock(frame, QStringLiteral("qvUSM"), 0) != nullptr;
             set.getValue("ScanResolution", resolution);
         });
     // Not open yet: the frame's saved layout may have brought it back hidden.
-    ui->closeDockWidget(QStringLiteral("qvUSM"), 0, false);
+    ui->docks().closeDockWidget(QStringLiteral("qvUSM"), 0, false);
     QApplication::processEvents();
-    ASSERT_EQ(ui->getFrameDock(frame, QStringLiteral("qvUSM"), 0), nullptr);
+    ASSERT_EQ(ui->docks().getFrameDock(frame, QStringLiteral("qvUSM"), 0), nullptr);
     sent = 0;
-    ui->slotUSM();
+    ui->docks().slotUSM();
     QObject::disconnect(watch);
-    ASSERT_NE(ui->getFrameDock(frame, QStringLiteral("qvUSM"), 0), nullptr);
+    ASSERT_NE(ui->docks().getFrameDock(frame, QStringLiteral("qvUSM"), 0), nullptr);
     ASSERT_GE(sent, 1);
     EXPECT_FALSE(dockWasOpen);
     EXPECT_EQ(resolution, int(frame->getScanResolutionDPI()));
@@ -340,20 +348,29 @@ TEST_F(PreviewUIHistory, aDockOpenedWithItsAutoScanChoiceBringsTheHundredPercent
     area.zoom().setAreaInches(CqvRectD(0.0, 0.0, 1.0, 1.0));
     const quint32 ids[] = {EqvFilterTypeId_USM, EqvFilterTypeId_Descreening, EqvFilterTypeId_PLIX,
         EqvFilterTypeId_IQLR1, EqvFilterTypeId_QLR};
-    struct Case { const char* name; void (CqvPreviewUI::*command)(); quint32 wanted; bool inWizard; bool opens; };
-    const Case cases[] = {{"sharpening", &CqvPreviewUI::slotUSM, EqvFilterTypeId_USM, false, true},
-        {"descreening", &CqvPreviewUI::slotDescreening, EqvFilterTypeId_Descreening, false, true},
-        {"grain", &CqvPreviewUI::slotPLIX, EqvFilterTypeId_PLIX, false, true},
-        {"infrared dust by its own choice", &CqvPreviewUI::slotDoIQLRDialog, EqvFilterTypeId_IQLR1, false, true},
-        {"infrared dust by the other filter's choice", &CqvPreviewUI::slotDoIQLRDialog, EqvFilterTypeId_QLR, false, true},
-        {"another filter's choice", &CqvPreviewUI::slotUSM, EqvFilterTypeId_PLIX, false, false},
-        {"in the wizard", &CqvPreviewUI::slotUSM, EqvFilterTypeId_USM, true, false}};
+    struct Case
+    {
+        const char* name;
+        void (CqvPreviewUIDocks::*command)();
+        quint32 wanted;
+        bool inWizard;
+        bool opens;
+    };
+    const Case cases[] = {{"sharpening", &CqvPreviewUIDocks::slotUSM, EqvFilterTypeId_USM, false, true},
+        {"descreening", &CqvPreviewUIDocks::slotDescreening, EqvFilterTypeId_Descreening, false, true},
+        {"grain", &CqvPreviewUIDocks::slotPLIX, EqvFilterTypeId_PLIX, false, true},
+        {"infrared dust by its own choice", &CqvPreviewUIDocks::slotDoIQLRDialog, EqvFilterTypeId_IQLR1,
+            false, true},
+        {"infrared dust by the other filter's choice", &CqvPreviewUIDocks::slotDoIQLRDialog,
+            EqvFilterTypeId_QLR, false, true},
+        {"another filter's choice", &CqvPreviewUIDocks::slotUSM, EqvFilterTypeId_PLIX, false, false},
+        {"in the wizard", &CqvPreviewUIDocks::slotUSM, EqvFilterTypeId_USM, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (quint32 id : ids) options.setWantAutomaticPrescan100(id == c.wanted, id);
         wizard.setActive(c.inWizard);
         ASSERT_FALSE(area.zoom().getPreview100Area().hasArea());
-        (ui->*c.command)();
+        (ui->docks().*c.command)();
         wizard.setActive(false);
         EXPECT_EQ(area.zoom().getPreview100Area().hasArea(), c.opens);
         if (area.zoom().getPreview100Area().hasArea()) area.zoom().leavePreview100(true);

@@ -26,6 +26,10 @@
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOpen.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIMenus.h"
 #include "Window/qvScreenFitting.h"
 #include "Window/qvWindowGeometryStore.h"
 #include "Options/qvFilterOptions.h"
@@ -168,7 +172,7 @@ protected:
     QStringList closeShownWindow(std::vector<CqvModalSequence::Action> actions, bool askAgain)
     {
         if (askAgain) CqvSingleton<CqvFilterOptions>::instance().setAutoSaveCurrentJob(true);
-        ui->restoreWindowState();
+        ui->jobs().restoreWindowState();
         CqvModalSequence answers(std::move(actions));
         ui->getMainFloater()->close();
         QTest::qWait(50);
@@ -190,12 +194,12 @@ protected:
     void saveAs(const QString& name)
     {
         CqvModalSequence answers({CqvModalSequence::name(name)});
-        ui->slotSaveSessionAsHDR(false);
+        ui->jobs().slotSaveSessionAsHDR(false);
         ASSERT_TRUE(QFileInfo::exists(jobFile(name))) << answers.boxes.join('|').toStdString();
     }
     bool waitUntilLoaded(int timeout = NqvTestEnv::kPatienceMs)
     {
-        return QTest::qWaitFor([this] { return !ui->isXmlWorkGoingOn() && ui->getPendingSessionNames().isEmpty(); },
+        return QTest::qWaitFor([this] { return !ui->isXmlWorkGoingOn() && ui->jobs().getPendingSessionNames().isEmpty(); },
             timeout);
     }
     static QStringList menuTexts(const QMenu* menu)
@@ -222,15 +226,15 @@ protected:
 TEST_F(PreviewUIJobs, theJobMenuListsTheStoredJobsNewestFirstWithoutTheAutoSavedJob)
 {
     // Nothing stored: no jobs to load or delete.
-    ui->fillJobMenu();
-    QMenu* jobs = ui->getSessionMenu();
+    ui->jobs().fillJobMenu();
+    QMenu* jobs = ui->jobs().getSessionMenu();
     ASSERT_NE(jobs, nullptr);
     EXPECT_EQ(jobs->title(), QStringLiteral("Job"));
     EXPECT_EQ(menuTexts(jobs), QStringList({ui->ui().actionNewSession->text(), QStringLiteral("Load Job"),
                                    ui->ui().actionSaveSession->text(), ui->ui().actionSaveSessionAs->text(),
                                    QStringLiteral("Delete Job"), ui->ui().actionCombinedSession->text()}));
-    EXPECT_TRUE(ui->getLoadSessionMenu()->actions().isEmpty());
-    EXPECT_TRUE(ui->getDeleteSessionMenu()->actions().isEmpty());
+    EXPECT_TRUE(ui->jobs().getLoadSessionMenu()->actions().isEmpty());
+    EXPECT_TRUE(ui->jobs().getDeleteSessionMenu()->actions().isEmpty());
 
     // Three jobs of different ages and the auto-saved one.
     const QDateTime now = QDateTime::currentDateTime();
@@ -244,16 +248,16 @@ TEST_F(PreviewUIJobs, theJobMenuListsTheStoredJobsNewestFirstWithoutTheAutoSaved
         ASSERT_TRUE(file.flush());
         ASSERT_TRUE(file.setFileTime(now.addSecs(-ages[i]), QFileDevice::FileModificationTime));
     }
-    ui->fillJobMenu();
-    EXPECT_EQ(ui->getSessionMenu(), jobs) << "the menu is refilled, not replaced";
-    EXPECT_EQ(menuTexts(ui->getLoadSessionMenu()), QStringList({"Newest", "Middle", "Old"}));
-    EXPECT_EQ(menuTexts(ui->getDeleteSessionMenu()), QStringList({"Delete all jobs", "Newest", "Middle", "Old"}));
+    ui->jobs().fillJobMenu();
+    EXPECT_EQ(ui->jobs().getSessionMenu(), jobs) << "the menu is refilled, not replaced";
+    EXPECT_EQ(menuTexts(ui->jobs().getLoadSessionMenu()), QStringList({"Newest", "Middle", "Old"}));
+    EXPECT_EQ(menuTexts(ui->jobs().getDeleteSessionMenu()), QStringList({"Delete all jobs", "Newest", "Middle", "Old"}));
 }
 
 TEST_F(PreviewUIJobs, theFrameMenuOfImageFilesCarriesTheJobMenuAfterTheFrameSetAndScannerModeDoesNot)
 {
-    ui->syncMenus({1});
-    QToolButton* button = ui->getFrameToolButton();
+    ui->menus().syncMenus({1});
+    QToolButton* button = ui->menus().getFrameToolButton();
     ASSERT_NE(button, nullptr);
     ASSERT_NE(button->menu(), nullptr);
     QStringList texts = menuTexts(button->menu());
@@ -261,7 +265,7 @@ TEST_F(PreviewUIJobs, theFrameMenuOfImageFilesCarriesTheJobMenuAfterTheFrameSetA
     EXPECT_EQ(texts.mid(0, 4), QStringList({"Frame settings", "Frame set", "Job", "-"}));
     QAction* jobEntry = actionNamed(button->menu(), QStringLiteral("Job"));
     ASSERT_NE(jobEntry, nullptr);
-    EXPECT_EQ(jobEntry->menu(), ui->getSessionMenu());
+    EXPECT_EQ(jobEntry->menu(), ui->jobs().getSessionMenu());
 
     // A job saved later shows in the frame menu's own entry at once.
     open({QStringLiteral("a.tif")});
@@ -273,7 +277,7 @@ TEST_F(PreviewUIJobs, theFrameMenuOfImageFilesCarriesTheJobMenuAfterTheFrameSetA
 
     // Scanner mode keeps its jobs in the job manager's window.
     NqvSystem::setImageFileMode(false);
-    ui->syncMenus({1});
+    ui->menus().syncMenus({1});
     ASSERT_NE(button->menu(), nullptr);
     EXPECT_FALSE(menuTexts(button->menu()).contains(QStringLiteral("Job")));
     NqvSystem::setImageFileMode(true);
@@ -286,7 +290,7 @@ TEST_F(PreviewUIJobs, aJobSavedUnderANameLoadsBackWithItsFramesThumbnailsAndSour
     ASSERT_EQ(entries, 2);
     saveAs(QStringLiteral("Winter"));
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Winter"));
-    EXPECT_EQ(menuTexts(ui->getLoadSessionMenu()), QStringList({"Winter"}));
+    EXPECT_EQ(menuTexts(ui->jobs().getLoadSessionMenu()), QStringList({"Winter"}));
 
     // A new job empties the list (no question: the answer is No).
     {
@@ -297,7 +301,7 @@ TEST_F(PreviewUIJobs, aJobSavedUnderANameLoadsBackWithItsFramesThumbnailsAndSour
     EXPECT_EQ(frameList().sourceCount(), 0);
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Untitled"));
 
-    QAction* load = actionNamed(ui->getLoadSessionMenu(), QStringLiteral("Winter"));
+    QAction* load = actionNamed(ui->jobs().getLoadSessionMenu(), QStringLiteral("Winter"));
     ASSERT_NE(load, nullptr);
     load->trigger();
     ASSERT_TRUE(waitUntilLoaded());
@@ -359,7 +363,7 @@ TEST_F(PreviewUIJobs, aDamagedJobFileLoadsWhatComesBeforeTheDamageAndSaysSo)
             ui->ui().actionNewSession->trigger();
         }
         ASSERT_EQ(frameList().sourceCount(), 0);
-        QAction* load = actionNamed(ui->getLoadSessionMenu(), QStringLiteral("Winter"));
+        QAction* load = actionNamed(ui->jobs().getLoadSessionMenu(), QStringLiteral("Winter"));
         ASSERT_NE(load, nullptr);
         CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("OK"))});
         load->trigger();
@@ -382,7 +386,7 @@ TEST_F(PreviewUIJobs, aDamagedJobFileLoadsWhatComesBeforeTheDamageAndSaysSo)
     // word.
     {
         CqvModalSequence none({});
-        ui->slotSaveSessionHDR(false);
+        ui->jobs().slotSaveSessionHDR(false);
         EXPECT_TRUE(none.boxes.isEmpty()) << none.boxes.join('|').toStdString();
     }
     EXPECT_TRUE(NqvTestEnv::readFile(jobFile(QStringLiteral("Winter"))).trimmed().endsWith("</Session>"));
@@ -391,7 +395,7 @@ TEST_F(PreviewUIJobs, aDamagedJobFileLoadsWhatComesBeforeTheDamageAndSaysSo)
         ui->ui().actionNewSession->trigger();
     }
     CqvModalSequence none({});
-    actionNamed(ui->getLoadSessionMenu(), QStringLiteral("Winter"))->trigger();
+    actionNamed(ui->jobs().getLoadSessionMenu(), QStringLiteral("Winter"))->trigger();
     ASSERT_TRUE(waitUntilLoaded());
     QTest::qWait(50);
     EXPECT_TRUE(none.boxes.isEmpty()) << none.boxes.join('|').toStdString();
@@ -403,7 +407,7 @@ TEST_F(PreviewUIJobs, saveAsksForANameForAnUntitledOrAutoSavedJobAndRefusesNames
     // An empty job is not saved at all.
     {
         CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("OK"))});
-        ui->slotSaveSessionHDR(false);
+        ui->jobs().slotSaveSessionHDR(false);
         EXPECT_EQ(answers.boxes, QStringList({"The Job is empty and will not be saved"}));
     }
     open({QStringLiteral("a.tif")});
@@ -439,7 +443,7 @@ TEST_F(PreviewUIJobs, saveAsksForANameForAnUntitledOrAutoSavedJobAndRefusesNames
         CqvModalSequence::click(QStringLiteral("OK")), CqvModalSequence::name(QStringLiteral("a:b")),
         CqvModalSequence::click(QStringLiteral("OK")), CqvModalSequence::name(QStringLiteral("..")),
         CqvModalSequence::click(QStringLiteral("OK")), CqvModalSequence::name(QStringLiteral("Plain"))});
-    ui->slotSaveSessionHDR(false);
+    ui->jobs().slotSaveSessionHDR(false);
     EXPECT_EQ(typed, QStringLiteral("..x"));
     EXPECT_EQ(answers.boxes, QStringList({"This name is not a valid.\nPlease do not use the '/' character.",
                                  "This name is not a valid.\nPlease do not use the ':' character.",
@@ -458,7 +462,7 @@ TEST_F(PreviewUIJobs, saveAsOverAnExistingJobAsksAndNoAsksForAnotherNameWhileCan
     {
         CqvModalSequence answers({CqvModalSequence::name(QStringLiteral("Kept")), CqvModalSequence::click(QStringLiteral("No")),
             CqvModalSequence::name(QStringLiteral("Kept")), CqvModalSequence::click(QStringLiteral("Cancel"))});
-        ui->slotSaveSessionAsHDR(false);
+        ui->jobs().slotSaveSessionAsHDR(false);
         EXPECT_EQ(answers.answered(), 4u);
         EXPECT_EQ(answers.boxes, QStringList({"Job file with the given name already exists! Overwrite?",
                                      "Job file with the given name already exists! Overwrite?"}));
@@ -466,7 +470,7 @@ TEST_F(PreviewUIJobs, saveAsOverAnExistingJobAsksAndNoAsksForAnotherNameWhileCan
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Other"));
     EXPECT_EQ(QFileInfo(jobFile(QStringLiteral("Kept"))).lastModified(), written);
     CqvModalSequence answers({CqvModalSequence::name(QStringLiteral("Kept")), CqvModalSequence::click(QStringLiteral("Yes"))});
-    ui->slotSaveSessionAsHDR(false);
+    ui->jobs().slotSaveSessionAsHDR(false);
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Kept"));
 }
 
@@ -477,8 +481,8 @@ TEST_F(PreviewUIJobs, aFailedSaveSaysSoAndKeepsTheJobThatALoadWouldHaveReplaced)
     frameList().renameCurrentJob(QStringLiteral("Blocked"));
     // A folder where the job file would go: the file cannot be written.
     ASSERT_TRUE(QDir().mkpath(jobFile(QStringLiteral("Blocked"))));
-    ui->fillJobMenu();
-    QAction* load = actionNamed(ui->getLoadSessionMenu(), QStringLiteral("Stored"));
+    ui->jobs().fillJobMenu();
+    QAction* load = actionNamed(ui->jobs().getLoadSessionMenu(), QStringLiteral("Stored"));
     ASSERT_NE(load, nullptr);
     CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes")), CqvModalSequence::click(QStringLiteral("OK"))});
     load->trigger();
@@ -488,7 +492,7 @@ TEST_F(PreviewUIJobs, aFailedSaveSaysSoAndKeepsTheJobThatALoadWouldHaveReplaced)
     // No load followed: the job is the one that could not be saved.
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Blocked"));
     EXPECT_EQ(frameList().sourceCount(), 1);
-    EXPECT_TRUE(ui->getPendingSessionNames().isEmpty());
+    EXPECT_TRUE(ui->jobs().getPendingSessionNames().isEmpty());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -512,7 +516,7 @@ TEST_F(PreviewUIJobs, yesSavesTheCurrentJobBeforeTheChosenJobIsLoaded)
         if (framesAdded++ == 0) savedBeforeLoading = QFileInfo::exists(jobFile(QStringLiteral("Current")));
     });
     CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes")), CqvModalSequence::name(QStringLiteral("Current"))});
-    actionNamed(ui->getLoadSessionMenu(), QStringLiteral("Stored"))->trigger();
+    actionNamed(ui->jobs().getLoadSessionMenu(), QStringLiteral("Stored"))->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return frameList().currentJobName() == QStringLiteral("Stored"); }, NqvTestEnv::kPatienceMs));
     ASSERT_TRUE(waitUntilLoaded());
     EXPECT_TRUE(savedBeforeLoading);
@@ -540,7 +544,7 @@ TEST_F(PreviewUIJobs, severalJobsLoadOneAfterTheOtherAndACancelAfterTheFirstStop
     }
     {
         CqvModalSequence no({CqvModalSequence::click(QStringLiteral("No"))});
-        ui->loadMultipleJobs(names);
+        ui->jobs().loadMultipleJobs(names);
         EXPECT_EQ(no.boxes, QStringList({"Do you want to save current Job?"}));
     }
     ASSERT_TRUE(waitUntilLoaded());
@@ -552,10 +556,10 @@ TEST_F(PreviewUIJobs, severalJobsLoadOneAfterTheOtherAndACancelAfterTheFirstStop
     // A cancel as the first job's frames arrive: the other two are not read.
     auto cancelling = std::make_unique<QObject>();
     QObject::connect(&frameList(), &CqvGlobalFrameList::signalFrameAdded, cancelling.get(),
-        [this] { ui->slotXMLLoadingOrSavingCanceled(); });
+        [this] { ui->jobs().slotXMLLoadingOrSavingCanceled(); });
     {
         CqvModalSequence again({CqvModalSequence::click(QStringLiteral("No"))});
-        ui->loadMultipleJobs(names);
+        ui->jobs().loadMultipleJobs(names);
     }
     ASSERT_TRUE(waitUntilLoaded());
     cancelling.reset();
@@ -566,12 +570,12 @@ TEST_F(PreviewUIJobs, severalJobsLoadOneAfterTheOtherAndACancelAfterTheFirstStop
     // Deleting the current job of a multi-job moves on to the next loaded one.
     {
         CqvModalSequence no({CqvModalSequence::click(QStringLiteral("No"))});
-        ui->loadMultipleJobs(names);
+        ui->jobs().loadMultipleJobs(names);
     }
     ASSERT_TRUE(waitUntilLoaded());
-    ui->fillJobMenu();
+    ui->jobs().fillJobMenu();
     CqvModalSequence yes({CqvModalSequence::click(QStringLiteral("Yes"))});
-    actionNamed(ui->getDeleteSessionMenu(), QStringLiteral("One"))->trigger();
+    actionNamed(ui->jobs().getDeleteSessionMenu(), QStringLiteral("One"))->trigger();
     EXPECT_EQ(yes.boxes, QStringList({"Do you really want to delete this Job? (<b>One</b>)"}));
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Two"));
     EXPECT_EQ(frameList().jobNames(), QStringList({"Two", "Three"}));
@@ -588,30 +592,30 @@ TEST_F(PreviewUIJobs, deleteAllJobsKeepsTheAutoSavedJobAndDeletingOneTakesItsNam
         QFile autoSaved(jobFile(QStringLiteral("AutoSavedJob")));
         ASSERT_TRUE(autoSaved.open(QIODevice::WriteOnly));
     }
-    ui->fillJobMenu();
+    ui->jobs().fillJobMenu();
 
     // One job: the current one becomes "Untitled", the file goes, the menus follow.
     {
         CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes"))});
-        actionNamed(ui->getDeleteSessionMenu(), QStringLiteral("Second"))->trigger();
+        actionNamed(ui->jobs().getDeleteSessionMenu(), QStringLiteral("Second"))->trigger();
         EXPECT_EQ(answers.boxes, QStringList({"Do you really want to delete this Job? (<b>Second</b>)"}));
     }
     EXPECT_FALSE(QFileInfo::exists(jobFile(QStringLiteral("Second"))));
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Untitled"));
-    EXPECT_EQ(menuTexts(ui->getLoadSessionMenu()), QStringList({"First"}));
+    EXPECT_EQ(menuTexts(ui->jobs().getLoadSessionMenu()), QStringList({"First"}));
 
     // "No" deletes nothing.
     {
         CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("No"))});
-        actionNamed(ui->getDeleteSessionMenu(), QStringLiteral("Delete all jobs"))->trigger();
+        actionNamed(ui->jobs().getDeleteSessionMenu(), QStringLiteral("Delete all jobs"))->trigger();
         EXPECT_EQ(answers.boxes, QStringList({"Do you really want to delete ALL saved jobs?"}));
     }
     EXPECT_TRUE(QFileInfo::exists(jobFile(QStringLiteral("First"))));
     CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes"))});
-    actionNamed(ui->getDeleteSessionMenu(), QStringLiteral("Delete all jobs"))->trigger();
+    actionNamed(ui->jobs().getDeleteSessionMenu(), QStringLiteral("Delete all jobs"))->trigger();
     EXPECT_EQ(QDir(jobsFolder()).entryList(QDir::Files), QStringList({"AutoSavedJob.xml"}));
-    EXPECT_TRUE(ui->getLoadSessionMenu()->actions().isEmpty());
-    EXPECT_TRUE(ui->getDeleteSessionMenu()->actions().isEmpty());
+    EXPECT_TRUE(ui->jobs().getLoadSessionMenu()->actions().isEmpty());
+    EXPECT_TRUE(ui->jobs().getDeleteSessionMenu()->actions().isEmpty());
 }
 
 TEST_F(PreviewUIJobs, aNewJobAfterYesWaitsForTheSaveAndACancelledNameDialogKeepsTheJob)
@@ -634,7 +638,7 @@ TEST_F(PreviewUIJobs, aNewJobAfterYesWaitsForTheSaveAndACancelledNameDialogKeeps
 
 TEST_F(PreviewUIJobs, theJobListIsDimmedWhileImagesAreOpenedIntoItAndActiveAfterwards)
 {
-    ui->restoreWindowState();
+    ui->jobs().restoreWindowState();
     ui->ui().actionShow_Jobs->trigger();
     CqvJobManagerUI* jobs = ui->getJobManagerUI();
     ASSERT_NE(jobs, nullptr);
@@ -659,7 +663,7 @@ TEST_F(PreviewUIJobs, theJobManagerOpensOnceWiredToTheWindowAndClosesWithItsDock
     CqvSingleton<CqvPreferences>::instance().removeGroup("WindowSize");
     newWindow();
     EXPECT_TRUE(ui->getFailedWiringRows().isEmpty()) << ui->getFailedWiringRows().join('\n').toStdString();
-    ui->restoreWindowState();
+    ui->jobs().restoreWindowState();
     ui->ui().actionShow_Jobs->trigger();
     QPointer<CqvJobManagerUI> jobs = ui->getJobManagerUI();
     ASSERT_NE(jobs.data(), nullptr);
@@ -724,7 +728,7 @@ TEST_F(PreviewUIJobs, theJobManagerOpensOnceWiredToTheWindowAndClosesWithItsDock
     EXPECT_EQ(ui->getJobManagerUI(), jobs.data());
     // The job manager's menus are the window's "Job" menus.
     ASSERT_NE(jobs->widgets().manage_PBN, nullptr);
-    EXPECT_EQ(jobs->widgets().manage_PBN->menu(), ui->getSessionMenu());
+    EXPECT_EQ(jobs->widgets().manage_PBN->menu(), ui->jobs().getSessionMenu());
     // Its save button reaches the window's save command.
     {
         CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("OK"))});
@@ -738,7 +742,7 @@ TEST_F(PreviewUIJobs, theJobManagerOpensOnceWiredToTheWindowAndClosesWithItsDock
     dock->close();
     ASSERT_TRUE(QTest::qWaitFor([&jobs] { return jobs.isNull(); }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(ui->getJobManagerUI(), nullptr);
-    EXPECT_EQ(ui->windowSize("JobManager"), placed.size());
+    EXPECT_EQ(ui->jobs().windowSize("JobManager"), placed.size());
     ui->slotShowJobs(true);
     ASSERT_NE(ui->getJobManagerUI(), nullptr);
     EXPECT_EQ(ui->getJobManagerUI()->getDock()->geometry(), placed);
@@ -751,13 +755,13 @@ TEST_F(PreviewUIJobs, theJobManagerStaysAsItIsWhileTheLightTableShows)
 {
     SqvShownLightTable lightTable;
     newWindow();
-    ui->restoreWindowState();
+    ui->jobs().restoreWindowState();
     QWidget* toolArea = ui->getMainFloater()->findChild<QWidget*>(QStringLiteral("ToolDialogs"));
     ASSERT_NE(toolArea, nullptr);
     for (bool openedOverTheLightTable : {false, true}) {
         SCOPED_TRACE(openedOverTheLightTable ? "opened over the light table" : "open before the light table");
         if (openedOverTheLightTable) {
-            ui->slotCloseJobManagerDW(QStringLiteral("JobManager"), -1);
+            ui->jobs().slotCloseJobManagerDW(QStringLiteral("JobManager"), -1);
             ASSERT_EQ(ui->getJobManagerUI(), nullptr);
             lightTable.shown = true;
             ui->syncWithLightTable();
@@ -788,11 +792,11 @@ TEST_F(PreviewUIJobs, wasJobManagerOpenReopensItAtStartAndTheWindowRemembersIt)
     CqvParameterSet set;
     set.setValue("WasJobManagerOpen", CqvQString("FALSE"));
     CqvSingleton<CqvPreferences>::instance().writeGroup("PreviewUI", set, false);
-    ui->restorePreviewUIPreferences();
+    ui->jobs().restorePreviewUIPreferences();
     EXPECT_EQ(ui->getJobManagerUI(), nullptr);
     set.setValue("WasJobManagerOpen", CqvQString("TRUE"));
     CqvSingleton<CqvPreferences>::instance().writeGroup("PreviewUI", set, false);
-    ui->restorePreviewUIPreferences();
+    ui->jobs().restorePreviewUIPreferences();
     ASSERT_NE(ui->getJobManagerUI(), nullptr);
     ui->saveWindowPreferences();
     bool open = false;
@@ -804,7 +808,7 @@ TEST_F(PreviewUIJobs, wasJobManagerOpenReopensItAtStartAndTheWindowRemembersIt)
     CqvSingleton<CqvPreferences>::instance().readGroup("PreviewUI").getValue("WasJobManagerOpen", open);
     EXPECT_TRUE(open);
     newWindow();
-    ui->restoreWindowState();
+    ui->jobs().restoreWindowState();
     ASSERT_NE(ui->getJobManagerUI(), nullptr);
     // Reopened where the user sees it: a window of its own, not at the foot of the tool column.
     CqvNonDockableDockWidget* dock = ui->getJobManagerUI()->getDock();
@@ -829,7 +833,7 @@ TEST_F(PreviewUIJobs, thePreviewsBackgroundComesBackAtStartAndTheFullScreenKeysS
     EXPECT_EQ(fullScreenMode, 2);
 
     newWindow();
-    ui->restorePreviewUIPreferences();
+    ui->jobs().restorePreviewUIPreferences();
     ASSERT_NE(previewWidget(), nullptr);
     EXPECT_EQ(previewWidget()->backgroundColorMode(), 3);
     EXPECT_EQ(previewWidget()->userBackgroundColor(), qRgba(10, 20, 30, 255));
@@ -839,29 +843,29 @@ TEST_F(PreviewUIJobs, windowGeometriesComeFromTheStoreMovedOntoTheScreenElseTheD
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     // A window nothing is remembered of (the job manager's on a first start).
-    const QRect fallback = ui->windowGeometry("NeverShown", QSize(230, 330));
+    const QRect fallback = ui->jobs().windowGeometry("NeverShown", QSize(230, 330));
     EXPECT_EQ(fallback.size(), QSize(230, 330));
     EXPECT_EQ(fallback, centredRectOnScreen(230, 330));
     EXPECT_LE(std::abs(fallback.center().x() - area.center().x()), 1);
     EXPECT_LE(std::abs(fallback.center().y() - area.center().y()), 1);
-    EXPECT_EQ(ui->windowSize("NeverShown"), QSize(0, 0));
+    EXPECT_EQ(ui->jobs().windowSize("NeverShown"), QSize(0, 0));
 
     struct Case { const char* id; QRect stored; };
     const Case cases[] = {{"Inside", QRect(20, 30, 200, 150)},
         // Off the screen: moved onto it, centred.
         {"Beyond", QRect(area.right() + 500, area.bottom() + 500, 200, 150)}};
     for (const Case& c : cases) {
-        ui->storeWindowGeometry(c.id, c.stored);
-        EXPECT_EQ(ui->windowSize(c.id), c.stored.size()) << c.id;
+        ui->jobs().storeWindowGeometry(c.id, c.stored);
+        EXPECT_EQ(ui->jobs().windowSize(c.id), c.stored.size()) << c.id;
         QRect expected = c.stored;
         fitRectOntoScreen(expected, true);
-        const QRect got = ui->windowGeometry(c.id, QSize(10, 10));
+        const QRect got = ui->jobs().windowGeometry(c.id, QSize(10, 10));
         EXPECT_EQ(got, expected) << c.id;
         EXPECT_TRUE(area.contains(got)) << c.id;
     }
     // A size without a position is no place: the default, centred.
     ui->getWindowGeometries()->setSize("SizeOnly", QSize(300, 200));
-    EXPECT_EQ(ui->windowGeometry("SizeOnly", QSize(230, 330)), fallback);
+    EXPECT_EQ(ui->jobs().windowGeometry("SizeOnly", QSize(230, 330)), fallback);
 }
 
 TEST_F(PreviewUIJobs, aStopFromTheStatusWidgetCancelsTheJobManagersRunAndAnOrdinaryEndDoesNot)
@@ -893,17 +897,17 @@ TEST_F(PreviewUIJobs, thePreviewManagersRunsReachTheOpenJobManagerThroughTheWind
     QAction* zrx = ui->ui().actionZRX;
     // Closed: nothing to tell, and the light table stays as it is.
     zrx->setEnabled(false);
-    ui->startJobManagerRun();
-    ui->showJobManagerPaused();
-    ui->cancelJobManagerRun();
-    ui->endJobManagerRunEnableZRX();
+    ui->jobs().startJobManagerRun();
+    ui->jobs().showJobManagerPaused();
+    ui->jobs().cancelJobManagerRun();
+    ui->jobs().endJobManagerRunEnableZRX();
     EXPECT_FALSE(zrx->isEnabled());
 
     ui->slotShowJobs(true);
     CqvJobManagerUI* jobs = ui->getJobManagerUI();
     ASSERT_NE(jobs, nullptr);
     const auto& w = jobs->widgets();
-    ui->startJobManagerRun();
+    ui->jobs().startJobManagerRun();
     EXPECT_TRUE(jobs->isRunning());
     EXPECT_TRUE(w.runPause_PBN->isChecked());
     // The pause reported by the processing: run and cancel buttons usable again.
@@ -914,18 +918,18 @@ TEST_F(PreviewUIJobs, thePreviewManagersRunsReachTheOpenJobManagerThroughTheWind
     EXPECT_TRUE(w.cancel_PBN->isEnabled());
     EXPECT_FALSE(w.runPause_PBN->isChecked());
 
-    ui->startJobManagerRun();
-    const int ends = ui->jobManagerIdleCount();
-    ui->endJobManagerRun();
+    ui->jobs().startJobManagerRun();
+    const int ends = ui->jobs().jobManagerIdleCount();
+    ui->jobs().endJobManagerRun();
     EXPECT_FALSE(jobs->isRunning());
-    EXPECT_EQ(ui->jobManagerIdleCount(), ends + 1);
+    EXPECT_EQ(ui->jobs().jobManagerIdleCount(), ends + 1);
 
-    ui->startJobManagerRun();
-    ui->cancelJobManagerRun();
+    ui->jobs().startJobManagerRun();
+    ui->jobs().cancelJobManagerRun();
     EXPECT_TRUE(jobs->isCancelled());
 
     // A same-file batch with nothing left ends the run and gives the light table back.
-    ui->startJobManagerRun();
+    ui->jobs().startJobManagerRun();
     zrx->setEnabled(false);
     // The batch read every file itself; its end lets the light table's bitmap serve again.
     manager->getPreviewArea().settings().setWidgetImageFileBypass(true);
@@ -976,7 +980,7 @@ TEST_F(PreviewUIJobs, closingTheWindowAsksToSaveTheJobAndNeverSwitchesTheQuestio
     // A window that ends without the user closing it (a new pass of the program) asks nothing.
     newWindow();
     options.setAutoSaveCurrentJob(true);
-    ui->restoreWindowState();
+    ui->jobs().restoreWindowState();
     CqvModalSequence answers({});
     newWindow();
     QTest::qWait(50);
@@ -987,7 +991,7 @@ TEST_F(PreviewUIJobs, theJobManagerBesideTheWindowRendersWithItsEntries)
 {
     open({QStringLiteral("a.tif"), QStringLiteral("b.tif"), QStringLiteral("c.tif")});
     saveAs(QStringLiteral("Render"));
-    ui->restoreWindowState();
+    ui->jobs().restoreWindowState();
     ui->slotShowJobs(true);
     CqvJobManagerUI* jobs = ui->getJobManagerUI();
     ASSERT_NE(jobs, nullptr);
@@ -997,7 +1001,7 @@ TEST_F(PreviewUIJobs, theJobManagerBesideTheWindowRendersWithItsEntries)
     const QString folder = QStringLiteral(QV_SCREENS_DIR);
     QDir().mkpath(folder);
     EXPECT_TRUE(dock->grab().save(folder + QStringLiteral("/preview-jobs-manager.png")));
-    QMenu* jobMenu = ui->getSessionMenu();
+    QMenu* jobMenu = ui->jobs().getSessionMenu();
     ASSERT_NE(jobMenu, nullptr);
     jobMenu->popup(QPoint(10, 10));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(jobMenu));
@@ -1014,12 +1018,12 @@ TEST_F(PreviewUIJobs, aJobLoadedWhileTheJobManagerIsOpenShowsItsEntriesAtOnce)
         ui->ui().actionNewSession->trigger();
     }
     ASSERT_EQ(frameList().sourceCount(), 0);
-    ui->restoreWindowState();
+    ui->jobs().restoreWindowState();
     ui->slotShowJobs(true);
     CqvJobManagerUI* jobs = ui->getJobManagerUI();
     ASSERT_NE(jobs, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(jobs->getDock()));
-    QAction* load = actionNamed(ui->getLoadSessionMenu(), QStringLiteral("Shown"));
+    QAction* load = actionNamed(ui->jobs().getLoadSessionMenu(), QStringLiteral("Shown"));
     ASSERT_NE(load, nullptr);
     load->trigger();
     ASSERT_TRUE(waitUntilLoaded());
@@ -1071,13 +1075,13 @@ TEST_F(PreviewUIJobs, theJobManagersResetRenewsItsEntriesAndTheSavingNoticesHold
 TEST_F(PreviewUIJobs, aCalibrationClosesTheJobManagerAndARunningIT8CalibrationKeepsItsActionsOff)
 {
     const Ui_qvPreviewUI_actions& a = ui->ui();
-    ui->restoreWindowState();
+    ui->jobs().restoreWindowState();
     // A start leaves the window idle.
-    ASSERT_EQ(ui->getProcessingState(), 0);
+    ASSERT_EQ(ui->operationState().getProcessingState(), 0);
     a.actionShow_Jobs->trigger();
     QPointer<CqvJobManagerUI> jobs = ui->getJobManagerUI();
     ASSERT_NE(jobs.data(), nullptr);
-    ui->setScannerOperationRunning(true);
+    ui->services().setScannerOperationRunning(true);
     ASSERT_TRUE(QTest::qWaitFor([&jobs] { return jobs.isNull(); }, 5000));
     EXPECT_EQ(ui->getJobManagerUI(), nullptr);
 
@@ -1087,7 +1091,7 @@ TEST_F(PreviewUIJobs, aCalibrationClosesTheJobManagerAndARunningIT8CalibrationKe
              a.actionPrinterCalibration})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     manager->setCalibrationRunning(false);
-    ui->setScannerOperationRunning(false);
+    ui->services().setScannerOperationRunning(false);
     ui->adaptForRunningOperation(false, false);
     for (QAction* action : {a.actionIT8Calibration, a.actionIT8AdvancedSingle})
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();

@@ -17,6 +17,7 @@
 #include "Colour/qvEngineList.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOpen.h"
+#include "Window/qvPreviewUIToolBars.h"
 #include "Files/qvExif.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
@@ -449,7 +450,7 @@ TEST_F(PreviewUIOpen, theHdrModesSayRawWhileRawOutputIsAllowedAndImageDataPointA
     options.setQuorraRAWAllowed(before);
 
     ui->getMainFloater()->show();
-    ASSERT_FALSE(ui->toolButtonsOfAction(ui->ui().actionScanStart).isEmpty());
+    ASSERT_FALSE(ui->toolBars().toolButtonsOfAction(ui->ui().actionScanStart).isEmpty());
     ui->slotBitmapDataWithoutScanningAvailable();
     const auto animations = ui->getDocumentWindow()->parentWidget()->findChildren<CqvMovingFadeoutWidget*>();
     ASSERT_EQ(animations.size(), 1);

@@ -33,6 +33,7 @@
 #include "Window/qvOnlineDialogs.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIPrint.h"
+#include "Window/qvPreviewUIServices.h"
 #include "Window/qvSingleApplicationChecker.h"
 
 #include "qvTestEnv.h"
@@ -432,10 +433,10 @@ TEST_F(PreviewUIServiceCommands, theOpenJobManagerFollowsTheScannerAndTheChosenS
 {
     ui->slotShowJobs(true);
     ASSERT_NE(ui->getJobManagerUI(), nullptr);
-    ui->setScannerOperationRunning(true);
+    ui->services().setScannerOperationRunning(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ui->getJobManagerUI() == nullptr; }, NqvTestEnv::kPatienceMs))
         << "the job manager stayed open during the operation";
-    ui->setScannerOperationRunning(false);
+    ui->services().setScannerOperationRunning(false);
     ui->slotShowJobs(true);
     CqvJobManagerUI* jobs = ui->getJobManagerUI();
     ASSERT_NE(jobs, nullptr);
@@ -452,7 +453,7 @@ TEST_F(PreviewUIServiceCommands, theOpenJobManagerFollowsTheScannerAndTheChosenS
     ASSERT_GE(row, 0);
     jobs->getDock()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(jobs->getDock()));
-    ui->selectGlobalFrameListSource(row);
+    ui->services().selectGlobalFrameListSource(row);
     EXPECT_EQ(list.currentJobName(), QStringLiteral("Second"));
     EXPECT_TRUE(jobs->widgets().graphics_view->isFading()) << "the old list fades out";
 }
@@ -467,9 +468,9 @@ TEST_F(PreviewUIServiceCommands, aScannerOperationListsOnlyTheCalibrationFrames)
     addFrameOfJob(0, QStringLiteral("Untitled"), QStringLiteral("PrinterCalibration"));
     const int rows = list.jobManagerProxyModel()->rowCount();
     ASSERT_GE(rows, 3);
-    ui->setScannerOperationRunning(true);
+    ui->services().setScannerOperationRunning(true);
     EXPECT_EQ(list.jobManagerProxyModel()->rowCount(), 2);
-    ui->setScannerOperationRunning(false);
+    ui->services().setScannerOperationRunning(false);
     EXPECT_EQ(list.jobManagerProxyModel()->rowCount(), rows);
 }
 

@@ -23,6 +23,10 @@
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUISingleArchive.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIJobs.h"
+#include "Window/qvPreviewUIFrameFinding.h"
+#include "Window/qvPreviewUIMenus.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 
@@ -90,7 +94,7 @@ protected:
         area->zoom().changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
         area->deleteAllScanFrames(false);
         // the scripted scanner names no scan modes: reflective and transparency
-        ui->syncMenus({EqvActionOriginal_reflective, EqvActionOriginal_transparency});
+        ui->menus().syncMenus({EqvActionOriginal_reflective, EqvActionOriginal_transparency});
         savedPosNeg = options().getStoredPosNegMode();
         savedMaxResolution = options().getMaxScanResolution();
         options().setSACResValue(300.0);
@@ -129,7 +133,7 @@ protected:
     {
         options().setScanMode(2);
         options().setVendorAndScannerID(kFilmScanner);
-        ui->updateFindFramesActions(CqvRectD(0, 0, 4, 3));
+        ui->menus().updateFindFramesActions(CqvRectD(0, 0, 4, 3));
         CqvBitmapHead head = area->getScannerHelper().getScannerHead();
         head.parameterSet().setValue("VendorAndScannerID", kFilmScanner);
         area->getScannerHelper().setup(head);
@@ -157,20 +161,20 @@ protected:
 
 TEST_F(PreviewUISingleArchive, theListsAreTheButtonsAndTheVisibleFindFramesEntries)
 {
-    ASSERT_NE(ui->getColorModeToolButton(), nullptr);
-    EXPECT_EQ(ui->singleArchive().colorModeActions(), ui->getColorModeToolButton()->actions());
+    ASSERT_NE(ui->menus().getColorModeToolButton(), nullptr);
+    EXPECT_EQ(ui->singleArchive().colorModeActions(), ui->menus().getColorModeToolButton()->actions());
     EXPECT_EQ(ui->singleArchive().posNegActions(), QList<QAction*>({ui->ui().actionposnegPositive, ui->ui().actionposnegKodachrome,
                                        ui->ui().actionposnegNegative}));
-    EXPECT_EQ(ui->singleArchive().originalActions(), ui->getOriginalToolButton()->actions());
+    EXPECT_EQ(ui->singleArchive().originalActions(), ui->menus().getOriginalToolButton()->actions());
     EXPECT_FALSE(ui->singleArchive().originalActions().isEmpty());
 
     useFilmScannerHolders();
     QList<QAction*> expected;
-    for (QAction* action : ui->getFindFramesMenu()->actions())
+    for (QAction* action : ui->menus().getFindFramesMenu()->actions())
         if (action->isVisible() && !action->text().isEmpty()) expected << action;
     ASSERT_FALSE(expected.isEmpty());
     // the menu also holds hidden entries and separators, which the list leaves out
-    EXPECT_LT(expected.size(), ui->getFindFramesMenu()->actions().size());
+    EXPECT_LT(expected.size(), ui->menus().getFindFramesMenu()->actions().size());
     EXPECT_EQ(ui->singleArchive().frameFindingActions(), expected);
     EXPECT_EQ(ui->singleArchive().frameFindingAction(0), expected.first());
     EXPECT_EQ(ui->singleArchive().frameFindingAction(-1), nullptr);
@@ -222,7 +226,7 @@ TEST_F(PreviewUISingleArchive, aHolderChoiceCountsItsFramesAndOtherChoicesGiveNo
     useFilmScannerHolders();
     const int slides = choiceOf(ui->ui().actionFindFramesSlideHolder);
     ASSERT_GT(slides, 0);
-    CqvFilmHolder reference(kFilmScanner, ui->getScannerCaps().multiImageType > 1, ui->getScannerCaps().holderKind, 0);
+    CqvFilmHolder reference(kFilmScanner, ui->operationState().getScannerCaps().multiImageType > 1, ui->operationState().getScannerCaps().holderKind, 0);
     reference.setHolderType(0);
     const CqvSizeT<int> mm = reference.getFrameSize();
     ASSERT_GT(mm.width, 0);
@@ -245,13 +249,13 @@ TEST_F(PreviewUISingleArchive, aHolderChoiceCountsItsFramesAndOtherChoicesGiveNo
     // the entry that prepares the holder, without a search or a new frame
     QSignalSpy finished(ui, &CqvPreviewUI::signalIFFFinished);
     addFront(namedFrame(QStringLiteral("Front")));
-    ui->setFilmHolder(nullptr);
+    ui->frameFinding().setFilmHolder(nullptr);
     CqvLogCapture log;
     EXPECT_EQ(ui->singleArchive().activateFrameFindingAction(slides - 1), frames);
     EXPECT_TRUE(log.text().contains(QStringLiteral("Triggered frame finding action: holder based slide")));
     EXPECT_FALSE(log.text().contains(QStringLiteral("Frame finding: holder kind"))) << log.text().toStdString();
     EXPECT_FALSE(ui->singleArchive().isActivatingForSAC());
-    ASSERT_NE(ui->getFilmHolder(), nullptr);
+    ASSERT_NE(ui->frameFinding().getFilmHolder(), nullptr);
     QApplication::processEvents();
     EXPECT_EQ(finished.count(), 0);
     EXPECT_EQ(area->getScanFrameCount(), 1u);
@@ -461,7 +465,7 @@ TEST_F(PreviewUISingleArchive, startingWithBadSettingsReportsThemAndAsksForTheDi
 TEST_F(PreviewUISingleArchive, theDialogRunsModallyAtItsRememberedPlaceAndIsKnownOnlyWhileItRuns)
 {
     CqvSACDialog::setQuitFunction([] { });
-    const QRect expected = ui->windowGeometry("SACDialog", QSize(1000, 600));
+    const QRect expected = ui->jobs().windowGeometry("SACDialog", QSize(1000, 600));
     const QRect remembered(40, 30, 520, 380);
     CqvSACDialog* seen = nullptr;
     QRect shownAt;
@@ -488,7 +492,7 @@ TEST_F(PreviewUISingleArchive, theDialogRunsModallyAtItsRememberedPlaceAndIsKnow
     // at the place the window keeps for it (its layout may ask for more room than 1000 x 600)
     EXPECT_EQ(shownAt.topLeft(), expected.topLeft());
     // the place it reported is where it comes next time
-    EXPECT_EQ(ui->windowGeometry("SACDialog", QSize(1000, 600)), remembered);
+    EXPECT_EQ(ui->jobs().windowGeometry("SACDialog", QSize(1000, 600)), remembered);
     CqvSACDialog::setQuitFunction(nullptr);
 }
 

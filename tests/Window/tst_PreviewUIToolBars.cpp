@@ -10,6 +10,8 @@
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIToolBars.h"
+#include "Window/qvPreviewUIZoom.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Window/qvToolbarModel.h"
 #include "Widgets/qvFadeoutWidget.h"
@@ -148,7 +150,7 @@ TEST(PreviewUIToolBars, workflowBarDecoratesOnRequestNeverShowsPlixAndReusesItsB
 
     const std::vector<QAction*> list {a.actionPrescanStart, nullptr, a.actionAutoStandard, a.actionFilterManPipMid,
         a.actionFilterPLIX, a.actionFilterGradation, a.actionScanStart};
-    ui.syncToolBars(list, true, true);
+    ui.toolBars().syncToolBars(list, true, true);
     EXPECT_EQ(buttonNames(bar), (QStringList {QStringLiteral("doc_prescan_TBN"), QStringLiteral("doc_auto_TBN"),
                                     QStringLiteral("doc_gradManPip_TBN"), QStringLiteral("actionFilterGradation"),
                                     QStringLiteral("doc_scan_TBN")}));
@@ -161,8 +163,8 @@ TEST(PreviewUIToolBars, workflowBarDecoratesOnRequestNeverShowsPlixAndReusesItsB
     EXPECT_EQ(prescan->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     EXPECT_EQ(prescan->styleSheet(), QStringLiteral("QToolButton:menu-indicator {padding-bottom: 12px;}"));
 
-    QToolButton* autoButton = ui.getAutoToolButton();
-    QToolButton* pipette = ui.getPipetteToolButton();
+    QToolButton* autoButton = ui.toolBars().getAutoToolButton();
+    QToolButton* pipette = ui.toolBars().getPipetteToolButton();
     ASSERT_NE(autoButton, nullptr);
     ASSERT_NE(pipette, nullptr);
     EXPECT_EQ(pipette->popupMode(), QToolButton::InstantPopup);
@@ -170,8 +172,8 @@ TEST(PreviewUIToolBars, workflowBarDecoratesOnRequestNeverShowsPlixAndReusesItsB
     EXPECT_EQ(pipette->actions().size(), 4);
     EXPECT_EQ(autoButton->defaultAction(), a.actionAutoStandard);
     // Both are reached through any action of their group.
-    EXPECT_EQ(ui.toolButtonOfAction(a.actionAutoNight), autoButton);
-    EXPECT_EQ(ui.toolButtonOfAction(a.actionFilterManPipBlack), pipette);
+    EXPECT_EQ(ui.toolBars().toolButtonOfAction(a.actionAutoNight), autoButton);
+    EXPECT_EQ(ui.toolBars().toolButtonOfAction(a.actionFilterManPipBlack), pipette);
 
     // The scan button ends the steps; the expanding spacer pushes what follows to the right.
     QWidget* afterScan = bar->widgetForAction(bar->actions().at(bar->actions().indexOf(a.actionScanStart) + 1));
@@ -186,16 +188,16 @@ TEST(PreviewUIToolBars, workflowBarDecoratesOnRequestNeverShowsPlixAndReusesItsB
     for (QAction* automatic : ui.findActionGroup(QStringLiteral("actiongrpauto"))->actions())
         EXPECT_FALSE(automatic->isCheckable()) << automatic->objectName().toStdString();
     options.setDefaultAutomaticsType(2);
-    ui.syncToolBars(list, false, false);
+    ui.toolBars().syncToolBars(list, false, false);
     // The bar lets go of its former buttons later.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(ui.getAutoToolButton(), autoButton);
-    EXPECT_EQ(ui.getPipetteToolButton(), pipette);
+    EXPECT_EQ(ui.toolBars().getAutoToolButton(), autoButton);
+    EXPECT_EQ(ui.toolBars().getPipetteToolButton(), pipette);
     EXPECT_EQ(autoButton->defaultAction(), a.actionAutoCCR);
     // Any other default, a motive preset among them, leaves the standard automatic on the button.
     for (int type : {0, 1, 9}) {
         options.setDefaultAutomaticsType(type);
-        ui.syncToolBars(list, false, false);
+        ui.toolBars().syncToolBars(list, false, false);
         EXPECT_EQ(autoButton->defaultAction(), a.actionAutoStandard) << type;
     }
     options.setDefaultAutomaticsType(defaultAutomatics);
@@ -207,7 +209,7 @@ TEST(PreviewUIToolBars, workflowBarDecoratesOnRequestNeverShowsPlixAndReusesItsB
     EXPECT_EQ(buttonNames(bar).count(QStringLiteral("doc_auto_TBN")), 1);
 
     // The standard list on its own: the bar holds exactly what the last call gave.
-    ui.syncToolBars(standardList(ui), true, true);
+    ui.toolBars().syncToolBars(standardList(ui), true, true);
     EXPECT_FALSE(buttonNames(bar).contains(QStringLiteral("doc_gradManPip_TBN")));
     EXPECT_NE(bar->findChild<QToolButton*>(QStringLiteral("doc_scan_TBN")), nullptr);
 }
@@ -234,8 +236,8 @@ TEST(PreviewUIToolBars, withoutTheWorkflowBarNothingIsBuiltAndNothingBreaks)
 {
     SqvToolBarWindow window;
     delete window.workflowBar();
-    window.ui.syncToolBars(standardList(window.ui), true, true);
-    EXPECT_EQ(window.ui.getAutoToolButton(), nullptr);
+    window.ui.toolBars().syncToolBars(standardList(window.ui), true, true);
+    EXPECT_EQ(window.ui.toolBars().getAutoToolButton(), nullptr);
 }
 
 TEST(PreviewUIToolBars, focusButtonAndItsSeparatorFollowTheScannerTable)
@@ -259,7 +261,7 @@ TEST(PreviewUIToolBars, focusButtonAndItsSeparatorFollowTheScannerTable)
         SqvToolBarWindow window(c.caps);
         const Ui_qvPreviewUI_actions& a = window.ui.ui();
         EXPECT_EQ(window.focusButton() != nullptr, c.focusButton);
-        EXPECT_EQ(window.ui.getFocusToolButtonAction() != nullptr, c.focusButton);
+        EXPECT_EQ(window.ui.toolBars().getFocusToolButtonAction() != nullptr, c.focusButton);
         EXPECT_EQ(a.actionFocusNone->isVisible(), c.focusButton);
         // The separator after the paginator opens the transport and focus section.
         const QStringList items = window.filterItems();
@@ -295,7 +297,7 @@ TEST(PreviewUIToolBars, focusButtonShowsTheFramesFocusMode)
         SCOPED_TRACE(c.name);
         SqvToolBarWindow window({1, 1}, c.scanner);
         auto frame = frontFrameWithFocus(window.ui, c.autoFocus, c.manualFocus, c.value);
-        window.ui.updateFocusButton();
+        window.ui.toolBars().updateFocusButton();
         QToolButton* button = window.focusButton();
         ASSERT_NE(button, nullptr);
         ASSERT_NE(button->defaultAction(), nullptr);
@@ -321,21 +323,21 @@ TEST(PreviewUIToolBars, filterBarRebuildsWithoutLeftoversAndFollowsTheOstrelMode
     const int holders = bar->findChildren<QObject*>().size();
 
     // The zoom button is reached by name after the bar has taken it.
-    ui.setZoomScale(0.4567);
+    ui.zoom().setZoomScale(0.4567);
     EXPECT_EQ(bar->toolButtonByName(QStringLiteral("doc_zoom_TBN"))->text(), QStringLiteral("46%"));
 
     QPointer<QToolButton> oldZoom = bar->toolButtonByName(QStringLiteral("doc_zoom_TBN"));
-    QPointer<QAction> oldFocus = ui.getFocusToolButtonAction();
-    ui.buildFilterToolBar();
+    QPointer<QAction> oldFocus = ui.toolBars().getFocusToolButtonAction();
+    ui.toolBars().buildFilterToolBar();
     EXPECT_EQ(window.filterItems(), first);
     EXPECT_TRUE(oldZoom.isNull());
     EXPECT_TRUE(oldFocus.isNull());
-    EXPECT_NE(ui.getFocusToolButtonAction(), nullptr);
+    EXPECT_NE(ui.toolBars().getFocusToolButtonAction(), nullptr);
     EXPECT_EQ(bar->findChildren<QObject*>().size(), holders); // nothing piles up
 
     // The Ostrel film mode drops the IT8 button, the dust removals and PLIX.
     window.guard.o.setOstrelModeUI(true);
-    ui.buildFilterToolBar();
+    ui.toolBars().buildFilterToolBar();
     const QStringList ostrel = window.filterItems();
     for (const char* gone : {"doc_it8_TBN", "actionFilteriQLR", "actionFilterQLR", "actionFilterPLIX", "actionFilterDescreening"})
         EXPECT_FALSE(ostrel.contains(QLatin1String(gone))) << gone;
@@ -348,7 +350,7 @@ TEST(PreviewUIToolBars, workflowWizardKeepsOnlyTheViewToolsOnTheFilterBar)
     CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
     const bool was = wizard.isActive();
     wizard.setActive(true);
-    window.ui.buildFilterToolBar();
+    window.ui.toolBars().buildFilterToolBar();
     const QStringList items = window.filterItems();
     wizard.setActive(was);
     EXPECT_EQ(items.size(), 5) << items.join(QLatin1Char(' ')).toStdString();
@@ -361,9 +363,9 @@ TEST(PreviewUIToolBars, scanningWindowWithBothToolBarsAndTwoDocks)
 {
     SqvToolBarWindow window({1, 1, true, true, 0});
     CqvPreviewUI& ui = window.ui;
-    ui.syncToolBars(standardList(ui), true, true);
+    ui.toolBars().syncToolBars(standardList(ui), true, true);
     auto frame = frontFrameWithFocus(ui, 0, 1, 79.0);
-    ui.updateFocusButton();
+    ui.toolBars().updateFocusButton();
 
     CqvMainFloater* floater = ui.getMainFloater();
     for (const char* name : {"Gradation", "Histogram"}) {
@@ -389,11 +391,11 @@ TEST(PreviewUIToolBars, imageFilesGetTheCloneToolAndOneFreshJobManagerButtonPerR
     SqvToolBarWindow window;
     CqvPreviewUI& ui = window.ui;
     NqvSystem::setImageFileMode(true);
-    ui.buildFilterToolBar();
-    QPointer<QAction> first = ui.getJobManagerAction();
-    ui.buildFilterToolBar();
+    ui.toolBars().buildFilterToolBar();
+    QPointer<QAction> first = ui.toolBars().getJobManagerAction();
+    ui.toolBars().buildFilterToolBar();
     const QStringList items = window.filterItems();
-    QPointer<QAction> second = ui.getJobManagerAction();
+    QPointer<QAction> second = ui.toolBars().getJobManagerAction();
     QToolButton* jobs = window.filterBar()->toolButtonForAction(ui.ui().actionShow_Jobs_ZRX);
     NqvSystem::setImageFileMode(false);
 

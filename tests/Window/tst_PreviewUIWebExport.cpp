@@ -20,6 +20,8 @@
 #include "Dialog/qvFrameEditor.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWebExport.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIMenus.h"
 #include "Window/qvWebExportLink.h"
 #include "Online/qvCurrentWebService.h"
 #include "Online/qvDropboxExport.h"
@@ -212,11 +214,11 @@ TEST_F(PreviewUIWebExport, theWebExportsRunDoesNotStoreThePreviewSettings)
     const QString path = stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/') + name;
     QFile::remove(path);
     service.setExportInProgress(true);
-    EXPECT_TRUE(ui->isProcessingForWebExport());
+    EXPECT_TRUE(ui->services().isProcessingForWebExport());
     CqvPreviewManagerTestAccess::saveSettingsOfRun(*manager);
     EXPECT_FALSE(QFileInfo::exists(path));
     service.setExportInProgress(false);
-    EXPECT_FALSE(ui->isProcessingForWebExport());
+    EXPECT_FALSE(ui->services().isProcessingForWebExport());
     CqvPreviewManagerTestAccess::saveSettingsOfRun(*manager);
     EXPECT_TRUE(QFileInfo::exists(path));
     o.setScanMode(scanMode);
@@ -285,7 +287,7 @@ TEST_F(PreviewUIWebExport, aWebExportIsWrittenWith8BitsPerChannel)
     struct Case { int colorMode; int bits; int expected; };
     const Case cases[] = {{EqvColorMode_RGB, 16, 1}, {EqvColorMode_Gray, 16, 5}};
     for (const Case& c : cases) {
-        QAction* target = ui->findColorModeAction(c.expected);
+        QAction* target = ui->menus().findColorModeAction(c.expected);
         ASSERT_NE(target, nullptr) << c.expected;
         QSignalSpy triggered(target, &QAction::triggered);
         frame->setColorMode(c.colorMode, c.bits);

@@ -21,6 +21,9 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
@@ -469,9 +472,9 @@ TEST_F(PreviewUIWorkflow, theManagerScansInfraredForTheIqlrStepAndSeesTaskFourOn
         a().actionWorkflowActivate->setChecked(c.on);
         wizard().setActive(c.on);
         const CqvScanFrame* frame = frontFrame();
-        EXPECT_EQ(ui->isIQLRWorkflowStep(), c.infrared);
+        EXPECT_EQ(ui->services().isIQLRWorkflowStep(), c.infrared);
         EXPECT_EQ(manager->isInfraredWanted(frame, true, true), c.infrared);
-        EXPECT_EQ(ui->isWorkflowTaskFourActive(), c.taskFour);
+        EXPECT_EQ(ui->services().isWorkflowTaskFourActive(), c.taskFour);
         a().actionWorkflowActivate->setChecked(false);
         wizard().setActive(false);
     }
@@ -514,11 +517,11 @@ TEST_F(PreviewUIWorkflow, theAssistantDockComesBackOnlyWhileTheWizardIsOn)
     CqvDockWidget* dock = ui->workflow().getAssistantDock();
     ASSERT_NE(dock, nullptr);
     dock->hide();
-    ui->showAssistantDockIfWorkflowActive();
+    ui->services().showAssistantDockIfWorkflowActive();
     EXPECT_FALSE(dock->isVisible());
     switchOn(2, kPrint);
     dock->hide();
-    ui->showAssistantDockIfWorkflowActive();
+    ui->services().showAssistantDockIfWorkflowActive();
     EXPECT_TRUE(dock->isVisible());
 }
 
@@ -556,7 +559,7 @@ TEST_F(PreviewUIWorkflow, aGreyNegativeAfterTheIqlrStepIsWarnedOnceAndTheOptOutI
         CqvModalBoxAnswer answer(QStringLiteral("OK"));
         // prescan, resolution, iQLR: the warning comes with the iQLR step's text, once.
         while (ui->workflow().getWorkflowActionIndex() < 3u) start();
-        EXPECT_TRUE(ui->isIQLRDialogShown());
+        EXPECT_TRUE(ui->docks().isIQLRDialogShown());
         EXPECT_EQ(answer.texts.size(), 1);
         ASSERT_FALSE(answer.texts.isEmpty());
         EXPECT_TRUE(answer.texts.first().contains(QStringLiteral("<a href=\"https://")));
@@ -636,7 +639,7 @@ void runWizardOverARealPrescan(bool ostrel)
     ASSERT_NE(manager->getPrescan(), nullptr);
     EXPECT_EQ(ui->workflow().getWorkflowActionIndex(), 1u);
     EXPECT_FALSE(a.actionWorkflowStart->isEnabled());
-    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && !ui->isScannerBlocked(); }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && !ui->operationState().isScannerBlocked(); }, 60000));
     ASSERT_TRUE(waitUntil([&] { return ui->workflow().getWorkflowActionIndex() == 2u; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(resolutionSteps.count(), 1);
     EXPECT_TRUE(a.actionWorkflowStart->isEnabled());

@@ -10,6 +10,9 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIToolBars.h"
+#include "Window/qvPreviewUIDocks.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QCursor>
@@ -247,12 +250,12 @@ TEST(WorkflowPanel, switchingShowsThePlaneAndTheSelectorsAndBringsBackTheNormalC
     EXPECT_TRUE(holder->isVisible());
     for (const char* name : {"main_source_PBN", "main_dest_PBN", "main_source_LBL", "main_dest_LBL"})
         EXPECT_TRUE(ui.getMainFloater()->findChild<QWidget*>(QLatin1String(name))->isVisible()) << name;
-    EXPECT_FALSE(ui.getPosNegToolButton()->isVisible());
-    EXPECT_FALSE(ui.getFrameToolButton()->isVisible());
+    EXPECT_FALSE(ui.menus().getPosNegToolButton()->isVisible());
+    EXPECT_FALSE(ui.menus().getFrameToolButton()->isVisible());
     EXPECT_FALSE(ui.ui().actionOptions->isEnabled());
     // The colour mode is chosen with source and task.
-    EXPECT_TRUE(ui.getColorModeToolButton()->isEnabled());
-    EXPECT_TRUE(ui.getColorModeToolButton()->isVisible());
+    EXPECT_TRUE(ui.menus().getColorModeToolButton()->isEnabled());
+    EXPECT_TRUE(ui.menus().getColorModeToolButton()->isVisible());
     EXPECT_TRUE(ui.ui().actionWorkflowStart->isEnabled());
     EXPECT_FALSE(ui.ui().actionWorkflowBackwards->isEnabled());
     EXPECT_EQ(ui.ui().actionWorkflowStart->shortcuts(),
@@ -267,7 +270,7 @@ TEST(WorkflowPanel, switchingShowsThePlaneAndTheSelectorsAndBringsBackTheNormalC
     QApplication::processEvents();
     EXPECT_FALSE(holder->isVisible());
     EXPECT_FALSE(selector(ui, "main_source_PBN")->isVisible());
-    EXPECT_TRUE(ui.getPosNegToolButton()->isVisible());
+    EXPECT_TRUE(ui.menus().getPosNegToolButton()->isVisible());
     EXPECT_TRUE(ui.ui().actionOptions->isEnabled());
     EXPECT_FALSE(ui.ui().actionWorkflowStart->isEnabled());
     EXPECT_FALSE(ui.workflow().getAssistantDock()->isVisible());
@@ -279,7 +282,7 @@ TEST(WorkflowPanel, switchingShowsThePlaneAndTheSelectorsAndBringsBackTheNormalC
     EXPECT_TRUE(ui.ui().actionOpen->isVisible());
     EXPECT_FALSE(ui.ui().actionZRX->isVisible());
     EXPECT_FALSE(ui.ui().actionPrescanStart->isEnabled());
-    EXPECT_FALSE(ui.getOriginalToolButton()->isVisible());
+    EXPECT_FALSE(ui.menus().getOriginalToolButton()->isVisible());
     ui.workflow().applyWorkflowPanelState(false);
     EXPECT_TRUE(ui.ui().actionOpen->isVisible());
     EXPECT_TRUE(ui.ui().actionOpen->isEnabled());
@@ -457,7 +460,7 @@ TEST(WorkflowTexts, filterStepsCarryTheirMovieAndHintsAndTheScanStepsNoContinue)
         if (c.movie) EXPECT_EQ(window.movieButton()->movieKey(), QLatin1String(c.movie)) << label;
     }
     // The infrared step arms the black-and-white film warning.
-    EXPECT_TRUE(window.ui.isIQLRDialogShown());
+    EXPECT_TRUE(window.ui.docks().isIQLRDialogShown());
     // A step without a text of its own, the image-file mode's opening, says only how to go on.
     EXPECT_EQ(window.textOf(a.actionOpen), QLatin1String(kContinueHint));
     EXPECT_FALSE(window.movieRowShown());
@@ -569,8 +572,8 @@ TEST(WorkflowPanel, autoButtonSaysNoAutomaticAfterAResetWithThePreviousAutomatic
     CqvPreviewUI ui;
     ui.init({1, 2});
     const QList<QAction*>& standard = ui.getToolBarActions();
-    ui.syncToolBars(std::vector<QAction*>(standard.begin(), standard.end()), true, true);
-    QToolButton* button = ui.getAutoToolButton();
+    ui.toolBars().syncToolBars(std::vector<QAction*>(standard.begin(), standard.end()), true, true);
+    QToolButton* button = ui.toolBars().getAutoToolButton();
     ASSERT_NE(button, nullptr);
 
     ui.workflow().setAutoToolButtonAction(ui.ui().actionAutoLandscape);

@@ -26,6 +26,12 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOpen.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIServices.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIToolBars.h"
+#include "Window/qvPreviewUIZoom.h"
+#include "Window/qvPreviewUIDocks.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Window/qvToolbarGraphicsView.h"
 #include "Control/qvProcessBase.h"
@@ -91,7 +97,7 @@ TEST_F(PreviewWindow, aPrescanHoldingTheScannerDisablesTheScanControlsUntilItRel
     CqvBitmapHead description;
     description.parameterSet().setValue("HasAutoFocus", 1);
     ui->setScannerCaps(description, SqvScannerCaps());
-    ui->syncMenus({1, 2});
+    ui->menus().syncMenus({1, 2});
     ui->setOriginal(2);
     const Ui_qvPreviewUI_actions& a = ui->ui();
     const QList<QAction*> held = {a.actionIT8Calibration, a.actionIT8AdvancedSingle, a.actionIT8AdvancedMulti,
@@ -103,7 +109,7 @@ TEST_F(PreviewWindow, aPrescanHoldingTheScannerDisablesTheScanControlsUntilItRel
 
     emit manager->getPreviewArea().signalScannerBlocked(true, false);
     for (QAction* action : held) EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
-    EXPECT_TRUE(ui->isScannerBlocked());
+    EXPECT_TRUE(ui->operationState().isScannerBlocked());
 
     emit manager->getPreviewArea().signalScannerBlocked(false, false);
     for (QAction* action : held) EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
@@ -154,7 +160,7 @@ TEST_F(CqvFrameListTest, aRealPrescanHoldsTheScanControlsUntilTheScannerIsFreeAg
     CqvPreviewArea& area = manager->getPreviewArea();
     QList<QPair<bool, int>> seen;
     QList<QPair<bool, int>> blocks;
-    const auto record = [&] { seen << qMakePair(ui->isScannerBlocked() || ui->isBusy(), enabledCount()); };
+    const auto record = [&] { seen << qMakePair(ui->operationState().isScannerBlocked() || ui->operationState().isBusy(), enabledCount()); };
     QObject::connect(&area, &CqvPreviewArea::signalScannerBlocked, [&](bool blocked, bool) {
         blocks << qMakePair(blocked, enabledCount());
         record();
@@ -166,7 +172,7 @@ TEST_F(CqvFrameListTest, aRealPrescanHoldsTheScanControlsUntilTheScannerIsFreeAg
     // The manager's prescan puts the cancel action in the prescan's place at once.
     EXPECT_TRUE(a.actionPrescanCancel->isEnabled());
     EXPECT_FALSE(a.actionPrescanStart->isEnabled());
-    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && !ui->isScannerBlocked() && !ui->isBusy(); }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && !ui->operationState().isScannerBlocked() && !ui->operationState().isBusy(); }, 60000));
     EXPECT_FALSE(a.actionPrescanCancel->isEnabled());
 
     ASSERT_GE(blocks.size(), 2);
@@ -434,7 +440,7 @@ TEST_F(PreviewWindow, frameFindingEntriesFollowTheOriginalAndTheRawMarkAndCopyin
     for (const bool filmstrip : {true, false}) {
         area.zoom().setAreaInches(
             filmstrip ? CqvRectD(0, 0, 3.6 * cm, 24 * cm) : CqvRectD(0, 0, 2 * cm, 2 * cm));
-        ui->setZoomRange();
+        ui->zoom().setZoomRange();
         EXPECT_EQ(a.actionFindFramesFilmstrip->isVisible(), filmstrip);
     }
     area.getScannerHelper().setup(scannerHead);
@@ -442,10 +448,10 @@ TEST_F(PreviewWindow, frameFindingEntriesFollowTheOriginalAndTheRawMarkAndCopyin
     options.setScanMode(1);
 
     // Copying to all frames needs a second frame in the preview.
-    ui->syncMenus({1, 2});
+    ui->menus().syncMenus({1, 2});
     EXPECT_EQ(a.actionCopyToAllFrames->isEnabled(), framesBefore + 1 > 1);
     area.addScanFrame(namedFrame(QStringLiteral("B")), true);
-    ui->syncMenus({1, 2});
+    ui->menus().syncMenus({1, 2});
     EXPECT_TRUE(a.actionCopyToAllFrames->isEnabled());
     // Every wiring row found its receiver among the manager's slots.
     EXPECT_TRUE(ui->getFailedWiringRows().isEmpty()) << ui->getFailedWiringRows().join(QLatin1Char('\n')).toStdString();
@@ -455,7 +461,7 @@ TEST_F(PreviewWindow, frameFindingEntriesFollowTheOriginalAndTheRawMarkAndCopyin
 
 TEST(PreviewViewCommands, theZoomButtonsDefaultActionAndEnabledStatesFollowTheScales)
 {
-    using N = CqvPreviewUI::SZoomNumbers;
+    using N = CqvPreviewUIZoom::SZoomNumbers;
     struct Case
     {
         const char* name;
@@ -489,17 +495,17 @@ TEST(PreviewViewCommands, theZoomButtonsDefaultActionAndEnabledStatesFollowTheSc
         {"whole preview at 100 % with a full-resolution frame", n(1.0005, 1.0005, 2.0, 0, true, false), true},
         {"whole preview, no full-resolution frame", n(1.5, 1.5, 2.0, 0, false, false), true},
     };
-    for (const Case& c : cases) EXPECT_EQ(CqvPreviewUI::isZoomInDefault(c.numbers), c.zoomIn) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(CqvPreviewUIZoom::isZoomInDefault(c.numbers), c.zoomIn) << c.name;
 
     // 1.0005 is not above 1.001 times the whole preview's scale: zoom out stays off.
-    EXPECT_FALSE(CqvPreviewUI::isZoomOutEnabled(n(1.0005, 1.0, 2.0, 0, false, false)));
-    EXPECT_TRUE(CqvPreviewUI::isZoomOutEnabled(n(1.002, 1.0, 2.0, 0, false, false)));
+    EXPECT_FALSE(CqvPreviewUIZoom::isZoomOutEnabled(n(1.0005, 1.0, 2.0, 0, false, false)));
+    EXPECT_TRUE(CqvPreviewUIZoom::isZoomOutEnabled(n(1.002, 1.0, 2.0, 0, false, false)));
     // A full-resolution frame lets the view go out to 100 % and in to 100 % at least.
-    EXPECT_TRUE(CqvPreviewUI::isZoomOutEnabled(n(1.2, 1.5, 2.0, 0, true, false)));
-    EXPECT_FALSE(CqvPreviewUI::isZoomOutEnabled(n(1.2, 1.5, 2.0, 0, false, false)));
-    EXPECT_TRUE(CqvPreviewUI::isZoomInEnabled(n(0.9, 0.2, 0.5, 0, true, false)));
-    EXPECT_FALSE(CqvPreviewUI::isZoomInEnabled(n(0.9, 0.2, 0.5, 0, false, false)));
-    EXPECT_FALSE(CqvPreviewUI::isZoomInEnabled(n(0.4996, 0.2, 0.5, 0, false, false)));
+    EXPECT_TRUE(CqvPreviewUIZoom::isZoomOutEnabled(n(1.2, 1.5, 2.0, 0, true, false)));
+    EXPECT_FALSE(CqvPreviewUIZoom::isZoomOutEnabled(n(1.2, 1.5, 2.0, 0, false, false)));
+    EXPECT_TRUE(CqvPreviewUIZoom::isZoomInEnabled(n(0.9, 0.2, 0.5, 0, true, false)));
+    EXPECT_FALSE(CqvPreviewUIZoom::isZoomInEnabled(n(0.9, 0.2, 0.5, 0, false, false)));
+    EXPECT_FALSE(CqvPreviewUIZoom::isZoomInEnabled(n(0.4996, 0.2, 0.5, 0, false, false)));
 }
 
 TEST(PreviewViewCommands, theOrientationIconAndTheZoomTextAndTheSpacerWidths)
@@ -513,13 +519,14 @@ TEST(PreviewViewCommands, theOrientationIconAndTheZoomTextAndTheSpacerWidths)
     const Case cases[] = {{1, true, false, "fliphv_3_1"}, {1, false, true, "fliphv_1_1"}, {1, true, true, "fliphv_3_0"},
         {1, false, false, "fliphv_1_0"}, {0, false, true, "fliphv_2_1"}, {3, true, true, "fliphv_1_0"}};
     for (const Case& c : cases)
-        EXPECT_EQ(CqvPreviewUI::orientationIconName(c.turns, c.m1, c.m2), QLatin1String(c.icon)) << c.icon;
-    EXPECT_EQ(CqvPreviewUI::zoomScaleText(0.4567), QStringLiteral("46%"));
-    EXPECT_EQ(CqvPreviewUI::zoomScaleText(1.0), QStringLiteral("100%"));
-    EXPECT_EQ(CqvPreviewUI::spacerWidthFor(40), 34);
-    EXPECT_EQ(CqvPreviewUI::spacerWidthFor(6), 0);
-    EXPECT_EQ(CqvPreviewUI::spacerWidthFor(5), 5);
-    EXPECT_EQ(CqvPreviewUI::spacerWidthFor(0), 0);
+        EXPECT_EQ(CqvPreviewUIZoom::orientationIconName(c.turns, c.m1, c.m2), QLatin1String(c.icon))
+            << c.icon;
+    EXPECT_EQ(CqvPreviewUIZoom::zoomScaleText(0.4567), QStringLiteral("46%"));
+    EXPECT_EQ(CqvPreviewUIZoom::zoomScaleText(1.0), QStringLiteral("100%"));
+    EXPECT_EQ(CqvPreviewUIToolBars::spacerWidthFor(40), 34);
+    EXPECT_EQ(CqvPreviewUIToolBars::spacerWidthFor(6), 0);
+    EXPECT_EQ(CqvPreviewUIToolBars::spacerWidthFor(5), 5);
+    EXPECT_EQ(CqvPreviewUIToolBars::spacerWidthFor(0), 0);
 }
 
 namespace {
@@ -561,7 +568,7 @@ TEST_F(PreviewWindow, aNewZoomScaleRepaintsTheZoomButtonsLabelOnTheBar)
     const double scale = area.zoom().getZoomScaleOfVisibleArea(false);
     // The scale comes by a queued signal and the repaint by the update request it posts: wait
     // for each (the limit only ends a hang).
-    const QString expected = CqvPreviewUI::zoomScaleText(scale);
+    const QString expected = CqvPreviewUIZoom::zoomScaleText(scale);
     EXPECT_TRUE(QTest::qWaitFor([&] { return zoom->text() == expected; }, NqvTestEnv::kPatienceMs)) << zoom->text().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints >= 1; }, NqvTestEnv::kPatienceMs)) << "the bar shows the new scale";
     view->viewport()->removeEventFilter(&counter);
@@ -571,7 +578,7 @@ TEST_F(PreviewWindow, theZoomScaleShowsAsPercentAndReachesTheHundredPercentFilte
 {
     CqvPreviewArea* area = &manager->getPreviewArea();
     QSignalSpy spy(area, &CqvPreviewArea::signalParamsToFilter);
-    ui->setZoomScale(0.4567);
+    ui->zoom().setZoomScale(0.4567);
     auto* label = ui->getDocumentWindow()->findChild<QLabel*>(QStringLiteral("doc_zoomscale_LBL"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), QStringLiteral("46%"));
@@ -590,7 +597,7 @@ TEST_F(PreviewWindow, theZoomScaleShowsAsPercentAndReachesTheHundredPercentFilte
     spy.clear();
     area->zoom().setPreview100AreaInches(CqvRectD(0.0, 0.0, 0.5, 0.5));
     area->zoom().setPreview100Shown(true);
-    ui->setZoomScale(0.4567);
+    ui->zoom().setZoomScale(0.4567);
     ASSERT_EQ(spy.count(), expected.size());
     EXPECT_DOUBLE_EQ(scaleOf(5), 1.0);
     bool preview100 = false;
@@ -612,29 +619,29 @@ TEST_F(PreviewWindow, theWorkflowSpacersFollowTheFilterBarAndTheLastUndoStackLea
     ui->getMainFloater()->show();
     QApplication::processEvents();
     ASSERT_TRUE(filters->isVisible());
-    const int spacer = CqvPreviewUI::spacerWidthFor(filters->width());
+    const int spacer = CqvPreviewUIToolBars::spacerWidthFor(filters->width());
     ASSERT_GT(spacer, 0);
     // Docked on the left the first spacer takes the bar's width, 6 pixels less; on the right the last.
-    ui->slotAdaptToolBarSpacers();
+    ui->toolBars().slotAdaptToolBarSpacers();
     EXPECT_EQ(first->width(), spacer);
     EXPECT_EQ(last->width(), 0);
     document->addToolBar(Qt::RightToolBarArea, filters);
     filters->show();
     QApplication::processEvents();
-    ui->slotAdaptToolBarSpacers();
+    ui->toolBars().slotAdaptToolBarSpacers();
     EXPECT_EQ(first->width(), 0);
-    EXPECT_EQ(last->width(), CqvPreviewUI::spacerWidthFor(filters->width()));
+    EXPECT_EQ(last->width(), CqvPreviewUIToolBars::spacerWidthFor(filters->width()));
     ui->getMainFloater()->close();
 
     QUndoStack a, b;
-    ui->slotAddUndoStack(&a);
-    ui->slotAddUndoStack(&b);
-    ui->slotSetActiveUndoStack(&b);
-    ui->slotRemoveUndoStack(&b);
-    ui->slotSetActiveUndoStack(&a);
-    EXPECT_EQ(ui->getUndoGroup()->activeStack(), &a);
-    ui->slotRemoveUndoStack(&a);
-    EXPECT_EQ(ui->getUndoGroup()->activeStack(), nullptr);
+    ui->zoom().slotAddUndoStack(&a);
+    ui->zoom().slotAddUndoStack(&b);
+    ui->zoom().slotSetActiveUndoStack(&b);
+    ui->zoom().slotRemoveUndoStack(&b);
+    ui->zoom().slotSetActiveUndoStack(&a);
+    EXPECT_EQ(ui->zoom().getUndoGroup()->activeStack(), &a);
+    ui->zoom().slotRemoveUndoStack(&a);
+    EXPECT_EQ(ui->zoom().getUndoGroup()->activeStack(), nullptr);
 }
 
 // ---- action states ----
@@ -675,8 +682,10 @@ TEST_F(PreviewWindow, thePrescanButtonSwapsToCancelWhileAPrescanRunsAndZoomHolds
     for (bool zoomed : {true, false}) {
         ui->setPreviewZoomed(zoomed);
         for (QAction* action : frameCommands) EXPECT_EQ(action->isEnabled(), !zoomed) << action->objectName().toStdString();
-        if (QMenu* findFrames = ui->getFindFramesMenu()) EXPECT_TRUE(findFrames->isEnabled()) << "zoomed " << zoomed;
-        if (QToolButton* original = ui->getOriginalToolButton()) EXPECT_EQ(original->isEnabled(), !zoomed);
+        if (QMenu* findFrames = ui->menus().getFindFramesMenu())
+            EXPECT_TRUE(findFrames->isEnabled()) << "zoomed " << zoomed;
+        if (QToolButton* original = ui->menus().getOriginalToolButton())
+            EXPECT_EQ(original->isEnabled(), !zoomed);
     }
 }
 
@@ -716,8 +725,8 @@ TEST_F(PreviewWindow, aFilterDockOpensOncePerFrameAndComesForwardWhenAskedAgain)
     ui->getMainFloater()->resize(1100, 760);
     ui->getMainFloater()->show();
 
-    ui->slotGrad();
-    CqvDockWidget* dock = ui->getFrameDock(frame, QStringLiteral("qvGradation"), 0);
+    ui->docks().slotGrad();
+    CqvDockWidget* dock = ui->docks().getFrameDock(frame, QStringLiteral("qvGradation"), 0);
     ASSERT_NE(dock, nullptr);
     EXPECT_EQ(dock->windowTitle(), QStringLiteral("Gradation"));
     // The dock wears the whole icon of the filter's on/off action, both states.
@@ -725,8 +734,8 @@ TEST_F(PreviewWindow, aFilterDockOpensOncePerFrameAndComesForwardWhenAskedAgain)
     EXPECT_FALSE(dock->getIcon().isNull());
     dock->setExpanded(false);
     dock->setMarked(false);
-    ui->slotGrad();
-    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvGradation"), 0), dock);
+    ui->docks().slotGrad();
+    EXPECT_EQ(ui->docks().getFrameDock(frame, QStringLiteral("qvGradation"), 0), dock);
     EXPECT_EQ(ui->getMainFloater()->findChildren<CqvDockWidget*>(QStringLiteral("qvGradation")).size(), 1);
     EXPECT_TRUE(dock->isActive());
     EXPECT_TRUE(dock->isExpanded());
@@ -741,9 +750,9 @@ TEST_F(PreviewWindow, aFilterDockOpensOncePerFrameAndComesForwardWhenAskedAgain)
     EXPECT_FALSE(leftOut());
 
     // Closed without a reset, the dock leaves the frame's list; the next opening builds anew.
-    ui->closeDockWidget(QStringLiteral("qvGradation"), 0, false);
+    ui->docks().closeDockWidget(QStringLiteral("qvGradation"), 0, false);
     QApplication::processEvents();
-    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvGradation"), 0), nullptr);
+    EXPECT_EQ(ui->docks().getFrameDock(frame, QStringLiteral("qvGradation"), 0), nullptr);
     ui->getMainFloater()->close();
 }
 
@@ -754,15 +763,15 @@ TEST_F(PreviewWindow, colourCommandsRefuseFramesOfTheWrongModeWithTheirLogLines)
     ASSERT_NE(frame, nullptr);
     // Without a front frame both refuse.
     CqvLogCapture log;
-    ui->slotSelCC();
-    ui->slotMZWR();
+    ui->docks().slotSelCC();
+    ui->docks().slotMZWR();
     EXPECT_EQ(log.lines().filter(QStringLiteral("will not be displayed")).size(), 2);
     ui->slotScanFrameChanged(frame);
     ASSERT_NE(frame->getColorMode(), 1);
     log.take();
-    ui->slotMZWR();
+    ui->docks().slotMZWR();
     EXPECT_EQ(log.lines().filter(QStringLiteral("MZWR dialog will not be displayed, because frame is in RGB-color mode.")).size(), 1);
-    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvMzwr"), 0), nullptr);
+    EXPECT_EQ(ui->docks().getFrameDock(frame, QStringLiteral("qvMzwr"), 0), nullptr);
 }
 
 TEST_F(PreviewWindow, selectiveColourCorrectionRefusesAGreyFrameWithItsLogLine)
@@ -772,9 +781,9 @@ TEST_F(PreviewWindow, selectiveColourCorrectionRefusesAGreyFrameWithItsLogLine)
     ui->slotScanFrameChanged(grey);
     ASSERT_EQ(grey->getColorMode(), 1);
     CqvLogCapture log;
-    ui->slotSelCC();
+    ui->docks().slotSelCC();
     EXPECT_EQ(log.lines().filter(QStringLiteral("SCC dialog will not be displayed, because frame is in gray-scale color mode.")).size(), 1);
-    EXPECT_EQ(ui->getFrameDock(grey, QStringLiteral("qvScc_1"), 0), nullptr);
+    EXPECT_EQ(ui->docks().getFrameDock(grey, QStringLiteral("qvScc_1"), 0), nullptr);
 }
 
 TEST_F(PreviewWindow, theCloseButtonResetsTheFilterAndACloseWithoutResetKeepsIt)
@@ -799,41 +808,43 @@ TEST_F(PreviewWindow, theCloseButtonResetsTheFilterAndACloseWithoutResetKeepsIt)
         std::function<void(CqvDockWidget*)> close;
         QStringList expected;
     };
-    const auto tormOpen = [this] { return ui->doTORMDialog(true); };
-    const auto sccOpen = [this] { return ui->doSCCDialog(true); };
+    const auto tormOpen = [this] { return ui->docks().doTORMDialog(true); };
+    const auto sccOpen = [this] { return ui->docks().doSCCDialog(true); };
     const Case cases[] = {
-        {"close button", tormOpen, "qvTORM", [](CqvDockWidget* dock) { dock->slotCloseByUser(); }, {"qvTORM"}},
+        {"close button", tormOpen, "qvTORM", [](CqvDockWidget* dock) { dock->slotCloseByUser(); },
+            {"qvTORM"}},
         {"close without reset", tormOpen, "qvTORM",
-            [this](CqvDockWidget*) { ui->closeDockWidget(QStringLiteral("qvTORM"), 0, false); }, {}},
+            [this](CqvDockWidget*) { ui->docks().closeDockWidget(QStringLiteral("qvTORM"), 0, false); }, {}},
         {"area's close request", tormOpen, "qvTORM",
-            [this](CqvDockWidget*) { ui->slotCloseDockWidget(QStringLiteral("qvTORM"), 0); }, {"qvTORM"}},
+            [this](CqvDockWidget*) { ui->docks().slotCloseDockWidget(QStringLiteral("qvTORM"), 0); },
+            {"qvTORM"}},
         // The selective colour dock resets every instance the frame has.
-        {"selective colour close button", sccOpen, "qvScc_1", [](CqvDockWidget* dock) { dock->slotCloseByUser(); },
-            {"qvScc_1", "qvScc_2"}},
+        {"selective colour close button", sccOpen, "qvScc_1",
+            [](CqvDockWidget* dock) { dock->slotCloseByUser(); }, {"qvScc_1", "qvScc_2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(c.open());
-        CqvDockWidget* dock = ui->getFrameDock(frame, QLatin1String(c.dockId), 0);
+        CqvDockWidget* dock = ui->docks().getFrameDock(frame, QLatin1String(c.dockId), 0);
         ASSERT_NE(dock, nullptr);
         reset.clear();
         c.close(dock);
         QApplication::processEvents();
         EXPECT_EQ(reset, c.expected);
-        EXPECT_EQ(ui->getFrameDock(frame, QLatin1String(c.dockId), 0), nullptr);
+        EXPECT_EQ(ui->docks().getFrameDock(frame, QLatin1String(c.dockId), 0), nullptr);
     }
     ui->getMainFloater()->close();
 }
 
 TEST_F(PreviewWindow, dockOrderAndTitlesFollowTheTable)
 {
-    EXPECT_EQ(ui->dockSortOrder(QStringLiteral("Gradation")), 40);
-    EXPECT_EQ(ui->dockSortOrder(QStringLiteral("Neutral Pipette")), 50);
-    EXPECT_EQ(ui->dockSortOrder(QStringLiteral("Share")), 160);
-    EXPECT_EQ(ui->dockSortOrder(QStringLiteral("Saturation")), 0);
-    EXPECT_EQ(ui->dockSortOrder(QStringLiteral("Something else")), 0);
-    EXPECT_EQ(ui->dockTitleForDialogName(QStringLiteral("Plixara")), QStringLiteral("Plixara"));
-    EXPECT_EQ(ui->dockTitleForDialogName(QStringLiteral("Share")), QStringLiteral("Unknown dialog"));
+    EXPECT_EQ(ui->docks().dockSortOrder(QStringLiteral("Gradation")), 40);
+    EXPECT_EQ(ui->docks().dockSortOrder(QStringLiteral("Neutral Pipette")), 50);
+    EXPECT_EQ(ui->docks().dockSortOrder(QStringLiteral("Share")), 160);
+    EXPECT_EQ(ui->docks().dockSortOrder(QStringLiteral("Saturation")), 0);
+    EXPECT_EQ(ui->docks().dockSortOrder(QStringLiteral("Something else")), 0);
+    EXPECT_EQ(ui->docks().dockTitleForDialogName(QStringLiteral("Plixara")), QStringLiteral("Plixara"));
+    EXPECT_EQ(ui->docks().dockTitleForDialogName(QStringLiteral("Share")), QStringLiteral("Unknown dialog"));
 }
 
 TEST_F(PreviewWindow, lineArtOpensTheCurvesInExpertModeAndACollapsedPipetteDockKeepsTheView)
@@ -843,24 +854,24 @@ TEST_F(PreviewWindow, lineArtOpensTheCurvesInExpertModeAndACollapsedPipetteDockK
     ui->slotScanFrameChanged(lineArt);
     ui->getMainFloater()->resize(1100, 760);
     ui->getMainFloater()->show();
-    ui->slotGrad();
-    CqvDockWidget* curves = ui->getFrameDock(lineArt, QStringLiteral("qvGradation"), 0);
+    ui->docks().slotGrad();
+    CqvDockWidget* curves = ui->docks().getFrameDock(lineArt, QStringLiteral("qvGradation"), 0);
     ASSERT_NE(curves, nullptr);
     EXPECT_FALSE(curves->isDefaultMode());
-    ui->slotHisto();
-    ui->slotGlobCC();
+    ui->docks().slotHisto();
+    ui->docks().slotGlobCC();
     QApplication::processEvents();
 
     CqvMainFloater* floater = ui->getMainFloater();
     floater->setScrollPosition(7);
     const int before = floater->getScrollPosition();
-    ui->slotDoMidPipDialog(false);
-    ASSERT_NE(ui->getFrameDock(lineArt, QStringLiteral("qvGradation"), 3), nullptr);
+    ui->docks().slotDoMidPipDialog(false);
+    ASSERT_NE(ui->docks().getFrameDock(lineArt, QStringLiteral("qvGradation"), 3), nullptr);
     EXPECT_EQ(floater->getScrollPosition(), before);
 
     // Two test docks beside the preview, as the user sees them.
-    ui->closeDockWidget(QStringLiteral("qvGradation"), 3, false);
-    ui->closeDockWidget(QStringLiteral("qvGradation"), 2, false);
+    ui->docks().closeDockWidget(QStringLiteral("qvGradation"), 3, false);
+    ui->docks().closeDockWidget(QStringLiteral("qvGradation"), 2, false);
     QApplication::processEvents();
     QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
     EXPECT_TRUE(floater->grab().save(QStringLiteral(QV_SCREENS_DIR "/scanning-window-lineart-docks.png")));
@@ -910,9 +921,9 @@ TEST_F(PreviewWindow, theColourCorrectionsAndTheGradationDocksFollowTheFramesCol
     const auto docksOpen = [this](CqvScanFrame* frame) {
         QList<bool> open;
         for (int dialog = 0; dialog < 4; ++dialog)
-            open << (ui->getFrameDock(frame, QStringLiteral("qvGradation"), dialog) != nullptr);
-        open << (ui->getFrameDock(frame, QStringLiteral("qvMzwr"), 0) != nullptr)
-             << (ui->getFrameDock(frame, QStringLiteral("qvScc_1"), 0) != nullptr);
+            open << (ui->docks().getFrameDock(frame, QStringLiteral("qvGradation"), dialog) != nullptr);
+        open << (ui->docks().getFrameDock(frame, QStringLiteral("qvMzwr"), 0) != nullptr)
+             << (ui->docks().getFrameDock(frame, QStringLiteral("qvScc_1"), 0) != nullptr);
         return open;
     };
     struct Case
@@ -938,10 +949,10 @@ TEST_F(PreviewWindow, theColourCorrectionsAndTheGradationDocksFollowTheFramesCol
         SCOPED_TRACE(c.what);
         CqvScanFrame* frame = frameWithPanels(area, c.bitDepth, filters, {}, c.colorMode);
         ui->slotScanFrameChanged(frame);
-        if (c.bitDepth != 1) ASSERT_TRUE(ui->doGradationDialog(true, false, true));
-        ASSERT_TRUE(ui->doGlobalCCDialog(true, true));
-        ASSERT_TRUE(ui->doMZWRDialog());
-        ASSERT_TRUE(ui->doSCCDialog(true));
+        if (c.bitDepth != 1) ASSERT_TRUE(ui->docks().doGradationDialog(true, false, true));
+        ASSERT_TRUE(ui->docks().doGlobalCCDialog(true, true));
+        ASSERT_TRUE(ui->docks().doMZWRDialog());
+        ASSERT_TRUE(ui->docks().doSCCDialog(true));
         ui->syncColorCorrectionActions();
         ui->syncGradationDialogs();
         QApplication::processEvents();
@@ -971,10 +982,10 @@ TEST_F(PreviewWindow, theColourCorrectionsAndTheGradationDocksFollowTheFramesCol
 
 TEST_F(PreviewWindow, theFilterBarsOrientationButtonFollowsThePreviewsTurnAndMirrors)
 {
-    ui->buildFilterToolBar();
+    ui->toolBars().buildFilterToolBar();
     CqvPreviewArea* area = ui->getPreviewArea();
     ASSERT_NE(area, nullptr);
-    QToolButton* button = ui->toolButtonOfAction(ui->ui().actionPrescanRotateCCW);
+    QToolButton* button = ui->toolBars().toolButtonOfAction(ui->ui().actionPrescanRotateCCW);
     ASSERT_NE(button, nullptr);
     // It shows all four orientation commands and has none as its own.
     EXPECT_EQ(button->actions().size(), 4);
@@ -987,7 +998,7 @@ TEST_F(PreviewWindow, theFilterBarsOrientationButtonFollowsThePreviewsTurnAndMir
     };
     for (const Case& c : {Case {1, true, false, "fliphv_3_1"}, Case {1, true, true, "fliphv_3_0"}, Case {1, false, false, "fliphv_1_0"}}) {
         area->applyPreviewRotation(c.turns, c.flipH, c.flipV, false, false);
-        ui->slotSyncOrientButtonWithPreviewArea();
+        ui->zoom().slotSyncOrientButtonWithPreviewArea();
         EXPECT_EQ(button->property("iconName").toString(), QLatin1String(c.icon));
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/QV8_items/Buttons/%1.svg").arg(QLatin1String(c.icon)))) << c.icon;
     }
@@ -1015,10 +1026,10 @@ TEST_F(PreviewWindow, twoFramesRestoreTheirSavedDocksHiddenAndAnEmptyTriggerShow
     CqvScanFrame* first = frameWithSavedDocks(area, {"qvTORM", "qvTonaquist"}, {"qvTORM", "qvTonaquist"});
     CqvScanFrame* second = frameWithSavedDocks(area, {"qvPLIX"}, {"qvPLIX"});
     ASSERT_TRUE(first->isDockLayoutPending());
-    ui->slotDoInitialDialogs();
-    CqvDockWidget* torm = ui->getFrameDock(first, QStringLiteral("qvTORM"), 0);
-    CqvDockWidget* tonaquist = ui->getFrameDock(first, QStringLiteral("qvTonaquist"), 0);
-    CqvDockWidget* plix = ui->getFrameDock(second, QStringLiteral("qvPLIX"), 0);
+    ui->docks().slotDoInitialDialogs();
+    CqvDockWidget* torm = ui->docks().getFrameDock(first, QStringLiteral("qvTORM"), 0);
+    CqvDockWidget* tonaquist = ui->docks().getFrameDock(first, QStringLiteral("qvTonaquist"), 0);
+    CqvDockWidget* plix = ui->docks().getFrameDock(second, QStringLiteral("qvPLIX"), 0);
     ASSERT_NE(torm, nullptr);
     ASSERT_NE(tonaquist, nullptr);
     ASSERT_NE(plix, nullptr);
@@ -1029,8 +1040,8 @@ TEST_F(PreviewWindow, twoFramesRestoreTheirSavedDocksHiddenAndAnEmptyTriggerShow
     EXPECT_FALSE(first->isDockLayoutPending());
 
     // Restored once: a second pass builds nothing new.
-    ui->slotDoInitialDialogs(first);
-    EXPECT_EQ(ui->getFrameDock(first, QStringLiteral("qvTORM"), 0), torm);
+    ui->docks().slotDoInitialDialogs(first);
+    EXPECT_EQ(ui->docks().getFrameDock(first, QStringLiteral("qvTORM"), 0), torm);
     EXPECT_EQ(ui->getMainFloater()->findChildren<CqvDockWidget*>(QStringLiteral("qvTORM")).size(), 1);
 
     // The front frame's request with an empty ID shows exactly its docks.
@@ -1060,10 +1071,10 @@ TEST_F(PreviewWindow, theDialogPresetClosesTheDocksItDoesNotListAndOpensTheListe
     CqvScanFrame* frame = frameWithSavedDocks(area, {"qvTORM", "qvPLIX"}, {"qvTORM"});
     ASSERT_EQ(area.getFrontFrame(), frame);
     ui->slotScanFrameChanged(frame);
-    ui->slotDoInitialDialogs();
-    const QPointer<CqvDockWidget> torm = ui->getFrameDock(frame, QStringLiteral("qvTORM"), 0);
+    ui->docks().slotDoInitialDialogs();
+    const QPointer<CqvDockWidget> torm = ui->docks().getFrameDock(frame, QStringLiteral("qvTORM"), 0);
     ASSERT_FALSE(torm.isNull());
-    ASSERT_EQ(ui->getFrameDock(frame, QStringLiteral("qvPLIX"), 0), nullptr);
+    ASSERT_EQ(ui->docks().getFrameDock(frame, QStringLiteral("qvPLIX"), 0), nullptr);
     CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
     {
         CqvLogCapture log; // no preset file of that name: the states come below
@@ -1078,8 +1089,8 @@ TEST_F(PreviewWindow, theDialogPresetClosesTheDocksItDoesNotListAndOpensTheListe
     QCoreApplication::processEvents();
 
     EXPECT_TRUE(torm.isNull() || !torm->isVisible());
-    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvTORM"), 0), nullptr);
-    CqvDockWidget* plix = ui->getFrameDock(frame, QStringLiteral("qvPLIX"), 0);
+    EXPECT_EQ(ui->docks().getFrameDock(frame, QStringLiteral("qvTORM"), 0), nullptr);
+    CqvDockWidget* plix = ui->docks().getFrameDock(frame, QStringLiteral("qvPLIX"), 0);
     ASSERT_NE(plix, nullptr);
     EXPECT_TRUE(plix->isVisible());
     EXPECT_FALSE(frame->isDockLayoutPending()) << "restored";
@@ -1093,9 +1104,9 @@ TEST_F(PreviewWindow, underTheWorkflowWizardTheFilterDocksWaitAndTheFrameStaysRe
     CqvPreviewArea& area = manager->getPreviewArea();
     CqvScanFrame* frame = frameWithSavedDocks(area, {"qvTORM"}, {"qvTORM"});
     wizard.setActive(true);
-    ui->slotDoInitialDialogs(frame);
+    ui->docks().slotDoInitialDialogs(frame);
     wizard.setActive(false);
-    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvTORM"), 0), nullptr);
+    EXPECT_EQ(ui->docks().getFrameDock(frame, QStringLiteral("qvTORM"), 0), nullptr);
     EXPECT_FALSE(frame->isDockLayoutPending());
 }
 
@@ -1112,9 +1123,10 @@ TEST_F(PreviewWindow, filterTriggersOpenTheirDocksAndMatchDefectAndColourFilters
         {"qvGradMZWR", 0, "qvGradation", 0}, {"qvUSM", 0, "qvUSM", 0}, {"qvDescreening", 0, "qvDescreening", 0},
         {"qvCloneTool", 0, "qvCloneTool", 0}};
     for (const Case& c : cases) {
-        ASSERT_EQ(ui->getFrameDock(frame, QLatin1String(c.dockId), c.dockNumber), nullptr) << c.trigger;
+        ASSERT_EQ(ui->docks().getFrameDock(frame, QLatin1String(c.dockId), c.dockNumber), nullptr)
+            << c.trigger;
         emit frame->signalTriggerAction(QByteArray(c.trigger), c.level);
-        CqvDockWidget* dock = ui->getFrameDock(frame, QLatin1String(c.dockId), c.dockNumber);
+        CqvDockWidget* dock = ui->docks().getFrameDock(frame, QLatin1String(c.dockId), c.dockNumber);
         ASSERT_NE(dock, nullptr) << c.trigger << " " << c.level;
         EXPECT_TRUE(dock->isVisible()) << c.trigger;
     }
@@ -1135,9 +1147,9 @@ TEST_F(PreviewWindow, reopenRequestsMatchByPrefixAndLogWhatTheyCannotOpen)
     emit area.signalReopenDockWidget(QStringLiteral("qvScc_2"), 0, false);
     emit area.signalReopenDockWidget(QStringLiteral("qvGradation"), 2, true);
     emit area.signalReopenDockWidget(QStringLiteral("qvPLIX"), 0, true);
-    EXPECT_NE(ui->getFrameDock(frame, QStringLiteral("qvScc_1"), 0), nullptr);
-    EXPECT_NE(ui->getFrameDock(frame, QStringLiteral("qvGradation"), 2), nullptr);
-    EXPECT_NE(ui->getFrameDock(frame, QStringLiteral("qvPLIX"), 0), nullptr);
+    EXPECT_NE(ui->docks().getFrameDock(frame, QStringLiteral("qvScc_1"), 0), nullptr);
+    EXPECT_NE(ui->docks().getFrameDock(frame, QStringLiteral("qvGradation"), 2), nullptr);
+    EXPECT_NE(ui->docks().getFrameDock(frame, QStringLiteral("qvPLIX"), 0), nullptr);
 
     emit area.signalReopenDockWidget(QStringLiteral("qvGradation"), 7, true);
     emit area.signalReopenDockWidget(QStringLiteral("qvNoSuchFilter"), 0, true);
@@ -1148,7 +1160,7 @@ TEST_F(PreviewWindow, reopenRequestsMatchByPrefixAndLogWhatTheyCannotOpen)
     // The area's close request resets first, then closes the dock.
     emit area.signalCloseDockWidget(QStringLiteral("qvPLIX"), 0);
     QApplication::processEvents();
-    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvPLIX"), 0), nullptr);
+    EXPECT_EQ(ui->docks().getFrameDock(frame, QStringLiteral("qvPLIX"), 0), nullptr);
     ui->getMainFloater()->close();
 }
 
@@ -1159,10 +1171,10 @@ TEST_F(PreviewWindow, anExpandingDockIsShownOnlyOnceItsExpansionIsLaidOutAndKeep
     ui->slotScanFrameChanged(frame);
     ui->getMainFloater()->resize(1100, 760);
     ui->getMainFloater()->show();
-    ui->slotTORM();
-    ui->slotPLIX();
-    CqvDockWidget* torm = ui->getFrameDock(frame, QStringLiteral("qvTORM"), 0);
-    CqvDockWidget* plix = ui->getFrameDock(frame, QStringLiteral("qvPLIX"), 0);
+    ui->docks().slotTORM();
+    ui->docks().slotPLIX();
+    CqvDockWidget* torm = ui->docks().getFrameDock(frame, QStringLiteral("qvTORM"), 0);
+    CqvDockWidget* plix = ui->docks().getFrameDock(frame, QStringLiteral("qvPLIX"), 0);
     ASSERT_TRUE(torm && plix);
     ASSERT_TRUE(plix->isMarked());
     torm->hide();
@@ -1176,7 +1188,7 @@ TEST_F(PreviewWindow, anExpandingDockIsShownOnlyOnceItsExpansionIsLaidOutAndKeep
 
     // A name of no open dock shows nothing.
     plix->hide();
-    ui->slotShowDockWidget(QStringLiteral("qvUSM"), 0);
+    ui->docks().slotShowDockWidget(QStringLiteral("qvUSM"), 0);
     EXPECT_FALSE(plix->isVisible());
     ui->getMainFloater()->close();
 }
@@ -1189,18 +1201,18 @@ TEST_F(PreviewWindow, theCurrentDialogListHoldsTheFrontFramesDocksButNeverTheNeu
     stored.setOpenDialogNames({QStringLiteral("Histogram")});
     options.setDockWidgetStates(stored);
     // Without a current frame the stored list stays.
-    ui->slotUpdatePersistentDialogList();
+    ui->docks().slotUpdatePersistentDialogList();
     EXPECT_EQ(namesOf(options.getDockWidgetStates().getStates()), QStringList{"Histogram"});
 
     CqvPreviewArea& area = manager->getPreviewArea();
     CqvScanFrame* frame = frameWithSavedDocks(area, {"qvGradation", "qvTORM"}, {});
     ui->slotScanFrameChanged(frame);
     ui->getMainFloater()->show();
-    ui->slotGrad();
-    ui->slotDoMidPipDialog(true);
-    ui->slotTORM();
-    ui->getFrameDock(frame, QStringLiteral("qvTORM"), 0)->setExpanded(false);
-    ASSERT_NE(ui->getFrameDock(frame, QStringLiteral("qvGradation"), 3), nullptr);
+    ui->docks().slotGrad();
+    ui->docks().slotDoMidPipDialog(true);
+    ui->docks().slotTORM();
+    ui->docks().getFrameDock(frame, QStringLiteral("qvTORM"), 0)->setExpanded(false);
+    ASSERT_NE(ui->docks().getFrameDock(frame, QStringLiteral("qvGradation"), 3), nullptr);
 
     options.requestCurrentDialogList();
     // Every frame restores its picture settings first.
@@ -1258,44 +1270,44 @@ TEST_F(PreviewWindow, theDustAndScratchCommandsOpenTheirDocksAndTheInfraredOneCo
     ui->slotScanFrameChanged(frame);
     ui->getMainFloater()->show();
     const Ui_qvPreviewUI_actions& a = ui->ui();
-    EXPECT_FALSE(ui->isIQLRDialogShown());
+    EXPECT_FALSE(ui->docks().isIQLRDialogShown());
     a.actionFilteriQLR->trigger();
-    CqvDockWidget* iqlr = ui->getFrameDock(frame, QStringLiteral("qvIQLRFilter1_1"), 0);
+    CqvDockWidget* iqlr = ui->docks().getFrameDock(frame, QStringLiteral("qvIQLRFilter1_1"), 0);
     ASSERT_NE(iqlr, nullptr);
     EXPECT_EQ(iqlr->windowTitle(), QStringLiteral("iQLR - Dust and Scratch Removal"));
-    EXPECT_TRUE(ui->isIQLRDialogShown());
+    EXPECT_TRUE(ui->docks().isIQLRDialogShown());
     a.actionFilterQLR->trigger();
-    CqvDockWidget* qlr = ui->getFrameDock(frame, QStringLiteral("qvQLR_1"), 0);
+    CqvDockWidget* qlr = ui->docks().getFrameDock(frame, QStringLiteral("qvQLR_1"), 0);
     ASSERT_NE(qlr, nullptr);
     EXPECT_EQ(qlr->windowTitle(), QStringLiteral("QLRx - Dust and Scratch Removal"));
 
     // A dock's close button re-arms the first opening; a close without reset does not.
-    ui->closeDockWidget(QStringLiteral("qvQLR_1"), 0, false);
+    ui->docks().closeDockWidget(QStringLiteral("qvQLR_1"), 0, false);
     QApplication::processEvents();
-    EXPECT_TRUE(ui->isIQLRDialogShown());
+    EXPECT_TRUE(ui->docks().isIQLRDialogShown());
     iqlr->slotClose();
     QApplication::processEvents();
-    EXPECT_FALSE(ui->isIQLRDialogShown());
-    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvIQLRFilter1_1"), 0), nullptr);
+    EXPECT_FALSE(ui->docks().isIQLRDialogShown());
+    EXPECT_EQ(ui->docks().getFrameDock(frame, QStringLiteral("qvIQLRFilter1_1"), 0), nullptr);
 
     // Reopen requests and triggers take the full control IDs by their base.
     emit area.signalReopenDockWidget(QStringLiteral("qvQLR_1"), 0, true);
     emit area.signalReopenDockWidget(QStringLiteral("qvIQLRFilter1_1"), 0, true);
-    EXPECT_NE(ui->getFrameDock(frame, QStringLiteral("qvQLR_1"), 0), nullptr);
-    EXPECT_NE(ui->getFrameDock(frame, QStringLiteral("qvIQLRFilter1_1"), 0), nullptr);
-    EXPECT_TRUE(ui->isIQLRDialogShown());
-    ui->closeDockWidget(QStringLiteral("qvIQLRFilter1_1"), 0, false);
+    EXPECT_NE(ui->docks().getFrameDock(frame, QStringLiteral("qvQLR_1"), 0), nullptr);
+    EXPECT_NE(ui->docks().getFrameDock(frame, QStringLiteral("qvIQLRFilter1_1"), 0), nullptr);
+    EXPECT_TRUE(ui->docks().isIQLRDialogShown());
+    ui->docks().closeDockWidget(QStringLiteral("qvIQLRFilter1_1"), 0, false);
     QApplication::processEvents();
     emit frame->signalTriggerAction(QByteArray("qvIQLRFilter3_1"), 0);
-    EXPECT_NE(ui->getFrameDock(frame, QStringLiteral("qvIQLRFilter1_1"), 0), nullptr);
+    EXPECT_NE(ui->docks().getFrameDock(frame, QStringLiteral("qvIQLRFilter1_1"), 0), nullptr);
 
     // A frame whose filters are held (line art) re-arms the first opening; an ordinary frame
     // leaves it as it is.
-    ASSERT_TRUE(ui->isIQLRDialogShown());
+    ASSERT_TRUE(ui->docks().isIQLRDialogShown());
     ui->slotScanFrameChanged(frame);
-    EXPECT_TRUE(ui->isIQLRDialogShown());
+    EXPECT_TRUE(ui->docks().isIQLRDialogShown());
     ui->slotScanFrameChanged(frameWithPanels(area, 1));
-    EXPECT_FALSE(ui->isIQLRDialogShown());
+    EXPECT_FALSE(ui->docks().isIQLRDialogShown());
     ui->getMainFloater()->close();
 }
 
@@ -1316,7 +1328,7 @@ TEST_F(PreviewWindow, aNegativeTurnedGreyAfterTheInfraredToolOpenedIsWarnedByThe
     {
         CqvModalBoxAnswer answer(QStringLiteral("OK"));
         ui->ui().actionFilteriQLR->trigger();
-        ASSERT_TRUE(ui->isIQLRDialogShown());
+        ASSERT_TRUE(ui->docks().isIQLRDialogShown());
         EXPECT_EQ(answer.texts.size(), 0) << "a colour frame is not warned";
     }
     struct Case
@@ -1348,9 +1360,9 @@ TEST_F(PreviewWindow, aDockForAFilterTheFrameLacksBringsTheFilterWithItsDefaults
     ui->slotScanFrameChanged(frame);
     ui->getMainFloater()->show();
     ASSERT_FALSE(frame->hasFilter(QStringLiteral("qvGradation")));
-    ui->slotGrad();
+    ui->docks().slotGrad();
     EXPECT_TRUE(frame->hasFilter(QStringLiteral("qvGradation")));
-    EXPECT_NE(ui->getFrameDock(frame, QStringLiteral("qvGradation"), 0), nullptr);
+    EXPECT_NE(ui->docks().getFrameDock(frame, QStringLiteral("qvGradation"), 0), nullptr);
     ui->getMainFloater()->close();
 }
 
@@ -1358,8 +1370,8 @@ TEST_F(PreviewWindow, aHundredPercentPreviewHoldsFrameFindingAsARunningPrescanDo
 {
     CqvPreviewArea& area = manager->getPreviewArea();
     area.zoom().setAreaInches(CqvRectD(0.0, 0.0, 4.0, 6.0));
-    ui->updateFindFramesActions(area.zoom().getAreaInches());
-    QMenu* findFrames = ui->getFindFramesMenu();
+    ui->menus().updateFindFramesActions(area.zoom().getAreaInches());
+    QMenu* findFrames = ui->menus().getFindFramesMenu();
     ASSERT_NE(findFrames, nullptr);
     struct Case { const char* what; CqvRectD preview100; bool prescan; bool enabled; };
     const Case cases[] = {{"idle, no 100 % preview", CqvRectD(), false, true},
@@ -1379,19 +1391,19 @@ TEST_F(PreviewWindow, withTheLightTableHiddenItsSyncGivesBackTheControlsTheZoomT
     CqvPreviewArea& area = manager->getPreviewArea();
     CqvScanFrame* grey = frameWithPanels(area, 16, {"qvGradation", "qvScc_1"}, {}, 1);
     ui->slotScanFrameChanged(grey);
-    ui->buildFilterToolBar();
+    ui->toolBars().buildFilterToolBar();
     ui->getMainFloater()->show();
     const Ui_qvPreviewUI_actions& a = ui->ui();
-    QToolButton* zoom = ui->toolButtonOfAction(a.actionPrescanZoom);
+    QToolButton* zoom = ui->toolBars().toolButtonOfAction(a.actionPrescanZoom);
     ASSERT_NE(zoom, nullptr);
-    ui->setZoomScale(0.4567);
+    ui->zoom().setZoomScale(0.4567);
     ASSERT_EQ(zoom->text(), QStringLiteral("46%"));
     for (QAction* action : {a.actionPrescanStart, a.actionFindAllFrames, a.actionSoftProofToggle, a.actionFrameSaveSet})
         action->setEnabled(false);
     QActionGroup* frameGroup = ui->findActionGroup(QStringLiteral("actiongrpframe"));
     ASSERT_NE(frameGroup, nullptr);
     frameGroup->setEnabled(false);
-    ui->getUndoGroup()->setActiveStack(nullptr);
+    ui->zoom().getUndoGroup()->setActiveStack(nullptr);
     a.actionFilterGlobal_CC->setVisible(true);
 
     // The light-table button toggles and syncs; the light table counts as hidden.
@@ -1400,7 +1412,7 @@ TEST_F(PreviewWindow, withTheLightTableHiddenItsSyncGivesBackTheControlsTheZoomT
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_TRUE(frameGroup->isEnabled());
     EXPECT_EQ(zoom->text(), QStringLiteral("46%"));
-    EXPECT_EQ(ui->getUndoGroup()->activeStack(), grey->getUndoStack());
+    EXPECT_EQ(ui->zoom().getUndoGroup()->activeStack(), grey->getUndoStack());
     // The filter commands follow the grey frame again.
     EXPECT_FALSE(a.actionFilterGlobal_CC->isVisible());
     ui->getMainFloater()->close();
@@ -1412,8 +1424,8 @@ TEST_F(PreviewWindow, theColourModeCommandResyncsTheFilterCommandsAndDocks)
     CqvScanFrame* frame = frameWithPanels(area, 16, {"qvGradation", "qvScc_1", "qvMzwr"}, {}, 3);
     ui->slotScanFrameChanged(frame);
     ui->getMainFloater()->show();
-    ASSERT_TRUE(ui->doSCCDialog(true));
-    ASSERT_TRUE(ui->doGlobalCCDialog(true, true));
+    ASSERT_TRUE(ui->docks().doSCCDialog(true));
+    ASSERT_TRUE(ui->docks().doGlobalCCDialog(true, true));
     const Ui_qvPreviewUI_actions& a = ui->ui();
     ASSERT_TRUE(a.actionFilterGlobal_CC->isVisible());
     // Grey, 16 bits: the colour corrections and their docks go.
@@ -1422,8 +1434,8 @@ TEST_F(PreviewWindow, theColourModeCommandResyncsTheFilterCommandsAndDocks)
     ASSERT_EQ(frame->getColorMode(), 1);
     EXPECT_FALSE(a.actionFilterGlobal_CC->isVisible());
     EXPECT_FALSE(a.actionFilterSelective_CC->isVisible());
-    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvScc_1"), 0), nullptr);
-    EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvGradation"), 2), nullptr);
+    EXPECT_EQ(ui->docks().getFrameDock(frame, QStringLiteral("qvScc_1"), 0), nullptr);
+    EXPECT_EQ(ui->docks().getFrameDock(frame, QStringLiteral("qvGradation"), 2), nullptr);
     ui->getMainFloater()->close();
 }
 
@@ -1443,8 +1455,8 @@ TEST_F(PreviewWindow, withImageFilesTheColourToGreyDockNeedsAColourPicture)
     for (const Case& c : {Case {"grey", EqvColorMode_Gray, false}, Case {"colour", EqvColorMode_RGB, true}}) {
         SCOPED_TRACE(c.picture);
         source->head.setColorMode(c.mode);
-        ui->slotMZWR();
-        EXPECT_EQ(ui->getFrameDock(frame, QStringLiteral("qvMzwr"), 0) != nullptr, c.opens);
+        ui->docks().slotMZWR();
+        EXPECT_EQ(ui->docks().getFrameDock(frame, QStringLiteral("qvMzwr"), 0) != nullptr, c.opens);
     }
     NqvSystem::setImageFileMode(false);
     source->head.setColorMode(was);
@@ -1475,7 +1487,7 @@ TEST_F(PreviewWindow, inTheWizardTheColourToGreyDockTakesTheTasksPreset)
     area.setRoutewiseData(route);
     for (const bool inWizard : {false, true}) {
         SCOPED_TRACE(inWizard ? "in the wizard" : "outside the wizard");
-        ui->closeDockWidget(QStringLiteral("qvMzwr"), 0, false);
+        ui->docks().closeDockWidget(QStringLiteral("qvMzwr"), 0, false);
         QApplication::processEvents();
         int presetTone = -1;
         const QMetaObject::Connection watch = QObject::connect(frame, &CqvScanFrame::signalParamsToFilter,
@@ -1483,10 +1495,10 @@ TEST_F(PreviewWindow, inTheWizardTheColourToGreyDockTakesTheTasksPreset)
                 if (id == QLatin1String("qvMzwr")) set.getValue("MzwrTone", presetTone);
             });
         wizard.setActive(inWizard);
-        ui->slotMZWR();
+        ui->docks().slotMZWR();
         wizard.setActive(false);
         QObject::disconnect(watch);
-        ASSERT_NE(ui->getFrameDock(frame, QStringLiteral("qvMzwr"), 0), nullptr);
+        ASSERT_NE(ui->docks().getFrameDock(frame, QStringLiteral("qvMzwr"), 0), nullptr);
         EXPECT_EQ(presetTone, inWizard ? 5 : -1);
     }
     wizard.setFilterParameterName(source, task, CqvRWSOptions::filterPositionOfKey(QStringLiteral("qvMzwr"), 0), QString());
@@ -1519,29 +1531,29 @@ TEST_F(PreviewWindow, theGreyToneSettingsSurviveAColourScanTypeAndARawTypeResets
     QSignalSpy reset(ui, &CqvPreviewUI::signalPictureSettingsReset);
 
     manager->slotScanTypeChanged(a.actionColor16HDR);
-    EXPECT_TRUE(ui->getSavedMZWRParameters().isEmpty()) << "a grey scan type keeps nothing";
+    EXPECT_TRUE(ui->services().getSavedMZWRParameters().isEmpty()) << "a grey scan type keeps nothing";
     EXPECT_EQ(reset.count(), 1) << "the RIR scan type";
     manager->slotScanTypeChanged(a.actionColor48);
-    ASSERT_FALSE(ui->getSavedMZWRParameters().isEmpty());
+    ASSERT_FALSE(ui->services().getSavedMZWRParameters().isEmpty());
     EXPECT_EQ(reset.count(), 1) << "a plain colour scan type keeps the picture settings";
 
     int kept = -1;
-    ui->getSavedMZWRParameters().getValue("MzwrTone", kept);
+    ui->services().getSavedMZWRParameters().getValue("MzwrTone", kept);
     EXPECT_EQ(kept, 7);
 
     // Back to grey: the dock's filter gets the kept values, once.
     manager->slotScanTypeChanged(a.actionColor16);
     ASSERT_EQ(frame->getColorMode(), 1);
     QSignalSpy sent(frame, &CqvScanFrame::signalParamsToFilter);
-    ui->slotMZWR();
-    ASSERT_NE(ui->getFrameDock(frame, QStringLiteral("qvMzwr"), 0), nullptr);
+    ui->docks().slotMZWR();
+    ASSERT_NE(ui->docks().getFrameDock(frame, QStringLiteral("qvMzwr"), 0), nullptr);
     ASSERT_EQ(sent.count(), 1);
     EXPECT_EQ(sent.at(0).at(0).toString(), QStringLiteral("qvMzwr"));
     kept = -1;
     sent.at(0).at(1).value<CqvParameterSet>().getValue("MzwrTone", kept);
     EXPECT_EQ(kept, 7);
-    EXPECT_TRUE(ui->getSavedMZWRParameters().isEmpty());
-    ui->slotMZWR();
+    EXPECT_TRUE(ui->services().getSavedMZWRParameters().isEmpty());
+    ui->docks().slotMZWR();
     EXPECT_EQ(sent.count(), 1) << "the kept values come back only once";
     ui->getMainFloater()->close();
 }
@@ -1558,20 +1570,22 @@ TEST_F(PreviewWindow, makingAnotherFrameFrontSwapsTheDocksSavesTheirStatesAndScr
     CqvScanFrame* a = frameWithPanels(area, 16, {"qvTORM", "qvPLIX", "qvUSM", "qvGradation"});
     CqvScanFrame* b = frameWithPanels(area, 16, {"qvTORM", "qvPLIX", "qvUSM", "qvGradation"});
     ui->slotScanFrameChanged(a);
-    for (auto open : {&CqvPreviewUI::slotTORM, &CqvPreviewUI::slotPLIX, &CqvPreviewUI::slotUSM, &CqvPreviewUI::slotGrad})
-        (ui->*open)();
-    CqvDockWidget* aTorm = ui->getFrameDock(a, QStringLiteral("qvTORM"), 0);
+    for (auto open : {&CqvPreviewUIDocks::slotTORM, &CqvPreviewUIDocks::slotPLIX, &CqvPreviewUIDocks::slotUSM,
+             &CqvPreviewUIDocks::slotGrad})
+        (ui->docks().*open)();
+    CqvDockWidget* aTorm = ui->docks().getFrameDock(a, QStringLiteral("qvTORM"), 0);
     ASSERT_NE(aTorm, nullptr);
     aTorm->setExpanded(false);
-    ASSERT_TRUE(ui->getFrameDock(a, QStringLiteral("qvGradation"), 0)->isMarked());
+    ASSERT_TRUE(ui->docks().getFrameDock(a, QStringLiteral("qvGradation"), 0)->isMarked());
     QApplication::processEvents();
     // The floater's scroll bar reports to the front frame.
     emit floater->signalScrollBarMoved(17);
     EXPECT_EQ(a->getDockScrollPosition(), 17);
 
     ui->slotScanFrameChanged(b);
-    for (auto open : {&CqvPreviewUI::slotTORM, &CqvPreviewUI::slotPLIX, &CqvPreviewUI::slotUSM, &CqvPreviewUI::slotGrad})
-        (ui->*open)();
+    for (auto open : {&CqvPreviewUIDocks::slotTORM, &CqvPreviewUIDocks::slotPLIX, &CqvPreviewUIDocks::slotUSM,
+             &CqvPreviewUIDocks::slotGrad})
+        (ui->docks().*open)();
     QApplication::processEvents();
     const int maximum = floater->getToolScrollArea()->verticalScrollBar()->maximum();
     ASSERT_GT(maximum, 30) << "the docks fit without scrolling";
@@ -1609,13 +1623,13 @@ TEST_F(PreviewWindow, deletingAFrameClosesItsDocksAndOnlyTheCurrentOneLeavesNoCu
     CqvScanFrame* a = frameWithPanels(area, 16, {"qvTORM", "qvPLIX"});
     CqvScanFrame* b = frameWithPanels(area, 16, {"qvTORM"});
     ui->slotScanFrameChanged(a);
-    ui->slotTORM();
-    ui->slotPLIX();
+    ui->docks().slotTORM();
+    ui->docks().slotPLIX();
     ui->slotScanFrameChanged(b);
-    ui->slotTORM();
-    QPointer<CqvDockWidget> aTorm = ui->getFrameDock(a, QStringLiteral("qvTORM"), 0);
-    QPointer<CqvDockWidget> aPlix = ui->getFrameDock(a, QStringLiteral("qvPLIX"), 0);
-    QPointer<CqvDockWidget> bTorm = ui->getFrameDock(b, QStringLiteral("qvTORM"), 0);
+    ui->docks().slotTORM();
+    QPointer<CqvDockWidget> aTorm = ui->docks().getFrameDock(a, QStringLiteral("qvTORM"), 0);
+    QPointer<CqvDockWidget> aPlix = ui->docks().getFrameDock(a, QStringLiteral("qvPLIX"), 0);
+    QPointer<CqvDockWidget> bTorm = ui->docks().getFrameDock(b, QStringLiteral("qvTORM"), 0);
     ASSERT_TRUE(aTorm && aPlix && bTorm);
 
     ui->slotScanFrameDeleted(a);
@@ -1624,21 +1638,21 @@ TEST_F(PreviewWindow, deletingAFrameClosesItsDocksAndOnlyTheCurrentOneLeavesNoCu
     EXPECT_TRUE(aTorm.isNull() || !aTorm->isVisible());
     EXPECT_TRUE(aPlix.isNull() || !aPlix->isVisible());
     EXPECT_EQ(ui->getFrontFrame(), b);
-    EXPECT_EQ(ui->getFrameDock(b, QStringLiteral("qvTORM"), 0), bTorm.data());
+    EXPECT_EQ(ui->docks().getFrameDock(b, QStringLiteral("qvTORM"), 0), bTorm.data());
 
     ui->slotScanFrameDeleted(b);
     QApplication::processEvents();
     EXPECT_EQ(ui->getFrontFrame(), nullptr);
-    EXPECT_EQ(ui->getFrameDock(b, QStringLiteral("qvTORM"), 0), nullptr);
+    EXPECT_EQ(ui->docks().getFrameDock(b, QStringLiteral("qvTORM"), 0), nullptr);
     ui->slotScanFrameDeleted(nullptr);
     ui->getMainFloater()->close();
 }
 
 TEST_F(PreviewWindow, theRotateButtonNamesTheIconOfEveryRotationRecordNegativeTurnsIncluded)
 {
-    ui->buildFilterToolBar();
+    ui->toolBars().buildFilterToolBar();
     CqvPreviewArea* area = ui->getPreviewArea();
-    QToolButton* button = ui->toolButtonOfAction(ui->ui().actionPrescanRotateCCW);
+    QToolButton* button = ui->toolBars().toolButtonOfAction(ui->ui().actionPrescanRotateCCW);
     ASSERT_NE(button, nullptr);
     struct Case { int turns; bool flipH, flipV; const char* icon; };
     const Case cases[] = {{0, false, false, "fliphv_0_0"}, {1, true, false, "fliphv_3_1"}, {0, false, true, "fliphv_2_1"},
@@ -1709,11 +1723,11 @@ TEST_F(CqvFrameListTest, beforeAnImageFileIsOpenedTheZoomShowsNoScale)
     ASSERT_NE(label, nullptr);
     for (const QString& none : {QString(), QStringLiteral(":/standard.jpg")}) {
         o.setCurrentSourceImage(none);
-        ui->setZoomScale(14.28);
+        ui->zoom().setZoomScale(14.28);
         EXPECT_EQ(label->text(), QString()) << none.toStdString();
     }
     o.setCurrentSourceImage(QStringLiteral("file:/pictures/opened.tif"));
-    ui->setZoomScale(0.5);
+    ui->zoom().setZoomScale(0.5);
     EXPECT_EQ(label->text(), QStringLiteral("50%"));
     o.setCurrentSourceImage(QString());
     manager.reset();

@@ -17,6 +17,7 @@
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIPrint.h"
+#include "Window/qvPreviewUIJobs.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "Filters/qvFilterCloneTool.h"
 #include "Filters/qvFilterIQLR1.h"
@@ -93,7 +94,7 @@ TEST_F(UntranslatedTexts, theScanningWindowBuiltInGerman)
     // The windows show as the program's start shows them. Without it only the program's first
     // activation would bring the main window up, which comes once per process and may have
     // come in an earlier test.
-    ui->restoreWindowState();
+    ui->jobs().restoreWindowState();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ui->getMainFloater()));
     NqvUntranslatedTexts::CqvShownTexts texts(NqvUntranslatedTexts::translatedSources("DE"), &mRecorder);
     walkShownWindows(texts);
