@@ -13,6 +13,7 @@
 #include "Preview/qvDensitometerUI.h"
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QColor>
@@ -606,7 +607,7 @@ void CqvDensitometer::applyOrientationToFrame()
     // The area's label update serves its own densitometer; one of another owner draws itself.
     if (mPreviewArea->getDensitometer() != this) updateOrientationPicture(false);
     mPreviewArea->updateOrientationLabel();
-    front->requestJobManagerThumbnail(CqvRect());
+    front->thumbnails().requestJobManagerThumbnail(CqvRect());
     CqvPreviewArea::frameOrientationChanged(front);
 }
 
@@ -723,7 +724,7 @@ void CqvDensitometer::updateOrientationPicture(bool zoomOnly)
     // The job list's thumbnail at its default size shows the output orientation.
     CqvScanFrame* front = mPreviewArea ? mPreviewArea->getFrontFrame() : nullptr;
     if (!front) return;
-    emit signalZoomPicChanged(QPixmap::fromImage(front->makeJobManagerThumbnail(0, CqvRect(), true)));
+    emit signalZoomPicChanged(QPixmap::fromImage(front->thumbnails().makeJobManagerThumbnail(0, CqvRect(), true)));
 }
 
 // ---- marker of a fixed point ----

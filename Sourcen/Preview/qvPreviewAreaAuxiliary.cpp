@@ -134,7 +134,7 @@ void CqvPreviewArea::startRenderScale(CqvScanFrame* frame, bool forBackFrame)
             return;
         }
         if (frame->hasBitmap100()
-            && insideEdgesIncluded(getFrontFrameAreaInches(false), frame->getBitmap100AreaInches())) {
+            && insideEdgesIncluded(getFrontFrameAreaInches(false), frame->bitmaps().getBitmap100AreaInches())) {
             mBitmapCache.startFrontFrameCopy(false);
             return;
         }
@@ -305,7 +305,7 @@ void CqvPreviewArea::closePreview100()
     mPreview100Shown = false;
     mBitmapCache.clearFrontFrameBitmap();
     mBitmapCache.clearBackFrameBitmap();
-    if (CqvScanFrame* front = getFrontFrame()) front->dropFullAreaResult();
+    if (CqvScanFrame* front = getFrontFrame()) front->bitmaps().dropFullAreaResult();
 }
 
 void CqvPreviewArea::clearBitmapCacheFrames()

@@ -5,6 +5,7 @@
 #include "Base/qvSingleton.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +54,7 @@ void CqvPreviewArea::updateOrientationLabel()
     moving->updateOrientationPicture(false);
     CqvScanFrame* front = getFrontFrame();
     if (front && moving->isOrientationPreview()) {
-        const QImage thumbnail = front->makeJobManagerThumbnail(0, CqvRect(), true);
+        const QImage thumbnail = front->thumbnails().makeJobManagerThumbnail(0, CqvRect(), true);
         if (!thumbnail.isNull()) emit signalSetDensiORLabel(QPixmap::fromImage(thumbnail));
         return;
     }

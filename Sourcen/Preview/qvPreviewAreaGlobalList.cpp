@@ -14,6 +14,7 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -100,12 +101,12 @@ void CqvPreviewArea::applyFrameSettingsToSource(int sourceIndex, const CqvScanFr
 void CqvPreviewArea::updateAllFrameThumbnails()
 {
     for (CqvScanFrame* frame : mScanFrames)
-        if (frame) frame->requestJobManagerThumbnail(CqvRect());
+        if (frame) frame->thumbnails().requestJobManagerThumbnail(CqvRect());
 }
 
 void CqvPreviewArea::slotUpdateScanFrameThumbnail(int index)
 {
-    if (CqvScanFrame* frame = getScanFrame(index)) frame->requestJobManagerThumbnail(CqvRect());
+    if (CqvScanFrame* frame = getScanFrame(index)) frame->thumbnails().requestJobManagerThumbnail(CqvRect());
 }
 
 // ---- files renamed in the light table ----

@@ -11,6 +11,7 @@
 #include "Preview/qvPreviewActionBitmapForFilter.h"
 #include "Preview/qvPreviewActionList.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 #include "Scan/qvScanFrameInfo.h"
 
 #include <QtCore/QMutexLocker>
@@ -53,7 +54,7 @@ void CqvPreviewArea::requestBitmapAction(const QString& filterName, int type)
         // The image automatics compute on a thread of their own and ask for their bitmap there.
         emit signalDoGradationDialog(false, true);
         emit signalDoHistogramDialog(false);
-        front->startImageAutomatics(type);
+        front->thumbnails().startImageAutomatics(type);
         return;
     case 0:
     case 3:

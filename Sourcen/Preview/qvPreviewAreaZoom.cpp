@@ -275,7 +275,7 @@ bool CqvPreviewArea::openPreview100(bool allowPrescan, bool show)
         }
     }
     // Opened or moved, the view scans its infrared too when the frame has none at this size.
-    if (allowPrescan && !front->hasBitmapIR()) emit signalPreview100IsMissingIR(false);
+    if (allowPrescan && !front->bitmaps().hasBitmapIR()) emit signalPreview100IsMissingIR(false);
     return zoomed;
 }
 
@@ -346,7 +346,7 @@ void CqvPreviewArea::slotFrontFrameFreeBitmaps100()
     // A frame at work still reads its 100 % bitmaps.
     if (!front || front->isRunFlagSet()) return;
     front->setBitmap100(nullptr, CqvRect());
-    front->dropFullAreaResult();
+    front->bitmaps().dropFullAreaResult();
 }
 
 void CqvPreviewArea::slotPreview100DraggingTimerFinished()

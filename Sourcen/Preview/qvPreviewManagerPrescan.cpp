@@ -281,9 +281,9 @@ void CqvPreviewManager::slotStartPrescan100(bool wantToSkipExpOne)
         const QPair<double, double> dpi(resolution.width, resolution.height);
         const QPair<double, double> origin(bounds.left, bounds.top);
         if (!parameters.skipFirstExposure) front->reallocateBitmap100(size, dpi, origin);
-        front->setBitmapIR(nullptr, CqvRect());
-        front->setBitmapDeepstack(nullptr, CqvRect());
-        if (parameters.infraredScan) front->reallocateBitmapIR(size, dpi, origin);
+        front->bitmaps().setBitmapIR(nullptr, CqvRect());
+        front->bitmaps().setBitmapDeepstack(nullptr, CqvRect());
+        if (parameters.infraredScan) front->bitmaps().reallocateBitmapIR(size, dpi, origin);
     } else {
         slotCancelPrescan();
     }

@@ -527,7 +527,7 @@ void CqvHistoryGraphicsView::redoOne(QUndoStack* undoStack, CqvUndoCommand_Base*
 void CqvHistoryGraphicsView::refresh()
 {
     CqvScanFrame* f = frame();
-    if (f && !f->isBitmap100AtScaledResolution()) f->dropScanBitmaps();
+    if (f && !f->isBitmap100AtScaledResolution()) f->bitmaps().dropScanBitmaps();
 }
 
 void CqvHistoryGraphicsView::undoRows(int from, int to, int offset, bool suppress, int suppressRow)

@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
 #include "Scan/qvImageAutomaticsCalculator.h"
+#include "Scan/qvScanFrameThumbnails.h"
 #include "Base/qvSystem.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
@@ -64,14 +65,17 @@ double defaultFixedFocusValue(int scannerID)
 }
 } // namespace
 
-CqvScanFrame::CqvScanFrame() : QObject(nullptr), mInfo(defaultFrameInfo(), this)
+CqvScanFrame::CqvScanFrame()
+    : QObject(nullptr), mInfo(defaultFrameInfo(), this), mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
+      mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this))
 {
     reset();
 }
 
 CqvScanFrame::CqvScanFrame(double resolution, const CqvRotatedRectD& area, const CqvScanFrameInfo& info,
     const QString& name, const QString& directory)
-    : QObject(nullptr), mInfo(info, this)
+    : QObject(nullptr), mInfo(info, this), mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
+      mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this))
 {
     reset();
     mOutResDPI = resolution;
@@ -89,7 +93,8 @@ CqvScanFrame::CqvScanFrame(double resolution, const CqvRotatedRectD& area, const
 }
 
 CqvScanFrame::CqvScanFrame(const CqvScanFrame& source, bool withBitmaps)
-    : QObject(source.parent()), mInfo(source.mInfo, this)
+    : QObject(source.parent()), mInfo(source.mInfo, this), mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
+      mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this))
 {
     reset();
     copyFrom(source, withBitmaps);
@@ -133,7 +138,7 @@ void CqvScanFrame::copyFrom(const CqvScanFrame& source, bool withBitmaps)
     mDockScrollPosition = source.mDockScrollPosition;
     for (int i = 0; i < 3; ++i) mLayerActivity[i] = source.mLayerActivity[i];
     mSkipOnce = source.mSkipOnce;
-    mFullAreaKeep = source.mFullAreaKeep;
+    mBitmaps->copyFullAreaKeepFrom(*source.mBitmaps);
     mDimensionSnapshot = source.mDimensionSnapshot;
     mDockList.setStates(source.mDockList.getStates());
     mDockList.setOpenDialogNames(source.mDockList.getOpenDialogNames());
@@ -151,9 +156,7 @@ void CqvScanFrame::copyFrom(const CqvScanFrame& source, bool withBitmaps)
         mOutBitmap = source.mOutBitmap ? source.mOutBitmap->clone() : nullptr;
         mUpdatedRegion = source.mUpdatedRegion;
     }
-    mBitmap100.cloneFrom(source.mBitmap100);
-    mBitmapIR.cloneFrom(source.mBitmapIR);
-    mBitmapDeepstack.cloneFrom(source.mBitmapDeepstack);
+    mBitmaps->cloneScanBitmapsFrom(*source.mBitmaps);
 }
 
 void CqvScanFrame::reset()
@@ -181,8 +184,8 @@ void CqvScanFrame::reset()
     }
     // The worker threads and the control's finish read the preview area and the geometry
     // below: they stop first.
-    stopImageAutomatics();
-    deleteThumbnailThreads();
+    mThumbnails->stopImageAutomatics();
+    mThumbnails->deleteThumbnailThreads();
     deleteWorkThread();
     releaseControl();
     // 2. Preview area, geometry and output flags.
@@ -240,19 +243,10 @@ void CqvScanFrame::reset()
         mOutBitmap = nullptr;
         mUpdatedRegion = QRegion();
     }
-    // Kept bitmaps belong to another owner: the reset only forgets them. Either way no valid
-    // rectangle survives it.
-    for (SqvLockedBitmap* slot : {&mBitmap100, &mBitmapIR, &mBitmapDeepstack}) {
-        dropScanBitmap(*slot);
-        QWriteLocker locker(&slot->lock);
-        slot->valid = CqvRect();
-    }
-    mKeepBitmaps = false;
-    dropFullAreaResult();
+    mBitmaps->reset();
     mSkipOnce = false;
-    mFullAreaKeep = false;
-    mInitialHistThumbWanted = true;
-    mHistThumbWanted = false;
+    mThumbnails->setInitialHistThumbWanted(true);
+    mThumbnails->setHistThumbWanted(false);
     mAutoAdjustIcon = QIcon();
     mAutoAdjustLabel.clear();
     mUndoIndex = 0;
@@ -510,7 +504,7 @@ void CqvScanFrame::setOutResDPI(double res, bool flag)
     if (res == mOutResDPI) return;
     mOutResDPI = res;
     mPrintResDPI = res;
-    dropScanBitmaps();
+    mBitmaps->dropScanBitmaps();
     emit signalOutResDPIChanged(res, flag);
 }
 
@@ -533,7 +527,7 @@ void CqvScanFrame::setAreaInches(const CqvRotatedRectD& area)
     auto differs = [](double x, double y) { return std::fabs(x - y) * 1e12 > std::min(std::fabs(x), std::fabs(y)); };
     if ((differs(oldBounds.width(), newBounds.width()) || differs(oldBounds.height(), newBounds.height()))
         && !isAreaInsideBitmap100())
-        dropScanBitmaps();
+        mBitmaps->dropScanBitmaps();
 }
 
 void CqvScanFrame::slotSetAreaInches(CqvRotatedRectD areaInches)
@@ -552,7 +546,7 @@ void CqvScanFrame::setScale(const CqvSizeD& scale, bool flag)
 {
     if (scale == mScale) return;
     mScale = scale;
-    dropScanBitmaps();
+    mBitmaps->dropScanBitmaps();
     emit signalScaleChanged(mScale, flag);
 }
 
@@ -716,12 +710,12 @@ void CqvScanFrame::prepareForDescreening()
         emit signalDescreeningTriggered();
     } else if (mScale != CqvSizeD(1.0, 1.0)) {
         mScale = CqvSizeD(1.0, 1.0);
-        dropScanBitmaps();
+        mBitmaps->dropScanBitmaps();
         emit signalScaleChanged(mScale, true);
     }
     if (mOutResDPI != 600.0) {
         mOutResDPI = mPrintResDPI = 600.0;
-        dropScanBitmaps();
+        mBitmaps->dropScanBitmaps();
         emit signalOutResDPIChanged(600.0, true);
     }
     sendScanResolutionToUSM();
@@ -753,45 +747,6 @@ QWidget* CqvScanFrame::getFilterSettingWidget(const QString& controlID, int leve
 }
 
 // ---- bitmaps ----
-
-void SqvLockedBitmap::replace(CqvBitmapBase* newBitmap, const CqvRect& newValid)
-{
-    QWriteLocker locker(&lock);
-    delete bitmap;
-    bitmap = newBitmap;
-    valid = newValid;
-}
-
-bool SqvLockedBitmap::exists() const
-{
-    QReadLocker locker(&lock);
-    return bitmap != nullptr;
-}
-
-void SqvLockedBitmap::cloneFrom(const SqvLockedBitmap& source)
-{
-    CqvBitmapBase* copy = nullptr;
-    CqvRect copyValid;
-    {
-        QReadLocker locker(&source.lock);
-        copy = source.bitmap ? source.bitmap->clone() : nullptr;
-        copyValid = source.valid;
-    }
-    replace(copy, copyValid);
-}
-
-void CqvScanFrame::dropScanBitmaps()
-{
-    if (mKeepBitmaps) return;
-    mBitmap100.replace(nullptr, CqvRect());
-    mBitmapDeepstack.replace(nullptr, CqvRect());
-    mBitmapIR.replace(nullptr, CqvRect());
-}
-
-void CqvScanFrame::dropBitmapsIfResolutionChanged()
-{
-    if (!isBitmap100AtScaledResolution()) dropScanBitmaps();
-}
 
 void CqvScanFrame::setOutBitmap(CqvBitmapBase* bitmap, const QRegion& updated)
 {

@@ -1,6 +1,7 @@
 // The frame's undo stack: recording the user's edits as commands, pushing them past the
 // preview's history, and the mapping between panels, filter names and control IDs.
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
@@ -48,8 +49,8 @@ void CqvScanFrame::pushUndoCommand(CqvUndoCommand_Base* command)
         const int name = command->getFilterName();
         if (!(NqvHistoryFilterNames::isDimensions(name)
                 && framePreviewLink().historyLastItemHasFilterName(mPreviewArea, name)))
-            makeHistoryThumbnailNow(CqvRect(), -1);
-        command->setThumbnail(getHistoryThumbnail());
+            mThumbnails->makeHistoryThumbnailNow(CqvRect(), -1);
+        command->setThumbnail(mThumbnails->getHistoryThumbnail());
         if (!mAutoAdjustIcon.isNull()) {
             command->setIcon(mAutoAdjustIcon);
             mAutoAdjustIcon = QIcon();
@@ -64,22 +65,22 @@ void CqvScanFrame::pushUndoCommand(CqvUndoCommand_Base* command)
     mUndoStack.push(command);
     mUndoIndex = mUndoStack.index();
     // The newest command's thumbnail is made once the frame's output has been recomputed.
-    mHistThumbWanted = inPreview;
+    mThumbnails->setHistThumbWanted(inPreview);
 }
 
 void CqvScanFrame::addChangeToHistory()
 {
     if (!mPreviewArea) return;
     if (mUndoStack.count() > 0)
-        mHistThumbWanted = true;
+        mThumbnails->setHistThumbWanted(true);
     else
-        mInitialHistThumbWanted = true;
+        mThumbnails->setInitialHistThumbWanted(true);
 }
 
 void CqvScanFrame::clearHistory()
 {
     if (mPreviewArea) framePreviewLink().historyClearFrame(mPreviewArea, this);
-    mInitialHistThumbWanted = true;
+    mThumbnails->setInitialHistThumbWanted(true);
     mUndoStack.clear();
 }
 
@@ -93,7 +94,7 @@ void CqvScanFrame::giveHistoryThumbnailToCommand(int index)
 {
     auto* command = dynamic_cast<CqvUndoCommand_Base*>(const_cast<QUndoCommand*>(mUndoStack.command(index)));
     if (!command) return;
-    command->setThumbnail(getHistoryThumbnail());
+    command->setThumbnail(mThumbnails->getHistoryThumbnail());
     if (mPreviewArea) framePreviewLink().historyUpdateLastItemThumbnail(mPreviewArea, command);
 }
 

@@ -12,6 +12,7 @@
 #include "Render/qvRenderMinMax.h"
 #include "Scan/qvFramePreviewLink.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 #include "Scan/qvImageAutomaticsCalculator.h"
 #include "Scan/qvScanFrameWorkThread.h"
 
@@ -139,8 +140,8 @@ void CqvScanFrame::slotRequestUpdateOutBitmap(QRegion updateRegion)
     if (mPreviewArea && !isPreview100Processing()) updateRegion &= previewScannedRegion();
     // An empty region asks for the thumbnails only.
     if (updateRegion.isEmpty()) {
-        requestJobManagerThumbnail(CqvRect());
-        makeInitialHistoryThumbnail(CqvRect());
+        mThumbnails->requestJobManagerThumbnail(CqvRect());
+        mThumbnails->makeInitialHistoryThumbnail(CqvRect());
         return;
     }
     const bool limitToFrame = !mPreviewArea || !isPreviewPrescanRunning();
@@ -164,9 +165,7 @@ bool CqvScanFrame::isBusy() const
 {
     if (isRunFlagSet() || isWorkThreadBusy()) return true;
     if (!mControlID.empty() && taskControl().isRunning(mControlID)) return true;
-    for (const QPointer<CqvImageAutomaticsCalculator>& calculator : mCalculators)
-        if (calculator) return true;
-    return false;
+    return mThumbnails->isImageAutomaticsRunning();
 }
 
 void CqvScanFrame::updateAutoFrameInset()
@@ -207,7 +206,7 @@ bool CqvScanFrame::startWorkBitmapThread(const CqvRect& rect)
     // The caller holds the queue's lock. A rectangle the control already has its input for
     // (a changed setting, the same pixels) needs no new copy of the preview: the copy would be
     // thrown away on arrival. Not so with infrared or the 100 % view, whose inputs come apart.
-    const bool inputHeld = rect == mLastWorkRect && !mIRBlockPresent && !isPreview100AreaSet();
+    const bool inputHeld = rect == mLastWorkRect && !mBitmaps->isIRBlockPresent() && !isPreview100AreaSet();
     mWorkThread->setup(rect, getCurrentMaxFilterRadius(), inputHeld);
     mWorkThread->setIdle(false);
     mWorkThread->start(QThread::InheritPriority);
@@ -287,7 +286,7 @@ void CqvScanFrame::slotWorkBitmapCreationFinished()
             // while the control holds an input of that size and the frame has its result, the
             // input stays, so that only the filters that changed run again.
             bool keepInput = false;
-            if (isPreview100Processing() && hasFullAreaResult()) {
+            if (isPreview100Processing() && mBitmaps->hasFullAreaResult()) {
                 QMutexLocker bitmapLocker(&control->bitmapLock());
                 const CqvBitmapBase* input = control->getInputBitmap(false);
                 keepInput = input && input->getWidth() == mainBlock->getWidth()
@@ -299,7 +298,7 @@ void CqvScanFrame::slotWorkBitmapCreationFinished()
             }
             QMutexLocker locker(&mQueueMutex);
             mLastWorkRect = rect;
-        } else if (mIRBlockPresent && irBlock) {
+        } else if (mBitmaps->isIRBlockPresent() && irBlock) {
             QMutexLocker bitmapLocker(&control->bitmapLock());
             if (!control->getInputBitmapIR(false)) control->setInputBitmapIR(irBlock.release());
         }
@@ -359,7 +358,7 @@ void CqvScanFrame::slotCtrlThreadHasFinished(bool isOk)
         if (copy && getBitDepth() == 1) {
             // Line art shows only black and white: the copy is written back from its
             // black-and-white grey form.
-            const std::unique_ptr<CqvBitmapBase> grey(makeGreyCopy(copy.data()));
+            const std::unique_ptr<CqvBitmapBase> grey(mThumbnails->makeGreyCopy(copy.data()));
             if (grey) copy->setBlock(CqvPointT<int>(0, 0), grey.get());
         }
         if (copy) {
@@ -390,7 +389,7 @@ void CqvScanFrame::slotQueuedSendImage(CqvBitmapBaseSPtr bitmap, CqvRect rectPix
                 std::unique_ptr<CqvBitmapBase> taken(bitmap->createEmptyCopy());
                 if (taken) {
                     taken->swapData(bitmap.data());
-                    keepFullAreaResult(std::move(taken));
+                    mBitmaps->keepFullAreaResult(std::move(taken));
                 }
             }
             QWriteLocker locker(&mOutBitmapLock);
@@ -399,9 +398,9 @@ void CqvScanFrame::slotQueuedSendImage(CqvBitmapBaseSPtr bitmap, CqvRect rectPix
         emit signalOutBitmapChanged(rectPixels, this);
         // A zoomed preview that does not show the frame leaves its thumbnails as they are.
         if (!(isPreviewZoomed() && !isAreaVisible())) {
-            requestJobManagerThumbnail(rectPixels);
-            requestHistoryThumbnail(false);
-            makeInitialHistoryThumbnail(rectPixels);
+            mThumbnails->requestJobManagerThumbnail(rectPixels);
+            mThumbnails->requestHistoryThumbnail(false);
+            mThumbnails->makeInitialHistoryThumbnail(rectPixels);
         }
         if (mRefreshAfterNextImage) {
             mRefreshAfterNextImage = false;
@@ -523,6 +522,12 @@ bool CqvScanFrame::readProcessedOutBitmapBlock(
     if (!block) return false;
     read(*block, processed);
     return true;
+}
+
+void CqvScanFrame::readOutBitmap(const std::function<void(const CqvBitmapBase* bitmap)>& read) const
+{
+    QReadLocker locker(&mOutBitmapLock);
+    read(mOutBitmap);
 }
 
 int CqvScanFrame::getProcessedRowCount() const

@@ -303,7 +303,7 @@ TEST_F(PreviewAreaZoom, opening100PercentAsksForTheMissingInfraredWhenAPrescanIs
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        front->setBitmapIR(c.withInfrared ? NqvPreviewTest::strip(60, 0, 60, 5000, 100.0).release() : nullptr, CqvRect(0, 0, 60, 60));
+        front->bitmaps().setBitmapIR(c.withInfrared ? NqvPreviewTest::strip(60, 0, 60, 5000, 100.0).release() : nullptr, CqvRect(0, 0, 60, 60));
         if (c.open) ASSERT_TRUE(area.openPreview100(false, true));
         QSignalSpy missing(&area, &CqvPreviewArea::signalPreview100IsMissingIR);
         area.openPreview100(c.allowPrescan, true);

@@ -2,6 +2,7 @@
 #include "Control/qvFilterBase.h"
 #include "Control/qvFilterList.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 #include "qvScanTestSupport.h"
 #include "qvTestLog.h"
 
@@ -77,7 +78,7 @@ TEST(ScanFrameBinding, BindingTwiceLeavesOneSetOfConnections)
     EXPECT_TRUE(frame->getGradManPipChanged());
     frame->getUndoStack()->push(new QUndoCommand("x"));
     emit control->signalHistThumbNotNeededAnymore();
-    EXPECT_FALSE(frame->getHistThumbWanted());
+    EXPECT_FALSE(frame->thumbnails().getHistThumbWanted());
     // The panels' undo records: a clone-protocol click is recorded on any frame.
     CqvParameterSet kept;
     kept.setValue("Gamma", 2);

@@ -71,7 +71,7 @@ TEST_F(ScanFrameExactPreview, anotherRectangleKeepsTheControlsInputWhileTheFrame
     EXPECT_TRUE(frame->hasFullAreaResult());
 
     // Without its result the frame hands the control its pixels again.
-    frame->dropFullAreaResult();
+    frame->bitmaps().dropFullAreaResult();
     ASSERT_TRUE(run(CqvRect(30, 30, 120, 60)));
     EXPECT_NE(controlInput(), first);
     EXPECT_TRUE(frame->hasFullAreaResult());
