@@ -7,6 +7,7 @@
 #include "Render/qvCursors.h"
 #include "Render/qvRenderScaleThread.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -146,7 +147,7 @@ void CqvPreviewArea::startRenderScale(CqvScanFrame* frame, bool forBackFrame)
         const CqvRect rect = normalised(int((area.left - mVisibleAreaInches.left) * ppi.x),
             int((area.top - mVisibleAreaInches.top) * ppi.y), int((area.right - mVisibleAreaInches.left) * ppi.x),
             int((area.bottom - mVisibleAreaInches.top) * ppi.y));
-        source.reset(frame->copyOutBitmapBlock(rect));
+        source.reset(frame->updateQueue().copyOutBitmapBlock(rect));
     } else {
         if (!mOverviewBackFrameBitmap || !mAreaInches.hasArea()) return;
         const double sx = mOverviewBackFrameBitmap->getWidth() / mAreaInches.width();

@@ -11,6 +11,7 @@
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QMutexLocker>
@@ -314,11 +315,11 @@ void CqvPreviewArea::slotPrescanComplete()
     for (CqvScanFrame* frame : mScanFrames) {
         if (!frame) continue;
         frame->setPrescanState(false);
-        frame->restrictUpdatedRegion(valid);
+        frame->updateQueue().restrictUpdatedRegion(valid);
     }
     if (mBackFrame) {
         mBackFrame->setPrescanState(false);
-        mBackFrame->restrictUpdatedRegion(valid);
+        mBackFrame->updateQueue().restrictUpdatedRegion(valid);
     }
     if (!mSwitchOffPreview100AfterPrescan)
         emit signalInBitmapBlockChanged(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height));

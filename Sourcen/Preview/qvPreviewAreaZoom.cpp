@@ -15,6 +15,7 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvRenderScaleThread.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvDockWidget.h"
@@ -295,7 +296,7 @@ void CqvPreviewArea::togglePreview100(int actionType)
     const bool show = actionType == 17 && !mPreview100Shown;
     const bool hide = actionType == 16 && mPreview100Shown;
     if (!show && !hide) return;
-    if (CqvScanFrame* front = getFrontFrame()) front->finishPendingPreview();
+    if (CqvScanFrame* front = getFrontFrame()) front->updateQueue().finishPendingPreview();
     mPreview100Shown = !mPreview100Shown;
     zoomToArea(mVisibleAreaInches, false, false, 0.0, false);
 }
@@ -422,7 +423,7 @@ void CqvPreviewArea::setWaitState(bool busy)
 void CqvPreviewArea::endPreview100Wait()
 {
     if (!mPreview100AreaInches.hasArea()) return;
-    if (CqvScanFrame* front = getFrontFrame()) front->finishPendingPreview();
+    if (CqvScanFrame* front = getFrontFrame()) front->updateQueue().finishPendingPreview();
     setWaitState(false);
 }
 

@@ -4,6 +4,7 @@
 #include "Base/qvQString.h"
 #include "Scan/qvImageAutomaticsCalculator.h"
 #include "Scan/qvScanFrameThumbnails.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 #include "Base/qvSystem.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
@@ -67,7 +68,8 @@ double defaultFixedFocusValue(int scannerID)
 
 CqvScanFrame::CqvScanFrame()
     : QObject(nullptr), mInfo(defaultFrameInfo(), this), mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
-      mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this))
+      mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this)),
+      mUpdateQueue(std::make_unique<CqvScanFrameUpdateQueue>(*this))
 {
     reset();
 }
@@ -75,7 +77,8 @@ CqvScanFrame::CqvScanFrame()
 CqvScanFrame::CqvScanFrame(double resolution, const CqvRotatedRectD& area, const CqvScanFrameInfo& info,
     const QString& name, const QString& directory)
     : QObject(nullptr), mInfo(info, this), mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
-      mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this))
+      mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this)),
+      mUpdateQueue(std::make_unique<CqvScanFrameUpdateQueue>(*this))
 {
     reset();
     mOutResDPI = resolution;
@@ -94,7 +97,8 @@ CqvScanFrame::CqvScanFrame(double resolution, const CqvRotatedRectD& area, const
 
 CqvScanFrame::CqvScanFrame(const CqvScanFrame& source, bool withBitmaps)
     : QObject(source.parent()), mInfo(source.mInfo, this), mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
-      mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this))
+      mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this)),
+      mUpdateQueue(std::make_unique<CqvScanFrameUpdateQueue>(*this))
 {
     reset();
     copyFrom(source, withBitmaps);
@@ -130,14 +134,9 @@ void CqvScanFrame::copyFrom(const CqvScanFrame& source, bool withBitmaps)
     mDirectory = source.mDirectory;
     mDefaultDirectory = source.mDefaultDirectory;
     mInputFileName = source.mInputFileName;
-    {
-        QMutexLocker locker(&source.mQueueMutex);
-        mRectQueue = source.mRectQueue;
-    }
-    mOutBitmapTimeStamp = source.mOutBitmapTimeStamp;
+    mUpdateQueue->copyQueueFrom(*source.mUpdateQueue);
     mDockScrollPosition = source.mDockScrollPosition;
     for (int i = 0; i < 3; ++i) mLayerActivity[i] = source.mLayerActivity[i];
-    mSkipOnce = source.mSkipOnce;
     mBitmaps->copyFullAreaKeepFrom(*source.mBitmaps);
     mDimensionSnapshot = source.mDimensionSnapshot;
     mDockList.setStates(source.mDockList.getStates());
@@ -151,11 +150,7 @@ void CqvScanFrame::copyFrom(const CqvScanFrame& source, bool withBitmaps)
     mRefreshAfterNextImage = source.mRefreshAfterNextImage;
     mFilmTypeReset = source.mFilmTypeReset;
     if (!withBitmaps) return;
-    {
-        QReadLocker locker(&source.mOutBitmapLock);
-        mOutBitmap = source.mOutBitmap ? source.mOutBitmap->clone() : nullptr;
-        mUpdatedRegion = source.mUpdatedRegion;
-    }
+    mUpdateQueue->cloneOutBitmapFrom(*source.mUpdateQueue);
     mBitmaps->cloneScanBitmapsFrom(*source.mBitmaps);
 }
 
@@ -165,9 +160,6 @@ void CqvScanFrame::reset()
     // 1. First reset only.
     if (!mInitialised) {
         mControlID.clear();
-        mOutBitmap = nullptr;
-        mUpdateTimer.setSingleShot(true);
-        connect(&mUpdateTimer, &QTimer::timeout, this, &CqvScanFrame::slotNewFilterSettings);
         connect(this, &CqvScanFrame::signalWorkOnNextRectInQueue, this, &CqvScanFrame::slotWorkOnNextRectInQueue,
             Qt::QueuedConnection);
         connect(this, &CqvScanFrame::signalQueuedSendImage, this, &CqvScanFrame::slotQueuedSendImage,
@@ -186,7 +178,7 @@ void CqvScanFrame::reset()
     // below: they stop first.
     mThumbnails->stopImageAutomatics();
     mThumbnails->deleteThumbnailThreads();
-    deleteWorkThread();
+    mUpdateQueue->deleteWorkThread();
     releaseControl();
     // 2. Preview area, geometry and output flags.
     mPreviewArea = nullptr;
@@ -225,26 +217,12 @@ void CqvScanFrame::reset()
     mDirectory.clear();
     mInputFileName.clear();
     mDefaultDirectory = picturesFolder();
-    {
-        QMutexLocker locker(&mQueueMutex);
-        mRectQueue.clear();
-        mLastWorkRect = CqvRect();
-    }
     mDockScrollPosition = 0;
     // 5. Filter state, control, bitmaps and history flags.
     for (const char* family : {NqvControlId::qvQLR_, NqvControlId::qvIQLRFilter1_, NqvControlId::qvScc_})
         resetLayerActivity(QLatin1String(family));
-    mOutBitmapTimeStamp = QDateTime();
-    mRunStartTime = QDateTime();
-    mUpdateTimer.stop();
-    {
-        QWriteLocker locker(&mOutBitmapLock);
-        delete mOutBitmap;
-        mOutBitmap = nullptr;
-        mUpdatedRegion = QRegion();
-    }
+    mUpdateQueue->reset();
     mBitmaps->reset();
-    mSkipOnce = false;
     mThumbnails->setInitialHistThumbWanted(true);
     mThumbnails->setHistThumbWanted(false);
     mAutoAdjustIcon = QIcon();
@@ -744,32 +722,4 @@ QWidget* CqvScanFrame::getFilterSettingWidget(const QString& controlID, int leve
 {
     CqvControl* control = getControl();
     return control ? control->getFilterSettingWidget(controlID, level) : nullptr;
-}
-
-// ---- bitmaps ----
-
-void CqvScanFrame::setOutBitmap(CqvBitmapBase* bitmap, const QRegion& updated)
-{
-    QWriteLocker locker(&mOutBitmapLock);
-    delete mOutBitmap;
-    mOutBitmap = bitmap;
-    mUpdatedRegion = updated;
-}
-
-bool CqvScanFrame::hasOutBitmap() const
-{
-    QReadLocker locker(&mOutBitmapLock);
-    return mOutBitmap != nullptr;
-}
-
-QRegion CqvScanFrame::getUpdatedRegion() const
-{
-    QReadLocker locker(&mOutBitmapLock);
-    return mUpdatedRegion;
-}
-
-QList<CqvRect> CqvScanFrame::getQueuedRects() const
-{
-    QMutexLocker locker(&mQueueMutex);
-    return mRectQueue;
 }

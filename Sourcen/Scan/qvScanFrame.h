@@ -57,6 +57,7 @@ class CqvXmlElement;
 class CqvPreviewArea;
 class CqvScanFrame;
 class CqvScanFrameThumbnails;
+class CqvScanFrameUpdateQueue;
 
 using CqvExtremePointInformation = QVector<QPair<double, CqvPointD>>;
 
@@ -241,7 +242,7 @@ public:
     // Binds the frame to the control of that ID in the task control (main thread only).
     void setControlID(const std::string& controlID);
     void releaseControl();
-    bool isControlRunning() const { return mControlRunning; }
+    bool isControlRunning() const;
     // The bound control, or null.
     CqvControl* getControl() const;
     // The number of connections that binding makes between a frame and its control.
@@ -461,23 +462,6 @@ public:
     bool keepFullAreaResult(const CqvBitmapBase& result) { return mBitmaps->keepFullAreaResult(result); }
     // Tells the sharpening filter the scan resolution its radius is measured in.
     void sendScanResolutionToUSM();
-    // The pending update rectangles in preview pixels (read under the queue mutex).
-    QList<CqvRect> getQueuedRects() const;
-    // Queues a changed rectangle: a rectangle in the columns of a queued one that overlaps or
-    // touches it joins it, one that contains queued ones replaces them.
-    void addRectToQueue(const CqvRect& rect);
-    // Cancels the run under way, empties the queue and, with `withBitmap`, gets a new white out
-    // bitmap of the preview's size from the preview area. Every result still under way is
-    // older than the new time stamp and is dropped when it arrives.
-    void reallocateOutBitmap(bool withBitmap);
-    // The preview manager's stop: the control is asked to abort, the queue emptied.
-    void stopWork();
-    // A whole-frame run a filter asked for waits a few milliseconds while the preview is zoomed
-    // or at 100 %, so that a run in progress can stop first. Showing or hiding the 100 % view
-    // starts it at once: the view must show the new settings, not wait for the next change.
-    bool hasPendingPreview() const { return mUpdateTimer.isActive(); }
-    void finishPendingPreview();
-    QDateTime getOutBitmapTimeStamp() const { return mOutBitmapTimeStamp; }
     // Whether the gradation's histograms are to be counted again: after a run over a new input,
     // or while the gradation has none yet. False without a control.
     bool needsHistogramRefresh() const;
@@ -488,35 +472,16 @@ public:
     // histogram off its display). Callable from the control's thread: the extreme points and
     // the panel are reached on the frame's own thread.
     void updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool isOutput);
-    CqvRect getLastWorkRect() const;
-    bool isRunFlagSet() const;
-    CqvBitmapBase* cloneOutBitmap() const;
-    // The out bitmap's size in pixels, 0 x 0 without one.
-    CqvSizeT<int> getOutBitmapSize() const;
-    CqvBitmapBase* copyOutBitmapBlock(const CqvRect& rect) const;
-    // The processed part of the rectangle: the updated region inside the rectangle and the
-    // frame's area in preview pixels, as a block of its bounding rectangle with that region (in
-    // preview pixels) when asked; null when nothing there is processed. Owned by the caller.
-    CqvBitmapBase* copyProcessedOutBitmapBlock(const CqvRect& rect, QRegion* region) const;
-    // The same read in place: `read` gets the block and the region while the out bitmap's lock
-    // is held (the frame's thread waits to write a new result until it returns). A block that
-    // spans the out bitmap's width is a view of its rows, any other a copy. False, without a
-    // call, when nothing there is processed.
-    bool readProcessedOutBitmapBlock(
-        const CqvRect& rect, const std::function<void(const CqvBitmapBase& block, const QRegion& region)>& read) const;
-    // The out bitmap (null without one) while its read lock is held.
-    void readOutBitmap(const std::function<void(const CqvBitmapBase* bitmap)>& read) const;
-    // The largest bottom edge of the processed region, −1 when nothing is processed.
-    int getProcessedRowCount() const;
-    void restrictUpdatedRegion(const QRegion& region);
-    // A time for a stamp of this frame: strictly after the last one by at least 1 ms, so that
-    // a run started in the same millisecond as a reallocation, or across a clock step back,
-    // still counts as older.
-    QDateTime nextTimeStamp();
     // The largest border a filter of the bound control needs, at most the bitmaps' border.
     int getCurrentMaxFilterRadius() const;
+
+    // ---- the out bitmap, the update queue and the work thread: CqvScanFrameUpdateQueue ----
+    CqvScanFrameUpdateQueue& updateQueue() const { return *mUpdateQueue; }
+    QList<CqvRect> getQueuedRects() const;
+    void reallocateOutBitmap(bool withBitmap);
+    bool isRunFlagSet() const;
+    CqvBitmapBase* cloneOutBitmap() const;
     void setOutBitmap(CqvBitmapBase* bitmap, const QRegion& updated);
-    bool hasOutBitmap() const;
     QRegion getUpdatedRegion() const;
 
     // Filters of the bound control. The place of a new filter is the standard chain order;
@@ -739,7 +704,6 @@ private slots:
     void slotCtrlThreadHasFinished(bool isOk);
     void slotQueuedSendImage(CqvBitmapBaseSPtr bitmap, CqvRect rectPixels, QDateTime timeStamp);
     void slotUpdateRequestedFromControl(int inProgressOrError, QString text);
-    void slotNewFilterSettings();
 
 private:
     // Before the frame goes: a front frame clears its history, and the preview's history
@@ -779,24 +743,6 @@ private:
     void switchOffSoftProofInPreviewArea();
     void setOrInsertDustGroup(int index, const CqvParameterSet& set, bool blackListed);
     void reset();
-    // Whether `rect` is to be appended to the queue; joins and removes queued rectangles.
-    // The caller holds the queue mutex.
-    bool mergeRectIntoQueue(const CqvRect& rect);
-    bool startWorkBitmapThread(const CqvRect& rect);
-    bool isWorkThreadBusy() const;
-    // Disconnects the work thread, waits for it and deletes it.
-    void deleteWorkThread();
-    // What the preview area decides about a run; false each without one.
-    bool isPreview100AreaSet() const;
-    bool previewAreaShowsBitmap() const;
-    // Whether a finished run counts histograms: no high-resolution prescan, no IT8 calibration,
-    // not the back frame, on a preview area without a prescan under way that either has no
-    // exact-preview area or shows it.
-    bool histogramConditionsHold() const;
-    bool isPreviewPrescanRunning() const;
-    bool isPreviewZoomed() const;
-    QRegion previewScannedRegion() const;
-    CqvBitmapBase* createPreviewOutBitmap() const;
     void writeXml(CqvXmlElement& frameElement, bool previewAreaForm) const;
     // Sets the clone-tool area and empties the alignment offsets on the control, if bound.
     void setCloneToolAreaParameter();
@@ -857,7 +803,6 @@ private:
 
     // Processing link and per-frame filter state.
     std::string mControlID;
-    bool mControlRunning = false;
     // Index 0 "qvQLR_", 1 "qvIQLRFilter1_", 2 "qvScc_".
     std::vector<bool> mLayerActivity[3];
     bool mCheckAutoUSM = true;
@@ -883,23 +828,8 @@ private:
     CqvParameterSet mParamForUndoFilter;
 
     // Bitmaps and queue.
-    CqvBitmapBase* mOutBitmap = nullptr;
-    QRegion mUpdatedRegion;
-    QList<CqvRect> mRectQueue;
-    bool mSkipOnce = false;
-    QDateTime mOutBitmapTimeStamp;
-    QDateTime mRunStartTime;
-    QDateTime mLastTimeStamp;
-    CqvScanFrameWorkBitmapThread* mWorkThread = nullptr;
-    mutable QMutex mWorkThreadMutex;
-    CqvRect mLastWorkRect;
-    QTimer mUpdateTimer;
     bool mInitialised = false;
     bool mAutoAdjustCheckPending = false;
-
-    // Locks.
-    mutable QMutex mQueueMutex;
-    mutable QReadWriteLock mOutBitmapLock;
 
     // ---- thumbnails, their threads and the image automatics: CqvScanFrameThumbnails ----
 public:
@@ -913,8 +843,18 @@ public:
     // newest entry; the frame's first picture becomes the history's "Original".
     void giveHistoryThumbnailToCommand(int index);
     void giveOriginalThumbnailToHistory();
-    // Whether the preview area runs the exact preview.
+    // What the preview area decides about a run; false each without one.
     bool isPreview100Processing() const;
+    bool isPreview100AreaSet() const;
+    bool previewAreaShowsBitmap() const;
+    // Whether a finished run counts histograms: no high-resolution prescan, no IT8 calibration,
+    // not the back frame, on a preview area without a prescan under way that either has no
+    // exact-preview area or shows it.
+    bool histogramConditionsHold() const;
+    bool isPreviewPrescanRunning() const;
+    bool isPreviewZoomed() const;
+    QRegion previewScannedRegion() const;
+    CqvBitmapBase* createPreviewOutBitmap() const;
     // The preview area's zoom rectangle of the front frame, the work area of a 100 % run.
     CqvRectD previewAreaWorkRectInches() const;
     // The preview area selects no front frame and then this frame again, with a repaint.
@@ -923,5 +863,6 @@ public:
 private:
     std::unique_ptr<CqvScanFrameBitmaps> mBitmaps;
     std::unique_ptr<CqvScanFrameThumbnails> mThumbnails;
+    std::unique_ptr<CqvScanFrameUpdateQueue> mUpdateQueue;
 };
 Q_DECLARE_METATYPE(CqvScanFrame*)

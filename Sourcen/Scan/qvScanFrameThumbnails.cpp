@@ -14,6 +14,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameBitmaps.h"
 #include "Scan/qvScanFrameThumbnails.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtCore/QReadLocker>
@@ -349,7 +350,7 @@ QImage CqvScanFrameThumbnails::makeJobManagerThumbnail(int edge, const CqvRect& 
         image = finishFrameImage(
             std::move(cached), side, previewViewRotation(), previewViewMirroring(), true, true, false);
     } else if (!showsExactPreview()) {
-        mFrame.readOutBitmap([&](const CqvBitmapBase* out) {
+        mFrame.updateQueue().readOutBitmap([&](const CqvBitmapBase* out) {
             if (out) image = renderSquareImage(out, side, previewViewRotation(), previewViewMirroring(), rect, true);
         });
     }
@@ -398,7 +399,7 @@ QImage CqvScanFrameThumbnails::makeHistoryThumbnail(const CqvRect& rect)
         image = finishFrameImage(std::move(cached), scaledWidth, previewViewRotation(), previewViewMirroring(), true,
             false, true);
     } else if (!showsExactPreview()) {
-        mFrame.readOutBitmap([&](const CqvBitmapBase* out) {
+        mFrame.updateQueue().readOutBitmap([&](const CqvBitmapBase* out) {
             if (out)
                 image = renderBoxImage(
                     out, scaledWidth, scaledHeight, previewViewRotation(), previewViewMirroring(), rect);

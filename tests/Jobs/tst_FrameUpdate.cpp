@@ -11,6 +11,7 @@
 #include "Render/qvCursors.h"
 #include "Render/qvRenderHistogram.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 #include "qvFrameListTestSupport.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
@@ -120,7 +121,7 @@ bool drain(CqvScanFrame& frame, CqvLogCapture& log)
     ADD_FAILURE() << "task running " << CqvSingleton<CqvTaskControl>::instance().isRunning(frame.getControlID())
                   << " control running " << frame.getControl()->isRunning();
     ADD_FAILURE() << "queue:" << queued.toStdString() << " running " << frame.isRunFlagSet() << " processed rows "
-                  << frame.getProcessedRowCount() << " rects " << frame.getUpdatedRegion().rectCount();
+                  << frame.updateQueue().getProcessedRowCount() << " rects " << frame.getUpdatedRegion().rectCount();
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "Filters/qvFilterInterfaceQLR.h"
 #include "Image/qvBitmapT.h"
 #include "Masks/qvMaskList.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 #include "Masks/qvMaskPolygon.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "qvTestBitmaps.h"
@@ -326,7 +327,7 @@ TEST_F(HistoryView, aDustAndScratchEntryGivesThePreviewThePanelsMaskAgain)
 TEST_F(HistoryView, theFramesFirstPictureBecomesTheOriginalEntry)
 {
     frame->slotReallocateOutBitmap();
-    ASSERT_EQ(frame->getOutBitmapSize(), CqvSizeT<int>(kImage, kImage)) << "the out bitmap has the preview's size";
+    ASSERT_EQ(frame->updateQueue().getOutBitmapSize(), CqvSizeT<int>(kImage, kImage)) << "the out bitmap has the preview's size";
     ASSERT_GE(model()->rowCount(), 1);
     ASSERT_TRUE(model()->item(0)->thumbnail().isNull());
     // An empty region asks for the thumbnails only.

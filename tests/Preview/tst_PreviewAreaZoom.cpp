@@ -5,6 +5,7 @@
 #include "Dialog/qvFrameEditorUI.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewBitmapCache.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 #include "Render/qvCursors.h"
 #include "Render/qvRenderScaleThread.h"
 #include "qvPreviewTestSupport.h"
@@ -596,16 +597,16 @@ TEST_F(PreviewAreaZoom, showingOrHidingThe100PreviewStartsTheRunAFilterLeftWaiti
     for (const int type : {16, 17}) {
         SCOPED_TRACE(type);
         askForARun();
-        ASSERT_TRUE(front->hasPendingPreview());
+        ASSERT_TRUE(front->updateQueue().hasPendingPreview());
         area.togglePreview100(type);
-        EXPECT_FALSE(front->hasPendingPreview());
+        EXPECT_FALSE(front->updateQueue().hasPendingPreview());
         EXPECT_EQ(area.isPreview100Shown(), type == 17);
     }
     // the end of the view's wait finishes it too
     askForARun();
-    ASSERT_TRUE(front->hasPendingPreview());
+    ASSERT_TRUE(front->updateQueue().hasPendingPreview());
     area.endPreview100Wait();
-    EXPECT_FALSE(front->hasPendingPreview());
+    EXPECT_FALSE(front->updateQueue().hasPendingPreview());
     area.setPreview100AreaInches(CqvRectD());
     area.setPreview100Shown(false);
 }

@@ -3,6 +3,7 @@
 #include "Control/qvControlId.h"
 #include "Filters/qvFilterGradation.h"
 #include "Jobs/qvGlobalFrameList.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 #include "Image/qvBitmapT.h"
 #include "Scan/qvScanFrame.h"
 #include "qvScanTestSupport.h"
@@ -248,7 +249,7 @@ TEST(ScanFrame, ACopyTakesSettingsAndLeavesControlAndHistory)
         EXPECT_EQ(copy.hasBitmap100(), withBitmaps);
         EXPECT_EQ(copy.bitmaps().hasBitmapIR(), withBitmaps);
         EXPECT_FALSE(copy.bitmaps().hasBitmapDeepstack());
-        EXPECT_EQ(copy.hasOutBitmap(), withBitmaps);
+        EXPECT_EQ(copy.updateQueue().hasOutBitmap(), withBitmaps);
         EXPECT_EQ(copy.getUpdatedRegion(), withBitmaps ? QRegion(0, 0, 2, 2) : QRegion());
     }
     // The source keeps its own.
