@@ -14,6 +14,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUndo.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -201,7 +202,7 @@ void CqvPreviewManager::slotStartPrescan()
         return;
     }
     for (size_t i = 0; i < mPreviewArea.getScanFrameCount(); ++i)
-        if (CqvScanFrame* frame = mPreviewArea.getScanFrame(int(i))) frame->clearHistory();
+        if (CqvScanFrame* frame = mPreviewArea.getScanFrame(int(i))) frame->undo().clearHistory();
     const bool supplied = NqvSystem::isImageFileMode() && !(parameters.deepstackFactor > 0.0)
         && !parameters.infraredScan && supplyLoadedFileBitmap(parameters);
 

@@ -4,6 +4,7 @@
 #include "Base/qvQString.h"
 #include "Scan/qvImageAutomaticsCalculator.h"
 #include "Scan/qvScanFrameThumbnails.h"
+#include "Scan/qvScanFrameUndo.h"
 #include "Scan/qvScanFrameUpdateQueue.h"
 #include "Base/qvSystem.h"
 #include "Control/qvControl.h"
@@ -69,7 +70,7 @@ double defaultFixedFocusValue(int scannerID)
 CqvScanFrame::CqvScanFrame()
     : QObject(nullptr), mInfo(defaultFrameInfo(), this), mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
       mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this)),
-      mUpdateQueue(std::make_unique<CqvScanFrameUpdateQueue>(*this))
+      mUpdateQueue(std::make_unique<CqvScanFrameUpdateQueue>(*this)), mUndo(std::make_unique<CqvScanFrameUndo>(*this))
 {
     reset();
 }
@@ -78,7 +79,7 @@ CqvScanFrame::CqvScanFrame(double resolution, const CqvRotatedRectD& area, const
     const QString& name, const QString& directory)
     : QObject(nullptr), mInfo(info, this), mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
       mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this)),
-      mUpdateQueue(std::make_unique<CqvScanFrameUpdateQueue>(*this))
+      mUpdateQueue(std::make_unique<CqvScanFrameUpdateQueue>(*this)), mUndo(std::make_unique<CqvScanFrameUndo>(*this))
 {
     reset();
     mOutResDPI = resolution;
@@ -98,7 +99,7 @@ CqvScanFrame::CqvScanFrame(double resolution, const CqvRotatedRectD& area, const
 CqvScanFrame::CqvScanFrame(const CqvScanFrame& source, bool withBitmaps)
     : QObject(source.parent()), mInfo(source.mInfo, this), mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
       mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this)),
-      mUpdateQueue(std::make_unique<CqvScanFrameUpdateQueue>(*this))
+      mUpdateQueue(std::make_unique<CqvScanFrameUpdateQueue>(*this)), mUndo(std::make_unique<CqvScanFrameUndo>(*this))
 {
     reset();
     copyFrom(source, withBitmaps);
@@ -108,7 +109,7 @@ CqvScanFrame::CqvScanFrame(const CqvScanFrame& source, bool withBitmaps)
 
 CqvScanFrame::~CqvScanFrame()
 {
-    leaveHistory();
+    mUndo->leaveHistory();
     reset();
 }
 
@@ -138,7 +139,7 @@ void CqvScanFrame::copyFrom(const CqvScanFrame& source, bool withBitmaps)
     mDockScrollPosition = source.mDockScrollPosition;
     for (int i = 0; i < 3; ++i) mLayerActivity[i] = source.mLayerActivity[i];
     mBitmaps->copyFullAreaKeepFrom(*source.mBitmaps);
-    mDimensionSnapshot = source.mDimensionSnapshot;
+    mUndo->copyDimensionSnapshotFrom(*source.mUndo);
     mDockList.setStates(source.mDockList.getStates());
     mDockList.setOpenDialogNames(source.mDockList.getOpenDialogNames());
     mFocusInfo = source.mFocusInfo;
@@ -227,9 +228,7 @@ void CqvScanFrame::reset()
     mThumbnails->setHistThumbWanted(false);
     mAutoAdjustIcon = QIcon();
     mAutoAdjustLabel.clear();
-    mUndoIndex = 0;
-    mGradManPipChanged = false;
-    mHistorySelection = false;
+    mUndo->reset();
 }
 
 void CqvScanFrame::bindCopyToNewControl(CqvScanFrame& copy, const CqvScanFrame& source)

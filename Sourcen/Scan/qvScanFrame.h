@@ -58,6 +58,7 @@ class CqvPreviewArea;
 class CqvScanFrame;
 class CqvScanFrameThumbnails;
 class CqvScanFrameUpdateQueue;
+class CqvScanFrameUndo;
 
 using CqvExtremePointInformation = QVector<QPair<double, CqvPointD>>;
 
@@ -267,7 +268,6 @@ public:
     void showHistogramsInPanel(bool isOutput);
     // Runs the step now on the frame's own thread, else queued to it while the frame lives.
     void onFrameThread(std::function<void(CqvScanFrame&)> step);
-    bool getGradManPipChanged() const { return mGradManPipChanged; }
     void setKeepBitmaps(bool on) { mBitmaps->setKeepBitmaps(on); }
     bool isDockLayoutPending() const { return mDockLayoutPending; }
     // The window has reopened the saved docks.
@@ -281,47 +281,15 @@ public:
     bool isFilmTypeReset() const { return mFilmTypeReset; }
     void setFilmTypeReset(bool on) { mFilmTypeReset = on; }
     bool getRefreshAfterNextImage() const { return mRefreshAfterNextImage; }
-    QUndoStack* getUndoStack() { return &mUndoStack; }
-    // Empties the undo stack, and the preview's history first when it shows this frame.
-    void clearHistory();
-    // Pushes a command whose change is already made (its first redo does nothing); the stack
-    // takes it over. Null does nothing.
-    void pushUndoCommand(CqvUndoCommand_Base* command);
-    // A change that makes no step of its own (an Alt-drag copy moved to its place): the
-    // history's last entry, or the original one while the history is empty, takes its picture
-    // again from the next output.
-    void addChangeToHistory();
+    // ---- undo stack and history entries: CqvScanFrameUndo ----
+    CqvScanFrameUndo& undo() const { return *mUndo; }
+    QUndoStack* getUndoStack();
     // Around a change of the area, resolution or scale: the end records one undo step of the
     // dimensions when the frame is its preview's front frame and something changed.
     void beginGeometryChange() { slotPrepareUndoDimensionsStarted(); }
     void endGeometryChange() { slotPrepareUndoDimensionsEnded(); }
-    // The undo-stack index as the frame last stored it (after a push, or queued after an undo
-    // or redo).
-    int getUndoIndex() const { return mUndoIndex; }
-    // Records the opening or switching on of a filter panel as a history entry, for the panels
-    // that have no filter edits of their own to show (the front frame with a resolution only).
-    void recordOpenDockWidget(CqvBaseDockWidget* dockWidget, const QString& title, int value);
-    // The history filter name of a panel (0 for none), the open panel of a filter name (null
-    // for the names without one) and the control ID a panel edits (empty for none).
-    int getFilterNameFromDockWidget(const CqvBaseDockWidget* dockWidget) const;
-    CqvDockWidget* getDockWidgetFromFilterName(int filterName) const;
-    QString getFilterIDFromDockWidget(const CqvBaseDockWidget* dockWidget) const;
     // The filter of the bound control under that control ID; null without either.
     CqvFilterBase* getFilter(const CqvQString& controlID) const;
-    // The history entries per filter name: a count that rises above 0 switches the name's panel
-    // on, one that falls to 0 switches it off (unless the user holds the panel).
-    void increaseHistoryCommandCount(int filterName);
-    void decreaseHistoryCommandCount(int filterName);
-    void setHistoryCommandCount(int filterName, int value);
-    int getHistoryCommandCount(int filterName);
-    void clearHistoryCounts() { mHistoryCounts.clear(); }
-    void updatePanelActivation(int filterName);
-    // Marks and expands the panel of the filter name, unmarking the other panels beside it.
-    void showPanelOfFilterName(int filterName);
-    // Set while the user picks a history entry, read and cleared when the view applies it.
-    bool isHistorySelection() const { return mHistorySelection; }
-    void setHistorySelection(bool on) { mHistorySelection = on; }
-    const CqvParameterSet& getParamForUndoFilter() const { return mParamForUndoFilter; }
 
     // Dock dialogs.
     const CqvDockWidgetContainer& getDockWidgetContainer() const { return mDockList; }
@@ -662,14 +630,14 @@ public slots:
         std::vector<QString> filterIDs, std::vector<CqvParameterSet> setsForUndo,
         std::vector<CqvParameterSet> setsForRedo, int maskLayerAction, int layer);
     void slotPrepareUndoOrientation(QString orientation, int lastRotation, int rotation);
-    void slotSendParamForUndoFilter(CqvParameterSet setForUndo) { mParamForUndoFilter = setForUndo; }
-    void slotSetUndoStackIndex() { mUndoIndex = mUndoStack.index(); }
+    void slotSendParamForUndoFilter(CqvParameterSet setForUndo);
+    void slotSetUndoStackIndex();
     void slotSetName(QString name) { setName(name); }
     void slotSetDirectory(QString name) { setDirectory(name); }
     void slotSetImageFormat(CFH_FileTypes imageFormat);
     void slotResetToDefaults();
     void slotHistThumbNotNeededAnymore();
-    void slotGradManPipChanged(bool changed) { mGradManPipChanged = changed; }
+    void slotGradManPipChanged(bool changed);
     void slotSetScanParamsSilently(QString dir, double outRes, CqvSizeD scale);
     // The dimensions changed: the exact preview's whole-frame result no longer fits, and the
     // job list's entry follows.
@@ -706,11 +674,6 @@ private slots:
     void slotUpdateRequestedFromControl(int inProgressOrError, QString text);
 
 private:
-    // Before the frame goes: a front frame clears its history, and the preview's history
-    // forgets the frame.
-    void leaveHistory();
-    // The first open panel, in opening order, whose title bar is marked: the panel being edited.
-    CqvBaseDockWidget* markedDockWidget() const;
     // ---- helpers of the settings copy ----
     // A bound frame's control takes the lists, its filter interfaces are connected and the new
     // colour mode is announced; the black-listed IDs it holds join its black list.
@@ -811,21 +774,12 @@ private:
     CqvDockWidgetContainer mDockList;
     std::map<QString, std::vector<bool>> mLayerActiveFlags;
     bool mDockLayoutPending = true;
-    bool mGradManPipChanged = false;
-    bool mHistorySelection = false;
 
     // History.
-    QUndoStack mUndoStack;
-    int mUndoIndex = 0;
     bool mClosing = false;
     bool mHold = false;
     bool mRefreshAfterNextImage = false;
     bool mFilmTypeReset = false;
-    // Saved when a dimension edit starts, for its undo command.
-    SqvScanDimensions mDimensionSnapshot;
-    // History entries per filter name (EqvHistoryFilterNames).
-    QMap<int, int> mHistoryCounts;
-    CqvParameterSet mParamForUndoFilter;
 
     // Bitmaps and queue.
     bool mInitialised = false;
@@ -839,10 +793,6 @@ public:
     // area, else the frame's part of the preview bitmap. Runs on the calculator's thread.
     CqvBitmapBase* copyBitmapForAutomatics(CqvPolygonD& polygon) const;
     void setRefreshAfterNextImage(bool on) { mRefreshAfterNextImage = on; }
-    // The history thread's picture goes to the command at that stack index and to the history's
-    // newest entry; the frame's first picture becomes the history's "Original".
-    void giveHistoryThumbnailToCommand(int index);
-    void giveOriginalThumbnailToHistory();
     // What the preview area decides about a run; false each without one.
     bool isPreview100Processing() const;
     bool isPreview100AreaSet() const;
@@ -864,5 +814,6 @@ private:
     std::unique_ptr<CqvScanFrameBitmaps> mBitmaps;
     std::unique_ptr<CqvScanFrameThumbnails> mThumbnails;
     std::unique_ptr<CqvScanFrameUpdateQueue> mUpdateQueue;
+    std::unique_ptr<CqvScanFrameUndo> mUndo;
 };
 Q_DECLARE_METATYPE(CqvScanFrame*)

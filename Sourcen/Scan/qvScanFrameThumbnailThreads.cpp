@@ -4,6 +4,7 @@
 #include "Scan/qvImageAutomaticsCalculator.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameThumbnails.h"
+#include "Scan/qvScanFrameUndo.h"
 #include "Scan/qvScanFrameWorkThread.h"
 
 #include <QtCore/QMutexLocker>
@@ -58,7 +59,7 @@ void CqvScanFrameThumbnails::slotHistoryThumbnailCreationFinished()
     if (!thread) return;
     thread->wait();
     mThumbnailUnderWay[kHistorySlot] = false;
-    if (!mFrame.isClosing()) mFrame.giveHistoryThumbnailToCommand(thread->getIndex());
+    if (!mFrame.isClosing()) mFrame.undo().giveHistoryThumbnailToCommand(thread->getIndex());
     if (mThumbnailPending[kHistorySlot]) {
         mThumbnailPending[kHistorySlot] = false;
         startThumbnailThread(mThumbnailPendingRequests[kHistorySlot], kHistorySlot);
@@ -101,7 +102,7 @@ void CqvScanFrameThumbnails::makeInitialHistoryThumbnail(const CqvRect& rect)
     if (!mInitialHistThumbWanted) return;
     mFrame.setThumbnail(makeHistoryThumbnailNow(rect, -1));
     if (mFrame.getThumbnail().isNull()) return;
-    mFrame.giveOriginalThumbnailToHistory();
+    mFrame.undo().giveOriginalThumbnailToHistory();
     mInitialHistThumbWanted = false;
 }
 

@@ -23,6 +23,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUndo.h"
 #include "Scan/qvXmlFrameSettings.h"
 #include "Widgets/qvInputDialog.h"
 #include "Window/qvApplicationClientConnector.h"
@@ -451,7 +452,7 @@ void CqvPreviewUI::slotResetFrame()
         area->resetAllMasks();
         area->getDensitometer()->slotResetOutputRotationButtons();
         area->drawScanFrames(false, false);
-        if (CqvScanFrame* front = area->getFrontFrame()) front->clearHistory();
+        if (CqvScanFrame* front = area->getFrontFrame()) front->undo().clearHistory();
     }
 }
 

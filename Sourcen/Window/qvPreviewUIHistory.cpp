@@ -3,6 +3,7 @@
 
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUndo.h"
 #include "Window/qvDockWidget.h"
 
 void CqvPreviewUI::recordDockOpening(CqvScanFrame* frame, CqvDockWidget* dock, const QString& title)
@@ -10,11 +11,11 @@ void CqvPreviewUI::recordDockOpening(CqvScanFrame* frame, CqvDockWidget* dock, c
     // Restored, reopened and requested docks leave no history entry.
     if (!mDockOpenedByUser || !frame || !dock) return;
     CqvPreviewArea* area = previewArea();
-    const int name = frame->getFilterNameFromDockWidget(dock);
+    const int name = frame->undo().getFilterNameFromDockWidget(dock);
     const bool listed = area && area->historyContainsFilterName(name);
     if (!listed) {
-        frame->recordOpenDockWidget(dock, title, 0);
-    } else if (frame->getHistoryCommandCount(name) == 0) {
+        frame->undo().recordOpenDockWidget(dock, title, 0);
+    } else if (frame->undo().getHistoryCommandCount(name) == 0) {
         // The filter's entries were switched off; opening its dock switches them on again.
         dock->setAutoActivateSuppressed(true);
         area->historySwitchOnFilterName(name);

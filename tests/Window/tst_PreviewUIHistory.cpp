@@ -4,6 +4,7 @@
 #include "../Preview/qvWidgetPanelFilter.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterInterfaceBase.h"
+#include "Scan/qvScanFrameUndo.h"
 #include "Control/qvFilterList.h"
 #include "Control/qvFilterTypeId.h"
 #include "Options/qvFilterOptions.h"
@@ -108,7 +109,7 @@ TEST_F(PreviewUIHistory, openingADockRecordsItOrSwitchesItsEntriesOn)
     ASSERT_NE(dock, nullptr);
     ASSERT_EQ(stack->count(), 1);
     EXPECT_EQ(stack->text(0), QStringLiteral("USM"));
-    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 1);
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryUSM), 1);
     ui->slotUSM();
     EXPECT_EQ(stack->count(), 1) << "the filter has its entry";
 
@@ -116,12 +117,12 @@ TEST_F(PreviewUIHistory, openingADockRecordsItOrSwitchesItsEntriesOn)
     // again, it brings them back.
     dock->slotCloseByUser();
     QApplication::processEvents();
-    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 0);
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryUSM), 0);
     ASSERT_TRUE(model()->item(1)->isSwitchedOff());
     ui->slotUSM();
     EXPECT_EQ(stack->count(), 1);
     EXPECT_FALSE(model()->item(1)->isSwitchedOff());
-    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 1);
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryUSM), 1);
     EXPECT_EQ(model()->view()->currentRow(), 1) << "the walk reaches it";
 
     // A dock reopened for the frame, not by the user, records nothing.
@@ -287,7 +288,7 @@ TEST_F(PreviewUIHistory, bothDustAndScratchCommandsRecordTheirDockAsTheUsersOpen
         (ui->*c.command)();
         ASSERT_NE(ui->getFrameDock(frame, QLatin1String(c.controlId), 0), nullptr);
         EXPECT_EQ(stack->count(), before + 1);
-        EXPECT_EQ(frame->getHistoryCommandCount(c.historyName), 1);
+        EXPECT_EQ(frame->undo().getHistoryCommandCount(c.historyName), 1);
     }
 }
 
