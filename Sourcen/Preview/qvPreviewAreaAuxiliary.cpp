@@ -8,6 +8,7 @@
 #include "Render/qvCursors.h"
 #include "Render/qvRenderScaleThread.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -124,7 +125,7 @@ void CqvPreviewArea::startRenderScale(CqvScanFrame* frame, bool forBackFrame)
             return;
         }
         if (frame->hasBitmap100()
-            && insideEdgesIncluded(getFrontFrameAreaInches(false), frame->getBitmap100AreaInches())) {
+            && insideEdgesIncluded(getFrontFrameAreaInches(false), frame->bitmaps().getBitmap100AreaInches())) {
             mBitmapCache.startFrontFrameCopy(false);
             return;
         }
@@ -136,7 +137,7 @@ void CqvPreviewArea::startRenderScale(CqvScanFrame* frame, bool forBackFrame)
         const CqvRect rect = normalised(int((area.left - mVisibleAreaInches.left) * ppi.x),
             int((area.top - mVisibleAreaInches.top) * ppi.y), int((area.right - mVisibleAreaInches.left) * ppi.x),
             int((area.bottom - mVisibleAreaInches.top) * ppi.y));
-        source.reset(frame->copyOutBitmapBlock(rect));
+        source.reset(frame->updateQueue().copyOutBitmapBlock(rect));
     } else {
         if (!mOverviewBackFrameBitmap || !mAreaInches.hasArea()) return;
         const double sx = mOverviewBackFrameBitmap->getWidth() / mAreaInches.width();
@@ -236,7 +237,7 @@ void CqvPreviewArea::closePreview100()
     mPreview100Shown = false;
     mBitmapCache.clearFrontFrameBitmap();
     mBitmapCache.clearBackFrameBitmap();
-    if (CqvScanFrame* front = getFrontFrame()) front->dropFullAreaResult();
+    if (CqvScanFrame* front = getFrontFrame()) front->bitmaps().dropFullAreaResult();
 }
 
 void CqvPreviewArea::clearBitmapCacheFrames()

@@ -2,6 +2,7 @@
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtCore/QTimer>
@@ -138,7 +139,7 @@ void CqvPreviewArea::completeUpdateRequests(
             const CqvScanFrame* front = getFrontFrame();
             if (frame->isBackFrame() && mPreview100AreaInches.hasArea() && mPreview100PrescanRunning
                 && !mPreview100Shown && front)
-                block.bottom = std::min(front->getProcessedRowCount(), frame->getProcessedRowCount());
+                block.bottom = std::min(front->updateQueue().getProcessedRowCount(), frame->updateQueue().getProcessedRowCount());
         }
     }
     if (wholeValid) {
@@ -331,7 +332,7 @@ bool CqvPreviewArea::collectBackFrameOutBitmap(const CqvRect& block)
     // The back frame's pixels are read in place while it holds them still; the block covers
     // the region's bounding rectangle, and each rectangle takes its own part (a region of one
     // rectangle is the whole block).
-    const bool read = mBackFrame->readProcessedOutBitmapBlock(block, [this](const CqvBitmapBase& output, const QRegion& valid) {
+    const bool read = mBackFrame->updateQueue().readProcessedOutBitmapBlock(block, [this](const CqvBitmapBase& output, const QRegion& valid) {
         const QPoint corner = valid.boundingRect().topLeft();
         for (const QRect& part : valid) {
             const CqvRect rect = fromQRect(part);
@@ -348,7 +349,7 @@ bool CqvPreviewArea::collectBackFrameOutBitmap(const CqvRect& block)
     if (read) return true;
     // While the back frame is still being scanned, the rows below those it has processed have
     // no output yet: that block is simply not there to collect.
-    const int processedRows = mBackFrame->getProcessedRowCount();
+    const int processedRows = mBackFrame->updateQueue().getProcessedRowCount();
     if (processedRows < 0 || block.top >= processedRows) return false;
     qvDebug(QStringLiteral("CqvPreviewArea::collectBackFrameOutBitmap error: no bitmap block from backframe for block "
                            "%1/%2 %3/%4")
@@ -380,9 +381,9 @@ bool CqvPreviewArea::collectScanFrameOutBitmap(const CqvScanFrame* frame, const 
     // The front frame's extreme points are marked on a copy of its pixels; without marks the
     // pixels are read in place while the frame holds them still.
     if (!isFrontFrame || (mExtremeMarkLevels[0] < 0.0 && mExtremeMarkLevels[1] < 0.0))
-        return frame->readProcessedOutBitmapBlock(block, place);
+        return frame->updateQueue().readProcessedOutBitmapBlock(block, place);
     QRegion valid;
-    std::unique_ptr<CqvBitmapBase> output(frame->copyProcessedOutBitmapBlock(block, &valid));
+    std::unique_ptr<CqvBitmapBase> output(frame->updateQueue().copyProcessedOutBitmapBlock(block, &valid));
     if (!output) return false;
     if (valid.isEmpty()) {
         qvDebug("CqvPreviewArea::collectScanFrameOutBitmap no valid region");

@@ -360,7 +360,7 @@ CqvBitmapBase* CqvPreviewArea::copyFrontFrameBitmap(bool processed) const
     QMutexLocker locker(&mOutBitmapMutex);
     const CqvScanFrame* front = getFrontFrame();
     if (!front) return nullptr;
-    return processed ? front->cloneFullAreaResult() : front->cloneBitmap100();
+    return processed ? front->bitmaps().cloneFullAreaResult() : front->bitmaps().cloneBitmap100();
 }
 
 void CqvPreviewArea::releaseInBitmaps(bool lock)

@@ -10,6 +10,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtGui/QPainter>
@@ -246,8 +247,8 @@ void CqvPreviewArea::updateNavigatorImage(const QPixmap& pixmap, bool drawFrames
         // entry shows the frame after its own change, not after the ones that followed.
         if (!image.isNull())
             if (CqvScanFrame* front = getFrontFrame()) {
-                front->requestJobManagerThumbnail(CqvRect());
-                front->requestHistoryThumbnail(false);
+                front->thumbnails().requestJobManagerThumbnail(CqvRect());
+                front->thumbnails().requestHistoryThumbnail(false);
             }
     } else if (mNavigator->isOverviewMode())
         image = getNavigatorOverviewImage(pixmap, size, rect);
@@ -274,7 +275,7 @@ void CqvPreviewArea::updateNavigatorHighResolution()
     // where the zoom area starts scales them in place; a zoom area elsewhere takes the scanned
     // rows of its own part of the bitmap.
     const QPair<double, double> ppi = front->getBitmap100Resolution();
-    const QPair<double, double> origin = front->getBitmap100Origin();
+    const QPair<double, double> origin = front->bitmaps().getBitmap100Origin();
     const CqvRectD zoom = mNavigator->zoomArea();
     int rows = 0;
     if (ppi.first <= 0.0 || ppi.second <= 0.0 || std::fabs(zoom.left - origin.first) * ppi.first > 1.5
@@ -284,6 +285,6 @@ void CqvPreviewArea::updateNavigatorHighResolution()
         return;
     }
     const std::unique_ptr<CqvBitmapBase> thumbnail(
-        front->renderHighResolutionThumbnail(mNavigator->zoomImageSize(), rows));
+        front->bitmaps().renderHighResolutionThumbnail(mNavigator->zoomImageSize(), rows));
     if (thumbnail) mNavigator->insertHighResolutionBitmap(thumbnail.get(), rows);
 }

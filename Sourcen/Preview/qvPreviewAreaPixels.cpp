@@ -17,7 +17,7 @@ bool CqvPreviewArea::readPixel(CqvPixelT<unsigned short, 4, 65535>& pixel, const
     const CqvPointD inches(position.x(), position.y());
     if (mPreview100AreaInches.hasArea() && mPreview100Shown) {
         const CqvScanFrame* front = getFrontFrame();
-        return front && front->getMeanPixels100(radius, deepstack, inches, pixel, outPixel);
+        return front && front->bitmaps().getMeanPixels100(radius, deepstack, inches, pixel, outPixel);
     }
     pixel = CqvPixelT<unsigned short, 4, 65535>();
     if (outPixel) *outPixel = CqvPixelT<unsigned short, 4, 65535>();

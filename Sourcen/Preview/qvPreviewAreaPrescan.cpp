@@ -12,6 +12,7 @@
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QMutexLocker>
@@ -119,7 +120,7 @@ void CqvPreviewArea::prescanStarted(int prescanFactor, const QSize& prescanSize)
         mBitmapCache.setPreviewArea(this);
     }
     for (CqvScanFrame* frame : mScanFrames)
-        if (frame) frame->dropBitmapsIfResolutionChanged();
+        if (frame) frame->bitmaps().dropBitmapsIfResolutionChanged();
 }
 
 void CqvPreviewArea::slotSetBitmapBlock(CqvBitmapBaseSPtr bitmap, CqvRect rect)
@@ -182,10 +183,10 @@ void CqvPreviewArea::setPreview100BitmapBlock(const CqvBitmapBaseSPtr& strip, co
     QPair<double, double> resolution(strip->getResolutionX(), strip->getResolutionY());
     QPair<double, double> origin = strip->getOrigin();
     if (front) {
-        front->setBitmapBlock100(strip, rect);
+        front->bitmaps().setBitmapBlock100(strip, rect);
         updateNavigatorHighResolution();
         resolution = front->getBitmap100Resolution();
-        const QPair<double, double> bitmapOrigin = front->getBitmap100Origin();
+        const QPair<double, double> bitmapOrigin = front->bitmaps().getBitmap100Origin();
         if (resolution.first != 0.0 && resolution.second != 0.0)
             origin = qMakePair(bitmapOrigin.first + rect.left / resolution.first,
                 bitmapOrigin.second + rect.top / resolution.second);
@@ -222,12 +223,12 @@ void CqvPreviewArea::slotSetBitmapBlockIR(CqvBitmapBaseSPtr bitmap, CqvRect rect
     if (!mPreview100PrescanRunning || !bitmap) return;
     CqvScanFrame* front = getFrontFrame();
     if (!front) return;
-    front->setBitmapBlockIR(bitmap, rect);
+    front->bitmaps().setBitmapBlockIR(bitmap, rect);
     if (hasInBitmapIR()) return;
-    const CqvRectD received = front->getBitmapIRValidAreaInches();
+    const CqvRectD received = front->bitmaps().getBitmapIRValidAreaInches();
     const CqvRectD& v = mVisibleAreaInches;
     if (received.left <= v.left && received.top <= v.top && received.right >= v.right && received.bottom >= v.bottom)
-        setInBitmapIR(front->copyBitmapIRBlock(CqvPointD(v.left, v.top), mInBitmapSize));
+        setInBitmapIR(front->bitmaps().copyBitmapIRBlock(CqvPointD(v.left, v.top), mInBitmapSize));
 }
 
 namespace {
@@ -259,9 +260,9 @@ void CqvPreviewArea::slotIrBmpAvailable()
             delete bitmap;
             return;
         }
-        front->takeBitmapIR(bitmap);
+        front->bitmaps().takeBitmapIR(bitmap);
         if (!mPreview100Shown)
-            setInBitmapIR(front->copyBitmapIRBlock(
+            setInBitmapIR(front->bitmaps().copyBitmapIRBlock(
                 CqvPointD(mVisibleAreaInches.left, mVisibleAreaInches.top), mInBitmapSize));
         return;
     }
@@ -280,8 +281,8 @@ void CqvPreviewArea::slotDeepstackedBmpAvailable()
             delete bitmap;
             return;
         }
-        front->takeBitmapDeepstack(bitmap);
-        setInBitmapDeepstack(front->copyBitmapDeepstackBlock(
+        front->bitmaps().takeBitmapDeepstack(bitmap);
+        setInBitmapDeepstack(front->bitmaps().copyBitmapDeepstackBlock(
             CqvPointD(mVisibleAreaInches.left, mVisibleAreaInches.top), mInBitmapSize));
     } else {
         if (hasInBitmapDeepstack())
@@ -315,11 +316,11 @@ void CqvPreviewArea::slotPrescanComplete()
     for (CqvScanFrame* frame : mScanFrames) {
         if (!frame) continue;
         frame->setPrescanState(false);
-        frame->restrictUpdatedRegion(valid);
+        frame->updateQueue().restrictUpdatedRegion(valid);
     }
     if (mBackFrame) {
         mBackFrame->setPrescanState(false);
-        mBackFrame->restrictUpdatedRegion(valid);
+        mBackFrame->updateQueue().restrictUpdatedRegion(valid);
     }
     if (!mSwitchOffPreview100AfterPrescan)
         emit signalInBitmapBlockChanged(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height));

@@ -80,7 +80,7 @@ bool CqvPreviewArea::loadZoomedArea(bool allowPrescan, bool forcePrescan, bool c
             // The frame already holds its 100 % bitmap: the navigator's zoomed picture takes it.
             if (mNavigator) mNavigator->updateHighResolution();
             if (CqvScanFrame* front = getFrontFrame()) {
-                if (!front->hasBitmapIR()) {
+                if (!front->bitmaps().hasBitmapIR()) {
                     emit signalPreview100IsMissingIR(false);
                 } else {
                     CqvParameterSet set;
@@ -133,7 +133,7 @@ bool CqvPreviewArea::fillVisibleAreaFromFrame100(bool cacheFirst)
     CqvScanFrame* front = getFrontFrame();
     if (!front || !front->hasBitmap100()) return false;
     const CqvRectD needed = getFrontFrameAreaInches(false);
-    const CqvRectD held = front->getBitmap100AreaInches();
+    const CqvRectD held = front->bitmaps().getBitmap100AreaInches();
     if (!(needed.left >= held.left && needed.top >= held.top && needed.right <= held.right
             && needed.bottom <= held.bottom))
         return false;
@@ -160,8 +160,8 @@ bool CqvPreviewArea::fillVisibleAreaFromFrame100(bool cacheFirst)
         copy.reset(copy->getBlock(usable, 0));
     if (copy) setBitmapBlock(copy.get(), usable, qMakePair(0.0, 0.0));
     if (!mPrescanRunning) {
-        setInBitmapIR(front->copyBitmapIRBlock(CqvPointD(visible.left, visible.top), mInBitmapSize));
-        setInBitmapDeepstack(front->copyBitmapDeepstackBlock(CqvPointD(visible.left, visible.top), mInBitmapSize));
+        setInBitmapIR(front->bitmaps().copyBitmapIRBlock(CqvPointD(visible.left, visible.top), mInBitmapSize));
+        setInBitmapDeepstack(front->bitmaps().copyBitmapDeepstackBlock(CqvPointD(visible.left, visible.top), mInBitmapSize));
     }
     return true;
 }
@@ -470,5 +470,5 @@ void CqvPreviewArea::processPreview100ForBackFrame()
 void CqvPreviewArea::releaseFrontFrameBitmap100Work()
 {
     if (!isPreview100Shown()) return;
-    if (CqvScanFrame* front = getFrontFrame()) front->dropFullAreaResult();
+    if (CqvScanFrame* front = getFrontFrame()) front->bitmaps().dropFullAreaResult();
 }

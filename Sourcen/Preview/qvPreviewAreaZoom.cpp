@@ -18,6 +18,7 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvRenderScaleThread.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvDockWidget.h"
@@ -280,7 +281,7 @@ bool CqvPreviewArea::openPreview100(bool allowPrescan, bool show)
         }
     }
     // Opened or moved, the view scans its infrared too when the frame has none at this size.
-    if (allowPrescan && !front->hasBitmapIR()) emit signalPreview100IsMissingIR(false);
+    if (allowPrescan && !front->bitmaps().hasBitmapIR()) emit signalPreview100IsMissingIR(false);
     return zoomed;
 }
 
@@ -300,7 +301,7 @@ void CqvPreviewArea::togglePreview100(int actionType)
     const bool show = actionType == 17 && !mPreview100Shown;
     const bool hide = actionType == 16 && mPreview100Shown;
     if (!show && !hide) return;
-    if (CqvScanFrame* front = getFrontFrame()) front->finishPendingPreview();
+    if (CqvScanFrame* front = getFrontFrame()) front->updateQueue().finishPendingPreview();
     mPreview100Shown = !mPreview100Shown;
     zoomToArea(mVisibleAreaInches, false, false, 0.0, false);
 }
@@ -352,7 +353,7 @@ void CqvPreviewArea::slotFrontFrameFreeBitmaps100()
     // A frame at work still reads its 100 % bitmaps.
     if (!front || front->isRunFlagSet()) return;
     front->setBitmap100(nullptr, CqvRect());
-    front->dropFullAreaResult();
+    front->bitmaps().dropFullAreaResult();
 }
 
 void CqvPreviewArea::slotPreview100DraggingTimerFinished()
@@ -428,7 +429,7 @@ void CqvPreviewArea::setWaitState(bool busy)
 void CqvPreviewArea::endPreview100Wait()
 {
     if (!mPreview100AreaInches.hasArea()) return;
-    if (CqvScanFrame* front = getFrontFrame()) front->finishPendingPreview();
+    if (CqvScanFrame* front = getFrontFrame()) front->updateQueue().finishPendingPreview();
     setWaitState(false);
 }
 

@@ -348,7 +348,7 @@ void CqvPreviewBitmapCache::buildCurrentFrameBitmap()
     // chain, once its scan holds the whole frame: a copy of part of it would stay as it was.
     const bool processed = frame && frame->hasFullAreaResult();
     if (frame && mPreviewArea && mPreviewArea->getPreview100Area().hasArea() && mPreviewArea->getFrontFrame() == frame
-        && !hasFrontFrameBitmap() && (processed || frame->isBitmap100FilledOverFrame())) {
+        && !hasFrontFrameBitmap() && (processed || frame->bitmaps().isBitmap100FilledOverFrame())) {
         startFrontFrameCopy(processed);
         return;
     }

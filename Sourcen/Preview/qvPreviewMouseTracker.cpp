@@ -5,6 +5,7 @@
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 
 void CqvPreviewMouseTracker::setModifiers(Qt::KeyboardModifiers modifiers)
 {
@@ -96,17 +97,17 @@ void CqvPreviewMouseTracker::finishGeometryChange(
         // Shrunk inside its old place: what it no longer covers shows the frames below.
         const QRect old = oldRegion.boundingRect();
         mPreviewArea->slotRepaintPreview(CqvRect(old.left(), old.top(), old.right() + 1, old.bottom() + 1));
-        frame->requestJobManagerThumbnail(CqvRect());
+        frame->thumbnails().requestJobManagerThumbnail(CqvRect());
     } else {
         if (kind == EqvGeometryFinish::Resize)
-            frame->requestJobManagerThumbnail(
+            frame->thumbnails().requestJobManagerThumbnail(
                 mPreviewArea->inchesRectToPreviewPixelsClamped(frame->getAreaInches().boundingRect()));
         frame->refreshGlobalFrameListEntry();
         mPreviewArea->queueUpdateRequestsForRegion(newRegion);
         frame->slotRequestUpdateOutBitmap(newRegion);
     }
     // Until its new output is there, no list shows the frame where it was.
-    frame->dropCachedThumbnail();
+    frame->thumbnails().dropCachedThumbnail();
     // The densitometer's orientation picture shows the frame as it now lies.
     mPreviewArea->densitometers().updateOrientationLabel();
 }

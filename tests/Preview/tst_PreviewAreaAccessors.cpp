@@ -9,6 +9,7 @@
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,7 @@ TEST_F(CqvFrameListTest, theOutBitmapsSizeIsThePreviewsOrNone)
     CqvScanFrame* frame = frameAt(CqvRectD(1, 2, 3, 4));
     area.addScanFrame(frame, true);
     frame->slotNoOutBitmap();
-    EXPECT_EQ(frame->getOutBitmapSize(), CqvSizeT<int>(0, 0));
+    EXPECT_EQ(frame->updateQueue().getOutBitmapSize(), CqvSizeT<int>(0, 0));
     frame->slotReallocateOutBitmap();
-    EXPECT_EQ(frame->getOutBitmapSize(), CqvSizeT<int>(100, 80));
+    EXPECT_EQ(frame->updateQueue().getOutBitmapSize(), CqvSizeT<int>(100, 80));
 }
