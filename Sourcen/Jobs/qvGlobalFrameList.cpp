@@ -467,7 +467,7 @@ void CqvGlobalFrameList::detachFrame(CqvScanFrame* frame) const
 {
     if (!frame) return;
     frame->setOutBitmap(nullptr, QRegion());
-    frame->dropScanBitmaps();
+    frame->bitmaps().dropScanBitmaps();
     frame->setPreviewArea(nullptr);
     frame->connectToOptions();
 }

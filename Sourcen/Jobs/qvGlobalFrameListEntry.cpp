@@ -13,6 +13,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -257,7 +258,7 @@ void CqvGlobalFrameListEntry::slotSetBitmap(CqvBitmapBaseSPtr bitmap)
     const int rotation = mSource->info ? mSource->info->rotation : 0;
     const bool mirrored = mSource->info && mSource->info->mirrored;
     mSource->thumbnails[mFrameIndex]
-        = frame->makeThumbnailImage(bitmap.data(), CqvGlobalFrameList::kThumbnailSide, rotation, mirrored);
+        = frame->thumbnails().makeThumbnailImage(bitmap.data(), CqvGlobalFrameList::kThumbnailSide, rotation, mirrored);
     if (mModel) mModel->entryChanged(this);
 }
 

@@ -17,6 +17,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvMotiveCode.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 
 #include <algorithm>
 #include <cmath>
@@ -186,7 +187,7 @@ void CqvGlobalFrameList::applyThumbnailResult(const QByteArray& controlId, const
         CqvScanFrame* frame = source->frameAt(index);
         if (!frame) return;
         source->thumbnails[index]
-            = frame->makeThumbnailImage(result, kThumbnailSide, source->info->rotation, source->info->mirrored);
+            = frame->thumbnails().makeThumbnailImage(result, kThumbnailSide, source->info->rotation, source->info->mirrored);
         source->controlIds[index].clear();
         // A fresh adjustment that found no motive in the rendered image (image files), and any
         // adjustment of a high-dynamic-range frame, must not stay on the frame.

@@ -12,6 +12,7 @@
 #include "Preview/qvPreviewAreaGlobalList.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 #include "Widgets/qvDetailProgressBar.h"
 
 #include <QtGui/QIcon>
@@ -118,7 +119,7 @@ void CqvJobManagerUI::calculateActProgressValue(int index, CqvScanFrame* frame, 
         server.writeByteArrayToSocket(framePercent, percent, false, false);
         return;
     }
-    const QImage thumbnail = frame->getJobProgressImage();
+    const QImage thumbnail = frame->thumbnails().getJobProgressImage();
     if (thumbnail.isNull()) {
         qvDebug("CqvJobManagerUI::calculateActProgressValue(): empty thumbImage");
         return;

@@ -27,6 +27,7 @@
 #include "Preview/qvPreviewManager.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 #include "Scan/qvXmlFrameSettings.h"
 #include "Widgets/qvBareInputDialog.h"
 #include "Widgets/qvSlider.h"
@@ -527,7 +528,7 @@ void CqvSACDialog::reportNextFrame(int frameIndex, int frameCount)
     CqvTaskwardenServer& server = taskwarden();
     if (!mTaskwardenActive || !server.isConnected() || frameCount <= 0 || !mPreviewArea) return;
     CqvScanFrame* frame = mPreviewArea->getScanFrame(frameIndex);
-    const QImage thumbnail = frame ? frame->getJobProgressImage() : QImage();
+    const QImage thumbnail = frame ? frame->thumbnails().getJobProgressImage() : QImage();
     if (thumbnail.isNull()) {
         qvDebug("CqvSACDialog::informTaskwardenAboutNextProcessItem(): empty scanframe thumbnail");
         return;

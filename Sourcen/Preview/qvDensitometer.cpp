@@ -17,6 +17,7 @@
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QColor>
@@ -610,7 +611,7 @@ void CqvDensitometer::applyOrientationToFrame()
     // The area's label update serves its own densitometer; one of another owner draws itself.
     if (mPreviewArea->densitometers().getDensitometer() != this) updateOrientationPicture(false);
     mPreviewArea->densitometers().updateOrientationLabel();
-    front->requestJobManagerThumbnail(CqvRect());
+    front->thumbnails().requestJobManagerThumbnail(CqvRect());
     CqvPreviewAreaGlobalList::frameOrientationChanged(front);
 }
 
@@ -727,7 +728,7 @@ void CqvDensitometer::updateOrientationPicture(bool zoomOnly)
     // The job list's thumbnail at its default size shows the output orientation.
     CqvScanFrame* front = mPreviewArea ? mPreviewArea->getFrontFrame() : nullptr;
     if (!front) return;
-    emit signalZoomPicChanged(QPixmap::fromImage(front->makeJobManagerThumbnail(0, CqvRect(), true)));
+    emit signalZoomPicChanged(QPixmap::fromImage(front->thumbnails().makeJobManagerThumbnail(0, CqvRect(), true)));
 }
 
 // ---- marker of a fixed point ----

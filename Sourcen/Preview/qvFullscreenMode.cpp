@@ -21,6 +21,7 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
+#include "Scan/qvScanFrameThumbnails.h"
 #include "Widgets/qvProgressDialog.h"
 #include "Window/qvStatusWidget.h"
 
@@ -230,12 +231,12 @@ void CqvFullscreenMode::startFullscreen()
     const CqvRectD preview100 = mPreviewArea->zoom().getPreview100Area();
     if (preview100.hasArea() && mPreviewArea->zoom().isPreview100Shown()) {
         // The processed 100 % preview covers the 100 % area at its own resolution.
-        const QPair<double, double> r = mScanFrame->getFullAreaResultResolution();
+        const QPair<double, double> r = mScanFrame->bitmaps().getFullAreaResultResolution();
         const CqvRect rect(truncated((bounds.left - preview100.left) * r.first),
             truncated((bounds.top - preview100.top) * r.second), truncated((bounds.right - preview100.left) * r.first),
             truncated((bounds.bottom - preview100.top) * r.second));
         delete mFullscreenBitmap;
-        mFullscreenBitmap = mScanFrame->copyFullAreaResultBlock(rect);
+        mFullscreenBitmap = mScanFrame->bitmaps().copyFullAreaResultBlock(rect);
         if (mFullscreenBitmap) mFullscreenBitmap->setResolution(r);
         markDefectsOfFrame();
         showFullscreenImage();
@@ -594,7 +595,7 @@ void CqvFullscreenMode::markErrorsForFullScreen(const CqvBitmapBase* bitmap, boo
 void CqvFullscreenMode::showFullscreenImage()
 {
     if (mFullscreenBitmap && mScanFrame) {
-        const QImage image = mScanFrame->renderFullImage(mFullscreenBitmap, size());
+        const QImage image = mScanFrame->thumbnails().renderFullImage(mFullscreenBitmap, size());
         if (!image.isNull()) {
             if (!mImageLabel) mImageLabel = new QLabel(this);
             mImageLabel->setGeometry(rect());

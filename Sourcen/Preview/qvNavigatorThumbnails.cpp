@@ -21,6 +21,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtCore/QReadLocker>
@@ -191,10 +192,10 @@ void CqvNavigator::updateFrameThumbnails()
         // The frame's own processed pixels: what it will look like after the scan. A frame
         // larger than the whole out bitmap shows all of it.
         const CqvRect rect = frame->getPixelRect(true);
-        const CqvSizeT<int> outSize = frame->getOutBitmapSize();
+        const CqvSizeT<int> outSize = frame->updateQueue().getOutBitmapSize();
         std::unique_ptr<CqvBitmapBase> block(rect.width() > outSize.width || rect.height() > outSize.height
                 ? frame->cloneOutBitmap()
-                : frame->copyProcessedOutBitmapBlock(rect, nullptr));
+                : frame->updateQueue().copyProcessedOutBitmapBlock(rect, nullptr));
         const QRectF place = frameRectInImage(frame);
         if (!block || place.isEmpty()) continue;
         CqvBitmapBase* scaled = scaleBitmapWithKernel(block.get(), pixelSize(place), false, false, 4);

@@ -33,6 +33,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvScannerKeyNames.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUndo.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -296,7 +297,7 @@ int CqvPreviewArea::activateScanFrame(CqvScanFrame* frame, bool repaint)
         // A frame reset to a negative film measures its film anew once it is in front.
         if (frame->getFilmType() == CqvScanFrameInfo::kFilmNegative) mPreviewRequests->updatePreviewActions();
         frame->setFilmTypeReset(false);
-        frame->clearHistory();
+        frame->undo().clearHistory();
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "Render/qvCursors.h"
 #include "Render/qvRenderScaleThread.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -127,7 +128,7 @@ void CqvPreviewArea::startRenderScale(CqvScanFrame* frame, bool forBackFrame)
             return;
         }
         if (frame->hasBitmap100()
-            && insideEdgesIncluded(getFrontFrameAreaInches(false), frame->getBitmap100AreaInches())) {
+            && insideEdgesIncluded(getFrontFrameAreaInches(false), frame->bitmaps().getBitmap100AreaInches())) {
             mBitmaps->getBitmapCache().startFrontFrameCopy(false);
             return;
         }
@@ -140,7 +141,7 @@ void CqvPreviewArea::startRenderScale(CqvScanFrame* frame, bool forBackFrame)
             int((area.top - mZoom->getVisibleAreaInches().top) * ppi.y),
             int((area.right - mZoom->getVisibleAreaInches().left) * ppi.x),
             int((area.bottom - mZoom->getVisibleAreaInches().top) * ppi.y));
-        source.reset(frame->copyOutBitmapBlock(rect));
+        source.reset(frame->updateQueue().copyOutBitmapBlock(rect));
     } else {
         if (!mBitmaps->overviewBackFrameBitmapLocked() || !mZoom->getAreaInches().hasArea()) return;
         const double sx = mBitmaps->overviewBackFrameBitmapLocked()->getWidth() / mZoom->getAreaInches().width();
@@ -239,7 +240,7 @@ void CqvPreviewArea::closePreview100()
     mZoom->setPreview100Shown(false);
     mBitmaps->getBitmapCache().clearFrontFrameBitmap();
     mBitmaps->getBitmapCache().clearBackFrameBitmap();
-    if (CqvScanFrame* front = getFrontFrame()) front->dropFullAreaResult();
+    if (CqvScanFrame* front = getFrontFrame()) front->bitmaps().dropFullAreaResult();
 }
 
 void CqvPreviewArea::clearBitmapCacheFrames()

@@ -90,7 +90,7 @@ SqvActionSnapshot CqvPreviewAreaBitmaps::captureActionSnapshot(const CqvScanFram
     const bool plain = wholePreview || (!snapshot.zoomed && !snapshot.preview100);
     // The frame's full-resolution bitmap lives and dies with the frame: its copy is taken here.
     if (!plain && snapshot.preview100 && front)
-        snapshot.bitmap100.reset(front->copyFrameAreaBlock(snapshot.outline100));
+        snapshot.bitmap100.reset(front->bitmaps().copyFrameAreaBlock(snapshot.outline100));
     return snapshot;
 }
 
@@ -272,7 +272,7 @@ float CqvPreviewAreaBitmaps::getPreviewGamma() const
         return mInBitmap ? mInBitmap->getGamma() : fallback;
     }
     const CqvScanFrame* front = mArea.getFrontFrame();
-    return front && front->hasBitmap100() ? float(front->getBitmap100Gamma()) : fallback;
+    return front && front->hasBitmap100() ? float(front->bitmaps().getBitmap100Gamma()) : fallback;
 }
 
 CqvPreviewActionList& CqvPreviewAreaBitmaps::getPreviewActions()

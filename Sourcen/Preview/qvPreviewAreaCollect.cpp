@@ -7,6 +7,7 @@
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtCore/QTimer>
@@ -192,7 +193,7 @@ void CqvPreviewAreaCollect::completeUpdateRequests(
             const CqvScanFrame* front = mArea.getFrontFrame();
             if (frame->isBackFrame() && preview100 && mArea.prescan().isPreview100PrescanRunning()
                 && !mArea.zoom().isPreview100ShownFlag() && front)
-                block.bottom = std::min(front->getProcessedRowCount(), frame->getProcessedRowCount());
+                block.bottom = std::min(front->updateQueue().getProcessedRowCount(), frame->updateQueue().getProcessedRowCount());
         }
     }
     if (wholeValid) bitmaps.setInBitmapValidRegion(regionOf(whole));
@@ -375,7 +376,7 @@ bool CqvPreviewAreaCollect::collectBackFrameOutBitmap(const CqvRect& block)
     // the region's bounding rectangle, and each rectangle takes its own part (a region of one
     // rectangle is the whole block).
     CqvBitmapBase* out = mArea.bitmaps().outBitmapLocked();
-    const bool read = back->readProcessedOutBitmapBlock(block, [out](const CqvBitmapBase& output, const QRegion& valid) {
+    const bool read = back->updateQueue().readProcessedOutBitmapBlock(block, [out](const CqvBitmapBase& output, const QRegion& valid) {
         const QPoint corner = valid.boundingRect().topLeft();
         for (const QRect& part : valid) {
             const CqvRect rect = fromQRect(part);
@@ -392,7 +393,7 @@ bool CqvPreviewAreaCollect::collectBackFrameOutBitmap(const CqvRect& block)
     if (read) return true;
     // While the back frame is still being scanned, the rows below those it has processed have
     // no output yet: that block is simply not there to collect.
-    const int processedRows = back->getProcessedRowCount();
+    const int processedRows = back->updateQueue().getProcessedRowCount();
     if (processedRows < 0 || block.top >= processedRows) return false;
     qvDebug(QStringLiteral("CqvPreviewArea::collectBackFrameOutBitmap error: no bitmap block from backframe for block "
                            "%1/%2 %3/%4")
@@ -425,9 +426,9 @@ bool CqvPreviewAreaCollect::collectScanFrameOutBitmap(const CqvScanFrame* frame,
     // The front frame's extreme points are marked on a copy of its pixels; without marks the
     // pixels are read in place while the frame holds them still.
     if (!isFrontFrame || !mArea.hasExtremeMarkLevels())
-        return frame->readProcessedOutBitmapBlock(block, place);
+        return frame->updateQueue().readProcessedOutBitmapBlock(block, place);
     QRegion valid;
-    std::unique_ptr<CqvBitmapBase> output(frame->copyProcessedOutBitmapBlock(block, &valid));
+    std::unique_ptr<CqvBitmapBase> output(frame->updateQueue().copyProcessedOutBitmapBlock(block, &valid));
     if (!output) return false;
     if (valid.isEmpty()) {
         qvDebug("CqvPreviewArea::collectScanFrameOutBitmap no valid region");

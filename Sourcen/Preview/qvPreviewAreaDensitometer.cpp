@@ -6,6 +6,7 @@
 #include "Base/qvSingleton.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +59,7 @@ void CqvPreviewAreaDensitometers::updateOrientationLabel()
     moving->updateOrientationPicture(false);
     CqvScanFrame* front = mArea.getFrontFrame();
     if (front && moving->isOrientationPreview()) {
-        const QImage thumbnail = front->makeJobManagerThumbnail(0, CqvRect(), true);
+        const QImage thumbnail = front->thumbnails().makeJobManagerThumbnail(0, CqvRect(), true);
         if (!thumbnail.isNull()) emit mArea.signalSetDensiORLabel(QPixmap::fromImage(thumbnail));
         return;
     }

@@ -193,10 +193,10 @@ void CqvPreviewAreaDisplay::collectPreview100Block()
             int(dx1 * r.first), int(dy1 * r.second), int(dx2 * r.first), int(dy2 * r.second))));
         if (back) out->setBlock(CqvPointT<int>(0, 0), back.get());
     }
-    const QPair<double, double> s = front->getFullAreaResultResolution();
+    const QPair<double, double> s = front->bitmaps().getFullAreaResultResolution();
     const int x = roundAway(dx1 * s.first), y = roundAway(dy1 * s.second);
     std::unique_ptr<CqvBitmapBase> block(
-        front->copyFullAreaResultBlock(CqvRect(x, y, x + size.width, y + size.height)));
+        front->bitmaps().copyFullAreaResultBlock(CqvRect(x, y, x + size.width, y + size.height)));
     if (!block) {
         const QPair<double, double> r = cache.getFrontFrameResolution();
         block.reset(cache.getFrontFrameBlock(CqvRect(
@@ -210,7 +210,7 @@ bool CqvPreviewArea::applyCloneStrokes()
 {
     CqvScanFrame* front = getFrontFrame();
     if (!mMasks->getCurrentMask() || !mMasks->getCurrentMask()->hasActPoints() || !front) return false;
-    CqvBitmapBase* work = front->getCloneWorkBitmap();
+    CqvBitmapBase* work = front->bitmaps().getCloneWorkBitmap();
     if (!work) return false;
     CqvRect changed;
     mMasks->getCurrentMask()->drawActPoint(work, changed);
@@ -218,11 +218,11 @@ bool CqvPreviewArea::applyCloneStrokes()
     if (painted) {
         const std::unique_ptr<CqvBitmapBase> block(work->getBlock(changed, 0));
         {
-            const CqvLockedBitmapWrite bitmap100 = front->getBitmap100();
+            const CqvLockedBitmapWrite bitmap100 = front->bitmaps().getBitmap100();
             if (block && bitmap100) bitmap100->setBlock(CqvPointT<int>(changed.left, changed.top), block.get());
         }
-        front->updateAfterClone();
-        front->keepCloneWorkBitmap(changed);
+        front->bitmaps().updateAfterClone();
+        front->bitmaps().keepCloneWorkBitmap(changed);
     }
     {
         QMutexLocker locker(&mBitmaps->outBitmapMutex());

@@ -223,5 +223,5 @@ size_t CqvPreviewArea::findScanFrame(const CqvScanFrame* frame) const
 void CqvPreviewArea::freeAllFrameBitmaps100()
 {
     for (CqvScanFrame* frame : mScanFrames)
-        if (frame) frame->dropScanBitmaps();
+        if (frame) frame->bitmaps().dropScanBitmaps();
 }

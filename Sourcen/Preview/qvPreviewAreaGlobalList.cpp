@@ -18,6 +18,7 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -113,12 +114,12 @@ void CqvPreviewAreaGlobalList::applyFrameSettingsToSource(int sourceIndex, const
 void CqvPreviewAreaGlobalList::updateAllFrameThumbnails()
 {
     for (CqvScanFrame* frame : scanFrames(mArea))
-        if (frame) frame->requestJobManagerThumbnail(CqvRect());
+        if (frame) frame->thumbnails().requestJobManagerThumbnail(CqvRect());
 }
 
 void CqvPreviewAreaGlobalList::slotUpdateScanFrameThumbnail(int index)
 {
-    if (CqvScanFrame* frame = mArea.getScanFrame(index)) frame->requestJobManagerThumbnail(CqvRect());
+    if (CqvScanFrame* frame = mArea.getScanFrame(index)) frame->thumbnails().requestJobManagerThumbnail(CqvRect());
 }
 
 // ---- files renamed in the light table ----

@@ -370,7 +370,7 @@ CqvBitmapBase* CqvPreviewAreaBitmaps::copyFrontFrameBitmap(bool processed) const
     QMutexLocker locker(&mOutBitmapMutex);
     const CqvScanFrame* front = mArea.getFrontFrame();
     if (!front) return nullptr;
-    return processed ? front->cloneFullAreaResult() : front->cloneBitmap100();
+    return processed ? front->bitmaps().cloneFullAreaResult() : front->bitmaps().cloneBitmap100();
 }
 
 void CqvPreviewAreaBitmaps::releaseInBitmaps(bool lock)

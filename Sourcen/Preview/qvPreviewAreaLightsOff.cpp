@@ -13,6 +13,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtGui/QPainter>

@@ -19,7 +19,7 @@ bool CqvPreviewAreaBitmaps::readPixel(CqvPixelT<unsigned short, 4, 65535>& pixel
     const CqvPointD inches(position.x(), position.y());
     if (mArea.zoom().isPreview100Shown()) {
         const CqvScanFrame* front = mArea.getFrontFrame();
-        return front && front->getMeanPixels100(radius, deepstack, inches, pixel, outPixel);
+        return front && front->bitmaps().getMeanPixels100(radius, deepstack, inches, pixel, outPixel);
     }
     pixel = CqvPixelT<unsigned short, 4, 65535>();
     if (outPixel) *outPixel = CqvPixelT<unsigned short, 4, 65535>();

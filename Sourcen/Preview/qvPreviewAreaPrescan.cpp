@@ -17,6 +17,7 @@
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QMutexLocker>
@@ -104,7 +105,7 @@ void CqvPreviewAreaPrescan::prescanStarted(int prescanFactor, const QSize& presc
         bitmaps.resetBitmapCache();
     }
     for (size_t i = 0; i < mArea.getScanFrameCount(); ++i)
-        if (CqvScanFrame* frame = mArea.getScanFrame(int(i))) frame->dropBitmapsIfResolutionChanged();
+        if (CqvScanFrame* frame = mArea.getScanFrame(int(i))) frame->bitmaps().dropBitmapsIfResolutionChanged();
 }
 
 void CqvPreviewAreaPrescan::setBitmapBlock(const CqvBitmapBaseSPtr& bitmap, const CqvRect& rect)
@@ -138,10 +139,10 @@ void CqvPreviewAreaPrescan::setPreview100BitmapBlock(const CqvBitmapBaseSPtr& st
     QPair<double, double> resolution(strip->getResolutionX(), strip->getResolutionY());
     QPair<double, double> origin = strip->getOrigin();
     if (front) {
-        front->setBitmapBlock100(strip, rect);
+        front->bitmaps().setBitmapBlock100(strip, rect);
         mArea.navigator().updateNavigatorHighResolution();
         resolution = front->getBitmap100Resolution();
-        const QPair<double, double> bitmapOrigin = front->getBitmap100Origin();
+        const QPair<double, double> bitmapOrigin = front->bitmaps().getBitmap100Origin();
         if (resolution.first != 0.0 && resolution.second != 0.0)
             origin = qMakePair(bitmapOrigin.first + rect.left / resolution.first,
                 bitmapOrigin.second + rect.top / resolution.second);
@@ -179,12 +180,12 @@ void CqvPreviewAreaPrescan::setBitmapBlockIR(const CqvBitmapBaseSPtr& bitmap, co
     if (!mPreview100PrescanRunning || !bitmap) return;
     CqvScanFrame* front = mArea.getFrontFrame();
     if (!front) return;
-    front->setBitmapBlockIR(bitmap, rect);
+    front->bitmaps().setBitmapBlockIR(bitmap, rect);
     if (mArea.bitmaps().hasInBitmapIR()) return;
-    const CqvRectD received = front->getBitmapIRValidAreaInches();
+    const CqvRectD received = front->bitmaps().getBitmapIRValidAreaInches();
     const CqvRectD v = mArea.zoom().getVisibleAreaInches();
     if (received.left <= v.left && received.top <= v.top && received.right >= v.right && received.bottom >= v.bottom)
-        mArea.bitmaps().setInBitmapIR(front->copyBitmapIRBlock(CqvPointD(v.left, v.top), mArea.getInBitmapSize()));
+        mArea.bitmaps().setInBitmapIR(front->bitmaps().copyBitmapIRBlock(CqvPointD(v.left, v.top), mArea.getInBitmapSize()));
 }
 
 namespace {
@@ -217,11 +218,11 @@ void CqvPreviewAreaPrescan::irBitmapAvailable(QObject* sender)
             delete bitmap;
             return;
         }
-        front->takeBitmapIR(bitmap);
+        front->bitmaps().takeBitmapIR(bitmap);
         const CqvRectD visible = mArea.zoom().getVisibleAreaInches();
         if (!mArea.zoom().isPreview100ShownFlag())
             bitmaps.setInBitmapIR(
-                front->copyBitmapIRBlock(CqvPointD(visible.left, visible.top), mArea.getInBitmapSize()));
+                front->bitmaps().copyBitmapIRBlock(CqvPointD(visible.left, visible.top), mArea.getInBitmapSize()));
         return;
     }
     if (bitmaps.hasInBitmapIR()) qvDebug("CqvPreviewArea::slotIrBmpAvailable : Warning: IR bitmap is still/already initialized.");
@@ -240,10 +241,10 @@ void CqvPreviewAreaPrescan::deepstackedBitmapAvailable(QObject* sender)
             delete bitmap;
             return;
         }
-        front->takeBitmapDeepstack(bitmap);
+        front->bitmaps().takeBitmapDeepstack(bitmap);
         const CqvRectD visible = mArea.zoom().getVisibleAreaInches();
         bitmaps.setInBitmapDeepstack(
-            front->copyBitmapDeepstackBlock(CqvPointD(visible.left, visible.top), mArea.getInBitmapSize()));
+            front->bitmaps().copyBitmapDeepstackBlock(CqvPointD(visible.left, visible.top), mArea.getInBitmapSize()));
     } else {
         if (bitmaps.hasInBitmapDeepstack())
             qvDebug("CqvPreviewArea::slotDeepstackedBmpAvailable : Warning: Deepstack'ed bitmap is still/already "
@@ -278,11 +279,11 @@ void CqvPreviewAreaPrescan::prescanComplete()
         CqvScanFrame* frame = mArea.getScanFrame(int(i));
         if (!frame) continue;
         frame->setPrescanState(false);
-        frame->restrictUpdatedRegion(valid);
+        frame->updateQueue().restrictUpdatedRegion(valid);
     }
     if (CqvScanFrame* back = mArea.getBackFrame()) {
         back->setPrescanState(false);
-        back->restrictUpdatedRegion(valid);
+        back->updateQueue().restrictUpdatedRegion(valid);
     }
     const CqvSizeT<int> size = mArea.getInBitmapSize();
     if (!mArea.zoom().isSwitchOffPreview100AfterPrescan())

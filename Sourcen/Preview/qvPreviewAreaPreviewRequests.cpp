@@ -15,6 +15,7 @@
 #include "Preview/qvPreviewActionList.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
+#include "Scan/qvScanFrameThumbnails.h"
 #include "Scan/qvScanFrameInfo.h"
 
 #include <QtCore/QMutexLocker>
@@ -61,7 +62,7 @@ void CqvPreviewAreaPreviewRequests::requestBitmapAction(const QString& filterNam
         // The image automatics compute on a thread of their own and ask for their bitmap there.
         emit mArea.signalDoGradationDialog(false, true);
         emit mArea.signalDoHistogramDialog(false);
-        front->startImageAutomatics(type);
+        front->thumbnails().startImageAutomatics(type);
         return;
     case 0:
     case 3:

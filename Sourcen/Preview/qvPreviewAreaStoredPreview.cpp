@@ -86,7 +86,7 @@ bool CqvPreviewArea::loadZoomedArea(bool allowPrescan, bool forcePrescan, bool c
             // The frame already holds its 100 % bitmap: the navigator's zoomed picture takes it.
             if (getNavigator()) getNavigator()->updateHighResolution();
             if (CqvScanFrame* front = getFrontFrame()) {
-                if (!front->hasBitmapIR()) {
+                if (!front->bitmaps().hasBitmapIR()) {
                     emit signalPreview100IsMissingIR(false);
                 } else {
                     CqvParameterSet set;
@@ -139,7 +139,7 @@ bool CqvPreviewArea::fillVisibleAreaFromFrame100(bool cacheFirst)
     CqvScanFrame* front = getFrontFrame();
     if (!front || !front->hasBitmap100()) return false;
     const CqvRectD needed = getFrontFrameAreaInches(false);
-    const CqvRectD held = front->getBitmap100AreaInches();
+    const CqvRectD held = front->bitmaps().getBitmap100AreaInches();
     if (!(needed.left >= held.left && needed.top >= held.top && needed.right <= held.right
             && needed.bottom <= held.bottom))
         return false;
@@ -164,8 +164,8 @@ bool CqvPreviewArea::fillVisibleAreaFromFrame100(bool cacheFirst)
         copy.reset(copy->getBlock(usable, 0));
     if (copy) mBitmaps->setBitmapBlock(copy.get(), usable, qMakePair(0.0, 0.0));
     if (!mPrescan->isPrescanRunning()) {
-        mBitmaps->setInBitmapIR(front->copyBitmapIRBlock(CqvPointD(visible.left, visible.top), mInBitmapSize));
-        mBitmaps->setInBitmapDeepstack(front->copyBitmapDeepstackBlock(CqvPointD(visible.left, visible.top), mInBitmapSize));
+        mBitmaps->setInBitmapIR(front->bitmaps().copyBitmapIRBlock(CqvPointD(visible.left, visible.top), mInBitmapSize));
+        mBitmaps->setInBitmapDeepstack(front->bitmaps().copyBitmapDeepstackBlock(CqvPointD(visible.left, visible.top), mInBitmapSize));
     }
     return true;
 }
@@ -470,5 +470,5 @@ void CqvPreviewArea::processPreview100ForBackFrame()
 void CqvPreviewArea::releaseFrontFrameBitmap100Work()
 {
     if (!mZoom->isPreview100Shown()) return;
-    if (CqvScanFrame* front = getFrontFrame()) front->dropFullAreaResult();
+    if (CqvScanFrame* front = getFrontFrame()) front->bitmaps().dropFullAreaResult();
 }

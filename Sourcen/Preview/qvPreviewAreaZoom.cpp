@@ -24,6 +24,7 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvRenderScaleThread.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvDockWidget.h"
@@ -293,7 +294,7 @@ bool CqvPreviewAreaZoom::openPreview100(bool allowPrescan, bool show)
         }
     }
     // Opened or moved, the view scans its infrared too when the frame has none at this size.
-    if (allowPrescan && !front->hasBitmapIR()) emit mArea.signalPreview100IsMissingIR(false);
+    if (allowPrescan && !front->bitmaps().hasBitmapIR()) emit mArea.signalPreview100IsMissingIR(false);
     return zoomed;
 }
 
@@ -313,7 +314,7 @@ void CqvPreviewAreaZoom::togglePreview100(int actionType)
     const bool show = actionType == 17 && !mPreview100Shown;
     const bool hide = actionType == 16 && mPreview100Shown;
     if (!show && !hide) return;
-    if (CqvScanFrame* front = mArea.getFrontFrame()) front->finishPendingPreview();
+    if (CqvScanFrame* front = mArea.getFrontFrame()) front->updateQueue().finishPendingPreview();
     mPreview100Shown = !mPreview100Shown;
     zoomToArea(mVisibleAreaInches, false, false, 0.0, false);
 }
@@ -364,7 +365,7 @@ void CqvPreviewAreaZoom::slotFrontFrameFreeBitmaps100()
     // A frame at work still reads its 100 % bitmaps.
     if (!front || front->isRunFlagSet()) return;
     front->setBitmap100(nullptr, CqvRect());
-    front->dropFullAreaResult();
+    front->bitmaps().dropFullAreaResult();
 }
 
 void CqvPreviewAreaZoom::slotPreview100DraggingTimerFinished()
@@ -440,7 +441,7 @@ void CqvPreviewAreaZoom::setWaitState(bool busy)
 void CqvPreviewAreaZoom::endPreview100Wait()
 {
     if (!mPreview100AreaInches.hasArea()) return;
-    if (CqvScanFrame* front = mArea.getFrontFrame()) front->finishPendingPreview();
+    if (CqvScanFrame* front = mArea.getFrontFrame()) front->updateQueue().finishPendingPreview();
     setWaitState(false);
 }
 

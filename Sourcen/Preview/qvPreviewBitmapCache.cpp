@@ -350,7 +350,7 @@ void CqvPreviewBitmapCache::buildCurrentFrameBitmap()
     const bool processed = frame && frame->hasFullAreaResult();
     if (frame && mPreviewArea && mPreviewArea->zoom().getPreview100Area().hasArea()
         && mPreviewArea->getFrontFrame() == frame && !hasFrontFrameBitmap()
-        && (processed || frame->isBitmap100FilledOverFrame())) {
+        && (processed || frame->bitmaps().isBitmap100FilledOverFrame())) {
         startFrontFrameCopy(processed);
         return;
     }

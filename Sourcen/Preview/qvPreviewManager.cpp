@@ -652,7 +652,7 @@ void CqvPreviewManager::preparePreview100BitmapsForProcessParameter(
     if (!frame || !frame->hasBitmap100()) return;
     const CqvRect valid = frame->getBitmap100ValidRect();
     const QPair<double, double> resolution = frame->getBitmap100Resolution();
-    const QPair<double, double> origin = frame->getBitmap100Origin();
+    const QPair<double, double> origin = frame->bitmaps().getBitmap100Origin();
     if (valid.width() <= 0 || valid.height() <= 0 || !(resolution.first > 0.0) || !(resolution.second > 0.0)) return;
     // The bitmap covers the whole 100 % area, the frame and a margin around it: the process
     // gets the frame's own part. Both edges are rounded to the bitmap's pixels, not the left
@@ -673,8 +673,8 @@ void CqvPreviewManager::preparePreview100BitmapsForProcessParameter(
     const CqvPointD position(bounds.left, bounds.top);
     const CqvSizeT<int> size(int(right - left), int(bottom - top));
     std::unique_ptr<CqvBitmapBase> copy;
-    if (frame->hasBitmapDeepstack()) {
-        copy.reset(frame->copyBitmapDeepstackBlock(position, size));
+    if (frame->bitmaps().hasBitmapDeepstack()) {
+        copy.reset(frame->bitmaps().copyBitmapDeepstackBlock(position, size));
         params.deepstackFactor = 0.0;
     } else {
         copy.reset(frame->copyBitmap100Block(position, size));
@@ -683,8 +683,8 @@ void CqvPreviewManager::preparePreview100BitmapsForProcessParameter(
         qvDebug("CqvPreviewManager::preparePreview100BitmapsForProcessParameter: could not copy bitmap 100 data!");
         return;
     }
-    if (frame->hasBitmapIR()) {
-        std::unique_ptr<CqvBitmapBase> infrared(frame->copyBitmapIRBlock(position, size));
+    if (frame->bitmaps().hasBitmapIR()) {
+        std::unique_ptr<CqvBitmapBase> infrared(frame->bitmaps().copyBitmapIRBlock(position, size));
         if (!infrared)
             qvDebug("CqvPreviewManager::preparePreview100BitmapsForProcessParameter: could not copy bitmap 100 ir "
                     "data!");

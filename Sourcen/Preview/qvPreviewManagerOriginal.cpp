@@ -9,6 +9,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUndo.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
 #include "Window/qvPreviewUIServices.h"
@@ -173,5 +174,5 @@ void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)
             mPreviewUI->workflow().showIQLRBlackAndWhiteWarning(false);
     }
     // A step back in the history would bring back filters of the former scan type.
-    front->clearHistory();
+    front->undo().clearHistory();
 }

@@ -19,6 +19,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaPrescan.h"
+#include "Scan/qvScanFrameUndo.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -206,7 +207,7 @@ void CqvPreviewManager::slotStartPrescan()
         return;
     }
     for (size_t i = 0; i < mPreviewArea.getScanFrameCount(); ++i)
-        if (CqvScanFrame* frame = mPreviewArea.getScanFrame(int(i))) frame->clearHistory();
+        if (CqvScanFrame* frame = mPreviewArea.getScanFrame(int(i))) frame->undo().clearHistory();
     const bool supplied = NqvSystem::isImageFileMode() && !(parameters.deepstackFactor > 0.0)
         && !parameters.infraredScan && supplyLoadedFileBitmap(parameters);
 
@@ -286,9 +287,9 @@ void CqvPreviewManager::slotStartPrescan100(bool wantToSkipExpOne)
         const QPair<double, double> dpi(resolution.width, resolution.height);
         const QPair<double, double> origin(bounds.left, bounds.top);
         if (!parameters.skipFirstExposure) front->reallocateBitmap100(size, dpi, origin);
-        front->setBitmapIR(nullptr, CqvRect());
-        front->setBitmapDeepstack(nullptr, CqvRect());
-        if (parameters.infraredScan) front->reallocateBitmapIR(size, dpi, origin);
+        front->bitmaps().setBitmapIR(nullptr, CqvRect());
+        front->bitmaps().setBitmapDeepstack(nullptr, CqvRect());
+        if (parameters.infraredScan) front->bitmaps().reallocateBitmapIR(size, dpi, origin);
     } else {
         slotCancelPrescan();
     }

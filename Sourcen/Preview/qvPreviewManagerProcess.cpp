@@ -601,7 +601,7 @@ bool CqvPreviewManager::startFeederRun(CqvScanFrame* first)
     }
 
     // A first page other than the one the frame was prescanned from is scanned anew.
-    if (!withSources && positions.front() != savedIndex) first->dropScanBitmaps();
+    if (!withSources && positions.front() != savedIndex) first->bitmaps().dropScanBitmaps();
     const bool renaming = mRenameSettings && mRenameSettings->mode() != 0;
     bool queued = false;
     for (size_t k = 0; k < positions.size(); ++k) {
@@ -623,7 +623,7 @@ bool CqvPreviewManager::startFeederRun(CqvScanFrame* first)
             first->applyImageAutomaticsFromOptions();
             // Each page is a process of its own: earlier pages are not replaced.
             if (isFrameWithinScanLimit(first)) queued |= processScanFrame(first, false, false);
-            if (k == 0) first->dropScanBitmaps();
+            if (k == 0) first->bitmaps().dropScanBitmaps();
         }
         mFeederRunHasPages = true;
     }

@@ -8,6 +8,7 @@
 #include "Jobs/qvSourceInfo.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 #include "Window/qvPreviewUI.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 
@@ -135,8 +136,8 @@ void CqvPreviewManager::slotOrientationPreview(QAction* orientationAction)
     // The job list and the history show the frames as the preview does.
     for (size_t i = 0; i < mPreviewArea.getScanFrameCount(); ++i)
         if (CqvScanFrame* frame = mPreviewArea.getScanFrame(int(i))) {
-            frame->requestJobManagerThumbnail(CqvRect());
-            frame->requestHistoryThumbnail(true);
+            frame->thumbnails().requestJobManagerThumbnail(CqvRect());
+            frame->thumbnails().requestHistoryThumbnail(true);
         }
 }
 

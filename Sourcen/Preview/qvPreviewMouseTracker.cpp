@@ -7,6 +7,7 @@
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 
 void CqvPreviewMouseTracker::setModifiers(Qt::KeyboardModifiers modifiers)
 {
@@ -98,17 +99,17 @@ void CqvPreviewMouseTracker::finishGeometryChange(
         // Shrunk inside its old place: what it no longer covers shows the frames below.
         const QRect old = oldRegion.boundingRect();
         mPreviewArea->slotRepaintPreview(CqvRect(old.left(), old.top(), old.right() + 1, old.bottom() + 1));
-        frame->requestJobManagerThumbnail(CqvRect());
+        frame->thumbnails().requestJobManagerThumbnail(CqvRect());
     } else {
         if (kind == EqvGeometryFinish::Resize)
-            frame->requestJobManagerThumbnail(
+            frame->thumbnails().requestJobManagerThumbnail(
                 mPreviewArea->zoom().inchesRectToPreviewPixelsClamped(frame->getAreaInches().boundingRect()));
         frame->refreshGlobalFrameListEntry();
         mPreviewArea->collect().queueUpdateRequestsForRegion(newRegion);
         frame->slotRequestUpdateOutBitmap(newRegion);
     }
     // Until its new output is there, no list shows the frame where it was.
-    frame->dropCachedThumbnail();
+    frame->thumbnails().dropCachedThumbnail();
     // The densitometer's orientation picture shows the frame as it now lies.
     mPreviewArea->densitometers().updateOrientationLabel();
 }

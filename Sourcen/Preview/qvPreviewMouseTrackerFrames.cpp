@@ -7,6 +7,7 @@
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUndo.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -149,7 +150,7 @@ void CqvPreviewMouseTracker_MoveFrame::track(const CqvPointD& point, int finish)
     if (isFinish(finish)) {
         // A copy's move is no step of its own: its history shows it at its new place.
         if (mCopy)
-            front->addChangeToHistory();
+            front->undo().addChangeToHistory();
         else
             front->endGeometryChange();
         // The duplicate's automatic gradation was measured on the place it came from.

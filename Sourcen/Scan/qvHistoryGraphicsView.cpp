@@ -9,6 +9,7 @@
 #include "Scan/qvHistoryItem.h"
 #include "Scan/qvHistoryModel.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUndo.h"
 #include "Scan/qvUndoCommand_OpenDockWidget.h"
 
 #include <QtGui/QMouseEvent>
@@ -268,7 +269,7 @@ QModelIndex CqvHistoryGraphicsView::moveCursor(CursorAction cursorAction, Qt::Ke
 {
     const QModelIndex current = currentIndex();
     if (!current.isValid() || !mModel) return QModelIndex();
-    if (CqvScanFrame* f = frame()) f->setHistorySelection(true);
+    if (CqvScanFrame* f = frame()) f->undo().setHistorySelection(true);
     const int last = rows() - 1;
     const int pageStep = horizontalScrollBar()->pageStep();
     const int step = pageStep / kCell + (pageStep % kCell ? 1 : 0);
@@ -374,7 +375,7 @@ void CqvHistoryGraphicsView::releasePanel(int filterName) const
 {
     CqvScanFrame* f = frame();
     if (!f) return;
-    if (CqvDockWidget* panel = f->getDockWidgetFromFilterName(filterName))
+    if (CqvDockWidget* panel = f->undo().getDockWidgetFromFilterName(filterName))
         framePreviewLink().setAutoActivateSuppressed(panel, false);
 }
 
@@ -388,8 +389,8 @@ void CqvHistoryGraphicsView::mousePressEvent(QMouseEvent* event)
     CqvScanFrame* f = frame();
     if (!item || !f) return;
     mCheckboxPress = false;
-    const int offset = mModel->commandsUpTo(mCurrentRow) - f->getUndoIndex();
-    f->setHistorySelection(true);
+    const int offset = mModel->commandsUpTo(mCurrentRow) - f->undo().getUndoIndex();
+    f->undo().setHistorySelection(true);
     releasePanel(item->filterName());
     const QPoint inCell((scrollOffset() + event->pos().x()) % kCell, event->pos().y());
     if (row > 0 && item->hitsCheckbox(inCell)) {
@@ -399,13 +400,13 @@ void CqvHistoryGraphicsView::mousePressEvent(QMouseEvent* event)
                 item->setSwitchedOff(false);
                 undoRows(row, mCurrentRow, offset, false, 0);
                 redoRows(row, mCurrentRow, offset, true, row, true);
-                f->increaseHistoryCommandCount(item->filterName());
+                f->undo().increaseHistoryCommandCount(item->filterName());
                 mToggled = false;
             } else {
                 item->setSwitchedOff(true);
                 undoRows(row, mCurrentRow, offset, true, row);
                 redoRows(row, mCurrentRow, offset, false, 0, true);
-                f->decreaseHistoryCommandCount(item->filterName());
+                f->undo().decreaseHistoryCommandCount(item->filterName());
                 mToggled = true;
             }
             // The current entry switched off: the nearest switched-on entry to its left becomes
@@ -431,7 +432,7 @@ void CqvHistoryGraphicsView::countDown(int row)
         qvDebug("CqvScanFrame::decreaseHistoryCommandCount(): decrease History command was not possible.");
         return;
     }
-    if (!item->isSwitchedOff()) frame()->decreaseHistoryCommandCount(item->filterName());
+    if (!item->isSwitchedOff()) frame()->undo().decreaseHistoryCommandCount(item->filterName());
 }
 
 void CqvHistoryGraphicsView::countUp(int row)
@@ -441,7 +442,7 @@ void CqvHistoryGraphicsView::countUp(int row)
         qvDebug("CqvScanFrame::increaseHistoryCommandCount(): increase History command was not possible.");
         return;
     }
-    frame()->increaseHistoryCommandCount(item->filterName());
+    frame()->undo().increaseHistoryCommandCount(item->filterName());
 }
 
 void CqvHistoryGraphicsView::applyCurrentRow(bool fromUser)
@@ -466,7 +467,7 @@ void CqvHistoryGraphicsView::applyCurrentRow(bool fromUser)
     const int sum = mModel->commandsUpTo(oldRow);
     viewport()->update();
     if (!f) return;
-    const int offset = sum - f->getUndoIndex();
+    const int offset = sum - f->undo().getUndoIndex();
     const int name = newEntry->filterName();
     if (name == kHistoryAutomatic || name == kHistoryPipette) {
         releasePanel(kHistoryHistogram);
@@ -499,8 +500,8 @@ void CqvHistoryGraphicsView::applyCurrentRow(bool fromUser)
         }
         mSwitchOnTarget = false;
     }
-    if (mCurrentRow > 0 && f->isHistorySelection()) f->showPanelOfFilterName(mCurrentEntry->filterName());
-    f->setHistorySelection(false);
+    if (mCurrentRow > 0 && f->undo().isHistorySelection()) f->undo().showPanelOfFilterName(mCurrentEntry->filterName());
+    f->undo().setHistorySelection(false);
 }
 
 void CqvHistoryGraphicsView::selectNearestOnLeftOf(int row)
@@ -527,7 +528,7 @@ void CqvHistoryGraphicsView::redoOne(QUndoStack* undoStack, CqvUndoCommand_Base*
 void CqvHistoryGraphicsView::refresh()
 {
     CqvScanFrame* f = frame();
-    if (f && !f->isBitmap100AtScaledResolution()) f->dropScanBitmaps();
+    if (f && !f->isBitmap100AtScaledResolution()) f->bitmaps().dropScanBitmaps();
 }
 
 void CqvHistoryGraphicsView::undoRows(int from, int to, int offset, bool suppress, int suppressRow)
@@ -602,7 +603,7 @@ void CqvHistoryGraphicsView::undoRowsOfFilterName(int from, int to, int filterNa
         if (item->filterName() == filterName) item->setSwitchedOff(true);
     }
     f->setKeepBitmaps(false);
-    f->setHistoryCommandCount(filterName, 0);
+    f->undo().setHistoryCommandCount(filterName, 0);
 }
 
 int CqvHistoryGraphicsView::redoRowsOfFilterName(int from, int to, int filterName)
@@ -629,7 +630,7 @@ int CqvHistoryGraphicsView::redoRowsOfFilterName(int from, int to, int filterNam
         }
         if (item->filterName() == filterName) {
             item->setSwitchedOff(false);
-            f->increaseHistoryCommandCount(filterName);
+            f->undo().increaseHistoryCommandCount(filterName);
         }
     }
     f->setKeepBitmaps(false);
@@ -693,18 +694,18 @@ void CqvHistoryGraphicsView::switchLinkedFilterNames(int panelName, bool on)
     CqvDockWidget* panel = nullptr;
     CqvDockWidget* other = nullptr;
     if (panelName == kHistoryHistogram) {
-        panel = f->getDockWidgetFromFilterName(kHistoryHistogram);
+        panel = f->undo().getDockWidgetFromFilterName(kHistoryHistogram);
         if (!panel) return;
         // The pipette's entries belong to the histogram panel alone.
         if (mModel->containsFilterName(kHistoryPipette)) {
             framePreviewLink().setAutoActivateSuppressed(panel, true);
             switchName(kHistoryPipette);
         }
-        other = f->getDockWidgetFromFilterName(kHistoryGradation);
+        other = f->undo().getDockWidgetFromFilterName(kHistoryGradation);
     } else if (panelName == kHistoryGradation) {
-        panel = f->getDockWidgetFromFilterName(kHistoryGradation);
+        panel = f->undo().getDockWidgetFromFilterName(kHistoryGradation);
         if (!panel) return;
-        other = f->getDockWidgetFromFilterName(kHistoryHistogram);
+        other = f->undo().getDockWidgetFromFilterName(kHistoryHistogram);
     } else {
         return;
     }

@@ -6,6 +6,7 @@
 #include "Scan/qvHistoryGraphicsView.h"
 #include "Scan/qvHistoryItem.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUndo.h"
 #include "Scan/qvUndoCommand_MaskCloneTool.h"
 
 #include <QtCore/QSet>
@@ -84,7 +85,7 @@ void CqvHistoryModel::refreshView(int fromRow) const
 void CqvHistoryModel::setFrame(CqvScanFrame* frame)
 {
     mFrame = frame;
-    if (mFrame) mFrame->clearHistoryCounts();
+    if (mFrame) mFrame->undo().clearHistoryCounts();
     clear();
     if (mFrame) {
         const QUndoStack* stack = mFrame->getUndoStack();
@@ -106,7 +107,7 @@ void CqvHistoryModel::addCommand(CqvUndoCommand_Base* command, bool trim)
             endRemoveRows();
         }
         int sum = commandsUpTo(mEntries.size() - 1);
-        while (mFrame && sum > mFrame->getUndoIndex() && mEntries.size() > 1) {
+        while (mFrame && sum > mFrame->undo().getUndoIndex() && mEntries.size() > 1) {
             // An undone stroke of a kept entry leaves the mask too, or the protocol would keep
             // a step that no undo reaches any more.
             const QList<CqvUndoCommand_Base*> commands = mEntries.last()->commands();
@@ -123,7 +124,7 @@ void CqvHistoryModel::addCommand(CqvUndoCommand_Base* command, bool trim)
             repaintView();
             return;
         }
-        if (mFrame) mFrame->increaseHistoryCommandCount(command->getFilterName());
+        if (mFrame) mFrame->undo().increaseHistoryCommandCount(command->getFilterName());
     }
     auto* entry = new CqvHistoryItem;
     const int row = mEntries.size();
@@ -174,11 +175,11 @@ void CqvHistoryModel::commandApplied(CqvUndoCommand_Base* command)
         : nullptr;
     if (p && p == command && !mView->isModelDriven()) {
         // The current entry has been undone completely.
-        if (mFrame) mFrame->decreaseHistoryCommandCount(p->getFilterName());
+        if (mFrame) mFrame->undo().decreaseHistoryCommandCount(p->getFilterName());
         if (r - 1 >= 0) mView->selectIndex(index(r - 1, 0), false);
     } else if (q && q == command) {
         // The next entry has begun to be redone.
-        if (mFrame) mFrame->increaseHistoryCommandCount(q->getFilterName());
+        if (mFrame) mFrame->undo().increaseHistoryCommandCount(q->getFilterName());
         mView->selectIndex(index(r + 1, 0), false);
     }
     mView->setModelDriven(false);

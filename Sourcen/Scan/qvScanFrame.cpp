@@ -3,6 +3,9 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
 #include "Scan/qvImageAutomaticsCalculator.h"
+#include "Scan/qvScanFrameThumbnails.h"
+#include "Scan/qvScanFrameUndo.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 #include "Base/qvSystem.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
@@ -64,7 +67,11 @@ CqvScanFrame::CqvScanFrame()
     : QObject(nullptr),
       mInfo(defaultFrameInfo(), this),
       mFilters(std::make_unique<CqvScanFrameFilters>(*this)),
-      mDocks(std::make_unique<CqvScanFrameDocks>(*this))
+      mDocks(std::make_unique<CqvScanFrameDocks>(*this)),
+      mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
+      mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this)),
+      mUpdateQueue(std::make_unique<CqvScanFrameUpdateQueue>(*this)),
+      mUndo(std::make_unique<CqvScanFrameUndo>(*this))
 {
     reset();
 }
@@ -74,7 +81,11 @@ CqvScanFrame::CqvScanFrame(double resolution, const CqvRotatedRectD& area, const
     : QObject(nullptr),
       mInfo(info, this),
       mFilters(std::make_unique<CqvScanFrameFilters>(*this)),
-      mDocks(std::make_unique<CqvScanFrameDocks>(*this))
+      mDocks(std::make_unique<CqvScanFrameDocks>(*this)),
+      mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
+      mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this)),
+      mUpdateQueue(std::make_unique<CqvScanFrameUpdateQueue>(*this)),
+      mUndo(std::make_unique<CqvScanFrameUndo>(*this))
 {
     reset();
     mOutResDPI = resolution;
@@ -95,7 +106,11 @@ CqvScanFrame::CqvScanFrame(const CqvScanFrame& source, bool withBitmaps)
     : QObject(source.parent()),
       mInfo(source.mInfo, this),
       mFilters(std::make_unique<CqvScanFrameFilters>(*this)),
-      mDocks(std::make_unique<CqvScanFrameDocks>(*this))
+      mDocks(std::make_unique<CqvScanFrameDocks>(*this)),
+      mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
+      mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this)),
+      mUpdateQueue(std::make_unique<CqvScanFrameUpdateQueue>(*this)),
+      mUndo(std::make_unique<CqvScanFrameUndo>(*this))
 {
     reset();
     copyFrom(source, withBitmaps);
@@ -105,7 +120,7 @@ CqvScanFrame::CqvScanFrame(const CqvScanFrame& source, bool withBitmaps)
 
 CqvScanFrame::~CqvScanFrame()
 {
-    leaveHistory();
+    mUndo->leaveHistory();
     reset();
 }
 
@@ -131,18 +146,13 @@ void CqvScanFrame::copyFrom(const CqvScanFrame& source, bool withBitmaps)
     mDirectory = source.mDirectory;
     mDefaultDirectory = source.mDefaultDirectory;
     mInputFileName = source.mInputFileName;
-    {
-        QMutexLocker locker(&source.mQueueMutex);
-        mRectQueue = source.mRectQueue;
-    }
-    mOutBitmapTimeStamp = source.mOutBitmapTimeStamp;
+    mUpdateQueue->copyQueueFrom(*source.mUpdateQueue);
     mDockScrollPosition = source.mDockScrollPosition;
     // Made again from the source's parts: the reset gave the fresh ones the options' dialog
     // preset and fresh layers.
     mFilters = std::make_unique<CqvScanFrameFilters>(*source.mFilters, *this);
-    mSkipOnce = source.mSkipOnce;
-    mFullAreaKeep = source.mFullAreaKeep;
-    mDimensionSnapshot = source.mDimensionSnapshot;
+    mBitmaps->copyFullAreaKeepFrom(*source.mBitmaps);
+    mUndo->copyDimensionSnapshotFrom(*source.mUndo);
     mDocks = std::make_unique<CqvScanFrameDocks>(*source.mDocks, *this);
     mFocusInfo = source.mFocusInfo;
     mPrintLayoutFrame = source.mPrintLayoutFrame;
@@ -152,14 +162,8 @@ void CqvScanFrame::copyFrom(const CqvScanFrame& source, bool withBitmaps)
     mRefreshAfterNextImage = source.mRefreshAfterNextImage;
     mFilmTypeReset = source.mFilmTypeReset;
     if (!withBitmaps) return;
-    {
-        QReadLocker locker(&source.mOutBitmapLock);
-        mOutBitmap = source.mOutBitmap ? source.mOutBitmap->clone() : nullptr;
-        mUpdatedRegion = source.mUpdatedRegion;
-    }
-    mBitmap100.cloneFrom(source.mBitmap100);
-    mBitmapIR.cloneFrom(source.mBitmapIR);
-    mBitmapDeepstack.cloneFrom(source.mBitmapDeepstack);
+    mUpdateQueue->cloneOutBitmapFrom(*source.mUpdateQueue);
+    mBitmaps->cloneScanBitmapsFrom(*source.mBitmaps);
 }
 
 void CqvScanFrame::reset()
@@ -168,9 +172,6 @@ void CqvScanFrame::reset()
     // 1. First reset only.
     if (!mInitialised) {
         mControlID.clear();
-        mOutBitmap = nullptr;
-        mUpdateTimer.setSingleShot(true);
-        connect(&mUpdateTimer, &QTimer::timeout, this, &CqvScanFrame::slotNewFilterSettings);
         connect(this, &CqvScanFrame::signalWorkOnNextRectInQueue, this, &CqvScanFrame::slotWorkOnNextRectInQueue,
             Qt::QueuedConnection);
         connect(this, &CqvScanFrame::signalQueuedSendImage, this, &CqvScanFrame::slotQueuedSendImage,
@@ -186,9 +187,9 @@ void CqvScanFrame::reset()
     }
     // The worker threads and the control's finish read the preview area and the geometry
     // below: they stop first.
-    stopImageAutomatics();
-    deleteThumbnailThreads();
-    deleteWorkThread();
+    mThumbnails->stopImageAutomatics();
+    mThumbnails->deleteThumbnailThreads();
+    mUpdateQueue->deleteWorkThread();
     releaseControl();
     // 2. Preview area, geometry and output flags.
     mPreviewArea = nullptr;
@@ -216,42 +217,17 @@ void CqvScanFrame::reset()
     mDirectory.clear();
     mInputFileName.clear();
     mDefaultDirectory = picturesFolder();
-    {
-        QMutexLocker locker(&mQueueMutex);
-        mRectQueue.clear();
-        mLastWorkRect = CqvRect();
-    }
     mDockScrollPosition = 0;
     // 5. Filter state, control, bitmaps and history flags.
     for (const char* family : {NqvControlId::qvQLR_, NqvControlId::qvIQLRFilter1_, NqvControlId::qvScc_})
         mFilters->resetLayerActivity(QLatin1String(family));
-    mOutBitmapTimeStamp = QDateTime();
-    mRunStartTime = QDateTime();
-    mUpdateTimer.stop();
-    {
-        QWriteLocker locker(&mOutBitmapLock);
-        delete mOutBitmap;
-        mOutBitmap = nullptr;
-        mUpdatedRegion = QRegion();
-    }
-    // Kept bitmaps belong to another owner: the reset only forgets them. Either way no valid
-    // rectangle survives it.
-    for (SqvLockedBitmap* slot : {&mBitmap100, &mBitmapIR, &mBitmapDeepstack}) {
-        dropScanBitmap(*slot);
-        QWriteLocker locker(&slot->lock);
-        slot->valid = CqvRect();
-    }
-    mKeepBitmaps = false;
-    dropFullAreaResult();
-    mSkipOnce = false;
-    mFullAreaKeep = false;
-    mInitialHistThumbWanted = true;
-    mHistThumbWanted = false;
+    mUpdateQueue->reset();
+    mBitmaps->reset();
+    mThumbnails->setInitialHistThumbWanted(true);
+    mThumbnails->setHistThumbWanted(false);
     mAutoAdjustIcon = QIcon();
     mAutoAdjustLabel.clear();
-    mUndoIndex = 0;
-    mGradManPipChanged = false;
-    mHistorySelection = false;
+    mUndo->reset();
 }
 
 void CqvScanFrame::bindCopyToNewControl(CqvScanFrame& copy, const CqvScanFrame& source)
@@ -382,7 +358,7 @@ void CqvScanFrame::setOutResDPI(double res, bool flag)
     if (res == mOutResDPI) return;
     mOutResDPI = res;
     mPrintResDPI = res;
-    dropScanBitmaps();
+    mBitmaps->dropScanBitmaps();
     emit signalOutResDPIChanged(res, flag);
 }
 
@@ -405,7 +381,7 @@ void CqvScanFrame::setAreaInches(const CqvRotatedRectD& area)
     auto differs = [](double x, double y) { return std::fabs(x - y) * 1e12 > std::min(std::fabs(x), std::fabs(y)); };
     if ((differs(oldBounds.width(), newBounds.width()) || differs(oldBounds.height(), newBounds.height()))
         && !isAreaInsideBitmap100())
-        dropScanBitmaps();
+        mBitmaps->dropScanBitmaps();
 }
 
 void CqvScanFrame::slotSetAreaInches(CqvRotatedRectD areaInches)
@@ -424,7 +400,7 @@ void CqvScanFrame::setScale(const CqvSizeD& scale, bool flag)
 {
     if (scale == mScale) return;
     mScale = scale;
-    dropScanBitmaps();
+    mBitmaps->dropScanBitmaps();
     emit signalScaleChanged(mScale, flag);
 }
 
@@ -566,12 +542,12 @@ void CqvScanFrame::prepareForDescreening()
         emit signalDescreeningTriggered();
     } else if (mScale != CqvSizeD(1.0, 1.0)) {
         mScale = CqvSizeD(1.0, 1.0);
-        dropScanBitmaps();
+        mBitmaps->dropScanBitmaps();
         emit signalScaleChanged(mScale, true);
     }
     if (mOutResDPI != 600.0) {
         mOutResDPI = mPrintResDPI = 600.0;
-        dropScanBitmaps();
+        mBitmaps->dropScanBitmaps();
         emit signalOutResDPIChanged(600.0, true);
     }
     sendScanResolutionToUSM();
@@ -596,69 +572,3 @@ void CqvScanFrame::renameFromSourceFile(const QString& oldFile, const QString& n
     mName = QFileInfo(newFile).completeBaseName() + mName.mid(oldBase.size());
 }
 
-// ---- bitmaps ----
-
-void SqvLockedBitmap::replace(CqvBitmapBase* newBitmap, const CqvRect& newValid)
-{
-    QWriteLocker locker(&lock);
-    delete bitmap;
-    bitmap = newBitmap;
-    valid = newValid;
-}
-
-bool SqvLockedBitmap::exists() const
-{
-    QReadLocker locker(&lock);
-    return bitmap != nullptr;
-}
-
-void SqvLockedBitmap::cloneFrom(const SqvLockedBitmap& source)
-{
-    CqvBitmapBase* copy = nullptr;
-    CqvRect copyValid;
-    {
-        QReadLocker locker(&source.lock);
-        copy = source.bitmap ? source.bitmap->clone() : nullptr;
-        copyValid = source.valid;
-    }
-    replace(copy, copyValid);
-}
-
-void CqvScanFrame::dropScanBitmaps()
-{
-    if (mKeepBitmaps) return;
-    mBitmap100.replace(nullptr, CqvRect());
-    mBitmapDeepstack.replace(nullptr, CqvRect());
-    mBitmapIR.replace(nullptr, CqvRect());
-}
-
-void CqvScanFrame::dropBitmapsIfResolutionChanged()
-{
-    if (!isBitmap100AtScaledResolution()) dropScanBitmaps();
-}
-
-void CqvScanFrame::setOutBitmap(CqvBitmapBase* bitmap, const QRegion& updated)
-{
-    QWriteLocker locker(&mOutBitmapLock);
-    delete mOutBitmap;
-    mOutBitmap = bitmap;
-    mUpdatedRegion = updated;
-}
-
-bool CqvScanFrame::hasOutBitmap() const
-{
-    QReadLocker locker(&mOutBitmapLock);
-    return mOutBitmap != nullptr;
-}
-
-QRegion CqvScanFrame::getUpdatedRegion() const
-{
-    QReadLocker locker(&mOutBitmapLock);
-    return mUpdatedRegion;
-}
-
-QList<CqvRect> CqvScanFrame::getQueuedRects() const
-{
-    QMutexLocker locker(&mQueueMutex);
-    return mRectQueue;
-}

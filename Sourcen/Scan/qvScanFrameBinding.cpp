@@ -1,4 +1,5 @@
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
@@ -58,7 +59,7 @@ CqvControl* CqvScanFrame::getControl() const
 void CqvScanFrame::setControlID(const std::string& controlID)
 {
     // No result of the control bound so far is taken before the next run starts.
-    mRunStartTime = QDateTime();
+    mUpdateQueue->forgetRunStart();
     if (!mControlID.empty()) taskControl().deactivate(mControlID);
     releaseControl();
     mControlID = controlID;
@@ -92,7 +93,7 @@ void CqvScanFrame::releaseControl()
         }
         mControlID.clear();
     }
-    mControlRunning = false;
+    mUpdateQueue->clearRunningFlag();
 }
 
 void CqvScanFrame::sendParamsToFilter(const CqvQString& controlID, const CqvParameterSet& set)

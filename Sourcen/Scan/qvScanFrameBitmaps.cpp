@@ -7,6 +7,8 @@
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvFramePreviewLink.h"
+#include "Scan/qvScanFrameBitmaps.h"
 
 #include <QtCore/QDateTime>
 
@@ -46,7 +48,28 @@ CqvRect wholeRect(const CqvBitmapBase* bitmap)
 }
 } // namespace
 
-void CqvScanFrame::dropScanBitmap(SqvLockedBitmap& slot)
+void CqvScanFrameBitmaps::cloneScanBitmapsFrom(const CqvScanFrameBitmaps& other)
+{
+    mBitmap100.cloneFrom(other.mBitmap100);
+    mBitmapIR.cloneFrom(other.mBitmapIR);
+    mBitmapDeepstack.cloneFrom(other.mBitmapDeepstack);
+}
+
+void CqvScanFrameBitmaps::reset()
+{
+    // Kept bitmaps belong to another owner: the reset only forgets them. Either way no valid
+    // rectangle survives it.
+    for (SqvLockedBitmap* slot : {&mBitmap100, &mBitmapIR, &mBitmapDeepstack}) {
+        dropScanBitmap(*slot);
+        QWriteLocker locker(&slot->lock);
+        slot->valid = CqvRect();
+    }
+    mKeepBitmaps = false;
+    dropFullAreaResult();
+    mFullAreaKeep = false;
+}
+
+void CqvScanFrameBitmaps::dropScanBitmap(SqvLockedBitmap& slot)
 {
     QWriteLocker locker(&slot.lock);
     if (mKeepBitmaps) {
@@ -58,7 +81,7 @@ void CqvScanFrame::dropScanBitmap(SqvLockedBitmap& slot)
     slot.valid = CqvRect();
 }
 
-CqvBitmapBase* CqvScanFrame::copyBitmap100BlockWithoutLock(
+CqvBitmapBase* CqvScanFrameBitmaps::copyBitmap100BlockWithoutLock(
     const CqvBitmapBase* bitmap, const CqvRect& valid, const CqvRect& rect)
 {
     if (!bitmap) return nullptr;
@@ -77,14 +100,14 @@ CqvBitmapBase* CqvScanFrame::copyBitmap100BlockWithoutLock(
     return block;
 }
 
-CqvBitmapBase* CqvScanFrame::copyScanBitmapBlock(
+CqvBitmapBase* CqvScanFrameBitmaps::copyScanBitmapBlock(
     const SqvLockedBitmap& slot, const CqvPointD& position, const CqvSizeT<int>& size)
 {
     QReadLocker locker(&slot.lock);
     return copyScanBitmapBlockLocked(slot, position, size);
 }
 
-CqvBitmapBase* CqvScanFrame::copyScanBitmapBlockLocked(
+CqvBitmapBase* CqvScanFrameBitmaps::copyScanBitmapBlockLocked(
     const SqvLockedBitmap& slot, const CqvPointD& position, const CqvSizeT<int>& size)
 {
     if (!slot.bitmap) return nullptr;
@@ -105,14 +128,14 @@ CqvBitmapBase* CqvScanFrame::copyScanBitmapBlockLocked(
     return copyBitmap100BlockWithoutLock(slot.bitmap, slot.valid, CqvRect(int(x), int(y), int(right), int(bottom)));
 }
 
-CqvBitmapBase* CqvScanFrame::copyFrameAreaBlock(CqvPolygonD& outline) const
+CqvBitmapBase* CqvScanFrameBitmaps::copyFrameAreaBlock(CqvPolygonD& outline) const
 {
     // Both locks together, so that the block and the choice of its source stay one state.
     QReadLocker lock100(&mBitmap100.lock);
     QReadLocker lockDeepstack(&mBitmapDeepstack.lock);
-    const SqvLockedBitmap& source = mDeepstack && mBitmapDeepstack.bitmap ? mBitmapDeepstack : mBitmap100;
+    const SqvLockedBitmap& source = mFrame.isDeepstack() && mBitmapDeepstack.bitmap ? mBitmapDeepstack : mBitmap100;
     if (!source.bitmap) return nullptr;
-    const CqvRectD bounds = mAreaInches.boundingRect();
+    const CqvRectD bounds = mFrame.getAreaInches().boundingRect();
     const double resolutionX = source.bitmap->getResolutionX();
     const double width = bounds.width() * resolutionX;
     const double height = bounds.height() * source.bitmap->getResolutionY();
@@ -124,28 +147,28 @@ CqvBitmapBase* CqvScanFrame::copyFrameAreaBlock(CqvPolygonD& outline) const
     if (!block) return block;
     // The frame's outline in block pixels.
     outline = CqvPolygonD();
-    const CqvPolygonD corners = mAreaInches.cornerPoints();
+    const CqvPolygonD corners = mFrame.getAreaInches().cornerPoints();
     for (const CqvPointD& corner : corners.points())
         outline.append(CqvPointD((corner.x - bounds.left) * resolutionX, (corner.y - bounds.top) * resolutionX));
     return block;
 }
 
-CqvBitmapBase* CqvScanFrame::copyBitmap100Block(const CqvPointD& position, const CqvSizeT<int>& size) const
+CqvBitmapBase* CqvScanFrameBitmaps::copyBitmap100Block(const CqvPointD& position, const CqvSizeT<int>& size) const
 {
     return copyScanBitmapBlock(mBitmap100, position, size);
 }
 
-CqvBitmapBase* CqvScanFrame::copyBitmapIRBlock(const CqvPointD& position, const CqvSizeT<int>& size) const
+CqvBitmapBase* CqvScanFrameBitmaps::copyBitmapIRBlock(const CqvPointD& position, const CqvSizeT<int>& size) const
 {
     return copyScanBitmapBlock(mBitmapIR, position, size);
 }
 
-CqvBitmapBase* CqvScanFrame::copyBitmapDeepstackBlock(const CqvPointD& position, const CqvSizeT<int>& size) const
+CqvBitmapBase* CqvScanFrameBitmaps::copyBitmapDeepstackBlock(const CqvPointD& position, const CqvSizeT<int>& size) const
 {
     return copyScanBitmapBlock(mBitmapDeepstack, position, size);
 }
 
-void CqvScanFrame::reallocateScanBitmap(SqvLockedBitmap& slot, int pixelTypeId, EqvColorMode mode,
+void CqvScanFrameBitmaps::reallocateScanBitmap(SqvLockedBitmap& slot, int pixelTypeId, EqvColorMode mode,
     const CqvSizeT<int>& size, const QPair<double, double>& resolution, const QPair<double, double>& origin,
     bool infrared)
 {
@@ -178,19 +201,19 @@ void CqvScanFrame::reallocateScanBitmap(SqvLockedBitmap& slot, int pixelTypeId, 
     slot.valid.right = size.width;
 }
 
-void CqvScanFrame::reallocateBitmap100(
+void CqvScanFrameBitmaps::reallocateBitmap100(
     const CqvSizeT<int>& size, const QPair<double, double>& resolution, const QPair<double, double>& origin)
 {
     reallocateScanBitmap(mBitmap100, qvPixelTypeIdRGB16, EqvColorMode(3), size, resolution, origin, false);
 }
 
-void CqvScanFrame::reallocateBitmapIR(
+void CqvScanFrameBitmaps::reallocateBitmapIR(
     const CqvSizeT<int>& size, const QPair<double, double>& resolution, const QPair<double, double>& origin)
 {
     reallocateScanBitmap(mBitmapIR, qvPixelTypeIdGray16, EqvColorMode(1), size, resolution, origin, true);
 }
 
-void CqvScanFrame::setScanBitmapBlock(SqvLockedBitmap& slot, CqvBitmapBaseSPtr block, const CqvRect& target)
+void CqvScanFrameBitmaps::setScanBitmapBlock(SqvLockedBitmap& slot, CqvBitmapBaseSPtr block, const CqvRect& target)
 {
     {
         QWriteLocker locker(&slot.lock);
@@ -203,17 +226,17 @@ void CqvScanFrame::setScanBitmapBlock(SqvLockedBitmap& slot, CqvBitmapBaseSPtr b
     block.reset();
 }
 
-void CqvScanFrame::setBitmapBlock100(CqvBitmapBaseSPtr block, const CqvRect& target)
+void CqvScanFrameBitmaps::setBitmapBlock100(CqvBitmapBaseSPtr block, const CqvRect& target)
 {
     setScanBitmapBlock(mBitmap100, std::move(block), target);
 }
 
-void CqvScanFrame::setBitmapBlockIR(CqvBitmapBaseSPtr block, const CqvRect& target)
+void CqvScanFrameBitmaps::setBitmapBlockIR(CqvBitmapBaseSPtr block, const CqvRect& target)
 {
     setScanBitmapBlock(mBitmapIR, std::move(block), target);
 }
 
-void CqvScanFrame::takeBitmapDeepstack(CqvBitmapBase* bitmap)
+void CqvScanFrameBitmaps::takeBitmapDeepstack(CqvBitmapBase* bitmap)
 {
     dropScanBitmap(mBitmapDeepstack);
     QWriteLocker locker(&mBitmapDeepstack.lock);
@@ -221,7 +244,7 @@ void CqvScanFrame::takeBitmapDeepstack(CqvBitmapBase* bitmap)
     mBitmapDeepstack.valid = bitmap ? wholeRect(bitmap) : CqvRect();
 }
 
-void CqvScanFrame::takeBitmapIR(CqvBitmapBase* bitmap)
+void CqvScanFrameBitmaps::takeBitmapIR(CqvBitmapBase* bitmap)
 {
     dropScanBitmap(mBitmapIR);
     if (bitmap) {
@@ -248,7 +271,7 @@ void CqvScanFrame::takeBitmapIR(CqvBitmapBase* bitmap)
     mBitmapIR.valid = bitmap ? wholeRect(bitmap) : CqvRect();
 }
 
-CqvRectD CqvScanFrame::getBitmapIRValidAreaInches() const
+CqvRectD CqvScanFrameBitmaps::getBitmapIRValidAreaInches() const
 {
     QReadLocker locker(&mBitmapIR.lock);
     const CqvBitmapBase* ir = mBitmapIR.bitmap;
@@ -284,21 +307,21 @@ CqvBitmapBase* cloneOf(const SqvLockedBitmap& slot)
 }
 } // namespace
 
-CqvRect CqvScanFrame::getBitmap100ValidRect() const { return validOf(mBitmap100); }
-CqvRect CqvScanFrame::getBitmapIRValidRect() const { return validOf(mBitmapIR); }
-CqvRect CqvScanFrame::getBitmapDeepstackValidRect() const { return validOf(mBitmapDeepstack); }
-QPair<double, double> CqvScanFrame::getBitmap100Resolution() const { return resolutionOf(mBitmap100); }
-QPair<double, double> CqvScanFrame::getBitmapDeepstackResolution() const { return resolutionOf(mBitmapDeepstack); }
-CqvBitmapBase* CqvScanFrame::cloneBitmap100() const { return cloneOf(mBitmap100); }
-CqvBitmapBase* CqvScanFrame::cloneBitmapIR() const { return cloneOf(mBitmapIR); }
+CqvRect CqvScanFrameBitmaps::getBitmap100ValidRect() const { return validOf(mBitmap100); }
+CqvRect CqvScanFrameBitmaps::getBitmapIRValidRect() const { return validOf(mBitmapIR); }
+CqvRect CqvScanFrameBitmaps::getBitmapDeepstackValidRect() const { return validOf(mBitmapDeepstack); }
+QPair<double, double> CqvScanFrameBitmaps::getBitmap100Resolution() const { return resolutionOf(mBitmap100); }
+QPair<double, double> CqvScanFrameBitmaps::getBitmapDeepstackResolution() const { return resolutionOf(mBitmapDeepstack); }
+CqvBitmapBase* CqvScanFrameBitmaps::cloneBitmap100() const { return cloneOf(mBitmap100); }
+CqvBitmapBase* CqvScanFrameBitmaps::cloneBitmapIR() const { return cloneOf(mBitmapIR); }
 
-QPair<double, double> CqvScanFrame::getBitmap100Origin() const
+QPair<double, double> CqvScanFrameBitmaps::getBitmap100Origin() const
 {
     QReadLocker locker(&mBitmap100.lock);
     return mBitmap100.bitmap ? mBitmap100.bitmap->getOrigin() : qMakePair(0.0, 0.0);
 }
 
-double CqvScanFrame::getBitmap100Gamma() const
+double CqvScanFrameBitmaps::getBitmap100Gamma() const
 {
     QReadLocker locker(&mBitmap100.lock);
     return mBitmap100.bitmap ? mBitmap100.bitmap->getGamma() : 1.0;
@@ -321,7 +344,7 @@ CqvRect workPixels(const CqvRectD& work, const QPair<double, double>& origin, co
 }
 } // namespace
 
-void CqvScanFrame::prepareFull100BitmapBlocksForRun(
+void CqvScanFrameBitmaps::prepareFull100BitmapBlocksForRun(
     const CqvRectD& workRect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border)
 {
     mainBlock = irBlock = nullptr;
@@ -336,7 +359,7 @@ void CqvScanFrame::prepareFull100BitmapBlocksForRun(
             haveOrigin = true;
         }
     }
-    if (mDeepstack) {
+    if (mFrame.isDeepstack()) {
         QReadLocker locker(&mBitmapDeepstack.lock);
         if (const CqvBitmapBase* deepstack = mBitmapDeepstack.bitmap) {
             if (!haveOrigin) {
@@ -355,7 +378,7 @@ void CqvScanFrame::prepareFull100BitmapBlocksForRun(
         if (!mainBlock)
             qvDebug(QStringLiteral("CqvScanFrame::prepareFull100BitmapBlocksForRun %1: Error: Could not copy block "
                                    "from preview 100 bitmap!")
-                        .arg(mName));
+                        .arg(mFrame.getName()));
     }
     {
         QReadLocker locker(&mBitmapIR.lock);
@@ -365,7 +388,7 @@ void CqvScanFrame::prepareFull100BitmapBlocksForRun(
     mIRBlockPresent = irBlock != nullptr;
 }
 
-CqvBitmapBase* CqvScanFrame::getScaledValidBitmap100(int width, int& filledRows) const
+CqvBitmapBase* CqvScanFrameBitmaps::getScaledValidBitmap100(int width, int& filledRows) const
 {
     filledRows = 0;
     QReadLocker locker(&mBitmap100.lock);
@@ -381,7 +404,7 @@ CqvBitmapBase* CqvScanFrame::getScaledValidBitmap100(int width, int& filledRows)
         CqvSizeT<int>(width, std::max(1, int(height))), false, false, EqvInterpolation_Lanczos3);
 }
 
-CqvBitmapBase* CqvScanFrame::renderHighResolutionThumbnail(const QSize& size, int& rows) const
+CqvBitmapBase* CqvScanFrameBitmaps::renderHighResolutionThumbnail(const QSize& size, int& rows) const
 {
     rows = 0;
     int filled = 0;
@@ -391,17 +414,17 @@ CqvBitmapBase* CqvScanFrame::renderHighResolutionThumbnail(const QSize& size, in
     return thumbnail;
 }
 
-CqvBitmapBase* CqvScanFrame::cloneFullAreaResult() const
+CqvBitmapBase* CqvScanFrameBitmaps::cloneFullAreaResult() const
 {
     return cloneOf(mFullAreaResult);
 }
 
-bool CqvScanFrame::hasFullAreaResult() const
+bool CqvScanFrameBitmaps::hasFullAreaResult() const
 {
     return mFullAreaResult.exists();
 }
 
-void CqvScanFrame::dropFullAreaResult()
+void CqvScanFrameBitmaps::dropFullAreaResult()
 {
     QWriteLocker locker(&mFullAreaResult.lock);
     if (!mFullAreaKeep) delete mFullAreaResult.bitmap;
@@ -421,7 +444,7 @@ bool storedIsLater(const CqvBitmapBase* stored, const CqvBitmapBase& result)
 }
 } // namespace
 
-bool CqvScanFrame::keepFullAreaResult(const CqvBitmapBase& result)
+bool CqvScanFrameBitmaps::keepFullAreaResult(const CqvBitmapBase& result)
 {
     {
         QReadLocker locker(&mFullAreaResult.lock);
@@ -434,7 +457,7 @@ bool CqvScanFrame::keepFullAreaResult(const CqvBitmapBase& result)
     return keepFullAreaResult(std::move(clone));
 }
 
-bool CqvScanFrame::keepFullAreaResult(std::unique_ptr<CqvBitmapBase> result)
+bool CqvScanFrameBitmaps::keepFullAreaResult(std::unique_ptr<CqvBitmapBase> result)
 {
     if (!result) return false;
     QWriteLocker locker(&mFullAreaResult.lock);
@@ -449,27 +472,27 @@ bool CqvScanFrame::keepFullAreaResult(std::unique_ptr<CqvBitmapBase> result)
     return true;
 }
 
-CqvBitmapBase* CqvScanFrame::takeFullAreaResult()
+CqvBitmapBase* CqvScanFrameBitmaps::takeFullAreaResult()
 {
     QWriteLocker locker(&mFullAreaResult.lock);
     if (mFullAreaResult.bitmap) mFullAreaKeep = true;
     return mFullAreaResult.bitmap;
 }
 
-void CqvScanFrame::returnFullAreaResult(CqvBitmapBase* bitmap)
+void CqvScanFrameBitmaps::returnFullAreaResult(CqvBitmapBase* bitmap)
 {
     QWriteLocker locker(&mFullAreaResult.lock);
     mFullAreaKeep = false;
     if (bitmap != mFullAreaResult.bitmap) delete bitmap;
 }
 
-CqvBitmapBase* CqvScanFrame::copyFullAreaResultBlock(const CqvRect& rect) const
+CqvBitmapBase* CqvScanFrameBitmaps::copyFullAreaResultBlock(const CqvRect& rect) const
 {
     QReadLocker locker(&mFullAreaResult.lock);
     return mFullAreaResult.bitmap ? mFullAreaResult.bitmap->getBlock(rect, 0) : nullptr;
 }
 
-QPair<double, double> CqvScanFrame::getFullAreaResultResolution() const
+QPair<double, double> CqvScanFrameBitmaps::getFullAreaResultResolution() const
 {
     QReadLocker locker(&mFullAreaResult.lock);
     const CqvBitmapBase* bitmap = mFullAreaResult.bitmap;
@@ -497,7 +520,7 @@ bool sameGeometry(const SqvBitmapGeometry& a, const SqvBitmapGeometry& b)
 }
 } // namespace
 
-CqvBitmapBase* CqvScanFrame::getCloneWorkBitmap()
+CqvBitmapBase* CqvScanFrameBitmaps::getCloneWorkBitmap()
 {
     if (mCloneWorkBitmap) return mCloneWorkBitmap.get();
     SqvBitmapGeometry processedGeometry;
@@ -507,10 +530,10 @@ CqvBitmapBase* CqvScanFrame::getCloneWorkBitmap()
         processedGeometry = geometryOf(*mFullAreaResult.bitmap);
     }
     std::unique_ptr<CqvBitmapBase> work;
-    if (CqvControl* control = getControl()) {
+    if (CqvControl* control = mFrame.getControl()) {
         // The control's bitmap is read under its bitmap lock, which a run holds throughout.
         control->editBitmaps([&] {
-            const CqvBitmapBase* stamps = getCloneToolBitmap();
+            const CqvBitmapBase* stamps = mFrame.getCloneToolBitmap();
             if (stamps && sameGeometry(geometryOf(*stamps), processedGeometry)) work.reset(stamps->clone());
         });
     }
@@ -528,27 +551,161 @@ CqvBitmapBase* CqvScanFrame::getCloneWorkBitmap()
     return mCloneWorkBitmap.get();
 }
 
-CqvLockedBitmapWrite CqvScanFrame::getBitmap100()
+CqvLockedBitmapWrite CqvScanFrameBitmaps::getBitmap100()
 {
     return CqvLockedBitmapWrite(mFullAreaResult);
 }
 
-void CqvScanFrame::updateAfterClone()
+void CqvScanFrameBitmaps::updateAfterClone()
 {
     QWriteLocker locker(&mFullAreaResult.lock);
     if (mFullAreaResult.bitmap) mFullAreaResult.bitmap->setModificationTime(QDateTime::currentMSecsSinceEpoch());
 }
 
-void CqvScanFrame::keepCloneWorkBitmap(const CqvRect& changed)
+void CqvScanFrameBitmaps::keepCloneWorkBitmap(const CqvRect& changed)
 {
-    CqvControl* control = getControl();
+    CqvControl* control = mFrame.getControl();
     if (!control || !mCloneWorkBitmap || !mCloneWorkFromControl || changed.width() <= 0 || changed.height() <= 0)
         return;
     const std::unique_ptr<CqvBitmapBase> block(mCloneWorkBitmap->getBlock(changed, 0));
     if (!block) return;
     control->editBitmaps([&] {
-        CqvBitmapBase* stamps = getCloneToolBitmap();
+        CqvBitmapBase* stamps = mFrame.getCloneToolBitmap();
         if (stamps && sameGeometry(geometryOf(*stamps), geometryOf(*mCloneWorkBitmap)))
             stamps->setBlock(CqvPointT<int>(changed.left, changed.top), block.get());
     });
 }
+
+void SqvLockedBitmap::replace(CqvBitmapBase* newBitmap, const CqvRect& newValid)
+{
+    QWriteLocker locker(&lock);
+    delete bitmap;
+    bitmap = newBitmap;
+    valid = newValid;
+}
+
+bool SqvLockedBitmap::exists() const
+{
+    QReadLocker locker(&lock);
+    return bitmap != nullptr;
+}
+
+void SqvLockedBitmap::cloneFrom(const SqvLockedBitmap& source)
+{
+    CqvBitmapBase* copy = nullptr;
+    CqvRect copyValid;
+    {
+        QReadLocker locker(&source.lock);
+        copy = source.bitmap ? source.bitmap->clone() : nullptr;
+        copyValid = source.valid;
+    }
+    replace(copy, copyValid);
+}
+
+void CqvScanFrameBitmaps::dropScanBitmaps()
+{
+    if (mKeepBitmaps) return;
+    mBitmap100.replace(nullptr, CqvRect());
+    mBitmapDeepstack.replace(nullptr, CqvRect());
+    mBitmapIR.replace(nullptr, CqvRect());
+}
+
+void CqvScanFrameBitmaps::dropBitmapsIfResolutionChanged()
+{
+    if (!mFrame.isBitmap100AtScaledResolution()) dropScanBitmaps();
+}
+
+CqvRectD CqvScanFrameBitmaps::getBitmap100AreaInches() const
+{
+    if (!mFrame.getPreviewArea()) return CqvRectD();
+    QReadLocker locker(&mBitmap100.lock);
+    const CqvBitmapBase* bitmap = mBitmap100.bitmap;
+    if (!bitmap || bitmap->getResolutionX() <= 0.0 || bitmap->getResolutionY() <= 0.0) return CqvRectD();
+    // One pixel more on every side, so that the drawn edge of the exact preview is covered.
+    const double pixelX = 1.0 / bitmap->getResolutionX();
+    const double pixelY = 1.0 / bitmap->getResolutionY();
+    const QPair<double, double> origin = bitmap->getOrigin();
+    const CqvRectD widened(origin.first - pixelX, origin.second - pixelY,
+        origin.first + (bitmap->getWidth() + 1) * pixelX, origin.second + (bitmap->getHeight() + 1) * pixelY);
+    return framePreviewLink().getAreaInches(mFrame.getPreviewArea()).clip(widened);
+}
+
+void CqvScanFrameBitmaps::prepareBlocksForRun(
+    const CqvRect& rect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border)
+{
+    mainBlock = irBlock = nullptr;
+    if (!mFrame.getPreviewArea()) return;
+    const CqvRectD exact = framePreviewLink().getPreview100Area(mFrame.getPreviewArea());
+    if (exact.width() > 0.0 && exact.height() > 0.0 && framePreviewLink().isPreview100Shown(mFrame.getPreviewArea()))
+        prepareFull100BitmapBlocksForRun(mFrame.previewAreaWorkRectInches(), mainBlock, irBlock, border);
+    else
+        prepareBitmapBlocksForRun(rect, mainBlock, irBlock, border);
+}
+
+void CqvScanFrameBitmaps::prepareBitmapBlocksForRun(
+    const CqvRect& rect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border)
+{
+    mainBlock = irBlock = nullptr;
+    if (!mFrame.getPreviewArea()) return;
+    mMainBlockFromDeepstack = false;
+    if (mFrame.isDeepstack() && framePreviewLink().hasInBitmapDeepstack(mFrame.getPreviewArea())) {
+        mainBlock = framePreviewLink().getDeepstackBitmapBlock(mFrame.getPreviewArea(), rect, border);
+        mMainBlockFromDeepstack = mainBlock != nullptr;
+    }
+    if (!mainBlock) {
+        mainBlock = framePreviewLink().getInBitmapBlock(mFrame.getPreviewArea(), rect, border);
+        if (!mainBlock) {
+            qvDebug("CqvScanFrame::prepareBitmapBlocksForRun : Error: Could not copy block from preview area!");
+            mIRBlockPresent = false;
+            return;
+        }
+    }
+    if (framePreviewLink().hasInBitmapIR(mFrame.getPreviewArea()))
+        irBlock = framePreviewLink().getIRBitmapBlock(mFrame.getPreviewArea(), rect, border);
+    mIRBlockPresent = irBlock != nullptr;
+}
+
+namespace {
+// The square lies inside the bitmap's stored area, which the mean-pixel read needs.
+bool readMeanInside(const CqvBitmapBase* bitmap, const CqvRect& square, CqvPixelT<unsigned short, 4, 65535>& pixel)
+{
+    if (!bitmap || square.left < 0 || square.top < 0 || square.right > bitmap->getWidth()
+        || square.bottom > bitmap->getHeight() || square.right <= square.left || square.bottom <= square.top)
+        return false;
+    bitmap->getMeanPixel(square, pixel);
+    return true;
+}
+} // namespace
+
+bool CqvScanFrameBitmaps::getMeanPixels100(int radius, bool fromDeepstack, const CqvPointD& position,
+    CqvPixelT<unsigned short, 4, 65535>& scanned, CqvPixelT<unsigned short, 4, 65535>* result) const
+{
+    if (!mFrame.getPreviewArea()) return false;
+    const QPair<double, double> resolution = fromDeepstack ? getBitmapDeepstackResolution() : getBitmap100Resolution();
+    if (resolution.first == 0.0 || resolution.second == 0.0) return false;
+    const CqvRectD area100 = framePreviewLink().getPreview100Area(mFrame.getPreviewArea());
+    const double x = (position.x - area100.left) * resolution.first;
+    const double y = (position.y - area100.top) * resolution.second;
+    // Far outside every bitmap: no square to read.
+    const double limit = double(std::numeric_limits<int>::max() / 2);
+    if (!(std::fabs(x) < limit) || !(std::fabs(y) < limit) || radius > limit || radius < -limit) return false;
+    const int px = int(x);
+    const int py = int(y);
+    const CqvRect square(std::min(px - radius + 1, px + radius), std::min(py - radius + 1, py + radius),
+        std::max(px - radius + 1, px + radius), std::max(py - radius + 1, py + radius));
+    bool read = false;
+    if (fromDeepstack) {
+        QReadLocker locker(&mBitmapDeepstack.lock);
+        if (mBitmapDeepstack.bitmap) read = readMeanInside(mBitmapDeepstack.bitmap, square, scanned);
+    }
+    if (!read && !(fromDeepstack && mBitmapDeepstack.exists())) {
+        QReadLocker locker(&mBitmap100.lock);
+        read = readMeanInside(mBitmap100.bitmap, square, scanned);
+    }
+    if (result) {
+        QReadLocker locker(&mFullAreaResult.lock);
+        readMeanInside(mFullAreaResult.bitmap, square, *result);
+    }
+    return read;
+}
+

@@ -132,14 +132,14 @@ void CqvScanFrame::resetForFilmType(double resolution, int type)
     }
     if (scale != mScale) {
         mScale = scale;
-        dropScanBitmaps();
+        mBitmaps->dropScanBitmaps();
         emit signalScaleChanged(mScale, false);
     }
     // The bitmaps of a frame the preview does not show belong to the old settings.
     if (!isFrontFrame() || !previewAreaShowsBitmap()) {
-        mBitmap100.replace(nullptr, CqvRect());
-        mBitmapIR.replace(nullptr, CqvRect());
-        mBitmapDeepstack.replace(nullptr, CqvRect());
+        mBitmaps->setBitmap100(nullptr, CqvRect());
+        mBitmaps->setBitmapIR(nullptr, CqvRect());
+        mBitmaps->setBitmapDeepstack(nullptr, CqvRect());
     }
     if (mDeepstack) {
         mDeepstack = false;

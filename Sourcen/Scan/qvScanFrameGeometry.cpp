@@ -117,11 +117,12 @@ qint64 CqvScanFrame::getWorkUnits() const
 bool CqvScanFrame::isBitmap100AtScaledResolution() const
 {
     if (!isAreaInsideBitmap100()) return false;
-    QReadLocker locker(&mBitmap100.lock);
-    if (!mBitmap100.bitmap) return false;
+    const SqvLockedBitmap& bitmap100 = mBitmaps->lockedBitmap100();
+    QReadLocker locker(&bitmap100.lock);
+    if (!bitmap100.bitmap) return false;
     const CqvSizeD scaled = getScaledResolution();
-    return sameRelative(mBitmap100.bitmap->getResolutionX(), scaled.width)
-        && sameRelative(mBitmap100.bitmap->getResolutionY(), scaled.height);
+    return sameRelative(bitmap100.bitmap->getResolutionX(), scaled.width)
+        && sameRelative(bitmap100.bitmap->getResolutionY(), scaled.height);
 }
 
 bool CqvScanFrame::isAreaIntersecting(const CqvRectD& rect) const

@@ -1,6 +1,7 @@
 // The frame's history counts, which switch the filter panels on and off as history entries are
 // applied and undone.
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUndo.h"
 
 #include "Base/qvLogFile.h"
 #include "Control/qvControlId.h"
@@ -20,30 +21,30 @@ void switchOnOff(CqvDockWidget* panel, bool on)
 }
 } // namespace
 
-void CqvScanFrame::increaseHistoryCommandCount(int filterName)
+void CqvScanFrameUndo::increaseHistoryCommandCount(int filterName)
 {
     ++mHistoryCounts[filterName];
     updatePanelActivation(filterName);
 }
 
-void CqvScanFrame::decreaseHistoryCommandCount(int filterName)
+void CqvScanFrameUndo::decreaseHistoryCommandCount(int filterName)
 {
     --mHistoryCounts[filterName];
     updatePanelActivation(filterName);
 }
 
-void CqvScanFrame::setHistoryCommandCount(int filterName, int value)
+void CqvScanFrameUndo::setHistoryCommandCount(int filterName, int value)
 {
     mHistoryCounts[filterName] = value;
     updatePanelActivation(filterName);
 }
 
-int CqvScanFrame::getHistoryCommandCount(int filterName)
+int CqvScanFrameUndo::getHistoryCommandCount(int filterName)
 {
     return mHistoryCounts[filterName];
 }
 
-void CqvScanFrame::updatePanelActivation(int filterName)
+void CqvScanFrameUndo::updatePanelActivation(int filterName)
 {
     // The picture settings are never switched by the history.
     if (filterName == kHistoryPictureSettings) return;
@@ -72,7 +73,7 @@ void CqvScanFrame::updatePanelActivation(int filterName)
     switchOnOff(panel, n > 0);
 }
 
-void CqvScanFrame::showPanelOfFilterName(int filterName)
+void CqvScanFrameUndo::showPanelOfFilterName(int filterName)
 {
     CqvDockWidget* panel = getDockWidgetFromFilterName(filterName);
     if (!panel) return;

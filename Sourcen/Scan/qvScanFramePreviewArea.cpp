@@ -1,4 +1,5 @@
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
@@ -69,21 +70,6 @@ bool CqvScanFrame::isGlobalSourceSwitchInProgress() const
     return framePreviewLink().sourceSwitchInProgress();
 }
 
-CqvRectD CqvScanFrame::getBitmap100AreaInches() const
-{
-    if (!mPreviewArea) return CqvRectD();
-    QReadLocker locker(&mBitmap100.lock);
-    const CqvBitmapBase* bitmap = mBitmap100.bitmap;
-    if (!bitmap || bitmap->getResolutionX() <= 0.0 || bitmap->getResolutionY() <= 0.0) return CqvRectD();
-    // One pixel more on every side, so that the drawn edge of the exact preview is covered.
-    const double pixelX = 1.0 / bitmap->getResolutionX();
-    const double pixelY = 1.0 / bitmap->getResolutionY();
-    const QPair<double, double> origin = bitmap->getOrigin();
-    const CqvRectD widened(origin.first - pixelX, origin.second - pixelY,
-        origin.first + (bitmap->getWidth() + 1) * pixelX, origin.second + (bitmap->getHeight() + 1) * pixelY);
-    return framePreviewLink().getAreaInches(mPreviewArea).clip(widened);
-}
-
 bool CqvScanFrame::isGlobalFrameListSourceColour() const
 {
     const CqvFramePreviewLink& list = framePreviewLink();
@@ -151,12 +137,13 @@ bool CqvScanFrame::isAreaVisible() const
 bool CqvScanFrame::isAreaInsideBitmap100() const
 {
     if (!mPreviewArea) return false;
-    QReadLocker locker(&mBitmap100.lock);
-    if (!mBitmap100.bitmap) return false;
-    const double rx = mBitmap100.bitmap->getResolutionX(), ry = mBitmap100.bitmap->getResolutionY();
+    const SqvLockedBitmap& bitmap100 = mBitmaps->lockedBitmap100();
+    QReadLocker locker(&bitmap100.lock);
+    if (!bitmap100.bitmap) return false;
+    const double rx = bitmap100.bitmap->getResolutionX(), ry = bitmap100.bitmap->getResolutionY();
     if (rx <= 0.0 || ry <= 0.0) return false;
-    const QPair<double, double> origin = mBitmap100.bitmap->getOrigin();
-    const QPair<double, double> size = mBitmap100.bitmap->getPhysicalSize();
+    const QPair<double, double> origin = bitmap100.bitmap->getOrigin();
+    const QPair<double, double> size = bitmap100.bitmap->getPhysicalSize();
     // The bitmap's extent in inches, one pixel wider on every side.
     const double left = origin.first - 1.0 / rx, top = origin.second - 1.0 / ry;
     const double right = origin.first + size.first + 1.0 / rx, bottom = origin.second + size.second + 1.0 / ry;
@@ -226,88 +213,9 @@ bool CqvScanFrame::histogramConditionsHold() const
     return !isPreview100AreaSet() || isPreview100Processing();
 }
 
-void CqvScanFrame::prepareBlocksForRun(
-    const CqvRect& rect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border)
-{
-    mainBlock = irBlock = nullptr;
-    if (!mPreviewArea) return;
-    const CqvRectD exact = framePreviewLink().getPreview100Area(mPreviewArea);
-    if (exact.width() > 0.0 && exact.height() > 0.0 && framePreviewLink().isPreview100Shown(mPreviewArea))
-        prepareFull100BitmapBlocksForRun(previewAreaWorkRectInches(), mainBlock, irBlock, border);
-    else
-        prepareBitmapBlocksForRun(rect, mainBlock, irBlock, border);
-}
-
-void CqvScanFrame::prepareBitmapBlocksForRun(
-    const CqvRect& rect, CqvBitmapBase*& mainBlock, CqvBitmapBase*& irBlock, int border)
-{
-    mainBlock = irBlock = nullptr;
-    if (!mPreviewArea) return;
-    mMainBlockFromDeepstack = false;
-    if (mDeepstack && framePreviewLink().hasInBitmapDeepstack(mPreviewArea)) {
-        mainBlock = framePreviewLink().getDeepstackBitmapBlock(mPreviewArea, rect, border);
-        mMainBlockFromDeepstack = mainBlock != nullptr;
-    }
-    if (!mainBlock) {
-        mainBlock = framePreviewLink().getInBitmapBlock(mPreviewArea, rect, border);
-        if (!mainBlock) {
-            qvDebug("CqvScanFrame::prepareBitmapBlocksForRun : Error: Could not copy block from preview area!");
-            mIRBlockPresent = false;
-            return;
-        }
-    }
-    if (framePreviewLink().hasInBitmapIR(mPreviewArea))
-        irBlock = framePreviewLink().getIRBitmapBlock(mPreviewArea, rect, border);
-    mIRBlockPresent = irBlock != nullptr;
-}
-
 CqvRectD CqvScanFrame::previewAreaWorkRectInches() const
 {
     return mPreviewArea ? framePreviewLink().getFrontFrameZoomRect(mPreviewArea) : CqvRectD();
-}
-
-namespace {
-// The square lies inside the bitmap's stored area, which the mean-pixel read needs.
-bool readMeanInside(const CqvBitmapBase* bitmap, const CqvRect& square, CqvPixelT<unsigned short, 4, 65535>& pixel)
-{
-    if (!bitmap || square.left < 0 || square.top < 0 || square.right > bitmap->getWidth()
-        || square.bottom > bitmap->getHeight() || square.right <= square.left || square.bottom <= square.top)
-        return false;
-    bitmap->getMeanPixel(square, pixel);
-    return true;
-}
-} // namespace
-
-bool CqvScanFrame::getMeanPixels100(int radius, bool fromDeepstack, const CqvPointD& position,
-    CqvPixelT<unsigned short, 4, 65535>& scanned, CqvPixelT<unsigned short, 4, 65535>* result) const
-{
-    if (!mPreviewArea) return false;
-    const QPair<double, double> resolution = fromDeepstack ? getBitmapDeepstackResolution() : getBitmap100Resolution();
-    if (resolution.first == 0.0 || resolution.second == 0.0) return false;
-    const CqvRectD area100 = framePreviewLink().getPreview100Area(mPreviewArea);
-    const double x = (position.x - area100.left) * resolution.first;
-    const double y = (position.y - area100.top) * resolution.second;
-    // Far outside every bitmap: no square to read.
-    const double limit = double(std::numeric_limits<int>::max() / 2);
-    if (!(std::fabs(x) < limit) || !(std::fabs(y) < limit) || radius > limit || radius < -limit) return false;
-    const int px = int(x);
-    const int py = int(y);
-    const CqvRect square(std::min(px - radius + 1, px + radius), std::min(py - radius + 1, py + radius),
-        std::max(px - radius + 1, px + radius), std::max(py - radius + 1, py + radius));
-    bool read = false;
-    if (fromDeepstack) {
-        QReadLocker locker(&mBitmapDeepstack.lock);
-        if (mBitmapDeepstack.bitmap) read = readMeanInside(mBitmapDeepstack.bitmap, square, scanned);
-    }
-    if (!read && !(fromDeepstack && mBitmapDeepstack.exists())) {
-        QReadLocker locker(&mBitmap100.lock);
-        read = readMeanInside(mBitmap100.bitmap, square, scanned);
-    }
-    if (result) {
-        QReadLocker locker(&mFullAreaResult.lock);
-        readMeanInside(mFullAreaResult.bitmap, square, *result);
-    }
-    return read;
 }
 
 double CqvScanFrame::globalFrameListSourceResolution(const QString& path)
@@ -333,31 +241,31 @@ QString CqvScanFrame::uniqueNameInPreviewArea(const QString& name) const
     return candidate;
 }
 
-int CqvScanFrame::previewViewRotation() const
+int CqvScanFrameThumbnails::previewViewRotation() const
 {
-    return mPreviewArea ? framePreviewLink().getPreviewQuarterTurns(mPreviewArea) : 0;
+    return mFrame.getPreviewArea() ? framePreviewLink().getPreviewQuarterTurns(mFrame.getPreviewArea()) : 0;
 }
 
-bool CqvScanFrame::previewViewMirroring() const
+bool CqvScanFrameThumbnails::previewViewMirroring() const
 {
-    return mPreviewArea && framePreviewLink().isPreviewFlippedH(mPreviewArea);
+    return mFrame.getPreviewArea() && framePreviewLink().isPreviewFlippedH(mFrame.getPreviewArea());
 }
 
-double CqvScanFrame::previewDisplayResolution() const
+double CqvScanFrameThumbnails::previewDisplayResolution() const
 {
     // The preview bitmap spans the visible area, so its pixels per inch are the shown bitmap's
     // resolution.
-    const double resolution = mPreviewArea ? framePreviewLink().getPixelsPerInch(mPreviewArea).x : 0.0;
+    const double resolution = mFrame.getPreviewArea() ? framePreviewLink().getPixelsPerInch(mFrame.getPreviewArea()).x : 0.0;
     return resolution > 0.0 ? resolution : 72.0;
 }
 
-int CqvScanFrame::globalFrameListIndex() const
+int CqvScanFrameThumbnails::globalFrameListIndex() const
 {
-    return mPreviewArea ? framePreviewLink().getGlobalFrameListIndex(mPreviewArea, this)
+    return mFrame.getPreviewArea() ? framePreviewLink().getGlobalFrameListIndex(mFrame.getPreviewArea(), &mFrame)
                         : CqvFramePreviewLink::kNoSource;
 }
 
-void CqvScanFrame::giveJobManagerThumbnailToGlobalFrameList(int index, const QImage& image) const
+void CqvScanFrameThumbnails::giveJobManagerThumbnailToGlobalFrameList(int index, const QImage& image) const
 {
     // The list ignores a row outside its range.
     framePreviewLink().setEntryThumbnail(index, image);
@@ -370,13 +278,13 @@ void CqvScanFrame::reselectInPreviewArea()
     framePreviewLink().activateScanFrame(mPreviewArea, this, true);
 }
 
-QImage CqvScanFrame::globalFrameListImage() const
+QImage CqvScanFrameThumbnails::globalFrameListImage() const
 {
     const CqvFramePreviewLink& list = framePreviewLink();
-    const int row = list.indexOfScanFrame(this);
+    const int row = list.indexOfScanFrame(&mFrame);
     QImage image = row >= 0 ? list.entryThumbnail(row) : QImage();
     if (!image.isNull()) return image;
-    return list.sourceImageOfScanFrame(this);
+    return list.sourceImageOfScanFrame(&mFrame);
 }
 
 CqvBitmapBase* CqvScanFrame::copyBitmapForAutomatics(CqvPolygonD& polygon) const
@@ -386,7 +294,7 @@ CqvBitmapBase* CqvScanFrame::copyBitmapForAutomatics(CqvPolygonD& polygon) const
     if (framePreviewLink().getPreview100Area(mPreviewArea).hasArea()) {
         // The exact preview measures the front frame's full-resolution block.
         const CqvScanFrame* front = framePreviewLink().getFrontFrame(mPreviewArea);
-        return front ? front->copyFrameAreaBlock(polygon) : nullptr;
+        return front ? front->bitmaps().copyFrameAreaBlock(polygon) : nullptr;
     }
     const QRegion valid = framePreviewLink().getInBitmapValidRegion(mPreviewArea);
     if (valid.isEmpty()) return nullptr;

@@ -3,6 +3,8 @@
 
 #include "Scan/qvImageAutomaticsCalculator.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
+#include "Scan/qvScanFrameUndo.h"
 #include "Scan/qvScanFrameWorkThread.h"
 
 #include <QtCore/QMutexLocker>
@@ -14,15 +16,15 @@ constexpr int kJobManagerSlot = 0;
 constexpr int kHistorySlot = 1;
 } // namespace
 
-void CqvScanFrame::startThumbnailThread(const SqvThumbnailRequest& request, int slot)
+void CqvScanFrameThumbnails::startThumbnailThread(const SqvThumbnailRequest& request, int slot)
 {
-    if (mClosing || slot < kJobManagerSlot || slot > kHistorySlot) return;
+    if (mFrame.isClosing() || slot < kJobManagerSlot || slot > kHistorySlot) return;
     // The threads render at the ratio the screen gives on this thread.
     screenPixelRatio();
     CqvCreateThumbnailThread*& thread = mThumbnailThreads[slot];
     if (!thread) {
-        thread = new CqvCreateThumbnailThread(this, slot == kJobManagerSlot);
-        thread->setParent(this);
+        thread = new CqvCreateThumbnailThread(&mFrame, slot == kJobManagerSlot);
+        thread->setParent(&mFrame);
     }
     // A run counts until its hand-over has been taken on this thread: a thread started again
     // before that would render once per call and make the hand-over wait for the new run and
@@ -37,74 +39,74 @@ void CqvScanFrame::startThumbnailThread(const SqvThumbnailRequest& request, int 
     thread->start(QThread::InheritPriority);
 }
 
-void CqvScanFrame::slotJMThumbnailCreationFinished()
+void CqvScanFrameThumbnails::slotJMThumbnailCreationFinished()
 {
     CqvCreateThumbnailThread* thread = mThumbnailThreads[kJobManagerSlot];
     if (!thread) return;
     // The thread has emitted its last signal; its run() returns at once.
     thread->wait();
     mThumbnailUnderWay[kJobManagerSlot] = false;
-    if (!mClosing) giveJobManagerThumbnailToGlobalFrameList(thread->getIndex(), getJobManagerThumbnail());
+    if (!mFrame.isClosing()) giveJobManagerThumbnailToGlobalFrameList(thread->getIndex(), getJobManagerThumbnail());
     if (mThumbnailPending[kJobManagerSlot]) {
         mThumbnailPending[kJobManagerSlot] = false;
         startThumbnailThread(mThumbnailPendingRequests[kJobManagerSlot], kJobManagerSlot);
     }
 }
 
-void CqvScanFrame::slotHistoryThumbnailCreationFinished()
+void CqvScanFrameThumbnails::slotHistoryThumbnailCreationFinished()
 {
     CqvCreateThumbnailThread* thread = mThumbnailThreads[kHistorySlot];
     if (!thread) return;
     thread->wait();
     mThumbnailUnderWay[kHistorySlot] = false;
-    if (!mClosing) giveHistoryThumbnailToCommand(thread->getIndex());
+    if (!mFrame.isClosing()) mFrame.undo().giveHistoryThumbnailToCommand(thread->getIndex());
     if (mThumbnailPending[kHistorySlot]) {
         mThumbnailPending[kHistorySlot] = false;
         startThumbnailThread(mThumbnailPendingRequests[kHistorySlot], kHistorySlot);
     }
 }
 
-void CqvScanFrame::requestJobManagerThumbnail(const CqvRect& rect)
+void CqvScanFrameThumbnails::requestJobManagerThumbnail(const CqvRect& rect)
 {
-    if (!mPreviewArea) return;
+    if (!mFrame.getPreviewArea()) return;
     const int index = globalFrameListIndex();
     if (index != kNotInJobList) startThumbnailThread(SqvThumbnailRequest {rect, index}, kJobManagerSlot);
 }
 
-void CqvScanFrame::dropCachedThumbnail()
+void CqvScanFrameThumbnails::dropCachedThumbnail()
 {
     if (mThumbnailUnderWay[kJobManagerSlot] || mThumbnailPending[kJobManagerSlot]) return;
     QMutexLocker locker(&mJobManagerThumbnailMutex);
     mJobManagerThumbnail = QImage();
 }
 
-void CqvScanFrame::requestHistoryThumbnail(bool force)
+void CqvScanFrameThumbnails::requestHistoryThumbnail(bool force)
 {
     if (!force && !mHistThumbWanted) return;
-    if (mUndoStack.count() > 0)
-        startThumbnailThread(SqvThumbnailRequest {CqvRect(), mUndoStack.count() - 1}, kHistorySlot);
+    if (mFrame.getUndoStack()->count() > 0)
+        startThumbnailThread(SqvThumbnailRequest {CqvRect(), mFrame.getUndoStack()->count() - 1}, kHistorySlot);
     else
         mInitialHistThumbWanted = true;
 }
 
-QImage CqvScanFrame::makeHistoryThumbnailNow(const CqvRect& rect, int index)
+QImage CqvScanFrameThumbnails::makeHistoryThumbnailNow(const CqvRect& rect, int index)
 {
-    if (!mPreviewArea || isIT8Frame()) return QImage();
+    if (!mFrame.getPreviewArea() || mFrame.isIT8Frame()) return QImage();
     if (index < 0) return makeHistoryThumbnail(rect);
     startThumbnailThread(SqvThumbnailRequest {rect, index}, kHistorySlot);
     return QImage();
 }
 
-void CqvScanFrame::makeInitialHistoryThumbnail(const CqvRect& rect)
+void CqvScanFrameThumbnails::makeInitialHistoryThumbnail(const CqvRect& rect)
 {
     if (!mInitialHistThumbWanted) return;
-    mThumbnail = makeHistoryThumbnailNow(rect, -1);
-    if (mThumbnail.isNull()) return;
-    giveOriginalThumbnailToHistory();
+    mFrame.setThumbnail(makeHistoryThumbnailNow(rect, -1));
+    if (mFrame.getThumbnail().isNull()) return;
+    mFrame.undo().giveOriginalThumbnailToHistory();
     mInitialHistThumbWanted = false;
 }
 
-void CqvScanFrame::deleteThumbnailThreads()
+void CqvScanFrameThumbnails::deleteThumbnailThreads()
 {
     for (int slot : {kJobManagerSlot, kHistorySlot}) {
         CqvCreateThumbnailThread* thread = nullptr;
@@ -112,23 +114,23 @@ void CqvScanFrame::deleteThumbnailThreads()
         mThumbnailPending[slot] = false;
         mThumbnailUnderWay[slot] = false;
         if (!thread) continue;
-        thread->disconnect(this);
+        thread->disconnect(&mFrame);
         thread->wait();
         delete thread;
     }
 }
 
-CqvImageAutomaticsCalculator* CqvScanFrame::startImageAutomatics(int kind)
+CqvImageAutomaticsCalculator* CqvScanFrameThumbnails::startImageAutomatics(int kind)
 {
-    if (!mPreviewArea) return nullptr;
+    if (!mFrame.getPreviewArea()) return nullptr;
     mCalculators.removeAll(nullptr);
-    auto* calculator = new CqvImageAutomaticsCalculator(this, kind);
+    auto* calculator = new CqvImageAutomaticsCalculator(&mFrame, kind);
     mCalculators.append(calculator);
     calculator->start(QThread::InheritPriority);
     return calculator;
 }
 
-void CqvScanFrame::stopImageAutomatics()
+void CqvScanFrameThumbnails::stopImageAutomatics()
 {
     // A calculator reads the frame on its thread; the frame does not go before it is done.
     for (const QPointer<CqvImageAutomaticsCalculator>& calculator : mCalculators) {
@@ -137,4 +139,16 @@ void CqvScanFrame::stopImageAutomatics()
         calculator->wait();
     }
     mCalculators.clear();
+}
+
+void CqvScanFrame::slotHistThumbNotNeededAnymore()
+{
+    mThumbnails->setHistThumbWanted(false);
+}
+
+bool CqvScanFrameThumbnails::isImageAutomaticsRunning() const
+{
+    for (const QPointer<CqvImageAutomaticsCalculator>& calculator : mCalculators)
+        if (calculator) return true;
+    return false;
 }

@@ -12,6 +12,9 @@
 #include "Scan/qvFramePreviewLink.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameBitmaps.h"
+#include "Scan/qvScanFrameThumbnails.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtCore/QReadLocker>
@@ -75,44 +78,44 @@ bool rowsFilledTo(const SqvLockedBitmap& slot, int bottom)
 }
 } // namespace
 
-bool CqvScanFrame::scaleExactPreviewOfFrame(
+bool CqvScanFrameThumbnails::scaleExactPreviewOfFrame(
     int width, int height, bool quadratic, std::unique_ptr<CqvBitmapBase>& scaled) const
 {
     scaled.reset();
-    if (!mPreviewArea || mClosing || !isPreview100Processing() || !isFrontFrame()) return false;
+    if (!mFrame.getPreviewArea() || mFrame.isClosing() || !mFrame.isPreview100Processing() || !mFrame.isFrontFrame()) return false;
     // The frame's result at full size while it exists, else its pixels as the 100 % prescan
     // brought them, once they cover the frame.
-    const bool result = hasFullAreaResult();
+    const bool result = mFrame.hasFullAreaResult();
     if (!result) {
         // Before the first result the preview cache's base bitmap of the frame, its 100 %
         // pixels through the frame's tonal steps, shows it better than those pixels as scanned.
-        const std::unique_ptr<CqvBitmapBase> cached(framePreviewLink().copyCachedCurrentFrameBitmap(mPreviewArea));
+        const std::unique_ptr<CqvBitmapBase> cached(framePreviewLink().copyCachedCurrentFrameBitmap(mFrame.getPreviewArea()));
         if (cached) {
             scaled = scaleCachedCopyOfFrame(*cached, width, height, quadratic);
             if (scaled) return true;
         }
     }
-    const SqvLockedBitmap& slot = result ? mFullAreaResult : mBitmap100;
+    const SqvLockedBitmap& slot = result ? mFrame.bitmaps().lockedFullAreaResult() : mFrame.bitmaps().lockedBitmap100();
     // Held while the thumbnail is scaled from the bitmap: no writer changes it meanwhile.
     QReadLocker locker(&slot.lock);
     const CqvBitmapBase* bitmap = slot.bitmap;
     if (!bitmap) return false;
-    const CqvRect rect = pixelsOfInches(*bitmap, mAreaInches.boundingRect());
+    const CqvRect rect = pixelsOfInches(*bitmap, mFrame.getAreaInches().boundingRect());
     if (rect.width() < 1 || rect.height() < 1) return false;
     if (!result && !rowsFilledTo(slot, rect.bottom)) return false;
     scaled = scaleFrameBlock(*bitmap, rect, frameCropOf(*bitmap, rect), width, height, quadratic);
     return true;
 }
 
-bool CqvScanFrame::isBitmap100FilledOverFrame() const
+bool CqvScanFrameBitmaps::isBitmap100FilledOverFrame() const
 {
     QReadLocker locker(&mBitmap100.lock);
     if (!mBitmap100.bitmap) return false;
-    const CqvRect rect = pixelsOfInches(*mBitmap100.bitmap, mAreaInches.boundingRect());
+    const CqvRect rect = pixelsOfInches(*mBitmap100.bitmap, mFrame.getAreaInches().boundingRect());
     return rect.width() >= 1 && rect.height() >= 1 && rowsFilledTo(mBitmap100, rect.bottom);
 }
 
-std::unique_ptr<CqvBitmapBase> CqvScanFrame::scaleCachedCopyOfFrame(
+std::unique_ptr<CqvBitmapBase> CqvScanFrameThumbnails::scaleCachedCopyOfFrame(
     const CqvBitmapBase& copy, int width, int height, bool quadratic) const
 {
     // A copy that does not hold the whole frame (one pixel of slack) is of another area.
@@ -120,7 +123,7 @@ std::unique_ptr<CqvBitmapBase> CqvScanFrame::scaleCachedCopyOfFrame(
     if (!(rx > 0.0) || !(ry > 0.0)) return nullptr;
     const QPair<double, double> origin = copy.getOrigin();
     const QPair<double, double> size = copy.getPhysicalSize();
-    const CqvRectD b = mAreaInches.boundingRect();
+    const CqvRectD b = mFrame.getAreaInches().boundingRect();
     if (b.left < origin.first - 1.0 / rx || b.top < origin.second - 1.0 / ry
         || b.right > origin.first + size.first + 1.0 / rx || b.bottom > origin.second + size.second + 1.0 / ry)
         return nullptr;
@@ -129,20 +132,20 @@ std::unique_ptr<CqvBitmapBase> CqvScanFrame::scaleCachedCopyOfFrame(
     return scaleFrameBlock(copy, rect, frameCropOf(copy, rect), width, height, quadratic);
 }
 
-std::unique_ptr<CqvBitmapBase> CqvScanFrame::scaleCachedBitmapOfFrame(int width, int height, bool quadratic) const
+std::unique_ptr<CqvBitmapBase> CqvScanFrameThumbnails::scaleCachedBitmapOfFrame(int width, int height, bool quadratic) const
 {
-    if (!mPreviewArea || mClosing || showsExactPreview()) return nullptr;
+    if (!mFrame.getPreviewArea() || mFrame.isClosing() || showsExactPreview()) return nullptr;
     const CqvFramePreviewLink& link = framePreviewLink();
     // Zoomed in, the out bitmap holds the frame at the zoom's scale; the cache's copy of the
     // frame shows it whole, unless the view is close on this frame and shows it as it is.
-    if (!link.isZoomed(mPreviewArea, 0.0)) return nullptr;
-    if (isFrontFrame() && link.isZoomedToFrontFrame(mPreviewArea, 1.01)) return nullptr;
-    if (!isAreaVisible()) return nullptr;
-    const std::unique_ptr<CqvBitmapBase> cached(link.copyCachedFrameBitmap(mPreviewArea, this));
+    if (!link.isZoomed(mFrame.getPreviewArea(), 0.0)) return nullptr;
+    if (mFrame.isFrontFrame() && link.isZoomedToFrontFrame(mFrame.getPreviewArea(), 1.01)) return nullptr;
+    if (!mFrame.isAreaVisible()) return nullptr;
+    const std::unique_ptr<CqvBitmapBase> cached(link.copyCachedFrameBitmap(mFrame.getPreviewArea(), &mFrame));
     return cached ? scaleCachedCopyOfFrame(*cached, width, height, quadratic) : nullptr;
 }
 
-void CqvScanFrame::makeRectQuadratic(CqvRect& rect)
+void CqvScanFrameThumbnails::makeRectQuadratic(CqvRect& rect)
 {
     rect = ordered(rect);
     rect = CqvRect(0, 0, rect.width(), rect.height());
@@ -160,30 +163,30 @@ void CqvScanFrame::makeRectQuadratic(CqvRect& rect)
     }
 }
 
-QImage CqvScanFrame::orientImage(const QImage& image, int viewRotation, bool viewMirroring, int edge, bool centreCrop) const
+QImage CqvScanFrameThumbnails::orientImage(const QImage& image, int viewRotation, bool viewMirroring, int edge, bool centreCrop) const
 {
     if (image.isNull()) return image;
     QTransform transform;
-    if (mFlipV) transform.scale(1, -1);
-    if (viewMirroring != mFlipH) transform.scale(-1, 1);
-    transform.rotate(((mRotationState + viewRotation) & 3) * 90.0);
+    if (mFrame.getFlipV()) transform.scale(1, -1);
+    if (viewMirroring != mFrame.getFlipH()) transform.scale(-1, 1);
+    transform.rotate(((mFrame.getRotationState() + viewRotation) & 3) * 90.0);
     const QImage turned = image.transformed(transform, Qt::SmoothTransformation);
     return centreCrop ? cropImageToCentre(turned, edge) : turned;
 }
 
-CqvRect CqvScanFrame::getImagePixelRect(bool bounding) const
+CqvRect CqvScanFrameThumbnails::getImagePixelRect(bool bounding) const
 {
-    return getPixelRect(bounding);
+    return mFrame.getPixelRect(bounding);
 }
 
-QImage CqvScanFrame::renderFrameImage(const CqvBitmapBase* bitmap, int width, int height, int viewRotation,
+QImage CqvScanFrameThumbnails::renderFrameImage(const CqvBitmapBase* bitmap, int width, int height, int viewRotation,
     bool viewMirroring, const CqvRect& limit, bool orient, bool centreCrop, bool quadratic,
     bool leaveWorkingProfile) const
 {
-    if (!bitmap || mClosing) return QImage();
+    if (!bitmap || mFrame.isClosing()) return QImage();
     CqvRect rect(0, 0, bitmap->getWidth(), bitmap->getHeight());
     CqvRect crop = rect;
-    if (mPreviewArea) {
+    if (mFrame.getPreviewArea()) {
         rect = ordered(getImagePixelRect(true));
         crop = ordered(getImagePixelRect(false));
     }
@@ -197,7 +200,7 @@ QImage CqvScanFrame::renderFrameImage(const CqvBitmapBase* bitmap, int width, in
         viewMirroring, orient, centreCrop, leaveWorkingProfile);
 }
 
-std::unique_ptr<CqvBitmapBase> CqvScanFrame::scaleFrameBlock(const CqvBitmapBase& source, const CqvRect& bounding,
+std::unique_ptr<CqvBitmapBase> CqvScanFrameThumbnails::scaleFrameBlock(const CqvBitmapBase& source, const CqvRect& bounding,
     CqvRect crop, int width, int height, bool quadratic) const
 {
     const int cropWidth = crop.width();
@@ -208,7 +211,7 @@ std::unique_ptr<CqvBitmapBase> CqvScanFrame::scaleFrameBlock(const CqvBitmapBase
         crop = CqvRect(0, 0, cropWidth, cropHeight);
 
     const CqvSizeT<int> size(width, height);
-    if (mAreaInches.angle() == 0.0 && bounding.left >= 0 && bounding.top >= 0
+    if (mFrame.getAreaInches().angle() == 0.0 && bounding.left >= 0 && bounding.top >= 0
         && bounding.right <= source.getWidth() && bounding.bottom <= source.getHeight() && crop.left >= 0
         && crop.top >= 0 && crop.right <= bounding.width() && crop.bottom <= bounding.height()) {
         // The part lies inside the source: scaled straight from it, the same pixels as from a
@@ -224,14 +227,14 @@ std::unique_ptr<CqvBitmapBase> CqvScanFrame::scaleFrameBlock(const CqvBitmapBase
     if (!copied) return nullptr;
     const CqvBitmapBase& block = *copied;
     std::unique_ptr<CqvBitmapBase> part;
-    if (mAreaInches.angle() != 0.0) {
+    if (mFrame.getAreaInches().angle() != 0.0) {
         // The turned frame is cut from the block turned back by its angle.
         std::unique_ptr<CqvBitmapBase> turned(createBitmapByPixelType(
             block.getPixelTypeId(), block.getColorMode(), CqvSizeT<int>(cropWidth, cropHeight), 0));
         if (turned) {
             turned->setProfile(block.getProfile());
             CqvRenderRotation rotation;
-            rotation.setAngle(mAreaInches.angle());
+            rotation.setAngle(mFrame.getAreaInches().angle());
             if (rotation.renderBitmap({&block}, turned.get())) part.reset(turned->getBlock(crop, 0));
         }
     } else {
@@ -241,7 +244,7 @@ std::unique_ptr<CqvBitmapBase> CqvScanFrame::scaleFrameBlock(const CqvBitmapBase
     return std::unique_ptr<CqvBitmapBase>(scaleBitmapWithKernel(part.get(), size, false, true, EqvInterpolation_Lanczos3));
 }
 
-QImage CqvScanFrame::finishFrameImage(std::unique_ptr<CqvBitmapBase> scaled, int width, int viewRotation,
+QImage CqvScanFrameThumbnails::finishFrameImage(std::unique_ptr<CqvBitmapBase> scaled, int width, int viewRotation,
     bool viewMirroring, bool orient, bool centreCrop, bool leaveWorkingProfile) const
 {
     if (!scaled) return QImage();
@@ -251,35 +254,35 @@ QImage CqvScanFrame::finishFrameImage(std::unique_ptr<CqvBitmapBase> scaled, int
     return orient ? orientImage(image, viewRotation, viewMirroring, width, centreCrop) : image;
 }
 
-QImage CqvScanFrame::renderSquareImage(
+QImage CqvScanFrameThumbnails::renderSquareImage(
     const CqvBitmapBase* bitmap, int edge, int viewRotation, bool viewMirroring, const CqvRect& limit, bool orient) const
 {
     return renderFrameImage(bitmap, edge, edge, viewRotation, viewMirroring, limit, orient, true, true);
 }
 
-QImage CqvScanFrame::makeThumbnailImage(const CqvBitmapBase* bitmap, int edge, int rotation, bool mirrored) const
+QImage CqvScanFrameThumbnails::makeThumbnailImage(const CqvBitmapBase* bitmap, int edge, int rotation, bool mirrored) const
 {
     if (!bitmap) return QImage();
     const std::unique_ptr<CqvBitmapBase> grey(makeGreyCopy(bitmap));
     return renderSquareImage(grey ? grey.get() : bitmap, edge, rotation, mirrored, CqvRect(), true);
 }
 
-CqvRect CqvScanFrame::frameCropOf(const CqvBitmapBase& bitmap, const CqvRect& bounding) const
+CqvRect CqvScanFrameThumbnails::frameCropOf(const CqvBitmapBase& bitmap, const CqvRect& bounding) const
 {
     // The frame before its turn: its own width and height in the bitmap's pixels, within the
     // bounding block.
-    const CqvRectD r = mAreaInches.rect();
+    const CqvRectD r = mFrame.getAreaInches().rect();
     const double width = std::fabs(r.right - r.left) * bitmap.getResolutionX();
     const double height = std::fabs(r.bottom - r.top) * bitmap.getResolutionY();
-    if (mAreaInches.angle() == 0.0 || !(width >= 1.0) || !(height >= 1.0))
+    if (mFrame.getAreaInches().angle() == 0.0 || !(width >= 1.0) || !(height >= 1.0))
         return CqvRect(0, 0, bounding.width(), bounding.height());
     return CqvRect(0, 0, std::max(1, std::min(int(width), bounding.width())),
         std::max(1, std::min(int(height), bounding.height())));
 }
 
-QImage CqvScanFrame::renderFullImage(const CqvBitmapBase* bitmap, const QSize& size) const
+QImage CqvScanFrameThumbnails::renderFullImage(const CqvBitmapBase* bitmap, const QSize& size) const
 {
-    if (!bitmap || mClosing) return QImage();
+    if (!bitmap || mFrame.isClosing()) return QImage();
     // The whole bitmap at its own size: the full-screen view already holds just the frame.
     const std::unique_ptr<CqvBitmapBase> copy(bitmap->clone());
     if (!copy) return QImage();
@@ -290,13 +293,13 @@ QImage CqvScanFrame::renderFullImage(const CqvBitmapBase* bitmap, const QSize& s
     return image;
 }
 
-QImage CqvScanFrame::renderBoxImage(const CqvBitmapBase* bitmap, int width, int height, int viewRotation,
+QImage CqvScanFrameThumbnails::renderBoxImage(const CqvBitmapBase* bitmap, int width, int height, int viewRotation,
     bool viewMirroring, const CqvRect& limit) const
 {
     return renderFrameImage(bitmap, width, height, viewRotation, viewMirroring, limit, true, false, false, true);
 }
 
-double CqvScanFrame::screenPixelRatio() const
+double CqvScanFrameThumbnails::screenPixelRatio() const
 {
     // QScreen belongs to the GUI thread; the thumbnail threads use what it said last.
     const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
@@ -308,25 +311,25 @@ double CqvScanFrame::screenPixelRatio() const
     return mScreenPixelRatio.load();
 }
 
-QImage CqvScanFrame::getJobManagerThumbnail() const
+QImage CqvScanFrameThumbnails::getJobManagerThumbnail() const
 {
     QMutexLocker locker(&mJobManagerThumbnailMutex);
     return mJobManagerThumbnail.copy();
 }
 
-QImage CqvScanFrame::getHistoryThumbnail() const
+QImage CqvScanFrameThumbnails::getHistoryThumbnail() const
 {
     QMutexLocker locker(&mHistoryThumbnailMutex);
     return mHistoryThumbnail.copy();
 }
 
-bool CqvScanFrame::showsExactPreview() const
+bool CqvScanFrameThumbnails::showsExactPreview() const
 {
     // The out bitmap is not written meanwhile: what it holds is not the frame as it is shown.
-    return mPreviewArea && isPreview100Processing() && isFrontFrame();
+    return mFrame.getPreviewArea() && mFrame.isPreview100Processing() && mFrame.isFrontFrame();
 }
 
-QImage CqvScanFrame::makeJobManagerThumbnail(int edge, const CqvRect& rect, bool highDpi)
+QImage CqvScanFrameThumbnails::makeJobManagerThumbnail(int edge, const CqvRect& rect, bool highDpi)
 {
     int side = edge < 1 ? 70 : edge;
     if (highDpi) side = int(side * screenPixelRatio());
@@ -337,7 +340,7 @@ QImage CqvScanFrame::makeJobManagerThumbnail(int edge, const CqvRect& rect, bool
             mJobManagerThumbnail.fill(QColor(217, 217, 217));
         }
     }
-    if (!mPreviewArea) return getJobManagerThumbnail();
+    if (!mFrame.getPreviewArea()) return getJobManagerThumbnail();
     // Rendered into a local image, so that the lock on the stored one is held only to swap it.
     QImage image;
     if (std::unique_ptr<CqvBitmapBase> exact; scaleExactPreviewOfFrame(side, side, true, exact)) {
@@ -347,9 +350,9 @@ QImage CqvScanFrame::makeJobManagerThumbnail(int edge, const CqvRect& rect, bool
         image = finishFrameImage(
             std::move(cached), side, previewViewRotation(), previewViewMirroring(), true, true, false);
     } else if (!showsExactPreview()) {
-        QReadLocker locker(&mOutBitmapLock);
-        if (mOutBitmap)
-            image = renderSquareImage(mOutBitmap, side, previewViewRotation(), previewViewMirroring(), rect, true);
+        mFrame.updateQueue().readOutBitmap([&](const CqvBitmapBase* out) {
+            if (out) image = renderSquareImage(out, side, previewViewRotation(), previewViewMirroring(), rect, true);
+        });
     }
     QMutexLocker locker(&mJobManagerThumbnailMutex);
     // A rendering that failed (a closing frame) keeps the last thumbnail.
@@ -357,10 +360,10 @@ QImage CqvScanFrame::makeJobManagerThumbnail(int edge, const CqvRect& rect, bool
     return mJobManagerThumbnail.copy();
 }
 
-QImage CqvScanFrame::makeHistoryThumbnail(const CqvRect& rect)
+QImage CqvScanFrameThumbnails::makeHistoryThumbnail(const CqvRect& rect)
 {
-    if (!mPreviewArea) return getHistoryThumbnail();
-    const CqvRectD bounds = mAreaInches.boundingRect();
+    if (!mFrame.getPreviewArea()) return getHistoryThumbnail();
+    const CqvRectD bounds = mFrame.getAreaInches().boundingRect();
     const double resolution = previewDisplayResolution();
     const double width = std::trunc(bounds.width() * resolution);
     const double height = std::trunc(bounds.height() * resolution);
@@ -396,21 +399,22 @@ QImage CqvScanFrame::makeHistoryThumbnail(const CqvRect& rect)
         image = finishFrameImage(std::move(cached), scaledWidth, previewViewRotation(), previewViewMirroring(), true,
             false, true);
     } else if (!showsExactPreview()) {
-        QReadLocker locker(&mOutBitmapLock);
-        if (mOutBitmap)
-            image = renderBoxImage(mOutBitmap, scaledWidth, scaledHeight, previewViewRotation(),
-                previewViewMirroring(), rect);
+        mFrame.updateQueue().readOutBitmap([&](const CqvBitmapBase* out) {
+            if (out)
+                image = renderBoxImage(
+                    out, scaledWidth, scaledHeight, previewViewRotation(), previewViewMirroring(), rect);
+        });
     }
     QMutexLocker locker(&mHistoryThumbnailMutex);
     if (!image.isNull()) mHistoryThumbnail = image;
     return mHistoryThumbnail.copy();
 }
 
-QImage CqvScanFrame::getJobProgressImage()
+QImage CqvScanFrameThumbnails::getJobProgressImage()
 {
     if (!getJobManagerThumbnail().isNull()) return makeJobManagerThumbnail(700, CqvRect(), false);
     if (CqvLightTableLink* lightTable = CqvLightTableLink::current()) {
-        const std::unique_ptr<CqvBitmapBase> thumbnail(lightTable->thumbnailBitmap(mInputFileName, false));
+        const std::unique_ptr<CqvBitmapBase> thumbnail(lightTable->thumbnailBitmap(mFrame.getInputFileName(), false));
         if (thumbnail) {
             const QImage image = thumbnail->toQImage();
             // The progress picture is shown at most 700 pixels wide.
@@ -423,14 +427,14 @@ QImage CqvScanFrame::getJobProgressImage()
     return globalFrameListImage();
 }
 
-CqvBitmapBase* CqvScanFrame::makeGreyCopy(const CqvBitmapBase* bitmap) const
+CqvBitmapBase* CqvScanFrameThumbnails::makeGreyCopy(const CqvBitmapBase* bitmap) const
 {
-    if (!bitmap || getColorMode() != 1 || bitmap->getColorMode() == EqvColorMode(1)) return nullptr;
+    if (!bitmap || mFrame.getColorMode() != 1 || bitmap->getColorMode() == EqvColorMode(1)) return nullptr;
     const std::unique_ptr<CqvBitmapBase> clone(bitmap->clone());
     if (!clone || !clone->changeColorMode(EqvColorMode(1))) return nullptr;
     std::unique_ptr<CqvBitmapBase> grey(createBitmapByPixelType(5, EqvColorMode(1), CqvSizeT<int>(0, 0), 0));
     if (!grey || !grey->createBitmapFrom(clone.get(), false)) return nullptr;
-    if (getBitDepth() == 1) {
+    if (mFrame.getBitDepth() == 1) {
         // Line art: through the two-level type and back, so that only black and white remain.
         const std::unique_ptr<CqvBitmapBase> twoLevel(
             createBitmapByPixelType(2, EqvColorMode(1), CqvSizeT<int>(0, 0), 0));

@@ -1,6 +1,8 @@
 // The frame's undo stack: recording the user's edits as commands, pushing them past the
 // preview's history, and the mapping between panels, filter names and control IDs.
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUndo.h"
+#include "Scan/qvScanFrameThumbnails.h"
 
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
@@ -37,98 +39,98 @@ QString dialogNameOf(const CqvBaseDockWidget* dockWidget)
 }
 } // namespace
 
-void CqvScanFrame::pushUndoCommand(CqvUndoCommand_Base* command)
+void CqvScanFrameUndo::pushUndoCommand(CqvUndoCommand_Base* command)
 {
     if (!command) return;
     // The history trims against the stack as it stands now, also right after an undo whose
     // queued index notice has not arrived yet.
     mUndoIndex = mUndoStack.index();
-    const bool inPreview = mPreviewArea != nullptr;
+    const bool inPreview = mFrame.getPreviewArea() != nullptr;
     if (inPreview) {
         // A run of dimension steps shares one history entry, whose picture comes afterwards.
         const int name = command->getFilterName();
         if (!(NqvHistoryFilterNames::isDimensions(name)
-                && framePreviewLink().historyLastItemHasFilterName(mPreviewArea, name)))
-            makeHistoryThumbnailNow(CqvRect(), -1);
-        command->setThumbnail(getHistoryThumbnail());
-        if (!mAutoAdjustIcon.isNull()) {
-            command->setIcon(mAutoAdjustIcon);
-            mAutoAdjustIcon = QIcon();
+                && framePreviewLink().historyLastItemHasFilterName(mFrame.getPreviewArea(), name)))
+            mFrame.thumbnails().makeHistoryThumbnailNow(CqvRect(), -1);
+        command->setThumbnail(mFrame.thumbnails().getHistoryThumbnail());
+        if (!mFrame.getAutoAdjustIcon().isNull()) {
+            command->setIcon(mFrame.getAutoAdjustIcon());
+            mFrame.setAutoAdjustIcon(QIcon());
         }
-        if (!mAutoAdjustLabel.isEmpty()) {
+        if (!mFrame.getAutoAdjustLabel().isEmpty()) {
             command->setFilterName(kHistoryAutomatic);
-            command->setText(tr("Automatic"));
-            mAutoAdjustLabel.clear();
+            command->setText(CqvScanFrame::tr("Automatic"));
+            mFrame.setAutoAdjustLabel(QString());
         }
-        framePreviewLink().historyAddCommand(mPreviewArea, command);
+        framePreviewLink().historyAddCommand(mFrame.getPreviewArea(), command);
     }
     mUndoStack.push(command);
     mUndoIndex = mUndoStack.index();
     // The newest command's thumbnail is made once the frame's output has been recomputed.
-    mHistThumbWanted = inPreview;
+    mFrame.thumbnails().setHistThumbWanted(inPreview);
 }
 
-void CqvScanFrame::addChangeToHistory()
+void CqvScanFrameUndo::addChangeToHistory()
 {
-    if (!mPreviewArea) return;
+    if (!mFrame.getPreviewArea()) return;
     if (mUndoStack.count() > 0)
-        mHistThumbWanted = true;
+        mFrame.thumbnails().setHistThumbWanted(true);
     else
-        mInitialHistThumbWanted = true;
+        mFrame.thumbnails().setInitialHistThumbWanted(true);
 }
 
-void CqvScanFrame::clearHistory()
+void CqvScanFrameUndo::clearHistory()
 {
-    if (mPreviewArea) framePreviewLink().historyClearFrame(mPreviewArea, this);
-    mInitialHistThumbWanted = true;
+    if (mFrame.getPreviewArea()) framePreviewLink().historyClearFrame(mFrame.getPreviewArea(), &mFrame);
+    mFrame.thumbnails().setInitialHistThumbWanted(true);
     mUndoStack.clear();
 }
 
-void CqvScanFrame::leaveHistory()
+void CqvScanFrameUndo::leaveHistory()
 {
-    if (isFrontFrame()) clearHistory();
-    if (mPreviewArea) framePreviewLink().historyForgetFrame(mPreviewArea, this);
+    if (mFrame.isFrontFrame()) clearHistory();
+    if (mFrame.getPreviewArea()) framePreviewLink().historyForgetFrame(mFrame.getPreviewArea(), &mFrame);
 }
 
-void CqvScanFrame::giveHistoryThumbnailToCommand(int index)
+void CqvScanFrameUndo::giveHistoryThumbnailToCommand(int index)
 {
     auto* command = dynamic_cast<CqvUndoCommand_Base*>(const_cast<QUndoCommand*>(mUndoStack.command(index)));
     if (!command) return;
-    command->setThumbnail(getHistoryThumbnail());
-    if (mPreviewArea) framePreviewLink().historyUpdateLastItemThumbnail(mPreviewArea, command);
+    command->setThumbnail(mFrame.thumbnails().getHistoryThumbnail());
+    if (mFrame.getPreviewArea()) framePreviewLink().historyUpdateLastItemThumbnail(mFrame.getPreviewArea(), command);
 }
 
-void CqvScanFrame::giveOriginalThumbnailToHistory()
+void CqvScanFrameUndo::giveOriginalThumbnailToHistory()
 {
-    if (isFrontFrame()) passImageToPreviewArea(mThumbnail);
+    if (mFrame.isFrontFrame()) mFrame.passImageToPreviewArea(mFrame.getThumbnail());
 }
 
-void CqvScanFrame::slotPrepareUndoDimensionsStarted()
+void CqvScanFrameUndo::prepareUndoDimensionsStarted()
 {
-    mDimensionSnapshot = currentDimensions(*this);
+    mDimensionSnapshot = currentDimensions(mFrame);
 }
 
-void CqvScanFrame::slotPrepareUndoDimensionsEnded()
+void CqvScanFrameUndo::prepareUndoDimensionsEnded()
 {
     // NaN counts as a resolution: it differs from 0.
-    if (mOutResDPI == 0.0 || !isFrontFrame()) return;
-    const SqvScanDimensions now = currentDimensions(*this);
+    if (mFrame.getOutResDPI() == 0.0 || !mFrame.isFrontFrame()) return;
+    const SqvScanDimensions now = currentDimensions(mFrame);
     // A click on the frame without moving it would otherwise fill the history with empty steps.
     if (now == mDimensionSnapshot) return;
-    pushUndoCommand(new CqvUndoCommand_ScanDimensions(this, mDimensionSnapshot, now));
+    pushUndoCommand(new CqvUndoCommand_ScanDimensions(&mFrame, mDimensionSnapshot, now));
 }
 
-CqvBaseDockWidget* CqvScanFrame::markedDockWidget() const
+CqvBaseDockWidget* CqvScanFrameUndo::markedDockWidget() const
 {
-    for (const QString& name : mDocks->getOpenDialogNames())
-        if (auto* dock = framePreviewLink().asPanel(mDocks->getDockWidget(name)))
+    for (const QString& name : mFrame.docks().getOpenDialogNames())
+        if (auto* dock = framePreviewLink().asPanel(mFrame.docks().getDockWidget(name)))
             if (framePreviewLink().isMarked(dock)) return dock;
     return nullptr;
 }
 
-void CqvScanFrame::slotPrepareUndoFilter(QString filterID, CqvParameterSet setForUndo, CqvParameterSet setForRedo)
+void CqvScanFrameUndo::prepareUndoFilter(QString filterID, CqvParameterSet setForUndo, CqvParameterSet setForRedo)
 {
-    if (mOutResDPI == 0.0 || !isFrontFrame()) return;
+    if (mFrame.getOutResDPI() == 0.0 || !mFrame.isFrontFrame()) return;
     CqvParameterSet undo, redo;
     setForUndo.getDifferences(setForRedo, undo, redo);
     if (undo.isEmpty() || redo.isEmpty()) return;
@@ -142,13 +144,13 @@ void CqvScanFrame::slotPrepareUndoFilter(QString filterID, CqvParameterSet setFo
         filterName = getFilterNameFromDockWidget(panel);
         icon = framePreviewLink().getIcon(panel);
     }
-    pushUndoCommand(new CqvUndoCommand_FilterParam(this, icon, filterName, filterID, undo, redo));
+    pushUndoCommand(new CqvUndoCommand_FilterParam(&mFrame, icon, filterName, filterID, undo, redo));
 }
 
-void CqvScanFrame::slotPrepareUndoDefectMarker(
+void CqvScanFrameUndo::prepareUndoDefectMarker(
     QString filterID, CqvParameterSet setForUndo, CqvParameterSet setForRedo, QString maskId, int pathIndex)
 {
-    if (!isFrontFrame()) return;
+    if (!mFrame.isFrontFrame()) return;
     int filterName = kHistoryNone;
     QIcon icon;
     if (const CqvBaseDockWidget* panel = markedDockWidget()) {
@@ -156,40 +158,40 @@ void CqvScanFrame::slotPrepareUndoDefectMarker(
         icon = framePreviewLink().getIcon(panel);
     }
     pushUndoCommand(new CqvUndoCommand_DefectMarkerMask(
-        this, icon, filterName, filterID, setForUndo, setForRedo, maskId, pathIndex));
+        &mFrame, icon, filterName, filterID, setForUndo, setForRedo, maskId, pathIndex));
 }
 
-void CqvScanFrame::slotPrepareUndoCloneTool(
+void CqvScanFrameUndo::prepareUndoCloneTool(
     CqvParameterSet setForUndo, CqvParameterSet setForRedo, QString maskId, int pathIndex)
 {
     pushUndoCommand(new CqvUndoCommand_MaskCloneTool(
-        this, QStringLiteral("qvCloneTool"), setForUndo, setForRedo, maskId, pathIndex));
+        &mFrame, QStringLiteral("qvCloneTool"), setForUndo, setForRedo, maskId, pathIndex));
 }
 
-void CqvScanFrame::slotPrepareUndoCloneProtocol(int pathIndex, bool activeState)
+void CqvScanFrameUndo::prepareUndoCloneProtocol(int pathIndex, bool activeState)
 {
-    pushUndoCommand(new CqvUndoCommand_CloneProcotolClick(this, pathIndex, activeState));
+    pushUndoCommand(new CqvUndoCommand_CloneProcotolClick(&mFrame, pathIndex, activeState));
 }
 
-void CqvScanFrame::slotPrepareUndoLayer(QString dockWidgetTitle, int currentLayerAtStartEdit,
+void CqvScanFrameUndo::prepareUndoLayer(QString dockWidgetTitle, int currentLayerAtStartEdit,
     std::vector<QString> filterIDs, std::vector<CqvParameterSet> setsForUndo,
     std::vector<CqvParameterSet> setsForRedo, int layerAction)
 {
-    if (mOutResDPI == 0.0 || !isFrontFrame()) return;
+    if (mFrame.getOutResDPI() == 0.0 || !mFrame.isFrontFrame()) return;
     std::vector<CqvParameterSet> undo(filterIDs.size()), redo(filterIDs.size());
     bool changed = false;
     for (size_t i = 0; i < filterIDs.size(); ++i)
         if (i < setsForUndo.size() && i < setsForRedo.size())
             changed |= setsForUndo[i].getDifferences(setsForRedo[i], undo[i], redo[i]);
     if (layerAction == kLayerNone && !changed) return;
-    pushUndoCommand(new CqvUndoCommand_LayerAction(this, dockWidgetTitle, currentLayerAtStartEdit,
+    pushUndoCommand(new CqvUndoCommand_LayerAction(&mFrame, dockWidgetTitle, currentLayerAtStartEdit,
         std::move(filterIDs), std::move(undo), std::move(redo), layerAction));
 }
 
-void CqvScanFrame::slotPrepareUndoMaskLayer(QString, int, std::vector<QString> filterIDs,
+void CqvScanFrameUndo::prepareUndoMaskLayer(QString, int, std::vector<QString> filterIDs,
     std::vector<CqvParameterSet> setsForUndo, std::vector<CqvParameterSet> setsForRedo, int, int)
 {
-    if (mOutResDPI == 0.0 || !isFrontFrame()) return;
+    if (mFrame.getOutResDPI() == 0.0 || !mFrame.isFrontFrame()) return;
     // Undoing a layer that the panel added or deleted would have to bring its mask back as
     // well, which nothing here can do: the differences are taken and no command is pushed,
     // so the history strip shows no step that could not be undone.
@@ -199,34 +201,34 @@ void CqvScanFrame::slotPrepareUndoMaskLayer(QString, int, std::vector<QString> f
     }
 }
 
-void CqvScanFrame::slotPrepareUndoOrientation(QString orientation, int lastRotation, int rotation)
+void CqvScanFrameUndo::prepareUndoOrientation(QString orientation, int lastRotation, int rotation)
 {
-    if (!isFrontFrame()) return;
-    pushUndoCommand(new CqvUndoCommand_Orientations(this, orientation, lastRotation, rotation));
+    if (!mFrame.isFrontFrame()) return;
+    pushUndoCommand(new CqvUndoCommand_Orientations(&mFrame, orientation, lastRotation, rotation));
 }
 
-void CqvScanFrame::recordOpenDockWidget(CqvBaseDockWidget* dockWidget, const QString& title, int value)
+void CqvScanFrameUndo::recordOpenDockWidget(CqvBaseDockWidget* dockWidget, const QString& title, int value)
 {
-    if (mOutResDPI == 0.0 || !isFrontFrame() || !dockWidget) return;
+    if (mFrame.getOutResDPI() == 0.0 || !mFrame.isFrontFrame() || !dockWidget) return;
     const int filterName = getFilterNameFromDockWidget(dockWidget);
     // Panels whose own edits make their entries need no entry for being opened.
     if (filterName != kHistoryAutomatic && filterName >= kHistoryPictureSettings && filterName <= kHistoryMZWR) return;
     pushUndoCommand(new CqvUndoCommand_OpenDockWidget(
-        this, framePreviewLink().getIcon(dockWidget), filterName, title, value));
+        &mFrame, framePreviewLink().getIcon(dockWidget), filterName, title, value));
 }
 
-int CqvScanFrame::getFilterNameFromDockWidget(const CqvBaseDockWidget* dockWidget) const
+int CqvScanFrameUndo::getFilterNameFromDockWidget(const CqvBaseDockWidget* dockWidget) const
 {
     return dockWidget ? NqvHistoryFilterNames::fromPanelTitle(dialogNameOf(dockWidget)) : kHistoryNone;
 }
 
-CqvDockWidget* CqvScanFrame::getDockWidgetFromFilterName(int filterName) const
+CqvDockWidget* CqvScanFrameUndo::getDockWidgetFromFilterName(int filterName) const
 {
     const QString title = NqvHistoryFilterNames::panelTitle(filterName);
-    return title.isEmpty() ? nullptr : framePreviewLink().asFilterPanel(mDocks->getDockWidget(title));
+    return title.isEmpty() ? nullptr : framePreviewLink().asFilterPanel(mFrame.docks().getDockWidget(title));
 }
 
-QString CqvScanFrame::getFilterIDFromDockWidget(const CqvBaseDockWidget* dockWidget) const
+QString CqvScanFrameUndo::getFilterIDFromDockWidget(const CqvBaseDockWidget* dockWidget) const
 {
     return dockWidget ? NqvHistoryFilterNames::controlIdOfPanel(dialogNameOf(dockWidget)) : QString();
 }
@@ -235,4 +237,63 @@ CqvFilterBase* CqvScanFrame::getFilter(const CqvQString& controlID) const
 {
     CqvControl* control = getControl();
     return control ? control->getFilter(controlID.toQString()) : nullptr;
+}
+
+void CqvScanFrameUndo::reset()
+{
+    mUndoIndex = 0;
+    mGradManPipChanged = false;
+    mHistorySelection = false;
+}
+
+// The frame's undo slots, connected by name from the control and the panels.
+QUndoStack* CqvScanFrame::getUndoStack() { return mUndo->getUndoStack(); }
+void CqvScanFrame::slotPrepareUndoDimensionsStarted() { mUndo->prepareUndoDimensionsStarted(); }
+void CqvScanFrame::slotPrepareUndoDimensionsEnded() { mUndo->prepareUndoDimensionsEnded(); }
+void CqvScanFrame::slotSendParamForUndoFilter(CqvParameterSet setForUndo) { mUndo->setParamForUndoFilter(setForUndo); }
+void CqvScanFrame::slotSetUndoStackIndex() { mUndo->storeUndoIndex(); }
+void CqvScanFrame::slotGradManPipChanged(bool changed) { mUndo->setGradManPipChanged(changed); }
+
+void CqvScanFrame::slotPrepareUndoFilter(QString filterID, CqvParameterSet setForUndo, CqvParameterSet setForRedo)
+{
+    mUndo->prepareUndoFilter(std::move(filterID), std::move(setForUndo), std::move(setForRedo));
+}
+
+void CqvScanFrame::slotPrepareUndoDefectMarker(
+    QString filterID, CqvParameterSet setForUndo, CqvParameterSet setForRedo, QString maskId, int pathIndex)
+{
+    mUndo->prepareUndoDefectMarker(
+        std::move(filterID), std::move(setForUndo), std::move(setForRedo), std::move(maskId), pathIndex);
+}
+
+void CqvScanFrame::slotPrepareUndoCloneTool(
+    CqvParameterSet setForUndo, CqvParameterSet setForRedo, QString maskId, int pathIndex)
+{
+    mUndo->prepareUndoCloneTool(std::move(setForUndo), std::move(setForRedo), std::move(maskId), pathIndex);
+}
+
+void CqvScanFrame::slotPrepareUndoCloneProtocol(int pathIndex, bool activeState)
+{
+    mUndo->prepareUndoCloneProtocol(pathIndex, activeState);
+}
+
+void CqvScanFrame::slotPrepareUndoLayer(QString dockWidgetTitle, int currentLayerAtStartEdit,
+    std::vector<QString> filterIDs, std::vector<CqvParameterSet> setsForUndo,
+    std::vector<CqvParameterSet> setsForRedo, int layerAction)
+{
+    mUndo->prepareUndoLayer(std::move(dockWidgetTitle), currentLayerAtStartEdit, std::move(filterIDs),
+        std::move(setsForUndo), std::move(setsForRedo), layerAction);
+}
+
+void CqvScanFrame::slotPrepareUndoMaskLayer(QString dockWidgetTitle, int currentLayerAtStartEdit,
+    std::vector<QString> filterIDs, std::vector<CqvParameterSet> setsForUndo,
+    std::vector<CqvParameterSet> setsForRedo, int maskLayerAction, int layer)
+{
+    mUndo->prepareUndoMaskLayer(std::move(dockWidgetTitle), currentLayerAtStartEdit, std::move(filterIDs),
+        std::move(setsForUndo), std::move(setsForRedo), maskLayerAction, layer);
+}
+
+void CqvScanFrame::slotPrepareUndoOrientation(QString orientation, int lastRotation, int rotation)
+{
+    mUndo->prepareUndoOrientation(std::move(orientation), lastRotation, rotation);
 }

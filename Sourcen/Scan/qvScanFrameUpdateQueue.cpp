@@ -12,6 +12,8 @@
 #include "Render/qvRenderMinMax.h"
 #include "Scan/qvFramePreviewLink.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 #include "Scan/qvImageAutomaticsCalculator.h"
 #include "Scan/qvScanFrameWorkThread.h"
 
@@ -51,7 +53,7 @@ CqvTaskControl& taskControl()
 }
 } // namespace
 
-QDateTime CqvScanFrame::nextTimeStamp()
+QDateTime CqvScanFrameUpdateQueue::nextTimeStamp()
 {
     QDateTime now = QDateTime::currentDateTimeUtc();
     if (mLastTimeStamp.isValid() && now < mLastTimeStamp.addMSecs(1)) now = mLastTimeStamp.addMSecs(1);
@@ -59,7 +61,7 @@ QDateTime CqvScanFrame::nextTimeStamp()
     return now;
 }
 
-bool CqvScanFrame::mergeRectIntoQueue(const CqvRect& rect)
+bool CqvScanFrameUpdateQueue::mergeRectIntoQueue(const CqvRect& rect)
 {
     for (auto it = mRectQueue.begin(); it != mRectQueue.end();) {
         CqvRect& queued = *it;
@@ -84,23 +86,23 @@ bool CqvScanFrame::mergeRectIntoQueue(const CqvRect& rect)
     return true;
 }
 
-void CqvScanFrame::addRectToQueue(const CqvRect& rect)
+void CqvScanFrameUpdateQueue::addRectToQueue(const CqvRect& rect)
 {
     if (rect.height() < 1 || rect.width() < 1) return;
     QMutexLocker locker(&mQueueMutex);
     if (mRectQueue.isEmpty()) {
         mRectQueue.append(rect);
-        emit signalWorkOnNextRectInQueue();
+        emit mFrame.signalWorkOnNextRectInQueue();
     } else if (mergeRectIntoQueue(rect)) {
         mRectQueue.append(rect);
-        if (!mControlRunning) emit signalWorkOnNextRectInQueue();
+        if (!mControlRunning) emit mFrame.signalWorkOnNextRectInQueue();
     }
 }
 
-void CqvScanFrame::reallocateOutBitmap(bool withBitmap)
+void CqvScanFrameUpdateQueue::reallocateOutBitmap(bool withBitmap)
 {
     mOutBitmapTimeStamp = QDateTime();
-    if (!mControlID.empty()) taskControl().deactivate(mControlID);
+    if (!mFrame.getControlID().empty()) taskControl().deactivate(mFrame.getControlID());
     {
         QMutexLocker queueLocker(&mQueueMutex);
         QWriteLocker locker(&mOutBitmapLock);
@@ -111,20 +113,20 @@ void CqvScanFrame::reallocateOutBitmap(bool withBitmap)
         mOutBitmap = nullptr;
         mUpdatedRegion = QRegion();
         mOutBitmapTimeStamp = nextTimeStamp();
-        if (withBitmap && mPreviewArea) mOutBitmap = createPreviewOutBitmap();
+        if (withBitmap && mFrame.getPreviewArea()) mOutBitmap = mFrame.createPreviewOutBitmap();
     }
 }
 
-void CqvScanFrame::slotRequestUpdateOutBitmap()
+void CqvScanFrameUpdateQueue::requestUpdateOutBitmap()
 {
-    if (!mPreviewArea) return;
-    const CqvRect rect = getPreviewRect(true, true);
-    if (rect.width() >= 1 && rect.height() >= 1) slotRequestUpdateOutBitmap(QRegion(toQRect(rect)));
+    if (!mFrame.getPreviewArea()) return;
+    const CqvRect rect = mFrame.getPreviewRect(true, true);
+    if (rect.width() >= 1 && rect.height() >= 1) requestUpdateOutBitmap(QRegion(toQRect(rect)));
 }
 
-void CqvScanFrame::slotRequestUpdateOutBitmap(CqvRect updateRect)
+void CqvScanFrameUpdateQueue::requestUpdateOutBitmap(const CqvRect& updateRect)
 {
-    if (updateRect.height() > 0 && updateRect.width() > 0) slotRequestUpdateOutBitmap(QRegion(toQRect(updateRect)));
+    if (updateRect.height() > 0 && updateRect.width() > 0) requestUpdateOutBitmap(QRegion(toQRect(updateRect)));
 }
 
 void CqvScanFrame::updateRegion()
@@ -134,27 +136,27 @@ void CqvScanFrame::updateRegion()
     if (!region.isEmpty()) slotRequestUpdateOutBitmap(region);
 }
 
-void CqvScanFrame::slotRequestUpdateOutBitmap(QRegion updateRegion)
+void CqvScanFrameUpdateQueue::requestUpdateOutBitmap(QRegion updateRegion)
 {
-    if (mPreviewArea && !isPreview100Processing()) updateRegion &= previewScannedRegion();
+    if (mFrame.getPreviewArea() && !mFrame.isPreview100Processing()) updateRegion &= mFrame.previewScannedRegion();
     // An empty region asks for the thumbnails only.
     if (updateRegion.isEmpty()) {
-        requestJobManagerThumbnail(CqvRect());
-        makeInitialHistoryThumbnail(CqvRect());
+        mFrame.thumbnails().requestJobManagerThumbnail(CqvRect());
+        mFrame.thumbnails().makeInitialHistoryThumbnail(CqvRect());
         return;
     }
-    const bool limitToFrame = !mPreviewArea || !isPreviewPrescanRunning();
-    const CqvRect frameRect = limitToFrame ? getPixelRect(true) : CqvRect();
+    const bool limitToFrame = !mFrame.getPreviewArea() || !mFrame.isPreviewPrescanRunning();
+    const CqvRect frameRect = limitToFrame ? mFrame.getPixelRect(true) : CqvRect();
     for (const QRect& part : updateRegion) {
         CqvRect rect = fromQRect(part);
         if (limitToFrame) rect = CqvRect(std::max(rect.left, frameRect.left), std::max(rect.top, frameRect.top),
                               std::min(rect.right, frameRect.right), std::min(rect.bottom, frameRect.bottom));
         addRectToQueue(rect);
     }
-    refreshGlobalFrameListEntry();
+    mFrame.refreshGlobalFrameListEntry();
 }
 
-bool CqvScanFrame::isWorkThreadBusy() const
+bool CqvScanFrameUpdateQueue::isWorkThreadBusy() const
 {
     QMutexLocker threadLocker(&mWorkThreadMutex);
     return mWorkThread && !mWorkThread->isIdle();
@@ -162,11 +164,9 @@ bool CqvScanFrame::isWorkThreadBusy() const
 
 bool CqvScanFrame::isBusy() const
 {
-    if (isRunFlagSet() || isWorkThreadBusy()) return true;
+    if (mUpdateQueue->isRunFlagSet() || mUpdateQueue->isWorkThreadBusy()) return true;
     if (!mControlID.empty() && taskControl().isRunning(mControlID)) return true;
-    for (const QPointer<CqvImageAutomaticsCalculator>& calculator : mCalculators)
-        if (calculator) return true;
-    return false;
+    return mThumbnails->isImageAutomaticsRunning();
 }
 
 void CqvScanFrame::updateAutoFrameInset()
@@ -183,38 +183,38 @@ void CqvScanFrame::updateAutoFrameInset()
     if (copy) updateHistogramsFromBitmap(copy.data(), true);
 }
 
-void CqvScanFrame::slotWorkOnNextRectInQueue()
+void CqvScanFrameUpdateQueue::workOnNextRectInQueue()
 {
-    if (mClosing || mHold) return;
+    if (mFrame.isClosing() || mFrame.isHold()) return;
     QMutexLocker locker(&mQueueMutex);
     const bool threadBusy = isWorkThreadBusy();
-    if ((!mControlID.empty() && taskControl().isRunning(mControlID)) || mControlRunning || threadBusy) {
+    if ((!mFrame.getControlID().empty() && taskControl().isRunning(mFrame.getControlID())) || mControlRunning || threadBusy) {
         // One rectangle at a time: ask again when the run or the copy is over.
-        QTimer::singleShot(10, this, &CqvScanFrame::slotWorkOnNextRectInQueue);
+        QTimer::singleShot(10, &mFrame, [this] { workOnNextRectInQueue(); });
         return;
     }
     if (mRectQueue.isEmpty()) return;
     const CqvRect rect = mRectQueue.first();
-    if (rect.height() > 0 && rect.width() > 0 && getControl() && mPreviewArea && startWorkBitmapThread(rect))
+    if (rect.height() > 0 && rect.width() > 0 && mFrame.getControl() && mFrame.getPreviewArea() && startWorkBitmapThread(rect))
         mRectQueue.removeFirst();
 }
 
-bool CqvScanFrame::startWorkBitmapThread(const CqvRect& rect)
+bool CqvScanFrameUpdateQueue::startWorkBitmapThread(const CqvRect& rect)
 {
     QMutexLocker locker(&mWorkThreadMutex);
-    if (!mWorkThread) mWorkThread = new CqvScanFrameWorkBitmapThread(this);
+    if (!mWorkThread) mWorkThread = new CqvScanFrameWorkBitmapThread(&mFrame);
     if (!mWorkThread->isIdle() || mWorkThread->isRunning()) return false;
     // The caller holds the queue's lock. A rectangle the control already has its input for
     // (a changed setting, the same pixels) needs no new copy of the preview: the copy would be
     // thrown away on arrival. Not so with infrared or the 100 % view, whose inputs come apart.
-    const bool inputHeld = rect == mLastWorkRect && !mIRBlockPresent && !isPreview100AreaSet();
-    mWorkThread->setup(rect, getCurrentMaxFilterRadius(), inputHeld);
+    const bool inputHeld = rect == mLastWorkRect && !mFrame.bitmaps().isIRBlockPresent() && !mFrame.isPreview100AreaSet();
+    mWorkThread->setup(rect, mFrame.getCurrentMaxFilterRadius(), inputHeld);
     mWorkThread->setIdle(false);
     mWorkThread->start(QThread::InheritPriority);
     return true;
 }
 
-void CqvScanFrame::deleteWorkThread()
+void CqvScanFrameUpdateQueue::deleteWorkThread()
 {
     CqvScanFrameWorkBitmapThread* thread = nullptr;
     {
@@ -222,7 +222,7 @@ void CqvScanFrame::deleteWorkThread()
         std::swap(thread, mWorkThread);
     }
     if (!thread) return;
-    thread->disconnect(this);
+    thread->disconnect(&mFrame);
     thread->wait();
     delete thread;
 }
@@ -246,15 +246,15 @@ int CqvScanFrame::getCurrentMaxFilterRadius() const
     return radius;
 }
 
-void CqvScanFrame::slotWorkBitmapCreationFinished()
+void CqvScanFrameUpdateQueue::workBitmapCreationFinished()
 {
     CqvScanFrameWorkBitmapThread* thread = nullptr;
     {
         QMutexLocker locker(&mWorkThreadMutex);
         thread = mWorkThread;
     }
-    CqvControl* control = getControl();
-    if (mClosing || !control || !thread) {
+    CqvControl* control = mFrame.getControl();
+    if (mFrame.isClosing() || !control || !thread) {
         if (thread) thread->setIdle(true);
         return;
     }
@@ -279,7 +279,7 @@ void CqvScanFrame::slotWorkBitmapCreationFinished()
                 mRectQueue.prepend(rect);
             }
             thread->setIdle(true);
-            emit signalWorkOnNextRectInQueue();
+            emit mFrame.signalWorkOnNextRectInQueue();
             return;
         }
         if (rect != lastRect) {
@@ -287,7 +287,7 @@ void CqvScanFrame::slotWorkBitmapCreationFinished()
             // while the control holds an input of that size and the frame has its result, the
             // input stays, so that only the filters that changed run again.
             bool keepInput = false;
-            if (isPreview100Processing() && hasFullAreaResult()) {
+            if (mFrame.isPreview100Processing() && mFrame.bitmaps().hasFullAreaResult()) {
                 QMutexLocker bitmapLocker(&control->bitmapLock());
                 const CqvBitmapBase* input = control->getInputBitmap(false);
                 keepInput = input && input->getWidth() == mainBlock->getWidth()
@@ -299,27 +299,27 @@ void CqvScanFrame::slotWorkBitmapCreationFinished()
             }
             QMutexLocker locker(&mQueueMutex);
             mLastWorkRect = rect;
-        } else if (mIRBlockPresent && irBlock) {
+        } else if (mFrame.bitmaps().isIRBlockPresent() && irBlock) {
             QMutexLocker bitmapLocker(&control->bitmapLock());
             if (!control->getInputBitmapIR(false)) control->setInputBitmapIR(irBlock.release());
         }
         CqvParameterSet alignment;
-        alignment.setValue("Alignment_allowSavedOffsets", isPreview100AreaSet());
+        alignment.setValue("Alignment_allowSavedOffsets", mFrame.isPreview100AreaSet());
         control->setFilterParameter(QStringLiteral("qvAlignmentIQLR"), alignment);
         control->setFilterParameter(QStringLiteral("qvMarkErrorsQLR_1"), alignment);
-        control->setPreview100FullArea(isPreview100AreaSet() && !isPreviewPrescanRunning());
+        control->setPreview100FullArea(mFrame.isPreview100AreaSet() && !mFrame.isPreviewPrescanRunning());
         control->clearCancelFlag();
         mRunStartTime = nextTimeStamp();
         if (!control->hasWorkToDo()) {
             // Nothing in the chain changed: the last output is this rectangle's result, and no
             // run would come back to clear the running flag.
-            slotCtrlThreadHasFinished(true);
+            ctrlThreadHasFinished(true);
         } else {
             {
                 QMutexLocker locker(&mQueueMutex);
                 mControlRunning = true;
             }
-            if (!taskControl().execute(mControlID, false)) {
+            if (!taskControl().execute(mFrame.getControlID(), false)) {
                 qvDebug("CqvScanFrame::slotWorkBitmapCreationFinished : Error: Could not start execution of control!");
                 QMutexLocker locker(&mQueueMutex);
                 mControlRunning = false;
@@ -329,11 +329,11 @@ void CqvScanFrame::slotWorkBitmapCreationFinished()
     thread->setIdle(true);
 }
 
-void CqvScanFrame::slotCtrlThreadHasFinished(bool isOk)
+void CqvScanFrameUpdateQueue::ctrlThreadHasFinished(bool isOk)
 {
-    CqvControl* control = getControl();
-    if (!mClosing && isOk && control) {
-        const bool histograms = histogramConditionsHold();
+    CqvControl* control = mFrame.getControl();
+    if (!mFrame.isClosing() && isOk && control) {
+        const bool histograms = mFrame.histogramConditionsHold();
         CqvBitmapBaseSPtr copy;
         bool filmMeasured = false;
         {
@@ -341,12 +341,12 @@ void CqvScanFrame::slotCtrlThreadHasFinished(bool isOk)
             // new list, which deletes the gradation filter the histograms go to. Every change of
             // the list takes the bitmap lock first, so the filter lives as long as it is held.
             QMutexLocker bitmapLocker(&control->bitmapLock());
-            if (histograms && needsHistogramRefresh())
-                updateHistogramsFromBitmap(control->getGradationInputBitmap(), false);
+            if (histograms && mFrame.needsHistogramRefresh())
+                mFrame.updateHistogramsFromBitmap(control->getGradationInputBitmap(), false);
             if (const CqvBitmapBase* output = control->getOutputBitmap(false))
                 copy.reset(output->getBlock(CqvRect(0, 0, output->getWidth(), output->getHeight()), 0));
             // The copy holds the output as it is; the histograms see it before line art is made of it.
-            if (copy && histograms) updateHistogramsFromBitmap(copy.data(), true);
+            if (copy && histograms) mFrame.updateHistogramsFromBitmap(copy.data(), true);
             CqvFilterBase* negative = control->getFilter(QLatin1String(NqvControlId::qvTonaquist));
             if (auto* tonaquist = dynamic_cast<CqvFilterTonaquist*>(negative))
                 filmMeasured = tonaquist->takeFilmMeasuredInRun();
@@ -355,11 +355,12 @@ void CqvScanFrame::slotCtrlThreadHasFinished(bool isOk)
         // densitometer's one-pixel chain, which cannot measure a film, among them) get the
         // measured values, on the frame's own thread.
         if (filmMeasured)
-            QMetaObject::invokeMethod(this, [this] { emitProcessListAndFiltersChanged(); }, Qt::QueuedConnection);
-        if (copy && getBitDepth() == 1) {
+            QMetaObject::invokeMethod(
+                &mFrame, [frame = &mFrame] { frame->emitProcessListAndFiltersChanged(); }, Qt::QueuedConnection);
+        if (copy && mFrame.getBitDepth() == 1) {
             // Line art shows only black and white: the copy is written back from its
             // black-and-white grey form.
-            const std::unique_ptr<CqvBitmapBase> grey(makeGreyCopy(copy.data()));
+            const std::unique_ptr<CqvBitmapBase> grey(mFrame.thumbnails().makeGreyCopy(copy.data()));
             if (grey) copy->setBlock(CqvPointT<int>(0, 0), grey.get());
         }
         if (copy) {
@@ -368,18 +369,19 @@ void CqvScanFrame::slotCtrlThreadHasFinished(bool isOk)
                 QMutexLocker locker(&mQueueMutex);
                 rect = mLastWorkRect;
             }
-            emit signalQueuedSendImage(copy, rect, mRunStartTime);
+            emit mFrame.signalQueuedSendImage(copy, rect, mRunStartTime);
         }
     }
     QMutexLocker locker(&mQueueMutex);
     mControlRunning = false;
 }
 
-void CqvScanFrame::slotQueuedSendImage(CqvBitmapBaseSPtr bitmap, CqvRect rectPixels, QDateTime timeStamp)
+void CqvScanFrameUpdateQueue::queuedSendImage(
+    CqvBitmapBaseSPtr bitmap, const CqvRect& rectPixels, const QDateTime& timeStamp)
 {
     if (bitmap && mOutBitmapTimeStamp.isValid() && timeStamp.isValid() && timeStamp >= mOutBitmapTimeStamp) {
-        if (isAreaVisible() || isBackFrame()) {
-            if (!isPreview100Processing()) {
+        if (mFrame.isAreaVisible() || mFrame.isBackFrame()) {
+            if (!mFrame.isPreview100Processing()) {
                 QWriteLocker locker(&mOutBitmapLock);
                 if (mOutBitmap) mOutBitmap->setBlock(CqvPointT<int>(rectPixels.left, rectPixels.top), bitmap.data());
             } else if (mSkipOnce) {
@@ -390,31 +392,30 @@ void CqvScanFrame::slotQueuedSendImage(CqvBitmapBaseSPtr bitmap, CqvRect rectPix
                 std::unique_ptr<CqvBitmapBase> taken(bitmap->createEmptyCopy());
                 if (taken) {
                     taken->swapData(bitmap.data());
-                    keepFullAreaResult(std::move(taken));
+                    mFrame.bitmaps().keepFullAreaResult(std::move(taken));
                 }
             }
             QWriteLocker locker(&mOutBitmapLock);
             mUpdatedRegion |= QRegion(toQRect(rectPixels));
         }
-        emit signalOutBitmapChanged(rectPixels, this);
+        emit mFrame.signalOutBitmapChanged(rectPixels, &mFrame);
         // A zoomed preview that does not show the frame leaves its thumbnails as they are.
-        if (!(isPreviewZoomed() && !isAreaVisible())) {
-            requestJobManagerThumbnail(rectPixels);
-            requestHistoryThumbnail(false);
-            makeInitialHistoryThumbnail(rectPixels);
+        if (!(mFrame.isPreviewZoomed() && !mFrame.isAreaVisible())) {
+            mFrame.thumbnails().requestJobManagerThumbnail(rectPixels);
+            mFrame.thumbnails().requestHistoryThumbnail(false);
+            mFrame.thumbnails().makeInitialHistoryThumbnail(rectPixels);
         }
-        if (mRefreshAfterNextImage) {
-            mRefreshAfterNextImage = false;
-            refreshGlobalFrameListEntry();
-            if (isFrontFrame()) reselectInPreviewArea();
+        if (mFrame.getRefreshAfterNextImage()) {
+            mFrame.setRefreshAfterNextImage(false);
+            mFrame.refreshGlobalFrameListEntry();
+            if (mFrame.isFrontFrame()) mFrame.reselectInPreviewArea();
         }
     }
-    emit signalWorkOnNextRectInQueue();
+    emit mFrame.signalWorkOnNextRectInQueue();
 }
 
-void CqvScanFrame::slotUpdateRequestedFromControl(int inProgressOrError, QString text)
+void CqvScanFrameUpdateQueue::updateRequestedFromControl(int inProgressOrError)
 {
-    Q_UNUSED(text);
     // Code 102: a filter asks for a new run of the whole frame.
     if (inProgressOrError != 102) return;
     {
@@ -422,76 +423,76 @@ void CqvScanFrame::slotUpdateRequestedFromControl(int inProgressOrError, QString
         mRectQueue.clear();
     }
     mUpdateTimer.stop();
-    if (mPreviewArea && isPreview100Processing()) {
-        if (CqvControl* control = getControl()) control->requestAbort();
+    if (mFrame.getPreviewArea() && mFrame.isPreview100Processing()) {
+        if (CqvControl* control = mFrame.getControl()) control->requestAbort();
         mUpdateTimer.start(20);
-    } else if (mPreviewArea && isPreviewZoomed()) {
+    } else if (mFrame.getPreviewArea() && mFrame.isPreviewZoomed()) {
         mUpdateTimer.start(10);
     } else {
         slotNewFilterSettings();
     }
 }
 
-void CqvScanFrame::slotNewFilterSettings()
+void CqvScanFrameUpdateQueue::slotNewFilterSettings()
 {
     {
         QWriteLocker locker(&mOutBitmapLock);
         mUpdatedRegion = QRegion();
     }
-    emitProcessListAndFiltersChanged();
-    slotRequestUpdateOutBitmap();
+    mFrame.emitProcessListAndFiltersChanged();
+    requestUpdateOutBitmap();
 }
 
-void CqvScanFrame::finishPendingPreview()
+void CqvScanFrameUpdateQueue::finishPendingPreview()
 {
     if (!mUpdateTimer.isActive()) return;
     mUpdateTimer.stop();
     slotNewFilterSettings();
 }
 
-void CqvScanFrame::stopWork()
+void CqvScanFrameUpdateQueue::stopWork()
 {
-    if (CqvControl* control = getControl()) control->requestAbort();
+    if (CqvControl* control = mFrame.getControl()) control->requestAbort();
     QMutexLocker locker(&mQueueMutex);
     mRectQueue.clear();
     mLastWorkRect = CqvRect();
     mControlRunning = false;
 }
 
-CqvRect CqvScanFrame::getLastWorkRect() const
+CqvRect CqvScanFrameUpdateQueue::getLastWorkRect() const
 {
     QMutexLocker locker(&mQueueMutex);
     return mLastWorkRect;
 }
 
-bool CqvScanFrame::isRunFlagSet() const
+bool CqvScanFrameUpdateQueue::isRunFlagSet() const
 {
     QMutexLocker locker(&mQueueMutex);
     return mControlRunning;
 }
 
-CqvBitmapBase* CqvScanFrame::cloneOutBitmap() const
+CqvBitmapBase* CqvScanFrameUpdateQueue::cloneOutBitmap() const
 {
     QReadLocker locker(&mOutBitmapLock);
     return mOutBitmap ? mOutBitmap->clone() : nullptr;
 }
 
-CqvSizeT<int> CqvScanFrame::getOutBitmapSize() const
+CqvSizeT<int> CqvScanFrameUpdateQueue::getOutBitmapSize() const
 {
     QReadLocker locker(&mOutBitmapLock);
     return mOutBitmap ? CqvSizeT<int>(mOutBitmap->getWidth(), mOutBitmap->getHeight()) : CqvSizeT<int>(0, 0);
 }
 
-CqvBitmapBase* CqvScanFrame::copyOutBitmapBlock(const CqvRect& rect) const
+CqvBitmapBase* CqvScanFrameUpdateQueue::copyOutBitmapBlock(const CqvRect& rect) const
 {
     QReadLocker locker(&mOutBitmapLock);
     return mOutBitmap ? mOutBitmap->getBlock(rect, 0) : nullptr;
 }
 
-CqvBitmapBase* CqvScanFrame::copyProcessedOutBitmapBlock(const CqvRect& rect, QRegion* region) const
+CqvBitmapBase* CqvScanFrameUpdateQueue::copyProcessedOutBitmapBlock(const CqvRect& rect, QRegion* region) const
 {
     if (region) *region = QRegion();
-    const CqvRect frameRect = getPixelRect(true);
+    const CqvRect frameRect = mFrame.getPixelRect(true);
     if (rect.isEmpty() || frameRect.isEmpty()) return nullptr;
     QReadLocker locker(&mOutBitmapLock);
     if (!mOutBitmap) return nullptr;
@@ -502,10 +503,10 @@ CqvBitmapBase* CqvScanFrame::copyProcessedOutBitmapBlock(const CqvRect& rect, QR
     return block;
 }
 
-bool CqvScanFrame::readProcessedOutBitmapBlock(
+bool CqvScanFrameUpdateQueue::readProcessedOutBitmapBlock(
     const CqvRect& rect, const std::function<void(const CqvBitmapBase& block, const QRegion& region)>& read) const
 {
-    const CqvRect frameRect = getPixelRect(true);
+    const CqvRect frameRect = mFrame.getPixelRect(true);
     if (rect.isEmpty() || frameRect.isEmpty()) return false;
     QReadLocker locker(&mOutBitmapLock);
     if (!mOutBitmap) return false;
@@ -525,7 +526,13 @@ bool CqvScanFrame::readProcessedOutBitmapBlock(
     return true;
 }
 
-int CqvScanFrame::getProcessedRowCount() const
+void CqvScanFrameUpdateQueue::readOutBitmap(const std::function<void(const CqvBitmapBase* bitmap)>& read) const
+{
+    QReadLocker locker(&mOutBitmapLock);
+    read(mOutBitmap);
+}
+
+int CqvScanFrameUpdateQueue::getProcessedRowCount() const
 {
     QReadLocker locker(&mOutBitmapLock);
     if (!mOutBitmap || mUpdatedRegion.isEmpty()) return -1;
@@ -534,7 +541,7 @@ int CqvScanFrame::getProcessedRowCount() const
     return bottom;
 }
 
-void CqvScanFrame::restrictUpdatedRegion(const QRegion& region)
+void CqvScanFrameUpdateQueue::restrictUpdatedRegion(const QRegion& region)
 {
     QWriteLocker locker(&mOutBitmapLock);
     mUpdatedRegion &= region;
@@ -674,4 +681,107 @@ void CqvScanFrame::takeExtremePoints(const CqvExtremePointInformation& informati
 {
     mExtremePointInformation = information;
     if (isFrontFrame()) emit signalExtremePointInformationChanged(information, false);
+}
+
+CqvScanFrameUpdateQueue::CqvScanFrameUpdateQueue(CqvScanFrame& frame) : mFrame(frame)
+{
+    mUpdateTimer.setSingleShot(true);
+    // The frame is the context: the delayed run starts on the frame's thread while it lives.
+    QObject::connect(&mUpdateTimer, &QTimer::timeout, &mFrame, [this] { slotNewFilterSettings(); });
+}
+
+void CqvScanFrameUpdateQueue::copyQueueFrom(const CqvScanFrameUpdateQueue& other)
+{
+    {
+        QMutexLocker locker(&other.mQueueMutex);
+        mRectQueue = other.mRectQueue;
+    }
+    mOutBitmapTimeStamp = other.mOutBitmapTimeStamp;
+    mSkipOnce = other.mSkipOnce;
+}
+
+void CqvScanFrameUpdateQueue::cloneOutBitmapFrom(const CqvScanFrameUpdateQueue& other)
+{
+    QReadLocker locker(&other.mOutBitmapLock);
+    mOutBitmap = other.mOutBitmap ? other.mOutBitmap->clone() : nullptr;
+    mUpdatedRegion = other.mUpdatedRegion;
+}
+
+void CqvScanFrameUpdateQueue::reset()
+{
+    {
+        QMutexLocker locker(&mQueueMutex);
+        mRectQueue.clear();
+        mLastWorkRect = CqvRect();
+    }
+    mOutBitmapTimeStamp = QDateTime();
+    mRunStartTime = QDateTime();
+    mUpdateTimer.stop();
+    {
+        QWriteLocker locker(&mOutBitmapLock);
+        delete mOutBitmap;
+        mOutBitmap = nullptr;
+        mUpdatedRegion = QRegion();
+    }
+    mSkipOnce = false;
+}
+
+void CqvScanFrameUpdateQueue::setOutBitmap(CqvBitmapBase* bitmap, const QRegion& updated)
+{
+    QWriteLocker locker(&mOutBitmapLock);
+    delete mOutBitmap;
+    mOutBitmap = bitmap;
+    mUpdatedRegion = updated;
+}
+
+bool CqvScanFrameUpdateQueue::hasOutBitmap() const
+{
+    QReadLocker locker(&mOutBitmapLock);
+    return mOutBitmap != nullptr;
+}
+
+QRegion CqvScanFrameUpdateQueue::getUpdatedRegion() const
+{
+    QReadLocker locker(&mOutBitmapLock);
+    return mUpdatedRegion;
+}
+
+QList<CqvRect> CqvScanFrameUpdateQueue::getQueuedRects() const
+{
+    QMutexLocker locker(&mQueueMutex);
+    return mRectQueue;
+}
+
+// The frame's slots of the run: the connections (queued, from the control and the work
+// thread) reach the frame, whose queue does the work.
+void CqvScanFrame::slotWorkOnNextRectInQueue() { mUpdateQueue->workOnNextRectInQueue(); }
+void CqvScanFrame::slotWorkBitmapCreationFinished() { mUpdateQueue->workBitmapCreationFinished(); }
+void CqvScanFrame::slotCtrlThreadHasFinished(bool isOk) { mUpdateQueue->ctrlThreadHasFinished(isOk); }
+void CqvScanFrame::slotRequestUpdateOutBitmap() { mUpdateQueue->requestUpdateOutBitmap(); }
+void CqvScanFrame::slotRequestUpdateOutBitmap(CqvRect updateRect) { mUpdateQueue->requestUpdateOutBitmap(updateRect); }
+void CqvScanFrame::slotRequestUpdateOutBitmap(QRegion updateRegion)
+{
+    mUpdateQueue->requestUpdateOutBitmap(std::move(updateRegion));
+}
+
+void CqvScanFrame::slotQueuedSendImage(CqvBitmapBaseSPtr bitmap, CqvRect rectPixels, QDateTime timeStamp)
+{
+    mUpdateQueue->queuedSendImage(std::move(bitmap), rectPixels, timeStamp);
+}
+
+void CqvScanFrame::slotUpdateRequestedFromControl(int inProgressOrError, QString text)
+{
+    Q_UNUSED(text);
+    mUpdateQueue->updateRequestedFromControl(inProgressOrError);
+}
+
+bool CqvScanFrame::isControlRunning() const { return mUpdateQueue->isControlRunning(); }
+QList<CqvRect> CqvScanFrame::getQueuedRects() const { return mUpdateQueue->getQueuedRects(); }
+void CqvScanFrame::reallocateOutBitmap(bool withBitmap) { mUpdateQueue->reallocateOutBitmap(withBitmap); }
+bool CqvScanFrame::isRunFlagSet() const { return mUpdateQueue->isRunFlagSet(); }
+CqvBitmapBase* CqvScanFrame::cloneOutBitmap() const { return mUpdateQueue->cloneOutBitmap(); }
+QRegion CqvScanFrame::getUpdatedRegion() const { return mUpdateQueue->getUpdatedRegion(); }
+void CqvScanFrame::setOutBitmap(CqvBitmapBase* bitmap, const QRegion& updated)
+{
+    mUpdateQueue->setOutBitmap(bitmap, updated);
 }

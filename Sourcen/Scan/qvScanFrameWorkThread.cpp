@@ -2,6 +2,7 @@
 
 #include "Image/qvBitmapBase.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 
 CqvScanFrameWorkBitmapThread::CqvScanFrameWorkBitmapThread(CqvScanFrame* frame) : CqvScanFrameWorkThread(frame)
 {
@@ -22,7 +23,7 @@ void CqvScanFrameWorkBitmapThread::run()
         mIdle.store(false);
         CqvBitmapBase* main = nullptr;
         CqvBitmapBase* infrared = nullptr;
-        mFrame->prepareBlocksForRun(mRect, main, infrared, mBorder);
+        mFrame->bitmaps().prepareBlocksForRun(mRect, main, infrared, mBorder);
         mMainBlock.reset(main);
         mIRBlock.reset(infrared);
     }
@@ -35,12 +36,14 @@ CqvCreateThumbnailThread::CqvCreateThumbnailThread(CqvScanFrame* frame, bool job
     setObjectName(QStringLiteral("CqvCreateThumbnailThread_") + (frame ? frame->getName() : QString())
         + QLatin1Char('_') + QString::number(jobManager ? 1 : 0));
     if (!frame) return;
+    // The frame is the context: its thread takes the hand-over, and disconnecting the thread
+    // from the frame ends it.
     if (jobManager)
-        connect(this, &CqvScanFrameWorkThread::signalWorkDone, frame, &CqvScanFrame::slotJMThumbnailCreationFinished,
-            Qt::QueuedConnection);
+        connect(this, &CqvScanFrameWorkThread::signalWorkDone, frame,
+            [frame] { frame->thumbnails().slotJMThumbnailCreationFinished(); }, Qt::QueuedConnection);
     else
         connect(this, &CqvScanFrameWorkThread::signalWorkDone, frame,
-            &CqvScanFrame::slotHistoryThumbnailCreationFinished, Qt::QueuedConnection);
+            [frame] { frame->thumbnails().slotHistoryThumbnailCreationFinished(); }, Qt::QueuedConnection);
 }
 
 CqvCreateThumbnailThread::~CqvCreateThumbnailThread()
@@ -53,9 +56,9 @@ void CqvCreateThumbnailThread::run()
     // The renderers keep their result in the frame; the copy they return is not needed here.
     if (mFrame) {
         if (mJobManager)
-            mFrame->makeJobManagerThumbnail(70, mRequest.rect, true);
+            mFrame->thumbnails().makeJobManagerThumbnail(70, mRequest.rect, true);
         else
-            mFrame->makeHistoryThumbnail(mRequest.rect);
+            mFrame->thumbnails().makeHistoryThumbnail(mRequest.rect);
     }
     emit signalWorkDone();
 }

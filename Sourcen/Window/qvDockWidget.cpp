@@ -10,6 +10,7 @@
 #include "Render/qvCursors.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUndo.h"
 #include "Widgets/qvDockWidgetSizeGrip.h"
 #include "Widgets/qvScrollArea.h"
 #include "Window/qvDockWidgetTitleBar.h"
@@ -350,8 +351,8 @@ void CqvDockWidget::slotActivateActionTriggered()
 {
     CqvPreviewArea* area = historyArea();
     if (!area) return;
-    const int name = m_frame->getFilterNameFromDockWidget(this);
-    const int count = m_frame->getHistoryCommandCount(name);
+    const int name = m_frame->undo().getFilterNameFromDockWidget(this);
+    const int count = m_frame->undo().getHistoryCommandCount(name);
     if (m_active) {
         if (count != 0) return;
         // Entries of this filter that were switched off come back; without any, the switching
@@ -360,7 +361,7 @@ void CqvDockWidget::slotActivateActionTriggered()
             m_autoActivateSuppressed = true;
             area->history().historySwitchOnFilterName(name);
         } else {
-            m_frame->recordOpenDockWidget(this, getTitle(), 0);
+            m_frame->undo().recordOpenDockWidget(this, getTitle(), 0);
         }
         area->history().historySwitchOnLinkedFilterNames(name);
         return;
@@ -378,7 +379,7 @@ void CqvDockWidget::slotCloseByUser()
 {
     // A closed panel stays off: its history entries are switched off and the dock is held.
     if (m_frame) m_autoActivateSuppressed = true;
-    if (CqvPreviewArea* area = historyArea()) area->history().historySwitchOffFilterName(m_frame->getFilterNameFromDockWidget(this));
+    if (CqvPreviewArea* area = historyArea()) area->history().historySwitchOffFilterName(m_frame->undo().getFilterNameFromDockWidget(this));
     if (!isFloating()) fadeEnclosingScrollArea(this);
     slotClose();
 }

@@ -430,7 +430,7 @@ void CqvMaskAndLayerWidget::applyLayerActivity(int layer)
     if (layer < 1 || layer > mMaxLayers || !mScanFrame) return;
     const bool on = mFilterActive && isLayerActive(layer);
     // The filter is switched on all the same; the preview tells the user what is missing.
-    if (on && mControlIdBase.startsWith(kIqlrBase) && !mScanFrame->hasBitmapIR()) emit signalIR100Missing();
+    if (on && mControlIdBase.startsWith(kIqlrBase) && !mScanFrame->bitmaps().hasBitmapIR()) emit signalIR100Missing();
     mScanFrame->setFilterEnabled(on, layerControlId(layer), 0);
 }
 

@@ -32,6 +32,7 @@
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
+#include "Scan/qvScanFrameUndo.h"
 #include "Scan/qvXmlFrameSettings.h"
 #include "Widgets/qvInputDialog.h"
 #include "Window/qvApplicationClientConnector.h"
@@ -474,7 +475,7 @@ void CqvPreviewUIFrameSets::slotResetFrame()
         area->filterActions().resetAllMasks();
         area->densitometers().getDensitometer()->slotResetOutputRotationButtons();
         area->drawScanFrames(false, false);
-        if (CqvScanFrame* front = area->getFrontFrame()) front->clearHistory();
+        if (CqvScanFrame* front = area->getFrontFrame()) front->undo().clearHistory();
     }
 }
 

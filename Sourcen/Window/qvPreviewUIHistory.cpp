@@ -5,6 +5,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaHistory.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUndo.h"
 #include "Window/qvDockWidget.h"
 
 void CqvPreviewUIDocks::recordDockOpening(CqvScanFrame* frame, CqvDockWidget* dock, const QString& title)
@@ -12,11 +13,11 @@ void CqvPreviewUIDocks::recordDockOpening(CqvScanFrame* frame, CqvDockWidget* do
     // Restored, reopened and requested docks leave no history entry.
     if (!mDockOpenedByUser || !frame || !dock) return;
     CqvPreviewArea* area = mUI.getPreviewArea();
-    const int name = frame->getFilterNameFromDockWidget(dock);
+    const int name = frame->undo().getFilterNameFromDockWidget(dock);
     const bool listed = area && area->history().historyContainsFilterName(name);
     if (!listed) {
-        frame->recordOpenDockWidget(dock, title, 0);
-    } else if (frame->getHistoryCommandCount(name) == 0) {
+        frame->undo().recordOpenDockWidget(dock, title, 0);
+    } else if (frame->undo().getHistoryCommandCount(name) == 0) {
         // The filter's entries were switched off; opening its dock switches them on again.
         dock->setAutoActivateSuppressed(true);
         area->history().historySwitchOnFilterName(name);

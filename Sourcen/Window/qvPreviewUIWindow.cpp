@@ -55,6 +55,7 @@
 #include "Scan/qvHistoryGraphicsView.h"
 #include "Scan/qvHistoryModel.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUndo.h"
 #include "Scan/qvLightTableLink.h"
 
 #include <QtCore/QThread>
@@ -245,7 +246,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mDocks->restoreAllFrameDialogs();
     if (area)
         for (int i = 0; i < int(area->getScanFrameCount()); ++i)
-            if (CqvScanFrame* frame = area->getScanFrame(i)) frame->clearHistory();
+            if (CqvScanFrame* frame = area->getScanFrame(i)) frame->undo().clearHistory();
     showScannerStatusDock();
     // The wizard comes back as the preview's record left it, without its docks or resolution reset.
     mWorkflow->slotActivateWorkflow(workflowActive(), true);

@@ -13,6 +13,7 @@
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvImageAutomaticsCalculator.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 #include "qvFrameListTestSupport.h"
 #include "qvTestLog.h"
 
@@ -92,21 +93,21 @@ TEST_F(CqvFrameListTest, historyThumbnailsFitTheirBox)
     for (const Case& c : cases) {
         auto area = previewArea();
         CqvScanFrame* frame = frameIn(*area, c.inches);
-        const QImage first = frame->makeHistoryThumbnail(CqvRect());
+        const QImage first = frame->thumbnails().makeHistoryThumbnail(CqvRect());
         EXPECT_EQ(first.size(), c.box) << c.box.width() << " x " << c.box.height();
         EXPECT_TRUE(allPixelsAre(first, qRgba(0, 0, 0, 0)));
         // With an out bitmap the frame's white shows, fitted into the same box.
         frame->reallocateOutBitmap(true);
-        const QImage rendered = frame->makeHistoryThumbnail(CqvRect());
+        const QImage rendered = frame->thumbnails().makeHistoryThumbnail(CqvRect());
         EXPECT_TRUE(rendered.width() == c.box.width() || rendered.height() == c.box.height());
         EXPECT_LE(rendered.width(), c.box.width());
         EXPECT_LE(rendered.height(), c.box.height());
         EXPECT_EQ(qAlpha(rendered.pixel(rendered.width() / 2, rendered.height() / 2)), 255);
-        EXPECT_EQ(frame->getHistoryThumbnail(), rendered);
+        EXPECT_EQ(frame->thumbnails().getHistoryThumbnail(), rendered);
     }
     // Without a preview area nothing is rendered.
     std::unique_ptr<CqvScanFrame> loose(namedFrame(QStringLiteral("loose")));
-    EXPECT_TRUE(loose->makeHistoryThumbnail(CqvRect()).isNull());
+    EXPECT_TRUE(loose->thumbnails().makeHistoryThumbnail(CqvRect()).isNull());
 }
 
 // The first job-manager thumbnail without anything to render from is the grey placeholder;
@@ -114,25 +115,25 @@ TEST_F(CqvFrameListTest, historyThumbnailsFitTheirBox)
 TEST_F(CqvFrameListTest, jobManagerThumbnailStartsAsTheGreyPlaceholder)
 {
     std::unique_ptr<CqvScanFrame> loose(namedFrame(QStringLiteral("loose")));
-    EXPECT_TRUE(loose->getJobManagerThumbnail().isNull());
-    EXPECT_TRUE(loose->getJobProgressImage().isNull()) << "no thumbnail and no job-list image";
-    const QImage placeholder = loose->makeJobManagerThumbnail(0, CqvRect(), true);
+    EXPECT_TRUE(loose->thumbnails().getJobManagerThumbnail().isNull());
+    EXPECT_TRUE(loose->thumbnails().getJobProgressImage().isNull()) << "no thumbnail and no job-list image";
+    const QImage placeholder = loose->thumbnails().makeJobManagerThumbnail(0, CqvRect(), true);
     EXPECT_EQ(placeholder.size(), QSize(70, 70));
     EXPECT_TRUE(allPixelsAre(placeholder, qRgb(217, 217, 217)));
 
     auto area = previewArea();
     CqvScanFrame* frame = frameIn(*area, CqvRectD(1, 1, 3, 3));
-    EXPECT_TRUE(allPixelsAre(frame->makeJobManagerThumbnail(70, CqvRect(), true), qRgb(217, 217, 217)));
+    EXPECT_TRUE(allPixelsAre(frame->thumbnails().makeJobManagerThumbnail(70, CqvRect(), true), qRgb(217, 217, 217)));
     // A limit that misses the frame gives the kept thumbnail.
     const std::unique_ptr<CqvBitmapBase> white(area->createFrameOutBitmap());
-    EXPECT_TRUE(allPixelsAre(frame->renderSquareImage(white.get(), 70, 0, false, CqvRect(900, 900, 950, 950), true),
+    EXPECT_TRUE(allPixelsAre(frame->thumbnails().renderSquareImage(white.get(), 70, 0, false, CqvRect(900, 900, 950, 950), true),
         qRgb(217, 217, 217)));
     frame->reallocateOutBitmap(true);
-    const QImage rendered = frame->makeJobManagerThumbnail(70, CqvRect(), true);
+    const QImage rendered = frame->thumbnails().makeJobManagerThumbnail(70, CqvRect(), true);
     EXPECT_EQ(rendered.size(), QSize(70, 70));
     EXPECT_EQ(rendered.pixel(35, 35), qRgb(255, 255, 255));
-    EXPECT_EQ(frame->getJobProgressImage().size(), QSize(700, 700));
-    EXPECT_EQ(frame->getJobManagerThumbnail().size(), QSize(700, 700));
+    EXPECT_EQ(frame->thumbnails().getJobProgressImage().size(), QSize(700, 700));
+    EXPECT_EQ(frame->thumbnails().getJobManagerThumbnail().size(), QSize(700, 700));
 }
 
 // Two job-manager requests while the thread renders: only the later one is rendered after the
@@ -145,13 +146,13 @@ TEST_F(CqvFrameListTest, aNewerThumbnailRequestReplacesThePendingOne)
     auto area = previewArea(2000);
     CqvScanFrame* frame = frameIn(*area, CqvRectD(0, 0, 10, 10), QStringLiteral("Busy"));
     frame->reallocateOutBitmap(true);
-    frame->startThumbnailThread(SqvThumbnailRequest {CqvRect(), 0}, 0);
-    frame->startThumbnailThread(SqvThumbnailRequest {CqvRect(), 1}, 0);
-    frame->startThumbnailThread(SqvThumbnailRequest {CqvRect(), 2}, 0);
+    frame->thumbnails().startThumbnailThread(SqvThumbnailRequest {CqvRect(), 0}, 0);
+    frame->thumbnails().startThumbnailThread(SqvThumbnailRequest {CqvRect(), 1}, 0);
+    frame->thumbnails().startThumbnailThread(SqvThumbnailRequest {CqvRect(), 2}, 0);
     auto* thread = frame->findChild<QThread*>(QStringLiteral("CqvCreateThumbnailThread_Busy_1"));
     ASSERT_NE(thread, nullptr);
     ASSERT_TRUE(spinUntil([&] { return frameList().entryThumbnail(2) != defaultImage && !thread->isRunning(); }));
-    const QImage rendered = frame->getJobManagerThumbnail();
+    const QImage rendered = frame->thumbnails().getJobManagerThumbnail();
     EXPECT_EQ(rendered.pixel(35, 35), qRgb(255, 255, 255));
     EXPECT_EQ(frameList().entryThumbnail(0), rendered);
     EXPECT_EQ(frameList().entryThumbnail(1), defaultImage);
@@ -166,27 +167,27 @@ TEST_F(CqvFrameListTest, historyRequestsFollowTheUndoStack)
     CqvScanFrame* frame = frameIn(*area, CqvRectD(1, 1, 4, 3));
     frame->reallocateOutBitmap(true);
     // An empty region asks for the thumbnails only: the first history thumbnail comes at once.
-    ASSERT_TRUE(frame->getInitialHistThumbWanted());
+    ASSERT_TRUE(frame->thumbnails().getInitialHistThumbWanted());
     frame->slotRequestUpdateOutBitmap(QRegion());
-    EXPECT_FALSE(frame->getInitialHistThumbWanted());
+    EXPECT_FALSE(frame->thumbnails().getInitialHistThumbWanted());
     EXPECT_EQ(frame->getThumbnail().size(), QSize(110, 73));
-    frame->requestHistoryThumbnail(true);
-    EXPECT_TRUE(frame->getInitialHistThumbWanted());
+    frame->thumbnails().requestHistoryThumbnail(true);
+    EXPECT_TRUE(frame->thumbnails().getInitialHistThumbWanted());
     EXPECT_EQ(frame->findChild<QThread*>(QStringLiteral("CqvCreateThumbnailThread_F_0")), nullptr);
 
     CqvScanFrame* it8 = frameIn(*area, CqvRectD(5, 5, 7, 7), QStringLiteral("IT8"));
     it8->reallocateOutBitmap(true);
-    EXPECT_TRUE(it8->makeHistoryThumbnailNow(CqvRect(), -1).isNull());
-    EXPECT_TRUE(it8->makeHistoryThumbnailNow(CqvRect(), 0).isNull());
+    EXPECT_TRUE(it8->thumbnails().makeHistoryThumbnailNow(CqvRect(), -1).isNull());
+    EXPECT_TRUE(it8->thumbnails().makeHistoryThumbnailNow(CqvRect(), 0).isNull());
     EXPECT_EQ(it8->findChild<QThread*>(QStringLiteral("CqvCreateThumbnailThread_IT8_0")), nullptr);
-    EXPECT_TRUE(it8->getHistoryThumbnail().isNull());
+    EXPECT_TRUE(it8->thumbnails().getHistoryThumbnail().isNull());
     it8->getUndoStack()->push(new QUndoCommand(QStringLiteral("step")));
-    it8->requestHistoryThumbnail(true);
+    it8->thumbnails().requestHistoryThumbnail(true);
     auto* thread = it8->findChild<QThread*>(QStringLiteral("CqvCreateThumbnailThread_IT8_0"));
     ASSERT_NE(thread, nullptr);
-    ASSERT_TRUE(spinUntil([&] { return !it8->getHistoryThumbnail().isNull() && !thread->isRunning(); }));
-    EXPECT_EQ(it8->getHistoryThumbnail().size(), QSize(82, 82));
-    EXPECT_EQ(it8->getHistoryThumbnail().pixel(41, 41), qRgb(255, 255, 255));
+    ASSERT_TRUE(spinUntil([&] { return !it8->thumbnails().getHistoryThumbnail().isNull() && !thread->isRunning(); }));
+    EXPECT_EQ(it8->thumbnails().getHistoryThumbnail().size(), QSize(82, 82));
+    EXPECT_EQ(it8->thumbnails().getHistoryThumbnail().pixel(41, 41), qRgb(255, 255, 255));
 }
 
 namespace {
@@ -295,7 +296,7 @@ TEST_F(FrameAutomatics, thePanelGetsTheChainBeforeTheGradationOnTheGuiThread)
     auto* filter = dynamic_cast<CqvPanelGradation*>(gradation());
     ASSERT_NE(filter, nullptr);
     ASSERT_TRUE(filter->isImageAutomaticsUsed());
-    QPointer<CqvImageAutomaticsCalculator> calculator = frame->startImageAutomatics(2);
+    QPointer<CqvImageAutomaticsCalculator> calculator = frame->thumbnails().startImageAutomatics(2);
     ASSERT_NE(calculator, nullptr);
     const std::string controlID = calculator->getControlID();
     ASSERT_TRUE(spinUntil([&] { return calculator.isNull(); }));
@@ -335,7 +336,7 @@ TEST_F(FrameAutomatics, theRequestReachesTheGradationsPanelOnTheGuiThread)
     installChain(EqvFilterTypeId_Gradation, CqvOffsetTestFilter::typeId, 7);
     ASSERT_TRUE(gradation()->isImageAutomaticsUsed());
     CqvLogCapture log;
-    QPointer<CqvImageAutomaticsCalculator> calculator = frame->startImageAutomatics(1);
+    QPointer<CqvImageAutomaticsCalculator> calculator = frame->thumbnails().startImageAutomatics(1);
     ASSERT_TRUE(spinUntil([&] { return calculator.isNull(); }));
     ASSERT_TRUE(spinUntil([&] { return !gradation()->isImageAutomaticsUsed(); }));
     EXPECT_TRUE(log.lines().filter(QStringLiteral("has no panel")).isEmpty());
@@ -350,7 +351,7 @@ TEST_F(FrameAutomatics, aFrameDestroyedDuringItsCalculatorIsNotTouched)
 {
     installChain(CqvPanelGradation::typeId, CqvHeldTestFilter::typeId, 7);
     CqvHeldTestFilter::started = false;
-    QPointer<CqvImageAutomaticsCalculator> calculator = frame->startImageAutomatics(2);
+    QPointer<CqvImageAutomaticsCalculator> calculator = frame->thumbnails().startImageAutomatics(2);
     ASSERT_NE(calculator, nullptr);
     const std::string controlID = calculator->getControlID();
     ASSERT_TRUE(spinUntil([] { return CqvHeldTestFilter::started.load(); }));
@@ -371,12 +372,12 @@ TEST_F(FrameAutomatics, theFirstResultMakesTheFirstHistoryThumbnail)
     frame->getControl()->setProcessListAndFilters(list, {{int(CqvOffsetTestFilter::typeId), settingsOf("qvGamma", 7)}});
     frame->reallocateOutBitmap(true);
     frame->setRefreshAfterNextImage(true);
-    ASSERT_TRUE(frame->getInitialHistThumbWanted());
+    ASSERT_TRUE(frame->thumbnails().getInitialHistThumbWanted());
     frame->slotRequestUpdateOutBitmap();
     ASSERT_TRUE(spinUntil([&] {
         return frame->getQueuedRects().isEmpty() && !frame->isRunFlagSet() && !frame->getUpdatedRegion().isEmpty();
     }));
-    EXPECT_FALSE(frame->getInitialHistThumbWanted());
+    EXPECT_FALSE(frame->thumbnails().getInitialHistThumbWanted());
     EXPECT_FALSE(frame->getRefreshAfterNextImage());
     const QImage thumbnail = frame->getThumbnail();
     // 1 x 2 inches at 100 pixels per inch fit 41 x 82; the preview's pattern shows, not white.

@@ -3,6 +3,7 @@
 #include "Control/qvProcessItem.h"
 #include "Control/qvTaskControl.h"
 #include "Image/qvBitmapBase.h"
+#include "Scan/qvScanFrameThumbnails.h"
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "qvFrameListTestSupport.h"
@@ -177,7 +178,7 @@ TEST_F(CqvFrameListTest, rendererCropsOrientsAndMakesSquares)
         {{10, 10, 60, 60}, {0, 0, 50, 50}}, {{60, 60, 10, 20}, {5, 0, 45, 40}}};
     for (const Case& c : cases) {
         CqvRect rect = c.in;
-        CqvScanFrame::makeRectQuadratic(rect);
+        CqvScanFrameThumbnails::makeRectQuadratic(rect);
         EXPECT_EQ(rect, c.out) << c.in.right << " " << c.in.bottom;
     }
     options.slotSetJobManagerQuadraticThumbnails(quadratic);
@@ -186,13 +187,13 @@ TEST_F(CqvFrameListTest, rendererCropsOrientsAndMakesSquares)
     QImage image(100, 60, QImage::Format_ARGB32);
     image.fill(Qt::white);
     image.setPixelColor(0, 0, Qt::red);
-    const QImage cropped = frame->orientImage(image, 0, false, 70, true);
+    const QImage cropped = frame->thumbnails().orientImage(image, 0, false, 70, true);
     EXPECT_EQ(cropped.size(), QSize(70, 60));
     frame->setFlipH(true);
-    EXPECT_EQ(frame->orientImage(image, 0, true, 100, false).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(frame->thumbnails().orientImage(image, 0, true, 100, false).pixelColor(0, 0), QColor(Qt::red));
     frame->setFlipH(false);
     frame->setRotationState(3);
-    const QImage turned = frame->orientImage(image, 2, false, 100, false);
+    const QImage turned = frame->thumbnails().orientImage(image, 2, false, 100, false);
     EXPECT_EQ(turned.size(), QSize(60, 100));
     // A quarter turn clockwise brings the top-left corner to the top right.
     EXPECT_EQ(turned.pixelColor(59, 0), QColor(Qt::red));
@@ -226,7 +227,7 @@ TEST_F(CqvFrameListTest, aFrameImageHasThePixelsOfItsPartCopiedAndScaled)
             part.get(), CqvSizeT<int>(c.size.width(), c.size.height()), false, true, EqvInterpolation_Lanczos3));
         ASSERT_NE(scaled, nullptr);
         const QImage expected = scaled->toQImage();
-        const QImage shown = frame->renderFrameImage(
+        const QImage shown = frame->thumbnails().renderFrameImage(
             bitmap.get(), c.size.width(), c.size.height(), 0, false, CqvRect(), false, false, c.square);
         EXPECT_FALSE(shown.isNull());
         EXPECT_EQ(shown, expected);
@@ -243,7 +244,7 @@ TEST_F(CqvFrameListTest, greyCopyOfALineArtFrameHoldsOnlyBlackAndWhite)
     for (int x = 0; x < 16; ++x)
         for (int y = 0; y < 4; ++y) image.setPixelColor(x, y, QColor(x * 16, x * 16, x * 16));
     const std::unique_ptr<CqvBitmapBase> colour(createBitmapFromQImage(image));
-    const std::unique_ptr<CqvBitmapBase> grey(frame->makeGreyCopy(colour.get()));
+    const std::unique_ptr<CqvBitmapBase> grey(frame->thumbnails().makeGreyCopy(colour.get()));
     ASSERT_NE(grey, nullptr);
     EXPECT_EQ(grey->getColorMode(), EqvColorMode(1));
     EXPECT_EQ(grey->getPixelTypeId(), 5);
@@ -253,9 +254,9 @@ TEST_F(CqvFrameListTest, greyCopyOfALineArtFrameHoldsOnlyBlackAndWhite)
         EXPECT_TRUE(value == 0 || value == 255) << x << " " << value;
     }
     // A grey bitmap and a colour frame give no copy.
-    EXPECT_EQ(frame->makeGreyCopy(grey.get()), nullptr);
+    EXPECT_EQ(frame->thumbnails().makeGreyCopy(grey.get()), nullptr);
     std::unique_ptr<CqvScanFrame> colourFrame(namedFrame(QStringLiteral("c")));
-    EXPECT_EQ(colourFrame->makeGreyCopy(colour.get()), nullptr);
+    EXPECT_EQ(colourFrame->thumbnails().makeGreyCopy(colour.get()), nullptr);
 }
 
 TEST_F(CqvFrameListTest, limitThatMissesTheFrameGivesTheStoredThumbnail)
@@ -265,12 +266,12 @@ TEST_F(CqvFrameListTest, limitThatMissesTheFrameGivesTheStoredThumbnail)
     options.slotSetJobManagerQuadraticThumbnails(false);
     std::unique_ptr<CqvScanFrame> frame(namedFrame(QStringLiteral("limit")));
     // Without a preview area the kept job-manager thumbnail is the placeholder of that edge.
-    frame->makeJobManagerThumbnail(3, CqvRect(), false);
+    frame->thumbnails().makeJobManagerThumbnail(3, CqvRect(), false);
     const std::unique_ptr<CqvBitmapBase> bitmap(halfAndHalf());
-    EXPECT_EQ(frame->renderSquareImage(bitmap.get(), 70, 0, false, CqvRect(100, 100, 120, 120), true).size(), QSize(3, 3));
-    EXPECT_EQ(frame->renderSquareImage(bitmap.get(), 70, 0, false, CqvRect(), true).size(), QSize(70, 46));
+    EXPECT_EQ(frame->thumbnails().renderSquareImage(bitmap.get(), 70, 0, false, CqvRect(100, 100, 120, 120), true).size(), QSize(3, 3));
+    EXPECT_EQ(frame->thumbnails().renderSquareImage(bitmap.get(), 70, 0, false, CqvRect(), true).size(), QSize(70, 46));
     options.slotSetJobManagerQuadraticThumbnails(true);
-    EXPECT_EQ(frame->renderSquareImage(bitmap.get(), 70, 0, false, CqvRect(), true).size(), QSize(70, 70));
+    EXPECT_EQ(frame->thumbnails().renderSquareImage(bitmap.get(), 70, 0, false, CqvRect(), true).size(), QSize(70, 70));
     options.slotSetJobManagerQuadraticThumbnails(quadratic);
 }
 

@@ -13,6 +13,7 @@
 #include "Render/qvCursors.h"
 #include "Render/qvRenderHistogram.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 #include "qvFrameListTestSupport.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
@@ -122,7 +123,7 @@ bool drain(CqvScanFrame& frame, CqvLogCapture& log)
     ADD_FAILURE() << "task running " << CqvSingleton<CqvTaskControl>::instance().isRunning(frame.getControlID())
                   << " control running " << frame.getControl()->isRunning();
     ADD_FAILURE() << "queue:" << queued.toStdString() << " running " << frame.isRunFlagSet() << " processed rows "
-                  << frame.getProcessedRowCount() << " rects " << frame.getUpdatedRegion().rectCount();
+                  << frame.updateQueue().getProcessedRowCount() << " rects " << frame.getUpdatedRegion().rectCount();
     return false;
 }
 
@@ -404,15 +405,15 @@ TEST_F(FrameUpdate, TheDensitometerReadsTheMeanOfASquareOfThe100PercentBitmap)
     const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
     auto* loose = new CqvScanFrame(300.0, CqvRotatedRectD(1, 2, 3, 3, 0), info, QStringLiteral("Dens"), QString());
     Pixel scanned;
-    EXPECT_FALSE(loose->getMeanPixels100(1, false, CqvPointD(1.1, 2.1), scanned, nullptr)) << "no preview area";
+    EXPECT_FALSE(loose->bitmaps().getMeanPixels100(1, false, CqvPointD(1.1, 2.1), scanned, nullptr)) << "no preview area";
     area->addScanFrame(loose, true);
-    EXPECT_FALSE(loose->getMeanPixels100(1, false, CqvPointD(1.1, 2.1), scanned, nullptr)) << "no 100 % bitmap";
+    EXPECT_FALSE(loose->bitmaps().getMeanPixels100(1, false, CqvPointD(1.1, 2.1), scanned, nullptr)) << "no 100 % bitmap";
     area->zoom().setPreview100AreaInches(CqvRectD(1, 2, 3, 3));
     loose->reallocateBitmap100(CqvSizeT<int>(200, 100), qMakePair(100.0, 100.0), qMakePair(1.0, 2.0));
     auto strip = NqvTestBitmaps::makeBitmap<RGB16>(200, 100, EqvColorMode_RGB);
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x) pixel(*strip, x, y) = NqvTestBitmaps::pixelOf<RGB16>({double(x * 100), double(y * 100), 7});
-    loose->setBitmapBlock100(CqvBitmapBaseSPtr(strip.release()), CqvRect(0, 0, 200, 100));
+    loose->bitmaps().setBitmapBlock100(CqvBitmapBaseSPtr(strip.release()), CqvRect(0, 0, 200, 100));
 
     struct Case
     {
@@ -437,7 +438,7 @@ TEST_F(FrameUpdate, TheDensitometerReadsTheMeanOfASquareOfThe100PercentBitmap)
         Pixel value;
         Pixel untouched;
         untouched[0] = 4242;
-        ASSERT_EQ(loose->getMeanPixels100(c.radius, false, c.position, value, &untouched), c.read) << c.name;
+        ASSERT_EQ(loose->bitmaps().getMeanPixels100(c.radius, false, c.position, value, &untouched), c.read) << c.name;
         EXPECT_EQ(untouched[0], 4242) << c.name << ": no full-area result";
         if (!c.read) continue;
         // The mean-pixel read truncates its float sum.
@@ -445,5 +446,5 @@ TEST_F(FrameUpdate, TheDensitometerReadsTheMeanOfASquareOfThe100PercentBitmap)
         EXPECT_NEAR(value[1], c.y, 1) << c.name;
         EXPECT_EQ(value[2], 7) << c.name;
     }
-    EXPECT_FALSE(loose->getMeanPixels100(1, true, CqvPointD(1.105, 2.205), scanned, nullptr)) << "no Deepstack bitmap";
+    EXPECT_FALSE(loose->bitmaps().getMeanPixels100(1, true, CqvPointD(1.105, 2.205), scanned, nullptr)) << "no Deepstack bitmap";
 }

@@ -19,6 +19,7 @@
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 
 #include "../Dialog/qvMessageBoxCloser.h"
 #include "qvTestEnv.h"
@@ -459,7 +460,7 @@ TEST_F(ZRXThumbnailController, TheFrameListAndTheJobProgressTakeTheThumbnailOfAR
     CqvScanFrame frame;
     frame.setInputFileName(url);
     CqvLogCapture log;
-    EXPECT_TRUE(frame.getJobProgressImage().isNull());
+    EXPECT_TRUE(frame.thumbnails().getJobProgressImage().isNull());
 
     registerLightTable();
     ASSERT_EQ(CqvLightTableLink::current(), &m_controller);
@@ -480,13 +481,13 @@ TEST_F(ZRXThumbnailController, TheFrameListAndTheJobProgressTakeTheThumbnailOfAR
         QImage wide(c.width, 100, QImage::Format_RGB32);
         wide.fill(Qt::white);
         object->setBitmap(createBitmapFromQImage(wide));
-        EXPECT_EQ(frame.getJobProgressImage().width(), c.expectedWidth) << c.width;
+        EXPECT_EQ(frame.thumbnails().getJobProgressImage().width(), c.expectedWidth) << c.width;
     }
 
     // a frame whose file the light table does not know falls back as before, and says so
     frame.setInputFileName(QStringLiteral("file:") + path(QStringLiteral("missing.jpg")));
     log.take();
-    EXPECT_TRUE(frame.getJobProgressImage().isNull());
+    EXPECT_TRUE(frame.thumbnails().getJobProgressImage().isNull());
     EXPECT_EQ(log.lines().filter(QStringLiteral("No thumbnail available.")).size(), 1);
 }
 

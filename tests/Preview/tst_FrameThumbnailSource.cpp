@@ -5,6 +5,7 @@
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvCopyBitmapThread.h"
 #include "Preview/qvPreviewBitmapCache.h"
+#include "Scan/qvScanFrameThumbnails.h"
 #include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
@@ -91,13 +92,13 @@ TEST_F(FrameThumbnailSource, aZoomedPreviewRendersAFrameInSightThatIsNotMagnifie
         area.zoom().changeVisibleAreaInches(c.visible);
         ASSERT_TRUE(NqvPreviewTest::settle(area));
         fill(front, c.cached);
-        EXPECT_STREQ(nameOf(sourceOf(front->makeHistoryThumbnail(CqvRect()))), nameOf(c.expected));
-        EXPECT_STREQ(nameOf(sourceOf(front->makeJobManagerThumbnail(70, CqvRect(), false))), nameOf(c.expected));
+        EXPECT_STREQ(nameOf(sourceOf(front->thumbnails().makeHistoryThumbnail(CqvRect()))), nameOf(c.expected));
+        EXPECT_STREQ(nameOf(sourceOf(front->thumbnails().makeJobManagerThumbnail(70, CqvRect(), false))), nameOf(c.expected));
     }
     // The frame's block of the cache's copy fills the box: the thumbnails keep the frame's square.
     area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 0.8, 0.8));
     fill(front, true);
-    EXPECT_EQ(front->makeJobManagerThumbnail(70, CqvRect(), false).size(), QSize(70, 70));
+    EXPECT_EQ(front->thumbnails().makeJobManagerThumbnail(70, CqvRect(), false).size(), QSize(70, 70));
 
     // The cache holds the bitmap of the frame it follows: another frame in sight keeps to its
     // out bitmap.
@@ -106,8 +107,8 @@ TEST_F(FrameThumbnailSource, aZoomedPreviewRendersAFrameInSightThatIsNotMagnifie
     ASSERT_EQ(area.getFrontFrame(), front);
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     fill(other, true);
-    EXPECT_STREQ(nameOf(sourceOf(other->makeHistoryThumbnail(CqvRect()))), nameOf(EqvSource::Out));
-    EXPECT_STREQ(nameOf(sourceOf(front->makeHistoryThumbnail(CqvRect()))), nameOf(EqvSource::Cache));
+    EXPECT_STREQ(nameOf(sourceOf(other->thumbnails().makeHistoryThumbnail(CqvRect()))), nameOf(EqvSource::Out));
+    EXPECT_STREQ(nameOf(sourceOf(front->thumbnails().makeHistoryThumbnail(CqvRect()))), nameOf(EqvSource::Cache));
 }
 
 // Before the 100 % view has a result of the front frame, the cache's base bitmap of the frame
@@ -120,13 +121,13 @@ TEST_F(FrameThumbnailSource, theFrontFrameAt100PercentBeforeItsFirstResultShowsT
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     ASSERT_FALSE(front->hasFullAreaResult());
     fill(front, true);
-    EXPECT_STREQ(nameOf(sourceOf(front->makeHistoryThumbnail(CqvRect()))), nameOf(EqvSource::Cache));
-    EXPECT_STREQ(nameOf(sourceOf(front->makeJobManagerThumbnail(70, CqvRect(), false))), nameOf(EqvSource::Cache));
+    EXPECT_STREQ(nameOf(sourceOf(front->thumbnails().makeHistoryThumbnail(CqvRect()))), nameOf(EqvSource::Cache));
+    EXPECT_STREQ(nameOf(sourceOf(front->thumbnails().makeJobManagerThumbnail(70, CqvRect(), false))), nameOf(EqvSource::Cache));
 
     // A copy of another area is not the frame's: the stored thumbnails stay.
     area.bitmaps().getBitmapCache().setFrontFrameBitmap(strip(20, 0, 20, kCacheGrey, 100.0).release(), false);
-    const QImage before = front->getHistoryThumbnail();
-    EXPECT_EQ(front->makeHistoryThumbnail(CqvRect()), before);
+    const QImage before = front->thumbnails().getHistoryThumbnail();
+    EXPECT_EQ(front->thumbnails().makeHistoryThumbnail(CqvRect()), before);
 }
 
 // With the cache's copy missing, asking for it builds it: the front frame's 100 % bitmap runs
@@ -157,16 +158,16 @@ TEST_F(FrameThumbnailSource, theFrontFrameAt100PercentWithNothingCachedHasTheCac
     };
     // Scanned down to row 40, the frame reaching row 60: nothing to build from yet.
     scanned(40);
-    front->makeHistoryThumbnail(CqvRect());
+    front->thumbnails().makeHistoryThumbnail(CqvRect());
     // One pass runs the queued build request; it does not reach the deferred deletions.
     QCoreApplication::processEvents();
     EXPECT_EQ(copies(), 0) << "a half-scanned frame is not copied";
     EXPECT_FALSE(cache.hasFrontFrameBitmap());
 
     scanned(100);
-    front->makeHistoryThumbnail(CqvRect());
-    front->makeJobManagerThumbnail(70, CqvRect(), false);
-    front->makeHistoryThumbnail(CqvRect());
+    front->thumbnails().makeHistoryThumbnail(CqvRect());
+    front->thumbnails().makeJobManagerThumbnail(70, CqvRect(), false);
+    front->thumbnails().makeHistoryThumbnail(CqvRect());
     QCoreApplication::processEvents();
     EXPECT_EQ(copies(), 1) << "one copy for the three thumbnails";
     ASSERT_TRUE(NqvPreviewTest::waitUntil([&] { return cache.hasFrontFrameBitmap(); }));

@@ -4,6 +4,8 @@
 #include "Filters/qvFilterInterfaceQLR.h"
 #include "Image/qvBitmapT.h"
 #include "Masks/qvMaskList.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
+#include "Scan/qvScanFrameUndo.h"
 #include "Masks/qvMaskPolygon.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "qvTestBitmaps.h"
@@ -44,13 +46,13 @@ TEST_F(HistoryView, aMiddleCheckboxSwitchesItsEntryOffAndOn)
     click(checkbox(2));
     EXPECT_TRUE(model()->item(2)->isSwitchedOff());
     EXPECT_EQ(values(), Values({1, 0, 1}));
-    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 0);
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryUSM), 0);
     EXPECT_EQ(view()->currentRow(), 3);
     EXPECT_EQ(stack()->index(), 3);
     click(checkbox(2));
     EXPECT_FALSE(model()->item(2)->isSwitchedOff());
     EXPECT_EQ(values(), Values({1, 1, 1}));
-    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 1);
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryUSM), 1);
 }
 
 // Commands of the current entry undone through the menu are redone first when the next entry
@@ -104,15 +106,15 @@ TEST_F(HistoryView, rowZeroUndoesAllAndTheLastRowRedoesTheEntriesThatAreOn)
     EXPECT_EQ(values(), Values({0, 0, 0}));
     EXPECT_EQ(stack()->index(), 0);
     for (int name : {kHistoryGradation, kHistoryUSM, kHistoryDescreening})
-        EXPECT_EQ(frame->getHistoryCommandCount(name), 0) << name;
+        EXPECT_EQ(frame->undo().getHistoryCommandCount(name), 0) << name;
     click(cellCentre(3));
     EXPECT_EQ(values(), Values({1, 0, 1}));
-    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 0);
-    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryDescreening), 1);
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryUSM), 0);
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryDescreening), 1);
     click(cellCentre(2));
     EXPECT_FALSE(model()->item(2)->isSwitchedOff());
     EXPECT_EQ(values(), Values({1, 1, 0}));
-    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 1);
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryUSM), 1);
 }
 
 // Switching the gradation panel off takes out every gradation entry and leaves the other
@@ -147,7 +149,7 @@ TEST_F(HistoryView, switchingAPanelOffSuppressesItsEntriesButNotTheDimensions)
     for (int row : {2, 4, 6}) EXPECT_FALSE(model()->item(row)->isSwitchedOff()) << row;
     EXPECT_EQ(value(QStringLiteral("qvGradation")), 0);
     EXPECT_EQ(value(QStringLiteral("qvUSM")), 2);
-    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryGradation), 0);
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryGradation), 0);
     EXPECT_TRUE(frame->getAreaInches().isEqual(moved, 1e-9));
     EXPECT_EQ(view()->currentRow(), 6);
 
@@ -327,7 +329,7 @@ TEST_F(HistoryView, aDustAndScratchEntryGivesThePreviewThePanelsMaskAgain)
 TEST_F(HistoryView, theFramesFirstPictureBecomesTheOriginalEntry)
 {
     frame->slotReallocateOutBitmap();
-    ASSERT_EQ(frame->getOutBitmapSize(), CqvSizeT<int>(kImage, kImage)) << "the out bitmap has the preview's size";
+    ASSERT_EQ(frame->updateQueue().getOutBitmapSize(), CqvSizeT<int>(kImage, kImage)) << "the out bitmap has the preview's size";
     ASSERT_GE(model()->rowCount(), 1);
     ASSERT_TRUE(model()->item(0)->thumbnail().isNull());
     // An empty region asks for the thumbnails only.

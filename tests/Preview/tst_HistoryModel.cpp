@@ -17,14 +17,14 @@ TEST_F(HistoryModel, consecutiveCommandsOfOneFilterFormOneEntry)
     ASSERT_EQ(model()->rowCount(), 2);
     EXPECT_EQ(model()->item(1)->commandCount(), 5);
     EXPECT_EQ(model()->item(1)->filterName(), int(kHistoryGradation));
-    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryGradation), 1);
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryGradation), 1);
     EXPECT_EQ(view()->currentRow(), 1);
 
     edit(kHistoryUSM, QStringLiteral("qvUSM"), 0, 1);
     edit(kHistoryGradation, QStringLiteral("qvGradation"), 5, 6);
     ASSERT_EQ(model()->rowCount(), 4);
-    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryGradation), 2);
-    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 1);
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryGradation), 2);
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryUSM), 1);
     EXPECT_TRUE(model()->lastItemHasFilterName(kHistoryGradation));
     EXPECT_TRUE(model()->containsFilterName(kHistoryUSM));
     EXPECT_FALSE(model()->containsFilterName(kHistoryDescreening));
@@ -109,15 +109,15 @@ TEST_F(HistoryModel, setFrameRebuildsEntriesAndCountsFromTheStack)
     edit(kHistoryGradation, QStringLiteral("qvGradation"), 0, 1);
     edit(kHistoryGradation, QStringLiteral("qvGradation"), 1, 2);
     edit(kHistoryUSM, QStringLiteral("qvUSM"), 0, 1);
-    frame->setHistoryCommandCount(kHistoryGradation, 7);
+    frame->undo().setHistoryCommandCount(kHistoryGradation, 7);
     model()->setFrame(nullptr);
     EXPECT_EQ(model()->rowCount(), 1);
     model()->setFrame(frame);
     ASSERT_EQ(model()->rowCount(), 3);
     EXPECT_EQ(model()->item(1)->commandCount(), 2);
     EXPECT_EQ(model()->item(2)->filterName(), int(kHistoryUSM));
-    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryGradation), 1);
-    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 1);
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryGradation), 1);
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryUSM), 1);
     EXPECT_EQ(view()->currentRow(), 2);
     for (int row = 1; row < 3; ++row) {
         EXPECT_TRUE(model()->item(row)->isApplied());
@@ -165,7 +165,7 @@ TEST_F(HistoryModel, aMenuUndoOfAPanelsOnlyEntrySwitchesThePanel)
     stack()->undo();
     settle();
     EXPECT_EQ(view()->currentRow(), 0);
-    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 0);
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryUSM), 0);
     EXPECT_FALSE(usm->isActive());
     stack()->redo();
     settle();
@@ -187,7 +187,7 @@ TEST_F(HistoryModel, theHistogramPanelStaysOnWhileAutomaticOrPipetteEntriesApply
     edit(kHistoryAutomatic, QStringLiteral("qvGradation"), 1, 2);
     stack()->undo();
     settle();
-    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryAutomatic), 0);
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryAutomatic), 0);
     EXPECT_TRUE(histogram->isActive()) << "the pipette entry still applies";
     stack()->undo();
     settle();

@@ -15,6 +15,8 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvHistoryFilterNames.h"
+#include "Scan/qvScanFrameThumbnails.h"
+#include "Scan/qvScanFrameUndo.h"
 #include "Scan/qvUndoCommand_FilterParam.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "qvPreviewDrawTestSupport.h"
@@ -935,9 +937,9 @@ TEST_F(NavigatorComposition, theZoomedModeRenewsTheFrontFramesJobListAndHistoryP
     ASSERT_EQ(area.getFrontFrame(), b);
     const int row = area.getGlobalFrameListIndex(b);
     ASSERT_GE(row, 0) << "a frame of the job list";
-    b->pushUndoCommand(new CqvUndoCommand_FilterParam(
+    b->undo().pushUndoCommand(new CqvUndoCommand_FilterParam(
         b, QIcon(), kHistoryGradation, QStringLiteral("control"), CqvParameterSet(), CqvParameterSet()));
-    ASSERT_TRUE(b->getHistThumbWanted());
+    ASSERT_TRUE(b->thumbnails().getHistThumbWanted());
     const QUndoStack* stack = b->getUndoStack();
     const auto* newest = dynamic_cast<const CqvUndoCommand_Base*>(stack->command(stack->count() - 1));
     ASSERT_NE(newest, nullptr);

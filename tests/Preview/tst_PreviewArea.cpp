@@ -688,7 +688,7 @@ TEST(PreviewArea, TheExactPreviewsAreaIsOnePixelWiderInsideThePreview)
     CqvScanFrame* frame = plainFrame(CqvRotatedRectD(1, 1, 4, 4, 0));
     frame->reallocateBitmap100(CqvSizeT<int>(200, 100), qMakePair(100.0, 100.0), qMakePair(1.0, 2.0));
     // Without a preview area there is nothing to limit it to.
-    EXPECT_FALSE(frame->getBitmap100AreaInches().hasArea());
+    EXPECT_FALSE(frame->bitmaps().getBitmap100AreaInches().hasArea());
     area.addScanFrame(frame, true);
     ASSERT_EQ(frame->getPreviewArea(), &area);
 
@@ -703,7 +703,7 @@ TEST(PreviewArea, TheExactPreviewsAreaIsOnePixelWiderInsideThePreview)
     };
     for (const SqvCase& c : cases) {
         frame->reallocateBitmap100(CqvSizeT<int>(200, 100), qMakePair(100.0, 100.0), qMakePair(c.originX, c.originY));
-        const CqvRectD rect = frame->getBitmap100AreaInches();
+        const CqvRectD rect = frame->bitmaps().getBitmap100AreaInches();
         EXPECT_NEAR(rect.left, c.expected.left, 1e-9);
         EXPECT_NEAR(rect.top, c.expected.top, 1e-9);
         EXPECT_NEAR(rect.right, c.expected.right, 1e-9);

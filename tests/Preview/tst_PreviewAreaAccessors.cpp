@@ -10,6 +10,7 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,7 @@ TEST_F(CqvFrameListTest, theOutBitmapsSizeIsThePreviewsOrNone)
     CqvScanFrame* frame = frameAt(CqvRectD(1, 2, 3, 4));
     area.addScanFrame(frame, true);
     frame->slotNoOutBitmap();
-    EXPECT_EQ(frame->getOutBitmapSize(), CqvSizeT<int>(0, 0));
+    EXPECT_EQ(frame->updateQueue().getOutBitmapSize(), CqvSizeT<int>(0, 0));
     frame->slotReallocateOutBitmap();
-    EXPECT_EQ(frame->getOutBitmapSize(), CqvSizeT<int>(100, 80));
+    EXPECT_EQ(frame->updateQueue().getOutBitmapSize(), CqvSizeT<int>(100, 80));
 }

@@ -186,7 +186,7 @@ TEST_F(PreviewActionBitmaps, aHundredPercentPreviewAnswersWithTheFrontFramesOwnC
     frameA->setBitmap100(full.release(), CqvRect(0, 0, 600, 300));
     area.zoom().setPreview100AreaInches(CqvRectD(0.0, 0.0, 0.5, 0.5));
     CqvPolygonD expectedOutline;
-    std::unique_ptr<CqvBitmapBase> expected(frameA->copyFrameAreaBlock(expectedOutline));
+    std::unique_ptr<CqvBitmapBase> expected(frameA->bitmaps().copyFrameAreaBlock(expectedOutline));
     ASSERT_NE(expected, nullptr);
     for (CqvScanFrame* asked : {static_cast<CqvScanFrame*>(nullptr), frameA, frameB}) {
         CqvPolygonD polygon;

@@ -17,6 +17,7 @@
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvUndoCommand_FilterParam.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUndo.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
@@ -324,7 +325,7 @@ TEST_F(PreviewAreaGlobalList, theHistorySelectsTheLastEntryOfATypeAndGivesTheCur
     view.setModel(model);
     // Rows: 0 Original, 1 Gradation, 2 USM, 3 Gradation.
     for (int filterName : {kHistoryGradation, kHistoryUSM, kHistoryGradation})
-        frame->pushUndoCommand(new CqvUndoCommand_FilterParam(
+        frame->undo().pushUndoCommand(new CqvUndoCommand_FilterParam(
             frame, QIcon(), filterName, QStringLiteral("control"), CqvParameterSet(), CqvParameterSet()));
     ASSERT_EQ(model->rowCount(), 4);
     ASSERT_EQ(view.currentRow(), 3);

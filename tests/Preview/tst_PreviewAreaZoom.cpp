@@ -9,6 +9,7 @@
 #include "Dialog/qvFrameEditorUI.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewBitmapCache.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 #include "Render/qvCursors.h"
 #include "Render/qvRenderScaleThread.h"
 #include "qvPreviewTestSupport.h"
@@ -311,7 +312,7 @@ TEST_F(PreviewAreaZoom, opening100PercentAsksForTheMissingInfraredWhenAPrescanIs
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        front->setBitmapIR(c.withInfrared ? NqvPreviewTest::strip(60, 0, 60, 5000, 100.0).release() : nullptr, CqvRect(0, 0, 60, 60));
+        front->bitmaps().setBitmapIR(c.withInfrared ? NqvPreviewTest::strip(60, 0, 60, 5000, 100.0).release() : nullptr, CqvRect(0, 0, 60, 60));
         if (c.open) ASSERT_TRUE(area.zoom().openPreview100(false, true));
         QSignalSpy missing(&area, &CqvPreviewArea::signalPreview100IsMissingIR);
         area.zoom().openPreview100(c.allowPrescan, true);
@@ -605,16 +606,16 @@ TEST_F(PreviewAreaZoom, showingOrHidingThe100PreviewStartsTheRunAFilterLeftWaiti
     for (const int type : {16, 17}) {
         SCOPED_TRACE(type);
         askForARun();
-        ASSERT_TRUE(front->hasPendingPreview());
+        ASSERT_TRUE(front->updateQueue().hasPendingPreview());
         area.zoom().togglePreview100(type);
-        EXPECT_FALSE(front->hasPendingPreview());
+        EXPECT_FALSE(front->updateQueue().hasPendingPreview());
         EXPECT_EQ(area.zoom().isPreview100Shown(), type == 17);
     }
     // the end of the view's wait finishes it too
     askForARun();
-    ASSERT_TRUE(front->hasPendingPreview());
+    ASSERT_TRUE(front->updateQueue().hasPendingPreview());
     area.zoom().endPreview100Wait();
-    EXPECT_FALSE(front->hasPendingPreview());
+    EXPECT_FALSE(front->updateQueue().hasPendingPreview());
     area.zoom().setPreview100AreaInches(CqvRectD());
     area.zoom().setPreview100Shown(false);
 }

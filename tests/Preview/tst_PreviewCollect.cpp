@@ -12,6 +12,7 @@
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"
@@ -221,10 +222,10 @@ TEST_F(PreviewRoad, framesProcessedPixelsAreReadInPlaceAsTheirCopiesHoldThem)
             SCOPED_TRACE(frame == back ? "back frame" : "front frame");
             frame->setOutBitmap(output(frame == back ? 0 : 7).release(), c.updated);
             QRegion copiedRegion;
-            std::unique_ptr<CqvBitmapBase> copy(frame->copyProcessedOutBitmapBlock(c.rect, &copiedRegion));
+            std::unique_ptr<CqvBitmapBase> copy(frame->updateQueue().copyProcessedOutBitmapBlock(c.rect, &copiedRegion));
             ASSERT_NE(copy, nullptr);
             bool called = false;
-            EXPECT_TRUE(frame->readProcessedOutBitmapBlock(c.rect, [&](const CqvBitmapBase& block, const QRegion& region) {
+            EXPECT_TRUE(frame->updateQueue().readProcessedOutBitmapBlock(c.rect, [&](const CqvBitmapBase& block, const QRegion& region) {
                 called = true;
                 EXPECT_EQ(region, copiedRegion);
                 EXPECT_EQ(block.getSize(), copy->getSize());
@@ -237,7 +238,7 @@ TEST_F(PreviewRoad, framesProcessedPixelsAreReadInPlaceAsTheirCopiesHoldThem)
     }
     // Nothing processed there: no call.
     back->setOutBitmap(output(0).release(), QRegion(0, 0, kWidth, 40));
-    EXPECT_FALSE(back->readProcessedOutBitmapBlock(CqvRect(0, 50, kWidth, 100), [](const CqvBitmapBase&, const QRegion&) {
+    EXPECT_FALSE(back->updateQueue().readProcessedOutBitmapBlock(CqvRect(0, 50, kWidth, 100), [](const CqvBitmapBase&, const QRegion&) {
         ADD_FAILURE() << "called without processed pixels";
     }));
 
@@ -290,19 +291,19 @@ TEST_F(PreviewRoad, aChangedSettingRerunsOverTheHeldInputWithTheBytesOfAFreshRun
     EXPECT_EQ(input(), held) << "the rerun keeps the input it had";
     const CqvRect pixels = changed->getPixelRect(true);
     ASSERT_FALSE(pixels.isEmpty());
-    std::unique_ptr<CqvBitmapBase> rerunOut(changed->copyOutBitmapBlock(pixels));
-    std::unique_ptr<CqvBitmapBase> fromStart(fresh->copyOutBitmapBlock(pixels));
+    std::unique_ptr<CqvBitmapBase> rerunOut(changed->updateQueue().copyOutBitmapBlock(pixels));
+    std::unique_ptr<CqvBitmapBase> fromStart(fresh->updateQueue().copyOutBitmapBlock(pixels));
     std::unique_ptr<CqvBitmapBase> before(area.bitmaps().getInBitmapBlock(pixels, 0));
     ASSERT_TRUE(rerunOut && fromStart && before);
     EXPECT_NE(rerunOut->getMD5Hash(), before->getMD5Hash()) << "the chain changes the pixels";
     EXPECT_EQ(rerunOut->getMD5Hash(), fromStart->getMD5Hash());
 
     // The work stopped: the next run takes a new copy of the preview, with the same result.
-    changed->stopWork();
+    changed->updateQueue().stopWork();
     rerun();
     ASSERT_TRUE(settle(area));
     EXPECT_NE(input(), nullptr);
-    std::unique_ptr<CqvBitmapBase> again(changed->copyOutBitmapBlock(pixels));
+    std::unique_ptr<CqvBitmapBase> again(changed->updateQueue().copyOutBitmapBlock(pixels));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->getMD5Hash(), fromStart->getMD5Hash());
 }

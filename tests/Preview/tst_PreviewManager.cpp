@@ -1480,7 +1480,7 @@ TEST_F(PreviewManager, theFullResolutionScanCoversTheWholeOneHundredPercentAreaA
         ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, NqvTestEnv::kPatienceMs));
 
         EXPECT_EQ(area.zoom().getPreview100Area(), widened);
-        const CqvRectD held = front->getBitmap100AreaInches();
+        const CqvRectD held = front->bitmaps().getBitmap100AreaInches();
         EXPECT_LE(held.left, widened.left + 1e-9);
         EXPECT_LE(held.top, widened.top + 1e-9);
         EXPECT_GE(held.right, widened.right - 1e-9);

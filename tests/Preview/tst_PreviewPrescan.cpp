@@ -262,11 +262,11 @@ TEST_F(CqvFrameListTest, anExactPreviewStripFillsTheFrontFramesBitmapAndItsPlace
     EXPECT_TRUE(isWhite(at(*preview, 20, 30)));
 
     // Infrared strips go to the front frame only in an exact-preview prescan.
-    front->reallocateBitmapIR(CqvSizeT<int>(20, 20), qMakePair(10.0, 10.0), qMakePair(2.0, 2.0));
+    front->bitmaps().reallocateBitmapIR(CqvSizeT<int>(20, 20), qMakePair(10.0, 10.0), qMakePair(2.0, 2.0));
     area.slotSetBitmapBlockIR(shared(strip(20, 0, 10, 7, 10.0)), CqvRect(0, 0, 20, 10));
-    EXPECT_EQ(front->getBitmapIRValidRect().bottom, 10);
+    EXPECT_EQ(front->bitmaps().getBitmapIRValidRect().bottom, 10);
     area.slotPrescanComplete();
     EXPECT_FALSE(area.prescan().isPreview100PrescanRunning());
     area.slotSetBitmapBlockIR(shared(strip(20, 0, 20, 7, 10.0)), CqvRect(0, 0, 20, 20));
-    EXPECT_EQ(front->getBitmapIRValidRect().bottom, 10);
+    EXPECT_EQ(front->bitmaps().getBitmapIRValidRect().bottom, 10);
 }

@@ -8,6 +8,7 @@
 #include "qvPreviewWidgetTestSupport.h"
 #include "qvPreviewTestSupport.h"
 #include "Jobs/qvGlobalFrameList.h"
+#include "Scan/qvScanFrameThumbnails.h"
 
 #include "qvTestEnv.h"
 #include <QtCore/QThread>
@@ -390,14 +391,14 @@ TEST_F(PreviewTrackers, anAltCopysHistoryPictureFollowsItToItsNewPlace)
     // Its first output arrives where it was copied: the history's first picture is made of it.
     copy->reallocateOutBitmap(true);
     copy->slotRequestUpdateOutBitmap(QRegion());
-    ASSERT_FALSE(copy->getInitialHistThumbWanted());
+    ASSERT_FALSE(copy->thumbnails().getInitialHistThumbWanted());
     const qint64 atTheCopy = copy->getThumbnail().cacheKey();
     ASSERT_FALSE(copy->getThumbnail().isNull());
     moveHeld(at(0.65, 0.55), Qt::AltModifier);
     release(at(0.65, 0.55), Qt::AltModifier);
     EXPECT_EQ(copy->getUndoStack()->count(), 0) << "no step of its own";
     copy->slotRequestUpdateOutBitmap(QRegion());
-    EXPECT_FALSE(copy->getInitialHistThumbWanted());
+    EXPECT_FALSE(copy->thumbnails().getInitialHistThumbWanted());
     EXPECT_NE(copy->getThumbnail().cacheKey(), atTheCopy) << "the picture is made again at the new place";
 }
 
@@ -416,8 +417,8 @@ TEST_F(PreviewTrackers, aReleasedFrameDragRenewsOrDropsTheThumbnailOfTheOldPlace
     const auto keepThumbnail = [&] {
         EXPECT_TRUE(NqvPreviewTest::waitUntil(jobManagerThreadIdle, NqvTestEnv::kPatienceMs));
         QCoreApplication::processEvents();
-        frame->makeJobManagerThumbnail(70, CqvRect(), false);
-        return !frame->getJobManagerThumbnail().isNull();
+        frame->thumbnails().makeJobManagerThumbnail(70, CqvRect(), false);
+        return !frame->thumbnails().getJobManagerThumbnail().isNull();
     };
     ASSERT_NE(area.getGlobalFrameListIndex(frame), CqvGlobalFrameList::kNoSource) << "a frame of the job list";
     ASSERT_TRUE(keepThumbnail());
@@ -425,7 +426,7 @@ TEST_F(PreviewTrackers, aReleasedFrameDragRenewsOrDropsTheThumbnailOfTheOldPlace
     const CqvRotatedRectD before = frame->getAreaInches();
     drag(at(0.15, 0.45), at(0.05, 0.45));
     ASSERT_EQ(frame->getAreaInches(), before);
-    EXPECT_FALSE(frame->getJobManagerThumbnail().isNull()) << "asked for again, not dropped";
+    EXPECT_FALSE(frame->thumbnails().getJobManagerThumbnail().isNull()) << "asked for again, not dropped";
 
     // Out of the job list nothing renders the thumbnail again: each release drops it.
     CqvSingleton<CqvGlobalFrameList>::instance().removeAllEntries();
@@ -449,6 +450,6 @@ TEST_F(PreviewTrackers, aReleasedFrameDragRenewsOrDropsTheThumbnailOfTheOldPlace
         const CqvRotatedRectD start = frame->getAreaInches();
         c.run();
         ASSERT_NE(frame->getAreaInches(), start) << c.drag;
-        EXPECT_TRUE(frame->getJobManagerThumbnail().isNull()) << c.drag;
+        EXPECT_TRUE(frame->thumbnails().getJobManagerThumbnail().isNull()) << c.drag;
     }
 }

@@ -400,14 +400,14 @@ protected:
 TEST_F(TrackersClone, aCloneStrokeStampsThe100PercentBitmapOnlyAroundTheStroke)
 {
     CqvScanFrame* frame = setUpClone(true);
-    const std::unique_ptr<CqvBitmapBase> before(frame->cloneFullAreaResult());
+    const std::unique_ptr<CqvBitmapBase> before(frame->bitmaps().cloneFullAreaResult());
     ASSERT_NE(before, nullptr);
     press(at(0.6, 0.6));
     ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_CloneToolStamp*>(area.getMouseTracker()), nullptr);
     for (int i = 1; i <= 5; ++i) moveHeld(at(0.6 + 0.01 * i, 0.6));
     release(at(0.65, 0.6));
 
-    const std::unique_ptr<CqvBitmapBase> after(frame->cloneFullAreaResult());
+    const std::unique_ptr<CqvBitmapBase> after(frame->bitmaps().cloneFullAreaResult());
     ASSERT_NE(after, nullptr);
     // The stroke runs over the pixel rows 180 and the columns 180 to 195; the hard brush
     // reaches 10 pixels, one more for rounding.
@@ -456,7 +456,7 @@ TEST_F(TrackersClone, withoutA100PercentBitmapAStrokeChangesNothing)
     EXPECT_FALSE(area.applyCloneStrokes());
     release(at(0.62, 0.6));
     EXPECT_FALSE(frame->hasFullAreaResult());
-    EXPECT_EQ(frame->getCloneWorkBitmap(), nullptr);
+    EXPECT_EQ(frame->bitmaps().getCloneWorkBitmap(), nullptr);
     const std::unique_ptr<CqvBitmapBase> outAfter(area.bitmaps().cloneOutBitmap());
     ASSERT_NE(outAfter, nullptr);
     for (int y = 0; y < 300; y += 3)

@@ -169,8 +169,8 @@ TEST_F(UndoCommands, anOpenedPanelIsRecordedOnlyWhereItsEditsMakeNoEntry)
         stack()->clear();
         CqvDockWidget dock(QLatin1String(c.controlId), QStringLiteral("T"), new QWidget, 0, true, true, false, c.dialog,
             true, true, true, frame);
-        EXPECT_EQ(frame->getFilterNameFromDockWidget(&dock), c.filterName);
-        frame->recordOpenDockWidget(&dock, QStringLiteral("T"), 0);
+        EXPECT_EQ(frame->undo().getFilterNameFromDockWidget(&dock), c.filterName);
+        frame->undo().recordOpenDockWidget(&dock, QStringLiteral("T"), 0);
         ASSERT_EQ(stack()->count(), c.recorded ? 1 : 0);
         if (c.recorded) EXPECT_EQ(top(stack())->text(), NqvHistoryFilterNames::commandText(c.filterName));
     }

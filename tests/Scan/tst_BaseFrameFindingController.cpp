@@ -5,6 +5,7 @@
 
 #include "Image/qvBitmapBase.h"
 #include "Options/qvRWSOptions.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewManager.h"
@@ -502,7 +503,7 @@ TEST_F(FrameFindingWindow, EveryFrameAsksForItsOutputAgainAfterADelivery)
     CqvPreviewArea& area = manager->getPreviewArea();
     ASSERT_EQ(area.getScanFrameCount(), 1u);
     CqvScanFrame* kept = area.getScanFrame(0);
-    kept->stopWork();
+    kept->updateQueue().stopWork();
     ASSERT_TRUE(kept->getQueuedRects().isEmpty());
 
     c.toDeliver = {CqvRotatedRectD(2.0, 0.5, 3.0, 1.2, 0.0)};

@@ -3,6 +3,7 @@
 #include "Control/qvControlId.h"
 #include "Filters/qvFilterGradation.h"
 #include "Jobs/qvGlobalFrameList.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 #include "Image/qvBitmapT.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
@@ -229,7 +230,7 @@ TEST(ScanFrame, ACopyTakesSettingsAndLeavesControlAndHistory)
     source->setControlID(tasks().newControl());
     source->getUndoStack()->push(new QUndoCommand("edit"));
     source->setBitmap100(bitmap100(600, 0, 0, 8, 8), CqvRect(1, 1, 7, 7));
-    source->setBitmapIR(bitmap100(600, 0, 0, 8, 8), CqvRect(0, 0, 8, 8));
+    source->bitmaps().setBitmapIR(bitmap100(600, 0, 0, 8, 8), CqvRect(0, 0, 8, 8));
     source->setOutBitmap(bitmap100(100, 0, 0, 4, 4), QRegion(0, 0, 2, 2));
 
     for (bool withBitmaps : {false, true}) {
@@ -248,9 +249,9 @@ TEST(ScanFrame, ACopyTakesSettingsAndLeavesControlAndHistory)
         EXPECT_EQ(copy.getControlID(), std::string());
         EXPECT_EQ(copy.getUndoStack()->count(), 0);
         EXPECT_EQ(copy.hasBitmap100(), withBitmaps);
-        EXPECT_EQ(copy.hasBitmapIR(), withBitmaps);
-        EXPECT_FALSE(copy.hasBitmapDeepstack());
-        EXPECT_EQ(copy.hasOutBitmap(), withBitmaps);
+        EXPECT_EQ(copy.bitmaps().hasBitmapIR(), withBitmaps);
+        EXPECT_FALSE(copy.bitmaps().hasBitmapDeepstack());
+        EXPECT_EQ(copy.updateQueue().hasOutBitmap(), withBitmaps);
         EXPECT_EQ(copy.getUpdatedRegion(), withBitmaps ? QRegion(0, 0, 2, 2) : QRegion());
     }
     // The source keeps its own.
@@ -453,8 +454,8 @@ TEST(ScanFrame, DescreeningScansAtScaleOneAndSixHundredDpi)
         frame->setScale(CqvSizeD(c.scale, c.scale), false);
         frame->setPrintResDPI(150);
         frame->setBitmap100(bitmap100(c.resolution * c.scale, 0, 0, 10, 10), CqvRect(0, 0, 10, 10));
-        frame->setBitmapIR(bitmap100(c.resolution * c.scale, 0, 0, 10, 10), CqvRect(0, 0, 10, 10));
-        frame->setBitmapDeepstack(bitmap100(c.resolution * c.scale, 0, 0, 10, 10), CqvRect(0, 0, 10, 10));
+        frame->bitmaps().setBitmapIR(bitmap100(c.resolution * c.scale, 0, 0, 10, 10), CqvRect(0, 0, 10, 10));
+        frame->bitmaps().setBitmapDeepstack(bitmap100(c.resolution * c.scale, 0, 0, 10, 10), CqvRect(0, 0, 10, 10));
         QSignalSpy scale(frame.get(), &CqvScanFrame::signalScaleChanged);
         QSignalSpy resolution(frame.get(), &CqvScanFrame::signalOutResDPIChanged);
         QSignalSpy descreening(frame.get(), &CqvScanFrame::signalDescreeningTriggered);
@@ -481,8 +482,8 @@ TEST(ScanFrame, DescreeningScansAtScaleOneAndSixHundredDpi)
         }
         EXPECT_EQ(descreening.count(), c.descreeningSignals);
         EXPECT_EQ(frame->hasBitmap100(), c.bitmapsKept);
-        EXPECT_EQ(frame->hasBitmapIR(), c.bitmapsKept);
-        EXPECT_EQ(frame->hasBitmapDeepstack(), c.bitmapsKept);
+        EXPECT_EQ(frame->bitmaps().hasBitmapIR(), c.bitmapsKept);
+        EXPECT_EQ(frame->bitmaps().hasBitmapDeepstack(), c.bitmapsKept);
         // The sharpening learns the resolution it works at, every time.
         ASSERT_EQ(toFilter.count(), 1);
         EXPECT_EQ(toFilter.front().at(0).toString(), QStringLiteral("qvUSM"));

@@ -2,6 +2,8 @@
 #include "Control/qvFilterBase.h"
 #include "Control/qvFilterList.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUndo.h"
+#include "Scan/qvScanFrameThumbnails.h"
 #include "qvScanTestSupport.h"
 #include "qvTestLog.h"
 
@@ -74,15 +76,15 @@ TEST(ScanFrameBinding, BindingTwiceLeavesOneSetOfConnections)
 
     // Control to frame.
     emit control->signalGradManPipChanged(true);
-    EXPECT_TRUE(frame->getGradManPipChanged());
+    EXPECT_TRUE(frame->undo().getGradManPipChanged());
     frame->getUndoStack()->push(new QUndoCommand("x"));
     emit control->signalHistThumbNotNeededAnymore();
-    EXPECT_FALSE(frame->getHistThumbWanted());
+    EXPECT_FALSE(frame->thumbnails().getHistThumbWanted());
     // The panels' undo records: a clone-protocol click is recorded on any frame.
     CqvParameterSet kept;
     kept.setValue("Gamma", 2);
     emit control->signalSendParamForUndoFilter(kept);
-    EXPECT_EQ(frame->getParamForUndoFilter(), kept);
+    EXPECT_EQ(frame->undo().getParamForUndoFilter(), kept);
     emit control->signalPrepareUndoCloneProtocol(0, true);
     EXPECT_EQ(frame->getUndoStack()->count(), 2);
 

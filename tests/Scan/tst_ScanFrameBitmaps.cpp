@@ -33,7 +33,7 @@ std::unique_ptr<CqvScanFrame> frameWith100(
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x) NqvTestBitmaps::pixel(*strip, x, y) = NqvTestBitmaps::pixelOf<RGB16>({double(x), double(y), 7});
     strip->setGamma(1.8f);
-    frame->setBitmapBlock100(CqvBitmapBaseSPtr(strip.release()), CqvRect(0, 0, 200, rows));
+    frame->bitmaps().setBitmapBlock100(CqvBitmapBaseSPtr(strip.release()), CqvRect(0, 0, 200, rows));
     return frame;
 }
 } // namespace
@@ -54,11 +54,11 @@ TEST(ScanFrameBitmaps, BlockCopiesKeepToTheBitmapAndCountTheScannedRows)
         {{0, 0, 200, 40}, {0, 50, 50, 60}, true, 0},
         {{0, 0, 200, 500}, {0, 90, 50, 100}, true, 10},      // a valid bottom beyond the height
     };
-    CqvBitmapBase* full = frame->cloneBitmap100();
+    CqvBitmapBase* full = frame->bitmaps().cloneBitmap100();
     ASSERT_NE(full, nullptr);
     for (const Case& c : cases) {
         CqvLogCapture log;
-        std::unique_ptr<CqvBitmapBase> block(CqvScanFrame::copyBitmap100BlockWithoutLock(full, c.valid, c.rect));
+        std::unique_ptr<CqvBitmapBase> block(CqvScanFrameBitmaps::copyBitmap100BlockWithoutLock(full, c.valid, c.rect));
         EXPECT_EQ(block != nullptr, c.copied) << c.rect.left << "," << c.rect.top << "," << c.rect.right << "," << c.rect.bottom;
         if (block) {
             EXPECT_EQ(block->getLegalRectBottom(), c.validRows) << c.rect.top;
@@ -69,7 +69,7 @@ TEST(ScanFrameBitmaps, BlockCopiesKeepToTheBitmapAndCountTheScannedRows)
         }
     }
     delete full;
-    EXPECT_EQ(CqvScanFrame::copyBitmap100BlockWithoutLock(nullptr, CqvRect(0, 0, 1, 1), CqvRect(0, 0, 1, 1)), nullptr);
+    EXPECT_EQ(CqvScanFrameBitmaps::copyBitmap100BlockWithoutLock(nullptr, CqvRect(0, 0, 1, 1), CqvRect(0, 0, 1, 1)), nullptr);
 }
 
 // The strip handed over sets the valid bottom: 100 rows scanned, a block from row 90 to 150 of
@@ -80,7 +80,7 @@ TEST(ScanFrameBitmaps, StripsMoveTheValidBottom)
     frame->reallocateBitmap100(CqvSizeT<int>(64, 200), qMakePair(100.0, 100.0), qMakePair(0.0, 0.0));
     EXPECT_EQ(frame->getBitmap100ValidRect(), CqvRect(0, 0, 64, 0));
     auto strip = NqvTestBitmaps::makeBitmap<RGB16>(64, 100, EqvColorMode(3));
-    frame->setBitmapBlock100(CqvBitmapBaseSPtr(strip.release()), CqvRect(0, 0, 64, 100));
+    frame->bitmaps().setBitmapBlock100(CqvBitmapBaseSPtr(strip.release()), CqvRect(0, 0, 64, 100));
     EXPECT_EQ(frame->getBitmap100ValidRect(), CqvRect(0, 0, 64, 100));
     struct Case { int top; int validRows; };
     for (const Case c : {Case {90, 10}, Case {120, 0}}) {
@@ -89,7 +89,7 @@ TEST(ScanFrameBitmaps, StripsMoveTheValidBottom)
         EXPECT_EQ(block->getLegalRectBottom(), c.validRows) << c.top;
     }
     // A strip without bitmap or without block changes nothing and frees the block.
-    frame->setBitmapBlock100(CqvBitmapBaseSPtr(), CqvRect(0, 0, 64, 200));
+    frame->bitmaps().setBitmapBlock100(CqvBitmapBaseSPtr(), CqvRect(0, 0, 64, 200));
     EXPECT_EQ(frame->getBitmap100ValidRect().bottom, 100);
 }
 
@@ -123,8 +123,8 @@ TEST(ScanFrameBitmaps, InchPositionsRoundToPixelsAndRefuseWhatIsNoPosition)
     EXPECT_EQ(log.lines(), QStringList {kOutOfBounds});
     // Without bitmap there is no block and no line.
     CqvLogCapture quiet;
-    EXPECT_EQ(frame->copyBitmapIRBlock(CqvPointD(1, 2), CqvSizeT<int>(4, 4)), nullptr);
-    EXPECT_EQ(frame->copyBitmapDeepstackBlock(CqvPointD(1, 2), CqvSizeT<int>(4, 4)), nullptr);
+    EXPECT_EQ(frame->bitmaps().copyBitmapIRBlock(CqvPointD(1, 2), CqvSizeT<int>(4, 4)), nullptr);
+    EXPECT_EQ(frame->bitmaps().copyBitmapDeepstackBlock(CqvPointD(1, 2), CqvSizeT<int>(4, 4)), nullptr);
     EXPECT_TRUE(quiet.lines().isEmpty());
 }
 
@@ -133,13 +133,13 @@ TEST(ScanFrameBitmaps, ReallocationsMakeEmptyBitmapsAndTheInfraredOneWhite)
     options().setDefaultGammaIn(2.2);
     auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
     frame->reallocateBitmap100(CqvSizeT<int>(30, 20), qMakePair(300.0, 300.0), qMakePair(0.5, 0.25));
-    frame->reallocateBitmapIR(CqvSizeT<int>(30, 20), qMakePair(300.0, 300.0), qMakePair(0.5, 0.25));
+    frame->bitmaps().reallocateBitmapIR(CqvSizeT<int>(30, 20), qMakePair(300.0, 300.0), qMakePair(0.5, 0.25));
     EXPECT_EQ(frame->getBitmap100ValidRect(), CqvRect(0, 0, 30, 0));
-    EXPECT_EQ(frame->getBitmapIRValidRect(), CqvRect(0, 0, 30, 0));
-    EXPECT_EQ(frame->getBitmap100Origin(), qMakePair(0.5, 0.25));
+    EXPECT_EQ(frame->bitmaps().getBitmapIRValidRect(), CqvRect(0, 0, 30, 0));
+    EXPECT_EQ(frame->bitmaps().getBitmap100Origin(), qMakePair(0.5, 0.25));
     EXPECT_EQ(frame->getBitmap100Resolution(), qMakePair(300.0, 300.0));
-    EXPECT_FLOAT_EQ(float(frame->getBitmap100Gamma()), 2.2f);
-    std::unique_ptr<CqvBitmapBase> ir(frame->cloneBitmapIR());
+    EXPECT_FLOAT_EQ(float(frame->bitmaps().getBitmap100Gamma()), 2.2f);
+    std::unique_ptr<CqvBitmapBase> ir(frame->bitmaps().cloneBitmapIR());
     ASSERT_NE(ir, nullptr);
     EXPECT_EQ(ir->getPixelTypeId(), qvPixelTypeIdGray16);
     EXPECT_FLOAT_EQ(ir->getGamma(), 1.0f);
@@ -155,7 +155,7 @@ TEST(ScanFrameBitmaps, ReallocationsMakeEmptyBitmapsAndTheInfraredOneWhite)
     EXPECT_EQ(log.lines(), QStringList {"qvDebug: CqvScanFrame::reallocateBitmap100() free bitmap100 (2)"});
     // No resolution and no origin without bitmap; gamma 1.
     EXPECT_EQ(frame->getBitmap100Resolution(), qMakePair(0.0, 0.0));
-    EXPECT_DOUBLE_EQ(frame->getBitmap100Gamma(), 1.0);
+    EXPECT_DOUBLE_EQ(frame->bitmaps().getBitmap100Gamma(), 1.0);
 }
 
 // The infrared bitmap takes the 100 % bitmap's square resolution when one of its axes agrees.
@@ -174,9 +174,9 @@ TEST(ScanFrameBitmaps, TakenInfraredBitmapsAgreeWithTheFullBitmapsResolution)
         frame->reallocateBitmap100(CqvSizeT<int>(8, 8), c.full, qMakePair(0.0, 0.0));
         auto ir = NqvTestBitmaps::makeBitmap<G16>(8, 4, EqvColorMode(1));
         ir->setResolution(c.ir);
-        frame->takeBitmapIR(ir.release());
-        EXPECT_EQ(frame->getBitmapIRValidRect(), CqvRect(0, 0, 8, 4));
-        std::unique_ptr<CqvBitmapBase> taken(frame->cloneBitmapIR());
+        frame->bitmaps().takeBitmapIR(ir.release());
+        EXPECT_EQ(frame->bitmaps().getBitmapIRValidRect(), CqvRect(0, 0, 8, 4));
+        std::unique_ptr<CqvBitmapBase> taken(frame->bitmaps().cloneBitmapIR());
         ASSERT_NE(taken, nullptr);
         EXPECT_EQ(qMakePair(taken->getResolutionX(), taken->getResolutionY()), c.taken) << c.ir.first << "x" << c.ir.second;
     }
@@ -185,12 +185,12 @@ TEST(ScanFrameBitmaps, TakenInfraredBitmapsAgreeWithTheFullBitmapsResolution)
 TEST(ScanFrameBitmaps, InfraredValidAreaFollowsTheStripsInInches)
 {
     auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
-    EXPECT_EQ(frame->getBitmapIRValidAreaInches(), CqvRectD());
-    frame->reallocateBitmapIR(CqvSizeT<int>(200, 100), qMakePair(100.0, 100.0), qMakePair(1.0, 0.5));
-    EXPECT_EQ(frame->getBitmapIRValidAreaInches(), CqvRectD(1.0, 0.5, 3.0, 0.5));
-    frame->setBitmapBlockIR(CqvBitmapBaseSPtr(NqvTestBitmaps::makeBitmap<G16>(200, 25, EqvColorMode(1)).release()),
+    EXPECT_EQ(frame->bitmaps().getBitmapIRValidAreaInches(), CqvRectD());
+    frame->bitmaps().reallocateBitmapIR(CqvSizeT<int>(200, 100), qMakePair(100.0, 100.0), qMakePair(1.0, 0.5));
+    EXPECT_EQ(frame->bitmaps().getBitmapIRValidAreaInches(), CqvRectD(1.0, 0.5, 3.0, 0.5));
+    frame->bitmaps().setBitmapBlockIR(CqvBitmapBaseSPtr(NqvTestBitmaps::makeBitmap<G16>(200, 25, EqvColorMode(1)).release()),
         CqvRect(0, 0, 200, 25));
-    EXPECT_EQ(frame->getBitmapIRValidAreaInches(), CqvRectD(1.0, 0.5, 3.0, 0.75));
+    EXPECT_EQ(frame->bitmaps().getBitmapIRValidAreaInches(), CqvRectD(1.0, 0.5, 3.0, 0.75));
 }
 
 // Kept bitmaps belong to someone else: a reallocation forgets the old one and leaves its valid
@@ -203,26 +203,26 @@ TEST(ScanFrameBitmaps, KeptBitmapsAreForgottenNotFreed)
     {
         auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
         frame->setKeepBitmaps(true);
-        frame->takeBitmapDeepstack(deepstack);
-        EXPECT_EQ(frame->getBitmapDeepstackValidRect(), CqvRect(0, 0, 10, 6));
-        frame->dropScanBitmaps();
-        EXPECT_TRUE(frame->hasBitmapDeepstack());
-        frame->takeBitmapDeepstack(nullptr);
-        EXPECT_FALSE(frame->hasBitmapDeepstack());
-        EXPECT_EQ(frame->getBitmapDeepstackValidRect(), CqvRect());
-        frame->takeBitmapDeepstack(deepstack);
+        frame->bitmaps().takeBitmapDeepstack(deepstack);
+        EXPECT_EQ(frame->bitmaps().getBitmapDeepstackValidRect(), CqvRect(0, 0, 10, 6));
+        frame->bitmaps().dropScanBitmaps();
+        EXPECT_TRUE(frame->bitmaps().hasBitmapDeepstack());
+        frame->bitmaps().takeBitmapDeepstack(nullptr);
+        EXPECT_FALSE(frame->bitmaps().hasBitmapDeepstack());
+        EXPECT_EQ(frame->bitmaps().getBitmapDeepstackValidRect(), CqvRect());
+        frame->bitmaps().takeBitmapDeepstack(deepstack);
         frame->slotResetToDefaults();
-        EXPECT_FALSE(frame->hasBitmapDeepstack());
-        EXPECT_FALSE(frame->getKeepBitmaps());
+        EXPECT_FALSE(frame->bitmaps().hasBitmapDeepstack());
+        EXPECT_FALSE(frame->bitmaps().getKeepBitmaps());
     }
     EXPECT_EQ(CqvCountedBitmap::deleted, 0);
     delete deepstack;
 
     auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
     frame->reallocateBitmap100(CqvSizeT<int>(20, 10), qMakePair(100.0, 100.0), qMakePair(0.0, 0.0));
-    frame->setBitmapBlock100(CqvBitmapBaseSPtr(NqvTestBitmaps::makeBitmap<RGB16>(20, 10, EqvColorMode(3)).release()),
+    frame->bitmaps().setBitmapBlock100(CqvBitmapBaseSPtr(NqvTestBitmaps::makeBitmap<RGB16>(20, 10, EqvColorMode(3)).release()),
         CqvRect(0, 0, 20, 10));
-    CqvBitmapBase* shared = frame->cloneBitmap100();
+    CqvBitmapBase* shared = frame->bitmaps().cloneBitmap100();
     frame->setBitmap100(shared, CqvRect(0, 0, 20, 10));
     frame->setKeepBitmaps(true);
     frame->reallocateBitmap100(CqvSizeT<int>(0, 0), qMakePair(100.0, 100.0), qMakePair(0.0, 0.0));
@@ -232,7 +232,7 @@ TEST(ScanFrameBitmaps, KeptBitmapsAreForgottenNotFreed)
     EXPECT_EQ(frame->getBitmap100ValidRect(), CqvRect(0, 0, 30, 10));
     EXPECT_EQ(shared->getWidth(), 20); // still alive (ASan would catch a use after free)
     frame->setKeepBitmaps(false);
-    frame->dropScanBitmaps();
+    frame->bitmaps().dropScanBitmaps();
     delete shared;
 }
 
@@ -245,20 +245,20 @@ TEST(ScanFrameBitmaps, FullResolutionRunsWaitForTheCompleteBitmap)
     CqvBitmapBase* main = nullptr;
     CqvBitmapBase* ir = nullptr;
     CqvLogCapture log;
-    frame->prepareFull100BitmapBlocksForRun(work, main, ir, 2);
+    frame->bitmaps().prepareFull100BitmapBlocksForRun(work, main, ir, 2);
     EXPECT_EQ(main, nullptr);
     EXPECT_EQ(ir, nullptr);
     EXPECT_EQ(log.take(), QStringList {"qvDebug: CqvScanFrame::prepareFull100BitmapBlocksForRun Frame: Error: Could "
                                        "not copy block from preview 100 bitmap!"});
 
-    frame->setBitmapBlock100(CqvBitmapBaseSPtr(NqvTestBitmaps::makeBitmap<RGB16>(200, 60, EqvColorMode(3)).release()),
+    frame->bitmaps().setBitmapBlock100(CqvBitmapBaseSPtr(NqvTestBitmaps::makeBitmap<RGB16>(200, 60, EqvColorMode(3)).release()),
         CqvRect(0, 40, 200, 100));
-    frame->prepareFull100BitmapBlocksForRun(work, main, ir, 2);
+    frame->bitmaps().prepareFull100BitmapBlocksForRun(work, main, ir, 2);
     std::unique_ptr<CqvBitmapBase> mainBlock(main);
     ASSERT_NE(mainBlock, nullptr);
     EXPECT_EQ(ir, nullptr);
-    EXPECT_FALSE(frame->isIRBlockPresent());
-    EXPECT_FALSE(frame->isMainBlockFromDeepstack());
+    EXPECT_FALSE(frame->bitmaps().isIRBlockPresent());
+    EXPECT_FALSE(frame->bitmaps().isMainBlockFromDeepstack());
     EXPECT_EQ(mainBlock->getWidth(), 50);
     EXPECT_EQ(mainBlock->getHeight(), 25);
     const auto& typed = static_cast<CqvBitmapT<RGB16>&>(*mainBlock);
@@ -268,17 +268,17 @@ TEST(ScanFrameBitmaps, FullResolutionRunsWaitForTheCompleteBitmap)
     EXPECT_EQ(NqvTestBitmaps::pixel(typed, -2, -1)[0], 48);
 
     // An infrared bitmap without a strip gives no block; with one it does.
-    frame->reallocateBitmapIR(CqvSizeT<int>(200, 100), qMakePair(100.0, 100.0), qMakePair(1.0, 2.0));
-    frame->prepareFull100BitmapBlocksForRun(work, main, ir, 0);
+    frame->bitmaps().reallocateBitmapIR(CqvSizeT<int>(200, 100), qMakePair(100.0, 100.0), qMakePair(1.0, 2.0));
+    frame->bitmaps().prepareFull100BitmapBlocksForRun(work, main, ir, 0);
     delete main;
     EXPECT_EQ(ir, nullptr);
-    frame->setBitmapBlockIR(CqvBitmapBaseSPtr(NqvTestBitmaps::makeBitmap<G16>(200, 10, EqvColorMode(1)).release()),
+    frame->bitmaps().setBitmapBlockIR(CqvBitmapBaseSPtr(NqvTestBitmaps::makeBitmap<G16>(200, 10, EqvColorMode(1)).release()),
         CqvRect(0, 0, 200, 10));
-    frame->prepareFull100BitmapBlocksForRun(work, main, ir, 0);
+    frame->bitmaps().prepareFull100BitmapBlocksForRun(work, main, ir, 0);
     std::unique_ptr<CqvBitmapBase> irBlock(ir);
     delete main;
     ASSERT_NE(irBlock, nullptr);
-    EXPECT_TRUE(frame->isIRBlockPresent());
+    EXPECT_TRUE(frame->bitmaps().isIRBlockPresent());
     EXPECT_EQ(irBlock->getWidth(), 50);
 }
 
@@ -286,10 +286,10 @@ TEST(ScanFrameBitmaps, FullResolutionRunsWaitForTheCompleteBitmap)
 TEST(ScanFrameBitmaps, TheFrameAreaBlockCoversTheBoundingBoxAndCarriesTheOutline)
 {
     CqvPolygonD outline;
-    EXPECT_EQ(makeFrame(CqvRotatedRectD(1, 2, 3, 3, 0))->copyFrameAreaBlock(outline), nullptr);
+    EXPECT_EQ(makeFrame(CqvRotatedRectD(1, 2, 3, 3, 0))->bitmaps().copyFrameAreaBlock(outline), nullptr);
 
     auto frame = frameWith100(40, 100.0, CqvRotatedRectD(1.5, 2.25, 2.5, 2.75, 0));
-    std::unique_ptr<CqvBitmapBase> block(frame->copyFrameAreaBlock(outline));
+    std::unique_ptr<CqvBitmapBase> block(frame->bitmaps().copyFrameAreaBlock(outline));
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(block->getWidth(), 100);
     EXPECT_EQ(block->getHeight(), 50);
@@ -311,7 +311,7 @@ TEST(ScanFrameBitmaps, TheFrameAreaBlockCoversTheBoundingBoxAndCarriesTheOutline
 
     // A turned area: the block is its bounding box, the outline touches the box's top and left.
     frame = frameWith100(40, 100.0, CqvRotatedRectD(1.5, 2.25, 2.5, 2.75, 30));
-    block.reset(frame->copyFrameAreaBlock(outline));
+    block.reset(frame->bitmaps().copyFrameAreaBlock(outline));
     ASSERT_NE(block, nullptr);
     double minX = 1e9, minY = 1e9;
     for (const CqvPointD& p : outline.points()) {
@@ -323,32 +323,32 @@ TEST(ScanFrameBitmaps, TheFrameAreaBlockCoversTheBoundingBoxAndCarriesTheOutline
 
     // An area under one pixel gives nothing.
     frame = frameWith100(40, 100.0, CqvRotatedRectD(1.5, 2.25, 1.505, 2.75, 0));
-    EXPECT_EQ(frame->copyFrameAreaBlock(outline), nullptr);
+    EXPECT_EQ(frame->bitmaps().copyFrameAreaBlock(outline), nullptr);
 }
 
 // Only the scanned rows are scaled, the height in proportion to the width asked for.
 TEST(ScanFrameBitmaps, TheScaledValidBitmapHoldsTheFilledRows)
 {
     int rows = -1;
-    EXPECT_EQ(makeFrame(CqvRotatedRectD(1, 2, 3, 3, 0))->getScaledValidBitmap100(100, rows), nullptr);
+    EXPECT_EQ(makeFrame(CqvRotatedRectD(1, 2, 3, 3, 0))->bitmaps().getScaledValidBitmap100(100, rows), nullptr);
     EXPECT_EQ(rows, 0);
-    EXPECT_EQ(frameWith100(0)->getScaledValidBitmap100(100, rows), nullptr);
+    EXPECT_EQ(frameWith100(0)->bitmaps().getScaledValidBitmap100(100, rows), nullptr);
     EXPECT_EQ(rows, 0);
 
     auto frame = frameWith100(40);
-    EXPECT_EQ(frame->getScaledValidBitmap100(0, rows), nullptr);
+    EXPECT_EQ(frame->bitmaps().getScaledValidBitmap100(0, rows), nullptr);
     EXPECT_EQ(rows, 40);
     struct Case { int width; int height; };
     for (const Case& c : {Case {200, 40}, Case {100, 20}, Case {50, 10}, Case {30, 6}}) {
         rows = -1;
-        std::unique_ptr<CqvBitmapBase> scaled(frame->getScaledValidBitmap100(c.width, rows));
+        std::unique_ptr<CqvBitmapBase> scaled(frame->bitmaps().getScaledValidBitmap100(c.width, rows));
         ASSERT_NE(scaled, nullptr) << c.width;
         EXPECT_EQ(rows, 40);
         EXPECT_EQ(scaled->getWidth(), c.width);
         EXPECT_EQ(scaled->getHeight(), c.height) << c.width;
     }
     // At the bitmap's own width the rows come as scanned.
-    std::unique_ptr<CqvBitmapBase> same(frame->getScaledValidBitmap100(200, rows));
+    std::unique_ptr<CqvBitmapBase> same(frame->bitmaps().getScaledValidBitmap100(200, rows));
     const auto& typed = static_cast<const CqvBitmapT<RGB16>&>(*same);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 200; x += 13) {
@@ -371,12 +371,12 @@ TEST(ScanFrameBitmaps, FullAreaResultsKeepTheNewestRunAndSurviveATake)
         return bitmap;
     };
     auto storedValue = [&] {
-        std::unique_ptr<CqvBitmapBase> block(frame->copyFullAreaResultBlock(CqvRect(1, 1, 3, 2)));
+        std::unique_ptr<CqvBitmapBase> block(frame->bitmaps().copyFullAreaResultBlock(CqvRect(1, 1, 3, 2)));
         return block ? int(NqvTestBitmaps::pixel(static_cast<CqvBitmapT<RGB16>&>(*block), 0, 0)[0]) : -1;
     };
-    EXPECT_EQ(frame->copyFullAreaResultBlock(CqvRect(0, 0, 1, 1)), nullptr);
-    EXPECT_EQ(frame->getFullAreaResultResolution(), qMakePair(0.0, 0.0));
-    EXPECT_EQ(frame->takeFullAreaResult(), nullptr);
+    EXPECT_EQ(frame->bitmaps().copyFullAreaResultBlock(CqvRect(0, 0, 1, 1)), nullptr);
+    EXPECT_EQ(frame->bitmaps().getFullAreaResultResolution(), qMakePair(0.0, 0.0));
+    EXPECT_EQ(frame->bitmaps().takeFullAreaResult(), nullptr);
 
     struct Case
     {
@@ -400,41 +400,41 @@ TEST(ScanFrameBitmaps, FullAreaResultsKeepTheNewestRunAndSurviveATake)
         EXPECT_EQ(storedValue(), c.kept ? int(c.value) : storedValue()) << c.name;
         auto given = result(c.runTime, c.value);
         const CqvBitmapBase* const address = given.get();
-        EXPECT_EQ(handed->keepFullAreaResult(std::unique_ptr<CqvBitmapBase>(given.release())), c.kept) << c.name;
+        EXPECT_EQ(handed->bitmaps().keepFullAreaResult(std::unique_ptr<CqvBitmapBase>(given.release())), c.kept) << c.name;
         if (c.kept) {
-            CqvBitmapBase* const stored = handed->takeFullAreaResult();
+            CqvBitmapBase* const stored = handed->bitmaps().takeFullAreaResult();
             EXPECT_EQ(stored, address) << c.name;
-            handed->returnFullAreaResult(stored);
+            handed->bitmaps().returnFullAreaResult(stored);
         }
     }
     EXPECT_EQ(storedValue(), 6);
-    EXPECT_EQ(handed->keepFullAreaResult(std::unique_ptr<CqvBitmapBase>()), false);
+    EXPECT_EQ(handed->bitmaps().keepFullAreaResult(std::unique_ptr<CqvBitmapBase>()), false);
     EXPECT_TRUE(handed->hasFullAreaResult()) << "nothing handed over leaves the stored result";
-    EXPECT_EQ(frame->getFullAreaResultResolution(), qMakePair(300.0, 300.0));
-    std::unique_ptr<CqvBitmapBase> block(frame->copyFullAreaResultBlock(CqvRect(1, 1, 3, 2)));
+    EXPECT_EQ(frame->bitmaps().getFullAreaResultResolution(), qMakePair(300.0, 300.0));
+    std::unique_ptr<CqvBitmapBase> block(frame->bitmaps().copyFullAreaResultBlock(CqvRect(1, 1, 3, 2)));
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(NqvTestBitmaps::pixel(static_cast<CqvBitmapT<RGB16>&>(*block), 1, 0),
         NqvTestBitmaps::pixelOf<RGB16>({6, 2, 1}));
 
     // Taken and given back unchanged: the frame keeps it.
-    CqvBitmapBase* taken = frame->takeFullAreaResult();
+    CqvBitmapBase* taken = frame->bitmaps().takeFullAreaResult();
     ASSERT_NE(taken, nullptr);
-    frame->dropFullAreaResult();
+    frame->bitmaps().dropFullAreaResult();
     EXPECT_FALSE(frame->hasFullAreaResult());
     // Dropped while taken: the taker still holds a whole bitmap and deletes it on return.
     EXPECT_EQ(NqvTestBitmaps::pixel(static_cast<CqvBitmapT<RGB16>&>(*taken), 0, 0)[0], 6);
-    frame->returnFullAreaResult(taken);
+    frame->bitmaps().returnFullAreaResult(taken);
 
     ASSERT_TRUE(frame->keepFullAreaResult(*result(40, 7)));
-    taken = frame->takeFullAreaResult();
-    frame->returnFullAreaResult(taken);
+    taken = frame->bitmaps().takeFullAreaResult();
+    frame->bitmaps().returnFullAreaResult(taken);
     EXPECT_EQ(storedValue(), 7) << "the result given back is still the frame's";
-    taken = frame->takeFullAreaResult();
+    taken = frame->bitmaps().takeFullAreaResult();
     // Replaced twice while taken: the taker's bitmap survives, the one in between is the frame's.
     ASSERT_TRUE(frame->keepFullAreaResult(*result(50, 8)));
     ASSERT_TRUE(frame->keepFullAreaResult(*result(60, 9)));
     EXPECT_EQ(NqvTestBitmaps::pixel(static_cast<CqvBitmapT<RGB16>&>(*taken), 0, 0)[0], 7);
-    frame->returnFullAreaResult(taken);
+    frame->bitmaps().returnFullAreaResult(taken);
     EXPECT_EQ(storedValue(), 9);
 }
 
@@ -476,7 +476,7 @@ TEST(ScanFrameBitmaps, TheCloneWorkBitmapComesFromTheControlAndGoesBackThere)
     auto frame = makeControlledFrame();
     CqvControl* control = frame->getControl();
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(frame->getCloneWorkBitmap(), nullptr) << "no processed 100 % bitmap yet";
+    EXPECT_EQ(frame->bitmaps().getCloneWorkBitmap(), nullptr) << "no processed 100 % bitmap yet";
     auto input = patterned(60, 40);
     input->setGamma(2.2f);
     control->setInputBitmap(input.release());
@@ -494,21 +494,21 @@ TEST(ScanFrameBitmaps, TheCloneWorkBitmapComesFromTheControlAndGoesBackThere)
     }
     // The processed bitmap is blanked, so that a work bitmap copied from it would show.
     {
-        const CqvLockedBitmapWrite processed = frame->getBitmap100();
+        const CqvLockedBitmapWrite processed = frame->bitmaps().getBitmap100();
         ASSERT_TRUE(processed);
         processed->fill(0.0f);
     }
-    CqvBitmapBase* work = frame->getCloneWorkBitmap();
+    CqvBitmapBase* work = frame->bitmaps().getCloneWorkBitmap();
     ASSERT_NE(work, nullptr);
     EXPECT_EQ(differingPixels(*work, *stampsBefore), CqvRect()) << "a copy of the control's clone bitmap";
-    EXPECT_EQ(frame->getCloneWorkBitmap(), work) << "kept for the next strokes";
+    EXPECT_EQ(frame->bitmaps().getCloneWorkBitmap(), work) << "kept for the next strokes";
 
     // A painted block goes back into the control's bitmap at its place.
     const CqvRect painted(10, 20, 15, 24);
     auto paint = NqvTestBitmaps::makeBitmap<RGB16>(painted.width(), painted.height(), EqvColorMode(3));
     paint->fill(1.0f);
     ASSERT_TRUE(work->setBlock(CqvPointT<int>(painted.left, painted.top), paint.get()));
-    frame->keepCloneWorkBitmap(painted);
+    frame->bitmaps().keepCloneWorkBitmap(painted);
     {
         QMutexLocker locker(&control->bitmapLock());
         EXPECT_EQ(differingPixels(*frame->getCloneToolBitmap(), *stampsBefore), painted);
@@ -516,7 +516,7 @@ TEST(ScanFrameBitmaps, TheCloneWorkBitmapComesFromTheControlAndGoesBackThere)
 
     // After the strokes a run started before them no longer replaces the processed bitmap; a
     // later one does and the next stroke starts from the control's bitmap anew.
-    frame->updateAfterClone();
+    frame->bitmaps().updateAfterClone();
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     auto older = patterned(60, 40);
     older->setModificationTime(now - 60000);
@@ -524,11 +524,11 @@ TEST(ScanFrameBitmaps, TheCloneWorkBitmapComesFromTheControlAndGoesBackThere)
     auto later = patterned(60, 40);
     later->setModificationTime(now + 60000);
     ASSERT_TRUE(frame->keepFullAreaResult(*later));
-    work = frame->getCloneWorkBitmap();
+    work = frame->bitmaps().getCloneWorkBitmap();
     ASSERT_NE(work, nullptr);
     EXPECT_EQ(differingPixels(*work, *stampsBefore), painted) << "the handed-over strokes are in it";
-    frame->dropFullAreaResult();
-    EXPECT_EQ(frame->getCloneWorkBitmap(), nullptr);
+    frame->bitmaps().dropFullAreaResult();
+    EXPECT_EQ(frame->bitmaps().getCloneWorkBitmap(), nullptr);
 }
 
 // Without a clone bitmap in the control the work bitmap is a copy of the processed 100 %
@@ -541,12 +541,12 @@ TEST(ScanFrameBitmaps, WithoutAControlBitmapTheCloneWorkBitmapCopiesTheProcessed
         auto processed = patterned(30, 20);
         processed->setOrigin(qMakePair(1.0, 1.0));
         ASSERT_TRUE(frame->keepFullAreaResult(*processed));
-        CqvBitmapBase* work = frame->getCloneWorkBitmap();
+        CqvBitmapBase* work = frame->bitmaps().getCloneWorkBitmap();
         ASSERT_NE(work, nullptr);
         EXPECT_EQ(differingPixels(*work, *processed), CqvRect());
         EXPECT_EQ(work->getOrigin(), qMakePair(1.0, 1.0));
         EXPECT_EQ(work->getResolutionX(), 300.0);
-        frame->keepCloneWorkBitmap(CqvRect(0, 0, 5, 5));
+        frame->bitmaps().keepCloneWorkBitmap(CqvRect(0, 0, 5, 5));
         if (CqvControl* control = frame->getControl()) {
             QMutexLocker locker(&control->bitmapLock());
             EXPECT_EQ(frame->getCloneToolBitmap(), nullptr);

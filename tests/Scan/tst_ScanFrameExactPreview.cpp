@@ -6,6 +6,7 @@
 #include "Control/qvControl.h"
 #include "Filters/qvFilterGradation.h"
 #include "Filters/qvFilterInterfaceGradation.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaZoom.h"
 
@@ -67,12 +68,12 @@ TEST_F(ScanFrameExactPreview, anotherRectangleKeepsTheControlsInputWhileTheFrame
     EXPECT_GT(first->getHeight(), 120);
 
     ASSERT_TRUE(run(CqvRect(30, 60, 120, 90)));
-    EXPECT_EQ(frame->getLastWorkRect(), CqvRect(30, 60, 120, 90));
+    EXPECT_EQ(frame->updateQueue().getLastWorkRect(), CqvRect(30, 60, 120, 90));
     EXPECT_EQ(controlInput(), first) << "the same whole frame is not handed over again";
     EXPECT_TRUE(frame->hasFullAreaResult());
 
     // Without its result the frame hands the control its pixels again.
-    frame->dropFullAreaResult();
+    frame->bitmaps().dropFullAreaResult();
     ASSERT_TRUE(run(CqvRect(30, 30, 120, 60)));
     EXPECT_NE(controlInput(), first);
     EXPECT_TRUE(frame->hasFullAreaResult());

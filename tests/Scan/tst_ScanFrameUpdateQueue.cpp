@@ -8,6 +8,7 @@
 #include "Jobs/qvFrameListSource.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 #include "qvScanTestSupport.h"
 #include "qvTestBitmaps.h"
 #include "qvTestPixels.h"
@@ -74,7 +75,7 @@ TEST(ScanFrameUpdateQueue, ChangedRectanglesMergeByColumns)
     for (const SqvQueueCase& c : cases) {
         auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
         QSignalSpy work(frame.get(), &CqvScanFrame::signalWorkOnNextRectInQueue);
-        for (const CqvRect& rect : c.requests) frame->addRectToQueue(rect);
+        for (const CqvRect& rect : c.requests) frame->updateQueue().addRectToQueue(rect);
         EXPECT_EQ(frame->getQueuedRects(), c.queued) << c.name;
         // The first rectangle starts the work; later ones only while no run is under way.
         if (!c.queued.isEmpty()) EXPECT_GE(work.count(), 1) << c.name;
@@ -86,9 +87,9 @@ TEST(ScanFrameUpdateQueue, ChangedRectanglesMergeByColumns)
 TEST(ScanFrameUpdateQueue, ResultsOlderThanTheOutBitmapAreDropped)
 {
     auto frame = backFrame();
-    const QDateTime runStart = frame->nextTimeStamp();
+    const QDateTime runStart = frame->updateQueue().nextTimeStamp();
     frame->reallocateOutBitmap(false);
-    EXPECT_GT(frame->getOutBitmapTimeStamp(), runStart);
+    EXPECT_GT(frame->updateQueue().getOutBitmapTimeStamp(), runStart);
     frame->setOutBitmap(filled(20, 10, 65535), QRegion());
     QSignalSpy next(frame.get(), &CqvScanFrame::signalWorkOnNextRectInQueue);
     QSignalSpy changed(frame.get(), &CqvScanFrame::signalOutBitmapChanged);
@@ -101,19 +102,19 @@ TEST(ScanFrameUpdateQueue, ResultsOlderThanTheOutBitmapAreDropped)
     EXPECT_EQ(next.count(), 1);
 
     // A result without bitmap is dropped the same way.
-    emit frame->signalQueuedSendImage(CqvBitmapBaseSPtr(), CqvRect(2, 3, 6, 7), frame->nextTimeStamp());
+    emit frame->signalQueuedSendImage(CqvBitmapBaseSPtr(), CqvRect(2, 3, 6, 7), frame->updateQueue().nextTimeStamp());
     QCoreApplication::processEvents();
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(next.count(), 2);
 
     // A run started after it is written at the rectangle and counts as processed.
-    emit frame->signalQueuedSendImage(CqvBitmapBaseSPtr(filled(4, 4, 100)), CqvRect(2, 3, 6, 7), frame->nextTimeStamp());
+    emit frame->signalQueuedSendImage(CqvBitmapBaseSPtr(filled(4, 4, 100)), CqvRect(2, 3, 6, 7), frame->updateQueue().nextTimeStamp());
     QCoreApplication::processEvents();
     EXPECT_EQ(sampleAt(*frame, 2, 3), 100);
     EXPECT_EQ(sampleAt(*frame, 5, 6), 100);
     EXPECT_EQ(sampleAt(*frame, 6, 7), 65535);
     EXPECT_EQ(frame->getUpdatedRegion(), QRegion(2, 3, 4, 4));
-    EXPECT_EQ(frame->getProcessedRowCount(), 7);
+    EXPECT_EQ(frame->updateQueue().getProcessedRowCount(), 7);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).value<CqvRect>(), CqvRect(2, 3, 6, 7));
     EXPECT_EQ(next.count(), 3);
@@ -122,9 +123,9 @@ TEST(ScanFrameUpdateQueue, ResultsOlderThanTheOutBitmapAreDropped)
 TEST(ScanFrameUpdateQueue, TimeStampsAlwaysAdvanceByAMillisecond)
 {
     auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
-    QDateTime last = frame->nextTimeStamp();
+    QDateTime last = frame->updateQueue().nextTimeStamp();
     for (int i = 0; i < 1000; ++i) {
-        const QDateTime stamp = frame->nextTimeStamp();
+        const QDateTime stamp = frame->updateQueue().nextTimeStamp();
         ASSERT_GE(last.msecsTo(stamp), 1);
         last = stamp;
     }
@@ -139,7 +140,7 @@ TEST(ScanFrameUpdateQueue, OnlyCode102FromTheControlStartsOver)
     CqvControl* control = frame->getControl();
     ASSERT_NE(control, nullptr);
     frame->setOutBitmap(filled(20, 10, 65535), QRegion(0, 0, 5, 5));
-    frame->addRectToQueue(CqvRect(0, 0, 10, 10));
+    frame->updateQueue().addRectToQueue(CqvRect(0, 0, 10, 10));
 
     emit control->signalUpdate(101, QStringLiteral("in progress"));
     EXPECT_EQ(frame->getQueuedRects().size(), 1);
@@ -155,11 +156,11 @@ TEST(ScanFrameUpdateQueue, StopWorkAbortsTheRunAndEmptiesTheQueue)
 {
     auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
     frame->setControlID(tasks().newControl());
-    frame->addRectToQueue(CqvRect(0, 0, 10, 10));
-    frame->addRectToQueue(CqvRect(20, 0, 30, 10));
-    frame->stopWork();
+    frame->updateQueue().addRectToQueue(CqvRect(0, 0, 10, 10));
+    frame->updateQueue().addRectToQueue(CqvRect(20, 0, 30, 10));
+    frame->updateQueue().stopWork();
     EXPECT_TRUE(frame->getQueuedRects().isEmpty());
-    EXPECT_EQ(frame->getLastWorkRect(), CqvRect());
+    EXPECT_EQ(frame->updateQueue().getLastWorkRect(), CqvRect());
     EXPECT_FALSE(frame->isRunFlagSet());
     EXPECT_TRUE(frame->getControl()->isCancelled());
     frame->releaseControl();
@@ -170,12 +171,12 @@ TEST(ScanFrameUpdateQueue, WithoutPreviewAreaNothingIsRequestedOrAllocated)
 {
     auto frame = makeFrame(CqvRotatedRectD(0, 0, 2, 2, 0));
     frame->setOutBitmap(filled(4, 4, 1), QRegion(0, 0, 4, 4));
-    frame->addRectToQueue(CqvRect(0, 0, 4, 4));
+    frame->updateQueue().addRectToQueue(CqvRect(0, 0, 4, 4));
     frame->reallocateOutBitmap(true);
-    EXPECT_FALSE(frame->hasOutBitmap());
+    EXPECT_FALSE(frame->updateQueue().hasOutBitmap());
     EXPECT_TRUE(frame->getUpdatedRegion().isEmpty());
     EXPECT_TRUE(frame->getQueuedRects().isEmpty());
-    EXPECT_EQ(frame->getProcessedRowCount(), -1);
+    EXPECT_EQ(frame->updateQueue().getProcessedRowCount(), -1);
     frame->slotRequestUpdateOutBitmap();
     EXPECT_TRUE(frame->getQueuedRects().isEmpty());
 }

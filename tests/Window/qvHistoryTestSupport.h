@@ -7,6 +7,7 @@
 #include "Scan/qvHistoryItem.h"
 #include "Scan/qvHistoryModel.h"
 #include "Scan/qvHistoryWidget.h"
+#include "Scan/qvScanFrameUndo.h"
 #include "Scan/qvUndoCommand_FilterParam.h"
 #include "Window/qvDockWidget.h"
 
@@ -70,7 +71,7 @@ protected:
     {
         auto* command = new CqvUndoCommand_FilterParam(frame, icon, filterName, controlId, valueSet(from), valueSet(to));
         sent[controlId] = to;
-        frame->pushUndoCommand(command);
+        frame->undo().pushUndoCommand(command);
         settle();
         return command;
     }

@@ -306,7 +306,7 @@ TEST_F(MaskAndLayerWidget, loadingShowsTheLayersWhoseMasksExistInOrder)
 
 TEST_F(MaskAndLayerWidget, theInfraredToolWarnsOfAMissingFullInfraredScanAndRunsAllTheSame)
 {
-    ASSERT_FALSE(frame->hasBitmapIR());
+    ASSERT_FALSE(frame->bitmaps().hasBitmapIR());
     CqvMaskAndLayerWidget infrared(kIqlr, QStringLiteral("iQLR"), 4, frame);
     CqvMaskAndLayerWidget dust(kQlr, QStringLiteral("QLRx"), 4, frame);
     QSignalSpy missing(&infrared, &CqvMaskAndLayerWidget::signalIR100Missing);

@@ -1071,7 +1071,7 @@ TEST_F(PreviewFilterTools, theDustDocksMaskButtonsArmThePreviewsToolAndAnInfrare
     ASSERT_NE(iqlr, nullptr);
     auto* infraredLayers = qobject_cast<CqvMaskAndLayerWidget*>(iqlr->getLayerWidget());
     ASSERT_NE(infraredLayers, nullptr);
-    ASSERT_FALSE(frame->hasBitmapIR());
+    ASSERT_FALSE(frame->bitmaps().hasBitmapIR());
     area().zoom().setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.2, 0.2));
     QSignalSpy prescan(&area(), &CqvPreviewArea::signalPreview100IsMissingIR);
     infraredLayers->setFilterActive(true);

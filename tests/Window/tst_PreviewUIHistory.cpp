@@ -4,6 +4,7 @@
 #include "../Preview/qvWidgetPanelFilter.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterInterfaceBase.h"
+#include "Scan/qvScanFrameUndo.h"
 #include "Control/qvFilterList.h"
 #include "Control/qvFilterTypeId.h"
 #include "Options/qvFilterOptions.h"
@@ -114,7 +115,7 @@ TEST_F(PreviewUIHistory, openingADockRecordsItOrSwitchesItsEntriesOn)
     ASSERT_NE(dock, nullptr);
     ASSERT_EQ(stack->count(), 1);
     EXPECT_EQ(stack->text(0), QStringLiteral("USM"));
-    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 1);
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryUSM), 1);
     ui->docks().slotUSM();
     EXPECT_EQ(stack->count(), 1) << "the filter has its entry";
 
@@ -122,12 +123,12 @@ TEST_F(PreviewUIHistory, openingADockRecordsItOrSwitchesItsEntriesOn)
     // again, it brings them back.
     dock->slotCloseByUser();
     QApplication::processEvents();
-    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 0);
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryUSM), 0);
     ASSERT_TRUE(model()->item(1)->isSwitchedOff());
     ui->docks().slotUSM();
     EXPECT_EQ(stack->count(), 1);
     EXPECT_FALSE(model()->item(1)->isSwitchedOff());
-    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 1);
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryUSM), 1);
     EXPECT_EQ(model()->view()->currentRow(), 1) << "the walk reaches it";
 
     // A dock reopened for the frame, not by the user, records nothing.
@@ -300,7 +301,7 @@ TEST_F(PreviewUIHistory, bothDustAndScratchCommandsRecordTheirDockAsTheUsersOpen
         (ui->docks().*c.command)();
         ASSERT_NE(ui->docks().getFrameDock(frame, QLatin1String(c.controlId), 0), nullptr);
         EXPECT_EQ(stack->count(), before + 1);
-        EXPECT_EQ(frame->getHistoryCommandCount(c.historyName), 1);
+        EXPECT_EQ(frame->undo().getHistoryCommandCount(c.historyName), 1);
     }
 }
 
