@@ -6,6 +6,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
 
 #include <QtGui/QPainter>
 
@@ -124,8 +125,8 @@ void CqvPreviewAreaNavigator::updateNavigatorImage(const QPixmap& pixmap, bool d
         // entry shows the frame after its own change, not after the ones that followed.
         if (!image.isNull())
             if (CqvScanFrame* front = mArea.getFrontFrame()) {
-                front->requestJobManagerThumbnail(CqvRect());
-                front->requestHistoryThumbnail(false);
+                front->thumbnails().requestJobManagerThumbnail(CqvRect());
+                front->thumbnails().requestHistoryThumbnail(false);
             }
     } else if (mNavigator->isOverviewMode())
         image = getNavigatorOverviewImage(pixmap, size, rect);
@@ -152,7 +153,7 @@ void CqvPreviewAreaNavigator::updateNavigatorHighResolution()
     // where the zoom area starts scales them in place; a zoom area elsewhere takes the scanned
     // rows of its own part of the bitmap.
     const QPair<double, double> ppi = front->getBitmap100Resolution();
-    const QPair<double, double> origin = front->getBitmap100Origin();
+    const QPair<double, double> origin = front->bitmaps().getBitmap100Origin();
     const CqvRectD zoom = mNavigator->zoomArea();
     int rows = 0;
     if (ppi.first <= 0.0 || ppi.second <= 0.0 || std::fabs(zoom.left - origin.first) * ppi.first > 1.5
@@ -162,6 +163,6 @@ void CqvPreviewAreaNavigator::updateNavigatorHighResolution()
         return;
     }
     const std::unique_ptr<CqvBitmapBase> thumbnail(
-        front->renderHighResolutionThumbnail(mNavigator->zoomImageSize(), rows));
+        front->bitmaps().renderHighResolutionThumbnail(mNavigator->zoomImageSize(), rows));
     if (thumbnail) mNavigator->insertHighResolutionBitmap(thumbnail.get(), rows);
 }
