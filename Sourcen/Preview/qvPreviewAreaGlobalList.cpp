@@ -119,7 +119,8 @@ void CqvPreviewAreaGlobalList::updateAllFrameThumbnails()
 
 void CqvPreviewAreaGlobalList::slotUpdateScanFrameThumbnail(int index)
 {
-    if (CqvScanFrame* frame = mArea.getScanFrame(index)) frame->thumbnails().requestJobManagerThumbnail(CqvRect());
+    if (CqvScanFrame* frame = mArea.getScanFrame(index))
+        frame->thumbnails().requestJobManagerThumbnail(CqvRect());
 }
 
 // ---- files renamed in the light table ----

@@ -379,7 +379,8 @@ void CqvDockWidget::slotCloseByUser()
 {
     // A closed panel stays off: its history entries are switched off and the dock is held.
     if (m_frame) m_autoActivateSuppressed = true;
-    if (CqvPreviewArea* area = historyArea()) area->history().historySwitchOffFilterName(m_frame->undo().getFilterNameFromDockWidget(this));
+    if (CqvPreviewArea* area = historyArea())
+        area->history().historySwitchOffFilterName(m_frame->undo().getFilterNameFromDockWidget(this));
     if (!isFloating()) fadeEnclosingScrollArea(this);
     slotClose();
 }

@@ -188,10 +188,12 @@ void CqvPreviewUIDocks::slotOptions()
             &CqvFilterInterfaceOptions::slotUpdateSACSettings);
         CqvPreviewArea* area = mUI.getPreviewArea();
         dialog.execOptionsDialog(mUI.getMainFloater(), area ? &area->getScannerHelper() : nullptr,
-            mUI.singleArchive().originalActions(), mUI.singleArchive().posNegActions(), mUI.singleArchive().colorModeActions(), mUI.singleArchive().frameFindingActions(),
+            mUI.singleArchive().originalActions(), mUI.singleArchive().posNegActions(),
+            mUI.singleArchive().colorModeActions(), mUI.singleArchive().frameFindingActions(),
             mUI.singleArchive().frameSettingsActions(), false, CqvFilterInterfaceOptions::PageLastSelected);
     }
     if (mUI.getMainFloater()) mUI.getMainFloater()->updateScrollAnimationDuration();
-    if (CqvSingleton<CqvRWSOptions>::instance().getTaskCount() != tasksBefore) mUI.workflow().fillRoutewiseDestMenu();
+    if (CqvSingleton<CqvRWSOptions>::instance().getTaskCount() != tasksBefore)
+        mUI.workflow().fillRoutewiseDestMenu();
     if (CqvSingleton<CqvFilterOptions>::instance().isSACModeActive()) emit mUI.signalShowSACDialog(false);
 }

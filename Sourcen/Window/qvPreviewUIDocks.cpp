@@ -394,7 +394,8 @@ void CqvPreviewUIDocks::slotMZWR()
     // The values the grey frame had before it was scanned in colour come back once.
     if (!mUI.services().getSavedMZWRParameters().isEmpty()) {
         if (CqvScanFrame* front = mUI.getFrontFrame())
-            front->sendParamsToFilter(CqvQString(QStringLiteral("qvMzwr")), mUI.services().getSavedMZWRParameters());
+            front->sendParamsToFilter(
+                CqvQString(QStringLiteral("qvMzwr")), mUI.services().getSavedMZWRParameters());
         mUI.services().clearSavedMZWRParameters();
     }
 }

@@ -192,7 +192,8 @@ void CqvPreviewUIFilterButtons::updateQuorraColorActions()
     if (!mUI.menus().getColorModeToolButton()) return;
     const int launcher = CqvSingleton<CqvFilterOptions>::instance().getLauncherKind();
     const QList<QAction*> quorra {mUI.ui().actionColor64Quorra, mUI.ui().actionColor32Quorra};
-    if (mUI.operationState().getCapabilities().infrared && (launcher == EqvLauncherNone || launcher == EqvLauncherAutoScan))
+    if (mUI.operationState().getCapabilities().infrared
+        && (launcher == EqvLauncherNone || launcher == EqvLauncherAutoScan))
         mUI.menus().getColorModeToolButton()->addActions(quorra);
     else
         for (QAction* action : quorra) mUI.menus().getColorModeToolButton()->removeAction(action);

@@ -78,7 +78,8 @@ bool CqvPreviewUIFrameFinding::startFrameFinding(int holderKind)
 {
     CqvPreviewArea* area = mWindow.getPreviewArea();
     // An archive run only wants the holder prepared; it finds the frames itself.
-    if (mWindow.singleArchive().isActivatingForSAC() || !mFilmHolder || !area || !area->getFrontFrame()) return false;
+    if (mWindow.singleArchive().isActivatingForSAC() || !mFilmHolder || !area || !area->getFrontFrame())
+        return false;
     // A holderless search would put its frames into the preview, not answer the calibration.
     const bool forCalibration = isIT8FrameFinding();
     if (forCalibration && !mFilmHolder->isHolderBased()) return false;

@@ -224,7 +224,8 @@ void CqvPreviewUIFrameSets::saveFrameSettings(
         const std::vector<QMenu*> menus = isSet
             ? std::vector<QMenu*> {mUI.menus().getLoadFrameSetMenu(), mUI.menus().getDeleteFrameSetMenu(),
                 mUI.menus().getLoadJobMenu(), mUI.menus().getDeleteJobMenu()}
-            : std::vector<QMenu*> {mUI.menus().getLoadFrameSettingsMenu(), mUI.menus().getDeleteFrameSettingsMenu()};
+            : std::vector<QMenu*> {
+                mUI.menus().getLoadFrameSettingsMenu(), mUI.menus().getDeleteFrameSettingsMenu()};
         for (QMenu* menu : menus) {
             if (!menu) continue;
             menu->addAction(name);
@@ -276,10 +277,11 @@ void CqvPreviewUIFrameSets::slotFrameSettingSavingFinished(
     if ((cancelled || !success) && isFrameSettingNew) {
         if (isFrameSetSaver)
             removeNamedEntry(settingName,
-                {mUI.menus().getLoadFrameSetMenu(), mUI.menus().getLoadJobMenu(), mUI.menus().getDeleteFrameSetMenu(),
-                    mUI.menus().getDeleteJobMenu()});
+                {mUI.menus().getLoadFrameSetMenu(), mUI.menus().getLoadJobMenu(),
+                    mUI.menus().getDeleteFrameSetMenu(), mUI.menus().getDeleteJobMenu()});
         else
-            removeNamedEntry(settingName, {mUI.menus().getLoadFrameSettingsMenu(), mUI.menus().getDeleteFrameSettingsMenu()});
+            removeNamedEntry(settingName,
+                {mUI.menus().getLoadFrameSettingsMenu(), mUI.menus().getDeleteFrameSettingsMenu()});
     }
     if (mUI.getJobManagerUI()) {
         mUI.getJobManagerUI()->endJobFileAction();
@@ -429,7 +431,8 @@ void CqvPreviewUIFrameSets::slotDeleteFrameSettings(QAction* action)
 {
     if (!action) return;
     const QString name = action->text();
-    removeNamedEntry(name, {mUI.menus().getLoadFrameSettingsMenu(), mUI.menus().getDeleteFrameSettingsMenu()});
+    removeNamedEntry(
+        name, {mUI.menus().getLoadFrameSettingsMenu(), mUI.menus().getDeleteFrameSettingsMenu()});
     removeStoredEntry(false, name);
 }
 

@@ -689,7 +689,8 @@ void CqvPreviewUIJobs::slotShowJobs(bool checked)
         connect(jobs, &CqvJobManagerUI::signalPauseJobs, manager, &CqvPreviewManager::slotJobMgrProcessingPaused);
         connect(jobs, &CqvJobManagerUI::signalCurrentImageClosed, manager, &CqvPreviewManager::slotSavePreviewAreaPrefs);
     }
-    connect(jobs, &CqvJobManagerUI::signalURLsDropped, &mWindow.open(), &CqvPreviewUIOpen::slotOpenURLlistHDR);
+    connect(
+        jobs, &CqvJobManagerUI::signalURLsDropped, &mWindow.open(), &CqvPreviewUIOpen::slotOpenURLlistHDR);
     if (dock) {
         mWindow.getMainFloater()->addDockWidget(dock);
         if (area) area->getDialogList().registerDockWidget(QStringLiteral("JobManager"), dock);

@@ -68,7 +68,8 @@ void CqvPreviewUIPrint::slotStartKelvaraApplication()
 
 void CqvPreviewUIPrint::slotSupportRequest()
 {
-    if (!NqvOnlineDialogs::runSupportRequest(interfaceLocale(), mUI.operationState().getCapabilities().scannerId, nullptr))
+    if (!NqvOnlineDialogs::runSupportRequest(
+            interfaceLocale(), mUI.operationState().getCapabilities().scannerId, nullptr))
         qvDebug("CqvPreviewUI::slotSupportRequest : no support request registered");
 }
 
@@ -80,8 +81,8 @@ void CqvPreviewUIPrint::slotSoftwareUpdate()
 void CqvPreviewUIPrint::showSoftwareUpdateDialog(QObject* checker)
 {
     if (CqvSingleton<CqvFilterOptions>::instance().isHttpDisabled()) return;
-    if (!NqvOnlineDialogs::runSoftwareUpdate(
-            checker, interfaceLocale(), mUI.operationState().getCapabilities().scannerId, mUI.getDocumentWindow()))
+    if (!NqvOnlineDialogs::runSoftwareUpdate(checker, interfaceLocale(),
+            mUI.operationState().getCapabilities().scannerId, mUI.getDocumentWindow()))
         qvDebug("CqvPreviewUI::showSoftwareUpdateDialog : no update dialog registered");
 }
 

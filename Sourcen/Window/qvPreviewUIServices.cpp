@@ -148,12 +148,14 @@ bool CqvPreviewUIServices::isIQLRWorkflowStep() const
 
 bool CqvPreviewUIServices::isWorkflowTaskFourActive() const
 {
-    return CqvSingleton<CqvRWSOptions>::instance().isActive() && mWindow.workflow().getWorkflowDestMode() == 4;
+    return CqvSingleton<CqvRWSOptions>::instance().isActive()
+        && mWindow.workflow().getWorkflowDestMode() == 4;
 }
 
 void CqvPreviewUIServices::showAssistantDockIfWorkflowActive()
 {
-    if (CqvSingleton<CqvRWSOptions>::instance().isActive() && mWindow.workflow().getAssistantDock()) mWindow.workflow().getAssistantDock()->show();
+    if (CqvSingleton<CqvRWSOptions>::instance().isActive() && mWindow.workflow().getAssistantDock())
+        mWindow.workflow().getAssistantDock()->show();
 }
 
 // ---- what the window answers itself ----

@@ -79,7 +79,8 @@ QList<QAction*> CqvPreviewUISingleArchive::originalActions() const
 
 QList<QAction*> CqvPreviewUISingleArchive::frameSettingsActions() const
 {
-    return mUI.menus().getLoadFrameSettingsMenu() ? mUI.menus().getLoadFrameSettingsMenu()->actions() : QList<QAction*>();
+    return mUI.menus().getLoadFrameSettingsMenu() ? mUI.menus().getLoadFrameSettingsMenu()->actions()
+                                                  : QList<QAction*>();
 }
 
 QList<QAction*> CqvPreviewUISingleArchive::frameFindingActions() const

@@ -76,7 +76,8 @@ QAction* CqvPreviewUIToolBars::currentAutoAction() const
     if (wizardActive())
         if (QAction* preset
             = mUI.workflow().autoActionForPreset(CqvSingleton<CqvRWSOptions>::instance().getAutomaticType(
-                mUI.workflow().getWorkflowSourceMode(), mUI.workflow().getWorkflowDestMode(), mUI.workflow().getWorkflowColorMode())))
+                mUI.workflow().getWorkflowSourceMode(), mUI.workflow().getWorkflowDestMode(),
+                mUI.workflow().getWorkflowColorMode())))
             return preset;
     // The automatic actions are commands, not states: without the wizard the options' default decides.
     return CqvSingleton<CqvFilterOptions>::instance().isAutoCCRDefault() ? mUI.ui().actionAutoCCR
@@ -232,7 +233,8 @@ QToolBar* CqvPreviewUIToolBars::buildFilterToolBar()
         else
             bar->addFilterAction(mUI.ui().actionFilterPLIX);
         if (!ostrel && !transparency) bar->addFilterAction(mUI.ui().actionFilterDescreening);
-        if (mUI.operationState().getCapabilities().multipleExposure) bar->addFilterAction(mUI.ui().actionFilterDSKToggle);
+        if (mUI.operationState().getCapabilities().multipleExposure)
+            bar->addFilterAction(mUI.ui().actionFilterDSKToggle);
         bar->addFilterSeparator();
 
         if (!ostrel) {
@@ -260,10 +262,12 @@ QToolBar* CqvPreviewUIToolBars::buildFilterToolBar()
         }
         bar->addFilterAction(mUI.ui().actionPaginor);
 
-        const bool focusButton
-            = mUI.operationState().getCapabilities().autoFocusKind != 0 || mUI.operationState().getCapabilities().focusValueReadable != 0;
-        if (mUI.operationState().getScannerCaps().flagA || mUI.operationState().getScannerCaps().multiImageType != 0
-            || mUI.operationState().getScannerCaps().flagB || mUI.operationState().getScannerCaps().flagC || focusButton)
+        const bool focusButton = mUI.operationState().getCapabilities().autoFocusKind != 0
+            || mUI.operationState().getCapabilities().focusValueReadable != 0;
+        if (mUI.operationState().getScannerCaps().flagA
+            || mUI.operationState().getScannerCaps().multiImageType != 0
+            || mUI.operationState().getScannerCaps().flagB || mUI.operationState().getScannerCaps().flagC
+            || focusButton)
             bar->addFilterSeparator();
         if (focusButton) {
             auto* focus = new QToolButton;
@@ -278,7 +282,8 @@ QToolBar* CqvPreviewUIToolBars::buildFilterToolBar()
         updateFocusButton();
 
         if (mUI.operationState().getScannerCaps().flagA) bar->addFilterAction(mUI.ui().actionEject);
-        if (mUI.operationState().getScannerCaps().multiImageType > 1) bar->addFilterAction(mUI.ui().actionOverview);
+        if (mUI.operationState().getScannerCaps().multiImageType > 1)
+            bar->addFilterAction(mUI.ui().actionOverview);
         if (mUI.operationState().getScannerCaps().flagB) bar->addFilterAction(mUI.ui().actionLoad);
         if (mUI.operationState().getScannerCaps().flagC) bar->addFilterAction(mUI.ui().actionPrevious);
     }

@@ -99,8 +99,9 @@ void CqvPreviewUIWebExport::slotDoShareDialog()
     // The share panel's title closes the window's list of dock titles.
     const QString shareTitle = mUI.docks().getDockTitles().constLast();
     mShareDialog = dialog;
-    auto* dock = new CqvDockWidget(QStringLiteral("Share"), shareTitle, dialog, mUI.docks().dockSortOrder(shareTitle),
-        true, false, false, 0, true, true, true, mUI.getFrontFrame(), mUI.getMainFloater(), Qt::WindowFlags(),
+    auto* dock = new CqvDockWidget(QStringLiteral("Share"), shareTitle, dialog,
+        mUI.docks().dockSortOrder(shareTitle), true, false, false, 0, true, true, true, mUI.getFrontFrame(),
+        mUI.getMainFloater(), Qt::WindowFlags(),
         QIcon(QStringLiteral(":/QV8_items/Buttons/share_button.svg")), true, true, nullptr);
     // Closing the panel ends it, so the next share command makes a new one.
     dock->setAttribute(Qt::WA_DeleteOnClose);

@@ -196,7 +196,8 @@ void CqvPreviewUIWorkflow::setupWorkflowColorModes(bool keepColorMode)
             writeWorkflowRecord();
         }
         if (QAction* action = mUI.menus().findColorModeAction(mCurrentWorkflowColorMode)) {
-            if (mUI.menus().getColorModeToolButton()) mUI.menus().getColorModeToolButton()->setDefaultAction(action);
+            if (mUI.menus().getColorModeToolButton())
+                mUI.menus().getColorModeToolButton()->setDefaultAction(action);
             action->activate(QAction::Trigger);
         }
     }
@@ -311,8 +312,8 @@ void CqvPreviewUIWorkflow::openTonaquistDock()
     CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame) return;
     // Tonaquist's title opens the window's list of dock titles.
-    mUI.docks().doDialog(QStringLiteral("qvTonaquist"), 0, mUI.docks().getDockTitles().value(0), frame, true, true, true,
-        true, true, true, false, false, false, QRect());
+    mUI.docks().doDialog(QStringLiteral("qvTonaquist"), 0, mUI.docks().getDockTitles().value(0), frame, true,
+        true, true, true, true, true, false, false, false, QRect());
     mUI.applyRoutewiseFilterParameters(QStringLiteral("qvTonaquist"), 0);
 }
 
@@ -408,12 +409,14 @@ void CqvPreviewUIWorkflow::finishWorkflowSwitch(bool initial)
             // screen or web resolution that would surprise a normal scan.
             if (CqvScanFrame* frame = mUI.getFrontFrame(); frame && !initial && layout != 2 && layout != 3)
                 frame->setOutResDPI(area->getDefaultRes(), false);
-            if (mUI.operationState().isPreviewZoomed()) mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
+            if (mUI.operationState().isPreviewZoomed())
+                mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
         } else {
             area->deleteAllScanFrames(true);
             const bool defaultFrames = NqvSystem::isImageFileMode() || !selectOriginalForSourceMode();
             if (CqvFrameEditor* editor = area->getFrameEditor()) editor->setUIMode(layout, true);
-            if (mUI.operationState().isPreviewZoomed()) mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
+            if (mUI.operationState().isPreviewZoomed())
+                mUI.ui().actionPrescanZoomOut->activate(QAction::Trigger);
             if (!mWorkflowPrescanDone) area->densitometers().deleteAllFixedDensitometers();
             setupWorkflowColorModes(true);
             mUI.applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);

@@ -543,13 +543,15 @@ void CqvPreviewUIWorkflow::updateAutoToolButton()
         icon = CqvFilterInterfaceOptions::imageAutomaticsIcon(unsigned(wizardOptions().getPreviousAutomaticOverride()));
     mUI.toolBars().getAutoToolButton()->setIcon(icon);
     // 3 is the user's reset of the automatic.
-    mUI.toolBars().getAutoToolButton()->setText(preset == 3 ? CqvPreviewUI::tr("No Automatic") : action->text());
+    mUI.toolBars().getAutoToolButton()->setText(
+        preset == 3 ? CqvPreviewUI::tr("No Automatic") : action->text());
 }
 
 void CqvPreviewUIWorkflow::setAutoToolButtonAction(QAction* action)
 {
     if (!mUI.toolBars().getAutoToolButton() || !action) return;
     mUI.toolBars().getAutoToolButton()->setDefaultAction(action);
-    mUI.toolBars().getAutoToolButton()->setIcon(CqvFilterInterfaceOptions::imageAutomaticsIcon(action->data().toUInt()));
+    mUI.toolBars().getAutoToolButton()->setIcon(
+        CqvFilterInterfaceOptions::imageAutomaticsIcon(action->data().toUInt()));
     mUI.toolBars().getAutoToolButton()->setText(action->text());
 }

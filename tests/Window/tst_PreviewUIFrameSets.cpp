@@ -277,7 +277,8 @@ TEST_F(PreviewUIFrameSets, aLoadedSetReplacesThePreviewFramesAndAnEmptyOneBrings
     int builtWhileLoading = 0;
     const QMetaObject::Connection watch = QObject::connect(ui, &CqvPreviewUI::signalCreateNextScanFrame, ui,
         [&] { builtWhileLoading += CqvFilterOptions::instance().getLoadingFromFile() ? 1 : 0; });
-    QAction* entry = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Two"), ui->menus().getLoadFrameSetMenu());
+    QAction* entry
+        = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Two"), ui->menus().getLoadFrameSetMenu());
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(runAndWait([&] { entry->trigger(); }));
     QObject::disconnect(watch);
@@ -339,7 +340,8 @@ TEST_F(PreviewUIFrameSets, theMasksOfTheReplacedFramesStayForTheLoadedFramesThat
     QList<double> gone;
     QObject::connect(&area(), &CqvPreviewArea::signalScanFrameDeleted, ui,
         [&](CqvScanFrame* frame) { gone << frame->getOutResDPI(); });
-    QAction* entry = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Dusty"), ui->menus().getLoadFrameSetMenu());
+    QAction* entry
+        = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Dusty"), ui->menus().getLoadFrameSetMenu());
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(runAndWait([&] { entry->trigger(); }));
     EXPECT_EQ(gone, QList<double>({defaultRes, defaultRes}));
@@ -364,7 +366,8 @@ TEST_F(PreviewUIFrameSets, deletingTheCurrentSetLeavesUntitledAndRewritesTheFile
     ASSERT_EQ(frameList().currentJobName(), QStringLiteral("Second"));
 
     // "No" keeps everything.
-    QAction* entry = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Second"), ui->menus().getDeleteFrameSetMenu());
+    QAction* entry = CqvPreviewUIFrameSets::findActionByText(
+        QStringLiteral("Second"), ui->menus().getDeleteFrameSetMenu());
     ASSERT_NE(entry, nullptr);
     {
         ModalScript script({press(QStringLiteral("No"))});
@@ -424,7 +427,8 @@ TEST_F(PreviewUIFrameSets, frameSettingsSaveAReducedFrameLoadOntoTheCurrentAreaA
     const CqvRectD elsewhere(1.0, 0.5, 2.0, 1.25);
     front->setAreaInchesFromRect(elsewhere);
     const size_t frames = area().getScanFrameCount();
-    QAction* entry = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Warm"), ui->menus().getLoadFrameSettingsMenu());
+    QAction* entry = CqvPreviewUIFrameSets::findActionByText(
+        QStringLiteral("Warm"), ui->menus().getLoadFrameSettingsMenu());
     ASSERT_NE(entry, nullptr);
     emit ui->menus().getLoadFrameSettingsMenu()->triggered(entry);
     CqvScanFrame* loaded = area().getFrontFrame();
@@ -436,7 +440,8 @@ TEST_F(PreviewUIFrameSets, frameSettingsSaveAReducedFrameLoadOntoTheCurrentAreaA
 
     // Deleting asks nothing; the last one disables both menus.
     ModalScript none({});
-    QAction* remove = CqvPreviewUIFrameSets::findActionByText(QStringLiteral("Warm"), ui->menus().getDeleteFrameSettingsMenu());
+    QAction* remove = CqvPreviewUIFrameSets::findActionByText(
+        QStringLiteral("Warm"), ui->menus().getDeleteFrameSettingsMenu());
     ASSERT_NE(remove, nullptr);
     emit ui->menus().getDeleteFrameSettingsMenu()->triggered(remove);
     EXPECT_TRUE(none.shown.isEmpty());
