@@ -274,12 +274,26 @@ CqvBitmapHead CqvOrvalink::getScannerInformation(const std::atomic<bool>* cancel
     return head;
 }
 
-CqvBitmapHead CqvOrvalink::getScannerInformationOrvalink()
+void CqvOrvalink::createImageFile()
 {
     mImageFile.reset();
     CqvImageFileList& files = CqvImageFileList::instance();
     const int type = files.getImageFileType(mSource, 0);
     if (type != 0) mImageFile.reset(files.createImageFile(type));
+}
+
+bool CqvOrvalink::checkSourceLoad(const CqvBitmapBase& target, const std::atomic<bool>* cancelFlag)
+{
+    createImageFile();
+    // No reader: the load says so itself.
+    if (!mImageFile) return true;
+    mImageFile->setCancelFlag(const_cast<std::atomic<bool>*>(cancelFlag));
+    return mImageFile->checkLoad(mSource, 0, parameterFlag(target, "IsRoDiRU"));
+}
+
+CqvBitmapHead CqvOrvalink::getScannerInformationOrvalink()
+{
+    createImageFile();
 
     CqvBitmapHead head;
     if (mImageFile) head = mImageFile->loadImageInformation(mSource, 0);
@@ -362,9 +376,16 @@ bool CqvOrvalink::startScan(
         return failScan(cancelFlag);
     }
     const bool infraredScan = parameterFlag(*target, "InfraredScan");
+    // The reader's verdict on the file comes before the target's storage: a head that claims
+    // far more pixels than the file holds would take the claimed size in memory or on disk
+    // first, and where that could not be had the user would learn nothing of the file.
+    if (!getSuppliedBitmap() && !checkSourceLoad(*target, cancelFlag)) {
+        qvDebug("CqvOrvalink::startScan: Error: The reader refuses the file!");
+        return failScan(cancelFlag, mImageFile->getLoadFailure());
+    }
     if (!allocateFromHead(*target)) {
         qvDebug("CqvOrvalink::startScan: Error: Could not create bitmap!");
-        return failScan(cancelFlag);
+        return failScan(cancelFlag, QStringLiteral("no memory for the bitmap"));
     }
     if (!startScanOrvalink(target, cancelFlag, false)) {
         qvDebug("CqvOrvalink::startScan: Error: Exposure One Scan failed!");

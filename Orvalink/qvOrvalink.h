@@ -57,6 +57,11 @@ private:
     // Reports the failure to a waiting caller ("Error from image loader", with the reader's
     // reason when it gave one).
     bool failScan(const std::atomic<bool>* cancelFlag, const QString& reason = QString());
+    // A new reader for the source, or none for a source of no known format.
+    void createImageFile();
+    // False, with the reason in the reader's load failure, when the reader refuses the load
+    // the target asks for from the file's header alone.
+    bool checkSourceLoad(const CqvBitmapBase& target, const std::atomic<bool>* cancelFlag);
 
     QString mSource;
     std::unique_ptr<CqvImageFileBase> mImageFile;

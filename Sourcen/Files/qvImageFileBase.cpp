@@ -201,6 +201,12 @@ CqvBitmapBase* CqvImageFileBase::loadPreviewBitmap(const QString& path, qint64 o
     return loadBitmap(path, offset);
 }
 
+bool CqvImageFileBase::checkLoad(const QString&, qint64, bool)
+{
+    mLoadFailure.clear();
+    return true;
+}
+
 CqvBitmapBase* CqvImageFileBase::loadBitmapThread(
     CqvFile* file, qint64 offset, QObject*, CqvBitmapBase*, CqvBitmapBase*, bool)
 {

@@ -63,6 +63,11 @@ public:
     virtual CqvBitmapBase* loadBitmapIR(CqvFile* file, qint64 offset);
     virtual CqvBitmapBase* loadBitmapIR(const QString& path, qint64 offset);
     virtual CqvBitmapBase* loadPreviewBitmap(const QString& path, qint64 offset);
+    // Whether loadBitmap (with `preview` loadPreviewBitmap) of the file would get past what the
+    // file's header alone tells, asked before a caller sets the image's storage aside: false,
+    // with the reason in getLoadFailure, when the reader refuses it already there. True where
+    // nothing speaks against it, and always for formats that tell only by decoding.
+    virtual bool checkLoad(const QString& path, qint64 offset, bool preview);
     // Formats without a loader thread of their own load on the calling thread.
     virtual CqvBitmapBase* loadBitmapThread(CqvFile* file, qint64 offset, QObject* receiver,
         CqvBitmapBase* bitmap, CqvBitmapBase* bitmapIR, bool forceRgb);

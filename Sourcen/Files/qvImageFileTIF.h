@@ -55,6 +55,8 @@ public:
     CqvBitmapBase* loadBitmap(const QString& path, qint64 offset) override;
     CqvBitmapBase* loadBitmapIR(const QString& path, qint64 offset) override;
     CqvBitmapBase* loadPreviewBitmap(const QString& path, qint64 offset) override;
+    // The decoder's refusals up to the image's storage, without decoding (not for linear raw).
+    bool checkLoad(const QString& path, qint64 offset, bool preview) override;
     bool saveBitmapIR(const QString& path, const CqvBitmapBase& bitmap, const CqvBitmapBase* bitmapIR) override;
     bool saveBitmap(const QString& path, const CqvBitmapBase& bitmap) override;
     CqvImageFileBase* clone() override;
@@ -248,5 +250,7 @@ private:
     QString mFirstTiffError;
     // Set when libtiff replaced the strip byte counts of a directory it read by estimates.
     bool mByteCountsEstimated = false;
+    // Set while checkLoad runs a load: the decoder stops before it makes its first buffer.
+    bool mChecksOnly = false;
     void logFailedLoad(const QString& path, const QString& what);
 };

@@ -396,6 +396,9 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
         logFailedLoad(path, QStringLiteral("row size not computable"));
         return nullptr;
     }
+    // A check ends here: from the bands on, the decode needs storage of the image's size.
+    if (mChecksOnly) return nullptr;
+
     // A band is one strip or one row of tiles, of the rows the image has: a tile taller than
     // the image is decoded no further than its last row.
     const uint32_t bandRows = d.tiled ? qMin(d.tileLength, qMax<uint32_t>(1, d.length)) : qMax<uint32_t>(1, d.rowsPerStrip);

@@ -110,6 +110,20 @@ CqvBitmapBase* CqvImageFileTIF::loadPreviewBitmap(const QString& path, qint64 of
     return loadDirectory(path, offset, readSecondDirectorySize(path, resolution, size) ? 1 : 0, false, 0);
 }
 
+bool CqvImageFileTIF::checkLoad(const QString& path, qint64 offset, bool preview)
+{
+    // Linear raw loads go their own ways, past the checks of this decoder.
+    if (isLinearRaw()) return CqvImageFileBase::checkLoad(path, offset, preview);
+    // The load that follows the check starts with the caller's crop, not the one a check left.
+    const CqvRectT<int> crop = mCropRect;
+    mChecksOnly = true;
+    std::unique_ptr<CqvBitmapBase> none(
+        preview ? CqvImageFileTIF::loadPreviewBitmap(path, offset) : CqvImageFileTIF::loadBitmap(path, offset));
+    mChecksOnly = false;
+    mCropRect = crop;
+    return mLoadFailure.isEmpty();
+}
+
 CqvBitmapBase* CqvImageFileTIF::loadThumbnail(const QString& path, qint64 offset)
 {
     const int directory = thumbnailDirectory(path, offset);

@@ -757,6 +757,41 @@ TEST_F(TiffTest, StripsWhoseStoredCountsDoNotCoverTheImageAreRefused)
     EXPECT_EQ(at<RGBA8>(second.get(), 7, 3, 0), 77);
 }
 
+// The check before a load meets the load's refusals from the header alone, and leaves the
+// load that follows it as it would be without the check.
+TEST_F(TiffTest, TheCheckBeforeALoadRefusesWhatTheLoadRefusesAndLeavesTheCrop)
+{
+    const std::vector<NqvTiffStream::SqvEntry> pastTheEnd = {longEntry(256, 8), longEntry(257, 4),
+        shortEntry(258, {8}), shortEntry(259, {COMPRESSION_NONE}), shortEntry(262, {PHOTOMETRIC_MINISBLACK}),
+        longEntry(273, kDataAt), shortEntry(277, {1}), longEntry(278, 4), longEntry(279, 100000)};
+    ASSERT_TRUE(NqvTestEnv::writeFile(path("past_end.tif"), handLaid(pastTheEnd, QByteArray())));
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview);
+        CqvImageFileTIF refused;
+        EXPECT_FALSE(refused.checkLoad(fileUrl(path("past_end.tif")), 0, preview));
+        EXPECT_TRUE(refused.getLoadFailure().contains(QStringLiteral("do not cover the image")))
+            << refused.getLoadFailure().toStdString();
+    }
+
+    SqvFixture f;
+    f.width = 6;
+    f.height = 400;
+    f.bits = 16;
+    f.rowsPerStrip = 7;
+    f.sample = [](uint32_t x, uint32_t y, uint16_t) { return y * 10 + x; };
+    ASSERT_TRUE(writeTiff(path("sound.tif"), f));
+    CqvImageFileTIF tif;
+    tif.setCropRect(CqvRectT<int>(0, 100, 6, 300));
+    EXPECT_TRUE(tif.checkLoad(fileUrl(path("sound.tif")), 0, false));
+    EXPECT_TRUE(tif.getLoadFailure().isEmpty()) << tif.getLoadFailure().toStdString();
+    EXPECT_EQ(tif.getCropRect().top, 100);
+    EXPECT_EQ(tif.getCropRect().bottom, 300);
+    std::unique_ptr<CqvBitmapBase> bitmap(tif.loadBitmap(fileUrl(path("sound.tif")), 0));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->getHeight(), 200);
+    EXPECT_EQ(at<RGBA16>(bitmap.get(), 2, 0, 0), 1002);
+}
+
 // ---- the message handler ----
 
 void sendMessage(bool logging, const char* module, const char* format, ...)

@@ -1,6 +1,7 @@
 // The raw-file plug-in as the program meets it: loaded by the scanner list from beside the test
 // program, driven only through the scanner interface.
 #include "Base/qvParameterSet.h"
+#include "Base/qvSystem.h"
 #include "Colour/qvEngineList.h"
 #include "Files/qvExif.h"
 #include "Files/qvImageFileScan.h"
@@ -15,6 +16,7 @@
 #include "Scanner/qvScannerBase.h"
 #include "Scanner/qvScannerHelper.h"
 #include "Scanner/qvScannerList.h"
+#include "qvFullDisk.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
@@ -118,6 +120,33 @@ protected:
         CqvImageFileTIF tif;
         EXPECT_TRUE(tif.saveBitmapIR(url(plain(name)), image, infrared));
         return url(plain(name));
+    }
+
+    // 60000 x 60000 pixels of 16-bit RGB over one short strip ("claims.tif"); empty when it
+    // could not be written.
+    QString writeClaimingTiff()
+    {
+        NqvTiffFixtures::SqvFixture f;
+        f.width = 64;
+        f.height = 64;
+        f.bits = 16;
+        f.samples = 3;
+        f.photometric = PHOTOMETRIC_RGB;
+        f.rowsPerStrip = 64;
+        const QString file = plain(QStringLiteral("claims.tif"));
+        if (!NqvTiffFixtures::writeTiff(file, f)) return QString();
+        QFile patched(file);
+        if (!patched.open(QIODevice::ReadWrite)) return QString();
+        QByteArray bytes = patched.readAll();
+        // The tags hold shorts or longs, as libtiff chose for their values.
+        const auto claim = [&bytes](uint16_t tag) {
+            const NqvTiffFixtures::SqvEntryPlace place = NqvTiffFixtures::findEntry(bytes, tag);
+            const QByteArray value = NqvTiffFixtures::be32(60000);
+            return NqvTiffFixtures::patchValue(bytes, tag, place.type == 3 ? value.mid(2) : value);
+        };
+        if (!claim(TIFFTAG_IMAGEWIDTH) || !claim(TIFFTAG_IMAGELENGTH) || !claim(TIFFTAG_ROWSPERSTRIP)) return QString();
+        if (!patched.seek(0) || patched.write(bytes) != bytes.size()) return QString();
+        return file;
     }
 
     QTemporaryDir m_dir;
@@ -588,31 +617,8 @@ TEST_F(OrvalinkTest, ADecodedTiffLandsInTheTargetsOwnRowsWithTheReadersBytesAndH
 // names the reason, which the window passes on to the user.
 TEST_F(OrvalinkTest, AFileWhosePixelsAreRefusedReportsWhy)
 {
-    // 60000 x 60000 pixels of 16-bit RGB over one short strip.
-    NqvTiffFixtures::SqvFixture f;
-    f.width = 64;
-    f.height = 64;
-    f.bits = 16;
-    f.samples = 3;
-    f.photometric = PHOTOMETRIC_RGB;
-    f.rowsPerStrip = 64;
-    const QString file = plain(QStringLiteral("claims.tif"));
-    ASSERT_TRUE(NqvTiffFixtures::writeTiff(file, f));
-    QFile patched(file);
-    ASSERT_TRUE(patched.open(QIODevice::ReadWrite));
-    QByteArray bytes = patched.readAll();
-    // The tags hold shorts or longs, as libtiff chose for their values.
-    const auto claim = [&bytes](uint16_t tag) {
-        const NqvTiffFixtures::SqvEntryPlace place = NqvTiffFixtures::findEntry(bytes, tag);
-        const QByteArray value = NqvTiffFixtures::be32(60000);
-        return NqvTiffFixtures::patchValue(bytes, tag, place.type == 3 ? value.mid(2) : value);
-    };
-    ASSERT_TRUE(claim(TIFFTAG_IMAGEWIDTH));
-    ASSERT_TRUE(claim(TIFFTAG_IMAGELENGTH));
-    ASSERT_TRUE(claim(TIFFTAG_ROWSPERSTRIP));
-    ASSERT_TRUE(patched.seek(0));
-    ASSERT_EQ(patched.write(bytes), bytes.size());
-    patched.close();
+    const QString file = writeClaimingTiff();
+    ASSERT_FALSE(file.isEmpty());
 
     // A float file: its samples are no kind the reader takes.
     NqvTiffFixtures::SqvFixture floats;
@@ -696,6 +702,64 @@ TEST_F(OrvalinkTest, AFileWhosePixelsAreRefusedReportsWhy)
             if (signal.at(0).toInt() == 104) failures << signal.at(1).toString();
         EXPECT_EQ(failures, QStringList {QStringLiteral("Error from image loader: ") + c.reason})
             << failures.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The window's prescan of a picture asks for the picture's whole size. Where storage of that
+// size cannot be had (here every store goes to a file and the disk is full), the report still
+// names why the file cannot be read, as the reader is asked before the storage is sought; of a
+// file the reader takes, the report says that the storage failed.
+TEST_F(OrvalinkTest, AScanWhoseStorageCannotBeHadStillSaysWhy)
+{
+    const QString claims = writeClaimingTiff();
+    ASSERT_FALSE(claims.isEmpty());
+    NqvTiffFixtures::SqvFixture f;
+    // Not 256 x 256: a bitmap of that size is always held in memory.
+    f.width = 300;
+    f.height = 300;
+    f.bits = 16;
+    f.samples = 3;
+    f.photometric = PHOTOMETRIC_RGB;
+    f.rowsPerStrip = 300;
+    const QString readable = plain(QStringLiteral("readable.tif"));
+    ASSERT_TRUE(NqvTiffFixtures::writeTiff(readable, f));
+
+    struct SqvFileStoresOnly
+    {
+        SqvFileStoresOnly() { NqvBitmapMemory::setRamBudgetMiB(0); }
+        ~SqvFileStoresOnly() { NqvBitmapMemory::setRamBudgetMiB(NqvSystem::computeRamLimit(0.8)); }
+    } fileStoresOnly;
+    const struct
+    {
+        QString path;
+        int size;
+        QString reason;
+    } cases[] = {
+        {claims, 60000, QStringLiteral("the strip byte counts stored in the file do not cover the image")},
+        {readable, 300, QStringLiteral("no memory for the bitmap")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        auto scanner = newScanner();
+        scanner->setSource(url(c.path));
+        const CqvBitmapHead head = scanner->getScannerInformation(nullptr, 9);
+        ASSERT_EQ(head.getWidth(), c.size);
+        auto target = emptyTarget<RGB16>(head.getWidth(), head.getHeight(), EqvColorMode_RGB);
+        QSignalSpy spy(scanner.get(), &CqvScannerBase::signalNewImageData);
+        std::atomic<bool> cancel {false};
+        bool scanned = true;
+        {
+            CqvFullDisk full;
+            ASSERT_TRUE(full.isActive());
+            scanned = scanner->startScan(target.get(), &cancel, nullptr, nullptr);
+        }
+        EXPECT_FALSE(scanned);
+        EXPECT_FALSE(target->isLegal());
+        QStringList failures;
+        for (const QList<QVariant>& signal : spy)
+            if (signal.at(0).toInt() == 104) failures << signal.at(1).toString();
+        EXPECT_EQ(failures.join(QLatin1Char('\n')).toStdString(),
+            (QStringLiteral("Error from image loader: ") + c.reason).toStdString());
     }
 }
 
