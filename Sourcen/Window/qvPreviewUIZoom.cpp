@@ -231,6 +231,10 @@ void CqvPreviewUIZoom::slotAddUndoStack(QUndoStack* const stack)
 
 void CqvPreviewUIZoom::slotSetActiveUndoStack(QUndoStack* const stack)
 {
+    // The group forgets a destroyed stack only when it holds it: the light table takes every
+    // frame's stack out while it shows, and a frame made front meanwhile must not leave the
+    // group pointing at its stack once the frame is gone.
+    if (stack && !mUndoGroup->stacks().contains(stack)) mUndoGroup->addStack(stack);
     mUndoGroup->setActiveStack(stack);
 }
 

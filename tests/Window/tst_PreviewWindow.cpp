@@ -642,6 +642,19 @@ TEST_F(PreviewWindow, theWorkflowSpacersFollowTheFilterBarAndTheLastUndoStackLea
     EXPECT_EQ(ui->zoom().getUndoGroup()->activeStack(), &a);
     ui->zoom().slotRemoveUndoStack(&a);
     EXPECT_EQ(ui->zoom().getUndoGroup()->activeStack(), nullptr);
+
+    // A stack made active that the group did not hold (the light table takes the frames' stacks
+    // out while it shows) is not left active once it is destroyed: the next activation would
+    // touch it.
+    {
+        QUndoStack c;
+        ui->zoom().slotSetActiveUndoStack(&c);
+        EXPECT_EQ(ui->zoom().getUndoGroup()->activeStack(), &c);
+    }
+    EXPECT_EQ(ui->zoom().getUndoGroup()->activeStack(), nullptr);
+    ui->zoom().slotSetActiveUndoStack(&a);
+    EXPECT_EQ(ui->zoom().getUndoGroup()->activeStack(), &a);
+    ui->zoom().slotRemoveUndoStack(&a);
 }
 
 // ---- action states ----
