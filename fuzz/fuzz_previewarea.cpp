@@ -5,6 +5,7 @@
 #include "Image/qvBitmapHead.h"
 #include "Jobs/qvXmlPreviewArea.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Scan/qvDockWidgetContainer.h"
 
 #include <QtCore/QPointF>
@@ -34,8 +35,8 @@ CqvPreviewArea* makeArea()
     p.setValue("UnitDivisor", 1440);
     p.setValue("VendorAndScannerID", 42);
     auto* area = new CqvPreviewArea;
-    area->setScannerGeometry(head);
-    area->setScanArea(CqvRectD(0.0, 0.0, 8.5, 11.7));
+    area->frameEditor().setScannerGeometry(head);
+    area->frameEditor().setScanArea(CqvRectD(0.0, 0.0, 8.5, 11.7));
     // A small preview: every restored frame gets an output bitmap of its size.
     area->resizeInBitmaps(CqvSizeT<int>(85, 117));
     return area;
