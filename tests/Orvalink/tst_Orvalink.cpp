@@ -108,6 +108,15 @@ std::unique_ptr<CqvBitmapT<P>> emptyTarget(int width, int height, EqvColorMode m
     return target;
 }
 
+// The texts of the failure reports (state 104) a scan sent.
+QStringList failureReports(const QSignalSpy& spy)
+{
+    QStringList failures;
+    for (const QList<QVariant>& signal : spy)
+        if (signal.at(0).toInt() == 104) failures << signal.at(1).toString();
+    return failures;
+}
+
 class OrvalinkTest : public ::testing::Test
 {
 protected:
@@ -697,9 +706,7 @@ TEST_F(OrvalinkTest, AFileWhosePixelsAreRefusedReportsWhy)
         QSignalSpy spy(scanner.get(), &CqvScannerBase::signalNewImageData);
         std::atomic<bool> cancel {false};
         EXPECT_FALSE(scanner->startScan(target.get(), &cancel, nullptr, nullptr));
-        QStringList failures;
-        for (const QList<QVariant>& signal : spy)
-            if (signal.at(0).toInt() == 104) failures << signal.at(1).toString();
+        const QStringList failures = failureReports(spy);
         EXPECT_EQ(failures, QStringList {QStringLiteral("Error from image loader: ") + c.reason})
             << failures.join(QLatin1Char('\n')).toStdString();
     }
@@ -755,9 +762,7 @@ TEST_F(OrvalinkTest, AScanWhoseStorageCannotBeHadStillSaysWhy)
         }
         EXPECT_FALSE(scanned);
         EXPECT_FALSE(target->isLegal());
-        QStringList failures;
-        for (const QList<QVariant>& signal : spy)
-            if (signal.at(0).toInt() == 104) failures << signal.at(1).toString();
+        const QStringList failures = failureReports(spy);
         EXPECT_EQ(failures.join(QLatin1Char('\n')).toStdString(),
             (QStringLiteral("Error from image loader: ") + c.reason).toStdString());
     }
