@@ -8,7 +8,8 @@
 # folder and print dialogs are cancelled as they open. Every event is logged with its seed, run
 # and index; a program that ends (a click on Quit in a menu) is started again as the seed's next
 # run until the time is up. At the end, per seed and program: runs, events, crashes, sanitizer
-# reports, hangs and the resident memory at the start and end.
+# reports, hangs and the resident memory at the start and end (each run's log notes the resident
+# memory once a minute and at every jump of more than 256 MB, after the event that made it).
 # Usage: scripts/monkey.sh [-s "SEED ..."] [-m MINUTES] [-o FOLDER]
 #        scripts/monkey.sh -r SEED:RUN:INDEX [-p scanning|colour]   (replays one run up to INDEX)
 # QV_BUILD_DIR: the build folder (default build-asan, the sanitizer build; made if missing).
@@ -28,7 +29,7 @@ while getopts "s:m:o:r:p:h" option; do
     o) out=$OPTARG ;;
     r) replay=$OPTARG ;;
     p) program=$OPTARG ;;
-    *) sed -n '2,16p' "$0"; exit 2 ;;
+    *) sed -n '2,17p' "$0"; exit 2 ;;
     esac
 done
 build=${QV_BUILD_DIR:-build-asan}

@@ -110,9 +110,13 @@ public:
             }
             oneEvent(into);
             QTest::qWait(int(5 + pick(40)));
-            if (mClock.elapsed() - mLastRss > 60000) {
+            // A jump of the resident size is noted at once, so that the log shows the events
+            // that made a peak and the ones that gave it back.
+            const long rss = rssKb();
+            if (mClock.elapsed() - mLastRss > 60000 || std::abs(rss - mRssNoted) > 256 * 1024) {
                 mLastRss = mClock.elapsed();
-                note(QStringLiteral("rss=%1 kB").arg(rssKb()));
+                mRssNoted = rss;
+                note(QStringLiteral("rss=%1 kB").arg(rss));
             }
         }
         return true;
@@ -411,6 +415,7 @@ private:
     qint64 mUntil = -1;
     qint64 mIndex = 0;
     qint64 mLastRss = 0;
+    long mRssNoted = 0;
     const char* mPhase = "start";
     std::string mLast;
     QElapsedTimer mClock;
