@@ -21,6 +21,7 @@
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Scan/qvXmlFrameSettings.h"
 
 #include <QtCore/QFile>
@@ -124,7 +125,8 @@ void CqvGlobalFrameList::addImageFileSource(const QString& path, const QString& 
     const int index = mSources.size() - 1;
     if (!loadFramesFromPreviewXml(head, index, errorText)) {
         CqvScanFrame* frame = createScanFrameForSource(index);
-        if (NqvSystem::isImageFileMode()) frame->setScanModeSupportsIR(headerFlag(head, "ScanModeSupportsIR"));
+        if (NqvSystem::isImageFileMode())
+            frame->scanType().setScanModeSupportsIR(headerFlag(head, "ScanModeSupportsIR"));
         addScanFrame(frame, mDefaultThumbnail, index, false);
     }
     updateSourceThumbnails(index);
@@ -201,7 +203,7 @@ bool CqvGlobalFrameList::loadFramesFromPreviewXml(const CqvBitmapHead& head, int
     const bool supportsIR = headerFlag(head, "ScanModeSupportsIR");
     const QString inputFileName = QStringLiteral("file:") + info.path;
     const auto belongToImage = [&](CqvScanFrame& frame) {
-        frame.setScanModeSupportsIR(supportsIR);
+        frame.scanType().setScanModeSupportsIR(supportsIR);
         const CqvRectD bounds = frame.getAreaInches().boundingRect();
         // Written as "inside" so that a coordinate that is not a number counts as outside.
         const bool inside = bounds.left * resolutionX >= 0.0 && bounds.top * resolutionY >= 0.0
@@ -307,7 +309,7 @@ void CqvGlobalFrameList::addLoadedSessionFrame(
     addImageFileSource(path, QString(), nullptr);
     const int index = indexOfSource(path);
     if (index == kNoSource) return;
-    frame->setScanModeSupportsIR(sourceScanModeSupportsIR(index));
+    frame->scanType().setScanModeSupportsIR(sourceScanModeSupportsIR(index));
     addScanFrame(frame.release(), thumbnail.copy(), index, true);
     emit signalFrameAdded();
 }

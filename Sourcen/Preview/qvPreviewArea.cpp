@@ -33,6 +33,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvScannerKeyNames.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Scan/qvScanFrameUndo.h"
 
 #include <QtCore/QCoreApplication>
@@ -336,7 +337,7 @@ void CqvPreviewArea::createScanFramesFromFrameFinding(QVector<CqvRotatedRectD>* 
             if (areas->size() > 1) name += QStringLiteral(" %1").arg(c);
             copy->setName(name);
             // A found frame starts as a drawn one would: the template's focus point lies elsewhere.
-            copy->applyDefaultFocusSettings();
+            copy->scanType().applyDefaultFocusSettings();
             // No events are processed between the frames: a deletion queued for the template
             // would otherwise run while it is still being copied.
             addScanFrame(copy, false);

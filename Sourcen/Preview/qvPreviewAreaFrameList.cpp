@@ -16,6 +16,7 @@
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewActionList.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameScanType.h"
 
 #include <QtCore/QMutexLocker>
 
@@ -149,7 +150,7 @@ void CqvPreviewArea::slotFrontFrameDimensionsChanged()
     if (focus.foundPoint)
         emit signalRecalculateAutoFocusPosition();
     else if (focus.doAutoFocus == 1 && !focus.userPoint)
-        front->setAutoFocusToCentre(1, false);
+        front->scanType().setAutoFocusToCentre(1, false);
 }
 
 void CqvPreviewArea::slotFrontFrameDeepstackChanged(bool on)

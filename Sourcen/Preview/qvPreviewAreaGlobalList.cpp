@@ -18,6 +18,7 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Scan/qvScanFrameThumbnails.h"
 
 #include <QtCore/QFile>
@@ -75,7 +76,7 @@ void CqvPreviewArea::slotLoadFromGlobalFrameList()
     const QList<CqvScanFrame*> frames = list.currentSourceFrames();
     for (CqvScanFrame* frame : frames) {
         if (!frame) continue;
-        frame->setScannerIDAndVersion(scannerId, version);
+        frame->scanType().setScannerIDAndVersion(scannerId, version);
         if (CqvScanFrame* copy = CqvScanFrame::createCopy(*frame, false)) addScanFrame(copy, false);
     }
     mCollect->dropUpdateRequests();

@@ -24,6 +24,7 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameScanType.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
@@ -445,7 +446,7 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
             CqvScanFrame* front = getFrontFrame();
             const CqvPointD inches = mZoom->mapWidgetToInches(position);
             if (front && front->isInsideArea(inches)) {
-                front->setManualFocusPoint(inches, true);
+                front->scanType().setManualFocusPoint(inches, true);
                 drawScanFrames(false, false);
             }
             mFilterActions->clearFilterAction();

@@ -15,6 +15,7 @@
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameScanType.h"
 
 #include <QtCore/QMutexLocker>
 
@@ -131,7 +132,7 @@ void CqvPreviewArea::restoreScanFrames(const std::vector<CqvScanFrame*>& frames)
             // A TWAIN host takes 16 bits and the infrared channel; the image-editor hosts do not.
             if (launcher != EqvLauncherTwain) {
                 if (frame->getBitDepth() == 16) frame->setColorMode(frame->getColorMode(), 8);
-                if (frame->getHdrMode()) frame->setHdrMode(false, false);
+                if (frame->getHdrMode()) frame->scanType().setHdrMode(false, false);
             }
         }
         if (mWorkflowMode == 0 && frame->isRoutewiseFrame()) {

@@ -19,6 +19,7 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Window/qvPreviewUI.h"
 
 #include <QtCore/QMutexLocker>
@@ -138,9 +139,9 @@ void CqvPreviewAreaSettings::setupScanner(const CqvBitmapHead& description)
     mArea.frameEditor().setScannerGeometry(description);
     const int id = mArea.getScannerHelper().getModelId();
     const QString version = mArea.getScannerHelper().getCreatorVersion();
-    if (CqvScanFrame* back = mArea.getBackFrame()) back->setScannerIDAndVersion(id, version);
+    if (CqvScanFrame* back = mArea.getBackFrame()) back->scanType().setScannerIDAndVersion(id, version);
     for (size_t i = 0; i < mArea.getScanFrameCount(); ++i)
-        if (CqvScanFrame* frame = mArea.getScanFrame(int(i))) frame->setScannerIDAndVersion(id, version);
+        if (CqvScanFrame* frame = mArea.getScanFrame(int(i))) frame->scanType().setScannerIDAndVersion(id, version);
 }
 
 void CqvPreviewAreaSettings::resetAlignmentOffsetsOfAllFrames()

@@ -8,6 +8,7 @@
 #include "Image/qvBitmapBase.h"
 #include "Preview/qvScannerFocusPreviewDialog.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
@@ -184,7 +185,7 @@ void CqvPreviewManager::slotSetAutoFocusMode()
         focus.userPoint = false;
         focus.foundPoint = false;
         front->setFocusInfo(focus);
-        if (front->getFocusInfo().doAutoFocus == 1) front->setAutoFocusToCentre(1, true);
+        if (front->getFocusInfo().doAutoFocus == 1) front->scanType().setAutoFocusToCentre(1, true);
     }
     mPreviewArea.slotDrawScanFrames();
     showFocusMode(mPreviewUI, "actionFocusAutoFocus");

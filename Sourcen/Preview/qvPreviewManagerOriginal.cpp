@@ -9,6 +9,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Scan/qvScanFrameUndo.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
@@ -134,13 +135,13 @@ void CqvPreviewManager::slotSwitchDeepstack(QAction* deepstackAction)
     const bool on = !front->isDeepstack();
     // The frame renders its preview anew and tells the area, which updates its Deepstack state
     // and the window's action.
-    front->setDeepstack(on);
+    front->scanType().setDeepstack(on);
     deepstackAction->setIcon(QIcon(on ? QStringLiteral(":/QV8_items/Buttons/deepstack_active.svg")
                                       : QStringLiteral(":/QV8_items/Buttons/deepstack.svg")));
     // A holder's image keeps its own frame in the list; it scans as the front frame was set.
     if (options().getMultiImageScanner()) {
         const QList<CqvScanFrame*>& frames = CqvSingleton<CqvGlobalFrameList>::instance().currentSourceFrames();
-        if (!frames.isEmpty() && frames.first() != front) frames.first()->setDeepstack(on);
+        if (!frames.isEmpty() && frames.first() != front) frames.first()->scanType().setDeepstack(on);
     }
     if (on) slotStartDeepstackPrescanIfWanted();
 }
@@ -158,9 +159,9 @@ void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)
     if (mPreviewUI && channelCountOfColorMode(EqvActionCMode(colourMode)) == 3)
         mPreviewUI->services().saveMZWRParameters();
     // The RIR mode first: the colour mode's filter switches depend on it.
-    front->setHdrModeFromColorMode(colourMode);
-    front->setWithIRFromColorMode(colourMode);
-    front->setScanTypeFromColorMode(colourMode);
+    front->scanType().setHdrModeFromColorMode(colourMode);
+    front->scanType().setWithIRFromColorMode(colourMode);
+    front->scanType().setScanTypeFromColorMode(colourMode);
     if (mPreviewUI) {
         // A frame now in RIR mode starts its picture settings afresh; the window's filter
         // commands, gradation docks and picture-settings histogram follow the new scan type.

@@ -7,6 +7,7 @@
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Scan/qvScanFrameThumbnails.h"
 
 void CqvPreviewMouseTracker::setModifiers(Qt::KeyboardModifiers modifiers)
@@ -38,8 +39,9 @@ void CqvPreviewMouseTracker::resetFocus(CqvScanFrame* frame)
     // A point the user picked goes when the area leaves it; until then it stays.
     const SqvFocusInfo& focus = frame->getFocusInfo();
     const CqvPointD point(focus.autoFocusX, focus.autoFocusY);
-    if (frame->isManualFocusPointChosen() && !frame->isInsideArea(point)) frame->setManualFocusPoint(point, false);
-    if (!frame->isManualFocusPointChosen()) frame->setAutoFocusToCentre(focus.doAutoFocus, true);
+    CqvScanFrameScanType& scanType = frame->scanType();
+    if (scanType.isManualFocusPointChosen() && !frame->isInsideArea(point)) scanType.setManualFocusPoint(point, false);
+    if (!scanType.isManualFocusPointChosen()) scanType.setAutoFocusToCentre(focus.doAutoFocus, true);
 }
 
 void CqvPreviewMouseTracker::applyAreaToFrame(CqvScanFrame* frame, const CqvRotatedRectD& area) const

@@ -7,6 +7,7 @@
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Scan/qvScanFrameUndo.h"
 
 #include <QtCore/QCoreApplication>
@@ -76,7 +77,7 @@ void CqvPreviewMouseTracker_OpenNewFrame::track(const CqvPointD& point, int fini
         mPreviewArea->setFrontFrameDrawn(true);
         if (mCheckPassed && mAdded) {
             mPreviewArea->slotFrontFrameDimensionsChanged();
-            mFrame->applyDefaultFocusSettings();
+            mFrame->scanType().applyDefaultFocusSettings();
             mFrame->slotRequestUpdateOutBitmap(pixelRegion(mFrame->getAreaInches()));
             mPreviewArea->connectFrontFrameSignals();
             // A new frame starts in the scanner's orientation: the output turn shown is its own.

@@ -14,6 +14,7 @@
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrameDocks.h"
 #include "Scan/qvScanFrameFilters.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Scan/qvXmlFrameSettings.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ double defaultFixedFocusValue(int scannerID)
 
 CqvScanFrame::CqvScanFrame()
     : QObject(nullptr),
-      mInfo(defaultFrameInfo(), this),
+      mScanType(std::make_unique<CqvScanFrameScanType>(defaultFrameInfo(), *this)),
       mFilters(std::make_unique<CqvScanFrameFilters>(*this)),
       mDocks(std::make_unique<CqvScanFrameDocks>(*this)),
       mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
@@ -79,7 +80,7 @@ CqvScanFrame::CqvScanFrame()
 CqvScanFrame::CqvScanFrame(double resolution, const CqvRotatedRectD& area, const CqvScanFrameInfo& info,
     const QString& name, const QString& directory)
     : QObject(nullptr),
-      mInfo(info, this),
+      mScanType(std::make_unique<CqvScanFrameScanType>(info, *this)),
       mFilters(std::make_unique<CqvScanFrameFilters>(*this)),
       mDocks(std::make_unique<CqvScanFrameDocks>(*this)),
       mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
@@ -104,7 +105,7 @@ CqvScanFrame::CqvScanFrame(double resolution, const CqvRotatedRectD& area, const
 
 CqvScanFrame::CqvScanFrame(const CqvScanFrame& source, bool withBitmaps)
     : QObject(source.parent()),
-      mInfo(source.mInfo, this),
+      mScanType(std::make_unique<CqvScanFrameScanType>(source.getScanFrameInfo(), *this)),
       mFilters(std::make_unique<CqvScanFrameFilters>(*this)),
       mDocks(std::make_unique<CqvScanFrameDocks>(*this)),
       mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
@@ -135,9 +136,7 @@ void CqvScanFrame::copyFrom(const CqvScanFrame& source, bool withBitmaps)
     mFlipV = source.mFlipV;
     mFlipH = source.mFlipH;
     mRotationState = source.mRotationState;
-    mWithIR = source.mWithIR;
-    mScanModeSupportsIR = source.mScanModeSupportsIR;
-    mDeepstack = source.mDeepstack;
+    mScanType = std::make_unique<CqvScanFrameScanType>(*source.mScanType, *this);
     mLockScaleXY = source.mLockScaleXY;
     mLockOutSizeX = source.mLockOutSizeX;
     mLockOutSizeY = source.mLockOutSizeY;
@@ -154,7 +153,6 @@ void CqvScanFrame::copyFrom(const CqvScanFrame& source, bool withBitmaps)
     mBitmaps->copyFullAreaKeepFrom(*source.mBitmaps);
     mUndo->copyDimensionSnapshotFrom(*source.mUndo);
     mDocks = std::make_unique<CqvScanFrameDocks>(*source.mDocks, *this);
-    mFocusInfo = source.mFocusInfo;
     mPrintLayoutFrame = source.mPrintLayoutFrame;
     mRoutewiseFrame = source.mRoutewiseFrame;
     mAutoFrameADF = source.mAutoFrameADF;
@@ -200,15 +198,13 @@ void CqvScanFrame::reset()
     mIptc = CqvIptc();
     mFlipV = mFlipH = false;
     mRotationState = 0;
-    mWithIR = false;
-    mScanModeSupportsIR = false;
+    mScanType->reset();
     mPrintLayoutFrame = false;
     mDocks->setDialogStatesChanged();
     mAutoFrameADF = false;
     // 3. Dock dialogs.
-    mDocks->resetToPreset(mInfo.mFilmType == CqvScanFrameInfo::kFilmNegative);
+    mDocks->resetToPreset(getFilmType() == CqvScanFrameInfo::kFilmNegative);
     // 4. Output settings.
-    mDeepstack = false;
     mLockScaleXY = true;
     mLockOutSizeX = mLockOutSizeY = false;
     const int launcher = o.getLauncherKind();
@@ -283,8 +279,9 @@ CqvScanFrame* CqvScanFrame::createFromSettingsFile(double resolution, const CqvR
         o.setLoadingFromFile(loading);
         if (!frames.isEmpty()) {
             frame = frames.first();
-            if (frame->mInfo.getScannerID() != info.getScannerID())
-                frame->setScannerIDAndVersion(info.getScannerID(), frame->mInfo.getCreatorVersion());
+            if (frame->getScanFrameInfo().getScannerID() != info.getScannerID())
+                frame->mScanType->setScannerIDAndVersion(
+                    info.getScannerID(), frame->getScanFrameInfo().getCreatorVersion());
             frame->setFilmType(info.mFilmType);
             frame->setName(name);
         }
@@ -294,7 +291,7 @@ CqvScanFrame* CqvScanFrame::createFromSettingsFile(double resolution, const CqvR
         frame = new CqvScanFrame(resolution, area, info, name, picturesFolder());
         frame->setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
         frame->mFilters->applyDefaultProcessing(info);
-        frame->mFocusInfo.fixedFocusVal = defaultFixedFocusValue(info.getScannerID());
+        frame->mScanType->setFixedFocusValue(defaultFixedFocusValue(info.getScannerID()));
     }
 
     frame->mFilters->sendScanInfoToSharpening();
@@ -313,9 +310,9 @@ CqvScanFrame* CqvScanFrame::createFromSettingsFile(double resolution, const CqvR
     }
     frame->mDocks->setDialogStatesChanged();
     if (stored)
-        frame->setAutoFocusToCentre(int(o.getAutoFocusType()), false);
+        frame->mScanType->setAutoFocusToCentre(int(o.getAutoFocusType()), false);
     else
-        frame->applyDefaultFocusSettings();
+        frame->mScanType->applyDefaultFocusSettings();
     return frame;
 }
 
@@ -485,29 +482,6 @@ void CqvScanFrame::checkAreaInches()
         r.right += shift;
         mAreaInches.setRect(r);
     }
-}
-
-void CqvScanFrame::setAutoFocusToCentre(int type, bool setType)
-{
-    const CqvPointD centre = mAreaInches.center();
-    mFocusInfo.autoFocusX = centre.x;
-    mFocusInfo.autoFocusY = centre.y;
-    if (setType) mFocusInfo.doAutoFocus = type;
-}
-
-void CqvScanFrame::applyDefaultFocusSettings()
-{
-    mFocusInfo.userPoint = false;
-    mFocusInfo.foundPoint = false;
-    setAutoFocusToCentre(int(CqvSingleton<CqvFilterOptions>::instance().getAutoFocusType()), true);
-}
-
-void CqvScanFrame::setManualFocusPoint(const CqvPointD& point, bool chosen)
-{
-    mFocusInfo.autoFocusX = point.x;
-    mFocusInfo.autoFocusY = point.y;
-    mFocusInfo.userPoint = chosen;
-    if (chosen) mFocusInfo.foundPoint = false;
 }
 
 void CqvScanFrame::sendScanResolutionToUSM()

@@ -58,6 +58,7 @@ class CqvPreviewArea;
 class CqvScanFrame;
 class CqvScanFrameDocks;
 class CqvScanFrameFilters;
+class CqvScanFrameScanType;
 class CqvScanFrameThumbnails;
 class CqvScanFrameUpdateQueue;
 class CqvScanFrameUndo;
@@ -185,50 +186,19 @@ public:
     void triggerOrientation(const QString& action, int rotation);
     void checkAreaInches();
 
-    // Scan type (the embedded frame information).
-    const CqvProcessAndFilterListFactory& getScanFrameInfo() const { return mInfo; }
-    int getColorMode() const { return mInfo.getColorMode(); }
-    int getBitDepth() const { return mInfo.getBitDepth(); }
-    bool getHdrMode() const { return mInfo.getHdrMode(); }
-    int getFilmType() const { return mInfo.mFilmType; }
-    // The settings copy's multiple-exposure key: only stored; the copy announces it, nothing renders.
-    void setDeepstackFlag(bool on) { mDeepstack = on; }
-    bool isWithIR() const { return mWithIR; }
-    bool getScanModeSupportsIR() const { return mScanModeSupportsIR; }
-    void setScanModeSupportsIR(bool on) { mScanModeSupportsIR = on; }
-    bool isDeepstack() const { return mDeepstack; }
-    // Multiple exposure on or off: a positive's preview is rendered anew (a negative's
-    // conversion renders it anyway), and the frame announces the change.
-    void setDeepstack(bool on);
-    // Colour mode (1 grey, 3 colour) and bit depth; the gradation, saturation, colour-to-grey
-    // and input-matching filters follow, and the frame announces its new scan type.
+    // ---- scan type, film type, scanner identity and focus: CqvScanFrameScanType ----
+    CqvScanFrameScanType& scanType() const { return *mScanType; }
+    const CqvProcessAndFilterListFactory& getScanFrameInfo() const;
+    int getColorMode() const;
+    int getBitDepth() const;
+    bool getHdrMode() const;
+    int getFilmType() const;
+    bool isWithIR() const;
+    bool isDeepstack() const;
     void setColorMode(int mode, int bitDepth);
-    void setBitDepth(int depth);
-    // Unless forced, an unchanged RIR mode does nothing.
-    void setHdrMode(bool hdr, bool force);
-    void setWithIR(bool withIR);
-    // The same from a scanner colour mode (EqvActionCMode): the channel count, the RIR mode
-    // and the infrared flag that the mode stands for are returned.
-    int setScanTypeFromColorMode(int scanColorMode);
-    bool setHdrModeFromColorMode(int scanColorMode);
-    bool setWithIRFromColorMode(int scanColorMode);
-    // Film type 1 positive, 2 Kodachrome, 3 negative: the input profile, the negative conversion
-    // and the gamma follow; false when the type is unchanged.
     bool setFilmType(int type);
-    // The filters hear of a change of either value.
-    void setScannerIDAndVersion(int scannerID, const QString& version);
-    const SqvFocusInfo& getFocusInfo() const { return mFocusInfo; }
-    // The focus modes and dialogs write the whole record; nothing observes it.
-    void setFocusInfo(const SqvFocusInfo& info) { mFocusInfo = info; }
-    void setAutoFocusToCentre(int type, bool setType);
-    // A new frame's focus: the options' automatic focus type at the centre of its area, no point
-    // picked by the user.
-    void applyDefaultFocusSettings();
-    // The focus tool's point (inches) becomes the focus point; `chosen` marks it as picked by
-    // the user, so that moving the frame keeps it while it stays inside the area.
-    void setManualFocusPoint(const CqvPointD& point, bool chosen);
-    bool isManualFocusPointChosen() const { return mFocusInfo.userPoint; }
-    void sendFrameInfoToFilters();
+    const SqvFocusInfo& getFocusInfo() const;
+    void setFocusInfo(const SqvFocusInfo& info);
 
     // Processing link.
     const std::string& getControlID() const { return mControlID; }
@@ -597,20 +567,6 @@ private:
     // `name`, or with " (2)", " (3)", ... appended while another frame of the preview has it.
     QString uniqueNameInPreviewArea(const QString& name) const;
 
-    // Both profiles valid: the filter gets them; otherwise it leaves the chain.
-    void setCMSFilter(const QString& controlID, const CqvProfileBase& in, const CqvProfileBase& out,
-        EqvCMMIntent intent, bool quiet);
-    // Whether the depth changed; the gradation and saturation follow it.
-    bool setBitDepthInternal(int depth, bool force);
-    void setColorModeInternal(int mode);
-    // What a film type leaves behind and what a new one sets up (qvScanFrameFilmType.cpp).
-    void leaveFilmType(int old);
-    void enterFilmType(int type);
-    CqvProfileBase inputProfileForFilmType(bool kodachrome) const;
-    void sendInputProfile(const CqvProfileBase& profile);
-    // After a colour-mode or RIR change: what the scan type leaves switched on.
-    void updateScanTypeFilters();
-    void emitScanTypeChanged();
     void switchOffSoftProofInPreviewArea();
     void reset();
     void writeXml(CqvXmlElement& frameElement, bool previewAreaForm) const;
@@ -620,7 +576,6 @@ private:
     void copyFrom(const CqvScanFrame& source, bool withBitmaps);
     // W and H of the output in pixels, rounded half away from zero; 0 without resolution.
     void getOutputPixels(bool scaled, qint64& width, qint64& height) const;
-    bool isInfraredUsed() const;
     // The point turned about the area's centre by −angle into the unrotated rectangle.
     CqvPointD unrotate(const CqvPointD& point) const;
     // What the frame asks of its preview area (72 dpi and an empty rectangle without one).
@@ -658,11 +613,7 @@ private:
     int mRotationState = 0;
 
     // Scan type.
-    CqvProcessAndFilterListFactory mInfo;
-    bool mWithIR = false;
-    bool mScanModeSupportsIR = false;
-    bool mDeepstack = false;
-    SqvFocusInfo mFocusInfo;
+    std::unique_ptr<CqvScanFrameScanType> mScanType;
 
     // Processing link and per-frame filter state.
     std::string mControlID;

@@ -11,6 +11,7 @@
 #include "Scan/qvScanFrameDocks.h"
 #include "Scan/qvScanFrameFilters.h"
 #include "Scan/qvScanFrameInfo.h"
+#include "Scan/qvScanFrameScanType.h"
 
 namespace {
 CqvFilterOptions& options()
@@ -25,19 +26,27 @@ const QString& tonaquistDock()
 }
 } // namespace
 
-bool CqvScanFrame::setFilmType(int type)
+bool CqvScanFrameScanType::setFilmType(int type)
 {
     const int old = getFilmType();
     if (type == old) return false;
     mInfo.mFilmType = type;
     leaveFilmType(old);
     enterFilmType(type);
-    sendFrameInfoToFilters();
-    emitProcessListAndFiltersChanged();
+    mFrame.filters().sendFrameInfoToFilters();
+    mFrame.emitProcessListAndFiltersChanged();
     return true;
 }
 
-void CqvScanFrame::setScannerIDAndVersion(int scannerID, const QString& version)
+void CqvScanFrameScanType::resetFilmType(int type)
+{
+    mInfo.mFilmType = type;
+    leaveFilmType(type);
+    enterFilmType(type);
+    mFrame.filters().sendFrameInfoToFilters();
+}
+
+void CqvScanFrameScanType::setScannerIDAndVersion(int scannerID, const QString& version)
 {
     bool changed = false;
     if (mInfo.getScannerID() != scannerID) {
@@ -48,16 +57,16 @@ void CqvScanFrame::setScannerIDAndVersion(int scannerID, const QString& version)
         mInfo.setCreatorVersion(version);
         changed = true;
     }
-    if (changed) sendFrameInfoToFilters();
+    if (changed) mFrame.filters().sendFrameInfoToFilters();
 }
 
-CqvProfileBase CqvScanFrame::inputProfileForFilmType(bool kodachrome) const
+CqvProfileBase CqvScanFrameScanType::inputProfileForFilmType(bool kodachrome) const
 {
     CqvFilterOptions& o = options();
     // A frame of an image file that no preview shows takes the profile its source came with.
-    if (NqvSystem::isImageFileMode() && !mPreviewArea) {
+    if (NqvSystem::isImageFileMode() && !mFrame.getPreviewArea()) {
         const CqvFramePreviewLink& list = framePreviewLink();
-        const int index = list.indexOfSource(mInputFileName.mid(5));
+        const int index = list.indexOfSource(mFrame.getInputFileName().mid(5));
         CqvProfileBase profile;
         if (index >= 0) profile.setFile(list.inputProfilePath(kodachrome ? 2 : 1, index), true);
         return profile;
@@ -65,26 +74,26 @@ CqvProfileBase CqvScanFrame::inputProfileForFilmType(bool kodachrome) const
     return kodachrome ? o.getCMSInputKodachromeProfile() : o.getCMSInputProfileForScanMode();
 }
 
-void CqvScanFrame::sendInputProfile(const CqvProfileBase& profile)
+void CqvScanFrameScanType::sendInputProfile(const CqvProfileBase& profile)
 {
     CqvParameterSet set;
     set.setValue("InProfile", profile);
-    sendParamsToFilter(CqvQString(NqvControlId::qvCMSInToWork), set);
+    mFrame.sendParamsToFilter(CqvQString(NqvControlId::qvCMSInToWork), set);
 }
 
-void CqvScanFrame::leaveFilmType(int old)
+void CqvScanFrameScanType::leaveFilmType(int old)
 {
     using namespace NqvControlId;
     if (old == CqvScanFrameInfo::kFilmNegative) {
         const QString gamma = QLatin1String(qvGamma);
-        setOrInsertFilter(gamma, mInfo.getDefaultParameters(gamma, -1), false);
-        setFilterEnabled(true, gamma, 0);
-        CqvControl* control = getControl();
+        mFrame.setOrInsertFilter(gamma, mInfo.getDefaultParameters(gamma, -1), false);
+        mFrame.setFilterEnabled(true, gamma, 0);
+        CqvControl* control = mFrame.getControl();
         const QString tonaquist = QLatin1String(qvTonaquist);
         if (control && control->hasFilter(tonaquist)) {
-            if (QObject* dock = mDocks->getDockWidget(tonaquistDock())) dock->deleteLater();
-            mDocks->removeDockEntry(tonaquistDock());
-            mDocks->removeStates(tonaquistDock());
+            if (QObject* dock = mFrame.docks().getDockWidget(tonaquistDock())) dock->deleteLater();
+            mFrame.docks().removeDockEntry(tonaquistDock());
+            mFrame.docks().removeStates(tonaquistDock());
             control->removeFilter(tonaquist);
         }
     }
@@ -92,7 +101,7 @@ void CqvScanFrame::leaveFilmType(int old)
         sendInputProfile(inputProfileForFilmType(false));
 }
 
-void CqvScanFrame::enterFilmType(int type)
+void CqvScanFrameScanType::enterFilmType(int type)
 {
     using namespace NqvControlId;
     if (type == CqvScanFrameInfo::kFilmKodachrome) {
@@ -100,28 +109,29 @@ void CqvScanFrame::enterFilmType(int type)
         return;
     }
     if (type != CqvScanFrameInfo::kFilmNegative) return;
-    setFilterEnabled(false, QLatin1String(qvGamma), 0);
+    mFrame.setFilterEnabled(false, QLatin1String(qvGamma), 0);
     CqvParameterSet set;
     if (getColorMode() == 1) set.setValue("IsNeutralizeMode", false);
-    setOrInsertFilter(QLatin1String(qvTonaquist), set, false);
+    mFrame.setOrInsertFilter(QLatin1String(qvTonaquist), set, false);
     // The conversion measures the film (its orange mask, its dense and clear ends) on its next
     // run: without that, a preview read before the change, such as an opened file's, is
     // converted with no film at all and shows black.
-    forceTonaquistExpansionDetection();
+    mFrame.forceTonaquistExpansionDetection();
     sendInputProfile(CqvSingleton<CqvEngineList>::instance().getStandardProfile("Adobe1998"));
-    mDocks->addStateIfMissing(SqvDialogItemState(tonaquistDock(), false, true, false, true, false, QRect()));
-    mDocks->setDialogStatesChanged();
+    mFrame.docks().addStateIfMissing(SqvDialogItemState(tonaquistDock(), false, true, false, true, false, QRect()));
+    mFrame.docks().setDialogStatesChanged();
     // The window reopens the frame's docks with the negative conversion's panel.
-    mDocks->applyPendingDockLayout();
+    mFrame.docks().applyPendingDockLayout();
 }
 
 void CqvScanFrame::resetForFilmType(double resolution, int type)
 {
-    const CqvScanFrameInfo info(mInfo.getScannerID(), 3, 8, type, false, mInfo.getCreatorVersion());
+    const CqvScanFrameInfo info(
+        getScanFrameInfo().getScannerID(), 3, 8, type, false, getScanFrameInfo().getCreatorVersion());
     // The preview area empties the frame's history once it shows the frame again.
     mFilmTypeReset = true;
     setColorMode(3, 8);
-    setHdrMode(false, false);
+    mScanType->setHdrMode(false, false);
     mFilters->applyDefaultProcessing(info);
     setOutResDPI(resolution, false);
 
@@ -141,16 +151,13 @@ void CqvScanFrame::resetForFilmType(double resolution, int type)
         mBitmaps->setBitmapIR(nullptr, CqvRect());
         mBitmaps->setBitmapDeepstack(nullptr, CqvRect());
     }
-    if (mDeepstack) {
-        mDeepstack = false;
+    if (isDeepstack()) {
+        mScanType->setDeepstackFlag(false);
         if (type != CqvScanFrameInfo::kFilmNegative) slotRequestUpdateOutBitmap();
         emit signalDeepstackChanged(false);
     }
     mDocks->closeAllDocks();
-    mInfo.mFilmType = type;
-    leaveFilmType(type);
-    enterFilmType(type);
-    sendFrameInfoToFilters();
+    mScanType->resetFilmType(type);
     QList<SqvDialogItemState> states = mDocks->getStates();
     states.append(SqvDialogItemState(QStringLiteral("Picture settings"), false, true, false, true, false, QRect()));
     mDocks->setStates(states);

@@ -11,6 +11,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvFramePreviewLink.h"
 #include "Scan/qvScanFrameDocks.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Widgets/qvMarkerTabWidget.h"
 
 #include <QtCore/QCoreApplication>
@@ -456,7 +457,7 @@ void CqvScanFrameFilters::copyFilterSettingsByKeys(const CqvScanFrame& source, c
         }
         mFrame.docks().copyStateFrom(source.docks(), QStringLiteral("Selective Color Correction"));
     }
-    if (has(7) && mFrame.getScanModeSupportsIR()) {
+    if (has(7) && mFrame.scanType().getScanModeSupportsIR()) {
         const bool changes = sourceChangesImage(makeControlId(QLatin1String(qvIQLRFilter1_), 1));
         if (changes) {
             for (const char* part : {qvIQLRFilter1_, qvIQLRFilter2_, qvIQLRFilter3_, qvIQLRFilter4_}) {
@@ -499,7 +500,7 @@ void CqvScanFrameFilters::copyFilterSettingsByKeys(const CqvScanFrame& source, c
         mFrame.docks().copyStateFrom(source.docks(), QStringLiteral("Tonaquist"));
     }
     if (has(15)) {
-        mFrame.setDeepstackFlag(source.isDeepstack());
+        mFrame.scanType().setDeepstackFlag(source.isDeepstack());
         emit mFrame.signalDeepstackChanged(mFrame.isDeepstack());
     }
 }
@@ -569,9 +570,4 @@ QList<int> CqvScanFrame::getUsedFilterKeys() const
 CqvBitmapBase* CqvScanFrame::getCloneToolBitmap() const
 {
     return mFilters->getCloneToolBitmap();
-}
-
-void CqvScanFrame::sendFrameInfoToFilters()
-{
-    mFilters->sendFrameInfoToFilters();
 }

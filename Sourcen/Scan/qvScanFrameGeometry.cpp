@@ -1,4 +1,5 @@
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameScanType.h"
 
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
@@ -74,7 +75,7 @@ qint64 CqvScanFrame::estimateFileSize(bool scaled, bool withFormat) const
     const CqvRectD b = mAreaInches.boundingRect();
     if (mOutResDPI == 0.0) return 0;
     return estimateFileSize(CqvSizeD(b.width(), b.height()), scaled ? mScale : CqvSizeD(1.0, 1.0), mOutResDPI,
-        getBitDepth(), getColorMode(), mWithIR, withFormat ? mImageFormat : CFH_None);
+        getBitDepth(), getColorMode(), isWithIR(), withFormat ? mImageFormat : CFH_None);
 }
 
 qint64 CqvScanFrame::estimateFileSize(const CqvSizeD& sizeInches, const CqvSizeD& scale, double dpi, int bitDepth,
@@ -97,19 +98,11 @@ qint64 CqvScanFrame::estimateFileSize(const CqvSizeD& sizeInches, const CqvSizeD
     return bytes >= 9.2e18 ? std::numeric_limits<qint64>::max() : qint64(bytes);
 }
 
-bool CqvScanFrame::isInfraredUsed() const
-{
-    if (mWithIR) return true;
-    CqvControl* control = getControl();
-    return control
-        && control->isFilterChangeImage(NqvControlId::makeControlId(QLatin1String(NqvControlId::qvIQLRFilter1_), 1), 0);
-}
-
 qint64 CqvScanFrame::getWorkUnits() const
 {
     qint64 w = 0, h = 0;
     getOutputPixels(true, w, h);
-    const qint64 passes = 1 + (mDeepstack ? 1 : 0) + (isInfraredUsed() ? 1 : 0);
+    const qint64 passes = 1 + (isDeepstack() ? 1 : 0) + (mScanType->isInfraredUsed() ? 1 : 0);
     const double units = double(w) * double(h) * double(passes);
     return units >= 9.2e18 ? std::numeric_limits<qint64>::max() : qint64(units);
 }

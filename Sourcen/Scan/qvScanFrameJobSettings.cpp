@@ -5,6 +5,7 @@
 #include "Control/qvFilterBase.h"
 #include "Options/qvMotiveCode.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameScanType.h"
 
 int CqvScanFrame::getMotiveCode() const
 {
@@ -32,7 +33,8 @@ void CqvScanFrame::resetGradation()
     // The control's filter is written directly: the filter's panel, which otherwise applies
     // what the frame sends, is open only for the front frame, and the frames of the job list
     // have none. The panel still hears the same values.
-    for (const CqvParameterSet& set : {mInfo.getDefaultParameters(id, 0), mInfo.getDefaultParameters(id, 1), automatics}) {
+    for (const CqvParameterSet& set :
+        {getScanFrameInfo().getDefaultParameters(id, 0), getScanFrameInfo().getDefaultParameters(id, 1), automatics}) {
         control->setFilterParameter(id, set);
         sendParamsToFilter(CqvQString(id), set);
     }
@@ -44,8 +46,7 @@ void CqvScanFrame::copySettingsFrom(const CqvScanFrame& source)
     setName(source.getName());
     setAreaInches(source.getAreaInches());
     setScale(source.getScale(), false);
-    mInfo.setColorMode(source.getColorMode());
-    mInfo.setBitDepth(source.getBitDepth());
+    mScanType->setColorModeAndBitDepthSilently(source.getColorMode(), source.getBitDepth());
     setOutResDPI(source.getOutResDPI(), false);
     mPrintResDPI = source.getPrintResDPI();
 }

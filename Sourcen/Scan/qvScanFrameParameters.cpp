@@ -15,6 +15,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameDocks.h"
 #include "Scan/qvScanFrameFilters.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Scanner/qvScannerHelper.h"
 
 #include <QtCore/QDir>
@@ -107,25 +108,20 @@ void CqvScanFrame::setParameter(const CqvParameterSet& set)
     set.getValue("FlipV", mFlipV);
     set.getValue("FlipH", mFlipH);
     const qint64 rotation = readInteger(set, "RotationState", mRotationState);
-    set.getValue("isWithIR", mWithIR);
-    set.getValue("Deepstack", mDeepstack);
+    mScanType->readFlags(set);
     set.getValue("LockScaleXY", mLockScaleXY);
     set.getValue("LockOutSizeX", mLockOutSizeX);
     set.getValue("LockOutSizeY", mLockOutSizeY);
     mImageFormat = CFH_FileTypes(toInt(readInteger(set, "ImageFormat", mImageFormat)));
-    set.getValue("AutoFocusX", mFocusInfo.autoFocusX);
-    set.getValue("AutoFocusY", mFocusInfo.autoFocusY);
-    const qint64 autoFocusType = readInteger(set, "DoAutoFocus", mFocusInfo.doAutoFocus);
-    set.getValue("FixedFocusVal", mFocusInfo.fixedFocusVal);
-    const qint64 fixedFocusType = readInteger(set, "DoFixedFocus", mFocusInfo.doFixedFocus);
+    SqvFocusInfo focus = getFocusInfo();
+    set.getValue("AutoFocusX", focus.autoFocusX);
+    set.getValue("AutoFocusY", focus.autoFocusY);
+    const qint64 autoFocusType = readInteger(set, "DoAutoFocus", focus.doAutoFocus);
+    set.getValue("FixedFocusVal", focus.fixedFocusVal);
+    const qint64 fixedFocusType = readInteger(set, "DoFixedFocus", focus.doFixedFocus);
+    setFocusInfo(focus);
 
-    mInfo.loadFromParameterSet(set);
-    // The depth was written past the filters: forced, the gradation's curves and the saturation
-    // follow the loaded depth even when it equals the old one.
-    setBitDepthInternal(getBitDepth(), true);
-    updateScanTypeFilters();
-    sendFrameInfoToFilters();
-    emit signalScanTypeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode(), mWithIR);
+    mScanType->loadFromParameterSet(set);
 
     set.getValue("isRoutewiseFrame", mRoutewiseFrame);
     if (set.contains("CheckForAutoUSMFilterActivation")) {
@@ -156,14 +152,16 @@ void CqvScanFrame::setParameter(const CqvParameterSet& set)
         mRotationState = int(rotation);
     }
     checkAreaInches();
-    mFocusInfo.doAutoFocus = int(autoFocusType);
+    // Read again: the receivers of the scan type's announcement above may have changed it.
+    focus = getFocusInfo();
+    focus.doAutoFocus = int(autoFocusType);
     if (autoFocusType < 0 || autoFocusType > 2) {
-        mFocusInfo.doAutoFocus = 0;
+        focus.doAutoFocus = 0;
         qvDebug("GqvParam_Warning: CqvScanFrame::setParameter error: mFocusInfo.autoFocusType input not valid!");
     }
-    mFocusInfo.doFixedFocus = int(fixedFocusType);
+    focus.doFixedFocus = int(fixedFocusType);
     if (fixedFocusType < 0 || fixedFocusType > 1) {
-        mFocusInfo.doFixedFocus = 0;
+        focus.doFixedFocus = 0;
         qvDebug("GqvParam_Warning: CqvScanFrame::setParameter error: mFocusInfo.getSetFocusType input not valid!");
     }
     // A turned area reaches as far as its bounding rectangle.
@@ -172,8 +170,9 @@ void CqvScanFrame::setParameter(const CqvParameterSet& set)
         if (value > limit) value = limit;
         if (!(value > 0.0)) value = 0.0; // also NaN
     };
-    clampInto(mFocusInfo.autoFocusX, std::fabs(bounds.width()));
-    clampInto(mFocusInfo.autoFocusY, std::fabs(bounds.height()));
+    clampInto(focus.autoFocusX, std::fabs(bounds.width()));
+    clampInto(focus.autoFocusY, std::fabs(bounds.height()));
+    setFocusInfo(focus);
 }
 
 void CqvScanFrame::validateImageSourceRelatedParameters(const CqvScannerHelper& source)
@@ -225,9 +224,9 @@ void CqvScanFrame::validateImageSourceRelatedParameters(const CqvScannerHelper& 
     const CqvParameterSet caps = source.getScannerHead().getParameterSet();
     bool supportsIR = false;
     caps.getValue("ScanModeSupportsIR", supportsIR);
-    mScanModeSupportsIR = supportsIR;
-    if (mWithIR && !supportsIR) {
-        mWithIR = false;
+    mScanType->setScanModeSupportsIR(supportsIR);
+    if (isWithIR() && !supportsIR) {
+        mScanType->setWithIRFlag(false);
         qvDebug("Warning: CqvScanFrame has disabled the iQLR scan because it is no supported by the source.");
     }
     auto exposure = [&caps](const char* key, const char* warning) {
@@ -248,14 +247,14 @@ void CqvScanFrame::validateImageSourceRelatedParameters(const CqvScannerHelper& 
     const double expMax = exposure(
         "MaxExposure", "GqvParam_Warning: CqvScanFrame::validateImageSourceRelatedParameters error: expMax input not valid!");
     const bool supportsDeepstack = expMin != expMax && expMax > 1.0;
-    if (mDeepstack && !supportsDeepstack) {
-        mDeepstack = false;
+    if (isDeepstack() && !supportsDeepstack) {
+        mScanType->setDeepstackFlag(false);
         qvDebug("Warning: CqvScanFrame has disabled the Deepstack scan because it is no supported by the source.");
     }
 
     const int launcher = CqvSingleton<CqvFilterOptions>::instance().getLauncherKind();
     const bool standalone = launcher == 0 || launcher == 5;
-    const bool keep = standalone ? formatFitsFrame(mImageFormat, mWithIR, getHdrMode(), getBitDepth())
+    const bool keep = standalone ? formatFitsFrame(mImageFormat, isWithIR(), getHdrMode(), getBitDepth())
                                  : mImageFormat == CFH_HostExport;
     if (!keep) {
         mImageFormat = standalone ? CFH_TIFF : CFH_HostExport;
@@ -283,23 +282,20 @@ void CqvScanFrame::copySettingsFrom(
     }
 
     CqvParameterSet info;
-    CqvScanFrameInfo(source->mInfo).saveToParameterSet(info);
+    CqvScanFrameInfo(source->getScanFrameInfo()).saveToParameterSet(info);
     info.remove("General_NegativeMode");
     info.remove("General_KodachromeMode");
     if (!options.copyScanType) {
         info.remove("General_Bitdepth");
         info.remove("General_ColorMode");
     }
-    mInfo.loadFromParameterSet(info);
-    mWithIR = source->mWithIR;
-    mDeepstack = source->mDeepstack;
-    mFocusInfo = source->mFocusInfo;
+    mScanType->copySettingsFrom(*source->mScanType, info);
     if (options.copyScanType) {
         // The loaded depth and mode must reach the filters too: line art and raw scans take no
         // curves, grey frames no saturation.
         setColorMode(source->getColorMode(), source->getBitDepth());
         if (scanTypeDiffers)
-            emit signalScanTypeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode(), mWithIR);
+            emit signalScanTypeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode(), isWithIR());
     }
 
     if (options.copyOutputSettings) {
@@ -482,7 +478,7 @@ void CqvScanFrame::loadFromXML(const CqvXmlElement* frameElement)
     installLists(processes, filters, blackList);
     mFilters->finishLoadedFilters();
     mFilters->applyAutoSharpening(dialogs);
-    sendFrameInfoToFilters();
+    mFilters->sendFrameInfoToFilters();
 
     // The dust-and-scratch docks follow whether their first layer changes the image.
     mFilters->syncDockEntry(dialogs, makeControlId(QLatin1String(qvQLR_), 1), QStringLiteral("QLRx - Dust and Scratch Removal"));

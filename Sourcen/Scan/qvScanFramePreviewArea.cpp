@@ -1,4 +1,5 @@
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Scan/qvScanFrameThumbnails.h"
 
 #include "Base/qvLogFile.h"
@@ -28,10 +29,7 @@ void CqvScanFrame::setPreviewArea(CqvPreviewArea* area)
     const int scannerID = NqvSystem::isImageFileMode()
         ? int(CqvSingleton<CqvFilterOptions>::instance().getVendorAndScannerID_Import())
         : framePreviewLink().getScannerModelId(area);
-    if (scannerID != mInfo.getScannerID()) {
-        mInfo.setScannerID(scannerID);
-        sendFrameInfoToFilters();
-    }
+    mScanType->setScannerIDAndVersion(scannerID, getScanFrameInfo().getCreatorVersion());
     // A frame that comes to a source keeps only what that source can scan.
     const CqvScannerHelper& source = framePreviewLink().getScannerHelper(area);
     if (source.isValid()) validateImageSourceRelatedParameters(source);
@@ -304,7 +302,7 @@ CqvBitmapBase* CqvScanFrame::copyBitmapForAutomatics(CqvPolygonD& polygon) const
         std::min(bounds.right, first.right() + 1), std::min(bounds.bottom, first.bottom() + 1));
     if (rect.right <= rect.left || rect.bottom <= rect.top) return nullptr;
     CqvBitmapBase* block = nullptr;
-    if (mDeepstack && framePreviewLink().hasInBitmapDeepstack(mPreviewArea))
+    if (isDeepstack() && framePreviewLink().hasInBitmapDeepstack(mPreviewArea))
         block = framePreviewLink().getDeepstackBitmapBlock(mPreviewArea, rect, 0);
     if (!block) block = framePreviewLink().getInBitmapBlock(mPreviewArea, rect, 0);
     if (!block) return nullptr;

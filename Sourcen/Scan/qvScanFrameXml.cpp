@@ -25,9 +25,10 @@ CqvQString fixedText(double value)
 CqvParameterSet CqvScanFrame::getParameter() const
 {
     CqvParameterSet set;
-    if (unsigned(mFocusInfo.doFixedFocus) > 1u)
+    const SqvFocusInfo& focus = getFocusInfo();
+    if (unsigned(focus.doFixedFocus) > 1u)
         qvDebug("GqvParam_Warning: CqvScanFrame::getParameter error: mFocusInfo.getSetFocusType input not valid!");
-    if (unsigned(mFocusInfo.doAutoFocus) > 2u)
+    if (unsigned(focus.doAutoFocus) > 2u)
         qvDebug("GqvParam_Warning: CqvScanFrame::getParameter error: mFocusInfo.autoFocusType input not valid!");
     set.setValue("Name", mName);
     set.setValue("Directory", mDirectory);
@@ -39,18 +40,18 @@ CqvParameterSet CqvScanFrame::getParameter() const
     set.setValue("FlipV", mFlipV);
     set.setValue("FlipH", mFlipH);
     set.setValue("RotationState", unsigned(mRotationState));
-    set.setValue("isWithIR", mWithIR);
-    set.setValue("Deepstack", mDeepstack);
+    set.setValue("isWithIR", isWithIR());
+    set.setValue("Deepstack", isDeepstack());
     set.setValue("LockScaleXY", mLockScaleXY);
     set.setValue("LockOutSizeX", mLockOutSizeX);
     set.setValue("LockOutSizeY", mLockOutSizeY);
     set.setValue("ImageFormat", int(mImageFormat));
-    set.setValue("AutoFocusX", mFocusInfo.autoFocusX);
-    set.setValue("AutoFocusY", mFocusInfo.autoFocusY);
-    set.setValue("DoAutoFocus", mFocusInfo.doAutoFocus);
-    set.setValue("FixedFocusVal", mFocusInfo.fixedFocusVal);
-    set.setValue("DoFixedFocus", mFocusInfo.doFixedFocus);
-    CqvScanFrameInfo info(mInfo);
+    set.setValue("AutoFocusX", focus.autoFocusX);
+    set.setValue("AutoFocusY", focus.autoFocusY);
+    set.setValue("DoAutoFocus", focus.doAutoFocus);
+    set.setValue("FixedFocusVal", focus.fixedFocusVal);
+    set.setValue("DoFixedFocus", focus.doFixedFocus);
+    CqvScanFrameInfo info(getScanFrameInfo());
     info.saveToParameterSet(set);
     set.setValue("IsLayerActive_QLRX", mFilters->getLayerActivity(QLatin1String(NqvControlId::qvQLR_)));
     set.setValue("IsLayerActive_IQLR", mFilters->getLayerActivity(QLatin1String(NqvControlId::qvIQLRFilter1_)));

@@ -13,6 +13,7 @@
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvNonDockableDockWidget.h"
@@ -91,7 +92,7 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
             if (focus.foundPoint)
                 mUi.actionFocusSearch->trigger();
             else
-                frame->setAutoFocusToCentre(1, false);
+                frame->scanType().setAutoFocusToCentre(1, false);
         }
     }
     mServices->updateInputProfileStatus();

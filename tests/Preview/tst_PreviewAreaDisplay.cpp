@@ -11,6 +11,7 @@
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "../Jobs/qvFrameListTestSupport.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "qvPreviewDrawTestSupport.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"
@@ -283,7 +284,7 @@ TEST_F(PreviewDisplay, screenOfAGradientPrescanWithThreeFramesAtTheViewsSize)
     CqvScanFrame* third = chainFrame(CqvRotatedRectD(0.6, 0.33, 0.85, 0.46, 8.0), QStringLiteral("C"));
     third->setFlipV(true);
     CqvScanFrame* front = chainFrame(CqvRotatedRectD(0.06, 0.07, 0.46, 0.43, 0.0), QStringLiteral("A"));
-    front->setAutoFocusToCentre(1, true);
+    front->scanType().setAutoFocusToCentre(1, true);
     area.addScanFrame(front, true);
     area.appendScanFrame(second, true);
     area.appendScanFrame(third, true);

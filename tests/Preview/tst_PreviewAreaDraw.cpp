@@ -12,6 +12,7 @@
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "qvPreviewDrawTestSupport.h"
 #include "qvTestLog.h"
 
@@ -242,7 +243,7 @@ TEST_F(PreviewDraw, frontFrameShowsFocusPointAndInsetOnlyWhereAsked)
         CqvPreviewArea area;
         setUp(area);
         CqvScanFrame* frame = frameAt(CqvRectD(2, 2, 8, 8));
-        frame->setAutoFocusToCentre(1, true);
+        frame->scanType().setAutoFocusToCentre(1, true);
         area.addScanFrame(frame, true);
         const QImage image = overlays(area);
         // Focus ring of radius 6 round (50, 50); the inset of 10 % lies 3 pixels inside the
@@ -521,7 +522,7 @@ TEST_F(PreviewDraw, everyRedrawIsTheDisplayWithTheOverlaysAsTheyAreNow)
     CqvScanFrame* axis = frameAt(CqvRectD(1, 1, 5, 4));
     CqvScanFrame* turned = frameAt(CqvRectD(6, 1, 10, 5), 10.0);
     CqvScanFrame* slight = frameAt(CqvRectD(11, 6, 15, 10), 5.0);
-    slight->setAutoFocusToCentre(1, true);
+    slight->scanType().setAutoFocusToCentre(1, true);
     for (CqvScanFrame* frame : {axis, turned, slight}) area.addScanFrame(frame, true);
     area.display().updateOutBitmapDisplayAll();
     CqvPreviewWidget widget;

@@ -16,6 +16,7 @@
 #include "Preview/qvPreviewAction.h"
 #include "Preview/qvPreviewActionList.h"
 #include "Scan/qvScanFrameDocks.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 
@@ -618,7 +619,7 @@ TEST_F(PreviewFilterActions, foundFramesTakeTheNewFrameFocusAndTheirAutomaticNeg
     const int focusType = o.getAutoFocusType() == 1 ? 2 : 1;
     o.setAutoFocusType(focusType);
     std::unique_ptr<CqvScanFrame> templateFrame(negativeAutoFrame(CqvRotatedRectD(0.0, 0.0, 0.9, 0.9, 0.0)));
-    templateFrame->setManualFocusPoint(CqvPointD(0.05, 0.05), true);
+    templateFrame->scanType().setManualFocusPoint(CqvPointD(0.05, 0.05), true);
     QStringList negativeRequests;
     QObject guard;
     QObject::connect(&area, &CqvPreviewArea::signalActionToFilter, &guard,
@@ -635,7 +636,7 @@ TEST_F(PreviewFilterActions, foundFramesTakeTheNewFrameFocusAndTheirAutomaticNeg
     for (size_t i = 0; i < 2; ++i) {
         const CqvScanFrame* found = area.getScanFrame(int(i));
         const CqvPointD centre = found->getAreaInches().center();
-        EXPECT_FALSE(found->isManualFocusPointChosen()) << found->getName().toStdString();
+        EXPECT_FALSE(found->scanType().isManualFocusPointChosen()) << found->getName().toStdString();
         EXPECT_EQ(found->getFocusInfo().doAutoFocus, focusType);
         EXPECT_DOUBLE_EQ(found->getFocusInfo().autoFocusX, centre.x);
         EXPECT_DOUBLE_EQ(found->getFocusInfo().autoFocusY, centre.y);

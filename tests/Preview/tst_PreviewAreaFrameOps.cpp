@@ -9,6 +9,7 @@
 #include "Masks/qvMaskList.h"
 #include "Masks/qvMaskPolygon.h"
 #include "Scan/qvLightTableLink.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Control/qvTaskControl.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaPrescan.h"
@@ -523,8 +524,8 @@ TEST_F(PreviewFrameOps, aNewAreaCentresTheFocusPointOfAFrameFocusedOnItself)
         SCOPED_TRACE(c.name);
         area.deleteAllFrames();
         CqvScanFrame* frame = addNamed(QStringLiteral("F"), CqvRotatedRectD(0.1, 0.1, 0.3, 0.3, 0.0));
-        frame->setAutoFocusToCentre(c.focusType, true);
-        frame->setManualFocusPoint(CqvPointD(0.15, 0.12), c.picked);
+        frame->scanType().setAutoFocusToCentre(c.focusType, true);
+        frame->scanType().setManualFocusPoint(CqvPointD(0.15, 0.12), c.picked);
         frame->setAreaInches(CqvRotatedRectD(0.4, 0.5, 0.8, 0.7, 0.0));
         area.slotFrontFrameDimensionsChanged();
         const SqvFocusInfo& focus = frame->getFocusInfo();
@@ -562,11 +563,11 @@ TEST_F(PreviewFrameOps, aFrameComingToTheSourceKeepsOnlyWhatTheSourceCanScan)
         auto* frame = new CqvScanFrame(300.0, CqvRotatedRectD(0.1, 0.1, 0.3, 0.3, 0.0), info, QStringLiteral("Frame"),
             QString());
         frame->setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
-        frame->setWithIR(true);
-        frame->setDeepstack(true);
+        frame->scanType().setWithIR(true);
+        frame->scanType().setDeepstack(true);
         area.addScanFrame(frame, false);
         EXPECT_EQ(frame->isWithIR(), c.infrared);
-        EXPECT_EQ(frame->getScanModeSupportsIR(), c.infrared);
+        EXPECT_EQ(frame->scanType().getScanModeSupportsIR(), c.infrared);
         EXPECT_EQ(frame->isDeepstack(), c.exposures);
         area.deleteAllFrames();
     }

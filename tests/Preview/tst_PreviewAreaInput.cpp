@@ -8,6 +8,7 @@
 #include "Preview/qvPreviewActionList.h"
 #include "Preview/qvPreviewActionPixelForFilter.h"
 #include "Preview/qvPreviewMouseTracker.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "qvTestEnv.h"
@@ -332,7 +333,7 @@ TEST_F(PreviewAreaInput, theFocusToolPicksThePointOnTheFrontFrameAndMovesKeepItI
     press(at(0.3, 0.5));
     release(at(0.3, 0.5));
     EXPECT_EQ(area.filterActions().getFilterActionType(), 0);
-    EXPECT_TRUE(frame->isManualFocusPointChosen());
+    EXPECT_TRUE(frame->scanType().isManualFocusPointChosen());
     EXPECT_NEAR(focusPoint().x, 0.3, 1.0 / kImage);
     EXPECT_NEAR(focusPoint().y, 0.5, 1.0 / kImage);
     EXPECT_EQ(area.getMouseTracker(), nullptr);
@@ -348,12 +349,12 @@ TEST_F(PreviewAreaInput, theFocusToolPicksThePointOnTheFrontFrameAndMovesKeepItI
     // 0.05 inch to the right: the frame still holds the point.
     drag(at(0.4, 0.4), at(0.45, 0.4));
     ASSERT_GT(frame->getAreaInches().rect().left, 0.24);
-    EXPECT_TRUE(frame->isManualFocusPointChosen());
+    EXPECT_TRUE(frame->scanType().isManualFocusPointChosen());
     EXPECT_EQ(focusPoint(), picked);
     // 0.2 inch further: the point is left behind and the focus goes to the centre.
     drag(at(0.45, 0.4), at(0.65, 0.4));
     ASSERT_GT(frame->getAreaInches().rect().left, picked.x);
-    EXPECT_FALSE(frame->isManualFocusPointChosen());
+    EXPECT_FALSE(frame->scanType().isManualFocusPointChosen());
     EXPECT_NEAR(focusPoint().x, frame->getAreaInches().center().x, 1e-12);
     EXPECT_NEAR(focusPoint().y, frame->getAreaInches().center().y, 1e-12);
 }

@@ -27,6 +27,7 @@
 #include "Preview/qvPrintLayoutAdapter.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Scan/qvScanFrameInfo.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
 #include "Control/qvProcessList.h"
@@ -665,7 +666,7 @@ TEST_F(PreviewManager, aRecordTakesThePrintLayoutsFormatAndTheExposureOfADeepsta
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.printLayout) * 10 + int(c.deepstack));
         front->setPrintLayoutFrame(c.printLayout);
-        front->setDeepstack(c.deepstack);
+        front->scanType().setDeepstack(c.deepstack);
         const SqvProcessParameters record = manager->createParams(front);
         EXPECT_EQ(int(record.fileFormat), c.fileFormat);
         EXPECT_EQ(record.outputMatch, c.layoutMatch ? 1 : plainMatch);
@@ -673,7 +674,7 @@ TEST_F(PreviewManager, aRecordTakesThePrintLayoutsFormatAndTheExposureOfADeepsta
         EXPECT_EQ(record.deepstackFactor, c.exposure);
     }
     front->setPrintLayoutFrame(false);
-    front->setDeepstack(false);
+    front->scanType().setDeepstack(false);
 }
 
 TEST_F(PreviewManager, aRecordNamesItsFileWithTheFormatsExtensionOnce)
@@ -710,7 +711,7 @@ TEST_F(PreviewManager, aRirFramesRecordLeavesTheGammaGroupOut)
     CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
     ASSERT_NE(front, nullptr);
     ASSERT_TRUE(NqvProcessList::hasProcessItem(QStringLiteral("qvGamma"), manager->createParams(front).processList));
-    front->setHdrMode(true, true);
+    front->scanType().setHdrMode(true, true);
     ASSERT_TRUE(front->getHdrMode());
     const SqvProcessParameters record = manager->createParams(front);
     EXPECT_FALSE(NqvProcessList::hasProcessItem(QStringLiteral("qvGamma"), record.processList));
@@ -719,7 +720,7 @@ TEST_F(PreviewManager, aRirFramesRecordLeavesTheGammaGroupOut)
     CqvFilterSettingsList ownFilters;
     front->getControl()->getProcessListAndFilters(own, ownFilters, false, false, true);
     EXPECT_TRUE(NqvProcessList::hasProcessItem(QStringLiteral("qvGamma"), own));
-    front->setHdrMode(false, true);
+    front->scanType().setHdrMode(false, true);
 }
 
 // ---- the host's size question ----

@@ -3,6 +3,7 @@
 #include "Control/qvControlId.h"
 #include "Filters/qvFilterGradation.h"
 #include "Jobs/qvGlobalFrameList.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Scan/qvScanFrameUpdateQueue.h"
 #include "Image/qvBitmapT.h"
 #include "Scan/qvScanFrame.h"
@@ -305,7 +306,7 @@ TEST(ScanFrame, SpecialNamesAndDerivedValues)
     frame->renameFromSourceFile("/a/other.tif", "/b/x.dng");
     EXPECT_EQ(frame->getName(), QStringLiteral("roll 7 copy"));
 
-    frame->setAutoFocusToCentre(2, true);
+    frame->scanType().setAutoFocusToCentre(2, true);
     EXPECT_EQ(frame->getFocusInfo().autoFocusX, 3.0);
     EXPECT_EQ(frame->getFocusInfo().autoFocusY, 3.0);
     EXPECT_EQ(frame->getFocusInfo().doAutoFocus, 2);

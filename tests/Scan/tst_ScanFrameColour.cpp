@@ -1,6 +1,7 @@
 #include "Colour/qvEngineList.h"
 #include "Control/qvControl.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "qvScanTestSupport.h"
 
 #include <QtTest/QSignalSpy>
@@ -153,9 +154,9 @@ TEST(ScanFrameScanType, EachScannerColourModeGivesItsScanTypeAndFilterSwitches)
         ASSERT_TRUE(control->hasFilter(gradation));
         ASSERT_TRUE(control->hasFilter(saturation));
         // In the preview manager's order: RIR, infrared, then colour mode and depth.
-        EXPECT_EQ(frame->setHdrModeFromColorMode(c.scanMode), c.hdr);
-        EXPECT_EQ(frame->setWithIRFromColorMode(c.scanMode), c.withIR);
-        EXPECT_EQ(frame->setScanTypeFromColorMode(c.scanMode), c.colourMode);
+        EXPECT_EQ(frame->scanType().setHdrModeFromColorMode(c.scanMode), c.hdr);
+        EXPECT_EQ(frame->scanType().setWithIRFromColorMode(c.scanMode), c.withIR);
+        EXPECT_EQ(frame->scanType().setScanTypeFromColorMode(c.scanMode), c.colourMode);
         EXPECT_EQ(frame->getColorMode(), c.colourMode);
         EXPECT_EQ(frame->getBitDepth(), c.bitDepth);
         EXPECT_EQ(frame->getHdrMode(), c.hdr);
@@ -228,14 +229,14 @@ TEST(ScanFrameScanType, AnUnchangedRirModeIsOnlyAppliedWhenForced)
 {
     auto frame = makeControlledFrame(CqvScanFrameInfo(0, 3, 16, CqvScanFrameInfo::kFilmPositive, true, "8.8.0"));
     QSignalSpy scanType(frame.get(), &CqvScanFrame::signalScanTypeChanged);
-    frame->setHdrMode(true, false);
+    frame->scanType().setHdrMode(true, false);
     EXPECT_EQ(scanType.count(), 0);
-    frame->setHdrMode(true, true);
+    frame->scanType().setHdrMode(true, true);
     EXPECT_EQ(scanType.count(), 1);
     EXPECT_FALSE(frame->getControl()->isFilterLevelActive(QStringLiteral("qvGradation"), 4));
     // The infrared flag is announced only when it changes.
-    frame->setWithIR(false);
+    frame->scanType().setWithIR(false);
     EXPECT_EQ(scanType.count(), 1);
-    frame->setWithIR(true);
+    frame->scanType().setWithIR(true);
     EXPECT_EQ(scanType.count(), 2);
 }

@@ -8,6 +8,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
 #include "Scan/qvScanFrameDocks.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "qvScanTestSupport.h"
 #include "qvTestFreshProcess.h"
 #include "qvTestLog.h"
@@ -491,7 +492,7 @@ TEST(ScanFrameFilters, SettingsCopyByKeysSendsTheKeysFiltersInItsOwnOrderWithThe
     }
 
     // The multiple-exposure key takes the source's flag and announces it.
-    source->setDeepstack(true);
+    source->scanType().setDeepstack(true);
     auto target = makeControlledFrame();
     QSignalSpy deepstack(target.get(), &CqvScanFrame::signalDeepstackChanged);
     target->filters().copyFilterSettingsByKeys(*source, {15});

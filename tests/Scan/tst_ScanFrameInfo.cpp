@@ -8,6 +8,7 @@
 #include "Scan/qvProcessAndFilterListFactory.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "qvScanTestSupport.h"
 #include "qvTestLog.h"
 
@@ -328,7 +329,7 @@ TEST(ScanFrameInfo, TheScanTypeReachesTheFiltersThatReadTheSource)
     // first infrared layer; the second infrared layer and the gradation stand by.
     installRecordingFilters(frame, {"qvAlignmentDeepstack", "qvAlignmentIQLR", "qvTonaquist", "qvIQLRFilter1_1",
                                        "qvIQLRFilter1_2", "qvGradation", "qvUSM"});
-    frame.sendFrameInfoToFilters();
+    frame.filters().sendFrameInfoToFilters();
 
     QStringList reached;
     for (const auto& entry : CqvRecordingFilter::received) {
@@ -348,7 +349,7 @@ TEST(ScanFrameInfo, TheScanTypeReachesTheFiltersThatReadTheSource)
 
     // A new scanner identity is passed on at once, to the same five.
     CqvRecordingFilter::received.clear();
-    frame.setScannerIDAndVersion(0x001A0005, "8.0");
+    frame.scanType().setScannerIDAndVersion(0x001A0005, "8.0");
     ASSERT_EQ(CqvRecordingFilter::received.size(), 5);
     EXPECT_EQ(CqvRecordingFilter::received.back().first, QStringLiteral("qvIQLRFilter1_1"));
     EXPECT_EQ(value(CqvRecordingFilter::received.back().second, "General_ScannerID"), QStringLiteral("1703941 "));

@@ -3,6 +3,7 @@
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Scanner/qvScannerHelper.h"
 #include "qvScanTestSupport.h"
 #include "qvTestLog.h"
@@ -286,7 +287,7 @@ TEST(ScanFrameParameters, ValidationAgainstTheSourceExposuresAndInfrared)
         EXPECT_EQ(log.take(), c.log) << c.what;
         EXPECT_EQ(f.frame->isWithIR(), c.ir) << c.what;
         EXPECT_EQ(f.frame->isDeepstack(), c.deepstack) << c.what;
-        EXPECT_EQ(f.frame->getScanModeSupportsIR(), c.supportsIR) << c.what;
+        EXPECT_EQ(f.frame->scanType().getScanModeSupportsIR(), c.supportsIR) << c.what;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Jobs/qvXmlSession.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Control/qvFilterBase.h"
 #include "Control/qvProcessItem.h"
 #include "qvScanTestSupport.h"
@@ -192,7 +193,7 @@ TEST(ScanFrameXml, ASessionReloadsEqualFramesAndLists)
         written << frames.back().get();
     }
     frames[1]->setAreaInches(CqvRotatedRectD(0.5, 0.5, 2.5, 1.5, 15.0));
-    frames[1]->setAutoFocusToCentre(0, false); // inside the new area, which the reset rules would otherwise enforce
+    frames[1]->scanType().setAutoFocusToCentre(0, false); // inside the new area, which the reset rules would otherwise enforce
     frames[2]->setRotationState(3);
     frames[2]->setFlipV(true);
     SqvSourceInfo sourceRecord;

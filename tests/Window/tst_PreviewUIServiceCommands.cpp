@@ -26,6 +26,7 @@
 #include "Preview/qvPrintLayoutAdapter.h"
 #include "Preview/qvPrintLayoutFactory.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Window/qvAboutDialog.h"
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"
@@ -265,7 +266,7 @@ TEST_F(PreviewUIServiceCommands, aPsdFrameDisablesTheIptcEntryWhileTheFrameEdito
     };
     // An 8-bit frame, so that the frame editor, which follows the front frame, offers JPEG and
     // PDF; it offers no BMP at all and turns such a frame to TIFF, which has IPTC.
-    area().getFrontFrame()->setBitDepth(8);
+    area().getFrontFrame()->scanType().setBitDepth(8);
     const SCase cases[] = {{CFH_TIFF, true, true}, {CFH_JPEG, true, true}, {CFH_JPEG2000, true, true},
         {CFH_DNG, true, true}, {CFH_PSD, false, true}, {CFH_BMP, true, true}, {CFH_PDF, false, false}};
     for (const SCase& c : cases) {

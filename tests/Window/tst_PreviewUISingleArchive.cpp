@@ -21,6 +21,7 @@
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUISingleArchive.h"
 #include "Window/qvPreviewUIOperationState.h"
@@ -192,7 +193,7 @@ TEST_F(PreviewUISingleArchive, theFramesOfThePreviewGiveTheBytesAtTheEffectiveRe
     area->addScanFrame(typedFrame(2, 1, EqvColorMode_RGB, 8, false, 1), true);
     EXPECT_EQ(fileSize(), 600.0 * 300 * 3);
     CqvScanFrame* grey = typedFrame(1, 1, EqvColorMode_Gray, 8, false, 1, 600.0);
-    grey->setWithIR(true);
+    grey->scanType().setWithIR(true);
     area->addScanFrame(grey, true);
     EXPECT_EQ(fileSize(), 600.0 * 300 * 3 + 300.0 * 300 * 4);
 
@@ -393,7 +394,7 @@ TEST_F(PreviewUISingleArchive, theCurrentFrameBecomesTheSettingsWithItsColourMod
             + (c.infrared ? " IR" : ""));
         area->deleteAllScanFrames(false);
         CqvScanFrame* frame = typedFrame(2, 1, c.colorMode, c.bits, c.hdr, 1, 400.0);
-        frame->setWithIR(c.infrared);
+        frame->scanType().setWithIR(c.infrared);
         addFront(frame);
         ASSERT_EQ(ui->getFrontFrame(), frame);
         options().setSACActionCMode(EqvActionCMode_Grey8);
