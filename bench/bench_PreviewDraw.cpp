@@ -49,8 +49,8 @@ struct SqvBenchPreview
             const double x = 0.3 + (i % 5) * 3.1, y = 0.3 + (i / 5) * 2.9;
             auto* frame = new CqvScanFrame(
                 300.0, CqvRotatedRectD(x, y, x + 2.6, y + 2.4, turned ? (i % 3) * 5.0 : 0.0), info, QStringLiteral("Bench"), QString());
-            frame->setRotationState(i % 4);
-            frame->setFlipH(i % 2 == 1);
+            frame->geometry().setRotationState(i % 4);
+            frame->geometry().setFlipH(i % 2 == 1);
             area.addScanFrame(frame, true);
         }
         area.display().updateOutBitmapDisplayAll();

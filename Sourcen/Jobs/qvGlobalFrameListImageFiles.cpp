@@ -285,7 +285,7 @@ CqvScanFrame* CqvGlobalFrameList::createScanFrameForSource(int sourceIndex) cons
     frame->setIptc(head.getIptc());
     frame->setInputFileName(QStringLiteral("file:") + info.path);
     frame->setDirectory(QFileInfo(info.path).path());
-    if (head.getFileResolutionX() >= 1.0) frame->setPrintResDPI(head.getFileResolutionX());
+    if (head.getFileResolutionX() >= 1.0) frame->geometry().setPrintResDPI(head.getFileResolutionX());
     frame->applyImageAutomaticsFromOptions();
     frame->filters().applyAutoSharpeningToDocks();
     return frame;

@@ -252,7 +252,7 @@ void CqvPaginorAdapter::addScanFrame(CqvScanFrame* frame)
 {
     if (!frame || !mPreviewArea) return;
     const QImage image = frameImage(*mPreviewArea, *frame);
-    if (image.isNull() && frame->getAreaAngle() != 0.0) return;
+    if (image.isNull() && frame->geometry().getAreaAngle() != 0.0) return;
     const QString path = saveSourceImage(image);
     const QUrl url = QUrl::fromLocalFile(path);
     mDocument->addSource(url);

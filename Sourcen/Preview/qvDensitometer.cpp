@@ -604,9 +604,9 @@ void CqvDensitometer::applyOrientationToFrame()
 {
     CqvScanFrame* front = mPreviewArea ? mPreviewArea->getFrontFrame() : nullptr;
     if (!front) return;
-    front->setFlipH(mOutputFlipH);
-    front->setFlipV(mOutputFlipV);
-    front->setRotationState(mOutputRotation);
+    front->geometry().setFlipH(mOutputFlipH);
+    front->geometry().setFlipV(mOutputFlipV);
+    front->geometry().setRotationState(mOutputRotation);
     mPreviewArea->slotRepaintPreview(front->getPixelRect(false));
     // The area's label update serves its own densitometer; one of another owner draws itself.
     if (mPreviewArea->densitometers().getDensitometer() != this) updateOrientationPicture(false);
@@ -682,9 +682,9 @@ void CqvDensitometer::slotUpdateOutputRotationButtons()
 {
     const CqvScanFrame* front = mPreviewArea ? mPreviewArea->getFrontFrame() : nullptr;
     if (!front) return;
-    mOutputFlipH = front->getFlipH();
-    mOutputFlipV = front->getFlipV();
-    mOutputRotation = front->getRotationState();
+    mOutputFlipH = front->geometry().getFlipH();
+    mOutputFlipV = front->geometry().getFlipV();
+    mOutputRotation = front->geometry().getRotationState();
     emit signalSetOutputFlipIcons(mOutputFlipH, mOutputFlipV);
     emit signalSetOutputRotationIcons(uint(mOutputRotation));
 }
@@ -693,9 +693,9 @@ void CqvDensitometer::slotResetOutputRotationButtons()
 {
     CqvScanFrame* front = mPreviewArea ? mPreviewArea->getFrontFrame() : nullptr;
     if (!front) return;
-    front->setFlipH(false);
-    front->setFlipV(false);
-    front->setRotationState(0);
+    front->geometry().setFlipH(false);
+    front->geometry().setFlipV(false);
+    front->geometry().setRotationState(0);
     slotUpdateOutputRotationButtons();
     mOrientationPreview = false;
     emit signalEnableORButtons(false);

@@ -669,7 +669,7 @@ void CqvFullscreenMode::startLightsOff()
 void CqvFullscreenMode::prepareLightsOffImage()
 {
     mLightsOffDisplayImage = mLightsOffImage;
-    if (mScanFrame && mPreviewArea && mScanFrame->getAreaAngle() != 0.0)
+    if (mScanFrame && mPreviewArea && mScanFrame->geometry().getAreaAngle() != 0.0)
         mPreviewArea->display().drawFrontFrameOutline(&mLightsOffDisplayImage, QColor::fromRgb(getBackgroundColor(mBackgroundColorMode)));
     if (!mLightsOffLabel || !mPreviewArea) return;
     const QPoint position = mPreviewArea->zoom().getCenteredImagePosition() - geometry().topLeft();

@@ -664,14 +664,14 @@ void CqvPreviewAreaDisplay::drawScanFrame(QPainter& painter, const CqvSizeT<int>
             anchor = p;
         }
     }
-    const double turn = frame->getAreaAngle() / 90.0 * 15.0;
+    const double turn = frame->geometry().getAreaAngle() / 90.0 * 15.0;
     anchor += QPointF(turn + 5.0, turn - 5.0);
     QString text = QString::number(number);
     if (!mNavigatorDrawing) {
-        const int quarterTurns = frame->getRotationState();
+        const int quarterTurns = frame->geometry().getRotationState();
         if (quarterTurns > 0) text += QLatin1Char(' ') + CqvPreviewArea::tr("RotCW") + QString::number(quarterTurns * 90) + QChar(0x00B0);
-        if (frame->getFlipH()) text += QLatin1Char(' ') + CqvPreviewArea::tr("FlipH");
-        if (frame->getFlipV()) text += QLatin1Char(' ') + CqvPreviewArea::tr("FlipV");
+        if (frame->geometry().getFlipH()) text += QLatin1Char(' ') + CqvPreviewArea::tr("FlipH");
+        if (frame->geometry().getFlipV()) text += QLatin1Char(' ') + CqvPreviewArea::tr("FlipV");
     }
     drawLabel(painter, anchor, text, own, damage);
     painter.restore();

@@ -204,9 +204,9 @@ void CqvPreviewAreaFrameEditor::connectFrontFrameToFrameEditor()
     editor->slotSetOutResDPI(dpi, false);
     const double ratio = scanResolution > 0.0 ? scanResolution / dpi : 1.0;
     editor->slotSetScale(CqvSizeD(frame->getScale().width * ratio, frame->getScale().height * ratio), false);
-    editor->slotSetLockScaleXY(frame->getLockScaleXY());
-    editor->slotSetLockOutSizeX(frame->getLockOutSizeX());
-    editor->slotSetLockOutSizeY(frame->getLockOutSizeY());
+    editor->slotSetLockScaleXY(frame->geometry().getLockScaleXY());
+    editor->slotSetLockOutSizeX(frame->geometry().getLockOutSizeX());
+    editor->slotSetLockOutSizeY(frame->geometry().getLockOutSizeY());
     editor->slotSetScanType(EqvColorMode(frame->getColorMode()), frame->getBitDepth(), frame->getHdrMode(),
         frame->isWithIR());
     editor->slotSetImageFormat(frame->getImageFormat());

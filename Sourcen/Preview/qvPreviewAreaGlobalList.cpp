@@ -198,10 +198,10 @@ void CqvPreviewAreaGlobalList::frameOrientationChanged(const CqvScanFrame* frame
     const QString location = frame ? frame->getInputFileName() : QString();
     if (!lightTable || !location.startsWith(QLatin1String("file:"))) return;
     // The light table knows a quarter turn and two mirrors; a half turn is both mirrors at once.
-    const int turns = frame->getRotationState() & 3;
+    const int turns = frame->geometry().getRotationState() & 3;
     const bool halfTurn = (turns & 2) != 0;
-    lightTable->setRotationAndFlip(
-        location.mid(5), (turns & 1) != 0, frame->getFlipH() != halfTurn, frame->getFlipV() != halfTurn);
+    lightTable->setRotationAndFlip(location.mid(5), (turns & 1) != 0,
+        frame->geometry().getFlipH() != halfTurn, frame->geometry().getFlipV() != halfTurn);
 }
 
 void CqvPreviewAreaGlobalList::zrxClosed()

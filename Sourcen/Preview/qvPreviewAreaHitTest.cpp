@@ -58,18 +58,18 @@ bool isFirstQLRDockActive(const CqvScanFrame* front)
 size_t CqvPreviewArea::findScanFrameAt(const CqvPointD& point) const
 {
     const CqvScanFrame* front = getFrontFrame();
-    if (front && front->isInsideArea(point)) return mFrontFrameIndex;
+    if (front && front->geometry().isInsideArea(point)) return mFrontFrameIndex;
     for (size_t i = 0; i < mScanFrames.size(); ++i)
-        if (mScanFrames[i] && mScanFrames[i]->isInsideArea(point)) return i;
+        if (mScanFrames[i] && mScanFrames[i]->geometry().isInsideArea(point)) return i;
     return mScanFrames.size();
 }
 
 size_t CqvPreviewArea::findScanFrameNear(const CqvPointD& point, double tolerance) const
 {
     const CqvScanFrame* front = getFrontFrame();
-    if (front && front->hitsEdge(point, tolerance)) return mFrontFrameIndex;
+    if (front && front->geometry().hitsEdge(point, tolerance)) return mFrontFrameIndex;
     for (size_t i = 0; i < mScanFrames.size(); ++i)
-        if (mScanFrames[i] && mScanFrames[i]->hitsEdge(point, tolerance)) return i;
+        if (mScanFrames[i] && mScanFrames[i]->geometry().hitsEdge(point, tolerance)) return i;
     return mScanFrames.size();
 }
 
@@ -241,13 +241,14 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestFrames(
     if (nearFrame == front) {
         if (preview100) return openNew();
         const CqvRotatedRectD area = front->getAreaInches();
-        if (const int corner = front->hitTestCorner(p, t2))
+        if (const int corner = front->geometry().hitTestCorner(p, t2))
             return isFixedFrameSizeLocked()
                 ? openNew()
                 : new CqvPreviewMouseAction_ResizeFrameAtCorner(this, p, area, corner);
-        if (const int handle = front->hitTestEdgeCentre(p, t2))
+        if (const int handle = front->geometry().hitTestEdgeCentre(p, t2))
             return new CqvPreviewMouseAction_RotateFrame(this, p, area, front->getScale());
-        if (const int edge = front->hitTestEdge(p, t2)) return new CqvPreviewMouseAction_ResizeFrameAtEdge(this, p, area, edge);
+        if (const int edge = front->geometry().hitTestEdge(p, t2))
+            return new CqvPreviewMouseAction_ResizeFrameAtEdge(this, p, area, edge);
         return openNew();
     }
     if (contains && !preview100 && !mFilterActions->isCurveEdit()) return new CqvPreviewMouseAction_ActivateFrame(this, p, nearFrame);
@@ -259,8 +260,8 @@ bool CqvPreviewArea::isFixedFrameSizeLocked() const
     // The editor mirrors the front frame's locks both ways: both output sizes locked is a
     // fixed frame size. It holds only while the wizard's task asks for one.
     const CqvScanFrame* front = getFrontFrame();
-    return front && front->getLockOutSizeX() && front->getLockOutSizeY() && mPreviewManager
-        && mPreviewManager->isAtRoutewiseFrameStep();
+    return front && front->geometry().getLockOutSizeX() && front->geometry().getLockOutSizeY()
+        && mPreviewManager && mPreviewManager->isAtRoutewiseFrameStep();
 }
 
 // ---- trackers from actions ----

@@ -445,7 +445,7 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
             // Only a point on the front frame: the frame would drop one outside at its next move.
             CqvScanFrame* front = getFrontFrame();
             const CqvPointD inches = mZoom->mapWidgetToInches(position);
-            if (front && front->isInsideArea(inches)) {
+            if (front && front->geometry().isInsideArea(inches)) {
                 front->scanType().setManualFocusPoint(inches, true);
                 drawScanFrames(false, false);
             }

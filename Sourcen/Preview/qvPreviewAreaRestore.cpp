@@ -76,7 +76,7 @@ void CqvPreviewArea::loadFromXMLText(const QString& text, const QString& origin)
             if (!isFiniteArea(area)) {
                 qvDebug("CqvPreviewArea::loadFromXML : Warning: a frame's area is not a number; it gets the "
                         "default frame.");
-                frame.setAreaInchesFromRect(defaultRect);
+                frame.geometry().setAreaInchesFromRect(defaultRect);
                 return;
             }
             if (!mZoom->getAreaInches().hasArea()) return;
@@ -89,7 +89,7 @@ void CqvPreviewArea::loadFromXMLText(const QString& text, const QString& origin)
             CqvRectD clamped = clampToAreaInches(bounds);
             if (!clamped.hasArea()) clamped = defaultRect;
             qvDebug("CqvPreviewArea::loadFromXML : Warning: a frame reaches beyond the scan area; it is cut to it.");
-            frame.setAreaInchesFromRect(clamped);
+            frame.geometry().setAreaInchesFromRect(clamped);
         });
         if (mPreviewManager && mPreviewManager->getPreviewUI())
             mRoutewiseData.activated = CqvSingleton<CqvRWSOptions>::instance().isActive();

@@ -535,9 +535,9 @@ SqvProcessParameters CqvPreviewManager::createParams(const CqvScanFrame* frame)
             sourceFlipV = false;
         }
     }
-    record.quarterTurns = qint8(qint8(-(sourceRotation + copy->getRotationState())) & 3);
-    record.flipHorizontally = sourceFlip != copy->getFlipH();
-    record.flipVertically = sourceFlipV != copy->getFlipV();
+    record.quarterTurns = qint8(qint8(-(sourceRotation + copy->geometry().getRotationState())) & 3);
+    record.flipHorizontally = sourceFlip != copy->geometry().getFlipH();
+    record.flipVertically = sourceFlipV != copy->geometry().getFlipV();
 
     CqvFilterOptions& o = options();
     record.detectBorders = (o.getAutoFrameADF() || NqvSystem::isImageFileMode()) && copy->getAutoFrameADF();

@@ -40,7 +40,8 @@ void CqvPreviewMouseTracker::resetFocus(CqvScanFrame* frame)
     const SqvFocusInfo& focus = frame->getFocusInfo();
     const CqvPointD point(focus.autoFocusX, focus.autoFocusY);
     CqvScanFrameScanType& scanType = frame->scanType();
-    if (scanType.isManualFocusPointChosen() && !frame->isInsideArea(point)) scanType.setManualFocusPoint(point, false);
+    if (scanType.isManualFocusPointChosen() && !frame->geometry().isInsideArea(point))
+        scanType.setManualFocusPoint(point, false);
     if (!scanType.isManualFocusPointChosen()) scanType.setAutoFocusToCentre(focus.doAutoFocus, true);
 }
 

@@ -14,6 +14,7 @@
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrameDocks.h"
 #include "Scan/qvScanFrameFilters.h"
+#include "Scan/qvScanFrameGeometry.h"
 #include "Scan/qvScanFrameScanType.h"
 #include "Scan/qvXmlFrameSettings.h"
 
@@ -66,6 +67,7 @@ double defaultFixedFocusValue(int scannerID)
 
 CqvScanFrame::CqvScanFrame()
     : QObject(nullptr),
+      mGeometry(std::make_unique<CqvScanFrameGeometry>(*this)),
       mScanType(std::make_unique<CqvScanFrameScanType>(defaultFrameInfo(), *this)),
       mFilters(std::make_unique<CqvScanFrameFilters>(*this)),
       mDocks(std::make_unique<CqvScanFrameDocks>(*this)),
@@ -80,6 +82,7 @@ CqvScanFrame::CqvScanFrame()
 CqvScanFrame::CqvScanFrame(double resolution, const CqvRotatedRectD& area, const CqvScanFrameInfo& info,
     const QString& name, const QString& directory)
     : QObject(nullptr),
+      mGeometry(std::make_unique<CqvScanFrameGeometry>(*this)),
       mScanType(std::make_unique<CqvScanFrameScanType>(info, *this)),
       mFilters(std::make_unique<CqvScanFrameFilters>(*this)),
       mDocks(std::make_unique<CqvScanFrameDocks>(*this)),
@@ -89,22 +92,23 @@ CqvScanFrame::CqvScanFrame(double resolution, const CqvRotatedRectD& area, const
       mUndo(std::make_unique<CqvScanFrameUndo>(*this))
 {
     reset();
-    mOutResDPI = resolution;
-    mPrintResDPI = resolution;
+    mGeometry->setResolutionsSilently(resolution);
     if (info.getHdrMode()) {
-        mAreaInches = CqvRotatedRectD(area.boundingRect(), 0.0);
-        mAreaInches.normalize();
+        CqvRotatedRectD bounds(area.boundingRect(), 0.0);
+        bounds.normalize();
+        mGeometry->setAreaInchesSilently(bounds);
     } else {
-        mAreaInches = area;
+        mGeometry->setAreaInchesSilently(area);
     }
     mName = name;
     mDirectory = directory;
-    checkAreaInches();
+    mGeometry->checkAreaInches();
     setCloneToolAreaParameter();
 }
 
 CqvScanFrame::CqvScanFrame(const CqvScanFrame& source, bool withBitmaps)
     : QObject(source.parent()),
+      mGeometry(std::make_unique<CqvScanFrameGeometry>(*this)),
       mScanType(std::make_unique<CqvScanFrameScanType>(source.getScanFrameInfo(), *this)),
       mFilters(std::make_unique<CqvScanFrameFilters>(*this)),
       mDocks(std::make_unique<CqvScanFrameDocks>(*this)),
@@ -115,7 +119,7 @@ CqvScanFrame::CqvScanFrame(const CqvScanFrame& source, bool withBitmaps)
 {
     reset();
     copyFrom(source, withBitmaps);
-    checkAreaInches();
+    mGeometry->checkAreaInches();
     setCloneToolAreaParameter();
 }
 
@@ -128,18 +132,9 @@ CqvScanFrame::~CqvScanFrame()
 void CqvScanFrame::copyFrom(const CqvScanFrame& source, bool withBitmaps)
 {
     mPreviewArea = source.mPreviewArea;
-    mOutResDPI = source.mOutResDPI;
-    mPrintResDPI = source.mPrintResDPI;
-    mAreaInches = source.mAreaInches;
-    mScale = source.mScale;
+    mGeometry = std::make_unique<CqvScanFrameGeometry>(*source.mGeometry, *this);
     mIptc = source.mIptc;
-    mFlipV = source.mFlipV;
-    mFlipH = source.mFlipH;
-    mRotationState = source.mRotationState;
     mScanType = std::make_unique<CqvScanFrameScanType>(*source.mScanType, *this);
-    mLockScaleXY = source.mLockScaleXY;
-    mLockOutSizeX = source.mLockOutSizeX;
-    mLockOutSizeY = source.mLockOutSizeY;
     mImageFormat = source.mImageFormat;
     mName = source.mName;
     mDirectory = source.mDirectory;
@@ -191,13 +186,8 @@ void CqvScanFrame::reset()
     releaseControl();
     // 2. Preview area, geometry and output flags.
     mPreviewArea = nullptr;
-    mOutResDPI = 0.0;
-    mPrintResDPI = 0.0;
-    mAreaInches = CqvRotatedRectD();
-    mScale = CqvSizeD(1.0, 1.0);
+    mGeometry->reset();
     mIptc = CqvIptc();
-    mFlipV = mFlipH = false;
-    mRotationState = 0;
     mScanType->reset();
     mPrintLayoutFrame = false;
     mDocks->setDialogStatesChanged();
@@ -205,8 +195,6 @@ void CqvScanFrame::reset()
     // 3. Dock dialogs.
     mDocks->resetToPreset(getFilmType() == CqvScanFrameInfo::kFilmNegative);
     // 4. Output settings.
-    mLockScaleXY = true;
-    mLockOutSizeX = mLockOutSizeY = false;
     const int launcher = o.getLauncherKind();
     mImageFormat = launcher >= 1 && launcher <= 4 ? CFH_HostExport : CFH_TIFF;
     mName.clear();
@@ -345,60 +333,15 @@ void CqvScanFrame::slotSetImageFormat(CFH_FileTypes imageFormat)
     emit signalImageFormatChanged(mImageFormat);
 }
 
-void CqvScanFrame::setOutResDPI(double res, bool flag)
-{
-    // NaN passes a plain "below 1" test; infinity would make every pixel count meaningless.
-    if (!std::isfinite(res) || res < 1.0) {
-        qvDebug("CqvScanFrame::setOutResDPI() Attempt to set DPI lower the 1.0. Dpi will not be changed.");
-        return;
-    }
-    if (res == mOutResDPI) return;
-    mOutResDPI = res;
-    mPrintResDPI = res;
-    mBitmaps->dropScanBitmaps();
-    emit signalOutResDPIChanged(res, flag);
-}
-
 void CqvScanFrame::slotSetOutResDPI(double resDPI)
 {
     setOutResDPI(resDPI, false);
     sendScanResolutionToUSM();
 }
 
-void CqvScanFrame::setAreaInches(const CqvRotatedRectD& area)
-{
-    // Exact values: corners in another order count as another area.
-    if (area == mAreaInches) return;
-    const CqvRectD oldBounds = mAreaInches.boundingRect();
-    mAreaInches = area;
-    const CqvRectD newBounds = mAreaInches.boundingRect();
-    setCloneToolAreaParameter();
-    emit signalDimensionsChanged();
-    emit signalAreaInchesChanged(area);
-    auto differs = [](double x, double y) { return std::fabs(x - y) * 1e12 > std::min(std::fabs(x), std::fabs(y)); };
-    if ((differs(oldBounds.width(), newBounds.width()) || differs(oldBounds.height(), newBounds.height()))
-        && !isAreaInsideBitmap100())
-        mBitmaps->dropScanBitmaps();
-}
-
 void CqvScanFrame::slotSetAreaInches(CqvRotatedRectD areaInches)
 {
     setAreaInches(areaInches);
-}
-
-void CqvScanFrame::setAreaInchesFromRect(const CqvRectD& rect)
-{
-    CqvRotatedRectD area(rect, 0.0);
-    area.normalize();
-    setAreaInches(area);
-}
-
-void CqvScanFrame::setScale(const CqvSizeD& scale, bool flag)
-{
-    if (scale == mScale) return;
-    mScale = scale;
-    mBitmaps->dropScanBitmaps();
-    emit signalScaleChanged(mScale, flag);
 }
 
 void CqvScanFrame::slotSetScale(CqvSizeD scale)
@@ -409,79 +352,29 @@ void CqvScanFrame::slotSetScale(CqvSizeD scale)
 
 void CqvScanFrame::slotSetLockScaleXY(bool lock)
 {
-    if (lock == mLockScaleXY) return;
-    mLockScaleXY = lock;
-    emit signalLockScaleXYChanged(lock);
+    mGeometry->setLockScaleXY(lock);
 }
 
 void CqvScanFrame::slotSetLockOutSizeX(bool lock)
 {
-    if (lock == mLockOutSizeX) return;
-    mLockOutSizeX = lock;
-    emit signalLockOutSizeXChanged(lock);
+    mGeometry->setLockOutSizeX(lock);
 }
 
 void CqvScanFrame::slotSetLockOutSizeY(bool lock)
 {
-    if (lock == mLockOutSizeY) return;
-    mLockOutSizeY = lock;
-    emit signalLockOutSizeYChanged(lock);
+    mGeometry->setLockOutSizeY(lock);
 }
 
 void CqvScanFrame::slotSetScanParamsSilently(QString dir, double outRes, CqvSizeD scale)
 {
     mDirectory = dir;
-    mOutResDPI = outRes;
-    mPrintResDPI = outRes;
-    mScale = scale;
+    mGeometry->setResolutionsSilently(outRes);
+    mGeometry->setScaleSilently(scale);
 }
 
 void CqvScanFrame::slotSetFilterParameter(QString filterID, CqvParameterSet paramSet)
 {
     if (filterID == QLatin1String(NqvControlId::qvTonaquist)) sendParamsToFilter(CqvQString(filterID), paramSet);
-}
-
-void CqvScanFrame::triggerOrientation(const QString& action, int rotation)
-{
-    if (action == QLatin1String("flipH")) {
-        emit signalSetOutputFlipH();
-    } else if (action == QLatin1String("flipV")) {
-        emit signalSetOutputFlipV();
-    } else if (action == QLatin1String("rotate")) {
-        mRotationState = rotation;
-        emit signalSetOutputRotation();
-    }
-}
-
-void CqvScanFrame::checkAreaInches()
-{
-    CqvRectD bounds = mAreaInches.boundingRect();
-    if (bounds.top < 0.0 || bounds.left < 0.0) {
-        qvDebug("this->mAreaInches.getEnclosureRect().top || this->mAreaInches.getEnclosureRect().left is negative! "
-                "- reset the angle");
-        mAreaInches.setAngle(0.0);
-        mAreaInches.normalize();
-    }
-    bounds = mAreaInches.boundingRect();
-    CqvRectD r = mAreaInches.rect();
-    auto order = [&r] {
-        if (r.left > r.right) std::swap(r.left, r.right);
-        if (r.top > r.bottom) std::swap(r.top, r.bottom);
-    };
-    if (bounds.top < 0.0) {
-        order();
-        const double shift = -bounds.top;
-        r.top += shift;
-        r.bottom += shift;
-        mAreaInches.setRect(r);
-    }
-    if (bounds.left < 0.0) {
-        order();
-        const double shift = -bounds.left;
-        r.left += shift;
-        r.right += shift;
-        mAreaInches.setRect(r);
-    }
 }
 
 void CqvScanFrame::sendScanResolutionToUSM()
@@ -496,7 +389,7 @@ void CqvScanFrame::setCloneToolAreaParameter()
     CqvControl* control = getControl();
     if (!control) return;
     CqvParameterSet clone;
-    clone.setValue("CloneTool_ScanFrameEnclInches", CqvRotatedRectD(mAreaInches.boundingRect(), 0.0));
+    clone.setValue("CloneTool_ScanFrameEnclInches", CqvRotatedRectD(getAreaInches().boundingRect(), 0.0));
     control->setFilterParameter(QLatin1String(NqvControlId::qvCloneTool), clone);
     resetInfraredAlignment();
 }
@@ -514,13 +407,13 @@ void CqvScanFrame::prepareForDescreening()
 {
     if (NqvSystem::isImageFileMode()) {
         emit signalDescreeningTriggered();
-    } else if (mScale != CqvSizeD(1.0, 1.0)) {
-        mScale = CqvSizeD(1.0, 1.0);
+    } else if (getScale() != CqvSizeD(1.0, 1.0)) {
+        mGeometry->setScaleSilently(CqvSizeD(1.0, 1.0));
         mBitmaps->dropScanBitmaps();
-        emit signalScaleChanged(mScale, true);
+        emit signalScaleChanged(getScale(), true);
     }
-    if (mOutResDPI != 600.0) {
-        mOutResDPI = mPrintResDPI = 600.0;
+    if (getOutResDPI() != 600.0) {
+        mGeometry->setResolutionsSilently(600.0);
         mBitmaps->dropScanBitmaps();
         emit signalOutResDPIChanged(600.0, true);
     }

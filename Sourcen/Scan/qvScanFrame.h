@@ -17,6 +17,7 @@
 #include "Scan/qvDockWidgetContainer.h"
 #include "Scan/qvScanDimensions.h"
 #include "Scan/qvScanFrameBitmaps.h"
+#include "Scan/qvScanFrameGeometry.h"
 #include "Scan/qvProcessAndFilterListFactory.h"
 #include "Scan/qvScanFrameWorkThread.h"
 
@@ -161,30 +162,14 @@ public:
     const QImage& getThumbnail() const { return mThumbnail; }
     void setThumbnail(const QImage& image) { mThumbnail = image; }
 
-    // Geometry and resolution.
-    double getOutResDPI() const { return mOutResDPI; }
-    // Refuses values below 1 dpi and values that are not finite, with a log line.
-    void setOutResDPI(double res, bool flag);
-    double getPrintResDPI() const { return mPrintResDPI; }
-    void setPrintResDPI(double res) { mPrintResDPI = res; }
-    const CqvRotatedRectD& getAreaInches() const { return mAreaInches; }
-    double getAreaAngle() const { return mAreaInches.angle(); }
-    void setAreaInches(const CqvRotatedRectD& area);
-    void setAreaInchesFromRect(const CqvRectD& rect);
-    const CqvSizeD& getScale() const { return mScale; }
-    void setScale(const CqvSizeD& scale, bool flag);
-    bool getLockScaleXY() const { return mLockScaleXY; }
-    bool getLockOutSizeX() const { return mLockOutSizeX; }
-    bool getLockOutSizeY() const { return mLockOutSizeY; }
-    bool getFlipV() const { return mFlipV; }
-    bool getFlipH() const { return mFlipH; }
-    int getRotationState() const { return mRotationState; }
-    void setFlipV(bool on) { mFlipV = on; }
-    void setFlipH(bool on) { mFlipH = on; }
-    void setRotationState(int state) { mRotationState = state; }
-    // "flipH", "flipV" or "rotate" (with the new rotation state); other texts do nothing.
-    void triggerOrientation(const QString& action, int rotation);
-    void checkAreaInches();
+    // ---- geometry and resolution: CqvScanFrameGeometry ----
+    CqvScanFrameGeometry& geometry() const { return *mGeometry; }
+    double getOutResDPI() const { return mGeometry->getOutResDPI(); }
+    void setOutResDPI(double res, bool flag) { mGeometry->setOutResDPI(res, flag); }
+    const CqvRotatedRectD& getAreaInches() const { return mGeometry->getAreaInches(); }
+    void setAreaInches(const CqvRotatedRectD& area) { mGeometry->setAreaInches(area); }
+    const CqvSizeD& getScale() const { return mGeometry->getScale(); }
+    void setScale(const CqvSizeD& scale, bool flag) { mGeometry->setScale(scale, flag); }
 
     // ---- scan type, film type, scanner identity and focus: CqvScanFrameScanType ----
     CqvScanFrameScanType& scanType() const { return *mScanType; }
@@ -346,13 +331,6 @@ public:
     bool isIT8Frame() const { return mName == QLatin1String("IT8"); }
     bool isCalibrationFrame() const { return isIT8Frame() || mName == QLatin1String("PrinterCalibration"); }
     static QString calibrationFrameName(bool printer) { return printer ? "PrinterCalibration" : "IT8"; }
-
-    // Hit tests on the area, in inches with tolerance t.
-    bool isInsideArea(const CqvPointD& point) const;
-    int hitTestEdge(const CqvPointD& point, double t) const;
-    bool hitsEdge(const CqvPointD& point, double t) const { return hitTestEdge(point, t) != 0; }
-    int hitTestCorner(const CqvPointD& point, double t) const;
-    int hitTestEdgeCentre(const CqvPointD& point, double t) const;
 
     // ---- bitmaps, their locks and the run's input blocks: CqvScanFrameBitmaps ----
     CqvScanFrameBitmaps& bitmaps() const { return *mBitmaps; }
@@ -574,10 +552,6 @@ private:
     // its scan type.
     static void bindCopyToNewControl(CqvScanFrame& copy, const CqvScanFrame& source);
     void copyFrom(const CqvScanFrame& source, bool withBitmaps);
-    // W and H of the output in pixels, rounded half away from zero; 0 without resolution.
-    void getOutputPixels(bool scaled, qint64& width, qint64& height) const;
-    // The point turned about the area's centre by −angle into the unrotated rectangle.
-    CqvPointD unrotate(const CqvPointD& point) const;
     // What the frame asks of its preview area (72 dpi and an empty rectangle without one).
     double previewAreaDefaultRes() const;
     CqvRectD previewAreaDefaultFrameRect() const;
@@ -600,17 +574,7 @@ private:
     QString mAutoAdjustLabel;
     QImage mThumbnail;
 
-    // Geometry and resolution.
-    double mOutResDPI = 0.0;
-    double mPrintResDPI = 0.0;
-    CqvRotatedRectD mAreaInches;
-    CqvSizeD mScale {1.0, 1.0};
-    bool mLockScaleXY = true;
-    bool mLockOutSizeX = false;
-    bool mLockOutSizeY = false;
-    bool mFlipV = false;
-    bool mFlipH = false;
-    int mRotationState = 0;
+    std::unique_ptr<CqvScanFrameGeometry> mGeometry;
 
     // Scan type.
     std::unique_ptr<CqvScanFrameScanType> mScanType;

@@ -136,14 +136,15 @@ void CqvScanFrame::resetForFilmType(double resolution, int type)
     setOutResDPI(resolution, false);
 
     CqvSizeD scale(1.0, 1.0);
-    if (NqvSystem::isImageFileMode() && mOutResDPI != 0.0) {
+    if (NqvSystem::isImageFileMode() && getOutResDPI() != 0.0) {
         const double sourceResolution = globalFrameListSourceResolution(mInputFileName.mid(5));
-        if (sourceResolution >= 1.0) scale = CqvSizeD(sourceResolution / mOutResDPI, sourceResolution / mOutResDPI);
+        if (sourceResolution >= 1.0)
+            scale = CqvSizeD(sourceResolution / getOutResDPI(), sourceResolution / getOutResDPI());
     }
-    if (scale != mScale) {
-        mScale = scale;
+    if (scale != getScale()) {
+        mGeometry->setScaleSilently(scale);
         mBitmaps->dropScanBitmaps();
-        emit signalScaleChanged(mScale, false);
+        emit signalScaleChanged(getScale(), false);
     }
     // The bitmaps of a frame the preview does not show belong to the old settings.
     if (!isFrontFrame() || !previewAreaShowsBitmap()) {

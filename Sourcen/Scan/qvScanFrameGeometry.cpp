@@ -1,4 +1,10 @@
+#include "Scan/qvScanFrameGeometry.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvParameterSet.h"
+#include "Base/qvQString.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameBitmaps.h"
 #include "Scan/qvScanFrameScanType.h"
 
 #include "Control/qvControl.h"
@@ -30,7 +36,7 @@ qint64 roundToPixels(double value)
 
 CqvSizeD CqvScanFrame::getScaledResolution() const
 {
-    return CqvSizeD(mScale.width * mOutResDPI, mScale.height * mOutResDPI);
+    return CqvSizeD(getScale().width * getOutResDPI(), getScale().height * getOutResDPI());
 }
 
 CqvSizeD CqvScanFrame::getEffectiveSACResolution(bool forArchiveCommand) const
@@ -46,21 +52,21 @@ CqvSizeD CqvScanFrame::getEffectiveSACResolution(bool forArchiveCommand) const
     const qint64 p = o.getSACSizeConstraintPixels();
     const double d = o.getSACSizeConstraintValue() > 0.0 ? double(p) - 0.5 : 0.0;
     // An area without extent has no side to fit; it keeps its own resolution.
-    if (!mAreaInches.rect().hasArea()) return getScaledResolution();
-    const CqvRectD b = mAreaInches.boundingRect();
+    if (!getAreaInches().rect().hasArea()) return getScaledResolution();
+    const CqvRectD b = getAreaInches().boundingRect();
     const double side = constraint == 1 ? std::max(b.width(), b.height()) : std::min(b.width(), b.height());
     return CqvSizeD(d / side, d / side);
 }
 
 double CqvScanFrame::getBaseSACResolution(bool forArchiveCommand) const
 {
-    if (!forArchiveCommand) return mOutResDPI;
+    if (!forArchiveCommand) return getOutResDPI();
     CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
     if (o.getSACSizeConstraint() != 0 && o.getSACSizeConstraintPixels() > 0) return o.getSACResValue();
-    return mOutResDPI;
+    return getOutResDPI();
 }
 
-void CqvScanFrame::getOutputPixels(bool scaled, qint64& width, qint64& height) const
+void CqvScanFrameGeometry::getOutputPixels(bool scaled, qint64& width, qint64& height) const
 {
     width = height = 0;
     if (mOutResDPI == 0.0) return;
@@ -72,9 +78,10 @@ void CqvScanFrame::getOutputPixels(bool scaled, qint64& width, qint64& height) c
 
 qint64 CqvScanFrame::estimateFileSize(bool scaled, bool withFormat) const
 {
-    const CqvRectD b = mAreaInches.boundingRect();
-    if (mOutResDPI == 0.0) return 0;
-    return estimateFileSize(CqvSizeD(b.width(), b.height()), scaled ? mScale : CqvSizeD(1.0, 1.0), mOutResDPI,
+    const CqvRectD b = getAreaInches().boundingRect();
+    const double dpi = getOutResDPI();
+    if (dpi == 0.0) return 0;
+    return estimateFileSize(CqvSizeD(b.width(), b.height()), scaled ? getScale() : CqvSizeD(1.0, 1.0), dpi,
         getBitDepth(), getColorMode(), isWithIR(), withFormat ? mImageFormat : CFH_None);
 }
 
@@ -101,7 +108,7 @@ qint64 CqvScanFrame::estimateFileSize(const CqvSizeD& sizeInches, const CqvSizeD
 qint64 CqvScanFrame::getWorkUnits() const
 {
     qint64 w = 0, h = 0;
-    getOutputPixels(true, w, h);
+    mGeometry->getOutputPixels(true, w, h);
     const qint64 passes = 1 + (isDeepstack() ? 1 : 0) + (mScanType->isInfraredUsed() ? 1 : 0);
     const double units = double(w) * double(h) * double(passes);
     return units >= 9.2e18 ? std::numeric_limits<qint64>::max() : qint64(units);
@@ -120,7 +127,7 @@ bool CqvScanFrame::isBitmap100AtScaledResolution() const
 
 bool CqvScanFrame::isAreaIntersecting(const CqvRectD& rect) const
 {
-    const CqvRectD b = mAreaInches.boundingRect();
+    const CqvRectD b = getAreaInches().boundingRect();
     const double w = std::min(b.right, rect.right) - std::max(b.left, rect.left);
     const double h = std::min(b.bottom, rect.bottom) - std::max(b.top, rect.top);
     return w > 0.0 && h > 0.0;
@@ -128,13 +135,177 @@ bool CqvScanFrame::isAreaIntersecting(const CqvRectD& rect) const
 
 bool CqvScanFrame::fitsInto(int width, int height, const CqvSizeD& scale) const
 {
-    const CqvRectD b = mAreaInches.boundingRect();
+    const CqvRectD b = getAreaInches().boundingRect();
     return width >= b.right * scale.width && height >= b.bottom * scale.height;
+}
+
+// ---- the frame's geometry ----
+
+CqvScanFrameGeometry::CqvScanFrameGeometry(const CqvScanFrameGeometry& other, CqvScanFrame& frame)
+    : mFrame(frame),
+      mOutResDPI(other.mOutResDPI),
+      mPrintResDPI(other.mPrintResDPI),
+      mAreaInches(other.mAreaInches),
+      mScale(other.mScale),
+      mLockScaleXY(other.mLockScaleXY),
+      mLockOutSizeX(other.mLockOutSizeX),
+      mLockOutSizeY(other.mLockOutSizeY),
+      mFlipV(other.mFlipV),
+      mFlipH(other.mFlipH),
+      mRotationState(other.mRotationState)
+{ }
+
+void CqvScanFrameGeometry::reset()
+{
+    mOutResDPI = 0.0;
+    mPrintResDPI = 0.0;
+    mAreaInches = CqvRotatedRectD();
+    mScale = CqvSizeD(1.0, 1.0);
+    mFlipV = mFlipH = false;
+    mRotationState = 0;
+    mLockScaleXY = true;
+    mLockOutSizeX = mLockOutSizeY = false;
+}
+
+void CqvScanFrameGeometry::setOutResDPI(double res, bool flag)
+{
+    // NaN passes a plain "below 1" test; infinity would make every pixel count meaningless.
+    if (!std::isfinite(res) || res < 1.0) {
+        qvDebug("CqvScanFrame::setOutResDPI() Attempt to set DPI lower the 1.0. Dpi will not be changed.");
+        return;
+    }
+    if (res == mOutResDPI) return;
+    mOutResDPI = res;
+    mPrintResDPI = res;
+    mFrame.bitmaps().dropScanBitmaps();
+    emit mFrame.signalOutResDPIChanged(res, flag);
+}
+
+void CqvScanFrameGeometry::setAreaInches(const CqvRotatedRectD& area)
+{
+    if (area == mAreaInches) return;
+    const CqvRectD oldBounds = mAreaInches.boundingRect();
+    mAreaInches = area;
+    const CqvRectD newBounds = mAreaInches.boundingRect();
+    mFrame.setCloneToolAreaParameter();
+    emit mFrame.signalDimensionsChanged();
+    emit mFrame.signalAreaInchesChanged(area);
+    auto differs
+        = [](double x, double y) { return std::fabs(x - y) * 1e12 > std::min(std::fabs(x), std::fabs(y)); };
+    if ((differs(oldBounds.width(), newBounds.width()) || differs(oldBounds.height(), newBounds.height()))
+        && !mFrame.isAreaInsideBitmap100())
+        mFrame.bitmaps().dropScanBitmaps();
+}
+
+void CqvScanFrameGeometry::setAreaInchesFromRect(const CqvRectD& rect)
+{
+    CqvRotatedRectD area(rect, 0.0);
+    area.normalize();
+    setAreaInches(area);
+}
+
+void CqvScanFrameGeometry::setScale(const CqvSizeD& scale, bool flag)
+{
+    if (scale == mScale) return;
+    mScale = scale;
+    mFrame.bitmaps().dropScanBitmaps();
+    emit mFrame.signalScaleChanged(mScale, flag);
+}
+
+void CqvScanFrameGeometry::setLockScaleXY(bool lock)
+{
+    if (lock == mLockScaleXY) return;
+    mLockScaleXY = lock;
+    emit mFrame.signalLockScaleXYChanged(lock);
+}
+
+void CqvScanFrameGeometry::setLockOutSizeX(bool lock)
+{
+    if (lock == mLockOutSizeX) return;
+    mLockOutSizeX = lock;
+    emit mFrame.signalLockOutSizeXChanged(lock);
+}
+
+void CqvScanFrameGeometry::setLockOutSizeY(bool lock)
+{
+    if (lock == mLockOutSizeY) return;
+    mLockOutSizeY = lock;
+    emit mFrame.signalLockOutSizeYChanged(lock);
+}
+
+void CqvScanFrameGeometry::copyOrientationFrom(const CqvScanFrameGeometry& other)
+{
+    mFlipV = other.mFlipV;
+    mFlipH = other.mFlipH;
+    mRotationState = other.mRotationState;
+}
+
+void CqvScanFrameGeometry::triggerOrientation(const QString& action, int rotation)
+{
+    if (action == QLatin1String("flipH")) {
+        emit mFrame.signalSetOutputFlipH();
+    } else if (action == QLatin1String("flipV")) {
+        emit mFrame.signalSetOutputFlipV();
+    } else if (action == QLatin1String("rotate")) {
+        mRotationState = rotation;
+        emit mFrame.signalSetOutputRotation();
+    }
+}
+
+void CqvScanFrameGeometry::checkAreaInches()
+{
+    CqvRectD bounds = mAreaInches.boundingRect();
+    if (bounds.top < 0.0 || bounds.left < 0.0) {
+        qvDebug("this->mAreaInches.getEnclosureRect().top || this->mAreaInches.getEnclosureRect().left is negative! "
+                "- reset the angle");
+        mAreaInches.setAngle(0.0);
+        mAreaInches.normalize();
+    }
+    bounds = mAreaInches.boundingRect();
+    CqvRectD r = mAreaInches.rect();
+    auto order = [&r] {
+        if (r.left > r.right) std::swap(r.left, r.right);
+        if (r.top > r.bottom) std::swap(r.top, r.bottom);
+    };
+    if (bounds.top < 0.0) {
+        order();
+        const double shift = -bounds.top;
+        r.top += shift;
+        r.bottom += shift;
+        mAreaInches.setRect(r);
+    }
+    if (bounds.left < 0.0) {
+        order();
+        const double shift = -bounds.left;
+        r.left += shift;
+        r.right += shift;
+        mAreaInches.setRect(r);
+    }
+}
+
+void CqvScanFrameGeometry::readParameters(const CqvParameterSet& set)
+{
+    set.getValue("OutResDPI", mOutResDPI);
+    set.getValue("PrintResDPI", mPrintResDPI);
+    if (set.contains("AreaInches")) {
+        set.getValue("AreaInches", mAreaInches);
+        mAreaInches.normalize();
+    }
+    if (set.contains("Scale")) {
+        CqvQString scale;
+        set.getValue("Scale", scale);
+        mScale = CqvSizeD(valueTokenToDouble(scale, 0), valueTokenToDouble(scale, 1));
+    }
+    set.getValue("FlipV", mFlipV);
+    set.getValue("FlipH", mFlipH);
+    set.getValue("LockScaleXY", mLockScaleXY);
+    set.getValue("LockOutSizeX", mLockOutSizeX);
+    set.getValue("LockOutSizeY", mLockOutSizeY);
 }
 
 // ---- hit tests ----
 
-CqvPointD CqvScanFrame::unrotate(const CqvPointD& point) const
+CqvPointD CqvScanFrameGeometry::unrotate(const CqvPointD& point) const
 {
     const CqvPointD c = mAreaInches.center();
     const double a = -mAreaInches.angle() * kPi / 180.0;
@@ -142,14 +313,14 @@ CqvPointD CqvScanFrame::unrotate(const CqvPointD& point) const
     return CqvPointD(c.x + std::cos(a) * dx - std::sin(a) * dy, c.y + std::sin(a) * dx + std::cos(a) * dy);
 }
 
-bool CqvScanFrame::isInsideArea(const CqvPointD& point) const
+bool CqvScanFrameGeometry::isInsideArea(const CqvPointD& point) const
 {
     const CqvPointD p = unrotate(point);
     const CqvRectD r = mAreaInches.rect();
     return r.left <= p.x && p.x <= r.right && r.top <= p.y && p.y <= r.bottom;
 }
 
-int CqvScanFrame::hitTestEdge(const CqvPointD& point, double t) const
+int CqvScanFrameGeometry::hitTestEdge(const CqvPointD& point, double t) const
 {
     const CqvPointD p = unrotate(point);
     const CqvRectD r = mAreaInches.rect();
@@ -181,7 +352,7 @@ int CqvScanFrame::hitTestEdge(const CqvPointD& point, double t) const
     return vertical;
 }
 
-int CqvScanFrame::hitTestCorner(const CqvPointD& point, double t) const
+int CqvScanFrameGeometry::hitTestCorner(const CqvPointD& point, double t) const
 {
     const CqvPointD p = unrotate(point);
     const CqvRectD r = mAreaInches.rect();
@@ -197,7 +368,7 @@ int CqvScanFrame::hitTestCorner(const CqvPointD& point, double t) const
     return 0;
 }
 
-int CqvScanFrame::hitTestEdgeCentre(const CqvPointD& point, double t) const
+int CqvScanFrameGeometry::hitTestEdgeCentre(const CqvPointD& point, double t) const
 {
     const CqvPointD p = unrotate(point);
     const CqvRectD r = mAreaInches.rect();

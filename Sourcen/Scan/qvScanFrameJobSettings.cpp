@@ -48,5 +48,5 @@ void CqvScanFrame::copySettingsFrom(const CqvScanFrame& source)
     setScale(source.getScale(), false);
     mScanType->setColorModeAndBitDepthSilently(source.getColorMode(), source.getBitDepth());
     setOutResDPI(source.getOutResDPI(), false);
-    mPrintResDPI = source.getPrintResDPI();
+    mGeometry->setPrintResDPI(source.geometry().getPrintResDPI());
 }

@@ -94,24 +94,9 @@ void CqvScanFrame::setParameter(const CqvParameterSet& set)
     set.getString("Name", mName);
     set.getString("Directory", mDirectory);
     set.getString("InputFilename", mInputFileName);
-    set.getValue("OutResDPI", mOutResDPI);
-    set.getValue("PrintResDPI", mPrintResDPI);
-    if (set.contains("AreaInches")) {
-        set.getValue("AreaInches", mAreaInches);
-        mAreaInches.normalize();
-    }
-    if (set.contains("Scale")) {
-        CqvQString scale;
-        set.getValue("Scale", scale);
-        mScale = CqvSizeD(valueTokenToDouble(scale, 0), valueTokenToDouble(scale, 1));
-    }
-    set.getValue("FlipV", mFlipV);
-    set.getValue("FlipH", mFlipH);
-    const qint64 rotation = readInteger(set, "RotationState", mRotationState);
+    mGeometry->readParameters(set);
+    const qint64 rotation = readInteger(set, "RotationState", mGeometry->getRotationState());
     mScanType->readFlags(set);
-    set.getValue("LockScaleXY", mLockScaleXY);
-    set.getValue("LockOutSizeX", mLockOutSizeX);
-    set.getValue("LockOutSizeY", mLockOutSizeY);
     mImageFormat = CFH_FileTypes(toInt(readInteger(set, "ImageFormat", mImageFormat)));
     SqvFocusInfo focus = getFocusInfo();
     set.getValue("AutoFocusX", focus.autoFocusX);
@@ -146,12 +131,12 @@ void CqvScanFrame::setParameter(const CqvParameterSet& set)
         qvDebug("Warning: CqvScanFrame has reset the output file name.");
     }
     if (rotation < 0 || rotation > 3) {
-        mRotationState = 0;
+        mGeometry->setRotationState(0);
         qvDebug("Warning: CqvScanFrame has reset the output rotation angle.");
     } else {
-        mRotationState = int(rotation);
+        mGeometry->setRotationState(int(rotation));
     }
-    checkAreaInches();
+    mGeometry->checkAreaInches();
     // Read again: the receivers of the scan type's announcement above may have changed it.
     focus = getFocusInfo();
     focus.doAutoFocus = int(autoFocusType);
@@ -165,7 +150,7 @@ void CqvScanFrame::setParameter(const CqvParameterSet& set)
         qvDebug("GqvParam_Warning: CqvScanFrame::setParameter error: mFocusInfo.getSetFocusType input not valid!");
     }
     // A turned area reaches as far as its bounding rectangle.
-    const CqvRectD bounds = mAreaInches.boundingRect();
+    const CqvRectD bounds = getAreaInches().boundingRect();
     auto clampInto = [](double& value, double limit) {
         if (value > limit) value = limit;
         if (!(value > 0.0)) value = 0.0; // also NaN
@@ -191,8 +176,8 @@ void CqvScanFrame::validateImageSourceRelatedParameters(const CqvScannerHelper& 
     const CqvSizeT<double> size = source.getPhysicalSize();
     CqvRectD allowed(0.0, 0.0, size.width, size.height);
     allowed.translate(0.0, 0.0);
-    const CqvRectD bounds = mAreaInches.boundingRect();
-    const CqvRectD r = mAreaInches.rect();
+    const CqvRectD bounds = getAreaInches().boundingRect();
+    const CqvRectD r = getAreaInches().rect();
     const bool allZero = r.left == 0.0 && r.top == 0.0 && r.right == 0.0 && r.bottom == 0.0;
     // Written as "inside" so that a coordinate that is not a number counts as outside.
     const bool inside = bounds.left >= allowed.left && bounds.top >= allowed.top && bounds.right <= allowed.right
@@ -206,19 +191,20 @@ void CqvScanFrame::validateImageSourceRelatedParameters(const CqvScannerHelper& 
         const bool finite = std::isfinite(clipped.left) && std::isfinite(clipped.top) && std::isfinite(clipped.right)
             && std::isfinite(clipped.bottom);
         if (!finite || !clipped.hasArea()) clipped = allowed;
-        mAreaInches = CqvRotatedRectD(clipped, 0.0);
-        mAreaInches.normalize();
+        CqvRotatedRectD area(clipped, 0.0);
+        area.normalize();
+        mGeometry->setAreaInchesSilently(area);
         qvDebug("Warning: CqvScanFrame has reset the scan area.");
     }
 
     // Not a number and infinity are no resolution either.
-    if (!isFinitePositive(mOutResDPI)) {
-        mOutResDPI = source.getLowestResolution();
+    if (!isFinitePositive(getOutResDPI())) {
+        mGeometry->setOutResDPISilently(source.getLowestResolution());
         if (!isBackFrame()) qvDebug("Warning: CqvScanFrame has reset the output dpi value.");
     }
-    if (!isFinitePositive(mScale.width) || !isFinitePositive(mScale.height)) {
+    if (!isFinitePositive(getScale().width) || !isFinitePositive(getScale().height)) {
         qvDebug("Warning: CqvScanFrame has to reset its scale.");
-        mScale = CqvSizeD(1.0, 1.0);
+        mGeometry->setScaleSilently(CqvSizeD(1.0, 1.0));
     }
 
     const CqvParameterSet caps = source.getScannerHead().getParameterSet();
@@ -260,7 +246,7 @@ void CqvScanFrame::validateImageSourceRelatedParameters(const CqvScannerHelper& 
         mImageFormat = standalone ? CFH_TIFF : CFH_HostExport;
         qvDebug("Warning: CqvScanFrame has reset the output file format");
     }
-    checkAreaInches();
+    mGeometry->checkAreaInches();
 }
 
 // ---- settings from another frame ----
@@ -300,27 +286,25 @@ void CqvScanFrame::copySettingsFrom(
 
     if (options.copyOutputSettings) {
         mIptc = source->mIptc;
-        slotSetLockScaleXY(source->mLockScaleXY);
-        slotSetLockOutSizeX(source->mLockOutSizeX);
-        slotSetLockOutSizeY(source->mLockOutSizeY);
+        slotSetLockScaleXY(source->mGeometry->getLockScaleXY());
+        slotSetLockOutSizeX(source->mGeometry->getLockOutSizeX());
+        slotSetLockOutSizeY(source->mGeometry->getLockOutSizeY());
         slotSetImageFormat(source->mImageFormat);
-        mFlipV = source->mFlipV;
-        mFlipH = source->mFlipH;
-        mRotationState = source->mRotationState;
+        mGeometry->copyOrientationFrom(*source->mGeometry);
         if (options.copyResolution) {
             if (!NqvSystem::isImageFileMode()) {
-                setOutResDPI(source->mOutResDPI, false);
-                slotSetScale(source->mScale);
+                setOutResDPI(source->getOutResDPI(), false);
+                slotSetScale(source->getScale());
             } else {
-                setOutResDPI(source->mPrintResDPI, false);
+                setOutResDPI(source->mGeometry->getPrintResDPI(), false);
                 if (!keepScale) slotSetScale(CqvSizeD(1.0, 1.0));
                 const double ownSourceRes = globalFrameListSourceResolution(mInputFileName.mid(5));
                 const double otherSourceRes = globalFrameListSourceResolution(source->mInputFileName.mid(5));
                 // Both images must be sources of the list, so that each resolution is known.
-                if (ownSourceRes >= 1.0 && otherSourceRes > 0.0 && mOutResDPI > 0.0) {
-                    const double factor = ownSourceRes / mOutResDPI;
-                    const double rx = source->mScale.width * source->mOutResDPI / otherSourceRes;
-                    const double ry = source->mScale.height * source->mOutResDPI / otherSourceRes;
+                if (ownSourceRes >= 1.0 && otherSourceRes > 0.0 && getOutResDPI() > 0.0) {
+                    const double factor = ownSourceRes / getOutResDPI();
+                    const double rx = source->getScale().width * source->getOutResDPI() / otherSourceRes;
+                    const double ry = source->getScale().height * source->getOutResDPI() / otherSourceRes;
                     slotSetScale(CqvSizeD(factor * rx, factor * ry));
                 }
             }

@@ -102,7 +102,7 @@ CqvRectD CqvScanFrame::previewAreaDefaultFrameRect() const
 
 int CqvScanFrame::getScanResolutionDPI() const
 {
-    if (!NqvSystem::isImageFileMode()) return int(mScale.width * mOutResDPI);
+    if (!NqvSystem::isImageFileMode()) return int(getScale().width * getOutResDPI());
     if (!mPreviewArea) return 72;
     const std::vector<double> resolutions = framePreviewLink().getScannerResolutions(mPreviewArea);
     return resolutions.empty() ? 72 : int(resolutions.front());
@@ -112,7 +112,7 @@ CqvRect CqvScanFrame::getPixelRect(bool bounding) const
 {
     if (!mPreviewArea) return CqvRect();
     return framePreviewLink().inchesRectToPreviewPixels(
-        mPreviewArea, bounding ? mAreaInches.boundingRect() : mAreaInches.rect());
+        mPreviewArea, bounding ? getAreaInches().boundingRect() : getAreaInches().rect());
 }
 
 CqvRectD CqvScanFrame::getAreaInPreview() const
@@ -120,7 +120,7 @@ CqvRectD CqvScanFrame::getAreaInPreview() const
     if (!mPreviewArea) return CqvRectD();
     const CqvRectD visible = framePreviewLink().getVisibleAreaInches(mPreviewArea);
     const CqvPointD s = framePreviewLink().getPixelsPerInch(mPreviewArea);
-    const CqvRectD a = mAreaInches.rect();
+    const CqvRectD a = getAreaInches().rect();
     const CqvRectD r((a.left - visible.left) * s.x, (a.top - visible.top) * s.y, (a.right - visible.left) * s.x,
         (a.bottom - visible.top) * s.y);
     return CqvRectD(std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
@@ -145,7 +145,7 @@ bool CqvScanFrame::isAreaInsideBitmap100() const
     // The bitmap's extent in inches, one pixel wider on every side.
     const double left = origin.first - 1.0 / rx, top = origin.second - 1.0 / ry;
     const double right = origin.first + size.first + 1.0 / rx, bottom = origin.second + size.second + 1.0 / ry;
-    const CqvRectD b = mAreaInches.boundingRect();
+    const CqvRectD b = getAreaInches().boundingRect();
     return b.left >= left && b.top >= top && b.right <= right && b.bottom <= bottom;
 }
 
@@ -308,7 +308,7 @@ CqvBitmapBase* CqvScanFrame::copyBitmapForAutomatics(CqvPolygonD& polygon) const
     if (!block) return nullptr;
     const CqvPointD scale = framePreviewLink().getPixelsPerInch(mPreviewArea);
     const CqvRectD visible = framePreviewLink().getVisibleAreaInches(mPreviewArea);
-    const CqvPolygonD corners = mAreaInches.cornerPoints();
+    const CqvPolygonD corners = getAreaInches().cornerPoints();
     for (const CqvPointD& corner : corners.points()) {
         const CqvPointD p
             = framePreviewLink().inchesToPixel(corner, scale, CqvPointD(visible.left, visible.top));

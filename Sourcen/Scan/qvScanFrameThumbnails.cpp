@@ -167,9 +167,9 @@ QImage CqvScanFrameThumbnails::orientImage(const QImage& image, int viewRotation
 {
     if (image.isNull()) return image;
     QTransform transform;
-    if (mFrame.getFlipV()) transform.scale(1, -1);
-    if (viewMirroring != mFrame.getFlipH()) transform.scale(-1, 1);
-    transform.rotate(((mFrame.getRotationState() + viewRotation) & 3) * 90.0);
+    if (mFrame.geometry().getFlipV()) transform.scale(1, -1);
+    if (viewMirroring != mFrame.geometry().getFlipH()) transform.scale(-1, 1);
+    transform.rotate(((mFrame.geometry().getRotationState() + viewRotation) & 3) * 90.0);
     const QImage turned = image.transformed(transform, Qt::SmoothTransformation);
     return centreCrop ? cropImageToCentre(turned, edge) : turned;
 }

@@ -586,7 +586,7 @@ void CqvScanFrame::updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool 
     // frame over the whole preview uncounted.
     const double resolutionX = bitmap->getResolutionX();
     const double resolutionY = bitmap->getResolutionY();
-    const CqvRectD bounds = mAreaInches.boundingRect();
+    const CqvRectD bounds = getAreaInches().boundingRect();
     const double left = bounds.left * resolutionX;
     const double top = bounds.top * resolutionY;
     const double right = bounds.right * resolutionX;
@@ -624,7 +624,7 @@ void CqvScanFrame::updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool 
         block = copied.get();
     }
     CqvPolygonD outline;
-    const CqvPolygonD corners = mAreaInches.cornerPoints();
+    const CqvPolygonD corners = getAreaInches().cornerPoints();
     for (const CqvPointD& corner : corners.points())
         outline.append(CqvPointD(corner.x * resolutionX - left, corner.y * resolutionY - top));
 

@@ -14,10 +14,10 @@ CqvUndoCommand_Orientations::CqvUndoCommand_Orientations(
 
 void CqvUndoCommand_Orientations::redoImpl()
 {
-    if (getFrame()) getFrame()->triggerOrientation(getKey(), mRotation);
+    if (getFrame()) getFrame()->geometry().triggerOrientation(getKey(), mRotation);
 }
 
 void CqvUndoCommand_Orientations::undoImpl()
 {
-    if (getFrame()) getFrame()->triggerOrientation(getKey(), mLastRotation);
+    if (getFrame()) getFrame()->geometry().triggerOrientation(getKey(), mLastRotation);
 }

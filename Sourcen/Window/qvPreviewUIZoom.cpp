@@ -258,12 +258,12 @@ void CqvPreviewUIZoom::slotDuplicateScanFrame()
 void CqvPreviewUIZoom::slotScanFrameAngleToZero()
 {
     CqvScanFrame* frame = mUI.getFrontFrame();
-    if (!frame || frame->getAreaAngle() == 0.0) return;
+    if (!frame || frame->geometry().getAreaAngle() == 0.0) return;
     CqvPreviewArea* area = mUI.getPreviewArea();
     if (area && area->getFrontFrame() == frame)
         area->settings().straightenFrontFrame();
     else
-        frame->setAreaInchesFromRect(frame->getAreaInches().boundingRect());
+        frame->geometry().setAreaInchesFromRect(frame->getAreaInches().boundingRect());
 }
 
 void CqvPreviewUIZoom::showDimensionsDock()

@@ -189,10 +189,10 @@ TEST_F(CqvFrameListTest, rendererCropsOrientsAndMakesSquares)
     image.setPixelColor(0, 0, Qt::red);
     const QImage cropped = frame->thumbnails().orientImage(image, 0, false, 70, true);
     EXPECT_EQ(cropped.size(), QSize(70, 60));
-    frame->setFlipH(true);
+    frame->geometry().setFlipH(true);
     EXPECT_EQ(frame->thumbnails().orientImage(image, 0, true, 100, false).pixelColor(0, 0), QColor(Qt::red));
-    frame->setFlipH(false);
-    frame->setRotationState(3);
+    frame->geometry().setFlipH(false);
+    frame->geometry().setRotationState(3);
     const QImage turned = frame->thumbnails().orientImage(image, 2, false, 100, false);
     EXPECT_EQ(turned.size(), QSize(60, 100));
     // A quarter turn clockwise brings the top-left corner to the top right.

@@ -593,8 +593,8 @@ TEST_F(ZRXThumbnailController, AFramesNewOrientationIsKeptForItsFileAndTheLinksT
     // three quarter turns are a quarter turn with both mirrors; a mirror on top takes one back
     CqvScanFrame frame;
     frame.setInputFileName(QStringLiteral("file:") + file);
-    frame.setRotationState(3);
-    frame.setFlipH(true);
+    frame.geometry().setRotationState(3);
+    frame.geometry().setFlipH(true);
     CqvPreviewAreaGlobalList::frameOrientationChanged(&frame);
     CqvZRXThumbnailObj* object = CqvZRXThumbnailFactory::instance().find(file);
     ASSERT_NE(object, nullptr);

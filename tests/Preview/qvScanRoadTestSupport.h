@@ -231,7 +231,7 @@ protected:
         EXPECT_EQ(front->getBitDepth(), setUp.bits);
         EXPECT_EQ(front->getFilmType() == CqvScanFrameInfo::kFilmNegative, setUp.negative);
         EXPECT_EQ(front->getHdrMode(), setUp.rir);
-        EXPECT_EQ(front->getRotationState(), setUp.rotationState);
+        EXPECT_EQ(front->geometry().getRotationState(), setUp.rotationState);
     }
 
     // An image file opened as the list's source through the plug-in ("Varnel,Import") and

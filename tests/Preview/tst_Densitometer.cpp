@@ -471,12 +471,12 @@ TEST_F(DensitometerOnPreview, outputOrientationTurnsMirrorsAndUndoes)
     // Mirroring twice and undoing both returns to none.
     emit panel.signalSetOutputFlipHorizontalChanged();
     emit panel.signalSetOutputFlipHorizontalChanged();
-    EXPECT_FALSE(front->getFlipH());
+    EXPECT_FALSE(front->geometry().getFlipH());
     EXPECT_EQ(undo->count(), steps + 2) << "each click one undo step";
     undo->undo();
-    EXPECT_TRUE(front->getFlipH());
+    EXPECT_TRUE(front->geometry().getFlipH());
     undo->undo();
-    EXPECT_FALSE(front->getFlipH());
+    EXPECT_FALSE(front->geometry().getFlipH());
 
     // Shift-rotate from 0 gives 3, rotate from 3 gives 0.
     widget->show();
@@ -484,17 +484,17 @@ TEST_F(DensitometerOnPreview, outputOrientationTurnsMirrorsAndUndoes)
     QTest::keyPress(widget.get(), Qt::Key_Shift, Qt::ShiftModifier);
     emit panel.signalSetOutputRotationChanged();
     QTest::keyRelease(widget.get(), Qt::Key_Shift, Qt::NoModifier);
-    EXPECT_EQ(front->getRotationState(), 3);
+    EXPECT_EQ(front->geometry().getRotationState(), 3);
     emit panel.signalSetOutputRotationChanged();
-    EXPECT_EQ(front->getRotationState(), 0);
+    EXPECT_EQ(front->geometry().getRotationState(), 0);
     // 1 -> 2 undone gives 1.
-    front->setRotationState(1);
+    front->geometry().setRotationState(1);
     densi.slotUpdateOutputRotationButtons();
     QSignalSpy icons(&densi, &CqvDensitometer::signalSetOutputRotationIcons);
     emit panel.signalSetOutputRotationChanged();
-    EXPECT_EQ(front->getRotationState(), 2);
+    EXPECT_EQ(front->geometry().getRotationState(), 2);
     undo->undo();
-    EXPECT_EQ(front->getRotationState(), 1);
+    EXPECT_EQ(front->geometry().getRotationState(), 1);
     ASSERT_FALSE(icons.isEmpty());
     EXPECT_EQ(icons.last().at(0).toUInt(), 1u);
 
@@ -512,7 +512,7 @@ TEST_F(DensitometerOnPreview, outputOrientationTurnsMirrorsAndUndoes)
     EXPECT_FALSE(densi.isOrientationPreview());
     EXPECT_FALSE(enable.last().at(0).toBool());
     EXPECT_FALSE(widget->findChild<QPushButton*>(QStringLiteral("densi_rot_expert_PBN"))->isEnabled());
-    EXPECT_FALSE(front->getFlipV());
+    EXPECT_FALSE(front->geometry().getFlipV());
     densi.setPanel(nullptr, false);
 }
 
@@ -697,8 +697,8 @@ TEST_F(DensitometerOnPreview, theAreasOwnDensitometerFollowsTheOptionsTheFrontCh
     ASSERT_TRUE(widget);
     auto* rotate = widget->findChild<QPushButton*>(QStringLiteral("densi_rot_expert_PBN"));
     ASSERT_TRUE(rotate);
-    front->setFlipH(true);
-    front->setRotationState(3);
+    front->geometry().setFlipH(true);
+    front->geometry().setRotationState(3);
     CqvScanFrame* second = chainFrame(CqvRotatedRectD(0.75, 0.1, 0.2, 0.3, 0.0), QStringLiteral("B"));
     area.addScanFrame(second, true);
     moving->slotChangeStateORPreview();
@@ -745,10 +745,10 @@ TEST_F(DensitometerOnPreview, theOrientationLabelCarriesTheThumbnailOnlyWhileThe
     EXPECT_EQ(zoom.last().at(0).value<QPixmap>().width(), side) << "the zoom area shows the thumbnail too";
 
     emit panel.signalSetOutputFlipHorizontalChanged();
-    EXPECT_TRUE(front->getFlipH());
+    EXPECT_TRUE(front->geometry().getFlipH());
     EXPECT_EQ(labels.count(), 3);
     EXPECT_FALSE(labels.last().at(0).value<QPixmap>().isNull());
-    front->setFlipH(false);
+    front->geometry().setFlipH(false);
     moving->setPanel(nullptr, false);
 }
 

@@ -402,7 +402,7 @@ TEST_F(FullscreenMode, theFrameIsShownInItsOutputOrientation)
     give100PercentBitmap(area);
     storeSettings(QString(), 3);
     ASSERT_NE(area.getFrontFrame(), nullptr);
-    area.getFrontFrame()->setRotationState(1);
+    area.getFrontFrame()->geometry().setRotationState(1);
     QPointer<CqvFullscreenMode> view(makeView(EqvFullscreenMode_Fullscreen, &area));
     view->setGeometry(0, 0, 800, 600);
     view->startFullscreen();

@@ -727,7 +727,7 @@ TEST(PreviewArea, TheEditorAndTheBitmapCacheFollowTheFrontFrame)
     // edits reach that frame.
     EXPECT_EQ(area.frameEditor().getFrameInEditor(), silent);
     emit area.getFrameEditor()->signalLockOutSizeXChanged(true);
-    EXPECT_TRUE(silent->getLockOutSizeX());
+    EXPECT_TRUE(silent->geometry().getLockOutSizeX());
 
     CqvScanFrame* added = boundFrame(CqvRotatedRectD(5, 1, 8, 4, 0));
     area.addScanFrame(added, false);

@@ -279,10 +279,10 @@ TEST_F(PreviewDisplay, screenOfAGradientPrescanWithThreeFramesAtTheViewsSize)
     CqvPreviewArea area;
     setUpScriptedPreview(area, kWidth, kHeight);
     CqvScanFrame* second = chainFrame(CqvRotatedRectD(0.55, 0.08, 0.9, 0.3, 0.0), QStringLiteral("B"));
-    second->setRotationState(1);
-    second->setFlipH(true);
+    second->geometry().setRotationState(1);
+    second->geometry().setFlipH(true);
     CqvScanFrame* third = chainFrame(CqvRotatedRectD(0.6, 0.33, 0.85, 0.46, 8.0), QStringLiteral("C"));
-    third->setFlipV(true);
+    third->geometry().setFlipV(true);
     CqvScanFrame* front = chainFrame(CqvRotatedRectD(0.06, 0.07, 0.46, 0.43, 0.0), QStringLiteral("A"));
     front->scanType().setAutoFocusToCentre(1, true);
     area.addScanFrame(front, true);

@@ -110,8 +110,8 @@ TEST_F(PreviewDraw, labelCarriesTurnsAndFlipsButTheNavigatorShowsTheNumberAlone)
     CqvScanFrame* first = frameAt(CqvRectD(8, 4.5, 9, 4.9));
     area.addScanFrame(first, true);
     CqvScanFrame* second = frameAt(CqvRectD(0.5, 0.5, 9.5, 4));
-    second->setRotationState(2);
-    second->setFlipV(true);
+    second->geometry().setRotationState(2);
+    second->geometry().setFlipV(true);
     area.appendScanFrame(second, true);
     area.activateScanFrame(first, false);
     ASSERT_EQ(area.getFrontFrame(), first);
@@ -541,8 +541,8 @@ TEST_F(PreviewDraw, everyRedrawIsTheDisplayWithTheOverlaysAsTheyAreNow)
         {"another front frame", [&] { area.activateScanFrame(axis, false); }},
         {"labels with turns and flips",
             [&] {
-                slight->setRotationState(3);
-                turned->setFlipH(true);
+                slight->geometry().setRotationState(3);
+                turned->geometry().setFlipH(true);
             }},
         {"an extreme point",
             [&] {

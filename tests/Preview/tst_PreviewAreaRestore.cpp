@@ -132,7 +132,7 @@ protected:
             const CqvScanFrame* b = restored.getScanFrame(int(i));
             EXPECT_EQ(b->getName(), a->getName()) << i;
             EXPECT_TRUE(b->getAreaInches().isEqual(a->getAreaInches(), 1e-9)) << i;
-            EXPECT_NEAR(b->getAreaAngle(), a->getAreaAngle(), 1e-9) << i;
+            EXPECT_NEAR(b->geometry().getAreaAngle(), a->geometry().getAreaAngle(), 1e-9) << i;
             EXPECT_EQ(gradationMotive(b), gradationMotive(a)) << i;
             EXPECT_EQ(b->getPreviewArea(), &restored) << i;
         }

@@ -383,7 +383,7 @@ TEST_F(PreviewAreaSettings, switchingDescreeningOnPreparesTheFrontFrameForIt)
     front->setFilterEnabled(true, descreening, 0);
     EXPECT_EQ(front->getScale(), CqvSizeD(1.0, 1.0));
     EXPECT_DOUBLE_EQ(front->getOutResDPI(), 600.0);
-    EXPECT_DOUBLE_EQ(front->getPrintResDPI(), 600.0);
+    EXPECT_DOUBLE_EQ(front->geometry().getPrintResDPI(), 600.0);
 
     front->setOutResDPI(300.0, false);
     front->setFilterEnabled(true, QLatin1String(NqvControlId::qvUSM), 0);

@@ -630,9 +630,9 @@ TEST_F(PreviewManager, theRecordTurnsBackTheSourceAndTheFrameAndFlipsByBoth)
         frameList().setCurrentSource(0, true);
         // The preview shows the source as it is turned: a half turn there is both mirrors.
         manager->applyOrientation(c.sourceTurns, c.sourceMirrored, false, true);
-        front->setRotationState(c.frameTurns);
-        front->setFlipH(c.frameFlipH);
-        front->setFlipV(c.frameFlipV);
+        front->geometry().setRotationState(c.frameTurns);
+        front->geometry().setFlipH(c.frameFlipH);
+        front->geometry().setFlipV(c.frameFlipV);
         const SqvProcessParameters record = manager->createParams(front);
         EXPECT_EQ(int(record.quarterTurns), c.turns);
         EXPECT_EQ(record.flipHorizontally, c.flipH);
@@ -3035,7 +3035,7 @@ bool showTwoInchFrontFrame(CqvPreviewArea& area, CqvPreviewWidget& widget)
     area.setPreviewWidget(&widget);
     CqvScanFrame* front = area.getFrontFrame();
     if (!front) return false;
-    front->setAreaInchesFromRect(CqvRectD(1.0, 1.0, 3.0, 3.0));
+    front->geometry().setAreaInchesFromRect(CqvRectD(1.0, 1.0, 3.0, 3.0));
     return true;
 }
 } // namespace

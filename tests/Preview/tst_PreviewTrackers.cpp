@@ -243,12 +243,12 @@ TEST_F(PreviewTrackers, resizeDragsKeepTheEditorsLocks)
     EXPECT_NEAR(r.top, 0.2, 1e-9);
     EXPECT_NEAR(frame->getScale().width, frame->getScale().height, 1e-12);
     EXPECT_LT(frame->getScale().width, 1.0) << "the same output size from a larger area";
-    EXPECT_TRUE(frame->getLockOutSizeX());
+    EXPECT_TRUE(frame->geometry().getLockOutSizeX());
 
     const CqvPointD corner = frame->getAreaInches().cornerPoints().at(2);
     drag(at(corner.x, corner.y), at(corner.x + 0.05, corner.y + 0.1));
-    EXPECT_FALSE(frame->getLockOutSizeX());
-    EXPECT_FALSE(frame->getLockOutSizeY());
+    EXPECT_FALSE(frame->geometry().getLockOutSizeX());
+    EXPECT_FALSE(frame->geometry().getLockOutSizeY());
     r = frame->getAreaInches().rect();
     EXPECT_NEAR(r.width(), 0.55, 3.0 / kImage) << "without the locks the corner goes where it is dragged";
     EXPECT_NEAR(r.height(), 0.6, 3.0 / kImage);

@@ -13,9 +13,9 @@ SqvScanDimensions dimensionsOf(const CqvScanFrame& frame)
     d.outResDPI = frame.getOutResDPI();
     d.area = frame.getAreaInches();
     d.scale = frame.getScale();
-    d.lockScaleXY = frame.getLockScaleXY();
-    d.lockOutSizeX = frame.getLockOutSizeX();
-    d.lockOutSizeY = frame.getLockOutSizeY();
+    d.lockScaleXY = frame.geometry().getLockScaleXY();
+    d.lockOutSizeX = frame.geometry().getLockOutSizeX();
+    d.lockOutSizeY = frame.geometry().getLockOutSizeY();
     return d;
 }
 } // namespace

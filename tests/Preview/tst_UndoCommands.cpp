@@ -139,12 +139,12 @@ TEST_F(UndoCommands, aFrameBehindTheFrontFrameRecordsNoFilterEdit)
 TEST_F(UndoCommands, orientationCommandsTurnBackAndFlipAgain)
 {
     QSignalSpy flips(frame, &CqvScanFrame::signalSetOutputFlipH);
-    frame->setRotationState(1);
+    frame->geometry().setRotationState(1);
     frame->slotPrepareUndoOrientation(QStringLiteral("rotate"), 0, 1);
     stack()->undo();
-    EXPECT_EQ(frame->getRotationState(), 0);
+    EXPECT_EQ(frame->geometry().getRotationState(), 0);
     stack()->redo();
-    EXPECT_EQ(frame->getRotationState(), 1);
+    EXPECT_EQ(frame->geometry().getRotationState(), 1);
     frame->slotPrepareUndoOrientation(QStringLiteral("flipH"), 1, 1);
     stack()->undo();
     stack()->redo();

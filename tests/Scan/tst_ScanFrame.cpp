@@ -57,7 +57,7 @@ TEST(ScanFrame, OutputResolutionRefusesValuesBelowOneAndNonFiniteOnes)
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).toDouble(), 600.0);
     EXPECT_TRUE(changed.at(0).at(1).toBool());
-    EXPECT_EQ(frame->getPrintResDPI(), 600.0);
+    EXPECT_EQ(frame->geometry().getPrintResDPI(), 600.0);
     EXPECT_FALSE(frame->hasBitmap100());
 }
 
@@ -209,11 +209,11 @@ TEST(ScanFrame, HitTestsTurnThePointIntoTheFrame)
         auto frame = makeFrame(CqvRotatedRectD(2, 2, 6, 4, c.angle), 300.0);
         ASSERT_EQ(frame->getAreaInches().angle(), c.angle);
         const QString label = QStringLiteral("angle %1 at (%2, %3)").arg(c.angle).arg(c.point.x).arg(c.point.y);
-        EXPECT_EQ(frame->hitTestEdge(c.point, 0.1), c.edge) << qPrintable(label);
-        EXPECT_EQ(frame->hitsEdge(c.point, 0.1), c.edge != 0) << qPrintable(label);
-        EXPECT_EQ(frame->hitTestCorner(c.point, 0.1), c.corner) << qPrintable(label);
-        EXPECT_EQ(frame->hitTestEdgeCentre(c.point, 0.1), c.centre) << qPrintable(label);
-        EXPECT_EQ(frame->isInsideArea(c.point), c.inside) << qPrintable(label);
+        EXPECT_EQ(frame->geometry().hitTestEdge(c.point, 0.1), c.edge) << qPrintable(label);
+        EXPECT_EQ(frame->geometry().hitsEdge(c.point, 0.1), c.edge != 0) << qPrintable(label);
+        EXPECT_EQ(frame->geometry().hitTestCorner(c.point, 0.1), c.corner) << qPrintable(label);
+        EXPECT_EQ(frame->geometry().hitTestEdgeCentre(c.point, 0.1), c.centre) << qPrintable(label);
+        EXPECT_EQ(frame->geometry().isInsideArea(c.point), c.inside) << qPrintable(label);
     }
 }
 
@@ -221,8 +221,8 @@ TEST(ScanFrame, ACopyTakesSettingsAndLeavesControlAndHistory)
 {
     auto source = makeFrame(CqvRotatedRectD(1, 1, 3, 4, 5), 600.0);
     source->setScale(CqvSizeD(0.5, 0.25), false);
-    source->setFlipH(true);
-    source->setRotationState(3);
+    source->geometry().setFlipH(true);
+    source->geometry().setRotationState(3);
     source->setImageFormat(CFH_JPEG);
     source->setInputFileName("file:/in.tif");
     source->filters().setLayerActivity("qvQLR_", {true, true});
@@ -239,8 +239,8 @@ TEST(ScanFrame, ACopyTakesSettingsAndLeavesControlAndHistory)
         EXPECT_EQ(copy.getAreaInches(), source->getAreaInches());
         EXPECT_EQ(copy.getOutResDPI(), 600.0);
         EXPECT_EQ(copy.getScale(), CqvSizeD(0.5, 0.25));
-        EXPECT_TRUE(copy.getFlipH());
-        EXPECT_EQ(copy.getRotationState(), 3);
+        EXPECT_TRUE(copy.geometry().getFlipH());
+        EXPECT_EQ(copy.geometry().getRotationState(), 3);
         EXPECT_EQ(copy.getImageFormat(), CFH_JPEG);
         EXPECT_EQ(copy.getInputFileName(), QStringLiteral("file:/in.tif"));
         EXPECT_EQ(copy.filters().getLayerActivity("qvQLR_"), (std::vector<bool> {true, true}));
@@ -258,6 +258,43 @@ TEST(ScanFrame, ACopyTakesSettingsAndLeavesControlAndHistory)
     // The source keeps its own.
     EXPECT_TRUE(source->hasBitmap100());
     EXPECT_EQ(source->getUndoStack()->count(), 1);
+}
+
+// The copy's geometry is all of the source's and its own: its changes reach the copy's
+// listeners and leave the source as it was.
+TEST(ScanFrame, ACopyTakesTheWholeGeometryAndAnnouncesItsOwnChanges)
+{
+    auto source = makeFrame(CqvRotatedRectD(1, 1, 3, 4, 5), 600.0);
+    source->geometry().setPrintResDPI(150.0);
+    source->slotSetLockScaleXY(false);
+    source->slotSetLockOutSizeX(true);
+    source->slotSetLockOutSizeY(true);
+    source->geometry().setFlipV(true);
+
+    std::unique_ptr<CqvScanFrame> created(CqvScanFrame::createCopy(*source, false));
+    CqvScanFrame constructed(*source, false);
+    for (CqvScanFrame* copy : {created.get(), &constructed}) {
+        const CqvScanFrameGeometry& g = copy->geometry();
+        EXPECT_EQ(g.getPrintResDPI(), 150.0);
+        EXPECT_FALSE(g.getLockScaleXY());
+        EXPECT_TRUE(g.getLockOutSizeX());
+        EXPECT_TRUE(g.getLockOutSizeY());
+        EXPECT_TRUE(g.getFlipV());
+        EXPECT_EQ(g.getAreaAngle(), 5.0);
+    }
+
+    QSignalSpy sourceScale(source.get(), &CqvScanFrame::signalScaleChanged);
+    QSignalSpy sourceLock(source.get(), &CqvScanFrame::signalLockOutSizeXChanged);
+    QSignalSpy copyScale(&constructed, &CqvScanFrame::signalScaleChanged);
+    QSignalSpy copyLock(&constructed, &CqvScanFrame::signalLockOutSizeXChanged);
+    constructed.setScale(CqvSizeD(2.0, 2.0), false);
+    constructed.slotSetLockOutSizeX(false);
+    EXPECT_EQ(copyScale.count(), 1);
+    EXPECT_EQ(copyLock.count(), 1);
+    EXPECT_EQ(sourceScale.count(), 0);
+    EXPECT_EQ(sourceLock.count(), 0);
+    EXPECT_EQ(source->getScale(), CqvSizeD(1.0, 1.0));
+    EXPECT_TRUE(source->geometry().getLockOutSizeX());
 }
 
 TEST(ScanFrame, CreateCopyOfAnUnboundFrameHasANewEmptyControl)
@@ -313,12 +350,12 @@ TEST(ScanFrame, SpecialNamesAndDerivedValues)
 
     QSignalSpy rotation(frame.get(), &CqvScanFrame::signalSetOutputRotation);
     QSignalSpy flipH(frame.get(), &CqvScanFrame::signalSetOutputFlipH);
-    frame->triggerOrientation("rotate", 2);
-    frame->triggerOrientation("flipH", 0);
-    frame->triggerOrientation("spin", 1);
+    frame->geometry().triggerOrientation("rotate", 2);
+    frame->geometry().triggerOrientation("flipH", 0);
+    frame->geometry().triggerOrientation("spin", 1);
     EXPECT_EQ(rotation.count(), 1);
     EXPECT_EQ(flipH.count(), 1);
-    EXPECT_EQ(frame->getRotationState(), 2);
+    EXPECT_EQ(frame->geometry().getRotationState(), 2);
 }
 
 TEST(ScanFrame, ArchiveCommandResolutionOnAnAreaWithoutExtent)
@@ -453,7 +490,7 @@ TEST(ScanFrame, DescreeningScansAtScaleOneAndSixHundredDpi)
         SCOPED_TRACE(c.name);
         auto frame = makeFrame(CqvRotatedRectD(1, 1, 3, 4, 0), c.resolution);
         frame->setScale(CqvSizeD(c.scale, c.scale), false);
-        frame->setPrintResDPI(150);
+        frame->geometry().setPrintResDPI(150);
         frame->setBitmap100(bitmap100(c.resolution * c.scale, 0, 0, 10, 10), CqvRect(0, 0, 10, 10));
         frame->bitmaps().setBitmapIR(bitmap100(c.resolution * c.scale, 0, 0, 10, 10), CqvRect(0, 0, 10, 10));
         frame->bitmaps().setBitmapDeepstack(bitmap100(c.resolution * c.scale, 0, 0, 10, 10), CqvRect(0, 0, 10, 10));
@@ -470,7 +507,7 @@ TEST(ScanFrame, DescreeningScansAtScaleOneAndSixHundredDpi)
         EXPECT_EQ(frame->getScale().height, c.scaleAfter);
         EXPECT_EQ(frame->getOutResDPI(), 600.0);
         // The print resolution follows a change and stays when there was none.
-        EXPECT_EQ(frame->getPrintResDPI(), c.resolution == 600 ? 150.0 : 600.0);
+        EXPECT_EQ(frame->geometry().getPrintResDPI(), c.resolution == 600 ? 150.0 : 600.0);
         ASSERT_EQ(scale.count(), c.scaleSignals);
         if (c.scaleSignals) {
             EXPECT_EQ(scale.front().at(0).value<CqvSizeD>().width, 1.0);

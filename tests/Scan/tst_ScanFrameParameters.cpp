@@ -185,7 +185,7 @@ TEST(ScanFrameParameters, ResetRulesRepairWhatCannotBeScanned)
         CqvLogCapture log;
         f.frame->setParameter(set);
         EXPECT_EQ(log.take(), c.log) << c.what;
-        EXPECT_EQ(f.frame->getRotationState(), c.rotation) << c.what;
+        EXPECT_EQ(f.frame->geometry().getRotationState(), c.rotation) << c.what;
         EXPECT_EQ(f.frame->getFocusInfo().doAutoFocus, c.autoFocus) << c.what;
         EXPECT_EQ(f.frame->getFocusInfo().doFixedFocus, c.fixedFocus) << c.what;
     }
@@ -193,8 +193,8 @@ TEST(ScanFrameParameters, ResetRulesRepairWhatCannotBeScanned)
     CqvParameterSet set;
     set.setValue("FlipH", true);
     flips.frame->setParameter(set);
-    EXPECT_TRUE(flips.frame->getFlipH());
-    EXPECT_FALSE(flips.frame->getFlipV());
+    EXPECT_TRUE(flips.frame->geometry().getFlipH());
+    EXPECT_FALSE(flips.frame->geometry().getFlipV());
 
     // getParameter writes uncorrected modes as they are, with its own warnings.
     FrameFixture raw;
@@ -422,8 +422,8 @@ TEST(ScanFrameParameters, CopySettingsTakesWhatTheOptionsName)
     EXPECT_EQ(dimensions.count(), 1);
     EXPECT_EQ(to.frame->getOutResDPI(), 600.0);
     EXPECT_EQ(to.frame->getScale(), CqvSizeD(0.5, 0.5));
-    EXPECT_TRUE(to.frame->getFlipH());
-    EXPECT_EQ(to.frame->getRotationState(), 2);
+    EXPECT_TRUE(to.frame->geometry().getFlipH());
+    EXPECT_EQ(to.frame->geometry().getRotationState(), 2);
     EXPECT_EQ(to.frame->getImageFormat(), CFH_PSD);
     EXPECT_TRUE(to.frame->isDeepstack());
     EXPECT_EQ(to.frame->getFocusInfo().doAutoFocus, 2);

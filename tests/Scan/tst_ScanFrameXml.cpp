@@ -194,8 +194,8 @@ TEST(ScanFrameXml, ASessionReloadsEqualFramesAndLists)
     }
     frames[1]->setAreaInches(CqvRotatedRectD(0.5, 0.5, 2.5, 1.5, 15.0));
     frames[1]->scanType().setAutoFocusToCentre(0, false); // inside the new area, which the reset rules would otherwise enforce
-    frames[2]->setRotationState(3);
-    frames[2]->setFlipV(true);
+    frames[2]->geometry().setRotationState(3);
+    frames[2]->geometry().setFlipV(true);
     SqvSourceInfo sourceRecord;
     sourceRecord.path = folder.filePath(QStringLiteral("source.tif"));
     CqvXmlSession session;

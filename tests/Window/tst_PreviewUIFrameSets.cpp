@@ -143,7 +143,7 @@ protected:
     void addSecondFrame()
     {
         CqvScanFrame* copy = CqvScanFrame::createCopy(*area().getFrontFrame(), false);
-        copy->setAreaInchesFromRect(CqvRectD(2.5, 1.5, 3.5, 2.5));
+        copy->geometry().setAreaInchesFromRect(CqvRectD(2.5, 1.5, 3.5, 2.5));
         area().addScanFrame(copy, true);
         ui->slotScanFrameChanged(area().getFrontFrame());
     }
@@ -425,7 +425,7 @@ TEST_F(PreviewUIFrameSets, frameSettingsSaveAReducedFrameLoadOntoTheCurrentAreaA
 
     // Loaded onto a frame elsewhere: the new front frame keeps that frame's area.
     const CqvRectD elsewhere(1.0, 0.5, 2.0, 1.25);
-    front->setAreaInchesFromRect(elsewhere);
+    front->geometry().setAreaInchesFromRect(elsewhere);
     const size_t frames = area().getScanFrameCount();
     QAction* entry = CqvPreviewUIFrameSets::findActionByText(
         QStringLiteral("Warm"), ui->menus().getLoadFrameSettingsMenu());

@@ -261,9 +261,9 @@ TEST_F(PreviewWindow, aHighDynamicRangeModeStraightensTheFrameAndTheResolutionCo
     area.addScanFrame(frame, true);
     ui->slotScanFrameChanged(frame);
     const CqvRectD bounding = frame->getAreaInches().boundingRect();
-    ASSERT_NE(frame->getAreaAngle(), 0.0);
+    ASSERT_NE(frame->geometry().getAreaAngle(), 0.0);
     ui->ui().actionColor48HDR->trigger();
-    EXPECT_EQ(frame->getAreaAngle(), 0.0);
+    EXPECT_EQ(frame->geometry().getAreaAngle(), 0.0);
     const CqvRectD straight = frame->getAreaInches().boundingRect();
     EXPECT_NEAR(straight.left, bounding.left, 1e-9);
     EXPECT_NEAR(straight.top, bounding.top, 1e-9);
