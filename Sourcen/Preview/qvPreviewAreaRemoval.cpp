@@ -17,6 +17,7 @@
 #include "Preview/qvPreviewActionList.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameBinding.h"
 #include "Scan/qvScanFrameFilters.h"
 
 #include <QtCore/QMutexLocker>
@@ -66,7 +67,7 @@ void CqvPreviewArea::removeScanFrame(size_t position, bool releaseMarkers)
     emit signalRemoveUndoStack(frame->getUndoStack());
     if (wasFront) disconnectFrontFrame();
     if (releaseMarkers) releaseDefectMarkerMasks(frame);
-    frame->releaseControl();
+    frame->binding().releaseControl();
     frame->disconnectFromOptions();
     disconnect(frame, &CqvScanFrame::signalDimensionsChanged, this, nullptr);
     disconnect(this, &CqvPreviewArea::signalInBitmapBlockChanged, frame, nullptr);

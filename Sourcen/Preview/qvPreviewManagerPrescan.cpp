@@ -17,6 +17,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFramePreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Scan/qvScanFrameUndo.h"
@@ -184,7 +185,7 @@ void CqvPreviewManager::slotStartPrescan()
     parameters.it8CalibrationScan = mCalibrationRunning;
     if (!mCalibrationRunning && mPreviewArea.isDeepstackPreviewWanted()) {
         parameters.deepstackFactor = deepstackExposure("slotStartPrescan");
-        if (front) front->updatePreviewPipette();
+        if (front) front->previewArea().updatePreviewPipette();
     }
     parameters.it8MinimumCalibrationZoomResolution = options().getIT8MinimumCalibrationZoomScanResolution();
     bool hiRes = false;
@@ -271,7 +272,7 @@ void CqvPreviewManager::slotStartPrescan100(bool wantToSkipExpOne)
     parameters.skipFirstExposure = parameters.infraredScan && withoutRgb && wantToSkipExpOne;
     if (mPreviewArea.isDeepstackPreviewWanted()) {
         parameters.deepstackFactor = deepstackExposure("slotStartPrescan100");
-        front->updatePreviewPipette();
+        front->previewArea().updatePreviewPipette();
     }
     if (!isScannable(parameters.scanArea, parameters.wantedWidth, parameters.wantedHeight)) return;
     if (mPreviewUI && !CqvSingleton<CqvRWSOptions>::instance().isActive())

@@ -9,6 +9,7 @@
 #include "Scan/qvHistoryItem.h"
 #include "Scan/qvHistoryModel.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFramePreviewArea.h"
 #include "Scan/qvScanFrameUndo.h"
 #include "Scan/qvUndoCommand_OpenDockWidget.h"
 
@@ -33,7 +34,7 @@ void registerDustMaskAgain(CqvScanFrame& frame)
     CqvFilterBase* filter = frame.getFilter(controlId);
     const auto* panel = filter ? qobject_cast<CqvFilterInterfaceQLR*>(filter->getInterface()) : nullptr;
     const QString maskId = panel ? panel->getPanelParameters().maskId.toQString() : QString();
-    if (!maskId.isEmpty()) frame.registerFilterActionInPreviewArea(maskId, CqvFilterInterfaceDefect::actionSelectMask);
+    if (!maskId.isEmpty()) frame.previewArea().registerFilterActionInPreviewArea(maskId, CqvFilterInterfaceDefect::actionSelectMask);
 }
 constexpr int kHeight = CqvHistoryItem::kCellHeight;
 const QSize kButtonIcon(31, 118);

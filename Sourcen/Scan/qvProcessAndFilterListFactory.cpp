@@ -8,6 +8,7 @@
 #include "Control/qvFilterList.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFramePreviewArea.h"
 
 #include <memory>
 
@@ -73,7 +74,7 @@ QStringList CqvProcessAndFilterListFactory::getDefaultFilterIDs() const
     bool keepInToWork = negative && inputMatch && internalValid;
     if (mColorMode == 3 && inputMatch && isValidProfile(o.getCMSInputProfile()) && internalValid)
         keepInToWork = true;
-    const bool softProof = mFrame != nullptr && mFrame->isSoftProofShownInPreviewArea();
+    const bool softProof = mFrame != nullptr && mFrame->previewArea().isSoftProofShownInPreviewArea();
     const bool keepProof = mColorMode == 3 && softProof && o.getCMSOutputMatch() == 1 && internalValid
         && isValidProfile(o.getCMSOutputProfile());
 

@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
 #include "Scan/qvImageAutomaticsCalculator.h"
+#include "Scan/qvScanFrameBinding.h"
 #include "Scan/qvScanFrameThumbnails.h"
 #include "Scan/qvScanFrameUndo.h"
 #include "Scan/qvScanFrameUpdateQueue.h"
@@ -15,6 +16,7 @@
 #include "Scan/qvScanFrameDocks.h"
 #include "Scan/qvScanFrameFilters.h"
 #include "Scan/qvScanFrameGeometry.h"
+#include "Scan/qvScanFramePreviewArea.h"
 #include "Scan/qvScanFrameScanType.h"
 #include "Scan/qvXmlFrameSettings.h"
 
@@ -71,6 +73,8 @@ CqvScanFrame::CqvScanFrame()
       mScanType(std::make_unique<CqvScanFrameScanType>(defaultFrameInfo(), *this)),
       mFilters(std::make_unique<CqvScanFrameFilters>(*this)),
       mDocks(std::make_unique<CqvScanFrameDocks>(*this)),
+      mPreview(std::make_unique<CqvScanFramePreviewArea>(*this)),
+      mBinding(std::make_unique<CqvScanFrameBinding>(*this)),
       mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
       mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this)),
       mUpdateQueue(std::make_unique<CqvScanFrameUpdateQueue>(*this)),
@@ -86,6 +90,8 @@ CqvScanFrame::CqvScanFrame(double resolution, const CqvRotatedRectD& area, const
       mScanType(std::make_unique<CqvScanFrameScanType>(info, *this)),
       mFilters(std::make_unique<CqvScanFrameFilters>(*this)),
       mDocks(std::make_unique<CqvScanFrameDocks>(*this)),
+      mPreview(std::make_unique<CqvScanFramePreviewArea>(*this)),
+      mBinding(std::make_unique<CqvScanFrameBinding>(*this)),
       mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
       mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this)),
       mUpdateQueue(std::make_unique<CqvScanFrameUpdateQueue>(*this)),
@@ -112,6 +118,8 @@ CqvScanFrame::CqvScanFrame(const CqvScanFrame& source, bool withBitmaps)
       mScanType(std::make_unique<CqvScanFrameScanType>(source.getScanFrameInfo(), *this)),
       mFilters(std::make_unique<CqvScanFrameFilters>(*this)),
       mDocks(std::make_unique<CqvScanFrameDocks>(*this)),
+      mPreview(std::make_unique<CqvScanFramePreviewArea>(*this)),
+      mBinding(std::make_unique<CqvScanFrameBinding>(*this)),
       mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
       mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this)),
       mUpdateQueue(std::make_unique<CqvScanFrameUpdateQueue>(*this)),
@@ -131,7 +139,7 @@ CqvScanFrame::~CqvScanFrame()
 
 void CqvScanFrame::copyFrom(const CqvScanFrame& source, bool withBitmaps)
 {
-    mPreviewArea = source.mPreviewArea;
+    mPreview = std::make_unique<CqvScanFramePreviewArea>(*source.mPreview, *this);
     mGeometry = std::make_unique<CqvScanFrameGeometry>(*source.mGeometry, *this);
     mIptc = source.mIptc;
     mScanType = std::make_unique<CqvScanFrameScanType>(*source.mScanType, *this);
@@ -164,7 +172,6 @@ void CqvScanFrame::reset()
     CqvFilterOptions& o = options();
     // 1. First reset only.
     if (!mInitialised) {
-        mControlID.clear();
         connect(this, &CqvScanFrame::signalWorkOnNextRectInQueue, this, &CqvScanFrame::slotWorkOnNextRectInQueue,
             Qt::QueuedConnection);
         connect(this, &CqvScanFrame::signalQueuedSendImage, this, &CqvScanFrame::slotQueuedSendImage,
@@ -183,9 +190,9 @@ void CqvScanFrame::reset()
     mThumbnails->stopImageAutomatics();
     mThumbnails->deleteThumbnailThreads();
     mUpdateQueue->deleteWorkThread();
-    releaseControl();
+    mBinding->releaseControl();
     // 2. Preview area, geometry and output flags.
-    mPreviewArea = nullptr;
+    mPreview->setPreviewArea(nullptr);
     mGeometry->reset();
     mIptc = CqvIptc();
     mScanType->reset();
@@ -214,25 +221,10 @@ void CqvScanFrame::reset()
     mUndo->reset();
 }
 
-void CqvScanFrame::bindCopyToNewControl(CqvScanFrame& copy, const CqvScanFrame& source)
-{
-    copy.mPreviewArea = nullptr;
-    copy.setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
-    CqvProcessList list;
-    CqvFilterSettingsList filters;
-    CqvControl* sourceControl = source.getControl();
-    if (sourceControl) sourceControl->getProcessListAndFilters(list, filters, false, false, true);
-    CqvControl* control = copy.getControl();
-    if (!control) return;
-    // While the job list switches its source, the new source's frames announce themselves.
-    copy.setProcessListAndFilters(list, filters);
-    if (sourceControl) CqvScanFrameFilters::installBlackList(*control, sourceControl->getBlackList());
-}
-
 CqvScanFrame* CqvScanFrame::createCopy(const CqvScanFrame& source, bool copyDocks)
 {
     auto* copy = new CqvScanFrame(source, false);
-    bindCopyToNewControl(*copy, source);
+    copy->mBinding->bindCopyToNewControl(source);
     if (copyDocks) {
         QList<SqvDialogItemState> states = copy->mDocks->getStates();
         for (const QString& name : source.mDocks->getOpenDialogNames())
@@ -246,7 +238,7 @@ CqvScanFrame* CqvScanFrame::createCopy(const CqvScanFrame& source, bool copyDock
 CqvScanFrame* CqvScanFrame::createCopyWithBitmaps(const CqvScanFrame& source)
 {
     auto* copy = new CqvScanFrame(source, true);
-    bindCopyToNewControl(*copy, source);
+    copy->mBinding->bindCopyToNewControl(source);
     return copy;
 }
 
@@ -422,12 +414,12 @@ void CqvScanFrame::prepareForDescreening()
 
 void CqvScanFrame::slotResetToDefaults()
 {
-    CqvPreviewArea* area = mPreviewArea;
+    CqvPreviewArea* area = getPreviewArea();
     reset();
-    mPreviewArea = area;
+    mPreview->setPreviewArea(area);
     if (!area) return;
-    setOutResDPI(previewAreaDefaultRes(), false);
-    CqvRotatedRectD rect(previewAreaDefaultFrameRect(), 0.0);
+    setOutResDPI(mPreview->previewAreaDefaultRes(), false);
+    CqvRotatedRectD rect(mPreview->previewAreaDefaultFrameRect(), 0.0);
     rect.normalize();
     setAreaInches(rect);
 }

@@ -57,8 +57,10 @@ class CqvScanFrameWorkBitmapThread;
 class CqvXmlElement;
 class CqvPreviewArea;
 class CqvScanFrame;
+class CqvScanFrameBinding;
 class CqvScanFrameDocks;
 class CqvScanFrameFilters;
+class CqvScanFramePreviewArea;
 class CqvScanFrameScanType;
 class CqvScanFrameThumbnails;
 class CqvScanFrameUpdateQueue;
@@ -185,16 +187,11 @@ public:
     const SqvFocusInfo& getFocusInfo() const;
     void setFocusInfo(const SqvFocusInfo& info);
 
-    // Processing link.
-    const std::string& getControlID() const { return mControlID; }
-    // Binds the frame to the control of that ID in the task control (main thread only).
+    // ---- the binding to the processing control: CqvScanFrameBinding ----
+    CqvScanFrameBinding& binding() const { return *mBinding; }
+    const std::string& getControlID() const;
     void setControlID(const std::string& controlID);
-    void releaseControl();
-    bool isControlRunning() const;
-    // The bound control, or null.
     CqvControl* getControl() const;
-    // The number of connections that binding makes between a frame and its control.
-    static int bindingConnectionCount();
     void sendParamsToFilter(const CqvQString& controlID, const CqvParameterSet& set);
     // The infrared offsets that the last prescan found are forgotten: a new prescan finds its own.
     void resetInfraredAlignment();
@@ -244,23 +241,12 @@ public:
     // is open or it has no activation button.
     QAction* getPipetteAction(const QString& controlID, bool* checked) const;
 
-    // Preview area.
-    CqvPreviewArea* getPreviewArea() const { return mPreviewArea; }
+    // ---- the link to the preview area and what the frame asks of it: CqvScanFramePreviewArea ----
+    CqvScanFramePreviewArea& previewArea() const { return *mPreview; }
+    CqvPreviewArea* getPreviewArea() const;
     // Links the frame to the preview area that shows it; null unlinks and changes nothing else.
     void setPreviewArea(CqvPreviewArea* area);
     bool isFrontFrame() const;
-    bool isSoftProofShownInPreviewArea() const;
-    // Registers a filter action with the preview area that shows the frame, as a panel does;
-    // nothing without one.
-    void registerFilterActionInPreviewArea(const QString& name, int type);
-    // Hands the image to the preview area's history as the picture of its "Original" entry;
-    // nothing without a preview area.
-    void passImageToPreviewArea(const QImage& image);
-    // Lets the preview area take the pending automatic of the gradation anew from this frame's
-    // parameters; nothing without a control.
-    void updatePreviewPipette();
-    // When the preview area knows the frame's entry in the global frame list, that entry's
-    // frame takes over this frame's name, area, scale, scan type and resolutions.
     void refreshGlobalFrameListEntry();
 
     // Derived values.
@@ -537,27 +523,14 @@ private slots:
 
 private:
     // ---- helpers of the settings copy ----
-    // A bound frame's control takes the lists, its filter interfaces are connected and the new
-    // colour mode is announced; the black-listed IDs it holds join its black list.
-    void installLists(const CqvProcessList& processes, const CqvFilterSettingsList& filters, const QStringList& blackList);
     // The resolution of the global frame list's source image at `path`; 0 when not a source.
     static double globalFrameListSourceResolution(const QString& path);
-    // `name`, or with " (2)", " (3)", ... appended while another frame of the preview has it.
-    QString uniqueNameInPreviewArea(const QString& name) const;
 
-    void switchOffSoftProofInPreviewArea();
     void reset();
     void writeXml(CqvXmlElement& frameElement, bool previewAreaForm) const;
-    // Binds the copy to a new control holding the source's lists and black list, and announces
-    // its scan type.
-    static void bindCopyToNewControl(CqvScanFrame& copy, const CqvScanFrame& source);
     void copyFrom(const CqvScanFrame& source, bool withBitmaps);
-    // What the frame asks of its preview area (72 dpi and an empty rectangle without one).
-    double previewAreaDefaultRes() const;
-    CqvRectD previewAreaDefaultFrameRect() const;
 
     // Identity and output.
-    CqvPreviewArea* mPreviewArea = nullptr;
     QString mName;
     QString mDirectory;
     QString mDefaultDirectory;
@@ -580,7 +553,6 @@ private:
     std::unique_ptr<CqvScanFrameScanType> mScanType;
 
     // Processing link and per-frame filter state.
-    std::string mControlID;
     std::unique_ptr<CqvScanFrameFilters> mFilters;
     std::unique_ptr<CqvScanFrameDocks> mDocks;
     CqvParameterSet mFrameParameters;
@@ -604,24 +576,10 @@ public:
     // area, else the frame's part of the preview bitmap. Runs on the calculator's thread.
     CqvBitmapBase* copyBitmapForAutomatics(CqvPolygonD& polygon) const;
     void setRefreshAfterNextImage(bool on) { mRefreshAfterNextImage = on; }
-    // What the preview area decides about a run; false each without one.
-    bool isPreview100Processing() const;
-    bool isPreview100AreaSet() const;
-    bool previewAreaShowsBitmap() const;
-    // Whether a finished run counts histograms: no high-resolution prescan, no IT8 calibration,
-    // not the back frame, on a preview area without a prescan under way that either has no
-    // exact-preview area or shows it.
-    bool histogramConditionsHold() const;
-    bool isPreviewPrescanRunning() const;
-    bool isPreviewZoomed() const;
-    QRegion previewScannedRegion() const;
-    CqvBitmapBase* createPreviewOutBitmap() const;
-    // The preview area's zoom rectangle of the front frame, the work area of a 100 % run.
-    CqvRectD previewAreaWorkRectInches() const;
-    // The preview area selects no front frame and then this frame again, with a repaint.
-    void reselectInPreviewArea();
 
 private:
+    std::unique_ptr<CqvScanFramePreviewArea> mPreview;
+    std::unique_ptr<CqvScanFrameBinding> mBinding;
     std::unique_ptr<CqvScanFrameBitmaps> mBitmaps;
     std::unique_ptr<CqvScanFrameThumbnails> mThumbnails;
     std::unique_ptr<CqvScanFrameUpdateQueue> mUpdateQueue;

@@ -1,4 +1,6 @@
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameBinding.h"
+#include "Scan/qvScanFrameFilters.h"
 #include "Scan/qvScanFrameUpdateQueue.h"
 
 #include "Control/qvControl.h"
@@ -46,20 +48,35 @@ CqvTaskControl& taskControl()
 }
 } // namespace
 
-int CqvScanFrame::bindingConnectionCount()
+int CqvScanFrameBinding::bindingConnectionCount()
 {
     return int(sizeof(kBindingTable) / sizeof(kBindingTable[0]));
 }
 
 CqvControl* CqvScanFrame::getControl() const
 {
-    return mControlID.empty() ? nullptr : taskControl().getControlByID(mControlID, false);
+    return mBinding->getControl();
+}
+
+const std::string& CqvScanFrame::getControlID() const
+{
+    return mBinding->getControlID();
 }
 
 void CqvScanFrame::setControlID(const std::string& controlID)
 {
+    mBinding->setControlID(controlID);
+}
+
+CqvControl* CqvScanFrameBinding::getControl() const
+{
+    return mControlID.empty() ? nullptr : taskControl().getControlByID(mControlID, false);
+}
+
+void CqvScanFrameBinding::setControlID(const std::string& controlID)
+{
     // No result of the control bound so far is taken before the next run starts.
-    mUpdateQueue->forgetRunStart();
+    mFrame.updateQueue().forgetRunStart();
     if (!mControlID.empty()) taskControl().deactivate(mControlID);
     releaseControl();
     mControlID = controlID;
@@ -67,22 +84,22 @@ void CqvScanFrame::setControlID(const std::string& controlID)
     if (!control) return;
     for (const SqvBindingRow& row : kBindingTable) {
         if (row.frameToControl)
-            connect(this, row.signal, control, row.method, row.type);
+            QObject::connect(&mFrame, row.signal, control, row.method, row.type);
         else
-            connect(control, row.signal, this, row.method, row.type);
+            QObject::connect(control, row.signal, &mFrame, row.method, row.type);
     }
-    emitProcessListAndFiltersChanged();
+    mFrame.emitProcessListAndFiltersChanged();
 }
 
-void CqvScanFrame::releaseControl()
+void CqvScanFrameBinding::releaseControl()
 {
     if (!mControlID.empty()) {
         if (CqvControl* control = taskControl().getControlByID(mControlID, false)) {
             for (const SqvBindingRow& row : kBindingTable) {
                 if (row.frameToControl)
-                    disconnect(this, row.signal, control, row.method);
+                    QObject::disconnect(&mFrame, row.signal, control, row.method);
                 else
-                    disconnect(control, row.signal, this, row.method);
+                    QObject::disconnect(control, row.signal, &mFrame, row.method);
             }
             // The finish slot runs on the control's thread through a direct connection: a run
             // under way is cancelled and its thread awaited, so that no slot call is left in
@@ -93,7 +110,35 @@ void CqvScanFrame::releaseControl()
         }
         mControlID.clear();
     }
-    mUpdateQueue->clearRunningFlag();
+    mFrame.updateQueue().clearRunningFlag();
+}
+
+void CqvScanFrameBinding::installLists(
+    const CqvProcessList& processes, const CqvFilterSettingsList& filters, const QStringList& blackList)
+{
+    CqvControl* control = getControl();
+    if (!control) return;
+    mFrame.setProcessListAndFilters(processes, filters);
+    // A stored list naming a filter that is gone must not cost the entries after it.
+    QStringList held;
+    for (const QString& id : blackList)
+        if (control->hasFilter(id)) held << id;
+    CqvScanFrameFilters::installBlackList(*control, held);
+}
+
+void CqvScanFrameBinding::bindCopyToNewControl(const CqvScanFrame& source)
+{
+    mFrame.setPreviewArea(nullptr);
+    setControlID(taskControl().newControl());
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    CqvControl* sourceControl = source.getControl();
+    if (sourceControl) sourceControl->getProcessListAndFilters(list, filters, false, false, true);
+    CqvControl* control = getControl();
+    if (!control) return;
+    // While the job list switches its source, the new source's frames announce themselves.
+    mFrame.setProcessListAndFilters(list, filters);
+    if (sourceControl) CqvScanFrameFilters::installBlackList(*control, sourceControl->getBlackList());
 }
 
 void CqvScanFrame::sendParamsToFilter(const CqvQString& controlID, const CqvParameterSet& set)

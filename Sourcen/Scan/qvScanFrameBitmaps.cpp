@@ -9,6 +9,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvFramePreviewLink.h"
 #include "Scan/qvScanFrameBitmaps.h"
+#include "Scan/qvScanFramePreviewArea.h"
 
 #include <QtCore/QDateTime>
 
@@ -637,7 +638,7 @@ void CqvScanFrameBitmaps::prepareBlocksForRun(
     if (!mFrame.getPreviewArea()) return;
     const CqvRectD exact = framePreviewLink().getPreview100Area(mFrame.getPreviewArea());
     if (exact.width() > 0.0 && exact.height() > 0.0 && framePreviewLink().isPreview100Shown(mFrame.getPreviewArea()))
-        prepareFull100BitmapBlocksForRun(mFrame.previewAreaWorkRectInches(), mainBlock, irBlock, border);
+        prepareFull100BitmapBlocksForRun(mFrame.previewArea().previewAreaWorkRectInches(), mainBlock, irBlock, border);
     else
         prepareBitmapBlocksForRun(rect, mainBlock, irBlock, border);
 }

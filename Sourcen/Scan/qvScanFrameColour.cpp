@@ -1,4 +1,5 @@
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFramePreviewArea.h"
 #include "Scan/qvScanFrameScanType.h"
 
 #include "Base/qvActionModes.h"
@@ -65,7 +66,7 @@ void CqvScanFrame::slotCMSInputMatchChanged(
     CqvProfileBase profile;
     if (getFilmType() == CqvScanFrameInfo::kFilmNegative)
         profile = CqvSingleton<CqvEngineList>::instance().getStandardProfile("Adobe1998");
-    else if (NqvSystem::isImageFileMode() && !mPreviewArea)
+    else if (NqvSystem::isImageFileMode() && !getPreviewArea())
         profile = getCurrentInputProfile();
     else if (getFilmType() == int(options().getPosNegMode()))
         profile = input;
@@ -79,12 +80,12 @@ void CqvScanFrame::slotCMSOutputMatchChanged(CqvProfileBase working, CqvProfileB
 {
     CqvProfileBase proofIn;
     CqvProfileBase proofOut;
-    if (isSoftProofShownInPreviewArea()) {
+    if (mPreview->isSoftProofShownInPreviewArea()) {
         if (softProofAllowed(options()) && getColorMode() == 3) {
             proofIn = working;
             proofOut = output;
         } else {
-            switchOffSoftProofInPreviewArea();
+            mPreview->switchOffSoftProofInPreviewArea();
         }
     }
     mScanType->setCMSFilter(QLatin1String(NqvControlId::qvCMSWorkToProof), proofIn, proofOut, intent, true);

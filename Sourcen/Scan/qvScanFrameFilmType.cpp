@@ -11,6 +11,7 @@
 #include "Scan/qvScanFrameDocks.h"
 #include "Scan/qvScanFrameFilters.h"
 #include "Scan/qvScanFrameInfo.h"
+#include "Scan/qvScanFramePreviewArea.h"
 #include "Scan/qvScanFrameScanType.h"
 
 namespace {
@@ -147,7 +148,7 @@ void CqvScanFrame::resetForFilmType(double resolution, int type)
         emit signalScaleChanged(getScale(), false);
     }
     // The bitmaps of a frame the preview does not show belong to the old settings.
-    if (!isFrontFrame() || !previewAreaShowsBitmap()) {
+    if (!isFrontFrame() || !mPreview->previewAreaShowsBitmap()) {
         mBitmaps->setBitmap100(nullptr, CqvRect());
         mBitmaps->setBitmapIR(nullptr, CqvRect());
         mBitmaps->setBitmapDeepstack(nullptr, CqvRect());

@@ -13,8 +13,10 @@
 #include "Options/qvDockWidgetStates.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameBinding.h"
 #include "Scan/qvScanFrameDocks.h"
 #include "Scan/qvScanFrameFilters.h"
+#include "Scan/qvScanFramePreviewArea.h"
 #include "Scan/qvScanFrameScanType.h"
 #include "Scanner/qvScannerHelper.h"
 
@@ -316,7 +318,7 @@ void CqvScanFrame::copySettingsFrom(
                                                                               : plainFilePath(NqvSystem::getPicturesFolder());
             emit signalDirectoryChanged(mDirectory);
         }
-        if (options.copyName) setName(uniqueNameInPreviewArea(source->mName));
+        if (options.copyName) setName(mPreview->uniqueNameInPreviewArea(source->mName));
     }
 
     // A new film type brings its filters along: a negative takes the negative conversion in
@@ -342,9 +344,9 @@ void CqvScanFrame::copySettingsFrom(
                 entry.second.remove("Alignment_OffsetsIQLR");
         }
         if (const CqvControl* sourceControl = source->getControl())
-            installLists(processes, filters, sourceControl->getBlackList());
+            mBinding->installLists(processes, filters, sourceControl->getBlackList());
         else
-            installLists(processes, filters, QStringList());
+            mBinding->installLists(processes, filters, QStringList());
         for (const char* family : {qvQLR_, qvIQLRFilter1_, qvScc_})
             mFilters->setLayerActivity(QLatin1String(family), source->mFilters->getLayerActivity(QLatin1String(family)));
         if (hasFilter(QLatin1String(qvTonaquist))) forceTonaquistExpansionDetection();
@@ -362,12 +364,12 @@ void CqvScanFrame::copySettingsFrom(
         resetFilterToDefaults(QLatin1String(qvGradation), 0);
         resetFilterToDefaults(QLatin1String(qvGradation), 1);
         mRefreshAfterNextImage = true;
-        if (mPreviewArea) slotRequestUpdateOutBitmap();
+        if (getPreviewArea()) slotRequestUpdateOutBitmap();
     }
     if (options.autoFrameADF) mAutoFrameADF = true;
     emit signalDimensionsChanged();
     // Another scan type changes what every view of the front frame shows: they all load it anew.
-    if (scanTypeDiffers && isFrontFrame()) reselectInPreviewArea();
+    if (scanTypeDiffers && isFrontFrame()) mPreview->reselectInPreviewArea();
 
     if (getHdrMode()) {
         if (CqvControl* control = getControl()) {
@@ -384,19 +386,6 @@ void CqvScanFrame::copySettingsFrom(
         for (const QString& name : rirClosedDialogs())
             if (QObject* dock = mDocks->getDockWidget(name)) QMetaObject::invokeMethod(dock, "close");
     }
-}
-
-void CqvScanFrame::installLists(
-    const CqvProcessList& processes, const CqvFilterSettingsList& filters, const QStringList& blackList)
-{
-    CqvControl* control = getControl();
-    if (!control) return;
-    setProcessListAndFilters(processes, filters);
-    // A stored list naming a filter that is gone must not cost the entries after it.
-    QStringList held;
-    for (const QString& id : blackList)
-        if (control->hasFilter(id)) held << id;
-    CqvScanFrameFilters::installBlackList(*control, held);
 }
 
 void CqvScanFrame::copyAutoPipetteFrom(const CqvScanFrame& source)
@@ -459,7 +448,7 @@ void CqvScanFrame::loadFromXML(const CqvXmlElement* frameElement)
     }
 
     // Also empty lists: an element written by an unbound frame must not leave the old ones.
-    installLists(processes, filters, blackList);
+    mBinding->installLists(processes, filters, blackList);
     mFilters->finishLoadedFilters();
     mFilters->applyAutoSharpening(dialogs);
     mFilters->sendFrameInfoToFilters();

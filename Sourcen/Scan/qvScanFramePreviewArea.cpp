@@ -1,4 +1,5 @@
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFramePreviewArea.h"
 #include "Scan/qvScanFrameScanType.h"
 #include "Scan/qvScanFrameThumbnails.h"
 
@@ -22,9 +23,14 @@
 // colour of its image file). Both sit above the frames; only this file of the frame reaches
 // them, through the link that their layer registers.
 
+CqvPreviewArea* CqvScanFrame::getPreviewArea() const
+{
+    return mPreview->getPreviewArea();
+}
+
 void CqvScanFrame::setPreviewArea(CqvPreviewArea* area)
 {
-    mPreviewArea = area;
+    mPreview->setPreviewArea(area);
     if (!area) return;
     const int scannerID = NqvSystem::isImageFileMode()
         ? int(CqvSingleton<CqvFilterOptions>::instance().getVendorAndScannerID_Import())
@@ -37,28 +43,33 @@ void CqvScanFrame::setPreviewArea(CqvPreviewArea* area)
 
 void CqvScanFrame::refreshGlobalFrameListEntry()
 {
+    mPreview->refreshGlobalFrameListEntry();
+}
+
+void CqvScanFramePreviewArea::refreshGlobalFrameListEntry()
+{
     if (!mPreviewArea) return;
-    const int row = framePreviewLink().getGlobalFrameListIndex(mPreviewArea, this);
+    const int row = framePreviewLink().getGlobalFrameListIndex(mPreviewArea, &mFrame);
     if (row == CqvFramePreviewLink::kNoSource) return;
-    framePreviewLink().copyFrameSettingsToEntry(this, row);
+    framePreviewLink().copyFrameSettingsToEntry(&mFrame, row);
 }
 
 bool CqvScanFrame::isFrontFrame() const
 {
-    return mPreviewArea && framePreviewLink().getFrontFrame(mPreviewArea) == this;
+    return getPreviewArea() && framePreviewLink().getFrontFrame(getPreviewArea()) == this;
 }
 
-bool CqvScanFrame::isSoftProofShownInPreviewArea() const
+bool CqvScanFramePreviewArea::isSoftProofShownInPreviewArea() const
 {
     return mPreviewArea && framePreviewLink().isSoftProofShown(mPreviewArea);
 }
 
-void CqvScanFrame::registerFilterActionInPreviewArea(const QString& name, int type)
+void CqvScanFramePreviewArea::registerFilterActionInPreviewArea(const QString& name, int type)
 {
     if (mPreviewArea) framePreviewLink().slotRegisterFilterAction(mPreviewArea, name, type);
 }
 
-void CqvScanFrame::switchOffSoftProofInPreviewArea()
+void CqvScanFramePreviewArea::switchOffSoftProofInPreviewArea()
 {
     if (mPreviewArea) framePreviewLink().setSoftProofShown(mPreviewArea, false);
 }
@@ -81,7 +92,7 @@ void CqvScanFrame::slotQueuedPreview100FullAreaStateChanged(bool start)
 {
     // The report was queued on the control's thread: one posted before another frame came to
     // the front arrives after this frame left it, and would start a wait no end reaches.
-    if (isFrontFrame()) framePreviewLink().setWaitState(mPreviewArea, start);
+    if (isFrontFrame()) framePreviewLink().setWaitState(getPreviewArea(), start);
 }
 
 void CqvScanFrame::notifyDescreeningPreview100()
@@ -90,12 +101,12 @@ void CqvScanFrame::notifyDescreeningPreview100()
         filter->previewModeChanged();
 }
 
-double CqvScanFrame::previewAreaDefaultRes() const
+double CqvScanFramePreviewArea::previewAreaDefaultRes() const
 {
     return mPreviewArea ? framePreviewLink().getDefaultRes(mPreviewArea) : 72.0;
 }
 
-CqvRectD CqvScanFrame::previewAreaDefaultFrameRect() const
+CqvRectD CqvScanFramePreviewArea::previewAreaDefaultFrameRect() const
 {
     return mPreviewArea ? framePreviewLink().getDefaultFrameRect(mPreviewArea) : CqvRectD();
 }
@@ -103,23 +114,23 @@ CqvRectD CqvScanFrame::previewAreaDefaultFrameRect() const
 int CqvScanFrame::getScanResolutionDPI() const
 {
     if (!NqvSystem::isImageFileMode()) return int(getScale().width * getOutResDPI());
-    if (!mPreviewArea) return 72;
-    const std::vector<double> resolutions = framePreviewLink().getScannerResolutions(mPreviewArea);
+    if (!getPreviewArea()) return 72;
+    const std::vector<double> resolutions = framePreviewLink().getScannerResolutions(getPreviewArea());
     return resolutions.empty() ? 72 : int(resolutions.front());
 }
 
 CqvRect CqvScanFrame::getPixelRect(bool bounding) const
 {
-    if (!mPreviewArea) return CqvRect();
+    if (!getPreviewArea()) return CqvRect();
     return framePreviewLink().inchesRectToPreviewPixels(
-        mPreviewArea, bounding ? getAreaInches().boundingRect() : getAreaInches().rect());
+        getPreviewArea(), bounding ? getAreaInches().boundingRect() : getAreaInches().rect());
 }
 
 CqvRectD CqvScanFrame::getAreaInPreview() const
 {
-    if (!mPreviewArea) return CqvRectD();
-    const CqvRectD visible = framePreviewLink().getVisibleAreaInches(mPreviewArea);
-    const CqvPointD s = framePreviewLink().getPixelsPerInch(mPreviewArea);
+    if (!getPreviewArea()) return CqvRectD();
+    const CqvRectD visible = framePreviewLink().getVisibleAreaInches(getPreviewArea());
+    const CqvPointD s = framePreviewLink().getPixelsPerInch(getPreviewArea());
     const CqvRectD a = getAreaInches().rect();
     const CqvRectD r((a.left - visible.left) * s.x, (a.top - visible.top) * s.y, (a.right - visible.left) * s.x,
         (a.bottom - visible.top) * s.y);
@@ -129,12 +140,12 @@ CqvRectD CqvScanFrame::getAreaInPreview() const
 
 bool CqvScanFrame::isAreaVisible() const
 {
-    return mPreviewArea && isAreaIntersecting(framePreviewLink().getVisibleAreaInches(mPreviewArea));
+    return getPreviewArea() && isAreaIntersecting(framePreviewLink().getVisibleAreaInches(getPreviewArea()));
 }
 
 bool CqvScanFrame::isAreaInsideBitmap100() const
 {
-    if (!mPreviewArea) return false;
+    if (!getPreviewArea()) return false;
     const SqvLockedBitmap& bitmap100 = mBitmaps->lockedBitmap100();
     QReadLocker locker(&bitmap100.lock);
     if (!bitmap100.bitmap) return false;
@@ -151,67 +162,68 @@ bool CqvScanFrame::isAreaInsideBitmap100() const
 
 CqvRect CqvScanFrame::getPreviewRect(bool bounding, bool clipped) const
 {
-    if (!mPreviewArea) return CqvRect();
+    if (!getPreviewArea()) return CqvRect();
     const CqvRect rect = getPixelRect(bounding);
-    return clipped ? framePreviewLink().clampRectToBitmap(mPreviewArea, rect) : rect;
+    return clipped ? framePreviewLink().clampRectToBitmap(getPreviewArea(), rect) : rect;
 }
 
-void CqvScanFrame::passImageToPreviewArea(const QImage& image)
+void CqvScanFramePreviewArea::passImageToPreviewArea(const QImage& image)
 {
     if (mPreviewArea) framePreviewLink().historySetOriginalThumbnail(mPreviewArea, image);
 }
 
-void CqvScanFrame::updatePreviewPipette()
+void CqvScanFramePreviewArea::updatePreviewPipette()
 {
-    if (mPreviewArea && getControl()) framePreviewLink().updatePerformedAutoPip(mPreviewArea);
+    if (mPreviewArea && mFrame.getControl()) framePreviewLink().updatePerformedAutoPip(mPreviewArea);
 }
 
-bool CqvScanFrame::isPreview100Processing() const
+bool CqvScanFramePreviewArea::isPreview100Processing() const
 {
     return mPreviewArea && framePreviewLink().isPreview100Shown(mPreviewArea)
         && framePreviewLink().getPreview100Area(mPreviewArea).hasArea();
 }
 
-bool CqvScanFrame::isPreviewPrescanRunning() const
+bool CqvScanFramePreviewArea::isPreviewPrescanRunning() const
 {
     return mPreviewArea && framePreviewLink().isPrescanRunning(mPreviewArea);
 }
 
-bool CqvScanFrame::isPreviewZoomed() const
+bool CqvScanFramePreviewArea::isPreviewZoomed() const
 {
     return mPreviewArea && framePreviewLink().isZoomed(mPreviewArea, 0.0);
 }
 
-QRegion CqvScanFrame::previewScannedRegion() const
+QRegion CqvScanFramePreviewArea::previewScannedRegion() const
 {
     return mPreviewArea ? framePreviewLink().getInBitmapValidRegion(mPreviewArea) : QRegion();
 }
 
-CqvBitmapBase* CqvScanFrame::createPreviewOutBitmap() const
+CqvBitmapBase* CqvScanFramePreviewArea::createPreviewOutBitmap() const
 {
     return mPreviewArea ? framePreviewLink().createFrameOutBitmap(mPreviewArea) : nullptr;
 }
 
-bool CqvScanFrame::previewAreaShowsBitmap() const
+bool CqvScanFramePreviewArea::previewAreaShowsBitmap() const
 {
     return mPreviewArea && framePreviewLink().getInBitmapSize(mPreviewArea).width > 0
         && framePreviewLink().getInBitmapSize(mPreviewArea).height > 0;
 }
 
-bool CqvScanFrame::isPreview100AreaSet() const
+bool CqvScanFramePreviewArea::isPreview100AreaSet() const
 {
     return mPreviewArea && framePreviewLink().getPreview100Area(mPreviewArea).hasArea();
 }
 
-bool CqvScanFrame::histogramConditionsHold() const
+bool CqvScanFramePreviewArea::histogramConditionsHold() const
 {
     const CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
-    if (options.getHiResPrescanFactor() > 1 || isBackFrame() || options.getIT8CalibrationMode() != 0) return false;
+    if (options.getHiResPrescanFactor() > 1 || mFrame.isBackFrame() || options.getIT8CalibrationMode() != 0)
+        return false;
     if (!mPreviewArea || isPreviewPrescanRunning()) return false;
     return !isPreview100AreaSet() || isPreview100Processing();
 }
 
-CqvRectD CqvScanFrame::previewAreaWorkRectInches() const
+CqvRectD CqvScanFramePreviewArea::previewAreaWorkRectInches() const
 {
     return mPreviewArea ? framePreviewLink().getFrontFrameZoomRect(mPreviewArea) : CqvRectD();
 }
@@ -224,13 +236,13 @@ double CqvScanFrame::globalFrameListSourceResolution(const QString& path)
     return head ? head->getResolutionX() : 0.0;
 }
 
-QString CqvScanFrame::uniqueNameInPreviewArea(const QString& name) const
+QString CqvScanFramePreviewArea::uniqueNameInPreviewArea(const QString& name) const
 {
     if (!mPreviewArea) return name;
     auto taken = [this](const QString& candidate) {
         for (size_t i = 0; i < framePreviewLink().getScanFrameCount(mPreviewArea); ++i) {
             const CqvScanFrame* frame = framePreviewLink().getScanFrame(mPreviewArea, int(i));
-            if (frame && frame != this && frame->getName() == candidate) return true;
+            if (frame && frame != &mFrame && frame->getName() == candidate) return true;
         }
         return false;
     };
@@ -269,11 +281,11 @@ void CqvScanFrameThumbnails::giveJobManagerThumbnailToGlobalFrameList(int index,
     framePreviewLink().setEntryThumbnail(index, image);
 }
 
-void CqvScanFrame::reselectInPreviewArea()
+void CqvScanFramePreviewArea::reselectInPreviewArea()
 {
     if (!mPreviewArea) return;
     framePreviewLink().activateScanFrame(mPreviewArea, nullptr, false);
-    framePreviewLink().activateScanFrame(mPreviewArea, this, true);
+    framePreviewLink().activateScanFrame(mPreviewArea, &mFrame, true);
 }
 
 QImage CqvScanFrameThumbnails::globalFrameListImage() const
@@ -288,13 +300,13 @@ QImage CqvScanFrameThumbnails::globalFrameListImage() const
 CqvBitmapBase* CqvScanFrame::copyBitmapForAutomatics(CqvPolygonD& polygon) const
 {
     polygon = CqvPolygonD();
-    if (!mPreviewArea) return nullptr;
-    if (framePreviewLink().getPreview100Area(mPreviewArea).hasArea()) {
+    if (!getPreviewArea()) return nullptr;
+    if (framePreviewLink().getPreview100Area(getPreviewArea()).hasArea()) {
         // The exact preview measures the front frame's full-resolution block.
-        const CqvScanFrame* front = framePreviewLink().getFrontFrame(mPreviewArea);
+        const CqvScanFrame* front = framePreviewLink().getFrontFrame(getPreviewArea());
         return front ? front->bitmaps().copyFrameAreaBlock(polygon) : nullptr;
     }
-    const QRegion valid = framePreviewLink().getInBitmapValidRegion(mPreviewArea);
+    const QRegion valid = framePreviewLink().getInBitmapValidRegion(getPreviewArea());
     if (valid.isEmpty()) return nullptr;
     const QRect first = *valid.begin();
     const CqvRect bounds = getPixelRect(true);
@@ -302,12 +314,12 @@ CqvBitmapBase* CqvScanFrame::copyBitmapForAutomatics(CqvPolygonD& polygon) const
         std::min(bounds.right, first.right() + 1), std::min(bounds.bottom, first.bottom() + 1));
     if (rect.right <= rect.left || rect.bottom <= rect.top) return nullptr;
     CqvBitmapBase* block = nullptr;
-    if (isDeepstack() && framePreviewLink().hasInBitmapDeepstack(mPreviewArea))
-        block = framePreviewLink().getDeepstackBitmapBlock(mPreviewArea, rect, 0);
-    if (!block) block = framePreviewLink().getInBitmapBlock(mPreviewArea, rect, 0);
+    if (isDeepstack() && framePreviewLink().hasInBitmapDeepstack(getPreviewArea()))
+        block = framePreviewLink().getDeepstackBitmapBlock(getPreviewArea(), rect, 0);
+    if (!block) block = framePreviewLink().getInBitmapBlock(getPreviewArea(), rect, 0);
     if (!block) return nullptr;
-    const CqvPointD scale = framePreviewLink().getPixelsPerInch(mPreviewArea);
-    const CqvRectD visible = framePreviewLink().getVisibleAreaInches(mPreviewArea);
+    const CqvPointD scale = framePreviewLink().getPixelsPerInch(getPreviewArea());
+    const CqvRectD visible = framePreviewLink().getVisibleAreaInches(getPreviewArea());
     const CqvPolygonD corners = getAreaInches().cornerPoints();
     for (const CqvPointD& corner : corners.points()) {
         const CqvPointD p

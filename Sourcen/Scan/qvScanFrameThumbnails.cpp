@@ -13,6 +13,7 @@
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameBitmaps.h"
+#include "Scan/qvScanFramePreviewArea.h"
 #include "Scan/qvScanFrameThumbnails.h"
 #include "Scan/qvScanFrameUpdateQueue.h"
 
@@ -82,7 +83,7 @@ bool CqvScanFrameThumbnails::scaleExactPreviewOfFrame(
     int width, int height, bool quadratic, std::unique_ptr<CqvBitmapBase>& scaled) const
 {
     scaled.reset();
-    if (!mFrame.getPreviewArea() || mFrame.isClosing() || !mFrame.isPreview100Processing() || !mFrame.isFrontFrame()) return false;
+    if (!mFrame.getPreviewArea() || mFrame.isClosing() || !mFrame.previewArea().isPreview100Processing() || !mFrame.isFrontFrame()) return false;
     // The frame's result at full size while it exists, else its pixels as the 100 % prescan
     // brought them, once they cover the frame.
     const bool result = mFrame.hasFullAreaResult();
@@ -326,7 +327,7 @@ QImage CqvScanFrameThumbnails::getHistoryThumbnail() const
 bool CqvScanFrameThumbnails::showsExactPreview() const
 {
     // The out bitmap is not written meanwhile: what it holds is not the frame as it is shown.
-    return mFrame.getPreviewArea() && mFrame.isPreview100Processing() && mFrame.isFrontFrame();
+    return mFrame.getPreviewArea() && mFrame.previewArea().isPreview100Processing() && mFrame.isFrontFrame();
 }
 
 QImage CqvScanFrameThumbnails::makeJobManagerThumbnail(int edge, const CqvRect& rect, bool highDpi)

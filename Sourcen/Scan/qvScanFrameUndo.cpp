@@ -1,6 +1,7 @@
 // The frame's undo stack: recording the user's edits as commands, pushing them past the
 // preview's history, and the mapping between panels, filter names and control IDs.
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFramePreviewArea.h"
 #include "Scan/qvScanFrameUndo.h"
 #include "Scan/qvScanFrameThumbnails.h"
 
@@ -102,7 +103,7 @@ void CqvScanFrameUndo::giveHistoryThumbnailToCommand(int index)
 
 void CqvScanFrameUndo::giveOriginalThumbnailToHistory()
 {
-    if (mFrame.isFrontFrame()) mFrame.passImageToPreviewArea(mFrame.getThumbnail());
+    if (mFrame.isFrontFrame()) mFrame.previewArea().passImageToPreviewArea(mFrame.getThumbnail());
 }
 
 void CqvScanFrameUndo::prepareUndoDimensionsStarted()

@@ -12,6 +12,7 @@
 #include "Render/qvRenderMinMax.h"
 #include "Scan/qvFramePreviewLink.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFramePreviewArea.h"
 #include "Scan/qvScanFrameThumbnails.h"
 #include "Scan/qvScanFrameUpdateQueue.h"
 #include "Scan/qvImageAutomaticsCalculator.h"
@@ -113,7 +114,7 @@ void CqvScanFrameUpdateQueue::reallocateOutBitmap(bool withBitmap)
         mOutBitmap = nullptr;
         mUpdatedRegion = QRegion();
         mOutBitmapTimeStamp = nextTimeStamp();
-        if (withBitmap && mFrame.getPreviewArea()) mOutBitmap = mFrame.createPreviewOutBitmap();
+        if (withBitmap && mFrame.getPreviewArea()) mOutBitmap = mFrame.previewArea().createPreviewOutBitmap();
     }
 }
 
@@ -131,21 +132,21 @@ void CqvScanFrameUpdateQueue::requestUpdateOutBitmap(const CqvRect& updateRect)
 
 void CqvScanFrame::updateRegion()
 {
-    if (!mPreviewArea) return;
-    const QRegion region = QRegion(toQRect(getPixelRect(true))) & previewScannedRegion();
+    if (!getPreviewArea()) return;
+    const QRegion region = QRegion(toQRect(getPixelRect(true))) & mPreview->previewScannedRegion();
     if (!region.isEmpty()) slotRequestUpdateOutBitmap(region);
 }
 
 void CqvScanFrameUpdateQueue::requestUpdateOutBitmap(QRegion updateRegion)
 {
-    if (mFrame.getPreviewArea() && !mFrame.isPreview100Processing()) updateRegion &= mFrame.previewScannedRegion();
+    if (mFrame.getPreviewArea() && !mFrame.previewArea().isPreview100Processing()) updateRegion &= mFrame.previewArea().previewScannedRegion();
     // An empty region asks for the thumbnails only.
     if (updateRegion.isEmpty()) {
         mFrame.thumbnails().requestJobManagerThumbnail(CqvRect());
         mFrame.thumbnails().makeInitialHistoryThumbnail(CqvRect());
         return;
     }
-    const bool limitToFrame = !mFrame.getPreviewArea() || !mFrame.isPreviewPrescanRunning();
+    const bool limitToFrame = !mFrame.getPreviewArea() || !mFrame.previewArea().isPreviewPrescanRunning();
     const CqvRect frameRect = limitToFrame ? mFrame.getPixelRect(true) : CqvRect();
     for (const QRect& part : updateRegion) {
         CqvRect rect = fromQRect(part);
@@ -165,7 +166,7 @@ bool CqvScanFrameUpdateQueue::isWorkThreadBusy() const
 bool CqvScanFrame::isBusy() const
 {
     if (mUpdateQueue->isRunFlagSet() || mUpdateQueue->isWorkThreadBusy()) return true;
-    if (!mControlID.empty() && taskControl().isRunning(mControlID)) return true;
+    if (!getControlID().empty() && taskControl().isRunning(getControlID())) return true;
     return mThumbnails->isImageAutomaticsRunning();
 }
 
@@ -207,7 +208,7 @@ bool CqvScanFrameUpdateQueue::startWorkBitmapThread(const CqvRect& rect)
     // The caller holds the queue's lock. A rectangle the control already has its input for
     // (a changed setting, the same pixels) needs no new copy of the preview: the copy would be
     // thrown away on arrival. Not so with infrared or the 100 % view, whose inputs come apart.
-    const bool inputHeld = rect == mLastWorkRect && !mFrame.bitmaps().isIRBlockPresent() && !mFrame.isPreview100AreaSet();
+    const bool inputHeld = rect == mLastWorkRect && !mFrame.bitmaps().isIRBlockPresent() && !mFrame.previewArea().isPreview100AreaSet();
     mWorkThread->setup(rect, mFrame.getCurrentMaxFilterRadius(), inputHeld);
     mWorkThread->setIdle(false);
     mWorkThread->start(QThread::InheritPriority);
@@ -287,7 +288,7 @@ void CqvScanFrameUpdateQueue::workBitmapCreationFinished()
             // while the control holds an input of that size and the frame has its result, the
             // input stays, so that only the filters that changed run again.
             bool keepInput = false;
-            if (mFrame.isPreview100Processing() && mFrame.bitmaps().hasFullAreaResult()) {
+            if (mFrame.previewArea().isPreview100Processing() && mFrame.bitmaps().hasFullAreaResult()) {
                 QMutexLocker bitmapLocker(&control->bitmapLock());
                 const CqvBitmapBase* input = control->getInputBitmap(false);
                 keepInput = input && input->getWidth() == mainBlock->getWidth()
@@ -304,10 +305,10 @@ void CqvScanFrameUpdateQueue::workBitmapCreationFinished()
             if (!control->getInputBitmapIR(false)) control->setInputBitmapIR(irBlock.release());
         }
         CqvParameterSet alignment;
-        alignment.setValue("Alignment_allowSavedOffsets", mFrame.isPreview100AreaSet());
+        alignment.setValue("Alignment_allowSavedOffsets", mFrame.previewArea().isPreview100AreaSet());
         control->setFilterParameter(QStringLiteral("qvAlignmentIQLR"), alignment);
         control->setFilterParameter(QStringLiteral("qvMarkErrorsQLR_1"), alignment);
-        control->setPreview100FullArea(mFrame.isPreview100AreaSet() && !mFrame.isPreviewPrescanRunning());
+        control->setPreview100FullArea(mFrame.previewArea().isPreview100AreaSet() && !mFrame.previewArea().isPreviewPrescanRunning());
         control->clearCancelFlag();
         mRunStartTime = nextTimeStamp();
         if (!control->hasWorkToDo()) {
@@ -333,7 +334,7 @@ void CqvScanFrameUpdateQueue::ctrlThreadHasFinished(bool isOk)
 {
     CqvControl* control = mFrame.getControl();
     if (!mFrame.isClosing() && isOk && control) {
-        const bool histograms = mFrame.histogramConditionsHold();
+        const bool histograms = mFrame.previewArea().histogramConditionsHold();
         CqvBitmapBaseSPtr copy;
         bool filmMeasured = false;
         {
@@ -381,7 +382,7 @@ void CqvScanFrameUpdateQueue::queuedSendImage(
 {
     if (bitmap && mOutBitmapTimeStamp.isValid() && timeStamp.isValid() && timeStamp >= mOutBitmapTimeStamp) {
         if (mFrame.isAreaVisible() || mFrame.isBackFrame()) {
-            if (!mFrame.isPreview100Processing()) {
+            if (!mFrame.previewArea().isPreview100Processing()) {
                 QWriteLocker locker(&mOutBitmapLock);
                 if (mOutBitmap) mOutBitmap->setBlock(CqvPointT<int>(rectPixels.left, rectPixels.top), bitmap.data());
             } else if (mSkipOnce) {
@@ -400,7 +401,7 @@ void CqvScanFrameUpdateQueue::queuedSendImage(
         }
         emit mFrame.signalOutBitmapChanged(rectPixels, &mFrame);
         // A zoomed preview that does not show the frame leaves its thumbnails as they are.
-        if (!(mFrame.isPreviewZoomed() && !mFrame.isAreaVisible())) {
+        if (!(mFrame.previewArea().isPreviewZoomed() && !mFrame.isAreaVisible())) {
             mFrame.thumbnails().requestJobManagerThumbnail(rectPixels);
             mFrame.thumbnails().requestHistoryThumbnail(false);
             mFrame.thumbnails().makeInitialHistoryThumbnail(rectPixels);
@@ -408,7 +409,7 @@ void CqvScanFrameUpdateQueue::queuedSendImage(
         if (mFrame.getRefreshAfterNextImage()) {
             mFrame.setRefreshAfterNextImage(false);
             mFrame.refreshGlobalFrameListEntry();
-            if (mFrame.isFrontFrame()) mFrame.reselectInPreviewArea();
+            if (mFrame.isFrontFrame()) mFrame.previewArea().reselectInPreviewArea();
         }
     }
     emit mFrame.signalWorkOnNextRectInQueue();
@@ -423,10 +424,10 @@ void CqvScanFrameUpdateQueue::updateRequestedFromControl(int inProgressOrError)
         mRectQueue.clear();
     }
     mUpdateTimer.stop();
-    if (mFrame.getPreviewArea() && mFrame.isPreview100Processing()) {
+    if (mFrame.getPreviewArea() && mFrame.previewArea().isPreview100Processing()) {
         if (CqvControl* control = mFrame.getControl()) control->requestAbort();
         mUpdateTimer.start(20);
-    } else if (mFrame.getPreviewArea() && mFrame.isPreviewZoomed()) {
+    } else if (mFrame.getPreviewArea() && mFrame.previewArea().isPreviewZoomed()) {
         mUpdateTimer.start(10);
     } else {
         slotNewFilterSettings();
@@ -775,7 +776,6 @@ void CqvScanFrame::slotUpdateRequestedFromControl(int inProgressOrError, QString
     mUpdateQueue->updateRequestedFromControl(inProgressOrError);
 }
 
-bool CqvScanFrame::isControlRunning() const { return mUpdateQueue->isControlRunning(); }
 QList<CqvRect> CqvScanFrame::getQueuedRects() const { return mUpdateQueue->getQueuedRects(); }
 void CqvScanFrame::reallocateOutBitmap(bool withBitmap) { mUpdateQueue->reallocateOutBitmap(withBitmap); }
 bool CqvScanFrame::isRunFlagSet() const { return mUpdateQueue->isRunFlagSet(); }

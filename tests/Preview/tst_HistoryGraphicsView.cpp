@@ -4,6 +4,7 @@
 #include "Filters/qvFilterInterfaceQLR.h"
 #include "Image/qvBitmapT.h"
 #include "Masks/qvMaskList.h"
+#include "Scan/qvScanFramePreviewArea.h"
 #include "Scan/qvScanFrameUpdateQueue.h"
 #include "Scan/qvScanFrameUndo.h"
 #include "Masks/qvMaskPolygon.h"
@@ -339,7 +340,7 @@ TEST_F(HistoryView, theFramesFirstPictureBecomesTheOriginalEntry)
     EXPECT_EQ(original, frame->getThumbnail());
     // A frame of another preview hands its picture nowhere.
     CqvScanFrame loose;
-    loose.passImageToPreviewArea(QImage(4, 4, QImage::Format_ARGB32));
+    loose.previewArea().passImageToPreviewArea(QImage(4, 4, QImage::Format_ARGB32));
     EXPECT_EQ(model()->item(0)->thumbnail(), original);
 }
 

@@ -20,6 +20,7 @@
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
+#include "Scan/qvScanFramePreviewArea.h"
 #include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
 
@@ -349,14 +350,14 @@ TEST_F(PreviewAreaSettings, aFrameRenewsThePreviewsPendingGradationActionFromIts
     set.setValue("PerformedAutoPip", 2);
     front->getControl()->setFilterParameter(QLatin1String(NqvControlId::qvGradation), set);
     ASSERT_EQ(area.previewRequests().getPerformedAutoPip(), 0);
-    front->updatePreviewPipette();
+    front->previewArea().updatePreviewPipette();
     EXPECT_EQ(area.previewRequests().getPerformedAutoPip(), 2);
     // A frame without control asks nothing of the preview.
     CqvScanFrame unbound;
     unbound.setPreviewArea(&area);
     set.setValue("PerformedAutoPip", 1);
     front->getControl()->setFilterParameter(QLatin1String(NqvControlId::qvGradation), set);
-    unbound.updatePreviewPipette();
+    unbound.previewArea().updatePreviewPipette();
     EXPECT_EQ(area.previewRequests().getPerformedAutoPip(), 2);
     unbound.setPreviewArea(nullptr);
 }

@@ -2,8 +2,10 @@
 #include "Control/qvFilterBase.h"
 #include "Control/qvFilterList.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameBinding.h"
 #include "Scan/qvScanFrameUndo.h"
 #include "Scan/qvScanFrameThumbnails.h"
+#include "Scan/qvScanFrameUpdateQueue.h"
 #include "qvScanTestSupport.h"
 #include "qvTestLog.h"
 
@@ -89,19 +91,19 @@ TEST(ScanFrameBinding, BindingTwiceLeavesOneSetOfConnections)
     EXPECT_EQ(frame->getUndoStack()->count(), 2);
 
     // Released: nothing passes either way, and the control is gone.
-    frame->releaseControl();
+    frame->binding().releaseControl();
     EXPECT_TRUE(frame->getControlID().empty());
     EXPECT_EQ(tasks().getControlByID(second), nullptr);
-    EXPECT_EQ(CqvScanFrame::bindingConnectionCount(), 10);
+    EXPECT_EQ(CqvScanFrameBinding::bindingConnectionCount(), 10);
 }
 
 TEST(ScanFrameBinding, ReleasingAnUnboundFrameOnlyClearsTheRunningFlag)
 {
     auto frame = makeFrame(CqvRotatedRectD(1, 1, 3, 4, 0));
     CqvLogCapture log;
-    frame->releaseControl();
+    frame->binding().releaseControl();
     EXPECT_TRUE(frame->getControlID().empty());
-    EXPECT_FALSE(frame->isControlRunning());
+    EXPECT_FALSE(frame->updateQueue().isControlRunning());
     EXPECT_TRUE(log.take().isEmpty());
 }
 
@@ -119,7 +121,7 @@ TEST(ScanFrameBinding, BindingOnAForeignThreadLeavesTheFrameUnboundWithItsID)
         "CqvTaskControl::getControlByID : Error: Current thread is neither the creator, nor a control thread!"));
     frame->sendParamsToFilter(CqvQString("qvUSM"), CqvParameterSet());
     EXPECT_EQ(params.count(), 0);
-    frame->releaseControl();
+    frame->binding().releaseControl();
     EXPECT_EQ(tasks().getControlByID(id), nullptr);
 }
 
@@ -166,7 +168,7 @@ TEST(ScanFrameBinding, ProcessListsAreOnlyComputedForAListener)
     EXPECT_EQ(filters.front().first, int(CqvCountingFilter::kTypeId));
 
     // Unbound: nothing to send even with a listener.
-    frame->releaseControl();
+    frame->binding().releaseControl();
     frame->emitProcessListAndFiltersChanged();
     EXPECT_EQ(lists.count(), 1);
 }

@@ -8,6 +8,7 @@
 #include "Jobs/qvFrameListSource.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameBinding.h"
 #include "Scan/qvScanFrameUpdateQueue.h"
 #include "qvScanTestSupport.h"
 #include "qvTestBitmaps.h"
@@ -149,7 +150,7 @@ TEST(ScanFrameUpdateQueue, OnlyCode102FromTheControlStartsOver)
     emit control->signalUpdate(102, QString());
     EXPECT_TRUE(frame->getQueuedRects().isEmpty());
     EXPECT_TRUE(frame->getUpdatedRegion().isEmpty());
-    frame->releaseControl();
+    frame->binding().releaseControl();
 }
 
 TEST(ScanFrameUpdateQueue, StopWorkAbortsTheRunAndEmptiesTheQueue)
@@ -163,7 +164,7 @@ TEST(ScanFrameUpdateQueue, StopWorkAbortsTheRunAndEmptiesTheQueue)
     EXPECT_EQ(frame->updateQueue().getLastWorkRect(), CqvRect());
     EXPECT_FALSE(frame->isRunFlagSet());
     EXPECT_TRUE(frame->getControl()->isCancelled());
-    frame->releaseControl();
+    frame->binding().releaseControl();
 }
 
 // Without a preview area the frame gets no out bitmap and the whole-frame request does nothing.
