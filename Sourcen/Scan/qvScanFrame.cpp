@@ -67,25 +67,9 @@ double defaultFixedFocusValue(int scannerID)
 }
 } // namespace
 
-CqvScanFrame::CqvScanFrame()
-    : QObject(nullptr),
-      mGeometry(std::make_unique<CqvScanFrameGeometry>(*this)),
-      mScanType(std::make_unique<CqvScanFrameScanType>(defaultFrameInfo(), *this)),
-      mFilters(std::make_unique<CqvScanFrameFilters>(*this)),
-      mDocks(std::make_unique<CqvScanFrameDocks>(*this)),
-      mPreview(std::make_unique<CqvScanFramePreviewArea>(*this)),
-      mBinding(std::make_unique<CqvScanFrameBinding>(*this)),
-      mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
-      mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this)),
-      mUpdateQueue(std::make_unique<CqvScanFrameUpdateQueue>(*this)),
-      mUndo(std::make_unique<CqvScanFrameUndo>(*this))
-{
-    reset();
-}
-
-CqvScanFrame::CqvScanFrame(double resolution, const CqvRotatedRectD& area, const CqvScanFrameInfo& info,
-    const QString& name, const QString& directory)
-    : QObject(nullptr),
+// Every constructor builds the parts here, each handed the frame, and starts from the reset.
+CqvScanFrame::CqvScanFrame(const CqvScanFrameInfo& info, QObject* parent)
+    : QObject(parent),
       mGeometry(std::make_unique<CqvScanFrameGeometry>(*this)),
       mScanType(std::make_unique<CqvScanFrameScanType>(info, *this)),
       mFilters(std::make_unique<CqvScanFrameFilters>(*this)),
@@ -98,6 +82,14 @@ CqvScanFrame::CqvScanFrame(double resolution, const CqvRotatedRectD& area, const
       mUndo(std::make_unique<CqvScanFrameUndo>(*this))
 {
     reset();
+}
+
+CqvScanFrame::CqvScanFrame() : CqvScanFrame(defaultFrameInfo(), nullptr) { }
+
+CqvScanFrame::CqvScanFrame(double resolution, const CqvRotatedRectD& area, const CqvScanFrameInfo& info,
+    const QString& name, const QString& directory)
+    : CqvScanFrame(info, nullptr)
+{
     mGeometry->setResolutionsSilently(resolution);
     if (info.getHdrMode()) {
         CqvRotatedRectD bounds(area.boundingRect(), 0.0);
@@ -113,19 +105,8 @@ CqvScanFrame::CqvScanFrame(double resolution, const CqvRotatedRectD& area, const
 }
 
 CqvScanFrame::CqvScanFrame(const CqvScanFrame& source, bool withBitmaps)
-    : QObject(source.parent()),
-      mGeometry(std::make_unique<CqvScanFrameGeometry>(*this)),
-      mScanType(std::make_unique<CqvScanFrameScanType>(source.getScanFrameInfo(), *this)),
-      mFilters(std::make_unique<CqvScanFrameFilters>(*this)),
-      mDocks(std::make_unique<CqvScanFrameDocks>(*this)),
-      mPreview(std::make_unique<CqvScanFramePreviewArea>(*this)),
-      mBinding(std::make_unique<CqvScanFrameBinding>(*this)),
-      mBitmaps(std::make_unique<CqvScanFrameBitmaps>(*this)),
-      mThumbnails(std::make_unique<CqvScanFrameThumbnails>(*this)),
-      mUpdateQueue(std::make_unique<CqvScanFrameUpdateQueue>(*this)),
-      mUndo(std::make_unique<CqvScanFrameUndo>(*this))
+    : CqvScanFrame(source.getScanFrameInfo(), source.parent())
 {
-    reset();
     copyFrom(source, withBitmaps);
     mGeometry->checkAreaInches();
     setCloneToolAreaParameter();

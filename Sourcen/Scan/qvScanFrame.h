@@ -522,6 +522,10 @@ private slots:
     void slotUpdateRequestedFromControl(int inProgressOrError, QString text);
 
 private:
+    // What every constructor starts from: the parts built, each handed this frame, and the
+    // reset run; `info` is the scan type's frame information.
+    CqvScanFrame(const CqvScanFrameInfo& info, QObject* parent);
+
     // ---- helpers of the settings copy ----
     // The resolution of the global frame list's source image at `path`; 0 when not a source.
     static double globalFrameListSourceResolution(const QString& path);
