@@ -145,7 +145,7 @@ void CqvNavigator::setNavigatorMode(int mode)
         setMode(mode);
     else
         // Without an overview the preview area builds one, which sets the mode.
-        mPreviewArea->buildNavigatorOverview(mode);
+        mPreviewArea->navigator().buildNavigatorOverview(mode);
     composeThumbnails();
     renderFrontFrameThumbnail();
     update();

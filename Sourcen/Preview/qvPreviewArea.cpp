@@ -7,6 +7,7 @@
 #include "Preview/qvPreviewActionList.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaHistory.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
@@ -54,11 +55,6 @@ CqvGlobalFrameList& globalFrameList()
     return CqvSingleton<CqvGlobalFrameList>::instance();
 }
 
-QVector<QPair<double, CqvPointD>> defaultExtremePoints()
-{
-    return {qMakePair(-1.0, CqvPointD()), qMakePair(-1.0, CqvPointD())};
-}
-
 
 
 // Equal within t: the minimum and maximum of the x values, and of the y values, differ by at
@@ -89,6 +85,7 @@ CqvPreviewArea::CqvPreviewArea()
     mCollect = std::make_unique<CqvPreviewAreaCollect>(*this);
     mDisplay = std::make_unique<CqvPreviewAreaDisplay>(*this);
     mPrescan = std::make_unique<CqvPreviewAreaPrescan>(*this);
+    mMarks = std::make_unique<CqvPreviewAreaMarks>(*this);
     init();
     mDensitometers->connectDensitometerSignals();
     // The panned 100 % view repaints after the event that moved it.
@@ -156,11 +153,9 @@ void CqvPreviewArea::init()
     mZoom->resetZoomTool();
     mFilterActions->reset();
     mShowMasks = true;
-    mIT8CalibrationMode = mPrinterCalibrationMode = false;
     mFrontFrameDrawn = true;
 
     mSettings->reset();
-    mCalibrationPolygonInches = CqvPolygonD();
     mMasks->deleteCurrentMask();
     // 5. Bitmap cache and prescan state.
     mBitmaps->resetBitmapCache();
@@ -174,9 +169,8 @@ void CqvPreviewArea::init()
     mBitmaps->releaseInBitmaps(true);
     mBitmaps->releaseOutBitmaps();
     clearImages();
-    // 8. Extreme points.
-    mExtremePointMarks[0] = mExtremePointMarks[1] = false;
-    resetExtremePointInformation();
+    // 8. Calibration modes, extreme points and their marks.
+    mMarks->reset();
     // 9. Workflow.
     mRoutewiseData.activated = false;
     mRoutewiseData.source = 0;
@@ -185,19 +179,6 @@ void CqvPreviewArea::init()
     // 10. Limits and links.
     mFrameEditor->resetMaxResAllowed();
     mPreviewRequests->resetPerformedAutoPip();
-}
-
-void CqvPreviewArea::resetExtremePointInformation()
-{
-    mExtremePointInformation = defaultExtremePoints();
-}
-
-void CqvPreviewArea::takeExtremePointsFromFrontFrame()
-{
-    if (const CqvScanFrame* front = getFrontFrame())
-        mExtremePointInformation = front->getExtremePointInformation();
-    else
-        resetExtremePoints();
 }
 
 // ---- frame list ----
@@ -405,7 +386,7 @@ void CqvPreviewArea::connectFrontFrameSignals()
     mFrameEditor->connectFrontFrameToFrameEditor();
     emit signalFrontFrameChanged(front);
     emit signalFrontFrameChanged(mFrontFrameIndex);
-    takeExtremePointsFromFrontFrame();
+    mMarks->takeExtremePointsFromFrontFrame();
     emit signalSetActiveUndoStack(front->getUndoStack());
 }
 
@@ -493,7 +474,7 @@ void CqvPreviewArea::disconnectFrontFrame()
     disconnect(front, &CqvScanFrame::signalExtremePointInformationChanged, this,
         &CqvPreviewArea::slotSetExtremePointInformation);
     mBitmaps->getBitmapCache().setFollowedFrame(nullptr);
-    resetExtremePoints();
+    mMarks->resetExtremePoints();
 }
 
 void CqvPreviewArea::disconnectFromFrontFrame()

@@ -62,6 +62,7 @@ class CqvScanFrame;
 class CqvPreviewAreaDensitometers;
 class CqvPreviewAreaFilterActions;
 class CqvPreviewAreaFrameEditor;
+class CqvPreviewAreaMarks;
 class CqvPreviewAreaGlobalList;
 class CqvPreviewAreaHistory;
 class CqvPreviewAreaMasks;
@@ -158,8 +159,6 @@ public:
 
     // ---- update requests and display collection: CqvPreviewAreaCollect ----
     CqvPreviewAreaCollect& collect() const { return *mCollect; }
-    // The collect thread marks extreme points on a copy of the front frame's pixels.
-    bool hasExtremeMarkLevels() const { return !(mExtremeMarkLevels[0] < 0.0 && mExtremeMarkLevels[1] < 0.0); }
 
     // ---- auxiliary operations (qvPreviewAreaAuxiliary.cpp) ----
     // The front frame's bounding rectangle, widened by 3 % on each side unless exact, inside
@@ -195,11 +194,6 @@ public:
     void setPendingZoomRectAround(const CqvPointD& point);
     // The window is going: the active mouse tool and the 100 % view's drag timer stop.
     void stopActivity();
-    void resetExtremePointInformation();
-    // The same reset, under the name the front-frame switch uses.
-    void resetExtremePoints() { resetExtremePointInformation(); }
-    // The front frame's extreme points become the preview's; without a front frame they are reset.
-    void takeExtremePointsFromFrontFrame();
     void setZoomCache(QObject* cache) { mZoomCache = cache; }
     QObject* getZoomCache() const { return mZoomCache; }
     QImage getDisplayImageCopy() const;
@@ -227,7 +221,6 @@ public:
     bool isPreviewSaverRunning() const { return mPreviewSaverRunning; }
     int getWorkflowMode() const { return mWorkflowMode; }
     bool isRoutewiseMode() const { return mWorkflowMode == 1; }
-    const QVector<QPair<double, CqvPointD>>& getExtremePointInformation() const { return mExtremePointInformation; }
     const CqvDockWidgetContainer& getDialogList() const { return mDialogList; }
     // The window registers its general docks (status, image dimensions) here.
     CqvDockWidgetContainer& getDialogList() { return mDialogList; }
@@ -285,13 +278,8 @@ public:
     void drawScanFrames(bool a, bool b);
     // `damage`, where given, gathers the places the overlays drew on.
     void drawOverlays(QImage& image, CqvOverlayDamage* damage = nullptr);
-    bool isExtremePointMarked(int entry) const { return mExtremePointMarks[entry]; }
     // The offsets of the infrared channel against the colour channels for the front frame.
     void getIROffsetsForFrontFrame(int& x, int& y, int irWidth, int irHeight) const;
-    void setIT8CalibrationMode(bool on);
-    void setPrinterCalibrationMode(bool on);
-    bool isIT8CalibrationMode() const { return mIT8CalibrationMode; }
-    bool isPrinterCalibrationMode() const { return mPrinterCalibrationMode; }
     // The most mid-tone pipette points a frame may hold: the gradation keeps four positions.
     static constexpr int kMaxMidPipPoints = 4;
     // The front frame's mid-tone pipette points in inches, in the gradation's key order: only
@@ -302,21 +290,8 @@ public:
         emit signalActionToFilter(controlID, request);
     }
 
-    // ---- lights-off image and display marks (qvPreviewAreaLightsOff.cpp) ----
-    // The display bitmap for the monitor with everything outside the front frame black, in the
-    // display orientation; null (and one log line when it cannot work) on failure.
-    QImage getLighsOffImage() const;
-    // The front frame's corners in pixels of the display bitmap; 0 for a missing or wrong
-    // bitmap or no frame (logged), 1 when the frame misses the visible area, 2 for a polygon.
-    static int getLightsOffPolygon(const CqvBitmapBase* outBitmap, const CqvScanFrame* front,
-        const CqvRectD& visibleInches, CqvPolygonD& polygon);
-    // Every pixel of a 32-bit image outside the polygon's span on its row (crossed at y + 0.5)
-    // set to 0; false for another format.
-    static bool blackOutsidePolygon(QImage& image, const CqvPolygonD& polygon);
-    // The dark and bright extreme pixels of a block of the display bitmap marked as the flags ask.
-    void markExtremePoints(CqvBitmapBase* block) const;
-    // The preview bitmap scaled to the navigator's image size becomes its source, at mode m.
-    void buildNavigatorOverview(int mode);
+    // ---- extreme points, calibration polygon and lights-off image: CqvPreviewAreaMarks ----
+    CqvPreviewAreaMarks& marks() const { return *mMarks; }
     // ---- the navigator: CqvPreviewAreaNavigator ----
     CqvPreviewAreaNavigator& navigator() const { return *mNavigatorLink; }
     CqvNavigator* getNavigator() const;
@@ -409,18 +384,12 @@ public slots:
     // The monitor's colour matching changed: the whole preview is rendered again.
     void slotCMSMonitorMatchChanged(EqvCMSMonitorMatch monitorMatch);
     void slotSetCalibrationPolygonInches(const CqvPolygonD& polygon);
-    // The front frame's darkest (entry 0) and brightest (entry 1) points; the preview shows a
-    // marked one again.
     void slotSetExtremePointInformation(QVector<QPair<double, CqvPointD>> information, bool repaint = true);
-    // Marks or unmarks the brightest (true) or the darkest (false) point.
     void slotWantExtremePointMarked(bool entry, bool want);
     // Descreening switched on for the front frame prepares its dimensions.
     void slotFrontFrameDescreeningSwitched();
 
 private:
-    // The front frame's part of the preview is rendered again, or the frames redrawn without one.
-    void repaintExtremePoints();
-
     // The widget's fitted image size (width in the high half) as the main thread last read it,
     // for the display image's renewals on the collect thread; read on attaching, resizing and
     // drawing.
@@ -485,7 +454,6 @@ public:
     // The options allow new frames and neither blocking flag is set.
     bool canOpenNewFrames() const;
     static bool optionsAllowNewFrames();
-    const CqvPolygonD& getCalibrationPolygonInches() const { return mCalibrationPolygonInches; }
 
 
     // ---- orientation, fit, soft proof and shown masks (qvPreviewAreaView.cpp) ----
@@ -627,12 +595,8 @@ private:
     std::unique_ptr<CqvPreviewAreaCollect> mCollect;
     std::unique_ptr<CqvPreviewAreaDisplay> mDisplay;
     QObject* mZoomCache = nullptr;
-    QVector<QPair<double, CqvPointD>> mExtremePointInformation;
-    bool mExtremePointMarks[2] = {false, false};
+    std::unique_ptr<CqvPreviewAreaMarks> mMarks;
     bool mShowMasks = true;
-    bool mIT8CalibrationMode = false;
-    bool mPrinterCalibrationMode = false;
-    CqvPolygonD mCalibrationPolygonInches;
     bool mFrontFrameDrawn = true;
     bool mLoadingState = false;
     CqvScannerHelper mScannerHelper;
@@ -773,10 +737,4 @@ public:
         const CqvPointD& point, double tolerance, const CqvDensitometer* excluded = nullptr) const;
     // Every fixed point's marker on the overlay, in list order, the boxes avoiding each other.
     void drawFixedDensitometers(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visible) const;
-
-private:
-    // The levels the collect thread marks, −1 for an end not marked; renewed on the main thread
-    // whenever levels or flags change and before every overlay paint.
-    void syncExtremeMarkLevels();
-    std::atomic<double> mExtremeMarkLevels[2] = {{-1.0}, {-1.0}};
 };

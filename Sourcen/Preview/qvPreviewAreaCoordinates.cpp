@@ -1,4 +1,5 @@
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaZoom.h"
 
@@ -182,8 +183,8 @@ QVector<CqvPointD> CqvPreviewAreaZoom::getCalibrationPolygonPixels(const CqvPoin
     QVector<CqvPointD> points;
     if (scale.x == 0.0 || scale.y == 0.0) return points;
     const CqvPointD origin(mVisibleAreaInches.left, mVisibleAreaInches.top);
-    for (int i = 0; i < mArea.getCalibrationPolygonInches().size(); ++i)
-        points.append(inchesToPixel(mArea.getCalibrationPolygonInches().at(i), scale, origin));
+    for (int i = 0; i < mArea.marks().getCalibrationPolygonInches().size(); ++i)
+        points.append(inchesToPixel(mArea.marks().getCalibrationPolygonInches().at(i), scale, origin));
     return points;
 }
 
@@ -268,11 +269,11 @@ bool CqvPreviewAreaZoom::isInsideVisibleArea(const CqvPointD& point) const
 
 bool CqvPreviewAreaZoom::isInsideCalibrationPolygonBounds(const CqvPointD& point) const
 {
-    if (mArea.getCalibrationPolygonInches().size() == 0) return false;
-    double left = mArea.getCalibrationPolygonInches().at(0).x, right = left;
-    double top = mArea.getCalibrationPolygonInches().at(0).y, bottom = top;
-    for (int i = 1; i < mArea.getCalibrationPolygonInches().size(); ++i) {
-        const CqvPointD& p = mArea.getCalibrationPolygonInches().at(i);
+    if (mArea.marks().getCalibrationPolygonInches().size() == 0) return false;
+    double left = mArea.marks().getCalibrationPolygonInches().at(0).x, right = left;
+    double top = mArea.marks().getCalibrationPolygonInches().at(0).y, bottom = top;
+    for (int i = 1; i < mArea.marks().getCalibrationPolygonInches().size(); ++i) {
+        const CqvPointD& p = mArea.marks().getCalibrationPolygonInches().at(i);
         left = std::min(left, p.x);
         right = std::max(right, p.x);
         top = std::min(top, p.y);

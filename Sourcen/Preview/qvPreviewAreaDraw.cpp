@@ -12,6 +12,7 @@
 #include "Preview/qvOutlineRing.h"
 #include "Preview/qvPaintBuffer.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
@@ -379,7 +380,7 @@ void CqvPreviewAreaDisplay::drawScanFrames(bool a, bool b)
 void CqvPreviewArea::drawOverlays(QImage& image, CqvOverlayDamage* damage)
 {
     // A new front frame brings its own levels without passing the slots above.
-    syncExtremeMarkLevels();
+    mMarks->syncExtremeMarkLevels();
     const CqvRectD visible = mZoom->getVisibleArea();
     if (hasZeroExtent(visible) || image.isNull()) return;
     // Read once a redraw: the points come out of the gradation's parameters.
@@ -451,10 +452,10 @@ void CqvPreviewAreaDisplay::paintOverlays(QPainter& painter, const CqvRectD& vis
         addStroke(damage, QPolygonF(QRectF(shown)), 1.0);
     }
     drawMasks(painter, size, visible, false);
-    for (int entry = 0; entry < 2 && entry < mArea.getExtremePointInformation().size(); ++entry) {
-        const QPair<double, CqvPointD>& point = mArea.getExtremePointInformation().at(entry);
+    for (int entry = 0; entry < 2 && entry < mArea.marks().getExtremePointInformation().size(); ++entry) {
+        const QPair<double, CqvPointD>& point = mArea.marks().getExtremePointInformation().at(entry);
         // The reset value −1 and every level outside 0 ... 1 mean no point.
-        if (!mArea.isExtremePointMarked(entry) || point.first < 0.0 || point.first > 1.0) continue;
+        if (!mArea.marks().isExtremePointMarked(entry) || point.first < 0.0 || point.first > 1.0) continue;
         if (!containsInclusive(visible, point.second)) continue;
         drawExtremeMarker(painter, markerPixel(toDisplay, point.second), damage);
     }
@@ -528,7 +529,7 @@ int CqvPreviewArea::frameNumber(size_t index) const
 void CqvPreviewAreaDisplay::drawAllScanFrames(
     QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, CqvOverlayDamage* damage) const
 {
-    if (mArea.isIT8CalibrationMode() || mArea.isPrinterCalibrationMode()) {
+    if (mArea.marks().isIT8CalibrationMode() || mArea.marks().isPrinterCalibrationMode()) {
         if (damage) damage->addUnknown();
         drawCalibrationCharts(painter, size, visibleArea);
         return;
@@ -548,11 +549,11 @@ void CqvPreviewAreaDisplay::drawCalibrationCharts(QPainter& painter, const CqvSi
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
-    const CqvPolygonD& corners = mArea.getCalibrationPolygonInches();
+    const CqvPolygonD& corners = mArea.marks().getCalibrationPolygonInches();
     const auto patch = [&](const CqvPolygonD& quad, EqvPatchStyle style, EqvPatchMarker marker) {
         drawChartPatch(painter, mapPolygon(t, quad, false), style, marker);
     };
-    if (mArea.isIT8CalibrationMode()) {
+    if (mArea.marks().isIT8CalibrationMode()) {
         // The standard target has 22 × 12 colour patches over 24 grey steps in one row, the
         // advanced single page 36 × 24, every other target 24 × 12; the others have no grey row.
         const int type = drawOptions().getIT8CalibrationMode();
@@ -735,53 +736,18 @@ void CqvPreviewAreaDisplay::showLightsOffImage()
     if (mArea.getPreviewWidget()) mArea.getPreviewWidget()->setPixmap(QPixmap::fromImage(shifted.isNull() ? image : shifted));
 }
 
-void CqvPreviewArea::setIT8CalibrationMode(bool on)
-{
-    if (mIT8CalibrationMode == on) return;
-    mIT8CalibrationMode = on;
-    drawScanFrames(false, false);
-}
-
-void CqvPreviewArea::setPrinterCalibrationMode(bool on)
-{
-    if (mPrinterCalibrationMode == on) return;
-    mPrinterCalibrationMode = on;
-    drawScanFrames(false, false);
-}
-
+// The calibration wizards, the frames and the densitometers reach these by their slot names.
 void CqvPreviewArea::slotSetCalibrationPolygonInches(const CqvPolygonD& polygon)
 {
-    mCalibrationPolygonInches = polygon;
-    drawScanFrames(false, false);
+    mMarks->setCalibrationPolygonInches(polygon);
 }
 
 void CqvPreviewArea::slotSetExtremePointInformation(QVector<QPair<double, CqvPointD>> information, bool repaint)
 {
-    mExtremePointInformation = information;
-    syncExtremeMarkLevels();
-    if (!repaint || !(mExtremePointMarks[0] || mExtremePointMarks[1])) return;
-    repaintExtremePoints();
+    mMarks->setExtremePointInformation(information, repaint);
 }
 
 void CqvPreviewArea::slotWantExtremePointMarked(bool entry, bool want)
 {
-    bool& mark = mExtremePointMarks[entry ? 1 : 0];
-    if (mark == want) return;
-    mark = want;
-    syncExtremeMarkLevels();
-    if (want) {
-        emit signalSetDensiPoint(0);
-        const int i = entry ? 1 : 0;
-        // The moving densitometer goes to the point only while its dock is open.
-        if (i < mExtremePointInformation.size()) mDensitometers->moveDensitometerTo(mExtremePointInformation.at(i).second);
-    }
-    repaintExtremePoints();
-}
-
-void CqvPreviewArea::repaintExtremePoints()
-{
-    if (const CqvScanFrame* front = getFrontFrame())
-        slotRepaintPreview(front->getPixelRect(true));
-    else
-        drawScanFrames(false, false);
+    mMarks->setExtremePointMarked(entry, want);
 }

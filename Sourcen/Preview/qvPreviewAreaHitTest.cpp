@@ -1,6 +1,7 @@
 // The hit test that turns a pointer position into a mouse action, the frame, fixed-point and
 // corner searches it uses, and the creation of the tracker that follows a press.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
@@ -87,8 +88,8 @@ CqvDensitometer* CqvPreviewArea::findFixedDensitometerNear(
 int CqvPreviewArea::findCalibrationCornerNear(const CqvPointD& point, double tolerance) const
 {
     int found = -1;
-    for (int i = 0; i < mCalibrationPolygonInches.size(); ++i)
-        if (within(mCalibrationPolygonInches.at(i), point, tolerance)) found = i;
+    for (int i = 0; i < mMarks->getCalibrationPolygonInches().size(); ++i)
+        if (within(mMarks->getCalibrationPolygonInches().at(i), point, tolerance)) found = i;
     return found;
 }
 
@@ -112,12 +113,12 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTest(
     else if (modifiers.testFlag(Qt::ControlModifier) && mFilterActions->getFilterActionType() != 41)
         zoom = new CqvPreviewMouseAction_DrawRectForZoom(this, p);
 
-    if (mIT8CalibrationMode || mPrinterCalibrationMode) {
+    if (mMarks->isIT8CalibrationMode() || mMarks->isPrinterCalibrationMode()) {
         if (zoom) return zoom;
         const int corner = findCalibrationCornerNear(p, t2);
-        if (corner >= 0) return new CqvPreviewMouseAction_ResizeIT8AtCorner(this, p, mCalibrationPolygonInches, corner);
+        if (corner >= 0) return new CqvPreviewMouseAction_ResizeIT8AtCorner(this, p, mMarks->getCalibrationPolygonInches(), corner);
         if (mZoom->isInsideCalibrationPolygonBounds(p))
-            return new CqvPreviewMouseAction_MoveIT8(this, p, mCalibrationPolygonInches);
+            return new CqvPreviewMouseAction_MoveIT8(this, p, mMarks->getCalibrationPolygonInches());
         return nullptr;
     }
     if (zoom) return zoom;

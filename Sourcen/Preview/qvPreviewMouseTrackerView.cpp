@@ -2,6 +2,7 @@
 
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
@@ -129,7 +130,7 @@ void CqvPreviewMouseTracker_MoveIT8::track(const CqvPointD& point, int finish)
         p = CqvPointD(p.x + point.x - mStartPoint.x, p.y + point.y - mStartPoint.y);
         if (p.x < a.left || p.x > a.right || p.y < a.top || p.y > a.bottom) {
             // A refused release still puts the frame over where the polygon stopped.
-            if (isFinish(finish)) applyPolygon(mPreviewArea->getCalibrationPolygonInches(), finish);
+            if (isFinish(finish)) applyPolygon(mPreviewArea->marks().getCalibrationPolygonInches(), finish);
             return;
         }
     }

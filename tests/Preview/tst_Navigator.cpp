@@ -378,7 +378,7 @@ TEST_F(Navigator, theOverviewShowsThePreviewAtTheImageSizeWithItsFrames)
 {
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 20000)), CqvRect(0, 0, kWidth, kHeight));
     ASSERT_TRUE(settle(area));
-    area.buildNavigatorOverview(1);
+    area.navigator().buildNavigatorOverview(1);
     EXPECT_EQ(navigator.mode(), 1);
     area.navigator().updateNavigatorImage(QPixmap(), true);
     const QImage shown = navigator.image().toImage();
@@ -783,7 +783,7 @@ protected:
         ASSERT_TRUE(settle(area));
         navigator.setPreviewArea(&area);
         area.navigator().setNavigator(&navigator);
-        area.buildNavigatorOverview(1);
+        area.navigator().buildNavigatorOverview(1);
         // A source of the preview's size in the overview, at a gamma of its own.
         auto source = strip(315, 0, 157, 30000);
         source->setGamma(kSourceGamma);

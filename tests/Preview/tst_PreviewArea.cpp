@@ -9,6 +9,7 @@
 #include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaZoom.h"
@@ -135,8 +136,8 @@ TEST(PreviewArea, AFreshAreaHasNoFramesAndNothingToConnect)
     EXPECT_EQ(area->getBackFrame(), nullptr);
     EXPECT_EQ(area->getScanFrame(0), nullptr);
     EXPECT_EQ(area->getScanFrameIterator(-1), area->getScanFramesBegin() + 0);
-    EXPECT_EQ(area->getExtremePointInformation().size(), 2);
-    EXPECT_EQ(area->getExtremePointInformation().at(0).first, -1.0);
+    EXPECT_EQ(area->marks().getExtremePointInformation().size(), 2);
+    EXPECT_EQ(area->marks().getExtremePointInformation().at(0).first, -1.0);
     EXPECT_EQ(area->getSourceName(), QStringLiteral("Untitled"));
     EXPECT_EQ(area->frameEditor().getMaxResAllowed(), 2147483647);
     EXPECT_TRUE(area->isShowMasks());

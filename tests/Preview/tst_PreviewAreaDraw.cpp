@@ -5,6 +5,7 @@
 #include "Masks/qvMaskPolygon.h"
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
@@ -272,7 +273,7 @@ TEST_F(PreviewDraw, calibrationModesDrawTheChartInPlaceOfTheFrames)
     };
     CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
     o.setIT8CalibrationMode(1);
-    area.setIT8CalibrationMode(true);
+    area.marks().setIT8CalibrationMode(true);
     QImage image = draw();
     // The first grey step holds the white marker round (10, 300), the last the black one.
     EXPECT_EQ(image.pixel(10, 300) & 0xffffff, 0xffffffu);
@@ -283,7 +284,7 @@ TEST_F(PreviewDraw, calibrationModesDrawTheChartInPlaceOfTheFrames)
     EXPECT_GT(paintedIn(image, QRect(26, 26, 9, 9), grey), 0);
     EXPECT_EQ(paintedIn(image, QRect(60, 38, 40, 5), grey), 0);
 
-    area.setIT8CalibrationMode(false);
+    area.marks().setIT8CalibrationMode(false);
     image = draw();
     EXPECT_EQ(image.pixel(10, 300), grey);
     EXPECT_GT(paintedIn(image, QRect(60, 39, 40, 3), grey), 0) << "the frame's top edge";
@@ -323,7 +324,7 @@ TEST_F(PreviewDraw, theIT8ChartHasTheGridOfItsTargetType)
         for (const CqvPointD& p : {CqvPointD(0, 0), CqvPointD(24, 0), CqvPointD(24, 16), CqvPointD(0, 16)})
             corners.append(p);
         area.slotSetCalibrationPolygonInches(corners);
-        area.setIT8CalibrationMode(true);
+        area.marks().setIT8CalibrationMode(true);
         QImage image(480, 320, QImage::Format_RGB32);
         image.fill(grey);
         area.drawOverlays(image);

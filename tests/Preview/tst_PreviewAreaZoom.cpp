@@ -3,6 +3,7 @@
 // turn and mirrors in which the widget shows the preview.
 #include "Dialog/qvFrameEditor.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaZoom.h"
@@ -151,12 +152,12 @@ TEST_F(PreviewAreaZoom, theFrameEditorsChangesLeaveThe100PreviewAndItsSettledDim
         EXPECT_FALSE(area.zoom().getPreview100Area().hasArea());
     }
 
-    area.resetExtremePoints();
-    const QVector<QPair<double, CqvPointD>> none = area.getExtremePointInformation();
+    area.marks().resetExtremePoints();
+    const QVector<QPair<double, CqvPointD>> none = area.marks().getExtremePointInformation();
     area.slotSetExtremePointInformation({qMakePair(0.1, CqvPointD(0.2, 0.2)), qMakePair(0.9, CqvPointD(0.3, 0.3))}, false);
-    ASSERT_NE(area.getExtremePointInformation(), none);
+    ASSERT_NE(area.marks().getExtremePointInformation(), none);
     emit editor->signalDimensionsChanged();
-    EXPECT_EQ(area.getExtremePointInformation(), none);
+    EXPECT_EQ(area.marks().getExtremePointInformation(), none);
 }
 
 // A rejected edit in the frame editor is reprinted, with its beep, as soon as the user presses

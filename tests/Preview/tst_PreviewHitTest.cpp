@@ -1,5 +1,6 @@
 #include "Control/qvControlId.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Base/qvSingleton.h"
@@ -155,7 +156,7 @@ TEST_F(PreviewHitTest, calibrationModeEditsThePolygonAndTheLaterCornerWins)
              CqvPointD(0.2, 0.21)})
         polygon.append(p);
     area.slotSetCalibrationPolygonInches(polygon);
-    area.setIT8CalibrationMode(true);
+    area.marks().setIT8CalibrationMode(true);
     const auto near = hit(0.2, 0.205);
     ASSERT_EQ(near->getActionType(), Action::ResizeIT8AtCorner);
     EXPECT_EQ(static_cast<CqvPreviewMouseAction_ResizeIT8AtCorner&>(*near).getCorner(), 4);

@@ -1,5 +1,6 @@
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewMouseTrackerView.h"
 #include "qvPreviewWidgetTestSupport.h"
@@ -118,7 +119,7 @@ TEST_F(TrackersView, aDensitometerPointKeeps12OutputPixelsAndAClickDeletesIt)
 TEST_F(TrackersView, theIT8PolygonHoldsInsideAndItsCornerPinsAtTheBorder)
 {
     CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.1, 0.1, 0.9, 0.9, 0.0));
-    area.setIT8CalibrationMode(true);
+    area.marks().setIT8CalibrationMode(true);
     const CqvPolygonD polygon(std::vector<CqvPointD> {{0.2, 0.2}, {0.6, 0.2}, {0.6, 0.6}, {0.2, 0.6}});
     area.slotSetCalibrationPolygonInches(polygon);
 
@@ -126,27 +127,27 @@ TEST_F(TrackersView, theIT8PolygonHoldsInsideAndItsCornerPinsAtTheBorder)
     press(start);
     moveHeld(start + QPoint(30, 0));
     moveHeld(start + QPoint(200, 0));
-    EXPECT_NEAR(area.getCalibrationPolygonInches().at(1).x, 0.7, 1e-9) << "the step out of the preview is refused";
+    EXPECT_NEAR(area.marks().getCalibrationPolygonInches().at(1).x, 0.7, 1e-9) << "the step out of the preview is refused";
     release(start + QPoint(200, 0));
-    EXPECT_NEAR(area.getCalibrationPolygonInches().at(0).x, 0.3, 1e-9);
-    EXPECT_NEAR(area.getCalibrationPolygonInches().at(0).y, 0.2, 1e-9);
+    EXPECT_NEAR(area.marks().getCalibrationPolygonInches().at(0).x, 0.3, 1e-9);
+    EXPECT_NEAR(area.marks().getCalibrationPolygonInches().at(0).y, 0.2, 1e-9);
     EXPECT_NEAR(frame->getAreaInches().rect().left, 0.3, 1e-9) << "the frame follows the polygon";
     EXPECT_NEAR(frame->getAreaInches().rect().right, 0.7, 1e-9);
 
     const QPoint corner = at(0.7, 0.6);
     drag(corner, QPoint(kMargin + kImage + 40, kMargin + kImage + 40));
-    EXPECT_GT(area.getCalibrationPolygonInches().at(2).x, 0.99) << "dragged to the last pixel";
-    EXPECT_NEAR(area.getCalibrationPolygonInches().at(0).x, 0.3, 1e-9) << "the other corners stay";
+    EXPECT_GT(area.marks().getCalibrationPolygonInches().at(2).x, 0.99) << "dragged to the last pixel";
+    EXPECT_NEAR(area.marks().getCalibrationPolygonInches().at(0).x, 0.3, 1e-9) << "the other corners stay";
 
     // Beyond the last pixel the widget gives no position; the tracker pins what it gets.
-    const CqvPolygonD now = area.getCalibrationPolygonInches();
+    const CqvPolygonD now = area.marks().getCalibrationPolygonInches();
     CqvPreviewMouseTracker_ResizeIT8 resize(&area, CqvPointD(0.5, 0.5), now, 2);
     resize.release(CqvPointD(1.5, -2.0), Qt::NoModifier);
-    EXPECT_DOUBLE_EQ(area.getCalibrationPolygonInches().at(2).x, 1.0) << "pinned at the right border";
-    EXPECT_DOUBLE_EQ(area.getCalibrationPolygonInches().at(2).y, 0.0) << "and at the top";
+    EXPECT_DOUBLE_EQ(area.marks().getCalibrationPolygonInches().at(2).x, 1.0) << "pinned at the right border";
+    EXPECT_DOUBLE_EQ(area.marks().getCalibrationPolygonInches().at(2).y, 0.0) << "and at the top";
     EXPECT_NEAR(frame->getAreaInches().rect().top, 0.0, 1e-12);
     CqvPreviewMouseTracker_ResizeIT8 outside(&area, CqvPointD(0.5, 0.5), now, 4);
     outside.release(CqvPointD(0.6, 0.6), Qt::NoModifier);
-    EXPECT_EQ(area.getCalibrationPolygonInches().at(2).y, 0.0) << "a corner outside the polygon does nothing";
-    area.setIT8CalibrationMode(false);
+    EXPECT_EQ(area.marks().getCalibrationPolygonInches().at(2).y, 0.0) << "a corner outside the polygon does nothing";
+    area.marks().setIT8CalibrationMode(false);
 }
