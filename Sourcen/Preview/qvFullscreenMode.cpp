@@ -291,7 +291,7 @@ bool CqvFullscreenMode::startScanForFullscreen(bool infrared)
     CqvRectD area;
     CqvPointD pixelsPerInch;
     CqvSizeT<int> size;
-    if (!mPreviewArea->getFrontFrameOutputGeometry(area, pixelsPerInch, size, true)) return false;
+    if (!mPreviewArea->zoom().getFrontFrameOutputGeometry(area, pixelsPerInch, size, true)) return false;
 
     SqvPrescanParameters parameters;
     parameters.infraredScan = infrared;

@@ -323,7 +323,7 @@ bool CqvPreviewAreaCollect::collectBlock(const CqvRect& block, bool keepFrontFra
         std::unique_ptr<CqvBitmapBase> kept;
         CqvRect keptRect;
         if (keepFrontFrame && front) {
-            keptRect = mArea.clampRectToBitmap(front->getPixelRect(true));
+            keptRect = mArea.zoom().clampRectToBitmap(front->getPixelRect(true));
             if (!keptRect.isEmpty()) kept.reset(out->getBlock(keptRect, 0));
         }
         const bool backDelivered = collectBackFrameOutBitmap(block);

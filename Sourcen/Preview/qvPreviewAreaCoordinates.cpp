@@ -409,7 +409,7 @@ CqvRect CqvPreviewAreaZoom::inchesRectToPreviewPixels(const CqvRectD& rect) cons
 
 CqvRect CqvPreviewAreaZoom::inchesRectToPreviewPixelsClamped(const CqvRectD& rect) const
 {
-    return mArea.clampRectToBitmap(inchesRectToPreviewPixels(rect));
+    return clampRectToBitmap(inchesRectToPreviewPixels(rect));
 }
 
 CqvRect CqvPreviewAreaZoom::inchesRectToBitmapPixels(const CqvRectD& rect, const CqvBitmapBase* bitmap) const

@@ -334,7 +334,7 @@ void CqvPreviewArea::createMouseTrackerOnMouseAction(
     case CqvPreviewMouseAction::DrawRectForZoomScale: {
         // The zoom tool's rectangle is taken at once and becomes the 100 % preview.
         const CqvRectD rect = mZoom->getPendingZoomRect();
-        clearZoomRectangle();
+        mZoom->clearZoomRectangle();
         drawScanFrames(false, false);
         mZoom->zoomToArea(rect, true, forced, 0.0, true);
         mZoom->setPreview100AreaInches(rect);

@@ -280,7 +280,7 @@ void CqvPreviewArea::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     }
     if (key == Qt::Key_Escape && mZoom->getZoomToolScale() > 0.0) {
         QToolTip::hideText();
-        clearZoomRectangle();
+        mZoom->clearZoomRectangle();
         drawScanFrames(false, false);
     }
     if (tool == 37) {

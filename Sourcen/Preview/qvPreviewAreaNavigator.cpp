@@ -47,7 +47,7 @@ void CqvPreviewAreaNavigator::setNavigatorMode(int mode)
 void CqvPreviewAreaNavigator::showNavigatorFrontFrameOverview()
 {
     if (!mNavigator || mNavigator->isZoomedAreaMode()) return;
-    mNavigator->showZoomedOverview(mArea.getFrontFrameAreaInches(false));
+    mNavigator->showZoomedOverview(mArea.zoom().getFrontFrameAreaInches(false));
 }
 
 QImage CqvPreviewAreaNavigator::getNavigatorPixmapImage(const QPixmap& pixmap, QSize& size) const

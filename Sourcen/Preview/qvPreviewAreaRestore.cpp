@@ -85,7 +85,7 @@ void CqvPreviewArea::loadFromXMLText(const QString& text, const QString& origin)
                 && bounds.right <= mZoom->getAreaInches().right + tolerance
                 && bounds.bottom <= mZoom->getAreaInches().bottom + tolerance)
                 return;
-            CqvRectD clamped = clampToAreaInches(bounds);
+            CqvRectD clamped = mZoom->clampToAreaInches(bounds);
             if (!clamped.hasArea()) clamped = defaultRect;
             qvDebug("CqvPreviewArea::loadFromXML : Warning: a frame reaches beyond the scan area; it is cut to it.");
             frame.setAreaInchesFromRect(clamped);

@@ -138,7 +138,7 @@ bool CqvPreviewArea::fillVisibleAreaFromFrame100(bool cacheFirst)
     if (cacheFirst && fillPreview100FromCache()) mInBitmapFromStore = true;
     CqvScanFrame* front = getFrontFrame();
     if (!front || !front->hasBitmap100()) return false;
-    const CqvRectD needed = getFrontFrameAreaInches(false);
+    const CqvRectD needed = mZoom->getFrontFrameAreaInches(false);
     const CqvRectD held = front->bitmaps().getBitmap100AreaInches();
     if (!(needed.left >= held.left && needed.top >= held.top && needed.right <= held.right
             && needed.bottom <= held.bottom))

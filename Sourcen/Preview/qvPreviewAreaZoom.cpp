@@ -256,13 +256,13 @@ bool CqvPreviewAreaZoom::openPreview100(bool allowPrescan, bool show)
         mSavedOutputResolution = int(std::lround(front->getOutResDPI()));
         bool substitutes = false;
         if (!front->hasBitmap100()) {
-            mArea.startRenderScale(front, false);
-            mArea.startRenderScale(front, true);
+            startRenderScale(front, false);
+            startRenderScale(front, true);
             substitutes = true;
         }
         mArea.navigator().showNavigatorFrontFrameOverview();
         mArea.keepUnzoomedBitmaps();
-        if (!mArea.getFrontFrameOutputGeometry(bounds, ppi, output, false)) return false;
+        if (!getFrontFrameOutputGeometry(bounds, ppi, output, false)) return false;
         const double ex = preview100Extent(output.width, widgetX, ppi.x, bounds.width());
         const double ey = preview100Extent(output.height, widgetY, ppi.y, bounds.height());
         const CqvPointD c((bounds.left + bounds.right) / 2.0, (bounds.top + bounds.bottom) / 2.0);
@@ -282,7 +282,7 @@ bool CqvPreviewAreaZoom::openPreview100(bool allowPrescan, bool show)
             if (navigator()) navigator()->setVisibleAreaCentre(CqvPointD());
         }
     } else {
-        if (mArea.getFrontFrameOutputGeometry(bounds, ppi, output, false)) {
+        if (getFrontFrameOutputGeometry(bounds, ppi, output, false)) {
             const double ex = preview100Extent(output.width, widgetX, ppi.x, bounds.width());
             const double ey = preview100Extent(output.height, widgetY, ppi.y, bounds.height());
             const CqvPointD c(
@@ -341,7 +341,7 @@ void CqvPreviewAreaZoom::cancelPreview100OrPrescan()
 void CqvPreviewAreaZoom::leavePreview100(bool zoomOut)
 {
     if (isPreview100Tool(mArea.filterActions().getFilterActionName(), mArea.filterActions().getFilterActionType())) mArea.filterActions().clearFilterAction();
-    mArea.closePreview100();
+    closePreview100();
     if (mSavedOutputResolution != 0)
         if (CqvScanFrame* front = mArea.getFrontFrame()) front->setOutResDPI(mSavedOutputResolution, true);
     // Left whatever scale the frame's own zoom comes at, 1.0 included.
@@ -488,7 +488,7 @@ bool CqvPreviewAreaZoom::zoomAroundFrontFrame(double margin)
     const CqvRectD b = front->getAreaInches().boundingRect();
     const double a = std::max(std::min(margin, 0.0), -0.5);
     const CqvRectD shrunk = shrinkRect(b, a * b.width(), a * b.height());
-    return zoomToArea(mArea.clampToAreaInches(shrunk), false, false, 0.0, true);
+    return zoomToArea(clampToAreaInches(shrunk), false, false, 0.0, true);
 }
 
 void CqvPreviewAreaZoom::adoptVisibleArea(const CqvRectD& rect)
@@ -548,7 +548,7 @@ void CqvPreviewAreaZoom::recentrePreview100OnFrontFrame()
     CqvPointD ppi;
     CqvSizeT<int> output;
     CqvScanFrame* front = mArea.getFrontFrame();
-    if (!front || !previewWidget() || !mArea.getFrontFrameOutputGeometry(area, ppi, output, false))
+    if (!front || !previewWidget() || !getFrontFrameOutputGeometry(area, ppi, output, false))
         return done();
     const QSize widget = previewWidget()->size();
     const int widgetX = mRotateToWidget ? widget.height() : widget.width();

@@ -657,7 +657,7 @@ void CqvPreviewManager::preparePreview100BitmapsForProcessParameter(
     // The bitmap covers the whole 100 % area, the frame and a margin around it: the process
     // gets the frame's own part. Both edges are rounded to the bitmap's pixels, not the left
     // edge and the width each on its own, so that a frame at the bitmap's edge stays inside it.
-    const CqvRectD bounds = mPreviewArea.clampToAreaInches(frame->getAreaInches().boundingRect());
+    const CqvRectD bounds = mPreviewArea.zoom().clampToAreaInches(frame->getAreaInches().boundingRect());
     const auto pixel = [](double inches, double start, double perInch) {
         return qint64(std::llround((inches - start) * perInch));
     };

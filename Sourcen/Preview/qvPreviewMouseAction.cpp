@@ -1,6 +1,7 @@
 #include "Preview/qvPreviewMouseAction.h"
 
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 int CqvPreviewMouseAction::typeUnlessWizard(const CqvPreviewArea* area, int type, bool frameStepAllowed)
 {
@@ -16,6 +17,6 @@ CqvPreviewMouseAction_DrawRectForZoomScale::CqvPreviewMouseAction_DrawRectForZoo
     : CqvPreviewMouseAction(area, position, DrawRectForZoomScale)
 {
     if (!area) return;
-    area->setPendingZoomRectAround(position);
+    area->zoom().setPendingZoomRectAround(position);
     area->slotDrawScanFrames();
 }

@@ -28,7 +28,7 @@ void CqvPreviewMouseTracker_DrawRectForZoom::track(const CqvPointD& point, int f
         area->drawScanFrames(false, false);
         return;
     }
-    area->clearZoomRectangle();
+    area->zoom().clearZoomRectangle();
     if (rect.hasArea()) {
         if (!area->zoom().isZoomed(0.0)) area->keepUnzoomedBitmaps();
         area->navigator().setNavigatorMode(2);
@@ -66,7 +66,7 @@ void CqvPreviewMouseTracker_MovePreview100::track(const CqvPointD& point, int fi
     }
     if (point == mStartPoint) return;
     const CqvPointD d(point.x - mStartPoint.x, point.y - mStartPoint.y);
-    mCurrent = pannedView(mStartVisibleArea, d, area->getFrontFrameAreaInches(false));
+    mCurrent = pannedView(mStartVisibleArea, d, area->zoom().getFrontFrameAreaInches(false));
     area->zoom().setTemporaryVisibleAreaInches(mCurrent);
 }
 

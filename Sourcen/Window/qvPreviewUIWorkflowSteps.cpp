@@ -264,7 +264,7 @@ void CqvPreviewUIWorkflow::advanceWorkflowActionIndex(bool wasDone, bool isResol
                         + CqvPreviewUI::tr(
                             "\n\nDo you want to verify the parameters by invoking a 1:1 preview?"))
                 && !area->zoom().zoomToScale(1.0)) {
-                area->clearZoomRectangle();
+                area->zoom().clearZoomRectangle();
                 area->drawScanFrames(false, false);
             }
         } else if (mWorkflowAsker) {

@@ -383,7 +383,7 @@ TEST_F(PreviewAreaZoom, zoomStepsToAScaleArmTheToolAboveAndZoomOutBelow)
     EXPECT_EQ(area.zoom().getVisibleAreaInches(), CqvRectD(0, 0, 1, 1));
     EXPECT_TRUE(area.zoom().zoomToScale(current * 2.0));
     EXPECT_EQ(area.zoom().getVisibleAreaInches(), CqvRectD(0, 0, 1, 1));
-    area.setPendingZoomRectAround(CqvPointD(0.5, 0.5));
+    area.zoom().setPendingZoomRectAround(CqvPointD(0.5, 0.5));
     EXPECT_TRUE(area.zoom().getPendingZoomRect().hasArea());
     // A margin of -1 widens by at most half the frame on each side, inside the scan area.
     // These steps ask for no prescan: with nothing stored for the new area they report false.

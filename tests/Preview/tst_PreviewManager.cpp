@@ -1469,7 +1469,7 @@ TEST_F(PreviewManager, theFullResolutionScanCoversTheWholeOneHundredPercentAreaA
         ASSERT_NE(front, nullptr);
         front->setAreaInches(CqvRotatedRectD(c.frame, 0.0));
         front->setOutResDPI(300.0, false);
-        const CqvRectD widened = area.getFrontFrameAreaInches(false);
+        const CqvRectD widened = area.zoom().getFrontFrameAreaInches(false);
         ASSERT_LT(widened.left, c.frame.left);
         ASSERT_LT(widened.top, c.frame.top);
         area.zoom().setPreview100AreaInches(widened);

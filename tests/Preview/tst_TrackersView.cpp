@@ -59,7 +59,7 @@ TEST_F(TrackersView, thePanOfThe100PercentPreviewStops3PercentBeyondTheFrame)
 {
     addFrame(CqvRotatedRectD(0.3, 0.3, 0.7, 0.7, 0.0));
     const CqvRectD start(0.4, 0.4, 0.6, 0.6);
-    const CqvRectD bounds = area.getFrontFrameAreaInches(false);
+    const CqvRectD bounds = area.zoom().getFrontFrameAreaInches(false);
     EXPECT_NEAR(bounds.left, 0.288, 1e-12);
 
     const CqvRectD panned = CqvPreviewMouseTracker_MovePreview100::pannedView(start, CqvPointD(0.5, -0.05), bounds);
