@@ -6,6 +6,7 @@
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Image/qvBitmapBase.h"
 #include "Window/qvDockWidget.h"
 #include "Masks/qvMaskList.h"
@@ -516,7 +517,7 @@ void CqvNavigator::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (!mPreviewArea) return;
-    const size_t index = mPreviewArea->findScanFrameAt(displayPointToInches(point));
+    const size_t index = mPreviewArea->mouse().findScanFrameAt(displayPointToInches(point));
     if (index >= mPreviewArea->getScanFrameCount()) return;
     CqvScanFrame* frame = mPreviewArea->getScanFrame(int(index));
     if (mMode == 1 && frame == mPreviewArea->getFrontFrame()) return;
@@ -558,7 +559,7 @@ void CqvNavigator::updateCursor(const QPoint& point)
     } else if (mMode == 3) {
         kind = mRect.contains(point) ? 5 : 12;
     } else if (mPreviewArea) {
-        const size_t index = mPreviewArea->findScanFrameAt(displayPointToInches(point));
+        const size_t index = mPreviewArea->mouse().findScanFrameAt(displayPointToInches(point));
         const bool selectable = index < mPreviewArea->getScanFrameCount()
             && !(mMode == 1 && mPreviewArea->getScanFrame(int(index)) == mPreviewArea->getFrontFrame());
         kind = selectable ? 12 : 1;

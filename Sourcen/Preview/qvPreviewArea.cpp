@@ -9,6 +9,7 @@
 #include "Preview/qvPreviewAreaHistory.h"
 #include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaCollect.h"
@@ -86,6 +87,7 @@ CqvPreviewArea::CqvPreviewArea()
     mDisplay = std::make_unique<CqvPreviewAreaDisplay>(*this);
     mPrescan = std::make_unique<CqvPreviewAreaPrescan>(*this);
     mMarks = std::make_unique<CqvPreviewAreaMarks>(*this);
+    mMouse = std::make_unique<CqvPreviewAreaMouse>(*this);
     init();
     mDensitometers->connectDensitometerSignals();
     // The panned 100 % view repaints after the event that moved it.
@@ -109,7 +111,7 @@ CqvPreviewArea::~CqvPreviewArea()
         if (mBitmaps->hasInBitmapHiRes() && !mBitmaps->getInBitmapHiResValidRegion().isEmpty())
             saveInBitmapHiResPreview(false);
     }
-    setPreviewWidget(nullptr);
+    mMouse->setPreviewWidget(nullptr);
     deleteBackFrame();
     init();
     disconnect(this, nullptr, nullptr, nullptr);
@@ -119,7 +121,6 @@ void CqvPreviewArea::init()
 {
     if (!mInitialised) {
         mFrontFrameIndex = 0;
-        mNewFrameBlocked[0] = mNewFrameBlocked[1] = false;
         mZoom->setPreview100Shown(false);
         mZoom->setPreview100Dragging(false);
         // A new monitor matching renders the whole preview again.
@@ -134,7 +135,7 @@ void CqvPreviewArea::init()
     mZoom->resetGeometry();
     mInBitmapSize = CqvSizeT<int>();
     // 2. Frames; the tracker first, since it points at them.
-    deleteMouseTracker();
+    mMouse->deleteMouseTracker();
     if (!mScanFrames.empty()) disconnectFrontFrame();
     ScanFrames removed;
     CqvScanFrame* removedBackFrame = nullptr;
@@ -153,7 +154,7 @@ void CqvPreviewArea::init()
     mZoom->resetZoomTool();
     mFilterActions->reset();
     mShowMasks = true;
-    mFrontFrameDrawn = true;
+    mMouse->setFrontFrameDrawn(true);
 
     mSettings->reset();
     mMasks->deleteCurrentMask();

@@ -21,14 +21,12 @@
 
 #include <QtCore/QMutex>
 #include <QtCore/QObject>
-#include <QtCore/QPointer>
 #include <QtCore/QPair>
 #include <QtGui/QRegion>
 #include <QtCore/QString>
 #include <QtCore/QVector>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
-#include <QtGui/QTransform>
 
 #include <array>
 #include <atomic>
@@ -50,9 +48,6 @@ class CqvPreviewAreaSettings;
 class CqvPreviewAreaZoom;
 class CqvPreviewManager;
 class CqvStatusWidget;
-class CqvPreviewMouseAction;
-class CqvPreviewMouseAction_ResizeFrameAtEdge;
-class CqvPreviewMouseTracker;
 class CqvPreviewWidget;
 class CqvXmlElement;
 class CqvMaskBase;
@@ -66,6 +61,7 @@ class CqvPreviewAreaMarks;
 class CqvPreviewAreaGlobalList;
 class CqvPreviewAreaHistory;
 class CqvPreviewAreaMasks;
+class CqvPreviewAreaMouse;
 class CqvPreviewAreaPreviewRequests;
 class CqvUndoCommand_Base;
 class QCursor;
@@ -370,71 +366,19 @@ public slots:
     // Descreening switched on for the front frame prepares its dimensions.
     void slotFrontFrameDescreeningSwitched();
 
-private:
-    // The widget's fitted image size (width in the high half) as the main thread last read it,
-    // for the display image's renewals on the collect thread; read on attaching, resizing and
-    // drawing.
-    mutable std::atomic<qint64> mLastWidgetImageSize {0};
-    void rememberWidgetImageSize() const;
-
 public:
     // The number frame i carries: its entry in the global frame list in the multi-image mode.
     int frameNumber(size_t index) const;
 
-    // ---- preview widget, keyboard and mouse input (qvPreviewAreaMouse.cpp) ----
-    // The widget attaches the area to itself; null detaches.
-    void setPreviewWidget(CqvPreviewWidget* widget);
+    // ---- preview widget, keyboard and mouse input: CqvPreviewAreaMouse ----
+    CqvPreviewAreaMouse& mouse() const { return *mMouse; }
     CqvPreviewWidget* getPreviewWidget() const;
-    // Positions are fractions (0..1) of the widget's image; drags may leave that range.
-    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
-    void keyReleased(int key, Qt::KeyboardModifiers modifiers);
-    void mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
-    void mousePressed(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
-    void mouseDragged(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
-    void mouseReleased(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
-    // The widget changed its size.
-    void previewWidgetResized();
-    // The named cursor (set 5) last given to the widget.
-    int getCursorKind() const { return mCursorKind; }
-    void setWidgetCursor(int kind);
-    int getOffsetCursor(bool shift) const;
-    // Preview pixels to widget pixels with the display orientation.
-    QTransform getDisplayTransform(const CqvSizeT<int>& size) const;
-    QTransform getPreviewTransform() const;
-    // Inches of `rect` to the display of `size` pixels; identity below 2 pixels either way.
-    QTransform getInchesToDisplayTransform(const CqvSizeT<int>& size, const CqvRectD& rect) const;
-    CqvSizeT<int> getWidgetSize() const;
-    // The cursor of the mask-edit tool at the position: node, inside or outside the mask.
-    int getPathEditCursor(const CqvPointD& position) const;
-    // The action a press at the position would start; owned by the caller, null for none.
-    // `resetFilterAction` (true on entry) tells whether the armed tool has ended.
-    CqvPreviewMouseAction* hitTest(
-        const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool* resetFilterAction = nullptr);
-    void createMouseTrackerOnMouseAction(
-        const CqvPreviewMouseAction* action, const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool forced);
-    CqvPreviewMouseTracker* getMouseTracker() const { return mMouseTracker; }
-    void deleteMouseTracker();
-    // Positions in mScanFrames; the end position (the frame count) for none.
-    size_t findScanFrameAt(const CqvPointD& point) const;
-    size_t findScanFrameNear(const CqvPointD& point, double tolerance) const;
-    int findCalibrationCornerNear(const CqvPointD& point, double tolerance) const;
-    void setFrontFrameDrawn(bool drawn) { mFrontFrameDrawn = drawn; }
-    bool isFrontFrameDrawn() const { return mFrontFrameDrawn; }
     // The frame of the last plain move; Alt-moves copy its settings.
     void setMoveFrameTrackerState(CqvScanFrame* frame) { mLastMovedFrame = frame; }
     CqvScanFrame* getLastMovedFrame() const { return mLastMovedFrame; }
     // A new frame with the current scanner's scan type; owned by the caller, null on failure.
     CqvScanFrame* createScanFrameFromSettingsFile(
         double resolution, const CqvRotatedRectD& area, const QString& name, bool useFrameSettings);
-    // 0 without the workflow wizard, 1 on a step that does not edit frames, 2 on its frame step.
-    void setWorkflowWizardState(int state) { mWorkflowWizardState = state; }
-    int getWorkflowWizardState() const { return mWorkflowWizardState; }
-    // The preview window's two reasons that forbid opening new frames.
-    void setOperationRunning(bool running) { mNewFrameBlocked[0] = running; }
-    void setSavingPending(bool pending) { mNewFrameBlocked[1] = pending; }
-    // The options allow new frames and neither blocking flag is set.
-    bool canOpenNewFrames() const;
-    static bool optionsAllowNewFrames();
 
 
     // ---- orientation, fit, soft proof and shown masks (qvPreviewAreaView.cpp) ----
@@ -553,7 +497,6 @@ private:
     bool mInitialised = false;
     CqvSizeT<int> mInBitmapSize;
     bool mSoftProofShown = false;
-    bool mNewFrameBlocked[2] = {false, false};
     QString mSourceName;
     QString mSourceDirectory;
     size_t mFrontFrameIndex = 0;
@@ -578,7 +521,6 @@ private:
     QObject* mZoomCache = nullptr;
     std::unique_ptr<CqvPreviewAreaMarks> mMarks;
     bool mShowMasks = true;
-    bool mFrontFrameDrawn = true;
     bool mLoadingState = false;
     CqvScannerHelper mScannerHelper;
     CqvDockWidgetContainer mDialogList;
@@ -591,22 +533,7 @@ private:
     // The status widget of the preview manager's window; null without one.
     CqvStatusWidget* windowStatusWidget() const;
     std::unique_ptr<CqvPreviewAreaFrameEditor> mFrameEditor;
-    // Mouse input: the widget, the tracker of the current drag (owned), the cursor last set.
-    QPointer<CqvPreviewWidget> mPreviewWidget;
-    CqvPreviewMouseTracker* mMouseTracker = nullptr;
-    int mCursorKind = 1;
-    int mWorkflowWizardState = 0;
-    CqvPreviewMouseAction* hitTestTool(
-        const CqvPointD& point, Qt::KeyboardModifiers modifiers, bool* resetFilterAction, bool& withDensitometerRule);
-    CqvPreviewMouseAction* hitTestFrames(
-        const CqvPointD& point, Qt::KeyboardModifiers modifiers, double t1, double t2, bool withDensitometerRule);
-    // The mask edit's operation for the filter (and its mask widget): 31 add, 32 subtract, 0 move.
-    void sendMaskOperation(const QString& controlName, int operation, bool toMaskWidget);
-    int edgeCursor(const CqvPreviewMouseAction_ResizeFrameAtEdge& action) const;
-    // The clone tool's press: chooses the source or checks that there is one; true when a
-    // stamp may start.
-    bool pressCloneTool(const CqvPointD& position);
-    void refreshWidgetCursor();
+    std::unique_ptr<CqvPreviewAreaMouse> mMouse;
 
 public:
     // ---- links, flags and frame-wide settings (qvPreviewAreaSettings.cpp) ----

@@ -249,7 +249,7 @@ void CqvPreviewArea::discardPreviewBitmaps()
 void CqvPreviewArea::showEmptyScanArea()
 {
     discardPreviewBitmaps();
-    if (mPreviewWidget) mPreviewWidget->update();
+    if (getPreviewWidget()) getPreviewWidget()->update();
 }
 
 void CqvPreviewArea::clearImages()

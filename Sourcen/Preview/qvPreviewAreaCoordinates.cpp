@@ -2,6 +2,7 @@
 #include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 
 #include "Base/qvSystem.h"
 #include "Dialog/qvFrameEditor.h"
@@ -321,7 +322,7 @@ CqvRectD CqvPreviewAreaZoom::getZoomedArea(double zoom, const CqvPointD& centre,
     const double rx = res.width * zoom, ry = res.height * zoom;
     if (!(rx > 0.0) && !(ry > 0.0)) return CqvRectD();
     // The zoomed view fills the widget; without one, the preview bitmap stands in for it.
-    const CqvSizeT<int> shown = mArea.getPreviewWidget() ? mArea.getWidgetSize() : mArea.getInBitmapSize();
+    const CqvSizeT<int> shown = mArea.getPreviewWidget() ? mArea.mouse().getWidgetSize() : mArea.getInBitmapSize();
     double w = shown.width / rx, h = shown.height / ry;
     w = std::min(w, bounds.width() - 1e-10);
     h = std::min(h, bounds.height() - 1e-10);

@@ -20,6 +20,7 @@
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -415,7 +416,7 @@ void CqvPreviewAreaDisplay::paintOverlays(QPainter& painter, const CqvRectD& vis
         && (!mArea.densitometers().getFixedDensitometers().isEmpty() || (mArea.isShowMasks() && (!mArea.filterActions().getCurrentMaskName().isEmpty() || mArea.masks().getCurrentMask()))))
         damage->addUnknown();
     mArea.drawFixedDensitometers(painter, size, visible);
-    const QTransform toDisplay = mArea.getInchesToDisplayTransform(size, visible);
+    const QTransform toDisplay = mArea.mouse().getInchesToDisplayTransform(size, visible);
     // Mid-tone points balance colours: a grey frame has none to show.
     const CqvScanFrame* front = mArea.getFrontFrame();
     if (front && front->getColorMode() == EqvColorMode_RGB) {
@@ -438,7 +439,7 @@ void CqvPreviewAreaDisplay::paintOverlays(QPainter& painter, const CqvRectD& vis
         painter.restore();
     }
     const QTransform display = size.width >= 2 && size.height >= 2
-        ? QImage::trueMatrix(mArea.getDisplayTransform(size), size.width, size.height)
+        ? QImage::trueMatrix(mArea.mouse().getDisplayTransform(size), size.width, size.height)
         : QTransform();
     if (mArea.zoom().getPreview100Area().hasArea()) {
         const CqvRect r = mArea.zoom().inchesRectToPreviewPixels(mArea.zoom().getPreview100Area());
@@ -464,7 +465,7 @@ void CqvPreviewAreaDisplay::paintOverlays(QPainter& painter, const CqvRectD& vis
 void CqvPreviewArea::drawFixedDensitometers(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visible) const
 {
     if (mDensitometers->getFixedDensitometers().isEmpty()) return;
-    const QTransform toDisplay = getInchesToDisplayTransform(size, visible);
+    const QTransform toDisplay = mMouse->getInchesToDisplayTransform(size, visible);
     const double left = std::min(visible.left, visible.right);
     const double top = std::min(visible.top, visible.bottom);
     const bool oddTurns = (mPreviewRotation.quarterTurns & 1) != 0;
@@ -497,7 +498,7 @@ void CqvPreviewArea::drawFixedDensitometers(QPainter& painter, const CqvSizeT<in
 void CqvPreviewAreaDisplay::drawMasks(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, bool navigator) const
 {
     if (!mArea.isShowMasks()) return;
-    const QTransform toDisplay = mArea.getInchesToDisplayTransform(size, visibleArea);
+    const QTransform toDisplay = mArea.mouse().getInchesToDisplayTransform(size, visibleArea);
     const QSize viewSize(size.width, size.height);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const QString& chosen = mArea.filterActions().getCurrentMaskName();
@@ -539,13 +540,13 @@ void CqvPreviewAreaDisplay::drawAllScanFrames(
         const CqvScanFrame* frame = mArea.getScanFrame(int(i));
         if (frame != front) drawScanFrame(painter, size, visibleArea, frame, mArea.frameNumber(i), damage);
     }
-    if (front && mArea.isFrontFrameDrawn())
+    if (front && mArea.mouse().isFrontFrameDrawn())
         drawScanFrame(painter, size, visibleArea, front, mArea.frameNumber(mArea.getFrontFrameIndex()), damage);
 }
 
 void CqvPreviewAreaDisplay::drawCalibrationCharts(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const
 {
-    const QTransform t = mArea.getInchesToDisplayTransform(size, visibleArea);
+    const QTransform t = mArea.mouse().getInchesToDisplayTransform(size, visibleArea);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
@@ -591,7 +592,7 @@ void CqvPreviewAreaDisplay::drawScanFrame(QPainter& painter, const CqvSizeT<int>
 {
     // Frames outside the view cost nothing: no polygon is built for them.
     if (!frame || hasZeroExtent(visibleArea) || !frame->isAreaIntersecting(visibleArea)) return;
-    const QTransform t = mArea.getInchesToDisplayTransform(size, visibleArea);
+    const QTransform t = mArea.mouse().getInchesToDisplayTransform(size, visibleArea);
     const CqvPolygonD corners = frame->getAreaInches().cornerPoints();
     if (corners.isEmpty()) return;
     CqvPointD centre;
@@ -725,7 +726,7 @@ void CqvPreviewAreaDisplay::showLightsOffImage()
         const CqvRectD visible = mArea.zoom().getVisibleArea();
         std::unique_ptr<CqvBitmapBase> block(
             front->copyBitmap100Block(CqvPointD(visible.left, visible.top), mArea.getInBitmapSize()));
-        if (block) image = block->toQImage(0).transformed(mArea.getPreviewTransform());
+        if (block) image = block->toQImage(0).transformed(mArea.mouse().getPreviewTransform());
     } else if (mArea.bitmaps().hasInBitmapIR()) {
         withImage(kUnprocessedDisplay, [&](const QImage& unprocessed) { image = unprocessed; });
     }

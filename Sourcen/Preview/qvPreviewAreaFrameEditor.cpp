@@ -11,6 +11,7 @@
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
@@ -55,7 +56,7 @@ void CqvPreviewAreaFrameEditor::requestPreviewRotation(int quarterTurns, bool fl
 
 void CqvPreviewArea::resetForOriginalChange()
 {
-    if (mPreviewWidget) mPreviewWidget->clear();
+    if (getPreviewWidget()) getPreviewWidget()->clear();
     deleteBackFrame();
 }
 
@@ -112,7 +113,7 @@ void CqvPreviewAreaFrameEditor::setScanArea(const CqvRectD& rect)
 void CqvPreviewArea::deleteAllFrames()
 {
     if (mScanFrames.empty()) return;
-    deleteMouseTracker();
+    mMouse->deleteMouseTracker();
     disconnectFrontFrame();
     ScanFrames removed;
     {

@@ -5,6 +5,7 @@
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
@@ -155,7 +156,7 @@ QImage CqvPreviewAreaMarks::getLighsOffImage() const
     }
     image = image.convertToFormat(QImage::Format_RGB32);
     if (!blackOutsidePolygon(image, polygon)) return QImage();
-    return image.transformed(mArea.getPreviewTransform(), Qt::SmoothTransformation);
+    return image.transformed(mArea.mouse().getPreviewTransform(), Qt::SmoothTransformation);
 }
 
 void CqvPreviewAreaMarks::syncExtremeMarkLevels()

@@ -6,6 +6,7 @@
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 
 #include "Base/qvSingleton.h"
 #include "Control/qvControlId.h"
@@ -54,7 +55,7 @@ void CqvPreviewArea::removeScanFrame(size_t position, bool releaseMarkers)
     if (position >= mScanFrames.size()) return;
     getPreviewActions().clear();
     // A tracker holds plain frame pointers: it goes before any frame does.
-    deleteMouseTracker();
+    mMouse->deleteMouseTracker();
     CqvScanFrame* frame = mScanFrames[position];
     const bool wasFront = position == mFrontFrameIndex;
     // While the list switches its source it is rebuilding its entries itself.

@@ -98,8 +98,8 @@ void CqvPreviewArea::loadFromXMLText(const QString& text, const QString& origin)
     // number of quarter turns shows the visible area on its side.
     const double width = mZoom->getVisibleAreaInches().width();
     const double height = mZoom->getVisibleAreaInches().height();
-    if (mPreviewWidget && width > 0.0 && height > 0.0)
-        mPreviewWidget->setAspectRatio(mPreviewRotation.quarterTurns % 2 != 0 ? width / height : height / width);
+    if (getPreviewWidget() && width > 0.0 && height > 0.0)
+        getPreviewWidget()->setAspectRatio(mPreviewRotation.quarterTurns % 2 != 0 ? width / height : height / width);
 
     mPreviewRotation = normalisedRotation(mPreviewRotation);
     SqvPreviewRotation shown = mPreviewRotation;

@@ -99,13 +99,13 @@ bool CqvPreviewArea::loadZoomedArea(bool allowPrescan, bool forcePrescan, bool c
     } else if (forcePrescan) {
         emit signalStartImmediatePrescan();
     } else if (found) {
-        if (mPreviewWidget) mPreviewWidget->releaseHiResBitmaps();
+        if (getPreviewWidget()) getPreviewWidget()->releaseHiResBitmaps();
     } else {
         if (allowPrescan) {
             emit signalStartImmediatePrescan();
             return true;
         }
-        if (mPreviewWidget) mPreviewWidget->releaseHiResBitmaps();
+        if (getPreviewWidget()) getPreviewWidget()->releaseHiResBitmaps();
         return false;
     }
     if (found) {

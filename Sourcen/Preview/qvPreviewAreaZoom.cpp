@@ -20,6 +20,7 @@
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvRenderScaleThread.h"
@@ -377,7 +378,7 @@ void CqvPreviewAreaZoom::slotPreview100DraggingTimerFinished()
     mPreview100Dragging = false;
     if (!previewWidget()) return;
     const QPoint p = previewWidget()->mapFromGlobal(QCursor::pos());
-    mArea.mouseMoved(previewWidget()->clampedRelativePosition(p), QApplication::keyboardModifiers());
+    mArea.mouse().mouseMoved(previewWidget()->clampedRelativePosition(p), QApplication::keyboardModifiers());
 }
 
 void CqvPreviewAreaZoom::slotBackFrameRenderScaleHasFinished()
@@ -617,7 +618,7 @@ void CqvPreviewAreaZoom::endResize()
     const CqvRectD view = isZoomed(0.0) ? viewAtZoomScale(mResizeZoomScale, mResizeViewCentre) : CqvRectD();
     // The whole preview, or a view that cannot be had at its scale: the widget's own update
     // for its new size, held back until now.
-    if (!view.hasArea() || !zoomToArea(view, false, false, 0.0, true)) mArea.previewWidgetResized();
+    if (!view.hasArea() || !zoomToArea(view, false, false, 0.0, true)) mArea.mouse().previewWidgetResized();
 }
 
 CqvRectD CqvPreviewAreaZoom::viewAtZoomScale(double scale, const CqvPointD& centre) const
@@ -667,7 +668,7 @@ void CqvPreviewArea::showCachedPreview100(const CqvRectD& area)
         back->setBlockInPolygon(CqvPointT<int>(0, 0), frontBlock.get(), outline);
     }
     if (front && front->getColorMode() == EqvColorMode_Gray) shown->changeColorMode(EqvColorMode_Gray);
-    if (mPreviewWidget) mPreviewWidget->startPreview100Animation(shown);
+    if (getPreviewWidget()) getPreviewWidget()->startPreview100Animation(shown);
     if (!mPrescan->isPreview100PrescanRunning()) return;
     // The scan that is coming fills the view: until then the cached block stands for it.
     QMutexLocker outLocker(&mBitmaps->outBitmapMutex());

@@ -7,6 +7,7 @@
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
 #include "Preview/qvPreviewWidget.h"
@@ -53,7 +54,7 @@ protected:
         area.addScanFrame(chainFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0), QStringLiteral("A")), true);
         area.addScanFrame(chainFrame(CqvRotatedRectD(0.6, 0.1, 0.9, 0.4, 0.0), QStringLiteral("B")), true);
         showImageOfSize(widget, QSize(kWidth, kHeight));
-        area.setPreviewWidget(&widget);
+        area.mouse().setPreviewWidget(&widget);
         navigator.setPreviewArea(&area);
         area.navigator().setNavigator(&navigator);
         QImage image(CqvNavigator::imageSizeFor(QSize(kWidth, kHeight)), QImage::Format_RGB32);
@@ -64,7 +65,7 @@ protected:
     void TearDown() override
     {
         area.navigator().setNavigator(nullptr);
-        area.setPreviewWidget(nullptr);
+        area.mouse().setPreviewWidget(nullptr);
         CqvFrameListTest::TearDown();
     }
 
@@ -244,9 +245,9 @@ TEST_F(Navigator, inTheOverviewAFrameDraggedInThePreviewStaysInTheVisiblePart)
         const auto at = [&](double x, double y) {
             return CqvPointD((x - visible.left) / visible.width(), (y - visible.top) / visible.height());
         };
-        area.mousePressed(at(0.75, 0.25), Qt::NoModifier);
-        for (int i = 1; i <= 6; ++i) area.mouseDragged(at(0.75 - 0.05 * i, 0.25), Qt::NoModifier);
-        area.mouseReleased(at(0.45, 0.25), Qt::NoModifier);
+        area.mouse().mousePressed(at(0.75, 0.25), Qt::NoModifier);
+        for (int i = 1; i <= 6; ++i) area.mouse().mouseDragged(at(0.75 - 0.05 * i, 0.25), Qt::NoModifier);
+        area.mouse().mouseReleased(at(0.45, 0.25), Qt::NoModifier);
         const CqvRectD moved = area.getFrontFrame()->getAreaInches().boundingRect();
         if (mode == 1)
             EXPECT_GE(moved.left, visible.left - 1e-9) << "the frame left the shown part";

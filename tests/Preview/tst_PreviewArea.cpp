@@ -13,6 +13,7 @@
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvAnimatedWaitLabel.h"
@@ -752,7 +753,7 @@ TEST(PreviewArea, TheFrontControlsWholeFrameRunShowsTheWaitIndicatorWhileItLasts
 {
     CqvPreviewArea area;
     CqvPreviewWidget widget;
-    area.setPreviewWidget(&widget);
+    area.mouse().setPreviewWidget(&widget);
     const auto [left, right] = addTwoBoundFrames(area);
     CqvControl* control = right->getControl();
     ASSERT_NE(control, nullptr);
@@ -792,5 +793,5 @@ TEST(PreviewArea, TheFrontControlsWholeFrameRunShowsTheWaitIndicatorWhileItLasts
     area.activateScanFrame(left, false);
     QCoreApplication::processEvents();
     EXPECT_FALSE(spinner->isSpinning());
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
 }

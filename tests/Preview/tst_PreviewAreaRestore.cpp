@@ -5,6 +5,7 @@
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
 #include "Jobs/qvSourceInfo.h"
@@ -275,7 +276,7 @@ TEST_F(PreviewAreaRestore, theStoredRotationIsNormalisedAndTheWidgetGetsAtMostAQ
 TEST_F(PreviewAreaRestore, theWidgetTakesTheVisibleAreasShapeTurnedWithTheStoredTurns)
 {
     CqvPreviewWidget widget;
-    restored.setPreviewWidget(&widget);
+    restored.mouse().setPreviewWidget(&widget);
     const QString path = folder.filePath(QStringLiteral("turn.xml"));
     for (int turns : {0, 1}) {
         writeText(path,
@@ -287,7 +288,7 @@ TEST_F(PreviewAreaRestore, theWidgetTakesTheVisibleAreasShapeTurnedWithTheStored
         const double expected = turns == 1 ? 8.5 / 11.7 : 11.7 / 8.5;
         EXPECT_NEAR(widget.aspectRatio(), expected, 1e-12) << turns;
     }
-    restored.setPreviewWidget(nullptr);
+    restored.mouse().setPreviewWidget(nullptr);
 }
 
 // The launcher decides the frames' output: the hosts get the hand-off format, the image-editor

@@ -15,6 +15,7 @@
 #include "qvTestEnv.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -59,7 +60,7 @@ protected:
         options().setScanMode(EqvActionOriginal_reflective);
         CqvPreviewWidgetFixture::SetUp();
         // The stored pairs are read at the preview's own size; no widget refits it here.
-        area.setPreviewWidget(nullptr);
+        area.mouse().setPreviewWidget(nullptr);
         area.prescan().initBitmap(false);
         NqvPreviewTest::emptyBackFrame(area);
         front = addFrame(CqvRotatedRectD(0.1, 0.1, 0.6, 0.6, 0.0));

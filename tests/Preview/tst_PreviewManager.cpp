@@ -24,6 +24,7 @@
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPrintLayoutAdapter.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Scan/qvScanFrameInfo.h"
@@ -2945,7 +2946,7 @@ TEST_F(PreviewManager, theWindowsNewSizeFitsThePreviewUnlessItIsZoomedIn)
     CqvPreviewWidget widget;
     widget.resize(640, 480);
     widget.setAspectRatio(0.75);
-    area.setPreviewWidget(&widget);
+    area.mouse().setPreviewWidget(&widget);
     ASSERT_FALSE(area.zoom().isZoomed(0.0));
     manager->slotPreviewDimensionsChanged();
     const QSize fitted = widget.fittedPixmapSize();
@@ -2959,7 +2960,7 @@ TEST_F(PreviewManager, theWindowsNewSizeFitsThePreviewUnlessItIsZoomedIn)
     widget.resize(320, 240);
     manager->slotPreviewDimensionsChanged();
     EXPECT_EQ(area.getInBitmapSize(), CqvSizeT<int>(fitted.width(), fitted.height()));
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
 }
 
 TEST_F(PreviewManager, theWindowKeepsItsFrameCommandsOnlyWhileThePreviewIsNotZoomedIn)
@@ -3031,7 +3032,7 @@ namespace {
 bool showTwoInchFrontFrame(CqvPreviewArea& area, CqvPreviewWidget& widget)
 {
     widget.resize(640, 480);
-    area.setPreviewWidget(&widget);
+    area.mouse().setPreviewWidget(&widget);
     CqvScanFrame* front = area.getFrontFrame();
     if (!front) return false;
     front->setAreaInchesFromRect(CqvRectD(1.0, 1.0, 3.0, 3.0));
@@ -3101,7 +3102,7 @@ TEST_F(PreviewManager, theZoomActionsValueIsAScaleAZoomInOrOutOrNothing)
     // The new view fills the widget; the image fitted into it has whole pixels, a fraction of
     // a pixel away from the exact scale.
     EXPECT_NEAR(area.zoom().getZoomScaleOfVisibleArea(true), scale * 0.75, scale * 1e-3);
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
 }
 
 TEST_F(PreviewManager, theWindowsZoomInAndOutActionsStepBetweenTheWholeAreaAndTheFrontFrame)
@@ -3136,7 +3137,7 @@ TEST_F(PreviewManager, theWindowsZoomInAndOutActionsStepBetweenTheWholeAreaAndTh
     emit ui->signalSetZoomGroupDisabled(false);
     zoomIn->trigger();
     EXPECT_EQ(area.zoom().getVisibleArea(), atFrame);
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
 }
 
 TEST_F(PreviewManager, theAreasZoomScaleAndRangeReachTheWindowAfterTheZoom)

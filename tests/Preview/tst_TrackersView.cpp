@@ -2,6 +2,7 @@
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewMouseTrackerView.h"
 #include "qvPreviewWidgetTestSupport.h"
 
@@ -28,7 +29,7 @@ TEST_F(TrackersView, theCtrlRubberBandZoomsAndCollapsesWithoutCtrl)
 
     drag(at(0.2, 0.2), at(0.6, 0.5), Qt::ControlModifier);
     EXPECT_FALSE(area.zoom().getPendingZoomRect().hasArea()) << "the release hides the band";
-    EXPECT_EQ(area.getMouseTracker(), nullptr);
+    EXPECT_EQ(area.mouse().getMouseTracker(), nullptr);
     const CqvRectD v = area.zoom().getVisibleAreaInches();
     EXPECT_LT(v.width(), 0.9) << "zoomed in";
     EXPECT_LE(v.left, 0.2 + 1e-9);
@@ -46,7 +47,7 @@ TEST_F(TrackersView, thePressOfTheZoomToolZoomsToItsRectangle)
     const CqvRectD pending = area.zoom().getPendingZoomRect();
     ASSERT_TRUE(pending.hasArea());
     press(at(0.5, 0.5));
-    EXPECT_EQ(area.getMouseTracker(), nullptr);
+    EXPECT_EQ(area.mouse().getMouseTracker(), nullptr);
     EXPECT_FALSE(area.zoom().getPendingZoomRect().hasArea());
     EXPECT_EQ(area.zoom().getPreview100Area(), pending);
     EXPECT_NEAR(area.zoom().getVisibleAreaInches().width(), pending.width(), 2.0 / kImage);
@@ -70,7 +71,7 @@ TEST_F(TrackersView, thePanOfThe100PercentPreviewStops3PercentBeyondTheFrame)
     area.zoom().changeVisibleAreaInches(start);
     area.zoom().setPreview100Dragging(true);
     press(QPoint(kMargin + 1, kMargin + 150));
-    ASSERT_NE(area.getMouseTracker(), nullptr);
+    ASSERT_NE(area.mouse().getMouseTracker(), nullptr);
     moveHeld(QPoint(kMargin + kImage - 2, kMargin + 150));
     EXPECT_NEAR(area.zoom().getVisibleArea().left, 0.288, 1e-9) << "the temporary view while dragging";
     EXPECT_NEAR(area.zoom().getVisibleArea().top, 0.4, 1e-9);
