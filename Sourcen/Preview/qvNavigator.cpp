@@ -5,6 +5,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewAreaMouse.h"
 #include "Image/qvBitmapBase.h"
@@ -411,7 +412,7 @@ bool CqvNavigator::applyVisibleArea(bool quickPreview)
         result = mPreviewArea->zoom().zoomToArea(area, true, false, 0.0, quickPreview);
     } else {
         // While the rectangle is dragged the cached 100 % pixels fade in before the scan's.
-        if (quickPreview) mPreviewArea->showCachedPreview100(area);
+        if (quickPreview) mPreviewArea->storedPreviews().showCachedPreview100(area);
         mPreviewArea->zoom().setVisibleAreaInches(area);
         result = true;
     }

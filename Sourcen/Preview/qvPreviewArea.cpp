@@ -16,6 +16,7 @@
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Window/qvPreviewUI.h"
@@ -70,6 +71,7 @@ CqvPreviewArea::CqvPreviewArea()
       mZoom(std::make_unique<CqvPreviewAreaZoom>(*this)),
       mNavigatorLink(std::make_unique<CqvPreviewAreaNavigator>(*this)),
       mSettings(std::make_unique<CqvPreviewAreaSettings>(*this)),
+      mStoredPreviews(std::make_unique<CqvPreviewAreaStoredPreviews>(*this)),
       mSourceName(tr("Untitled")),
       mFrameEditor(std::make_unique<CqvPreviewAreaFrameEditor>(*this))
 {
@@ -107,9 +109,10 @@ CqvPreviewArea::~CqvPreviewArea()
     // (a save removes the old pair before it writes).
     // A scan mode without preview files keeps nothing either.
     if (!scanModeFileCode(options().getScanMode()).isEmpty()) {
-        if (mBitmaps->hasInBitmap() && !mBitmaps->getInBitmapValidRegion().isEmpty()) saveInBitmapPreview(false);
+        if (mBitmaps->hasInBitmap() && !mBitmaps->getInBitmapValidRegion().isEmpty())
+            mStoredPreviews->saveInBitmapPreview(false);
         if (mBitmaps->hasInBitmapHiRes() && !mBitmaps->getInBitmapHiResValidRegion().isEmpty())
-            saveInBitmapHiResPreview(false);
+            mStoredPreviews->saveInBitmapHiResPreview(false);
     }
     mMouse->setPreviewWidget(nullptr);
     deleteBackFrame();
@@ -161,9 +164,9 @@ void CqvPreviewArea::init()
     // 5. Bitmap cache and prescan state.
     mBitmaps->resetBitmapCache();
     mBitmaps->getBitmapCache().setFollowedFrame(nullptr);
-    mInBitmapFromStore = mInBitmapFromHiRes = false;
+    mStoredPreviews->reset();
     mPrescan->reset();
-    mADFMode = mPreviewSaverRunning = false;
+    mADFMode = false;
     // 6. High-resolution preview.
     mBitmaps->clearHiResBitmap();
     // 7. Preview bitmaps, regions, requests and the display bitmap.

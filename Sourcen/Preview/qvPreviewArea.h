@@ -45,6 +45,7 @@ class CqvPreviewAreaDisplay;
 class CqvPreviewAreaPrescan;
 class CqvPreviewAreaNavigator;
 class CqvPreviewAreaSettings;
+class CqvPreviewAreaStoredPreviews;
 class CqvPreviewAreaZoom;
 class CqvPreviewManager;
 class CqvStatusWidget;
@@ -150,8 +151,6 @@ public:
     // ---- receiving the prescan: CqvPreviewAreaPrescan ----
     CqvPreviewAreaPrescan& prescan() const { return *mPrescan; }
     void setADFMode(bool on) { mADFMode = on; }
-    // The preview bitmap counts as scanned, neither stored nor made from the high-resolution one.
-    void setInBitmapScanned() { mInBitmapFromStore = mInBitmapFromHiRes = false; }
 
     // ---- update requests and display collection: CqvPreviewAreaCollect ----
     CqvPreviewAreaCollect& collect() const { return *mCollect; }
@@ -171,8 +170,6 @@ public:
     void clearBitmapCacheFrames();
     // The window is going: the active mouse tool and the 100 % view's drag timer stop.
     void stopActivity();
-    void setZoomCache(QObject* cache) { mZoomCache = cache; }
-    QObject* getZoomCache() const { return mZoomCache; }
     QImage getDisplayImageCopy() const;
 
     // ---- defect marking, mask tools and the clone tool: CqvPreviewAreaMasks ----
@@ -195,7 +192,6 @@ public:
     void setSoftProofShown(bool shown);
     bool isADFMode() const { return mADFMode; }
     bool isPrescanRunning() const;
-    bool isPreviewSaverRunning() const { return mPreviewSaverRunning; }
     int getWorkflowMode() const { return mWorkflowMode; }
     bool isRoutewiseMode() const { return mWorkflowMode == 1; }
     const CqvDockWidgetContainer& getDialogList() const { return mDialogList; }
@@ -238,18 +234,6 @@ public:
     // the output width and height fixed.
     bool isFixedFrameSizeLocked() const;
 
-    // ---- restoring the stored state (qvPreviewAreaRestore.cpp) ----
-    // The state of a preview-area file, or of the "Xmp.Velmora.ScanFrames" tag of an image file
-    // that keeps it, in place of the current one: rotation, wizard record, dialogs, mask flag
-    // and frames. A missing, unreadable or frameless state gives the default frames.
-    void loadFromXML(const QString& path);
-    // The same from the text of a state; `origin` names it in the log.
-    void loadFromXMLText(const QString& text, const QString& origin);
-    // Takes the frames over in list order in place of the current ones (null entries are
-    // logged and skipped), adjusted to the launcher and the workflow mode; the default frames
-    // when the list is empty.
-    void restoreScanFrames(const std::vector<CqvScanFrame*>& frames);
-
     // ---- display images and drawing: CqvPreviewAreaDisplay ----
     CqvPreviewAreaDisplay& display() const { return *mDisplay; }
     void drawScanFrames(bool a, bool b);
@@ -279,69 +263,12 @@ private:
 
 
 public:
-    // ---- the unzoomed bitmaps and the cached 100 % view, for the zoom ----
-    // Zooming in from the whole area keeps copies of the preview and the back frame's bitmap
-    // for the other frames (bitmaps().dropOverviewBitmaps() drops them).
-    void keepUnzoomedBitmaps();
-    // While the navigator drags the 100 % view: the cached bitmaps fade in over that area, and
-    // stand in the display bitmap while a 100 % prescan runs.
-    void showCachedPreview100(const CqvRectD& area);
-    // The whole preview counts as valid and is rendered again with the back frame.
-    void repaintWholePreview();
-    // ---- visible-area loading and stored previews (qvPreviewAreaStoredPreview.cpp) ----
-    bool loadZoomedArea(bool allowPrescan, bool forcePrescan, bool cacheFirst);
-    bool loadBitmapForVisibleArea(bool cacheFirst);
-    bool fillVisibleAreaFromFrame100(bool cacheFirst);
-    bool fillPreview100FromCache();
-    bool loadVisibleAreaFromCache(bool exact);
-    bool fillVisibleAreaFromHiRes(bool force);
-    bool loadStoredPreview();
-    // Whether the current scanner and scan mode have a stored preview for the shown area: its
-    // description and its image both exist (whether they fit is for loadStoredPreview).
-    bool hasStoredPreview() const;
-    bool loadStoredHiResPreview();
-    // The stored pair of `base` over `area` within the tolerance; a new bitmap or null.
-    CqvBitmapBase* readStoredPreview(
-        const QString& base, const CqvRectD& area, double tolerance, QRect& valid, QRect& exact) const;
-    static bool readStoredPreviewDescription(const QString& path, CqvRectD& area, QRect& valid, QRect& exact,
-        QPair<double, double>& resolution, double& gamma);
-    QString getHiResPreviewFileName() const;
-    // A copy of the high-resolution preview, or the stored one; null without either.
-    CqvBitmapBase* getHiResPreview() const;
-    // 0 neutral; 1 the zoomed preview comes from the high-resolution bitmap at no more than
-    // its resolution, 2 beyond it.
-    int getHiResZoomState() const;
-    bool isFrameDeepstack() const;
-    bool isDeepstackPreview() const;
-    void processPreview100ForBackFrame();
-    void releaseFrontFrameBitmap100Work();
-    bool isInBitmapFromStore() const { return mInBitmapFromStore; }
-    bool isInBitmapFromHiRes() const { return mInBitmapFromHiRes; }
-    // ---- preview files and the stored state (qvPreviewAreaPreviewFiles.cpp) ----
-    void savePreviewBitmap(const CqvBitmapBase* bitmap, const QString& base, const CqvRectD& area,
-        const QRegion& valid, const QRegion& exact, bool inThread, bool notify);
-    void saveInBitmapPreview(bool inThread);
-    void saveInBitmapIRPreview();
-    void saveInBitmapDeepstackPreview(bool inThread);
-    void saveInBitmapHiResPreview(bool inThread);
-    void removePreviewFilesOfSource(int index);
-    void removeNumberedPreviewFiles();
-    // Independent copies of the frames on controls of their own, owned by the caller.
-    void prepareScanFramesForExport(std::list<CqvScanFrame*>& frames) const;
-    QString createPreviewAreaXml(const std::list<CqvScanFrame*>& frames, bool rawTag, bool neutralRotation) const;
-    void savePreviewAreaState(const QString& prefsFilePath);
-    bool saveToQuorraRAWTag(const QString& text);
-    static bool saveToPrefsFile(const QString& path, const QString& text);
-    // ScanFrames of the raw file at `location` ("file:" + path) again from its OriginalScanFrame,
-    // every frame named after the file; false when there is no original.
-    bool resetQuorraRAWTagOfFile(const QString& location);
-    // The number appended to preview names of a batch source ("5" for index 4); empty for none.
-    static QString previewSourceNumber();
-    // Waits until every threaded save of this area has written its files.
-    static void waitForPreviewSaves();
+    // ---- stored previews, preview files and the stored state: CqvPreviewAreaStoredPreviews ----
+    CqvPreviewAreaStoredPreviews& storedPreviews() const { return *mStoredPreviews; }
+    void setPreviewRotation(const SqvPreviewRotation& rotation) { mPreviewRotation = rotation; }
+    void setShowMasks(bool show) { mShowMasks = show; }
 
 public slots:
-    void slotPreviewSavingFinished() { mPreviewSaverRunning = false; }
     // The front frame's area turned by a quarter turn, when it stays inside the scan area.
     void slotFlipFrontScanFrameBaseOrientation();
 
@@ -353,8 +280,6 @@ public:
 private:
     // What a flag change of the display renews: the whole display image.
     void renewDisplayForOrientation();
-    // Stored areas match within 1/100000 of the scan area's longer side.
-    double storedPreviewTolerance() const;
 
 public slots:
     void slotDrawScanFrames() { drawScanFrames(false, false); }
@@ -494,6 +419,7 @@ private:
     std::unique_ptr<CqvPreviewAreaZoom> mZoom;
     std::unique_ptr<CqvPreviewAreaNavigator> mNavigatorLink;
     std::unique_ptr<CqvPreviewAreaSettings> mSettings;
+    std::unique_ptr<CqvPreviewAreaStoredPreviews> mStoredPreviews;
     bool mInitialised = false;
     CqvSizeT<int> mInBitmapSize;
     bool mSoftProofShown = false;
@@ -510,18 +436,13 @@ private:
     std::unique_ptr<CqvPreviewAreaFilterActions> mFilterActions;
     std::unique_ptr<CqvPreviewAreaGlobalList> mGlobalList;
     // Prescan state.
-    bool mInBitmapFromStore = false;
-    bool mInBitmapFromHiRes = false;
     bool mADFMode = false;
-    bool mPreviewSaverRunning = false;
     std::unique_ptr<CqvPreviewAreaBitmaps> mBitmaps;
     std::unique_ptr<CqvPreviewAreaPrescan> mPrescan;
     std::unique_ptr<CqvPreviewAreaCollect> mCollect;
     std::unique_ptr<CqvPreviewAreaDisplay> mDisplay;
-    QObject* mZoomCache = nullptr;
     std::unique_ptr<CqvPreviewAreaMarks> mMarks;
     bool mShowMasks = true;
-    bool mLoadingState = false;
     CqvScannerHelper mScannerHelper;
     CqvDockWidgetContainer mDialogList;
     SqvRoutewiseData mRoutewiseData;
@@ -539,7 +460,6 @@ public:
     // ---- links, flags and frame-wide settings (qvPreviewAreaSettings.cpp) ----
     // With `detach` the widget forgets this area and the area its widget.
     void detachPreviewWidget(bool detach);
-    void detachZoomCache() { mZoomCache = nullptr; }
     // The folder of the current source ("file:" + path or the scanner's), given to new frames.
     void setSourceDirectory(const QString& path);
     // The manual focus flags, the widget's own image loading and the settings for all frames:

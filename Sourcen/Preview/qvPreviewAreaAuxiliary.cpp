@@ -6,6 +6,7 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
@@ -200,7 +201,9 @@ void CqvPreviewArea::storePreviewInZoomCache()
 {
     QMutexLocker locker(&mBitmaps->inBitmapMutex());
     QMutexLocker outLocker(&mBitmaps->outBitmapMutex());
-    if (mInBitmapFromStore || mBitmaps->validRegionLocked().isEmpty() || mBitmaps->receivedRegionLocked().isEmpty()) return;
+    if (mStoredPreviews->isInBitmapFromStore() || mBitmaps->validRegionLocked().isEmpty()
+        || mBitmaps->receivedRegionLocked().isEmpty())
+        return;
     const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
     const QString sourceName
         = options().getMultiImageScanner() ? QStringLiteral("%1").arg(list.currentSourceKey()) : QString();

@@ -10,6 +10,7 @@
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewManager.h"
@@ -175,7 +176,8 @@ std::vector<CqvScanFrame*> CqvPreviewArea::readFrameList(const CqvXmlElement* fr
 bool CqvPreviewArea::saveFramesToFile(const QString& path) const
 {
     const std::list<CqvScanFrame*> frames(mScanFrames.begin(), mScanFrames.end());
-    return saveToPrefsFile(path, createPreviewAreaXml(frames, false, false));
+    return CqvPreviewAreaStoredPreviews::saveToPrefsFile(
+        path, mStoredPreviews->createPreviewAreaXml(frames, false, false));
 }
 
 // ---- the frame editor follows the front frame ----

@@ -5,6 +5,7 @@
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewAreaMouse.h"
 
@@ -158,7 +159,7 @@ bool CqvPreviewArea::deleteGlobalFrameListEntries(QList<int> entries)
         const int source = list.sourceIndexOfEntry(entry);
         // Each image of a multi-image source has its own stored preview.
         if (source >= 0 && CqvSingleton<CqvFilterOptions>::instance().getMultiImageScanner())
-            removePreviewFilesOfSource(source);
+            mStoredPreviews->removePreviewFilesOfSource(source);
         if (source != list.currentSourceIndex()) {
             list.removeEntry(entry, true);
             continue;

@@ -11,6 +11,7 @@
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewWidget.h"
@@ -26,10 +27,10 @@ void CqvPreviewArea::applyPreviewRotation(
     mPreviewRotation.flipV = flipV;
     mPreviewRotation.reduceToHalfTurn();
     // While the state is restored the preview may be refilled from the bitmap cache.
-    mLoadingState = true;
+    mStoredPreviews->setLoadingState(true);
     setRotateAndFlipToWidget(mPreviewRotation.quarterTurns != 0, mPreviewRotation.flipH, mPreviewRotation.flipV,
         informNav, transformOut);
-    mLoadingState = false;
+    mStoredPreviews->setLoadingState(false);
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include "Preview/qvOverviewSettingsDialog.h"
 #include "Preview/qvOverviewThread.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvIntroVideoHandler.h"
@@ -217,7 +218,7 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
     o.setMultiImageScanner(mScannerCaps.flagA || mScannerCaps.flagB || mScannerCaps.multiImageType != 0);
     o.setMultiImageType(mScannerCaps.multiImageType);
     // The numbered previews belong to the images of the holder of an earlier run.
-    if (o.getMultiImageScanner()) mPreviewArea.removeNumberedPreviewFiles();
+    if (o.getMultiImageScanner()) mPreviewArea.storedPreviews().removeNumberedPreviewFiles();
     // 20.
     startHolderCheckTimer();
 
@@ -338,9 +339,11 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
     if (NqvSystem::isImageFileMode()) {
         offerLastSavedJob();
     } else {
-        if (!mPreviewArea.hasStoredPreview() || !mPreviewArea.loadStoredPreview()) mPreviewArea.showEmptyScanArea();
+        if (!mPreviewArea.storedPreviews().hasStoredPreview()
+            || !mPreviewArea.storedPreviews().loadStoredPreview())
+            mPreviewArea.showEmptyScanArea();
         // A zoom into the stored preview draws on the finer one stored beside it.
-        mPreviewArea.loadStoredHiResPreview();
+        mPreviewArea.storedPreviews().loadStoredHiResPreview();
         mPreviewArea.display().emitInBitmapBlockChangedAll();
     }
     connect(this, &CqvPreviewManager::signalUpdateDeepstackAction, mPreviewUI,
@@ -487,7 +490,7 @@ void CqvPreviewManager::loadFrameSettings()
         disconnect(&mPreviewArea, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged),
             mPreviewUI, &CqvPreviewUI::slotScanFrameChanged);
     // Without a name, or without a readable file, the area sets up its default frames itself.
-    mPreviewArea.loadFromXML(
+    mPreviewArea.storedPreviews().loadFromXML(
         name.isEmpty() ? QString() : stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/') + name);
     if (mPreviewUI) {
         connect(&mPreviewArea, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), mPreviewUI,

@@ -5,6 +5,7 @@
 #include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
@@ -30,7 +31,7 @@ void CqvPreviewMouseTracker_DrawRectForZoom::track(const CqvPointD& point, int f
     }
     area->zoom().clearZoomRectangle();
     if (rect.hasArea()) {
-        if (!area->zoom().isZoomed(0.0)) area->keepUnzoomedBitmaps();
+        if (!area->zoom().isZoomed(0.0)) area->storedPreviews().keepUnzoomedBitmaps();
         area->navigator().setNavigatorMode(2);
         if (area->zoom().zoomToArea(rect, true, false, area->zoom().getZoomScale(rect, false), true)) return;
     }

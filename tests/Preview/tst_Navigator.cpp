@@ -8,6 +8,7 @@
 #include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewAreaMouse.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
 #include "Preview/qvPreviewWidget.h"
@@ -613,7 +614,7 @@ TEST_F(Navigator, aRectangleTheNavigatorAppliesItselfKeepsItsZoomedPicture)
     ASSERT_NE(area.zoom().getVisibleAreaInches(), visible) << "the preview moved";
     EXPECT_EQ(zoomValue(100, 100), before);
 
-    EXPECT_TRUE(area.loadZoomedArea(true, false, false));
+    EXPECT_TRUE(area.storedPreviews().loadZoomedArea(true, false, false));
     EXPECT_EQ(zoomValue(100, 100), 60000);
 }
 
@@ -724,7 +725,7 @@ TEST_F(Navigator, aHundredPercentPreviewOverTheFramesKeptBitmapBringsItIntoTheZo
     ASSERT_TRUE(area.zoom().setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5)));
     area.zoom().setPreview100Shown(true);
     QSignalSpy prescan(&area, &CqvPreviewArea::signalStartImmediatePrescan100);
-    EXPECT_TRUE(area.loadZoomedArea(true, false, false));
+    EXPECT_TRUE(area.storedPreviews().loadZoomedArea(true, false, false));
     EXPECT_EQ(prescan.count(), 0) << "the kept bitmap serves";
     EXPECT_EQ(zoomValue(100, 100), 60000);
     area.zoom().setPreview100Shown(false);
@@ -1037,7 +1038,7 @@ TEST_F(NavigatorComposition, zoomedIntoThePreviewTheFrontFrameShowsItsOwnPartOfT
 
     // A rubber band over the right half: the picture of the whole area is kept and the preview
     // bitmap becomes the zoomed part (flat and light here), which cuts through B.
-    area.keepUnzoomedBitmaps();
+    area.storedPreviews().keepUnzoomedBitmaps();
     area.zoom().changeVisibleAreaInches(CqvRectD(0.5, 0.05, 0.9, 0.25));
     ASSERT_TRUE(area.zoom().isZoomed(0.0));
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 50000, 750.0)), CqvRect(0, 0, kWidth, kHeight));

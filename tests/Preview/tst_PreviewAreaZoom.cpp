@@ -22,6 +22,7 @@
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include <QtCore/QPointer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -552,7 +553,7 @@ TEST_F(PreviewAreaZoom, aDragged100PreviewFadesInTheCachedBlockOverTheView)
         ASSERT_TRUE(before);
         ASSERT_GT(before->getWidth(), 100);
 
-        area.showCachedPreview100(CqvRectD(0, 0, 1, 1));
+        area.storedPreviews().showCachedPreview100(CqvRectD(0, 0, 1, 1));
 
         const std::unique_ptr<CqvBitmapBase> out(area.bitmaps().cloneOutBitmap());
         if (c.remembered) {
