@@ -157,8 +157,6 @@ public:
 
     // ---- auxiliary operations (qvPreviewAreaAuxiliary.cpp) ----
     void storePreviewInZoomCache();
-    bool savedPreviewExists() const;
-    static void removeSavedPreviewFiles(const QString& basePath);
     void releaseAllBitmaps();
     // Before another original or source: the preview, its regions, the 100 % view and the
     // display images go, so that nothing of the old one is shown or rendered from.

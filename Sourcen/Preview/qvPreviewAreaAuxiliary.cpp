@@ -14,8 +14,6 @@
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameUpdateQueue.h"
 
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QWriteLocker>
 #include <QtGui/QCursor>
@@ -26,19 +24,14 @@
 #include <cmath>
 #include <memory>
 
-// The smaller operations of the preview area: stored previews and the release of bitmaps; and
-// the zoom part's front-frame geometry, clamps, render-scale step and zoom rectangle.
+// The smaller operations of the preview area: the preview's copy in the bitmap cache and the
+// release of bitmaps; and the zoom part's front-frame geometry, clamps, render-scale step and
+// zoom rectangle.
 
 namespace {
 CqvFilterOptions& options()
 {
     return CqvSingleton<CqvFilterOptions>::instance();
-}
-
-bool sameWithin(const CqvRectD& a, const CqvRectD& b, double t)
-{
-    return std::fabs(a.left - b.left) <= t && std::fabs(a.top - b.top) <= t && std::fabs(a.right - b.right) <= t
-        && std::fabs(a.bottom - b.bottom) <= t;
 }
 
 CqvRectD clampInto(const CqvRectD& r, const CqvRectD& limit)
@@ -195,7 +188,7 @@ void CqvPreviewAreaZoom::setPendingZoomRectAround(const CqvPointD& point)
 
 // ---- clone tool ----
 
-// ---- stored previews ----
+// ---- the preview in the bitmap cache ----
 
 void CqvPreviewArea::storePreviewInZoomCache()
 {
@@ -209,27 +202,6 @@ void CqvPreviewArea::storePreviewInZoomCache()
         = options().getMultiImageScanner() ? QStringLiteral("%1").arg(list.currentSourceKey()) : QString();
     mBitmaps->getBitmapCache().storePreview(mZoom->getVisibleArea(), mInBitmapSize, mBitmaps->inBitmapLocked(), mBitmaps->inBitmapDeepstackLocked(), mBackFrame,
         mBitmaps->validRegionLocked(), mBitmaps->receivedRegionLocked(), sourceName);
-}
-
-bool CqvPreviewArea::savedPreviewExists() const
-{
-    const double larger = std::max(mZoom->getAreaInches().width(), mZoom->getAreaInches().height());
-    const bool whole = sameWithin(mZoom->getVisibleAreaInches(), mZoom->getAreaInches(), larger / 100000.0);
-    QString base = options().getPreviewFilePath(!whole);
-    const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
-    if (options().getMultiImageScanner() && list.currentSourceIndex() >= 0)
-        base += QStringLiteral("%1").arg(list.currentSourceIndex() + 1);
-    return !base.isEmpty() && QFileInfo::exists(base + QStringLiteral(".xml"))
-        && QFileInfo::exists(base + QStringLiteral(".psd"));
-}
-
-void CqvPreviewArea::removeSavedPreviewFiles(const QString& basePath)
-{
-    if (basePath.isEmpty()) return;
-    for (const QString& base : {basePath, basePath + QStringLiteral("IR"), basePath + QStringLiteral("DeepstackX")}) {
-        QFile::remove(base + QStringLiteral(".xml"));
-        QFile::remove(base + QStringLiteral(".psd"));
-    }
 }
 
 // ---- releases and clears ----

@@ -177,7 +177,7 @@ static void savePreviewOfKind(CqvPreviewArea& area, EqvPreviewKind kind, bool ha
     if (!zoomed && !zoomedPath.isEmpty()) {
         // A fresh whole preview makes the zoomed one stale.
         if (kind == EqvPreviewKind::Main)
-            CqvPreviewArea::removeSavedPreviewFiles(zoomedPath);
+            CqvPreviewAreaStoredPreviews::removeSavedPreviewFiles(zoomedPath);
         else
             removePair(zoomedPath + number + suffix);
     }
@@ -227,6 +227,13 @@ void CqvPreviewAreaStoredPreviews::saveInBitmapHiResPreview(bool inThread)
         mArea.bitmaps().hiResValidRegionLocked(), mArea.bitmaps().hiResValidRegionLocked(), inThread, true);
 }
 
+void CqvPreviewAreaStoredPreviews::removeSavedPreviewFiles(const QString& basePath)
+{
+    if (basePath.isEmpty()) return;
+    for (const QString& base : {basePath, basePath + QStringLiteral("IR"), basePath + QStringLiteral("DeepstackX")})
+        removePair(base);
+}
+
 void CqvPreviewAreaStoredPreviews::removePreviewFilesOfSource(int index)
 {
     const double t
@@ -238,7 +245,7 @@ void CqvPreviewAreaStoredPreviews::removePreviewFilesOfSource(int index)
         || std::fabs(mArea.zoom().getVisibleAreaInches().bottom - mArea.zoom().getAreaInches().bottom) > t;
     const QString path = options().getPreviewFilePath(zoomed);
     if (path.isEmpty()) return;
-    CqvPreviewArea::removeSavedPreviewFiles(path + QString::number(index + 1));
+    removeSavedPreviewFiles(path + QString::number(index + 1));
 }
 
 void CqvPreviewAreaStoredPreviews::removeNumberedPreviewFiles()

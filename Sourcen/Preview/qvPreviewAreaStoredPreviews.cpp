@@ -294,10 +294,19 @@ bool CqvPreviewAreaStoredPreviews::fillVisibleAreaFromHiRes(bool force)
     return true;
 }
 
+bool CqvPreviewAreaStoredPreviews::savedPreviewExists() const
+{
+    const bool whole
+        = sameWithin(mArea.zoom().getVisibleAreaInches(), mArea.zoom().getAreaInches(), storedPreviewTolerance());
+    const QString base = options().getPreviewFilePath(!whole) + previewSourceNumber();
+    return !base.isEmpty() && QFileInfo::exists(base + QStringLiteral(".xml"))
+        && QFileInfo::exists(base + QStringLiteral(".psd"));
+}
+
 bool CqvPreviewAreaStoredPreviews::hasStoredPreview() const
 {
     // An image file is its own preview (see loadStoredPreview).
-    return !NqvSystem::isImageFileMode() && mArea.savedPreviewExists();
+    return !NqvSystem::isImageFileMode() && savedPreviewExists();
 }
 
 bool CqvPreviewAreaStoredPreviews::loadStoredPreview()

@@ -49,6 +49,9 @@ public:
     // Whether the current scanner and scan mode have a stored preview for the shown area: its
     // description and its image both exist (whether they fit is for loadStoredPreview).
     bool hasStoredPreview() const;
+    // The description and image of the shown area's stored preview (whole or zoomed, numbered
+    // for a batch source) both exist, whatever the file mode.
+    bool savedPreviewExists() const;
     bool loadStoredHiResPreview();
     // The stored pair of `base` over `area` within the tolerance; a new bitmap or null.
     CqvBitmapBase* readStoredPreview(
@@ -88,6 +91,8 @@ public:
     void saveInBitmapHiResPreview(bool inThread);
     void removePreviewFilesOfSource(int index);
     void removeNumberedPreviewFiles();
+    // The preview pair of `basePath` with its infrared and Deepstack pairs; nothing for an empty path.
+    static void removeSavedPreviewFiles(const QString& basePath);
     // The number appended to preview names of a batch source ("5" for index 4); empty for none.
     static QString previewSourceNumber();
     // Waits until every threaded save of this area has written its files.

@@ -5,6 +5,7 @@
 #include "Masks/qvMaskBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaCollect.h"
@@ -152,23 +153,23 @@ TEST_F(CqvFrameListTest, aSavedPreviewIsAPairAndIsRemovedWithItsCompanions)
     const QString base = options.getPreviewFilePath(false);
     ASSERT_FALSE(base.isEmpty());
     QDir().mkpath(QFileInfo(base).absolutePath());
-    CqvPreviewArea::removeSavedPreviewFiles(base);
-    EXPECT_FALSE(area.savedPreviewExists());
+    CqvPreviewAreaStoredPreviews::removeSavedPreviewFiles(base);
+    EXPECT_FALSE(area.storedPreviews().savedPreviewExists());
     touch(base + ".psd");
     // ".psd" alone is no saved preview.
-    EXPECT_FALSE(area.savedPreviewExists());
+    EXPECT_FALSE(area.storedPreviews().savedPreviewExists());
     touch(base + ".xml");
-    EXPECT_TRUE(area.savedPreviewExists());
+    EXPECT_TRUE(area.storedPreviews().savedPreviewExists());
     // A zoomed view asks for the zoomed preview's pair.
     area.zoom().changeVisibleAreaInches(CqvRectD(1, 1, 5, 4));
-    EXPECT_FALSE(area.savedPreviewExists());
+    EXPECT_FALSE(area.storedPreviews().savedPreviewExists());
     area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
 
     for (const char* companion : {"IR.xml", "IR.psd", "DeepstackX.xml", "DeepstackX.psd", "Hi.psd"})
         touch(base + companion);
-    CqvPreviewArea::removeSavedPreviewFiles(QString());
-    EXPECT_TRUE(area.savedPreviewExists());
-    CqvPreviewArea::removeSavedPreviewFiles(base);
+    CqvPreviewAreaStoredPreviews::removeSavedPreviewFiles(QString());
+    EXPECT_TRUE(area.storedPreviews().savedPreviewExists());
+    CqvPreviewAreaStoredPreviews::removeSavedPreviewFiles(base);
     for (const char* gone : {".xml", ".psd", "IR.xml", "IR.psd", "DeepstackX.xml", "DeepstackX.psd"})
         EXPECT_FALSE(QFile::exists(base + gone)) << gone;
     // Not its companion: the high-resolution preview goes with the next plain prescan.
