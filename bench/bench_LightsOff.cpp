@@ -3,6 +3,7 @@
 // In the same run, where OpenCV is installed, the same on the same bytes with fillPoly (the
 // frame's mask), bitwise_and and warpAffine; "ratio" is ours over OpenCV's.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaZoom.h"
@@ -57,7 +58,7 @@ void BM_LightsOffImage(benchmark::State& state)
 #ifdef QV_HAVE_OPENCV
     CqvPolygonD polygon;
     std::unique_ptr<CqvBitmapBase> out(area.bitmaps().cloneOutBitmap());
-    CqvPreviewArea::getLightsOffPolygon(out.get(), area.getFrontFrame(), whole, polygon);
+    CqvPreviewAreaMarks::getLightsOffPolygon(out.get(), area.getFrontFrame(), whole, polygon);
     std::vector<cv::Point> corners;
     for (int i = 0; i < polygon.size(); ++i)
         corners.emplace_back(int(std::lround(polygon[i].x)), int(std::lround(polygon[i].y)));
@@ -80,7 +81,7 @@ void BM_LightsOffImage(benchmark::State& state)
     runBeside(
         state,
         [&] {
-            const QImage image = area.getLighsOffImage();
+            const QImage image = area.marks().getLighsOffImage();
             if (image.size() != QSize(kViewHeight, kViewWidth)) state.SkipWithError("no lights-off image");
             benchmark::DoNotOptimize(image.constBits());
         },

@@ -9,6 +9,7 @@
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 
@@ -54,9 +55,9 @@ struct SqvBenchPreview
             area.addScanFrame(frame, true);
         }
         area.display().updateOutBitmapDisplayAll();
-        area.setPreviewWidget(&widget);
+        area.mouse().setPreviewWidget(&widget);
     }
-    ~SqvBenchPreview() { area.setPreviewWidget(nullptr); }
+    ~SqvBenchPreview() { area.mouse().setPreviewWidget(nullptr); }
 };
 
 // A memcpy of the display image's bytes into memory touched before, the floor each case is

@@ -8,6 +8,7 @@
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 
 #include "qvBenchPeers.h"
@@ -66,11 +67,12 @@ void BM_FillViewFromHiRes(benchmark::State& state)
     peer = openCv;
 #endif
     // One untimed fill sets up the memory for blocks of this size.
-    area.fillVisibleAreaFromHiRes(true);
+    area.storedPreviews().fillVisibleAreaFromHiRes(true);
     runBeside(
         state,
         [&] {
-            if (!area.fillVisibleAreaFromHiRes(true)) state.SkipWithError("the view was not filled");
+            if (!area.storedPreviews().fillVisibleAreaFromHiRes(true))
+                state.SkipWithError("the view was not filled");
         },
         peer);
     state.SetLabel("2560x1440 from 3413x1920");

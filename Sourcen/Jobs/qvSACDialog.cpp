@@ -23,6 +23,7 @@
 #include "OptionsDialog/qvOptionSACWidget.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Render/qvCursors.h"
@@ -815,8 +816,9 @@ void CqvSACDialog::slotCheckPrescanSaving()
             slotSwitchToNextState();
         return;
     }
-    if (!mStopRequested && mPreviewArea && !mPreviewArea->getHiResPreview()
-        && (mPreviewArea->prescan().isHiResPrescanRunning() || mPreviewArea->isPreviewSaverRunning())) {
+    if (!mStopRequested && mPreviewArea && !mPreviewArea->storedPreviews().getHiResPreview()
+        && (mPreviewArea->prescan().isHiResPrescanRunning()
+            || mPreviewArea->storedPreviews().isPreviewSaverRunning())) {
         mPrescanSavingTimer.start();
         return;
     }

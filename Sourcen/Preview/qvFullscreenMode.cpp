@@ -16,6 +16,7 @@
 #include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewWidget.h"
@@ -290,7 +291,7 @@ bool CqvFullscreenMode::startScanForFullscreen(bool infrared)
     CqvRectD area;
     CqvPointD pixelsPerInch;
     CqvSizeT<int> size;
-    if (!mPreviewArea->getFrontFrameOutputGeometry(area, pixelsPerInch, size, true)) return false;
+    if (!mPreviewArea->zoom().getFrontFrameOutputGeometry(area, pixelsPerInch, size, true)) return false;
 
     SqvPrescanParameters parameters;
     parameters.infraredScan = infrared;
@@ -653,7 +654,7 @@ void CqvFullscreenMode::createInfoLabel()
 void CqvFullscreenMode::startLightsOff()
 {
     if (!mInitialised || !mScanFrame || !mPreviewArea) return;
-    mLightsOffImage = mPreviewArea->getLighsOffImage();
+    mLightsOffImage = mPreviewArea->marks().getLighsOffImage();
     if (mLightsOffImage.isNull()) {
         showMessageBox(this, tr("Warning"), tr("The active scan frame is outside the visible area.") + QString(20, QLatin1Char(' ')),
             tr("The “Lights off” view can only be used, if the active scan frame is visible in the preview area."),

@@ -5,7 +5,9 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Image/qvBitmapBase.h"
 #include "Window/qvDockWidget.h"
 #include "Masks/qvMaskList.h"
@@ -145,7 +147,7 @@ void CqvNavigator::setNavigatorMode(int mode)
         setMode(mode);
     else
         // Without an overview the preview area builds one, which sets the mode.
-        mPreviewArea->buildNavigatorOverview(mode);
+        mPreviewArea->navigator().buildNavigatorOverview(mode);
     composeThumbnails();
     renderFrontFrameThumbnail();
     update();
@@ -410,7 +412,7 @@ bool CqvNavigator::applyVisibleArea(bool quickPreview)
         result = mPreviewArea->zoom().zoomToArea(area, true, false, 0.0, quickPreview);
     } else {
         // While the rectangle is dragged the cached 100 % pixels fade in before the scan's.
-        if (quickPreview) mPreviewArea->showCachedPreview100(area);
+        if (quickPreview) mPreviewArea->storedPreviews().showCachedPreview100(area);
         mPreviewArea->zoom().setVisibleAreaInches(area);
         result = true;
     }
@@ -516,7 +518,7 @@ void CqvNavigator::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (!mPreviewArea) return;
-    const size_t index = mPreviewArea->findScanFrameAt(displayPointToInches(point));
+    const size_t index = mPreviewArea->mouse().findScanFrameAt(displayPointToInches(point));
     if (index >= mPreviewArea->getScanFrameCount()) return;
     CqvScanFrame* frame = mPreviewArea->getScanFrame(int(index));
     if (mMode == 1 && frame == mPreviewArea->getFrontFrame()) return;
@@ -558,7 +560,7 @@ void CqvNavigator::updateCursor(const QPoint& point)
     } else if (mMode == 3) {
         kind = mRect.contains(point) ? 5 : 12;
     } else if (mPreviewArea) {
-        const size_t index = mPreviewArea->findScanFrameAt(displayPointToInches(point));
+        const size_t index = mPreviewArea->mouse().findScanFrameAt(displayPointToInches(point));
         const bool selectable = index < mPreviewArea->getScanFrameCount()
             && !(mMode == 1 && mPreviewArea->getScanFrame(int(index)) == mPreviewArea->getFrontFrame());
         kind = selectable ? 12 : 1;

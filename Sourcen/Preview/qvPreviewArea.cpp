@@ -7,13 +7,16 @@
 #include "Preview/qvPreviewActionList.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaHistory.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Window/qvPreviewUI.h"
@@ -55,11 +58,6 @@ CqvGlobalFrameList& globalFrameList()
     return CqvSingleton<CqvGlobalFrameList>::instance();
 }
 
-QVector<QPair<double, CqvPointD>> defaultExtremePoints()
-{
-    return {qMakePair(-1.0, CqvPointD()), qMakePair(-1.0, CqvPointD())};
-}
-
 
 
 // Equal within t: the minimum and maximum of the x values, and of the y values, differ by at
@@ -74,6 +72,7 @@ CqvPreviewArea::CqvPreviewArea()
       mZoom(std::make_unique<CqvPreviewAreaZoom>(*this)),
       mNavigatorLink(std::make_unique<CqvPreviewAreaNavigator>(*this)),
       mSettings(std::make_unique<CqvPreviewAreaSettings>(*this)),
+      mStoredPreviews(std::make_unique<CqvPreviewAreaStoredPreviews>(*this)),
       mSourceName(tr("Untitled")),
       mFrameEditor(std::make_unique<CqvPreviewAreaFrameEditor>(*this))
 {
@@ -90,6 +89,8 @@ CqvPreviewArea::CqvPreviewArea()
     mCollect = std::make_unique<CqvPreviewAreaCollect>(*this);
     mDisplay = std::make_unique<CqvPreviewAreaDisplay>(*this);
     mPrescan = std::make_unique<CqvPreviewAreaPrescan>(*this);
+    mMarks = std::make_unique<CqvPreviewAreaMarks>(*this);
+    mMouse = std::make_unique<CqvPreviewAreaMouse>(*this);
     init();
     mDensitometers->connectDensitometerSignals();
     // The panned 100 % view repaints after the event that moved it.
@@ -109,11 +110,12 @@ CqvPreviewArea::~CqvPreviewArea()
     // (a save removes the old pair before it writes).
     // A scan mode without preview files keeps nothing either.
     if (!scanModeFileCode(options().getScanMode()).isEmpty()) {
-        if (mBitmaps->hasInBitmap() && !mBitmaps->getInBitmapValidRegion().isEmpty()) saveInBitmapPreview(false);
+        if (mBitmaps->hasInBitmap() && !mBitmaps->getInBitmapValidRegion().isEmpty())
+            mStoredPreviews->saveInBitmapPreview(false);
         if (mBitmaps->hasInBitmapHiRes() && !mBitmaps->getInBitmapHiResValidRegion().isEmpty())
-            saveInBitmapHiResPreview(false);
+            mStoredPreviews->saveInBitmapHiResPreview(false);
     }
-    setPreviewWidget(nullptr);
+    mMouse->setPreviewWidget(nullptr);
     deleteBackFrame();
     init();
     disconnect(this, nullptr, nullptr, nullptr);
@@ -123,7 +125,6 @@ void CqvPreviewArea::init()
 {
     if (!mInitialised) {
         mFrontFrameIndex = 0;
-        mNewFrameBlocked[0] = mNewFrameBlocked[1] = false;
         mZoom->setPreview100Shown(false);
         mZoom->setPreview100Dragging(false);
         // A new monitor matching renders the whole preview again.
@@ -138,7 +139,7 @@ void CqvPreviewArea::init()
     mZoom->resetGeometry();
     mInBitmapSize = CqvSizeT<int>();
     // 2. Frames; the tracker first, since it points at them.
-    deleteMouseTracker();
+    mMouse->deleteMouseTracker();
     if (!mScanFrames.empty()) disconnectFrontFrame();
     ScanFrames removed;
     CqvScanFrame* removedBackFrame = nullptr;
@@ -157,27 +158,24 @@ void CqvPreviewArea::init()
     mZoom->resetZoomTool();
     mFilterActions->reset();
     mShowMasks = true;
-    mIT8CalibrationMode = mPrinterCalibrationMode = false;
-    mFrontFrameDrawn = true;
+    mMouse->setFrontFrameDrawn(true);
 
     mSettings->reset();
-    mCalibrationPolygonInches = CqvPolygonD();
     mMasks->deleteCurrentMask();
     // 5. Bitmap cache and prescan state.
     mBitmaps->resetBitmapCache();
     mBitmaps->getBitmapCache().setFollowedFrame(nullptr);
-    mInBitmapFromStore = mInBitmapFromHiRes = false;
+    mStoredPreviews->reset();
     mPrescan->reset();
-    mADFMode = mPreviewSaverRunning = false;
+    mADFMode = false;
     // 6. High-resolution preview.
     mBitmaps->clearHiResBitmap();
     // 7. Preview bitmaps, regions, requests and the display bitmap.
     mBitmaps->releaseInBitmaps(true);
     mBitmaps->releaseOutBitmaps();
     clearImages();
-    // 8. Extreme points.
-    mExtremePointMarks[0] = mExtremePointMarks[1] = false;
-    resetExtremePointInformation();
+    // 8. Calibration modes, extreme points and their marks.
+    mMarks->reset();
     // 9. Workflow.
     mRoutewiseData.activated = false;
     mRoutewiseData.source = 0;
@@ -186,19 +184,6 @@ void CqvPreviewArea::init()
     // 10. Limits and links.
     mFrameEditor->resetMaxResAllowed();
     mPreviewRequests->resetPerformedAutoPip();
-}
-
-void CqvPreviewArea::resetExtremePointInformation()
-{
-    mExtremePointInformation = defaultExtremePoints();
-}
-
-void CqvPreviewArea::takeExtremePointsFromFrontFrame()
-{
-    if (const CqvScanFrame* front = getFrontFrame())
-        mExtremePointInformation = front->getExtremePointInformation();
-    else
-        resetExtremePoints();
 }
 
 // ---- frame list ----
@@ -406,7 +391,7 @@ void CqvPreviewArea::connectFrontFrameSignals()
     mFrameEditor->connectFrontFrameToFrameEditor();
     emit signalFrontFrameChanged(front);
     emit signalFrontFrameChanged(mFrontFrameIndex);
-    takeExtremePointsFromFrontFrame();
+    mMarks->takeExtremePointsFromFrontFrame();
     emit signalSetActiveUndoStack(front->getUndoStack());
 }
 
@@ -494,7 +479,7 @@ void CqvPreviewArea::disconnectFrontFrame()
     disconnect(front, &CqvScanFrame::signalExtremePointInformationChanged, this,
         &CqvPreviewArea::slotSetExtremePointInformation);
     mBitmaps->getBitmapCache().setFollowedFrame(nullptr);
-    resetExtremePoints();
+    mMarks->resetExtremePoints();
 }
 
 void CqvPreviewArea::disconnectFromFrontFrame()

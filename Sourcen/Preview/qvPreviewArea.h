@@ -21,14 +21,12 @@
 
 #include <QtCore/QMutex>
 #include <QtCore/QObject>
-#include <QtCore/QPointer>
 #include <QtCore/QPair>
 #include <QtGui/QRegion>
 #include <QtCore/QString>
 #include <QtCore/QVector>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
-#include <QtGui/QTransform>
 
 #include <array>
 #include <atomic>
@@ -47,12 +45,10 @@ class CqvPreviewAreaDisplay;
 class CqvPreviewAreaPrescan;
 class CqvPreviewAreaNavigator;
 class CqvPreviewAreaSettings;
+class CqvPreviewAreaStoredPreviews;
 class CqvPreviewAreaZoom;
 class CqvPreviewManager;
 class CqvStatusWidget;
-class CqvPreviewMouseAction;
-class CqvPreviewMouseAction_ResizeFrameAtEdge;
-class CqvPreviewMouseTracker;
 class CqvPreviewWidget;
 class CqvXmlElement;
 class CqvMaskBase;
@@ -62,9 +58,11 @@ class CqvScanFrame;
 class CqvPreviewAreaDensitometers;
 class CqvPreviewAreaFilterActions;
 class CqvPreviewAreaFrameEditor;
+class CqvPreviewAreaMarks;
 class CqvPreviewAreaGlobalList;
 class CqvPreviewAreaHistory;
 class CqvPreviewAreaMasks;
+class CqvPreviewAreaMouse;
 class CqvPreviewAreaPreviewRequests;
 class CqvUndoCommand_Base;
 class QCursor;
@@ -153,33 +151,12 @@ public:
     // ---- receiving the prescan: CqvPreviewAreaPrescan ----
     CqvPreviewAreaPrescan& prescan() const { return *mPrescan; }
     void setADFMode(bool on) { mADFMode = on; }
-    // The preview bitmap counts as scanned, neither stored nor made from the high-resolution one.
-    void setInBitmapScanned() { mInBitmapFromStore = mInBitmapFromHiRes = false; }
 
     // ---- update requests and display collection: CqvPreviewAreaCollect ----
     CqvPreviewAreaCollect& collect() const { return *mCollect; }
-    // The collect thread marks extreme points on a copy of the front frame's pixels.
-    bool hasExtremeMarkLevels() const { return !(mExtremeMarkLevels[0] < 0.0 && mExtremeMarkLevels[1] < 0.0); }
 
     // ---- auxiliary operations (qvPreviewAreaAuxiliary.cpp) ----
-    // The front frame's bounding rectangle, widened by 3 % on each side unless exact, inside
-    // the scan area; empty without a front frame.
-    CqvRectD getFrontFrameAreaInches(bool exact) const;
-    bool getFrontFrameOutputGeometry(CqvRectD& area, CqvPointD& pixelsPerInch, CqvSizeT<int>& size, bool exact) const;
-    // What a 100 % prescan scans: the 100 % preview area inside the scan area, at the front
-    // frame's scaled resolution, with its size in pixels. Every later copy from the front frame's
-    // 100 % bitmap reads that area, so the bitmap must cover it and not merely the frame.
-    // False without a front frame, a 100 % area or a resolution.
-    bool getPreview100Geometry(CqvRectD& area, CqvSizeD& resolution, CqvSizeT<int>& size) const;
-    CqvRectD clampToAreaInches(const CqvRectD& rect) const;
-    CqvRectD clampToVisibleArea(const CqvRectD& rect) const;
-    CqvPointT<int> clampPointToBitmap(const CqvPointT<int>& point) const;
-    CqvRect clampRectToBitmap(const CqvRect& rect) const;
-    // The front frame's (or the back frame's) area scaled to its output size on a worker thread.
-    void startRenderScale(CqvScanFrame* frame, bool forBackFrame);
     void storePreviewInZoomCache();
-    bool savedPreviewExists() const;
-    static void removeSavedPreviewFiles(const QString& basePath);
     void releaseAllBitmaps();
     // Before another original or source: the preview, its regions, the 100 % view and the
     // display images go, so that nothing of the old one is shown or rendered from.
@@ -188,20 +165,9 @@ public:
     // dropped and the view drawn again empty.
     void showEmptyScanArea();
     void clearImages();
-    void closePreview100();
     void clearBitmapCacheFrames();
-    void clearZoomRectangle();
-    // The zoom tool's rectangle at its scale round the point; an empty one ends the tool.
-    void setPendingZoomRectAround(const CqvPointD& point);
     // The window is going: the active mouse tool and the 100 % view's drag timer stop.
     void stopActivity();
-    void resetExtremePointInformation();
-    // The same reset, under the name the front-frame switch uses.
-    void resetExtremePoints() { resetExtremePointInformation(); }
-    // The front frame's extreme points become the preview's; without a front frame they are reset.
-    void takeExtremePointsFromFrontFrame();
-    void setZoomCache(QObject* cache) { mZoomCache = cache; }
-    QObject* getZoomCache() const { return mZoomCache; }
     QImage getDisplayImageCopy() const;
 
     // ---- defect marking, mask tools and the clone tool: CqvPreviewAreaMasks ----
@@ -224,10 +190,8 @@ public:
     void setSoftProofShown(bool shown);
     bool isADFMode() const { return mADFMode; }
     bool isPrescanRunning() const;
-    bool isPreviewSaverRunning() const { return mPreviewSaverRunning; }
     int getWorkflowMode() const { return mWorkflowMode; }
     bool isRoutewiseMode() const { return mWorkflowMode == 1; }
-    const QVector<QPair<double, CqvPointD>>& getExtremePointInformation() const { return mExtremePointInformation; }
     const CqvDockWidgetContainer& getDialogList() const { return mDialogList; }
     // The window registers its general docks (status, image dimensions) here.
     CqvDockWidgetContainer& getDialogList() { return mDialogList; }
@@ -268,30 +232,13 @@ public:
     // the output width and height fixed.
     bool isFixedFrameSizeLocked() const;
 
-    // ---- restoring the stored state (qvPreviewAreaRestore.cpp) ----
-    // The state of a preview-area file, or of the "Xmp.Velmora.ScanFrames" tag of an image file
-    // that keeps it, in place of the current one: rotation, wizard record, dialogs, mask flag
-    // and frames. A missing, unreadable or frameless state gives the default frames.
-    void loadFromXML(const QString& path);
-    // The same from the text of a state; `origin` names it in the log.
-    void loadFromXMLText(const QString& text, const QString& origin);
-    // Takes the frames over in list order in place of the current ones (null entries are
-    // logged and skipped), adjusted to the launcher and the workflow mode; the default frames
-    // when the list is empty.
-    void restoreScanFrames(const std::vector<CqvScanFrame*>& frames);
-
     // ---- display images and drawing: CqvPreviewAreaDisplay ----
     CqvPreviewAreaDisplay& display() const { return *mDisplay; }
     void drawScanFrames(bool a, bool b);
     // `damage`, where given, gathers the places the overlays drew on.
     void drawOverlays(QImage& image, CqvOverlayDamage* damage = nullptr);
-    bool isExtremePointMarked(int entry) const { return mExtremePointMarks[entry]; }
     // The offsets of the infrared channel against the colour channels for the front frame.
     void getIROffsetsForFrontFrame(int& x, int& y, int irWidth, int irHeight) const;
-    void setIT8CalibrationMode(bool on);
-    void setPrinterCalibrationMode(bool on);
-    bool isIT8CalibrationMode() const { return mIT8CalibrationMode; }
-    bool isPrinterCalibrationMode() const { return mPrinterCalibrationMode; }
     // The most mid-tone pipette points a frame may hold: the gradation keeps four positions.
     static constexpr int kMaxMidPipPoints = 4;
     // The front frame's mid-tone pipette points in inches, in the gradation's key order: only
@@ -302,21 +249,8 @@ public:
         emit signalActionToFilter(controlID, request);
     }
 
-    // ---- lights-off image and display marks (qvPreviewAreaLightsOff.cpp) ----
-    // The display bitmap for the monitor with everything outside the front frame black, in the
-    // display orientation; null (and one log line when it cannot work) on failure.
-    QImage getLighsOffImage() const;
-    // The front frame's corners in pixels of the display bitmap; 0 for a missing or wrong
-    // bitmap or no frame (logged), 1 when the frame misses the visible area, 2 for a polygon.
-    static int getLightsOffPolygon(const CqvBitmapBase* outBitmap, const CqvScanFrame* front,
-        const CqvRectD& visibleInches, CqvPolygonD& polygon);
-    // Every pixel of a 32-bit image outside the polygon's span on its row (crossed at y + 0.5)
-    // set to 0; false for another format.
-    static bool blackOutsidePolygon(QImage& image, const CqvPolygonD& polygon);
-    // The dark and bright extreme pixels of a block of the display bitmap marked as the flags ask.
-    void markExtremePoints(CqvBitmapBase* block) const;
-    // The preview bitmap scaled to the navigator's image size becomes its source, at mode m.
-    void buildNavigatorOverview(int mode);
+    // ---- extreme points, calibration polygon and lights-off image: CqvPreviewAreaMarks ----
+    CqvPreviewAreaMarks& marks() const { return *mMarks; }
     // ---- the navigator: CqvPreviewAreaNavigator ----
     CqvPreviewAreaNavigator& navigator() const { return *mNavigatorLink; }
     CqvNavigator* getNavigator() const;
@@ -327,69 +261,12 @@ private:
 
 
 public:
-    // ---- the unzoomed bitmaps and the cached 100 % view, for the zoom ----
-    // Zooming in from the whole area keeps copies of the preview and the back frame's bitmap
-    // for the other frames (bitmaps().dropOverviewBitmaps() drops them).
-    void keepUnzoomedBitmaps();
-    // While the navigator drags the 100 % view: the cached bitmaps fade in over that area, and
-    // stand in the display bitmap while a 100 % prescan runs.
-    void showCachedPreview100(const CqvRectD& area);
-    // The whole preview counts as valid and is rendered again with the back frame.
-    void repaintWholePreview();
-    // ---- visible-area loading and stored previews (qvPreviewAreaStoredPreview.cpp) ----
-    bool loadZoomedArea(bool allowPrescan, bool forcePrescan, bool cacheFirst);
-    bool loadBitmapForVisibleArea(bool cacheFirst);
-    bool fillVisibleAreaFromFrame100(bool cacheFirst);
-    bool fillPreview100FromCache();
-    bool loadVisibleAreaFromCache(bool exact);
-    bool fillVisibleAreaFromHiRes(bool force);
-    bool loadStoredPreview();
-    // Whether the current scanner and scan mode have a stored preview for the shown area: its
-    // description and its image both exist (whether they fit is for loadStoredPreview).
-    bool hasStoredPreview() const;
-    bool loadStoredHiResPreview();
-    // The stored pair of `base` over `area` within the tolerance; a new bitmap or null.
-    CqvBitmapBase* readStoredPreview(
-        const QString& base, const CqvRectD& area, double tolerance, QRect& valid, QRect& exact) const;
-    static bool readStoredPreviewDescription(const QString& path, CqvRectD& area, QRect& valid, QRect& exact,
-        QPair<double, double>& resolution, double& gamma);
-    QString getHiResPreviewFileName() const;
-    // A copy of the high-resolution preview, or the stored one; null without either.
-    CqvBitmapBase* getHiResPreview() const;
-    // 0 neutral; 1 the zoomed preview comes from the high-resolution bitmap at no more than
-    // its resolution, 2 beyond it.
-    int getHiResZoomState() const;
-    bool isFrameDeepstack() const;
-    bool isDeepstackPreview() const;
-    void processPreview100ForBackFrame();
-    void releaseFrontFrameBitmap100Work();
-    bool isInBitmapFromStore() const { return mInBitmapFromStore; }
-    bool isInBitmapFromHiRes() const { return mInBitmapFromHiRes; }
-    // ---- preview files and the stored state (qvPreviewAreaPreviewFiles.cpp) ----
-    void savePreviewBitmap(const CqvBitmapBase* bitmap, const QString& base, const CqvRectD& area,
-        const QRegion& valid, const QRegion& exact, bool inThread, bool notify);
-    void saveInBitmapPreview(bool inThread);
-    void saveInBitmapIRPreview();
-    void saveInBitmapDeepstackPreview(bool inThread);
-    void saveInBitmapHiResPreview(bool inThread);
-    void removePreviewFilesOfSource(int index);
-    void removeNumberedPreviewFiles();
-    // Independent copies of the frames on controls of their own, owned by the caller.
-    void prepareScanFramesForExport(std::list<CqvScanFrame*>& frames) const;
-    QString createPreviewAreaXml(const std::list<CqvScanFrame*>& frames, bool rawTag, bool neutralRotation) const;
-    void savePreviewAreaState(const QString& prefsFilePath);
-    bool saveToQuorraRAWTag(const QString& text);
-    static bool saveToPrefsFile(const QString& path, const QString& text);
-    // ScanFrames of the raw file at `location` ("file:" + path) again from its OriginalScanFrame,
-    // every frame named after the file; false when there is no original.
-    bool resetQuorraRAWTagOfFile(const QString& location);
-    // The number appended to preview names of a batch source ("5" for index 4); empty for none.
-    static QString previewSourceNumber();
-    // Waits until every threaded save of this area has written its files.
-    static void waitForPreviewSaves();
+    // ---- stored previews, preview files and the stored state: CqvPreviewAreaStoredPreviews ----
+    CqvPreviewAreaStoredPreviews& storedPreviews() const { return *mStoredPreviews; }
+    void setPreviewRotation(const SqvPreviewRotation& rotation) { mPreviewRotation = rotation; }
+    void setShowMasks(bool show) { mShowMasks = show; }
 
 public slots:
-    void slotPreviewSavingFinished() { mPreviewSaverRunning = false; }
     // The front frame's area turned by a quarter turn, when it stays inside the scan area.
     void slotFlipFrontScanFrameBaseOrientation();
 
@@ -401,91 +278,30 @@ public:
 private:
     // What a flag change of the display renews: the whole display image.
     void renewDisplayForOrientation();
-    // Stored areas match within 1/100000 of the scan area's longer side.
-    double storedPreviewTolerance() const;
 
 public slots:
     void slotDrawScanFrames() { drawScanFrames(false, false); }
     // The monitor's colour matching changed: the whole preview is rendered again.
     void slotCMSMonitorMatchChanged(EqvCMSMonitorMatch monitorMatch);
     void slotSetCalibrationPolygonInches(const CqvPolygonD& polygon);
-    // The front frame's darkest (entry 0) and brightest (entry 1) points; the preview shows a
-    // marked one again.
     void slotSetExtremePointInformation(QVector<QPair<double, CqvPointD>> information, bool repaint = true);
-    // Marks or unmarks the brightest (true) or the darkest (false) point.
     void slotWantExtremePointMarked(bool entry, bool want);
     // Descreening switched on for the front frame prepares its dimensions.
     void slotFrontFrameDescreeningSwitched();
-
-private:
-    // The front frame's part of the preview is rendered again, or the frames redrawn without one.
-    void repaintExtremePoints();
-
-    // The widget's fitted image size (width in the high half) as the main thread last read it,
-    // for the display image's renewals on the collect thread; read on attaching, resizing and
-    // drawing.
-    mutable std::atomic<qint64> mLastWidgetImageSize {0};
-    void rememberWidgetImageSize() const;
 
 public:
     // The number frame i carries: its entry in the global frame list in the multi-image mode.
     int frameNumber(size_t index) const;
 
-    // ---- preview widget, keyboard and mouse input (qvPreviewAreaMouse.cpp) ----
-    // The widget attaches the area to itself; null detaches.
-    void setPreviewWidget(CqvPreviewWidget* widget);
+    // ---- preview widget, keyboard and mouse input: CqvPreviewAreaMouse ----
+    CqvPreviewAreaMouse& mouse() const { return *mMouse; }
     CqvPreviewWidget* getPreviewWidget() const;
-    // Positions are fractions (0..1) of the widget's image; drags may leave that range.
-    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
-    void keyReleased(int key, Qt::KeyboardModifiers modifiers);
-    void mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
-    void mousePressed(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
-    void mouseDragged(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
-    void mouseReleased(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
-    // The widget changed its size.
-    void previewWidgetResized();
-    // The named cursor (set 5) last given to the widget.
-    int getCursorKind() const { return mCursorKind; }
-    void setWidgetCursor(int kind);
-    int getOffsetCursor(bool shift) const;
-    // Preview pixels to widget pixels with the display orientation.
-    QTransform getDisplayTransform(const CqvSizeT<int>& size) const;
-    QTransform getPreviewTransform() const;
-    // Inches of `rect` to the display of `size` pixels; identity below 2 pixels either way.
-    QTransform getInchesToDisplayTransform(const CqvSizeT<int>& size, const CqvRectD& rect) const;
-    CqvSizeT<int> getWidgetSize() const;
-    // The cursor of the mask-edit tool at the position: node, inside or outside the mask.
-    int getPathEditCursor(const CqvPointD& position) const;
-    // The action a press at the position would start; owned by the caller, null for none.
-    // `resetFilterAction` (true on entry) tells whether the armed tool has ended.
-    CqvPreviewMouseAction* hitTest(
-        const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool* resetFilterAction = nullptr);
-    void createMouseTrackerOnMouseAction(
-        const CqvPreviewMouseAction* action, const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool forced);
-    CqvPreviewMouseTracker* getMouseTracker() const { return mMouseTracker; }
-    void deleteMouseTracker();
-    // Positions in mScanFrames; the end position (the frame count) for none.
-    size_t findScanFrameAt(const CqvPointD& point) const;
-    size_t findScanFrameNear(const CqvPointD& point, double tolerance) const;
-    int findCalibrationCornerNear(const CqvPointD& point, double tolerance) const;
-    void setFrontFrameDrawn(bool drawn) { mFrontFrameDrawn = drawn; }
-    bool isFrontFrameDrawn() const { return mFrontFrameDrawn; }
     // The frame of the last plain move; Alt-moves copy its settings.
     void setMoveFrameTrackerState(CqvScanFrame* frame) { mLastMovedFrame = frame; }
     CqvScanFrame* getLastMovedFrame() const { return mLastMovedFrame; }
     // A new frame with the current scanner's scan type; owned by the caller, null on failure.
     CqvScanFrame* createScanFrameFromSettingsFile(
         double resolution, const CqvRotatedRectD& area, const QString& name, bool useFrameSettings);
-    // 0 without the workflow wizard, 1 on a step that does not edit frames, 2 on its frame step.
-    void setWorkflowWizardState(int state) { mWorkflowWizardState = state; }
-    int getWorkflowWizardState() const { return mWorkflowWizardState; }
-    // The preview window's two reasons that forbid opening new frames.
-    void setOperationRunning(bool running) { mNewFrameBlocked[0] = running; }
-    void setSavingPending(bool pending) { mNewFrameBlocked[1] = pending; }
-    // The options allow new frames and neither blocking flag is set.
-    bool canOpenNewFrames() const;
-    static bool optionsAllowNewFrames();
-    const CqvPolygonD& getCalibrationPolygonInches() const { return mCalibrationPolygonInches; }
 
 
     // ---- orientation, fit, soft proof and shown masks (qvPreviewAreaView.cpp) ----
@@ -601,10 +417,10 @@ private:
     std::unique_ptr<CqvPreviewAreaZoom> mZoom;
     std::unique_ptr<CqvPreviewAreaNavigator> mNavigatorLink;
     std::unique_ptr<CqvPreviewAreaSettings> mSettings;
+    std::unique_ptr<CqvPreviewAreaStoredPreviews> mStoredPreviews;
     bool mInitialised = false;
     CqvSizeT<int> mInBitmapSize;
     bool mSoftProofShown = false;
-    bool mNewFrameBlocked[2] = {false, false};
     QString mSourceName;
     QString mSourceDirectory;
     size_t mFrontFrameIndex = 0;
@@ -618,23 +434,13 @@ private:
     std::unique_ptr<CqvPreviewAreaFilterActions> mFilterActions;
     std::unique_ptr<CqvPreviewAreaGlobalList> mGlobalList;
     // Prescan state.
-    bool mInBitmapFromStore = false;
-    bool mInBitmapFromHiRes = false;
     bool mADFMode = false;
-    bool mPreviewSaverRunning = false;
     std::unique_ptr<CqvPreviewAreaBitmaps> mBitmaps;
     std::unique_ptr<CqvPreviewAreaPrescan> mPrescan;
     std::unique_ptr<CqvPreviewAreaCollect> mCollect;
     std::unique_ptr<CqvPreviewAreaDisplay> mDisplay;
-    QObject* mZoomCache = nullptr;
-    QVector<QPair<double, CqvPointD>> mExtremePointInformation;
-    bool mExtremePointMarks[2] = {false, false};
+    std::unique_ptr<CqvPreviewAreaMarks> mMarks;
     bool mShowMasks = true;
-    bool mIT8CalibrationMode = false;
-    bool mPrinterCalibrationMode = false;
-    CqvPolygonD mCalibrationPolygonInches;
-    bool mFrontFrameDrawn = true;
-    bool mLoadingState = false;
     CqvScannerHelper mScannerHelper;
     CqvDockWidgetContainer mDialogList;
     SqvRoutewiseData mRoutewiseData;
@@ -646,28 +452,12 @@ private:
     // The status widget of the preview manager's window; null without one.
     CqvStatusWidget* windowStatusWidget() const;
     std::unique_ptr<CqvPreviewAreaFrameEditor> mFrameEditor;
-    // Mouse input: the widget, the tracker of the current drag (owned), the cursor last set.
-    QPointer<CqvPreviewWidget> mPreviewWidget;
-    CqvPreviewMouseTracker* mMouseTracker = nullptr;
-    int mCursorKind = 1;
-    int mWorkflowWizardState = 0;
-    CqvPreviewMouseAction* hitTestTool(
-        const CqvPointD& point, Qt::KeyboardModifiers modifiers, bool* resetFilterAction, bool& withDensitometerRule);
-    CqvPreviewMouseAction* hitTestFrames(
-        const CqvPointD& point, Qt::KeyboardModifiers modifiers, double t1, double t2, bool withDensitometerRule);
-    // The mask edit's operation for the filter (and its mask widget): 31 add, 32 subtract, 0 move.
-    void sendMaskOperation(const QString& controlName, int operation, bool toMaskWidget);
-    int edgeCursor(const CqvPreviewMouseAction_ResizeFrameAtEdge& action) const;
-    // The clone tool's press: chooses the source or checks that there is one; true when a
-    // stamp may start.
-    bool pressCloneTool(const CqvPointD& position);
-    void refreshWidgetCursor();
+    std::unique_ptr<CqvPreviewAreaMouse> mMouse;
 
 public:
     // ---- links, flags and frame-wide settings (qvPreviewAreaSettings.cpp) ----
     // With `detach` the widget forgets this area and the area its widget.
     void detachPreviewWidget(bool detach);
-    void detachZoomCache() { mZoomCache = nullptr; }
     // The folder of the current source ("file:" + path or the scanner's), given to new frames.
     void setSourceDirectory(const QString& path);
     // The manual focus flags, the widget's own image loading and the settings for all frames:
@@ -773,10 +563,4 @@ public:
         const CqvPointD& point, double tolerance, const CqvDensitometer* excluded = nullptr) const;
     // Every fixed point's marker on the overlay, in list order, the boxes avoiding each other.
     void drawFixedDensitometers(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visible) const;
-
-private:
-    // The levels the collect thread marks, −1 for an end not marked; renewed on the main thread
-    // whenever levels or flags change and before every overlay paint.
-    void syncExtremeMarkLevels();
-    std::atomic<double> mExtremeMarkLevels[2] = {{-1.0}, {-1.0}};
 };

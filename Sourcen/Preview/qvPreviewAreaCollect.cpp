@@ -1,6 +1,7 @@
 #include "Base/qvLogFile.h"
 #include "Preview/qvCollectBitmapThread.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaCollect.h"
@@ -322,7 +323,7 @@ bool CqvPreviewAreaCollect::collectBlock(const CqvRect& block, bool keepFrontFra
         std::unique_ptr<CqvBitmapBase> kept;
         CqvRect keptRect;
         if (keepFrontFrame && front) {
-            keptRect = mArea.clampRectToBitmap(front->getPixelRect(true));
+            keptRect = mArea.zoom().clampRectToBitmap(front->getPixelRect(true));
             if (!keptRect.isEmpty()) kept.reset(out->getBlock(keptRect, 0));
         }
         const bool backDelivered = collectBackFrameOutBitmap(block);
@@ -425,7 +426,7 @@ bool CqvPreviewAreaCollect::collectScanFrameOutBitmap(const CqvScanFrame* frame,
     };
     // The front frame's extreme points are marked on a copy of its pixels; without marks the
     // pixels are read in place while the frame holds them still.
-    if (!isFrontFrame || !mArea.hasExtremeMarkLevels())
+    if (!isFrontFrame || !mArea.marks().hasExtremeMarkLevels())
         return frame->updateQueue().readProcessedOutBitmapBlock(block, place);
     QRegion valid;
     std::unique_ptr<CqvBitmapBase> output(frame->updateQueue().copyProcessedOutBitmapBlock(block, &valid));
@@ -434,7 +435,7 @@ bool CqvPreviewAreaCollect::collectScanFrameOutBitmap(const CqvScanFrame* frame,
         qvDebug("CqvPreviewArea::collectScanFrameOutBitmap no valid region");
         return false;
     }
-    mArea.markExtremePoints(output.get());
+    mArea.marks().markExtremePoints(output.get());
     place(*output, valid);
     return true;
 }

@@ -1,6 +1,8 @@
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 
 #include "Base/qvSystem.h"
 #include "Dialog/qvFrameEditor.h"
@@ -182,8 +184,8 @@ QVector<CqvPointD> CqvPreviewAreaZoom::getCalibrationPolygonPixels(const CqvPoin
     QVector<CqvPointD> points;
     if (scale.x == 0.0 || scale.y == 0.0) return points;
     const CqvPointD origin(mVisibleAreaInches.left, mVisibleAreaInches.top);
-    for (int i = 0; i < mArea.getCalibrationPolygonInches().size(); ++i)
-        points.append(inchesToPixel(mArea.getCalibrationPolygonInches().at(i), scale, origin));
+    for (int i = 0; i < mArea.marks().getCalibrationPolygonInches().size(); ++i)
+        points.append(inchesToPixel(mArea.marks().getCalibrationPolygonInches().at(i), scale, origin));
     return points;
 }
 
@@ -268,11 +270,11 @@ bool CqvPreviewAreaZoom::isInsideVisibleArea(const CqvPointD& point) const
 
 bool CqvPreviewAreaZoom::isInsideCalibrationPolygonBounds(const CqvPointD& point) const
 {
-    if (mArea.getCalibrationPolygonInches().size() == 0) return false;
-    double left = mArea.getCalibrationPolygonInches().at(0).x, right = left;
-    double top = mArea.getCalibrationPolygonInches().at(0).y, bottom = top;
-    for (int i = 1; i < mArea.getCalibrationPolygonInches().size(); ++i) {
-        const CqvPointD& p = mArea.getCalibrationPolygonInches().at(i);
+    if (mArea.marks().getCalibrationPolygonInches().size() == 0) return false;
+    double left = mArea.marks().getCalibrationPolygonInches().at(0).x, right = left;
+    double top = mArea.marks().getCalibrationPolygonInches().at(0).y, bottom = top;
+    for (int i = 1; i < mArea.marks().getCalibrationPolygonInches().size(); ++i) {
+        const CqvPointD& p = mArea.marks().getCalibrationPolygonInches().at(i);
         left = std::min(left, p.x);
         right = std::max(right, p.x);
         top = std::min(top, p.y);
@@ -320,7 +322,7 @@ CqvRectD CqvPreviewAreaZoom::getZoomedArea(double zoom, const CqvPointD& centre,
     const double rx = res.width * zoom, ry = res.height * zoom;
     if (!(rx > 0.0) && !(ry > 0.0)) return CqvRectD();
     // The zoomed view fills the widget; without one, the preview bitmap stands in for it.
-    const CqvSizeT<int> shown = mArea.getPreviewWidget() ? mArea.getWidgetSize() : mArea.getInBitmapSize();
+    const CqvSizeT<int> shown = mArea.getPreviewWidget() ? mArea.mouse().getWidgetSize() : mArea.getInBitmapSize();
     double w = shown.width / rx, h = shown.height / ry;
     w = std::min(w, bounds.width() - 1e-10);
     h = std::min(h, bounds.height() - 1e-10);
@@ -408,7 +410,7 @@ CqvRect CqvPreviewAreaZoom::inchesRectToPreviewPixels(const CqvRectD& rect) cons
 
 CqvRect CqvPreviewAreaZoom::inchesRectToPreviewPixelsClamped(const CqvRectD& rect) const
 {
-    return mArea.clampRectToBitmap(inchesRectToPreviewPixels(rect));
+    return clampRectToBitmap(inchesRectToPreviewPixels(rect));
 }
 
 CqvRect CqvPreviewAreaZoom::inchesRectToBitmapPixels(const CqvRectD& rect, const CqvBitmapBase* bitmap) const

@@ -2,6 +2,7 @@
 // numbering, the extreme-point densitometers and the panel's choice of point.
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Base/qvSingleton.h"
 #include "Options/qvFilterOptions.h"
@@ -205,8 +206,8 @@ void CqvPreviewAreaDensitometers::slotDensiPointChanged(int point)
 void CqvPreviewAreaDensitometers::slotSetExtremePointDensi(bool entry)
 {
     const int i = entry ? 1 : 0;
-    if (i >= mArea.getExtremePointInformation().size()) return;
-    const QPair<double, CqvPointD> extreme = mArea.getExtremePointInformation().at(i);
+    if (i >= mArea.marks().getExtremePointInformation().size()) return;
+    const QPair<double, CqvPointD> extreme = mArea.marks().getExtremePointInformation().at(i);
     if (extreme.first < 0.0 || extreme.first > 1.0) return;
     if (CqvDensitometer* existing = mArea.findFixedDensitometerNear(extreme.second, 0.0)) removeFixedDensitometer(existing);
     if (mFixedDensitometers.size() < maxFixedDensitometers) {

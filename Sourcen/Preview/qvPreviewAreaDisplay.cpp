@@ -10,6 +10,7 @@
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
@@ -108,7 +109,7 @@ void CqvPreviewAreaDisplay::updateDisplayImage(const CqvRect& rect, bool a, bool
         if (monitor.isNull()) {
             display = QImage();
         } else {
-            const QTransform t = mArea.getPreviewTransform();
+            const QTransform t = mArea.mouse().getPreviewTransform();
             const QRect turned = t.mapRect(QRectF(monitor.rect())).toAlignedRect();
             const bool whole = rect.width() == monitor.width() && rect.height() == monitor.height();
             if (display.isNull() || display.rect() != turned || whole) {

@@ -12,6 +12,7 @@
 #include "Preview/qvOutlineRing.h"
 #include "Preview/qvPaintBuffer.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
@@ -19,6 +20,7 @@
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -379,7 +381,7 @@ void CqvPreviewAreaDisplay::drawScanFrames(bool a, bool b)
 void CqvPreviewArea::drawOverlays(QImage& image, CqvOverlayDamage* damage)
 {
     // A new front frame brings its own levels without passing the slots above.
-    syncExtremeMarkLevels();
+    mMarks->syncExtremeMarkLevels();
     const CqvRectD visible = mZoom->getVisibleArea();
     if (hasZeroExtent(visible) || image.isNull()) return;
     // Read once a redraw: the points come out of the gradation's parameters.
@@ -414,7 +416,7 @@ void CqvPreviewAreaDisplay::paintOverlays(QPainter& painter, const CqvRectD& vis
         && (!mArea.densitometers().getFixedDensitometers().isEmpty() || (mArea.isShowMasks() && (!mArea.filterActions().getCurrentMaskName().isEmpty() || mArea.masks().getCurrentMask()))))
         damage->addUnknown();
     mArea.drawFixedDensitometers(painter, size, visible);
-    const QTransform toDisplay = mArea.getInchesToDisplayTransform(size, visible);
+    const QTransform toDisplay = mArea.mouse().getInchesToDisplayTransform(size, visible);
     // Mid-tone points balance colours: a grey frame has none to show.
     const CqvScanFrame* front = mArea.getFrontFrame();
     if (front && front->getColorMode() == EqvColorMode_RGB) {
@@ -437,7 +439,7 @@ void CqvPreviewAreaDisplay::paintOverlays(QPainter& painter, const CqvRectD& vis
         painter.restore();
     }
     const QTransform display = size.width >= 2 && size.height >= 2
-        ? QImage::trueMatrix(mArea.getDisplayTransform(size), size.width, size.height)
+        ? QImage::trueMatrix(mArea.mouse().getDisplayTransform(size), size.width, size.height)
         : QTransform();
     if (mArea.zoom().getPreview100Area().hasArea()) {
         const CqvRect r = mArea.zoom().inchesRectToPreviewPixels(mArea.zoom().getPreview100Area());
@@ -451,10 +453,10 @@ void CqvPreviewAreaDisplay::paintOverlays(QPainter& painter, const CqvRectD& vis
         addStroke(damage, QPolygonF(QRectF(shown)), 1.0);
     }
     drawMasks(painter, size, visible, false);
-    for (int entry = 0; entry < 2 && entry < mArea.getExtremePointInformation().size(); ++entry) {
-        const QPair<double, CqvPointD>& point = mArea.getExtremePointInformation().at(entry);
+    for (int entry = 0; entry < 2 && entry < mArea.marks().getExtremePointInformation().size(); ++entry) {
+        const QPair<double, CqvPointD>& point = mArea.marks().getExtremePointInformation().at(entry);
         // The reset value −1 and every level outside 0 ... 1 mean no point.
-        if (!mArea.isExtremePointMarked(entry) || point.first < 0.0 || point.first > 1.0) continue;
+        if (!mArea.marks().isExtremePointMarked(entry) || point.first < 0.0 || point.first > 1.0) continue;
         if (!containsInclusive(visible, point.second)) continue;
         drawExtremeMarker(painter, markerPixel(toDisplay, point.second), damage);
     }
@@ -463,7 +465,7 @@ void CqvPreviewAreaDisplay::paintOverlays(QPainter& painter, const CqvRectD& vis
 void CqvPreviewArea::drawFixedDensitometers(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visible) const
 {
     if (mDensitometers->getFixedDensitometers().isEmpty()) return;
-    const QTransform toDisplay = getInchesToDisplayTransform(size, visible);
+    const QTransform toDisplay = mMouse->getInchesToDisplayTransform(size, visible);
     const double left = std::min(visible.left, visible.right);
     const double top = std::min(visible.top, visible.bottom);
     const bool oddTurns = (mPreviewRotation.quarterTurns & 1) != 0;
@@ -496,7 +498,7 @@ void CqvPreviewArea::drawFixedDensitometers(QPainter& painter, const CqvSizeT<in
 void CqvPreviewAreaDisplay::drawMasks(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, bool navigator) const
 {
     if (!mArea.isShowMasks()) return;
-    const QTransform toDisplay = mArea.getInchesToDisplayTransform(size, visibleArea);
+    const QTransform toDisplay = mArea.mouse().getInchesToDisplayTransform(size, visibleArea);
     const QSize viewSize(size.width, size.height);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const QString& chosen = mArea.filterActions().getCurrentMaskName();
@@ -528,7 +530,7 @@ int CqvPreviewArea::frameNumber(size_t index) const
 void CqvPreviewAreaDisplay::drawAllScanFrames(
     QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, CqvOverlayDamage* damage) const
 {
-    if (mArea.isIT8CalibrationMode() || mArea.isPrinterCalibrationMode()) {
+    if (mArea.marks().isIT8CalibrationMode() || mArea.marks().isPrinterCalibrationMode()) {
         if (damage) damage->addUnknown();
         drawCalibrationCharts(painter, size, visibleArea);
         return;
@@ -538,21 +540,21 @@ void CqvPreviewAreaDisplay::drawAllScanFrames(
         const CqvScanFrame* frame = mArea.getScanFrame(int(i));
         if (frame != front) drawScanFrame(painter, size, visibleArea, frame, mArea.frameNumber(i), damage);
     }
-    if (front && mArea.isFrontFrameDrawn())
+    if (front && mArea.mouse().isFrontFrameDrawn())
         drawScanFrame(painter, size, visibleArea, front, mArea.frameNumber(mArea.getFrontFrameIndex()), damage);
 }
 
 void CqvPreviewAreaDisplay::drawCalibrationCharts(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const
 {
-    const QTransform t = mArea.getInchesToDisplayTransform(size, visibleArea);
+    const QTransform t = mArea.mouse().getInchesToDisplayTransform(size, visibleArea);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
-    const CqvPolygonD& corners = mArea.getCalibrationPolygonInches();
+    const CqvPolygonD& corners = mArea.marks().getCalibrationPolygonInches();
     const auto patch = [&](const CqvPolygonD& quad, EqvPatchStyle style, EqvPatchMarker marker) {
         drawChartPatch(painter, mapPolygon(t, quad, false), style, marker);
     };
-    if (mArea.isIT8CalibrationMode()) {
+    if (mArea.marks().isIT8CalibrationMode()) {
         // The standard target has 22 × 12 colour patches over 24 grey steps in one row, the
         // advanced single page 36 × 24, every other target 24 × 12; the others have no grey row.
         const int type = drawOptions().getIT8CalibrationMode();
@@ -590,7 +592,7 @@ void CqvPreviewAreaDisplay::drawScanFrame(QPainter& painter, const CqvSizeT<int>
 {
     // Frames outside the view cost nothing: no polygon is built for them.
     if (!frame || hasZeroExtent(visibleArea) || !frame->isAreaIntersecting(visibleArea)) return;
-    const QTransform t = mArea.getInchesToDisplayTransform(size, visibleArea);
+    const QTransform t = mArea.mouse().getInchesToDisplayTransform(size, visibleArea);
     const CqvPolygonD corners = frame->getAreaInches().cornerPoints();
     if (corners.isEmpty()) return;
     CqvPointD centre;
@@ -724,7 +726,7 @@ void CqvPreviewAreaDisplay::showLightsOffImage()
         const CqvRectD visible = mArea.zoom().getVisibleArea();
         std::unique_ptr<CqvBitmapBase> block(
             front->copyBitmap100Block(CqvPointD(visible.left, visible.top), mArea.getInBitmapSize()));
-        if (block) image = block->toQImage(0).transformed(mArea.getPreviewTransform());
+        if (block) image = block->toQImage(0).transformed(mArea.mouse().getPreviewTransform());
     } else if (mArea.bitmaps().hasInBitmapIR()) {
         withImage(kUnprocessedDisplay, [&](const QImage& unprocessed) { image = unprocessed; });
     }
@@ -735,53 +737,18 @@ void CqvPreviewAreaDisplay::showLightsOffImage()
     if (mArea.getPreviewWidget()) mArea.getPreviewWidget()->setPixmap(QPixmap::fromImage(shifted.isNull() ? image : shifted));
 }
 
-void CqvPreviewArea::setIT8CalibrationMode(bool on)
-{
-    if (mIT8CalibrationMode == on) return;
-    mIT8CalibrationMode = on;
-    drawScanFrames(false, false);
-}
-
-void CqvPreviewArea::setPrinterCalibrationMode(bool on)
-{
-    if (mPrinterCalibrationMode == on) return;
-    mPrinterCalibrationMode = on;
-    drawScanFrames(false, false);
-}
-
+// The calibration wizards, the frames and the densitometers reach these by their slot names.
 void CqvPreviewArea::slotSetCalibrationPolygonInches(const CqvPolygonD& polygon)
 {
-    mCalibrationPolygonInches = polygon;
-    drawScanFrames(false, false);
+    mMarks->setCalibrationPolygonInches(polygon);
 }
 
 void CqvPreviewArea::slotSetExtremePointInformation(QVector<QPair<double, CqvPointD>> information, bool repaint)
 {
-    mExtremePointInformation = information;
-    syncExtremeMarkLevels();
-    if (!repaint || !(mExtremePointMarks[0] || mExtremePointMarks[1])) return;
-    repaintExtremePoints();
+    mMarks->setExtremePointInformation(information, repaint);
 }
 
 void CqvPreviewArea::slotWantExtremePointMarked(bool entry, bool want)
 {
-    bool& mark = mExtremePointMarks[entry ? 1 : 0];
-    if (mark == want) return;
-    mark = want;
-    syncExtremeMarkLevels();
-    if (want) {
-        emit signalSetDensiPoint(0);
-        const int i = entry ? 1 : 0;
-        // The moving densitometer goes to the point only while its dock is open.
-        if (i < mExtremePointInformation.size()) mDensitometers->moveDensitometerTo(mExtremePointInformation.at(i).second);
-    }
-    repaintExtremePoints();
-}
-
-void CqvPreviewArea::repaintExtremePoints()
-{
-    if (const CqvScanFrame* front = getFrontFrame())
-        slotRepaintPreview(front->getPixelRect(true));
-    else
-        drawScanFrames(false, false);
+    mMarks->setExtremePointMarked(entry, want);
 }

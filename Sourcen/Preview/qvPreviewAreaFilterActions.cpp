@@ -177,7 +177,7 @@ void CqvPreviewAreaFilterActions::setFilterAction(const QString& controlID, int 
     case 19:
         // Below 1:1 the user drags the area to see at 1:1; at or above it the tool has done its work.
         if (mArea.zoom().zoomToScale(1.0)) return;
-        mArea.clearZoomRectangle();
+        mArea.zoom().clearZoomRectangle();
         mArea.drawScanFrames(false, false);
         mFilterActionType = 0;
         break;

@@ -10,7 +10,9 @@
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
@@ -55,7 +57,7 @@ void CqvPreviewAreaFrameEditor::requestPreviewRotation(int quarterTurns, bool fl
 
 void CqvPreviewArea::resetForOriginalChange()
 {
-    if (mPreviewWidget) mPreviewWidget->clear();
+    if (getPreviewWidget()) getPreviewWidget()->clear();
     deleteBackFrame();
 }
 
@@ -112,7 +114,7 @@ void CqvPreviewAreaFrameEditor::setScanArea(const CqvRectD& rect)
 void CqvPreviewArea::deleteAllFrames()
 {
     if (mScanFrames.empty()) return;
-    deleteMouseTracker();
+    mMouse->deleteMouseTracker();
     disconnectFrontFrame();
     ScanFrames removed;
     {
@@ -174,7 +176,8 @@ std::vector<CqvScanFrame*> CqvPreviewArea::readFrameList(const CqvXmlElement* fr
 bool CqvPreviewArea::saveFramesToFile(const QString& path) const
 {
     const std::list<CqvScanFrame*> frames(mScanFrames.begin(), mScanFrames.end());
-    return saveToPrefsFile(path, createPreviewAreaXml(frames, false, false));
+    return CqvPreviewAreaStoredPreviews::saveToPrefsFile(
+        path, mStoredPreviews->createPreviewAreaXml(frames, false, false));
 }
 
 // ---- the frame editor follows the front frame ----

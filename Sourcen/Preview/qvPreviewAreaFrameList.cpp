@@ -2,6 +2,7 @@
 // the front frame, the user's delete and reset commands, duplicating, maximising and turning a
 // frame, unique frame names, and what follows a change of the front frame.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
@@ -121,24 +122,23 @@ void CqvPreviewArea::slotSetFrontScanFrameAreaInches(CqvRotatedRectD area)
 void CqvPreviewArea::slotSetCalibrationPolygonFromFrontFrame()
 {
     const CqvScanFrame* front = getFrontFrame();
-    if (!front || !(mIT8CalibrationMode || mPrinterCalibrationMode)) return;
-    mCalibrationPolygonInches = CqvAutoFrameIT8::reorderCorners(front->getAreaInches().cornerPoints(),
-        mZoom->isRotatedToWidget(), mZoom->isFlippedHToWidget(), mZoom->isFlippedVToWidget());
-    drawScanFrames(false, false);
+    if (!front || !(mMarks->isIT8CalibrationMode() || mMarks->isPrinterCalibrationMode())) return;
+    mMarks->setCalibrationPolygonInches(CqvAutoFrameIT8::reorderCorners(front->getAreaInches().cornerPoints(),
+        mZoom->isRotatedToWidget(), mZoom->isFlippedHToWidget(), mZoom->isFlippedVToWidget()));
 }
 
 // ---- what follows a change of the front frame ----
 
 void CqvPreviewArea::slotFrontFrameColorModeChanged()
 {
-    resetExtremePointInformation();
+    mMarks->resetExtremePointInformation();
     mPreviewRequests->updateGradationHistogramAction();
 }
 
 void CqvPreviewArea::slotFrontFrameDimensionsChanged()
 {
     clearBitmapCacheFrames();
-    resetExtremePointInformation();
+    mMarks->resetExtremePointInformation();
     mZoom->slotUpdateZoomRangeAndScale();
     mPreviewRequests->updateTonaquistAction();
     if (!mPreviewRequests->updateTonaquistAutoAction()) mPreviewRequests->updateGradationHistogramAction();
@@ -155,7 +155,7 @@ void CqvPreviewArea::slotFrontFrameDimensionsChanged()
 
 void CqvPreviewArea::slotFrontFrameDeepstackChanged(bool on)
 {
-    resetExtremePointInformation();
+    mMarks->resetExtremePointInformation();
     mPreviewRequests->updateTonaquistAction();
     if (!mPreviewRequests->updateTonaquistAutoAction()) mPreviewRequests->updateGradationHistogramAction();
     emit signalFrontDeepstackChanged(on);

@@ -5,6 +5,7 @@
 #include "Preview/qvPreviewAreaGlobalList.h"
 #include "Preview/qvPreviewAreaHistory.h"
 #include "Preview/qvPreviewAreaCollect.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
@@ -158,7 +159,7 @@ void CqvPreviewAreaGlobalList::updatePrefsInformationAfterFileRenamingInZRX(
     const QString text = CqvFile::readTextFile(oldPrefsPath);
     if (text.isEmpty()) return;
     const QString renamed = renameFileInPreviewXml(text, oldPath, newPath);
-    CqvPreviewArea::saveToPrefsFile(oldPrefsPath, renamed.isEmpty() ? text : renamed);
+    CqvPreviewAreaStoredPreviews::saveToPrefsFile(oldPrefsPath, renamed.isEmpty() ? text : renamed);
     // The state of another file that already has the new name is not overwritten.
     if (!CqvFile::renameWithoutReplacing(oldPrefsPath, newPrefsPath))
         qvDebug(QStringLiteral("CqvPreviewArea::updatePrefsInformationAfterFileRenamingInZRX error: could not rename "
@@ -189,7 +190,7 @@ void CqvPreviewAreaGlobalList::slotResetQuorraRAWTag()
         return;
     }
     for (const QString& path : lightTable->selectedRawFilePaths())
-        if (!path.isEmpty()) mArea.resetQuorraRAWTagOfFile(QStringLiteral("file:") + path);
+        if (!path.isEmpty()) mArea.storedPreviews().resetQuorraRAWTagOfFile(QStringLiteral("file:") + path);
 }
 
 void CqvPreviewAreaGlobalList::frameOrientationChanged(const CqvScanFrame* frame)

@@ -1,6 +1,8 @@
 // The hit test that turns a pointer position into a mouse action, the frame, fixed-point and
 // corner searches it uses, and the creation of the tracker that follows a press.
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
@@ -55,22 +57,26 @@ bool isFirstQLRDockActive(const CqvScanFrame* front)
 
 // ---- frame searches ----
 
-size_t CqvPreviewArea::findScanFrameAt(const CqvPointD& point) const
+size_t CqvPreviewAreaMouse::findScanFrameAt(const CqvPointD& point) const
 {
-    const CqvScanFrame* front = getFrontFrame();
-    if (front && front->geometry().isInsideArea(point)) return mFrontFrameIndex;
-    for (size_t i = 0; i < mScanFrames.size(); ++i)
-        if (mScanFrames[i] && mScanFrames[i]->geometry().isInsideArea(point)) return i;
-    return mScanFrames.size();
+    const CqvScanFrame* front = mArea.getFrontFrame();
+    if (front && front->geometry().isInsideArea(point)) return mArea.getFrontFrameIndex();
+    for (size_t i = 0; i < mArea.getScanFrameCount(); ++i) {
+        const CqvScanFrame* frame = mArea.getScanFrame(int(i));
+        if (frame && frame->geometry().isInsideArea(point)) return i;
+    }
+    return mArea.getScanFrameCount();
 }
 
-size_t CqvPreviewArea::findScanFrameNear(const CqvPointD& point, double tolerance) const
+size_t CqvPreviewAreaMouse::findScanFrameNear(const CqvPointD& point, double tolerance) const
 {
-    const CqvScanFrame* front = getFrontFrame();
-    if (front && front->geometry().hitsEdge(point, tolerance)) return mFrontFrameIndex;
-    for (size_t i = 0; i < mScanFrames.size(); ++i)
-        if (mScanFrames[i] && mScanFrames[i]->geometry().hitsEdge(point, tolerance)) return i;
-    return mScanFrames.size();
+    const CqvScanFrame* front = mArea.getFrontFrame();
+    if (front && front->geometry().hitsEdge(point, tolerance)) return mArea.getFrontFrameIndex();
+    for (size_t i = 0; i < mArea.getScanFrameCount(); ++i) {
+        const CqvScanFrame* frame = mArea.getScanFrame(int(i));
+        if (frame && frame->geometry().hitsEdge(point, tolerance)) return i;
+    }
+    return mArea.getScanFrameCount();
 }
 
 CqvDensitometer* CqvPreviewArea::findFixedDensitometerNear(
@@ -84,40 +90,42 @@ CqvDensitometer* CqvPreviewArea::findFixedDensitometerNear(
     return found;
 }
 
-int CqvPreviewArea::findCalibrationCornerNear(const CqvPointD& point, double tolerance) const
+int CqvPreviewAreaMouse::findCalibrationCornerNear(const CqvPointD& point, double tolerance) const
 {
     int found = -1;
-    for (int i = 0; i < mCalibrationPolygonInches.size(); ++i)
-        if (within(mCalibrationPolygonInches.at(i), point, tolerance)) found = i;
+    const CqvPolygonD& corners = mArea.marks().getCalibrationPolygonInches();
+    for (int i = 0; i < corners.size(); ++i)
+        if (within(corners.at(i), point, tolerance)) found = i;
     return found;
 }
 
 // ---- the hit test ----
 
-CqvPreviewMouseAction* CqvPreviewArea::hitTest(
+CqvPreviewMouseAction* CqvPreviewAreaMouse::hitTest(
     const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool* resetFilterAction)
 {
     if (position.x < 0.0 || position.x > 1.0 || position.y < 0.0 || position.y > 1.0) return nullptr;
-    const CqvRectD v = mZoom->isPreview100Dragging() && mZoom->getTemporaryVisibleAreaInches().hasArea()
-        ? mZoom->getTemporaryVisibleAreaInches()
-        : mZoom->getVisibleAreaInches();
+    const CqvRectD v = mArea.zoom().isPreview100Dragging() && mArea.zoom().getTemporaryVisibleAreaInches().hasArea()
+        ? mArea.zoom().getTemporaryVisibleAreaInches()
+        : mArea.zoom().getVisibleAreaInches();
     const double s = std::min(v.width(), v.height());
     const double t2 = 0.02 * s;
     const double t1 = 0.01 * s;
-    const CqvPointD p = mZoom->mapWidgetToInches(position);
+    const CqvPointD p = mArea.zoom().mapWidgetToInches(position);
 
     CqvPreviewMouseAction* zoom = nullptr;
-    if (mZoom->getZoomToolScale() > 0.0)
-        zoom = new CqvPreviewMouseAction_DrawRectForZoomScale(this, p);
-    else if (modifiers.testFlag(Qt::ControlModifier) && mFilterActions->getFilterActionType() != 41)
-        zoom = new CqvPreviewMouseAction_DrawRectForZoom(this, p);
+    if (mArea.zoom().getZoomToolScale() > 0.0)
+        zoom = new CqvPreviewMouseAction_DrawRectForZoomScale(&mArea, p);
+    else if (modifiers.testFlag(Qt::ControlModifier) && mArea.filterActions().getFilterActionType() != 41)
+        zoom = new CqvPreviewMouseAction_DrawRectForZoom(&mArea, p);
 
-    if (mIT8CalibrationMode || mPrinterCalibrationMode) {
+    const CqvPreviewAreaMarks& marks = mArea.marks();
+    if (marks.isIT8CalibrationMode() || marks.isPrinterCalibrationMode()) {
         if (zoom) return zoom;
         const int corner = findCalibrationCornerNear(p, t2);
-        if (corner >= 0) return new CqvPreviewMouseAction_ResizeIT8AtCorner(this, p, mCalibrationPolygonInches, corner);
-        if (mZoom->isInsideCalibrationPolygonBounds(p))
-            return new CqvPreviewMouseAction_MoveIT8(this, p, mCalibrationPolygonInches);
+        if (corner >= 0) return new CqvPreviewMouseAction_ResizeIT8AtCorner(&mArea, p, marks.getCalibrationPolygonInches(), corner);
+        if (mArea.zoom().isInsideCalibrationPolygonBounds(p))
+            return new CqvPreviewMouseAction_MoveIT8(&mArea, p, marks.getCalibrationPolygonInches());
         return nullptr;
     }
     if (zoom) return zoom;
@@ -128,15 +136,15 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTest(
     return hitTestFrames(p, modifiers, t1, t2, withDensitometerRule);
 }
 
-CqvPreviewMouseAction* CqvPreviewArea::hitTestTool(
+CqvPreviewMouseAction* CqvPreviewAreaMouse::hitTestTool(
     const CqvPointD& p, Qt::KeyboardModifiers modifiers, bool* resetFilterAction, bool& withDensitometerRule)
 {
-    const int tool = mFilterActions->getFilterActionType();
-    const QString& name = mFilterActions->getFilterActionName();
-    CqvMaskBase* mask = mMasks->getCurrentMask();
+    const int tool = mArea.filterActions().getFilterActionType();
+    const QString& name = mArea.filterActions().getFilterActionName();
+    CqvMaskBase* mask = mArea.masks().getCurrentMask();
     const QPointF q(p.x, p.y);
-    const auto toView = [&] { return getInchesToDisplayTransform(mInBitmapSize, mZoom->getVisibleAreaInches()); };
-    const auto namedMask = [&]() { return CqvSingleton<CqvMaskList>::instance().getMask(mFilterActions->getCurrentMaskName()); };
+    const auto toView = [&] { return getInchesToDisplayTransform(mArea.getInBitmapSize(), mArea.zoom().getVisibleAreaInches()); };
+    const auto namedMask = [&]() { return CqvSingleton<CqvMaskList>::instance().getMask(mArea.filterActions().getCurrentMaskName()); };
     switch (tool) {
     case 25:
     case 26:
@@ -144,15 +152,15 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestTool(
     case 31:
     case 32:
         if (isPathMask(mask) && !mask->isEmpty() && !mask->isClosed() && mask->isNearStart(q, toView()))
-            return new CqvPreviewMouseAction_ClosePath(this, p, name, tool);
-        if (isPathMask(mask) && mask->hitTest(q, toView())) return new CqvPreviewMouseAction_ChangePathPoint(this, p, name, tool);
+            return new CqvPreviewMouseAction_ClosePath(&mArea, p, name, tool);
+        if (isPathMask(mask) && mask->hitTest(q, toView())) return new CqvPreviewMouseAction_ChangePathPoint(&mArea, p, name, tool);
         if (tool <= 27) {
-            if (isPathMask(mask) || (!mask && tool == 26)) return new CqvPreviewMouseAction_DrawPath(this, p, name, tool);
-            if (!mask && tool == 25) return new CqvPreviewMouseAction_DrawMaskPolygon(this, p, name, tool);
+            if (isPathMask(mask) || (!mask && tool == 26)) return new CqvPreviewMouseAction_DrawPath(&mArea, p, name, tool);
+            if (!mask && tool == 25) return new CqvPreviewMouseAction_DrawMaskPolygon(&mArea, p, name, tool);
         } else if (const auto named = namedMask()) {
-            if (named->maskType() == EqvMaskType_Path) return new CqvPreviewMouseAction_DrawPath(this, p, name, tool);
+            if (named->maskType() == EqvMaskType_Path) return new CqvPreviewMouseAction_DrawPath(&mArea, p, name, tool);
             if (named->maskType() == EqvMaskType_Polygon)
-                return new CqvPreviewMouseAction_DrawMaskPolygon(this, p, name, tool);
+                return new CqvPreviewMouseAction_DrawMaskPolygon(&mArea, p, name, tool);
         }
         return nullptr;
     case 28: {
@@ -161,10 +169,10 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestTool(
             sendMaskOperation(name, shift ? 31 : 32, true);
             const auto named = namedMask();
             if (!named) return nullptr;
-            if (named->maskType() == EqvMaskType_Path) return new CqvPreviewMouseAction_DrawPath(this, p, name, tool);
-            return new CqvPreviewMouseAction_DrawMaskPolygon(this, p, name, tool);
+            if (named->maskType() == EqvMaskType_Path) return new CqvPreviewMouseAction_DrawPath(&mArea, p, name, tool);
+            return new CqvPreviewMouseAction_DrawMaskPolygon(&mArea, p, name, tool);
         }
-        if (mask && mask->hitTest(q, toView())) return new CqvPreviewMouseAction_ChangePathPoint(this, p, name, tool);
+        if (mask && mask->hitTest(q, toView())) return new CqvPreviewMouseAction_ChangePathPoint(&mArea, p, name, tool);
         if (!mask || !mask->contains(q)) {
             // The edit ends (the press clears the tool): the edited mask is stored and its panel
             // told, so that the panel takes its controls back. A press outside the mask works on
@@ -172,27 +180,27 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestTool(
             if (resetFilterAction) {
                 // On the 100 % preview the QLR filter's mask tool stays armed while its first
                 // panel is switched on, so that the next press edits again.
-                const bool keepTool = mZoom->getPreview100Area().hasArea() && name.startsWith(QLatin1String("qvQLR_"))
-                    && isFirstQLRDockActive(getFrontFrame());
-                mFilterActions->finishMask(QString(name), 28, 0, false);
+                const bool keepTool = mArea.zoom().getPreview100Area().hasArea() && name.startsWith(QLatin1String("qvQLR_"))
+                    && isFirstQLRDockActive(mArea.getFrontFrame());
+                mArea.filterActions().finishMask(QString(name), 28, 0, false);
                 if (keepTool) *resetFilterAction = false;
             }
             withDensitometerRule = false;
             return nullptr;
         }
         sendMaskOperation(name, 0, false);
-        return new CqvPreviewMouseAction_MoveMask(this, p, name, tool);
+        return new CqvPreviewMouseAction_MoveMask(&mArea, p, name, tool);
     }
-    case 30: return new CqvPreviewMouseAction_MoveMask(this, p, name, tool);
+    case 30: return new CqvPreviewMouseAction_MoveMask(&mArea, p, name, tool);
     case 38:
-    case 39: return new CqvPreviewMouseAction_MarkQLRErrors(this, p, name, tool);
-    case 41: return new CqvPreviewMouseAction_CloneToolStamp(this, p, name, tool);
-    case 43: return new CqvPreviewMouseAction_EraseIQLRErrors(this, p, name, tool);
+    case 39: return new CqvPreviewMouseAction_MarkQLRErrors(&mArea, p, name, tool);
+    case 41: return new CqvPreviewMouseAction_CloneToolStamp(&mArea, p, name, tool);
+    case 43: return new CqvPreviewMouseAction_EraseIQLRErrors(&mArea, p, name, tool);
     default: return nullptr;
     }
 }
 
-void CqvPreviewArea::sendMaskOperation(const QString& controlName, int operation, bool toMaskWidget)
+void CqvPreviewAreaMouse::sendMaskOperation(const QString& controlName, int operation, bool toMaskWidget)
 {
     // 31 add, 32 subtract; 0 moves the mask, which the filters take as its display text only.
     const QString text = operation == 31 ? QStringLiteral("<Add>")
@@ -202,56 +210,55 @@ void CqvPreviewArea::sendMaskOperation(const QString& controlName, int operation
     CqvParameterSet set;
     if (controlName.startsWith(QLatin1String("qvQLR_"))) {
         set.setValue("Descratch_MaskOp", number);
-        if (toMaskWidget) emit signalParamsToMaskAndLayerWidget(controlName, set);
+        if (toMaskWidget) emit mArea.signalParamsToMaskAndLayerWidget(controlName, set);
     } else if (controlName.startsWith(QLatin1String("qvIQLRFilter1_"))) {
         set.setValue("iQLR_MaskOp", number);
-        if (toMaskWidget) emit signalParamsToMaskAndLayerWidget(controlName, set);
+        if (toMaskWidget) emit mArea.signalParamsToMaskAndLayerWidget(controlName, set);
     } else if (controlName.startsWith(QLatin1String("qvScc_"))) {
         set.setValue("SCC_MaskOp", text);
     }
-    emit signalParamsToFilter(controlName, set);
+    emit mArea.signalParamsToFilter(controlName, set);
 }
 
-CqvPreviewMouseAction* CqvPreviewArea::hitTestFrames(
+CqvPreviewMouseAction* CqvPreviewAreaMouse::hitTestFrames(
     const CqvPointD& p, Qt::KeyboardModifiers modifiers, double t1, double t2, bool withDensitometerRule)
 {
     if (withDensitometerRule && modifiers.testFlag(Qt::ShiftModifier)) {
         // A fixed point within reach moves; elsewhere a Shift press fixes a new one.
-        if (CqvDensitometer* near = findFixedDensitometerNear(p, t1))
-            return new CqvPreviewMouseAction_MoveDensitometerPoint(this, p, near);
-        return new CqvPreviewMouseAction_FixDensitometerPoint(this, p);
+        if (CqvDensitometer* near = mArea.findFixedDensitometerNear(p, t1))
+            return new CqvPreviewMouseAction_MoveDensitometerPoint(&mArea, p, near);
+        return new CqvPreviewMouseAction_FixDensitometerPoint(&mArea, p);
     }
-    const bool preview100 = mZoom->getPreview100Area().hasArea();
+    const bool preview100 = mArea.zoom().getPreview100Area().hasArea();
     const auto openNew = [&]() -> CqvPreviewMouseAction* {
-        if (preview100 || mFilterActions->isCurveEdit()) return nullptr;
-        return new CqvPreviewMouseAction_OpenNewFrame(this, p);
+        if (preview100 || mArea.filterActions().isCurveEdit()) return nullptr;
+        return new CqvPreviewMouseAction_OpenNewFrame(&mArea, p);
     };
-    CqvScanFrame* front = getFrontFrame();
-    if (mScanFrames.empty() || !front) return openNew();
-    const size_t end = mScanFrames.size();
+    CqvScanFrame* front = mArea.getFrontFrame();
+    if (mArea.getScanFrameCount() == 0 || !front) return openNew();
+    const size_t end = mArea.getScanFrameCount();
     const size_t at = findScanFrameAt(p);
     const size_t near = findScanFrameNear(p, t1);
-    CqvScanFrame* contains = at < end ? mScanFrames[at] : nullptr;
-    CqvScanFrame* nearFrame = near < end ? mScanFrames[near] : nullptr;
+    CqvScanFrame* contains = at < end ? mArea.getScanFrame(int(at)) : nullptr;
+    CqvScanFrame* nearFrame = near < end ? mArea.getScanFrame(int(near)) : nullptr;
     if (!nearFrame) {
-        if (contains == front) return preview100 ? openNew() : new CqvPreviewMouseAction_MoveFrame(this, p, front->getAreaInches());
-        if (contains) return preview100 || mFilterActions->isCurveEdit() ? openNew() : new CqvPreviewMouseAction_ActivateFrame(this, p, contains);
+        if (contains == front) return preview100 ? openNew() : new CqvPreviewMouseAction_MoveFrame(&mArea, p, front->getAreaInches());
+        if (contains) return preview100 || mArea.filterActions().isCurveEdit() ? openNew() : new CqvPreviewMouseAction_ActivateFrame(&mArea, p, contains);
         return openNew();
     }
     if (nearFrame == front) {
         if (preview100) return openNew();
         const CqvRotatedRectD area = front->getAreaInches();
         if (const int corner = front->geometry().hitTestCorner(p, t2))
-            return isFixedFrameSizeLocked()
+            return mArea.isFixedFrameSizeLocked()
                 ? openNew()
-                : new CqvPreviewMouseAction_ResizeFrameAtCorner(this, p, area, corner);
+                : new CqvPreviewMouseAction_ResizeFrameAtCorner(&mArea, p, area, corner);
         if (const int handle = front->geometry().hitTestEdgeCentre(p, t2))
-            return new CqvPreviewMouseAction_RotateFrame(this, p, area, front->getScale());
-        if (const int edge = front->geometry().hitTestEdge(p, t2))
-            return new CqvPreviewMouseAction_ResizeFrameAtEdge(this, p, area, edge);
+            return new CqvPreviewMouseAction_RotateFrame(&mArea, p, area, front->getScale());
+        if (const int edge = front->geometry().hitTestEdge(p, t2)) return new CqvPreviewMouseAction_ResizeFrameAtEdge(&mArea, p, area, edge);
         return openNew();
     }
-    if (contains && !preview100 && !mFilterActions->isCurveEdit()) return new CqvPreviewMouseAction_ActivateFrame(this, p, nearFrame);
+    if (contains && !preview100 && !mArea.filterActions().isCurveEdit()) return new CqvPreviewMouseAction_ActivateFrame(&mArea, p, nearFrame);
     return openNew();
 }
 
@@ -266,7 +273,7 @@ bool CqvPreviewArea::isFixedFrameSizeLocked() const
 
 // ---- trackers from actions ----
 
-bool CqvPreviewArea::optionsAllowNewFrames()
+bool CqvPreviewAreaMouse::optionsAllowNewFrames()
 {
     const CqvFilterOptions& o = filterOptions();
     if (o.getLauncherKind() == EqvLauncherTwain) return false;
@@ -275,12 +282,12 @@ bool CqvPreviewArea::optionsAllowNewFrames()
     return o.getMultiImageType() == EqvMultiImageTypeNone && id != 1707936 && id != 1711936 && id != 1712936;
 }
 
-bool CqvPreviewArea::canOpenNewFrames() const
+bool CqvPreviewAreaMouse::canOpenNewFrames() const
 {
     return optionsAllowNewFrames() && !mNewFrameBlocked[0] && !mNewFrameBlocked[1];
 }
 
-void CqvPreviewArea::createMouseTrackerOnMouseAction(
+void CqvPreviewAreaMouse::createMouseTrackerOnMouseAction(
     const CqvPreviewMouseAction* action, const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool forced)
 {
     const bool alt = modifiers.testFlag(Qt::AltModifier);
@@ -289,73 +296,73 @@ void CqvPreviewArea::createMouseTrackerOnMouseAction(
     CqvPreviewMouseTracker* tracker = nullptr;
     switch (type) {
     case CqvPreviewMouseAction::OpenNewFrame:
-        if (canOpenNewFrames()) tracker = new CqvPreviewMouseTracker_OpenNewFrame(this, p);
+        if (canOpenNewFrames()) tracker = new CqvPreviewMouseTracker_OpenNewFrame(&mArea, p);
         break;
     case CqvPreviewMouseAction::ActivateFrame: {
         CqvScanFrame* frame = static_cast<const CqvPreviewMouseAction_ActivateFrame*>(action)->getFrame();
-        if (!frame || indexOfScanFrame(frame) >= mScanFrames.size()) break;
-        activateScanFrame(frame, true);
-        tracker = new CqvPreviewMouseTracker_MoveFrame(this, p, frame->getAreaInches(), alt);
+        if (!frame || mArea.indexOfScanFrame(frame) >= mArea.getScanFrameCount()) break;
+        mArea.activateScanFrame(frame, true);
+        tracker = new CqvPreviewMouseTracker_MoveFrame(&mArea, p, frame->getAreaInches(), alt);
         break;
     }
     case CqvPreviewMouseAction::MoveFrame:
         tracker = new CqvPreviewMouseTracker_MoveFrame(
-            this, p, static_cast<const CqvPreviewMouseAction_MoveFrame*>(action)->getArea(), alt);
+            &mArea, p, static_cast<const CqvPreviewMouseAction_MoveFrame*>(action)->getArea(), alt);
         break;
     case CqvPreviewMouseAction::RotateFrame: {
         const auto* rotate = static_cast<const CqvPreviewMouseAction_RotateFrame*>(action);
-        tracker = new CqvPreviewMouseTracker_RotateFrame(this, p, rotate->getArea(), rotate->getScale());
+        tracker = new CqvPreviewMouseTracker_RotateFrame(&mArea, p, rotate->getArea(), rotate->getScale());
         break;
     }
     case CqvPreviewMouseAction::ResizeFrameAtCorner: {
         const auto* resize = static_cast<const CqvPreviewMouseAction_ResizeFrameAtCorner*>(action);
-        tracker = new CqvPreviewMouseTracker_ResizeFrame(this, p, resize->getArea(), resize->getCorner(), 0);
+        tracker = new CqvPreviewMouseTracker_ResizeFrame(&mArea, p, resize->getArea(), resize->getCorner(), 0);
         break;
     }
     case CqvPreviewMouseAction::ResizeFrameAtEdge: {
         const auto* resize = static_cast<const CqvPreviewMouseAction_ResizeFrameAtEdge*>(action);
-        tracker = new CqvPreviewMouseTracker_ResizeFrame(this, p, resize->getArea(), 0, resize->getEdge());
+        tracker = new CqvPreviewMouseTracker_ResizeFrame(&mArea, p, resize->getArea(), 0, resize->getEdge());
         break;
     }
     case CqvPreviewMouseAction::FixDensitometerPoint:
         // The new point drags on; a click keeps it.
-        if (mDensitometers->fixDensitometerPointAt(p))
-            tracker = new CqvPreviewMouseTracker_MoveDensitometerPoint(this, p, mDensitometers->getFixedDensitometers().last(), true);
+        if (mArea.densitometers().fixDensitometerPointAt(p))
+            tracker = new CqvPreviewMouseTracker_MoveDensitometerPoint(&mArea, p, mArea.densitometers().getFixedDensitometers().last(), true);
         break;
     case CqvPreviewMouseAction::MoveDensitometerPoint:
         tracker = new CqvPreviewMouseTracker_MoveDensitometerPoint(
-            this, p, static_cast<const CqvPreviewMouseAction_MoveDensitometerPoint*>(action)->getDensitometer(), false);
+            &mArea, p, static_cast<const CqvPreviewMouseAction_MoveDensitometerPoint*>(action)->getDensitometer(), false);
         break;
     case CqvPreviewMouseAction::DrawRectForZoom:
         // At scale 1 there is nothing to zoom into.
-        if (std::fabs(mZoom->getZoomScale(mZoom->getVisibleAreaInches(), false) - 1.0) > 1e-12)
-            tracker = new CqvPreviewMouseTracker_DrawRectForZoom(this, p);
+        if (std::fabs(mArea.zoom().getZoomScale(mArea.zoom().getVisibleAreaInches(), false) - 1.0) > 1e-12)
+            tracker = new CqvPreviewMouseTracker_DrawRectForZoom(&mArea, p);
         break;
     case CqvPreviewMouseAction::DrawRectForZoomScale: {
         // The zoom tool's rectangle is taken at once and becomes the 100 % preview.
-        const CqvRectD rect = mZoom->getPendingZoomRect();
-        clearZoomRectangle();
-        drawScanFrames(false, false);
-        mZoom->zoomToArea(rect, true, forced, 0.0, true);
-        mZoom->setPreview100AreaInches(rect);
+        const CqvRectD rect = mArea.zoom().getPendingZoomRect();
+        mArea.zoom().clearZoomRectangle();
+        mArea.drawScanFrames(false, false);
+        mArea.zoom().zoomToArea(rect, true, forced, 0.0, true);
+        mArea.zoom().setPreview100AreaInches(rect);
         break;
     }
     case CqvPreviewMouseAction::None:
         // The space bar's pan of the 100 % preview presses without an action.
-        if (!action && mZoom->isPreview100Dragging()) tracker = new CqvPreviewMouseTracker_MovePreview100(this, mZoom->mapWidgetToInches(position));
-        else tracker = mMasks->createMaskToolTracker(action);
+        if (!action && mArea.zoom().isPreview100Dragging()) tracker = new CqvPreviewMouseTracker_MovePreview100(&mArea, mArea.zoom().mapWidgetToInches(position));
+        else tracker = mArea.masks().createMaskToolTracker(action);
         break;
     case CqvPreviewMouseAction::MoveIT8:
         tracker = new CqvPreviewMouseTracker_MoveIT8(
-            this, p, static_cast<const CqvPreviewMouseAction_MoveIT8*>(action)->getPolygon());
+            &mArea, p, static_cast<const CqvPreviewMouseAction_MoveIT8*>(action)->getPolygon());
         break;
     case CqvPreviewMouseAction::ResizeIT8AtCorner: {
         const auto* corner = static_cast<const CqvPreviewMouseAction_ResizeIT8AtCorner*>(action);
-        tracker = new CqvPreviewMouseTracker_ResizeIT8(this, p, corner->getPolygon(), corner->getCorner());
+        tracker = new CqvPreviewMouseTracker_ResizeIT8(&mArea, p, corner->getPolygon(), corner->getCorner());
         break;
     }
     default:
-        tracker = mMasks->createMaskToolTracker(action);
+        tracker = mArea.masks().createMaskToolTracker(action);
         break;
     }
     mMouseTracker = tracker;

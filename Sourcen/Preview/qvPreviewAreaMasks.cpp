@@ -8,6 +8,7 @@
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -302,7 +303,7 @@ CqvPointD CqvPreviewAreaMasks::getPointOffsetIntoArea(const CqvPointD& point) co
 void CqvPreviewAreaMasks::selectPathPointAt(const CqvPointD& point)
 {
     if (!mCurrentMask) return;
-    mCurrentMask->selectAt(QPointF(point.x, point.y), mArea.getInchesToDisplayTransform(mArea.getInBitmapSize(), mArea.zoom().getVisibleAreaInches()));
+    mCurrentMask->selectAt(QPointF(point.x, point.y), mArea.mouse().getInchesToDisplayTransform(mArea.getInBitmapSize(), mArea.zoom().getVisibleAreaInches()));
 }
 
 // ---- the mask, marker and clone trackers ----

@@ -1,5 +1,6 @@
 // The preview area's keyboard and mouse input: cursors for the pointer, the tools' keys, and
 // press, drag and release, which run through a mouse action and its tracker.
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
@@ -122,55 +123,75 @@ void sendPixelToFilters(CqvPreviewArea& area, const CqvPointD& inches)
 
 // ---- the widget ----
 
-void CqvPreviewArea::setPreviewWidget(CqvPreviewWidget* widget)
+CqvPreviewAreaMouse::CqvPreviewAreaMouse(CqvPreviewArea& area)
+    : mArea(area)
+{
+}
+
+CqvPreviewAreaMouse::~CqvPreviewAreaMouse() = default;
+
+void CqvPreviewAreaMouse::setPreviewWidget(CqvPreviewWidget* widget)
 {
     if (mPreviewWidget && mPreviewWidget != widget) mPreviewWidget->setPreviewArea(nullptr);
     mPreviewWidget = widget;
-    if (widget) widget->setPreviewArea(this);
+    if (widget) widget->setPreviewArea(&mArea);
     rememberWidgetImageSize();
 }
 
-void CqvPreviewArea::rememberWidgetImageSize() const
+void CqvPreviewAreaMouse::detachPreviewWidget()
+{
+    if (!mPreviewWidget) return;
+    mPreviewWidget->setPreviewArea(nullptr);
+    mPreviewWidget = nullptr;
+}
+
+void CqvPreviewAreaMouse::rememberWidgetImageSize() const
 {
     const QSize image = widgetImageSize(mPreviewWidget);
     // Packed bit for bit; an invalid size's -1 must not be shifted as a signed value.
     mLastWidgetImageSize.store(qint64((quint64(quint32(image.width())) << 32) | quint32(image.height())));
 }
 
-CqvPreviewWidget* CqvPreviewArea::getPreviewWidget() const
+CqvPreviewWidget* CqvPreviewAreaMouse::getPreviewWidget() const
 {
     return mPreviewWidget.data();
 }
 
-void CqvPreviewArea::previewWidgetResized()
+CqvPreviewWidget* CqvPreviewArea::getPreviewWidget() const
 {
-    rememberWidgetImageSize();
-    mDisplay->updateDisplayImageAll(false);
-    // The new size shows the preview at another scale: the window's zoom range and the tool
-    // cursors, sized in screen pixels, follow it.
-    mZoom->slotUpdateZoomRangeAndScale();
+    return mMouse->getPreviewWidget();
 }
 
-void CqvPreviewArea::setWidgetCursor(int kind)
+void CqvPreviewAreaMouse::previewWidgetResized()
+{
+    rememberWidgetImageSize();
+    mArea.display().updateDisplayImageAll(false);
+    // The new size shows the preview at another scale: the window's zoom range and the tool
+    // cursors, sized in screen pixels, follow it.
+    mArea.zoom().slotUpdateZoomRangeAndScale();
+}
+
+void CqvPreviewAreaMouse::setWidgetCursor(int kind)
 {
     mCursorKind = kind;
     if (mPreviewWidget) mPreviewWidget->setCursor(getCursor(kind, 5));
 }
 
-CqvSizeT<int> CqvPreviewArea::getWidgetSize() const
+CqvSizeT<int> CqvPreviewAreaMouse::getWidgetSize() const
 {
     if (!mPreviewWidget) return CqvSizeT<int>();
     const QSize s = mPreviewWidget->size();
-    return mZoom->isRotatedToWidget() ? CqvSizeT<int>(s.height(), s.width())
-                                      : CqvSizeT<int>(s.width(), s.height());
+    return mArea.zoom().isRotatedToWidget() ? CqvSizeT<int>(s.height(), s.width())
+                                            : CqvSizeT<int>(s.width(), s.height());
 }
 
-QTransform CqvPreviewArea::getDisplayTransform(const CqvSizeT<int>& size) const
+QTransform CqvPreviewAreaMouse::getDisplayTransform(const CqvSizeT<int>& size) const
 {
-    const QTransform orientation = mZoom->getOrientationTransform();
+    const QTransform orientation = mArea.zoom().getOrientationTransform();
+    const CqvSizeT<int> inSize = mArea.getInBitmapSize();
     // The navigator's image is painted at its own size: no scale to the widget.
-    if (size.width <= 0 || size.height <= 0 || !mPreviewWidget || mDisplay->isNavigatorDrawing() || mInBitmapSize.width <= 0
-        || mInBitmapSize.height <= 0)
+    if (size.width <= 0 || size.height <= 0 || !mPreviewWidget || mArea.display().isNavigatorDrawing() || inSize.width <= 0
+        || inSize.height <= 0)
         return orientation;
     // The size the widget fits the shown area into, not the size of the image it shows now: that
     // is the last picture's, of another shape after a quarter turn or a new file, and the display
@@ -191,17 +212,18 @@ QTransform CqvPreviewArea::getDisplayTransform(const CqvSizeT<int>& size) const
     const QTransform inverse = orientation.inverted();
     const QRect r = QRect(inverse.map(QPoint(0, 0)), inverse.map(QPoint(image.width() - 1, image.height() - 1)))
                         .normalized();
-    return QTransform::fromScale(double(r.width()) / mInBitmapSize.width, double(r.height()) / mInBitmapSize.height)
+    return QTransform::fromScale(double(r.width()) / inSize.width, double(r.height()) / inSize.height)
         * orientation;
 }
 
-QTransform CqvPreviewArea::getPreviewTransform() const
+QTransform CqvPreviewAreaMouse::getPreviewTransform() const
 {
-    if (mInBitmapSize.width <= 1 || mInBitmapSize.height <= 1) return QTransform();
-    return QImage::trueMatrix(getDisplayTransform(mInBitmapSize), mInBitmapSize.width, mInBitmapSize.height);
+    const CqvSizeT<int> inSize = mArea.getInBitmapSize();
+    if (inSize.width <= 1 || inSize.height <= 1) return QTransform();
+    return QImage::trueMatrix(getDisplayTransform(inSize), inSize.width, inSize.height);
 }
 
-QTransform CqvPreviewArea::getInchesToDisplayTransform(const CqvSizeT<int>& size, const CqvRectD& rect) const
+QTransform CqvPreviewAreaMouse::getInchesToDisplayTransform(const CqvSizeT<int>& size, const CqvRectD& rect) const
 {
     if (size.width < 2 || size.height < 2 || !rect.hasArea()) return QTransform();
     return QTransform::fromTranslate(-rect.left, -rect.top)
@@ -209,26 +231,26 @@ QTransform CqvPreviewArea::getInchesToDisplayTransform(const CqvSizeT<int>& size
         * QImage::trueMatrix(getDisplayTransform(size), size.width, size.height);
 }
 
-int CqvPreviewArea::getOffsetCursor(bool shift) const
+int CqvPreviewAreaMouse::getOffsetCursor(bool shift) const
 {
-    if (mPreviewRotation.quarterTurns % 2 != 0) {
-        const bool plain = shift == mPreviewRotation.flipV;
+    if (mArea.getPreviewRotation().quarterTurns % 2 != 0) {
+        const bool plain = shift == mArea.getPreviewRotation().flipV;
         return plain ? 35 : 36;
     }
-    const bool plain = shift == mPreviewRotation.flipH;
+    const bool plain = shift == mArea.getPreviewRotation().flipH;
     return plain ? 33 : 34;
 }
 
-int CqvPreviewArea::getPathEditCursor(const CqvPointD& position) const
+int CqvPreviewAreaMouse::getPathEditCursor(const CqvPointD& position) const
 {
-    if (!mMasks->getCurrentMask()) return 26;
-    const CqvPointD inches = mZoom->mapWidgetToInches(position);
+    if (!mArea.masks().getCurrentMask()) return 26;
+    const CqvPointD inches = mArea.zoom().mapWidgetToInches(position);
     const QPointF p(inches.x, inches.y);
-    if (mMasks->getCurrentMask()->hitTest(p, getInchesToDisplayTransform(mInBitmapSize, mZoom->getVisibleAreaInches()))) return 27;
-    return mMasks->getCurrentMask()->contains(p) ? 24 : 26;
+    if (mArea.masks().getCurrentMask()->hitTest(p, getInchesToDisplayTransform(mArea.getInBitmapSize(), mArea.zoom().getVisibleAreaInches()))) return 27;
+    return mArea.masks().getCurrentMask()->contains(p) ? 24 : 26;
 }
 
-void CqvPreviewArea::refreshWidgetCursor()
+void CqvPreviewAreaMouse::refreshWidgetCursor()
 {
     // The widget's own move at the pointer, in place of moving the system pointer: some display
     // servers refuse to warp it, others make the user's pointer jump.
@@ -237,28 +259,28 @@ void CqvPreviewArea::refreshWidgetCursor()
 
 // ---- keys ----
 
-void CqvPreviewArea::keyPressed(int key, Qt::KeyboardModifiers modifiers)
+void CqvPreviewAreaMouse::keyPressed(int key, Qt::KeyboardModifiers modifiers)
 {
     Q_UNUSED(modifiers)
-    const int tool = mFilterActions->getFilterActionType();
+    const int tool = mArea.filterActions().getFilterActionType();
     if (key == kKeySpace) {
-        if (mZoom->getPreview100Area().hasArea() && mWorkflowMode == 0
-            && mZoom->getPreview100DraggingTimer()) {
-            mZoom->getPreview100DraggingTimer()->stop();
-            mZoom->getPreview100DraggingTimer()->start();
-            mZoom->setPreview100Dragging(true);
+        if (mArea.zoom().getPreview100Area().hasArea() && mArea.getWorkflowMode() == 0
+            && mArea.zoom().getPreview100DraggingTimer()) {
+            mArea.zoom().getPreview100DraggingTimer()->stop();
+            mArea.zoom().getPreview100DraggingTimer()->start();
+            mArea.zoom().setPreview100Dragging(true);
         }
         return;
     }
-    if (tool == 43 && key == Qt::Key_Alt) mMasks->setMarkErasing(true);
+    if (tool == 43 && key == Qt::Key_Alt) mArea.masks().setMarkErasing(true);
     if (tool == 41 && key == Qt::Key_Alt) {
-        mMasks->setCloneSourceSelecting(true);
-        mMasks->showCloneBrushCursor(true);
+        mArea.masks().setCloneSourceSelecting(true);
+        mArea.masks().showCloneBrushCursor(true);
     }
-    if ((tool == 26 || tool == 28 || tool == 31 || tool == 32) && mMasks->getCurrentMask()) {
+    if ((tool == 26 || tool == 28 || tool == 31 || tool == 32) && mArea.masks().getCurrentMask()) {
         if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
             // Only a path gives up a point, and only while it keeps three.
-            if (isPathMask(mMasks->getCurrentMask())) mMasks->getCurrentMask()->removeSelectedPoint();
+            if (isPathMask(mArea.masks().getCurrentMask())) mArea.masks().getCurrentMask()->removeSelectedPoint();
             return;
         }
         if (tool == 28 && (key == Qt::Key_Shift || key == Qt::Key_Alt)) {
@@ -269,24 +291,24 @@ void CqvPreviewArea::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     if ((tool == 25 || tool == 26 || tool == 28) && key == Qt::Key_Escape) {
         // The new mask is given up (an edit ends as it stands) and the tool ends; the panel that
         // started it hears of it, also with nothing drawn yet, and takes its controls back.
-        const QString name = mFilterActions->getFilterActionName();
-        const bool drawn = mMasks->getCurrentMask() != nullptr;
-        mFilterActions->finishMask(name, tool, 0, tool != 28);
+        const QString name = mArea.filterActions().getFilterActionName();
+        const bool drawn = mArea.masks().getCurrentMask() != nullptr;
+        mArea.filterActions().finishMask(name, tool, 0, tool != 28);
         // With nothing drawn the mask chosen before steps forward again, as after a drawn one.
-        if (!drawn && tool != 28 && mFilterActions->getCurrentMaskName().isEmpty())
-            mFilterActions->slotSetMaskID(mFilterActions->getMaskName(1));
-        mFilterActions->clearFilterAction();
-        drawScanFrames(false, false);
+        if (!drawn && tool != 28 && mArea.filterActions().getCurrentMaskName().isEmpty())
+            mArea.filterActions().slotSetMaskID(mArea.filterActions().getMaskName(1));
+        mArea.filterActions().clearFilterAction();
+        mArea.drawScanFrames(false, false);
         return;
     }
-    if (key == Qt::Key_Escape && mZoom->getZoomToolScale() > 0.0) {
+    if (key == Qt::Key_Escape && mArea.zoom().getZoomToolScale() > 0.0) {
         QToolTip::hideText();
-        clearZoomRectangle();
-        drawScanFrames(false, false);
+        mArea.zoom().clearZoomRectangle();
+        mArea.drawScanFrames(false, false);
     }
     if (tool == 37) {
         if (key == Qt::Key_Escape) {
-            mFilterActions->resetFilterActionType();
+            mArea.filterActions().resetFilterActionType();
             setWidgetCursor(1);
             refreshWidgetCursor();
         } else if (key == Qt::Key_Shift) {
@@ -295,23 +317,23 @@ void CqvPreviewArea::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
-void CqvPreviewArea::keyReleased(int key, Qt::KeyboardModifiers modifiers)
+void CqvPreviewAreaMouse::keyReleased(int key, Qt::KeyboardModifiers modifiers)
 {
     Q_UNUSED(modifiers)
-    const int tool = mFilterActions->getFilterActionType();
+    const int tool = mArea.filterActions().getFilterActionType();
     if (key == Qt::Key_Alt) {
-        if (mZoom->isPreview100Shown() && tool == 41) {
-            mMasks->setCloneSourceSelecting(false);
+        if (mArea.zoom().isPreview100Shown() && tool == 41) {
+            mArea.masks().setCloneSourceSelecting(false);
             QCursor cursor;
-            const CqvPointD p = mMasks->getCloneSourcePoint();
-            if (mMasks->createDynamicCursor(cursor, QPointF(p.x, p.y))) {
+            const CqvPointD p = mArea.masks().getCloneSourcePoint();
+            if (mArea.masks().createDynamicCursor(cursor, QPointF(p.x, p.y))) {
                 replaceBrushCursor(cursor);
             } else {
-                mMasks->showCloneBrushCursor(false);
+                mArea.masks().showCloneBrushCursor(false);
             }
             setWidgetCursor(40);
         }
-        mMasks->setMarkErasing(false);
+        mArea.masks().setMarkErasing(false);
     }
     if (tool == 28 && (key == Qt::Key_Shift || key == Qt::Key_Alt) && mPreviewWidget)
         setWidgetCursor(getPathEditCursor(mPreviewWidget->lastMousePosition()));
@@ -320,17 +342,17 @@ void CqvPreviewArea::keyReleased(int key, Qt::KeyboardModifiers modifiers)
 
 // ---- pointer ----
 
-void CqvPreviewArea::mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
+void CqvPreviewAreaMouse::mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
 {
-    mDensitometers->moveDensitometerTo(mZoom->mapWidgetToInches(position));
-    getPreviewActions().removeFinishedActions();
+    mArea.densitometers().moveDensitometerTo(mArea.zoom().mapWidgetToInches(position));
+    mArea.getPreviewActions().removeFinishedActions();
     int cursor = 1;
-    if (mMasks->getCurrentMask() && mMasks->getCurrentMask()->maskType() == EqvMaskType_DefectMarker) cursor = mMasks->isMarkErasing() ? 42 : 41;
-    const int tool = mFilterActions->getFilterActionType();
-    if (mZoom->isPreview100Dragging()) {
+    if (mArea.masks().getCurrentMask() && mArea.masks().getCurrentMask()->maskType() == EqvMaskType_DefectMarker) cursor = mArea.masks().isMarkErasing() ? 42 : 41;
+    const int tool = mArea.filterActions().getFilterActionType();
+    if (mArea.zoom().isPreview100Dragging()) {
         cursor = mMouseTracker ? 6 : 5;
-    } else if (mSettings->isManualFocusMode()) {
-        if (mSettings->isManualFocusPointChosen())
+    } else if (mArea.settings().isManualFocusMode()) {
+        if (mArea.settings().isManualFocusPointChosen())
             cursor = 30;
         else cursor = mCursorKind;
     } else {
@@ -349,7 +371,7 @@ void CqvPreviewArea::mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers
         }
         case 19: {
             std::unique_ptr<CqvPreviewMouseAction> action(hitTest(position, modifiers));
-            mFilterActions->clearFilterAction();
+            mArea.filterActions().clearFilterAction();
             cursor = 1;
             break;
         }
@@ -367,12 +389,12 @@ void CqvPreviewArea::mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers
         case 31:
         case 32: {
             cursor = tool == 26 ? 22 : tool == 31 ? 28 : 29;
-            if (mMasks->getCurrentMask()) {
-                const CqvPointD inches = mZoom->mapWidgetToInches(position);
-                const QTransform toView = getInchesToDisplayTransform(mInBitmapSize, mZoom->getVisibleAreaInches());
+            if (mArea.masks().getCurrentMask()) {
+                const CqvPointD inches = mArea.zoom().mapWidgetToInches(position);
+                const QTransform toView = getInchesToDisplayTransform(mArea.getInBitmapSize(), mArea.zoom().getVisibleAreaInches());
                 const QPointF p(inches.x, inches.y);
-                if (mMasks->getCurrentMask()->isNearStart(p, toView)) cursor = 25;
-                else if (mMasks->getCurrentMask()->hitTest(p, toView)) cursor = 27;
+                if (mArea.masks().getCurrentMask()->isNearStart(p, toView)) cursor = 25;
+                else if (mArea.masks().getCurrentMask()->hitTest(p, toView)) cursor = 27;
             }
             break;
         }
@@ -388,19 +410,19 @@ void CqvPreviewArea::mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers
             break;
         case 37: cursor = getOffsetCursor(modifiers.testFlag(Qt::ShiftModifier)); break;
         case 41: cursor = 40; break;
-        case 43: cursor = mMasks->isMarkErasing() ? 42 : 41; break;
+        case 43: cursor = mArea.masks().isMarkErasing() ? 42 : 41; break;
         default: cursor = mCursorKind; break;
         }
     }
     setWidgetCursor(cursor);
 }
 
-int CqvPreviewArea::edgeCursor(const CqvPreviewMouseAction_ResizeFrameAtEdge& action) const
+int CqvPreviewAreaMouse::edgeCursor(const CqvPreviewMouseAction_ResizeFrameAtEdge& action) const
 {
     double a = action.getArea().angle();
     if (action.getEdge() == 2 || action.getEdge() == 4) a += 90.0;
-    if (mZoom->isRotatedToWidget()) a += 90.0;
-    if (mZoom->isFlippedHToWidget() != mZoom->isFlippedVToWidget()) a = -a;
+    if (mArea.zoom().isRotatedToWidget()) a += 90.0;
+    if (mArea.zoom().isFlippedHToWidget() != mArea.zoom().isFlippedVToWidget()) a = -a;
     while (a < 0.0) a += 180.0;
     while (a >= 180.0) a -= 180.0;
     if (a < 22.5) return 9;
@@ -410,19 +432,19 @@ int CqvPreviewArea::edgeCursor(const CqvPreviewMouseAction_ResizeFrameAtEdge& ac
     return 9;
 }
 
-void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
+void CqvPreviewAreaMouse::mousePressed(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
 {
     // A rejected edit in the frame editor is reprinted, with its beep, as the user turns to the
     // preview, not in the middle of what the press starts.
-    getFrameEditor()->flushScheduledUpdateUI();
+    mArea.getFrameEditor()->flushScheduledUpdateUI();
     // Ctrl and Shift held: the unprocessed infrared picture until the button is let go.
     const bool lightsOff = modifiers.testFlag(Qt::ControlModifier) && modifiers.testFlag(Qt::ShiftModifier);
-    if (lightsOff) mDisplay->showLightsOffImage();
+    if (lightsOff) mArea.display().showLightsOffImage();
     deleteMouseTracker();
     std::unique_ptr<CqvPreviewMouseAction> action;
     bool forced = false;
-    const int tool = mFilterActions->getFilterActionType();
-    if (mZoom->isPreview100Dragging()) {
+    const int tool = mArea.filterActions().getFilterActionType();
+    if (mArea.zoom().isPreview100Dragging()) {
         // The space bar pans the 100 % preview: no action.
     } else if (tool != 0) {
         switch (tool) {
@@ -430,42 +452,42 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
         case 9:
         case 7:
             if (tool == 7)
-                emit signalDoMidPipDialog(false);
+                emit mArea.signalDoMidPipDialog(false);
             else
-                emit signalDoHistogramDialog(false);
-            addPixelAction(*this, mFilterActions->getFilterActionName(), tool, mZoom->mapWidgetToInches(position));
-            if (tool != 7 || !modifiers.testFlag(Qt::AltModifier)) mFilterActions->clearFilterAction();
+                emit mArea.signalDoHistogramDialog(false);
+            addPixelAction(mArea, mArea.filterActions().getFilterActionName(), tool, mArea.zoom().mapWidgetToInches(position));
+            if (tool != 7 || !modifiers.testFlag(Qt::AltModifier)) mArea.filterActions().clearFilterAction();
             break;
         case 19:
             action.reset(hitTest(position, modifiers));
-            mFilterActions->clearFilterAction();
+            mArea.filterActions().clearFilterAction();
             forced = true;
             break;
         case 35: {
             // Only a point on the front frame: the frame would drop one outside at its next move.
-            CqvScanFrame* front = getFrontFrame();
-            const CqvPointD inches = mZoom->mapWidgetToInches(position);
+            CqvScanFrame* front = mArea.getFrontFrame();
+            const CqvPointD inches = mArea.zoom().mapWidgetToInches(position);
             if (front && front->geometry().isInsideArea(inches)) {
                 front->scanType().setManualFocusPoint(inches, true);
-                drawScanFrames(false, false);
+                mArea.drawScanFrames(false, false);
             }
-            mFilterActions->clearFilterAction();
+            mArea.filterActions().clearFilterAction();
             break;
         }
         case 36: {
             const bool inside = position.x > 0.0 && position.x < 1.0 && position.y > 0.0 && position.y < 1.0;
             if (inside)
-                emit signalManualFocusPointChosen(mZoom->mapWidgetToInches(position));
+                emit mArea.signalManualFocusPointChosen(mArea.zoom().mapWidgetToInches(position));
             else
-                emit signalManualFocusPointCancelled();
-            mFilterActions->clearFilterAction();
+                emit mArea.signalManualFocusPointCancelled();
+            mArea.filterActions().clearFilterAction();
             break;
         }
         case 37:
             setWidgetCursor(1);
-            emit signalFilmstripOffsetPointChosen(
-                mZoom->mapWidgetToInches(position), !modifiers.testFlag(Qt::ShiftModifier));
-            mFilterActions->clearFilterAction();
+            emit mArea.signalFilmstripOffsetPointChosen(
+                mArea.zoom().mapWidgetToInches(position), !modifiers.testFlag(Qt::ShiftModifier));
+            mArea.filterActions().clearFilterAction();
             break;
         case 41:
             if (pressCloneTool(position)) action.reset(hitTest(position, modifiers));
@@ -482,64 +504,64 @@ void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifie
         case 43: {
             bool toolEnded = true;
             action.reset(hitTest(position, modifiers, &toolEnded));
-            if (toolEnded) mFilterActions->clearFilterAction();
+            if (toolEnded) mArea.filterActions().clearFilterAction();
             break;
         }
-        default: mFilterActions->clearFilterAction(); break;
+        default: mArea.filterActions().clearFilterAction(); break;
         }
     } else {
-        sendPixelToFilters(*this, mZoom->mapWidgetToInches(position));
+        sendPixelToFilters(mArea, mArea.zoom().mapWidgetToInches(position));
         action.reset(hitTest(position, modifiers));
     }
     createMouseTrackerOnMouseAction(action.get(), position, modifiers, forced);
 }
 
-bool CqvPreviewArea::pressCloneTool(const CqvPointD& position)
+bool CqvPreviewAreaMouse::pressCloneTool(const CqvPointD& position)
 {
-    const CqvPointD inches = mZoom->mapWidgetToInches(position);
-    if (mMasks->isCloneSourceSelecting()) {
-        mMasks->chooseCloneSource(inches);
-        drawScanFrames(false, false);
+    const CqvPointD inches = mArea.zoom().mapWidgetToInches(position);
+    if (mArea.masks().isCloneSourceSelecting()) {
+        mArea.masks().chooseCloneSource(inches);
+        mArea.drawScanFrames(false, false);
         CqvParameterSet set;
         // The two coordinates as value texts, one after the other.
         set.setValue("CloneTool_SourcePoint", QPointF(inches.x, inches.y));
-        emit signalParamsToFilter(QStringLiteral("qvCloneTool"), set);
+        emit mArea.signalParamsToFilter(QStringLiteral("qvCloneTool"), set);
         return false;
     }
-    if (mMasks->getCloneSourcePoint().x < 0.0 || mMasks->getCloneSourcePoint().y < 0.0) {
-        const QString text = tr("Before starting to use the Clone-Tool, please determine a source area by holding down the ")
-            + QChar(0x00AB) + tr("Alt") + QChar(0x00BB) + tr(" key and clicking inside the preview-window.");
-        showMessageBox(mPreviewWidget.data(), tr("No source for cloning selected"), text, QString(), kWarningIconPath);
+    if (mArea.masks().getCloneSourcePoint().x < 0.0 || mArea.masks().getCloneSourcePoint().y < 0.0) {
+        const QString text = CqvPreviewArea::tr("Before starting to use the Clone-Tool, please determine a source area by holding down the ")
+            + QChar(0x00AB) + CqvPreviewArea::tr("Alt") + QChar(0x00BB) + CqvPreviewArea::tr(" key and clicking inside the preview-window.");
+        showMessageBox(mPreviewWidget.data(), CqvPreviewArea::tr("No source for cloning selected"), text, QString(), kWarningIconPath);
         return false;
     }
-    mMasks->startCloneStamp(inches);
+    mArea.masks().startCloneStamp(inches);
     return true;
 }
 
-void CqvPreviewArea::mouseDragged(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
+void CqvPreviewAreaMouse::mouseDragged(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
 {
-    const CqvPointD inches = mZoom->mapWidgetToInches(position);
-    if (!mZoom->getVisibleAreaInches().hasArea() || !mZoom->isInsideVisibleArea(inches)) return;
-    mDensitometers->moveDensitometerTo(inches);
+    const CqvPointD inches = mArea.zoom().mapWidgetToInches(position);
+    if (!mArea.zoom().getVisibleAreaInches().hasArea() || !mArea.zoom().isInsideVisibleArea(inches)) return;
+    mArea.densitometers().moveDensitometerTo(inches);
     if (mMouseTracker) mMouseTracker->drag(inches, modifiers);
 }
 
-void CqvPreviewArea::mouseReleased(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
+void CqvPreviewAreaMouse::mouseReleased(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
 {
     if (!mMouseTracker) {
         // The infrared picture of the press gives way to the processed view.
         if (modifiers.testFlag(Qt::ControlModifier) && modifiers.testFlag(Qt::ShiftModifier))
-            drawScanFrames(false, false);
+            mArea.drawScanFrames(false, false);
         return;
     }
     // Out of the member during its last step: a frame removal that the release causes must
     // not delete the tracker under its own feet.
     std::unique_ptr<CqvPreviewMouseTracker> tracker(mMouseTracker);
     mMouseTracker = nullptr;
-    tracker->release(mZoom->mapWidgetToInches(position), modifiers);
+    tracker->release(mArea.zoom().mapWidgetToInches(position), modifiers);
 }
 
-void CqvPreviewArea::deleteMouseTracker()
+void CqvPreviewAreaMouse::deleteMouseTracker()
 {
     delete mMouseTracker;
     mMouseTracker = nullptr;

@@ -1,13 +1,16 @@
 // The preview area's forwards to the navigator and the pictures it composes for it.
+#include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaNavigator.h"
 
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameThumbnails.h"
 
+#include <QtCore/QMutexLocker>
 #include <QtGui/QPainter>
 
 #include <cmath>
@@ -44,7 +47,7 @@ void CqvPreviewAreaNavigator::setNavigatorMode(int mode)
 void CqvPreviewAreaNavigator::showNavigatorFrontFrameOverview()
 {
     if (!mNavigator || mNavigator->isZoomedAreaMode()) return;
-    mNavigator->showZoomedOverview(mArea.getFrontFrameAreaInches(false));
+    mNavigator->showZoomedOverview(mArea.zoom().getFrontFrameAreaInches(false));
 }
 
 QImage CqvPreviewAreaNavigator::getNavigatorPixmapImage(const QPixmap& pixmap, QSize& size) const
@@ -165,4 +168,26 @@ void CqvPreviewAreaNavigator::updateNavigatorHighResolution()
     const std::unique_ptr<CqvBitmapBase> thumbnail(
         front->bitmaps().renderHighResolutionThumbnail(mNavigator->zoomImageSize(), rows));
     if (thumbnail) mNavigator->insertHighResolutionBitmap(thumbnail.get(), rows);
+}
+
+CqvNavigator* CqvPreviewArea::getNavigator() const
+{
+    return mNavigatorLink->getNavigator();
+}
+
+void CqvPreviewAreaNavigator::buildNavigatorOverview(int mode)
+{
+    CqvNavigator* navigator = mNavigator;
+    if (!navigator) return;
+    std::unique_ptr<CqvBitmapBase> scaled;
+    {
+        CqvPreviewAreaBitmaps& bitmaps = mArea.bitmaps();
+        QMutexLocker locker(&bitmaps.inBitmapMutex());
+        if (!bitmaps.inBitmapLocked()) return;
+        const QSize size = CqvNavigator::imageSizeFor(QSize(bitmaps.inBitmapLocked()->getWidth(), bitmaps.inBitmapLocked()->getHeight()));
+        scaled.reset(scaleBitmapWithKernel(bitmaps.inBitmapLocked(), CqvSizeT<int>(size.width(), size.height()), false, false, 4));
+    }
+    if (!scaled) return;
+    navigator->setSourceBitmap(scaled.release());
+    navigator->setMode(mode);
 }

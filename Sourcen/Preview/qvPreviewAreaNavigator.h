@@ -47,6 +47,8 @@ public:
     // While the 100 % preview of the front frame is being scanned, the navigator's zoomed picture
     // takes the rows scanned so far at their full resolution.
     void updateNavigatorHighResolution();
+    // The preview bitmap scaled to the navigator's image size becomes its source, at mode m.
+    void buildNavigatorOverview(int mode);
 
 private:
     // A composed navigator bitmap for the monitor with the pixmap over the visible area; the

@@ -12,6 +12,7 @@
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Render/qvInterpolationBase.h"
@@ -55,7 +56,7 @@ void CqvPreviewAreaPrescan::initBitmap(bool wantWhitePreview)
     {
         QMutexLocker locker(&bitmaps.inBitmapMutex());
         QMutexLocker feederLocker(&bitmaps.adfMutex());
-        mArea.setInBitmapScanned();
+        mArea.storedPreviews().setInBitmapScanned();
         mBitmapComplete = false;
         bitmaps.createInBitmaps();
     }
@@ -96,7 +97,7 @@ void CqvPreviewAreaPrescan::prescanStarted(int prescanFactor, const QSize& presc
         mPreview100PrescanRunning = true;
         return;
     }
-    mArea.setInBitmapScanned();
+    mArea.storedPreviews().setInBitmapScanned();
     mBitmapComplete = false;
     if (mArea.zoom().isZoomed(0.0)) return;
     {
@@ -250,7 +251,7 @@ void CqvPreviewAreaPrescan::deepstackedBitmapAvailable(QObject* sender)
             qvDebug("CqvPreviewArea::slotDeepstackedBmpAvailable : Warning: Deepstack'ed bitmap is still/already "
                     "initialized.");
         bitmaps.setInBitmapDeepstack(bitmap);
-        mArea.saveInBitmapDeepstackPreview(false);
+        mArea.storedPreviews().saveInBitmapDeepstackPreview(false);
     }
     // The front frame's previews are computed again from the new bitmap, and an automatic
     // gradation made on the single exposure is made again on the merged one.
@@ -270,7 +271,7 @@ void CqvPreviewAreaPrescan::prescanComplete()
                 roundHalfAwayFromZero(area.width() * resolution.width), roundHalfAwayFromZero(area.height() * resolution.height));
             mArea.bitmaps().getBitmapCache().setFrontFrameBitmap(
                 front->copyBitmap100Block(CqvPointD(area.left, area.top), size), true);
-            mArea.releaseFrontFrameBitmap100Work();
+            mArea.storedPreviews().releaseFrontFrameBitmap100Work();
         }
     }
     const QRegion valid = mArea.bitmaps().getInBitmapValidRegion();
@@ -290,9 +291,9 @@ void CqvPreviewAreaPrescan::prescanComplete()
         emit mArea.signalInBitmapBlockChanged(CqvRect(0, 0, size.width, size.height));
     if (mHiResPrescanRunning) {
         mHiResPrescanRunning = false;
-        mArea.saveInBitmapHiResPreview(true);
+        mArea.storedPreviews().saveInBitmapHiResPreview(true);
     }
-    mArea.saveInBitmapPreview(true);
+    mArea.storedPreviews().saveInBitmapPreview(true);
     // The manager takes the prescan's result and moves its source queue on first; a scanner
     // warning during the run turns the end into a failure.
     CqvPreviewManager* manager = mArea.getPreviewManager();

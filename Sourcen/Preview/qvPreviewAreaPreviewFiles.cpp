@@ -16,6 +16,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewSaver.h"
 #include "Scan/qvScanFrame.h"
@@ -98,13 +99,19 @@ private:
 constexpr int kMaximumFrames = 10000;
 } // namespace
 
-void CqvPreviewArea::waitForPreviewSaves()
+QString CqvPreviewAreaStoredPreviews::previewSourceNumber()
+{
+    const int index = frameList().currentSourceIndex();
+    return options().getMultiImageScanner() && index >= 0 ? QString::number(index + 1) : QString();
+}
+
+void CqvPreviewAreaStoredPreviews::waitForPreviewSaves()
 {
     CqvPreviewSaveOrder::instance().waitForAll();
 }
 
-void CqvPreviewArea::savePreviewBitmap(const CqvBitmapBase* bitmap, const QString& base, const CqvRectD& area,
-    const QRegion& valid, const QRegion& exact, bool inThread, bool notify)
+void CqvPreviewAreaStoredPreviews::savePreviewBitmap(const CqvBitmapBase* bitmap, const QString& base,
+    const CqvRectD& area, const QRegion& valid, const QRegion& exact, bool inThread, bool notify)
 {
     if (!bitmap || base.isEmpty()) return;
     CqvPreviewSaveOrder& order = CqvPreviewSaveOrder::instance();
@@ -126,16 +133,18 @@ void CqvPreviewArea::savePreviewBitmap(const CqvBitmapBase* bitmap, const QStrin
     saver->moveToThread(thread);
     const quint64 ticket = order.take(base);
     // Runs on the saver's thread: it waits there for the older saves of the same name.
-    connect(thread, &QThread::started, saver, [saver, base, ticket] {
+    QObject::connect(thread, &QThread::started, saver, [saver, base, ticket] {
         CqvPreviewSaveOrder& o = CqvPreviewSaveOrder::instance();
         o.waitForTurn(base, ticket);
         saver->slotStartSaving();
         o.finish(base);
     });
-    if (notify) connect(saver, &CqvPreviewSaver::signalSavingFinished, this, &CqvPreviewArea::slotPreviewSavingFinished);
-    connect(saver, &CqvPreviewSaver::signalSavingFinished, thread, &QThread::quit);
-    connect(saver, &CqvPreviewSaver::signalSavingFinished, saver, &QObject::deleteLater);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    if (notify)
+        QObject::connect(
+            saver, &CqvPreviewSaver::signalSavingFinished, &mArea, [this] { slotPreviewSavingFinished(); });
+    QObject::connect(saver, &CqvPreviewSaver::signalSavingFinished, thread, &QThread::quit);
+    QObject::connect(saver, &CqvPreviewSaver::signalSavingFinished, saver, &QObject::deleteLater);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::InheritPriority);
 }
 
@@ -150,7 +159,7 @@ static void savePreviewOfKind(CqvPreviewArea& area, EqvPreviewKind kind, bool ha
 {
     if (area.prescan().isPreview100PrescanRunning() || !hasBitmap) return;
     const bool zoomed = area.zoom().getVisibleAreaInches() != area.zoom().getAreaInches();
-    const QString number = CqvPreviewArea::previewSourceNumber();
+    const QString number = CqvPreviewAreaStoredPreviews::previewSourceNumber();
     // Zoomed views are stored only for numbered sources.
     if (zoomed && number.isEmpty()) return;
     const QString path = options().getPreviewFilePath(zoomed);
@@ -168,63 +177,78 @@ static void savePreviewOfKind(CqvPreviewArea& area, EqvPreviewKind kind, bool ha
     if (!zoomed && !zoomedPath.isEmpty()) {
         // A fresh whole preview makes the zoomed one stale.
         if (kind == EqvPreviewKind::Main)
-            CqvPreviewArea::removeSavedPreviewFiles(zoomedPath);
+            CqvPreviewAreaStoredPreviews::removeSavedPreviewFiles(zoomedPath);
         else
             removePair(zoomedPath + number + suffix);
     }
     save(base, inThread);
 }
 
-void CqvPreviewArea::saveInBitmapPreview(bool inThread)
+void CqvPreviewAreaStoredPreviews::saveInBitmapPreview(bool inThread)
 {
-    savePreviewOfKind(*this, EqvPreviewKind::Main, mBitmaps->hasInBitmap(), inThread, [this](const QString& base, bool thread) {
-        QMutexLocker locker(&mBitmaps->inBitmapMutex());
-        savePreviewBitmap(mBitmaps->inBitmapLocked(), base, mZoom->getVisibleAreaInches(), mBitmaps->validRegionLocked(), mBitmaps->receivedRegionLocked(), thread, false);
-    });
+    savePreviewOfKind(mArea, EqvPreviewKind::Main, mArea.bitmaps().hasInBitmap(), inThread,
+        [this](const QString& base, bool thread) {
+            QMutexLocker locker(&mArea.bitmaps().inBitmapMutex());
+            savePreviewBitmap(mArea.bitmaps().inBitmapLocked(), base, mArea.zoom().getVisibleAreaInches(),
+                mArea.bitmaps().validRegionLocked(), mArea.bitmaps().receivedRegionLocked(), thread, false);
+        });
 }
 
-void CqvPreviewArea::saveInBitmapIRPreview()
+void CqvPreviewAreaStoredPreviews::saveInBitmapIRPreview()
 {
-    savePreviewOfKind(*this, EqvPreviewKind::IR, mBitmaps->hasInBitmapIR(), false, [this](const QString& base, bool) {
-        QMutexLocker locker(&mBitmaps->inBitmapMutex());
-        savePreviewBitmap(mBitmaps->inBitmapIRLocked(), base, mZoom->getVisibleAreaInches(), mBitmaps->validRegionLocked(), mBitmaps->receivedRegionLocked(), false, false);
-    });
+    savePreviewOfKind(
+        mArea, EqvPreviewKind::IR, mArea.bitmaps().hasInBitmapIR(), false, [this](const QString& base, bool) {
+            QMutexLocker locker(&mArea.bitmaps().inBitmapMutex());
+            savePreviewBitmap(mArea.bitmaps().inBitmapIRLocked(), base, mArea.zoom().getVisibleAreaInches(),
+                mArea.bitmaps().validRegionLocked(), mArea.bitmaps().receivedRegionLocked(), false, false);
+        });
 }
 
-void CqvPreviewArea::saveInBitmapDeepstackPreview(bool inThread)
+void CqvPreviewAreaStoredPreviews::saveInBitmapDeepstackPreview(bool inThread)
 {
-    savePreviewOfKind(*this, EqvPreviewKind::Deepstack, mBitmaps->hasInBitmapDeepstack(), inThread, [this](const QString& base, bool thread) {
-        QMutexLocker locker(&mBitmaps->inBitmapMutex());
-        savePreviewBitmap(
-            mBitmaps->inBitmapDeepstackLocked(), base, mZoom->getVisibleAreaInches(), mBitmaps->validRegionLocked(), mBitmaps->receivedRegionLocked(), thread, false);
-    });
+    savePreviewOfKind(mArea, EqvPreviewKind::Deepstack, mArea.bitmaps().hasInBitmapDeepstack(), inThread,
+        [this](const QString& base, bool thread) {
+            QMutexLocker locker(&mArea.bitmaps().inBitmapMutex());
+            savePreviewBitmap(mArea.bitmaps().inBitmapDeepstackLocked(), base,
+                mArea.zoom().getVisibleAreaInches(), mArea.bitmaps().validRegionLocked(),
+                mArea.bitmaps().receivedRegionLocked(), thread, false);
+        });
 }
 
-void CqvPreviewArea::saveInBitmapHiResPreview(bool inThread)
+void CqvPreviewAreaStoredPreviews::saveInBitmapHiResPreview(bool inThread)
 {
     const QString path = options().getPreviewFilePath(false);
     if (path.isEmpty()) return;
     removePair(path + QStringLiteral("Hi"));
-    QReadLocker locker(&mBitmaps->hiResLock());
-    if (!mBitmaps->hiResBitmapLocked()) return;
-    savePreviewBitmap(mBitmaps->hiResBitmapLocked(), path + QStringLiteral("Hi") + previewSourceNumber(),
-        mZoom->getAreaInches(),
-        mBitmaps->hiResValidRegionLocked(), mBitmaps->hiResValidRegionLocked(), inThread, true);
+    QReadLocker locker(&mArea.bitmaps().hiResLock());
+    if (!mArea.bitmaps().hiResBitmapLocked()) return;
+    savePreviewBitmap(mArea.bitmaps().hiResBitmapLocked(),
+        path + QStringLiteral("Hi") + previewSourceNumber(), mArea.zoom().getAreaInches(),
+        mArea.bitmaps().hiResValidRegionLocked(), mArea.bitmaps().hiResValidRegionLocked(), inThread, true);
 }
 
-void CqvPreviewArea::removePreviewFilesOfSource(int index)
+void CqvPreviewAreaStoredPreviews::removeSavedPreviewFiles(const QString& basePath)
 {
-    const double t = std::max(mZoom->getAreaInches().width(), mZoom->getAreaInches().height()) / 100000.0;
-    const bool zoomed = std::fabs(mZoom->getVisibleAreaInches().left - mZoom->getAreaInches().left) > t
-        || std::fabs(mZoom->getVisibleAreaInches().top - mZoom->getAreaInches().top) > t
-        || std::fabs(mZoom->getVisibleAreaInches().right - mZoom->getAreaInches().right) > t
-        || std::fabs(mZoom->getVisibleAreaInches().bottom - mZoom->getAreaInches().bottom) > t;
+    if (basePath.isEmpty()) return;
+    for (const QString& base : {basePath, basePath + QStringLiteral("IR"), basePath + QStringLiteral("DeepstackX")})
+        removePair(base);
+}
+
+void CqvPreviewAreaStoredPreviews::removePreviewFilesOfSource(int index)
+{
+    const double t
+        = std::max(mArea.zoom().getAreaInches().width(), mArea.zoom().getAreaInches().height()) / 100000.0;
+    const bool zoomed
+        = std::fabs(mArea.zoom().getVisibleAreaInches().left - mArea.zoom().getAreaInches().left) > t
+        || std::fabs(mArea.zoom().getVisibleAreaInches().top - mArea.zoom().getAreaInches().top) > t
+        || std::fabs(mArea.zoom().getVisibleAreaInches().right - mArea.zoom().getAreaInches().right) > t
+        || std::fabs(mArea.zoom().getVisibleAreaInches().bottom - mArea.zoom().getAreaInches().bottom) > t;
     const QString path = options().getPreviewFilePath(zoomed);
     if (path.isEmpty()) return;
     removeSavedPreviewFiles(path + QString::number(index + 1));
 }
 
-void CqvPreviewArea::removeNumberedPreviewFiles()
+void CqvPreviewAreaStoredPreviews::removeNumberedPreviewFiles()
 {
     const QString path = options().getPreviewFilePath(false);
     // The folder of an empty path is the working folder, whose files are not ours.
@@ -238,10 +262,11 @@ void CqvPreviewArea::removeNumberedPreviewFiles()
     }
 }
 
-void CqvPreviewArea::prepareScanFramesForExport(std::list<CqvScanFrame*>& frames) const
+void CqvPreviewAreaStoredPreviews::prepareScanFramesForExport(std::list<CqvScanFrame*>& frames) const
 {
     frames.clear();
-    for (CqvScanFrame* frame : mScanFrames) {
+    for (size_t i = 0; i < mArea.getScanFrameCount(); ++i) {
+        CqvScanFrame* frame = mArea.getScanFrame(int(i));
         if (!frame) {
             qvDebug("CqvPreviewArea::prepareScanFramesForExport : Error: mScanFrames contains a NULL entry!");
             continue;
@@ -268,12 +293,12 @@ void CqvPreviewArea::prepareScanFramesForExport(std::list<CqvScanFrame*>& frames
         copyControl->setProcessListAndFilters(processes, filters);
         copyControl->addListToBlackList(blackList);
         copy->filters().removeFiltersInactive();
-        copy->setRoutewiseFrame(mWorkflowMode == 1);
+        copy->setRoutewiseFrame(mArea.getWorkflowMode() == 1);
         frames.push_back(copy);
     }
 }
 
-QString CqvPreviewArea::createPreviewAreaXml(
+QString CqvPreviewAreaStoredPreviews::createPreviewAreaXml(
     const std::list<CqvScanFrame*>& frames, bool rawTag, bool neutralRotation) const
 {
     // The document has one form; a raw file's tag holds the same text.
@@ -281,12 +306,13 @@ QString CqvPreviewArea::createPreviewAreaXml(
     QList<const CqvScanFrame*> list;
     for (const CqvScanFrame* frame : frames) list.append(frame);
     CqvXmlPreviewArea document;
-    document.writePreviewArea(neutralRotation ? SqvPreviewRotation() : mPreviewRotation, mRoutewiseData, mDialogList,
-        mShowMasks, options().getMaximumIQlrOffset(), list);
+    document.writePreviewArea(neutralRotation ? SqvPreviewRotation() : mArea.getPreviewRotation(),
+        mArea.getRoutewiseData(), mArea.getDialogList(), mArea.isShowMasks(),
+        options().getMaximumIQlrOffset(), list);
     return document.toString().toQString();
 }
 
-void CqvPreviewArea::savePreviewAreaState(const QString& prefsFilePath)
+void CqvPreviewAreaStoredPreviews::savePreviewAreaState(const QString& prefsFilePath)
 {
     CqvGlobalFrameList& list = frameList();
     const int index = list.currentSourceIndex();
@@ -306,7 +332,7 @@ void CqvPreviewArea::savePreviewAreaState(const QString& prefsFilePath)
     for (CqvScanFrame* frame : frames) delete frame;
 }
 
-bool CqvPreviewArea::saveToQuorraRAWTag(const QString& text)
+bool CqvPreviewAreaStoredPreviews::saveToQuorraRAWTag(const QString& text)
 {
     const QString path = frameList().currentSourcePath();
     if (CqvSingleton<CqvImageFileList>::instance().saveSingleXmpTag(
@@ -316,7 +342,7 @@ bool CqvPreviewArea::saveToQuorraRAWTag(const QString& text)
     return false;
 }
 
-bool CqvPreviewArea::saveToPrefsFile(const QString& path, const QString& text)
+bool CqvPreviewAreaStoredPreviews::saveToPrefsFile(const QString& path, const QString& text)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     const SqvSaveStatus saved = NqvSaveFile::save(path, text.toUtf8());
@@ -327,7 +353,7 @@ bool CqvPreviewArea::saveToPrefsFile(const QString& path, const QString& text)
     return saved.ok;
 }
 
-bool CqvPreviewArea::resetQuorraRAWTagOfFile(const QString& location)
+bool CqvPreviewAreaStoredPreviews::resetQuorraRAWTagOfFile(const QString& location)
 {
     CqvImageFileList& files = CqvSingleton<CqvImageFileList>::instance();
     QString original;
@@ -352,7 +378,7 @@ bool CqvPreviewArea::resetQuorraRAWTagOfFile(const QString& location)
     }
     // The frames are checked against the file they come from, not against the open source.
     std::vector<CqvScanFrame*> frames
-        = readFrameList(frameElement, CqvScannerHelper(files.loadImageInformation(location)));
+        = CqvPreviewArea::readFrameList(frameElement, CqvScannerHelper(files.loadImageInformation(location)));
     const QString path = location.startsWith(QLatin1String("file:")) ? location.mid(5) : location;
     const QString name = QFileInfo(path).completeBaseName();
     QList<const CqvScanFrame*> list;
@@ -370,7 +396,8 @@ bool CqvPreviewArea::resetQuorraRAWTagOfFile(const QString& location)
     // into the preview belongs to the light table.
     CqvGlobalFrameList& jobs = frameList();
     const int source = jobs.indexOfSource(path);
-    if (saved && jobs.currentJobName() == QLatin1String("Untitled") && source >= 0) reduceSourceToFirstFrame(source);
+    if (saved && jobs.currentJobName() == QLatin1String("Untitled") && source >= 0)
+        mArea.reduceSourceToFirstFrame(source);
     for (CqvScanFrame* frame : frames) delete frame;
     return saved;
 }

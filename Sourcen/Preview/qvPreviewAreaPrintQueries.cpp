@@ -1,6 +1,7 @@
 // What the print layout asks of the preview area.
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 
 bool CqvPreviewAreaZoom::isZoomedToFrontFrame(double factor) const
 {
@@ -13,7 +14,7 @@ bool CqvPreviewAreaZoom::isZoomedToFrontFrame(double factor) const
 QTransform CqvPreviewAreaZoom::getImageTransform() const
 {
     // The scale to the image the preview widget shows, then the orientation, kept at the origin.
-    return mArea.getPreviewTransform();
+    return mArea.mouse().getPreviewTransform();
 }
 
 int CqvPreviewAreaZoom::getResolutionList() const

@@ -5,7 +5,9 @@
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 
 #include "Base/qvSingleton.h"
 #include "Control/qvControlId.h"
@@ -55,7 +57,7 @@ void CqvPreviewArea::removeScanFrame(size_t position, bool releaseMarkers)
     if (position >= mScanFrames.size()) return;
     getPreviewActions().clear();
     // A tracker holds plain frame pointers: it goes before any frame does.
-    deleteMouseTracker();
+    mMouse->deleteMouseTracker();
     CqvScanFrame* frame = mScanFrames[position];
     const bool wasFront = position == mFrontFrameIndex;
     // While the list switches its source it is rebuilding its entries itself.
@@ -158,7 +160,7 @@ bool CqvPreviewArea::deleteGlobalFrameListEntries(QList<int> entries)
         const int source = list.sourceIndexOfEntry(entry);
         // Each image of a multi-image source has its own stored preview.
         if (source >= 0 && CqvSingleton<CqvFilterOptions>::instance().getMultiImageScanner())
-            removePreviewFilesOfSource(source);
+            mStoredPreviews->removePreviewFilesOfSource(source);
         if (source != list.currentSourceIndex()) {
             list.removeEntry(entry, true);
             continue;

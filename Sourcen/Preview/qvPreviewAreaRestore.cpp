@@ -11,6 +11,7 @@
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
@@ -41,7 +42,7 @@ SqvPreviewRotation normalisedRotation(const SqvPreviewRotation& stored)
 }
 } // namespace
 
-void CqvPreviewArea::loadFromXML(const QString& path)
+void CqvPreviewAreaStoredPreviews::loadFromXML(const QString& path)
 {
     QString text;
     // A raw scan that keeps its frames names itself as its preview-area file: an image holds
@@ -55,71 +56,85 @@ void CqvPreviewArea::loadFromXML(const QString& path)
     loadFromXMLText(text, path);
 }
 
-void CqvPreviewArea::loadFromXMLText(const QString& text, const QString& origin)
+void CqvPreviewAreaStoredPreviews::loadFromXMLText(const QString& text, const QString& origin)
 {
-    mPreviewRotation = SqvPreviewRotation();
+    SqvPreviewRotation rotation;
+    mArea.setPreviewRotation(rotation);
     CqvSingleton<CqvMaskList>::instance().loadMasks(QString());
 
     std::vector<CqvScanFrame*> frames;
     CqvXmlPreviewArea document;
     if (!text.isEmpty() && document.parseText(text, origin)) {
         int maximumIQLROffset = 0;
-        document.readPreviewArea(mPreviewRotation, mRoutewiseData, mDialogList, mShowMasks, maximumIQLROffset);
+        // What the document does not hold keeps the current value.
+        SqvRoutewiseData routewise = mArea.getRoutewiseData();
+        bool showMasks = mArea.isShowMasks();
+        document.readPreviewArea(rotation, routewise, mArea.getDialogList(), showMasks, maximumIQLROffset);
+        mArea.setPreviewRotation(rotation);
+        mArea.setRoutewiseData(routewise);
+        mArea.setShowMasks(showMasks);
         // Outside input: a frame whose area is not a number gets the default frame, one
         // reaching beyond the scan area is cut to it, both before the frame's own checks
         // against the scanner.
-        const CqvRectD defaultRect = mZoom->getDefaultFrameRect();
+        const CqvRectD defaultRect = mArea.zoom().getDefaultFrameRect();
         const double tolerance
-            = std::max(mZoom->getAreaInches().width(), mZoom->getAreaInches().height()) / 1.0e6;
-        frames = readFrameList(document.frameListElement(origin), mScannerHelper, [&](CqvScanFrame& frame) {
-            const CqvRotatedRectD area = frame.getAreaInches();
-            if (!isFiniteArea(area)) {
-                qvDebug("CqvPreviewArea::loadFromXML : Warning: a frame's area is not a number; it gets the "
+            = std::max(mArea.zoom().getAreaInches().width(), mArea.zoom().getAreaInches().height()) / 1.0e6;
+        frames = CqvPreviewArea::readFrameList(
+            document.frameListElement(origin), mArea.getScannerHelper(), [&](CqvScanFrame& frame) {
+                const CqvRotatedRectD area = frame.getAreaInches();
+                if (!isFiniteArea(area)) {
+                    qvDebug(
+                        "CqvPreviewArea::loadFromXML : Warning: a frame's area is not a number; it gets the "
                         "default frame.");
-                frame.geometry().setAreaInchesFromRect(defaultRect);
-                return;
-            }
-            if (!mZoom->getAreaInches().hasArea()) return;
-            const CqvRectD bounds = area.boundingRect();
-            if (bounds.left >= mZoom->getAreaInches().left - tolerance
-                && bounds.top >= mZoom->getAreaInches().top - tolerance
-                && bounds.right <= mZoom->getAreaInches().right + tolerance
-                && bounds.bottom <= mZoom->getAreaInches().bottom + tolerance)
-                return;
-            CqvRectD clamped = clampToAreaInches(bounds);
-            if (!clamped.hasArea()) clamped = defaultRect;
-            qvDebug("CqvPreviewArea::loadFromXML : Warning: a frame reaches beyond the scan area; it is cut to it.");
-            frame.geometry().setAreaInchesFromRect(clamped);
-        });
-        if (mPreviewManager && mPreviewManager->getPreviewUI())
-            mRoutewiseData.activated = CqvSingleton<CqvRWSOptions>::instance().isActive();
+                    frame.geometry().setAreaInchesFromRect(defaultRect);
+                    return;
+                }
+                if (!mArea.zoom().getAreaInches().hasArea()) return;
+                const CqvRectD bounds = area.boundingRect();
+                if (bounds.left >= mArea.zoom().getAreaInches().left - tolerance
+                    && bounds.top >= mArea.zoom().getAreaInches().top - tolerance
+                    && bounds.right <= mArea.zoom().getAreaInches().right + tolerance
+                    && bounds.bottom <= mArea.zoom().getAreaInches().bottom + tolerance)
+                    return;
+                CqvRectD clamped = mArea.zoom().clampToAreaInches(bounds);
+                if (!clamped.hasArea()) clamped = defaultRect;
+                qvDebug("CqvPreviewArea::loadFromXML : Warning: a frame reaches beyond the scan area; it is "
+                        "cut to it.");
+                frame.geometry().setAreaInchesFromRect(clamped);
+            });
+        if (mArea.getPreviewManager() && mArea.getPreviewManager()->getPreviewUI()) {
+            routewise.activated = CqvSingleton<CqvRWSOptions>::instance().isActive();
+            mArea.setRoutewiseData(routewise);
+        }
     }
 
     // The widget's ratio is height over width of what it shows, as the zoom gives it: an odd
     // number of quarter turns shows the visible area on its side.
-    const double width = mZoom->getVisibleAreaInches().width();
-    const double height = mZoom->getVisibleAreaInches().height();
-    if (mPreviewWidget && width > 0.0 && height > 0.0)
-        mPreviewWidget->setAspectRatio(mPreviewRotation.quarterTurns % 2 != 0 ? width / height : height / width);
+    const double width = mArea.zoom().getVisibleAreaInches().width();
+    const double height = mArea.zoom().getVisibleAreaInches().height();
+    CqvPreviewWidget* widget = mArea.getPreviewWidget();
+    if (widget && width > 0.0 && height > 0.0)
+        widget->setAspectRatio(rotation.quarterTurns % 2 != 0 ? width / height : height / width);
 
-    mPreviewRotation = normalisedRotation(mPreviewRotation);
-    SqvPreviewRotation shown = mPreviewRotation;
+    rotation = normalisedRotation(rotation);
+    mArea.setPreviewRotation(rotation);
+    SqvPreviewRotation shown = rotation;
     shown.reduceToHalfTurn();
     mLoadingState = true;
-    setRotateAndFlipToWidget(shown.quarterTurns != 0, shown.flipH, shown.flipV, true, false);
+    mArea.setRotateAndFlipToWidget(shown.quarterTurns != 0, shown.flipH, shown.flipV, true, false);
     mLoadingState = false;
 
     restoreScanFrames(frames);
-    mPreviewRequests->updateTonaquistAutoAction();
+    mArea.previewRequests().updateTonaquistAutoAction();
 }
 
-void CqvPreviewArea::restoreScanFrames(const std::vector<CqvScanFrame*>& frames)
+void CqvPreviewAreaStoredPreviews::restoreScanFrames(const std::vector<CqvScanFrame*>& frames)
 {
     if (frames.empty()) {
-        slotResetToDefaultScanFrames();
+        mArea.slotResetToDefaultScanFrames();
         return;
     }
-    deleteAllScanFrames(true);
+    mArea.deleteAllScanFrames(true);
     const int launcher = CqvSingleton<CqvFilterOptions>::instance().getLauncherKind();
     const bool fromHost = launcher != EqvLauncherNone && launcher != EqvLauncherAutoScan;
     for (CqvScanFrame* frame : frames) {
@@ -135,17 +150,17 @@ void CqvPreviewArea::restoreScanFrames(const std::vector<CqvScanFrame*>& frames)
                 if (frame->getHdrMode()) frame->scanType().setHdrMode(false, false);
             }
         }
-        if (mWorkflowMode == 0 && frame->isRoutewiseFrame()) {
+        if (mArea.getWorkflowMode() == 0 && frame->isRoutewiseFrame()) {
             frame->setOutResDPI(300.0, true);
             frame->setScale(CqvSizeD(1.0, 1.0), true);
             frame->setRoutewiseFrame(false);
         }
-        appendScanFrame(frame, true);
+        mArea.appendScanFrame(frame, true);
     }
     // A list of nothing but null entries would leave the preview without any frame.
-    if (mScanFrames.empty()) {
-        slotResetToDefaultScanFrames();
+    if (mArea.getScanFrameCount() == 0) {
+        mArea.slotResetToDefaultScanFrames();
         return;
     }
-    emit signalScanFramesAdded();
+    emit mArea.signalScanFramesAdded();
 }

@@ -11,7 +11,9 @@
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 
@@ -25,10 +27,10 @@ void CqvPreviewArea::applyPreviewRotation(
     mPreviewRotation.flipV = flipV;
     mPreviewRotation.reduceToHalfTurn();
     // While the state is restored the preview may be refilled from the bitmap cache.
-    mLoadingState = true;
+    mStoredPreviews->setLoadingState(true);
     setRotateAndFlipToWidget(mPreviewRotation.quarterTurns != 0, mPreviewRotation.flipH, mPreviewRotation.flipV,
         informNav, transformOut);
-    mLoadingState = false;
+    mStoredPreviews->setLoadingState(false);
 }
 
 namespace {
@@ -69,12 +71,12 @@ void CqvPreviewArea::setRotateAndFlipToWidget(bool rotate, bool flipH, bool flip
     redrawDensitometerZoomPictures(*this);
     if (getFrameEditor()) getFrameEditor()->slotShowXYExchanged(rotate, false);
     mZoom->slotUpdateZoomRangeAndScale();
-    if (mPreviewWidget) {
+    if (getPreviewWidget()) {
         // The 100 % preview may not be shown larger than its own pixels; the whole area has no limit.
         const CqvSizeT<int> limit = mZoom->getPreview100Area().hasArea()
             ? mZoom->getOutputSize(1.0, mZoom->getPreview100Area(), false)
             : mZoom->getOutputSize(0.0, mZoom->getAreaInches(), false);
-        mPreviewWidget->setMaximumPixmapSize(QSize(limit.width, limit.height));
+        getPreviewWidget()->setMaximumPixmapSize(QSize(limit.width, limit.height));
     }
     emit signalOrientationChanged();
     mDensitometers->updateOrientationLabel();
@@ -120,12 +122,12 @@ void CqvPreviewArea::slotFlipFrontScanFrameBaseOrientation()
 
 void CqvPreviewArea::fitInBitmapToWidget()
 {
-    if (!mPreviewWidget) return;
-    const QSize fitted = mPreviewWidget->fittedPixmapSize();
+    if (!getPreviewWidget()) return;
+    const QSize fitted = getPreviewWidget()->fittedPixmapSize();
     // The collect thread renews the display image at the widget's size as the main thread last
     // read it: a new shape (a new picture, a turn, a zoom) must reach it with the bitmaps, or it
     // goes on drawing the new picture in the old one's shape.
-    rememberWidgetImageSize();
+    mMouse->rememberWidgetImageSize();
     resizeInBitmaps(mZoom->isRotatedToWidget() ? CqvSizeT<int>(fitted.height(), fitted.width())
                                                : CqvSizeT<int>(fitted.width(), fitted.height()));
 }

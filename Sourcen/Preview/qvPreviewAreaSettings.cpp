@@ -9,6 +9,7 @@
 #include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSingleton.h"
@@ -40,9 +41,7 @@ void requestOutputUpdate(CqvScanFrame* frame)
 
 void CqvPreviewArea::detachPreviewWidget(bool detach)
 {
-    if (!detach || !mPreviewWidget) return;
-    mPreviewWidget->setPreviewArea(nullptr);
-    mPreviewWidget = nullptr;
+    if (detach) mMouse->detachPreviewWidget();
 }
 
 void CqvPreviewArea::slotBaseNameChanged(QString name)
@@ -198,14 +197,14 @@ void CqvPreviewArea::reorderScanFrames(const QVector<int>& newPositions)
 
 void CqvPreviewArea::showCloneSourceMarker(const CqvPointD& destination, bool circle)
 {
-    if (!mPreviewWidget) return;
+    if (!getPreviewWidget()) return;
     const CqvPointD source = mMasks->getCloneSourceFor(destination);
     const CqvScanFrame* front = getFrontFrame();
     const CqvRectD& visible = mZoom->getVisibleAreaInches();
     const bool inside =
         source.x >= visible.left && source.x <= visible.right && source.y >= visible.top && source.y <= visible.bottom;
     if (!front || !inside) {
-        mPreviewWidget->showMarker(QPoint(), false, circle);
+        getPreviewWidget()->showMarker(QPoint(), false, circle);
         return;
     }
     const CqvSizeD resolution = front->getScaledResolution();
@@ -213,7 +212,7 @@ void CqvPreviewArea::showCloneSourceMarker(const CqvPointD& destination, bool ci
     const CqvSizeT<int> output = mZoom->getOutputSize(1.0, visible, true);
     const QPointF shown
         = QImage::trueMatrix(mZoom->getOrientationTransform(), output.width, output.height).map(pixel);
-    mPreviewWidget->showMarker(QPoint(int(std::lround(shown.x())), int(std::lround(shown.y()))), true, circle);
+    getPreviewWidget()->showMarker(QPoint(int(std::lround(shown.x())), int(std::lround(shown.y()))), true, circle);
 }
 
 void CqvPreviewArea::applyHolderFocusPreset()

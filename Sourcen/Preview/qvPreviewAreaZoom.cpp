@@ -19,7 +19,9 @@
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvRenderScaleThread.h"
@@ -125,14 +127,14 @@ bool CqvPreviewAreaZoom::zoomToArea(
     adoptVisibleArea(area);
     updateInBitmapConnections();
     if (isNullPoint(mRememberedViewCentre))
-        return mArea.loadZoomedArea(allowPrescan, forcePrescan, cacheFirst);
+        return mArea.storedPreviews().loadZoomedArea(allowPrescan, forcePrescan, cacheFirst);
     return true;
 }
 
 bool CqvPreviewAreaZoom::slotZoomToFrontFrame()
 {
     emit mArea.signalCancelPrescan();
-    mArea.keepUnzoomedBitmaps();
+    mArea.storedPreviews().keepUnzoomedBitmaps();
     const CqvRectD rect = getFrontFrameZoomRect();
     const bool zoomed = zoomToArea(rect, true, false, getZoomScale(rect, true), true);
     // The negative and gradation previews of the new view.
@@ -167,15 +169,7 @@ void CqvPreviewAreaZoom::setVisibleAreaInches(const CqvRectD& rect)
 {
     if (rect == mVisibleAreaInches) return;
     mVisibleAreaInches = rect;
-    mArea.repaintWholePreview();
-}
-
-void CqvPreviewArea::repaintWholePreview()
-{
-    {
-        mBitmaps->setInBitmapValidRegion(QRegion(0, 0, mInBitmapSize.width, mInBitmapSize.height));
-    }
-    mCollect->repaintRect(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height), mBackFrame);
+    mArea.storedPreviews().repaintWholePreview();
 }
 
 void CqvPreviewAreaZoom::applyTemporaryVisibleArea()
@@ -199,7 +193,7 @@ void CqvPreviewAreaZoom::slotUpdateTemporaryVisibleAreaInches()
 {
     if (mTemporaryVisibleAreaInches == mLastTemporaryVisibleArea) return;
     mLastTemporaryVisibleArea = mTemporaryVisibleAreaInches;
-    mArea.repaintWholePreview();
+    mArea.storedPreviews().repaintWholePreview();
     if (navigator())
         navigator()->setVisibleAreaCentre(
             CqvPointD((mTemporaryVisibleAreaInches.left + mTemporaryVisibleAreaInches.right) / 2.0,
@@ -256,13 +250,13 @@ bool CqvPreviewAreaZoom::openPreview100(bool allowPrescan, bool show)
         mSavedOutputResolution = int(std::lround(front->getOutResDPI()));
         bool substitutes = false;
         if (!front->hasBitmap100()) {
-            mArea.startRenderScale(front, false);
-            mArea.startRenderScale(front, true);
+            startRenderScale(front, false);
+            startRenderScale(front, true);
             substitutes = true;
         }
         mArea.navigator().showNavigatorFrontFrameOverview();
-        mArea.keepUnzoomedBitmaps();
-        if (!mArea.getFrontFrameOutputGeometry(bounds, ppi, output, false)) return false;
+        mArea.storedPreviews().keepUnzoomedBitmaps();
+        if (!getFrontFrameOutputGeometry(bounds, ppi, output, false)) return false;
         const double ex = preview100Extent(output.width, widgetX, ppi.x, bounds.width());
         const double ey = preview100Extent(output.height, widgetY, ppi.y, bounds.height());
         const CqvPointD c((bounds.left + bounds.right) / 2.0, (bounds.top + bounds.bottom) / 2.0);
@@ -278,11 +272,11 @@ bool CqvPreviewAreaZoom::openPreview100(bool allowPrescan, bool show)
             followZoomInNavigator(mArea);
         } else {
             emit mArea.signalSetNavigatorExpanded(true);
-            if (!substitutes) mArea.processPreview100ForBackFrame();
+            if (!substitutes) mArea.storedPreviews().processPreview100ForBackFrame();
             if (navigator()) navigator()->setVisibleAreaCentre(CqvPointD());
         }
     } else {
-        if (mArea.getFrontFrameOutputGeometry(bounds, ppi, output, false)) {
+        if (getFrontFrameOutputGeometry(bounds, ppi, output, false)) {
             const double ex = preview100Extent(output.width, widgetX, ppi.x, bounds.width());
             const double ey = preview100Extent(output.height, widgetY, ppi.y, bounds.height());
             const CqvPointD c(
@@ -341,7 +335,7 @@ void CqvPreviewAreaZoom::cancelPreview100OrPrescan()
 void CqvPreviewAreaZoom::leavePreview100(bool zoomOut)
 {
     if (isPreview100Tool(mArea.filterActions().getFilterActionName(), mArea.filterActions().getFilterActionType())) mArea.filterActions().clearFilterAction();
-    mArea.closePreview100();
+    closePreview100();
     if (mSavedOutputResolution != 0)
         if (CqvScanFrame* front = mArea.getFrontFrame()) front->setOutResDPI(mSavedOutputResolution, true);
     // Left whatever scale the frame's own zoom comes at, 1.0 included.
@@ -377,7 +371,7 @@ void CqvPreviewAreaZoom::slotPreview100DraggingTimerFinished()
     mPreview100Dragging = false;
     if (!previewWidget()) return;
     const QPoint p = previewWidget()->mapFromGlobal(QCursor::pos());
-    mArea.mouseMoved(previewWidget()->clampedRelativePosition(p), QApplication::keyboardModifiers());
+    mArea.mouse().mouseMoved(previewWidget()->clampedRelativePosition(p), QApplication::keyboardModifiers());
 }
 
 void CqvPreviewAreaZoom::slotBackFrameRenderScaleHasFinished()
@@ -488,7 +482,7 @@ bool CqvPreviewAreaZoom::zoomAroundFrontFrame(double margin)
     const CqvRectD b = front->getAreaInches().boundingRect();
     const double a = std::max(std::min(margin, 0.0), -0.5);
     const CqvRectD shrunk = shrinkRect(b, a * b.width(), a * b.height());
-    return zoomToArea(mArea.clampToAreaInches(shrunk), false, false, 0.0, true);
+    return zoomToArea(clampToAreaInches(shrunk), false, false, 0.0, true);
 }
 
 void CqvPreviewAreaZoom::adoptVisibleArea(const CqvRectD& rect)
@@ -523,14 +517,6 @@ void CqvPreviewAreaZoom::setPendingZoomRect(const CqvRectD& rect)
     if (previewWidget()) previewWidget()->setUseRepaintInsteadOfUpdate(true);
 }
 
-void CqvPreviewArea::keepUnzoomedBitmaps()
-{
-    if (mZoom->isZoomed(0.0)) return;
-    mBitmaps->storeOverviewBitmap();
-    CqvBitmapBase* back = mBackFrame ? mBackFrame->cloneOutBitmap() : nullptr;
-    mBitmaps->setOverviewBackFrameBitmap(back);
-}
-
 void CqvPreviewAreaZoom::rememberViewCentre()
 {
     if (!mPreview100AreaInches.hasArea()) return;
@@ -548,7 +534,7 @@ void CqvPreviewAreaZoom::recentrePreview100OnFrontFrame()
     CqvPointD ppi;
     CqvSizeT<int> output;
     CqvScanFrame* front = mArea.getFrontFrame();
-    if (!front || !previewWidget() || !mArea.getFrontFrameOutputGeometry(area, ppi, output, false))
+    if (!front || !previewWidget() || !getFrontFrameOutputGeometry(area, ppi, output, false))
         return done();
     const QSize widget = previewWidget()->size();
     const int widgetX = mRotateToWidget ? widget.height() : widget.width();
@@ -617,7 +603,7 @@ void CqvPreviewAreaZoom::endResize()
     const CqvRectD view = isZoomed(0.0) ? viewAtZoomScale(mResizeZoomScale, mResizeViewCentre) : CqvRectD();
     // The whole preview, or a view that cannot be had at its scale: the widget's own update
     // for its new size, held back until now.
-    if (!view.hasArea() || !zoomToArea(view, false, false, 0.0, true)) mArea.previewWidgetResized();
+    if (!view.hasArea() || !zoomToArea(view, false, false, 0.0, true)) mArea.mouse().previewWidgetResized();
 }
 
 CqvRectD CqvPreviewAreaZoom::viewAtZoomScale(double scale, const CqvPointD& centre) const
@@ -636,42 +622,4 @@ CqvRectD CqvPreviewAreaZoom::viewAtZoomScale(double scale, const CqvPointD& cent
     shiftInside(r.left, r.right, mAreaInches.left, mAreaInches.right);
     shiftInside(r.top, r.bottom, mAreaInches.top, mAreaInches.bottom);
     return r;
-}
-
-void CqvPreviewArea::showCachedPreview100(const CqvRectD& area)
-{
-    // A rebuild around a remembered centre is under way: its view is coming anyway.
-    if (mZoom->hasRememberedViewCentre()) return;
-    double scale = 0.0;
-    const CqvRectD fitted = mZoom->fitAreaToWidget(area, scale);
-    const CqvRectD preview100 = mZoom->getPreview100Area();
-    const double ox = preview100.left, oy = preview100.top;
-    QPair<double, double> res = mBitmaps->getBitmapCache().getFrontFrameResolution();
-    if (res.first == 0.0) res = mBitmaps->getBitmapCache().getBackFrameResolution();
-    CqvRect rect(int((fitted.left - ox) * res.first), int((fitted.top - oy) * res.second),
-        int((fitted.right - ox) * res.first), int((fitted.bottom - oy) * res.second));
-    rect.translate(0, 0);
-    std::unique_ptr<CqvBitmapBase> back(mBitmaps->getBitmapCache().getBackFrameBlock(rect));
-    std::unique_ptr<CqvBitmapBase> frontBlock(mBitmaps->getBitmapCache().getFrontFrameBlock(rect));
-    const CqvScanFrame* front = getFrontFrame();
-    CqvBitmapBase* shown = back ? back.get() : frontBlock.get();
-    if (!shown) return;
-    if (back && frontBlock && front) {
-        // The front frame's own pixels inside its outline, the rest of the view behind them.
-        CqvPolygonD outline;
-        // The corners held by name: a range over a temporary's member would outlive it.
-        const CqvPolygonD corners = front->getAreaInches().cornerPoints();
-        for (const CqvPointD& corner : corners.points())
-            outline.append(CqvPointD((corner.x - ox) * res.first - rect.left, (corner.y - oy) * res.second - rect.top));
-        QMutexLocker locker(&mBitmaps->outBitmapMutex());
-        back->setBlockInPolygon(CqvPointT<int>(0, 0), frontBlock.get(), outline);
-    }
-    if (front && front->getColorMode() == EqvColorMode_Gray) shown->changeColorMode(EqvColorMode_Gray);
-    if (mPreviewWidget) mPreviewWidget->startPreview100Animation(shown);
-    if (!mPrescan->isPreview100PrescanRunning()) return;
-    // The scan that is coming fills the view: until then the cached block stands for it.
-    QMutexLocker outLocker(&mBitmaps->outBitmapMutex());
-    if (!mBitmaps->outBitmapLocked()) return;
-    mBitmaps->outBitmapLocked()->setBlock(CqvPointT<int>(0, 0), shown);
-    mDisplay->setMonitorImageFromOutBitmap(false);
 }

@@ -16,6 +16,7 @@ class CqvBitmapBase;
 class CqvNavigator;
 class CqvPreviewArea;
 class CqvPreviewWidget;
+class CqvScanFrame;
 class QTimer;
 class QWidget;
 
@@ -224,6 +225,30 @@ public slots:
     void slotPreview100DraggingTimerFinished();
     void slotBackFrameRenderScaleHasFinished();
     void slotFrontFrameRenderScaleHasFinished();
+
+public:
+    // ---- front-frame geometry, clamps, the render-scale step and the zoom rectangle ----
+    // The front frame's bounding rectangle, widened by 3 % on each side unless exact, inside
+    // the scan area; empty without a front frame.
+    CqvRectD getFrontFrameAreaInches(bool exact) const;
+    bool getFrontFrameOutputGeometry(CqvRectD& area, CqvPointD& pixelsPerInch, CqvSizeT<int>& size, bool exact) const;
+    // What a 100 % prescan scans: the 100 % preview area inside the scan area, at the front
+    // frame's scaled resolution, with its size in pixels. Every later copy from the front frame's
+    // 100 % bitmap reads that area, so the bitmap must cover it and not merely the frame.
+    // False without a front frame, a 100 % area or a resolution.
+    bool getPreview100Geometry(CqvRectD& area, CqvSizeD& resolution, CqvSizeT<int>& size) const;
+    CqvRectD clampToAreaInches(const CqvRectD& rect) const;
+    CqvRectD clampToVisibleArea(const CqvRectD& rect) const;
+    // Into the preview bitmap's pixels.
+    CqvPointT<int> clampPointToBitmap(const CqvPointT<int>& point) const;
+    CqvRect clampRectToBitmap(const CqvRect& rect) const;
+    // The front frame's (or the back frame's) area scaled to its output size on a worker thread.
+    void startRenderScale(CqvScanFrame* frame, bool forBackFrame);
+    // The 100 % view closes: its flag, the cached frame bitmaps and the front frame's result go.
+    void closePreview100();
+    void clearZoomRectangle();
+    // The zoom tool's rectangle at its scale round the point; an empty one ends the tool.
+    void setPendingZoomRectAround(const CqvPointD& point);
 
 private:
     CqvPreviewWidget* previewWidget() const;

@@ -18,6 +18,7 @@
 #include "Preview/qvOverviewSettingsDialog.h"
 #include "Preview/qvOverviewThread.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvIntroVideoHandler.h"
@@ -217,7 +218,7 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
     o.setMultiImageScanner(mScannerCaps.flagA || mScannerCaps.flagB || mScannerCaps.multiImageType != 0);
     o.setMultiImageType(mScannerCaps.multiImageType);
     // The numbered previews belong to the images of the holder of an earlier run.
-    if (o.getMultiImageScanner()) mPreviewArea.removeNumberedPreviewFiles();
+    if (o.getMultiImageScanner()) mPreviewArea.storedPreviews().removeNumberedPreviewFiles();
     // 20.
     startHolderCheckTimer();
 
@@ -338,9 +339,11 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
     if (NqvSystem::isImageFileMode()) {
         offerLastSavedJob();
     } else {
-        if (!mPreviewArea.hasStoredPreview() || !mPreviewArea.loadStoredPreview()) mPreviewArea.showEmptyScanArea();
+        if (!mPreviewArea.storedPreviews().hasStoredPreview()
+            || !mPreviewArea.storedPreviews().loadStoredPreview())
+            mPreviewArea.showEmptyScanArea();
         // A zoom into the stored preview draws on the finer one stored beside it.
-        mPreviewArea.loadStoredHiResPreview();
+        mPreviewArea.storedPreviews().loadStoredHiResPreview();
         mPreviewArea.display().emitInBitmapBlockChangedAll();
     }
     connect(this, &CqvPreviewManager::signalUpdateDeepstackAction, mPreviewUI,
@@ -487,7 +490,7 @@ void CqvPreviewManager::loadFrameSettings()
         disconnect(&mPreviewArea, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged),
             mPreviewUI, &CqvPreviewUI::slotScanFrameChanged);
     // Without a name, or without a readable file, the area sets up its default frames itself.
-    mPreviewArea.loadFromXML(
+    mPreviewArea.storedPreviews().loadFromXML(
         name.isEmpty() ? QString() : stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/') + name);
     if (mPreviewUI) {
         connect(&mPreviewArea, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), mPreviewUI,
@@ -657,7 +660,7 @@ void CqvPreviewManager::preparePreview100BitmapsForProcessParameter(
     // The bitmap covers the whole 100 % area, the frame and a margin around it: the process
     // gets the frame's own part. Both edges are rounded to the bitmap's pixels, not the left
     // edge and the width each on its own, so that a frame at the bitmap's edge stays inside it.
-    const CqvRectD bounds = mPreviewArea.clampToAreaInches(frame->getAreaInches().boundingRect());
+    const CqvRectD bounds = mPreviewArea.zoom().clampToAreaInches(frame->getAreaInches().boundingRect());
     const auto pixel = [](double inches, double start, double perInch) {
         return qint64(std::llround((inches - start) * perInch));
     };

@@ -1,5 +1,6 @@
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMarks.h"
 
 #include "Base/qvLogFile.h"
 #include "Calibration/qvDeltaEDialog.h"
@@ -174,7 +175,7 @@ void CqvPreviewManager::slotGetBitmap()
     CqvRotatedRectD frame(CqvRectD(0.0, 0.0, bitmap->getWidth(), bitmap->getHeight()), 0.0);
     if (!wholeBitmap) frame = toBitmapPixels(front->getAreaInches(), origin, resolution);
     frame.normalize();
-    const CqvPolygonD polygon = toBitmapPixels(mPreviewArea.getCalibrationPolygonInches(), origin, resolution);
+    const CqvPolygonD polygon = toBitmapPixels(mPreviewArea.marks().getCalibrationPolygonInches(), origin, resolution);
     emit signalPreviewBitmap(origin, CqvBitmapBaseSPtr(bitmap.release()), frame, polygon, resolution,
         options().isTransparencyScanMode());
     qvDebug("CqvPreviewManager::slotGetBitmap end");

@@ -1,5 +1,6 @@
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMarks.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
@@ -152,7 +153,7 @@ void CqvPreviewManager::slotIT8Calibration(QAction* triggeredAction)
     }
     o.setIT8CalibrationMode(mode);
     enterCalibrationState(false);
-    mPreviewArea.setIT8CalibrationMode(true);
+    mPreviewArea.marks().setIT8CalibrationMode(true);
     mPreviewArea.slotSetCalibrationPolygonFromFrontFrame();
 
     auto* dialog = new CqvIT8Dialog(!needsIT8Prescan(), o.getIT8UseFindFrame(), o.getIT8UseCustomName(),
@@ -209,8 +210,8 @@ void CqvPreviewManager::slotCalibrationHasFinished()
 {
     qvDebug("CqvPreviewManager::slotCalibrationHasFinished start");
     mPreviewArea.slotSetCalibrationPolygonInches(CqvPolygonD());
-    mPreviewArea.setIT8CalibrationMode(false);
-    mPreviewArea.setPrinterCalibrationMode(false);
+    mPreviewArea.marks().setIT8CalibrationMode(false);
+    mPreviewArea.marks().setPrinterCalibrationMode(false);
     deleteIT8FrontFrame();
     if (!mCalibrationSources.empty()) CqvSingleton<CqvGlobalFrameList>::instance().removeIt8Entries();
     zoomOutForCalibration();

@@ -16,6 +16,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Window/qvPreviewUIOperationState.h"
 
 #include <QtCore/QCoreApplication>
@@ -494,7 +495,7 @@ void CqvPreviewManager::slotGetOverviewThumbnails()
     emit signalEnableOverviewButtons(false);
     mOverviewCancel = false;
     mPreviewArea.bitmaps().releaseInBitmaps(true);
-    if (options().getMultiImageScanner()) mPreviewArea.removeNumberedPreviewFiles();
+    if (options().getMultiImageScanner()) mPreviewArea.storedPreviews().removeNumberedPreviewFiles();
     // 2. A holder put in since the dialog opened: the dialog is built anew for it.
     if (mScannerId == kSlideHolderScanner && mHolderAbsent) {
         if (mImageCount == 100) {
@@ -721,7 +722,7 @@ void CqvPreviewManager::slotOverviewToGlobalFrameList()
 {
     CqvGlobalFrameList& list = globalFrameList();
     // 1.
-    mPreviewArea.removeNumberedPreviewFiles();
+    mPreviewArea.storedPreviews().removeNumberedPreviewFiles();
     list.clear(true);
     mPreviewArea.resetToDefaultScanFrames();
     mPreviewArea.slotDrawScanFrames();
@@ -733,7 +734,7 @@ void CqvPreviewManager::slotOverviewToGlobalFrameList()
     const bool scanAreaLandscape = area.width() > area.height();
     for (size_t i = 0; i < mThumbnailItems.size(); ++i) {
         const int index = int(i);
-        mPreviewArea.removePreviewFilesOfSource(index);
+        mPreviewArea.storedPreviews().removePreviewFilesOfSource(index);
         const SqvThumbnailItem& item = mThumbnailItems[i];
         if (!item.selected) continue;
         CqvBitmapBase* bitmap = nullptr;
@@ -812,7 +813,7 @@ void CqvPreviewManager::slotDoPrescanOfSelectedThumnail()
 {
     if (mPreviewArea.zoom().isZoomed(0.0)) slotZoom(false, false);
     mPreviewArea.bitmaps().releaseInBitmaps(true);
-    mPreviewArea.removeNumberedPreviewFiles();
+    mPreviewArea.storedPreviews().removeNumberedPreviewFiles();
     if (mScannerId == kMagazineScanner) {
         mOverviewCancel = true;
         return;

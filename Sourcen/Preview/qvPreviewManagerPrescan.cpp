@@ -253,7 +253,7 @@ void CqvPreviewManager::slotStartPrescan100(bool wantToSkipExpOne)
     CqvRectD bounds;
     CqvSizeD resolution;
     CqvSizeT<int> wanted;
-    if (!mPreviewArea.getPreview100Geometry(bounds, resolution, wanted)) return;
+    if (!mPreviewArea.zoom().getPreview100Geometry(bounds, resolution, wanted)) return;
     if (!mPreviewUI)
         logMissingWindow(626, "void CqvPreviewManager::slotStartPrescan100(bool)");
     else

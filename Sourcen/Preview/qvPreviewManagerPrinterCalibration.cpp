@@ -1,10 +1,11 @@
 #include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaMarks.h"
 
 // The preview manager's side of the printer calibration.
 
 void CqvPreviewManager::prepareCalibrationPreview()
 {
     if (!mPreviewArea.getFrontFrame()) mPreviewArea.addDefaultScanFrames();
-    mPreviewArea.setPrinterCalibrationMode(true);
+    mPreviewArea.marks().setPrinterCalibrationMode(true);
     mPreviewArea.slotSetCalibrationPolygonFromFrontFrame();
 }

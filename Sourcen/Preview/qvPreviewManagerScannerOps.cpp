@@ -1,5 +1,6 @@
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
@@ -227,7 +228,7 @@ void CqvPreviewManager::resetMultiImageSources()
     CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
     if (!options().getMultiImageScanner() || list.sourceCount() == 0) return;
     // The images of the holder are gone with it, or do not belong to the new original.
-    mPreviewArea.removeNumberedPreviewFiles();
+    mPreviewArea.storedPreviews().removeNumberedPreviewFiles();
     list.clear(true);
     mPreviewArea.resetToDefaultScanFrames();
     mThumbnailItems.clear();

@@ -76,7 +76,7 @@ void CqvPreviewManager::slotZoom(bool wantZoomIn, bool imageBeingLoaded)
     const SqvZoomScales scales = currentZoomScales();
     const EqvZoomStep step = chooseZoomStep(scales, wantZoomIn, imageBeingLoaded);
     // A pending rubber-band zoom must not land after the step.
-    mPreviewArea.clearZoomRectangle();
+    mPreviewArea.zoom().clearZoomRectangle();
     switch (step) {
     case EqvZoomStep::ToFrontFrame:
         mPreviewArea.zoom().slotZoomToFrontFrame();
@@ -98,7 +98,7 @@ bool CqvPreviewManager::slotSetZoomScale(double scale)
     if (!(scale > 0.0)) return true;
     // A larger scale arms the zoom tool: the user picks the place, and that view is scanned.
     if (mPreviewArea.zoom().zoomToScale(scale)) return false;
-    mPreviewArea.clearZoomRectangle();
+    mPreviewArea.zoom().clearZoomRectangle();
     mPreviewArea.slotDrawScanFrames();
     return true;
 }
@@ -117,7 +117,7 @@ void CqvPreviewManager::slotZoomScaleChanged(double scale)
 void CqvPreviewManager::zoomOutForCalibration()
 {
     if (mPreviewArea.zoom().isZoomed(0.0)) slotZoom(false, false);
-    mPreviewArea.clearZoomRectangle();
+    mPreviewArea.zoom().clearZoomRectangle();
     // The window's frame commands follow what the area shows.
     if (mPreviewUI) mPreviewUI->setPreviewZoomed(mPreviewArea.zoom().isZoomed(0.0));
 }

@@ -1,12 +1,14 @@
 #include "Preview/qvPreviewMouseAction.h"
 
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMouse.h"
+#include "Preview/qvPreviewAreaZoom.h"
 
 int CqvPreviewMouseAction::typeUnlessWizard(const CqvPreviewArea* area, int type, bool frameStepAllowed)
 {
     // State 1: a wizard step that edits no frames; state 2: its frame step, which lets the
     // front frame be edited but opens and activates none.
-    const int state = area ? area->getWorkflowWizardState() : 0;
+    const int state = area ? area->mouse().getWorkflowWizardState() : 0;
     if (state == 0) return type;
     return frameStepAllowed && state == 2 ? type : None;
 }
@@ -16,6 +18,6 @@ CqvPreviewMouseAction_DrawRectForZoomScale::CqvPreviewMouseAction_DrawRectForZoo
     : CqvPreviewMouseAction(area, position, DrawRectForZoomScale)
 {
     if (!area) return;
-    area->setPendingZoomRectAround(position);
+    area->zoom().setPendingZoomRectAround(position);
     area->slotDrawScanFrames();
 }

@@ -6,6 +6,7 @@
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameScanType.h"
 #include "Scan/qvScanFrameUndo.h"
@@ -46,7 +47,7 @@ CqvPreviewMouseTracker_OpenNewFrame::CqvPreviewMouseTracker_OpenNewFrame(
     : CqvPreviewMouseTracker(area, startPoint)
 {
     // Too small a frame would hide the preview under its handles while it grows.
-    area->setFrontFrameDrawn(false);
+    area->mouse().setFrontFrameDrawn(false);
     QString name = area->getSourceName();
     if (name.isEmpty()) name = QCoreApplication::translate("CqvPreviewArea", "Untitled");
     mFrame = area->createScanFrameFromSettingsFile(area->getDefaultRes(), CqvRotatedRectD(), name, true);
@@ -74,7 +75,7 @@ void CqvPreviewMouseTracker_OpenNewFrame::track(const CqvPointD& point, int fini
 {
     if (!mFrame) return;
     if (isFinish(finish)) {
-        mPreviewArea->setFrontFrameDrawn(true);
+        mPreviewArea->mouse().setFrontFrameDrawn(true);
         if (mCheckPassed && mAdded) {
             mPreviewArea->slotFrontFrameDimensionsChanged();
             mFrame->scanType().applyDefaultFocusSettings();
@@ -97,7 +98,7 @@ void CqvPreviewMouseTracker_OpenNewFrame::track(const CqvPointD& point, int fini
         mPreviewArea->addScanFrame(mFrame, true);
         mAdded = true;
     }
-    mPreviewArea->setFrontFrameDrawn(mCheckPassed);
+    mPreviewArea->mouse().setFrontFrameDrawn(mCheckPassed);
     resetFocus(mFrame);
 }
 
@@ -160,7 +161,7 @@ void CqvPreviewMouseTracker_MoveFrame::track(const CqvPointD& point, int finish)
         return;
     }
     if (point == mStartPoint) return;
-    if (mCopy && !mCopied && mPreviewArea->canOpenNewFrames() && mPreviewArea->getWorkflowWizardState() == 0) {
+    if (mCopy && !mCopied && mPreviewArea->mouse().canOpenNewFrames() && mPreviewArea->mouse().getWorkflowWizardState() == 0) {
         resetFocus(front);
         // The pressed frame keeps its docks as they stand when it comes to the front again.
         front->refreshDockStates();

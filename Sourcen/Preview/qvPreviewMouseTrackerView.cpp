@@ -2,8 +2,10 @@
 
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaNavigator.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
@@ -27,9 +29,9 @@ void CqvPreviewMouseTracker_DrawRectForZoom::track(const CqvPointD& point, int f
         area->drawScanFrames(false, false);
         return;
     }
-    area->clearZoomRectangle();
+    area->zoom().clearZoomRectangle();
     if (rect.hasArea()) {
-        if (!area->zoom().isZoomed(0.0)) area->keepUnzoomedBitmaps();
+        if (!area->zoom().isZoomed(0.0)) area->storedPreviews().keepUnzoomedBitmaps();
         area->navigator().setNavigatorMode(2);
         if (area->zoom().zoomToArea(rect, true, false, area->zoom().getZoomScale(rect, false), true)) return;
     }
@@ -65,7 +67,7 @@ void CqvPreviewMouseTracker_MovePreview100::track(const CqvPointD& point, int fi
     }
     if (point == mStartPoint) return;
     const CqvPointD d(point.x - mStartPoint.x, point.y - mStartPoint.y);
-    mCurrent = pannedView(mStartVisibleArea, d, area->getFrontFrameAreaInches(false));
+    mCurrent = pannedView(mStartVisibleArea, d, area->zoom().getFrontFrameAreaInches(false));
     area->zoom().setTemporaryVisibleAreaInches(mCurrent);
 }
 
@@ -129,7 +131,7 @@ void CqvPreviewMouseTracker_MoveIT8::track(const CqvPointD& point, int finish)
         p = CqvPointD(p.x + point.x - mStartPoint.x, p.y + point.y - mStartPoint.y);
         if (p.x < a.left || p.x > a.right || p.y < a.top || p.y > a.bottom) {
             // A refused release still puts the frame over where the polygon stopped.
-            if (isFinish(finish)) applyPolygon(mPreviewArea->getCalibrationPolygonInches(), finish);
+            if (isFinish(finish)) applyPolygon(mPreviewArea->marks().getCalibrationPolygonInches(), finish);
             return;
         }
     }

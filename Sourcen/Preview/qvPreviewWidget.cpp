@@ -6,6 +6,7 @@
 #include "Image/qvSampleCast.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvScannerFocusPreviewDialog.h"
 #include "Render/qvCursors.h"
 #include "Widgets/qvAnimatedWaitLabel.h"
@@ -196,7 +197,7 @@ void CqvPreviewWidget::startPreview100Animation(const CqvBitmapBase* bitmap)
     mTimeLine->stop();
     mOverlayOpacity = 0.0;
     const QImage monitor = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(bitmap);
-    const QTransform transform = mPreviewArea ? mPreviewArea->getPreviewTransform() : QTransform();
+    const QTransform transform = mPreviewArea ? mPreviewArea->mouse().getPreviewTransform() : QTransform();
     mOverlayPixmap = QPixmap::fromImage(monitor.transformed(transform, Qt::SmoothTransformation));
     mOverlayOpacity = 0.4;
     mTimeLine->start();
@@ -238,7 +239,7 @@ void CqvPreviewWidget::resizeEvent(QResizeEvent* event)
         mSkipNextResize = false;
         return;
     }
-    mPreviewArea->previewWidgetResized();
+    mPreviewArea->mouse().previewWidgetResized();
 }
 
 // ---- mouse and keys ----
@@ -248,11 +249,11 @@ void CqvPreviewWidget::handleMouseMove(Qt::MouseButtons buttons, const QPoint& p
     const CqvPointD position = relativePosition(point);
     mLastMousePosition = position;
     if (buttons & Qt::LeftButton) {
-        if (mPreviewArea) mPreviewArea->mouseDragged(position, modifiers);
+        if (mPreviewArea) mPreviewArea->mouse().mouseDragged(position, modifiers);
         return;
     }
     if (isNearImage(point)) {
-        if (mPreviewArea) mPreviewArea->mouseMoved(clampedRelativePosition(point), modifiers);
+        if (mPreviewArea) mPreviewArea->mouse().mouseMoved(clampedRelativePosition(point), modifiers);
         return;
     }
     setCursor(getCursor(1, 5));
@@ -282,7 +283,7 @@ void CqvPreviewWidget::mousePressEvent(QMouseEvent* event)
     mLastMousePosition = position;
     if (!isNearImage(event->pos())) return;
     mUseRepaint = true;
-    if (mPreviewArea) mPreviewArea->mousePressed(position, event->modifiers());
+    if (mPreviewArea) mPreviewArea->mouse().mousePressed(position, event->modifiers());
 }
 
 void CqvPreviewWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -293,7 +294,7 @@ void CqvPreviewWidget::mouseReleaseEvent(QMouseEvent* event)
     } else {
         const CqvPointD position = clampedRelativePosition(event->pos());
         mLastMousePosition = position;
-        if (mPreviewArea) mPreviewArea->mouseReleased(position, event->modifiers());
+        if (mPreviewArea) mPreviewArea->mouse().mouseReleased(position, event->modifiers());
     }
     mUseRepaint = false;
 }
@@ -301,14 +302,14 @@ void CqvPreviewWidget::mouseReleaseEvent(QMouseEvent* event)
 void CqvPreviewWidget::keyPressEvent(QKeyEvent* event)
 {
     if (!event) return;
-    if (mPreviewArea) mPreviewArea->keyPressed(event->key(), event->modifiers());
+    if (mPreviewArea) mPreviewArea->mouse().keyPressed(event->key(), event->modifiers());
     syntheticMouseMove(event->modifiers());
 }
 
 void CqvPreviewWidget::keyReleaseEvent(QKeyEvent* event)
 {
     if (!event) return;
-    if (mPreviewArea) mPreviewArea->keyReleased(event->key(), event->modifiers());
+    if (mPreviewArea) mPreviewArea->mouse().keyReleased(event->key(), event->modifiers());
     syntheticMouseMove(event->modifiers());
 }
 
@@ -316,7 +317,7 @@ bool CqvPreviewWidget::forwardKeyPress(int key)
 {
     if (!mMouseInside || hasFocus()) return false;
     const Qt::KeyboardModifiers modifiers = QGuiApplication::queryKeyboardModifiers();
-    if (mPreviewArea) mPreviewArea->keyPressed(key, modifiers);
+    if (mPreviewArea) mPreviewArea->mouse().keyPressed(key, modifiers);
     syntheticMouseMove(modifiers);
     return true;
 }
@@ -324,7 +325,7 @@ bool CqvPreviewWidget::forwardKeyPress(int key)
 bool CqvPreviewWidget::forwardKeyRelease(int key)
 {
     if (!mMouseInside || hasFocus()) return false;
-    if (mPreviewArea) mPreviewArea->keyReleased(key, QGuiApplication::queryKeyboardModifiers());
+    if (mPreviewArea) mPreviewArea->mouse().keyReleased(key, QGuiApplication::queryKeyboardModifiers());
     return true;
 }
 

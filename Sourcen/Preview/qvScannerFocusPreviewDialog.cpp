@@ -11,6 +11,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Preview/qvScannerAutoFocusThread.h"
@@ -142,7 +143,7 @@ CqvScannerFocusPreviewDialog::CqvScannerFocusPreviewDialog(CqvPreviewArea* previ
 {
     buildForm();
     if (mPreviewArea) {
-        mDisplayTransform = mPreviewArea->getDisplayTransform(mPreviewArea->getInBitmapSize());
+        mDisplayTransform = mPreviewArea->mouse().getDisplayTransform(mPreviewArea->getInBitmapSize());
         if (CqvPreviewWidget* widget = mPreviewArea->getPreviewWidget()) widget->setFocusDialog(this);
     }
 

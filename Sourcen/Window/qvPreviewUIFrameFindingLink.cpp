@@ -9,6 +9,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvFrameFindingLink.h"
 #include "Window/qvPreviewUI.h"
@@ -55,7 +56,10 @@ public:
     {
         return area->getScanFrame(index);
     }
-    CqvBitmapBase* hiResPreview(const CqvPreviewArea* area) const override { return area->getHiResPreview(); }
+    CqvBitmapBase* hiResPreview(const CqvPreviewArea* area) const override
+    {
+        return area->storedPreviews().getHiResPreview();
+    }
     bool isHiResPrescanRunning(const CqvPreviewArea* area) const override
     {
         return area->prescan().isHiResPrescanRunning();

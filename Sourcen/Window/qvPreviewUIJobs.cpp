@@ -21,6 +21,7 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvJobManagerUI.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Jobs/qvSessionLoadDialog.h"
@@ -914,13 +915,13 @@ void CqvPreviewUI::slotJobsFinished()
 
 void CqvPreviewUI::slotSavingNotFinished()
 {
-    if (CqvPreviewArea* area = previewArea()) area->setSavingPending(true);
+    if (CqvPreviewArea* area = previewArea()) area->mouse().setSavingPending(true);
 }
 
 void CqvPreviewUI::slotSavingFinished()
 {
     mJobs->countSavingFinished();
-    if (CqvPreviewArea* area = previewArea()) area->setSavingPending(false);
+    if (CqvPreviewArea* area = previewArea()) area->mouse().setSavingPending(false);
     mWebExport->uploadSavedWebExport();
 }
 
@@ -932,5 +933,5 @@ void CqvPreviewUI::slotBatchProcessSavingCanceled()
 void CqvPreviewUI::slotProcessingFinished()
 {
     mOperationState->setProcessingState(0);
-    if (CqvPreviewArea* area = previewArea()) area->setSavingPending(false);
+    if (CqvPreviewArea* area = previewArea()) area->mouse().setSavingPending(false);
 }

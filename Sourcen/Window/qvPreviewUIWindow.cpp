@@ -30,6 +30,7 @@
 #include "Preview/qvPreviewAreaHistory.h"
 #include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Window/qvDockWidget.h"
@@ -202,7 +203,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
         if (area) history->setModel(area->history().getHistoryModel());
     // The preview area draws its display image on the document's preview and takes its mouse.
     if (area)
-        area->setPreviewWidget(mDocumentWindow->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG")));
+        area->mouse().setPreviewWidget(mDocumentWindow->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG")));
     // Inside the floater the document window is a plain widget, not a window of its own.
     mDocumentWindow->setWindowFlags(Qt::WindowFlags());
     mMainFloater->setWindowTitle(NqvSystem::isImageFileMode() ? tr("Velmora 8 - Image files") : tr("Velmora 8"));
@@ -755,7 +756,7 @@ void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
     }
     enable(mActionGroups->frameGroup(), !busy);
     // The area holds new frames back while the operation runs; the argument, not busy.
-    if (area) area->setOperationRunning(running);
+    if (area) area->mouse().setOperationRunning(running);
     mUi.actionShow_Jobs_MenuBar->setEnabled(!busy);
     mUi.actionShow_Jobs->setEnabled(!busy);
     if (imageFiles) mUi.actionShow_Jobs_ZRX->setEnabled(!busy);

@@ -11,6 +11,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvBaseDockWidget.h"
@@ -350,7 +351,7 @@ void CqvPreviewUIWorkflow::slotActivateWorkflow(bool activate, bool initial)
         rws.setActive(true);
         if (area) {
             area->drawScanFrames(false, false);
-            area->setWorkflowWizardState(1);
+            area->mouse().setWorkflowWizardState(1);
         }
         applyWorkflowPanelState(true);
         rws.setAutomaticOverride(0);
@@ -373,7 +374,7 @@ void CqvPreviewUIWorkflow::slotActivateWorkflow(bool activate, bool initial)
         rws.setActive(false);
         if (area) {
             area->filterActions().clearFilterAction();
-            area->setWorkflowWizardState(0);
+            area->mouse().setWorkflowWizardState(0);
         }
         applyWorkflowPanelState(false);
         if (!initial) setToolDocksVisible(true, false, false);

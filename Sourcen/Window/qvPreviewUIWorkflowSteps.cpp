@@ -10,6 +10,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewManager.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -247,7 +248,7 @@ void CqvPreviewUIWorkflow::advanceWorkflowActionIndex(bool wasDone, bool isResol
     }
     mUI.ui().actionWorkflowBackwards->setEnabled(i >= 1 && i < count);
     CqvPreviewArea* area = mUI.getPreviewArea();
-    if (area) area->setWorkflowWizardState(isResolutionStep ? 2 : 1);
+    if (area) area->mouse().setWorkflowWizardState(isResolutionStep ? 2 : 1);
     QAction* step = i < count ? mWorkflowActions[i] : nullptr;
     const bool resolutionSensitive = step == mUI.ui().actionFilterDescreening
         || step == mUI.ui().actionFilterUSM || step == mUI.ui().actionFilteriQLR
@@ -264,7 +265,7 @@ void CqvPreviewUIWorkflow::advanceWorkflowActionIndex(bool wasDone, bool isResol
                         + CqvPreviewUI::tr(
                             "\n\nDo you want to verify the parameters by invoking a 1:1 preview?"))
                 && !area->zoom().zoomToScale(1.0)) {
-                area->clearZoomRectangle();
+                area->zoom().clearZoomRectangle();
                 area->drawScanFrames(false, false);
             }
         } else if (mWorkflowAsker) {
@@ -422,7 +423,7 @@ void CqvPreviewUIWorkflow::slotWFBackwards()
     }
     emit mUI.signalSyncWorkflowPlane(k);
     mUI.ui().actionWorkflowBackwards->setEnabled(k > 0 && k + 1 < count);
-    if (CqvPreviewArea* area = mUI.getPreviewArea()) area->setWorkflowWizardState(resolution ? 2 : 1);
+    if (CqvPreviewArea* area = mUI.getPreviewArea()) area->mouse().setWorkflowWizardState(resolution ? 2 : 1);
     mCurrentWorkflowActionIndex = k + 1;
 }
 

@@ -6,6 +6,7 @@
 #include "Base/qvParameterSet.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Scan/qvHistoryWidget.h"
 #include "Window/qvDocumentWindow.h"
@@ -111,7 +112,7 @@ void CqvPreviewUIZoom::setZoomRange()
     } else {
         const QString text = button->text();
         const CqvPreviewArea* area = mUI.getPreviewArea();
-        const int zoomState = area ? area->getHiResZoomState() : 0;
+        const int zoomState = area ? area->storedPreviews().getHiResZoomState() : 0;
         const char* in = zoomState == 1 ? "Zoom_green" : zoomState == 2 ? "Zoom_red" : "Zoom";
         const char* out = zoomState == 1 ? "Zoom_out_green" : zoomState == 2 ? "Zoom_out_red" : "Zoom_out";
         mUI.ui().actionPrescanZoom->setIcon(CqvPreviewUIToolBars::getButtonPixmap(QLatin1String(in), false));

@@ -90,7 +90,7 @@ public:
     }
     CqvRect clampRectToBitmap(const CqvPreviewArea* area, const CqvRect& rect) const override
     {
-        return area->clampRectToBitmap(rect);
+        return area->zoom().clampRectToBitmap(rect);
     }
     CqvPointD inchesToPixel(
         const CqvPointD& point, const CqvPointD& scale, const CqvPointD& origin) const override

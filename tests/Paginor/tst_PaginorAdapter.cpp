@@ -9,6 +9,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPrintLayoutFactory.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Image/qvBitmapHead.h"
@@ -210,7 +211,7 @@ TEST(PaginorAdapter, ASourceHasTheOrientationAndSizeInWhichThePreviewShowsItsFra
         area.slotSetFlipHToWidget(true);
         // 400 x 300 prescan pixels, turned 300 x 400, shown at 600 x 800.
         NqvPreviewDrawTest::showImageOfSize(widget, QSize(600, 800));
-        area.setPreviewWidget(&widget);
+        area.mouse().setPreviewWidget(&widget);
     });
     ASSERT_EQ(widget.pixmap().size(), QSize(600, 800));
     // 140 x 200 prescan pixels of "Left", twice as large and turned.
@@ -245,7 +246,7 @@ TEST(PaginorAdapter, ASourceHasTheOrientationAndSizeInWhichThePreviewShowsItsFra
     const CqvPointD inches = f.area.zoom().mapWidgetToInches(CqvPointD(at.x() / 600.0, at.y() / 800.0));
     EXPECT_NEAR(inches.x, 0.35, 0.02);
     EXPECT_NEAR(inches.y, 0.65, 0.02);
-    f.area.setPreviewWidget(nullptr);
+    f.area.mouse().setPreviewWidget(nullptr);
 }
 
 // The transform widget's barrier is the scanner's highest resolution, -1 without a list.

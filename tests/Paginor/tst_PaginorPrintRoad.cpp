@@ -16,6 +16,7 @@
 #include "Paginor/MainWindowForm.h"
 #include "Paginor/Preview.h"
 #include "Paginor/qvPaginorAdapter.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scanner/qvScannerList.h"
 #include "Widgets/qvComboBox.h"
@@ -88,7 +89,7 @@ protected:
         // These tests read the preview at the file's own size, as the area makes it without a
         // preview widget; the window's widget, which fits the preview to its own size, is the
         // end-to-end tests' road.
-        mManager->getPreviewArea().setPreviewWidget(nullptr);
+        mManager->getPreviewArea().mouse().setPreviewWidget(nullptr);
         QString error;
         frameList().addImageFileSource(source, QString(), &error);
         ASSERT_EQ(frameList().sourceCount(), 1) << error.toStdString();

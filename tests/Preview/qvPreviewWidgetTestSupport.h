@@ -3,6 +3,7 @@
 #include "../Options/qvTestOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
@@ -78,7 +79,7 @@ protected:
         QPixmap image(kImage, kImage);
         image.fill(Qt::gray);
         widget.setPixmap(image);
-        area.setPreviewWidget(&widget);
+        area.mouse().setPreviewWidget(&widget);
     }
 
     // A bound frame at 300 dpi, added as the front frame.

@@ -14,6 +14,7 @@
 #include "Control/qvTaskControl.h"
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewManager.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Control/qvTcpSocket.h"
@@ -246,7 +247,7 @@ protected:
         // These tests read the preview at the file's own size, as the area makes it without a
         // preview widget; the window's widget, which fits the preview to its own size, is the
         // end-to-end tests' road.
-        mManager->getPreviewArea().setPreviewWidget(nullptr);
+        mManager->getPreviewArea().mouse().setPreviewWidget(nullptr);
         QString error;
         frameList().addImageFileSource(source, QString(), &error);
         ASSERT_EQ(frameList().sourceCount(), 1) << error.toStdString();

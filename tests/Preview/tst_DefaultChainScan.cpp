@@ -12,6 +12,7 @@
 #include "qvScriptedScanner.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/qvPreviewAreaMouse.h"
 
 namespace {
 class DefaultChainScan : public ScanRoadCheckpoint
@@ -126,7 +127,7 @@ TEST_F(DefaultChainScan, aPrescannedImageFileIsShownThroughTheDefaultChainOfTheP
     // These tests read the preview at the file's own size, as the area makes it without a
     // preview widget; the window's widget, which fits the preview to its own size, is the
     // end-to-end tests' road.
-    mManager->getPreviewArea().setPreviewWidget(nullptr);
+    mManager->getPreviewArea().mouse().setPreviewWidget(nullptr);
     ASSERT_NE(mManager->getPreviewUI(), nullptr);
     mManager->getPreviewUI()->open().slotOpenFileListHDR({source});
     ASSERT_EQ(frameList().sourceCount(), 1);
@@ -193,7 +194,7 @@ TEST_F(DefaultChainScan, theScriptedScannerScansWithTheDefaultChainToTheTiffOfAP
     // These tests read the preview at the file's own size, as the area makes it without a
     // preview widget; the window's widget, which fits the preview to its own size, is the
     // end-to-end tests' road.
-    mManager->getPreviewArea().setPreviewWidget(nullptr);
+    mManager->getPreviewArea().mouse().setPreviewWidget(nullptr);
     ASSERT_TRUE(prescan(*mManager));
 
     ASSERT_NO_FATAL_FAILURE(setUpDefaultFrame(CqvRotatedRectD(1.0, 1.0, 3.0, 2.5, 0.0), QStringLiteral("scanned16")));

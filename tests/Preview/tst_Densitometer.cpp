@@ -15,6 +15,7 @@
 
 #include "qvTestEnv.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include <QtCore/QDir>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -781,21 +782,21 @@ TEST_F(DensitometerOnPreview, fixedPointsAreDrawnOnTheOverlayWithTheirBoxesTowar
 TEST_F(DensitometerOnPreview, aShiftPressFixesAPointUpToTheLimit)
 {
     const CqvPointD p(0.82, 0.31);
-    std::unique_ptr<CqvPreviewMouseAction> action(area.hitTest(p, Qt::ShiftModifier));
+    std::unique_ptr<CqvPreviewMouseAction> action(area.mouse().hitTest(p, Qt::ShiftModifier));
     ASSERT_TRUE(action);
     EXPECT_EQ(action->getActionType(), int(CqvPreviewMouseAction::FixDensitometerPoint));
-    area.createMouseTrackerOnMouseAction(action.get(), p, Qt::ShiftModifier, false);
+    area.mouse().createMouseTrackerOnMouseAction(action.get(), p, Qt::ShiftModifier, false);
     ASSERT_EQ(area.densitometers().getFixedDensitometers().size(), 1);
     EXPECT_DOUBLE_EQ(area.densitometers().getFixedDensitometers().at(0)->getPosition().x, action->getPosition().x);
     EXPECT_DOUBLE_EQ(area.densitometers().getFixedDensitometers().at(0)->getPosition().y, action->getPosition().y);
     EXPECT_EQ(area.densitometers().getFixedDensitometers().at(0)->getNumber(), 1);
     EXPECT_TRUE(area.densitometers().getFixedDensitometers().at(0)->getCorr2Reading().valid) << "measured at once";
     for (int i = 1; i < CqvPreviewAreaDensitometers::maxFixedDensitometers; ++i)
-        area.createMouseTrackerOnMouseAction(action.get(), p, Qt::ShiftModifier, false);
+        area.mouse().createMouseTrackerOnMouseAction(action.get(), p, Qt::ShiftModifier, false);
     ASSERT_EQ(area.densitometers().getFixedDensitometers().size(), CqvPreviewAreaDensitometers::maxFixedDensitometers);
-    area.createMouseTrackerOnMouseAction(action.get(), p, Qt::ShiftModifier, false);
+    area.mouse().createMouseTrackerOnMouseAction(action.get(), p, Qt::ShiftModifier, false);
     EXPECT_EQ(area.densitometers().getFixedDensitometers().size(), CqvPreviewAreaDensitometers::maxFixedDensitometers) << "the limit refuses";
-    EXPECT_EQ(area.getMouseTracker(), nullptr);
+    EXPECT_EQ(area.mouse().getMouseTracker(), nullptr);
 }
 
 // With an end marked, the collection marks the front frame's pixels past the level in the
@@ -841,7 +842,7 @@ TEST_F(DensitometerOnPreview, theMarkerBoxFollowsTheViewsMirrorsAndTurns)
         area.densitometers().addFixedDensitometer(new CqvDensitometer(point));
         area.drawOverlays(marked);
         const QPointF p
-            = area.getInchesToDisplayTransform(area.getInBitmapSize(), area.zoom().getVisibleArea())
+            = area.mouse().getInchesToDisplayTransform(area.getInBitmapSize(), area.zoom().getVisibleArea())
                   .map(QPointF(point.x, point.y));
         const auto changed = [&](int ox, int oy) {
             const QPoint q(int(p.x()) + ox, int(p.y()) + oy);

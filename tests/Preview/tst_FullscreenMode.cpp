@@ -8,6 +8,7 @@
 #include "Control/qvControlId.h"
 #include "Control/qvPrescan.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewManager.h"
 #include "Dialog/qvFrameEditor.h"
@@ -286,7 +287,7 @@ TEST_F(FullscreenMode, lightsOffOutlinesOnlyATurnedFrameInTheBackgroundColour)
         QPointer<CqvFullscreenMode> view(makeView(EqvFullscreenMode_LightsOff, &area));
         view->startLightsOff();
         ASSERT_FALSE(view.isNull());
-        const QImage plain = area.getLighsOffImage();
+        const QImage plain = area.marks().getLighsOffImage();
         const QImage grey = view->getLightsOffDisplayImage();
         ASSERT_EQ(grey.size(), plain.size());
         EXPECT_EQ(grey != plain, c.outlined);

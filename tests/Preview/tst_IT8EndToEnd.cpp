@@ -3,6 +3,7 @@
 // the new profile saved and activated.
 #include "qvCalibrationRunTestSupport.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMarks.h"
 
 #include "../Calibration/qvCalibrationTestData.h"
 #include "../Calibration/qvIT8ChartDrawing.h"
@@ -240,7 +241,7 @@ TEST_F(IT8EndToEnd, anAutoRunOverTheScannersPrescanSavesAndActivatesTheProfile)
 
     // The target the sequence found lies on the bed where the card was drawn, and the front
     // frame moved onto it.
-    const CqvPolygonD& found = area.getCalibrationPolygonInches();
+    const CqvPolygonD& found = area.marks().getCalibrationPolygonInches();
     const CqvPolygonD drawn = drawnCornersInches();
     ASSERT_EQ(found.size(), 4);
     for (size_t i = 0; i < 4; ++i) {
@@ -302,6 +303,6 @@ TEST_F(IT8EndToEnd, aManualRunZoomsOntoTheFrameTheUserPlacedAndMeasuresItsPolygo
         const CqvPointD p = mMeasured.polygon.points()[i];
         EXPECT_NEAR(p.x / mMeasured.resolution.width + mMeasured.origin.x, corners.points()[i].x, 1e-9) << i;
         EXPECT_NEAR(p.y / mMeasured.resolution.height + mMeasured.origin.y, corners.points()[i].y, 1e-9) << i;
-        EXPECT_NEAR(area.getCalibrationPolygonInches().points()[i].x, corners.points()[i].x, 1e-9) << i;
+        EXPECT_NEAR(area.marks().getCalibrationPolygonInches().points()[i].x, corners.points()[i].x, 1e-9) << i;
     }
 }

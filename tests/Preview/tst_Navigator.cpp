@@ -7,6 +7,8 @@
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
 #include "Preview/qvPreviewWidget.h"
@@ -53,7 +55,7 @@ protected:
         area.addScanFrame(chainFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0), QStringLiteral("A")), true);
         area.addScanFrame(chainFrame(CqvRotatedRectD(0.6, 0.1, 0.9, 0.4, 0.0), QStringLiteral("B")), true);
         showImageOfSize(widget, QSize(kWidth, kHeight));
-        area.setPreviewWidget(&widget);
+        area.mouse().setPreviewWidget(&widget);
         navigator.setPreviewArea(&area);
         area.navigator().setNavigator(&navigator);
         QImage image(CqvNavigator::imageSizeFor(QSize(kWidth, kHeight)), QImage::Format_RGB32);
@@ -64,7 +66,7 @@ protected:
     void TearDown() override
     {
         area.navigator().setNavigator(nullptr);
-        area.setPreviewWidget(nullptr);
+        area.mouse().setPreviewWidget(nullptr);
         CqvFrameListTest::TearDown();
     }
 
@@ -244,9 +246,9 @@ TEST_F(Navigator, inTheOverviewAFrameDraggedInThePreviewStaysInTheVisiblePart)
         const auto at = [&](double x, double y) {
             return CqvPointD((x - visible.left) / visible.width(), (y - visible.top) / visible.height());
         };
-        area.mousePressed(at(0.75, 0.25), Qt::NoModifier);
-        for (int i = 1; i <= 6; ++i) area.mouseDragged(at(0.75 - 0.05 * i, 0.25), Qt::NoModifier);
-        area.mouseReleased(at(0.45, 0.25), Qt::NoModifier);
+        area.mouse().mousePressed(at(0.75, 0.25), Qt::NoModifier);
+        for (int i = 1; i <= 6; ++i) area.mouse().mouseDragged(at(0.75 - 0.05 * i, 0.25), Qt::NoModifier);
+        area.mouse().mouseReleased(at(0.45, 0.25), Qt::NoModifier);
         const CqvRectD moved = area.getFrontFrame()->getAreaInches().boundingRect();
         if (mode == 1)
             EXPECT_GE(moved.left, visible.left - 1e-9) << "the frame left the shown part";
@@ -378,7 +380,7 @@ TEST_F(Navigator, theOverviewShowsThePreviewAtTheImageSizeWithItsFrames)
 {
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 20000)), CqvRect(0, 0, kWidth, kHeight));
     ASSERT_TRUE(settle(area));
-    area.buildNavigatorOverview(1);
+    area.navigator().buildNavigatorOverview(1);
     EXPECT_EQ(navigator.mode(), 1);
     area.navigator().updateNavigatorImage(QPixmap(), true);
     const QImage shown = navigator.image().toImage();
@@ -612,7 +614,7 @@ TEST_F(Navigator, aRectangleTheNavigatorAppliesItselfKeepsItsZoomedPicture)
     ASSERT_NE(area.zoom().getVisibleAreaInches(), visible) << "the preview moved";
     EXPECT_EQ(zoomValue(100, 100), before);
 
-    EXPECT_TRUE(area.loadZoomedArea(true, false, false));
+    EXPECT_TRUE(area.storedPreviews().loadZoomedArea(true, false, false));
     EXPECT_EQ(zoomValue(100, 100), 60000);
 }
 
@@ -723,7 +725,7 @@ TEST_F(Navigator, aHundredPercentPreviewOverTheFramesKeptBitmapBringsItIntoTheZo
     ASSERT_TRUE(area.zoom().setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5)));
     area.zoom().setPreview100Shown(true);
     QSignalSpy prescan(&area, &CqvPreviewArea::signalStartImmediatePrescan100);
-    EXPECT_TRUE(area.loadZoomedArea(true, false, false));
+    EXPECT_TRUE(area.storedPreviews().loadZoomedArea(true, false, false));
     EXPECT_EQ(prescan.count(), 0) << "the kept bitmap serves";
     EXPECT_EQ(zoomValue(100, 100), 60000);
     area.zoom().setPreview100Shown(false);
@@ -783,7 +785,7 @@ protected:
         ASSERT_TRUE(settle(area));
         navigator.setPreviewArea(&area);
         area.navigator().setNavigator(&navigator);
-        area.buildNavigatorOverview(1);
+        area.navigator().buildNavigatorOverview(1);
         // A source of the preview's size in the overview, at a gamma of its own.
         auto source = strip(315, 0, 157, 30000);
         source->setGamma(kSourceGamma);
@@ -1036,7 +1038,7 @@ TEST_F(NavigatorComposition, zoomedIntoThePreviewTheFrontFrameShowsItsOwnPartOfT
 
     // A rubber band over the right half: the picture of the whole area is kept and the preview
     // bitmap becomes the zoomed part (flat and light here), which cuts through B.
-    area.keepUnzoomedBitmaps();
+    area.storedPreviews().keepUnzoomedBitmaps();
     area.zoom().changeVisibleAreaInches(CqvRectD(0.5, 0.05, 0.9, 0.25));
     ASSERT_TRUE(area.zoom().isZoomed(0.0));
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 50000, 750.0)), CqvRect(0, 0, kWidth, kHeight));

@@ -13,6 +13,7 @@
 #include "Preview/qvPreviewActionList.h"
 #include "Preview/qvPreviewActionPixelForFilter.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Scan/qvScanFrame.h"
@@ -615,7 +616,7 @@ TEST_F(PreviewActions, theFrontFramesExtremePointsReachTheArea)
     const CqvExtremePointInformation reported {qMakePair(0.125, CqvPointD(0.2, 0.15)), qMakePair(0.875, CqvPointD(0.3, 0.25))};
     std::thread worker([&] { emit front->signalExtremePointInformationChanged(reported, false); });
     worker.join();
-    ASSERT_TRUE(spinUntil([&] { return area->getExtremePointInformation() == reported; }, 5000));
+    ASSERT_TRUE(spinUntil([&] { return area->marks().getExtremePointInformation() == reported; }, 5000));
 }
 
 // A chain change of a front frame whose film type the options do not show makes the options

@@ -9,9 +9,11 @@
 #include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvAnimatedWaitLabel.h"
@@ -135,8 +137,8 @@ TEST(PreviewArea, AFreshAreaHasNoFramesAndNothingToConnect)
     EXPECT_EQ(area->getBackFrame(), nullptr);
     EXPECT_EQ(area->getScanFrame(0), nullptr);
     EXPECT_EQ(area->getScanFrameIterator(-1), area->getScanFramesBegin() + 0);
-    EXPECT_EQ(area->getExtremePointInformation().size(), 2);
-    EXPECT_EQ(area->getExtremePointInformation().at(0).first, -1.0);
+    EXPECT_EQ(area->marks().getExtremePointInformation().size(), 2);
+    EXPECT_EQ(area->marks().getExtremePointInformation().at(0).first, -1.0);
     EXPECT_EQ(area->getSourceName(), QStringLiteral("Untitled"));
     EXPECT_EQ(area->frameEditor().getMaxResAllowed(), 2147483647);
     EXPECT_TRUE(area->isShowMasks());
@@ -751,7 +753,7 @@ TEST(PreviewArea, TheFrontControlsWholeFrameRunShowsTheWaitIndicatorWhileItLasts
 {
     CqvPreviewArea area;
     CqvPreviewWidget widget;
-    area.setPreviewWidget(&widget);
+    area.mouse().setPreviewWidget(&widget);
     const auto [left, right] = addTwoBoundFrames(area);
     CqvControl* control = right->getControl();
     ASSERT_NE(control, nullptr);
@@ -791,5 +793,5 @@ TEST(PreviewArea, TheFrontControlsWholeFrameRunShowsTheWaitIndicatorWhileItLasts
     area.activateScanFrame(left, false);
     QCoreApplication::processEvents();
     EXPECT_FALSE(spinner->isSpinning());
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
 }

@@ -49,7 +49,7 @@ TEST_F(CqvFrameListTest, inchRectanglesBecomePreviewPixelsKeptInsideTheBitmap)
     for (const Case& c : cases) {
         EXPECT_EQ(area.zoom().inchesRectToPreviewPixelsClamped(c.inches), c.pixels) << c.what;
         EXPECT_EQ(area.zoom().inchesRectToPreviewPixelsClamped(c.inches),
-            area.clampRectToBitmap(area.zoom().inchesRectToPreviewPixels(c.inches)))
+            area.zoom().clampRectToBitmap(area.zoom().inchesRectToPreviewPixels(c.inches)))
             << c.what;
     }
 }

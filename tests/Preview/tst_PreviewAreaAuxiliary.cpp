@@ -5,6 +5,7 @@
 #include "Masks/qvMaskBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaCollect.h"
@@ -53,21 +54,21 @@ TEST_F(CqvFrameListTest, frontFrameGeometryAndClampsStayInsideTheirLimits)
     CqvPointD ppi;
     CqvSizeT<int> size;
     // No front frame: no geometry.
-    EXPECT_FALSE(area.getFrontFrameOutputGeometry(outArea, ppi, size, true));
-    EXPECT_FALSE(area.getFrontFrameAreaInches(false).hasArea());
+    EXPECT_FALSE(area.zoom().getFrontFrameOutputGeometry(outArea, ppi, size, true));
+    EXPECT_FALSE(area.zoom().getFrontFrameAreaInches(false).hasArea());
 
     CqvScanFrame* unresolved = frameAt(CqvRectD(1, 1, 3, 2), 0.0);
     area.addScanFrame(unresolved, true);
     // An output resolution of 0 gives no geometry (a frame coming to the front takes 72 dpi;
     // its resolution is taken away afterwards).
     unresolved->slotSetScanParamsSilently(QString(), 0.0, CqvSizeD(1.0, 1.0));
-    EXPECT_FALSE(area.getFrontFrameOutputGeometry(outArea, ppi, size, true));
+    EXPECT_FALSE(area.zoom().getFrontFrameOutputGeometry(outArea, ppi, size, true));
     area.addScanFrame(frameAt(CqvRectD(0.5, 7.5, 2.5, 8), 100.0), true);
-    ASSERT_TRUE(area.getFrontFrameOutputGeometry(outArea, ppi, size, true));
+    ASSERT_TRUE(area.zoom().getFrontFrameOutputGeometry(outArea, ppi, size, true));
     EXPECT_EQ(size, CqvSizeT<int>(200, 50));
     EXPECT_DOUBLE_EQ(ppi.x, 100.0);
     // Widened by 3 % on each side, but not below the scan area.
-    const CqvRectD widened = area.getFrontFrameAreaInches(false);
+    const CqvRectD widened = area.zoom().getFrontFrameAreaInches(false);
     EXPECT_DOUBLE_EQ(widened.left, 0.44);
     EXPECT_DOUBLE_EQ(widened.right, 2.56);
     EXPECT_DOUBLE_EQ(widened.top, 7.485);
@@ -86,11 +87,11 @@ TEST_F(CqvFrameListTest, frontFrameGeometryAndClampsStayInsideTheirLimits)
         {CqvRect(150, 90, 120, 85), CqvRect(100, 80, 100, 80)},
     };
     for (const Case& c : cases) {
-        const CqvRect r = area.clampRectToBitmap(c.in);
+        const CqvRect r = area.zoom().clampRectToBitmap(c.in);
         EXPECT_EQ(r, c.out) << c.in.left << "," << c.in.top << "," << c.in.right << "," << c.in.bottom;
     }
-    EXPECT_EQ(area.clampPointToBitmap(CqvPointT<int>(-3, 100)), CqvPointT<int>(0, 79));
-    const CqvRectD clamped = area.clampToAreaInches(CqvRectD(-1, 2, 11, 9));
+    EXPECT_EQ(area.zoom().clampPointToBitmap(CqvPointT<int>(-3, 100)), CqvPointT<int>(0, 79));
+    const CqvRectD clamped = area.zoom().clampToAreaInches(CqvRectD(-1, 2, 11, 9));
     EXPECT_EQ(clamped, CqvRectD(0, 2, 10, 8));
 }
 
@@ -152,23 +153,23 @@ TEST_F(CqvFrameListTest, aSavedPreviewIsAPairAndIsRemovedWithItsCompanions)
     const QString base = options.getPreviewFilePath(false);
     ASSERT_FALSE(base.isEmpty());
     QDir().mkpath(QFileInfo(base).absolutePath());
-    CqvPreviewArea::removeSavedPreviewFiles(base);
-    EXPECT_FALSE(area.savedPreviewExists());
+    CqvPreviewAreaStoredPreviews::removeSavedPreviewFiles(base);
+    EXPECT_FALSE(area.storedPreviews().savedPreviewExists());
     touch(base + ".psd");
     // ".psd" alone is no saved preview.
-    EXPECT_FALSE(area.savedPreviewExists());
+    EXPECT_FALSE(area.storedPreviews().savedPreviewExists());
     touch(base + ".xml");
-    EXPECT_TRUE(area.savedPreviewExists());
+    EXPECT_TRUE(area.storedPreviews().savedPreviewExists());
     // A zoomed view asks for the zoomed preview's pair.
     area.zoom().changeVisibleAreaInches(CqvRectD(1, 1, 5, 4));
-    EXPECT_FALSE(area.savedPreviewExists());
+    EXPECT_FALSE(area.storedPreviews().savedPreviewExists());
     area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
 
     for (const char* companion : {"IR.xml", "IR.psd", "DeepstackX.xml", "DeepstackX.psd", "Hi.psd"})
         touch(base + companion);
-    CqvPreviewArea::removeSavedPreviewFiles(QString());
-    EXPECT_TRUE(area.savedPreviewExists());
-    CqvPreviewArea::removeSavedPreviewFiles(base);
+    CqvPreviewAreaStoredPreviews::removeSavedPreviewFiles(QString());
+    EXPECT_TRUE(area.storedPreviews().savedPreviewExists());
+    CqvPreviewAreaStoredPreviews::removeSavedPreviewFiles(base);
     for (const char* gone : {".xml", ".psd", "IR.xml", "IR.psd", "DeepstackX.xml", "DeepstackX.psd"})
         EXPECT_FALSE(QFile::exists(base + gone)) << gone;
     // Not its companion: the high-resolution preview goes with the next plain prescan.
@@ -187,7 +188,7 @@ TEST_F(CqvFrameListTest, theRenderScaleStepScalesTheFrontFramesAreaOnAThread)
     area.addScanFrame(front, true);
     front->reallocateOutBitmap(true);
     QList<QThread*> threads;
-    area.startRenderScale(front, false);
+    area.zoom().startRenderScale(front, false);
     for (QObject* child : area.children())
         if (auto* thread = qobject_cast<QThread*>(child)) threads << thread;
     ASSERT_EQ(threads.size(), 1);
@@ -197,7 +198,7 @@ TEST_F(CqvFrameListTest, theRenderScaleStepScalesTheFrontFramesAreaOnAThread)
 
     // Outside the visible area without an overview bitmap there is no source.
     area.zoom().changeVisibleAreaInches(CqvRectD(5, 5, 10, 8));
-    area.startRenderScale(front, true);
+    area.zoom().startRenderScale(front, true);
     int count = 0;
     for (QObject* child : area.children()) count += qobject_cast<QThread*>(child) ? 1 : 0;
     EXPECT_EQ(count, 0);

@@ -10,6 +10,7 @@
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Scan/qvScanFrameScanType.h"
 #include "qvPreviewDrawTestSupport.h"
@@ -44,7 +45,7 @@ void showPreview(CqvPreviewArea& area, CqvPreviewWidget& widget)
 {
     setUpPreview(area);
     showImageOfSize(widget, QSize(kWidth, kHeight));
-    area.setPreviewWidget(&widget);
+    area.mouse().setPreviewWidget(&widget);
 }
 
 // The display bitmap as a whole, converted as the monitor image is without colour matching.
@@ -92,7 +93,7 @@ TEST_F(PreviewDisplay, stripsOfAPrescanReachTheDisplayImageAsTheWholeBitmapWould
     // The widget shows the display image with the frame on it.
     EXPECT_NE(widget.pixmap().cacheKey(), before);
     EXPECT_EQ(widget.pixmap().size(), expected.size());
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
 }
 
 TEST_F(PreviewDisplay, aBlockUpdateAfterTheViewTurnedRenewsTheWholeDisplayImage)
@@ -115,13 +116,13 @@ TEST_F(PreviewDisplay, aBlockUpdateAfterTheViewTurnedRenewsTheWholeDisplayImage)
     // keeps that size through further renewals.
     CqvPreviewWidget widget;
     showImageOfSize(widget, QSize(2 * kHeight, 2 * kWidth));
-    area.setPreviewWidget(&widget);
+    area.mouse().setPreviewWidget(&widget);
     for (int i = 0; i < 2; ++i) {
         area.display().updateDisplayImage(CqvRect(0, 0, kWidth, kHeight), false, false);
         EXPECT_EQ(area.getDisplayImageCopy().size(), QSize(2 * kHeight, 2 * kWidth));
         EXPECT_EQ(widget.pixmap().size(), QSize(2 * kHeight, 2 * kWidth));
     }
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
     // Turning back renews the whole display image, unturned; empty rectangles then change nothing.
     area.slotSetRotateToWidget(false);
     ASSERT_EQ(area.getDisplayImageCopy().size(), QSize(kWidth, kHeight));
@@ -138,7 +139,7 @@ TEST_F(PreviewDisplay, anUpdateFromAnotherThreadChangesTheImagesButOnlyTheMainTh
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
     ASSERT_TRUE(settle(area));
     CqvPreviewWidget widget;
-    area.setPreviewWidget(&widget);
+    area.mouse().setPreviewWidget(&widget);
     area.slotSetRotateToWidget(true);
     const qint64 before = widget.pixmap().cacheKey();
     std::thread worker([&] { area.display().updateOutBitmapDisplay(CqvRect(0, 0, 8, 8), false); });
@@ -148,7 +149,7 @@ TEST_F(PreviewDisplay, anUpdateFromAnotherThreadChangesTheImagesButOnlyTheMainTh
     area.drawScanFrames(false, false);
     EXPECT_NE(widget.pixmap().cacheKey(), before);
     EXPECT_EQ(widget.pixmap().size(), QSize(kHeight, kWidth));
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
 }
 
 TEST_F(PreviewDisplay, draggingThe100PercentPreviewShowsCachedBlocksUnlessTheyAreBlank)
@@ -202,7 +203,7 @@ TEST_F(PreviewDisplay, aResizedWidgetRebuildsTheDisplayImageUnlessBlockedOrSkipp
     EXPECT_FALSE(resized(20)) << "skipped";
     EXPECT_TRUE(resized(30)) << "only the next one is skipped";
     EXPECT_TRUE(sameImages(area.getDisplayImageCopy(), wholeConversion(area)));
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
 }
 
 TEST_F(PreviewDisplay, readPixelAveragesTheSquareInsideTheReceivedRowsOnly)
@@ -294,7 +295,7 @@ TEST_F(PreviewDisplay, screenOfAGradientPrescanWithThreeFramesAtTheViewsSize)
     widget.resize(2 * kWidth + 20, 2 * kHeight + 20);
     widget.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     showImageOfSize(widget, QSize(2 * kWidth, 2 * kHeight));
-    area.setPreviewWidget(&widget);
+    area.mouse().setPreviewWidget(&widget);
 
     auto gradient = strip(kWidth, 0, kHeight);
     for (int y = 0; y < kHeight; ++y)
@@ -313,7 +314,7 @@ TEST_F(PreviewDisplay, screenOfAGradientPrescanWithThreeFramesAtTheViewsSize)
     // The front frame's top edge is red (plus mode over the shadow), the others grey.
     const QColor top = shownImage(widget).pixelColor(2 * int(0.26 * kWidth), 2 * int(0.07 * kWidth));
     EXPECT_EQ(top.red(), 255);
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
     o.setVisualiseAutoFrameInset(false);
 }
 
@@ -322,7 +323,7 @@ TEST_F(PreviewDisplay, lightsOffShowsTheInfraredImageShiftedByTheFrontFramesOffs
     CqvPreviewArea area;
     setUpPreview(area);
     CqvPreviewWidget widget;
-    area.setPreviewWidget(&widget);
+    area.mouse().setPreviewWidget(&widget);
     auto infrared = strip(kWidth, 0, kHeight);
     const QImage infraredImage = infrared->toQImage(0).convertToFormat(QImage::Format_RGB32);
     area.bitmaps().setInBitmapIR(infrared.release());
@@ -350,12 +351,12 @@ TEST_F(PreviewDisplay, lightsOffShowsTheInfraredImageShiftedByTheFrontFramesOffs
 
     // A press with Ctrl and Shift held shows the same picture; a plain press does not.
     widget.setPixmap(QPixmap());
-    area.mousePressed(CqvPointD(0.5, 0.5), Qt::ControlModifier);
+    area.mouse().mousePressed(CqvPointD(0.5, 0.5), Qt::ControlModifier);
     EXPECT_TRUE(widget.pixmap().isNull());
-    area.mouseReleased(CqvPointD(0.5, 0.5), Qt::ControlModifier);
+    area.mouse().mouseReleased(CqvPointD(0.5, 0.5), Qt::ControlModifier);
     widget.setPixmap(QPixmap());
-    area.mousePressed(CqvPointD(0.5, 0.5), Qt::ControlModifier | Qt::ShiftModifier);
+    area.mouse().mousePressed(CqvPointD(0.5, 0.5), Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(shownImage(widget), shown);
-    area.deleteMouseTracker();
-    area.setPreviewWidget(nullptr);
+    area.mouse().deleteMouseTracker();
+    area.mouse().setPreviewWidget(nullptr);
 }

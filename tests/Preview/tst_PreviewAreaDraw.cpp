@@ -5,12 +5,14 @@
 #include "Masks/qvMaskPolygon.h"
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameScanType.h"
 #include "qvPreviewDrawTestSupport.h"
@@ -212,7 +214,7 @@ TEST_F(PreviewDraw, aFixedPointsBoxFacesTheMiddleInEveryOrientationOfThePreview)
         area.densitometers().addFixedDensitometer(new CqvDensitometer(c.point));
         const CqvSizeT<int> size(200, 200);
         const QImage image = overlays(area, size.width, size.height);
-        const QPoint p = area.getInchesToDisplayTransform(size, area.zoom().getVisibleArea())
+        const QPoint p = area.mouse().getInchesToDisplayTransform(size, area.zoom().getVisibleArea())
                              .map(QPointF(c.point.x, c.point.y))
                              .toPoint();
         // Clear of the rings and the number, inside a box of any reading.
@@ -273,7 +275,7 @@ TEST_F(PreviewDraw, calibrationModesDrawTheChartInPlaceOfTheFrames)
     };
     CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
     o.setIT8CalibrationMode(1);
-    area.setIT8CalibrationMode(true);
+    area.marks().setIT8CalibrationMode(true);
     QImage image = draw();
     // The first grey step holds the white marker round (10, 300), the last the black one.
     EXPECT_EQ(image.pixel(10, 300) & 0xffffff, 0xffffffu);
@@ -284,7 +286,7 @@ TEST_F(PreviewDraw, calibrationModesDrawTheChartInPlaceOfTheFrames)
     EXPECT_GT(paintedIn(image, QRect(26, 26, 9, 9), grey), 0);
     EXPECT_EQ(paintedIn(image, QRect(60, 38, 40, 5), grey), 0);
 
-    area.setIT8CalibrationMode(false);
+    area.marks().setIT8CalibrationMode(false);
     image = draw();
     EXPECT_EQ(image.pixel(10, 300), grey);
     EXPECT_GT(paintedIn(image, QRect(60, 39, 40, 3), grey), 0) << "the frame's top edge";
@@ -324,7 +326,7 @@ TEST_F(PreviewDraw, theIT8ChartHasTheGridOfItsTargetType)
         for (const CqvPointD& p : {CqvPointD(0, 0), CqvPointD(24, 0), CqvPointD(24, 16), CqvPointD(0, 16)})
             corners.append(p);
         area.slotSetCalibrationPolygonInches(corners);
-        area.setIT8CalibrationMode(true);
+        area.marks().setIT8CalibrationMode(true);
         QImage image(480, 320, QImage::Format_RGB32);
         image.fill(grey);
         area.drawOverlays(image);
@@ -409,7 +411,7 @@ TEST_F(PreviewDraw, eachRedrawShowsOnlyTheFramesAsTheyAreNow)
     CqvPreviewWidget widget;
     // The widget fits the preview 1:1, so the outlines are drawn at the display image's scale.
     showImageOfSize(widget, QSize(100, 100));
-    area.setPreviewWidget(&widget);
+    area.mouse().setPreviewWidget(&widget);
     const QRgb white = qRgb(255, 255, 255);
     // Three redraws, the frame moved between them: the painted copies are used in turn, and
     // none may keep an outline of an earlier redraw.
@@ -427,7 +429,7 @@ TEST_F(PreviewDraw, eachRedrawShowsOnlyTheFramesAsTheyAreNow)
         }
     }
     EXPECT_EQ(paintedIn(area.getDisplayImageCopy(), QRect(0, 0, 100, 100), white), 0) << "the display image stays clean";
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
 }
 
 TEST_F(PreviewDraw, the100PercentAreaIsOutlinedInGreyInsideItsPixels)
@@ -457,9 +459,9 @@ TEST_F(PreviewDraw, theCloneSourceIsMarkedOnlyWhileTheCloneToolHasOne)
     area.filterActions().setFilterAction(QStringLiteral("qvCloneTool"), 41);
     EXPECT_FALSE(crossAt(QPoint(30, 60))) << "no source chosen yet";
     // Alt and a click choose the source at (3, 6) inches.
-    area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
-    area.mousePressed(CqvPointD(0.305, 0.605), Qt::AltModifier);
-    area.mouseReleased(CqvPointD(0.305, 0.605), Qt::AltModifier);
+    area.mouse().keyPressed(Qt::Key_Alt, Qt::AltModifier);
+    area.mouse().mousePressed(CqvPointD(0.305, 0.605), Qt::AltModifier);
+    area.mouse().mouseReleased(CqvPointD(0.305, 0.605), Qt::AltModifier);
     EXPECT_TRUE(crossAt(QPoint(30, 60)));
     area.filterActions().setFilterAction(QString(), 0);
     EXPECT_FALSE(crossAt(QPoint(30, 60))) << "another tool";
@@ -473,12 +475,12 @@ TEST_F(PreviewDraw, aHiddenFrontFrameLeavesTheOthersAsTheyWereAndFramesOutsideTh
     area.addScanFrame(frameAt(CqvRectD(6, 6, 9, 9)), true);
     const QImage both = overlays(area);
     ASSERT_GT(paintedIn(both, QRect(55, 55, 40, 40)), 0);
-    area.setFrontFrameDrawn(false);
+    area.mouse().setFrontFrameDrawn(false);
     const QImage hidden = overlays(area);
     EXPECT_EQ(paintedIn(hidden, QRect(55, 55, 40, 40)), 0) << "the front frame is left to the tracker";
     // The first frame keeps its outline and its number 1.
     EXPECT_EQ(hidden.copy(0, 0, 50, 50), both.copy(0, 0, 50, 50));
-    area.setFrontFrameDrawn(true);
+    area.mouse().setFrontFrameDrawn(true);
 
     // Zoomed onto the first frame: the second lies outside and leaves no trace.
     area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 5, 5));
@@ -497,14 +499,14 @@ TEST_F(PreviewDraw, frontFrameOutlineForTheFullScreenViewUsesPreviewPixelsWhatev
     // A widget showing the preview at twice its size does not scale the outline.
     CqvPreviewWidget widget;
     showImageOfSize(widget, QSize(200, 200));
-    area.setPreviewWidget(&widget);
+    area.mouse().setPreviewWidget(&widget);
     QImage image = blackImage(100, 100);
     area.display().drawFrontFrameOutline(&image, Qt::green);
     EXPECT_EQ(QColor(image.pixel(35, 20)).green(), 255) << "top edge at y = 20";
     EXPECT_EQ(QColor(image.pixel(50, 40)).green(), 255) << "right edge at x = 50";
     EXPECT_EQ(paintedIn(image, QRect(55, 0, 45, 100)), 0);
     EXPECT_EQ(paintedIn(image, QRect(25, 25, 20, 30)), 0) << "no handles, no label";
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
 }
 
 // Redraw after redraw, with frames moved, turned, renamed, deleted and hidden, the front frame
@@ -527,7 +529,7 @@ TEST_F(PreviewDraw, everyRedrawIsTheDisplayWithTheOverlaysAsTheyAreNow)
     area.display().updateOutBitmapDisplayAll();
     CqvPreviewWidget widget;
     showImageOfSize(widget, QSize(400, 300));
-    area.setPreviewWidget(&widget);
+    area.mouse().setPreviewWidget(&widget);
     struct Step
     {
         const char* name;
@@ -553,8 +555,8 @@ TEST_F(PreviewDraw, everyRedrawIsTheDisplayWithTheOverlaysAsTheyAreNow)
         {"no extreme point", [&] { area.slotWantExtremePointMarked(true, false); }},
         {"a frame deleted", [&] { area.deleteScanFrame(1); }},
         {"the front frame turned", [&] { axis->setAreaInches(CqvRotatedRectD(CqvRectD(1, 1, 5, 4), 20.0)); }},
-        {"the front frame hidden", [&] { area.setFrontFrameDrawn(false); }},
-        {"shown again", [&] { area.setFrontFrameDrawn(true); }},
+        {"the front frame hidden", [&] { area.mouse().setFrontFrameDrawn(false); }},
+        {"shown again", [&] { area.mouse().setFrontFrameDrawn(true); }},
         {"a zoom", [&] { area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 8, 6)); }},
     };
     for (const Step& step : steps) {
@@ -571,7 +573,7 @@ TEST_F(PreviewDraw, everyRedrawIsTheDisplayWithTheOverlaysAsTheyAreNow)
             for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);
         EXPECT_EQ(differing, 0);
     }
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
     o.setVisualiseAutoFrameInset(false);
 }
 
@@ -585,7 +587,7 @@ TEST_F(PreviewDraw, togglingTheMasksRedrawsThePreviewWithOrWithoutThem)
     area.display().updateOutBitmapDisplayAll();
     CqvPreviewWidget widget;
     showImageOfSize(widget, QSize(100, 100));
-    area.setPreviewWidget(&widget);
+    area.mouse().setPreviewWidget(&widget);
     auto* mask = new CqvMaskPolygon();
     for (const QPointF& p : {QPointF(4, 4), QPointF(9, 4), QPointF(6, 9)}) mask->addPoint(p, false);
     mask->close();
@@ -606,5 +608,5 @@ TEST_F(PreviewDraw, togglingTheMasksRedrawsThePreviewWithOrWithoutThem)
     area.toggleShowMasks(nullptr);
     EXPECT_EQ(differing(withMask, shownImage(widget)), 0) << "shown again";
     area.masks().deleteCurrentMask();
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
 }

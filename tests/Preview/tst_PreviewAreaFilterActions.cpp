@@ -218,7 +218,7 @@ TEST_F(PreviewFilterActions, inRoutewiseModeTheExactPreviewButtonActsAsTheZoomTo
         area.filterActions().slotRegisterFilterAction(QStringLiteral("qvPreview100"), c.type);
         EXPECT_EQ(area.filterActions().getFilterActionType(), c.armed) << "mode " << c.mode << " type " << c.type << " at " << c.resolution;
         area.filterActions().setFilterAction(QString(), 0);
-        area.clearZoomRectangle();
+        area.zoom().clearZoomRectangle();
     }
     area.setWorkflowMode(0);
     QSignalSpy prescan(&area, &CqvPreviewArea::signalStartImmediatePrescan);

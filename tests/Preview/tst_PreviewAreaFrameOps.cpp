@@ -1,5 +1,6 @@
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "qvPreviewWidgetTestSupport.h"
@@ -378,15 +379,15 @@ TEST_F(PreviewFrameOps, theCalibrationPolygonTakesTheFrontFramesCornersOnlyInACa
     const CqvRotatedRectD rect(0.2, 0.1, 0.6, 0.4, 0.0);
     addNamed(QStringLiteral("IT8"), rect);
     area.slotSetCalibrationPolygonFromFrontFrame();
-    EXPECT_EQ(area.getCalibrationPolygonInches().size(), 0) << "no calibration mode";
-    area.setIT8CalibrationMode(true);
+    EXPECT_EQ(area.marks().getCalibrationPolygonInches().size(), 0) << "no calibration mode";
+    area.marks().setIT8CalibrationMode(true);
     area.slotSetCalibrationPolygonFromFrontFrame();
     const CqvPolygonD corners = rect.cornerPoints();
-    ASSERT_EQ(area.getCalibrationPolygonInches().size(), 4);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(area.getCalibrationPolygonInches().at(i), corners.at(i));
+    ASSERT_EQ(area.marks().getCalibrationPolygonInches().size(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(area.marks().getCalibrationPolygonInches().at(i), corners.at(i));
     // Every change of the view's orientation renumbers the corners by itself.
     area.slotSetRotateToWidget(true);
-    EXPECT_EQ(area.getCalibrationPolygonInches().at(0), corners.at(3)) << "a turned view starts at the last corner";
+    EXPECT_EQ(area.marks().getCalibrationPolygonInches().at(0), corners.at(3)) << "a turned view starts at the last corner";
     struct Step
     {
         const char* name;
@@ -399,16 +400,16 @@ TEST_F(PreviewFrameOps, theCalibrationPolygonTakesTheFrontFramesCornersOnlyInACa
         {"the widget's flags", [&] { area.setRotateAndFlipToWidget(false, false, false, false, false); }}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        const CqvPolygonD before = area.getCalibrationPolygonInches();
+        const CqvPolygonD before = area.marks().getCalibrationPolygonInches();
         step.change();
-        const CqvPolygonD after = area.getCalibrationPolygonInches();
+        const CqvPolygonD after = area.marks().getCalibrationPolygonInches();
         EXPECT_NE(after.points(), before.points());
         area.slotSetCalibrationPolygonFromFrontFrame();
-        EXPECT_EQ(area.getCalibrationPolygonInches().points(), after.points()) << "already in the new order";
+        EXPECT_EQ(area.marks().getCalibrationPolygonInches().points(), after.points()) << "already in the new order";
     }
-    area.setIT8CalibrationMode(false);
+    area.marks().setIT8CalibrationMode(false);
     area.slotSetRotateToWidget(true);
-    EXPECT_EQ(area.getCalibrationPolygonInches().at(0), corners.at(0)) << "no calibration mode, no new order";
+    EXPECT_EQ(area.marks().getCalibrationPolygonInches().at(0), corners.at(0)) << "no calibration mode, no new order";
     area.slotSetRotateToWidget(false);
 }
 

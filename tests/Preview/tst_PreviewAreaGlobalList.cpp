@@ -7,6 +7,7 @@
 #include "Preview/qvPreviewAreaHistory.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Jobs/qvXmlPreviewArea.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
@@ -122,7 +123,7 @@ protected:
         std::unique_ptr<CqvScanFrame> frame(
             area.createScanFrameFromSettingsFile(300.0, CqvRotatedRectD(1, 1, 3, 3, 0), QStringLiteral("scan_01"), false));
         frame->setInputFileName(QStringLiteral("file:") + imagePath);
-        return area.createPreviewAreaXml({frame.get()}, false, true);
+        return area.storedPreviews().createPreviewAreaXml({frame.get()}, false, true);
     }
     QString savedTiff(const char* name)
     {

@@ -13,6 +13,7 @@
 #include "qvPreviewWidgetTestSupport.h"
 #include "qvTestEnv.h"
 #include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaMouse.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
@@ -92,11 +93,11 @@ TEST_F(PreviewAreaInput, pipetteToolsEndAfterAClickUnlessAltKeepsTheMidTonePipet
     for (const Case& c : cases) {
         area.filterActions().setFilterAction(QStringLiteral("qvGradation"), c.tool);
         hover(at(0.5, 0.5));
-        EXPECT_EQ(area.getCursorKind(), c.tool == 6 ? 18 : c.tool == 9 ? 17 : 19);
+        EXPECT_EQ(area.mouse().getCursorKind(), c.tool == 6 ? 18 : c.tool == 9 ? 17 : 19);
         press(at(0.5, 0.5), c.modifiers);
         release(at(0.5, 0.5), c.modifiers);
         EXPECT_EQ(area.filterActions().getFilterActionType(), c.armedAfter) << c.tool << " " << int(c.modifiers);
-        EXPECT_EQ(area.getMouseTracker(), nullptr);
+        EXPECT_EQ(area.mouse().getMouseTracker(), nullptr);
     }
     EXPECT_EQ(histogram.count(), 2);
     EXPECT_EQ(midPip.count(), 2);
@@ -108,10 +109,10 @@ TEST_F(PreviewAreaInput, theFilmstripOffsetToolReportsItsPointAndEscapeEndsIt)
 {
     QSignalSpy chosen(&area, &CqvPreviewArea::signalFilmstripOffsetPointChosen);
     area.filterActions().setFilterAction(QStringLiteral("qvFilmstrip"), 37);
-    area.mouseMoved(CqvPointD(0.5, 0.5), Qt::NoModifier);
-    EXPECT_EQ(area.getCursorKind(), 33);
-    area.mouseMoved(CqvPointD(0.5, 0.5), Qt::ShiftModifier);
-    EXPECT_EQ(area.getCursorKind(), 34);
+    area.mouse().mouseMoved(CqvPointD(0.5, 0.5), Qt::NoModifier);
+    EXPECT_EQ(area.mouse().getCursorKind(), 33);
+    area.mouse().mouseMoved(CqvPointD(0.5, 0.5), Qt::ShiftModifier);
+    EXPECT_EQ(area.mouse().getCursorKind(), 34);
     press(at(0.25, 0.75), Qt::ShiftModifier);
     ASSERT_EQ(chosen.count(), 1);
     const CqvPointD point = chosen.first().at(0).value<CqvPointD>();
@@ -125,10 +126,10 @@ TEST_F(PreviewAreaInput, theFilmstripOffsetToolReportsItsPointAndEscapeEndsIt)
     // own move at the pointer (here outside it) then shows the arrow.
     QCursor::setPos(widget.mapToGlobal(QPoint(-100, -100)));
     area.filterActions().setFilterAction(QStringLiteral("qvFilmstrip"), 37);
-    area.mouseMoved(CqvPointD(0.5, 0.5), Qt::NoModifier);
-    area.keyPressed(Qt::Key_Escape, Qt::NoModifier);
+    area.mouse().mouseMoved(CqvPointD(0.5, 0.5), Qt::NoModifier);
+    area.mouse().keyPressed(Qt::Key_Escape, Qt::NoModifier);
     EXPECT_EQ(area.filterActions().getFilterActionType(), 0);
-    EXPECT_EQ(area.getCursorKind(), 1);
+    EXPECT_EQ(area.mouse().getCursorKind(), 1);
     EXPECT_TRUE(widgetShowsCursor(1));
     EXPECT_EQ(chosen.count(), 1);
 }
@@ -144,8 +145,8 @@ TEST_F(PreviewAreaInput, theFocusPointToolCancelsOnTheBorder)
     } cases[] = {{CqvPointD(0.5, 0.5), true}, {CqvPointD(0.0, 0.5), false}, {CqvPointD(0.5, 1.0), false}};
     for (const auto& c : cases) {
         area.filterActions().setFilterAction(QStringLiteral("qvFocus"), 36);
-        area.mousePressed(c.position, Qt::NoModifier);
-        area.mouseReleased(c.position, Qt::NoModifier);
+        area.mouse().mousePressed(c.position, Qt::NoModifier);
+        area.mouse().mouseReleased(c.position, Qt::NoModifier);
         EXPECT_EQ(area.filterActions().getFilterActionType(), 0);
     }
     EXPECT_EQ(chosen.count(), 1);
@@ -165,31 +166,31 @@ TEST_F(PreviewAreaInput, theCloneToolWarnsWithoutASourceAndAltChoosesIt)
         ASSERT_EQ(closer.texts.size(), 1);
         EXPECT_TRUE(closer.texts.first().contains(QStringLiteral("please determine a source area")));
     }
-    EXPECT_EQ(area.getMouseTracker(), nullptr);
+    EXPECT_EQ(area.mouse().getMouseTracker(), nullptr);
     EXPECT_EQ(params.count(), 0);
 
-    area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
+    area.mouse().keyPressed(Qt::Key_Alt, Qt::AltModifier);
     EXPECT_TRUE(area.masks().isCloneSourceSelecting());
     press(at(0.3, 0.3), Qt::AltModifier);
     release(at(0.3, 0.3), Qt::AltModifier);
     ASSERT_EQ(params.count(), 1);
     EXPECT_EQ(params.first().at(0).toString(), QStringLiteral("qvCloneTool"));
     EXPECT_TRUE(params.first().at(1).value<CqvParameterSet>().contains("CloneTool_SourcePoint"));
-    area.mouseMoved(CqvPointD(0.5, 0.5), Qt::NoModifier);
-    EXPECT_EQ(area.getCursorKind(), 40);
+    area.mouse().mouseMoved(CqvPointD(0.5, 0.5), Qt::NoModifier);
+    EXPECT_EQ(area.mouse().getCursorKind(), 40);
 }
 
 TEST_F(PreviewAreaInput, markErasingLastsWhileAltIsHeldWithTheEraser)
 {
     area.filterActions().setFilterAction(QStringLiteral("qvIQLRFilter1_1"), 43);
-    area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
+    area.mouse().keyPressed(Qt::Key_Alt, Qt::AltModifier);
     EXPECT_TRUE(area.masks().isMarkErasing());
-    area.mouseMoved(CqvPointD(0.5, 0.5), Qt::AltModifier);
-    EXPECT_EQ(area.getCursorKind(), 42);
-    area.keyReleased(Qt::Key_Alt, Qt::NoModifier);
+    area.mouse().mouseMoved(CqvPointD(0.5, 0.5), Qt::AltModifier);
+    EXPECT_EQ(area.mouse().getCursorKind(), 42);
+    area.mouse().keyReleased(Qt::Key_Alt, Qt::NoModifier);
     EXPECT_FALSE(area.masks().isMarkErasing());
-    area.mouseMoved(CqvPointD(0.5, 0.5), Qt::NoModifier);
-    EXPECT_EQ(area.getCursorKind(), 41);
+    area.mouse().mouseMoved(CqvPointD(0.5, 0.5), Qt::NoModifier);
+    EXPECT_EQ(area.mouse().getCursorKind(), 41);
 }
 
 // Space pans the 100 % preview: the cursor shows the hand and a press starts no frame action;
@@ -197,20 +198,20 @@ TEST_F(PreviewAreaInput, markErasingLastsWhileAltIsHeldWithTheEraser)
 TEST_F(PreviewAreaInput, spaceOverThe100PercentPreviewStartsPanningUntilItsTimerRunsOut)
 {
     addFrame(CqvRotatedRectD(0.3, 0.3, 0.7, 0.7, 0.0));
-    area.keyPressed(Qt::Key_Space, Qt::NoModifier);
+    area.mouse().keyPressed(Qt::Key_Space, Qt::NoModifier);
     EXPECT_EQ(area.zoom().getPreview100DraggingTimer()->isActive(), false) << "no 100 % preview";
     area.zoom().setPreview100AreaInches(CqvRectD(0.3, 0.3, 0.7, 0.7));
-    area.keyPressed(Qt::Key_Space, Qt::NoModifier);
+    area.mouse().keyPressed(Qt::Key_Space, Qt::NoModifier);
     EXPECT_TRUE(area.zoom().getPreview100DraggingTimer()->isActive());
-    area.mouseMoved(CqvPointD(0.5, 0.5), Qt::NoModifier);
-    EXPECT_EQ(area.getCursorKind(), 5);
+    area.mouse().mouseMoved(CqvPointD(0.5, 0.5), Qt::NoModifier);
+    EXPECT_EQ(area.mouse().getCursorKind(), 5);
     const CqvRotatedRectD before = area.getFrontFrame()->getAreaInches();
     drag(at(0.5, 0.5), at(0.6, 0.6));
     EXPECT_EQ(area.getFrontFrame()->getAreaInches(), before);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !area.zoom().getPreview100DraggingTimer()->isActive(); }, NqvTestEnv::kPatienceMs));
-    area.mouseMoved(CqvPointD(0.5, 0.5), Qt::NoModifier);
-    EXPECT_NE(area.getCursorKind(), 5) << "the pan outlasted its timer";
+    area.mouse().mouseMoved(CqvPointD(0.5, 0.5), Qt::NoModifier);
+    EXPECT_NE(area.mouse().getCursorKind(), 5) << "the pan outlasted its timer";
 }
 
 // A press on another frame makes it the front frame and the same drag moves it; new frames
@@ -226,12 +227,12 @@ TEST_F(PreviewAreaInput, pressingAFrameActivatesAndMovesItAndBlockedAreasOpenNon
     EXPECT_EQ(first->getUndoStack()->count(), 1);
 
     for (int blocked = 0; blocked < 2; ++blocked) {
-        area.setOperationRunning(blocked == 0);
-        area.setSavingPending(blocked == 1);
+        area.mouse().setOperationRunning(blocked == 0);
+        area.mouse().setSavingPending(blocked == 1);
         drag(at(0.45, 0.45), at(0.55, 0.55));
         EXPECT_EQ(area.getScanFrameCount(), 2u) << blocked;
     }
-    area.setSavingPending(false);
+    area.mouse().setSavingPending(false);
     drag(at(0.45, 0.45), at(0.55, 0.55));
     EXPECT_EQ(area.getScanFrameCount(), 3u);
 }
@@ -329,14 +330,14 @@ TEST_F(PreviewAreaInput, theFocusToolPicksThePointOnTheFrontFrameAndMovesKeepItI
     const auto focusPoint = [&] { return CqvPointD(frame->getFocusInfo().autoFocusX, frame->getFocusInfo().autoFocusY); };
     area.filterActions().setFilterAction(QStringLiteral("focusFilterDummy"), 35);
     hover(at(0.3, 0.3));
-    EXPECT_EQ(area.getCursorKind(), 30);
+    EXPECT_EQ(area.mouse().getCursorKind(), 30);
     press(at(0.3, 0.5));
     release(at(0.3, 0.5));
     EXPECT_EQ(area.filterActions().getFilterActionType(), 0);
     EXPECT_TRUE(frame->scanType().isManualFocusPointChosen());
     EXPECT_NEAR(focusPoint().x, 0.3, 1.0 / kImage);
     EXPECT_NEAR(focusPoint().y, 0.5, 1.0 / kImage);
-    EXPECT_EQ(area.getMouseTracker(), nullptr);
+    EXPECT_EQ(area.mouse().getMouseTracker(), nullptr);
     EXPECT_EQ(frame->getAreaInches(), CqvRotatedRectD(0.2, 0.2, 0.6, 0.6, 0.0)) << "the press moved nothing";
 
     const CqvPointD picked = focusPoint();

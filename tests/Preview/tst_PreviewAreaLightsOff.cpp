@@ -1,5 +1,6 @@
 // The lights-off image of the full-screen view and the marks of the extreme pixels.
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "../Control/qvPixelTestFilters.h"
@@ -63,7 +64,7 @@ TEST_F(PreviewLightsOff, aTurnedFrameKeepsANarrowingSpanWithBlackRowsAboveAndBel
     CqvPreviewArea area;
     // A square of 90 pixels about (150, 75), turned by 45°: corners 63.6 pixels from its centre.
     setUpPreview(area, CqvRotatedRectD(0.35, 0.1, 0.65, 0.4, 45.0));
-    const QImage image = area.getLighsOffImage();
+    const QImage image = area.marks().getLighsOffImage();
     ASSERT_EQ(image.size(), QSize(kWidth, kHeight));
     for (int y : {0, 10, 140, 149}) EXPECT_EQ(keptSpan(image, y).first, -1) << y;
     int previous = 0;
@@ -84,7 +85,7 @@ TEST_F(PreviewLightsOff, aFramePastTheRightEdgeKeepsItsRowsToTheLastPixel)
 {
     CqvPreviewArea area;
     setUpPreview(area, CqvRotatedRectD(0.7, 0.1, 1.3, 0.4, 0.0));
-    const QImage image = area.getLighsOffImage();
+    const QImage image = area.marks().getLighsOffImage();
     ASSERT_EQ(image.size(), QSize(kWidth, kHeight));
     EXPECT_EQ(keptSpan(image, 75), qMakePair(210, kWidth - 1));
     EXPECT_EQ(keptSpan(image, 30), qMakePair(210, kWidth - 1));
@@ -102,18 +103,18 @@ TEST_F(PreviewLightsOff, failuresGiveANullImageAndOneLogLine)
     auto eight = NqvTestBitmaps::makeBitmap<CqvPixelT<unsigned char, 4, 255>>(kWidth, kHeight, EqvColorMode_RGB);
     CqvLogCapture log;
     CqvPolygonD polygon;
-    EXPECT_EQ(CqvPreviewArea::getLightsOffPolygon(eight.get(), area.getFrontFrame(), CqvRectD(0, 0, 1, 0.5), polygon), 0);
+    EXPECT_EQ(CqvPreviewAreaMarks::getLightsOffPolygon(eight.get(), area.getFrontFrame(), CqvRectD(0, 0, 1, 0.5), polygon), 0);
     EXPECT_EQ(log.take().count(message), 1);
 
     // A frame outside the visible area is no failure: a null image without a line.
     area.zoom().changeVisibleAreaInches(CqvRectD(0.5, 0.0, 1.0, 0.5));
-    EXPECT_TRUE(area.getLighsOffImage().isNull());
+    EXPECT_TRUE(area.marks().getLighsOffImage().isNull());
     EXPECT_EQ(log.take().count(message), 0);
 
     // Without a front frame.
     CqvPreviewArea empty;
     setUpScriptedPreview(empty, kWidth, kHeight);
-    EXPECT_TRUE(empty.getLighsOffImage().isNull());
+    EXPECT_TRUE(empty.marks().getLighsOffImage().isNull());
     EXPECT_EQ(log.take().count(message), 1);
 }
 
@@ -122,10 +123,10 @@ TEST_F(PreviewLightsOff, blackOutsideAPolygonTakesOnlyThirtyTwoBitImages)
     QImage rgb888(10, 10, QImage::Format_RGB888);
     rgb888.fill(Qt::white);
     const CqvPolygonD square(std::vector<CqvPointD> {{2, 2}, {8, 2}, {8, 8}, {2, 8}});
-    EXPECT_FALSE(CqvPreviewArea::blackOutsidePolygon(rgb888, square));
+    EXPECT_FALSE(CqvPreviewAreaMarks::blackOutsidePolygon(rgb888, square));
     QImage image(10, 10, QImage::Format_RGB32);
     image.fill(Qt::white);
-    ASSERT_TRUE(CqvPreviewArea::blackOutsidePolygon(image, square));
+    ASSERT_TRUE(CqvPreviewAreaMarks::blackOutsidePolygon(image, square));
     EXPECT_EQ(keptSpan(image, 1).first, -1);
     EXPECT_EQ(keptSpan(image, 2), qMakePair(2, 7));
     EXPECT_EQ(keptSpan(image, 7), qMakePair(2, 7));
@@ -133,7 +134,7 @@ TEST_F(PreviewLightsOff, blackOutsideAPolygonTakesOnlyThirtyTwoBitImages)
     // A polygon left of the image: every row black.
     QImage left(10, 4, QImage::Format_RGB32);
     left.fill(Qt::white);
-    ASSERT_TRUE(CqvPreviewArea::blackOutsidePolygon(
+    ASSERT_TRUE(CqvPreviewAreaMarks::blackOutsidePolygon(
         left, CqvPolygonD(std::vector<CqvPointD> {{-8, -1}, {-2, -1}, {-2, 6}, {-8, 6}})));
     for (int y = 0; y < 4; ++y) EXPECT_EQ(keptSpan(left, y).first, -1) << y;
 }
@@ -157,17 +158,17 @@ TEST_F(PreviewLightsOff, extremeMarksReachJustPastTheirThresholds)
     };
     // Without a flag nothing is marked.
     auto plain = block();
-    area.markExtremePoints(plain.get());
+    area.marks().markExtremePoints(plain.get());
     for (int i = 0; i < n; ++i)
         EXPECT_EQ(NqvTestBitmaps::pixel(*plain, i, 0)[0], std::lround(cases[i].value * 65535)) << cases[i].value;
 
     area.slotWantExtremePointMarked(false, true);
     auto dark = block();
-    area.markExtremePoints(dark.get());
+    area.marks().markExtremePoints(dark.get());
     area.slotWantExtremePointMarked(false, false);
     area.slotWantExtremePointMarked(true, true);
     auto bright = block();
-    area.markExtremePoints(bright.get());
+    area.marks().markExtremePoints(bright.get());
     for (int i = 0; i < n; ++i) {
         const long original = std::lround(cases[i].value * 65535);
         EXPECT_EQ(NqvTestBitmaps::pixel(*dark, i, 0)[1], cases[i].dark ? 65535 : original) << cases[i].value;
@@ -265,7 +266,7 @@ TEST_F(PreviewLightsOff, infraredDefectsArePaintedRedIntoTheMonitorAndTheLightsO
     const QImage display = area.getDisplayImageCopy();
     EXPECT_TRUE(display.save(screensDir() + QStringLiteral("/preview-defect-marks.png")));
 
-    const QImage lightsOff = area.getLighsOffImage();
+    const QImage lightsOff = area.marks().getLighsOffImage();
     ASSERT_EQ(lightsOff.size(), QSize(kWidth, kHeight));
     EXPECT_TRUE(isRed(lightsOff.pixel(60 + 40, 30 + 20)));
     EXPECT_TRUE(isBlack(lightsOff.pixel(20, 10)));

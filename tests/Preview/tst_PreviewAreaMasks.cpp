@@ -1,6 +1,7 @@
 #include "qvPreviewWidgetTestSupport.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 
@@ -337,21 +338,21 @@ TEST_F(PreviewAreaMasks, anEditEndsOutsideTheMaskOrByEscapeAndThePanelHearsOfIt)
         area.filterActions().slotRegisterFilterAction(control, 28);
         ASSERT_NE(area.masks().getCurrentMask(), nullptr);
         if (byEscape)
-            area.keyPressed(Qt::Key_Escape, Qt::NoModifier);
+            area.mouse().keyPressed(Qt::Key_Escape, Qt::NoModifier);
         else
-            area.mousePressed(CqvPointD(0.9, 0.9), Qt::NoModifier);
+            area.mouse().mousePressed(CqvPointD(0.9, 0.9), Qt::NoModifier);
         EXPECT_EQ(toldMask(), QStringLiteral("Sky")) << (byEscape ? "Escape" : "a press outside");
         EXPECT_EQ(area.filterActions().getFilterActionType(), 0);
         EXPECT_EQ(area.masks().getCurrentMask(), nullptr);
         EXPECT_EQ(area.filterActions().getMaskName(0), QStringLiteral("Sky"));
         EXPECT_TRUE(list.contains(QStringLiteral("Sky")));
-        area.mouseReleased(CqvPointD(0.9, 0.9), Qt::NoModifier);
+        area.mouse().mouseReleased(CqvPointD(0.9, 0.9), Qt::NoModifier);
     }
 
     // A new polygon given up before anything is drawn.
     area.filterActions().slotRegisterFilterAction(control, 25);
     ASSERT_EQ(area.filterActions().getFilterActionType(), 25);
-    area.keyPressed(Qt::Key_Escape, Qt::NoModifier);
+    area.mouse().keyPressed(Qt::Key_Escape, Qt::NoModifier);
     ASSERT_EQ(cancelled.count(), 1);
     EXPECT_EQ(cancelled[0][0].toString(), control);
     EXPECT_EQ(area.filterActions().getFilterActionType(), 0);

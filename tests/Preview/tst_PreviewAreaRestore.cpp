@@ -5,6 +5,8 @@
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
 #include "Jobs/qvSourceInfo.h"
@@ -107,7 +109,7 @@ protected:
             document(QStringLiteral("<Routewise Data><Activated>TRUE</Activated><Source>2.000000</Source>"
                                     "<Destination>4.000000</Destination><ColorMode>1.000000</ColorMode>"
                                     "</Routewise Data>")));
-        saved.loadFromXML(record);
+        saved.storedPreviews().loadFromXML(record);
         saved.deleteAllScanFrames(true);
         addFrame(saved, areas[0], "Left");
         addFrame(saved, areas[1], "Turned");
@@ -159,7 +161,7 @@ protected:
         CqvScanFrame* frame = addFrame(area, CqvRotatedRectD(1.0, 1.0, 3.0, 4.0, 0.0), "Stored");
         edit(*frame);
         const QString path = folder.filePath(QStringLiteral("frames%1.xml").arg(++mWritten));
-        area.savePreviewAreaState(path);
+        area.storedPreviews().savePreviewAreaState(path);
         return path;
     }
 
@@ -174,7 +176,7 @@ TEST_F(PreviewAreaRestore, aRestartRestoresFramesOrientationMasksAndWizardFromTh
 {
     buildSavedArea();
     const QString prefs = folder.filePath(QStringLiteral("prefs/area.xml"));
-    saved.savePreviewAreaState(prefs);
+    saved.storedPreviews().savePreviewAreaState(prefs);
     ASSERT_TRUE(QFile::exists(prefs));
     // The document's four fixed names hold blanks, which no XML parser takes as one name;
     // with those joined, xmllint judges everything else the file holds.
@@ -189,7 +191,7 @@ TEST_F(PreviewAreaRestore, aRestartRestoresFramesOrientationMasksAndWizardFromTh
         << verdict.toStdString();
 
     QSignalSpy added(&restored, &CqvPreviewArea::signalScanFramesAdded);
-    restored.loadFromXML(prefs);
+    restored.storedPreviews().loadFromXML(prefs);
     expectSameState();
     EXPECT_EQ(added.count(), 1);
     EXPECT_EQ(restored.getFrontFrameIndex(), 2u);
@@ -197,7 +199,7 @@ TEST_F(PreviewAreaRestore, aRestartRestoresFramesOrientationMasksAndWizardFromTh
     // Saving again keeps the state before as the file's backup.
     const QByteArray before = NqvTestEnv::readFile(prefs);
     saved.deleteScanFrame(saved.getFrontFrameIndex());
-    saved.savePreviewAreaState(prefs);
+    saved.storedPreviews().savePreviewAreaState(prefs);
     EXPECT_EQ(NqvTestEnv::readFile(prefs + QStringLiteral(".bak")), before);
     EXPECT_NE(NqvTestEnv::readFile(prefs), before);
 }
@@ -226,12 +228,12 @@ TEST_F(PreviewAreaRestore, aRawScanKeepsTheStateInItsTagAndARestartReadsItFromTh
         CqvRotatedRectD(0.7, 0.6, 0.9, 0.9, 0.0)});
 
     const QString unused = folder.filePath(QStringLiteral("unused.xml"));
-    saved.savePreviewAreaState(unused);
+    saved.storedPreviews().savePreviewAreaState(unused);
     EXPECT_FALSE(QFile::exists(unused));
     QString tag;
     ASSERT_TRUE(files().loadSingleXMPTag(QStringLiteral("file:") + path, QStringLiteral("Xmp.Velmora.ScanFrames"), tag));
 
-    restored.loadFromXML(path);
+    restored.storedPreviews().loadFromXML(path);
     expectSameState();
 }
 
@@ -261,7 +263,7 @@ TEST_F(PreviewAreaRestore, theStoredRotationIsNormalisedAndTheWidgetGetsAtMostAQ
             document(QStringLiteral("<Preview Rotation Data><PreviewFactor90>%1</PreviewFactor90><PreviewFlipH>%2"
                                     "</PreviewFlipH><PreviewFlipV>%3</PreviewFlipV></Preview Rotation Data>")
                          .arg(QLatin1String(c.turns), QLatin1String(c.flipH), QLatin1String(c.flipV))));
-        restored.loadFromXML(path);
+        restored.storedPreviews().loadFromXML(path);
         const std::string label = std::string(c.turns) + c.flipH + c.flipV;
         EXPECT_EQ(restored.getPreviewQuarterTurns(), c.storedTurns) << label;
         EXPECT_EQ(restored.isPreviewFlippedH(), c.storedFlipH) << label;
@@ -275,19 +277,19 @@ TEST_F(PreviewAreaRestore, theStoredRotationIsNormalisedAndTheWidgetGetsAtMostAQ
 TEST_F(PreviewAreaRestore, theWidgetTakesTheVisibleAreasShapeTurnedWithTheStoredTurns)
 {
     CqvPreviewWidget widget;
-    restored.setPreviewWidget(&widget);
+    restored.mouse().setPreviewWidget(&widget);
     const QString path = folder.filePath(QStringLiteral("turn.xml"));
     for (int turns : {0, 1}) {
         writeText(path,
             document(QStringLiteral("<Preview Rotation Data><PreviewFactor90>%1</PreviewFactor90>"
                                     "</Preview Rotation Data>")
                          .arg(turns)));
-        restored.loadFromXML(path);
+        restored.storedPreviews().loadFromXML(path);
         // Height over width of what the widget shows.
         const double expected = turns == 1 ? 8.5 / 11.7 : 11.7 / 8.5;
         EXPECT_NEAR(widget.aspectRatio(), expected, 1e-12) << turns;
     }
-    restored.setPreviewWidget(nullptr);
+    restored.mouse().setPreviewWidget(nullptr);
 }
 
 // The launcher decides the frames' output: the hosts get the hand-off format, the image-editor
@@ -308,7 +310,7 @@ TEST_F(PreviewAreaRestore, framesFromAHostStartGetTheHandOffFormatAndTheImageEdi
         {4, CFH_HostExport, 16}};
     for (const Case& c : cases) {
         options().setLauncherKind(c.launcher);
-        restored.loadFromXML(path);
+        restored.storedPreviews().loadFromXML(path);
         ASSERT_EQ(restored.getScanFrameCount(), 1u) << c.launcher;
         const CqvScanFrame* frame = restored.getScanFrame(0);
         EXPECT_EQ(frame->getImageFormat(), c.format) << c.launcher;
@@ -323,14 +325,14 @@ TEST_F(PreviewAreaRestore, aWizardFrameOutsideTheWizardGets300DpiAndScaleOneAndL
         frame.setScale(CqvSizeD(2.0, 2.0), false);
     });
     restored.setWorkflowMode(1);
-    restored.loadFromXML(path);
+    restored.storedPreviews().loadFromXML(path);
     ASSERT_EQ(restored.getScanFrameCount(), 1u);
     EXPECT_DOUBLE_EQ(restored.getScanFrame(0)->getOutResDPI(), 600.0);
     EXPECT_EQ(restored.getScanFrame(0)->getScale(), CqvSizeD(2.0, 2.0));
     EXPECT_TRUE(restored.getScanFrame(0)->isRoutewiseFrame());
 
     restored.setWorkflowMode(0);
-    restored.loadFromXML(path);
+    restored.storedPreviews().loadFromXML(path);
     const CqvScanFrame* frame = restored.getScanFrame(0);
     EXPECT_DOUBLE_EQ(frame->getOutResDPI(), 300.0);
     EXPECT_EQ(frame->getScale(), CqvSizeD(1.0, 1.0));
@@ -366,7 +368,7 @@ TEST_F(PreviewAreaRestore, aStateWithoutFramesGivesTheDefaultFrame)
         addFrame(restored, CqvRotatedRectD(1.0, 1.0, 2.0, 2.0, 0.0), "Old");
         addFrame(restored, CqvRotatedRectD(3.0, 3.0, 4.0, 4.0, 0.0), "Older");
         restored.applyPreviewRotation(1, true, false, false, false);
-        restored.loadFromXML(c.path);
+        restored.storedPreviews().loadFromXML(c.path);
         ASSERT_EQ(restored.getScanFrameCount(), 1u) << c.path.toStdString();
         EXPECT_TRUE(nearRect(
             restored.getScanFrame(0)->getAreaInches().boundingRect(), restored.zoom().getDefaultFrameRect()))
@@ -384,7 +386,7 @@ TEST_F(PreviewAreaRestore, aNullEntryIsLoggedOnceAndSkipped)
         = saved.createScanFrameFromSettingsFile(300.0, CqvRotatedRectD(3, 3, 4, 4, 0), QStringLiteral("Second"), false);
     CqvLogCapture log;
     QSignalSpy added(&restored, &CqvPreviewArea::signalScanFramesAdded);
-    restored.restoreScanFrames({first, nullptr, second});
+    restored.storedPreviews().restoreScanFrames({first, nullptr, second});
     EXPECT_EQ(log.lines().filter(QStringLiteral("CqvPreviewArea::loadFromXML : Error: List of ScanFrames contains a "
                                                  "NULL entry!"))
                   .size(),
@@ -395,7 +397,7 @@ TEST_F(PreviewAreaRestore, aNullEntryIsLoggedOnceAndSkipped)
     EXPECT_EQ(added.count(), 1);
 
     // Nothing but null entries would leave no frame: the default frame comes instead.
-    restored.restoreScanFrames({nullptr});
+    restored.storedPreviews().restoreScanFrames({nullptr});
     ASSERT_EQ(restored.getScanFrameCount(), 1u);
     EXPECT_TRUE(nearRect(
         restored.getScanFrame(0)->getAreaInches().boundingRect(), restored.zoom().getDefaultFrameRect()));
@@ -407,7 +409,7 @@ TEST_F(PreviewAreaRestore, aHostileStateGivesTheDefaultFrameForNoNumberAndClamps
 {
     buildSavedArea();
     const QString path = folder.filePath(QStringLiteral("hostile.xml"));
-    saved.savePreviewAreaState(path);
+    saved.storedPreviews().savePreviewAreaState(path);
     QString text = QString::fromUtf8(NqvTestEnv::readFile(path));
     const QRegularExpression areaElement(QStringLiteral("<AreaInches>[^<]*</AreaInches>"));
     // The stored order is top, left, bottom, right and the angle.
@@ -429,7 +431,7 @@ TEST_F(PreviewAreaRestore, aHostileStateGivesTheDefaultFrameForNoNumberAndClamps
     // A scan area smaller than the scanner's, so that the cut is the area's and not the one the
     // frame's own check against the scanner would make.
     restored.frameEditor().setScanArea(CqvRectD(0.0, 0.0, 8.0, 11.0));
-    restored.loadFromXML(path);
+    restored.storedPreviews().loadFromXML(path);
     ASSERT_EQ(restored.getScanFrameCount(), 3u);
     EXPECT_TRUE(nearRect(
         restored.getScanFrame(0)->getAreaInches().boundingRect(), restored.zoom().getDefaultFrameRect()));

@@ -18,6 +18,7 @@
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
 #include "Scan/qvScanFramePreviewArea.h"
@@ -283,10 +284,10 @@ protected:
         area.zoom().setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
         area.zoom().setPreview100Shown(true);
         area.filterActions().setFilterAction(QStringLiteral("qvCloneTool"), 41);
-        area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
+        area.mouse().keyPressed(Qt::Key_Alt, Qt::AltModifier);
         press(at(0.3, 0.3), Qt::AltModifier);
         release(at(0.3, 0.3), Qt::AltModifier);
-        area.keyReleased(Qt::Key_Alt, Qt::NoModifier);
+        area.mouse().keyReleased(Qt::Key_Alt, Qt::NoModifier);
     }
 };
 
@@ -423,7 +424,7 @@ TEST_F(PreviewAreaSettings, theWidgetsImageLoadingServesOnlyWithoutTheBypass)
     const QString path = QStringLiteral("file:/a.tif");
     EXPECT_EQ(area.settings().startWidgetImageLoading(path), nullptr) << "no widget";
     CqvHoldingPreviewWidget widget;
-    area.setPreviewWidget(&widget);
+    area.mouse().setPreviewWidget(&widget);
     std::unique_ptr<CqvBitmapBase> taken(area.settings().startWidgetImageLoading(path));
     EXPECT_NE(taken, nullptr);
     area.settings().setWidgetImageFileBypass(true);
@@ -432,7 +433,7 @@ TEST_F(PreviewAreaSettings, theWidgetsImageLoadingServesOnlyWithoutTheBypass)
     area.settings().setWidgetImageFileBypass(false);
     taken.reset(area.settings().startWidgetImageLoading(path));
     EXPECT_NE(taken, nullptr);
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
 }
 
 namespace {
@@ -509,7 +510,7 @@ TEST_F(PreviewAreaSettings, aFileScanTakesTheBitmapThePreviewHasReadOnlyWhenNotZ
         area.zoom().changeVisibleAreaInches(c.visible);
         // The preview's bitmap is one grey, the file a pattern: the scan shows which it took.
         CqvReadFilePreviewWidget widget(source, strip(48, 0, 32, 1000, 300.0));
-        area.setPreviewWidget(&widget);
+        area.mouse().setPreviewWidget(&widget);
         {
             NqvProcessTest::CqvRecordingProcess process(wholeFileScan(source), &area);
             ASSERT_TRUE(process.isInitialised());
@@ -531,6 +532,6 @@ TEST_F(PreviewAreaSettings, aFileScanTakesTheBitmapThePreviewHasReadOnlyWhenNotZ
                 }
             EXPECT_EQ(differing, 0);
         }
-        area.setPreviewWidget(nullptr);
+        area.mouse().setPreviewWidget(nullptr);
     }
 }

@@ -3,6 +3,7 @@
 // and the preferences file of other sources.
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
 #include "Jobs/qvSourceInfo.h"
@@ -107,7 +108,7 @@ TEST_F(PreviewAreaState, theStateOfARawSourceGoesIntoItsTagsAndComesBackWithFram
     const QString path = addRawSource("raw.tif");
     ASSERT_TRUE(frameList().framesStoredInImageFile(frameList().currentSourceIndex()));
     area.applyPreviewRotation(1, true, false, false, false);
-    area.savePreviewAreaState(folder.filePath("unused.xml"));
+    area.storedPreviews().savePreviewAreaState(folder.filePath("unused.xml"));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("unused.xml")));
 
     ASSERT_TRUE(NqvTestEnv::hasTool(QStringLiteral("exiv2")));
@@ -145,7 +146,7 @@ TEST_F(PreviewAreaState, theExportedFramesCarryTheirDocksAsTheyStandNow)
     ASSERT_FALSE(frame->getDockWidgetContainer().getDialogState(title).floating);
 
     std::list<CqvScanFrame*> exported;
-    area.prepareScanFramesForExport(exported);
+    area.storedPreviews().prepareScanFramesForExport(exported);
     ASSERT_EQ(exported.size(), 2u);
     const SqvDialogItemState state = exported.front()->getDockWidgetContainer().getDialogState(title);
     EXPECT_EQ(state.name, title);
@@ -159,7 +160,7 @@ TEST_F(PreviewAreaState, otherSourcesKeepTheirStateInThePreferencesFile)
     const QString source = addRawSource("raw.tif");
     options().slotSetQuorraRAWAllowed(false);
     const QString prefs = folder.filePath("deep/er/state.xml");
-    area.savePreviewAreaState(prefs);
+    area.storedPreviews().savePreviewAreaState(prefs);
     SqvReadBack back;
     ASSERT_TRUE(readBack(QString::fromUtf8(NqvTestEnv::readFile(prefs)), source, back));
     EXPECT_EQ(back.names, (QStringList {"A", "B"}));
@@ -170,16 +171,16 @@ TEST_F(PreviewAreaState, aResetRewritesTheFramesFromTheOriginalNamedAfterTheFile
     const QString path = addRawSource("Holiday 12.tif");
     const QString location = QStringLiteral("file:") + path;
     std::list<CqvScanFrame*> exported;
-    area.prepareScanFramesForExport(exported);
+    area.storedPreviews().prepareScanFramesForExport(exported);
     ASSERT_EQ(exported.size(), 2u);
-    const QString original = area.createPreviewAreaXml(exported, true, true);
+    const QString original = area.storedPreviews().createPreviewAreaXml(exported, true, true);
     for (CqvScanFrame* frame : exported) delete frame;
     ASSERT_TRUE(files().saveScanFramesXmpTag(location, original, true));
     // The user moved on: other frames are stored now.
     area.getScanFrame(0)->setName(QStringLiteral("Changed"));
-    area.savePreviewAreaState(QString());
+    area.storedPreviews().savePreviewAreaState(QString());
 
-    EXPECT_TRUE(area.resetQuorraRAWTagOfFile(location));
+    EXPECT_TRUE(area.storedPreviews().resetQuorraRAWTagOfFile(location));
     QString text;
     ASSERT_TRUE(files().loadSingleXMPTag(location, QStringLiteral("Xmp.Velmora.ScanFrames"), text));
     SqvReadBack back;
@@ -192,10 +193,10 @@ TEST_F(PreviewAreaState, aResetRewritesTheFramesFromTheOriginalNamedAfterTheFile
 
     // Without an original the file is not touched at all.
     const QString plain = addRawSource("plain.tif");
-    area.savePreviewAreaState(QString());
+    area.storedPreviews().savePreviewAreaState(QString());
     const QByteArray before = NqvTestEnv::readFile(plain);
     ASSERT_FALSE(before.isEmpty());
-    EXPECT_FALSE(area.resetQuorraRAWTagOfFile(QStringLiteral("file:") + plain));
+    EXPECT_FALSE(area.storedPreviews().resetQuorraRAWTagOfFile(QStringLiteral("file:") + plain));
     EXPECT_EQ(NqvTestEnv::readFile(plain), before);
 }
 
@@ -211,8 +212,9 @@ TEST_F(PreviewAreaState, aResetSourceOfTheUntitledJobKeepsOnlyItsFirstFrame)
         const QString path = addRawSource(name);
         const QString location = QStringLiteral("file:") + path;
         std::list<CqvScanFrame*> exported;
-        area.prepareScanFramesForExport(exported);
-        ASSERT_TRUE(files().saveScanFramesXmpTag(location, area.createPreviewAreaXml(exported, true, true), true));
+        area.storedPreviews().prepareScanFramesForExport(exported);
+        ASSERT_TRUE(files().saveScanFramesXmpTag(
+            location, area.storedPreviews().createPreviewAreaXml(exported, true, true), true));
         for (CqvScanFrame* frame : exported) delete frame;
         const int index = frameList().indexOfSource(path);
         for (const char* frame : {"X", "Y"})
@@ -223,12 +225,12 @@ TEST_F(PreviewAreaState, aResetSourceOfTheUntitledJobKeepsOnlyItsFirstFrame)
     // Another source is current: the reset sources' entries go from the global list.
     addRawSource("other.tif");
     ASSERT_EQ(frameList().currentJobName(), QStringLiteral("Untitled"));
-    EXPECT_TRUE(area.resetQuorraRAWTagOfFile(QStringLiteral("file:") + paths.at(0)));
+    EXPECT_TRUE(area.storedPreviews().resetQuorraRAWTagOfFile(QStringLiteral("file:") + paths.at(0)));
     EXPECT_EQ(entriesOf(paths.at(0)), 1);
     EXPECT_EQ(area.getScanFrameCount(), 2u);
 
     const int before = entriesOf(paths.at(1));
     frameList().setCurrentJobName(QStringLiteral("Holiday"));
-    EXPECT_TRUE(area.resetQuorraRAWTagOfFile(QStringLiteral("file:") + paths.at(1)));
+    EXPECT_TRUE(area.storedPreviews().resetQuorraRAWTagOfFile(QStringLiteral("file:") + paths.at(1)));
     EXPECT_EQ(entriesOf(paths.at(1)), before);
 }

@@ -15,6 +15,8 @@
 #include "qvTestEnv.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaMouse.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -59,7 +61,7 @@ protected:
         options().setScanMode(EqvActionOriginal_reflective);
         CqvPreviewWidgetFixture::SetUp();
         // The stored pairs are read at the preview's own size; no widget refits it here.
-        area.setPreviewWidget(nullptr);
+        area.mouse().setPreviewWidget(nullptr);
         area.prescan().initBitmap(false);
         NqvPreviewTest::emptyBackFrame(area);
         front = addFrame(CqvRotatedRectD(0.1, 0.1, 0.6, 0.6, 0.0));
@@ -71,7 +73,7 @@ protected:
     }
     void TearDown() override
     {
-        CqvPreviewArea::waitForPreviewSaves();
+        CqvPreviewAreaStoredPreviews::waitForPreviewSaves();
         for (const QString& base : bases()) removePair(base);
         options().setMultiImageScanner(false);
         options().setScanMode(mScanMode);
@@ -129,9 +131,9 @@ TEST_F(PreviewAreaStoredPreview, aZoomedViewWithoutNumberingWritesAndDeletesNoth
     touchPair(zoomed);
     touchPair(plain);
     area.zoom().changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
-    area.saveInBitmapPreview(false);
-    area.saveInBitmapIRPreview();
-    area.saveInBitmapDeepstackPreview(false);
+    area.storedPreviews().saveInBitmapPreview(false);
+    area.storedPreviews().saveInBitmapIRPreview();
+    area.storedPreviews().saveInBitmapDeepstackPreview(false);
     for (const QString& base : {zoomed, plain}) {
         QFile file(base + ".psd");
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -145,8 +147,8 @@ TEST_F(PreviewAreaStoredPreview, aWholeMainPreviewReplacesItsPairAndRemovesTheSt
     fillPreview();
     for (const QString& base : {zoomed, zoomed + "IR", zoomed + "DeepstackX", plain + "IR", plain + "DeepstackX"})
         touchPair(base);
-    area.saveInBitmapPreview(true);
-    CqvPreviewArea::waitForPreviewSaves();
+    area.storedPreviews().saveInBitmapPreview(true);
+    CqvPreviewAreaStoredPreviews::waitForPreviewSaves();
     for (const QString& base : {zoomed, zoomed + "IR", zoomed + "DeepstackX", plain + "IR", plain + "DeepstackX"})
         EXPECT_FALSE(QFile::exists(base + ".psd")) << base.toStdString();
     ASSERT_TRUE(pairExists(plain));
@@ -157,7 +159,8 @@ TEST_F(PreviewAreaStoredPreview, aWholeMainPreviewReplacesItsPairAndRemovesTheSt
     EXPECT_TRUE(identify.readAllStandardOutput().contains(QByteArray::number(kImage) + "x" + QByteArray::number(kImage)));
     // The pair is read back as the stored preview of the whole view.
     QRect valid, exact;
-    std::unique_ptr<CqvBitmapBase> back(area.readStoredPreview(plain, CqvRectD(0, 0, 1, 1), 1e-5, valid, exact));
+    std::unique_ptr<CqvBitmapBase> back(
+        area.storedPreviews().readStoredPreview(plain, CqvRectD(0, 0, 1, 1), 1e-5, valid, exact));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->getSize(), CqvSizeT<int>(kImage, kImage));
     EXPECT_EQ(valid, QRect(0, 0, kImage, kImage));
@@ -169,22 +172,22 @@ TEST_F(PreviewAreaStoredPreview, aBatchSourceAtIndexFourNamesItsPreviewsFiveAndF
         frameList().addScanPositionSource(key, namedFrame(QStringLiteral("P%1").arg(key)), nullptr, 0, false);
     frameList().setCurrentSource(4, true);
     options().setMultiImageScanner(true);
-    EXPECT_EQ(CqvPreviewArea::previewSourceNumber(), QStringLiteral("5"));
+    EXPECT_EQ(CqvPreviewAreaStoredPreviews::previewSourceNumber(), QStringLiteral("5"));
     fillPreview();
     area.bitmaps().setInBitmapIR(NqvPreviewTest::strip(kImage, 0, kImage, 9000, kImage).release());
     ASSERT_TRUE(area.bitmaps().hasInBitmapIR());
-    area.saveInBitmapPreview(false);
-    area.saveInBitmapIRPreview();
+    area.storedPreviews().saveInBitmapPreview(false);
+    area.storedPreviews().saveInBitmapIRPreview();
     EXPECT_TRUE(pairExists(plain + "5"));
     EXPECT_TRUE(pairExists(plain + "5IR"));
     EXPECT_FALSE(pairExists(plain));
     // Numbered sources keep their zoomed views too.
     area.zoom().changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
-    area.saveInBitmapPreview(false);
+    area.storedPreviews().saveInBitmapPreview(false);
     EXPECT_TRUE(pairExists(zoomed + "5"));
     // Removing a source's files takes its pair and companions, not another source's.
     area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
-    area.removePreviewFilesOfSource(4);
+    area.storedPreviews().removePreviewFilesOfSource(4);
     EXPECT_FALSE(QFile::exists(plain + "5.psd"));
     EXPECT_FALSE(QFile::exists(plain + "5IR.psd"));
     EXPECT_TRUE(pairExists(zoomed + "5"));
@@ -195,18 +198,18 @@ TEST_F(PreviewAreaStoredPreview, aBatchSourceAtIndexFourNamesItsPreviewsFiveAndF
 // mode.
 TEST_F(PreviewAreaStoredPreview, aStoredPreviewIsThereWhenBothFilesOfTheShownViewExist)
 {
-    EXPECT_FALSE(area.hasStoredPreview());
+    EXPECT_FALSE(area.storedPreviews().hasStoredPreview());
     QFile(plain + ".xml").open(QIODevice::WriteOnly);
-    EXPECT_FALSE(area.hasStoredPreview()) << "the description alone";
+    EXPECT_FALSE(area.storedPreviews().hasStoredPreview()) << "the description alone";
     touchPair(plain);
-    EXPECT_TRUE(area.hasStoredPreview());
+    EXPECT_TRUE(area.storedPreviews().hasStoredPreview());
     area.zoom().changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
-    EXPECT_FALSE(area.hasStoredPreview()) << "a zoomed view has its own pair";
+    EXPECT_FALSE(area.storedPreviews().hasStoredPreview()) << "a zoomed view has its own pair";
     touchPair(zoomed);
-    EXPECT_TRUE(area.hasStoredPreview());
+    EXPECT_TRUE(area.storedPreviews().hasStoredPreview());
     area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
     NqvSystem::setImageFileMode(true);
-    EXPECT_FALSE(area.hasStoredPreview()) << "an image file is its own preview";
+    EXPECT_FALSE(area.storedPreviews().hasStoredPreview()) << "an image file is its own preview";
     NqvSystem::setImageFileMode(false);
 }
 
@@ -238,11 +241,11 @@ TEST_F(PreviewAreaStoredPreview, aStoredDescriptionFitsWithinOneHundredThousandt
             writeParameterSet(out, set);
         }
         area.resizeInBitmaps(CqvSizeT<int>(kImage, kImage));
-        EXPECT_EQ(area.loadStoredPreview(), c.loads);
+        EXPECT_EQ(area.storedPreviews().loadStoredPreview(), c.loads);
         if (!c.loads) continue;
         EXPECT_EQ(area.getInBitmapSize(), CqvSizeT<int>(200, 200));
         EXPECT_EQ(area.bitmaps().getInBitmapValidRegion(), QRegion(0, 0, 200, 200));
-        EXPECT_TRUE(area.isInBitmapFromStore());
+        EXPECT_TRUE(area.storedPreviews().isInBitmapFromStore());
         std::unique_ptr<CqvBitmapBase> block(area.bitmaps().getInBitmapBlock(CqvRect(0, 0, 200, 200), 0));
         ASSERT_TRUE(block);
         EXPECT_EQ(NqvPreviewTest::at(*block, 50, 60), NqvPreviewTest::patternPixel(50, 60));
@@ -271,7 +274,8 @@ TEST_F(PreviewAreaStoredPreview, aDescriptionWithNumbersThatAreNotFiniteOrRectan
         writeParameterSet(out, set);
         out.close();
         QRect valid, exact;
-        EXPECT_EQ(area.readStoredPreview(plain, CqvRectD(0, 0, 1, 1), 1e-5, valid, exact), nullptr);
+        EXPECT_EQ(area.storedPreviews().readStoredPreview(plain, CqvRectD(0, 0, 1, 1), 1e-5, valid, exact),
+            nullptr);
     }
 }
 
@@ -282,7 +286,7 @@ TEST_F(PreviewAreaStoredPreview, aMultiImageSourceAtIndexZeroUsesNumberOneAndCac
     options().setMultiImageScanner(true);
     storePair(plain + "1", CqvRectD(0, 0, 1, 1), 150, 150.0);
     storePair(plain, CqvRectD(0, 0, 1, 1), 120, 120.0);
-    EXPECT_TRUE(area.loadStoredPreview());
+    EXPECT_TRUE(area.storedPreviews().loadStoredPreview());
     EXPECT_EQ(area.getInBitmapSize(), CqvSizeT<int>(150, 150));
 
     area.resizeInBitmaps(CqvSizeT<int>(kImage, kImage));
@@ -296,30 +300,30 @@ TEST_F(PreviewAreaStoredPreview, aMultiImageSourceAtIndexZeroUsesNumberOneAndCac
             QLatin1String(key));
     };
     store("0");
-    EXPECT_TRUE(area.loadVisibleAreaFromCache(true));
+    EXPECT_TRUE(area.storedPreviews().loadVisibleAreaFromCache(true));
     store("1");
-    EXPECT_FALSE(area.loadVisibleAreaFromCache(true));
+    EXPECT_FALSE(area.storedPreviews().loadVisibleAreaFromCache(true));
 }
 
 TEST_F(PreviewAreaStoredPreview, aCoarserHighResolutionPreviewFillsAZoomedViewOnlyWhenForced)
 {
     // 100 dpi over the whole inch, stored as the high-resolution preview.
     storePair(plain + "Hi", CqvRectD(0, 0, 1, 1), 100, 100.0);
-    ASSERT_TRUE(area.loadStoredHiResPreview());
+    ASSERT_TRUE(area.storedPreviews().loadStoredHiResPreview());
     ASSERT_TRUE(area.bitmaps().hasInBitmapHiRes());
     area.zoom().changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
     area.resizeInBitmaps(CqvSizeT<int>(kImage, kImage));
     // The view needs 750 pixels per inch.
-    EXPECT_FALSE(area.fillVisibleAreaFromHiRes(false));
-    EXPECT_EQ(area.getHiResZoomState(), 0);
-    EXPECT_TRUE(area.fillVisibleAreaFromHiRes(true));
-    EXPECT_TRUE(area.isInBitmapFromHiRes());
-    EXPECT_EQ(area.getHiResZoomState(), 2);
+    EXPECT_FALSE(area.storedPreviews().fillVisibleAreaFromHiRes(false));
+    EXPECT_EQ(area.storedPreviews().getHiResZoomState(), 0);
+    EXPECT_TRUE(area.storedPreviews().fillVisibleAreaFromHiRes(true));
+    EXPECT_TRUE(area.storedPreviews().isInBitmapFromHiRes());
+    EXPECT_EQ(area.storedPreviews().getHiResZoomState(), 2);
     // Outside the high-resolution area there is nothing to scale.
     area.zoom().changeVisibleAreaInches(CqvRectD(0.5, 0.5, 1.5, 1.5));
-    EXPECT_FALSE(area.fillVisibleAreaFromHiRes(true));
+    EXPECT_FALSE(area.storedPreviews().fillVisibleAreaFromHiRes(true));
     // A copy of it serves the single-archive command.
-    std::unique_ptr<CqvBitmapBase> copy(area.getHiResPreview());
+    std::unique_ptr<CqvBitmapBase> copy(area.storedPreviews().getHiResPreview());
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->getSize(), CqvSizeT<int>(100, 100));
 }
@@ -328,7 +332,7 @@ TEST_F(PreviewAreaStoredPreview, aViewFilledFromTheHighResolutionPreviewHasTheBy
 {
     // 400 dpi over the whole inch.
     storePair(plain + "Hi", CqvRectD(0, 0, 1, 1), 400, 400.0);
-    ASSERT_TRUE(area.loadStoredHiResPreview());
+    ASSERT_TRUE(area.storedPreviews().loadStoredHiResPreview());
     struct Case
     {
         const char* what;
@@ -346,7 +350,7 @@ TEST_F(PreviewAreaStoredPreview, aViewFilledFromTheHighResolutionPreviewHasTheBy
         area.zoom().changeVisibleAreaInches(c.visible);
         area.resizeInBitmaps(c.size);
         QSignalSpy changed(&area, &CqvPreviewArea::signalInBitmapBlockChanged);
-        ASSERT_TRUE(area.fillVisibleAreaFromHiRes(true));
+        ASSERT_TRUE(area.storedPreviews().fillVisibleAreaFromHiRes(true));
         // The old road: the block copied out, scaled and merged into the preview.
         std::unique_ptr<CqvBitmapBase> block(area.bitmaps().getHiResBitmapBlock(c.block, 0));
         ASSERT_TRUE(block);
@@ -376,14 +380,14 @@ TEST_F(PreviewAreaStoredPreview, withThe100PreviewShownLoadingNeverScans)
     area.zoom().setPreview100AreaInches(CqvRectD(0.05, 0.05, 0.65, 0.65));
     area.zoom().setPreview100Shown(true);
     // Without the frame's own full-resolution bitmap the 100 % preview must be scanned.
-    EXPECT_TRUE(area.loadZoomedArea(true, false, true));
+    EXPECT_TRUE(area.storedPreviews().loadZoomedArea(true, false, true));
     EXPECT_EQ(scan100.count(), 1);
     auto bitmap = NqvPreviewTest::strip(kImage, 0, kImage, -1, kImage);
     bitmap->setOrigin(qMakePair(0.0, 0.0));
     front->setBitmap100(bitmap.release(), CqvRect(0, 0, kImage, kImage));
     ASSERT_TRUE(front->hasBitmap100());
     scan100.clear();
-    EXPECT_TRUE(area.loadZoomedArea(true, false, true));
+    EXPECT_TRUE(area.storedPreviews().loadZoomedArea(true, false, true));
     EXPECT_EQ(scan100.count(), 0);
     EXPECT_EQ(scan.count(), 0);
     EXPECT_EQ(area.bitmaps().getReceivedRegion(), QRegion(0, 0, kImage, kImage));
@@ -396,13 +400,14 @@ TEST_F(PreviewAreaStoredPreview, threadedSavesOfOneNameLandInTheOrderTheyWereAsk
         SCOPED_TRACE(round);
         auto large = NqvPreviewTest::strip(1200, 0, 900, -1, 1200.0);
         auto small = NqvPreviewTest::strip(60, 0, 40, 7000, 60.0);
-        area.savePreviewBitmap(large.get(), plain, CqvRectD(0, 0, 1, 0.75), QRegion(0, 0, 1200, 900),
-            QRegion(0, 0, 1200, 900), true, false);
-        area.savePreviewBitmap(small.get(), plain, CqvRectD(0, 0, 1, 0.75), QRegion(0, 0, 60, 40),
-            QRegion(0, 0, 60, 40), true, false);
-        CqvPreviewArea::waitForPreviewSaves();
+        area.storedPreviews().savePreviewBitmap(large.get(), plain, CqvRectD(0, 0, 1, 0.75),
+            QRegion(0, 0, 1200, 900), QRegion(0, 0, 1200, 900), true, false);
+        area.storedPreviews().savePreviewBitmap(small.get(), plain, CqvRectD(0, 0, 1, 0.75),
+            QRegion(0, 0, 60, 40), QRegion(0, 0, 60, 40), true, false);
+        CqvPreviewAreaStoredPreviews::waitForPreviewSaves();
         QRect valid, exact;
-        std::unique_ptr<CqvBitmapBase> back(area.readStoredPreview(plain, CqvRectD(0, 0, 1, 0.75), 1e-5, valid, exact));
+        std::unique_ptr<CqvBitmapBase> back(
+            area.storedPreviews().readStoredPreview(plain, CqvRectD(0, 0, 1, 0.75), 1e-5, valid, exact));
         ASSERT_TRUE(back);
         EXPECT_EQ(back->getSize(), CqvSizeT<int>(60, 40));
         EXPECT_EQ(valid, QRect(0, 0, 60, 40));
@@ -416,7 +421,7 @@ TEST_F(PreviewAreaStoredPreview, numberedPreviewsAreRemovedFromThePreviewsFolder
     touchPair(base);
     touchPair(base + "3");
     touchPair(base + "Hi");
-    area.removeNumberedPreviewFiles();
+    area.storedPreviews().removeNumberedPreviewFiles();
     EXPECT_TRUE(pairExists(base));
     EXPECT_FALSE(QFile::exists(base + "3.psd"));
     EXPECT_FALSE(QFile::exists(base + "3.xml"));
@@ -430,7 +435,7 @@ TEST_F(PreviewAreaStoredPreview, numberedPreviewsAreRemovedFromThePreviewsFolder
     touchPair(work.filePath("Picture7"));
     options().setScanMode(0);
     ASSERT_TRUE(options().getPreviewFilePath(false).isEmpty());
-    area.removeNumberedPreviewFiles();
+    area.storedPreviews().removeNumberedPreviewFiles();
     EXPECT_TRUE(pairExists(work.filePath("Picture7")));
     options().setScanMode(EqvActionOriginal_reflective);
     QDir::setCurrent(previous);
@@ -442,21 +447,23 @@ TEST_F(PreviewAreaStoredPreview, aDyingAreaSavesItsMainAndHighResolutionPreviews
     {
         CqvPreviewArea dying;
         openTheWholeInch(dying, EqvRows::Scanned);
-        ASSERT_TRUE(dying.loadStoredHiResPreview());
+        ASSERT_TRUE(dying.storedPreviews().loadStoredHiResPreview());
         removePair(plain + "Hi");
         // A large threaded save of the same name is still running: the destructor's own save
         // waits for it and lands last.
         auto large = NqvPreviewTest::strip(1200, 0, 900, -1, 1200.0);
-        dying.savePreviewBitmap(large.get(), plain, CqvRectD(0, 0, 1, 0.75), QRegion(0, 0, 1200, 900),
-            QRegion(0, 0, 1200, 900), true, false);
+        dying.storedPreviews().savePreviewBitmap(large.get(), plain, CqvRectD(0, 0, 1, 0.75),
+            QRegion(0, 0, 1200, 900), QRegion(0, 0, 1200, 900), true, false);
     }
     ASSERT_TRUE(pairExists(plain));
     ASSERT_TRUE(pairExists(plain + "Hi"));
     QRect valid, exact;
-    std::unique_ptr<CqvBitmapBase> main(area.readStoredPreview(plain, CqvRectD(0, 0, 1, 1), 1e-5, valid, exact));
+    std::unique_ptr<CqvBitmapBase> main(
+        area.storedPreviews().readStoredPreview(plain, CqvRectD(0, 0, 1, 1), 1e-5, valid, exact));
     ASSERT_TRUE(main);
     EXPECT_EQ(main->getSize(), CqvSizeT<int>(kImage, kImage));
-    std::unique_ptr<CqvBitmapBase> hiRes(area.readStoredPreview(plain + "Hi", CqvRectD(0, 0, 1, 1), 1e-5, valid, exact));
+    std::unique_ptr<CqvBitmapBase> hiRes(
+        area.storedPreviews().readStoredPreview(plain + "Hi", CqvRectD(0, 0, 1, 1), 1e-5, valid, exact));
     ASSERT_TRUE(hiRes);
     EXPECT_EQ(hiRes->getSize(), CqvSizeT<int>(100, 100));
 
@@ -467,7 +474,7 @@ TEST_F(PreviewAreaStoredPreview, aDyingAreaSavesItsMainAndHighResolutionPreviews
     {
         CqvPreviewArea dying;
         openTheWholeInch(dying, EqvRows::None);
-        ASSERT_TRUE(dying.loadStoredHiResPreview());
+        ASSERT_TRUE(dying.storedPreviews().loadStoredHiResPreview());
         removePair(plain + "Hi");
         dying.zoom().changeVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
     }

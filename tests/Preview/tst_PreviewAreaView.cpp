@@ -5,6 +5,7 @@
 #include "Control/qvControlId.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/qvPreviewAreaMouse.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
@@ -69,7 +70,7 @@ TEST_F(PreviewAreaView, thePreviewBitmapTakesTheWidgetsFittedSizeTurnedWithThePr
     EXPECT_EQ(area.getInBitmapSize(), CqvSizeT<int>(fitted.height(), fitted.width()));
 
     // Without a widget there is nothing to fit to.
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
     area.applyPreviewRotation(0, false, false, true, true);
     area.fitInBitmapToWidget();
     EXPECT_EQ(area.getInBitmapSize(), CqvSizeT<int>(fitted.height(), fitted.width()));

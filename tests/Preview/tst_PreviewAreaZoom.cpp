@@ -3,6 +3,7 @@
 // turn and mirrors in which the widget shows the preview.
 #include "Dialog/qvFrameEditor.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaZoom.h"
@@ -21,6 +22,7 @@
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include <QtCore/QPointer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -151,12 +153,12 @@ TEST_F(PreviewAreaZoom, theFrameEditorsChangesLeaveThe100PreviewAndItsSettledDim
         EXPECT_FALSE(area.zoom().getPreview100Area().hasArea());
     }
 
-    area.resetExtremePoints();
-    const QVector<QPair<double, CqvPointD>> none = area.getExtremePointInformation();
+    area.marks().resetExtremePoints();
+    const QVector<QPair<double, CqvPointD>> none = area.marks().getExtremePointInformation();
     area.slotSetExtremePointInformation({qMakePair(0.1, CqvPointD(0.2, 0.2)), qMakePair(0.9, CqvPointD(0.3, 0.3))}, false);
-    ASSERT_NE(area.getExtremePointInformation(), none);
+    ASSERT_NE(area.marks().getExtremePointInformation(), none);
     emit editor->signalDimensionsChanged();
-    EXPECT_EQ(area.getExtremePointInformation(), none);
+    EXPECT_EQ(area.marks().getExtremePointInformation(), none);
 }
 
 // A rejected edit in the frame editor is reprinted, with its beep, as soon as the user presses
@@ -382,7 +384,7 @@ TEST_F(PreviewAreaZoom, zoomStepsToAScaleArmTheToolAboveAndZoomOutBelow)
     EXPECT_EQ(area.zoom().getVisibleAreaInches(), CqvRectD(0, 0, 1, 1));
     EXPECT_TRUE(area.zoom().zoomToScale(current * 2.0));
     EXPECT_EQ(area.zoom().getVisibleAreaInches(), CqvRectD(0, 0, 1, 1));
-    area.setPendingZoomRectAround(CqvPointD(0.5, 0.5));
+    area.zoom().setPendingZoomRectAround(CqvPointD(0.5, 0.5));
     EXPECT_TRUE(area.zoom().getPendingZoomRect().hasArea());
     // A margin of -1 widens by at most half the frame on each side, inside the scan area.
     // These steps ask for no prescan: with nothing stored for the new area they report false.
@@ -551,7 +553,7 @@ TEST_F(PreviewAreaZoom, aDragged100PreviewFadesInTheCachedBlockOverTheView)
         ASSERT_TRUE(before);
         ASSERT_GT(before->getWidth(), 100);
 
-        area.showCachedPreview100(CqvRectD(0, 0, 1, 1));
+        area.storedPreviews().showCachedPreview100(CqvRectD(0, 0, 1, 1));
 
         const std::unique_ptr<CqvBitmapBase> out(area.bitmaps().cloneOutBitmap());
         if (c.remembered) {

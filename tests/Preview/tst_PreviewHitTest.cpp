@@ -1,7 +1,9 @@
 #include "Control/qvControlId.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Base/qvSingleton.h"
 #include "Masks/qvMaskBase.h"
 #include "Masks/qvMaskList.h"
@@ -56,7 +58,7 @@ protected:
 
     std::unique_ptr<Action> hit(double x, double y, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
-        return std::unique_ptr<Action>(area.hitTest(CqvPointD(x, y), m));
+        return std::unique_ptr<Action>(area.mouse().hitTest(CqvPointD(x, y), m));
     }
     int typeAt(double x, double y, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
@@ -134,7 +136,7 @@ TEST_F(PreviewHitTest, toolsAndStatesTakeFramesAway)
         {0, true, 0.3, 0.3, Action::ResizeFrameAtCorner}, {1, false, 0.5, 0.5, Action::None},
         {1, false, 0.3, 0.3, Action::None}, {0, false, 0.9, 0.9, Action::OpenNewFrame}};
     for (const Case& c : wizard) {
-        area.setWorkflowWizardState(c.state);
+        area.mouse().setWorkflowWizardState(c.state);
         front->slotSetLockOutSizeX(c.fixedSize);
         front->slotSetLockOutSizeY(c.fixedSize);
         EXPECT_EQ(typeAt(c.x, c.y), c.type)
@@ -155,7 +157,7 @@ TEST_F(PreviewHitTest, calibrationModeEditsThePolygonAndTheLaterCornerWins)
              CqvPointD(0.2, 0.21)})
         polygon.append(p);
     area.slotSetCalibrationPolygonInches(polygon);
-    area.setIT8CalibrationMode(true);
+    area.marks().setIT8CalibrationMode(true);
     const auto near = hit(0.2, 0.205);
     ASSERT_EQ(near->getActionType(), Action::ResizeIT8AtCorner);
     EXPECT_EQ(static_cast<CqvPreviewMouseAction_ResizeIT8AtCorner&>(*near).getCorner(), 4);
@@ -170,12 +172,12 @@ TEST_F(PreviewHitTest, edgeCursorFollowsAngleAndMirroring)
 {
     front->setAreaInches(CqvRotatedRectD(0.4, 0.4, 0.6, 0.6, -30.0));
     const CqvPointD onEdge = rotatePoint(CqvPointD(0.6, 0.45), -30.0, CqvPointD(0.5, 0.5));
-    area.mouseMoved(onEdge, Qt::NoModifier);
-    EXPECT_EQ(area.getCursorKind(), 10);
+    area.mouse().mouseMoved(onEdge, Qt::NoModifier);
+    EXPECT_EQ(area.mouse().getCursorKind(), 10);
     area.slotSetFlipHToWidget(true);
     // The widget shows the preview mirrored: the same inch lies at 1 - x across the widget.
-    area.mouseMoved(CqvPointD(1.0 - onEdge.x, onEdge.y), Qt::NoModifier);
-    EXPECT_EQ(area.getCursorKind(), 11);
+    area.mouse().mouseMoved(CqvPointD(1.0 - onEdge.x, onEdge.y), Qt::NoModifier);
+    EXPECT_EQ(area.mouse().getCursorKind(), 11);
     EXPECT_TRUE(widgetShowsCursor(11));
 }
 
@@ -191,8 +193,8 @@ TEST_F(PreviewHitTest, hoverCursorsByAction)
         {0.5, 0.3, Qt::NoModifier, 6}, {0.3, 0.3, Qt::NoModifier, 7}, {0.7, 0.6, Qt::NoModifier, 8}, {0.4, 0.7, Qt::NoModifier, 9},
         {0.5, 0.5, Qt::ShiftModifier, 12}, {0.5, 0.5, Qt::ControlModifier, 2}};
     for (const Case& c : cases) {
-        area.mouseMoved(CqvPointD(c.x, c.y), c.modifiers);
-        EXPECT_EQ(area.getCursorKind(), c.cursor) << c.x << ", " << c.y;
+        area.mouse().mouseMoved(CqvPointD(c.x, c.y), c.modifiers);
+        EXPECT_EQ(area.mouse().getCursorKind(), c.cursor) << c.x << ", " << c.y;
     }
 }
 

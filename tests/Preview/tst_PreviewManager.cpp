@@ -24,6 +24,7 @@
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPrintLayoutAdapter.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Scan/qvScanFrameInfo.h"
@@ -1470,7 +1471,7 @@ TEST_F(PreviewManager, theFullResolutionScanCoversTheWholeOneHundredPercentAreaA
         ASSERT_NE(front, nullptr);
         front->setAreaInches(CqvRotatedRectD(c.frame, 0.0));
         front->setOutResDPI(300.0, false);
-        const CqvRectD widened = area.getFrontFrameAreaInches(false);
+        const CqvRectD widened = area.zoom().getFrontFrameAreaInches(false);
         ASSERT_LT(widened.left, c.frame.left);
         ASSERT_LT(widened.top, c.frame.top);
         area.zoom().setPreview100AreaInches(widened);
@@ -2946,7 +2947,7 @@ TEST_F(PreviewManager, theWindowsNewSizeFitsThePreviewUnlessItIsZoomedIn)
     CqvPreviewWidget widget;
     widget.resize(640, 480);
     widget.setAspectRatio(0.75);
-    area.setPreviewWidget(&widget);
+    area.mouse().setPreviewWidget(&widget);
     ASSERT_FALSE(area.zoom().isZoomed(0.0));
     manager->slotPreviewDimensionsChanged();
     const QSize fitted = widget.fittedPixmapSize();
@@ -2960,7 +2961,7 @@ TEST_F(PreviewManager, theWindowsNewSizeFitsThePreviewUnlessItIsZoomedIn)
     widget.resize(320, 240);
     manager->slotPreviewDimensionsChanged();
     EXPECT_EQ(area.getInBitmapSize(), CqvSizeT<int>(fitted.width(), fitted.height()));
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
 }
 
 TEST_F(PreviewManager, theWindowKeepsItsFrameCommandsOnlyWhileThePreviewIsNotZoomedIn)
@@ -3032,7 +3033,7 @@ namespace {
 bool showTwoInchFrontFrame(CqvPreviewArea& area, CqvPreviewWidget& widget)
 {
     widget.resize(640, 480);
-    area.setPreviewWidget(&widget);
+    area.mouse().setPreviewWidget(&widget);
     CqvScanFrame* front = area.getFrontFrame();
     if (!front) return false;
     front->geometry().setAreaInchesFromRect(CqvRectD(1.0, 1.0, 3.0, 3.0));
@@ -3102,7 +3103,7 @@ TEST_F(PreviewManager, theZoomActionsValueIsAScaleAZoomInOrOutOrNothing)
     // The new view fills the widget; the image fitted into it has whole pixels, a fraction of
     // a pixel away from the exact scale.
     EXPECT_NEAR(area.zoom().getZoomScaleOfVisibleArea(true), scale * 0.75, scale * 1e-3);
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
 }
 
 TEST_F(PreviewManager, theWindowsZoomInAndOutActionsStepBetweenTheWholeAreaAndTheFrontFrame)
@@ -3137,7 +3138,7 @@ TEST_F(PreviewManager, theWindowsZoomInAndOutActionsStepBetweenTheWholeAreaAndTh
     emit ui->signalSetZoomGroupDisabled(false);
     zoomIn->trigger();
     EXPECT_EQ(area.zoom().getVisibleArea(), atFrame);
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
 }
 
 TEST_F(PreviewManager, theAreasZoomScaleAndRangeReachTheWindowAfterTheZoom)

@@ -4,6 +4,7 @@
 // warning.
 #include "../Control/qvProcessTestSupport.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 
 #include "Calibration/qvIT8AutoMgr.h"
@@ -206,8 +207,8 @@ TEST_F(PreviewManagerIT8, theThreeSlideCommandRunsOnACalibrationFrameAndItsEndRe
     EXPECT_TRUE(options().getIT8UseFindFrame());
     ASSERT_NE(area.getFrontFrame(), nullptr);
     EXPECT_EQ(area.getFrontFrame()->getName(), QStringLiteral("IT8"));
-    EXPECT_TRUE(area.isIT8CalibrationMode());
-    EXPECT_EQ(area.getCalibrationPolygonInches().size(), 4);
+    EXPECT_TRUE(area.marks().isIT8CalibrationMode());
+    EXPECT_EQ(area.marks().getCalibrationPolygonInches().size(), 4);
     // The window holds its calibration and scan commands.
     EXPECT_FALSE(ui->findActionGroup(QStringLiteral("actiongrpit8"))->actions().first()->isEnabled());
     EXPECT_FALSE(ui->getScanActionGroup()->isEnabled());
@@ -223,8 +224,8 @@ TEST_F(PreviewManagerIT8, theThreeSlideCommandRunsOnACalibrationFrameAndItsEndRe
     EXPECT_FALSE(options().getIT8UseFindFrame());
     EXPECT_FALSE(frameNames(area).contains(QStringLiteral("IT8")));
     EXPECT_EQ(frameNames(area), framesBefore);
-    EXPECT_FALSE(area.isIT8CalibrationMode());
-    EXPECT_TRUE(area.getCalibrationPolygonInches().isEmpty());
+    EXPECT_FALSE(area.marks().isIT8CalibrationMode());
+    EXPECT_TRUE(area.marks().getCalibrationPolygonInches().isEmpty());
     EXPECT_TRUE(ui->findActionGroup(QStringLiteral("actiongrpit8"))->actions().first()->isEnabled());
     EXPECT_TRUE(ui->getScanActionGroup()->isEnabled());
     EXPECT_EQ(manager.getIT8Dialog(), nullptr);
@@ -335,7 +336,7 @@ TEST_F(PreviewManagerIT8, aHolderResultOffersItsFirstThreeRectanglesOneAfterAnot
     EXPECT_TRUE(area.getFrontFrame()->getAreaInches().isEqual(rects[2], 1e-9));
     EXPECT_TRUE(manager.getFoundFrames().isEmpty());
     // The calibration polygon follows the frame.
-    EXPECT_EQ(area.getCalibrationPolygonInches().size(), 4);
+    EXPECT_EQ(area.marks().getCalibrationPolygonInches().size(), 4);
 
     // Nothing left and no preview to search on: failure with no frames.
     log.take();

@@ -1,6 +1,7 @@
 #include "Control/qvControl.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewMouseAction.h"
 #include "Preview/qvPreviewMouseTracker.h"
 #include "Window/qvDockWidget.h"
@@ -52,7 +53,7 @@ TEST_F(PreviewTrackers, aClickInEmptySpaceOpensNoFrame)
 {
     drag(at(0.5, 0.5), at(0.5, 0.5));
     EXPECT_EQ(area.getScanFrameCount(), 0u);
-    EXPECT_TRUE(area.isFrontFrameDrawn());
+    EXPECT_TRUE(area.mouse().isFrontFrameDrawn());
 }
 
 // 1 pixel = 1 output pixel at 300 dpi; the options' minimum is 10 pixels. A frame pressed at
@@ -64,22 +65,22 @@ TEST_F(PreviewTrackers, aNewFrameJoinsOncePastTheMinimumAndLeavesWhenShrunkBack)
     press(start);
     moveHeld(start + QPoint(8, 40));
     EXPECT_EQ(area.getScanFrameCount(), 0u) << "9 pixels are refused";
-    EXPECT_FALSE(area.isFrontFrameDrawn());
+    EXPECT_FALSE(area.mouse().isFrontFrameDrawn());
     moveHeld(start + QPoint(9, 40));
     ASSERT_EQ(area.getScanFrameCount(), 1u);
     EXPECT_NEAR(area.getFrontFrame()->getAreaInches().rect().width() * 300.0, 10.0, 1e-9);
-    EXPECT_TRUE(area.isFrontFrameDrawn());
+    EXPECT_TRUE(area.mouse().isFrontFrameDrawn());
     moveHeld(start + QPoint(30, 40));
     moveHeld(start + QPoint(8, 40));
     EXPECT_EQ(area.getScanFrameCount(), 1u) << "shrunk below the minimum, still there until the release";
     EXPECT_EQ(added.count(), 1) << "added once";
     release(start + QPoint(8, 40));
     EXPECT_EQ(area.getScanFrameCount(), 0u);
-    EXPECT_TRUE(area.isFrontFrameDrawn());
+    EXPECT_TRUE(area.mouse().isFrontFrameDrawn());
 
     drag(start, start + QPoint(50, 40));
     ASSERT_EQ(area.getScanFrameCount(), 1u);
-    EXPECT_EQ(area.getMouseTracker(), nullptr);
+    EXPECT_EQ(area.mouse().getMouseTracker(), nullptr);
 }
 
 // Zoomed to the middle half, 300 display pixels show 0.5 inch: the grid is 1/600 inch from
@@ -128,7 +129,7 @@ TEST_F(PreviewTrackers, anAltDragMovesANewFrontDuplicateAndLeavesThePressedFrame
     EXPECT_NEAR(duplicate->getAreaInches().rect().top, 0.4, 2.0 / kImage);
 
     // While new frames are blocked the same Alt-drag moves the pressed frame itself.
-    area.setSavingPending(true);
+    area.mouse().setSavingPending(true);
     drag(at(0.6, 0.5), at(0.7, 0.5), Qt::AltModifier);
     EXPECT_EQ(area.getScanFrameCount(), 2u);
     EXPECT_NEAR(duplicate->getAreaInches().rect().left, 0.6, 2.0 / kImage);
@@ -211,7 +212,7 @@ TEST_F(PreviewTrackers, aTurnedFramesEdgeStopsAtTheArea)
 {
     CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.6, 0.4, 0.8, 0.6, 30.0));
     const CqvPointD grip = rotatePoint(CqvPointD(0.8, 0.45), 30.0, CqvPointD(0.7, 0.5));
-    std::unique_ptr<CqvPreviewMouseAction> action(area.hitTest(inches(at(grip.x, grip.y)), Qt::NoModifier));
+    std::unique_ptr<CqvPreviewMouseAction> action(area.mouse().hitTest(inches(at(grip.x, grip.y)), Qt::NoModifier));
     ASSERT_TRUE(action);
     ASSERT_EQ(action->getActionType(), CqvPreviewMouseAction::ResizeFrameAtEdge);
     drag(at(grip.x, grip.y), at(0.99, 0.65)); // far enough along the edge's normal
@@ -232,7 +233,7 @@ TEST_F(PreviewTrackers, resizeDragsKeepTheEditorsLocks)
     frame->slotSetLockOutSizeX(true);
     frame->slotSetLockOutSizeY(true);
     // Well above the rotation handle in the middle of the right edge.
-    std::unique_ptr<CqvPreviewMouseAction> action(area.hitTest(inches(at(0.5, 0.3)), Qt::NoModifier));
+    std::unique_ptr<CqvPreviewMouseAction> action(area.mouse().hitTest(inches(at(0.5, 0.3)), Qt::NoModifier));
     ASSERT_TRUE(action);
     ASSERT_EQ(action->getActionType(), CqvPreviewMouseAction::ResizeFrameAtEdge);
     drag(at(0.5, 0.3), at(0.6, 0.3));
@@ -283,9 +284,9 @@ TEST_F(PreviewTrackers, removingFramesDuringADragDropsTheTracker)
 {
     addFrame(CqvRotatedRectD(0.3, 0.3, 0.6, 0.6, 0.0));
     press(at(0.45, 0.45));
-    ASSERT_NE(area.getMouseTracker(), nullptr);
+    ASSERT_NE(area.mouse().getMouseTracker(), nullptr);
     area.deleteAllFrames();
-    EXPECT_EQ(area.getMouseTracker(), nullptr);
+    EXPECT_EQ(area.mouse().getMouseTracker(), nullptr);
     moveHeld(at(0.5, 0.5));
     release(at(0.5, 0.5));
     EXPECT_EQ(area.getScanFrameCount(), 0u);
@@ -293,7 +294,7 @@ TEST_F(PreviewTrackers, removingFramesDuringADragDropsTheTracker)
     addFrame(CqvRotatedRectD(0.3, 0.3, 0.6, 0.6, 0.0));
     press(at(0.45, 0.45));
     area.slotDeleteFrontScanFrame();
-    EXPECT_EQ(area.getMouseTracker(), nullptr);
+    EXPECT_EQ(area.mouse().getMouseTracker(), nullptr);
     release(at(0.5, 0.5));
 }
 

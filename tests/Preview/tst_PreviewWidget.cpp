@@ -1,6 +1,7 @@
 #include "Image/qvBitmapT.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewMouseTracker.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "qvTestBitmaps.h"
@@ -76,7 +77,7 @@ TEST_F(PreviewWidget, dragPositionsAreRawWhileHoverPressAndReleaseAreClamped)
 TEST_F(PreviewWidget, theAreaGetsClampedPressesAndRawDrags)
 {
     press(QPoint(kMargin - 5, 100));
-    auto* opener = dynamic_cast<CqvPreviewMouseTracker_OpenNewFrame*>(area.getMouseTracker());
+    auto* opener = dynamic_cast<CqvPreviewMouseTracker_OpenNewFrame*>(area.mouse().getMouseTracker());
     ASSERT_NE(opener, nullptr) << "5 pixels outside still counts";
     EXPECT_EQ(opener->getStartPoint().x, 0.0);
     moveHeld(QPoint(kMargin + 150, 200));
@@ -86,26 +87,26 @@ TEST_F(PreviewWidget, theAreaGetsClampedPressesAndRawDrags)
     moveHeld(QPoint(kMargin + kImage + 40, 250));
     EXPECT_EQ(area.getFrontFrame()->getAreaInches().rect(), inside) << "a raw point outside is ignored";
     release(QPoint(kMargin + kImage + 40, 250));
-    EXPECT_EQ(area.getMouseTracker(), nullptr);
+    EXPECT_EQ(area.mouse().getMouseTracker(), nullptr);
 
     press(QPoint(kMargin - 6, 100));
-    EXPECT_EQ(area.getMouseTracker(), nullptr) << "6 pixels outside starts nothing";
+    EXPECT_EQ(area.mouse().getMouseTracker(), nullptr) << "6 pixels outside starts nothing";
 }
 
 TEST_F(PreviewWidget, hoverCountsFivePixelsOutsideAndSixSetTheArrow)
 {
     hover(QPoint(kMargin - 5, 100));
-    EXPECT_EQ(area.getCursorKind(), 2) << "a new frame can be opened at the border";
+    EXPECT_EQ(area.mouse().getCursorKind(), 2) << "a new frame can be opened at the border";
     EXPECT_TRUE(widgetShowsCursor(2));
     hover(QPoint(kMargin - 6, 100));
-    EXPECT_EQ(area.getCursorKind(), 2) << "the area is not asked";
+    EXPECT_EQ(area.mouse().getCursorKind(), 2) << "the area is not asked";
     EXPECT_TRUE(widgetShowsCursor(1));
 }
 
 TEST_F(PreviewWidget, rightReleaseOpensTheBackgroundMenuAndClearsUseRepaint)
 {
     mouse(QEvent::MouseButtonPress, QPoint(100, 100), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-    EXPECT_EQ(area.getMouseTracker(), nullptr) << "a right press does nothing";
+    EXPECT_EQ(area.mouse().getMouseTracker(), nullptr) << "a right press does nothing";
     EXPECT_FALSE(widget.isUseRepaint());
     press(QPoint(100, 100));
     EXPECT_TRUE(widget.isUseRepaint()) << "a left press inside paints drag images at once";
@@ -136,10 +137,10 @@ TEST_F(PreviewWidget, keyEventsRefreshTheCursorAndShiftControlCountsAsNoModifier
         // A plain key: Qt flips the modifier of a Shift or Control key event itself.
         QKeyEvent key(QEvent::KeyPress, Qt::Key_A, c.modifiers);
         QApplication::sendEvent(&widget, &key);
-        EXPECT_EQ(area.getCursorKind(), c.cursor) << int(c.modifiers);
+        EXPECT_EQ(area.mouse().getCursorKind(), c.cursor) << int(c.modifiers);
         QKeyEvent up(QEvent::KeyRelease, Qt::Key_A, c.modifiers);
         QApplication::sendEvent(&widget, &up);
-        EXPECT_EQ(area.getCursorKind(), c.cursor) << int(c.modifiers);
+        EXPECT_EQ(area.mouse().getCursorKind(), c.cursor) << int(c.modifiers);
     }
 }
 
@@ -317,7 +318,7 @@ TEST_F(PreviewWidget, aZoomedAreaIsTheWidgetsSizeAtThatZoom)
     const Case cases[] = {
         {"plain", [] {}, 0.4, 0.25},
         {"turned: the widget's sides exchanged", [&] { area.slotSetRotateToWidget(true); }, 0.25, 0.4},
-        {"without a widget: the preview bitmap's 300 pixels", [&] { area.setPreviewWidget(nullptr); }, 0.5, 0.5},
+        {"without a widget: the preview bitmap's 300 pixels", [&] { area.mouse().setPreviewWidget(nullptr); }, 0.5, 0.5},
     };
     for (const Case& c : cases) {
         c.setUp();
@@ -370,7 +371,7 @@ TEST_F(PreviewWidget, theZoomScaleCountsTheWidgetsFittedImage)
         << "tall: the heights";
     widget.resize(160, 320);
     EXPECT_DOUBLE_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 1, 1), false), 160.0 / 300.0);
-    area.setPreviewWidget(nullptr);
+    area.mouse().setPreviewWidget(nullptr);
     EXPECT_DOUBLE_EQ(area.zoom().getZoomScale(CqvRectD(0, 0, 1, 1), false), 1.0)
         << "without a widget: the preview bitmap";
 }

@@ -12,6 +12,7 @@
 #include "Calibration/qvPC3Process.h"
 #include "Calibration/qvPCAutoMgr.h"
 #include "Calibration/qvPCWizard.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Widgets/qvDetailProgressBar.h"
 #include "qvTestProgressWait.h"
 
@@ -240,7 +241,7 @@ TEST_F(PrinterCalibrationEndToEnd, thePrintedTargetIsScannedMeasuredAndBecomesTh
     EXPECT_FALSE(mManager->isCalibrationRunning());
     EXPECT_EQ(mManager->getPCWizard(), nullptr);
     CqvPreviewArea& area = mManager->getPreviewArea();
-    EXPECT_TRUE(area.getCalibrationPolygonInches().isEmpty());
+    EXPECT_TRUE(area.marks().getCalibrationPolygonInches().isEmpty());
     ASSERT_NE(area.getFrontFrame(), nullptr);
     EXPECT_NE(area.getFrontFrame()->getName(), QStringLiteral("PrinterCalibration"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -6,6 +6,7 @@
 // and linear DNG, each judged by the outside tools that read it.
 #include "qvScanRoadTestSupport.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewWidget.h"
 #include <QtGui/QPixmap>
 
@@ -773,7 +774,7 @@ TEST_F(ImageFileSources, aChosenSourceIsOpenedPrescannedAndGivesTheAreaItsFrames
     // a widget of the size the window would give it
     CqvPreviewWidget widget;
     widget.resize(300, 300);
-    manager.getPreviewArea().setPreviewWidget(&widget);
+    manager.getPreviewArea().mouse().setPreviewWidget(&widget);
     manager.slotCurrentSourceChangedGFL(1);
     // Until its prescan has read it, the file's thumbnail stands in, fitted to the widget.
     EXPECT_FALSE(widget.pixmap().isNull());
@@ -803,7 +804,7 @@ TEST_F(ImageFileSources, aChosenSourceIsOpenedPrescannedAndGivesTheAreaItsFrames
         EXPECT_NE(manager.getPreviewArea().getScanFrame(i), jobs.at(i));
         EXPECT_EQ(manager.getPreviewArea().getScanFrame(i)->getName(), jobs.at(i)->getName());
     }
-    manager.getPreviewArea().setPreviewWidget(nullptr);
+    manager.getPreviewArea().mouse().setPreviewWidget(nullptr);
 }
 
 TEST_F(ImageFileSources, theOpenFileAgainOrAChoiceOfSeveralChangesNothing)

@@ -15,6 +15,7 @@
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/qvPreviewAreaMouse.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
@@ -60,7 +61,7 @@ protected:
     }
     void TearDown() override
     {
-        area.deleteMouseTracker();
+        area.mouse().deleteMouseTracker();
         area.filterActions().resetAllMasks();
         area.deleteAllFrames();
         CqvSingleton<CqvMaskList>::instance().clear();
@@ -86,7 +87,7 @@ TEST_F(TrackersMasks, polygonPointsArePacedByTimeAndDistance)
     area.filterActions().setFilterAction(QStringLiteral("qvScc_1"), 25);
     const QPoint start = at(0.2, 0.2);
     press(start);
-    ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_DrawMaskPolygon*>(area.getMouseTracker()), nullptr);
+    ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_DrawMaskPolygon*>(area.mouse().getMouseTracker()), nullptr);
     EXPECT_EQ(polygonPoints(), 1) << "the press adds its point at once";
     moveHeld(start + QPoint(3, 0));
     EXPECT_EQ(polygonPoints(), 1) << "near and soon: pending";
@@ -162,7 +163,7 @@ TEST_F(TrackersMasks, aPathPointEditFinishesOnlyWhenThePointMoved)
     area.filterActions().setFilterAction(QStringLiteral("qvScc_1"), 28);
     const QPoint anchor = at(0.6, 0.2);
     press(anchor);
-    ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_ChangePathPoint*>(area.getMouseTracker()), nullptr);
+    ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_ChangePathPoint*>(area.mouse().getMouseTracker()), nullptr);
     release(anchor);
     ASSERT_NE(currentPath(), nullptr) << "not moved: the edit goes on";
     EXPECT_EQ(list.getMask(QStringLiteral("Edge")).get(), path);
@@ -187,15 +188,15 @@ TEST_F(TrackersMasks, theQLRMarkerStaysActiveAndReusesItsMask)
         const CqvPointD from(0.3, y);
         std::unique_ptr<CqvPreviewMouseAction> action(
             new CqvPreviewMouseAction_MarkQLRErrors(&area, from, control, 38));
-        area.createMouseTrackerOnMouseAction(action.get(), from, Qt::NoModifier, false);
-        ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_MarkQLRErrors*>(area.getMouseTracker()), nullptr);
-        area.getMouseTracker()->drag(CqvPointD(0.5, y), Qt::NoModifier);
-        std::unique_ptr<CqvPreviewMouseTracker> tracker(area.getMouseTracker());
+        area.mouse().createMouseTrackerOnMouseAction(action.get(), from, Qt::NoModifier, false);
+        ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_MarkQLRErrors*>(area.mouse().getMouseTracker()), nullptr);
+        area.mouse().getMouseTracker()->drag(CqvPointD(0.5, y), Qt::NoModifier);
+        std::unique_ptr<CqvPreviewMouseTracker> tracker(area.mouse().getMouseTracker());
         // The area lets go of the tracker during its release, as its mouse handler does.
         area.filterActions().setFilterAction(QString(), 0);
         tracker->release(CqvPointD(0.6, y), Qt::NoModifier);
         tracker.release();
-        area.deleteMouseTracker();
+        area.mouse().deleteMouseTracker();
     };
     markerStroke(0.3);
     CqvMaskBase* first = area.masks().getCurrentMask();
@@ -218,13 +219,13 @@ TEST_F(TrackersMasks, anotherPanelAfterAMarkerStrokeAddsNoSecondUndoStep)
     area.filterActions().setFilterAction(control, 38);
     const CqvPointD from(0.3, 0.3);
     std::unique_ptr<CqvPreviewMouseAction> action(new CqvPreviewMouseAction_MarkQLRErrors(&area, from, control, 38));
-    area.createMouseTrackerOnMouseAction(action.get(), from, Qt::NoModifier, false);
-    ASSERT_NE(area.getMouseTracker(), nullptr);
-    area.getMouseTracker()->drag(CqvPointD(0.5, 0.3), Qt::NoModifier);
-    std::unique_ptr<CqvPreviewMouseTracker> tracker(area.getMouseTracker());
+    area.mouse().createMouseTrackerOnMouseAction(action.get(), from, Qt::NoModifier, false);
+    ASSERT_NE(area.mouse().getMouseTracker(), nullptr);
+    area.mouse().getMouseTracker()->drag(CqvPointD(0.5, 0.3), Qt::NoModifier);
+    std::unique_ptr<CqvPreviewMouseTracker> tracker(area.mouse().getMouseTracker());
     tracker->release(CqvPointD(0.6, 0.3), Qt::NoModifier);
     tracker.release();
-    area.deleteMouseTracker();
+    area.mouse().deleteMouseTracker();
     // the preview shows the stroke before the user turns away
     area.drawScanFrames(false, false);
     const int steps = frame->getUndoStack()->count();
@@ -254,13 +255,13 @@ TEST_F(TrackersMasks, aMarkerReleaseWithoutAStrokeAddsNoUndoStep)
         const CqvPointD from(x, y);
         std::unique_ptr<CqvPreviewMouseAction> action(
             new CqvPreviewMouseAction_MarkQLRErrors(&area, from, control, 38));
-        area.createMouseTrackerOnMouseAction(action.get(), from, Qt::NoModifier, false);
-        ASSERT_NE(area.getMouseTracker(), nullptr);
-        area.getMouseTracker()->drag(CqvPointD(x + 0.1, y), Qt::NoModifier);
-        std::unique_ptr<CqvPreviewMouseTracker> tracker(area.getMouseTracker());
+        area.mouse().createMouseTrackerOnMouseAction(action.get(), from, Qt::NoModifier, false);
+        ASSERT_NE(area.mouse().getMouseTracker(), nullptr);
+        area.mouse().getMouseTracker()->drag(CqvPointD(x + 0.1, y), Qt::NoModifier);
+        std::unique_ptr<CqvPreviewMouseTracker> tracker(area.mouse().getMouseTracker());
         tracker->release(CqvPointD(x + 0.15, y), Qt::NoModifier);
         tracker.release();
-        area.deleteMouseTracker();
+        area.mouse().deleteMouseTracker();
         area.drawScanFrames(false, false);
     };
     const auto strokes = [&] {
@@ -299,7 +300,7 @@ TEST_F(TrackersMasks, oneCloneStrokeIsOneUndoStep)
     const int before = frame->getUndoStack()->count();
     const auto cloneStroke = [&](double y) {
         press(at(0.5, y));
-        ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_CloneToolStamp*>(area.getMouseTracker()), nullptr);
+        ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_CloneToolStamp*>(area.mouse().getMouseTracker()), nullptr);
         QPoint last;
         for (int i = 1; i <= 5; ++i) moveHeld(last = at(0.5 + 0.04 * i, y));
         release(last);
@@ -385,10 +386,10 @@ protected:
         brush.setValue("CloneTool_Opacity", 100);
         area.filterActions().slotFrontFrameFilterParameterChanged(QStringLiteral("qvCloneTool"), brush);
         area.filterActions().setFilterAction(QStringLiteral("qvCloneTool"), 41);
-        area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
+        area.mouse().keyPressed(Qt::Key_Alt, Qt::AltModifier);
         press(at(0.3, 0.3), Qt::AltModifier);
         release(at(0.3, 0.3), Qt::AltModifier);
-        area.keyReleased(Qt::Key_Alt, Qt::NoModifier);
+        area.mouse().keyReleased(Qt::Key_Alt, Qt::NoModifier);
         return frame;
     }
 };
@@ -403,7 +404,7 @@ TEST_F(TrackersClone, aCloneStrokeStampsThe100PercentBitmapOnlyAroundTheStroke)
     const std::unique_ptr<CqvBitmapBase> before(frame->bitmaps().cloneFullAreaResult());
     ASSERT_NE(before, nullptr);
     press(at(0.6, 0.6));
-    ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_CloneToolStamp*>(area.getMouseTracker()), nullptr);
+    ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_CloneToolStamp*>(area.mouse().getMouseTracker()), nullptr);
     for (int i = 1; i <= 5; ++i) moveHeld(at(0.6 + 0.01 * i, 0.6));
     release(at(0.65, 0.6));
 

@@ -1,6 +1,8 @@
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewMouseTrackerView.h"
 #include "qvPreviewWidgetTestSupport.h"
 
@@ -27,7 +29,7 @@ TEST_F(TrackersView, theCtrlRubberBandZoomsAndCollapsesWithoutCtrl)
 
     drag(at(0.2, 0.2), at(0.6, 0.5), Qt::ControlModifier);
     EXPECT_FALSE(area.zoom().getPendingZoomRect().hasArea()) << "the release hides the band";
-    EXPECT_EQ(area.getMouseTracker(), nullptr);
+    EXPECT_EQ(area.mouse().getMouseTracker(), nullptr);
     const CqvRectD v = area.zoom().getVisibleAreaInches();
     EXPECT_LT(v.width(), 0.9) << "zoomed in";
     EXPECT_LE(v.left, 0.2 + 1e-9);
@@ -45,7 +47,7 @@ TEST_F(TrackersView, thePressOfTheZoomToolZoomsToItsRectangle)
     const CqvRectD pending = area.zoom().getPendingZoomRect();
     ASSERT_TRUE(pending.hasArea());
     press(at(0.5, 0.5));
-    EXPECT_EQ(area.getMouseTracker(), nullptr);
+    EXPECT_EQ(area.mouse().getMouseTracker(), nullptr);
     EXPECT_FALSE(area.zoom().getPendingZoomRect().hasArea());
     EXPECT_EQ(area.zoom().getPreview100Area(), pending);
     EXPECT_NEAR(area.zoom().getVisibleAreaInches().width(), pending.width(), 2.0 / kImage);
@@ -58,7 +60,7 @@ TEST_F(TrackersView, thePanOfThe100PercentPreviewStops3PercentBeyondTheFrame)
 {
     addFrame(CqvRotatedRectD(0.3, 0.3, 0.7, 0.7, 0.0));
     const CqvRectD start(0.4, 0.4, 0.6, 0.6);
-    const CqvRectD bounds = area.getFrontFrameAreaInches(false);
+    const CqvRectD bounds = area.zoom().getFrontFrameAreaInches(false);
     EXPECT_NEAR(bounds.left, 0.288, 1e-12);
 
     const CqvRectD panned = CqvPreviewMouseTracker_MovePreview100::pannedView(start, CqvPointD(0.5, -0.05), bounds);
@@ -69,7 +71,7 @@ TEST_F(TrackersView, thePanOfThe100PercentPreviewStops3PercentBeyondTheFrame)
     area.zoom().changeVisibleAreaInches(start);
     area.zoom().setPreview100Dragging(true);
     press(QPoint(kMargin + 1, kMargin + 150));
-    ASSERT_NE(area.getMouseTracker(), nullptr);
+    ASSERT_NE(area.mouse().getMouseTracker(), nullptr);
     moveHeld(QPoint(kMargin + kImage - 2, kMargin + 150));
     EXPECT_NEAR(area.zoom().getVisibleArea().left, 0.288, 1e-9) << "the temporary view while dragging";
     EXPECT_NEAR(area.zoom().getVisibleArea().top, 0.4, 1e-9);
@@ -118,7 +120,7 @@ TEST_F(TrackersView, aDensitometerPointKeeps12OutputPixelsAndAClickDeletesIt)
 TEST_F(TrackersView, theIT8PolygonHoldsInsideAndItsCornerPinsAtTheBorder)
 {
     CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.1, 0.1, 0.9, 0.9, 0.0));
-    area.setIT8CalibrationMode(true);
+    area.marks().setIT8CalibrationMode(true);
     const CqvPolygonD polygon(std::vector<CqvPointD> {{0.2, 0.2}, {0.6, 0.2}, {0.6, 0.6}, {0.2, 0.6}});
     area.slotSetCalibrationPolygonInches(polygon);
 
@@ -126,27 +128,27 @@ TEST_F(TrackersView, theIT8PolygonHoldsInsideAndItsCornerPinsAtTheBorder)
     press(start);
     moveHeld(start + QPoint(30, 0));
     moveHeld(start + QPoint(200, 0));
-    EXPECT_NEAR(area.getCalibrationPolygonInches().at(1).x, 0.7, 1e-9) << "the step out of the preview is refused";
+    EXPECT_NEAR(area.marks().getCalibrationPolygonInches().at(1).x, 0.7, 1e-9) << "the step out of the preview is refused";
     release(start + QPoint(200, 0));
-    EXPECT_NEAR(area.getCalibrationPolygonInches().at(0).x, 0.3, 1e-9);
-    EXPECT_NEAR(area.getCalibrationPolygonInches().at(0).y, 0.2, 1e-9);
+    EXPECT_NEAR(area.marks().getCalibrationPolygonInches().at(0).x, 0.3, 1e-9);
+    EXPECT_NEAR(area.marks().getCalibrationPolygonInches().at(0).y, 0.2, 1e-9);
     EXPECT_NEAR(frame->getAreaInches().rect().left, 0.3, 1e-9) << "the frame follows the polygon";
     EXPECT_NEAR(frame->getAreaInches().rect().right, 0.7, 1e-9);
 
     const QPoint corner = at(0.7, 0.6);
     drag(corner, QPoint(kMargin + kImage + 40, kMargin + kImage + 40));
-    EXPECT_GT(area.getCalibrationPolygonInches().at(2).x, 0.99) << "dragged to the last pixel";
-    EXPECT_NEAR(area.getCalibrationPolygonInches().at(0).x, 0.3, 1e-9) << "the other corners stay";
+    EXPECT_GT(area.marks().getCalibrationPolygonInches().at(2).x, 0.99) << "dragged to the last pixel";
+    EXPECT_NEAR(area.marks().getCalibrationPolygonInches().at(0).x, 0.3, 1e-9) << "the other corners stay";
 
     // Beyond the last pixel the widget gives no position; the tracker pins what it gets.
-    const CqvPolygonD now = area.getCalibrationPolygonInches();
+    const CqvPolygonD now = area.marks().getCalibrationPolygonInches();
     CqvPreviewMouseTracker_ResizeIT8 resize(&area, CqvPointD(0.5, 0.5), now, 2);
     resize.release(CqvPointD(1.5, -2.0), Qt::NoModifier);
-    EXPECT_DOUBLE_EQ(area.getCalibrationPolygonInches().at(2).x, 1.0) << "pinned at the right border";
-    EXPECT_DOUBLE_EQ(area.getCalibrationPolygonInches().at(2).y, 0.0) << "and at the top";
+    EXPECT_DOUBLE_EQ(area.marks().getCalibrationPolygonInches().at(2).x, 1.0) << "pinned at the right border";
+    EXPECT_DOUBLE_EQ(area.marks().getCalibrationPolygonInches().at(2).y, 0.0) << "and at the top";
     EXPECT_NEAR(frame->getAreaInches().rect().top, 0.0, 1e-12);
     CqvPreviewMouseTracker_ResizeIT8 outside(&area, CqvPointD(0.5, 0.5), now, 4);
     outside.release(CqvPointD(0.6, 0.6), Qt::NoModifier);
-    EXPECT_EQ(area.getCalibrationPolygonInches().at(2).y, 0.0) << "a corner outside the polygon does nothing";
-    area.setIT8CalibrationMode(false);
+    EXPECT_EQ(area.marks().getCalibrationPolygonInches().at(2).y, 0.0) << "a corner outside the polygon does nothing";
+    area.marks().setIT8CalibrationMode(false);
 }

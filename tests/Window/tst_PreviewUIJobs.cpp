@@ -17,6 +17,7 @@
 #include "Jobs/qvJobMgrGraphicsView.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvLightTableLink.h"
@@ -1060,14 +1061,14 @@ TEST_F(PreviewUIJobs, theJobManagersResetRenewsItsEntriesAndTheSavingNoticesHold
 
     // While a result is still being written the area opens no new frames.
     CqvPreviewArea& area = manager->getPreviewArea();
-    const bool allowed = area.canOpenNewFrames();
+    const bool allowed = area.mouse().canOpenNewFrames();
     ui->slotSavingNotFinished();
-    EXPECT_FALSE(area.canOpenNewFrames());
+    EXPECT_FALSE(area.mouse().canOpenNewFrames());
     ui->slotSavingFinished();
-    EXPECT_EQ(area.canOpenNewFrames(), allowed);
+    EXPECT_EQ(area.mouse().canOpenNewFrames(), allowed);
     ui->slotSavingNotFinished();
     ui->slotBatchProcessSavingCanceled();
-    EXPECT_EQ(area.canOpenNewFrames(), allowed);
+    EXPECT_EQ(area.mouse().canOpenNewFrames(), allowed);
 }
 
 // A calibration holds the scanner: an open job manager goes, and while an IT8 calibration runs

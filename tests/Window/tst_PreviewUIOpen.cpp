@@ -8,6 +8,7 @@
 #include "Base/qvSystem.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Jobs/qvXmlSession.h"
@@ -557,8 +558,9 @@ TEST_F(PreviewUIOpen, aRawScansSettingsThatCannotBeReproducedAreNamedInOneWarnin
         set.setValue("InProfile", missingProfile);
         frame->sendParamsToFilter(CqvQString(inToWork), set);
         frame->setInputFileName(QStringLiteral("file:") + path);
-        EXPECT_TRUE(CqvSingleton<CqvImageFileList>::instance().saveSingleXmpTag(QStringLiteral("file:") + path,
-            "Xmp.Velmora.ScanFrames", area.createPreviewAreaXml({frame.get()}, false, true)));
+        EXPECT_TRUE(CqvSingleton<CqvImageFileList>::instance().saveSingleXmpTag(
+            QStringLiteral("file:") + path, "Xmp.Velmora.ScanFrames",
+            area.storedPreviews().createPreviewAreaXml({frame.get()}, false, true)));
         return path;
     };
     const QString missing = dir.filePath(QStringLiteral("gone/Studio.icc"));
