@@ -146,7 +146,6 @@ bool copyPasteT(const CqvBitmapT<P>& source, CqvBitmapT<P>& destination, const C
 {
     using T = typename P::SampleType;
     constexpr int channels = P::channels;
-    constexpr double maximum = double(P::maxValue);
     const int cap = std::min(std::max(roundHalfAwayFromZero(double(opacity) * 255.0), 0), 255);
     const int dxOffset = destinationRect.left() - alphaRect.left();
     const int sxOffset = sourceRect.left() - destinationRect.left();
@@ -194,6 +193,7 @@ bool copyPasteT(const CqvBitmapT<P>& source, CqvBitmapT<P>& destination, const C
                 for (int k = 0; k < channels; ++k)
                     d[k] = T(divideBy255(quint32(s[k]) * quint32(n) + quint32(b[k]) * rest));
             } else {
+                constexpr double maximum = double(P::maxValue);
                 const double w = weightOf[n];
                 for (int k = 0; k < channels; ++k)
                     d[k] = T(std::min(double(s[k]) * w + double(b[k]) * (1.0 - w), maximum));

@@ -200,8 +200,9 @@ TYPED_TEST(FilterCloneToolTyped, KernelWeights)
     using P = TypeParam;
     const auto source = makePatternBitmap<P>(kWidth, kHeight, kDpi);
     auto base = makeBitmap<P>(kWidth, kHeight, EqvColorMode_RGB);
-    base->fill(NqvTestBitmaps::pixelOf<P>({double(P::maxValue), double(P::maxValue), double(P::maxValue),
-        double(P::maxValue)}));
+    P white {};
+    for (int c = 0; c < P::channels; ++c) white[c] = P::maxValue;
+    base->fill(white);
     const QRect frame(0, 0, kWidth, kHeight);
     const auto blendRow = [&](CqvBitmapT<P>& destination, SqvKernelRow& row, float opacity, int y) {
         const QRect r(0, y, kWidth, 1);

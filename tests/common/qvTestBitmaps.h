@@ -17,9 +17,14 @@ namespace NqvTestBitmaps {
 template<class P>
 P pixelOf(std::initializer_list<double> values)
 {
+    // More values than the pixel has channels would write past it.
+    EXPECT_LE(int(values.size()), P::channels);
     P p {};
     int c = 0;
-    for (double v : values) p[c++] = typename P::SampleType(v);
+    for (double v : values) {
+        if (c == P::channels) break;
+        p[c++] = typename P::SampleType(v);
+    }
     return p;
 }
 
