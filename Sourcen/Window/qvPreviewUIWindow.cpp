@@ -121,6 +121,14 @@ CqvPreviewUI::~CqvPreviewUI()
         area->densitometers().detachFixedDensitometerPanels();
     }
     if (mStatusDock) mStatusDock->close();
+    // The window's buttons and docks go with the floater below, while the parts that update them
+    // live on until this object ends: a dialog that closes with the window and puts a setting
+    // back (the IT8 calibration restores the input profile) makes the front frame announce its
+    // filters once more, which must reach none of them.
+    if (CqvScanFrame* front = getFrontFrame()) {
+        disconnect(front, nullptr, mFilterButtons.get(), nullptr);
+        disconnect(front, nullptr, mDocks.get(), nullptr);
+    }
     if (mMainFloater) {
         // Written while the job manager is still open, so that the next start reopens it.
         saveWindowPreferences();

@@ -24,6 +24,8 @@
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIDocks.h"
+#include "Window/qvPreviewUIFilterButtons.h"
 #include "Window/qvPreviewUIOpen.h"
 #include "Window/qvPreviewUIWorkflow.h"
 #include "Window/qvPreviewUIServices.h"
@@ -197,6 +199,44 @@ TEST_F(PreviewWindow, withAFrontFrameOnlyABatchRunHoldsTheScanActions)
         ui->adaptForRunningOperation(c.running, c.batch);
         EXPECT_EQ(scan->isEnabled(), c.enabled) << c.running << " " << c.batch;
     }
+}
+
+// A dialog that closes with the window and puts a setting back as it goes (the IT8 calibration
+// restores the input profile) makes the front frame announce its filters while the window's
+// buttons are being destroyed: by then the frame reaches neither the filter buttons nor the docks.
+TEST_F(PreviewWindow, aFrameAnnouncingItsFiltersWhileTheWindowClosesReachesNoneOfItsButtons)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    area.addScanFrame(namedFrame(QStringLiteral("F")), true);
+    CqvScanFrame* frame = area.getFrontFrame();
+    ASSERT_NE(frame, nullptr);
+    ui->slotScanFrameChanged(frame);
+    ASSERT_EQ(ui->getFrontFrame(), frame);
+    struct SqvClosingDialog : QObject
+    {
+        SqvClosingDialog(QObject* parent, CqvScanFrame* frame, CqvPreviewUI* ui)
+            : QObject(parent), frame(frame), buttons(&ui->filterButtons()), docks(&ui->docks())
+        {
+        }
+        ~SqvClosingDialog() override
+        {
+            frame->emitProcessListAndFiltersChanged();
+            // A connection still there is one the signal above went through.
+            *reached = QObject::disconnect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, buttons,
+                           &CqvPreviewUIFilterButtons::slotSyncFilterActionButtons)
+                || QObject::disconnect(frame, &CqvScanFrame::signalTriggerAction, docks,
+                    &CqvPreviewUIDocks::slotTriggerAction);
+        }
+        CqvScanFrame* frame;
+        CqvPreviewUIFilterButtons* buttons;
+        CqvPreviewUIDocks* docks;
+        bool* reached = nullptr;
+    };
+    bool reached = true;
+    auto* dialog = new SqvClosingDialog(ui->getMainFloater(), frame, ui);
+    dialog->reached = &reached;
+    manager.reset();
+    EXPECT_FALSE(reached);
 }
 
 TEST_F(PreviewWindow, zoomingThePreviewHoldsTheFrameCommandsUntilTheWholeAreaShowsAgain)
