@@ -451,6 +451,12 @@ void CqvScanFrameUpdateQueue::finishPendingPreview()
     slotNewFilterSettings();
 }
 
+void CqvScanFrameUpdateQueue::clearRunningFlag()
+{
+    QMutexLocker locker(&mQueueMutex);
+    mControlRunning = false;
+}
+
 void CqvScanFrameUpdateQueue::stopWork()
 {
     if (CqvControl* control = mFrame.getControl()) control->requestAbort();

@@ -36,8 +36,8 @@ public:
     void cloneOutBitmapFrom(const CqvScanFrameUpdateQueue& other);
     // The frame's reset: an empty queue, no stamps, no pending preview, no out bitmap.
     void reset();
-    void clearRunningFlag() { mControlRunning = false; }
-    bool isControlRunning() const { return mControlRunning; }
+    // The run's flag is read and written by the control's thread too: always under the queue mutex.
+    void clearRunningFlag();
     // No result of the control bound so far is taken before the next run starts.
     void forgetRunStart() { mRunStartTime = QDateTime(); }
 

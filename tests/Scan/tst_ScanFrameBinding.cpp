@@ -103,7 +103,7 @@ TEST(ScanFrameBinding, ReleasingAnUnboundFrameOnlyClearsTheRunningFlag)
     CqvLogCapture log;
     frame->binding().releaseControl();
     EXPECT_TRUE(frame->getControlID().empty());
-    EXPECT_FALSE(frame->updateQueue().isControlRunning());
+    EXPECT_FALSE(frame->isRunFlagSet());
     EXPECT_TRUE(log.take().isEmpty());
 }
 
