@@ -392,7 +392,10 @@ double CqvWindowWaits::typeGradation(const QString& value)
     QTest::keyClicks(edit, value);
     const Clock::time_point start = Clock::now();
     QTest::keyClick(edit, Qt::Key_Return);
-    const double wait = untilLastPaint(start, [&] { return mArea->display().getMonitorImageCopy() != before; });
+    // The check shares the shown picture for a moment instead of copying it: it runs once the
+    // collection is over, before the window has handled that, and a copy's 3 ms would be the
+    // wait's own.
+    const double wait = untilLastPaint(start, [&] { return mArea->display().getMonitorImage() != before; });
     if (wait < 0) {
         std::fprintf(stderr, "window-waits: the gradation curve's middle point %s (edit shows %s) did not change the preview\n",
             qPrintable(value), qPrintable(edit->text()));
@@ -416,7 +419,7 @@ double CqvWindowWaits::negativeMode()
     QTest::keyClick(keys, Qt::Key_3, Qt::ControlModifier);
     const double wait = untilLastPaint(start, [&] {
         return mArea->getFrontFrame()->getFilmType() == CqvScanFrameInfo::kFilmNegative
-            && mArea->display().getMonitorImageCopy() != before;
+            && mArea->display().getMonitorImage() != before; // shared, not copied: as in typeGradation
     });
     if (wait < 0) fail("negative mode did not change the preview");
     return wait;
