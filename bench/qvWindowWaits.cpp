@@ -738,7 +738,7 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
     // The light table: a folder of names of the positive (hard links: one file in the system's
     // cache for both sides), each round a first visit, beside vipsthumbnail over the same names.
     if (QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail")).isEmpty()) {
-        std::fprintf(stderr, "window-waits: vipsthumbnail is not installed (QV_WITH_PEERS=1 bash scripts/setup.sh);"
+        std::fprintf(stderr, "window-waits: vipsthumbnail is not installed (bench/window-waits.sh installs it);"
                              " the light table row is left out\n");
         return;
     }

@@ -6,9 +6,11 @@
 # paint it causes, its floor (the same work by the library alone, timed in turn with it in the
 # same run) and their ratio. Medians of QV_BENCH_ROUNDS rounds (4 by default).
 # Usage: bench/window-waits.sh [build folder]
-# Needs Xvfb and xauth (scripts/setup.sh installs them) and a build with the tests (the default).
+# Needs Xvfb and xauth (scripts/setup.sh installs them) and a build with the tests (the default);
+# the light table's floor needs vipsthumbnail, installed here when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install.sh libvips-tools
 build_dir=${1:-${QV_BUILD_DIR:-build}}
 cmake --build "$build_dir" --target bench_WindowWaits -j 8 >/dev/null
 program=$build_dir/bin/bench_WindowWaits
