@@ -53,6 +53,31 @@ void CqvPreviewActionBitmapForFilter::slotBitmapCreationFinished()
     mInputBitmap = creator->takeBitmap();
     mPolygon = creator->getPolygon();
     creator->deleteLater();
+    startPrivateRunOnceTheFramesRunIsOver();
+}
+
+void CqvPreviewActionBitmapForFilter::startPrivateRunOnceTheFramesRunIsOver()
+{
+    // The private chain is a copy of the frame's lists, which the frame's run holds from its
+    // start to its end: while it runs, the copy is made once the run is over, and the window
+    // goes on meanwhile instead of waiting for the lists. The connections are made before the
+    // look, so that a run ending in between is still heard of; the call of a wait that is over
+    // is ignored.
+    const auto endWait = [this] {
+        for (const QMetaObject::Connection& connection : qAsConst(mFrameRunConnections)) disconnect(connection);
+        mFrameRunConnections.clear();
+        return ++mFrameRunWait;
+    };
+    const quint64 wait = endWait();
+    if (CqvControl* frameControl = mScanFrame ? mScanFrame->getControl() : nullptr) {
+        const auto resume = [this, wait] {
+            if (wait == mFrameRunWait) startPrivateRunOnceTheFramesRunIsOver();
+        };
+        mFrameRunConnections = {connect(frameControl, &CqvControl::signalFinished, this, resume, Qt::QueuedConnection),
+            connect(frameControl, &QObject::destroyed, this, resume, Qt::QueuedConnection)};
+        if (frameControl->isRunning()) return;
+        endWait();
+    }
     prepareProcessList();
     if (mInputBitmap && getPrivateControl()) {
         CqvBitmapBase* input = mInputBitmap;

@@ -31,6 +31,8 @@ public:
     // A result computed elsewhere, delivered without a private run.
     void setDeliveryData(const CqvBitmapBaseSPtr& bitmap, const CqvPolygonD& polygon, CqvFilterBase* filter);
     const CqvPolygonD& getPolygon() const { return mPolygon; }
+    // Its input is cut and it waits for the frame's run to let go of the chain it copies.
+    bool isWaitingForTheFramesRun() const { return !mFrameRunConnections.isEmpty(); }
 
 signals:
     void signalExtremePointInformationChanged(QVector<QPair<double, CqvPointD>> extremePointInformation, bool repaint);
@@ -45,6 +47,9 @@ private:
     // On the action's thread: the panel's call, dropped once the action is cancelled.
     void deliver(const SqvFilterActionRequestCPtr& request);
     void storeExtremePoints(const QVector<QPair<double, CqvPointD>>& information);
+    // Copies the frame's chain and runs the copy on the cut input, once the frame's own run
+    // (if one is under way) has let go of the chain.
+    void startPrivateRunOnceTheFramesRunIsOver();
     // Runs `call` on the action's thread: at once there, else queued.
     template<class F>
     void onOwnThread(F call);
@@ -56,4 +61,8 @@ private:
     QPointer<CqvFilterBase> mFilter;
     QPointer<CqvFilterInterfaceBase> mPanel;
     CqvPreviewActionBitmapCreator* mBitmapCreator = nullptr;
+    // The wait for the frame's run: its number (a call of an older wait is ignored) and its
+    // connections.
+    quint64 mFrameRunWait = 0;
+    QVector<QMetaObject::Connection> mFrameRunConnections;
 };

@@ -196,8 +196,18 @@ void CqvScanFrameUpdateQueue::workOnNextRectInQueue()
     }
     if (mRectQueue.isEmpty()) return;
     const CqvRect rect = mRectQueue.first();
-    if (rect.height() > 0 && rect.width() > 0 && mFrame.getControl() && mFrame.getPreviewArea() && startWorkBitmapThread(rect))
+    if (rect.height() < 1 || rect.width() < 1 || !mFrame.getControl() || !mFrame.getPreviewArea()) return;
+    // A rectangle the control already has its input for (a changed setting, the same pixels)
+    // needs no new copy of the preview, which would be thrown away on arrival; its run starts
+    // here, not after a round trip through a work thread and the events queued meanwhile (a
+    // paint, a dock's layout). Not so with infrared or the 100 % view, whose inputs come apart.
+    if (rect == mLastWorkRect && !mFrame.bitmaps().isIRBlockPresent() && !mFrame.previewArea().isPreview100AreaSet()) {
         mRectQueue.removeFirst();
+        locker.unlock();
+        startRun(rect, nullptr, nullptr);
+        return;
+    }
+    if (startWorkBitmapThread(rect)) mRectQueue.removeFirst();
 }
 
 bool CqvScanFrameUpdateQueue::startWorkBitmapThread(const CqvRect& rect)
@@ -205,11 +215,7 @@ bool CqvScanFrameUpdateQueue::startWorkBitmapThread(const CqvRect& rect)
     QMutexLocker locker(&mWorkThreadMutex);
     if (!mWorkThread) mWorkThread = new CqvScanFrameWorkBitmapThread(&mFrame);
     if (!mWorkThread->isIdle() || mWorkThread->isRunning()) return false;
-    // The caller holds the queue's lock. A rectangle the control already has its input for
-    // (a changed setting, the same pixels) needs no new copy of the preview: the copy would be
-    // thrown away on arrival. Not so with infrared or the 100 % view, whose inputs come apart.
-    const bool inputHeld = rect == mLastWorkRect && !mFrame.bitmaps().isIRBlockPresent() && !mFrame.previewArea().isPreview100AreaSet();
-    mWorkThread->setup(rect, mFrame.getCurrentMaxFilterRadius(), inputHeld);
+    mWorkThread->setup(rect, mFrame.getCurrentMaxFilterRadius());
     mWorkThread->setIdle(false);
     mWorkThread->start(QThread::InheritPriority);
     return true;
@@ -254,8 +260,7 @@ void CqvScanFrameUpdateQueue::workBitmapCreationFinished()
         QMutexLocker locker(&mWorkThreadMutex);
         thread = mWorkThread;
     }
-    CqvControl* control = mFrame.getControl();
-    if (mFrame.isClosing() || !control || !thread) {
+    if (mFrame.isClosing() || !mFrame.getControl() || !thread) {
         if (thread) thread->setIdle(true);
         return;
     }
@@ -264,70 +269,62 @@ void CqvScanFrameUpdateQueue::workBitmapCreationFinished()
     thread->wait();
     std::unique_ptr<CqvBitmapBase> irBlock(thread->takeIRBlock());
     std::unique_ptr<CqvBitmapBase> mainBlock(thread->takeMainBlock());
-    const CqvRect rect = thread->getRect();
-    if (mainBlock || thread->wasInputHeld()) {
-        CqvRect lastRect;
-        {
-            QMutexLocker locker(&mQueueMutex);
-            lastRect = mLastWorkRect;
-        }
-        if (rect != lastRect && !mainBlock) {
-            // The work was stopped or the out bitmap reallocated while no copy was made: the
-            // control's input no longer counts as this rectangle's, which goes back to the front
-            // of the queue and is copied then.
-            {
-                QMutexLocker locker(&mQueueMutex);
-                mRectQueue.prepend(rect);
-            }
-            thread->setIdle(true);
-            emit mFrame.signalWorkOnNextRectInQueue();
-            return;
-        }
-        if (rect != lastRect) {
-            // The 100 % view hands over the whole frame at full resolution for every rectangle:
-            // while the control holds an input of that size and the frame has its result, the
-            // input stays, so that only the filters that changed run again.
-            bool keepInput = false;
-            if (mFrame.previewArea().isPreview100Processing() && mFrame.bitmaps().hasFullAreaResult()) {
-                QMutexLocker bitmapLocker(&control->bitmapLock());
-                const CqvBitmapBase* input = control->getInputBitmap(false);
-                keepInput = input && input->getWidth() == mainBlock->getWidth()
-                    && input->getHeight() == mainBlock->getHeight();
-            }
-            if (!keepInput) {
-                control->setInputBitmap(mainBlock.release());
-                if (irBlock) control->setInputBitmapIR(irBlock.release());
-            }
-            QMutexLocker locker(&mQueueMutex);
-            mLastWorkRect = rect;
-        } else if (mFrame.bitmaps().isIRBlockPresent() && irBlock) {
-            QMutexLocker bitmapLocker(&control->bitmapLock());
-            if (!control->getInputBitmapIR(false)) control->setInputBitmapIR(irBlock.release());
-        }
-        CqvParameterSet alignment;
-        alignment.setValue("Alignment_allowSavedOffsets", mFrame.previewArea().isPreview100AreaSet());
-        control->setFilterParameter(QStringLiteral("qvAlignmentIQLR"), alignment);
-        control->setFilterParameter(QStringLiteral("qvMarkErrorsQLR_1"), alignment);
-        control->setPreview100FullArea(mFrame.previewArea().isPreview100AreaSet() && !mFrame.previewArea().isPreviewPrescanRunning());
-        control->clearCancelFlag();
-        mRunStartTime = nextTimeStamp();
-        if (!control->hasWorkToDo()) {
-            // Nothing in the chain changed: the last output is this rectangle's result, and no
-            // run would come back to clear the running flag.
-            ctrlThreadHasFinished(true);
-        } else {
-            {
-                QMutexLocker locker(&mQueueMutex);
-                mControlRunning = true;
-            }
-            if (!taskControl().execute(mFrame.getControlID(), false)) {
-                qvDebug("CqvScanFrame::slotWorkBitmapCreationFinished : Error: Could not start execution of control!");
-                QMutexLocker locker(&mQueueMutex);
-                mControlRunning = false;
-            }
-        }
-    }
+    if (mainBlock) startRun(thread->getRect(), std::move(mainBlock), std::move(irBlock));
     thread->setIdle(true);
+}
+
+void CqvScanFrameUpdateQueue::startRun(
+    const CqvRect& rect, std::unique_ptr<CqvBitmapBase> mainBlock, std::unique_ptr<CqvBitmapBase> irBlock)
+{
+    CqvControl* control = mFrame.getControl();
+    CqvRect lastRect;
+    {
+        QMutexLocker locker(&mQueueMutex);
+        lastRect = mLastWorkRect;
+    }
+    if (mainBlock && rect != lastRect) {
+        // The 100 % view hands over the whole frame at full resolution for every rectangle:
+        // while the control holds an input of that size and the frame has its result, the
+        // input stays, so that only the filters that changed run again.
+        bool keepInput = false;
+        if (mFrame.previewArea().isPreview100Processing() && mFrame.bitmaps().hasFullAreaResult()) {
+            QMutexLocker bitmapLocker(&control->bitmapLock());
+            const CqvBitmapBase* input = control->getInputBitmap(false);
+            keepInput = input && input->getWidth() == mainBlock->getWidth()
+                && input->getHeight() == mainBlock->getHeight();
+        }
+        if (!keepInput) {
+            control->setInputBitmap(mainBlock.release());
+            if (irBlock) control->setInputBitmapIR(irBlock.release());
+        }
+        QMutexLocker locker(&mQueueMutex);
+        mLastWorkRect = rect;
+    } else if (mFrame.bitmaps().isIRBlockPresent() && irBlock) {
+        QMutexLocker bitmapLocker(&control->bitmapLock());
+        if (!control->getInputBitmapIR(false)) control->setInputBitmapIR(irBlock.release());
+    }
+    CqvParameterSet alignment;
+    alignment.setValue("Alignment_allowSavedOffsets", mFrame.previewArea().isPreview100AreaSet());
+    control->setFilterParameter(QStringLiteral("qvAlignmentIQLR"), alignment);
+    control->setFilterParameter(QStringLiteral("qvMarkErrorsQLR_1"), alignment);
+    control->setPreview100FullArea(mFrame.previewArea().isPreview100AreaSet() && !mFrame.previewArea().isPreviewPrescanRunning());
+    control->clearCancelFlag();
+    mRunStartTime = nextTimeStamp();
+    if (!control->hasWorkToDo()) {
+        // Nothing in the chain changed: the last output is this rectangle's result, and no
+        // run would come back to clear the running flag.
+        ctrlThreadHasFinished(true);
+        return;
+    }
+    {
+        QMutexLocker locker(&mQueueMutex);
+        mControlRunning = true;
+    }
+    if (!taskControl().execute(mFrame.getControlID(), false)) {
+        qvDebug("CqvScanFrame::slotWorkBitmapCreationFinished : Error: Could not start execution of control!");
+        QMutexLocker locker(&mQueueMutex);
+        mControlRunning = false;
+    }
 }
 
 void CqvScanFrameUpdateQueue::ctrlThreadHasFinished(bool isOk)

@@ -13,6 +13,7 @@
 #include <QtGui/QRegion>
 
 #include <functional>
+#include <memory>
 
 class CqvScanFrame;
 class CqvScanFrameWorkBitmapThread;
@@ -109,6 +110,9 @@ private:
     // The caller holds the queue mutex.
     bool mergeRectIntoQueue(const CqvRect& rect);
     bool startWorkBitmapThread(const CqvRect& rect);
+    // Hands the copied blocks to the control (none: it keeps the input it holds for `rect`)
+    // and starts its run.
+    void startRun(const CqvRect& rect, std::unique_ptr<CqvBitmapBase> mainBlock, std::unique_ptr<CqvBitmapBase> irBlock);
 
     CqvScanFrame& mFrame;
     // Locks: the queue mutex guards the queue, the last work rectangle and the running flag;

@@ -19,7 +19,7 @@ CqvScanFrameWorkBitmapThread::~CqvScanFrameWorkBitmapThread()
 
 void CqvScanFrameWorkBitmapThread::run()
 {
-    if (mFrame && !mInputHeld) {
+    if (mFrame) {
         mIdle.store(false);
         CqvBitmapBase* main = nullptr;
         CqvBitmapBase* infrared = nullptr;

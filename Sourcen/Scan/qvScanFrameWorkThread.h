@@ -36,15 +36,11 @@ public:
     explicit CqvScanFrameWorkBitmapThread(CqvScanFrame* frame);
     ~CqvScanFrameWorkBitmapThread() override;
 
-    // With `inputHeld` the frame's control still holds the input of this very rectangle, which
-    // the frame would throw a new copy of away: no copy is made.
-    void setup(const CqvRect& rect, int border, bool inputHeld)
+    void setup(const CqvRect& rect, int border)
     {
         mRect = rect;
         mBorder = border;
-        mInputHeld = inputHeld;
     }
-    bool wasInputHeld() const { return mInputHeld; }
     bool isIdle() const { return mIdle.load(); }
     void setIdle(bool idle) { mIdle.store(idle); }
     CqvBitmapBase* takeMainBlock() { return mMainBlock.release(); }
@@ -59,7 +55,6 @@ private:
     std::unique_ptr<CqvBitmapBase> mIRBlock;
     CqvRect mRect;
     int mBorder = 0;
-    bool mInputHeld = false;
     std::atomic<bool> mIdle {true};
 };
 

@@ -90,6 +90,34 @@ public:
     quint32 getTypeId() const override { return typeId; }
 };
 
+// Holds the run it is part of at its start until the test opens the gate: a frame's run that
+// goes on while the test looks.
+class CqvGateTestFilter : public CqvOffsetTestFilter
+{
+public:
+    static constexpr quint32 typeId = NqvFilterTypeId::fromText("tgat");
+    using CqvOffsetTestFilter::CqvOffsetTestFilter;
+    static QSemaphore& gate()
+    {
+        static QSemaphore semaphore;
+        return semaphore;
+    }
+    static std::atomic<bool>& entered()
+    {
+        static std::atomic<bool> flag {false};
+        return flag;
+    }
+    bool executePre(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs) override
+    {
+        entered() = true;
+        gate().acquire();
+        gate().release();
+        return CqvOffsetTestFilter::executePre(inputs, outputs);
+    }
+    CqvFilterBase* clone() const override { return cloneSharingStats<CqvGateTestFilter>(); }
+    quint32 getTypeId() const override { return typeId; }
+};
+
 // Delivers only once the test lets it go.
 class CqvHeldBitmapAction : public CqvPreviewActionBitmapForFilter
 {
@@ -121,6 +149,7 @@ void registerFilters()
         list.registerFilter<CqvPanelOffsetFilter>(CqvPanelOffsetFilter::typeId);
     if (!list.hasFactory(CqvFailingTestFilter::typeId))
         list.registerFilter<CqvFailingTestFilter>(CqvFailingTestFilter::typeId);
+    if (!list.hasFactory(CqvGateTestFilter::typeId)) list.registerFilter<CqvGateTestFilter>(CqvGateTestFilter::typeId);
 }
 
 struct SqvStep
@@ -535,6 +564,73 @@ TEST_F(PreviewActions, removingAnActionWhileItsCreatorCutsThePreviewWaitsForTheT
             if (tasks().getControlByID(name)) return false;
         return true;
     }));
+}
+
+// The private chain copies the frame's lists, which the frame's run holds while it goes on: the
+// action waits for the run's end on the event loop (the window's thread is not held up), then
+// runs the cut chain and delivers its bytes.
+TEST_F(PreviewActions, anActionWaitsForTheFramesRunWithoutHoldingTheWindowAndDeliversAfterIt)
+{
+    const std::unique_ptr<CqvBitmapBase> expected
+        = plainRun(*input, stepsNamed({"qvTonaquist", "qvGamma", "qvMzwr"}));
+    ASSERT_NE(expected, nullptr);
+    area->getPreviewActions().clear();
+    // The frame's chain with a last step that holds its run.
+    CqvControl* control = front->getControl();
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    control->getProcessListAndFilters(list, filters, true, false, false);
+    CqvParameterSet held;
+    held.setValue("TestOffset", 512);
+    NqvProcessTest::appendFilter(list, filters, QStringLiteral("qvTestGate"), CqvGateTestFilter::typeId, held);
+    control->setProcessListAndFilters(list, filters);
+    control->setInputBitmap(input->clone());
+    // The new lists' panel.
+    CqvRecordingPanel* recorder = panel();
+    ASSERT_NE(recorder, nullptr);
+    CqvGateTestFilter::entered() = false;
+    // Opens the gate should the window's thread be held (the test would wait forever), and
+    // says so.
+    QSemaphore finished;
+    std::atomic<bool> forced {false};
+    std::thread breaker([&] {
+        if (finished.tryAcquire(1, 60000)) return;
+        forced = true;
+        CqvGateTestFilter::gate().release();
+    });
+    const auto open = [&] {
+        if (CqvGateTestFilter::gate().available() == 0) CqvGateTestFilter::gate().release();
+    };
+    ASSERT_TRUE(tasks().execute(front->getControlID(), false));
+    const bool running = spinUntil([] { return CqvGateTestFilter::entered().load(); });
+
+    QPointer<CqvPreviewActionBitmapForFilter> action(
+        new CqvPreviewActionBitmapForFilter(area.get(), QStringLiteral("qvGradation"), 3));
+    area->getPreviewActions().addAction(action);
+    // The cut chain's picture for the panel, once it is there.
+    const auto picture = [recorder]() -> const SqvFilterActionRequestFromBitmap* {
+        for (const SqvFilterActionRequestCPtr& request : recorder->requests)
+            if (const auto* bitmap = dynamic_cast<const SqvFilterActionRequestFromBitmap*>(request.get());
+                bitmap && bitmap->actionType == 3)
+                return bitmap;
+        return nullptr;
+    };
+    const bool waiting = running && spinUntil([&] { return !action || action->isWaitingForTheFramesRun(); });
+    const bool deliveredEarly = picture() != nullptr;
+    open();
+    finished.release();
+    breaker.join();
+    ASSERT_TRUE(running);
+    EXPECT_TRUE(waiting);
+    EXPECT_FALSE(forced) << "the window's thread was held by the frame's run";
+    EXPECT_FALSE(deliveredEarly);
+    ASSERT_TRUE(spinUntil([&] { return picture() != nullptr; }));
+    EXPECT_TRUE(sameBytes(picture()->bitmap.get(), expected.get()));
+    ASSERT_TRUE(action);
+    EXPECT_EQ(privateChain(*action), QStringList({"qvTonaquist", "qvGamma", "qvMzwr"}));
+    EXPECT_FALSE(action->isWaitingForTheFramesRun());
+    ASSERT_TRUE(spinUntil([&] { return !tasks().isRunning(front->getControlID()); }));
+    area->getPreviewActions().clear();
 }
 
 // A result computed elsewhere goes to the panel at once, on the calling thread, without a

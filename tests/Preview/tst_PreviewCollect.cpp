@@ -11,6 +11,7 @@
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
+#include "Control/qvTaskControl.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameUpdateQueue.h"
 #include "../Jobs/qvFrameListTestSupport.h"
@@ -285,8 +286,19 @@ TEST_F(PreviewRoad, aChangedSettingRerunsOverTheHeldInputWithTheBytesOfAFreshRun
     const auto rerun = [control] {
         QMetaObject::invokeMethod(control, "signalUpdate", Qt::DirectConnection, Q_ARG(int, 102), Q_ARG(QString, QString()));
     };
+    // The rerun starts at its turn in the queue, with no copy thread and no events in between:
+    // with runs held back it is handed to the task control at once.
+    CqvTaskControl& tasks = CqvSingleton<CqvTaskControl>::instance();
     installGradation(*control, 0.6f);
+    tasks.setStartEnabled(false);
     rerun();
+    changed->updateQueue().workOnNextRectInQueue();
+    const bool handedOver = changed->isRunFlagSet() && tasks.isRunning(changed->getControlID());
+    const bool copying = changed->updateQueue().isWorkThreadBusy();
+    tasks.setStartEnabled(true);
+    EXPECT_TRUE(handedOver);
+    EXPECT_FALSE(copying);
+    tasks.execute(changed->getControlID(), false);
     ASSERT_TRUE(settle(area));
     EXPECT_EQ(input(), held) << "the rerun keeps the input it had";
     const CqvRect pixels = changed->getPixelRect(true);
