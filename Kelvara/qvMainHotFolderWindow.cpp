@@ -720,7 +720,7 @@ void CqvMainHotFolderWindow::setUpAdministrationPage()
     connect(mLimitSize, &QCheckBox::clicked, this, &CqvMainHotFolderWindow::slotCustomOutputSizeEnabled);
     connect(mLimitSize, &QCheckBox::clicked, mInterface, &CqvMainHotFolderInterface::slotHotFolderValueChanged);
     for (QSpinBox* box : {mSizeX, mSizeY, mResolution})
-        connect(box, qOverload<const QString&>(&QSpinBox::valueChanged), mInterface,
+        connect(box, &QSpinBox::textChanged, mInterface,
             &CqvMainHotFolderInterface::slotHotFolderValueChanged);
     connect(mFileType, qOverload<int>(&QComboBox::activated), this, &CqvMainHotFolderWindow::slotFileFormatChanged);
     connect(mQualitySlider, &QSlider::sliderMoved, mQuality, &QSpinBox::setValue);

@@ -145,12 +145,13 @@ void peerOnClip(const QImage& sheet, const QRect& clip)
     benchmark::DoNotOptimize(rows.data);
     benchmark::DoNotOptimize(cols.data);
 }
-#endif
 
+// only the peer's steps work on a clip
 QRect clipOf(const CqvFrameRectF& mm)
 {
     return px(mm.left, mm.top, mm.right - mm.left, mm.bottom - mm.top);
 }
+#endif
 
 template<class Finder>
 void runOne(CqvSheetController* c, const CqvFrameRectF& position, int number)

@@ -400,7 +400,7 @@ void CqvICCProfileEditorWizard::printTestChart()
         qvDebug("CqvICCProfileEditorWizard::printTestChart : Error: the printer cannot be painted on");
         return;
     }
-    drawChartSheet(painter, d->printer->pageRect());
+    drawChartSheet(painter, d->printer->pageLayout().paintRectPixels(d->printer->resolution()));
     painter.end();
     slotTestchartPrinted();
 }
@@ -436,7 +436,7 @@ void CqvICCProfileEditorWizard::printTestImage()
     QPrintDialog dialog(d->printer.get(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QRect p = d->printer->pageRect();
+    const QRect p = d->printer->pageLayout().paintRectPixels(d->printer->resolution());
     const QRect a(p.left() + int(p.width() * 0.01), p.top() + int(p.height() * 0.01), int(p.width() * 0.98),
         int(p.height() * 0.98));
     const QRect image = a.adjusted(0, 0, 0, -20);

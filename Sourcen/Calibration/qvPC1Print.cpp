@@ -138,7 +138,8 @@ void CqvPC1Print::slotPrintProfilingTarget()
         qvDebug("CqvPC1Print::slotPrintProfilingTarget(): ERROR: patchData == NULL");
         return;
     }
-    const QRect area = targetArea(mPrinter->pageRect(), mPrinter->widthMM(), mPrinter->heightMM());
+    const QRect area = targetArea(mPrinter->pageLayout().paintRectPixels(mPrinter->resolution()), mPrinter->widthMM(),
+        mPrinter->heightMM());
     QPainter painter(mPrinter);
     paintTarget(painter, area);
     painter.end();

@@ -209,7 +209,7 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
         QT_TRANSLATE_NOOP("FrameEditWidget", "Select a resolution preset"));
     res_CBB = make<CqvComboBox>(form, "res_CBB", QT_TRANSLATE_NOOP("FrameEditWidget", "Select a resolution preset"));
     res_CBB->setMinimumWidth(158);
-    res_CBB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLength);
+    res_CBB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     res_LED = floatEdit(form, "res_LED", QT_TRANSLATE_NOOP("FrameEditWidget", "Set resolution"), 48);
     res_LED->setMaxLength(5);
     unitres_CBB = make<CqvComboBox>(form, "unitres_CBB",

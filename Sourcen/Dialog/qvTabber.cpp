@@ -33,8 +33,8 @@ struct CqvTabber::Private
 CqvTabber::CqvTabber(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), d(std::make_unique<Private>(this))
 {
-    connect(&d->group, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &CqvTabber::currentChanged);
-    connect(&d->group, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &CqvTabber::slotChangeTitle);
+    connect(&d->group, &QButtonGroup::idClicked, this, &CqvTabber::currentChanged);
+    connect(&d->group, &QButtonGroup::idClicked, this, &CqvTabber::slotChangeTitle);
 }
 
 CqvTabber::~CqvTabber()

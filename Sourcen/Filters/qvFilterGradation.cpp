@@ -66,10 +66,6 @@ bool same(bool a, bool b)
 {
     return a == b;
 }
-bool same(int a, int b)
-{
-    return a == b;
-}
 bool same(const QPointF& a, const QPointF& b)
 {
     return same(float(a.x()), float(b.x())) && same(float(a.y()), float(b.y())) && a == b;

@@ -162,7 +162,8 @@ QWidget* CqvFilterInterfaceTonaquist::getWidget(int compact)
     connect(this, &Self::signalShowIsNeutralizeMode, ui.tonq_ccr_CBX, &QAbstractButton::setChecked);
     connect(ui.tonq_ccr_CBX, &QAbstractButton::toggled, this, &Self::slotNeutralizeCbxToggled);
     for (CqvComboBox* box : {mVendorBox, mBrandBox, mTypeBox})
-        connect(box, qOverload<const QString&>(&QComboBox::currentIndexChanged), this, &Self::slotComboBoxIndexChanged);
+        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this, box](int index) { slotComboBoxIndexChanged(box->itemText(index)); });
     connect(this, &Self::signalShowExposure, exposure, qOverload<double>(&CqvSliderEdit::slotSetValue));
     connect(exposure, qOverload<double>(&CqvSliderEdit::signalValueEdited), this, &Self::slotExposureEdited);
     for (CqvSliderEdit* e : {exposure, tolerance, leftLightness, rightLightness}) {

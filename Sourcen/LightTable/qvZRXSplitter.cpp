@@ -191,11 +191,11 @@ void CqvZRXThumbnailBottomHandle::setUp()
         m_colorGroup->addButton(button, i + 1);
     }
     noColor->setChecked(true);
-    connect(m_colorGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), &ctrl,
+    connect(m_colorGroup, &QButtonGroup::idClicked, &ctrl,
             &CqvZRXThumbnailController::slotColorChanged);
     connect(m_voteArea, &CqvZRXVoteArea::signalVotingChanged, &ctrl, &CqvZRXThumbnailController::slotVotingChanged);
     if (splitter) {
-        connect(m_colorGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), splitter,
+        connect(m_colorGroup, &QButtonGroup::idClicked, splitter,
                 &CqvZRXSplitter::slotBottomHandleAction);
         connect(m_voteArea, &CqvZRXVoteArea::signalVotingChanged, splitter, &CqvZRXSplitter::slotBottomHandleAction);
     }

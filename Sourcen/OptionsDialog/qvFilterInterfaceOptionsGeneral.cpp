@@ -223,8 +223,9 @@ QWidget* CqvFilterInterfaceOptions::createGeneralPage()
         QOverload<int>::of(&CqvSliderEdit::slotSetValue));
     connect(ui.optGen_ramLimitReset_PBN, &QPushButton::clicked, this,
         &CqvFilterInterfaceOptions::slotResetMMFRamLimit);
-    connect(ui.optGen_defaultSet_CBB, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
-        &CqvFilterInterfaceOptions::slotDefaultSettingChanged);
+    QComboBox* defaultSetting = ui.optGen_defaultSet_CBB;
+    connect(defaultSetting, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        [this, defaultSetting](int index) { slotDefaultSettingChanged(defaultSetting->itemText(index)); });
     connect(ui.optGen_persToolDlg_CBB, QOverload<int>::of(&QComboBox::activated), this,
         &CqvFilterInterfaceOptions::slotCurrentDialogPresetChanged);
     connect(ui.optGen_persToolDlg_LED, &QLineEdit::returnPressed, this,

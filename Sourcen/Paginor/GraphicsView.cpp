@@ -44,7 +44,6 @@ GraphicsView::GraphicsView(QWidget* parent)
     setCacheMode(QGraphicsView::CacheBackground);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setRenderHint(QPainter::Antialiasing, true);
-    setRenderHint(QPainter::HighQualityAntialiasing, true);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar::handle:horizontal { min-width: 0px; } "));
     verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar::handle:vertical { min-height: 0px; }"));

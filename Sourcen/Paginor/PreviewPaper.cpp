@@ -78,7 +78,7 @@ void PreviewPaper::paintGrid(QPainter* painter, const QRectF& paper) const
     QPen pen(values.mGridColor, 0, Qt::DotLine, Qt::SquareCap, Qt::MiterJoin);
     pen.setCosmetic(true);
     painter->setPen(pen);
-    painter->setRenderHints(QPainter::Antialiasing | QPainter::HighQualityAntialiasing);
+    painter->setRenderHints(QPainter::Antialiasing);
     const int subdivisions = values.mSubdivisions;
     const int columns = int(paper.width()) / int(a);
     for (int i = 0; i <= columns; ++i) {

@@ -165,7 +165,7 @@ void Ruler::paintEvent(QPaintEvent*)
     const bool horizontal = mOrientation == Horizontal;
     const int t = horizontal ? height() : width();
     QPainter painter(this);
-    painter.setRenderHints(QPainter::TextAntialiasing | QPainter::HighQualityAntialiasing);
+    painter.setRenderHints(QPainter::TextAntialiasing);
     painter.setClipRect(rect());
     painter.setPen(QPen(QBrush(Qt::black), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     QFont font(QStringLiteral("Goudy Old Style"));

@@ -49,11 +49,6 @@ bool isOneOf(const QString& key, std::initializer_list<const char*> keys)
     return std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == QLatin1String(k); });
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CqvInfoDialog", text);
-}
-
 // The worded presets of the selective colour correction by colour (red, green, blue, cyan,
 // magenta, yellow) and value 0 to 12: the word and its suffix.
 struct SqvPresetText

@@ -431,7 +431,6 @@ void CqvPreviewAreaDisplay::paintOverlays(QPainter& painter, const CqvRectD& vis
         if (damage) damage->add(cross.boundingRect().adjusted(-2, -2, 2, 2));
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::NonCosmeticDefaultPen, true);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.fillPath(cross, Qt::white);
         painter.setPen(QPen(Qt::black, 1));

@@ -34,11 +34,6 @@ std::function<int()>& processorCountSource()
     return source;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CqvHolderBasedFrameFindingController", text);
-}
-
 // The program's own maker-note tags that record where a raw image lies on the scanner bed.
 enum : uint16_t
 {

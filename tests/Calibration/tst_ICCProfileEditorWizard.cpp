@@ -319,7 +319,7 @@ TEST_F(ICCProfileEditorTest, PrintedChartAndTestImageAsPdf)
     const QImage image(picture + ".png");
     ASSERT_FALSE(image.isNull());
     image.save(screensDir() + QStringLiteral("/profile_editor_printed_chart.png"));
-    const QRect page = printer->pageRect();
+    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
     const QRect c(page.left() + int(0.01 * page.width()), page.top() + int(0.01 * page.height()),
         int(0.98 * page.width()), int(0.98 * page.height()));
     const double sx = c.width() / (3 * 4 + 4.0 / 3.0);

@@ -217,8 +217,9 @@ TEST(IT8Dialog, picturesByTargetTypeAndTheStateEightRender)
     Dialog d;
     const QLabel* picture = d.dialog.findChild<QLabel*>("imageLabel");
     ASSERT_TRUE(picture);
-    ASSERT_FALSE(picture->pixmap()->isNull());
-    EXPECT_EQ(picture->pixmap()->size() / picture->pixmap()->devicePixelRatio(), QSize(243, 186));
+    const QPixmap shown = picture->pixmap(Qt::ReturnByValue);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.size() / shown.devicePixelRatio(), QSize(243, 186));
     d.barCode("R21108213");
     d.show(true, 8);
     EXPECT_EQ(d.status->text(), QString("Searching reference file R21108213 ..."));

@@ -1013,7 +1013,8 @@ TEST(ConvertICM2, TablePathGivesTheSameBytesOnBothInstructionSetsAndAllThreadCou
     for (int y = 0; y < photo->getHeight(); ++y)
         for (int x = 0; x < photo->getWidth(); ++x) {
             const Pixel16& p = photo->getLineRef(y).get()[x];
-            inks.getLineRef(y).get()[x] = pixelOf<Pixel16x4>({p[0], p[1], p[2], quint16(p[0] / 2 + p[2] / 2)});
+            inks.getLineRef(y).get()[x]
+                = pixelOf<Pixel16x4>({double(p[0]), double(p[1]), double(p[2]), double(p[0] / 2 + p[2] / 2)});
         }
     const auto lit = [&](bool avx2) {
         NqvSimd::setAvx2Allowed(avx2);

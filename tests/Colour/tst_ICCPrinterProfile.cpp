@@ -454,7 +454,7 @@ TEST(ICCPrinterProfile, LogLinesAndDroppedPatches)
         const QString& line = lines[3 + i];
         EXPECT_EQ(line.size(), 5 + 3 + 12 * 3 + 2 + 3 + 12 * 3 + 2) << line.toStdString();
         EXPECT_EQ(line.left(5).trimmed().toInt(), i + 1);
-        EXPECT_EQ(line.split(QLatin1Char(' '), QString::SkipEmptyParts).size(), 7) << line.toStdString();
+        EXPECT_EQ(line.split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 7) << line.toStdString();
     }
     EXPECT_TRUE(lines[3 + n].endsWith(QStringLiteral("0.000000    -3.000000")));
     const int check = 3 + n + 3;
@@ -465,7 +465,7 @@ TEST(ICCPrinterProfile, LogLinesAndDroppedPatches)
                        "ref_Lab[0..2]                            deltaE"));
     double sum = 0;
     for (int i = 0; i < n; ++i) {
-        const QStringList fields = lines[check + 3 + i].split(QLatin1Char(' '), QString::SkipEmptyParts);
+        const QStringList fields = lines[check + 3 + i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
         ASSERT_EQ(fields.size(), 11) << i;
         EXPECT_EQ(fields[0].toInt(), i + 1);
         EXPECT_EQ(lines[check + 3 + i].size(), 5 + 3 * (3 + 3 * 12 + 2) + 3 + 12) << i;

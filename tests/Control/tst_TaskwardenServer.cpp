@@ -268,12 +268,6 @@ protected:
         return run;
     }
 };
-
-QString statusOf(const QString& frame)
-{
-    static const QRegularExpression status(QStringLiteral("^<msg><status>(\\d+)</status>"));
-    return status.match(frame).captured(1);
-}
 } // namespace
 
 TEST_F(TaskwardenPhone, aPhoneWithoutAPinPairsAndReadsTheJobNameReportsAndTheEnd)

@@ -111,8 +111,9 @@ TEST_F(FilePathFolder, AsynchronousListingsArriveInRequestOrder)
     kind.startFileListing("dtbs:other");
     // A listing that ends before the next request leaves no thread behind, so its list may be
     // followed by a "finished" of its own; the last list always is.
-    QTest::qWaitFor([&] { return listsOf(events).size() == lists.size() && events.last() == "finished"; },
-        NqvTestEnv::kPatienceMs);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return listsOf(events).size() == lists.size() && events.last() == "finished"; },
+            NqvTestEnv::kPatienceMs));
     EXPECT_EQ(listsOf(events), lists) << events.join(", ").toStdString();
     ASSERT_FALSE(events.isEmpty());
     EXPECT_EQ(events.last(), "finished");

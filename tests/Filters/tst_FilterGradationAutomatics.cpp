@@ -146,7 +146,7 @@ TEST(FilterGradationAutomatics, HistogramStatisticsOfABitmap)
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) {
             const bool border = x == 0 || y == 0 || x == 19 || y == 19;
-            const int v = border ? 5 : 100 + (x + y) * 80 / 36;
+            const double v = border ? 5 : 100 + (x + y) * 80 / 36;
             pixel(*bitmap, x, y) = pixelOf<RGBA8>({v, v, v, 255});
         }
     const CqvPolygonD whole(std::vector<CqvPointD> {{0, 0}, {20, 0}, {20, 20}, {0, 20}});
@@ -166,7 +166,7 @@ TEST(FilterGradationAutomatics, HistogramStatisticsOfABitmap)
 
     auto grey = makeBitmap<G8>(20, 20, EqvColorMode_Gray);
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 20; ++x) pixel(*grey, x, y) = pixelOf<G8>({x * 10});
+        for (int x = 0; x < 20; ++x) pixel(*grey, x, y) = pixelOf<G8>({double(x * 10)});
     ASSERT_TRUE(filter.histogramStatistics(EqvColorMode_RGB, grey.get(), whole, {}, r));
     EXPECT_EQ(r.channels, 1);
     EXPECT_FALSE(filter.histogramStatistics(EqvColorMode_RGB, nullptr, whole, {}, r));

@@ -553,10 +553,6 @@ std::pair<int, int> rangeOf(PanelFixture& f, const char* name)
     const auto* v = f.child<QLineEdit>(name)->findChild<const QIntValidator*>();
     return v ? std::make_pair(v->bottom(), v->top()) : std::make_pair(-1, -1);
 }
-float limitMean(PanelFixture& f, float SqvGradationChannel::*value)
-{
-    return (f.channel(0).*value + f.channel(1).*value + f.channel(2).*value) / 3.0f;
-}
 } // namespace
 
 // The histogram section's form and the validator ranges that keep the black mean 0.1 below
@@ -849,7 +845,7 @@ SqvFilterActionRequestCPtr pictureRequest(
         auto grey = NqvTestBitmaps::makeBitmap<G8>(width, 1, EqvColorMode_Gray);
         int x = 0;
         for (const auto& [value, n] : counts[0])
-            for (int i = 0; i < n; ++i) NqvTestBitmaps::pixel(*grey, x++, 0) = NqvTestBitmaps::pixelOf<G8>({value});
+            for (int i = 0; i < n; ++i) NqvTestBitmaps::pixel(*grey, x++, 0) = NqvTestBitmaps::pixelOf<G8>({double(value)});
         bitmap = grey.release();
     } else {
         auto rgb = NqvTestBitmaps::makeBitmap<RGBA8>(width, 1, bitmapMode);

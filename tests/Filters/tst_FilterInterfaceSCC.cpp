@@ -115,14 +115,6 @@ SqvFilterActionRequestCPtr pixelRequest(float r, float g, float b)
     return std::make_shared<SqvFilterActionRequestFromPixel>(
         14, 3, std::array<float, 4> {r, g, b, 0.0f}, CqvPointD(0.0, 0.0));
 }
-
-// Direction i of the circle at the distance from its centre, from the tips of the last paint.
-QPoint along(CqvSccCircleTwo* circle, int direction, double distance)
-{
-    const QPoint centre = circle->tipPosition(3) + QPoint(circle->outerCircleRadius(), 0);
-    return centre + QPoint(int(std::lround(distance * std::cos(direction * M_PI / 3))),
-                        int(std::lround(distance * std::sin(direction * M_PI / 3))));
-}
 } // namespace
 
 TEST(SccWidgetForm, FirstPagesLayerButtonsAndRetranslation)
@@ -533,7 +525,7 @@ TEST(FilterInterfaceSCC, KvlAsksOnceAndSetsTheValueAsOneUndoStep)
     CqvBitmapBaseSPtr image(NqvTestBitmaps::makeBitmap<RGBA8>(8, 8, EqvColorMode_RGB).release());
     auto* pixels = static_cast<CqvBitmapT<RGBA8>*>(image.get());
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) NqvTestBitmaps::pixel(*pixels, x, y) = NqvTestBitmaps::pixelOf<RGBA8>({140, 120 + x, 110, 0});
+        for (int x = 0; x < 8; ++x) NqvTestBitmaps::pixel(*pixels, x, y) = NqvTestBitmaps::pixelOf<RGBA8>({140, double(120 + x), 110, 0});
     const int expected = CqvFilterInterfaceSCC::kvlValueOfSaturation(CqvRenderSaturation::getSaturation(image.get(), false));
     ASSERT_NE(expected, 0);
     QSignalSpy undo(p.panel, SIGNAL(signalPrepareUndoFilter(QString, CqvParameterSet, CqvParameterSet)));

@@ -37,11 +37,6 @@ QList<QList<SqvRatingResultInfo>> ratingsOf(std::initializer_list<SqvRatingResul
 {
     return {QList<SqvRatingResultInfo>(entries)};
 }
-
-size_t shiftIndex(const CqvMatchingBase& m, qint64 dy, qint64 dx)
-{
-    return size_t((dy + m.getTop()) * (m.getLeft() + m.getRight() + 1) + dx + m.getLeft());
-}
 } // namespace
 
 TEST(MatchingIQLR, MarginsSizeTheSumsAndNumberTheShiftsRowByRow)

@@ -154,7 +154,7 @@ struct SqvFinishedTable
     void showAndWait()
     {
         view.show();
-        QTest::qWaitForWindowExposed(&view);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     }
 
     QPoint cellCentre(int row, int column) { return view.visualRect(model.index(row, column)).center(); }

@@ -501,7 +501,7 @@ TEST_F(ZRXThumbnailController, TheShownFolderIsWatchedAndARenameIsNotTakenForNew
 
     QSignalSpy counts(&m_controller, &CqvZRXThumbnailController::signalCurrentNumberOfFilesChanged);
     jpeg(QStringLiteral("second.jpg"));
-    QTest::qWaitFor([&] { return counts.count() == 1; }, NqvTestEnv::kPatienceMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counts.count() == 1; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(counts.count(), 1);
     EXPECT_EQ(counts.last().first().toInt(), 2);
 
@@ -692,7 +692,7 @@ TEST_F(ZRXThumbnailController, ALinkIntoTheOwnFolderKeepsItsRowAndTheSelectionTh
                 {database, QStringLiteral("SELECT trim(ZRXVoting) FROM ZRXThumbnailAttributes WHERE name = 'b.jpg'")})
                 .trimmed();
         };
-        QTest::qWaitFor([&] { return stored() == QStringLiteral("3"); }, NqvTestEnv::kPatienceMs);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stored() == QStringLiteral("3"); }, NqvTestEnv::kPatienceMs));
         EXPECT_EQ(stored(), QStringLiteral("3"));
     }
     QTest::qWait(300); // the watcher's notice of the database write

@@ -912,9 +912,15 @@ TEST(OptionsPages, EveryConnectionRowConnects)
             &C::slotSelectTempPath),
         QV_ROW(g, QPushButton, "optGen_ramLimitReset_PBN", &QPushButton::clicked, &controller,
             &C::slotResetMMFRamLimit),
-        QV_ROW(g, QComboBox, "optGen_defaultSet_CBB",
-            QOverload<const QString&>::of(&QComboBox::currentIndexChanged), &controller,
-            &C::slotDefaultSettingChanged),
+        // The box hands its item's text on through a function of its own: no slot to disconnect,
+        // so the row proves the connection by a choice that reaches the options.
+        {"optGen_defaultSet_CBB",
+            [&] {
+                auto* box = child<QComboBox>(g, "optGen_defaultSet_CBB");
+                box->addItem(QStringLiteral("Connection Row"));
+                box->setCurrentIndex(box->count() - 1);
+                return options().getDefaultSetting() == QLatin1String("Connection Row");
+            }},
         QV_ROW(g, QComboBox, "optGen_persToolDlg_CBB", activated, &controller,
             &C::slotCurrentDialogPresetChanged),
         QV_ROW(g, QLineEdit, "optGen_persToolDlg_LED", &QLineEdit::returnPressed, &controller,

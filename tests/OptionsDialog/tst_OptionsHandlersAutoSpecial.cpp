@@ -235,7 +235,7 @@ TEST(OptionsSpecialHandlers, SoundFilesPassThePlayersTest)
         EXPECT_TRUE(driver.seen);
         EXPECT_EQ(log.lines().filter(QStringLiteral("Empty codec-list by audio device info.")).size(), noCodecs ? 1 : 0);
         ASSERT_TRUE(answers.wait(NqvTestEnv::kPatienceMs)) << "the player answers";
-        QTest::qWaitFor([&] { return ok.texts.size() == 1; }, NqvTestEnv::kPatienceMs);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ok.texts.size() == 1; }, NqvTestEnv::kPatienceMs));
         EXPECT_EQ(ok.texts.size(), 1);
         EXPECT_EQ(ok.texts.first(), QStringLiteral("Velmora cannot play the selected audio file.\n") + words);
         EXPECT_EQ(options().getPhononFinalSound(), before);

@@ -14,11 +14,6 @@ using namespace paginor;
 
 namespace {
 
-QSizeF sizeOf(const QGraphicsWidget* item)
-{
-    return item->size();
-}
-
 // The frame re-reads its trackable through queued connections.
 void settle()
 {

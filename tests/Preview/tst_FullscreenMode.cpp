@@ -367,7 +367,7 @@ TEST_F(FullscreenMode, aHiddenPreview100ProcessesThe100PercentBitmapOnAControlOf
             EXPECT_NE(after[0], before[0]);
         }
         ASSERT_NE(view->getImageLabel(), nullptr);
-        EXPECT_FALSE(view->getImageLabel()->pixmap()->isNull());
+        EXPECT_FALSE(view->getImageLabel()->pixmap(Qt::ReturnByValue).isNull());
         delete view.data();
     }
 }

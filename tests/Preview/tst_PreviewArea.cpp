@@ -37,11 +37,6 @@
 #include <utility>
 
 namespace {
-CqvTaskControl& tasks()
-{
-    return CqvSingleton<CqvTaskControl>::instance();
-}
-
 CqvScanFrameInfo colourInfo(int filmType = CqvScanFrameInfo::kFilmPositive)
 {
     return CqvScanFrameInfo(0, 3, 16, filmType, false, QStringLiteral("8.8.0"));

@@ -967,10 +967,10 @@ TEST_F(PreviewManager, theLastQueuedSourceEndsTheTransferWalk)
     options().setPhononFinalSound(sound);
     manager->transferQueue() = QList<int> {4, 5};
     manager->prescanNextQueuedSource(false);
-    EXPECT_NE(CqvAudioPlayer::instance().mediaPlayer()->media().canonicalUrl(), QUrl::fromLocalFile(sound))
+    EXPECT_NE(CqvAudioPlayer::instance().mediaPlayer()->media().request().url(), QUrl::fromLocalFile(sound))
         << "not while a source is still queued";
     manager->prescanNextQueuedSource(false);
-    EXPECT_EQ(CqvAudioPlayer::instance().mediaPlayer()->media().canonicalUrl(), QUrl::fromLocalFile(sound));
+    EXPECT_EQ(CqvAudioPlayer::instance().mediaPlayer()->media().request().url(), QUrl::fromLocalFile(sound));
     options().setPhononFinalSound(storedSound);
 }
 

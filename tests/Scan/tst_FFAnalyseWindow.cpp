@@ -185,9 +185,9 @@ protected:
         });
         QApplication::setActiveWindow(window);
         QTest::keyClick(window.data(), Qt::Key_F5);
-        QTest::qWaitFor([&] { return started; }, NqvTestEnv::kPatienceMs);
+        const bool came = QTest::qWaitFor([&] { return started; }, NqvTestEnv::kPatienceMs);
         QObject::disconnect(c);
-        return started;
+        return came;
     }
     bool runByF5(const std::function<void()>& atStart = {})
     {

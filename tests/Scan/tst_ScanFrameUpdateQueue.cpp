@@ -195,7 +195,7 @@ TEST(ScanFrameUpdateQueue, HistogramsAndExtremePointsComeFromTheFramesArea)
     auto bitmap = NqvTestBitmaps::makeBitmap<RGBA8>(40, 50, EqvColorMode_RGB);
     bitmap->setResolution(qMakePair(10.0, 10.0));
     bitmap->setOrigin(qMakePair(0.5, 0.5));
-    const auto grey = [](int v) { return NqvTestBitmaps::pixelOf<RGBA8>({v, v, v, v}); };
+    const auto grey = [](double v) { return NqvTestBitmaps::pixelOf<RGBA8>({v, v, v, v}); };
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 40; ++x) NqvTestBitmaps::pixel(*bitmap, x, y) = grey(100);
     NqvTestBitmaps::pixel(*bitmap, 1, 1) = grey(0);
@@ -519,7 +519,7 @@ TEST(ScanFrameUpdateQueue, ANewFrameInsetTakesTheExtremePointsOfTheLastResultAga
     QTemporaryDir folder;
     CqvBitmapT<RGBA8> result;
     ASSERT_TRUE(result.createBitmap(CqvSizeT<int>(40, 50), EqvColorMode_RGB, 0));
-    const auto grey = [](int v) { return NqvTestBitmaps::pixelOf<RGBA8>({v, v, v, 255}); };
+    const auto grey = [](double v) { return NqvTestBitmaps::pixelOf<RGBA8>({v, v, v, 255}); };
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 40; ++x) NqvTestBitmaps::pixel(result, x, y) = grey(100);
     NqvTestBitmaps::pixel(result, 12, 14) = grey(0);

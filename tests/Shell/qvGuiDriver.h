@@ -149,13 +149,13 @@ inline QToolButton* buttonOf(QWidget* window, QAction* action)
 inline CqvPreviewWidget* waitForDocumentPreview()
 {
     CqvPreviewWidget* previewWidget = nullptr;
-    QTest::qWaitFor([&] {
+    const bool found = QTest::qWaitFor([&] {
         for (QWidget* widget : QApplication::allWidgets())
             if (auto* preview = qobject_cast<CqvPreviewWidget*>(widget); preview && preview->getPreviewArea())
                 previewWidget = preview;
         return previewWidget != nullptr;
     }, NqvTestEnv::kPatienceMs);
-    return previewWidget;
+    return found ? previewWidget : nullptr;
 }
 
 // Open in the window's tool bar, answered in the program's file dialog by typing the path.
@@ -173,7 +173,8 @@ inline void openByTheFileDialog(QWidget* window, const QString& path)
             name->selectAll();
             QTest::keyClicks(name, path);
             pressReturn(name);
-            QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 3000);
+            // the loop's own condition tells whether the dialog took the path or it is typed again
+            (void)QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 3000);
         }
     });
     QToolButton* openButton = window->findChild<QToolButton*>(QStringLiteral("doc_open_TBN"));

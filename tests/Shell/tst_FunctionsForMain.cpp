@@ -370,11 +370,11 @@ TEST(StartUp, SecondStartSendsTheShowBlockAndEnds)
         ASSERT_TRUE(server.waitForNewConnection(NqvTestEnv::kPatienceMs));
         QLocalSocket* connection = server.nextPendingConnection();
         QByteArray received;
-        QTest::qWaitFor([&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] {
             connection->waitForReadyRead(50);
             received += connection->readAll();
             return received.size() >= 18;
-        }, NqvTestEnv::kPatienceMs);
+        }, NqvTestEnv::kPatienceMs));
         connection->write(NqvInstanceMessage::encode(QStringLiteral("done")));
         connection->flush();
         EXPECT_EQ(received.toHex(' '), QByteArray("00 10 00 00 00 0c 00 2d 00 2d 00 73 00 68 00 6f 00 77"));
@@ -408,22 +408,22 @@ TEST(HandOffAtExit, AHostThatStartedTheProgramLearnsThatNothingComesAndOthersAre
         ASSERT_TRUE(instance.waitForNewConnection(NqvTestEnv::kPatienceMs));
         QLocalSocket* show = instance.nextPendingConnection();
         QByteArray block;
-        QTest::qWaitFor([&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] {
             show->waitForReadyRead(50);
             block += show->readAll();
             return block.size() >= 18;
-        }, NqvTestEnv::kPatienceMs);
+        }, NqvTestEnv::kPatienceMs));
         show->write(NqvInstanceMessage::encode(QStringLiteral("done")));
         show->flush();
         if (c.hostTold) {
             ASSERT_TRUE(host.waitForNewConnection(NqvTestEnv::kPatienceMs));
             QTcpSocket* told = host.nextPendingConnection();
             QByteArray received;
-            QTest::qWaitFor([&] {
+            EXPECT_TRUE(QTest::qWaitFor([&] {
                 told->waitForReadyRead(50);
                 received += told->readAll();
                 return told->state() == QAbstractSocket::UnconnectedState;
-            }, NqvTestEnv::kPatienceMs);
+            }, NqvTestEnv::kPatienceMs));
             EXPECT_EQ(told->state(), QAbstractSocket::UnconnectedState) << "the program closes the connection";
             EXPECT_TRUE(received.isEmpty()) << received.toHex(' ').toStdString();
         }

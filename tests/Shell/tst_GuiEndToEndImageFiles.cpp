@@ -376,12 +376,12 @@ protected:
     {
         const QString name = NqvControlId::getDialogName(controlId, number);
         CqvDockWidget* dock = nullptr;
-        QTest::qWaitFor([&] {
+        const bool shown = QTest::qWaitFor([&] {
             CqvScanFrame* front = mProgram->getPreviewArea().getFrontFrame();
             dock = front ? qobject_cast<CqvDockWidget*>(front->getDockWidget(name)) : nullptr;
             return dock && dock->isVisible() && dock->widget() && dock->widget()->isVisible();
         }, NqvTestEnv::kPatienceMs);
-        return dock;
+        return shown ? dock : nullptr;
     }
 
     // What a user can click in the window: every visible enabled button by its name or text,
@@ -711,7 +711,8 @@ void GuiEndToEndImageFiles::zoomedViewKeepsItsCentre(CqvMainFloater* floater)
         [&] { return floater->size() == size && !area.zoom().isResizeHeld(); }, NqvTestEnv::kPatienceMs));
     for (int i = 0; i < 3 && area.zoom().isZoomed(0.0); ++i) {
         ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionPrescanZoomOut));
-        QTest::qWaitFor([&] { return !area.zoom().isZoomed(0.0); }, NqvTestEnv::kPatienceMs);
+        // still zoomed, the loop clicks again; the expectation after it judges the end
+        (void)QTest::qWaitFor([&] { return !area.zoom().isZoomed(0.0); }, NqvTestEnv::kPatienceMs);
     }
     EXPECT_FALSE(area.zoom().isZoomed(0.0)) << "zoom out did not bring the whole picture back";
     ASSERT_TRUE(NqvPreviewTest::settle(area));
@@ -737,14 +738,14 @@ void GuiEndToEndImageFiles::cloneAStrokeAndTakeItBack(CqvMainFloater* floater)
     // The button shown in the window (other panels keep hidden ones of the same name).
     const auto shownButton = [](const char* name) {
         QToolButton* found = nullptr;
-        QTest::qWaitFor([&] {
+        const bool shown = QTest::qWaitFor([&] {
             for (QWidget* widget : QApplication::allWidgets())
                 if (auto* button = qobject_cast<QToolButton*>(widget); button
                     && button->objectName() == QLatin1String(name) && button->isVisible() && button->isEnabled())
                     found = button;
             return found != nullptr;
         }, NqvTestEnv::kPatienceMs);
-        return found;
+        return shown ? found : nullptr;
     };
     QToolButton* exact = shownButton("preview100FullArea_TBN");
     ASSERT_NE(exact, nullptr) << "no 1:1 button";
@@ -757,9 +758,9 @@ void GuiEndToEndImageFiles::cloneAStrokeAndTakeItBack(CqvMainFloater* floater)
         return area.zoom().isPreview100Shown() && front && front->hasBitmap100() && !mProgram->getPrescan()
             && !area.prescan().isPreview100PrescanRunning();
     };
-    QTest::qWaitFor(exactPreviewReady, NqvTestEnv::kPatienceMs);
+    const bool ready = QTest::qWaitFor(exactPreviewReady, NqvTestEnv::kPatienceMs);
     ASSERT_TRUE(area.zoom().isPreview100Shown()) << "no 1:1 preview";
-    ASSERT_TRUE(exactPreviewReady()) << "the exact preview did not come";
+    ASSERT_TRUE(ready) << "the exact preview did not come";
     ASSERT_TRUE(NqvPreviewTest::settle(area));
     // The button ends the stamp while the preview changes over; a press on the panel takes it up
     // (the dock's own handler of a press on its frame, which the panel's children cover here).

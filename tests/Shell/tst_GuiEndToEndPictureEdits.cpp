@@ -156,21 +156,21 @@ protected:
     {
         const QString name = NqvControlId::getDialogName(controlId, number);
         CqvDockWidget* dock = nullptr;
-        QTest::qWaitFor(
+        const bool shown = QTest::qWaitFor(
             [&] {
                 CqvScanFrame* front = area().getFrontFrame();
                 dock = front ? qobject_cast<CqvDockWidget*>(front->getDockWidget(name)) : nullptr;
                 return dock && dock->isVisible() && dock->widget() && dock->widget()->isVisible();
             },
             NqvTestEnv::kPatienceMs);
-        return dock;
+        return shown ? dock : nullptr;
     }
 
     // The button of that name that the window shows (other panels keep hidden ones of it).
     static QToolButton* shownButton(const char* name)
     {
         QToolButton* found = nullptr;
-        QTest::qWaitFor(
+        const bool shown = QTest::qWaitFor(
             [&] {
                 for (QWidget* widget : QApplication::allWidgets())
                     if (auto* button = qobject_cast<QToolButton*>(widget); button
@@ -180,7 +180,7 @@ protected:
                 return found != nullptr;
             },
             NqvTestEnv::kPatienceMs);
-        return found;
+        return shown ? found : nullptr;
     }
 
     // The job list's thumbnail of the file at `path` (its first frame), as the job manager
@@ -318,7 +318,8 @@ TEST_F(GuiEndToEndPictureEdits, thumbnailsShowThePictureAtOneToOne)
             << "the stroke made no undo step";
         ASSERT_TRUE(NqvPreviewTest::settle(area()));
         // The thumbnails follow the stroke once its result is there.
-        QTest::qWaitFor([&] { return !area().getFrontFrame()->isRunFlagSet(); }, NqvTestEnv::kPatienceMs);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !area().getFrontFrame()->isRunFlagSet(); }, NqvTestEnv::kPatienceMs))
+            << "the stroke's run did not end";
         ASSERT_TRUE(NqvPreviewTest::settle(area(), 2000));
         grabScreen(floater, "e2e-edits-3-stroke.png");
         EXPECT_TRUE(QTest::qWaitFor(lastEntryLit, 5000)) << "the stroke's entry is black";
@@ -347,7 +348,8 @@ TEST_F(GuiEndToEndPictureEdits, thumbnailsShowThePictureAtOneToOne)
         const QString photo = writePhoto(QDir(pictures()).filePath(QStringLiteral("meadow.tif")), SqvPhoto());
         ASSERT_FALSE(photo.isEmpty());
         ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, photo));
-        QTest::qWaitFor([&] { return !area().getFrontFrame()->isRunFlagSet(); }, NqvTestEnv::kPatienceMs);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !area().getFrontFrame()->isRunFlagSet(); }, NqvTestEnv::kPatienceMs))
+            << "the opened picture's run did not end";
         ASSERT_TRUE(NqvPreviewTest::settle(area(), 2000));
         CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
         const auto blackEntries = [&list] {
@@ -589,7 +591,8 @@ TEST_F(GuiEndToEndPictureEdits, aSecondPolygonMaskIsDrawnAndNamed)
 
         // A mask operation given up with Escape frees the row.
         QTest::mouseClick(masks->polygonButton(), Qt::LeftButton);
-        QTest::qWaitFor([&] { return !rowFree(); }, NqvTestEnv::kPatienceMs);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !rowFree(); }, NqvTestEnv::kPatienceMs))
+            << "the polygon tool did not take the Mask row";
         QTest::keyClick(widget, Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor(rowFree, NqvTestEnv::kPatienceMs)) << "Escape left the Mask row grey";
         EXPECT_EQ(area().filterActions().getFilterActionType(), 0);

@@ -346,12 +346,11 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
     CqvPreviewUIPrint::setDefaultPrinterQuery([] { return true; });
     actions.actionPaginor->trigger();
     QWidget* layout = nullptr;
-    QTest::qWaitFor([&] {
+    ASSERT_TRUE(QTest::qWaitFor([&] {
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible() && window->inherits("paginor::MainWindow")) layout = window;
         return layout != nullptr;
-    }, NqvTestEnv::kPatienceMs);
-    ASSERT_NE(layout, nullptr) << "the print layout did not open";
+    }, NqvTestEnv::kPatienceMs)) << "the print layout did not open";
     QTest::qWait(1000);
     save(layout, QStringLiteral("print-layout"));
     for (QToolButton* button : layout->findChildren<QToolButton*>()) {

@@ -89,12 +89,14 @@ struct SqvUndoWindow
     }
 
     // Shows the window as the active one: window shortcuts only fire in the active window.
-    void showActive(QWidget* focus)
+    // False when it did not become active.
+    [[nodiscard]] bool showActive(QWidget* focus)
     {
         window.show();
         QApplication::setActiveWindow(&window);
-        QTest::qWaitForWindowActive(&window);
+        if (!QTest::qWaitForWindowActive(&window)) return false;
         if (focus) focus->setFocus();
+        return true;
     }
 };
 

@@ -103,7 +103,7 @@ TEST(FloatEdit, ctrlZTriggersTheWindowsUndoActionAndCtrlAltZDoesNot)
     SqvUndoWindow undoWindow;
     auto* edit = new CqvFloatEdit(&undoWindow.window);
     undoWindow.window.setCentralWidget(edit);
-    undoWindow.showActive(edit);
+    ASSERT_TRUE(undoWindow.showActive(edit));
     QTest::keyClicks(edit, QStringLiteral("12"));
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);

@@ -98,7 +98,7 @@ TEST(LineEdits, undoLineEditLeavesTheUndoKeysToTheWindow)
     SqvUndoWindow undoWindow;
     auto* edit = new CqvUndoLineEdit(&undoWindow.window);
     undoWindow.window.setCentralWidget(edit);
-    undoWindow.showActive(edit);
+    ASSERT_TRUE(undoWindow.showActive(edit));
     QTest::keyClicks(edit, QStringLiteral("abc"));
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_TRUE(waitUntil([&] { return undoWindow.undone == 1; }));

@@ -144,8 +144,8 @@ TEST(DockWidget, ClosingDeactivatesExceptTheGreyDialog)
         EXPECT_EQ(closing.count(), 1) << c.name;
         EXPECT_EQ(activeSet.count(), c.deactivated ? 1 : 0) << c.name;
         EXPECT_EQ(reset.count(), 1) << c.name;
-        QTest::qWaitFor([&] { return dock.isNull(); }, NqvTestEnv::kPatienceMs);
-        EXPECT_TRUE(dock.isNull()) << c.name << " is deleted when closed";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dock.isNull(); }, NqvTestEnv::kPatienceMs))
+            << c.name << " is deleted when closed";
     }
 }
 

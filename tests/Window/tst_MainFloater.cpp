@@ -212,7 +212,7 @@ TEST(MainFloater, withoutAStoredLayoutItTakesMostOfTheScreenAndNextTimeItsLastGe
         EXPECT_EQ(first.size(), QSize(int(area.width() * 0.95), int(area.height() * 0.95)));
         fixture.floater.show();
         fixture.floater.setGeometry(chosen);
-        QTest::qWaitFor([&] { return fixture.floater.geometry() == chosen; }, NqvTestEnv::kPatienceMs);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.floater.geometry() == chosen; }, NqvTestEnv::kPatienceMs));
         ASSERT_EQ(fixture.floater.geometry(), chosen);
     }
     SqvFloaterFixture again;

@@ -382,7 +382,7 @@ TEST_F(PreviewUIOpen, aFolderDroppedOnThePreviewOpensItsImagesInNameOrderAndAltK
     QApplication::sendEvent(preview, &drop);
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(frameList().sourceCount(), 0); // the files open after the drop has returned
-    QTest::qWaitFor([&] { return frameList().sourceCount() == 2; }, NqvTestEnv::kPatienceMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frameList().sourceCount() == 2; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(frameList().sourceCount(), 2);
     EXPECT_LT(frameList().indexOfSource(first), frameList().indexOfSource(second));
     EXPECT_EQ(storedRecent(), QStringList({second, first}));
