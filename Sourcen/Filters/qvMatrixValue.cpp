@@ -26,43 +26,6 @@ T cellFromDouble(double value)
     if (value >= hi) return std::numeric_limits<T>::max();
     return T(std::trunc(value));
 }
-
-// The cell's token as doubleToValueString writes it ("-1.2300000000000000e+02 "), appended: a
-// whole number of up to 17 digits is exact in that form, so its digits are written as they are.
-// Formatting each cell through the double conversion made the colour filter's settings slow to
-// hand on, and they are handed on several times whenever a frame is set up or shown.
-template<class T>
-void appendCellToken(QString& text, T cell)
-{
-    if constexpr (std::is_floating_point_v<T>) {
-        text += doubleToValueString(double(cell)).toQString();
-    } else {
-        static_assert(sizeof(T) <= 4, "at most 10 digits, well inside the 17 of the token");
-        char digits[24];
-        int count = 0;
-        const bool negative = cell < 0;
-        unsigned long long magnitude
-            = negative ? 0ull - static_cast<unsigned long long>(cell) : static_cast<unsigned long long>(cell);
-        do {
-            digits[count++] = char('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
-        char token[32];
-        int n = 0;
-        if (negative) token[n++] = '-';
-        token[n++] = digits[count - 1];
-        token[n++] = '.';
-        for (int i = count - 2; i >= 0; --i) token[n++] = digits[i];
-        for (int i = count - 1; i < 16; ++i) token[n++] = '0';
-        const int exponent = count - 1;
-        token[n++] = 'e';
-        token[n++] = '+';
-        token[n++] = char('0' + exponent / 10);
-        token[n++] = char('0' + exponent % 10);
-        token[n++] = ' ';
-        text += QLatin1String(token, n);
-    }
-}
 } // namespace
 
 template<class T>
@@ -110,7 +73,7 @@ void setMatrixValue(CqvParameterSet& set, const std::string& key, const CqvGridT
     // A token has at most 24 characters ("-2.1474836480000000e+09 ").
     text.reserve(text.size() + int(cells) * 24);
     const T* cell = matrix.cells();
-    for (size_t i = 0; i < cells; ++i) appendCellToken(text, cell[i]);
+    for (size_t i = 0; i < cells; ++i) text += doubleToValueString(double(cell[i])).toQString();
     set.setValue(key, text);
 }
 

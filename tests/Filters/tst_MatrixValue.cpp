@@ -57,13 +57,13 @@ TEST(MatrixValue, RoundTripShortAndInt)
     EXPECT_TRUE(text.toQString().startsWith("12 6 ")) << text.toQString().left(40).toStdString();
 }
 
-// The stored text of whole-number cells is the one each cell's own double text gives: every
+// The stored text of whole-number cells is the one the double conversion gives each cell: every
 // short, and ints at the ends of their range and beside each power of ten.
 TEST(MatrixValue, WholeNumberCellsAreStoredAsTheirDoubleText)
 {
     const auto expectedText = [](unsigned width, unsigned height, const auto& cells) {
-        QString text = sizeToValueString(width).toQString() + sizeToValueString(height).toQString();
-        for (const auto cell : cells) text += doubleToValueString(double(cell)).toQString();
+        QString text = QStringLiteral("%1 %2 ").arg(width).arg(height);
+        for (const auto cell : cells) text += QString::number(double(cell), 'e', 16) + QLatin1Char(' ');
         return text;
     };
     const auto storedText = [](const auto& grid) {
