@@ -22,9 +22,10 @@
 // Prints a row per wait and, last, the table: medians of QV_BENCH_ROUNDS rounds (4 by default).
 // For where a wait goes: QV_WINDOW_WAITS_TRACE=1 prints the end of every paint of each wait,
 // QV_WINDOW_WAITS_LOG=<file> copies the program's log (its stages with their times) there, and
-// QV_WINDOW_WAITS_NEGATIVE_ONLY=<n> and QV_WINDOW_WAITS_100_ONLY=<n> repeat the negative mode's
-// or the 100 % view's wait alone (the first 100 % view is the cold one), each beside the
-// processor time it took, for perf record.
+// QV_WINDOW_WAITS_NEGATIVE_ONLY=<n>, QV_WINDOW_WAITS_100_ONLY=<n> and QV_WINDOW_WAITS_OPEN_ONLY=<n>
+// repeat the negative mode's, the 100 % view's or the open's wait alone (the first 100 % view is
+// the cold one; the opens alternate the negative, untimed, and the positive, timed, so that each
+// reads its file anew), each beside the processor time it took, for perf record.
 // Never run by the tests: bench/window-waits.sh runs it.
 #include "../tests/Preview/qvPhotoFiles.h"
 #include "../tests/Shell/qvGuiDriver.h"
@@ -665,6 +666,19 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
             const SqvUsage before = usageNow();
             const double wait = oneHundredPercent();
             printWait("100 %", wait, before);
+        }
+        return;
+    }
+    // The same for the open (QV_WINDOW_WAITS_OPEN_ONLY=<n>): the positive opened n times, each
+    // after the negative (untimed, outside the processor time), for the reason the rounds below
+    // give.
+    if (const int only = qEnvironmentVariableIntValue("QV_WINDOW_WAITS_OPEN_ONLY"); only > 0) {
+        for (int i = 0; i < only && !failed; ++i) {
+            if (!open(negative, nullptr)) return;
+            const SqvUsage before = usageNow();
+            double wait = -1;
+            if (!open(positive, &wait)) return;
+            printWait("open", wait, before);
         }
         return;
     }

@@ -9,6 +9,7 @@
 #include <QtGui/QColor>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 inline bool isSeparator(QChar c)
@@ -145,8 +146,46 @@ CqvQString sizeToValueString(quint64 value)
     return CqvQString(QString::number(value) + QLatin1Char(' '));
 }
 
+namespace {
+// The text QString::number(value, 'e', 16) gives for a whole number below 10^15 in magnitude
+// (not a negative zero), with the separator: such a number is exact as a double and in the 17
+// digits of the form, so its digits are written as they are. The double conversion made
+// handing on settings with many whole-number values (the colour filter's matrices) slow, and
+// settings are handed on several times whenever a frame is set up or shown.
+bool wholeNumberValueString(double value, QString& text)
+{
+    if (!(std::fabs(value) < 1e15) || value != std::trunc(value) || (value == 0.0 && std::signbit(value)))
+        return false;
+    const bool negative = value < 0.0;
+    unsigned long long magnitude = static_cast<unsigned long long>(std::fabs(value));
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    char token[32];
+    int n = 0;
+    if (negative) token[n++] = '-';
+    token[n++] = digits[count - 1];
+    token[n++] = '.';
+    for (int i = count - 2; i >= 0; --i) token[n++] = digits[i];
+    for (int i = count - 1; i < 16; ++i) token[n++] = '0';
+    const int exponent = count - 1;
+    token[n++] = 'e';
+    token[n++] = '+';
+    token[n++] = char('0' + exponent / 10);
+    token[n++] = char('0' + exponent % 10);
+    token[n++] = ' ';
+    text = QString::fromLatin1(token, n);
+    return true;
+}
+} // namespace
+
 CqvQString doubleToValueString(double value)
 {
+    QString text;
+    if (wholeNumberValueString(value, text)) return CqvQString(text);
     return CqvQString(QString::number(value, 'e', 16) + QLatin1Char(' '));
 }
 

@@ -69,9 +69,11 @@ void setMatrixValue(CqvParameterSet& set, const std::string& key, const CqvGridT
     const unsigned width = matrix.isEmpty() ? 0u : matrix.getWidth();
     const unsigned height = matrix.isEmpty() ? 0u : matrix.getHeight();
     QString text = sizeToValueString(width).toQString() + sizeToValueString(height).toQString();
-    const T* cells = matrix.cells();
-    for (size_t i = 0; i < size_t(width) * height; ++i)
-        text += doubleToValueString(double(cells[i])).toQString();
+    const size_t cells = size_t(width) * height;
+    // A token has at most 24 characters ("-2.1474836480000000e+09 ").
+    text.reserve(text.size() + int(cells) * 24);
+    const T* cell = matrix.cells();
+    for (size_t i = 0; i < cells; ++i) text += doubleToValueString(double(cell[i])).toQString();
     set.setValue(key, text);
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace {
 enum EqvSample : int
@@ -64,6 +65,22 @@ TEST(ParameterSet, SettersWriteTokenText)
     };
     for (const auto& e : expected) EXPECT_EQ(valueOf(set, e.key), e.value) << e.key;
     EXPECT_EQ(set.size(), int(std::size(expected)));
+}
+
+// A double's token is its 17-digit e form whichever road writes it: whole numbers (written
+// digit by digit up to 10^15) and every other value (through the double conversion).
+TEST(ParameterSet, DoubleTokensAreTheSeventeenDigitExponentForm)
+{
+    std::vector<double> values {0.0, -0.0, 1.0, -1.0, 0.5, -0.25, 1.5, 1e-300, 123.456, 1.0 / 3.0, 1e15, -1e15,
+        1e15 - 1, -(1e15 - 1), 123456789012345.0, 999999999999999.0, 9007199254740992.0, 1e300, -1e300,
+        std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(), 2147483647.0, -2147483648.0, 4294967295.0, 65535.0, -32768.0};
+    for (int v = -32768; v <= 32767; ++v) values.push_back(double(v));
+    for (double p = 1.0; p <= 1e15; p *= 10.0)
+        for (double v : {p - 1.0, p, p + 1.0, p + 0.5, -p + 1.0, -p, -p - 1.0, -p - 0.5}) values.push_back(v);
+    for (double v : values)
+        EXPECT_EQ(doubleToValueString(v).toQString(), QString::number(v, 'e', 16) + QLatin1Char(' ')) << v;
 }
 
 TEST(ParameterSet, GettersReadTokenZeroAndKeepDefaultsForAbsentKeys)

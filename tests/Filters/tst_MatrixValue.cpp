@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 TEST(MatrixValue, ReadsTokensTruncatedAndMissingAsZero)
 {
     CqvParameterSet set;
@@ -52,6 +55,40 @@ TEST(MatrixValue, RoundTripShortAndInt)
     CqvQString text;
     set.getValue("S", text);
     EXPECT_TRUE(text.toQString().startsWith("12 6 ")) << text.toQString().left(40).toStdString();
+}
+
+// The stored text of whole-number cells is the one the double conversion gives each cell: every
+// short, and ints at the ends of their range and beside each power of ten.
+TEST(MatrixValue, WholeNumberCellsAreStoredAsTheirDoubleText)
+{
+    const auto expectedText = [](unsigned width, unsigned height, const auto& cells) {
+        QString text = QStringLiteral("%1 %2 ").arg(width).arg(height);
+        for (const auto cell : cells) text += QString::number(double(cell), 'e', 16) + QLatin1Char(' ');
+        return text;
+    };
+    const auto storedText = [](const auto& grid) {
+        CqvParameterSet set;
+        setMatrixValue(set, "M", grid);
+        CqvQString text;
+        set.getValue("M", text);
+        return text.toQString();
+    };
+    CqvGridT<short> shorts;
+    shorts.create(256, 256, 0);
+    std::vector<short> everyShort;
+    for (int v = -32768; v <= 32767; ++v) everyShort.push_back(short(v));
+    std::copy(everyShort.begin(), everyShort.end(), shorts.cells());
+    EXPECT_EQ(storedText(shorts), expectedText(256, 256, everyShort));
+
+    std::vector<int> ints {0, 1, -1, 2147483647, -2147483647 - 1, -2147483647};
+    for (long long p = 1; p <= 1000000000; p *= 10)
+        for (long long v : {p - 1, p, p + 1, -p + 1, -p, -p - 1}) ints.push_back(int(v));
+    CqvGridT<int> grid;
+    grid.create(unsigned(ints.size()), 1, 0);
+    std::copy(ints.begin(), ints.end(), grid.cells());
+    EXPECT_EQ(storedText(grid), expectedText(unsigned(ints.size()), 1, ints));
+    // An empty matrix stores its size alone.
+    EXPECT_EQ(storedText(CqvGridT<short>()), QStringLiteral("0 0 "));
 }
 
 TEST(MatrixValue, RefusesAStoredSizeBeyondTheLimit)
