@@ -334,12 +334,12 @@ TEST_F(PreviewRoad, theCacheCopiesTheFrontFramesResultAfterTheCollectionThatShow
     ASSERT_EQ(copies(), 0);
 
     const CqvRect whole(0, 0, kWidth, kHeight);
+    QSignalSpy shown(&area, &CqvPreviewArea::signalOutBitmapBlockChanged);
     area.slotRepaintPreview(whole, front);
     // The collection reports on this thread, so nothing has been copied before it ends.
     EXPECT_TRUE(area.collect().getCollectThread()->isRunning() || area.collect().pendingCollectJobCount() > 0);
     area.slotRepaintPreview(whole, front);
     EXPECT_EQ(copies(), 0);
-    QSignalSpy shown(&area, &CqvPreviewArea::signalOutBitmapBlockChanged);
     const QImage expected = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(result.get());
     ASSERT_FALSE(expected.isNull());
     ASSERT_TRUE(waitUntil([&] { return cache.getFrontFrameImage() == expected; }));
