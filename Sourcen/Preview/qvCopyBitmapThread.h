@@ -4,6 +4,7 @@
 #include <QtGui/QImage>
 
 #include <memory>
+#include <utility>
 
 class CqvBitmapBase;
 class CqvPreviewArea;
@@ -22,7 +23,9 @@ public:
     bool usesProcessedBitmap() const { return mUseProcessedBitmap; }
     // The copy, from then on the caller's; null without a front frame or after taking.
     CqvBitmapBase* takeBitmap() { return mBitmap.release(); }
-    const QImage& getImage() const { return mImage; }
+    // The monitor image, from then on the caller's (null after taking): handed over, not
+    // copied, since the thread no longer touches it once it has reported.
+    QImage takeImage() { return std::exchange(mImage, QImage()); }
 
 signals:
     void signalCopyFinished();

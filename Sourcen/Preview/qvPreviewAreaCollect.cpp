@@ -249,33 +249,51 @@ void CqvPreviewAreaCollect::collectRegion(const QRegion& region, bool keepFrontF
     startCollectThread();
 }
 
-void CqvPreviewAreaCollect::startCollectThread()
+bool CqvPreviewAreaCollect::startCollectThread()
 {
-    if (!mCollectThread || mCollectThread->isRunning()) return;
+    if (!mCollectThread || mCollectThread->isRunning()) return false;
     QMutexLocker locker(&mCollectMutex);
-    if (mCollectJobs.isEmpty()) return;
+    if (mCollectJobs.isEmpty()) return false;
     mCollectThread->setJobs(mCollectJobs);
     mCollectJobs.clear();
     mCollectThread->start(QThread::InheritPriority);
+    return true;
 }
 
 void CqvPreviewAreaCollect::slotCollectionBitmapFinished()
 {
     if (mCollectThread && mCollectThread->hasCollected()) mArea.drawScanFrames(false, false);
-    // The jobs queued meanwhile get their run.
-    restartCollectThread();
+    // The jobs queued meanwhile get their run; a waiting copy follows the last of them.
+    if (!restartCollectThread() && pendingCollectJobCount() == 0 && mFrontFrameCopyWaiting) {
+        mFrontFrameCopyWaiting = false;
+        // Only while the view still holds the result it was asked for: a view left (or opened
+        // anew) meanwhile keeps the cache as it has it.
+        const CqvScanFrame* front = mArea.getFrontFrame();
+        if (mArea.zoom().isPreview100Shown() && front && front->hasFullAreaResult())
+            mArea.bitmaps().getBitmapCache().startFrontFrameCopy(true);
+    }
 }
 
-void CqvPreviewAreaCollect::restartCollectThread()
+bool CqvPreviewAreaCollect::restartCollectThread()
 {
-    if (!mCollectThread) return;
+    if (!mCollectThread) return false;
     if (mCollectThread->isRunning()) {
         // The run that reported may still be returning from run(), or a newer run goes on and
         // reports on its own; the main thread does not wait for either.
         if (pendingCollectJobCount() > 0) QTimer::singleShot(1, this, &CqvPreviewAreaCollect::restartCollectThread);
+        return false;
+    }
+    return startCollectThread();
+}
+
+void CqvPreviewAreaCollect::copyFrontFrameAfterCollection()
+{
+    // A run under way reports on the main thread, which then starts the copy.
+    if (mCollectThread && (mCollectThread->isRunning() || pendingCollectJobCount() > 0)) {
+        mFrontFrameCopyWaiting = true;
         return;
     }
-    startCollectThread();
+    mArea.bitmaps().getBitmapCache().startFrontFrameCopy(true);
 }
 
 CqvPolygonD CqvPreviewAreaCollect::getFramePolygonPixels(const CqvScanFrame* frame) const
@@ -449,9 +467,9 @@ void CqvPreviewArea::slotRepaintPreview(CqvRect updateRectPixels)
 
 void CqvPreviewArea::slotRepaintPreview(CqvRect updateRectPixels, const CqvScanFrame* scanFrame)
 {
-    if (mZoom->isPreview100Shown() && scanFrame && scanFrame == getFrontFrame())
-        mBitmaps->getBitmapCache().startFrontFrameCopy(true);
     mCollect->repaintRect(updateRectPixels, scanFrame);
+    if (mZoom->isPreview100Shown() && scanFrame && scanFrame == getFrontFrame())
+        mCollect->copyFrontFrameAfterCollection();
 }
 
 void CqvPreviewArea::slotUpdateNonFrontScanFrames()

@@ -79,6 +79,11 @@ public:
     CqvCollectBitmapThread* getCollectThread() const { return mCollectThread; }
     // The collect thread stops reporting and ends; the area goes.
     void stopCollectThread();
+    // The 100 % view's processed front frame is copied into the bitmap cache once the collect
+    // thread has assembled what is queued now, at once when nothing is: the copy holds the
+    // out-bitmap mutex and then the monitor renderer and the row strips, all of which the
+    // collection needs to show the same result. Asked again meanwhile, it is made once.
+    void copyFrontFrameAfterCollection();
 
 private slots:
     void slotCollectionBitmapFinished();
@@ -89,10 +94,12 @@ private:
     void collectNonFrontFrames(const CqvRect& block);
     bool collectBackFrameOutBitmap(const CqvRect& block);
     bool collectScanFrameOutBitmap(const CqvScanFrame* frame, const CqvRect& block, bool isFrontFrame);
-    // Hands the queued collect jobs to the thread and starts it, unless it runs.
-    void startCollectThread();
-    // After a run: the jobs queued meanwhile go to the thread once it has returned.
-    void restartCollectThread();
+    // Hands the queued collect jobs to the thread and starts it, unless it runs; tells whether
+    // it started a run.
+    bool startCollectThread();
+    // After a run: the jobs queued meanwhile go to the thread once it has returned; tells
+    // whether a run started now.
+    bool restartCollectThread();
 
     CqvPreviewArea& mArea;
     QList<SqvUpdateRequest*> mUpdateRequests;
@@ -100,4 +107,6 @@ private:
     CqvCollectBitmapThread* mCollectThread = nullptr;
     QList<SqvCollectJob*> mCollectJobs;
     mutable QMutex mCollectMutex;
+    // A front-frame copy waits for the collection (main thread only).
+    bool mFrontFrameCopyWaiting = false;
 };

@@ -191,7 +191,7 @@ void CqvPreviewBitmapCache::slotCopyFrontFramesBitmapFinished()
     auto* thread = qobject_cast<CqvCopyBitmapThread*>(sender());
     if (!thread) return;
     setFrontFrameBitmap(thread->takeBitmap(), !thread->usesProcessedBitmap());
-    setFrontFrameImage(thread->getImage().copy());
+    setFrontFrameImage(thread->takeImage());
 }
 
 void CqvPreviewBitmapCache::setFrontFrameBitmap(CqvBitmapBase* bitmap, bool process)

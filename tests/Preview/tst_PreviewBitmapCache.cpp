@@ -1,6 +1,8 @@
 // The preview bitmap cache: stored previews found exactly or best, cut and scaled; the base
 // chain of its two private controls; front-frame bitmaps through the front-frame control.
 #include "../Jobs/qvFrameListTestSupport.h"
+#include "Base/qvSingleton.h"
+#include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewBitmapCache.h"
 #include "qvPreviewTestSupport.h"
@@ -258,6 +260,19 @@ TEST_F(CqvFrameListTest, aFrontFrameCopyTakesTheExactPreviewBitmapAndItsMonitorI
     cache.startFrontFrameCopy(false);
     ASSERT_TRUE(waitUntil([&] { return !cache.getFrontFrameImage().isNull() && cache.hasFrontFrameBitmap(); }));
     EXPECT_EQ(cache.getFrontFrameImage().size(), QSize(40, 40));
+
+    // A processed copy: the image handed over from the thread is the monitor image of the
+    // frame's result, byte for byte.
+    const std::unique_ptr<Bitmap16> result = strip(40, 0, 40, -1, 100.0);
+    ASSERT_TRUE(front->keepFullAreaResult(*result));
+    cache.startFrontFrameCopy(true);
+    const QImage expected = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(result.get());
+    ASSERT_FALSE(expected.isNull());
+    ASSERT_TRUE(waitUntil([&] { return cache.getFrontFrameImage() == expected; }));
+    const std::unique_ptr<CqvBitmapBase> copied(cache.getFrontFrameBlock(CqvRect(0, 0, 40, 40)));
+    ASSERT_TRUE(copied);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(at(*copied, x, y), at(*result, x, y)) << x << "," << y;
 }
 
 // The thumbnails' copies: clones the caller owns, of the followed frame's bitmap only.

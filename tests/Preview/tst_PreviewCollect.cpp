@@ -3,7 +3,12 @@
 // assembles the display bitmap; and the update requests and collect jobs on their own.
 #include "../Control/qvProcessTestSupport.h"
 #include "Control/qvPrescan.h"
+#include "Base/qvSingleton.h"
+#include "Options/qvFilterOptions.h"
 #include "Preview/qvCollectBitmapThread.h"
+#include "Preview/qvCopyBitmapThread.h"
+#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewBitmapCache.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewAreaPrescan.h"
@@ -318,6 +323,51 @@ TEST_F(PreviewRoad, aChangedSettingRerunsOverTheHeldInputWithTheBytesOfAFreshRun
     std::unique_ptr<CqvBitmapBase> again(changed->updateQueue().copyOutBitmapBlock(pixels));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->getMD5Hash(), fromStart->getMD5Hash());
+}
+
+// The 100 % view: a new result of the front frame is collected into the display first, and
+// the bitmap cache copies it (with its monitor image) only then, byte for byte; a second result
+// while the collection runs starts no copy of its own before it either.
+TEST_F(PreviewRoad, theCacheCopiesTheFrontFramesResultAfterTheCollectionThatShowsIt)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 1000)), CqvRect(0, 0, kWidth, kHeight));
+    CqvScanFrame* front = chainFrame(CqvRotatedRectD(0, 0, 1, 0.5, 0), QStringLiteral("front"));
+    area.addScanFrame(front, true);
+    ASSERT_TRUE(settle(area));
+    area.zoom().setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5));
+    area.zoom().setPreview100Shown(true);
+    ASSERT_TRUE(area.zoom().isPreview100Shown());
+    const std::unique_ptr<Bitmap16> result = strip(kWidth, 0, kHeight, -1, kWidth);
+    ASSERT_TRUE(front->keepFullAreaResult(*result));
+    CqvPreviewBitmapCache& cache = area.bitmaps().getBitmapCache();
+    const auto copies = [&] { return cache.findChildren<CqvCopyBitmapThread*>().size(); };
+    ASSERT_EQ(copies(), 0);
+
+    const CqvRect whole(0, 0, kWidth, kHeight);
+    QSignalSpy shown(&area, &CqvPreviewArea::signalOutBitmapBlockChanged);
+    area.slotRepaintPreview(whole, front);
+    // The collection reports on this thread, so nothing has been copied before it ends.
+    EXPECT_TRUE(area.collect().getCollectThread()->isRunning() || area.collect().pendingCollectJobCount() > 0);
+    area.slotRepaintPreview(whole, front);
+    EXPECT_EQ(copies(), 0);
+    const QImage expected = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(result.get());
+    ASSERT_FALSE(expected.isNull());
+    ASSERT_TRUE(waitUntil([&] { return cache.getFrontFrameImage() == expected; }));
+    EXPECT_GE(shown.count(), 1);
+    ASSERT_TRUE(settle(area));
+    ASSERT_TRUE(waitUntil([&] { return copies() == 0; }));
+    const std::unique_ptr<CqvBitmapBase> copied(cache.getFrontFrameBlock(whole));
+    ASSERT_TRUE(copied);
+    EXPECT_TRUE(sameIn(*copied, *result, QRect(0, 0, kWidth, kHeight)));
+    // The display holds the result where the frame lies.
+    {
+        QMutexLocker locker(&area.bitmaps().outBitmapMutex());
+        const CqvBitmapBase* out = area.bitmaps().outBitmapLocked();
+        ASSERT_TRUE(out);
+        EXPECT_TRUE(sameIn(*out, *result, QRect(1, 1, kWidth - 2, kHeight - 2)));
+    }
 }
 
 TEST_F(PreviewRoad, collectJobsAreQueuedOncePerRectangleAndFlagWhileTheThreadRuns)
