@@ -386,6 +386,8 @@ public:
     void applyAutoAdjustAction(int action, const QString& label, const QIcon& icon);
     // A run, its bitmap copy or an image-automatics calculation is under way.
     bool isBusy() const;
+    // The task control runs the frame's bound control.
+    bool isControlRunning() const;
     // The extreme points of the last result are taken again inside the options' new inset.
     void updateAutoFrameInset();
     // The options' colour-management and gamma changes reach the frame while it is connected;

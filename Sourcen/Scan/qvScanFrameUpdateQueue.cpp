@@ -166,8 +166,13 @@ bool CqvScanFrameUpdateQueue::isWorkThreadBusy() const
 bool CqvScanFrame::isBusy() const
 {
     if (mUpdateQueue->isRunFlagSet() || mUpdateQueue->isWorkThreadBusy()) return true;
-    if (!getControlID().empty() && taskControl().isRunning(getControlID())) return true;
+    if (isControlRunning()) return true;
     return mThumbnails->isImageAutomaticsRunning();
+}
+
+bool CqvScanFrame::isControlRunning() const
+{
+    return !getControlID().empty() && taskControl().isRunning(getControlID());
 }
 
 void CqvScanFrame::updateAutoFrameInset()
@@ -189,7 +194,7 @@ void CqvScanFrameUpdateQueue::workOnNextRectInQueue()
     if (mFrame.isClosing() || mFrame.isHold()) return;
     QMutexLocker locker(&mQueueMutex);
     const bool threadBusy = isWorkThreadBusy();
-    if ((!mFrame.getControlID().empty() && taskControl().isRunning(mFrame.getControlID())) || mControlRunning || threadBusy) {
+    if (mFrame.isControlRunning() || mControlRunning || threadBusy) {
         // One rectangle at a time: ask again when the run or the copy is over.
         QTimer::singleShot(10, &mFrame, [this] { workOnNextRectInQueue(); });
         return;
