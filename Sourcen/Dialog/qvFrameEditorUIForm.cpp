@@ -209,7 +209,13 @@ void Ui_FrameEditWidget::setupUi(QWidget* form)
         QT_TRANSLATE_NOOP("FrameEditWidget", "Select a resolution preset"));
     res_CBB = make<CqvComboBox>(form, "res_CBB", QT_TRANSLATE_NOOP("FrameEditWidget", "Select a resolution preset"));
     res_CBB->setMinimumWidth(158);
-    res_CBB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // Qt 5.15 deprecates this policy without a successor of the same height: the one with the
+    // icon reserves an icon's height that these items do not have, and the box would grow by
+    // two pixels under small fonts.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    res_CBB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLength);
+    QT_WARNING_POP
     res_LED = floatEdit(form, "res_LED", QT_TRANSLATE_NOOP("FrameEditWidget", "Set resolution"), 48);
     res_LED->setMaxLength(5);
     unitres_CBB = make<CqvComboBox>(form, "unitres_CBB",
