@@ -448,20 +448,6 @@ void printWait(const char* key, double wait, const SqvUsage& before)
     std::fflush(stdout);
 }
 
-// The shown, enabled tool button of that name (panels keep hidden ones of the same name).
-QToolButton* shownButton(const char* name, int timeoutMs)
-{
-    QToolButton* found = nullptr;
-    waitFor([&] {
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* button = qobject_cast<QToolButton*>(widget);
-                button && button->objectName() == QLatin1String(name) && button->isVisible() && button->isEnabled())
-                found = button;
-        return found != nullptr;
-    }, timeoutMs);
-    return found;
-}
-
 // The 1:1 view of the whole frame from the open panel's button, to its last paint; the view is
 // closed again afterwards (untimed). Zero when no panel shows the button.
 double CqvWindowWaits::oneHundredPercent()

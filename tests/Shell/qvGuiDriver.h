@@ -3,11 +3,15 @@
 #pragma once
 
 #include "../Dialog/qvMessageBoxCloser.h"
+#include "Control/qvControlId.h"
+#include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewWidget.h"
+#include "Scan/qvScanFrame.h"
 #include "Shell/qvFunctionsForMain.h"
 #include "Shell/qvWelcomeWindow.h"
 #include "Shell/qvWelcomeWindowForm.h"
 #include "Widgets/qvComboBox.h"
+#include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvToolbarGraphicsView.h"
 #include "Window/qvToolbarModel.h"
@@ -144,6 +148,35 @@ inline QToolButton* buttonOf(QWidget* window, QAction* action)
     return nullptr;
 }
 
+
+// The enabled button of that name that the window shows (panels keep hidden ones of the same
+// name), once one shows; null when none did within `timeoutMs`.
+inline QToolButton* shownButton(const char* name, int timeoutMs = NqvTestEnv::kPatienceMs)
+{
+    QToolButton* found = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* button = qobject_cast<QToolButton*>(widget);
+                button && button->objectName() == QLatin1String(name) && button->isVisible() && button->isEnabled())
+                found = button;
+        return found != nullptr;
+    }, timeoutMs);
+    return shown ? found : nullptr;
+}
+
+// The front frame's dock of filter `controlId`'s panel `number` in `area`, once it shows; null
+// when it did not.
+inline CqvDockWidget* waitForPanel(const CqvPreviewArea& area, const QString& controlId, int number)
+{
+    const QString name = NqvControlId::getDialogName(controlId, number);
+    CqvDockWidget* dock = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        CqvScanFrame* front = area.getFrontFrame();
+        dock = front ? qobject_cast<CqvDockWidget*>(front->getDockWidget(name)) : nullptr;
+        return dock && dock->isVisible() && dock->widget() && dock->widget()->isVisible();
+    }, NqvTestEnv::kPatienceMs);
+    return shown ? dock : nullptr;
+}
 
 // The document's preview: the widget the preview area draws on, once the window has it.
 inline CqvPreviewWidget* waitForDocumentPreview()

@@ -371,19 +371,6 @@ protected:
         ASSERT_TRUE(clickToolbarItem(floater, action)) << "no button for " << action->objectName().toStdString();
     }
 
-    // The front frame's dock of filter `controlId`'s panel `number`, once it shows.
-    CqvDockWidget* waitForPanel(const QString& controlId, int number) const
-    {
-        const QString name = NqvControlId::getDialogName(controlId, number);
-        CqvDockWidget* dock = nullptr;
-        const bool shown = QTest::qWaitFor([&] {
-            CqvScanFrame* front = mProgram->getPreviewArea().getFrontFrame();
-            dock = front ? qobject_cast<CqvDockWidget*>(front->getDockWidget(name)) : nullptr;
-            return dock && dock->isVisible() && dock->widget() && dock->widget()->isVisible();
-        }, NqvTestEnv::kPatienceMs);
-        return shown ? dock : nullptr;
-    }
-
     // What a user can click in the window: every visible enabled button by its name or text,
     // and every enabled entry of the menu bar's menus by menu and entry.
     static QSet<QString> enabledCommands(CqvMainFloater* floater)
@@ -724,7 +711,7 @@ void GuiEndToEndImageFiles::cloneAStrokeAndTakeItBack(CqvMainFloater* floater)
     const Ui_qvPreviewUI_actions& actions = mProgram->getPreviewUI()->ui();
     QApplication::setActiveWindow(floater);
     ASSERT_NO_FATAL_FAILURE(clickCommand(floater, actions.actionFilterCloneTool));
-    CqvDockWidget* dock = waitForPanel(QStringLiteral("qvCloneTool"), 0);
+    CqvDockWidget* dock = waitForPanel(mProgram->getPreviewArea(), QStringLiteral("qvCloneTool"), 0);
     ASSERT_NE(dock, nullptr) << "the clone panel did not open";
     // The panel's switch in its title bar turns the tool on.
     if (!dock->isActive()) {
@@ -735,18 +722,6 @@ void GuiEndToEndImageFiles::cloneAStrokeAndTakeItBack(CqvMainFloater* floater)
         QTest::mouseClick(on, Qt::LeftButton);
     }
     // The stamp paints in the 1:1 preview of the whole frame: the panel's button opens it.
-    // The button shown in the window (other panels keep hidden ones of the same name).
-    const auto shownButton = [](const char* name) {
-        QToolButton* found = nullptr;
-        const bool shown = QTest::qWaitFor([&] {
-            for (QWidget* widget : QApplication::allWidgets())
-                if (auto* button = qobject_cast<QToolButton*>(widget); button
-                    && button->objectName() == QLatin1String(name) && button->isVisible() && button->isEnabled())
-                    found = button;
-            return found != nullptr;
-        }, NqvTestEnv::kPatienceMs);
-        return shown ? found : nullptr;
-    };
     QToolButton* exact = shownButton("preview100FullArea_TBN");
     ASSERT_NE(exact, nullptr) << "no 1:1 button";
     QTest::mouseClick(exact, Qt::LeftButton);
@@ -905,7 +880,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         {actions.actionFilterSelective_CC, "qvScc_1", 0}};
     for (const auto& panel : panels) {
         ASSERT_NO_FATAL_FAILURE(clickCommand(floater, panel.action));
-        EXPECT_NE(waitForPanel(QLatin1String(panel.controlId), panel.number), nullptr)
+        EXPECT_NE(waitForPanel(mProgram->getPreviewArea(), QLatin1String(panel.controlId), panel.number), nullptr)
             << panel.action->objectName().toStdString() << " opened no panel";
     }
     grabScreen(floater, "e2e-files-3b-panels.png");
@@ -1224,7 +1199,7 @@ TEST_F(GuiEndToEndImageFiles, dustMarksShowInTheMarkerColourAtOneHundredPercent)
         ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
 
         ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionFilterQLR));
-        CqvDockWidget* dock = waitForPanel(QStringLiteral("qvQLR_1"), 0);
+        CqvDockWidget* dock = waitForPanel(mProgram->getPreviewArea(), QStringLiteral("qvQLR_1"), 0);
         ASSERT_NE(dock, nullptr) << "QLRx opened no panel";
         auto* mode = dock->findChild<QComboBox*>(QStringLiteral("qlr_cormode_CBB"));
         auto* dark = dock->findChild<QCheckBox*>(QStringLiteral("qlr_darkDefects_CBX"));
@@ -1357,7 +1332,7 @@ TEST_F(GuiEndToEndImageFiles, theExposureOfANegativeBrightensThePreviewAndTheFil
         QString pictures;
         QString path;
         ASSERT_NO_FATAL_FAILURE(openAModelNegativeAsANegative(floater, QStringLiteral("exposed.tif"), area, pictures, path));
-        CqvDockWidget* dock = waitForPanel(QStringLiteral("qvTonaquist"), 0);
+        CqvDockWidget* dock = waitForPanel(mProgram->getPreviewArea(), QStringLiteral("qvTonaquist"), 0);
         ASSERT_NE(dock, nullptr) << "Negative mode showed no Tonaquist panel";
         auto* ccr = dock->findChild<QCheckBox*>(QStringLiteral("tonq_ccr_CBX"));
         auto* exposure = dock->findChild<QLineEdit*>(QStringLiteral("tonq_expos_LED"));
@@ -1405,7 +1380,7 @@ TEST_F(GuiEndToEndImageFiles, theOrangeMaskDraggedOnTheHistogramIsTakenBackByAut
         QString pictures;
         QString path;
         ASSERT_NO_FATAL_FAILURE(openAModelNegativeAsANegative(floater, QStringLiteral("film-base.tif"), area, pictures, path));
-        CqvDockWidget* dock = waitForPanel(QStringLiteral("qvTonaquist"), 0);
+        CqvDockWidget* dock = waitForPanel(mProgram->getPreviewArea(), QStringLiteral("qvTonaquist"), 0);
         ASSERT_NE(dock, nullptr) << "Negative mode showed no Tonaquist panel";
         auto* expert = dock->findChild<QAbstractButton*>(QStringLiteral("tonq_exp_PBN"));
         auto* tabs = dock->findChild<QTabWidget*>(QStringLiteral("tonq_expert_tab_TAB"));
@@ -1498,7 +1473,7 @@ TEST_F(GuiEndToEndImageFiles, aNegativesCurvesEditedByHandAreTakenBackAndSavedAs
         QString pictures;
         QString path;
         ASSERT_NO_FATAL_FAILURE(openAModelNegativeAsANegative(floater, QStringLiteral("own-film.tif"), area, pictures, path));
-        CqvDockWidget* dock = waitForPanel(QStringLiteral("qvTonaquist"), 0);
+        CqvDockWidget* dock = waitForPanel(mProgram->getPreviewArea(), QStringLiteral("qvTonaquist"), 0);
         ASSERT_NE(dock, nullptr) << "Negative mode showed no Tonaquist panel";
         ASSERT_TRUE(NqvPreviewTest::settle(*area, 2000));
 
@@ -1661,7 +1636,7 @@ TEST_F(GuiEndToEndImageFiles, aPaintedDefectMarkShowsInTheMarkerColourAndCtrlZTa
 
         QApplication::setActiveWindow(floater);
         ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionFilterQLR));
-        CqvDockWidget* dock = waitForPanel(QStringLiteral("qvQLR_1"), 0);
+        CqvDockWidget* dock = waitForPanel(mProgram->getPreviewArea(), QStringLiteral("qvQLR_1"), 0);
         ASSERT_NE(dock, nullptr) << "QLRx opened no panel";
         auto* mode = dock->findChild<QComboBox*>(QStringLiteral("qlr_cormode_CBB"));
         ASSERT_NE(mode, nullptr);
@@ -1765,7 +1740,7 @@ TEST_F(GuiEndToEndImageFiles, theSharpeningPanelsAutoScanChoiceBringsTheOneToOne
         QApplication::setActiveWindow(floater);
 
         ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionFilterUSM));
-        CqvDockWidget* dock = waitForPanel(QStringLiteral("qvUSM"), 0);
+        CqvDockWidget* dock = waitForPanel(mProgram->getPreviewArea(), QStringLiteral("qvUSM"), 0);
         ASSERT_NE(dock, nullptr) << "the sharpening panel did not open";
         ASSERT_TRUE(NqvPreviewTest::settle(*area));
         EXPECT_FALSE(area->zoom().getPreview100Area().hasArea()) << "a 1:1 preview without the choice";
@@ -1812,7 +1787,7 @@ TEST_F(GuiEndToEndImageFiles, theSharpeningPanelsAutoScanChoiceBringsTheOneToOne
         }, NqvTestEnv::kPatienceMs)) << "the sharpening panel stayed";
         ASSERT_FALSE(area->zoom().getPreview100Area().hasArea());
         ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionFilterUSM));
-        ASSERT_NE(waitForPanel(QStringLiteral("qvUSM"), 0), nullptr) << "the sharpening panel did not open again";
+        ASSERT_NE(waitForPanel(mProgram->getPreviewArea(), QStringLiteral("qvUSM"), 0), nullptr) << "the sharpening panel did not open again";
         EXPECT_TRUE(QTest::qWaitFor([&] {
             const CqvScanFrame* front = area->getFrontFrame();
             return area->zoom().getPreview100Area().hasArea() && front && front->hasBitmap100() && !mProgram->getPrescan()

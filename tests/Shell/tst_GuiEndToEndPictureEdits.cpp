@@ -151,38 +151,6 @@ protected:
             << "no button for " << action->objectName().toStdString();
     }
 
-    // The front frame's dock of filter `controlId`'s panel `number`, once it shows.
-    CqvDockWidget* waitForPanel(const QString& controlId, int number) const
-    {
-        const QString name = NqvControlId::getDialogName(controlId, number);
-        CqvDockWidget* dock = nullptr;
-        const bool shown = QTest::qWaitFor(
-            [&] {
-                CqvScanFrame* front = area().getFrontFrame();
-                dock = front ? qobject_cast<CqvDockWidget*>(front->getDockWidget(name)) : nullptr;
-                return dock && dock->isVisible() && dock->widget() && dock->widget()->isVisible();
-            },
-            NqvTestEnv::kPatienceMs);
-        return shown ? dock : nullptr;
-    }
-
-    // The button of that name that the window shows (other panels keep hidden ones of it).
-    static QToolButton* shownButton(const char* name)
-    {
-        QToolButton* found = nullptr;
-        const bool shown = QTest::qWaitFor(
-            [&] {
-                for (QWidget* widget : QApplication::allWidgets())
-                    if (auto* button = qobject_cast<QToolButton*>(widget); button
-                        && button->objectName() == QLatin1String(name) && button->isVisible()
-                        && button->isEnabled())
-                        found = button;
-                return found != nullptr;
-            },
-            NqvTestEnv::kPatienceMs);
-        return shown ? found : nullptr;
-    }
-
     // The job list's thumbnail of the file at `path` (its first frame), as the job manager
     // shows it; null when the list has no entry of it.
     static QImage jobThumbnailOf(const QString& path)
@@ -238,7 +206,7 @@ TEST_F(GuiEndToEndPictureEdits, thumbnailsShowThePictureAtOneToOne)
         CqvHistoryModel* history = document->getHistoryWidget()->getView()->historyModel();
         ASSERT_NE(history, nullptr);
         ASSERT_NO_FATAL_FAILURE(clickCommand(floater, actions.actionFilterCloneTool));
-        CqvDockWidget* dock = waitForPanel(QStringLiteral("qvCloneTool"), 0);
+        CqvDockWidget* dock = waitForPanel(area(), QStringLiteral("qvCloneTool"), 0);
         ASSERT_NE(dock, nullptr) << "the clone panel did not open";
         if (!dock->isActive()) {
             QToolButton* on = nullptr;
@@ -477,7 +445,7 @@ TEST_F(GuiEndToEndPictureEdits, anInfraredChannelOfAnotherLayoutIsToldOnce)
 
         // The 1:1 view reads the file again: nothing more is said of the channel.
         ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui()->ui().actionFilterCloneTool));
-        ASSERT_NE(waitForPanel(QStringLiteral("qvCloneTool"), 0), nullptr);
+        ASSERT_NE(waitForPanel(area(), QStringLiteral("qvCloneTool"), 0), nullptr);
         QToolButton* exact = shownButton("preview100FullArea_TBN");
         ASSERT_NE(exact, nullptr);
         QTest::mouseClick(exact, Qt::LeftButton);
@@ -511,7 +479,7 @@ TEST_F(GuiEndToEndPictureEdits, aSecondPolygonMaskIsDrawnAndNamed)
         ASSERT_FALSE(photo.isEmpty());
         ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, photo));
         ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui()->ui().actionFilterQLR));
-        CqvDockWidget* dock = waitForPanel(QStringLiteral("qvQLR_1"), 0);
+        CqvDockWidget* dock = waitForPanel(area(), QStringLiteral("qvQLR_1"), 0);
         ASSERT_NE(dock, nullptr) << "QLRx opened no panel";
         CqvMaskAndLayerWidget* masks = dock->findChild<CqvMaskAndLayerWidget*>();
         ASSERT_NE(masks, nullptr) << "the QLRx panel has no Mask row";
