@@ -161,7 +161,7 @@ void CqvControl::setInputBitmapDeepstack(CqvBitmapBase* bitmap)
 void CqvControl::setOptionalInput(const char* name, CqvBitmapBase* bitmap, const char* nullWarning)
 {
     if (!bitmap) {
-        qvDebug(nullWarning);
+        qvDebug("%s", nullWarning);
         return;
     }
     QMutexLocker lock(&m_bitmapLock);

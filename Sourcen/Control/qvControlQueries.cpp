@@ -12,7 +12,7 @@ namespace {
 // The filter, or null after the line that says it is missing.
 CqvFilterBase* filterOrLog(CqvFilterBase* filter, const char* missing)
 {
-    if (!filter) qvDebug(missing);
+    if (!filter) qvDebug("%s", missing);
     return filter;
 }
 } // namespace

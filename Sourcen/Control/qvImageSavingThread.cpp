@@ -17,9 +17,8 @@ constexpr int kFileTypeJpeg2000 = 6;
 constexpr int kFileTypeLinearDng = 18;
 constexpr int kFileTypeJpeg = 20;
 constexpr int kFileTypeTiff = 21;
-// Own maker-note tags: the gamma of the pixels and the raw-output flag.
+// Own maker-note tag: the gamma of the pixels.
 constexpr uint16_t kMakerNoteGamma = 49153;
-constexpr uint16_t kMakerNoteRawOutput = 49157;
 } // namespace
 
 CqvImageSavingThread::CqvImageSavingThread(int fileType, const QString& path, int wantedColorMode,

@@ -211,7 +211,7 @@ void CqvFilterDescreening::checkParameters()
         for (const SqvRange& range : ranges)
             if (unsigned(range.value) < range.low || unsigned(range.value) > range.high) {
                 range.value = range.reset;
-                qvDebug(range.message);
+                qvDebug("%s", range.message);
             }
         if (v.frequency < 0.0f || v.frequency > 250.0f) {
             v.frequency = defaultFrequency();

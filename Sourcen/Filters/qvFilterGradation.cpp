@@ -224,7 +224,6 @@ bool CqvFilterGradation::setParameterHelper(const CqvParameterSet& set, bool fro
     const auto read = [&](const std::string& name, auto& member, auto& runMember) {
         return readValue(set, name, member, direct ? nullptr : &runMember, inUse);
     };
-    bool ignored = false;
     const bool all = !hasLevel;
 
     if (!hasLevel) {
@@ -280,9 +279,9 @@ bool CqvFilterGradation::setParameterHelper(const CqvParameterSet& set, bool fro
             changed |= read(key("RangeBlack", c), ch.rangeBlack, r.channels[c].rangeBlack);
             changed |= read(key("RangeWhite", c), ch.rangeWhite, r.channels[c].rangeWhite);
         }
-        ignored
-            |= readValue(set, "ColorCastRemovalIsActive", mColorCastRemovalIsActive, (bool*)nullptr, false);
-        ignored |= readValue(set, "ColorCastRemoval", mColorCastRemoval, (float*)nullptr, false);
+        // The colour-cast removal is read but does not count as a change.
+        readValue(set, "ColorCastRemovalIsActive", mColorCastRemovalIsActive, (bool*)nullptr, false);
+        readValue(set, "ColorCastRemoval", mColorCastRemoval, (float*)nullptr, false);
     }
     if (all || level == 2) {
         changed |= read("GlobalGear", e.globalGear, r.globalGear);

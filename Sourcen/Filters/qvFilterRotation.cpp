@@ -84,7 +84,10 @@ CqvSizeT<int> CqvFilterRotation::computeTargetSize(bool* fits) const
 {
     const CqvRectD r = mArea.rect();
     int width = 0, height = 0;
-    const bool ok = checkedSide(r.right - r.left, mResolutionX, width) & checkedSide(r.bottom - r.top, mResolutionY, height);
+    // Both sides are computed even when the first does not fit: each sets its pixels.
+    const bool widthFits = checkedSide(r.right - r.left, mResolutionX, width);
+    const bool heightFits = checkedSide(r.bottom - r.top, mResolutionY, height);
+    const bool ok = widthFits && heightFits;
     if (fits) *fits = ok;
     return mOrientation % 2 != 0 ? CqvSizeT<int>(height, width) : CqvSizeT<int>(width, height);
 }

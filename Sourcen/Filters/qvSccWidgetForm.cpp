@@ -23,8 +23,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
-const char* const kContext = "SCCWidget";
-
 QIcon buttonIcon(const char* file)
 {
     return QIcon(QStringLiteral(":/QV8_items/Buttons/") + QLatin1String(file));

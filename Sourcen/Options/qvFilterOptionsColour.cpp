@@ -31,7 +31,7 @@ template<class E>
 bool storeMode(E& field, int value, int hi, const char* message)
 {
     if (value < 0 || value > hi) {
-        qvDebug(message);
+        qvDebug("%s", message);
         field = E(0);
         return true;
     }

@@ -12,9 +12,11 @@
 #include <cmath>
 
 namespace {
-// The accepted range of every option by its name, from the option tables.
+// The accepted range of every option by its name, from the option tables; only the setters that
+// check their value read theirs.
 namespace NqvRange {
-#define QV_RANGE_OF(Type, Name, Key, First, Reset, Range, Getter) constexpr SqvOptionRange Name = Range;
+#define QV_RANGE_OF(Type, Name, Key, First, Reset, Range, Getter)                                            \
+    [[maybe_unused]] constexpr SqvOptionRange Name = Range;
 QV_OPTIONS_ALL(QV_RANGE_OF)
 #undef QV_RANGE_OF
 } // namespace NqvRange

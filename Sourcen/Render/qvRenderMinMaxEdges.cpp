@@ -197,7 +197,7 @@ bool CqvRenderMinMax::closeBitmap(CqvBitmapT<P>* bitmap) const
             const P* in = image[y];
             unsigned char* out = acrossRow(y);
             for (int x = 0; x < w; ++x)
-                out[x] = (in[std::max(x - 1, 0)][0] > S(0)) | (in[x][0] > S(0)) | (in[std::min(x + 1, w - 1)][0] > S(0));
+                out[x] = (in[std::max(x - 1, 0)][0] > S(0)) || (in[x][0] > S(0)) || (in[std::min(x + 1, w - 1)][0] > S(0));
         }
     });
     forEachRowStrip(0, h, threads, [&](int first, int end) {

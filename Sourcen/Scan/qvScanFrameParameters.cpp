@@ -225,7 +225,7 @@ void CqvScanFrame::validateImageSourceRelatedParameters(const CqvScannerHelper& 
             value = valueTokenToDouble(text, 0);
         }
         if (!(value >= 0.0 && value <= 4.0)) {
-            qvDebug(warning);
+            qvDebug("%s", warning);
             value = 0.0;
         }
         return value;

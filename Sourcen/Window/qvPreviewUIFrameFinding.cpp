@@ -114,7 +114,7 @@ bool CqvPreviewUIFrameFinding::startFrameFinding(int holderKind)
 void CqvPreviewUIFrameFinding::startFreeSearch(const char* logLine, int frameWidth, int frameHeight, int imageWidth,
     int imageHeight, bool mountedSlides, bool filmStrip)
 {
-    qvDebug(logLine);
+    qvDebug("%s", logLine);
     setFilmHolder(new CqvFilmHolder(
         CqvSizeT<int>(frameWidth, frameHeight), CqvSizeT<int>(imageWidth, imageHeight), mountedSlides, filmStrip));
     startFrameFinding(0);
@@ -122,7 +122,7 @@ void CqvPreviewUIFrameFinding::startFreeSearch(const char* logLine, int frameWid
 
 bool CqvPreviewUIFrameFinding::startHolderSearch(const char* logLine, int holderType, int holderKind)
 {
-    qvDebug(logLine);
+    qvDebug("%s", logLine);
     const bool slideHolder = holderKind == 1;
     const CqvScanFrame* frame = mWindow.getFrontFrame();
     if (!frame && !(slideHolder && NqvSystem::isImageFileMode())) return false;
