@@ -69,8 +69,10 @@ void convolveTotalsBase(const double* const* taps, const double* weights, int ta
 // ring needs no narrowing and the saturating packs of the target row narrow nothing.
 // GCC 12's AVX-512 conversions start from a deliberately undefined register, which its flow
 // analysis reports as uninitialised once inlined here.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 struct SqvRingSink
 {
     double* out;
@@ -200,7 +202,9 @@ __attribute__((target("avx512f"))) void convolveAvx512(const double* const* taps
     for (; j < count; ++j) sink.template put1<Sample>(j, convolveOne(taps, weights, tapCount, j, step, inverseSum));
 }
 
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 // 2 with eight-column registers, 1 with four-column ones, 0 without either.
 int registerLevel()

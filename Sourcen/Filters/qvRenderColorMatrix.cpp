@@ -183,9 +183,11 @@ CqvRenderColorMatrix::SqvRun CqvRenderColorMatrix::prepare(const Matrix& matrix)
 }
 
 // The row loops are plain enough to run four or eight pixels at a time; the cheap cost model of
-// -O2 would leave them scalar.
+// GCC's -O2 would leave them scalar.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC push_options
 #pragma GCC optimize("vect-cost-model=dynamic")
+#endif
 namespace {
 // The six-colour pass when every column holds one value in all six rows (the colour-to-grey
 // filter's matrix): each row adds the same rounded amount d, so C, M and Y each grow by 3 d.
@@ -360,7 +362,9 @@ QV_COLOR_MATRIX_GREY_ROWS(SqvRgba16, SqvGray8)
 QV_COLOR_MATRIX_GREY_ROWS(SqvRgb16, SqvGray8)
 #undef QV_COLOR_MATRIX_GREY_ROWS
 } // namespace
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC pop_options
+#endif
 
 template<class P>
 void CqvRenderColorMatrix::renderRowT(const SqvRun& run, const P* in, P* out, const unsigned char* mask, int count)

@@ -162,10 +162,12 @@ QV_RENDER_SATURATION_INSTANCE(unsigned short, 3, 65535)
 QV_RENDER_SATURATION_INSTANCE(unsigned short, 1, 65535)
 #undef QV_RENDER_SATURATION_INSTANCE
 
-// The row loops are plain enough to run several pixels at a time; the cheap cost model of -O2
-// would leave them scalar.
+// The row loops are plain enough to run several pixels at a time; the cheap cost model of GCC's
+// -O2 would leave them scalar.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC push_options
 #pragma GCC optimize("vect-cost-model=dynamic")
+#endif
 namespace {
 // v limited to 0 ... top (NaN gives 0), then truncated for integer samples. Written as two
 // selects so that the row loops vectorise.
@@ -281,7 +283,9 @@ QV_SATURATION_ROWS(unsigned short, 3, 65535)
 QV_SATURATION_ROWS(float, 4, 1)
 #undef QV_SATURATION_ROWS
 } // namespace
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC pop_options
+#endif
 
 template<class P>
 bool CqvRenderSaturation::renderBitmapT(const CqvBitmapT<P>* input, CqvBitmapT<P>* output) const
@@ -418,8 +422,10 @@ CqvRenderSaturation::SqvFixedWeights CqvRenderSaturation::fixedWeights(const dou
     return fixed;
 }
 
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC push_options
 #pragma GCC optimize("vect-cost-model=dynamic")
+#endif
 namespace {
 // The weighted grey of `count` pixels, scaled to the output's depth and truncated; a sum below
 // 0 (or NaN) gives 0, a grey above the output maximum the maximum. Selects, no branches, so
@@ -471,7 +477,9 @@ QV_GREY_ROW(SqvRgb16, SqvRgb16)
 QV_GREY_ROW(SqvRgb16, SqvGray16)
 #undef QV_GREY_ROW
 } // namespace
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC pop_options
+#endif
 
 template<class PIn, class POut>
 void CqvRenderSaturation::greyRowT(const PIn* in, POut* out, int count, bool channelZero, const double* weights)

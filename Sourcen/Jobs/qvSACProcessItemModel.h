@@ -48,6 +48,8 @@ public:
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // Qt's roles-to-values form stays visible beside the cell text hook below.
+    using QAbstractTableModel::itemData;
 
 public slots:
     // From an item's signalUpdate: dataChanged for its row, in `column` or (below 0) in all.

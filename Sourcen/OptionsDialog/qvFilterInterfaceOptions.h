@@ -20,13 +20,13 @@ class QComboBox;
 class QDialog;
 class QStackedWidget;
 class QWidget;
-struct Ui_OptionAutoWidget;
-struct Ui_OptionCMSWidget;
-struct Ui_OptionGeneralWidget;
-struct Ui_OptionRoutewiseWidget;
+class Ui_OptionAutoWidget;
+class Ui_OptionCMSWidget;
+class Ui_OptionGeneralWidget;
+class Ui_OptionRoutewiseWidget;
 struct Ui_OptionSACWidget;
-struct Ui_OptionSpecialWidget;
-struct Ui_OptionZRXWidget;
+class Ui_OptionSpecialWidget;
+class Ui_OptionZRXWidget;
 
 // The controller of the modal preferences dialog: a tab header above a stack of pages built
 // from their forms, every control writing its option at once (there is no OK or Cancel). A

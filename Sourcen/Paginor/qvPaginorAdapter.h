@@ -50,10 +50,10 @@ signals:
     void visibilityChanged(bool isWindowVisible);
 
 public slots:
-    void updateLayout();
-    void showWindow();
+    void updateLayout() override;
+    void showWindow() override;
     void hideWindow();
-    void closeWindow();
+    void closeWindow() override;
     void framesReady() override;
     void scanCancelled() override;
     void adjustWindow();

@@ -294,7 +294,10 @@ constexpr int kBlurLanes = 8;
 // divisions, same bytes as the column sweep.
 // count bytes one `step` apart into a row. Byte by byte: gathered into a vector, the bytes pass
 // through the stack and their vector load waits for the stores of them.
-__attribute__((optimize("no-tree-vectorize"))) void unskewRow(const uchar* from, qint64 step, uchar* to, int count)
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("no-tree-vectorize")))
+#endif
+void unskewRow(const uchar* from, qint64 step, uchar* to, int count)
 {
     for (int c = 0; c < count; ++c) to[c] = from[(c + 1) * step];
 }

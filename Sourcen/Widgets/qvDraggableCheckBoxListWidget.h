@@ -29,6 +29,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // Runs the drag and answers its action; the seam where tests drop while it runs.
     virtual Qt::DropAction execDrag(QDrag* drag);
+    // Qt's own drag start stays visible beside the one of the mouse handlers below.
+    using CqvCheckBoxListWidget::startDrag;
 
 private:
     void startDrag(const QPoint& pos);

@@ -31,6 +31,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // Runs the drag and answers its action; the seam where tests drop while it runs.
     virtual Qt::DropAction execDrag(QDrag* drag);
+    // Qt's own drag start stays visible beside the one of the mouse handlers below.
+    using QListWidget::startDrag;
 
 private:
     void startDrag(const QPoint& pos);
