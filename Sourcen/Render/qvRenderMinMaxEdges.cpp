@@ -196,8 +196,13 @@ bool CqvRenderMinMax::closeBitmap(CqvBitmapT<P>* bitmap) const
         for (int y = first; y < end; ++y) {
             const P* in = image[y];
             unsigned char* out = acrossRow(y);
-            for (int x = 0; x < w; ++x)
-                out[x] = (in[std::max(x - 1, 0)][0] > S(0)) || (in[x][0] > S(0)) || (in[std::min(x + 1, w - 1)][0] > S(0));
+            for (int x = 0; x < w; ++x) {
+                // All three read first, so that the row needs no branch per pixel.
+                const bool left = in[std::max(x - 1, 0)][0] > S(0);
+                const bool here = in[x][0] > S(0);
+                const bool right = in[std::min(x + 1, w - 1)][0] > S(0);
+                out[x] = left || here || right;
+            }
         }
     });
     forEachRowStrip(0, h, threads, [&](int first, int end) {
