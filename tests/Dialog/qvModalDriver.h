@@ -4,6 +4,8 @@
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -32,6 +34,17 @@ private:
     std::function<void(D*)> m_act;
     QTimer m_timer;
 };
+
+// Answers an open file dialog with that path, as a user who types it into the name field and
+// presses the button. selectFile alone leaves the name field as it is while the field has the
+// focus, which the dialog gives it once its window is active; under load that can happen first,
+// and the dialog then takes its folder for the answer and stays open.
+inline void answerFileDialog(QFileDialog* dialog, const QString& path)
+{
+    dialog->selectFile(path);
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
+}
 
 // The child of the dialog with that object name, or null.
 template<class W>

@@ -227,8 +227,7 @@ TEST(OptionsSpecialHandlers, SoundFilesPassThePlayersTest)
         CqvModalDriver<QFileDialog> driver([&](QFileDialog* dialog) {
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select sound file"));
             EXPECT_TRUE(dialog->nameFilters().value(0).startsWith(QStringLiteral("Audio files(")));
-            dialog->selectFile(words);
-            static_cast<QDialog*>(dialog)->accept();
+            answerFileDialog(dialog, words);
         });
         const CqvModalBoxAnswer ok(QStringLiteral("OK"));
         controller.slotSoundFileDialog();

@@ -155,8 +155,7 @@ TEST(OptionsGeneralHandlers, QuestionsViewerRamConsentPresetsAndEndpoint)
                     SCOPED_TRACE(chosen.toStdString());
                     CqvModalDriver<QFileDialog> driver([&](QFileDialog* dialog) {
                         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Open file"));
-                        dialog->selectFile(chosen);
-                        static_cast<QDialog*>(dialog)->accept();
+                        answerFileDialog(dialog, chosen);
                     });
                     QTest::mouseClick(p.get<QPushButton>("optGen_showImg_PBN"), Qt::LeftButton);
                     EXPECT_TRUE(driver.seen);

@@ -70,8 +70,7 @@ protected:
             // A file that is there is replaced as a user confirms it; Qt's question would stay
             // open, unanswered, over the dialog.
             files->setOption(QFileDialog::DontConfirmOverwrite);
-            files->selectFile(path);
-            static_cast<QDialog*>(files)->accept();
+            answerFileDialog(files, path);
         });
         boxTexts.clear();
         CqvModalDriver<QMessageBox> boxes([&](QMessageBox* box) {

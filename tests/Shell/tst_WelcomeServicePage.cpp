@@ -272,8 +272,7 @@ TEST(WelcomeServicePage, LoadPreferencesCancelledOrRefused)
     ASSERT_TRUE(NqvTestEnv::writeFile(notAnArchive, "no zip at all"));
     CqvMessageBoxCloser boxes;
     CqvModalDriver<QFileDialog> driver([&](QFileDialog* dialog) {
-        dialog->selectFile(notAnArchive);
-        static_cast<QDialog*>(dialog)->accept();
+        answerFileDialog(dialog, notAnArchive);
     });
     QTest::mouseClick(load, Qt::LeftButton);
     QTest::qWait(50);
