@@ -629,9 +629,10 @@ void CqvScanFrame::updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool 
     // counted. A box of whole rows (a frame as wide as the preview, whose box often ends a row
     // short of it) is counted in place through a view of those rows; the counts read only the
     // box's own pixels, so the view's border, the bitmap's, does not count. Any other box is
-    // copied out (its edges may reach past the bitmap).
-    const QPair<double, double> blockOrigin = qMakePair(bounds.left + (resolutionX != 0.0 ? clipped.x / resolutionX : 0.0),
-        bounds.top + (resolutionY != 0.0 ? clipped.y / resolutionY : 0.0));
+    // copied out.
+    const QPair<double, double> blockOrigin
+        = qMakePair(bounds.left + (resolutionX != 0.0 ? clipped.x / resolutionX : 0.0),
+            bounds.top + (resolutionY != 0.0 ? clipped.y / resolutionY : 0.0));
     std::unique_ptr<CqvBitmapBase> copied;
     const CqvBitmapBase* block = bitmap;
     if (!bitmap->isLegal() || rect != CqvRect(0, 0, bitmap->getWidth(), bitmap->getHeight())) {
@@ -648,7 +649,8 @@ void CqvScanFrame::updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool 
     CqvPolygonD outline;
     const CqvPolygonD corners = getAreaInches().cornerPoints();
     for (const CqvPointD& corner : corners.points())
-        outline.append(CqvPointD(corner.x * resolutionX - left - clipped.x, corner.y * resolutionY - top - clipped.y));
+        outline.append(
+            CqvPointD(corner.x * resolutionX - left - clipped.x, corner.y * resolutionY - top - clipped.y));
 
     bool counted = false;
     if (CqvControl* control = getControl()) {

@@ -71,9 +71,10 @@ TEST(BitmapStoreMargin, FivePercentOrTwoGigabytesWhicheverIsLess)
         qint64 fileSystem, kept;
     };
     const qint64 gib = qint64(1) << 30;
-    const Case cases[] = {{0, 0}, {-1, 0}, {kDiskBytes, kDiskBytes / 20}, {10 * gib, gib / 2}, {40 * gib, 2 * gib},
-        {4000 * gib, 2 * gib}};
-    for (const Case& c : cases) EXPECT_EQ(NqvBitmapMemory::keptFreeBytes(c.fileSystem), c.kept) << c.fileSystem;
+    const Case cases[] = {{0, 0}, {-1, 0}, {kDiskBytes, kDiskBytes / 20}, {10 * gib, gib / 2},
+        {40 * gib, 2 * gib}, {4000 * gib, 2 * gib}};
+    for (const Case& c : cases)
+        EXPECT_EQ(NqvBitmapMemory::keptFreeBytes(c.fileSystem), c.kept) << c.fileSystem;
 }
 
 // A store as large as may be had is made and leaves the margin free; one a few rows larger,
@@ -82,7 +83,8 @@ TEST(BitmapStoreMargin, FivePercentOrTwoGigabytesWhicheverIsLess)
 TEST_F(BitmapStoreOnASmallDisk, TheStoreKeepsTheMarginAndRefusesBeyondItNamingThePicture)
 {
     const qint64 margin = NqvBitmapMemory::keptFreeBytes(mDisk->totalBytes());
-    EXPECT_EQ(NqvBitmapMemory::reservableBytes(NqvBitmapMemory::temporaryFolder()), mDisk->freeBytes() - margin);
+    EXPECT_EQ(
+        NqvBitmapMemory::reservableBytes(NqvBitmapMemory::temporaryFolder()), mDisk->freeBytes() - margin);
     NqvBitmapMemory::setPictureName(QStringLiteral("negative-1ppi.tif"));
     CqvLogCapture log;
 
@@ -98,16 +100,19 @@ TEST_F(BitmapStoreOnASmallDisk, TheStoreKeepsTheMarginAndRefusesBeyondItNamingTh
     EXPECT_THROW(CqvBitmapMM_MMF<G8>(CqvSizeT<int>(kStoredWidth, 16)), int);
     EXPECT_EQ(mDisk->usedBytes(), usedBefore) << "the refused store left something on the disk";
     ASSERT_EQ(told().size(), 1);
-    EXPECT_TRUE(told().first().contains(QLatin1String("\"negative-1ppi.tif\""))) << told().first().toStdString();
+    EXPECT_TRUE(told().first().contains(QLatin1String("\"negative-1ppi.tif\"")))
+        << told().first().toStdString();
     EXPECT_TRUE(told().first().contains(QLatin1String("being kept free"))) << told().first().toStdString();
-    EXPECT_TRUE(log.text().contains(QLatin1String("Cannot make a temporary file of 65536 bytes"))) << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains(QLatin1String("Cannot make a temporary file of 65536 bytes")))
+        << log.text().toStdString();
 
     // Without a picture the text says what was asked for all the same; once space is given
     // back, the same store is made.
     NqvBitmapMemory::setPictureName(QString());
     EXPECT_THROW(CqvBitmapMM_MMF<G8>(CqvSizeT<int>(kStoredWidth, 16)), int);
     ASSERT_EQ(told().size(), 2);
-    EXPECT_TRUE(told().last().startsWith(QLatin1String("A temporary file of 1 MB cannot be made"))) << told().last().toStdString();
+    EXPECT_TRUE(told().last().startsWith(QLatin1String("A temporary file of 1 MB cannot be made")))
+        << told().last().toStdString();
     rest.reset();
     EXPECT_NO_THROW(CqvBitmapMM_MMF<G8>(CqvSizeT<int>(kStoredWidth, 16)));
     EXPECT_EQ(told().size(), 2);
@@ -130,8 +135,7 @@ TEST_F(BitmapStoreOnASmallDisk, TwoStoresAskedForAtOnceDoNotBothTakeTheSameSpace
             while (ready.load() < 2) { }
             try {
                 made[i] = std::make_unique<CqvBitmapMM_MMF<G8>>(CqvSizeT<int>(kStoredWidth, rows));
-            } catch (int) {
-            }
+            } catch (int) { }
             leastFree = std::min(leastFree.load(), mDisk->freeBytes());
         };
         std::thread first(ask, 0), second(ask, 1);

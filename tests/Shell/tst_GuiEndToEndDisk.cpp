@@ -68,7 +68,8 @@ public:
 private:
     static qint64 now()
     {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch())
             .count();
     }
     const CqvSmallTmpfs& mDisk;
@@ -133,16 +134,21 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(openByTheFileDialog(floater, path));
         CqvPreviewArea& area = mProgram->getPreviewArea();
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return mProgram->getSourcePath() == QStringLiteral("file:") + path && !mProgram->getPrescan()
-                && area.getFrontFrame() && mProgram->getPreviewUI()->getFrontFrame() == area.getFrontFrame();
-        }, NqvTestEnv::kPatienceMs)) << "no frame for " << path.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return mProgram->getSourcePath() == QStringLiteral("file:") + path && !mProgram->getPrescan()
+                    && area.getFrontFrame()
+                    && mProgram->getPreviewUI()->getFrontFrame() == area.getFrontFrame();
+            },
+            NqvTestEnv::kPatienceMs))
+            << "no frame for " << path.toStdString();
     }
 
     void pressCtrl(CqvMainFloater* floater, Qt::Key key)
     {
         QApplication::setActiveWindow(floater);
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, key, Qt::ControlModifier);
+        QTest::keyClick(
+            QApplication::focusWidget() ? QApplication::focusWidget() : floater, key, Qt::ControlModifier);
     }
 
     // The store's refusals in the log since the test began.
@@ -169,8 +175,10 @@ protected:
             QObject::connect(&look, &QTimer::timeout, [this] {
                 for (QWidget* widget : QApplication::topLevelWidgets()) {
                     auto* box = qobject_cast<QMessageBox*>(widget);
-                    if (!box || !box->isVisible() || !box->text().contains(QLatin1String("temporary files"))) continue;
-                    if (std::any_of(seen.begin(), seen.end(), [box](const QPointer<QMessageBox>& b) { return b == box; }))
+                    if (!box || !box->isVisible() || !box->text().contains(QLatin1String("temporary files")))
+                        continue;
+                    if (std::any_of(seen.begin(), seen.end(),
+                            [box](const QPointer<QMessageBox>& b) { return b == box; }))
                         continue;
                     seen << box;
                     texts << box->text() + QStringLiteral(" / ") + box->informativeText();
@@ -200,7 +208,8 @@ TEST_F(GuiEndToEndDisk, theNegativeSwitchRacedAgainstTheFirstHistogramKeepsTheSt
         GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndDisk runs it under Xvfb";
     if (!canMount()) GTEST_SKIP() << "no file system of its own can be mounted here";
     if (!inFreshProcess(QString(), ownMounts())) return;
-    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+    qputenv(
+        "XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     constexpr int kRounds = 8;
     // The picture's 16-bit RGB bitmap is 13 MB; its preview, the chain's copies and blocks
@@ -222,7 +231,8 @@ TEST_F(GuiEndToEndDisk, theNegativeSwitchRacedAgainstTheFirstHistogramKeepsTheSt
             ASSERT_NO_FATAL_FAILURE(openUntilItsFrameShows(floater, path)) << "round " << round;
             for (int turn = 0; turn < round % 4; ++turn) QApplication::processEvents();
             pressCtrl(floater, Qt::Key_3);
-            ASSERT_EQ(area.getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative) << "round " << round;
+            ASSERT_EQ(area.getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative)
+                << "round " << round;
             ASSERT_TRUE(NqvPreviewTest::settle(area)) << "round " << round << ": the window did not settle";
             // 1800 x 1200 pixels at 72 ppi, not at 1.
             const CqvRectD inches = area.getFrontFrame()->getAreaInches().boundingRect();
@@ -230,7 +240,8 @@ TEST_F(GuiEndToEndDisk, theNegativeSwitchRacedAgainstTheFirstHistogramKeepsTheSt
             EXPECT_NEAR(inches.bottom - inches.top, 1200.0 / 72.0, 0.01) << "round " << round;
         }
         watch.stop();
-        std::fprintf(stderr, "the store took at most %.1f MB; the window went at most %lld ms without its events\n",
+        std::fprintf(stderr,
+            "the store took at most %.1f MB; the window went at most %lld ms without its events\n",
             double(watch.peakBytes()) / 1048576.0, (long long)watch.longestGapMs());
         EXPECT_LE(watch.peakBytes(), kMostStoreBytes) << "the store grew beyond the picture's needs";
         EXPECT_LT(watch.longestGapMs(), NqvTestEnv::kPatienceMs) << "the window stopped answering";
@@ -253,14 +264,16 @@ TEST_F(GuiEndToEndDisk, aPictureAtOnePpiIsTakenAt72PpiAndARefusedStoreIsToldOnce
         GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndDisk runs it under Xvfb";
     if (!canMount()) GTEST_SKIP() << "no file system of its own can be mounted here";
     if (!inFreshProcess(QString(), ownMounts())) return;
-    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+    qputenv(
+        "XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     const auto use = [&](CqvMainFloater* floater) {
         ASSERT_NO_FATAL_FAILURE(takeTheWindow(floater));
         ASSERT_NO_FATAL_FAILURE(putTheStoreOnASmallDisk(64));
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         ASSERT_TRUE(QDir().mkpath(pictures));
-        const QString path = writeUnitlessPicture(QDir(pictures).filePath(QStringLiteral("one-ppi.tif")), 3000, 2000, false);
+        const QString path
+            = writeUnitlessPicture(QDir(pictures).filePath(QStringLiteral("one-ppi.tif")), 3000, 2000, false);
         ASSERT_FALSE(path.isEmpty());
         SqvRefusalBoxes boxes;
         boxes.start();
@@ -293,7 +306,8 @@ TEST_F(GuiEndToEndDisk, aPictureAtOnePpiIsTakenAt72PpiAndARefusedStoreIsToldOnce
         // Every event queued by the runs is handled before the boxes are counted.
         QApplication::processEvents();
         EXPECT_EQ(boxes.texts.size(), 1) << boxes.texts.join('\n').toStdString();
-        EXPECT_TRUE(boxes.texts.value(0).contains(QLatin1String("one-ppi.tif"))) << boxes.texts.value(0).toStdString();
+        EXPECT_TRUE(boxes.texts.value(0).contains(QLatin1String("one-ppi.tif")))
+            << boxes.texts.value(0).toStdString();
         for (const QPointer<QMessageBox>& box : boxes.seen)
             if (box) box->accept();
         ballast.remove();

@@ -25,9 +25,11 @@ public:
             return;
         }
         const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0777";
-        if (::mount("tmpfs", QFile::encodeName(mPath).constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData())
+        if (::mount("tmpfs", QFile::encodeName(mPath).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                options.constData())
             != 0) {
-            mWhy = QStringLiteral("cannot mount a tmpfs on %1: %2").arg(mPath, QString::fromLocal8Bit(std::strerror(errno)));
+            mWhy = QStringLiteral("cannot mount a tmpfs on %1: %2")
+                       .arg(mPath, QString::fromLocal8Bit(std::strerror(errno)));
             return;
         }
         mMounted = true;
@@ -45,18 +47,25 @@ public:
 
     // The file system's size, its free bytes and the bytes in use, as statvfs gives them; -1
     // when it cannot be read.
-    qint64 totalBytes() const { return figure([](const struct statvfs& s) { return qint64(s.f_blocks) * qint64(s.f_frsize); }); }
-    qint64 freeBytes() const { return figure([](const struct statvfs& s) { return qint64(s.f_bavail) * qint64(s.f_frsize); }); }
+    qint64 totalBytes() const
+    {
+        return figure([](const struct statvfs& s) { return qint64(s.f_blocks) * qint64(s.f_frsize); });
+    }
+    qint64 freeBytes() const
+    {
+        return figure([](const struct statvfs& s) { return qint64(s.f_bavail) * qint64(s.f_frsize); });
+    }
     qint64 usedBytes() const
     {
-        return figure([](const struct statvfs& s) { return qint64(s.f_blocks - s.f_bfree) * qint64(s.f_frsize); });
+        return figure(
+            [](const struct statvfs& s) { return qint64(s.f_blocks - s.f_bfree) * qint64(s.f_frsize); });
     }
 
 private:
     template<class F>
     qint64 figure(F of) const
     {
-        struct statvfs disk {};
+        struct statvfs disk;
         if (!mMounted || ::statvfs(QFile::encodeName(mPath).constData(), &disk) != 0) return -1;
         return of(disk);
     }
