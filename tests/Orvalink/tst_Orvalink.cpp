@@ -17,6 +17,7 @@
 #include "Scanner/qvScannerHelper.h"
 #include "Scanner/qvScannerList.h"
 #include "qvFullDisk.h"
+#include "qvSmallTmpfs.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
@@ -809,6 +810,41 @@ TEST_F(OrvalinkTest, AScanWhoseStorageCannotBeHadStillSaysWhy)
         EXPECT_EQ(failures.join(QLatin1Char('\n')).toStdString(),
             (QStringLiteral("Error from image loader: ") + c.reason).toStdString());
     }
+}
+
+// On a small disk of its own (a tmpfs of 64 MiB, every store in a file): the picture that
+// claims 60000 x 60000 pixels of 16-bit RGB in a few hundred bytes reserves nothing, not even
+// to be refused; the readable picture beside it takes its own size.
+TEST_F(OrvalinkTest, APictureClaimingMoreThanItsFileHoldsReservesNothingOnASmallDisk)
+{
+    CqvSmallTmpfs disk(plain(QStringLiteral("small-disk")), qint64(64) << 20);
+    if (!disk.isMounted()) GTEST_SKIP() << disk.why().toStdString();
+    const QString claims = writeClaimingTiff();
+    ASSERT_FALSE(claims.isEmpty());
+    struct SqvStoresOnTheSmallDisk
+    {
+        explicit SqvStoresOnTheSmallDisk(const QString& folder)
+        {
+            NqvBitmapMemory::setPreferredTempFolder(folder);
+            NqvBitmapMemory::setRamBudgetMiB(0);
+        }
+        ~SqvStoresOnTheSmallDisk()
+        {
+            NqvBitmapMemory::setRamBudgetMiB(NqvSystem::computeRamLimit(0.8));
+            NqvBitmapMemory::setPreferredTempFolder(QString());
+        }
+    } storesOnTheSmallDisk(disk.path());
+    CqvLogCapture log;
+    auto scanner = newScanner();
+    ASSERT_TRUE(scanner->setSource(url(claims)));
+    const CqvBitmapHead head = scanner->getScannerInformation(nullptr, 9);
+    ASSERT_EQ(head.getWidth(), 60000);
+    auto target = emptyTarget<RGB16>(head.getWidth(), head.getHeight(), EqvColorMode_RGB);
+    std::atomic<bool> cancel {false};
+    EXPECT_FALSE(scanner->startScan(target.get(), &cancel, nullptr, nullptr));
+    EXPECT_FALSE(target->isLegal());
+    EXPECT_EQ(disk.usedBytes(), 0);
+    EXPECT_FALSE(log.text().contains(QLatin1String("temporary file"))) << log.text().toStdString();
 }
 
 TEST(Orvalink, ProgressDropsRepeatsAndTheEnd)
