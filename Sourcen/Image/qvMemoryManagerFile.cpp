@@ -85,9 +85,12 @@ CqvBitmapMM_MappedFile::CqvBitmapMM_MappedFile(int storedWidth, int storedHeight
     const QString obstacle = reservationObstacle(folder, m_fileBytes);
     if (!obstacle.isEmpty()) {
         reservation.unlock();
-        qvDebug(QStringLiteral("CqvBitmapMM_MMF: Error: Cannot make a temporary file of %1 bytes in %2: %3.")
+        const QString picture = NqvBitmapMemory::pictureName();
+        qvDebug(QStringLiteral("CqvBitmapMM_MMF: Error: Cannot make a temporary file of %1 bytes in %2%3: %4.")
                     .arg(m_fileBytes)
-                    .arg(folder, obstacle));
+                    .arg(folder,
+                        picture.isEmpty() ? QString() : QStringLiteral(" for the picture \"%1\"").arg(picture),
+                        obstacle));
         NqvBitmapMemory::reportRefusal(refusalText(m_fileBytes, folder, obstacle));
         throw 4711;
     }

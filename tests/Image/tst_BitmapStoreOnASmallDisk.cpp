@@ -105,6 +105,8 @@ TEST_F(BitmapStoreOnASmallDisk, TheStoreKeepsTheMarginAndRefusesBeyondItNamingTh
     EXPECT_TRUE(told().first().contains(QLatin1String("being kept free"))) << told().first().toStdString();
     EXPECT_TRUE(log.text().contains(QLatin1String("Cannot make a temporary file of 65536 bytes")))
         << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains(QLatin1String("for the picture \"negative-1ppi.tif\"")))
+        << log.text().toStdString();
 
     // Without a picture the text says what was asked for all the same; once space is given
     // back, the same store is made.
