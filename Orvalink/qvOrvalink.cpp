@@ -311,7 +311,8 @@ CqvBitmapHead CqvOrvalink::getScannerInformationOrvalink()
     std::vector<int> recorded;
     head.getParameterSet().getValue("SupportedResolutions", recorded);
     const bool fileHadNoResolution
-        = missing || std::none_of(recorded.begin(), recorded.end(), [](int value) { return value >= 1; });
+        = missing || std::none_of(recorded.begin(), recorded.end(),
+                         [](int value) { return value >= CqvBitmapHead::kLowestResolution; });
 
     const double rounded = std::round(resolutionX);
     const qint64 resolution = std::fabs(rounded) <= double(INT_MAX) ? qint64(rounded) : 0;

@@ -23,7 +23,9 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 # The test programs that use threads, sockets, timers or a display of their own, and every test
-# CTest runs as a script (on an X display of their own, under dbus-run-session, in namespaces of its own).
+# CTest runs as a script (on an X display of their own, under dbus-run-session, in namespaces of its own):
+# among them GuiEndToEndDisk, which races the negative switch against a picture's first histogram
+# with the bitmap store's size on a small disk and the window's answer watched.
 programs=${QV_STRESS_PROGRAMS:-'test_Control test_Dialog test_OptionsDialog test_Preview test_Jobs test_Window
     test_Kelvara test_LightTable test_Online test_Masks test_Scan'}
 

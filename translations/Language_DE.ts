@@ -7375,6 +7375,14 @@ Velmora 8 wird jetzt neu gestartet.</translation>
         <source>The picture %1 could not be opened.</source>
         <translation>Das Bild %1 konnte nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>There is not enough room on the disk for the picture&apos;s temporary files.</source>
+        <translation>Auf dem Datenträger ist nicht genug Platz für die temporären Dateien des Bildes.</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
+        <translation>Auf dem Datenträger ist nicht genug Platz für die temporären Dateien des Bildes %1.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

@@ -7375,6 +7375,14 @@ Velmora 8 se reiniciará ahora.</translation>
         <source>The picture %1 could not be opened.</source>
         <translation>No se pudo abrir la imagen %1.</translation>
     </message>
+    <message>
+        <source>There is not enough room on the disk for the picture&apos;s temporary files.</source>
+        <translation>No hay espacio suficiente en el disco para los archivos temporales de la imagen.</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
+        <translation>No hay espacio suficiente en el disco para los archivos temporales de la imagen %1.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

@@ -7375,6 +7375,14 @@ Velmora 8 va redémarrer.</translation>
         <source>The picture %1 could not be opened.</source>
         <translation>L&apos;image %1 n&apos;a pas pu être ouverte.</translation>
     </message>
+    <message>
+        <source>There is not enough room on the disk for the picture&apos;s temporary files.</source>
+        <translation>Il n&apos;y a pas assez de place sur le disque pour les fichiers temporaires de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
+        <translation>Il n&apos;y a pas assez de place sur le disque pour les fichiers temporaires de l&apos;image %1.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

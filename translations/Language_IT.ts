@@ -7375,6 +7375,14 @@ Velmora 8 verrà riavviato.</translation>
         <source>The picture %1 could not be opened.</source>
         <translation>Impossibile aprire l&apos;immagine %1.</translation>
     </message>
+    <message>
+        <source>There is not enough room on the disk for the picture&apos;s temporary files.</source>
+        <translation>Spazio su disco insufficiente per i file temporanei dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
+        <translation>Spazio su disco insufficiente per i file temporanei dell&apos;immagine %1.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

@@ -7374,6 +7374,14 @@ Velmora 8 を再起動します。</translation>
         <source>The picture %1 could not be opened.</source>
         <translation>画像 %1 を開けませんでした。</translation>
     </message>
+    <message>
+        <source>There is not enough room on the disk for the picture&apos;s temporary files.</source>
+        <translation>画像の一時ファイル用のディスク容量が不足しています。</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
+        <translation>画像 %1 の一時ファイル用のディスク容量が不足しています。</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

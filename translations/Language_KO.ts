@@ -7374,6 +7374,14 @@ Velmora 8이 다시 시작됩니다.</translation>
         <source>The picture %1 could not be opened.</source>
         <translation>이미지 %1을(를) 열 수 없습니다.</translation>
     </message>
+    <message>
+        <source>There is not enough room on the disk for the picture&apos;s temporary files.</source>
+        <translation>이미지의 임시 파일을 위한 디스크 공간이 부족합니다.</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
+        <translation>이미지 %1의 임시 파일을 위한 디스크 공간이 부족합니다.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

@@ -7375,6 +7375,14 @@ O Velmora 8 vai reiniciar agora.</translation>
         <source>The picture %1 could not be opened.</source>
         <translation>Não foi possível abrir a imagem %1.</translation>
     </message>
+    <message>
+        <source>There is not enough room on the disk for the picture&apos;s temporary files.</source>
+        <translation>Não há espaço suficiente no disco para os ficheiros temporários da imagem.</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
+        <translation>Não há espaço suficiente no disco para os ficheiros temporários da imagem %1.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

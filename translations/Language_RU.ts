@@ -7376,6 +7376,14 @@ Velmora 8 сейчас перезапустится.</translation>
         <source>The picture %1 could not be opened.</source>
         <translation>Не удалось открыть изображение %1.</translation>
     </message>
+    <message>
+        <source>There is not enough room on the disk for the picture&apos;s temporary files.</source>
+        <translation>На диске недостаточно места для временных файлов изображения.</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
+        <translation>На диске недостаточно места для временных файлов изображения %1.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

@@ -7374,6 +7374,14 @@ Velmora 8 将立即重新启动。</translation>
         <source>The picture %1 could not be opened.</source>
         <translation>无法打开图像 %1。</translation>
     </message>
+    <message>
+        <source>There is not enough room on the disk for the picture&apos;s temporary files.</source>
+        <translation>磁盘空间不足，无法存放图像的临时文件。</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
+        <translation>磁盘空间不足，无法存放图像 %1 的临时文件。</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

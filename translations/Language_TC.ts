@@ -7374,6 +7374,14 @@ Velmora 8 將立即重新啟動。</translation>
         <source>The picture %1 could not be opened.</source>
         <translation>無法開啟影像 %1。</translation>
     </message>
+    <message>
+        <source>There is not enough room on the disk for the picture&apos;s temporary files.</source>
+        <translation>磁碟空間不足，無法存放影像的暫存檔案。</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
+        <translation>磁碟空間不足，無法存放影像 %1 的暫存檔案。</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

@@ -33,6 +33,7 @@ constexpr uint16_t kTagPhotometric = 262;
 constexpr uint16_t kTagSamplesPerPixel = 277;
 constexpr uint16_t kTagXResolution = 282;
 constexpr uint16_t kTagYResolution = 283;
+constexpr uint16_t kTagResolutionUnit = 296;
 constexpr uint16_t kTagIptc = 33723;
 constexpr uint16_t kPhotometricLinearRaw = 34892;
 constexpr uint16_t kMakerGamma = 49153;
@@ -115,6 +116,8 @@ SqvDirectoryGeometry geometryOf(const SqvDngSubImage& record)
     g.height = record.tags.getInt64ByTag(kTagLength);
     g.x = record.tags.getDoubleByTag(kTagXResolution);
     g.y = record.tags.getDoubleByTag(kTagYResolution);
+    // Unit 1 is none: the values give no physical size, so they count as missing.
+    if (record.tags.hasTag(kTagResolutionUnit) && record.tags.getUInt16ByTag(kTagResolutionUnit) == 1) g.x = g.y = 0.0;
     return g;
 }
 

@@ -253,9 +253,15 @@ void NqvTiffHandle::readResolution(TIFF* handle, double& x, double& y)
     // Every resolution of the system is per inch; a file written per centimetre (the unit
     // European software writes) would otherwise be taken as 2.54 times coarser.
     uint16_t unit = RESUNIT_INCH;
-    if (TIFFGetField(handle, TIFFTAG_RESOLUTIONUNIT, &unit) && unit == RESUNIT_CENTIMETER) {
+    if (!TIFFGetField(handle, TIFFTAG_RESOLUTIONUNIT, &unit)) unit = RESUNIT_INCH;
+    if (unit == RESUNIT_CENTIMETER) {
         x *= 2.54;
         y *= 2.54;
+    } else if (unit == RESUNIT_NONE) {
+        // Pixels per nothing (what a writer that knows no resolution puts, mostly with 1): no
+        // physical size, so none the picture is taken at.
+        x = 0.0;
+        y = 0.0;
     }
 }
 

@@ -29,6 +29,7 @@ bool filmTextsFromBytes(const QByteArray& bytes, QString texts[3]);
 // The private infrared-offset tag of the current directory as a number; false unless it
 // holds exactly 8 bytes.
 bool readIrOffset(TIFF* handle, uint64_t& offset);
-// Resolution tags of the current directory, 0 when missing.
+// Resolution tags of the current directory in pixels per inch; 0 when missing or when the
+// unit says there is none.
 void readResolution(TIFF* handle, double& x, double& y);
 } // namespace NqvTiffHandle

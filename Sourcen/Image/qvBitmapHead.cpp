@@ -170,14 +170,14 @@ bool CqvBitmapHead::isEmpty() const
 
 void CqvBitmapHead::setResolution(double x, double y)
 {
-    if (x < 1.0 || y < 1.0) x = y = 72.0;
+    if (!(x >= kLowestResolution && y >= kLowestResolution)) x = y = 72.0;
     m_resolutionX = x;
     m_resolutionY = y;
 }
 
 void CqvBitmapHead::setFileResolution(double x, double y)
 {
-    if (x < 1.0 || y < 1.0) x = y = 72.0;
+    if (!(x >= kLowestResolution && y >= kLowestResolution)) x = y = 72.0;
     m_fileResolutionX = x;
     m_fileResolutionY = y;
 }

@@ -59,7 +59,10 @@ public:
 
     double getResolutionX() const { return m_resolutionX; }
     double getResolutionY() const { return m_resolutionY; }
-    // A value below 1 on either axis makes both 72 dpi.
+    // Below this on either axis a resolution counts as missing: writers that know none put 1
+    // (or nothing) there, and such a picture taken at its word is inches wide per pixel.
+    static constexpr double kLowestResolution = 2.0;
+    // A value below kLowestResolution on either axis makes both 72 dpi.
     void setResolution(double x, double y);
     // Both values as they are, for copies that must not apply the 72-dpi rule.
     void setResolutionUnchecked(double x, double y)

@@ -15,6 +15,7 @@
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -167,8 +168,72 @@ qint64 storageCapacityBytes()
 {
     const qint64 ram = qint64(std::max(0, NqvSystem::computeRamLimit(1.0))) << 20;
     const QString folder = temporaryFolder();
-    const qint64 freeKiB = folder.isEmpty() ? -1 : NqvSystem::getFreeDiskSpaceKiB(folder);
-    return ram + std::max<qint64>(0, freeKiB) * 1024;
+    return ram + std::max<qint64>(0, reservableBytes(folder));
+}
+
+qint64 keptFreeBytes(qint64 fileSystemBytes)
+{
+    return std::min<qint64>(std::max<qint64>(0, fileSystemBytes) / 20, qint64(2) << 30);
+}
+
+qint64 reservableBytes(const QString& folder)
+{
+    struct statvfs disk {};
+    if (folder.isEmpty() || ::statvfs(QFile::encodeName(folder).constData(), &disk) != 0) return -1;
+    const auto bytes = [&](unsigned long long blocks) {
+        const unsigned __int128 value = (unsigned __int128)blocks * disk.f_frsize;
+        return value > (unsigned __int128)std::numeric_limits<qint64>::max() ? std::numeric_limits<qint64>::max()
+                                                                             : qint64(value);
+    };
+    const qint64 available = bytes(disk.f_bavail);
+    return std::max<qint64>(0, available - keptFreeBytes(bytes(disk.f_blocks)));
+}
+
+namespace {
+struct SqvPictureAndHandler
+{
+    std::mutex mutex;
+    QString picture;
+    std::function<void(const QString&)> handler;
+};
+SqvPictureAndHandler& pictureAndHandler()
+{
+    static SqvPictureAndHandler* state = new SqvPictureAndHandler;
+    return *state;
+}
+} // namespace
+
+void setPictureName(const QString& name)
+{
+    SqvPictureAndHandler& state = pictureAndHandler();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.picture = name;
+}
+
+QString pictureName()
+{
+    SqvPictureAndHandler& state = pictureAndHandler();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    return state.picture;
+}
+
+void setRefusalHandler(std::function<void(const QString&)> handler)
+{
+    SqvPictureAndHandler& state = pictureAndHandler();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.handler = std::move(handler);
+}
+
+void reportRefusal(const QString& text)
+{
+    std::function<void(const QString&)> handler;
+    {
+        SqvPictureAndHandler& state = pictureAndHandler();
+        std::lock_guard<std::mutex> lock(state.mutex);
+        handler = state.handler;
+    }
+    // Outside the lock: the handler may ask for the picture's name.
+    if (handler) handler(text);
 }
 
 QString tempFilePattern()

@@ -6,6 +6,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
+
 // Where a new bitmap's rows live. Every bitmap that receives storage asks selectBitmapMemory
 // for a manager of its stored size (width + 46, height + 46): rows in RAM while the bytes held
 // by all RAM stores of the process (every pixel type together) stay within the RAM budget
@@ -44,8 +46,8 @@ quint64 usedBytes();
 qint64 ramBudgetBytes();
 
 // What the machine can hold of bitmaps: its physical memory (or the process's memory cgroup
-// limit, when smaller) plus the free space of the bitmap temporary folder. Read anew at every
-// call.
+// limit, when smaller) plus what the store may take of the free space of its temporary folder
+// (reservableBytes). Read anew at every call.
 qint64 storageCapacityBytes();
 
 // The name pattern of temporary bitmap files, appended to the folder: "/qvt8_XXXXXX.tmp" unless
@@ -60,6 +62,26 @@ void setTempFilePattern(const QString& pattern);
 // (NqvSystem::computeRamLimit(0.8)) and no folder is chosen.
 void setRamBudgetMiB(int mebibytes);
 void setPreferredTempFolder(const QString& folder);
+
+// What the bitmap store leaves free on the file system of its temporary files, whatever it is
+// asked for, so that the user's other programs still have room: 5 % of the file system's size
+// or 2 GiB, whichever is less.
+qint64 keptFreeBytes(qint64 fileSystemBytes);
+// The bytes a new temporary file may take in `folder`: what is free there less the margin above,
+// 0 when nothing is left beyond it, -1 when the free space cannot be read.
+qint64 reservableBytes(const QString& folder);
+
+// The picture the bitmaps are made for, named when the store refuses one: the scanning program
+// sets the picture it has opened. Empty: none is named.
+void setPictureName(const QString& name);
+QString pictureName();
+
+// Called once for every temporary file the store refuses, on the thread that asked for it, with
+// the text that says why (the picture named, the bytes asked for and those that can be had).
+// The scanning program shows it to the user; the default handler does nothing beyond the log
+// line the store writes itself. An empty handler restores the default.
+void setRefusalHandler(std::function<void(const QString& text)> handler);
+void reportRefusal(const QString& text);
 
 // The folder of temporary bitmap files: a private per-user folder (mode 0700, owned by this
 // user, never a link) below the chosen temporary folder when that is a directory, else below

@@ -18,9 +18,10 @@
 
 namespace {
 // Why a file of `bytes` cannot be had in `folder` before anything is written, or an empty
-// text. Asking first keeps a request that can never fit from filling the disk up to the last
-// block, and a request beyond the process's file-size limit from raising SIGXFSZ, whose default
-// action ends the process.
+// text. Asking first keeps a request that can never fit from filling the disk, and a request
+// beyond the process's file-size limit from raising SIGXFSZ, whose default action ends the
+// process. The store never takes the margin the user's other programs need
+// (NqvBitmapMemory::keptFreeBytes).
 QString reservationObstacle(const QString& folder, qint64 bytes)
 {
     struct rlimit limit;
@@ -30,11 +31,34 @@ QString reservationObstacle(const QString& folder, qint64 bytes)
             .arg(qulonglong(limit.rlim_cur));
     struct statvfs disk;
     if (::statvfs(QFile::encodeName(folder).constData(), &disk) == 0) {
-        const unsigned __int128 available = (unsigned __int128)disk.f_bavail * disk.f_frsize;
-        if ((unsigned __int128)bytes > available)
-            return QStringLiteral("only %1 bytes are free on the disk").arg(qulonglong(available));
+        const qint64 reservable = NqvBitmapMemory::reservableBytes(folder);
+        if (reservable >= 0 && bytes > reservable)
+            return QStringLiteral("%1 bytes can be had there, %2 bytes being kept free of the %3 bytes free")
+                .arg(reservable)
+                .arg(NqvBitmapMemory::keptFreeBytes(qint64(disk.f_blocks) * qint64(disk.f_frsize)))
+                .arg(qulonglong((unsigned __int128)disk.f_bavail * disk.f_frsize));
     }
     return QString();
+}
+
+// The check and the reservation of one store against those of another: two stores asked for
+// at once would otherwise both see the same free space and take it twice.
+std::mutex& reservationMutex()
+{
+    static std::mutex* mutex = new std::mutex;
+    return *mutex;
+}
+
+// The refusal as the user is told it: the picture (when one is named), what was asked for and
+// what the disk gives.
+QString refusalText(qint64 bytes, const QString& folder, const QString& why)
+{
+    const QString picture = NqvBitmapMemory::pictureName();
+    const QString asked = QStringLiteral("%1 MB").arg(qulonglong((bytes + (1 << 20) - 1) >> 20));
+    return picture.isEmpty()
+        ? QStringLiteral("A temporary file of %1 cannot be made in %2: %3.").arg(asked, folder, why)
+        : QStringLiteral("The picture \"%1\" needs a temporary file of %2, which cannot be made in %3: %4.")
+              .arg(picture, asked, folder, why);
 }
 } // namespace
 
@@ -57,11 +81,17 @@ CqvBitmapMM_MappedFile::CqvBitmapMM_MappedFile(int storedWidth, int storedHeight
         qvDebug("CqvBitmapMM_MMF: Error: There is no usable folder for temporary files.");
         throw 4711;
     }
+    std::unique_lock<std::mutex> reservation(reservationMutex());
     const QString obstacle = reservationObstacle(folder, m_fileBytes);
     if (!obstacle.isEmpty()) {
-        qvDebug(QStringLiteral("CqvBitmapMM_MMF: Error: Cannot make a temporary file of %1 bytes in %2: %3.")
+        reservation.unlock();
+        const QString picture = NqvBitmapMemory::pictureName();
+        qvDebug(QStringLiteral("CqvBitmapMM_MMF: Error: Cannot make a temporary file of %1 bytes in %2%3: %4.")
                     .arg(m_fileBytes)
-                    .arg(folder, obstacle));
+                    .arg(folder,
+                        picture.isEmpty() ? QString() : QStringLiteral(" for the picture \"%1\"").arg(picture),
+                        obstacle));
+        NqvBitmapMemory::reportRefusal(refusalText(m_fileBytes, folder, obstacle));
         throw 4711;
     }
     m_file.reset(new QTemporaryFile(folder + NqvBitmapMemory::tempFilePattern()));
@@ -85,8 +115,13 @@ CqvBitmapMM_MappedFile::CqvBitmapMM_MappedFile(int storedWidth, int storedHeight
         qvDebug(QStringLiteral("CqvBitmapMM_MMF: Error: Cannot reserve %1 bytes for %2: %3.")
                     .arg(m_fileBytes)
                     .arg(m_fileName, QString::fromLocal8Bit(std::strerror(error))));
-        throw 4711; // m_file goes with the exception and removes the file
+        m_file.reset();
+        reservation.unlock();
+        NqvBitmapMemory::reportRefusal(
+            refusalText(m_fileBytes, folder, QString::fromLocal8Bit(std::strerror(error)).toLower()));
+        throw 4711;
     }
+    reservation.unlock();
     try {
         m_slots.reset(new SqvWindowSlot[size_t(m_windowCount)]);
     } catch (const std::bad_alloc&) {

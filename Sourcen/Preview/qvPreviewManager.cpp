@@ -235,10 +235,20 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
     // 22. Every pass starts its log with the settings it works with: a support request's log
     // then tells which folders, memory and profiles the run had.
     logPreferences();
+
+    // A temporary file the bitmap store refuses, on whatever thread asked for it, is told here.
+    QPointer<CqvPreviewManager> self(this);
+    NqvBitmapMemory::setRefusalHandler([self](const QString& text) {
+        const QString picture = NqvBitmapMemory::pictureName();
+        QMetaObject::invokeMethod(qApp, [self, picture, text] {
+            if (self) self->tellRefusedStorage(picture, text);
+        }, Qt::QueuedConnection);
+    });
 }
 
 CqvPreviewManager::~CqvPreviewManager()
 {
+    NqvBitmapMemory::setRefusalHandler({});
     waitForScannerOperations();
     // 1.
     if (std::unique_ptr<CqvScannerBase> scanner = scannerFor(mDevicePath)) scanner->unlockDevice();

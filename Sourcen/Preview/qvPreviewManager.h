@@ -15,6 +15,7 @@
 #include <QtCore/QPair>
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QVector>
 #include <QtGui/QImage>
@@ -567,6 +568,8 @@ private:
     CqvJobManagerUI* jobManagerWindow() const;
     bool isRangeRunning() const;
     QWidget* messageParent() const;
+    // A temporary file the bitmap store refused for `picture`: the user is told once for each.
+    void tellRefusedStorage(const QString& picture, const QString& text);
     // Both calibration starts: zoomed out, the window's calibration state and the run's own
     // front frame on the front frame's area.
     void enterCalibrationState(bool printer);
@@ -643,6 +646,8 @@ private:
     // open again; the source that was open when the file was opened.
     QString mUnreadableSource;
     QString mSourceBeforeOpen;
+    // The pictures whose refused temporary file the user has been told of.
+    QSet<QString> mToldRefusals;
     bool mIntroMovie = false;
     QObject* mUpdateChecker = nullptr;
     // Final scans.

@@ -11,6 +11,7 @@
 #include "Control/qvPrescan.h"
 #include "Control/qvProcessManager.h"
 #include "Dialog/qvGuiHelpers.h"
+#include "Image/qvBitmapMemory.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
 #include "Jobs/qvSourceInfo.h"
@@ -214,6 +215,20 @@ void CqvPreviewManager::setInputFileFromSource()
     options().setInputPath(exists ? file.absolutePath() : QString());
     // The mask list names its mask file after the image file, or the scanner while it scans.
     options().setCurrentSourceImage(mSourcePath.startsWith(QLatin1String("file:")) ? mSourcePath : QString());
+    // The bitmap store names it when it refuses a temporary file.
+    NqvBitmapMemory::setPictureName(exists ? file.fileName() : QString());
+}
+
+void CqvPreviewManager::tellRefusedStorage(const QString& picture, const QString& text)
+{
+    // Once for each picture: every setting changed reruns the frame and asks again.
+    if (mToldRefusals.contains(picture)) return;
+    mToldRefusals.insert(picture);
+    openMessageBox(messageParent(), tr("Error"),
+        picture.isEmpty() ? tr("There is not enough room on the disk for the picture's temporary files.")
+                          : tr("There is not enough room on the disk for the temporary files of the picture %1.")
+                                .arg(picture),
+        text, QString::fromLatin1(kWarningIconPath), false);
 }
 
 void CqvPreviewManager::switchMaskListToSource(bool switchSource)

@@ -611,14 +611,28 @@ void CqvScanFrame::updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool 
         std::trunc(std::max(left, right)) - originX, std::trunc(std::max(top, bottom)) - originY};
     for (double side : sides)
         if (!(std::fabs(side) <= limit)) return;
-    const CqvRect rect {int(sides[0]), int(sides[1]), int(sides[2]), int(sides[3])};
+    CqvRect rect {int(sides[0]), int(sides[1]), int(sides[2]), int(sides[3])};
+    // Only the bitmap's own pixels are counted. A box reaching past them (a frame beyond the
+    // picture, or one measured in inches the bitmap's resolution makes far more pixels of) was
+    // copied at its whole size, mirrored pixels and all: for a picture read at 1 ppi and shown
+    // at 72, a block of 67 GB in the bitmap store for a histogram of 2 megapixels.
+    CqvPointD clipped;
+    if (bitmap->isLegal()) {
+        const CqvRect inside {std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, bitmap->getWidth()),
+            std::min(rect.bottom, bitmap->getHeight())};
+        if (inside.isEmpty()) return;
+        clipped = CqvPointD(double(inside.left - rect.left), double(inside.top - rect.top));
+        rect = inside;
+    }
     // The 100 % view's run covers just the frame, so there the bounding box is the whole bitmap:
     // the same pixels are counted in place, where a copy would be a full picture made only to be
     // counted. A box of whole rows (a frame as wide as the preview, whose box often ends a row
     // short of it) is counted in place through a view of those rows; the counts read only the
     // box's own pixels, so the view's border, the bitmap's, does not count. Any other box is
-    // copied out (its edges may reach past the bitmap).
-    const QPair<double, double> blockOrigin = qMakePair(bounds.left, bounds.top);
+    // copied out.
+    const QPair<double, double> blockOrigin
+        = qMakePair(bounds.left + (resolutionX != 0.0 ? clipped.x / resolutionX : 0.0),
+            bounds.top + (resolutionY != 0.0 ? clipped.y / resolutionY : 0.0));
     std::unique_ptr<CqvBitmapBase> copied;
     const CqvBitmapBase* block = bitmap;
     if (!bitmap->isLegal() || rect != CqvRect(0, 0, bitmap->getWidth(), bitmap->getHeight())) {
@@ -635,7 +649,8 @@ void CqvScanFrame::updateHistogramsFromBitmap(const CqvBitmapBase* bitmap, bool 
     CqvPolygonD outline;
     const CqvPolygonD corners = getAreaInches().cornerPoints();
     for (const CqvPointD& corner : corners.points())
-        outline.append(CqvPointD(corner.x * resolutionX - left, corner.y * resolutionY - top));
+        outline.append(
+            CqvPointD(corner.x * resolutionX - left - clipped.x, corner.y * resolutionY - top - clipped.y));
 
     bool counted = false;
     if (CqvControl* control = getControl()) {

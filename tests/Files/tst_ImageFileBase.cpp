@@ -417,7 +417,8 @@ TEST(ImageFileBase, DefaultDecodeLimitIsMemoryPlusTheFreeSpaceOfTheTemporaryFold
     const QString folder = NqvBitmapMemory::temporaryFolder();
     ASSERT_FALSE(folder.isEmpty());
     const qint64 memory = qint64(NqvSystem::computeRamLimit(1.0)) << 20;
-    const qint64 freeBytes = NqvSystem::getFreeDiskSpaceKiB(folder) * 1024;
+    // What the bitmap store may take of it: the free space less the margin it leaves.
+    const qint64 freeBytes = NqvBitmapMemory::reservableBytes(folder);
     ASSERT_GT(memory, 0);
     ASSERT_GE(freeBytes, 0);
     const qint64 limit = CqvImageFileBase::getDecodedBytesLimit();

@@ -359,6 +359,7 @@ struct SqvTagOnlyDirectory
     float resolution = 300.0f;
     uint16_t subIfds = 0;
     uint16_t photometric = 34892;
+    uint16_t unit = 0; // no resolution unit tag
 };
 
 bool writeTagOnlyTiff(const QString& plainPath, const std::vector<SqvTagOnlyDirectory>& directories)
@@ -375,6 +376,7 @@ bool writeTagOnlyTiff(const QString& plainPath, const std::vector<SqvTagOnlyDire
         TIFFSetField(tiff.get(), TIFFTAG_ROWSPERSTRIP, d.height);
         TIFFSetField(tiff.get(), TIFFTAG_XRESOLUTION, d.resolution);
         TIFFSetField(tiff.get(), TIFFTAG_YRESOLUTION, d.resolution);
+        if (d.unit) TIFFSetField(tiff.get(), TIFFTAG_RESOLUTIONUNIT, d.unit);
         if (d.subIfds) {
             std::vector<uint64_t> offsets(d.subIfds, 0);
             TIFFSetField(tiff.get(), TIFFTAG_SUBIFD, d.subIfds, offsets.data());
@@ -443,6 +445,13 @@ TEST_F(LinearDngTest, AddressesAndResolutionsOfTheWalk)
     const CqvBitmapHead head = CqvImageFileLinearDNG().loadImageInformation(url("walk.dng"), 0);
     EXPECT_DOUBLE_EQ(head.getResolutionX(), 144.0);
     EXPECT_DOUBLE_EQ(head.getResolutionY(), 144.0);
+
+    // XResolution 1, or any value without a unit, as tools write a DNG that knows none: 72 dpi,
+    // not a picture of 3000 inches.
+    ASSERT_TRUE(writeTagOnlyTiff(plain("one.dng"), {{3000, 2000, 0, 1.0f}}));
+    EXPECT_DOUBLE_EQ(CqvImageFileLinearDNG().loadImageInformation(url("one.dng"), 0).getResolutionX(), 72.0);
+    ASSERT_TRUE(writeTagOnlyTiff(plain("unitless.dng"), {{3000, 2000, 0, 300.0f, 0, 34892, RESUNIT_NONE}}));
+    EXPECT_DOUBLE_EQ(CqvImageFileLinearDNG().loadImageInformation(url("unitless.dng"), 0).getResolutionX(), 72.0);
 
     // A copy taller than the main image has a height ratio of 0, which counts as 1.
     ASSERT_TRUE(writeTagOnlyTiff(plain("wide.dng"), {{100000, 101, 0}, {1515, 1000, 1, 0.0f}}));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QtCore/QThread>
 
 #include <atomic>
@@ -183,8 +185,9 @@ TEST(BitmapHead, ResolutionRuleAndPhysicalPosition)
     {
         double x, y, expectedX, expectedY;
     };
+    // Below 2 ppi on either axis (what writers that know no resolution put) counts as missing.
     const Case cases[] = {{0.5, 300.0, 72.0, 72.0}, {300.0, 0.99, 72.0, 72.0}, {300.0, 600.0, 300.0, 600.0},
-        {1.0, 1.0, 1.0, 1.0}};
+        {1.0, 1.0, 72.0, 72.0}, {300.0, 1.99, 72.0, 72.0}, {2.0, 2.0, 2.0, 2.0}, {std::nan(""), 300.0, 72.0, 72.0}};
     for (const auto& c : cases) {
         CqvBitmapHead h;
         h.setResolution(c.x, c.y);

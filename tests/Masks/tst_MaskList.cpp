@@ -120,7 +120,7 @@ TEST(MaskList, RasterisingWritesTheValueOutsideTheMaskOnly)
     CqvRectMask mask(QRectF(2, 1, 2, 2));
     auto grey = makeBitmap<G8>(6, 4, EqvColorMode_Gray);
     grey->fill(1.0f / 255.0f);
-    grey->setResolution(qMakePair(1.0, 1.0));
+    grey->setResolutionUnchecked(qMakePair(1.0, 1.0));
     mask.rasterizeInto(grey.get(), QPointF(0, 0), 0);
     EXPECT_EQ(rows(*grey), (QStringList {"000000", "001100", "001100", "000000"}));
 
@@ -154,7 +154,7 @@ std::pair<double, double> rightPixelAfter(int value, EqvColorMode mode)
 {
     CqvRectMask mask(QRectF(0, 0, 1, 1));
     auto bitmap = makeBitmap<P>(2, 1, mode);
-    bitmap->setResolution(qMakePair(1.0, 1.0));
+    bitmap->setResolutionUnchecked(qMakePair(1.0, 1.0));
     mask.rasterizeInto(bitmap.get(), QPointF(0, 0), value);
     EXPECT_EQ(double(pixel(*bitmap, 0, 0)[0]), 0.0);
     return {double(pixel(*bitmap, 1, 0)[0]), P::channels > 1 ? double(pixel(*bitmap, 1, 0)[1]) : 0.0};

@@ -240,7 +240,7 @@ TEST(MaskPath, RasterisingAgreesWithContainsAndWithQPainter)
 
         auto grey = makeBitmap<G8>(width, height, EqvColorMode_Gray);
         grey->fill(1.0f / 255.0f);
-        grey->setResolution(qMakePair(1.0, 1.0));
+        grey->setResolutionUnchecked(qMakePair(1.0, 1.0));
         path.rasterizeInto(grey.get(), QPointF(0, 0), 0);
 
         QImage judge(width, height, QImage::Format_Grayscale8);

@@ -39,7 +39,7 @@ QStringList rasterised(const CqvMaskBase& mask, int width, int height, const QPo
 {
     auto grey = makeBitmap<G8>(width, height, EqvColorMode_Gray);
     grey->fill(1.0f / 255.0f);
-    grey->setResolution(qMakePair(1.0, 1.0));
+    grey->setResolutionUnchecked(qMakePair(1.0, 1.0));
     mask.rasterizeInto(grey.get(), origin, 0);
     return rows(*grey);
 }

@@ -17,6 +17,7 @@
 #include "Scanner/qvScannerHelper.h"
 #include "Scanner/qvScannerList.h"
 #include "qvFullDisk.h"
+#include "qvSmallTmpfs.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
@@ -240,6 +241,49 @@ TEST(Orvalink, ScannerListWithThePlugInOffersTheRawImportEntryOnly)
     CqvLogCapture log;
     EXPECT_FALSE(scanner->isScannerInUse(CqvScannerInfo()));
     EXPECT_EQ(log.lines(), QStringList {QStringLiteral("qvDebug: CqvOrvalink::isScannerInUse : Error: Invalid scanner index.")});
+}
+
+// What a TIFF's resolution tags give through the plug-in: no unit, or below 2 ppi, is no
+// resolution (72 ppi), as tifffile's default XResolution 1 without a unit is; before, such a
+// picture of 3000 pixels was taken as 3000 inches wide. Per centimetre is converted.
+TEST_F(OrvalinkTest, AResolutionWithoutUnitOrBelowTwoPpiIsTakenAs72)
+{
+    struct Case
+    {
+        float resolution;
+        uint16_t unit; // 0: no unit tag
+        double expected;
+    };
+    const Case cases[] = {{1.0f, RESUNIT_NONE, 72.0}, {300.0f, RESUNIT_NONE, 72.0}, {1.0f, RESUNIT_INCH, 72.0},
+        {1.5f, 0, 72.0}, {2.0f, RESUNIT_INCH, 2.0}, {300.0f, 0, 300.0}, {118.0f, RESUNIT_CENTIMETER, 118.0 * 2.54}};
+    auto scanner = newScanner();
+    int index = 0;
+    for (const Case& c : cases) {
+        NqvTiffFixtures::SqvFixture f;
+        f.width = 30;
+        f.height = 20;
+        f.bits = 16;
+        f.samples = 3;
+        f.photometric = PHOTOMETRIC_RGB;
+        f.extraTags = [c](TIFF* tiff) {
+            TIFFSetField(tiff, TIFFTAG_XRESOLUTION, c.resolution);
+            TIFFSetField(tiff, TIFFTAG_YRESOLUTION, c.resolution);
+            if (c.unit != 0) TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, c.unit);
+        };
+        const QString path = plain(QStringLiteral("resolution-%1.tif").arg(index++));
+        ASSERT_TRUE(NqvTiffFixtures::writeTiff(path, f));
+        ASSERT_TRUE(scanner->setSource(url(path)));
+        const CqvBitmapHead head = scanner->getScannerInformation(nullptr, 9);
+        const std::string what = std::to_string(c.resolution) + " unit " + std::to_string(c.unit);
+        EXPECT_NEAR(head.getResolutionX(), c.expected, 1e-3) << what;
+        EXPECT_NEAR(head.getResolutionY(), c.expected, 1e-3) << what;
+        std::vector<int> resolutions;
+        head.getParameterSet().getValue("SupportedResolutions", resolutions);
+        EXPECT_EQ(resolutions, std::vector<int> {int(c.expected)}) << what;
+        // The pixels the plug-in offers at that resolution are the file's own.
+        const CqvScannerHelper helper(head);
+        EXPECT_EQ(helper.getPixelSize(c.expected), CqvSizeT<int>(30, 20)) << what;
+    }
 }
 
 TEST_F(OrvalinkTest, InformationOfAFileWithAndWithoutResolution)
@@ -766,6 +810,41 @@ TEST_F(OrvalinkTest, AScanWhoseStorageCannotBeHadStillSaysWhy)
         EXPECT_EQ(failures.join(QLatin1Char('\n')).toStdString(),
             (QStringLiteral("Error from image loader: ") + c.reason).toStdString());
     }
+}
+
+// On a small disk of its own (a tmpfs of 64 MiB, every store in a file): the picture that
+// claims 60000 x 60000 pixels of 16-bit RGB in a few hundred bytes reserves nothing, not even
+// to be refused; the readable picture beside it takes its own size.
+TEST_F(OrvalinkTest, APictureClaimingMoreThanItsFileHoldsReservesNothingOnASmallDisk)
+{
+    CqvSmallTmpfs disk(plain(QStringLiteral("small-disk")), qint64(64) << 20);
+    if (!disk.isMounted()) GTEST_SKIP() << disk.why().toStdString();
+    const QString claims = writeClaimingTiff();
+    ASSERT_FALSE(claims.isEmpty());
+    struct SqvStoresOnTheSmallDisk
+    {
+        explicit SqvStoresOnTheSmallDisk(const QString& folder)
+        {
+            NqvBitmapMemory::setPreferredTempFolder(folder);
+            NqvBitmapMemory::setRamBudgetMiB(0);
+        }
+        ~SqvStoresOnTheSmallDisk()
+        {
+            NqvBitmapMemory::setRamBudgetMiB(NqvSystem::computeRamLimit(0.8));
+            NqvBitmapMemory::setPreferredTempFolder(QString());
+        }
+    } storesOnTheSmallDisk(disk.path());
+    CqvLogCapture log;
+    auto scanner = newScanner();
+    ASSERT_TRUE(scanner->setSource(url(claims)));
+    const CqvBitmapHead head = scanner->getScannerInformation(nullptr, 9);
+    ASSERT_EQ(head.getWidth(), 60000);
+    auto target = emptyTarget<RGB16>(head.getWidth(), head.getHeight(), EqvColorMode_RGB);
+    std::atomic<bool> cancel {false};
+    EXPECT_FALSE(scanner->startScan(target.get(), &cancel, nullptr, nullptr));
+    EXPECT_FALSE(target->isLegal());
+    EXPECT_EQ(disk.usedBytes(), 0);
+    EXPECT_FALSE(log.text().contains(QLatin1String("temporary file"))) << log.text().toStdString();
 }
 
 TEST(Orvalink, ProgressDropsRepeatsAndTheEnd)
