@@ -15,24 +15,44 @@
 #include <memory>
 
 namespace {
+// Compares the first `channels` samples of every pixel when both bitmaps are of the pixel type P:
+// 1 when they agree, 0 when a sample differs, -1 when the bitmaps are not of that type.
 template<class P>
+int compareAs(const CqvBitmapBase* first, const CqvBitmapBase* second, int channels)
+{
+    // The reader makes no complex bitmaps, whose samples print as no number.
+    if constexpr (P::isComplex) {
+        return -1;
+    } else {
+        const auto* a = CqvBitmapT<P>::castFrom(first);
+        const auto* b = CqvBitmapT<P>::castFrom(second);
+        if (!a || !b) return -1;
+        for (int y = 0; y < a->getHeight(); ++y) {
+            const P* rowA = a->getLineRef(y).get();
+            const P* rowB = b->getLineRef(y).get();
+            for (int x = 0; x < a->getWidth(); ++x)
+                for (int c = 0; c < channels && c < P::channels; ++c)
+                    if (rowA[x][c] != rowB[x][c]) {
+                        std::fprintf(stderr, "sample (%d, %d, %d): %g saved, %g read back\n", x, y, c,
+                            double(rowA[x][c]), double(rowB[x][c]));
+                        return 0;
+                    }
+        }
+        return 1;
+    }
+}
+
+// The reader gives whichever pixel type holds the file's samples (RGB without alpha at 16 bits,
+// grey at 8 or 16 bits, ...): both readings are compared as the type they are.
 bool sameSamples(const CqvBitmapBase* first, const CqvBitmapBase* second, int channels)
 {
-    const auto* a = CqvBitmapT<P>::castFrom(first);
-    const auto* b = CqvBitmapT<P>::castFrom(second);
-    if (!a || !b) return false;
-    for (int y = 0; y < a->getHeight(); ++y) {
-        const P* rowA = a->getLineRef(y).get();
-        const P* rowB = b->getLineRef(y).get();
-        for (int x = 0; x < a->getWidth(); ++x)
-            for (int c = 0; c < channels; ++c)
-                if (rowA[x][c] != rowB[x][c]) {
-                    std::fprintf(stderr, "sample (%d, %d, %d): %d saved, %d read back\n", x, y, c, int(rowA[x][c]),
-                        int(rowB[x][c]));
-                    return false;
-                }
-    }
-    return true;
+    int same = -1;
+#define QV_COMPARE_AS(T, N, M)                                                                               \
+    if (same < 0) same = compareAs<CqvPixelT<T, N, M>>(first, second, channels);
+    QV_FOR_EACH_PIXEL_TYPE(QV_COMPARE_AS)
+#undef QV_COMPARE_AS
+    if (same < 0) std::fprintf(stderr, "the image read is of a pixel type the round trip does not know\n");
+    return same == 1;
 }
 } // namespace
 
@@ -72,9 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     }
     const int channels = NqvColorMode::channelCount(mode);
-    const bool same = first->getPixelTypeId() == qvPixelTypeIdRGBA8
-        ? sameSamples<CqvPixelT<unsigned char, 4, 255>>(first.get(), second.get(), channels)
-        : sameSamples<CqvPixelT<unsigned short, 4, 65535>>(first.get(), second.get(), channels);
-    if (!same) std::abort();
+    if (!sameSamples(first.get(), second.get(), channels)) std::abort();
     return 0;
 }

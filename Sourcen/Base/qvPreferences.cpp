@@ -141,7 +141,15 @@ CqvPreferences::~CqvPreferences() = default;
 bool CqvPreferences::setAsideIfDamaged(QSqlDatabase& db, bool& movedAside)
 {
     return NqvDamagedDatabase::setAsideIfDamaged(
-        db, m_databaseFile, "CqvPreferences::init", "preferences database", movedAside);
+        db, m_databaseFile, "CqvPreferences::init", "preferences database", movedAside, &m_damagedFileKept);
+}
+
+QString CqvPreferences::takeDamagedFileKept()
+{
+    std::lock_guard<std::recursive_mutex> locker(m_mutex);
+    QString kept;
+    kept.swap(m_damagedFileKept);
+    return kept;
 }
 
 void CqvPreferences::init()
