@@ -1,6 +1,7 @@
 // Drives the preferences store with arbitrary groups, keys and values through its interface, on
 // a database of its own. Whatever the names, a write either is stored exactly (a read gives the
-// set back, empty values left out, with the row's id) or is reported and changes nothing.
+// set back, empty values left out, with the row's id) or is reported and changes nothing; a write
+// with history that changes nothing (no value differs, no stored key is left out) writes nothing.
 #include "Base/qvPreferences.h"
 
 #include <QtCore/QCoreApplication>
@@ -104,13 +105,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         R readResult = R::kFailed;
         const CqvParameterSet after = store.readGroup(group, &readResult);
         if (readResult != R::kOk || result == R::kBusy) fail("the store was not usable", group);
-        // With history, a set that changes no value of the current row writes nothing.
+        // With history, a set that changes no value of the current row writes nothing. A write
+        // replaces the whole group, so a stored value whose key the set leaves out is a change.
         bool changed = !history;
         for (const auto& entry : set) {
             QString current;
             before.getString(entry.first.toStdString(), current);
             changed = changed || current != entry.second.toQString();
         }
+        for (const auto& entry : before)
+            changed = changed || (entry.first.toStdString() != "id" && !set.contains(entry.first.toStdString()));
         if (result == R::kOk && after != (changed ? expectedRead(set) : before))
             fail("a stored write reads back otherwise", group);
         if (result != R::kOk && after != before) fail("a refused write changed the group", group);

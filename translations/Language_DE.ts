@@ -6969,6 +6969,10 @@ Sind Sie sicher?</translation>
         <source>Preferences loaded successfully.</source>
         <translation>Die Einstellungen wurden geladen.</translation>
     </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>Die Datei %1 wurde abgelehnt: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPrescan</name>
@@ -8420,6 +8424,10 @@ Möchten Sie die Parameter mit einer 1:1-Vorschau überprüfen?</translation>
     <message>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>Die Job-Datei von %1 ist beschädigt oder unvollständig. Was gelesen werden konnte, wurde geladen: %2 Rahmen.</translation>
+    </message>
+    <message>
+        <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
+        <translation>Diese Bilder des Jobs %1 sind nicht auf diesem Computer; ihre Rahmen wurden nicht geladen:</translation>
     </message>
 </context>
 <context>
@@ -13170,6 +13178,10 @@ Sie können diesen Scanner im Moment nicht verwenden...</translation>
     <message>
         <source>loading...</source>
         <translation>wird geladen...</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read and were reset. The damaged settings file was kept as %1.</source>
+        <translation>Ihre Einstellungen konnten nicht gelesen werden und wurden zurückgesetzt. Die beschädigte Einstellungsdatei wurde als %1 aufbewahrt.</translation>
     </message>
 </context>
 <context>

@@ -6930,6 +6930,10 @@ Are you sure?</source>
         <source>Preferences loaded successfully.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvPrescan</name>
@@ -8359,6 +8363,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13090,6 +13098,10 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your settings could not be read and were reset. The damaged settings file was kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6969,6 +6969,10 @@ Are you sure?</source>
         <source>Preferences loaded successfully.</source>
         <translation>Preferencias cargadas correctamente.</translation>
     </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>Se ha rechazado el archivo %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPrescan</name>
@@ -8420,6 +8424,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>El archivo de trabajo de %1 está dañado o incompleto. Se ha cargado lo que se pudo leer: %2 marcos.</translation>
+    </message>
+    <message>
+        <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
+        <translation>Estas imágenes del trabajo %1 no están en este ordenador; sus marcos no se han cargado:</translation>
     </message>
 </context>
 <context>
@@ -13170,6 +13178,10 @@ No puede usar este escáner en este momento...</translation>
     <message>
         <source>loading...</source>
         <translation>cargando...</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read and were reset. The damaged settings file was kept as %1.</source>
+        <translation>No se han podido leer sus preferencias y se han restablecido. El archivo de preferencias dañado se ha guardado como %1.</translation>
     </message>
 </context>
 <context>

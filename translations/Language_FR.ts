@@ -6969,6 +6969,10 @@ Are you sure?</source>
         <source>Preferences loaded successfully.</source>
         <translation>Préférences chargées avec succès.</translation>
     </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>Le fichier %1 a été refusé : %2.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPrescan</name>
@@ -8420,6 +8424,10 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1&#xa0;?</translation>
     <message>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>Le fichier de tâche de %1 est endommagé ou incomplet. Ce qui a pu être lu a été chargé : %2 cadres.</translation>
+    </message>
+    <message>
+        <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
+        <translation>Ces images de la tâche %1 ne sont pas sur cet ordinateur ; leurs cadres n&apos;ont pas été chargés :</translation>
     </message>
 </context>
 <context>
@@ -13170,6 +13178,10 @@ Vous ne pouvez pas utiliser ce scanner pour le moment...</translation>
     <message>
         <source>loading...</source>
         <translation>chargement…</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read and were reset. The damaged settings file was kept as %1.</source>
+        <translation>Impossible de lire vos préférences ; elles ont été réinitialisées. Le fichier de préférences endommagé a été conservé sous %1.</translation>
     </message>
 </context>
 <context>

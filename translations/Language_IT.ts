@@ -6969,6 +6969,10 @@ Continuare?</translation>
         <source>Preferences loaded successfully.</source>
         <translation>Preferenze caricate correttamente.</translation>
     </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>Il file %1 è stato rifiutato: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPrescan</name>
@@ -8420,6 +8424,10 @@ Verificare i parametri con un&apos;anteprima 1:1?</translation>
     <message>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>Il file di lavoro di %1 è danneggiato o incompleto. È stato caricato ciò che si è potuto leggere: %2 fotogrammi.</translation>
+    </message>
+    <message>
+        <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
+        <translation>Queste immagini del lavoro %1 non si trovano su questo computer; i loro fotogrammi non sono stati caricati:</translation>
     </message>
 </context>
 <context>
@@ -13170,6 +13178,10 @@ Al momento non è possibile usare questo scanner...</translation>
     <message>
         <source>loading...</source>
         <translation>caricamento...</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read and were reset. The damaged settings file was kept as %1.</source>
+        <translation>Impossibile leggere le preferenze, che sono state reimpostate. Il file delle preferenze danneggiato è stato conservato come %1.</translation>
     </message>
 </context>
 <context>

@@ -6968,6 +6968,10 @@ Are you sure?</source>
         <source>Preferences loaded successfully.</source>
         <translation>環境設定を読み込みました。</translation>
     </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>ファイル %1 は拒否されました: %2。</translation>
+    </message>
 </context>
 <context>
     <name>CqvPrescan</name>
@@ -8419,6 +8423,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>%1 のジョブファイルは破損しているか不完全です。読み取れた部分を読み込みました: %2 フレーム。</translation>
+    </message>
+    <message>
+        <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
+        <translation>ジョブ %1 の次の画像はこのコンピューターにありません。これらのフレームは読み込まれませんでした:</translation>
     </message>
 </context>
 <context>
@@ -13169,6 +13177,10 @@ You can not use this scanner right now...</source>
     <message>
         <source>loading...</source>
         <translation>読み込み中…</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read and were reset. The damaged settings file was kept as %1.</source>
+        <translation>設定を読み取れなかったため、リセットしました。破損した設定ファイルは %1 として保存されています。</translation>
     </message>
 </context>
 <context>

@@ -6968,6 +6968,10 @@ Are you sure?</source>
         <source>Preferences loaded successfully.</source>
         <translation>환경 설정을 불러왔습니다.</translation>
     </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>파일 %1이(가) 거부되었습니다: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPrescan</name>
@@ -8419,6 +8423,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>%1의 작업 파일이 손상되었거나 불완전합니다. 읽을 수 있는 부분을 불러왔습니다: 프레임 %2개.</translation>
+    </message>
+    <message>
+        <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
+        <translation>작업 %1의 다음 이미지가 이 컴퓨터에 없습니다. 해당 프레임을 불러오지 않았습니다:</translation>
     </message>
 </context>
 <context>
@@ -13169,6 +13177,10 @@ You can not use this scanner right now...</source>
     <message>
         <source>loading...</source>
         <translation>불러오는 중...</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read and were reset. The damaged settings file was kept as %1.</source>
+        <translation>설정을 읽을 수 없어 초기화했습니다. 손상된 설정 파일은 %1(으)로 보관되었습니다.</translation>
     </message>
 </context>
 <context>

@@ -6969,6 +6969,10 @@ Tem a certeza?</translation>
         <source>Preferences loaded successfully.</source>
         <translation>Preferências carregadas com êxito.</translation>
     </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>O ficheiro %1 foi recusado: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPrescan</name>
@@ -8420,6 +8424,10 @@ Pretende verificar os parâmetros com uma pré-visualização 1:1?</translation>
     <message>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>O ficheiro de trabalho de %1 está danificado ou incompleto. Foi carregado o que se pôde ler: %2 fotogramas.</translation>
+    </message>
+    <message>
+        <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
+        <translation>Estas imagens do trabalho %1 não estão neste computador; os respetivos fotogramas não foram carregados:</translation>
     </message>
 </context>
 <context>
@@ -13170,6 +13178,10 @@ De momento não pode utilizar este scanner...</translation>
     <message>
         <source>loading...</source>
         <translation>a carregar...</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read and were reset. The damaged settings file was kept as %1.</source>
+        <translation>Não foi possível ler as suas preferências, que foram repostas. O ficheiro de preferências danificado foi guardado como %1.</translation>
     </message>
 </context>
 <context>

@@ -6970,6 +6970,10 @@ Are you sure?</source>
         <source>Preferences loaded successfully.</source>
         <translation>Параметры успешно загружены.</translation>
     </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>Файл %1 отклонён: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPrescan</name>
@@ -8421,6 +8425,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>Файл задания %1 повреждён или неполон. Загружено то, что удалось прочитать: кадров: %2.</translation>
+    </message>
+    <message>
+        <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
+        <translation>Этих изображений задания %1 нет на этом компьютере; их кадры не загружены:</translation>
     </message>
 </context>
 <context>
@@ -13171,6 +13179,10 @@ You can not use this scanner right now...</source>
     <message>
         <source>loading...</source>
         <translation>загрузка...</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read and were reset. The damaged settings file was kept as %1.</source>
+        <translation>Не удалось прочитать параметры, они сброшены. Повреждённый файл параметров сохранён как %1.</translation>
     </message>
 </context>
 <context>

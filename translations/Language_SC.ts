@@ -6968,6 +6968,10 @@ Are you sure?</source>
         <source>Preferences loaded successfully.</source>
         <translation>首选项加载成功。</translation>
     </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>文件 %1 被拒绝：%2。</translation>
+    </message>
 </context>
 <context>
     <name>CqvPrescan</name>
@@ -8419,6 +8423,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>%1 的作业文件已损坏或不完整。已载入可读取的部分：%2 个画幅。</translation>
+    </message>
+    <message>
+        <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
+        <translation>作业 %1 的以下图像不在此计算机上；其画幅未载入：</translation>
     </message>
 </context>
 <context>
@@ -13169,6 +13177,10 @@ You can not use this scanner right now...</source>
     <message>
         <source>loading...</source>
         <translation>正在载入...</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read and were reset. The damaged settings file was kept as %1.</source>
+        <translation>无法读取您的设置，已将其重置。损坏的设置文件已保存为 %1。</translation>
     </message>
 </context>
 <context>

@@ -6968,6 +6968,10 @@ Are you sure?</source>
         <source>Preferences loaded successfully.</source>
         <translation>偏好設定載入成功。</translation>
     </message>
+    <message>
+        <source>The file %1 was refused: %2.</source>
+        <translation>檔案 %1 被拒絕：%2。</translation>
+    </message>
 </context>
 <context>
     <name>CqvPrescan</name>
@@ -8419,6 +8423,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>%1 的工作檔案已損毀或不完整。已載入可讀取的部分：%2 個畫格。</translation>
+    </message>
+    <message>
+        <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
+        <translation>工作 %1 的以下影像不在此電腦上；其畫格未載入：</translation>
     </message>
 </context>
 <context>
@@ -13169,6 +13177,10 @@ You can not use this scanner right now...</source>
     <message>
         <source>loading...</source>
         <translation>正在載入...</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read and were reset. The damaged settings file was kept as %1.</source>
+        <translation>無法讀取您的設定，已將其重設。損毀的設定檔已保存為 %1。</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,8 @@
 #include <QtSql/QSqlQuery>
 
 namespace NqvDamagedDatabase {
-bool setAsideIfDamaged(
-    QSqlDatabase& db, const QString& databaseFile, const char* caller, const char* what, bool& movedAside)
+bool setAsideIfDamaged(QSqlDatabase& db, const QString& databaseFile, const char* caller, const char* what,
+    bool& movedAside, QString* asidePath)
 {
     movedAside = false;
     const QString prefix = QString::fromLatin1(caller);
@@ -45,6 +45,7 @@ bool setAsideIfDamaged(
                   : QStringLiteral("%1: the damaged %2 %3 could not be moved aside")
                         .arg(prefix, QLatin1String(what), NqvLogText::quoted(databaseFile)));
     movedAside = moved;
+    if (moved && asidePath) *asidePath = aside;
     return true;
 }
 } // namespace NqvDamagedDatabase

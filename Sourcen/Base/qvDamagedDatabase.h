@@ -12,8 +12,9 @@ namespace NqvDamagedDatabase {
 // and its journals are moved aside as "<file>.corrupt-<time>" (journals that cannot follow are
 // removed) and one line is logged: "<caller>: the damaged <what> was moved aside as ...; a
 // fresh one is used", or that it could not be moved. True when the file was damaged;
-// `movedAside` tells whether a fresh file can be made. A busy or unreadable file is left as it
-// is, with "<caller>: the database could not be checked: " and the reason.
-bool setAsideIfDamaged(
-    QSqlDatabase& db, const QString& databaseFile, const char* caller, const char* what, bool& movedAside);
+// `movedAside` tells whether a fresh file can be made, and `asidePath` (when given) takes the
+// name the damaged file was kept under. A busy or unreadable file is left as it is, with
+// "<caller>: the database could not be checked: " and the reason.
+bool setAsideIfDamaged(QSqlDatabase& db, const QString& databaseFile, const char* caller, const char* what,
+    bool& movedAside, QString* asidePath = nullptr);
 } // namespace NqvDamagedDatabase

@@ -108,10 +108,26 @@ bool insertRow(QSqlDatabase& db, const QString& table, const Row& row, EqvResult
         values, result);
 }
 
+// SQLite keeps its text as UTF-8 and gives U+FFFE, U+FFFF and a surrogate without its partner
+// back as U+FFFD: a name or value holding one would be stored as another text than written.
+bool isKeptText(const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) return false;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate()) return false;
+    }
+    return true;
+}
+
 // An empty name would not be read back, and SQLite ends a name at a zero character.
 bool isStorableName(const QString& name)
 {
-    return !name.isEmpty() && !name.contains(QChar(0));
+    return !name.isEmpty() && !name.contains(QChar(0)) && isKeptText(name);
 }
 
 // The first name of `names` that SQLite would take for `name`, letter case aside; empty when
@@ -141,7 +157,15 @@ CqvPreferences::~CqvPreferences() = default;
 bool CqvPreferences::setAsideIfDamaged(QSqlDatabase& db, bool& movedAside)
 {
     return NqvDamagedDatabase::setAsideIfDamaged(
-        db, m_databaseFile, "CqvPreferences::init", "preferences database", movedAside);
+        db, m_databaseFile, "CqvPreferences::init", "preferences database", movedAside, &m_damagedFileKept);
+}
+
+QString CqvPreferences::takeDamagedFileKept()
+{
+    std::lock_guard<std::recursive_mutex> locker(m_mutex);
+    QString kept;
+    kept.swap(m_damagedFileKept);
+    return kept;
 }
 
 void CqvPreferences::init()
@@ -286,6 +310,13 @@ bool CqvPreferences::writeGroupLocked(QSqlDatabase& db, const std::string& group
                     .arg(NqvLogText::quoted(table)));
         return false;
     }
+    for (const auto& entry : set)
+        if (!isKeptText(entry.second.toQString())) {
+            qvDebug(QStringLiteral("CqvPreferences: the group %1 is not stored: the value of its key %2 holds a "
+                                   "character the database cannot keep")
+                        .arg(NqvLogText::quoted(table), NqvLogText::quoted(entry.first.toQString())));
+            return false;
+        }
     const QString stored = storedTableName(db, table, result);
     if (result != EqvResult::kOk) return false;
     if (!stored.isEmpty() && stored != table) {

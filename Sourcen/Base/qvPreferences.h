@@ -70,6 +70,9 @@ public:
     static void setDatabaseViewer(DatabaseViewer viewer);
 
     const QString& getDatabaseFile() const { return m_databaseFile; }
+    // Where the damaged database that this store found at its opening was kept (the settings
+    // started afresh); empty when the file was sound. Given once: the user is told once.
+    QString takeDamagedFileKept();
 
 private:
     CqvPreferences();
@@ -90,6 +93,7 @@ private:
     const QString m_databaseFile;
     CqvDatabaseConnections m_connections;
     bool m_initialised = false;
+    QString m_damagedFileKept;
     // Recursive: the thread that shows the database viewer keeps using the store meanwhile.
     std::recursive_mutex m_mutex;
 };

@@ -108,8 +108,10 @@ public:
     // One "ScanFrame" element of a loaded job file: its frame, with the stored IPTC record when
     // there is one, becomes an entry of the current job on its image file (the source is added
     // without frames when it is new) and signalFrameAdded follows. Nothing when the element is
-    // no frame or its image file is gone.
-    void addLoadedSessionFrame(const CqvXmlElement& element, const QImage& thumbnail, const CqvParameterSet& iptc);
+    // no frame or its image file is gone; then `missingPicture` (when given) takes the path of
+    // the image file that is not here, so that the load can name it.
+    void addLoadedSessionFrame(const CqvXmlElement& element, const QImage& thumbnail, const CqvParameterSet& iptc,
+        QString* missingPicture = nullptr);
     // Checks a ".dng" file's raw rows against the digest stored with them, on a thread of its
     // own; the result reaches slotImageDataValidationFinished. Other files are not checked.
     void startImageDataValidation(const QString& url);

@@ -292,7 +292,7 @@ CqvScanFrame* CqvGlobalFrameList::createScanFrameForSource(int sourceIndex) cons
 }
 
 void CqvGlobalFrameList::addLoadedSessionFrame(
-    const CqvXmlElement& element, const QImage& thumbnail, const CqvParameterSet& iptc)
+    const CqvXmlElement& element, const QImage& thumbnail, const CqvParameterSet& iptc, QString* missingPicture)
 {
     std::unique_ptr<CqvScanFrame> frame(createScanFrameFromXml(&element));
     if (!frame) return;
@@ -304,6 +304,7 @@ void CqvGlobalFrameList::addLoadedSessionFrame(
     const QString path = stripFilePrefix(frame->getInputFileName());
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         qvDebug(QStringLiteral("CqvGlobalFrameList::addLoadedSessionFrame : the image file %1 of a job frame is gone").arg(path));
+        if (missingPicture) *missingPicture = path.isEmpty() ? frame->getInputFileName() : path;
         return;
     }
     addImageFileSource(path, QString(), nullptr);

@@ -455,20 +455,27 @@ void CqvMaskDefectMarker::draw(QPainter& painter, const QSize&, const QTransform
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setOpacity(1.0);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (mDrawnPoints == 0) painter.drawPoint(toView.map(mPoints.front()));
+    takeInPoints();
+    painter.drawPath(toView.map(mStrokePath));
+    painter.restore();
+    drawMarkerPath(mStrokeImage, mStrokePath, int(mRadius), mIntensity, int(mUnitDivisor), mToMarker);
+}
+
+bool CqvMaskDefectMarker::takeInPoints() const
+{
+    if (size_t(mDrawnPoints) >= mPoints.size()) return false;
     for (; size_t(mDrawnPoints) < mPoints.size(); ++mDrawnPoints) {
         const QPointF& point = mPoints[size_t(mDrawnPoints)];
         if (mDrawnPoints == 0) {
             mWholePath.moveTo(point);
             mStrokePath.moveTo(point);
-            painter.drawPoint(toView.map(point));
         } else {
             mWholePath.lineTo(point);
             mStrokePath.lineTo(point);
         }
     }
-    painter.drawPath(toView.map(mStrokePath));
-    painter.restore();
-    drawMarkerPath(mStrokeImage, mStrokePath, int(mRadius), mIntensity, int(mUnitDivisor), mToMarker);
+    return true;
 }
 
 QPointF CqvMaskDefectMarker::lastPoint() const
@@ -479,6 +486,16 @@ QPointF CqvMaskDefectMarker::lastPoint() const
 
 void CqvMaskDefectMarker::close()
 {
+    // The points no repaint took in (the masks hidden, a release before the next paint) are
+    // the stroke's all the same: the stroke is made of the points, not of what was shown.
+    if (takeInPoints())
+        drawMarkerPath(mStrokeImage, mStrokePath, int(mRadius), mIntensity, int(mUnitDivisor), mToMarker);
+    // A release without a point commits nothing: the empty path would hold only the move-to the
+    // origin that a fresh path starts with, and replaying it would mark a dot in the corner.
+    if (mDrawnPoints == 0) {
+        mStrokeFinished = true;
+        return;
+    }
     addPathToMarkerImage(mStrokeImage, mIntensity >= 0, mRubber, mMarkerImage.rect(), true);
     mPoints.clear();
     mDrawnPoints = 0;

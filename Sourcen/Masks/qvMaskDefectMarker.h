@@ -66,6 +66,7 @@ public:
     void setRubber(bool rubber) { mRubber = rubber; }
     bool isRubber() const { return mRubber; }
     std::vector<SqvMarkerUndoPath> undoPaths() const { return mUndoPaths; }
+    size_t undoPathCount() const { return mUndoPaths.size(); }
     QRectF boundingRectInches() const { return mBoundsInches; }
     QRect boundingRectPixels() const { return mBoundsPixels; }
     QSizeF scannableArea() const { return mArea; }
@@ -116,7 +117,7 @@ public:
     QRectF controlPointRect() const override { return mWholePath.controlPointRect(); }
     QRectF boundingRect() const override { return mWholePath.boundingRect(); }
     std::vector<QRectF> subpathRects() const override { return {}; }
-    // Commits the stroke in progress.
+    // Commits the stroke in progress, drawn or not; without a point nothing is committed.
     void close() override;
     // From a commit until the next point: repaints between strokes leave it set.
     bool isClosed() const override { return mStrokeFinished; }
@@ -127,6 +128,8 @@ signals:
         QString maskId, int pathIndex);
 
 private:
+    // Takes the points added since into the stroke's paths; false when there were none.
+    bool takeInPoints() const;
     // Clears the stroke image where something was drawn into it.
     void clearStrokeImage();
     // The source rectangle of the marker image under a bitmap's physical area.

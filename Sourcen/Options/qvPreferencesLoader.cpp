@@ -61,6 +61,13 @@ void CqvPreferencesLoader::showInformation(const QString& text)
     showMessageBox(nullptr, tr("Load Preferences"), text, QString(), QString::fromLatin1(kWarningIconPath));
 }
 
+QString CqvPreferencesLoader::refusalText(const QString& reason) const
+{
+    // The refusal keeps its first sentence and adds which file and why, as the log has it.
+    return tr("Preferences could not be loaded.") + QLatin1Char('\n')
+        + tr("The file %1 was refused: %2.").arg(QDir::toNativeSeparators(mArchivePath), reason);
+}
+
 bool CqvPreferencesLoader::loadPreferences()
 {
     if (!mInitialised) return false;
@@ -71,7 +78,7 @@ bool CqvPreferencesLoader::loadPreferences()
     const CqvPrefsArchive::EqvStatus status = archive.load(mArchivePath);
     if (status == CqvPrefsArchive::EqvStatus::kRefused) {
         logImport(QStringLiteral("refused the archive ") + NqvLogText::quoted(mArchivePath));
-        showInformation(tr("Preferences could not be loaded."));
+        showInformation(refusalText(archive.refusalReason()));
         return false;
     }
     const CqvPrefsArchive::SqvEntry* information = archive.find(CqvPreferencesSaver::informationFileName());
@@ -88,9 +95,9 @@ bool CqvPreferencesLoader::loadPreferences()
     const QString filter = CqvPreferencesSaver::scannerFilter(mScannerId);
     for (const CqvPrefsArchive::SqvEntry& entry : archive.entries()) {
         if (&entry == information || CqvPreferencesSaver::isScannerFileName(entry.name, filter)) continue;
-        logImport(QStringLiteral("refused the archive %1 with the entry %2 that no export writes")
-                      .arg(NqvLogText::quoted(mArchivePath), NqvLogText::quoted(entry.name)));
-        showInformation(tr("Preferences could not be loaded."));
+        const QString reason = QStringLiteral("the entry %1 is one that no export writes").arg(NqvLogText::quoted(entry.name));
+        logImport(QStringLiteral("refused the archive %1: %2").arg(NqvLogText::quoted(mArchivePath), reason));
+        showInformation(refusalText(reason));
         return false;
     }
 

@@ -26,6 +26,9 @@ protected:
     virtual void showInformation(const QString& text);
 
 private:
+    // What the user is told of a refused archive: that it could not be loaded, which file, why.
+    QString refusalText(const QString& reason) const;
+
     bool mInitialised = false;
     QString mPrefsFolder; // without a trailing "/"
     QString mArchivePath;

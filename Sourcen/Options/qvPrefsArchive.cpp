@@ -78,8 +78,9 @@ bool inflateBounded(const char* packed, qint64 packedSize, qint64 size, QByteArr
     return true;
 }
 
-CqvPrefsArchive::EqvStatus refuse(const QString& why)
+CqvPrefsArchive::EqvStatus refuse(QString& reason, const QString& why)
 {
+    reason = why;
     logArchive(QStringLiteral("refused an archive: ") + why);
     return CqvPrefsArchive::EqvStatus::kRefused;
 }
@@ -122,6 +123,7 @@ CqvPrefsArchive::EqvStatus CqvPrefsArchive::load(const QString& archivePath)
 CqvPrefsArchive::EqvStatus CqvPrefsArchive::read(const QByteArray& zip)
 {
     m_entries.clear();
+    m_reason.clear();
     if (zip.size() > kMaximumArchiveBytes) {
         logArchive(QStringLiteral("archive too large"));
         return EqvStatus::kUnreadable;
@@ -145,10 +147,10 @@ CqvPrefsArchive::EqvStatus CqvPrefsArchive::read(const QByteArray& zip)
     const qint64 directory = bytes.u32(end + 16);
     // Split archives and ZIP64 records are of no export of ours.
     if (bytes.u16(end + 4) != 0 || bytes.u16(end + 6) != 0 || bytes.u16(end + 8) != count)
-        return refuse(QStringLiteral("split archive"));
+        return refuse(m_reason, QStringLiteral("split archive"));
     if (directory > end || directorySize > end - directory)
-        return refuse(QStringLiteral("the central directory lies outside the archive"));
-    if (count > kMaximumEntries) return refuse(QStringLiteral("too many entries (%1)").arg(count));
+        return refuse(m_reason, QStringLiteral("the central directory lies outside the archive"));
+    if (count > kMaximumEntries) return refuse(m_reason, QStringLiteral("too many entries (%1)").arg(count));
 
     std::vector<SqvRecord> records;
     records.reserve(size_t(count));
@@ -157,7 +159,7 @@ CqvPrefsArchive::EqvStatus CqvPrefsArchive::read(const QByteArray& zip)
     const qint64 directoryEnd = directory + directorySize;
     for (qint64 i = 0; i < count; ++i) {
         if (at > directoryEnd - kCentralHeader || bytes.u32(at) != kCentralSignature)
-            return refuse(QStringLiteral("damaged central directory"));
+            return refuse(m_reason, QStringLiteral("damaged central directory"));
         SqvRecord record;
         const quint32 madeBy = bytes.u16(at + 4);
         record.flags = bytes.u16(at + 8);
@@ -169,26 +171,26 @@ CqvPrefsArchive::EqvStatus CqvPrefsArchive::read(const QByteArray& zip)
         const qint64 recordSize = kCentralHeader + nameSize + bytes.u16(at + 30) + bytes.u16(at + 32);
         const quint32 attributes = bytes.u32(at + 38);
         record.local = bytes.u32(at + 42);
-        if (recordSize > directoryEnd - at) return refuse(QStringLiteral("damaged central directory"));
+        if (recordSize > directoryEnd - at) return refuse(m_reason, QStringLiteral("damaged central directory"));
         const QByteArray rawName = zip.mid(int(at + kCentralHeader), int(nameSize));
         record.name = QString::fromUtf8(rawName);
         at += recordSize;
 
         const QString quotedName = NqvLogText::quoted(record.name);
-        if (bytes.u16(at - recordSize + 34) != 0) return refuse(QStringLiteral("split archive"));
+        if (bytes.u16(at - recordSize + 34) != 0) return refuse(m_reason, QStringLiteral("split archive"));
         if ((record.flags & kFlagEncrypted) || (record.flags & ~kKnownFlags))
-            return refuse(QStringLiteral("entry %1 is encrypted or of an unknown kind").arg(quotedName));
+            return refuse(m_reason, QStringLiteral("entry %1 is encrypted or of an unknown kind").arg(quotedName));
         if (record.method != kStored && record.method != kDeflated)
-            return refuse(
+            return refuse(m_reason,
                 QStringLiteral("entry %1 has the unknown method %2").arg(quotedName).arg(record.method));
         if (record.method == kStored && record.packed != record.size)
-            return refuse(
+            return refuse(m_reason,
                 QStringLiteral("stored entry %1 does not match its recorded sizes").arg(quotedName));
         if (record.size > kMaximumEntryBytes)
-            return refuse(QStringLiteral("oversized entry %1 (%2 bytes)").arg(quotedName).arg(record.size));
+            return refuse(m_reason, QStringLiteral("oversized entry %1 (%2 bytes)").arg(quotedName).arg(record.size));
         total += record.size;
         if (total > kMaximumTotalBytes)
-            return refuse(QStringLiteral("the entries together exceed %1 bytes").arg(kMaximumTotalBytes));
+            return refuse(m_reason, QStringLiteral("the entries together exceed %1 bytes").arg(kMaximumTotalBytes));
 
         // Unix archivers keep the file type in the high half of the external attributes.
         const quint32 mode = (madeBy >> 8) == 3 ? attributes >> 16 : 0;
@@ -198,7 +200,7 @@ CqvPrefsArchive::EqvStatus CqvPrefsArchive::read(const QByteArray& zip)
         // The local header must tell the same: the zip readers of others inflate by it.
         const qint64 local = record.local;
         if (!bytes.fits(local, kLocalHeader) || bytes.u32(local) != kLocalSignature)
-            return refuse(QStringLiteral("entry %1 has no local header").arg(quotedName));
+            return refuse(m_reason, QStringLiteral("entry %1 has no local header").arg(quotedName));
         const qint64 localNameSize = bytes.u16(local + 26);
         record.data = local + kLocalHeader + localNameSize + bytes.u16(local + 28);
         const bool descriptor = record.flags & kFlagDescriptor;
@@ -210,10 +212,10 @@ CqvPrefsArchive::EqvStatus CqvPrefsArchive::read(const QByteArray& zip)
             || !agrees(14, record.crc) || !agrees(18, record.packed) || !agrees(22, record.size)
             || localNameSize != nameSize || !bytes.fits(local + kLocalHeader, nameSize)
             || zip.mid(int(local + kLocalHeader), int(nameSize)) != rawName)
-            return refuse(QStringLiteral("the local header of entry %1 does not match the central directory")
+            return refuse(m_reason, QStringLiteral("the local header of entry %1 does not match the central directory")
                               .arg(quotedName));
         if (record.data > directory || record.packed > directory - record.data)
-            return refuse(QStringLiteral("the data of entry %1 lies outside the archive").arg(quotedName));
+            return refuse(m_reason, QStringLiteral("the data of entry %1 lies outside the archive").arg(quotedName));
         records.push_back(std::move(record));
     }
 
@@ -222,17 +224,17 @@ CqvPrefsArchive::EqvStatus CqvPrefsArchive::read(const QByteArray& zip)
     for (const SqvRecord& record : records) spans.emplace_back(record.local, record.data + record.packed);
     std::sort(spans.begin(), spans.end());
     for (size_t i = 1; i < spans.size(); ++i)
-        if (spans[i].first < spans[i - 1].second) return refuse(QStringLiteral("entries overlap"));
+        if (spans[i].first < spans[i - 1].second) return refuse(m_reason, QStringLiteral("entries overlap"));
 
     QSet<QString> seen;
     QVector<SqvEntry> entries;
     for (const SqvRecord& record : records) {
         const QString quotedName = NqvLogText::quoted(record.name);
-        if (!record.plainFile) return refuse(QStringLiteral("entry %1 is not a plain file").arg(quotedName));
+        if (!record.plainFile) return refuse(m_reason, QStringLiteral("entry %1 is not a plain file").arg(quotedName));
         if (!isBareFileName(record.name))
-            return refuse(QStringLiteral("entry %1 lies outside the archive's root").arg(quotedName));
+            return refuse(m_reason, QStringLiteral("entry %1 lies outside the archive's root").arg(quotedName));
         // Entries are found by name; a second one of the same name could not be told apart.
-        if (seen.contains(record.name)) return refuse(QStringLiteral("entry %1 is repeated").arg(quotedName));
+        if (seen.contains(record.name)) return refuse(m_reason, QStringLiteral("entry %1 is repeated").arg(quotedName));
         seen.insert(record.name);
         SqvEntry entry;
         entry.name = record.name;
@@ -240,10 +242,10 @@ CqvPrefsArchive::EqvStatus CqvPrefsArchive::read(const QByteArray& zip)
         if (record.method == kStored)
             entry.content = QByteArray(data, int(record.size));
         else if (!inflateBounded(data, record.packed, record.size, entry.content))
-            return refuse(QStringLiteral("entry %1 does not match its recorded sizes").arg(quotedName));
+            return refuse(m_reason, QStringLiteral("entry %1 does not match its recorded sizes").arg(quotedName));
         const quint32 crc = quint32(
             crc32(0L, reinterpret_cast<const Bytef*>(entry.content.constData()), uInt(entry.content.size())));
-        if (crc != record.crc) return refuse(QStringLiteral("entry %1 is damaged").arg(quotedName));
+        if (crc != record.crc) return refuse(m_reason, QStringLiteral("entry %1 is damaged").arg(quotedName));
         entries.push_back(std::move(entry));
     }
     m_entries = std::move(entries);

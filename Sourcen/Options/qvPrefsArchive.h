@@ -38,6 +38,8 @@ public:
     EqvStatus read(const QByteArray& zip);
 
     const QVector<SqvEntry>& entries() const { return m_entries; }
+    // Why the last read refused the archive, as the log has it; empty unless kRefused.
+    const QString& refusalReason() const { return m_reason; }
     // The entry of that name, or nullptr.
     const SqvEntry* find(const QString& name) const;
 
@@ -47,4 +49,5 @@ public:
 
 private:
     QVector<SqvEntry> m_entries;
+    QString m_reason;
 };

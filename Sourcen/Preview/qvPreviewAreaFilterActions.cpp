@@ -313,8 +313,13 @@ void CqvPreviewAreaFilterActions::finishMask(const QString& controlID, int tool,
     }
     QString name = mMaskNames[0];
     const std::shared_ptr<CqvMaskBase> stored = list.getMask(name);
-    const bool committed = !mArea.masks().getCurrentMask()->isClosed();
-    if (committed) mArea.masks().getCurrentMask()->close();
+    // A marker's close may commit nothing (a stroke that was never drawn): only a stroke that
+    // joined its paths is one.
+    const auto* strokes = qobject_cast<CqvMaskDefectMarker*>(mArea.masks().getCurrentMask());
+    const size_t strokesBefore = strokes ? strokes->undoPathCount() : 0;
+    const bool closing = !mArea.masks().getCurrentMask()->isClosed();
+    if (closing) mArea.masks().getCurrentMask()->close();
+    const bool committed = closing && (!strokes || strokes->undoPathCount() > strokesBefore);
     switch (tool) {
     case 28:
     case 30: name = !mMaskNames[2].isEmpty() ? mMaskNames[2] : list.nextFreeMaskName(); break;

@@ -98,8 +98,8 @@ public:
     QList<int>& transferQueue() { return mTransferQueue; }
     void setTransferRunning(bool running) { mTransferRunning = running; }
     bool isTransferRunning() const { return mTransferRunning; }
-    // Scanner mode, a multi-image transfer run: the source being prescanned is one of the
-    // overview entries queued for the job list, and a further queued source follows it.
+    // Scanner mode, a transfer run: the source being prescanned is one of the overview entries
+    // queued for the job list, and a further queued source follows it.
     bool isOverviewQueueActive() const;
     void setPrescanCounter(int total, int current)
     {

@@ -429,8 +429,7 @@ void CqvPreviewManager::slotComputeRoughscan()
 
 bool CqvPreviewManager::isOverviewQueueActive() const
 {
-    return mTransferRunning && !NqvSystem::isImageFileMode() && mTransferQueue.size() > 1
-        && options().getMultiImageScanner();
+    return mTransferRunning && !NqvSystem::isImageFileMode() && mTransferQueue.size() > 1;
 }
 
 void CqvPreviewManager::continueSourceQueue()
@@ -446,9 +445,11 @@ void CqvPreviewManager::continueSourceQueue()
     } else if (NqvSystem::isImageFileMode()) {
         // The opened file's prescan is through: the area takes the file's frames.
         previewImageReadyHDR();
-    } else if (!mTransferQueue.isEmpty() && options().getMultiImageScanner()) {
+    } else if (!mTransferQueue.isEmpty()) {
         // A transfer run: the next queued source follows. The last entry is the source the run
-        // returned to; the end of its prescan is the end of the run.
+        // returned to; the end of its prescan is the end of the run. A scanner without the
+        // multi-image option walks its queue alike: left waiting here, the run never ended and
+        // the job manager stayed locked.
         transferNextSource();
     } else if (mTransferQueue.size() <= 1) {
         // The new source's own prescan is through: the list and the cursor are free again.

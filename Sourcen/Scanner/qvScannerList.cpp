@@ -56,8 +56,12 @@ CqvScannerList::CqvScannerList(const QString& pluginFolder, const QString& sysfs
 void CqvScannerList::registerFactory(int key, CqvScannerFactoryBase* factory)
 {
     const auto it = mFactories.find(key);
-    if (it != mFactories.end()) delete it->second;
-    mFactories[key] = factory;
+    if (it != mFactories.end()) {
+        delete it->second;
+        mFactories.erase(it);
+    }
+    // No factory takes the key's away: a null entry would be asked for scanners.
+    if (factory) mFactories[key] = factory;
 }
 
 CqvScannerList::~CqvScannerList()

@@ -69,8 +69,8 @@ public:
     // The program's list is the singleton (the program's folder and "/sys").
     CqvScannerList(const QString& pluginFolder, const QString& sysfsRoot);
     ~CqvScannerList();
-    // Adds (or replaces) the factory under a key; the list owns it. Only while the list is
-    // being set up: the registry is read without a lock afterwards.
+    // Adds (or replaces) the factory under a key; the list owns it. A null factory removes the
+    // key's. Only while the list is being set up: the registry is read without a lock afterwards.
     void registerFactory(int key, CqvScannerFactoryBase* factory);
     // Whether the plug-in was loaded, both of its entry points found.
     bool isOrvalinkLoaded() const { return mOrvalinkLoaded; }

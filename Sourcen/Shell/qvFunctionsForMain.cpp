@@ -96,6 +96,19 @@ void showStartError(const QString& text)
     showMessageBox(nullptr, QObject::tr("Error"), text, QString(), QLatin1String(kWarningIconPath));
 }
 
+// A damaged settings database was moved aside when the store opened and the settings started
+// afresh: the user is told once, with the file that was kept, before the welcome window shows
+// its choices as they are now.
+void tellOfResetSettings()
+{
+    const QString kept = CqvSingleton<CqvPreferences>::instance().takeDamagedFileKept();
+    if (kept.isEmpty()) return;
+    showMessageBox(nullptr, QObject::tr("Warning"),
+        QObject::tr("Your settings could not be read and were reset. The damaged settings file was kept as %1.")
+            .arg(QDir::toNativeSeparators(kept)),
+        QString(), QLatin1String(kWarningIconPath));
+}
+
 void applyWidgetStyle()
 {
     QString name = QStringLiteral("fusion");
@@ -397,6 +410,7 @@ int CqvFunctionsForMain::launchUI()
     }
     setUpApplication();
     qvDebug(QStringLiteral("Path: ") + QDir::currentPath());
+    tellOfResetSettings();
 
     int deviceIdentifier = 0;
     QString devicePath;

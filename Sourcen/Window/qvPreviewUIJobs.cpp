@@ -472,21 +472,37 @@ void CqvPreviewUIJobs::startJobFileLoader(const QString& name)
     loader->moveToThread(thread);
     connect(thread, &QThread::started, loader, &CqvXMLLoader::slotStartLoading);
     connect(loader, &CqvXMLLoader::signalXMLFileReadingFinished, this, &CqvPreviewUIJobs::slotSessionXMLFileReadingFinished);
+    // The pictures of this job's frames that are not on this machine: a job handed over from
+    // another studio would otherwise load as an empty job without a word.
+    auto missing = std::make_shared<QStringList>();
     connect(loader, &CqvXMLSessionLoader::signalNewScanFrameData, this,
-        qOverload<CqvXmlElement, QImage, CqvParameterSet>(&CqvPreviewUIJobs::slotCreateNewScanFrame));
+        [this, missing](const CqvXmlElement& element, const QImage& thumbnail, const CqvParameterSet& iptc) {
+            QString gone;
+            frameList().addLoadedSessionFrame(element, thumbnail, iptc, &gone);
+            if (!gone.isEmpty() && !missing->contains(gone)) missing->append(gone);
+            emit mWindow.signalCreateNextScanFrame();
+        });
     connect(loader, &CqvXMLSessionLoader::signalNoMoreScanFrameData, this, &CqvPreviewUIJobs::slotSessionLoadingFinished);
-    // A damaged job file is told once its load is over, when the frames that could be read are
-    // in the job. Both signals come from the loader's thread, in this order; a stopped load
-    // (a cancel, the window going away) tells nothing.
+    // A damaged job file and missing pictures are told once its load is over, when the frames
+    // that could be read are in the job. The signals come from the loader's thread, in this
+    // order; a stopped load (a cancel, the window going away) tells nothing.
     auto damage = std::make_shared<QString>();
     connect(loader, &CqvXMLSessionLoader::signalJobFileDamaged, this, [damage](const QString& job, int framesRead) {
         *damage = CqvPreviewUI::tr("The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.")
                       .arg(job)
                       .arg(framesRead);
     });
-    connect(loader, &CqvXMLSessionLoader::signalNoMoreScanFrameData, this, [this, damage] {
-        if (!damage->isEmpty())
-            showMessageBox(mWindow.getDialogParent(), CqvPreviewUI::tr("Warning"), *damage, QString(), QString::fromLatin1(kWarningIconPath));
+    connect(loader, &CqvXMLSessionLoader::signalNoMoreScanFrameData, this, [this, damage, missing, name] {
+        QStringList texts;
+        if (!damage->isEmpty()) texts << *damage;
+        // Only frames handed over are looked for: after a cancel the rest is not missing.
+        if (!missing->isEmpty())
+            texts << CqvPreviewUI::tr("These pictures of the Job %1 are not on this computer; their frames were not loaded:")
+                         .arg(name)
+                    + QLatin1Char('\n') + missing->join(QLatin1Char('\n'));
+        if (!texts.isEmpty())
+            showMessageBox(mWindow.getDialogParent(), CqvPreviewUI::tr("Warning"), texts.join(QStringLiteral("\n\n")),
+                QString(), QString::fromLatin1(kWarningIconPath));
     });
     connect(&mWindow, &CqvPreviewUI::signalCreateNextScanFrame, loader, &CqvXMLLoader::slotCreateNextScanFrame);
     connect(loader, &CqvXMLLoader::signalLoadingFinished, thread, &QThread::quit);
@@ -499,12 +515,6 @@ void CqvPreviewUIJobs::startJobFileLoader(const QString& name)
 void CqvPreviewUIJobs::slotSessionXMLFileReadingFinished(int nrScanFrames)
 {
     if (mJobManagerUI) mJobManagerUI->beginImageLoading(nrScanFrames);
-}
-
-void CqvPreviewUIJobs::slotCreateNewScanFrame(CqvXmlElement scanFrameXML, QImage thumbnail, CqvParameterSet iptcData)
-{
-    frameList().addLoadedSessionFrame(scanFrameXML, thumbnail, iptcData);
-    emit mWindow.signalCreateNextScanFrame();
 }
 
 void CqvPreviewUIJobs::slotSessionLoadingFinished(QList<SqvSourceInfo> sources)

@@ -101,7 +101,6 @@ public slots:
     void slotDeleteSessionHDRAction(QAction* action);
     void slotSessionSavingFinished(bool success);
     void slotSessionXMLFileReadingFinished(int nrScanFrames);
-    void slotCreateNewScanFrame(CqvXmlElement scanFrameXML, QImage thumbnail, CqvParameterSet iptcData);
     void slotSessionLoadingFinished(QList<SqvSourceInfo> sources);
     void slotXMLLoadingOrSavingCanceled();
     void slotShowJobs(bool checked);

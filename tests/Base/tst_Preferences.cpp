@@ -117,10 +117,10 @@ TEST_F(Preferences, AMergeKeepsTheSettingsItsSetDoesNotName)
 
 TEST_F(Preferences, OddKeysStayColumnNames)
 {
-    const char* keys[]
-        = {"say\"hello\"", "\"quoted\"", "[bracket]", "a.b", "x); DROP TABLE G; --", "Ünïcode"};
+    const char* keys[] = {"say\"hello\"", "\"quoted\"", "[bracket]", "a.b", "x); DROP TABLE G; --", "Ünïcode",
+        "beyond the BMP \xf0\x9f\x98\x80"};
     CqvParameterSet set;
-    for (const char* key : keys) set.setValue(key, QString("v:") + key);
+    for (const char* key : keys) set.setValue(key, QString("v:") + QString::fromUtf8(key));
     for (const char* group : {"G", "we\"ird.[group]"}) {
         store->writeGroup(group, set, true);
         CqvParameterSet expected = set;
@@ -159,6 +159,11 @@ TEST_F(Preferences, KeysAndGroupsThatWouldMeetAnotherNameAreRefused)
         {"group differing in case", "g", makeSet({{"A", "3"}}), true, "the group \"g\" is not stored"},
         {"empty key, never read back", "G", makeSet({{"A", "3"}, {"", "x"}}), true,
             "the key \"\" cannot name a column"},
+        // SQLite gives U+FFFE and U+FFFF back as U+FFFD: stored, they would read back otherwise
+        {"key with U+FFFF", "G", makeSet({{"A", "3"}, {"K\xef\xbf\xbf", "x"}}), true, "cannot name a column"},
+        {"group with U+FFFF", "G\xef\xbf\xbf", makeSet({{"A", "3"}}), true, "cannot name a table"},
+        {"value with U+FFFE", "G", makeSet({{"A", "3\xef\xbf\xbe"}}), true,
+            "the value of its key \"A\" holds a character the database cannot keep"},
     };
     for (const Case& c : cases) {
         CqvLogCapture log;
@@ -226,6 +231,9 @@ TEST(PreferencesOpen, DamagedFileIsMovedAsideAndAFreshOneUsed)
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(NqvTestEnv::readFile(dir.filePath(aside[0])), noise);
     EXPECT_EQ(log.text().count("was moved aside as"), 1) << log.text().toStdString();
+    // the window tells the user once where the damaged file was kept
+    EXPECT_EQ(store.takeDamagedFileKept(), dir.filePath(aside[0]));
+    EXPECT_TRUE(store.takeDamagedFileKept().isEmpty());
 
     EXPECT_EQ(store.writeGroup("G", makeSet({{"A", "1"}}), false), CqvPreferences::EqvResult::kOk);
     CqvPreferences::EqvResult result = CqvPreferences::EqvResult::kFailed;

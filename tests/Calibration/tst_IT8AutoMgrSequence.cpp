@@ -101,14 +101,30 @@ public:
         o.setScanMode(1);
         o.setPosNegMode(EqvActionPosNeg_Positive);
         o.setCMSInputMatch(2);
-        QDir(colourFolder()).removeRecursively();
-        QDir().mkpath(colourFolder());
+        removeCalibrationProfiles();
     }
     void TearDown() override
     {
         manager.reset();
         QFile::remove(referenceFilePath(kBarCode));
         CqvFilterOptions::instance().setCMSInputMatch(0);
+        removeCalibrationProfiles();
+    }
+    // The profiles the runs make go, before and after each test; the standard working spaces
+    // that the program's profile list installed into the same folder at its first use stay, as
+    // the tests after this one need them.
+    static void removeCalibrationProfiles()
+    {
+        CqvEngineList& engines = CqvSingleton<CqvEngineList>::instance();
+        QStringList standards;
+        for (const char* key : {"sRGB", "Adobe1998", "eciRGBv2", "WideGamutRGB"})
+            standards << QFileInfo(engines.getStandardProfile(key).getFilePath().mid(5)).absoluteFilePath();
+        QDir folder(colourFolder());
+        QDir().mkpath(folder.path());
+        bool removed = false;
+        for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+            if (!standards.contains(file.absoluteFilePath())) removed = QFile::remove(file.absoluteFilePath()) || removed;
+        if (removed) engines.reloadProfiles();
     }
 
     void start(bool fillsPrescan, bool autoMode, const QString& iccName = "QV_R (ACME X_1).icc", bool customName = false)

@@ -17,6 +17,8 @@
 #include "qvTestFilter.h"
 #include "qvTestPixels.h"
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -260,8 +262,39 @@ public:
     }
 };
 
+// Takes the scripted scanner's factory (the one of the process tests or whichever a test put
+// under its key) out of the program's scanner list when a test that set it up ends, so that the
+// tests after it in the same program reach the real plug-in for "scnr:Varnel" again.
+class CqvScriptedScannerRemoval : public ::testing::EmptyTestEventListener
+{
+public:
+    static void armForThisTest()
+    {
+        static const bool installed = [] {
+            ::testing::UnitTest::GetInstance()->listeners().Append(new CqvScriptedScannerRemoval);
+            return true;
+        }();
+        (void)installed;
+        armed() = true;
+    }
+
+private:
+    static bool& armed()
+    {
+        static bool set = false;
+        return set;
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        if (!armed()) return;
+        armed() = false;
+        CqvScannerList::instance().registerFactory(CqvScriptedScannerFactory::kKey, nullptr);
+    }
+};
+
 // The task control starts threads from here on; the steps and the scanner are registered. The
-// scanner's factory is put back each time: a test may have put another under its key.
+// scanner's factory is put back each time: a test may have put another under its key. It is
+// taken out again when the test ends.
 inline void setUpProcessTests()
 {
     CqvSingleton<CqvTaskControl>::instance().setStartEnabled(true);
@@ -269,6 +302,7 @@ inline void setUpProcessTests()
     registerStepFilters();
     CqvScannerList::instance().registerFactory(
         CqvScriptedScannerFactory::kKey, new CqvScriptedScannerFactory);
+    CqvScriptedScannerRemoval::armForThisTest();
 }
 
 // Process tests set up for a preview manager on a scanner: reflective scans, prescans at the

@@ -450,8 +450,11 @@ TEST_F(FilterIQLR, Part4OnNegativeFilmWithoutTableUsesGammaTables)
     CqvFilterIQLR4 four("qvIQLRFilter4_1", nullptr);
     CqvLogCapture log;
     ASSERT_TRUE(four.setupForRun(inputs));
-    EXPECT_EQ(log.lines(), QStringList {"qvDebug: CqvFilterIQLR4::setupForRun warning: no negativ lut provided! "
-                                        "Correction results will not be accurate!"});
+    // The log is the process's: the threads that tests before this one left to wind down may
+    // write to it meanwhile, so only the part's own lines are counted.
+    EXPECT_EQ(log.lines().filter(QStringLiteral("CqvFilterIQLR4")),
+        QStringList {"qvDebug: CqvFilterIQLR4::setupForRun warning: no negativ lut provided! "
+                     "Correction results will not be accurate!"});
     std::vector<quint16> expected(65536);
     quint16* table = expected.data();
     CqvFilterGamma::fillGammaLutT<quint16>(65536, 2.2, false, table, 0);

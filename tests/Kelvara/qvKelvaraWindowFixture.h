@@ -53,6 +53,13 @@ struct SqvKelvaraWindow
                 if (folder->isBusy()) return false;
             return true;
         }, NqvTestEnv::kPatienceMs);
+        // The controller outlives the window: it lets go of the folder it shows, as when the user
+        // selects none, before the folders are deleted. Kept, the next test's folder made at the
+        // same address passed for the shown one, and its rename kept the old definition file.
+        if (interface) {
+            interface->clearChangedMark();
+            table()->selectionModel()->clearSelection();
+        }
         interface.reset();
         controller.clearExitRequest();
         for (CqvHotFolder* folder : folders) {

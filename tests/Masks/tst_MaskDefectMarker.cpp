@@ -200,18 +200,32 @@ TEST(MaskDefectMarker, ARepaintBetweenStrokesKeepsTheCommit)
     EXPECT_EQ(greyAt(marker->markerImage(), 4000, 250), 228);
     EXPECT_EQ(greyAt(marker->markerImage(), 0, 0), 128) << "the repaints between left no mark";
 
-    // A stroke no repaint took in (the masks hidden) still ends at its release: its points
-    // are dropped, not joined to the next stroke drawn.
+    // A stroke no repaint took in (the masks hidden, a release before the next paint) is
+    // committed from its points at its release, not joined to the next stroke drawn; it had
+    // been committed as an empty path, which replayed as a dot in the marker's corner.
     marker->addPoint(QPointF(6.0, 0.25), false);
     EXPECT_FALSE(marker->isClosed());
     releaseOfTheTool();
-    EXPECT_EQ(marker->undoPaths().size(), 3u);
+    EXPECT_TRUE(marker->isClosed());
+    ASSERT_EQ(marker->undoPaths().size(), 3u);
+    EXPECT_EQ(marker->undoPaths()[2].path.elementCount(), 1);
+    EXPECT_EQ(greyAt(marker->markerImage(), 6000, 250), 228);
     marker->addPoint(QPointF(8.0, 0.25), false);
     repaint();
     releaseOfTheTool();
     ASSERT_EQ(marker->undoPaths().size(), 4u);
     EXPECT_EQ(marker->undoPaths()[3].path.elementCount(), 1);
     EXPECT_EQ(greyAt(marker->markerImage(), 7000, 250), 128) << "nothing between the two strokes";
+    // Replayed, the strokes mark what they marked and nothing in the corner.
+    const QImage marked = marker->markerImage().copy();
+    marker->setPathSkipped(0, true);
+    EXPECT_TRUE(marker->markerImage() == marked);
+    EXPECT_EQ(greyAt(marker->markerImage(), 0, 0), 128);
+    // A release without a point commits nothing.
+    auto untouched = makeMarker();
+    untouched->close();
+    EXPECT_TRUE(untouched->isClosed());
+    EXPECT_TRUE(untouched->undoPaths().empty());
 
     // A copy keeps the commit through its first repaint.
     std::unique_ptr<CqvMaskBase> copy(marker->clone());

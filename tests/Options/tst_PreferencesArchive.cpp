@@ -93,6 +93,11 @@ const int kScanner = 0x80258;
 const QString kNotSupported = "This preferences are not supported for this version.";
 const QString kLoaded = "Preferences loaded successfully.";
 const QString kFailed = "Preferences could not be loaded.";
+// What a refused archive tells: the same first sentence, then the file and the reason the log has.
+QString refused(const QString& archive, const QString& reason)
+{
+    return kFailed + "\nThe file " + archive + " was refused: " + reason + ".";
+}
 
 // Each test starts with an empty preferences folder of scanner "Vendor Model".
 class PreferencesArchive : public ::testing::Test
@@ -187,6 +192,10 @@ TEST_F(PreferencesArchive, RefusedOrDeclinedImportChangesNothing)
     QZipWriter withoutInformation(work.filePath("noinfo.zip"));
     withoutInformation.addFile("Options(Vendor Model).xml", "from an archive without information");
     withoutInformation.close();
+    QZipWriter withDatabase(work.filePath("database.zip"));
+    withDatabase.addFile("Velmora Prefs Information.xml", informationFile(kScanner));
+    withDatabase.addFile("Prefs.db", "another studio's database");
+    withDatabase.close();
 
     struct Case
     {
@@ -203,6 +212,9 @@ TEST_F(PreferencesArchive, RefusedOrDeclinedImportChangesNothing)
         {"not a zip", work.filePath("garbage.zip"), kScanner, true, {kNotSupported}, 0},
         {"missing archive", work.filePath("missing.zip"), kScanner, true, {kNotSupported}, 0},
         {"no information file", work.filePath("noinfo.zip"), kScanner, true, {kNotSupported}, 0},
+        // a sound archive with a file that no export writes: refused with the file named
+        {"the preferences database", work.filePath("database.zip"), kScanner, true,
+            {refused(work.filePath("database.zip"), "the entry \"Prefs.db\" is one that no export writes")}, 0},
     };
     for (const Case& c : cases) {
         CqvTestLoader loader(c.archive, c.scannerId, c.confirm);
@@ -241,9 +253,12 @@ TEST_F(PreferencesArchive, HostileEntriesNeverLeaveOrReplaceBeyondTheExport)
         ASSERT_EQ(zip.status(), QZipWriter::NoError);
     }
 
+    CqvLogCapture log;
     CqvTestLoader loader(archive, kScanner, true);
     EXPECT_FALSE(loader.loadPreferences());
-    EXPECT_EQ(loader.messages, QStringList({kFailed}));
+    const QString reason = "entry \"../Options(Vendor Model).xml\" lies outside the archive's root";
+    EXPECT_EQ(loader.messages, QStringList({refused(archive, reason)}));
+    EXPECT_TRUE(log.text().contains(reason)) << log.text().toStdString();
     EXPECT_EQ(loader.confirmations, 0);
     EXPECT_EQ(prefsEntries(), QStringList({"Options(Other Scanner).xml", "Prefs.db"}));
     EXPECT_EQ(readFile(prefs("Prefs.db")), "the real database");
@@ -335,7 +350,10 @@ TEST_F(PreferencesArchive, EntriesThatLieAboutTheirSizeAndOversizedArchivesAreRe
     QByteArray big(int(CqvPrefsArchive::kMaximumArchiveBytes) + 1, 'x');
     writeFile(work.filePath("big.zip"), big);
 
-    const std::pair<const char*, QString> cases[] = {{"lying.zip", kFailed}, {"big.zip", kNotSupported}};
+    const std::pair<const char*, QString> cases[] = {
+        {"lying.zip",
+            refused(work.filePath("lying.zip"), "entry \"Options(Vendor Model).xml\" does not match its recorded sizes")},
+        {"big.zip", kNotSupported}};
     for (const auto& [name, message] : cases) {
         const int logStart = processLogText().size();
         CqvTestLoader loader(work.filePath(name), kScanner, true);
@@ -368,7 +386,9 @@ TEST_F(PreferencesArchive, LocalHeaderThatDisagreesWithTheDirectoryIsRefused)
     CqvLogCapture log;
     CqvTestLoader loader(work.filePath("bomb.zip"), kScanner, true);
     EXPECT_FALSE(loader.loadPreferences());
-    EXPECT_EQ(loader.messages, QStringList({kFailed}));
+    EXPECT_EQ(loader.messages, QStringList({refused(work.filePath("bomb.zip"),
+                                   "the local header of entry \"Options(Vendor Model).xml\" does not match the "
+                                   "central directory")}));
     EXPECT_EQ(loader.confirmations, 0);
     EXPECT_EQ(readFile(prefs("Options(Vendor Model).xml")), "current");
     EXPECT_TRUE(log.text().contains(
@@ -392,7 +412,8 @@ TEST_F(PreferencesArchive, ArchiveOverTheTotalBoundIsRefusedBeforeAnythingIsUnpa
     }
     CqvTestLoader loader(work.filePath("large.zip"), kScanner, true);
     EXPECT_FALSE(loader.loadPreferences());
-    EXPECT_EQ(loader.messages, QStringList({kFailed}));
+    EXPECT_EQ(loader.messages, QStringList({refused(work.filePath("large.zip"),
+                                   QString("the entries together exceed %1 bytes").arg(CqvPrefsArchive::kMaximumTotalBytes))}));
     EXPECT_EQ(loader.confirmations, 0);
     EXPECT_TRUE(prefsEntries().isEmpty());
 }

@@ -186,8 +186,15 @@ TEST(DocumentPrint, ATextPrintsAloneWithoutShadowAndOverItsShadowWithOne)
     sub->setTextFont(font);
     sub->setTextColor(QColor(0, 0, 255));
 
-    // The centres of the blue lettering and of the grey shadow in the page's top band, at one
-    // pixel per point; (-1, -1) when none is there.
+    // The boxes of the blue lettering and of the grey shadow in the page's top band, at one
+    // pixel per point; empty when none is there. Which face the system gives for the family is
+    // its own affair (the glyphs' shapes and so where the text hides its shadow differ from one
+    // to the next), so only what no face changes is checked: a shadow to the right spans the
+    // text's rows and ends its distance beyond the text's right edge, where nothing covers it.
+    struct Ink
+    {
+        QRect blue, grey;
+    };
     const auto inkOf = [&](const QString& name) {
         const QString pdf = f.print(name + QStringLiteral(".pdf"), [](QPrinter& p) { p.setFromTo(1, 1); });
         const QString prefix = f.dir.filePath(name);
@@ -195,24 +202,24 @@ TEST(DocumentPrint, ATextPrintsAloneWithoutShadowAndOverItsShadowWithOne)
                                                 QStringLiteral("-singlefile"), pdf, prefix});
         const QImage image(prefix + QStringLiteral(".png"));
         EXPECT_FALSE(image.isNull());
-        QPointF blue, grey;
-        int blues = 0, greys = 0;
+        Ink ink;
+        int greys = 0;
         for (int y = 0; y < std::min(image.height(), 140); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
                 if (c.blue() > 180 && c.red() < 80 && c.green() < 80) {
-                    blue += QPointF(x, y);
-                    ++blues;
+                    ink.blue |= QRect(x, y, 1, 1);
                 } else if (std::abs(c.red() - c.green()) < 12 && std::abs(c.green() - c.blue()) < 12 && c.red() < 110) {
-                    grey += QPointF(x, y);
+                    ink.grey |= QRect(x, y, 1, 1);
                     ++greys;
                 }
             }
-        return std::make_pair(blues ? blue / blues : QPointF(-1, -1), greys > 20 ? grey / greys : QPointF(-1, -1));
+        if (greys <= 20) ink.grey = QRect();
+        return ink;
     };
-    const auto plain = inkOf(QStringLiteral("plain"));
-    ASSERT_NE(plain.first, QPointF(-1, -1)) << "the text is printed";
-    EXPECT_EQ(plain.second, QPointF(-1, -1)) << "no shadow without one";
+    const Ink plain = inkOf(QStringLiteral("plain"));
+    ASSERT_FALSE(plain.blue.isEmpty()) << "the text is printed";
+    EXPECT_TRUE(plain.grey.isEmpty()) << "no shadow without one";
 
     ShadowEffect::Parameters shadow;
     shadow.enabled = true;
@@ -222,11 +229,16 @@ TEST(DocumentPrint, ATextPrintsAloneWithoutShadowAndOverItsShadowWithOne)
     shadow.color = QColor(60, 60, 60);
     sub->setShadow(new ShadowEffect(shadow));
     ASSERT_NE(sub->shadow(), nullptr);
-    const auto shadowed = inkOf(QStringLiteral("shadowed"));
-    ASSERT_NE(shadowed.second, QPointF(-1, -1)) << "the shadow is printed";
-    // the shadow lies 30 points to the right; the text over it hides its left part, so its
-    // visible ink is further right still
-    EXPECT_GT(shadowed.second.x() - shadowed.first.x(), 15);
-    EXPECT_NEAR(shadowed.second.y(), shadowed.first.y(), 6);
-    EXPECT_NEAR(shadowed.first.x(), plain.first.x(), 1.5) << "the text stays where it was";
+    const Ink shadowed = inkOf(QStringLiteral("shadowed"));
+    ASSERT_FALSE(shadowed.grey.isEmpty()) << "the shadow is printed";
+    // the shadow lies 30 points to the right, over the text's rows
+    EXPECT_NEAR(shadowed.grey.right() - shadowed.blue.right(), 30, 2);
+    EXPECT_NEAR(shadowed.grey.top(), shadowed.blue.top(), 2);
+    EXPECT_NEAR(shadowed.grey.bottom(), shadowed.blue.bottom(), 2);
+    EXPECT_GT(shadowed.grey.left(), shadowed.blue.left()) << "the shadow starts right of the text";
+    // the text stays where it was (its edge over the shadow may tint one pixel more)
+    EXPECT_NEAR(shadowed.blue.left(), plain.blue.left(), 1);
+    EXPECT_NEAR(shadowed.blue.right(), plain.blue.right(), 1);
+    EXPECT_NEAR(shadowed.blue.top(), plain.blue.top(), 1);
+    EXPECT_NEAR(shadowed.blue.bottom(), plain.blue.bottom(), 1);
 }

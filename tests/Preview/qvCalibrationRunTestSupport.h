@@ -36,6 +36,8 @@ inline void openWindowOnFlatbed(const CqvBitmapHead& flatbed, const SqvScannerSc
 {
     NqvSystem::setImageFileMode(false);
     CqvScriptedHookFactory& made = useScriptedScanner(kCalibrationFlatbed, flatbed, script);
+    // taken out of the scanner list again when the test ends
+    NqvProcessTest::CqvScriptedScannerRemoval::armForThisTest();
     if (factory) *factory = &made;
     options().setScanMode(1);
     manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);

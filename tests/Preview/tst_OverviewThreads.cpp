@@ -92,7 +92,12 @@ bool runToEnd(CqvOverviewThread& thread, SqvOverviewRecord& record)
 class OverviewThreads : public ::testing::Test
 {
 protected:
-    void SetUp() override { mSavedId = options().getVendorAndScannerID(); }
+    void SetUp() override
+    {
+        mSavedId = options().getVendorAndScannerID();
+        // the scripted scanner each test puts in goes again at its end
+        NqvProcessTest::CqvScriptedScannerRemoval::armForThisTest();
+    }
     void TearDown() override
     {
         // Other tests of this program expect the process tests' own factory under the key.

@@ -1135,66 +1135,70 @@ TEST_F(PreviewManager, theEndOfAPrescanInATransferRunMovesOnToTheNextSource)
     EXPECT_EQ(registeredControls(), before);
 }
 
-// A whole multi-image transfer run of two overview entries, as the transfer queues it: each
-// entry's prescan, then the source that was current before. The end of that last prescan ends
-// the run as the end of any transfer run does: nothing stays queued, the prescan counter is back
-// to 0, the overview's buttons, held off while the run went on, come back, the source keeps its
-// new preview as its picture in the job list and the job manager takes commands again.
+// A whole transfer run of two overview entries, as the transfer queues it: each entry's
+// prescan, then the source that was current before. The end of that last prescan ends the run as
+// the end of any transfer run does: nothing stays queued, the prescan counter is back to 0, the
+// overview's buttons, held off while the run went on, come back, the source keeps its new
+// preview as its picture in the job list and the job manager takes commands again. A scanner
+// without the multi-image option runs the same walk (it stalled at its first source).
 TEST_F(PreviewManager, theLastPrescanOfATransferRunEndsTheRun)
 {
-    std::unique_ptr<CqvPreviewManager> manager = makeManager();
-    CqvPreviewArea& area = manager->getPreviewArea();
-    CqvPreviewUI* window = manager->getPreviewUI();
-    window->slotShowJobs(true);
-    CqvJobManagerUI* jobs = window->getJobManagerUI();
-    ASSERT_NE(jobs, nullptr);
-    options().setMultiImageScanner(true);
-    frameList().clear(true);
-    frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
-    frameList().addScanPositionSource(1, namedFrame(QStringLiteral("P1")), nullptr, 0, false);
-    frameList().setCurrentSource(0, true);
-    frameList().setBusy(true);
-    window->operationState().setBusy(true);
-    // The transfer's first step: two entries counted, the first one being prescanned.
-    manager->setPrescanCounter(2, 1);
-    manager->transferQueue() = QList<int> {0, 1, 0};
-    QSignalSpy buttons(manager.get(), &CqvPreviewManager::signalEnableOverviewButtons);
+    for (const bool multiImage : {true, false}) {
+        SCOPED_TRACE(multiImage ? "multi-image option on" : "multi-image option off");
+        std::unique_ptr<CqvPreviewManager> manager = makeManager();
+        CqvPreviewArea& area = manager->getPreviewArea();
+        CqvPreviewUI* window = manager->getPreviewUI();
+        window->slotShowJobs(true);
+        CqvJobManagerUI* jobs = window->getJobManagerUI();
+        ASSERT_NE(jobs, nullptr);
+        options().setMultiImageScanner(multiImage);
+        frameList().clear(true);
+        frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
+        frameList().addScanPositionSource(1, namedFrame(QStringLiteral("P1")), nullptr, 0, false);
+        frameList().setCurrentSource(0, true);
+        frameList().setBusy(true);
+        window->operationState().setBusy(true);
+        // The transfer's first step: two entries counted, the first one being prescanned.
+        manager->setPrescanCounter(2, 1);
+        manager->transferQueue() = QList<int> {0, 1, 0};
+        QSignalSpy buttons(manager.get(), &CqvPreviewManager::signalEnableOverviewButtons);
 
-    const int nextSources[] = {1, 0};
-    for (int next : nextSources) {
-        SCOPED_TRACE(next);
+        const int nextSources[] = {1, 0};
+        for (int next : nextSources) {
+            SCOPED_TRACE(next);
+            showSourcePrescanOfRunningTransfer(*manager);
+            area.slotPrescanComplete();
+            EXPECT_EQ(frameList().currentSourceIndex(), next);
+            EXPECT_EQ(buttons.count(), 0) << "the run goes on";
+        }
+        ASSERT_EQ(manager->transferQueue(), QList<int> {0});
+        EXPECT_FALSE(jobs->widgets().runPause_PBN->isEnabled()) << "the job manager rests while the run goes on";
+        // What the run's first prescan left as the source's picture goes: the last one renews it.
+        frameList().setSourceBitmap(frameList().currentSourceKey(), nullptr);
+        ASSERT_FALSE(frameList().sourceInfo(0)->bitmap);
         showSourcePrescanOfRunningTransfer(*manager);
         area.slotPrescanComplete();
-        EXPECT_EQ(frameList().currentSourceIndex(), next);
-        EXPECT_EQ(buttons.count(), 0) << "the run goes on";
-    }
-    ASSERT_EQ(manager->transferQueue(), QList<int> {0});
-    EXPECT_FALSE(jobs->widgets().runPause_PBN->isEnabled()) << "the job manager rests while the run goes on";
-    // What the run's first prescan left as the source's picture goes: the last one renews it.
-    frameList().setSourceBitmap(frameList().currentSourceKey(), nullptr);
-    ASSERT_FALSE(frameList().sourceInfo(0)->bitmap);
-    showSourcePrescanOfRunningTransfer(*manager);
-    area.slotPrescanComplete();
-    EXPECT_TRUE(manager->transferQueue().isEmpty());
-    EXPECT_EQ(manager->prescanCounterTotal(), 0);
-    EXPECT_EQ(manager->prescanCounterCurrent(), 0);
-    ASSERT_GE(buttons.count(), 1);
-    EXPECT_TRUE(buttons.last().first().toBool());
-    EXPECT_FALSE(manager->isTransferRunning());
-    EXPECT_FALSE(frameList().isBusy());
-    EXPECT_FALSE(window->operationState().isBusy());
-    EXPECT_EQ(window->operationState().getProcessingState(), 0);
-    EXPECT_EQ(frameList().currentSourceIndex(), 0);
-    EXPECT_TRUE(frameList().sourceInfo(0)->bitmap) << "the returned source's preview became its picture";
-    EXPECT_TRUE(jobs->widgets().runPause_PBN->isEnabled());
-    EXPECT_FALSE(jobs->widgets().graphics_view->isLocked());
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(manager->transferQueue().isEmpty());
+        EXPECT_EQ(manager->prescanCounterTotal(), 0);
+        EXPECT_EQ(manager->prescanCounterCurrent(), 0);
+        ASSERT_GE(buttons.count(), 1);
+        EXPECT_TRUE(buttons.last().first().toBool());
+        EXPECT_FALSE(manager->isTransferRunning());
+        EXPECT_FALSE(frameList().isBusy());
+        EXPECT_FALSE(window->operationState().isBusy());
+        EXPECT_EQ(window->operationState().getProcessingState(), 0);
+        EXPECT_EQ(frameList().currentSourceIndex(), 0);
+        EXPECT_TRUE(frameList().sourceInfo(0)->bitmap) << "the returned source's preview became its picture";
+        EXPECT_TRUE(jobs->widgets().runPause_PBN->isEnabled());
+        EXPECT_FALSE(jobs->widgets().graphics_view->isLocked());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
-    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-    options().setMultiImageScanner(false);
-    manager.reset();
-    frameList().clear(true);
-    frameList().clearPlaceholderFrames();
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+        options().setMultiImageScanner(false);
+        manager.reset();
+        frameList().clear(true);
+        frameList().clearPlaceholderFrames();
+    }
 }
 
 // An image file opened again comes with the frames that were stored for it; the manager's own

@@ -280,6 +280,21 @@ TEST_F(TrackersMasks, aMarkerReleaseWithoutAStrokeAddsNoUndoStep)
     markerStroke(0.3, 0.6);
     EXPECT_EQ(strokes(), 2);
     EXPECT_EQ(frame->getUndoStack()->count(), steps + 2);
+
+    // With the masks hidden no repaint takes the stroke in: the stroke is still the one painted
+    // (no empty one), one undo step each; outside the area there is none, as when shown.
+    area.setShowMasks(false);
+    markerStroke(0.3, 0.4);
+    markerStroke(1.2, 0.5);
+    EXPECT_EQ(strokes(), 3);
+    EXPECT_EQ(frame->getUndoStack()->count(), steps + 3);
+    const auto marker = std::dynamic_pointer_cast<CqvMaskDefectMarker>(list.getMask(CqvPreviewAreaFilterActions::qlrMarkerMaskId()));
+    ASSERT_TRUE(marker);
+    const QRectF hidden = marker->undoPaths().back().path.boundingRect();
+    EXPECT_NEAR(hidden.left(), 0.3, 1e-9);
+    EXPECT_NEAR(hidden.top(), 0.4, 1e-9);
+    EXPECT_GT(hidden.width(), 0.05) << "the drag is in the stroke";
+    area.setShowMasks(true);
 }
 
 // A clone stroke (press, drag, release) is one undo step of the front frame and one stroke of

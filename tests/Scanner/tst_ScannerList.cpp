@@ -60,6 +60,24 @@ TEST(ScannerList, CreatesScannersByDeviceName)
     EXPECT_NE(fromKey, nullptr);
 }
 
+// A test's scripted scanner goes in front of the plug-in under a key of its own and is taken out
+// again when the test ends (a null factory), so that "Varnel" reaches the plug-in once more.
+TEST(ScannerList, AFactoryPutInFrontOfThePlugInCanBeTakenOutAgain)
+{
+    QTemporaryDir tree;
+    CqvScannerList list(QCoreApplication::applicationDirPath(), tree.path());
+    const std::vector<CqvScannerInfo> available = list.getAvailableScanners();
+    ASSERT_EQ(available.size(), 1u);
+    list.registerFactory(CqvScriptedHookFactory::kKey, new CqvScriptedHookFactory(0, CqvBitmapHead(), SqvScannerScript()));
+    EXPECT_EQ(list.findFactoryKey(available[0]), CqvScriptedHookFactory::kKey);
+    list.registerFactory(CqvScriptedHookFactory::kKey, nullptr);
+    EXPECT_EQ(list.findFactoryKey(available[0]), CqvScannerList::kOrvalinkKey);
+    EXPECT_EQ(list.createScannerFromFactory(CqvScriptedHookFactory::kKey, available[0]), nullptr);
+    const std::unique_ptr<CqvScannerBase> plugIn(list.createScannerFromFactory(CqvScannerList::kOrvalinkKey, available[0]));
+    ASSERT_NE(plugIn, nullptr);
+    EXPECT_STREQ(plugIn->metaObject()->className(), "CqvOrvalink");
+}
+
 TEST(ScannerList, SupportRuleAsksThePlugInAndAcceptsFileSources)
 {
     EXPECT_TRUE(CqvScannerList::supportsScanner(QStringLiteral("Varnel")));

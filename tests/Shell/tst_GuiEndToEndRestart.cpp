@@ -46,6 +46,8 @@ using namespace NqvGuiDriver;
 constexpr char kStartVariable[] = "QV_RESTART_START";
 constexpr char kHomeVariable[] = "QV_RESTART_HOME";
 const QString kJobName = QStringLiteral("Afternoon");
+// What a damaged settings database holds: no SQLite header, a page of something else.
+const QByteArray kDamagedSettings = QByteArray("not a settings database ").repeated(170);
 
 // A click on the box's square, where a box without a text of its own takes it.
 void clickCheckBox(QCheckBox* box)
@@ -77,6 +79,16 @@ protected:
                 QDir().mkpath(path);
                 qputenv(f.variable, QFile::encodeName(path));
             }
+        }
+        // A settings database damaged before the first start opens it.
+        if (startNumber() == 1
+            && QLatin1String(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                == QLatin1String("aDamagedSettingsFileIsToldOnceAndKeptAside")) {
+            const QString folder = stripFilePrefix(NqvSystem::getPrefsFolder());
+            ASSERT_TRUE(QDir().mkpath(folder));
+            QFile damaged(folder + QStringLiteral("/Prefs.db"));
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(damaged.write(kDamagedSettings), qint64(kDamagedSettings.size()));
         }
         ScanRoadCheckpoint::SetUp();
     }
@@ -371,4 +383,48 @@ TEST_F(GuiEndToEndRestart, theJobManagerOpenAtQuitIsOpenOnTheNextStart)
     CqvQString wasOpen;
     CqvSingleton<CqvPreferences>::instance().readGroup("PreviewUI").getValue("WasJobManagerOpen", wasOpen);
     EXPECT_EQ(wasOpen.toQString().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty), QStringLiteral("FALSE"));
+}
+
+// A settings database damaged on disk (a copy from another machine cut short, bad bytes): the
+// first start tells the user once, before the welcome window, that the settings were reset and
+// where the damaged file was kept, and then runs on fresh settings; the kept file is the damaged
+// one, and the next start, on the fresh database, tells nothing.
+TEST_F(GuiEndToEndRestart, aDamagedSettingsFileIsToldOnceAndKeptAside)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndRestart runs it on one";
+    if (startBothInTurn()) return;
+    QStringList told;
+    bool beforeTheWelcome = true;
+    QTimer notice;
+    notice.setInterval(50);
+    QObject::connect(&notice, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->text().contains(QLatin1String("settings"))) return;
+        told << box->text();
+        beforeTheWelcome = beforeTheWelcome && !topLevel<CqvWelcomeWindow>();
+        box->accept();
+    });
+    notice.start();
+    EXPECT_EQ(runProgramThrough([this](CqvMainFloater* floater) { findTheProgram(floater); }, mQuit), 0);
+    notice.stop();
+    const QString folder = stripFilePrefix(NqvSystem::getPrefsFolder());
+    const QStringList kept = QDir(folder).entryList({QStringLiteral("Prefs.db.corrupt-*")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1) << kept.join(' ').toStdString();
+    const QString keptFile = QDir(folder).filePath(kept.first());
+    if (startNumber() == 1) {
+        EXPECT_EQ(told, QStringList {QStringLiteral("Your settings could not be read and were reset. The damaged "
+                                                    "settings file was kept as %1.")
+                                         .arg(keptFile)});
+        EXPECT_TRUE(beforeTheWelcome) << "the welcome window showed before the notice";
+        EXPECT_EQ(NqvTestEnv::readFile(keptFile), kDamagedSettings);
+    } else {
+        EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
+    }
+    // The fresh database works: what the run stored reads back.
+    CqvPreferences::EqvResult read = CqvPreferences::EqvResult::kFailed;
+    const CqvParameterSet language
+        = CqvSingleton<CqvPreferences>::instance().readGroup("LanguageInformation", &read);
+    EXPECT_EQ(read, CqvPreferences::EqvResult::kOk);
+    EXPECT_TRUE(language.contains("PrefsLanguage"));
 }

@@ -403,6 +403,59 @@ TEST_F(PreviewUIJobs, aDamagedJobFileLoadsWhatComesBeforeTheDamageAndSaysSo)
     EXPECT_EQ(frameList().entryCount(), 3);
 }
 
+// A job handed over from another machine, its pictures not (or not all) here: loaded from the
+// job manager's Load button, it keeps the frames of the pictures that are here and names the
+// others in one message, instead of loading as an empty job without a word.
+TEST_F(PreviewUIJobs, aJobWhosePicturesAreNotHereNamesThemAndLoadsTheOthers)
+{
+    open({QStringLiteral("a.tif"), QStringLiteral("b.tif"), QStringLiteral("c.tif")});
+    saveAs(QStringLiteral("Handed"));
+    ui->jobs().restoreWindowState();
+    ui->ui().actionShow_Jobs->trigger();
+    ASSERT_NE(ui->getJobManagerUI(), nullptr);
+    const QString intro
+        = QStringLiteral("These pictures of the Job Handed are not on this computer; their frames were not loaded:\n");
+    struct Case
+    {
+        const char* what;
+        QStringList gone;
+        int frames;
+    };
+    const Case cases[] = {
+        {"two of three pictures gone", {QStringLiteral("b.tif"), QStringLiteral("c.tif")}, 1},
+        {"every picture gone", {QStringLiteral("a.tif"), QStringLiteral("b.tif"), QStringLiteral("c.tif")}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList paths;
+        for (const QString& name : c.gone) {
+            paths << dir.filePath(name);
+            QFile::remove(paths.last());
+        }
+        {
+            CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("No"))});
+            ui->ui().actionNewSession->trigger();
+        }
+        ASSERT_EQ(frameList().sourceCount(), 0);
+        CqvJobManagerUI* jobs = ui->getJobManagerUI();
+        ASSERT_NE(jobs, nullptr);
+        ASSERT_TRUE(jobs->widgets().open_PBN->isEnabled());
+        QAction* load = actionNamed(jobs->widgets().open_PBN->menu(), QStringLiteral("Handed"));
+        ASSERT_NE(load, nullptr);
+        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("OK"))});
+        load->trigger();
+        ASSERT_TRUE(waitUntilLoaded());
+        ASSERT_TRUE(QTest::qWaitFor([&answers] { return answers.answered() == 1; }, NqvTestEnv::kPatienceMs));
+        EXPECT_EQ(answers.boxes, QStringList {intro + paths.join(QLatin1Char('\n'))})
+            << answers.boxes.join('|').toStdString();
+        // every picture here has its one frame; without any the list shows the area's own
+        EXPECT_EQ(frameList().sourceCount(), c.frames);
+        if (c.frames > 0) EXPECT_EQ(frameList().entryCount(), c.frames);
+        EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Handed"));
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+}
+
 TEST_F(PreviewUIJobs, saveAsksForANameForAnUntitledOrAutoSavedJobAndRefusesNamesThatLeaveTheJobsFolder)
 {
     // An empty job is not saved at all.
