@@ -1382,7 +1382,7 @@ TEST_F(GuiEndToEndImageFiles, theFilmBaseOfANegativeComesOutBlackOnBothRoads)
     F::expectFilmBaseBlackAndStepsNeutral(program, "the program's file");
     F::expectFilmBaseBlackAndStepsNeutral(preview, "the program's preview");
     // The darkest step lies a few raw levels from the film base, where the curve is steepest:
-    // the preview, which converts the prescan's 8-bit view, shows it darker than the file.
+    // the preview still shows it some levels darker than the file.
     F::expectTheSameReading(preview, program, 3.0, "the program's preview and its file", 1);
     EXPECT_NEAR(preview.steps[0][1], program.steps[0][1], 10.0) << F::describe(preview) << "\n" << F::describe(program);
 
