@@ -19,6 +19,7 @@
 #include "Scan/qvProcessAndFilterListFactory.h"
 #include "Scan/qvScanFrameInfo.h"
 #include "Window/qvInstanceMessage.h"
+#include "qvChainRun.h"
 #include "qvKelvaraFixtures.h"
 #include "qvLeakSuppressionList.h"
 #include "qvModelNegative.h"
@@ -38,39 +39,8 @@ using namespace NqvModelNegative;
 using NqvTestPixels::RGB16;
 
 namespace {
-// The result of one run of the lists on a copy of the input.
-std::unique_ptr<CqvBitmapBase> runLists(const CqvProcessList& list, const CqvFilterSettingsList& filters,
-    const CqvBitmapBase& input, SqvProcessParameters* afterRun = nullptr)
-{
-    CqvControl control("qvControlThread0000");
-    control.setProcessListAndFilters(list, filters);
-    control.compactProcessList();
-    control.setInputBitmap(input.clone());
-    if (!control.executeNewRun()) return nullptr;
-    if (afterRun) control.getProcessListAndFilters(afterRun->processList, afterRun->filterList, true, false, false);
-    QMutexLocker lock(&control.bitmapLock());
-    return std::unique_ptr<CqvBitmapBase>(control.getOutputBitmap(true));
-}
-
-CqvParameterSet conversion(const CqvProfileBase& in, const CqvProfileBase& out)
-{
-    CqvParameterSet set;
-    set.setValue("FilterName", NqvControlId::qvCMSWorkToOut);
-    set.setValue("InProfile", in);
-    set.setValue("OutProfile", out);
-    set.setValue("RenderingIntent", 0);
-    return set;
-}
-
-// The picture converted from the working space into an output space.
-std::unique_ptr<CqvBitmapBase> convertedTo(
-    const CqvBitmapBase& bitmap, const CqvProfileBase& in, const CqvProfileBase& out)
-{
-    CqvProcessList one;
-    NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(NqvControlId::qvCMSWorkToOut),
-        QLatin1String(NqvProcessList::endMarker), one);
-    return runLists(one, {{EqvFilterTypeId_CMS, conversion(in, out)}}, bitmap);
-}
+using NqvChainRun::convertedTo;
+using NqvChainRun::runLists;
 
 // The program's final scan of a colour negative with its default processing and the automatic
 // analysis, shown in the output space (the colour server's); `exported` is the processing after

@@ -73,6 +73,8 @@
 #include "Widgets/qvResolutionSld.h"
 
 #include "qvCappedProcess.h"
+#include "qvChainRun.h"
+#include "Colour/qvEngineList.h"
 #include "../Kelvara/qvKelvaraFixtures.h"
 #include "Control/qvXmlProcessingSettings.h"
 #include "Files/qvImageFileList.h"
@@ -1313,7 +1315,11 @@ TEST_F(GuiEndToEndImageFiles, theFilmBaseOfANegativeComesOutBlackOnBothRoads)
     if (!inFreshProcess()) return;
     namespace F = NqvModelNegative::NqvFramed;
     QString negativePath;
-    F::SqvReading preview, program;
+    // The program's file is in its working space, Adobe RGB; the preview and the colour server's
+    // file are in sRGB (the monitor's and the folder's output space): the file is compared with
+    // them converted into sRGB, as the monitor shows it.
+    F::SqvReading preview, program, programInSrgb;
+    QString programProfile;
     bool exported = false;
     const auto use = [&](CqvMainFloater* floater) {
         CqvPreviewArea* area = findTheProgram(floater);
@@ -1375,16 +1381,21 @@ TEST_F(GuiEndToEndImageFiles, theFilmBaseOfANegativeComesOutBlackOnBothRoads)
         std::unique_ptr<CqvBitmapBase> file(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + saved));
         ASSERT_TRUE(file) << saved.toStdString();
         program = F::readPositive(*file);
+        programProfile = NqvTestEnv::toolOutput("identify", {"-format", "%[icc:description]", saved}).trimmed();
+        const CqvEngineList& engines = CqvEngineList::instance();
+        std::unique_ptr<CqvBitmapBase> inSrgb = NqvChainRun::convertedTo(
+            *file, engines.getStandardProfile("Adobe1998"), engines.getStandardProfile("sRGB"));
+        ASSERT_TRUE(inSrgb);
+        programInSrgb = F::readPositive(*inSrgb);
     };
     ASSERT_EQ(runTheWalk(use), 0);
     ASSERT_TRUE(exported);
-    std::cout << "preview: " << F::describe(preview) << "\nprogram's file: " << F::describe(program) << "\n";
+    std::cout << "preview: " << F::describe(preview) << "\nprogram's file: " << F::describe(program)
+              << "\nprogram's file in sRGB: " << F::describe(programInSrgb) << "\n";
+    EXPECT_EQ(programProfile, QStringLiteral("Adobe RGB (1998)"));
     F::expectFilmBaseBlackAndStepsNeutral(program, "the program's file");
     F::expectFilmBaseBlackAndStepsNeutral(preview, "the program's preview");
-    // The darkest step lies a few raw levels from the film base, where the curve is steepest:
-    // the preview still shows it some levels darker than the file.
-    F::expectTheSameReading(preview, program, 3.0, "the program's preview and its file", 1);
-    EXPECT_NEAR(preview.steps[0][1], program.steps[0][1], 10.0) << F::describe(preview) << "\n" << F::describe(program);
+    F::expectTheSameReading(preview, programInSrgb, 3.0, "the program's preview and its file");
 
     // The colour server itself, started as the program starts it, with a folder that takes the
     // exported preset (working space and output at the folder's defaults, 16-bit TIFF out).
@@ -1429,9 +1440,11 @@ TEST_F(GuiEndToEndImageFiles, theFilmBaseOfANegativeComesOutBlackOnBothRoads)
     std::unique_ptr<CqvBitmapBase> result(CqvImageFileList::instance().loadBitmap("file:" + root.filePath("out/negative.tif")));
     ASSERT_TRUE(result) << "filed, but no result: " << said.toStdString();
     const F::SqvReading server = F::readPositive(*result);
+    EXPECT_EQ(NqvTestEnv::toolOutput("identify", {"-format", "%[icc:description]", root.filePath("out/negative.tif")}).trimmed(),
+        QStringLiteral("sRGB IEC61966-2.1"));
     std::cout << "colour server with the exported preset: " << F::describe(server) << "\n";
     F::expectFilmBaseBlackAndStepsNeutral(server, "the colour server with the exported preset");
-    F::expectTheSameReading(server, program, 3.0, "the colour server with the exported preset and the program's file");
+    F::expectTheSameReading(server, programInSrgb, 3.0, "the colour server with the exported preset and the program's file");
 }
 #endif
 
