@@ -14,7 +14,9 @@
 // Negative mode becomes a positive, the densitometer reads that positive before and after the
 // frame's processing and Ctrl+I reports its negative mode; the negative's curve dragged by hand in
 // the Tonaquist panel is taken back by Ctrl+Z and saved as a film profile of the user's own, and its
-// Exposure brightens the preview and the file; unedited files run through the job manager come out as they went in; a double-click in
+// Exposure brightens the preview and the file; a framed negative's film base comes out black in
+// the preview, in the file and from the colour server itself with the preset the frame exported;
+// unedited files run through the job manager come out as they went in; a double-click in
 // the light table opens a picture to the same file and the navigator follows; PL opens the print
 // layout with the front frame; the session logs no error and Qt no warning. Screens go to
 // build/screens/e2e-files-*.png. Registered as the CTest "GuiEndToEndImageFiles" under xvfb-run;
