@@ -222,15 +222,13 @@ inline void expectFilmBaseBlackAndStepsNeutral(const SqvReading& r, const std::s
     }
 }
 
-// Two roads give the same picture: the film base and every step from `firstStep` on within
-// `levels`.
-inline void expectTheSameReading(
-    const SqvReading& a, const SqvReading& b, double levels, const std::string& roads, int firstStep = 0)
+// Two roads give the same picture: the film base and every step within `levels`.
+inline void expectTheSameReading(const SqvReading& a, const SqvReading& b, double levels, const std::string& roads)
 {
     for (int c = 0; c < 3; ++c) {
         EXPECT_NEAR(a.filmBase[size_t(c)], b.filmBase[size_t(c)], levels)
             << roads << ":\n  " << describe(a) << "\n  " << describe(b);
-        for (int s = firstStep; s < kSteps; ++s)
+        for (int s = 0; s < kSteps; ++s)
             EXPECT_NEAR(a.steps[size_t(s)][size_t(c)], b.steps[size_t(s)][size_t(c)], levels)
                 << roads << ", step " << s << ":\n  " << describe(a) << "\n  " << describe(b);
     }
