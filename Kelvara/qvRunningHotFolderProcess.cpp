@@ -602,17 +602,19 @@ void CqvRunningHotFolderProcess::addInputConversion(const CqvBitmapBase& bitmap)
     }
     const CqvBitmapHead head = bitmap.getHead();
     const CqvParameterSet headSet = head.getParameterSet();
-    if (head.getMakerNoteImageKind() == 3) {
+    const QString tonaquist = QString::fromLatin1(NqvControlId::qvTonaquist);
+    // A preset exported from a negative in the scanning program brings the negative conversion
+    // along, for a film scan that need not say in its file that it is one.
+    const bool presetConvertsNegatives = NqvProcessList::hasProcessItem(tonaquist, p.processList);
+    if (head.getMakerNoteImageKind() == 3 || presetConvertsNegatives) {
         // The conversion's positive is in the standard space, whatever profile the folder gives
-        // its input or the file carries: also when the preset, exported from a negative in the
-        // scanning program, brings the negative conversion along, or the picture would be read
-        // in another space than the program reads it.
+        // its input or the file carries, or the picture would be read in another space than the
+        // program reads it (the deep shadows a few levels apart).
         CqvParameterSet cms = filterSettings(p, NqvControlId::qvCMSInToWork);
         cms.setValue("InProfile", CqvSingleton<CqvEngineList>::instance().getStandardProfile("Adobe1998"));
         cms.setValue("UseEmbedded", false);
         storeFilterSettings(p, NqvControlId::qvCMSInToWork, cms);
-        const QString tonaquist = QString::fromLatin1(NqvControlId::qvTonaquist);
-        if (NqvProcessList::hasProcessItem(tonaquist, p.processList)) return;
+        if (presetConvertsNegatives) return;
         double gammaOut = 2.2;
         const CqvParameterSet gamma = filterSettings(p, NqvControlId::qvGamma);
         if (gamma.contains("GammaOut")) gamma.getValue("GammaOut", gammaOut);

@@ -130,6 +130,92 @@ void findDarkestAndBrightestT(float darkest[3], float brightest[3], const float 
     std::copy(total.brightest, total.brightest + 3, brightest);
 }
 
+// The film's ends as areas of it hold them: per channel the brightest value that a whole patch
+// of 3 x 3 pixels reaches (the largest of the patches' minima) and the darkest value a whole
+// patch stays at or below (the smallest of their maxima), over the patches centred inside
+// `area`. A line or two of pixels beyond the film, which a resampled picture shows along every
+// edge as the ringing of its kernel, or a single hot pixel, is no patch of film: the film base
+// of a border or a gap is one. Fractions of full scale; false when no patch lies inside.
+struct SqvPatchEnds
+{
+    float brightest[3] = {0.0f, 0.0f, 0.0f};
+    float darkest[3] = {1.0f, 1.0f, 1.0f};
+};
+
+template<class P>
+bool findPatchEndsT(SqvPatchEnds& ends, const CqvBitmapT<P>& bitmap, const CqvPolygonD& area, int n)
+{
+    using Sample = typename P::SampleType;
+    const float toUnit = std::is_integral<Sample>::value ? 1.0f / float(P::maxValue) : 1.0f;
+    const int width = bitmap.getWidth();
+    const int height = bitmap.getHeight();
+    if (width < 3 || height < 3) return false;
+    const int threads = QThread::idealThreadCount();
+    const QList<QPair<int, int>> strips = rowStrips(1, height - 1, threads);
+    struct SqvPart
+    {
+        bool found = false;
+        float brightest[3] = {0.0f, 0.0f, 0.0f};
+        float darkest[3] = {0.0f, 0.0f, 0.0f};
+    };
+    std::vector<SqvPart> parts(size_t(strips.size()));
+    forEachRowStrip(1, height - 1, threads, [&](int firstRow, int endRow) {
+        int index = 0;
+        while (index < strips.size() && strips[index].first != firstRow) ++index;
+        SqvPart& part = parts[size_t(index)];
+        // Per column the minimum and maximum of the three rows around the centre row.
+        std::vector<float> low(size_t(width) * 3), high(size_t(width) * 3);
+        for (int y = firstRow; y < endRow; ++y) {
+            int first = 1, end = width - 1;
+            if (!area.isEmpty()) {
+                area.getRowColumns(y, width, &first, &end);
+                first = std::max(first, 1);
+                end = std::min(end, width - 1);
+            }
+            if (first >= end) continue;
+            const Sample* rows[3] = {bitmap.getLineRef(y - 1).get()->data(), bitmap.getLineRef(y).get()->data(),
+                bitmap.getLineRef(y + 1).get()->data()};
+            for (int x = first - 1; x <= end; ++x)
+                for (int c = 0; c < n; ++c) {
+                    const size_t at = size_t(x) * P::channels + size_t(P::channels >= 3 ? c : 0);
+                    float a = float(rows[0][at]), b = float(rows[1][at]), d = float(rows[2][at]);
+                    low[size_t(x) * 3 + size_t(c)] = std::min({a, b, d});
+                    high[size_t(x) * 3 + size_t(c)] = std::max({a, b, d});
+                }
+            for (int x = first; x < end; ++x)
+                for (int c = 0; c < n; ++c) {
+                    const size_t l = size_t(x - 1) * 3 + size_t(c), m = l + 3, r = m + 3;
+                    const float patchLow = std::min({low[l], low[m], low[r]}) * toUnit;
+                    const float patchHigh = std::max({high[l], high[m], high[r]}) * toUnit;
+                    if (!part.found || patchLow > part.brightest[c]) part.brightest[c] = patchLow;
+                    if (!part.found || patchHigh < part.darkest[c]) part.darkest[c] = patchHigh;
+                    if (c == n - 1) part.found = true;
+                }
+        }
+    });
+    bool found = false;
+    for (const SqvPart& part : parts) {
+        if (!part.found) continue;
+        for (int c = 0; c < n; ++c) {
+            ends.brightest[c] = found ? std::max(ends.brightest[c], part.brightest[c]) : part.brightest[c];
+            ends.darkest[c] = found ? std::min(ends.darkest[c], part.darkest[c]) : part.darkest[c];
+        }
+        found = true;
+    }
+    return found;
+}
+
+bool findPatchEnds(SqvPatchEnds& ends, const CqvBitmapBase* bitmap, const CqvPolygonD& area, int n)
+{
+    return NqvBitmapDispatch::withIdTypedBitmap(bitmap, false, [&](auto* typed) {
+        using P = typename std::remove_const_t<std::remove_pointer_t<decltype(typed)>>::Pixel;
+        if constexpr (isSearched<P>())
+            return findPatchEndsT<P>(ends, *typed, area, n);
+        else
+            return false;
+    });
+}
+
 // Writes `value` into `field`; true when that changed it.
 bool update(float& field, float value)
 {
@@ -195,6 +281,16 @@ bool analyseFilmBase(CqvFilterTonaquist* filter, CqvTonaquistAnalysisReceiver* r
         lower[c] = float(b) / float(last);
         upper[c] = float(w) / float(last);
     }
+    // The ends lie where areas of the film reach: a picture scaled down for the preview rings
+    // beyond its film base along every edge of the border, and the film base would then come
+    // out in the positive's shadows instead of black, unlike in the full picture.
+    SqvPatchEnds patches;
+    if (findPatchEnds(patches, bitmap, scaledArea, n))
+        for (int c = 0; c < n; ++c) {
+            upper[c] = std::min(upper[c], float(std::lround(patches.brightest[c] * last)) / float(last));
+            lower[c] = std::max(lower[c], float(std::lround(patches.darkest[c] * last)) / float(last));
+            if (lower[c] > upper[c]) lower[c] = upper[c];
+        }
     for (int c = n; c < 3; ++c) {
         lower[c] = lower[0];
         upper[c] = upper[0];

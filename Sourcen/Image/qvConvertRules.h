@@ -13,10 +13,12 @@
 // The value rules by which a pixel of one pixel type becomes a pixel of another. Every road
 // between pixel types goes through this one table over (destination P, source Q):
 //
-// - the block rule (convertPixelType, expandGreyPixel): double precision; a one-channel source
-//   adds 0.5 before an integer result is truncated (rounding half up), sources of two to four
-//   channels truncate. Used by block conversions, converted copies and same-type block copies
-//   that spread grey.
+// - the block rule (convertPixelType, expandGreyPixel): double precision; an integer result is
+//   rounded half up (0.5 added before it is truncated), from a source of any channel count: a
+//   picture cut from 16 to 8 bits keeps its levels, where truncating would darken it by half a
+//   level on average. Only a bi-level result (maximum 1) of a source of two to four channels
+//   takes full intensity alone. Used by block conversions, converted copies and same-type block
+//   copies that spread grey.
 // - the read rule (scaleSample): single precision and always truncated. Used by getPixel.
 // - the mean mapping (meanToPixel): per-channel means as fractions of the maximum, rounded for
 //   one-channel sources, truncated for the others. Used by getMeanPixel.
@@ -97,7 +99,9 @@ inline typename P::SampleType convertSample(typename Q::SampleType v)
     using TQ = typename Q::SampleType;
     constexpr int MP = P::maxValue;
     constexpr int MQ = Q::maxValue;
-    constexpr bool rounds = Q::channels == 1;
+    // A bi-level result of a colour source is set by full intensity only; every other integer
+    // result is rounded.
+    constexpr bool rounds = Q::channels == 1 || MP != 1;
 
     if constexpr (isComplexSample<TQ>) {
         // A complex source is its magnitude as a float sample of maximum 1.

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <memory>
 
@@ -293,4 +294,43 @@ TEST_F(HandOffSavingThread, TheHostIsToldTheRunsImageCount)
         EXPECT_EQ(qFromBigEndian<qint32>(wire.constData() + 28), count);
     }
     options.setRunImageCount(before);
+}
+
+// The program's final scan of a 16-bit picture saved at 8 bits keeps its levels, whether the
+// writer converts row by row (JPEG) or is given a converted copy (TIFF): on a smooth gradient
+// the mean difference from the source is within 0.15 of a level, where a cut that floors loses
+// half of one.
+TEST_F(ImageSavingThread, AFinalScanSavedAtEightBitsKeepsItsLevels)
+{
+    auto& list = CqvImageFileList::instance();
+    list.registerImageFileType(20, new CqvImageFileFactoryBaseT<CqvImageFileJPG>);
+    list.registerImageFileType(21, new CqvImageFileFactoryBaseT<CqvImageFileTIF>);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    constexpr int kW = 600, kH = 400;
+    const auto at = [](int x, int y, int c) {
+        const double t = c == 0 ? double(x) / (kW - 1) : c == 1 ? double(y) / (kH - 1) : double(x + y) / (kW + kH - 2);
+        return quint16(std::lround(2000.0 + t * 61000.0));
+    };
+    for (const int fileType : {20, 21}) {
+        auto* bitmap = NqvTestBitmaps::makeBitmap<RGB16>(kW, kH, EqvColorMode_RGB).release();
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                for (int c = 0; c < 3; ++c) NqvTestBitmaps::pixel(*bitmap, x, y)[c] = at(x, y, c);
+        bitmap->setResolutionUnchecked({300.0, 300.0});
+        const QString path = dir.filePath(fileType == 20 ? "scan.jpg" : "scan.tif");
+        ASSERT_TRUE(save(fileType, 3, 8, bitmap, nullptr, nullptr, QStringLiteral("file:") + path)) << fileType;
+        std::unique_ptr<CqvBitmapBase> saved(list.loadBitmap(QStringLiteral("file:") + path));
+        ASSERT_TRUE(saved) << fileType;
+        ASSERT_EQ(saved->getBitsPerChannel(), 8) << fileType;
+        double sum[3] = {0.0, 0.0, 0.0};
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                CqvPixelT<unsigned char, 4, 255> p;
+                saved->getPixel(CqvPointT<int>(x, y), p);
+                for (int c = 0; c < 3; ++c) sum[c] += p[c] - at(x, y, c) / 257.0;
+            }
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(sum[c] / (kW * kH), 0.0, 0.15) << "file type " << fileType << ", channel " << c;
+    }
 }

@@ -9,7 +9,9 @@
 #include "Filters/qvTonaquistCurves.h"
 #include "Filters/qvTonaquistProfileList.h"
 #include "Options/qvFilterOptions.h"
+#include "Render/qvInterpolationBase.h"
 #include "Render/qvRenderMinMax.h"
+#include "Render/qvScaleBitmapWithKernel.h"
 #include "qvFilterTestPhases.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
@@ -211,49 +213,98 @@ TEST_F(TonaquistAnalysis, ADiagonalProfileStaysNearTheStraightTable)
     }
 }
 
-TEST_F(TonaquistAnalysis, DenseEndSkipsTheToleratedPixelsClearEndTakesNoTolerance)
+// The dense end skips the tolerated pixels; the clear end takes no tolerance, but only what an
+// area of the film holds: a single hot pixel (or the ringing line along an edge of a scaled
+// picture) is not the film base, a patch of 3 x 3 pixels is.
+TEST_F(TonaquistAnalysis, DenseEndSkipsTheToleratedPixelsClearEndIsWhatAnAreaHolds)
 {
     struct Case
     {
-        bool sixteen;
-        float lower;
-        float upper;
+        bool hotPixel;
+        bool brightPatch;
+        int clear; // the clear end, in 8-bit levels
+        bool oneBelow; // one sample value below that
     };
-    // 100 x 100 pixels at 100 .. 199 (or x 257), one at 0 (0.01 %, within the tolerance of
-    // 0.016 %), one at full scale.
-    const Case cases[]
-        = {{false, 101.0f / 255.0f, 254.0f / 255.0f}, {true, 25701.0f / 65535.0f, 65534.0f / 65535.0f}};
-    for (const Case& c : cases) {
-        std::unique_ptr<CqvBitmapBase> bitmap;
-        const int scale = c.sixteen ? 257 : 1;
-        const int top = c.sixteen ? 65535 : 255;
-        const auto fill = [&](auto& b) {
-            for (int y = 0; y < 100; ++y)
-                for (int x = 0; x < 100; ++x)
-                    for (int k = 0; k < 3; ++k) pixel(b, x, y)[k] = (100 + (x + y) % 100) * scale;
-            for (int k = 0; k < 3; ++k) {
-                pixel(b, 3, 3)[k] = 0;
-                pixel(b, 7, 7)[k] = top;
+    // 400 x 100 pixels rising from 100 to 199 across, a level every four columns; one pixel at
+    // 0 (0.0025 %, within the tolerance of 0.016 %).
+    const Case cases[] = {
+        {false, false, 199, true}, // one below the brightest sample
+        {true, false, 199, false}, // a hot pixel at full scale: the brightest patch
+        {true, true, 230, false}, // a patch of 3 x 3 at 230 is film
+    };
+    for (const bool sixteen : {false, true})
+        for (const Case& c : cases) {
+            std::unique_ptr<CqvBitmapBase> bitmap;
+            const int scale = sixteen ? 257 : 1;
+            const int top = sixteen ? 65535 : 255;
+            const auto fill = [&](auto& b) {
+                for (int y = 0; y < 100; ++y)
+                    for (int x = 0; x < 400; ++x)
+                        for (int k = 0; k < 3; ++k) pixel(b, x, y)[k] = (100 + x / 4) * scale;
+                for (int k = 0; k < 3; ++k) {
+                    pixel(b, 3, 3)[k] = 0;
+                    if (c.hotPixel) pixel(b, 7, 7)[k] = top;
+                    if (c.brightPatch)
+                        for (int y = 50; y < 53; ++y)
+                            for (int x = 50; x < 53; ++x) pixel(b, x, y)[k] = 230 * scale;
+                }
+            };
+            if (sixteen) {
+                auto b = makeBitmap<RGB16>(400, 100, EqvColorMode_RGB);
+                fill(*b);
+                bitmap = std::move(b);
+            } else {
+                auto b = makeBitmap<RGBA8>(400, 100, EqvColorMode_RGB);
+                fill(*b);
+                bitmap = std::move(b);
             }
-        };
-        if (c.sixteen) {
-            auto b = makeBitmap<RGB16>(100, 100, EqvColorMode_RGB);
-            fill(*b);
-            bitmap = std::move(b);
-        } else {
-            auto b = makeBitmap<RGBA8>(100, 100, EqvColorMode_RGB);
-            fill(*b);
-            bitmap = std::move(b);
+            CqvFilterTonaquist filter("qvTonaquist", nullptr);
+            ASSERT_TRUE(analyseFilmBase(&filter, nullptr, 3, bitmap.get(), CqvPolygonD(), nullptr));
+            const float lower = sixteen ? 25701.0f / 65535.0f : 101.0f / 255.0f;
+            const float upper = float(c.clear * scale - (c.oneBelow ? 1 : 0)) / float(top);
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_FLOAT_EQ(channelValue(filter, EqvTonaquistKind_OrangeMaskBlack, k), lower) << sixteen;
+                EXPECT_FLOAT_EQ(channelValue(filter, EqvTonaquistKind_OrangeMaskWhite, k), upper)
+                    << sixteen << " " << c.hotPixel << c.brightPatch;
+            }
+            // The darkest and brightest colours lie inside the range.
+            EXPECT_NEAR(channelValue(filter, EqvTonaquistKind_OrangeMaskShad, 0), 101.0f * scale / top, 1e-6f);
+            EXPECT_LE(channelValue(filter, EqvTonaquistKind_OrangeMaskHigh, 0), upper + 1e-6f);
+            EXPECT_GE(channelValue(filter, EqvTonaquistKind_OrangeMaskHigh, 0), upper - float(scale) / top - 1e-6f)
+                << sixteen << " " << c.hotPixel << c.brightPatch;
         }
+}
+
+// A picture scaled down as the preview is (Lanczos) rings beyond its film base along the
+// border's edges: its ends are the full picture's, so the preview's positive is the picture's.
+TEST_F(TonaquistAnalysis, AScaledDownFrameHasTheEndsOfTheFullOne)
+{
+    namespace F = NqvModelNegative::NqvFramed;
+    const auto negative = F::makeNegative();
+    const auto endsOf = [](const CqvBitmapBase& b, float (&lower)[3], float (&upper)[3]) {
         CqvFilterTonaquist filter("qvTonaquist", nullptr);
-        ASSERT_TRUE(analyseFilmBase(&filter, nullptr, 3, bitmap.get(), CqvPolygonD(), nullptr));
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_FLOAT_EQ(channelValue(filter, EqvTonaquistKind_OrangeMaskBlack, k), c.lower) << c.sixteen;
-            EXPECT_FLOAT_EQ(channelValue(filter, EqvTonaquistKind_OrangeMaskWhite, k), c.upper) << c.sixteen;
+        analyseFilmBase(&filter, nullptr, 3, &b, wholeOf(b), nullptr);
+        for (int c = 0; c < 3; ++c) {
+            lower[c] = channelValue(filter, EqvTonaquistKind_OrangeMaskBlack, c);
+            upper[c] = channelValue(filter, EqvTonaquistKind_OrangeMaskWhite, c);
         }
-        // The darkest and brightest colours lie inside the range.
-        EXPECT_NEAR(channelValue(filter, EqvTonaquistKind_OrangeMaskShad, 0), 101.0f * scale / top, 1e-6f);
-        EXPECT_NEAR(channelValue(filter, EqvTonaquistKind_OrangeMaskHigh, 0), 199.0f * scale / top, 1e-6f);
+    };
+    float fullLower[3], fullUpper[3];
+    endsOf(*negative, fullLower, fullUpper);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(fullUpper[c] * 65535.0f, float(F::sample(0, 0, c)), 1.5f) << "the film base of channel " << c;
+    for (const int width : {900, 640, 450}) {
+        std::unique_ptr<CqvBitmapBase> preview(
+            scaleBitmapWithKernel(negative.get(), CqvSizeT<int>(width, width * 2 / 3), true, true, EqvInterpolation_Lanczos3));
+        ASSERT_TRUE(preview);
+        float lower[3], upper[3];
+        endsOf(*preview, lower, upper);
+        for (int c = 0; c < 3; ++c) {
+            // Never beyond the film base: it would come out brown, not black.
+            EXPECT_LE(upper[c] * 65535.0f, float(F::sample(0, 0, c)) + 0.5f) << width << " channel " << c;
+            EXPECT_NEAR(upper[c], fullUpper[c], 2.0f / 65535.0f) << width << " channel " << c;
+            EXPECT_NEAR(lower[c] / fullLower[c], 1.0f, 0.02f) << width << " channel " << c;
+        }
     }
 }
 

@@ -408,16 +408,16 @@ TEST(BlockConversion, ThreadedRangesGiveTheSameBytesAsOneRange)
     ASSERT_TRUE(serial.setBlockFromOtherTypeBmp(CqvPointT<int>(0, 0), source));
     EXPECT_EQ(storedBytes(serial), one);
 
-    // Spot check against the rule: floor(v / 257), channel 3 from channel 2.
+    // Spot check against the rule: v / 257 rounded, channel 3 from channel 2.
     const RGB16 in = source.getLineRef(100)[200];
     const RGBA8 out = driven.getLineRef(100)[200];
-    EXPECT_EQ(out[0], in[0] / 257);
-    EXPECT_EQ(out[3], in[2] / 257);
+    EXPECT_EQ(out[0], (in[0] + 128) / 257);
+    EXPECT_EQ(out[3], (in[2] + 128) / 257);
 }
 
 TEST(BlockConversion, GoldenPixelsThroughTheKernel)
 {
-    // 33025 is 128.5 × 257: truncated from a colour source.
+    // 33025 is 128.5 × 257: rounded half up from a colour source as from grey; 200 is 0.78.
     CqvBitmapT<RGB16> rgb;
     create(rgb, 1, 1, EqvColorMode_RGB);
     RGB16 in;
@@ -428,7 +428,7 @@ TEST(BlockConversion, GoldenPixelsThroughTheKernel)
     CqvBitmapT<RGBA8> rgba;
     create(rgba, 1, 1, EqvColorMode_RGB);
     ASSERT_TRUE(rgba.setBlockFromOtherTypeBmp(CqvPointT<int>(0, 0), rgb));
-    EXPECT_EQ(RGBA8(rgba.getLineRef(0)[0]), (RGBA8 {{128, 0, 255, 255}}));
+    EXPECT_EQ(RGBA8(rgba.getLineRef(0)[0]), (RGBA8 {{129, 1, 255, 255}}));
 
     // A four-channel source in grey mode spreads channel 0 only.
     CqvBitmapT<RGBA16> greyIn4;

@@ -49,7 +49,8 @@ void checkRules(const RuleCase* begin, const RuleCase* end)
 }
 } // namespace
 
-// The edge values of both rules: one-channel sources round, multi-channel sources truncate,
+// The edge values of both rules: the block rule rounds (into bi-level only one-channel sources),
+// the read rule truncates,
 // products in single precision where the source is float, and out-of-range values saturate.
 TEST(ConvertRules, EdgeValuesOfBlockAndReadRules)
 {
@@ -63,30 +64,33 @@ TEST(ConvertRules, EdgeValuesOfBlockAndReadRules)
         {RULE(blockRule, Bi, G16), 32768, 1},
         {RULE(blockRule, Bi, GI16), 65534, 0},
         {RULE(blockRule, Bi, GI16), 65535, 1},
-        // 16-bit into 8-bit: rounded from grey, floored from colour.
+        // 16-bit into 8-bit: rounded, from grey and from colour alike.
         {RULE(blockRule, G8, G16), 128, 0},
         {RULE(blockRule, G8, G16), 129, 1},
         {RULE(blockRule, G8, G16), 385, 1},
         {RULE(blockRule, G8, G16), 386, 2},
         {RULE(blockRule, G8, G16), 65407, 255},
-        {RULE(blockRule, RGBA8, RGB16), 256, 0},
-        {RULE(blockRule, RGBA8, RGB16), 257, 1},
-        {RULE(blockRule, RGBA8, RGB16), 65534, 254},
+        {RULE(blockRule, RGBA8, RGB16), 128, 0},
+        {RULE(blockRule, RGBA8, RGB16), 129, 1},
+        {RULE(blockRule, RGBA8, RGB16), 256, 1},
+        {RULE(blockRule, RGBA8, RGB16), 65406, 254},
+        {RULE(blockRule, RGBA8, RGB16), 65407, 255},
         {RULE(blockRule, RGBA8, RGB16), 65535, 255},
         // 8-bit into 16-bit is v × 257 with either rounding.
         {RULE(blockRule, G16, G8), 1, 257},
         {RULE(blockRule, RGB16, GI8), 128, 32896},
         {RULE(blockRule, RGBA16, RGBA8), 255, 65535},
         {RULE(blockRule, G16, Bi), 1, 65535},
-        // Float sources: F·1 adds 0.5, F·4 truncates; the product is single precision.
+        // Float sources add 0.5 (F·4 into bi-level truncates); the product is single precision.
         {RULE(blockRule, Bi, F1), 0.5, 1},
         {RULE(blockRule, G8, F1), 0.5, 128},
         {RULE(blockRule, G16, F1), 0.5, 32768},
         {RULE(blockRule, Bi, F4), 0.5, 0},
-        {RULE(blockRule, RGBA8, F4), 0.5, 127},
-        {RULE(blockRule, RGBA16, F4), 0.5, 32767},
+        {RULE(blockRule, RGBA8, F4), 0.5, 128},
+        {RULE(blockRule, RGBA16, F4), 0.5, 32768},
         {RULE(blockRule, G8, F1), 0.999, 255},
-        {RULE(blockRule, RGBA8, F4), 0.999, 254},
+        {RULE(blockRule, RGBA8, F4), 0.997, 254},
+        {RULE(blockRule, RGBA8, F4), 0.999, 255},
         {RULE(blockRule, Bi, F4), 1.5, 1},
         // 0.125040054f × 65535 is 8194.5 in single precision but 8194.49996 in double.
         {RULE(blockRule, G16, F1), 0.125040054, 8195},
@@ -163,24 +167,27 @@ TEST(ConvertRules, GoldenValuesPerDestination)
         {RULE(blockRule, G8, G16), 32768, 128},
         {RULE(blockRule, G8, G16), 65406, 254},
         {RULE(blockRule, G8, RGBA16), 128, 0},
-        {RULE(blockRule, G8, RGBA16), 32768, 127},
+        {RULE(blockRule, G8, RGBA16), 32768, 128},
         {RULE(blockRule, G8, RGBA16), 65406, 254},
         {RULE(blockRule, G8, F1), 0.25, 64},
-        {RULE(blockRule, G8, F4), 0.25, 63},
+        {RULE(blockRule, G8, F4), 0.25, 64},
         {RULE(blockRule, G8, F1), 0.002, 1},
-        {RULE(blockRule, G8, F4), 0.002, 0},
-        // 8-bit four-channel: 33025 is 128.5 × 257, rounded from grey, truncated from colour.
+        {RULE(blockRule, G8, F4), 0.0019, 0},
+        {RULE(blockRule, G8, F4), 0.002, 1},
+        // 8-bit four-channel: 33025 is 128.5 × 257, rounded from grey and from colour.
         {RULE(blockRule, RGBA8, G16), 33025, 129},
-        {RULE(blockRule, RGBA8, RGB16), 33025, 128},
+        {RULE(blockRule, RGBA8, RGB16), 33024, 128},
+        {RULE(blockRule, RGBA8, RGB16), 33025, 129},
         {RULE(blockRule, RGBA8, GI16), 514, 2},
         {RULE(blockRule, RGBA8, F1), 1.0, 255},
         // 16-bit grey, three and four channels.
         {RULE(blockRule, G16, G8), 128, 32896},
         {RULE(blockRule, G16, RGBA8), 10, 2570},
         {RULE(blockRule, G16, F1), 0.00001, 1},
-        {RULE(blockRule, G16, F4), 0.00001, 0},
+        {RULE(blockRule, G16, F4), 0.000007, 0},
+        {RULE(blockRule, G16, F4), 0.00001, 1},
         {RULE(blockRule, RGB16, F1), 0.5, 32768},
-        {RULE(blockRule, RGB16, F4), 0.5, 32767},
+        {RULE(blockRule, RGB16, F4), 0.5, 32768},
         {RULE(blockRule, RGBA16, F1), 1.0, 65535},
         {RULE(blockRule, RGB16, Bi), 1, 65535},
         // 32-bit labels: rounded from grey and F·1, truncated toward zero from colour and F·4.

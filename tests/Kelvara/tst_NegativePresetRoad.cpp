@@ -16,9 +16,12 @@
 #include "Kelvara/qvXMLHotFolder.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
 #include "Options/qvFilterOptions.h"
+#include "Render/qvInterpolationBase.h"
+#include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvProcessAndFilterListFactory.h"
 #include "Scan/qvScanFrameInfo.h"
 #include "Window/qvInstanceMessage.h"
+#include "qvChainRun.h"
 #include "qvKelvaraFixtures.h"
 #include "qvLeakSuppressionList.h"
 #include "qvModelNegative.h"
@@ -32,45 +35,15 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 
 using namespace NqvModelNegative;
 using NqvTestPixels::RGB16;
 
 namespace {
-// The result of one run of the lists on a copy of the input.
-std::unique_ptr<CqvBitmapBase> runLists(const CqvProcessList& list, const CqvFilterSettingsList& filters,
-    const CqvBitmapBase& input, SqvProcessParameters* afterRun = nullptr)
-{
-    CqvControl control("qvControlThread0000");
-    control.setProcessListAndFilters(list, filters);
-    control.compactProcessList();
-    control.setInputBitmap(input.clone());
-    if (!control.executeNewRun()) return nullptr;
-    if (afterRun) control.getProcessListAndFilters(afterRun->processList, afterRun->filterList, true, false, false);
-    QMutexLocker lock(&control.bitmapLock());
-    return std::unique_ptr<CqvBitmapBase>(control.getOutputBitmap(true));
-}
-
-CqvParameterSet conversion(const CqvProfileBase& in, const CqvProfileBase& out)
-{
-    CqvParameterSet set;
-    set.setValue("FilterName", NqvControlId::qvCMSWorkToOut);
-    set.setValue("InProfile", in);
-    set.setValue("OutProfile", out);
-    set.setValue("RenderingIntent", 0);
-    return set;
-}
-
-// The picture converted from the working space into an output space.
-std::unique_ptr<CqvBitmapBase> convertedTo(
-    const CqvBitmapBase& bitmap, const CqvProfileBase& in, const CqvProfileBase& out)
-{
-    CqvProcessList one;
-    NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(NqvControlId::qvCMSWorkToOut),
-        QLatin1String(NqvProcessList::endMarker), one);
-    return runLists(one, {{EqvFilterTypeId_CMS, conversion(in, out)}}, bitmap);
-}
+using NqvChainRun::convertedTo;
+using NqvChainRun::runLists;
 
 // The program's final scan of a colour negative with its default processing and the automatic
 // analysis, shown in the output space (the colour server's); `exported` is the processing after
@@ -292,3 +265,66 @@ TEST(NegativePresetRoad, TheColourServerConvertsWithTheInstalledFilmProfiles)
     expectTheSamePicture(*server, *program);
 }
 #endif
+
+namespace {
+// The colour server's result of `negative` in a folder with the preset `presetName`, the
+// folder's colour defaults and 16-bit TIFF output, as its job runs the chain.
+std::unique_ptr<CqvBitmapBase> serverResult(const QString& presetName, const CqvBitmapBase& negative)
+{
+    CqvHotFolderController::instance().reloadPresets();
+    SqvHotFolderDirs dirs;
+    SqvHotFolderGeneralAttributes general = dirs.general("Negatives");
+    general.presetName = presetName;
+    std::unique_ptr<CqvHotFolder> folder(makeHotFolder(general));
+    SqvHotFolderExportAttributes out;
+    out.fileType = 21;
+    out.bitDepth = 16;
+    EXPECT_TRUE(folder->applyDefinition(general, CqvHotFolder::defaultCmsAttributes(), out));
+    CqvRunningHotFolderProcess job(folder.get(), QFileInfo(dirs.source + "/negative.tif"));
+    job.addInputConversion(negative);
+    return runLists(job.parameters()->processList, job.parameters()->filterList, negative);
+}
+} // namespace
+
+// The framed negative (a border of unexposed film around two photographs and six grey steps),
+// a film scan whose file does not say it is a negative. The program measures the film on its
+// preview, the picture scaled down with Lanczos, and exports the preset after that; the colour
+// server with that preset and with its own analysis of the whole picture (the same preset with
+// the measurement asked for again) gives the film base black, the steps neutral, and one picture.
+TEST(NegativePresetRoad, ThePresetMeasuredOnThePreviewGivesTheServersOwnPictureOfAFramedNegative)
+{
+    if (!inFreshProcess()) return;
+    namespace F = NqvModelNegative::NqvFramed;
+    const CqvEngineList& engines = CqvEngineList::instance();
+    const CqvProfileBase adobe = engines.getStandardProfile("Adobe1998");
+    const CqvProfileBase srgb = engines.getStandardProfile("sRGB");
+    if (!adobe.isValid() || !srgb.isValid()) GTEST_SKIP() << "no standard profiles installed";
+    CqvFilterOptions& options = CqvFilterOptions::instance();
+    options.setCMSInternalProfile(adobe.getFilePath());
+    options.setCMSInputMatch(1);
+
+    const auto negative = F::makeNegative();
+    std::unique_ptr<CqvBitmapBase> preview(
+        scaleBitmapWithKernel(negative.get(), CqvSizeT<int>(900, 600), true, true, EqvInterpolation_Lanczos3));
+    ASSERT_TRUE(preview);
+    SqvProcessParameters exported;
+    ASSERT_NE(finalScanOfANegative(*preview, adobe, srgb, exported), nullptr);
+    ASSERT_TRUE(CqvXmlProcessingSettings::savePreset("Measured on the preview", exported));
+    CqvParameterSet tonaquist = NqvProcessList::getFilterSettingsFromList(NqvControlId::qvTonaquist, exported.filterList);
+    bool autoMode = false;
+    tonaquist.getValue("IsAutoMode", autoMode);
+    EXPECT_TRUE(autoMode);
+    tonaquist.setValue("ForceExpansionDetection", true);
+    NqvProcessList::setFilterSettingsInList(NqvControlId::qvTonaquist, exported.filterList, tonaquist);
+    ASSERT_TRUE(CqvXmlProcessingSettings::savePreset("Measured by the server", exported));
+
+    const std::unique_ptr<CqvBitmapBase> withPreset = serverResult("Measured on the preview", *negative);
+    const std::unique_ptr<CqvBitmapBase> ownAnalysis = serverResult("Measured by the server", *negative);
+    ASSERT_TRUE(withPreset && ownAnalysis);
+    const F::SqvReading preset = F::readPositive(*withPreset), own = F::readPositive(*ownAnalysis);
+    std::cout << "the preset measured on the preview: " << F::describe(preset)
+              << "\nthe server's own analysis: " << F::describe(own) << "\n";
+    F::expectFilmBaseBlackAndStepsNeutral(preset, "the preset measured on the preview");
+    F::expectFilmBaseBlackAndStepsNeutral(own, "the server's own analysis");
+    F::expectTheSameReading(preset, own, 3.0, "the preset measured on the preview and the server's own analysis");
+}

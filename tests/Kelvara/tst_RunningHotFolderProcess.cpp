@@ -1,6 +1,7 @@
 #include "Control/qvControlId.h"
 #include "Control/qvProcessParameters.h"
 #include "Files/qvExif.h"
+#include "Files/qvImageFileList.h"
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvBitmapT.h"
 #include "Kelvara/qvFinishedHotFolderProcess.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -1636,4 +1638,58 @@ TEST(RunningHotFolderProcess, AKillInOneOfTwoFoldersOnASharedSourceLosesThePictu
         EXPECT_TRUE(SqvHotFolderJobNote::notesOf("SharedB").isEmpty());
     }
     CqvHotFolderOptions::instance().setActiveHotFolderList({});
+}
+
+// The colour server's half-size JPEGs of a 16-bit TIFF (no preset, the folder's colour
+// defaults, quality 90) keep the source's levels: on a smooth gradient in every channel, the
+// mean difference from the source averaged over 2 x 2 pixels is within 0.15 of a level. A cut
+// from 16 to 8 bits that floors instead of rounding loses half a level.
+TEST(RunningHotFolderProcess, AHalfSizeJpegOfASixteenBitPictureKeepsItsLevels)
+{
+    SqvHotFolderDirs dirs;
+    constexpr int kW = 1200, kH = 800;
+    // Three gradients that cross every level many times over: red across, green down, blue
+    // along the diagonal.
+    auto source = NqvTestBitmaps::makeBitmap<RGB16>(kW, kH, EqvColorMode_RGB);
+    const auto at = [](int x, int y, int c) {
+        const double t = c == 0 ? double(x) / (kW - 1) : c == 1 ? double(y) / (kH - 1) : double(x + y) / (kW + kH - 2);
+        return quint16(std::lround(2000.0 + t * 61000.0));
+    };
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            for (int c = 0; c < 3; ++c) NqvTestBitmaps::pixel(*source, x, y)[c] = at(x, y, c);
+    source->setResolution(qMakePair(300.0, 300.0));
+    const QString staged = dirs.root.filePath("gradient.tif");
+    ASSERT_TRUE(CqvImageFileList::instance().saveBitmap("file:" + staged, *source, 21));
+
+    SqvHotFolderExportAttributes out;
+    out.fileType = 20;
+    out.jpegQuality = 90;
+    out.outputSize = QSize(kW / 2, kH / 2);
+    SqvRunningFolder running(dirs.general("Half"), out, CqvHotFolder::defaultCmsAttributes());
+    running.folder->setActive(true, false);
+    ASSERT_TRUE(QFile::rename(staged, dirs.source + "/gradient.tif"));
+    ASSERT_TRUE(running.waitForFinished(1));
+    ASSERT_EQ(running.finished.first()->state(), EqvHotFolderProcessState_OK);
+    std::unique_ptr<CqvBitmapBase> result(CqvImageFileList::instance().loadBitmap("file:" + dirs.destination + "/gradient.jpg"));
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->getWidth(), kW / 2);
+    ASSERT_EQ(result->getHeight(), kH / 2);
+    // Away from the edges, where the scaling's kernel reflects the picture.
+    double sum[3] = {0.0, 0.0, 0.0};
+    int count = 0;
+    for (int y = 8; y < kH / 2 - 8; ++y)
+        for (int x = 8; x < kW / 2 - 8; ++x, ++count) {
+            CqvPixelT<unsigned char, 4, 255> p;
+            result->getPixel(CqvPointT<int>(x, y), p);
+            for (int c = 0; c < 3; ++c) {
+                const double box = (at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c)
+                                       + at(2 * x + 1, 2 * y + 1, c)) / 4.0 / 257.0;
+                sum[c] += p[c] - box;
+            }
+        }
+    for (int c = 0; c < 3; ++c) {
+        std::cout << "channel " << c << ": mean difference " << sum[c] / count << " levels\n";
+        EXPECT_NEAR(sum[c] / count, 0.0, 0.15) << "the mean difference of channel " << c;
+    }
 }

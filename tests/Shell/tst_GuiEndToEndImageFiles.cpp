@@ -14,7 +14,9 @@
 // Negative mode becomes a positive, the densitometer reads that positive before and after the
 // frame's processing and Ctrl+I reports its negative mode; the negative's curve dragged by hand in
 // the Tonaquist panel is taken back by Ctrl+Z and saved as a film profile of the user's own, and its
-// Exposure brightens the preview and the file; unedited files run through the job manager come out as they went in; a double-click in
+// Exposure brightens the preview and the file; a framed negative's film base comes out black in
+// the preview, in the file and from the colour server itself with the preset the frame exported;
+// unedited files run through the job manager come out as they went in; a double-click in
 // the light table opens a picture to the same file and the navigator follows; PL opens the print
 // layout with the front frame; the session logs no error and Qt no warning. Screens go to
 // build/screens/e2e-files-*.png. Registered as the CTest "GuiEndToEndImageFiles" under xvfb-run;
@@ -73,6 +75,14 @@
 #include "Widgets/qvResolutionSld.h"
 
 #include "qvCappedProcess.h"
+#include "qvChainRun.h"
+#include "Colour/qvEngineList.h"
+#include "../Kelvara/qvKelvaraFixtures.h"
+#include "Control/qvXmlProcessingSettings.h"
+#include "Files/qvImageFileList.h"
+#include "Kelvara/qvHotFolder.h"
+#include "Kelvara/qvHotFolderOptions.h"
+#include "Kelvara/qvXMLHotFolder.h"
 #include "qvModelNegative.h"
 #include "qvTestEnv.h"
 #include "Preview/qvPreviewAreaDisplay.h"
@@ -1291,6 +1301,164 @@ TEST_F(GuiEndToEndImageFiles, theGreyStepsOfAColourNegativeComeOutGrey)
     };
     EXPECT_EQ(runTheWalk(use), 0);
 }
+
+#ifdef QV_KELVARA_PROGRAM
+// The film base of a colour negative comes out black on both roads a user takes: the framed
+// model negative (two photographs and six grey steps inside a border of unexposed film) opened
+// in the program, Negative mode (Ctrl+3) with the standard film and the automatic analysis,
+// Frame > Export as HotFolder preset, processed with the Scan button; then the same negative
+// dropped into a folder of the colour server itself that takes the exported preset. The
+// program's preview, its file and the server's file show the film base black and the steps
+// neutral, and the same picture.
+TEST_F(GuiEndToEndImageFiles, theFilmBaseOfANegativeComesOutBlackOnBothRoads)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    namespace F = NqvModelNegative::NqvFramed;
+    QString negativePath;
+    // The program's file is in its working space, Adobe RGB; the preview and the colour server's
+    // file are in sRGB (the monitor's and the folder's output space): the file is compared with
+    // them converted into sRGB, as the monitor shows it.
+    F::SqvReading preview, program, programInSrgb;
+    QString programProfile;
+    bool exported = false;
+    const auto use = [&](CqvMainFloater* floater) {
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        negativePath = QDir(pictures).filePath(QStringLiteral("framed-negative.tif"));
+        NqvTiffFixtures::SqvFixture f;
+        f.width = F::kWidth;
+        f.height = F::kHeight;
+        f.bits = 16;
+        f.samples = 3;
+        f.photometric = PHOTOMETRIC_RGB;
+        f.rowsPerStrip = 16;
+        f.sample = [](uint32_t x, uint32_t y, uint16_t c) { return uint32_t(F::sample(int(x), int(y), c)); };
+        f.extraTags = [](TIFF* tiff) {
+            TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 300.0f);
+            TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 300.0f);
+            TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+        };
+        ASSERT_TRUE(NqvTiffFixtures::writeTiff(negativePath, f));
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, negativePath));
+        QApplication::setActiveWindow(floater);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(floater));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_3, Qt::ControlModifier);
+        ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+        CqvDockWidget* dock = waitForPanel(*area, QStringLiteral("qvTonaquist"), 0);
+        ASSERT_NE(dock, nullptr) << "Negative mode showed no Tonaquist panel";
+        auto* autoBox = dock->findChild<QCheckBox*>(QStringLiteral("tonq_expert_auto_CBX"));
+        ASSERT_TRUE(autoBox);
+        EXPECT_TRUE(autoBox->isChecked()) << "the film base is measured as the panel comes";
+        ASSERT_TRUE(NqvPreviewTest::settle(*area, 2000));
+        grabScreen(floater, "e2e-files-framed-negative.png");
+        // The preview as the monitor shows it: the picture, whole.
+        const QImage shown = area->display().getMonitorImageCopy();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_NEAR(double(shown.width()) / shown.height(), 1.5, 0.02) << shown.width() << " x " << shown.height();
+        preview = F::readPositive(shown.width(), shown.height(), [&](int x, int y, int c) {
+            const QRgb p = shown.pixel(x, y);
+            return double(c == 0 ? qRed(p) : c == 1 ? qGreen(p) : qBlue(p));
+        });
+
+        // Frame > Export as HotFolder preset, named "Framed negative".
+        QAction* exportAction = mProgram->getPreviewUI()->ui().actionSaveAsHotFolderSettings;
+        ASSERT_TRUE(exportAction && exportAction->isEnabled());
+        QMenuBar* bar = floater->findChild<QMenuBar*>();
+        ASSERT_TRUE(bar);
+        QAction* frameMenu = nullptr;
+        for (QAction* entry : bar->actions())
+            if (entry->menu() && entry->menu()->actions().contains(exportAction)) frameMenu = entry;
+        ASSERT_TRUE(frameMenu) << "no menu holds the export";
+        answerModal<QInputDialog>([](QInputDialog* dialog) {
+            QLineEdit* edit = dialog->findChild<QLineEdit*>();
+            ASSERT_TRUE(edit);
+            typeInto(edit, QStringLiteral("Framed negative"));
+            pressReturn(edit);
+        });
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(frameMenu).center());
+        QMenu* menu = frameMenu->menu();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, NqvTestEnv::kPatienceMs)) << "the Frame menu did not open";
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(exportAction).center());
+        const QString preset = CqvXmlProcessingSettings::presetFilePath(QStringLiteral("Framed negative"));
+        exported = QTest::qWaitFor([&] { return QFileInfo::exists(preset); }, NqvTestEnv::kPatienceMs);
+        ASSERT_TRUE(exported) << preset.toStdString();
+
+        QApplication::setActiveWindow(floater);
+        const QString saved = processByTheButton(floater, pictures);
+        ASSERT_FALSE(saved.isEmpty());
+        std::unique_ptr<CqvBitmapBase> file(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + saved));
+        ASSERT_TRUE(file) << saved.toStdString();
+        program = F::readPositive(*file);
+        programProfile = NqvTestEnv::toolOutput("identify", {"-format", "%[icc:description]", saved}).trimmed();
+        const CqvEngineList& engines = CqvEngineList::instance();
+        std::unique_ptr<CqvBitmapBase> inSrgb = NqvChainRun::convertedTo(
+            *file, engines.getStandardProfile("Adobe1998"), engines.getStandardProfile("sRGB"));
+        ASSERT_TRUE(inSrgb);
+        programInSrgb = F::readPositive(*inSrgb);
+    };
+    ASSERT_EQ(runTheWalk(use), 0);
+    ASSERT_TRUE(exported);
+    std::cout << "preview: " << F::describe(preview) << "\nprogram's file: " << F::describe(program)
+              << "\nprogram's file in sRGB: " << F::describe(programInSrgb) << "\n";
+    EXPECT_EQ(programProfile, QStringLiteral("Adobe RGB (1998)"));
+    F::expectFilmBaseBlackAndStepsNeutral(program, "the program's file");
+    F::expectFilmBaseBlackAndStepsNeutral(preview, "the program's preview");
+    F::expectTheSameReading(preview, programInSrgb, 3.0, "the program's preview and its file");
+
+    // The colour server itself, started as the program starts it, with a folder that takes the
+    // exported preset (working space and output at the folder's defaults, 16-bit TIFF out).
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    for (const char* sub : {"in", "out", "err", "arc"}) ASSERT_TRUE(QDir(root.path()).mkpath(sub));
+    ASSERT_TRUE(QDir(root.path()).mkdir("run")
+        && QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    NqvSystem::setColourServerProgram(true);
+    SqvHotFolderGeneralAttributes general;
+    general.name = "Negatives";
+    general.sourceFolder = root.filePath("in");
+    general.destinationFolder = root.filePath("out");
+    general.errorFolder = root.filePath("err");
+    general.archiveFolder = root.filePath("arc");
+    general.presetName = "Framed negative";
+    SqvHotFolderExportAttributes out;
+    out.fileType = 21;
+    out.bitDepth = 16;
+    {
+        CqvHotFolder definition;
+        definition.applyReadDefinition(general, CqvHotFolder::defaultCmsAttributes(), out, false);
+        ASSERT_TRUE(saveHotFolderFile(definition));
+    }
+    CqvHotFolderOptions::instance().setActiveHotFolderList({"Negatives"});
+    QProcess kelvara;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    kelvara.setProcessEnvironment(environment);
+    kelvara.setProcessChannelMode(QProcess::MergedChannels);
+    kelvara.start(QStringLiteral(QV_KELVARA_PROGRAM), QStringList());
+    ASSERT_TRUE(kelvara.waitForStarted(NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(QFile::copy(negativePath, root.filePath("negative.tif")));
+    ASSERT_TRUE(QFile::rename(root.filePath("negative.tif"), root.filePath("in/negative.tif")));
+    const bool filed = ::waitUntil(
+        [&] { return QFileInfo::exists(root.filePath("arc/negative.tif")) && !QFileInfo::exists(root.filePath("in/negative.tif")); },
+        120000);
+    QString said;
+    shutDownColourServer(kelvara, root, &said);
+    ASSERT_TRUE(filed) << said.toStdString();
+    std::unique_ptr<CqvBitmapBase> result(CqvImageFileList::instance().loadBitmap("file:" + root.filePath("out/negative.tif")));
+    ASSERT_TRUE(result) << "filed, but no result: " << said.toStdString();
+    const F::SqvReading server = F::readPositive(*result);
+    EXPECT_EQ(NqvTestEnv::toolOutput("identify", {"-format", "%[icc:description]", root.filePath("out/negative.tif")}).trimmed(),
+        QStringLiteral("sRGB IEC61966-2.1"));
+    std::cout << "colour server with the exported preset: " << F::describe(server) << "\n";
+    F::expectFilmBaseBlackAndStepsNeutral(server, "the colour server with the exported preset");
+    F::expectTheSameReading(server, programInSrgb, 3.0, "the colour server with the exported preset and the program's file");
+}
+#endif
 
 // The exposure of a negative, as a user sets it: a standard film of the user's own with three
 // curve sets (a darker, a straight and a brighter one) in his profile folder, the negative in
