@@ -7387,6 +7387,14 @@ Velmora 8 wird jetzt neu gestartet.</translation>
         <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
         <translation>Auf dem Datenträger ist nicht genug Platz für die temporären Dateien des Bildes %1.</translation>
     </message>
+    <message>
+        <source>Infrared unused: no raw-scan mark</source>
+        <translation>Infrarot ungenutzt: keine Rohscan-Marke</translation>
+    </message>
+    <message>
+        <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
+        <translation>Das Infrarotbild der Datei wird nicht verwendet: Ihre Herstellernotiz kennzeichnet die Datei nicht als Rohscan dieses Programms, ihr Infrarotverzeichnis kann also alles Mögliche enthalten.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -9520,6 +9528,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSoftwareUpdateChecker</name>
+    <message>
+        <source>the address %1 is not allowed</source>
+        <translation>die Adresse %1 ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds</source>
+        <translation>keine Antwort innerhalb von %1 Sekunden</translation>
+    </message>
+</context>
+<context>
     <name>CqvSoftwareupdateDialog</name>
     <message>
         <source>Check for updates</source>
@@ -9714,6 +9733,14 @@ monitoring disabled</source>
     <message>
         <source>: the file changed after its download.</source>
         <translation>: die Datei hat sich nach dem Download verändert.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1).</source>
+        <translation>Der Update-Server war nicht erreichbar (%1).</translation>
+    </message>
+    <message>
+        <source>Please check the internet connection and the firewall setting, and try again later.</source>
+        <translation>Bitte prüfen Sie die Internetverbindung und die Firewall-Einstellung und versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>

@@ -7332,6 +7332,14 @@ Velmora 8 will restart now.</source>
         <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Infrared unused: no raw-scan mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -9457,6 +9465,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSoftwareUpdateChecker</name>
+    <message>
+        <source>the address %1 is not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvSoftwareupdateDialog</name>
     <message>
         <source>Check for updates</source>
@@ -9649,6 +9668,14 @@ monitoring disabled</source>
     </message>
     <message>
         <source>: the file changed after its download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the internet connection and the firewall setting, and try again later.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7387,6 +7387,14 @@ Velmora 8 se reiniciará ahora.</translation>
         <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
         <translation>No hay espacio suficiente en el disco para los archivos temporales de la imagen %1.</translation>
     </message>
+    <message>
+        <source>Infrared unused: no raw-scan mark</source>
+        <translation>Infrarrojo sin usar: sin marca de escaneo en bruto</translation>
+    </message>
+    <message>
+        <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
+        <translation>La imagen infrarroja del archivo no se usa: su nota del fabricante no marca el archivo como un escaneo en bruto de este programa, así que su directorio infrarrojo puede contener cualquier cosa.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -9520,6 +9528,17 @@ de trabajos desactivada</translation>
     </message>
 </context>
 <context>
+    <name>CqvSoftwareUpdateChecker</name>
+    <message>
+        <source>the address %1 is not allowed</source>
+        <translation>la dirección %1 no está permitida</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds</source>
+        <translation>ninguna respuesta en %1 segundos</translation>
+    </message>
+</context>
+<context>
     <name>CqvSoftwareupdateDialog</name>
     <message>
         <source>Check for updates</source>
@@ -9714,6 +9733,14 @@ de trabajos desactivada</translation>
     <message>
         <source>: the file changed after its download.</source>
         <translation>: el archivo ha cambiado después de descargarse.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1).</source>
+        <translation>No se pudo contactar con el servidor de actualizaciones (%1).</translation>
+    </message>
+    <message>
+        <source>Please check the internet connection and the firewall setting, and try again later.</source>
+        <translation>Compruebe la conexión a Internet y la configuración del cortafuegos, y vuelva a intentarlo más tarde.</translation>
     </message>
 </context>
 <context>

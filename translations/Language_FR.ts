@@ -7387,6 +7387,14 @@ Velmora 8 va redémarrer.</translation>
         <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
         <translation>Il n&apos;y a pas assez de place sur le disque pour les fichiers temporaires de l&apos;image %1.</translation>
     </message>
+    <message>
+        <source>Infrared unused: no raw-scan mark</source>
+        <translation>Infrarouge inutilisé : pas de marque de scan brut</translation>
+    </message>
+    <message>
+        <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
+        <translation>L&apos;image infrarouge du fichier n&apos;est pas utilisée : sa note du fabricant ne marque pas le fichier comme un scan brut de ce programme, son répertoire infrarouge peut donc contenir n&apos;importe quoi.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -9520,6 +9528,17 @@ de travaux désactivée</translation>
     </message>
 </context>
 <context>
+    <name>CqvSoftwareUpdateChecker</name>
+    <message>
+        <source>the address %1 is not allowed</source>
+        <translation>l&apos;adresse %1 n&apos;est pas autorisée</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds</source>
+        <translation>aucune réponse en %1 secondes</translation>
+    </message>
+</context>
+<context>
     <name>CqvSoftwareupdateDialog</name>
     <message>
         <source>Check for updates</source>
@@ -9714,6 +9733,14 @@ de travaux désactivée</translation>
     <message>
         <source>: the file changed after its download.</source>
         <translation>&#xa0;: le fichier a changé après son téléchargement.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1).</source>
+        <translation>Le serveur de mise à jour n&apos;a pas pu être joint (%1).</translation>
+    </message>
+    <message>
+        <source>Please check the internet connection and the firewall setting, and try again later.</source>
+        <translation>Veuillez vérifier la connexion Internet et le réglage du pare-feu, puis réessayer plus tard.</translation>
     </message>
 </context>
 <context>

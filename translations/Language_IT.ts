@@ -7387,6 +7387,14 @@ Velmora 8 verrà riavviato.</translation>
         <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
         <translation>Spazio su disco insufficiente per i file temporanei dell&apos;immagine %1.</translation>
     </message>
+    <message>
+        <source>Infrared unused: no raw-scan mark</source>
+        <translation>Infrarosso non usato: nessun segno di scansione raw</translation>
+    </message>
+    <message>
+        <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
+        <translation>L&apos;immagine a infrarossi del file non viene usata: la sua nota del produttore non contrassegna il file come scansione raw di questo programma, quindi la sua directory a infrarossi può contenere qualsiasi cosa.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -9520,6 +9528,17 @@ lavori disattivato</translation>
     </message>
 </context>
 <context>
+    <name>CqvSoftwareUpdateChecker</name>
+    <message>
+        <source>the address %1 is not allowed</source>
+        <translation>l&apos;indirizzo %1 non è consentito</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds</source>
+        <translation>nessuna risposta entro %1 secondi</translation>
+    </message>
+</context>
+<context>
     <name>CqvSoftwareupdateDialog</name>
     <message>
         <source>Check for updates</source>
@@ -9714,6 +9733,14 @@ lavori disattivato</translation>
     <message>
         <source>: the file changed after its download.</source>
         <translation>: il file è cambiato dopo il download.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1).</source>
+        <translation>Impossibile raggiungere il server degli aggiornamenti (%1).</translation>
+    </message>
+    <message>
+        <source>Please check the internet connection and the firewall setting, and try again later.</source>
+        <translation>Controlla la connessione a Internet e l&apos;impostazione del firewall e riprova più tardi.</translation>
     </message>
 </context>
 <context>

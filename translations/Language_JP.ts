@@ -7386,6 +7386,14 @@ Velmora 8 を再起動します。</translation>
         <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
         <translation>画像 %1 の一時ファイル用のディスク容量が不足しています。</translation>
     </message>
+    <message>
+        <source>Infrared unused: no raw-scan mark</source>
+        <translation>赤外線未使用：RAWスキャンの印なし</translation>
+    </message>
+    <message>
+        <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
+        <translation>ファイルの赤外線画像は使用されません：メーカーノートがこのプログラムのRAWスキャンとして示していないため、赤外線ディレクトリの内容は不明です。</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -9519,6 +9527,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSoftwareUpdateChecker</name>
+    <message>
+        <source>the address %1 is not allowed</source>
+        <translation>アドレス %1 は許可されていません</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds</source>
+        <translation>%1 秒以内に応答がありません</translation>
+    </message>
+</context>
+<context>
     <name>CqvSoftwareupdateDialog</name>
     <message>
         <source>Check for updates</source>
@@ -9713,6 +9732,14 @@ monitoring disabled</source>
     <message>
         <source>: the file changed after its download.</source>
         <translation>: ダウンロード後にファイルが変更されました。</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1).</source>
+        <translation>アップデートサーバーに接続できませんでした（%1）。</translation>
+    </message>
+    <message>
+        <source>Please check the internet connection and the firewall setting, and try again later.</source>
+        <translation>インターネット接続とファイアウォールの設定を確認し、後でもう一度お試しください。</translation>
     </message>
 </context>
 <context>

@@ -7386,6 +7386,14 @@ Velmora 8이 다시 시작됩니다.</translation>
         <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
         <translation>이미지 %1의 임시 파일을 위한 디스크 공간이 부족합니다.</translation>
     </message>
+    <message>
+        <source>Infrared unused: no raw-scan mark</source>
+        <translation>적외선 미사용: RAW 스캔 표시 없음</translation>
+    </message>
+    <message>
+        <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
+        <translation>파일의 적외선 이미지는 사용되지 않습니다: 제조사 메모가 이 파일을 이 프로그램의 RAW 스캔으로 표시하지 않으므로 적외선 디렉터리에 무엇이든 들어 있을 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -9519,6 +9527,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSoftwareUpdateChecker</name>
+    <message>
+        <source>the address %1 is not allowed</source>
+        <translation>주소 %1은(는) 허용되지 않습니다</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds</source>
+        <translation>%1초 안에 응답이 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>CqvSoftwareupdateDialog</name>
     <message>
         <source>Check for updates</source>
@@ -9713,6 +9732,14 @@ monitoring disabled</source>
     <message>
         <source>: the file changed after its download.</source>
         <translation>: 다운로드 후 파일이 변경되었습니다.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1).</source>
+        <translation>업데이트 서버에 연결할 수 없습니다 (%1).</translation>
+    </message>
+    <message>
+        <source>Please check the internet connection and the firewall setting, and try again later.</source>
+        <translation>인터넷 연결과 방화벽 설정을 확인한 후 나중에 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>

@@ -7387,6 +7387,14 @@ O Velmora 8 vai reiniciar agora.</translation>
         <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
         <translation>Não há espaço suficiente no disco para os ficheiros temporários da imagem %1.</translation>
     </message>
+    <message>
+        <source>Infrared unused: no raw-scan mark</source>
+        <translation>Infravermelho não usado: sem marca de digitalização bruta</translation>
+    </message>
+    <message>
+        <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
+        <translation>A imagem infravermelha do ficheiro não é usada: a sua nota do fabricante não marca o ficheiro como uma digitalização bruta deste programa, pelo que o seu diretório infravermelho pode conter qualquer coisa.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -9520,6 +9528,17 @@ desativada</translation>
     </message>
 </context>
 <context>
+    <name>CqvSoftwareUpdateChecker</name>
+    <message>
+        <source>the address %1 is not allowed</source>
+        <translation>o endereço %1 não é permitido</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds</source>
+        <translation>nenhuma resposta em %1 segundos</translation>
+    </message>
+</context>
+<context>
     <name>CqvSoftwareupdateDialog</name>
     <message>
         <source>Check for updates</source>
@@ -9714,6 +9733,14 @@ desativada</translation>
     <message>
         <source>: the file changed after its download.</source>
         <translation>: o ficheiro foi alterado após a transferência.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1).</source>
+        <translation>Não foi possível contactar o servidor de atualizações (%1).</translation>
+    </message>
+    <message>
+        <source>Please check the internet connection and the firewall setting, and try again later.</source>
+        <translation>Verifique a ligação à Internet e a configuração da firewall e tente novamente mais tarde.</translation>
     </message>
 </context>
 <context>

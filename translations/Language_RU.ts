@@ -7388,6 +7388,14 @@ Velmora 8 сейчас перезапустится.</translation>
         <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
         <translation>На диске недостаточно места для временных файлов изображения %1.</translation>
     </message>
+    <message>
+        <source>Infrared unused: no raw-scan mark</source>
+        <translation>ИК не используется: нет метки сырого скана</translation>
+    </message>
+    <message>
+        <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
+        <translation>ИК-изображение файла не используется: его заметка производителя не помечает файл как сырой скан этой программы, поэтому его ИК-каталог может содержать что угодно.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -9521,6 +9529,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSoftwareUpdateChecker</name>
+    <message>
+        <source>the address %1 is not allowed</source>
+        <translation>адрес %1 не разрешён</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds</source>
+        <translation>нет ответа в течение %1 секунд</translation>
+    </message>
+</context>
+<context>
     <name>CqvSoftwareupdateDialog</name>
     <message>
         <source>Check for updates</source>
@@ -9715,6 +9734,14 @@ monitoring disabled</source>
     <message>
         <source>: the file changed after its download.</source>
         <translation>: файл изменился после загрузки.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1).</source>
+        <translation>Не удалось связаться с сервером обновлений (%1).</translation>
+    </message>
+    <message>
+        <source>Please check the internet connection and the firewall setting, and try again later.</source>
+        <translation>Проверьте подключение к интернету и настройки брандмауэра и повторите попытку позже.</translation>
     </message>
 </context>
 <context>

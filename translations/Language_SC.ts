@@ -7386,6 +7386,14 @@ Velmora 8 将立即重新启动。</translation>
         <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
         <translation>磁盘空间不足，无法存放图像 %1 的临时文件。</translation>
     </message>
+    <message>
+        <source>Infrared unused: no raw-scan mark</source>
+        <translation>未使用红外：无原始扫描标记</translation>
+    </message>
+    <message>
+        <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
+        <translation>不使用文件的红外图像：其制造商注释未将该文件标记为本程序的原始扫描，因此其红外目录可能包含任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -9519,6 +9527,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSoftwareUpdateChecker</name>
+    <message>
+        <source>the address %1 is not allowed</source>
+        <translation>地址 %1 不被允许</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds</source>
+        <translation>%1 秒内无应答</translation>
+    </message>
+</context>
+<context>
     <name>CqvSoftwareupdateDialog</name>
     <message>
         <source>Check for updates</source>
@@ -9713,6 +9732,14 @@ monitoring disabled</source>
     <message>
         <source>: the file changed after its download.</source>
         <translation>：文件在下载后已更改。</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1).</source>
+        <translation>无法连接更新服务器（%1）。</translation>
+    </message>
+    <message>
+        <source>Please check the internet connection and the firewall setting, and try again later.</source>
+        <translation>请检查互联网连接和防火墙设置，稍后再试。</translation>
     </message>
 </context>
 <context>

@@ -7386,6 +7386,14 @@ Velmora 8 將立即重新啟動。</translation>
         <source>There is not enough room on the disk for the temporary files of the picture %1.</source>
         <translation>磁碟空間不足，無法存放影像 %1 的暫存檔案。</translation>
     </message>
+    <message>
+        <source>Infrared unused: no raw-scan mark</source>
+        <translation>未使用紅外線：無原始掃描標記</translation>
+    </message>
+    <message>
+        <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
+        <translation>不使用檔案的紅外線影像：其製造商註解未將該檔案標記為本程式的原始掃描，因此其紅外線目錄可能包含任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -9519,6 +9527,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSoftwareUpdateChecker</name>
+    <message>
+        <source>the address %1 is not allowed</source>
+        <translation>位址 %1 不被允許</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds</source>
+        <translation>%1 秒內無回應</translation>
+    </message>
+</context>
+<context>
     <name>CqvSoftwareupdateDialog</name>
     <message>
         <source>Check for updates</source>
@@ -9713,6 +9732,14 @@ monitoring disabled</source>
     <message>
         <source>: the file changed after its download.</source>
         <translation>：檔案在下載後已變更。</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1).</source>
+        <translation>無法連線更新伺服器（%1）。</translation>
+    </message>
+    <message>
+        <source>Please check the internet connection and the firewall setting, and try again later.</source>
+        <translation>請檢查網際網路連線與防火牆設定，稍後再試。</translation>
     </message>
 </context>
 <context>

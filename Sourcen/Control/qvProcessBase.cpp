@@ -184,7 +184,11 @@ bool CqvProcessBase::buildScanParameters()
 
     int resolution = 0;
     if (mParameters->highResolutionPrePass) {
-        resolution = resolutionOf(head.getResolutionX());
+        // The pre-pass reads the file's reduced copy: its pixels are asked for at the copy's
+        // resolution. At the main image's the area would ask for the main image's pixels, and
+        // the copy would fill only a corner of them.
+        const double reduced = head.getPreviewResolutionX();
+        resolution = resolutionOf(reduced > 0.0 && std::isfinite(reduced) ? reduced : head.getResolutionX());
     } else {
         resolution = getWantedResolution();
         if (mParameters->it8MinimumCalibrationZoomResolution != 0.0)

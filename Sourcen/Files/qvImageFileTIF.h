@@ -102,6 +102,13 @@ public:
     uint64_t readIrDataOffset(const QString& path);
     bool hasIrDataOffsetTag(const QString& path, qint64 startOffset, int directory);
     QPair<double, double> readDirectorySize(const QString& path, int directory);
+    // The stored-image layout that the directories and the infrared tag alone give, before the
+    // own maker note's mark is asked.
+    int directoryLayout(const QString& path);
+    // The file holds an infrared image in the layout this program writes (16-bit samples of
+    // the main image's size) that is not read, because its maker note does not mark it as a
+    // raw scan of this program.
+    bool hasUnreadInfrared(const QString& path);
     // The 16-bit infrared image of the older layout at `offset` (0: the private tag's value).
     CqvBitmapBase* loadBitmapIR_QV6(const QString& path, uint64_t offset);
 

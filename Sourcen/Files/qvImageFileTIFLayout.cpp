@@ -76,6 +76,45 @@ bool CqvImageFileTIF::readSecondDirectorySize(const QString& path, QPair<double,
 
 int CqvImageFileTIF::getStoredImageLayout(const QString& path)
 {
+    const int layout = directoryLayout(path);
+    CqvBitmapHead head;
+    std::unique_ptr<CqvFile> file(CqvFilePathList::instance().createFilePath(path, false));
+    if (!file) return 0;
+    readExifIntoHead(file.get(), head, 0, false);
+    return head.getExif().hasOwnMakerNoteFlag() ? layout : 0;
+}
+
+bool CqvImageFileTIF::hasUnreadInfrared(const QString& path)
+{
+    const int layout = directoryLayout(path);
+    if (layout == 0 || getStoredImageLayout(path) != 0) return false;
+    // The older layout's raw samples sit behind this program's own tag.
+    if (layout == -1) return true;
+    TiffPtr handle(openTiff(path, 1, 0));
+    if (!handle) return false;
+    uint32_t mainWidth = 0;
+    uint32_t mainLength = 0;
+    TIFFGetField(handle.get(), TIFFTAG_IMAGEWIDTH, &mainWidth);
+    TIFFGetField(handle.get(), TIFFTAG_IMAGELENGTH, &mainLength);
+    if (!TIFFSetDirectory(handle.get(), tdir_t(layout == 2 ? 1 : 2))) return false;
+    uint32_t width = 0;
+    uint32_t length = 0;
+    uint16_t samples = 1;
+    uint16_t bits = 1;
+    uint32_t subfileType = 0;
+    TIFFGetField(handle.get(), TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(handle.get(), TIFFTAG_IMAGELENGTH, &length);
+    TIFFGetField(handle.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetField(handle.get(), TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetField(handle.get(), TIFFTAG_SUBFILETYPE, &subfileType);
+    // Another page of a multi-page file is no infrared image: only a mask directory of one
+    // channel of 16 bits of the main image's size is, as the writer stores one.
+    return subfileType == FILETYPE_MASK && samples == 1 && bits == 16 && width == mainWidth && length == mainLength
+        && width > 0;
+}
+
+int CqvImageFileTIF::directoryLayout(const QString& path)
+{
     const int count = directoryCount(path);
     QPair<double, double> resolution(0.0, 0.0);
     CqvSizeT<int> size;
@@ -91,11 +130,7 @@ int CqvImageFileTIF::getStoredImageLayout(const QString& path)
         else if (count == 2 && preview) layout = -1;
         else if (count == 3 && preview) layout = 3;
     }
-    CqvBitmapHead head;
-    std::unique_ptr<CqvFile> file(CqvFilePathList::instance().createFilePath(path, false));
-    if (!file) return 0;
-    readExifIntoHead(file.get(), head, 0, false);
-    return head.getExif().hasOwnMakerNoteFlag() ? layout : 0;
+    return layout;
 }
 
 CqvBitmapBase* CqvImageFileTIF::loadBitmap(const QString& path, qint64 offset)
@@ -303,7 +338,9 @@ CqvBitmapHead CqvImageFileTIF::loadImageInformation(const QString& path, qint64 
         handle.reset();
 
         readMakernotes(head, path, offset, false);
-        head.parameterSet().setValue("ScanModeSupportsIR", getStoredImageLayout(path) != 0);
+        const bool infrared = getStoredImageLayout(path) != 0;
+        head.parameterSet().setValue("ScanModeSupportsIR", infrared);
+        if (!infrared && hasUnreadInfrared(path)) head.parameterSet().setValue("UnreadInfraredImage", true);
         if (unused > 0) head.parameterSet().setValue("UnusedExtraSamples", unused);
         QPair<double, double> previewResolution(0.0, 0.0);
         CqvSizeT<int> previewSize;

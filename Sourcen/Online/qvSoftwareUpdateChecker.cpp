@@ -52,7 +52,7 @@ void CqvSoftwareUpdateChecker::send(const QString& actionAndQuery, int kind)
     m_requestKind = kind;
     if (!NqvServiceRequest::get(m_manager, address, NqvServiceRequest::kAnswerLimit,
             QStringLiteral("CqvSoftwareUpdateChecker::send")))
-        failed();
+        failed(tr("the address %1 is not allowed").arg(address.toString()));
 }
 
 void CqvSoftwareUpdateChecker::requestVersionCheck()
@@ -145,10 +145,12 @@ void CqvSoftwareUpdateChecker::readScheduleSettings()
     }
 }
 
-void CqvSoftwareUpdateChecker::failed()
+void CqvSoftwareUpdateChecker::failed(const QString& reason)
 {
     m_updateAvailable = false;
     m_updateInfoParsed = false;
+    // The automatic check does not listen: it simply ends. The update dialog says it.
+    emit signalRequestFailed(reason);
 }
 
 void CqvSoftwareUpdateChecker::slotNetworkRequestFinished(QNetworkReply* reply)
@@ -160,7 +162,11 @@ void CqvSoftwareUpdateChecker::slotNetworkRequestFinished(QNetworkReply* reply)
                     .arg(QString::fromLatin1(Q_FUNC_INFO))
                     .arg(int(reply->error()))
                     .arg(NqvServiceRequest::failureText(reply)));
-        failed();
+        // A silent server ends in the request's time-out, which the network calls a cancel.
+        const bool timedOut
+            = reply->error() == QNetworkReply::OperationCanceledError && !NqvServiceRequest::exceededLimit(reply);
+        failed(timedOut ? tr("no answer within %1 seconds").arg(NqvServiceRequest::kTransferTimeout / 1000)
+                        : NqvServiceRequest::failureText(reply));
         return;
     }
     m_replyText = QTextCodec::codecForName("utf8")->toUnicode(reply->readAll());

@@ -79,6 +79,9 @@ signals:
     void signalGotHTTPAnswer();
     // The version check said that no newer version exists.
     void signalNoUpdateAvailable();
+    // A request got no answer (the server could not be reached, refused it or stayed silent
+    // past the time-out, or its address was refused); `reason` says why, in the network's words.
+    void signalRequestFailed(const QString& reason);
 
 public slots:
     void slotNetworkRequestFinished(QNetworkReply* reply);
@@ -94,7 +97,8 @@ private:
     void readScheduleSettings();
     void logCheckNotDue() const;
     void logServerParameters(int kind) const;
-    void failed();
+    // Clears the answer's flags and tells a waiting holder why.
+    void failed(const QString& reason);
 
     int m_requestKind = 0; // 0 version check, 1 update description
     CqvDisclaimer* m_agreement = nullptr; // child

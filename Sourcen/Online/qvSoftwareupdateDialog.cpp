@@ -271,6 +271,8 @@ CqvSoftwareupdateDialog::CqvSoftwareupdateDialog(const QString& clientQuery, con
         &CqvSoftwareupdateDialog::slotNoUpdateAvailable);
     connect(mChecker, &CqvSoftwareUpdateChecker::signalGotHTTPAnswer, this,
         &CqvSoftwareupdateDialog::slotUpdateWidgetsAfterRequest);
+    connect(mChecker, &CqvSoftwareUpdateChecker::signalRequestFailed, this,
+        &CqvSoftwareupdateDialog::slotRequestFailed);
 }
 
 CqvSoftwareupdateDialog::~CqvSoftwareupdateDialog()
@@ -356,6 +358,19 @@ void CqvSoftwareupdateDialog::slotUpdateWidgetsAfterRequest()
 void CqvSoftwareupdateDialog::slotNoUpdateAvailable()
 {
     if (mUi) writeNoUpdateText(false);
+}
+
+void CqvSoftwareupdateDialog::slotRequestFailed(const QString& reason)
+{
+    if (!mUi) return;
+    // Without this the field would stay empty for ever and the user would wait for an answer
+    // that is not coming.
+    appendParts({tr("Dear Velmora user, "),
+                    tr("The update server could not be reached (%1).").arg(reason.toHtmlEscaped()),
+                    tr("Please check the internet connection and the firewall setting, and try again later.")},
+        false);
+    showWaitingState();
+    mUi->okPBN->setEnabled(true);
 }
 
 void CqvSoftwareupdateDialog::showWaitingState()
@@ -536,7 +551,11 @@ void CqvSoftwareupdateDialog::slotUpdateIntervalChanged(int index)
 void CqvSoftwareupdateDialog::slotStartDownloads()
 {
     mDownloadIndex = 0;
-    if (!mChecker->isUpdateAvailable() || mChecker->urlCount() < 1) return;
+    // Nothing to download (the check failed): OK closes the dialog.
+    if (!mChecker->isUpdateAvailable() || mChecker->urlCount() < 1) {
+        accept();
+        return;
+    }
     auto* connector = new CqvApplicationClientConnector(QStringLiteral("QVKelvara"), this);
     if (!connector->isConnected()) {
         delete connector;

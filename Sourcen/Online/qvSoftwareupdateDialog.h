@@ -55,6 +55,8 @@ public slots:
     void slotNoUpdateAvailable();
     // Shows the parsed answer, or the loading text while there is none.
     void slotUpdateWidgetsAfterRequest();
+    // The check got no answer: the field says why and OK closes the dialog.
+    void slotRequestFailed(const QString& reason);
     void slotSelectFolder();
     void slotOneDownloadFinished(QNetworkReply* reply);
     void slotDownloadAndSave(bool selected);

@@ -649,6 +649,10 @@ void CqvFilterOptions::announceInputMatch()
 
 CqvProfileBase CqvFilterOptions::getDefaultInputProfile()
 {
+    // The user's own choice for pictures (a calibration's profile, or the one picked in the
+    // preferences) stays theirs over every picture without a profile and over a restart.
+    const CqvProfileBase own = instance().getCMSInputFileOwnProfile();
+    if (hasColorSpace(own, EqvColorMode_RGB) && fileExists(own.getFilePath())) return own;
     const CqvEngineList& engines = CqvSingleton<CqvEngineList>::instance();
     const CqvProfileBase standard = engines.getStandardInputProfile();
     return hasColorSpace(standard, EqvColorMode_RGB) ? standard : engines.getStandardProfile("sRGB");

@@ -259,7 +259,15 @@ public:
     CqvProfileBase getCMSDisplaySourceProfile() const;
     // A picture that brings no profile of its own is taken to be in this one: the standard RGB
     // input profile ("sRGB IEC61966-2.1" unless the user chose another), else sRGB.
+    // (The user's own file input profile comes first, when it is an RGB profile that exists.)
     static CqvProfileBase getDefaultInputProfile();
+    // The file input profile the user chose (a calibration's or the preferences'), by value:
+    // the image readers ask for it from their threads.
+    CqvProfileBase getCMSInputFileOwnProfile() const
+    {
+        std::lock_guard<std::mutex> lock(mSharedMutex);
+        return mValues.CMSInputFileOwnProfile;
+    }
     // One 16-bit pixel through the monitor transform (display source to monitor profile, both
     // RGB) while monitor matching is on; false and nothing written otherwise.
     bool convertColorToMonitor(
@@ -738,6 +746,9 @@ private:
     // Sets the monitor renderer from the display source to the monitor profile; false when
     // monitor matching is off or either is not an RGB profile. With mMonitorRendererMutex held.
     bool prepareMonitorRenderer();
+    // The file input profile the user set (through setCMSInputProfile): also kept as the
+    // profile of pictures without one, unless it is the current picture's embedded profile.
+    void setOwnFileInputProfile(const QString& path);
     void writeLabProfile();
     // Both maximum infrared offsets: the value or the scanner's fallback, then the signal.
     void storeIQlrOffset(int& field, int offset, const char* message);

@@ -100,6 +100,11 @@ void CqvFilterOptions::applyPreferences(const CqvParameterSet& set)
     setCMSInputKodachromeProfile(
         in.toText("CMSInputKodachromeProfile", v.CMSInputKodachromeProfile.getFilePath()));
     setCMSInputFileProfile(in.toText("CMSInputFileProfile", v.CMSInputFileProfile.getFilePath()));
+    {
+        std::lock_guard<std::mutex> lock(mSharedMutex);
+        takeProfilePath(mValues.CMSInputFileOwnProfile,
+            in.toText("CMSInputFileOwnProfile", v.CMSInputFileOwnProfile.getFilePath()), "setCMSInputFileOwnProfile");
+    }
     setCMSInternalProfile(in.toText("CMSInternalProfile", v.CMSInternalProfile.getFilePath()));
     setCMSGrayProfile(in.toText("CMSGrayProfile", v.CMSGrayProfile.getFilePath()));
     setCMSOutputProfile(in.toText("CMSOutputProfile", v.CMSOutputProfile.getFilePath()));

@@ -149,8 +149,18 @@ void CqvFilterOptions::setCMSInputProfile(const QString& path)
     else if (isTransparencyScanMode())
         setCMSInputTransmissiveProfile(path);
     else
-        setCMSInputFileProfile(path);
+        setOwnFileInputProfile(path);
     emit signalCMSInputProfileChanged(getCMSInputProfileInUse().getDisplayName());
+}
+
+void CqvFilterOptions::setOwnFileInputProfile(const QString& path)
+{
+    setCMSInputFileProfile(path);
+    // A picture's own embedded profile is no choice of the user's for pictures without one.
+    const QString taken = mValues.CMSInputFileProfile.getFilePath();
+    if (taken != path || taken == mValues.CMSEmbeddedProfile.getFilePath()) return;
+    std::lock_guard<std::mutex> lock(mSharedMutex);
+    takeProfilePath(mValues.CMSInputFileOwnProfile, path, "setCMSInputFileOwnProfile");
 }
 
 CqvProfileBase CqvFilterOptions::getCMSInputProfileInUse() const

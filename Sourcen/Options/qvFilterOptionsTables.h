@@ -195,6 +195,7 @@
     X(CqvProfileBase, CMSInputTransmissiveProfile, "CMSInputTransmissiveProfile", CqvProfileBase(), CqvProfileBase(), QV_ANY, QV_GET) \
     X(CqvProfileBase, CMSInputKodachromeProfile, "CMSInputKodachromeProfile", CqvProfileBase(), CqvProfileBase(), QV_ANY, QV_GET) \
     X(CqvProfileBase, CMSInputFileProfile, "CMSInputFileProfile", CqvProfileBase(), CqvProfileBase(), QV_ANY, QV_GET) \
+    X(CqvProfileBase, CMSInputFileOwnProfile, "CMSInputFileOwnProfile", CqvProfileBase(), CqvProfileBase(), QV_ANY, QV_OWN) \
     X(CqvProfileBase, CMSEmbeddedProfile, QV_NOKEY, CqvProfileBase(), QV_KEEP, QV_ANY, QV_GET) \
     X(CqvProfileBase, CMSInternalProfile, "CMSInternalProfile", CqvProfileBase(), QV_KEEP, QV_ANY, QV_GET) \
     X(CqvProfileBase, CMSGrayProfile, "CMSGrayProfile", CqvProfileBase(), QV_KEEP, QV_ANY, QV_GET) \

@@ -612,6 +612,7 @@ private:
     // What the opened file's description says of the file that its preview does not show (a
     // channel that is not read); told in the status panel once the file's prescan is done.
     QString mSourceNotice;
+    QString mSourceNoticeDetail;
     QPoint mResolutionMarks;
     int mScannerId = 0;
     CqvPreviewArea mPreviewArea;

@@ -477,10 +477,11 @@ void CqvPreviewManager::prescanComplete()
     if (!mSourceNotice.isEmpty() && mPreviewUI && NqvSystem::isImageFileMode()) {
         mPreviewUI->showScannerStatusDock();
         if (CqvStatusWidget* status = mPreviewUI->getStatusWidget()) {
-            status->setIdleNotice(mSourceNotice);
+            status->setIdleNotice(mSourceNotice, mSourceNoticeDetail);
             status->showMessage(false, QString());
         }
         mSourceNotice.clear();
+        mSourceNoticeDetail.clear();
     }
 }
 

@@ -20,6 +20,7 @@
 #include "Scanner/qvScannerList.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUIServices.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -168,11 +169,25 @@ void CqvPreviewManager::setupImageFileDescription()
     bool supportsIR = false;
     description.getValue("ScanModeSupportsIR", supportsIR);
     o.setScanModeSupportsIR(supportsIR);
+    // The window offers the file's infrared (its colour depths and the dust removal) as it
+    // offers a scanner's.
+    if (mPreviewUI) mPreviewUI->services().setScanModeSupportsIR(supportsIR);
     // Infrared is read only from this program's own layout: a channel of another program's
     // layout is left out, and the user is told so.
     int unused = 0;
     if (description.contains("UnusedExtraSamples")) description.getValue("UnusedExtraSamples", unused);
-    mSourceNotice = unused > 0 && !supportsIR ? tr("The file's extra channel is not used.") : QString();
+    bool unreadInfrared = false;
+    if (description.contains("UnreadInfraredImage")) description.getValue("UnreadInfraredImage", unreadInfrared);
+    mSourceNotice.clear();
+    mSourceNoticeDetail.clear();
+    if (!supportsIR && unused > 0) {
+        mSourceNotice = tr("The file's extra channel is not used.");
+    } else if (!supportsIR && unreadInfrared) {
+        // The panel's line holds a short reason; its tool tip the whole.
+        mSourceNotice = tr("Infrared unused: no raw-scan mark");
+        mSourceNoticeDetail = tr("The file's infrared image is not used: its maker note does not mark the file as a "
+                                 "raw scan of this program, so its infrared directory may be anything.");
+    }
     // The former file's word goes with it; this file's comes once it is read.
     if (CqvStatusWidget* status = mPreviewUI ? mPreviewUI->getStatusWidget() : nullptr)
         status->setIdleNotice(QString());

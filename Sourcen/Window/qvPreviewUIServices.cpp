@@ -12,6 +12,7 @@
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
+#include "Window/qvPreviewUIFilterButtons.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvPreviewUIServices.h"
 #include "Window/qvWebExportLink.h"
@@ -108,6 +109,8 @@ void CqvPreviewUIServices::setScanModeSupportsIR(bool supported)
 {
     mWindow.operationState().recordScanModeSupportsIR(supported);
     CqvSingleton<CqvFilterOptions>::instance().setScanModeSupportsIR(supported);
+    // The infrared colour depths and the dust removal follow at once.
+    mWindow.filterButtons().updateQuorraColorActions();
 }
 
 void CqvPreviewUIServices::showStatusText(const QString& text)

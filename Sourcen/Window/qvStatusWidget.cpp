@@ -191,7 +191,9 @@ void CqvStatusWidget::showMessage(bool animate, const QString& text)
         mScannerPicture->slotPlay();
     else
         mScannerPicture->stop();
-    mStateLabel->setText(!animate && text.isEmpty() ? mIdleNotice : text);
+    const bool idle = !animate && text.isEmpty();
+    mStateLabel->setText(idle ? mIdleNotice : text);
+    mStateLabel->setToolTip(idle ? mIdleNoticeDetail : QString());
 }
 
 void CqvStatusWidget::slotClearStatusWidget(bool fromRoughscan)
@@ -208,6 +210,7 @@ void CqvStatusWidget::slotClearStatusWidget(bool fromRoughscan)
     mCountLabel->clear();
     // The opened file's notice stays to be read.
     mStateLabel->setText(mIdleNotice);
+    mStateLabel->setToolTip(mIdleNoticeDetail);
     slotUpdateProgressPercentage(0);
     emit signalSetPixmap(QPixmap());
 }

@@ -63,7 +63,12 @@ public:
     void showMessage(bool animate, const QString& text);
     // A word on the opened file: it shows whenever nothing else is said, until the next file
     // gives its own (empty: none).
-    void setIdleNotice(const QString& text) { mIdleNotice = text; }
+    // `detail`, the notice at full length, is the label's tool tip while the notice shows.
+    void setIdleNotice(const QString& text, const QString& detail = QString())
+    {
+        mIdleNotice = text;
+        mIdleNoticeDetail = detail;
+    }
 
 signals:
     void signalUpdateProgress(int percentage);
@@ -111,5 +116,6 @@ private:
     bool mFinalScan = false;
     int mCurrentCount = 1;
     QString mIdleNotice;
+    QString mIdleNoticeDetail;
     QProgressBar* mProgressBar = nullptr;
 };

@@ -93,6 +93,16 @@ TEST_F(TiffLayoutTest, StoredLayoutsAndWhatLoads)
     ASSERT_TRUE(make("old.tif", {main}, true, true, true, raw));
     ASSERT_TRUE(make("single.tif", {main}, false, true, true));
     ASSERT_TRUE(make("twoNoTag.tif", {main, infrared()}, false, false, false));
+    // The whole layout of another program, its infrared the main image's size; and a second
+    // page of 16 bits that is no mask.
+    SqvFixture fullInfrared = infrared();
+    fullInfrared.width = fullInfrared.height = 3163;
+    fullInfrared.compression = COMPRESSION_ADOBE_DEFLATE;
+    fullInfrared.rowsPerStrip = 256;
+    ASSERT_TRUE(make("threeForeignFull.tif", {largeMain(), reducedCopy(), fullInfrared}, false, true, false));
+    SqvFixture page = infrared();
+    page.subfileType = FILETYPE_PAGE;
+    ASSERT_TRUE(make("twoPages.tif", {main, page}, false, false, false));
 
     struct
     {
@@ -100,13 +110,16 @@ TEST_F(TiffLayoutTest, StoredLayoutsAndWhatLoads)
         int layout;
         int irWidth; // 0: no infrared image
         int thumbnailWidth;
+        bool unread; // an infrared image of the program's layout that is left unread
     } cases[] = {
-        {"two.tif", 2, 8, 8},
-        {"three.tif", 3, 8, 300},
-        {"threeForeign.tif", 0, 0, 300},
-        {"old.tif", -1, 8, 8},
-        {"single.tif", 0, 0, 8},
-        {"twoNoTag.tif", 0, 0, 8},
+        {"two.tif", 2, 8, 8, false},
+        {"three.tif", 3, 8, 300, false},
+        {"threeForeign.tif", 0, 0, 300, false},
+        {"threeForeignFull.tif", 0, 0, 300, true},
+        {"old.tif", -1, 8, 8, false},
+        {"single.tif", 0, 0, 8, false},
+        {"twoNoTag.tif", 0, 0, 8, true},
+        {"twoPages.tif", 0, 0, 8, false},
     };
     for (const auto& c : cases) {
         const QString name = QString::fromLatin1(c.name);
@@ -122,6 +135,7 @@ TEST_F(TiffLayoutTest, StoredLayoutsAndWhatLoads)
         bool supportsIr = false;
         head.getParameterSet().getValue("ScanModeSupportsIR", supportsIr);
         EXPECT_EQ(supportsIr, c.layout != 0) << c.name;
+        EXPECT_EQ(head.getParameterSet().contains("UnreadInfraredImage"), c.unread) << c.name;
         EXPECT_EQ(head.getOriginalScanMode(), 9);
     }
 

@@ -34,7 +34,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 TEST(SoftwareupdateDialog, AgreementComesFromTheCheckersConsent)
 {
@@ -85,9 +89,9 @@ TEST(SoftwareupdateDialog, TakesOverAGivenCheckerAndShowsTheWaitingState)
         EXPECT_TRUE(text->toPlainText().isEmpty()) << "the text waits for the check's answer";
 
         // An answer without a description: the loading text, appended each time.
+        // (Read at once: the check's own request fails a moment later and says so in the field.)
         emit checker.signalGotHTTPAnswer();
         emit checker.signalGotHTTPAnswer();
-        QTest::qWait(20);
         EXPECT_EQ(earlierAnswers, 0) << "the earlier receiver hears no more answers";
         EXPECT_TRUE(text->toPlainText().endsWith(QLatin1String("firewall setting.\nDear Velmora user, \nCurrently "
                                                                "loading content from the internet...\nIf this "
@@ -100,6 +104,54 @@ TEST(SoftwareupdateDialog, TakesOverAGivenCheckerAndShowsTheWaitingState)
         EXPECT_EQ(finished.count(), 1);
     }
     EXPECT_NO_FATAL_FAILURE(checker.windowShown()) << "a given checker outlives the dialog";
+}
+
+// A check that gets no answer says so in the field, with the network's reason, and OK, enabled
+// then, closes the dialog: a loopback port that refuses (bound, never listened on), a host on
+// the reserved domain that never resolves, a service answering with a server error.
+TEST(SoftwareupdateDialog, AnUnreachableServerIsNamedAndOkCloses)
+{
+    const int refusing = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(refusing, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(::bind(refusing, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::getsockname(refusing, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    CqvFakeService failing;
+    ASSERT_TRUE(failing.isRunning());
+    failing.setAnswers({{QStringLiteral("*"), QStringLiteral("down for maintenance")}}, 503, 10);
+    const struct
+    {
+        const char* what;
+        QString base;
+        const char* reason;
+    } servers[] = {
+        {"refused", QStringLiteral("http://127.0.0.1:%1/qv-service/").arg(ntohs(address.sin_port)), "Connection refused"},
+        {"no such host", QStringLiteral("https://update.velmora.invalid/qv-service/"), "update.velmora.invalid"},
+        {"server error", failing.baseUrl(), "Service Unavailable"},
+    };
+    for (const auto& server : servers) {
+        SCOPED_TRACE(server.what);
+        CqvFakeService::settings().setValue(QStringLiteral("webServiceBaseUrl"), server.base);
+        CqvSoftwareupdateDialog dialog(QString(), QLocale::c(), 0, nullptr);
+        dialog.setupDialog();
+        dialog.show();
+        auto* text = childNamed<QTextEdit>(&dialog, "textEdit");
+        auto* ok = childNamed<QPushButton>(&dialog, "okPBN");
+        EXPECT_FALSE(ok->isEnabled()) << "OK waits for the answer";
+        ASSERT_TRUE(waitUntil([&] { return ok->isEnabled(); })) << "the failure never reached the box";
+        const QString plain = text->toPlainText();
+        EXPECT_TRUE(plain.startsWith(QLatin1String("Dear Velmora user, \nThe update server could not be reached (")))
+            << plain.toStdString();
+        EXPECT_TRUE(plain.contains(QLatin1String(server.reason))) << plain.toStdString();
+        EXPECT_FALSE(childNamed<QGroupBox>(&dialog, "updateGroupBox")->isVisible()) << "nothing to choose";
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        ok->click();
+        EXPECT_EQ(finished.count(), 1) << "OK left the box open";
+    }
+    ::close(refusing);
 }
 
 namespace {

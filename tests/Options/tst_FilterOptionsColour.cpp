@@ -423,3 +423,36 @@ TEST(FilterOptionsColour, CascadeListenersFindTheTransformsUpdated)
     EXPECT_EQ(internal.count(), 2);
     EXPECT_EQ(thumbnails.count(), 2); // after the monitor signal, once per change
 }
+
+// The file input profile the user sets (a calibration's, the preferences' choice) stays the one
+// for pictures without a profile: a picture's own profile, which the window makes the file input
+// profile while the picture is open, or the embedded one picked in the preferences, does not
+// replace it, nor does a choice for another material; it is stored and read back.
+TEST(FilterOptionsColour, TheUsersFileInputProfileOutlivesThePicturesOwn)
+{
+    CqvTestOptions options;
+    auto& v = options.values();
+    v.ScanMode = EqvActionOriginal_file;
+    EXPECT_FALSE(options.getCMSInputFileOwnProfile().isValid()) << "no choice made yet";
+    options.setCMSInputProfile(kAdobe);
+    const QString chosen = options.getCMSInputFileProfile().getFilePath();
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_EQ(options.getCMSInputFileOwnProfile().getFilePath(), chosen);
+
+    options.setCMSInputFileProfile(kSrgb);
+    EXPECT_EQ(options.getCMSInputFileProfile().getFilePath(), kSrgb);
+    EXPECT_EQ(options.getCMSInputFileOwnProfile().getFilePath(), chosen) << "a picture's own profile took over";
+    v.CMSEmbeddedProfile.setFile(kSrgb, false);
+    options.setCMSInputFileProfile(chosen);
+    options.setCMSInputProfile(kSrgb);
+    EXPECT_EQ(options.getCMSInputFileOwnProfile().getFilePath(), chosen) << "the embedded profile became the choice";
+    v.ScanMode = EqvActionOriginal_reflective;
+    options.setCMSInputProfile(kSrgb);
+    EXPECT_EQ(options.getCMSInputFileOwnProfile().getFilePath(), chosen);
+
+    CqvParameterSet stored;
+    options.writeOptionsToParameterSet(stored);
+    CqvTestOptions next;
+    next.applyPreferences(stored);
+    EXPECT_EQ(next.getCMSInputFileOwnProfile().getFilePath(), chosen) << "the choice is lost over a restart";
+}

@@ -8,13 +8,21 @@
 // asks whether to load that job with no splash left above the question, opens the job manager
 // again wholly on the screen, and the Routewise page shows the histogram ticked. Registered as
 // the CTest "GuiEndToEndRestart" on a display of its own; on any other platform it is skipped.
+#include "../Calibration/qvIT8ChartDrawing.h"
+#include "../Preview/qvPreviewTestSupport.h"
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
+#include "qvPreviewOnScreen.h"
 
 #include "Base/qvPreferences.h"
 #include "Base/qvQString.h"
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
+#include "Calibration/qvDeltaEDialog.h"
+#include "Calibration/qvIT8AutoMgr.h"
+#include "Calibration/qvIT8Dialog.h"
+#include "Files/qvImageFileTIF.h"
+#include "Options/qvFilterOptions.h"
 #include "Jobs/qvJobManagerUI.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
@@ -38,6 +46,8 @@
 #include <QtWidgets/QSplashScreen>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
+
+#include <cmath>
 
 namespace {
 using namespace NqvGuiDriver;
@@ -427,4 +437,181 @@ TEST_F(GuiEndToEndRestart, aDamagedSettingsFileIsToldOnceAndKeptAside)
         = CqvSingleton<CqvPreferences>::instance().readGroup("LanguageInformation", &read);
     EXPECT_EQ(read, CqvPreferences::EqvResult::kOk);
     EXPECT_TRUE(language.contains("PrefsLanguage"));
+}
+
+namespace {
+// The IT8 target, photographed: the drawn standard target (its values linear, as its reference
+// file says) in an untagged 16-bit TIFF, its bar code's reference in the reference folder.
+const char kTargetBarCode[] = "R21108213";
+const char kTargetSymbols[] = "R1508213";
+
+// The sRGB level a linear value is shown at on an sRGB screen.
+double srgbLevel(double linear)
+{
+    const double v = std::min(std::max(linear, 0.0), 1.0);
+    return 255.0 * (v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1.0 / 2.4) - 0.055);
+}
+
+// Uniform spots of the drawn target (a patch's middle, 9 x 9 pixels of one colour but its
+// noise) and the sRGB levels that show their reference colours.
+struct SqvSpot
+{
+    QPoint at;
+    std::array<double, 3> shown;
+};
+std::vector<SqvSpot> uniformSpots(const CqvBitmapBase& chart, const CqvPolygonD& corners)
+{
+    std::vector<SqvSpot> spots;
+    const CqvRectD box = corners.getBoundingRect();
+    for (int y = int(box.top) + 10; y < int(box.bottom) - 10; y += 23)
+        for (int x = int(box.left) + 10; x < int(box.right) - 10; x += 23) {
+            double sum[3] = {0, 0, 0}, low[3] = {1e9, 1e9, 1e9}, high[3] = {0, 0, 0};
+            for (int dy = -4; dy <= 4; ++dy)
+                for (int dx = -4; dx <= 4; ++dx) {
+                    CqvPixelT<unsigned short, 3, 65535> p;
+                    chart.getPixel(CqvPointT<int>(x + dx, y + dy), p);
+                    for (int c = 0; c < 3; ++c) {
+                        sum[c] += p[c];
+                        low[c] = std::min(low[c], double(p[c]));
+                        high[c] = std::max(high[c], double(p[c]));
+                    }
+                }
+            bool uniform = true;
+            for (int c = 0; c < 3; ++c) uniform = uniform && high[c] - low[c] < 700.0;
+            if (!uniform) continue;
+            SqvSpot spot {QPoint(x, y), {}};
+            for (int c = 0; c < 3; ++c) spot.shown[size_t(c)] = srgbLevel(sum[c] / 81.0 / 65535.0);
+            spots.push_back(spot);
+        }
+    return spots;
+}
+
+// How far the preview on the screen is from the target's reference colours at the spots: the
+// mean of the largest channel difference, in 8-bit levels.
+double shownDistance(CqvPreviewWidget* preview, const CqvBitmapBase& chart, const std::vector<SqvSpot>& spots)
+{
+    const QRect picture = preview->imageRect();
+    if (picture.isEmpty() || spots.empty()) return 1e9;
+    const QImage shot = NqvPreviewOnScreen::onScreen(preview, picture);
+    const double scale = double(picture.width()) / chart.getWidth();
+    double total = 0.0;
+    for (const SqvSpot& spot : spots) {
+        const QPoint p(int(std::lround((spot.at.x() + 0.5) * scale - 0.5)), int(std::lround((spot.at.y() + 0.5) * scale - 0.5)));
+        const QRgb c = shot.pixel(std::min(std::max(p.x(), 0), shot.width() - 1), std::min(std::max(p.y(), 0), shot.height() - 1));
+        const double d = std::max({std::fabs(qRed(c) - spot.shown[0]), std::fabs(qGreen(c) - spot.shown[1]),
+            std::fabs(qBlue(c) - spot.shown[2])});
+        total += d;
+    }
+    return total / double(spots.size());
+}
+
+// The status line's input profile.
+QString statusLineInputProfile()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->objectName() == QLatin1String("doc_inputprofile_LBL"))
+            if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    return QString();
+}
+
+// Opens `path` through the program's file dialog and waits for its frame and picture.
+void openTarget(CqvMainFloater* floater, CqvPreviewManager* program, const QString& path)
+{
+    ASSERT_NO_FATAL_FAILURE(openByTheFileDialog(floater, path));
+    CqvPreviewArea& area = program->getPreviewArea();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return program->getSourcePath() == QStringLiteral("file:") + path && !program->getPrescan()
+            && area.getFrontFrame() && program->getPreviewUI()->getFrontFrame() == area.getFrontFrame();
+    }, NqvTestEnv::kPatienceMs)) << "no frame for " << path.toStdString();
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+}
+} // namespace
+
+// An IT8 calibration on a photographed target, Tools > IT8 cal > Standard Calibration in the
+// window: the profile it writes becomes the input profile and the status line names it. On the
+// next start the target opened again is read with that profile still: the input profile, the
+// status line and the preview, which shows the target's reference colours.
+TEST_F(GuiEndToEndRestart, aCalibrationOnAnImageFileLastsIntoTheNextStart)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndRestart runs it on one";
+    if (startBothInTurn()) return;
+    const NqvIT8ChartDrawing::SqvDrawnChart chart
+        = NqvIT8ChartDrawing::drawStandardTarget(0.0, QString::fromLatin1(kTargetSymbols), -1, 1, true);
+    const std::vector<SqvSpot> spots = uniformSpots(*chart.bitmap, chart.corners);
+    ASSERT_GT(spots.size(), size_t(100));
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString target = QDir(pictures).filePath(QStringLiteral("it8-target.tif"));
+    const QString calibratedNote = qEnvironmentVariable(kHomeVariable) + QStringLiteral("/calibrated-profile.txt");
+    if (startNumber() == 1) {
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        ASSERT_TRUE(CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + target, *chart.bitmap));
+        ASSERT_TRUE(NqvIT8ChartDrawing::writeStandardTargetReference(
+            QString::fromLatin1(kTargetBarCode), NqvIT8ChartDrawing::EqvDrawnReference::Matching));
+        EXPECT_EQ(runProgramThrough([&](CqvMainFloater* floater) {
+            ASSERT_NO_FATAL_FAILURE(findTheProgram(floater));
+            ASSERT_NO_FATAL_FAILURE(openTarget(floater, mProgram, target));
+            const double before = shownDistance(waitForDocumentPreview(), *chart.bitmap, spots);
+            // The result dialog is read and closed with OK as the user does.
+            bool resultShown = false;
+            QTimer answers;
+            answers.setInterval(50);
+            QObject::connect(&answers, &QTimer::timeout, [&] {
+                if (auto* result = qobject_cast<CqvDeltaEDialog*>(QApplication::activeModalWidget())) {
+                    resultShown = true;
+                    result->okButton()->click();
+                } else if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    ADD_FAILURE() << "a message box: " << box->text().toStdString();
+                    box->reject();
+                }
+            });
+            answers.start();
+            mUi->ui().actionIT8Calibration->trigger();
+            QPointer<CqvIT8Dialog> dialog;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = topLevel<CqvIT8Dialog>()) != nullptr; },
+                NqvTestEnv::kPatienceMs)) << "Standard Calibration opened no calibration window";
+            // What the run reached, followed while the window lives.
+            int state = dialog->getIT8AutoMgr()->getState();
+            QString error;
+            QObject::connect(dialog->getIT8AutoMgr(), &CqvIT8AutoMgr::signalStatus, [&](bool, int reached) {
+                state = reached;
+                if (dialog) error = dialog->getIT8AutoMgr()->getErrorText();
+            });
+            auto* start = dialog->findChild<QToolButton*>(QStringLiteral("startButton"));
+            ASSERT_NE(start, nullptr);
+            if (state == 0 && start->isEnabled()) QTest::mouseClick(start, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return state == 14 || state == 15; }, 120000))
+                << "the calibration stands in state " << state;
+            ASSERT_EQ(state, 14) << error.toStdString();
+            EXPECT_TRUE(resultShown) << "no result dialog";
+            answers.stop();
+            if (dialog) dialog->close();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, NqvTestEnv::kPatienceMs));
+            ASSERT_TRUE(NqvPreviewTest::settle(mProgram->getPreviewArea()));
+
+            const CqvProfileBase input = CqvSingleton<CqvFilterOptions>::instance().getCMSInputProfile();
+            const QString name = QFileInfo(input.getFilePath()).fileName();
+            EXPECT_TRUE(name.startsWith(QLatin1String("QV_F"))) << input.getFilePath().toStdString();
+            EXPECT_TRUE(statusLineInputProfile().contains(input.getDisplayName()) && !input.getDisplayName().isEmpty())
+                << statusLineInputProfile().toStdString() << " / " << input.getDisplayName().toStdString();
+            // Told to the next start through the shared home.
+            ASSERT_TRUE(NqvTestEnv::writeFile(calibratedNote, input.getFilePath().toUtf8()));
+            grabScreen(floater, "e2e-restart-calibrated.png");
+            EXPECT_GT(before, 8.0) << "the target showed its reference colours before its calibration";
+        }, mQuit), 0);
+        return;
+    }
+    // The next start: the target opened again is read with the calibrated profile.
+    EXPECT_EQ(runProgramThrough([&](CqvMainFloater* floater) {
+        ASSERT_NO_FATAL_FAILURE(findTheProgram(floater));
+        const QString calibrated = QString::fromUtf8(NqvTestEnv::readFile(calibratedNote));
+        ASSERT_FALSE(calibrated.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(openTarget(floater, mProgram, target));
+        const CqvProfileBase input = CqvSingleton<CqvFilterOptions>::instance().getCMSInputProfile();
+        EXPECT_EQ(input.getFilePath().toStdString(), calibrated.toStdString()) << "the calibration is no longer used";
+        EXPECT_TRUE(statusLineInputProfile().contains(input.getDisplayName())) << statusLineInputProfile().toStdString();
+        const double shown = shownDistance(waitForDocumentPreview(), *chart.bitmap, spots);
+        grabScreen(floater, "e2e-restart-calibrated-again.png");
+        EXPECT_LT(shown, 3.0) << "the preview shows the target " << shown << " levels off its reference";
+    }, mQuit), 0);
 }
