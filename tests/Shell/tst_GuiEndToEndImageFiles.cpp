@@ -2505,7 +2505,7 @@ protected:
     {
         CqvPreviewArea& area = mProgram->getPreviewArea();
         const Ui_qvPreviewUI_actions& actions = mProgram->getPreviewUI()->ui();
-        return QStringLiteral("scale %1, frame %2, whole %3, 100 %% area %4, zoom in %5, zoom out %6")
+        return QStringLiteral("scale %1, frame %2, whole %3, 100 % area %4, zoom in %5, zoom out %6")
             .arg(area.zoom().getZoomScaleOfVisibleArea(false))
             .arg(area.zoom().getZoomScaleOfFrontFrame(false))
             .arg(area.zoom().getZoomScaleOfArea(false))
@@ -2539,7 +2539,8 @@ protected:
         EXPECT_EQ(label->text(), QStringLiteral("100%"));
         // At 100 % the way goes back, not further in.
         EXPECT_FALSE(zoomIn->isEnabled()) << zoomState().toStdString();
-        EXPECT_TRUE(mProgram->getPreviewUI()->ui().actionPrescanZoomOut->isEnabled()) << zoomState().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return mProgram->getPreviewUI()->ui().actionPrescanZoomOut->isEnabled(); }, NqvTestEnv::kPatienceMs))
+            << zoomState().toStdString() << ", busy " << mProgram->getPreviewUI()->operationState().getProcessingState();
     }
     // Zoom Out pressed until the whole picture shows again.
     void zoomOutToTheWhole(CqvMainFloater* floater)
