@@ -125,14 +125,18 @@ void CqvPreviewManager::slotPrescanFailed()
 {
     // A prescan that ended otherwise meanwhile (cancelled, replaced) is over already.
     if (!mPrescan || sender() != mPrescan) return;
+    failPrescan(mLastPrescanState);
+}
+
+void CqvPreviewManager::failPrescan(const QString& reason)
+{
     qvDebug(QStringLiteral("CqvPreviewManager::slotPrescanFailed: the prescan of %1 failed: %2")
-                .arg(mSourcePath, mLastPrescanState));
+                .arg(mSourcePath, reason));
     mPrescanFailed = true;
     // Only the opening of an image file has a source before it to go back to.
     if (NqvSystem::isImageFileMode() && mTransferRunning && mSourcePath.startsWith(QLatin1String("file:")))
         mUnreadableSource = mSourcePath;
     const QString source = mUnreadableSource;
-    const QString reason = mLastPrescanState;
     const QString previous = mSourceBeforeOpen;
     // The end a cancel gives: the area reports it, the manager takes the prescan down and the
     // window leaves its busy state. An area that showed no run reports no end: taken here.
@@ -229,6 +233,11 @@ void CqvPreviewManager::slotStartPrescan()
         if (mCalibrationRunning || archiveDialog)
             connect(mPrescan, &CqvPrescan::signalErrorOccured, this, &CqvPreviewManager::signalErrorOccured,
                 Qt::QueuedConnection);
+    } else if (NqvSystem::isImageFileMode() && mPrescan->hasStartFailed()) {
+        // The reader refused the opened file's pixels before any came (a pixel type this system
+        // does not take, say): the file is named with the reader's reason, as a file refused
+        // later is, instead of being shown with an empty picture.
+        failPrescan(mPrescan->getSourceLoadFailure());
     } else {
         slotCancelPrescan();
     }

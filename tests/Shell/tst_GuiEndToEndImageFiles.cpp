@@ -217,6 +217,33 @@ bool writeClaimingTiff(const QString& path)
     return file.seek(0) && file.write(bytes) == bytes.size();
 }
 
+// A grey TIFF of 32-bit unsigned integer samples, 640 x 400, a ramp over the whole range.
+bool writeIntegerGreyTiff(const QString& path)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tiff) return false;
+    const uint32_t width = 640, height = 400;
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 32);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(tiff, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_UINT);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 16);
+    TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 300.0f);
+    TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 300.0f);
+    TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+    std::vector<uint32_t> row(width);
+    bool ok = true;
+    for (uint32_t y = 0; y < height && ok; ++y) {
+        for (uint32_t x = 0; x < width; ++x) row[x] = uint32_t(uint64_t(x + y) * 0xFFFFFFFFull / (width + height));
+        ok = TIFFWriteScanline(tiff, row.data(), y, 0) == 1;
+    }
+    TIFFClose(tiff);
+    return ok;
+}
+
 using namespace NqvGuiDriver;
 using namespace NqvPhotoFiles;
 
@@ -2216,6 +2243,11 @@ QList<SqvHostile> GuiEndToEndHostileFiles::writeHostileFiles(const QString& fold
     EXPECT_TRUE(writeAll(QFile::encodeName(QDir(folder).filePath(QStringLiteral("large-profile.jpg"))),
         jpegWithLargeProfile(readAll(good.value(QStringLiteral("JPEG"))))));
     add(QStringLiteral("65 kB profile"), QStringLiteral("large-profile.jpg"));
+    // A valid TIFF of a pixel type the program does not take: 32-bit integer grey, as
+    // scientific cameras write it.
+    EXPECT_TRUE(writeIntegerGreyTiff(QDir(folder).filePath(QStringLiteral("grey-32-bit.tif"))));
+    add(QStringLiteral("32-bit integer grey"), QStringLiteral("grey-32-bit.tif"));
+    files.last().mustBeNamed = true;
     EXPECT_TRUE(writeAll(QFile::encodeName(QDir(folder).filePath(QStringLiteral("empty.tif"))), QByteArray()));
     add(QStringLiteral("zero bytes"), QStringLiteral("empty.tif"));
     files.last().mustBeNamed = true;
@@ -2322,6 +2354,10 @@ TEST_F(GuiEndToEndHostileFiles, eachKindOfHostileFileIsNamedAndTheNextGoodOneOpe
             if (file.mustBeNamed)
                 EXPECT_TRUE(named()) << "source " << mProgram->getSourcePath().toStdString() << ", the log:\n"
                                      << mLog.lines().filter(QFileInfo(file.path).fileName()).join('\n').left(3000).toStdString();
+            // A picture the window cannot draw is named with the reader's reason, not only refused.
+            if (file.kind == QLatin1String("32-bit integer grey"))
+                EXPECT_TRUE(mBoxTexts.join(QLatin1Char('\n')).contains(QLatin1String("32 bits per sample")))
+                    << mBoxTexts.join(QStringLiteral(" | ")).toStdString();
             if (shown()) shownAfterAll << QFileInfo(file.path).fileName();
             const qint64 peak = NqvCappedProcess::peakResidentBytes();
             EXPECT_LT(peak, capBytes) << "the peak resident memory passed the program's cap";
