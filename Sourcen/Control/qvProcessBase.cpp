@@ -305,11 +305,6 @@ CqvImageFileScan* CqvProcessBase::getScanSource() const
     return isScannerSource() ? dynamic_cast<CqvImageFileScan*>(mImageFile) : nullptr;
 }
 
-QString CqvProcessBase::getSourceLoadFailure() const
-{
-    return mImageFile && !isScannerSource() ? mImageFile->getLoadFailure() : QString();
-}
-
 QString CqvProcessBase::getSourceIdentifier() const
 {
     return mParameters && !mParameters->sourcePaths.isEmpty() ? mParameters->sourcePaths.first() : QString();

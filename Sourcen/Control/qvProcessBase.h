@@ -91,9 +91,6 @@ public:
     bool isCancelled() const { return mCancelled.load(); }
     bool isRunning() const { return mRunning; }
     bool hasStartFailed() const { return mStartFailed; }
-    // Why the reader of an image-file source refused its pixels; empty when it did not, or
-    // the source is a scanner.
-    QString getSourceLoadFailure() const;
     // The scan source when the source is a scanner, else null.
     CqvImageFileScan* getScanSource() const;
     // The source identifier: the first source path ("scnr:" + scanner name for a scanner).

@@ -9,6 +9,8 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvSACDialog.h"
 #include "Dialog/qvGuiHelpers.h"
+#include "Files/qvImageFileBase.h"
+#include "Files/qvImageFileList.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Control/qvProcessBase.h"
@@ -120,6 +122,18 @@ void CqvPreviewManager::connectPrescan(bool withProgress)
     connect(mPrescan, &CqvPrescan::signalErrorOccured, this, &CqvPreviewManager::slotPrescanFailed,
         Qt::QueuedConnection);
 }
+
+namespace {
+// Why the file's reader refuses its pixels, as far as the reader tells before it decodes them;
+// empty when it does not refuse them there.
+QString readerRefusal(const QString& source)
+{
+    CqvImageFileList& files = CqvImageFileList::instance();
+    const std::unique_ptr<CqvImageFileBase> reader(files.createImageFile(files.getImageFileType(source, 0)));
+    if (!reader || reader->checkLoad(source, 0, false)) return QString();
+    return reader->getLoadFailure();
+}
+} // namespace
 
 void CqvPreviewManager::slotPrescanFailed()
 {
@@ -237,7 +251,7 @@ void CqvPreviewManager::slotStartPrescan()
         // The reader refused the opened file's pixels before any came (a pixel type this system
         // does not take, say): the file is named with the reader's reason, as a file refused
         // later is, instead of being shown with an empty picture.
-        failPrescan(mPrescan->getSourceLoadFailure());
+        failPrescan(readerRefusal(mSourcePath));
     } else {
         slotCancelPrescan();
     }
