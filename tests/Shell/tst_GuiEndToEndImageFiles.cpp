@@ -2748,3 +2748,152 @@ TEST_F(GuiEndToEndOneToOne, thePanelsExactPreviewAndDustMarksWorkInTheViewZoomIn
     };
     EXPECT_EQ(runTheWalk(use), 0);
 }
+
+namespace {
+// Small things of the window a user meets: the colour-depth button, where the file dialog
+// starts, the message for a raw DNG.
+class GuiEndToEndWindowDetails : public GuiEndToEndImageFiles
+{
+protected:
+    // File > Open's dialog answered with `path` (cancelled when empty); the folder it started in.
+    QString openDialogWith(CqvMainFloater* floater, const QString& path)
+    {
+        const auto started = std::make_shared<QString>();
+        answerModal<QFileDialog>([path, started](QFileDialog* dialog) {
+            *started = dialog->directory().absolutePath();
+            if (path.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            const QPointer<QFileDialog> open(dialog);
+            for (int attempt = 0; attempt < 3 && open && open->isVisible(); ++attempt) {
+                name->setFocus();
+                name->selectAll();
+                QTest::keyClicks(name, path);
+                pressReturn(name);
+                (void)QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 3000);
+            }
+        });
+        QToolButton* openButton = floater->findChild<QToolButton*>(QStringLiteral("doc_open_TBN"));
+        EXPECT_NE(openButton, nullptr);
+        if (!openButton) return QString();
+        QTest::mouseClick(openButton, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !modal<QFileDialog>() && !started->isEmpty(); }, NqvTestEnv::kPatienceMs));
+        return *started;
+    }
+    // The entry `text` chosen from the drop-down menu of `button`, which runs its own loop.
+    static void chooseFromMenu(QToolButton* button, const QString& text)
+    {
+        const auto chosen = std::make_shared<bool>(false);
+        QTimer::singleShot(0, [chosen, text] {
+            QMenu* menu = nullptr;
+            if (!QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; },
+                    NqvTestEnv::kPatienceMs)) {
+                ADD_FAILURE() << "the menu did not open";
+                return;
+            }
+            for (QAction* entry : menu->actions())
+                if (entry->text() == text && entry->isVisible() && entry->isEnabled()) {
+                    const QPoint at = menu->actionGeometry(entry).center();
+                    QTest::mouseMove(menu, at);
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
+                    *chosen = true;
+                    return;
+                }
+            ADD_FAILURE() << "no \"" << text.toStdString() << "\" in the menu";
+            menu->close();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return *chosen && !QApplication::activePopupWidget(); }, NqvTestEnv::kPatienceMs));
+    }
+};
+} // namespace
+
+// The colour-depth button shows the depth chosen from its menu, both ways, and the frame takes it.
+TEST_F(GuiEndToEndWindowDetails, theColourDepthButtonShowsTheDepthChosenFromItsMenu)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndWindowDetails runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    const auto use = [&](CqvMainFloater* floater) {
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        SqvPhoto photo;
+        photo.width = 900;
+        photo.height = 600;
+        const QString path = writePhoto(QDir(pictures).filePath(QStringLiteral("depth.tif")), photo);
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
+        auto* button = floater->findChild<QToolButton*>(QStringLiteral("main_mode_TBN"));
+        ASSERT_NE(button, nullptr);
+        QApplication::setActiveWindow(floater);
+        const Ui_qvPreviewUI_actions& actions = mProgram->getPreviewUI()->ui();
+        ASSERT_EQ(button->defaultAction(), actions.actionColor24) << button->text().toStdString();
+        for (QAction* wanted : {actions.actionColor48, actions.actionColor24}) {
+            SCOPED_TRACE(wanted->text().toStdString());
+            ASSERT_NO_FATAL_FAILURE(chooseFromMenu(button, wanted->text()));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return area->getFrontFrame()->getBitDepth() == (wanted == actions.actionColor48 ? 16 : 8); }, NqvTestEnv::kPatienceMs))
+                << area->getFrontFrame()->getBitDepth();
+            EXPECT_EQ(button->defaultAction(), wanted);
+            EXPECT_EQ(button->text().toStdString(), wanted->text().toStdString());
+            ASSERT_TRUE(NqvPreviewTest::settle(*area));
+        }
+    };
+    EXPECT_EQ(runTheWalk(use), 0);
+}
+
+// File > Open starts in the user's home folder while the user has no pictures folder (on a fresh
+// machine), not in the program's working folder; then in the pictures folder; after a file it
+// refused, in that file's folder; after a file it opened, in that one's.
+TEST_F(GuiEndToEndWindowDetails, theOpenDialogStartsInThePicturesFolderThenWhereTheLastFileWas)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndWindowDetails runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString home = QDir::homePath();
+    ASSERT_FALSE(QFileInfo(pictures).exists());
+    ASSERT_FALSE(QFileInfo(QDir::currentPath()) == QFileInfo(home));
+    const QString refusedFolder = QDir(home).filePath(QStringLiteral("scans/broken"));
+    const QString openedFolder = QDir(home).filePath(QStringLiteral("scans/good"));
+    ASSERT_TRUE(QDir().mkpath(refusedFolder) && QDir().mkpath(openedFolder));
+    const QString refused = QDir(refusedFolder).filePath(QStringLiteral("empty.tif"));
+    ASSERT_TRUE(writeAll(QFile::encodeName(refused), QByteArray()));
+    SqvPhoto photo;
+    photo.width = 600;
+    photo.height = 400;
+    const QString opened = writePhoto(QDir(openedFolder).filePath(QStringLiteral("good.tif")), photo);
+    const auto use = [&](CqvMainFloater* floater) {
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
+        const auto same = [](const QString& a, const QString& b) { return QFileInfo(a) == QFileInfo(b); };
+        // The refusal's message, closed as it comes (from inside the open, which waits for it).
+        QStringList boxes;
+        QTimer closer;
+        closer.setInterval(50);
+        QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            boxes << box->text();
+            box->accept();
+        });
+        closer.start();
+        const QString fresh = openDialogWith(floater, QString());
+        EXPECT_TRUE(same(fresh, home)) << fresh.toStdString() << " is not " << home.toStdString();
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        const QString first = openDialogWith(floater, refused);
+        EXPECT_TRUE(same(first, pictures)) << first.toStdString() << " is not " << pictures.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.isEmpty() && !QApplication::activeModalWidget(); }, NqvTestEnv::kPatienceMs));
+        EXPECT_TRUE(boxes.join('\n').contains(QLatin1String("empty.tif"))) << boxes.join('\n').toStdString();
+        const QString afterRefused = openDialogWith(floater, opened);
+        EXPECT_TRUE(same(afterRefused, refusedFolder)) << afterRefused.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mProgram->getSourcePath() == QStringLiteral("file:") + opened && !mProgram->getPrescan(); }, NqvTestEnv::kPatienceMs));
+        ASSERT_TRUE(NqvPreviewTest::settle(*area));
+        const QString afterOpened = openDialogWith(floater, QString());
+        EXPECT_TRUE(same(afterOpened, openedFolder)) << afterOpened.toStdString();
+    };
+    EXPECT_EQ(runTheWalk(use), 0);
+}
