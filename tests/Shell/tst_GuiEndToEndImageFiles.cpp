@@ -2897,3 +2897,61 @@ TEST_F(GuiEndToEndWindowDetails, theOpenDialogStartsInThePicturesFolderThenWhere
     };
     EXPECT_EQ(runTheWalk(use), 0);
 }
+
+// A raw DNG (its colour mosaic as the camera wrote it) opened: the message names it without
+// calling it no picture format, and the advice below the list says to convert such DNGs to
+// linear DNG; the window is at rest after it.
+TEST_F(GuiEndToEndWindowDetails, aRawDngIsNamedAsADngThatMustBeConvertedWithoutAContradiction)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndWindowDetails runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    NqvTiffFixtures::SqvFixture f;
+    f.width = 600;
+    f.height = 400;
+    f.bits = 16;
+    f.samples = 1;
+    f.photometric = 32803;
+    f.rowsPerStrip = 16;
+    f.sample = [](uint32_t x, uint32_t y, uint16_t) { return 2000u + x * 50u + y * 30u; };
+    f.extraTags = [](TIFF* tiff) {
+        TIFFSetField(tiff, TIFFTAG_MAKE, "Other");
+        TIFFSetField(tiff, TIFFTAG_MODEL, "Maker");
+        const uint8_t version[4] = {1, 4, 0, 0};
+        TIFFSetField(tiff, TIFFTAG_DNGVERSION, version);
+        const uint16_t repeat[2] = {2, 2};
+        const uint8_t pattern[4] = {0, 1, 1, 2};
+        TIFFSetField(tiff, TIFFTAG_CFAREPEATPATTERNDIM, repeat);
+        TIFFSetField(tiff, TIFFTAG_CFAPATTERN, 4, pattern);
+    };
+    const QString raw = QDir(pictures).filePath(QStringLiteral("mosaic.dng"));
+    ASSERT_TRUE(NqvTiffFixtures::writeTiff(raw, f));
+    const auto use = [&](CqvMainFloater* floater) {
+        ASSERT_NE(findTheProgram(floater), nullptr);
+        QStringList texts;
+        QTimer closer;
+        closer.setInterval(50);
+        QObject::connect(&closer, &QTimer::timeout, [&texts] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            texts << box->text() << box->informativeText();
+            box->accept();
+        });
+        closer.start();
+        (void)openDialogWith(floater, raw);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !texts.isEmpty() && !QApplication::activeModalWidget(); }, NqvTestEnv::kPatienceMs))
+            << "no message for the raw DNG";
+        ASSERT_EQ(texts.size(), 2);
+        const QStringList lines = texts.at(0).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << texts.at(0).toStdString();
+        EXPECT_EQ(lines.at(0), QStringLiteral("The following images could not be opened:"));
+        EXPECT_TRUE(lines.at(1).startsWith(raw)) << lines.at(1).toStdString();
+        EXPECT_FALSE(lines.at(1).contains(QLatin1String("no picture format"))) << lines.at(1).toStdString();
+        EXPECT_EQ(texts.at(1), QStringLiteral("Raw DNG images and linear DNG images with lossy compression are not "
+                                              "supported. Please convert them to lossless linear DNG format."));
+        EXPECT_FALSE(mProgram->getSourcePath().endsWith(QLatin1String("mosaic.dng")));
+    };
+    EXPECT_EQ(runTheWalk(use), 0);
+}
