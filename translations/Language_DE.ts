@@ -8413,6 +8413,10 @@ Möchten Sie die Parameter mit einer 1:1-Vorschau überprüfen?</translation>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>Die Job-Datei von %1 ist beschädigt oder unvollständig. Was gelesen werden konnte, wurde geladen: %2 Rahmen.</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>eine DNG-Datei einer Art, die nicht geöffnet werden kann</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

@@ -8353,6 +8353,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

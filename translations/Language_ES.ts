@@ -8413,6 +8413,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>El archivo de trabajo de %1 está dañado o incompleto. Se ha cargado lo que se pudo leer: %2 marcos.</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>un DNG de un tipo que no se puede abrir</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

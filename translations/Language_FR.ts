@@ -8413,6 +8413,10 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1&#xa0;?</translation>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>Le fichier de tâche de %1 est endommagé ou incomplet. Ce qui a pu être lu a été chargé : %2 cadres.</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>un DNG d&apos;un type qui ne peut pas être ouvert</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

@@ -8413,6 +8413,10 @@ Verificare i parametri con un&apos;anteprima 1:1?</translation>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>Il file di lavoro di %1 è danneggiato o incompleto. È stato caricato ciò che si è potuto leggere: %2 fotogrammi.</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>un DNG di un tipo che non può essere aperto</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

@@ -8412,6 +8412,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>%1 のジョブファイルは破損しているか不完全です。読み取れた部分を読み込みました: %2 フレーム。</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>開くことのできない種類の DNG</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

@@ -8412,6 +8412,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>%1의 작업 파일이 손상되었거나 불완전합니다. 읽을 수 있는 부분을 불러왔습니다: 프레임 %2개.</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>열 수 없는 종류의 DNG</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

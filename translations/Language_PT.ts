@@ -8413,6 +8413,10 @@ Pretende verificar os parâmetros com uma pré-visualização 1:1?</translation>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>O ficheiro de trabalho de %1 está danificado ou incompleto. Foi carregado o que se pôde ler: %2 fotogramas.</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>um DNG de um tipo que não pode ser aberto</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

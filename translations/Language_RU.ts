@@ -8414,6 +8414,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>Файл задания %1 повреждён или неполон. Загружено то, что удалось прочитать: кадров: %2.</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>DNG такого вида, который нельзя открыть</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

@@ -8412,6 +8412,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>%1 的作业文件已损坏或不完整。已载入可读取的部分：%2 个画幅。</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>无法打开的 DNG 类型</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

@@ -8412,6 +8412,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>The Job file of %1 is damaged or incomplete. What could be read was loaded: %2 frames.</source>
         <translation>%1 的工作檔案已損毀或不完整。已載入可讀取的部分：%2 個畫格。</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>無法開啟的 DNG 類型</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>
