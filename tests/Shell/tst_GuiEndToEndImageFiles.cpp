@@ -2703,8 +2703,8 @@ TEST_F(GuiEndToEndOneToOne, zoomInLeadsToTheOneToOneViewOnEveryKindOfImageFile)
 }
 
 // A 3000 x 2000 TIFF and a JPEG of the dust walks' specks, each taken to 100 % by Zoom In: the
-// sharpening panel's exact preview is on there, and dust removal's Mark mode paints the specks
-// in the marker colour.
+// sharpening panel's exact preview is on there, dust removal's Mark mode paints the specks in
+// the marker colour, and its Correct mode takes them away.
 TEST_F(GuiEndToEndOneToOne, thePanelsExactPreviewAndDustMarksWorkInTheViewZoomInReaches)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -2733,6 +2733,19 @@ TEST_F(GuiEndToEndOneToOne, thePanelsExactPreviewAndDustMarksWorkInTheViewZoomIn
             ASSERT_NE(modeText, nullptr);
             EXPECT_TRUE(QTest::qWaitFor([&] { return modeText->text().startsWith(QLatin1String("Exact preview")) && modeText->text().contains(QLatin1String("enabled")); }, NqvTestEnv::kPatienceMs))
                 << modeText->text().toStdString();
+            // The specks are the only near-white pixels of the picture (the ramps stay below 200).
+            const auto specks = [&] {
+                const QImage shown = area->display().getMonitorImageCopy();
+                int count = 0;
+                for (int y = 0; y < shown.height(); ++y)
+                    for (int x = 0; x < shown.width(); ++x) {
+                        const QRgb p = shown.pixel(x, y);
+                        if (std::min({qRed(p), qGreen(p), qBlue(p)}) > 235) ++count;
+                    }
+                return count;
+            };
+            const int specksShown = specks();
+            ASSERT_GT(specksShown, 0) << "no speck at 100 %";
             CqvDockWidget* dust = nullptr;
             ASSERT_NO_FATAL_FAILURE(markBrightDefects(floater, dust));
             int marked = 0;
@@ -2743,6 +2756,21 @@ TEST_F(GuiEndToEndOneToOne, thePanelsExactPreviewAndDustMarksWorkInTheViewZoomIn
             grabScreen(floater, QFileInfo(path).suffix() == QLatin1String("jpg") ? "e2e-one-to-one-marks-jpeg.png" : "e2e-one-to-one-marks-tiff.png");
             const QImage shown = area->display().getMonitorImageCopy();
             EXPECT_LE(marked, 4 * 9 * (shown.width() / kSpeckPitch + 1) * (shown.height() / kSpeckPitch + 1)) << marked;
+            // Correct: the specks go, and so do the marks.
+            auto* mode = dust->findChild<QComboBox*>(QStringLiteral("qlr_cormode_CBB"));
+            ASSERT_NE(mode, nullptr);
+            const int correct = mode->findText(QStringLiteral("Correct"));
+            ASSERT_GE(correct, 0);
+            mode->setFocus();
+            for (int guard = 0; mode->currentIndex() != correct && guard < 10; ++guard)
+                QTest::keyClick(mode, mode->currentIndex() < correct ? Qt::Key_Down : Qt::Key_Up);
+            ASSERT_EQ(mode->currentText(), QStringLiteral("Correct"));
+            int left = specksShown;
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                NqvPreviewTest::settle(*area, 2000);
+                return markerPixels() == 0 && (left = specks()) < specksShown / 10;
+            }, NqvTestEnv::kPatienceMs)) << "Correct left " << left << " of " << specksShown << " speck pixels, "
+                                         << markerPixels() << " marked";
             ASSERT_NO_FATAL_FAILURE(zoomOutToTheWhole(floater));
         }
     };
