@@ -8437,6 +8437,10 @@ Möchten Sie die Parameter mit einer 1:1-Vorschau überprüfen?</translation>
         <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
         <translation>Diese Bilder des Jobs %1 sind nicht auf diesem Computer; ihre Rahmen wurden nicht geladen:</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>eine DNG-Datei einer Art, die nicht geöffnet werden kann</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

@@ -8377,6 +8377,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

@@ -8437,6 +8437,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
         <translation>Estas imágenes del trabajo %1 no están en este ordenador; sus marcos no se han cargado:</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>un DNG de un tipo que no se puede abrir</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

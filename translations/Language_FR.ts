@@ -8437,6 +8437,10 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1&#xa0;?</translation>
         <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
         <translation>Ces images de la tâche %1 ne sont pas sur cet ordinateur ; leurs cadres n&apos;ont pas été chargés :</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>un DNG d&apos;un type qui ne peut pas être ouvert</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

@@ -8437,6 +8437,10 @@ Verificare i parametri con un&apos;anteprima 1:1?</translation>
         <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
         <translation>Queste immagini del lavoro %1 non si trovano su questo computer; i loro fotogrammi non sono stati caricati:</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>un DNG di un tipo che non può essere aperto</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

@@ -8436,6 +8436,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
         <translation>ジョブ %1 の次の画像はこのコンピューターにありません。これらのフレームは読み込まれませんでした:</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>開くことのできない種類の DNG</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

@@ -8436,6 +8436,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
         <translation>작업 %1의 다음 이미지가 이 컴퓨터에 없습니다. 해당 프레임을 불러오지 않았습니다:</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>열 수 없는 종류의 DNG</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

@@ -8437,6 +8437,10 @@ Pretende verificar os parâmetros com uma pré-visualização 1:1?</translation>
         <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
         <translation>Estas imagens do trabalho %1 não estão neste computador; os respetivos fotogramas não foram carregados:</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>um DNG de um tipo que não pode ser aberto</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

@@ -8438,6 +8438,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
         <translation>Этих изображений задания %1 нет на этом компьютере; их кадры не загружены:</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>DNG такого вида, который нельзя открыть</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

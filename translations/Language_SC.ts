@@ -8436,6 +8436,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
         <translation>作业 %1 的以下图像不在此计算机上；其画幅未载入：</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>无法打开的 DNG 类型</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

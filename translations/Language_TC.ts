@@ -8436,6 +8436,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>These pictures of the Job %1 are not on this computer; their frames were not loaded:</source>
         <translation>工作 %1 的以下影像不在此電腦上；其畫格未載入：</translation>
     </message>
+    <message>
+        <source>a DNG of a kind that cannot be opened</source>
+        <translation>無法開啟的 DNG 類型</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>

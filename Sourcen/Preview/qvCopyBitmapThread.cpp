@@ -17,7 +17,7 @@ CqvCopyBitmapThread::~CqvCopyBitmapThread()
 void CqvCopyBitmapThread::run()
 {
     if (mPreviewArea) {
-        mBitmap.reset(mPreviewArea->bitmaps().copyFrontFrameBitmap(mUseProcessedBitmap));
+        mBitmap.reset(mPreviewArea->bitmaps().copyFrontFrameBitmap(mUseProcessedBitmap, &mResultSerial));
         if (mBitmap) mImage = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(mBitmap.get());
     }
     emit signalCopyFinished();

@@ -21,6 +21,9 @@ public:
     ~CqvCopyBitmapThread() override;
 
     bool usesProcessedBitmap() const { return mUseProcessedBitmap; }
+    // The name of the whole-frame result the copy holds (CqvScanFrameBitmaps::
+    // getFullAreaResultSerial); 0 for a copy of the 100 % bitmap or none.
+    quint64 resultSerial() const { return mResultSerial; }
     // The copy, from then on the caller's; null without a front frame or after taking.
     CqvBitmapBase* takeBitmap() { return mBitmap.release(); }
     // The monitor image, from then on the caller's (null after taking): handed over, not
@@ -38,4 +41,5 @@ private:
     std::unique_ptr<CqvBitmapBase> mBitmap;
     QImage mImage;
     bool mUseProcessedBitmap = false;
+    quint64 mResultSerial = 0;
 };

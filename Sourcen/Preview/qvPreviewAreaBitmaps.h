@@ -85,7 +85,9 @@ public:
     void setHiResBitmap(std::unique_ptr<CqvBitmapBase> bitmap, const QRegion& valid);
     // A copy of the front frame's exact-preview bitmap (its processed whole-frame result or its
     // scanned 100 % bitmap) for a worker thread; null without a front frame. Owned by the caller.
-    CqvBitmapBase* copyFrontFrameBitmap(bool processed) const;
+    // With `processed` the front frame's whole-frame result (its name in `serial`, 0 without
+    // one), else its 100 % bitmap; null without a front frame or that bitmap.
+    CqvBitmapBase* copyFrontFrameBitmap(bool processed, quint64* serial = nullptr) const;
     // The preview bitmaps go, under their mutexes when asked, and the pending update requests.
     void releaseInBitmaps(bool lock);
     void clearHiResBitmap();

@@ -268,8 +268,7 @@ void CqvPreviewAreaCollect::slotCollectionBitmapFinished()
         mFrontFrameCopyWaiting = false;
         // Only while the view still holds the result it was asked for: a view left (or opened
         // anew) meanwhile keeps the cache as it has it.
-        const CqvScanFrame* front = mArea.getFrontFrame();
-        if (mArea.zoom().isPreview100Shown() && front && front->hasFullAreaResult())
+        if (mArea.zoom().isPreview100Shown() && isFrontFrameResultToCopy())
             mArea.bitmaps().getBitmapCache().startFrontFrameCopy(true);
     }
 }
@@ -286,8 +285,18 @@ bool CqvPreviewAreaCollect::restartCollectThread()
     return startCollectThread();
 }
 
+bool CqvPreviewAreaCollect::isFrontFrameResultToCopy() const
+{
+    const CqvScanFrame* front = mArea.getFrontFrame();
+    return front && front->hasFullAreaResult() && !mArea.bitmaps().getBitmapCache().holdsFrontFrameResult();
+}
+
 void CqvPreviewAreaCollect::copyFrontFrameAfterCollection()
 {
+    // The frame repaints every block it delivers, and its whole-frame result comes once per
+    // run: only a result the cache has not got (nor is getting) is copied, and before the
+    // first one there is nothing to copy.
+    if (!isFrontFrameResultToCopy()) return;
     // A run under way reports on the main thread, which then starts the copy.
     if (mCollectThread && (mCollectThread->isRunning() || pendingCollectJobCount() > 0)) {
         mFrontFrameCopyWaiting = true;

@@ -84,6 +84,8 @@ public:
     // out-bitmap mutex and then the monitor renderer and the row strips, all of which the
     // collection needs to show the same result. Asked again meanwhile, it is made once.
     void copyFrontFrameAfterCollection();
+    // The front frame has a whole-frame result that the bitmap cache neither holds nor copies.
+    bool isFrontFrameResultToCopy() const;
 
 private slots:
     void slotCollectionBitmapFinished();

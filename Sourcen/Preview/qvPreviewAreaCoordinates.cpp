@@ -6,6 +6,7 @@
 
 #include "Base/qvSystem.h"
 #include "Dialog/qvFrameEditor.h"
+#include "Options/qvFilterOptions.h"
 #include "Image/qvPixelT.h"
 
 #include "Preview/qvNavigator.h"
@@ -249,6 +250,18 @@ bool CqvPreviewAreaZoom::isPreview100AreaInsideArea() const
     const CqvRectD& p = mPreview100AreaInches;
     const bool allZero = p.left == 0.0 && p.top == 0.0 && p.right == 0.0 && p.bottom == 0.0;
     return !isZoomed(0.0) && !allZero && (rectsEqualWithin(p, mAreaInches, 0.0) || rectInside(p, mAreaInches));
+}
+
+bool CqvPreviewAreaZoom::hasFrontFrameFullResolution() const
+{
+    const CqvScanFrame* front = mArea.getFrontFrame();
+    if (!front) return false;
+    if (front->hasBitmap100()) return true;
+    // Before a file is opened the frame lies on the small built-in picture, which has no finer
+    // resolution to show.
+    const CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    return NqvSystem::isImageFileMode() && !options.getCurrentSourceImage().isEmpty()
+        && !options.isPlaceholderSource();
 }
 
 bool CqvPreviewAreaZoom::canZoomInFurther(double factor) const

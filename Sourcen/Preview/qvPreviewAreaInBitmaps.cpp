@@ -365,12 +365,13 @@ void CqvPreviewAreaBitmaps::setInBitmapDeepstack(CqvBitmapBase* bitmap)
     mInBitmapDeepstack = std::move(owned);
 }
 
-CqvBitmapBase* CqvPreviewAreaBitmaps::copyFrontFrameBitmap(bool processed) const
+CqvBitmapBase* CqvPreviewAreaBitmaps::copyFrontFrameBitmap(bool processed, quint64* serial) const
 {
+    if (serial) *serial = 0;
     QMutexLocker locker(&mOutBitmapMutex);
     const CqvScanFrame* front = mArea.getFrontFrame();
     if (!front) return nullptr;
-    return processed ? front->bitmaps().cloneFullAreaResult() : front->bitmaps().cloneBitmap100();
+    return processed ? front->bitmaps().cloneFullAreaResult(serial) : front->bitmaps().cloneBitmap100();
 }
 
 void CqvPreviewAreaBitmaps::releaseInBitmaps(bool lock)

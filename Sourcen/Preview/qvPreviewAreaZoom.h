@@ -96,6 +96,10 @@ public:
     // The drag of the 100 % preview ends once this runs out with the mouse button up.
     QTimer* getPreview100DraggingTimer() const { return mPreview100DraggingTimer; }
     bool isPreview100AreaInsideArea() const;
+    // Whether the front frame's full resolution is at hand for the 100 % view, which the zoom
+    // commands offer then: a scanner's frame once its 100 % bitmap is there, an opened image
+    // file's frame always (the file itself is that resolution; the view reads it from there).
+    bool hasFrontFrameFullResolution() const;
     bool canZoomInFurther(double factor) const;
     bool isInsideArea(const CqvRectD& rect) const;
     bool isInsideVisibleArea(const CqvPointD& point) const;

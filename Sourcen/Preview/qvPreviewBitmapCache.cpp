@@ -119,6 +119,8 @@ void CqvPreviewBitmapCache::reset()
     {
         QMutexLocker locker(&mFrontFrameMutex);
         mFrontFrameBitmap.reset();
+        mFrontFrameResultSerial = 0;
+        mFrontFrameCopySerial = 0;
     }
     QMutexLocker locker(&mBackFrameMutex);
     mBackFrameBitmap.reset();
@@ -177,20 +179,60 @@ void CqvPreviewBitmapCache::setControlChain(
 
 // ---- front-frame and back-frame bitmaps ----
 
+namespace {
+quint64 frontFrameResultSerial(const CqvPreviewArea* area)
+{
+    const CqvScanFrame* front = area ? area->getFrontFrame() : nullptr;
+    return front ? front->bitmaps().getFullAreaResultSerial() : 0;
+}
+} // namespace
+
 void CqvPreviewBitmapCache::startFrontFrameCopy(bool useProcessedBitmap)
 {
     auto* thread = new CqvCopyBitmapThread(mPreviewArea, useProcessedBitmap, this);
     connect(thread, &CqvCopyBitmapThread::signalCopyFinished, this,
         &CqvPreviewBitmapCache::slotCopyFrontFramesBitmapFinished);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    {
+        QMutexLocker locker(&mFrontFrameMutex);
+        mFrontFrameCopySerial = useProcessedBitmap ? frontFrameResultSerial(mPreviewArea) : 0;
+        mLastFrontFrameCopy = thread;
+    }
     thread->start(QThread::InheritPriority);
+}
+
+bool CqvPreviewBitmapCache::holdsFrontFrameResult() const
+{
+    const quint64 serial = frontFrameResultSerial(mPreviewArea);
+    QMutexLocker locker(&mFrontFrameMutex);
+    return serial != 0
+        && ((mFrontFrameBitmap && serial == mFrontFrameResultSerial) || serial == mFrontFrameCopySerial);
 }
 
 void CqvPreviewBitmapCache::slotCopyFrontFramesBitmapFinished()
 {
     auto* thread = qobject_cast<CqvCopyBitmapThread*>(sender());
     if (!thread) return;
-    setFrontFrameBitmap(thread->takeBitmap(), !thread->usesProcessedBitmap());
+    std::unique_ptr<CqvBitmapBase> bitmap(thread->takeBitmap());
+    const quint64 serial = thread->resultSerial();
+    {
+        QMutexLocker locker(&mFrontFrameMutex);
+        if (mLastFrontFrameCopy == thread) mFrontFrameCopySerial = 0;
+        // A copy that finds nothing to copy (the frame's result not there yet, or dropped
+        // meanwhile) leaves the cache as it is: emptying it would take away what the thumbnails
+        // show. Only without a front frame is there nothing left to keep. A copy that ends after
+        // a newer one of the same result kind brings the older result and goes.
+        const bool frontFrame = mPreviewArea && mPreviewArea->getFrontFrame();
+        if ((!bitmap && frontFrame) || (bitmap && serial != 0 && serial < mFrontFrameResultSerial)) {
+            mCurrentFrameBuildPending = false;
+            return;
+        }
+    }
+    setFrontFrameBitmap(bitmap.release(), !thread->usesProcessedBitmap());
+    {
+        QMutexLocker locker(&mFrontFrameMutex);
+        mFrontFrameResultSerial = serial;
+    }
     setFrontFrameImage(thread->takeImage());
 }
 
@@ -198,6 +240,8 @@ void CqvPreviewBitmapCache::setFrontFrameBitmap(CqvBitmapBase* bitmap, bool proc
 {
     QMutexLocker locker(&mFrontFrameMutex);
     mFrontFrameBitmap.reset();
+    // Whatever comes now is no copy of a whole-frame result; a copy's end says when it is.
+    mFrontFrameResultSerial = 0;
     bool running = false;
     if (process)
         running = processBitmap(bitmap, mFrontFrameControlID);
@@ -244,7 +288,9 @@ void CqvPreviewBitmapCache::slotFrontFrameCtrlThreadHasFinished(bool isOk)
     CqvBitmapBase* clone = cloneControlOutput(mFrontFrameControlID, isOk);
     QMutexLocker locker(&mFrontFrameMutex);
     mCurrentFrameBuildPending = false;
-    if (clone) mFrontFrameBitmap.reset(clone);
+    if (!clone) return;
+    mFrontFrameBitmap.reset(clone);
+    mFrontFrameResultSerial = 0;
 }
 
 void CqvPreviewBitmapCache::slotBackFrameCtrlThreadHasFinished(bool isOk)
@@ -263,6 +309,7 @@ void CqvPreviewBitmapCache::clearFrontFrameBitmap()
 {
     QMutexLocker locker(&mFrontFrameMutex);
     mFrontFrameBitmap.reset();
+    mFrontFrameResultSerial = 0;
 }
 
 void CqvPreviewBitmapCache::clearBackFrameBitmap()

@@ -58,6 +58,9 @@ public:
 
     // ---- front-frame and back-frame bitmaps ----
     void startFrontFrameCopy(bool useProcessedBitmap);
+    // Whether the cached bitmap is, or the copy last started brings, the front frame's
+    // whole-frame result as it is now; false while the frame has none.
+    bool holdsFrontFrameResult() const;
     // Taken over; with `process` it runs through the front-frame control first.
     void setFrontFrameBitmap(CqvBitmapBase* bitmap, bool process);
     void processBackFrameBitmap(CqvBitmapBase* bitmap);
@@ -140,6 +143,12 @@ private:
     // the thumbnail threads would otherwise start one copy each, and every new copy drops the
     // bitmap the one before was making. Under the front-frame mutex.
     mutable bool mCurrentFrameBuildPending = false;
+    // The whole-frame result the cached bitmap is a copy of, and the one the newest copy under
+    // way takes (getFullAreaResultSerial; 0 for none). Under the front-frame mutex.
+    quint64 mFrontFrameResultSerial = 0;
+    quint64 mFrontFrameCopySerial = 0;
+    // The copy started last, whose end leaves no copy under way.
+    QPointer<QObject> mLastFrontFrameCopy;
     std::unique_ptr<CqvBitmapBase> mBackFrameBitmap;
     mutable QMutex mBackFrameMutex;
     mutable QMutex mControlMutex;

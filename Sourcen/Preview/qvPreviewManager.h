@@ -523,6 +523,9 @@ private slots:
     void slotPrescanFailed();
 
 private:
+    // The running prescan failed for `reason` (the reader's or the scanner's words): it ends
+    // as a cancelled one does, and an image file being opened is dropped and named with it.
+    void failPrescan(const QString& reason);
     friend class CqvPreviewManagerTestAccess;
 
     // The scan rectangle, pixel size and shared fields of a normal or feeder prescan.

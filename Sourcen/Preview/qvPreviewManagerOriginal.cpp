@@ -16,6 +16,7 @@
 #include "Window/qvPreviewUIServices.h"
 #include "Window/qvPreviewUIFrameFinding.h"
 #include "Window/qvPreviewUIDocks.h"
+#include "Window/qvPreviewUIMenus.h"
 
 #include <QtGui/QIcon>
 #include <QtWidgets/QAction>
@@ -166,6 +167,9 @@ void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)
         // A frame now in RIR mode starts its picture settings afresh; the window's filter
         // commands, gradation docks and picture-settings histogram follow the new scan type.
         mPreviewUI->services().resetPictureSettingsForHdrFrame();
+        // A mode chosen from the colour-mode button's menu leaves the button's own face as it
+        // was: it shows the frame's new scan type, as it does when the frame comes to the front.
+        mPreviewUI->menus().showScanTypeOf(front);
         mPreviewUI->syncFrameActions();
         mPreviewUI->syncGradationDialogs();
         mPreviewUI->docks().syncPictureSettingsHistogram();

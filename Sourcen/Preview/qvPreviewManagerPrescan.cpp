@@ -9,6 +9,8 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvSACDialog.h"
 #include "Dialog/qvGuiHelpers.h"
+#include "Files/qvImageFileBase.h"
+#include "Files/qvImageFileList.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Control/qvProcessBase.h"
@@ -121,18 +123,34 @@ void CqvPreviewManager::connectPrescan(bool withProgress)
         Qt::QueuedConnection);
 }
 
+namespace {
+// Why the file's reader refuses its pixels, as far as the reader tells before it decodes them;
+// empty when it does not refuse them there.
+QString readerRefusal(const QString& source)
+{
+    CqvImageFileList& files = CqvImageFileList::instance();
+    const std::unique_ptr<CqvImageFileBase> reader(files.createImageFile(files.getImageFileType(source, 0)));
+    if (!reader || reader->checkLoad(source, 0, false)) return QString();
+    return reader->getLoadFailure();
+}
+} // namespace
+
 void CqvPreviewManager::slotPrescanFailed()
 {
     // A prescan that ended otherwise meanwhile (cancelled, replaced) is over already.
     if (!mPrescan || sender() != mPrescan) return;
+    failPrescan(mLastPrescanState);
+}
+
+void CqvPreviewManager::failPrescan(const QString& reason)
+{
     qvDebug(QStringLiteral("CqvPreviewManager::slotPrescanFailed: the prescan of %1 failed: %2")
-                .arg(mSourcePath, mLastPrescanState));
+                .arg(mSourcePath, reason));
     mPrescanFailed = true;
     // Only the opening of an image file has a source before it to go back to.
     if (NqvSystem::isImageFileMode() && mTransferRunning && mSourcePath.startsWith(QLatin1String("file:")))
         mUnreadableSource = mSourcePath;
     const QString source = mUnreadableSource;
-    const QString reason = mLastPrescanState;
     const QString previous = mSourceBeforeOpen;
     // The end a cancel gives: the area reports it, the manager takes the prescan down and the
     // window leaves its busy state. An area that showed no run reports no end: taken here.
@@ -229,6 +247,11 @@ void CqvPreviewManager::slotStartPrescan()
         if (mCalibrationRunning || archiveDialog)
             connect(mPrescan, &CqvPrescan::signalErrorOccured, this, &CqvPreviewManager::signalErrorOccured,
                 Qt::QueuedConnection);
+    } else if (NqvSystem::isImageFileMode() && mPrescan->hasStartFailed()) {
+        // The reader refused the opened file's pixels before any came (a pixel type this system
+        // does not take, say): the file is named with the reader's reason, as a file refused
+        // later is, instead of being shown with an empty picture.
+        failPrescan(readerRefusal(mSourcePath));
     } else {
         slotCancelPrescan();
     }

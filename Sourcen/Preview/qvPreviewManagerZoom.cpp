@@ -31,14 +31,17 @@ CqvPreviewManager::EqvZoomStep CqvPreviewManager::chooseZoomStep(
     if (wantZoomIn || imageBeingLoaded) {
         // Without a front frame there is nothing to zoom in to.
         if (!(f > 0.0)) return EqvZoomStep::None;
+        // At the front frame the next step is its full resolution, when it shows more. A file
+        // being loaded never opens the 100 % view by itself.
+        const bool fullResolutionNext = !imageBeingLoaded && z.preview100Empty && z.front100Bitmap && f < kBelowOne;
+        // A front frame that fills the whole area is shown already where the whole area is: its
+        // own zoom would bring the same view again on every press, never the 100 % view.
+        if (fullResolutionNext && atWholeArea && std::fabs(s - f) <= kWholeAreaTolerance)
+            return EqvZoomStep::ShowPreview100;
         // A front frame below 100 % that fills the whole area still gets its own zoom, which
         // brings the finer preview.
         if (s < f || (f < kBelowOne && atWholeArea)) return EqvZoomStep::ToFrontFrame;
-        // A file being loaded never opens the 100 % view by itself.
-        if (imageBeingLoaded) return EqvZoomStep::None;
-        // At the front frame the next step is its full-resolution bitmap, when it shows more.
-        if (z.preview100Empty && z.front100Bitmap && f < kBelowOne) return EqvZoomStep::ShowPreview100;
-        return EqvZoomStep::None;
+        return fullResolutionNext ? EqvZoomStep::ShowPreview100 : EqvZoomStep::None;
     }
     // Zooming out goes the same steps back: the 100 % view to the front frame, then the whole.
     if (!z.preview100Empty) return EqvZoomStep::ToFrontFrame;
@@ -53,8 +56,7 @@ CqvPreviewManager::SqvZoomScales CqvPreviewManager::currentZoomScales() const
     z.current = mPreviewArea.zoom().getZoomScaleOfVisibleArea(false);
     z.frontFrame = mPreviewArea.zoom().getZoomScaleOfFrontFrame(false);
     z.wholeArea = mPreviewArea.zoom().getZoomScaleOfArea(false);
-    const CqvScanFrame* front = mPreviewArea.getFrontFrame();
-    z.front100Bitmap = front && front->hasBitmap100();
+    z.front100Bitmap = mPreviewArea.zoom().hasFrontFrameFullResolution();
     z.preview100Empty = !mPreviewArea.zoom().getPreview100Area().hasArea();
     return z;
 }

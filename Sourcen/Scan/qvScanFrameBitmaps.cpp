@@ -14,6 +14,7 @@
 #include <QtCore/QDateTime>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -40,6 +41,14 @@ bool inchesToPixel(double position, double origin, double resolution, qint64& pi
 bool fitsInt(qint64 value)
 {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+// The next name of a full-area result: counted across all frames, so that a frame made
+// where a deleted one was never reuses the deleted one's names.
+quint64 nextFullAreaSerial()
+{
+    static std::atomic<quint64> counter {0};
+    return ++counter;
 }
 
 CqvRect wholeRect(const CqvBitmapBase* bitmap)
@@ -415,9 +424,11 @@ CqvBitmapBase* CqvScanFrameBitmaps::renderHighResolutionThumbnail(const QSize& s
     return thumbnail;
 }
 
-CqvBitmapBase* CqvScanFrameBitmaps::cloneFullAreaResult() const
+CqvBitmapBase* CqvScanFrameBitmaps::cloneFullAreaResult(quint64* serial) const
 {
-    return cloneOf(mFullAreaResult);
+    QReadLocker locker(&mFullAreaResult.lock);
+    if (serial) *serial = mFullAreaResult.bitmap ? mFullAreaSerial : 0;
+    return mFullAreaResult.bitmap ? mFullAreaResult.bitmap->clone() : nullptr;
 }
 
 bool CqvScanFrameBitmaps::hasFullAreaResult() const
@@ -430,6 +441,7 @@ void CqvScanFrameBitmaps::dropFullAreaResult()
     QWriteLocker locker(&mFullAreaResult.lock);
     if (!mFullAreaKeep) delete mFullAreaResult.bitmap;
     mFullAreaResult.bitmap = nullptr;
+    mFullAreaSerial = 0;
     // The keep flag guards the taken bitmap only, which the frame no longer holds.
     mFullAreaKeep = false;
     mCloneWorkBitmap.reset();
@@ -466,6 +478,7 @@ bool CqvScanFrameBitmaps::keepFullAreaResult(std::unique_ptr<CqvBitmapBase> resu
     if (storedIsLater(stored, *result)) return false;
     if (!mFullAreaKeep) delete stored;
     stored = result.release();
+    mFullAreaSerial = nextFullAreaSerial();
     // A taken result that is replaced is its taker's alone; the new one is the frame's again.
     mFullAreaKeep = false;
     // The new result may hold changes of other filters: the next stroke starts from it.
@@ -485,6 +498,12 @@ void CqvScanFrameBitmaps::returnFullAreaResult(CqvBitmapBase* bitmap)
     QWriteLocker locker(&mFullAreaResult.lock);
     mFullAreaKeep = false;
     if (bitmap != mFullAreaResult.bitmap) delete bitmap;
+}
+
+quint64 CqvScanFrameBitmaps::getFullAreaResultSerial() const
+{
+    QReadLocker locker(&mFullAreaResult.lock);
+    return mFullAreaResult.bitmap ? mFullAreaSerial : 0;
 }
 
 CqvBitmapBase* CqvScanFrameBitmaps::copyFullAreaResultBlock(const CqvRect& rect) const
@@ -560,7 +579,9 @@ CqvLockedBitmapWrite CqvScanFrameBitmaps::getBitmap100()
 void CqvScanFrameBitmaps::updateAfterClone()
 {
     QWriteLocker locker(&mFullAreaResult.lock);
-    if (mFullAreaResult.bitmap) mFullAreaResult.bitmap->setModificationTime(QDateTime::currentMSecsSinceEpoch());
+    if (!mFullAreaResult.bitmap) return;
+    mFullAreaResult.bitmap->setModificationTime(QDateTime::currentMSecsSinceEpoch());
+    mFullAreaSerial = nextFullAreaSerial();
 }
 
 void CqvScanFrameBitmaps::keepCloneWorkBitmap(const CqvRect& changed)

@@ -156,7 +156,8 @@ public:
 
     // The exact preview's whole-frame result.
     // The last whole-frame result of the exact preview, under its own lock.
-    CqvBitmapBase* cloneFullAreaResult() const;
+    // With `serial`, also the result's name (getFullAreaResultSerial) under the same lock.
+    CqvBitmapBase* cloneFullAreaResult(quint64* serial = nullptr) const;
     bool hasFullAreaResult() const;
     // Deletes the result unless it was taken.
     void dropFullAreaResult();
@@ -173,6 +174,9 @@ public:
     // Owned by the caller; null without a result or outside it.
     CqvBitmapBase* copyFullAreaResultBlock(const CqvRect& rect) const;
     QPair<double, double> getFullAreaResultResolution() const;
+    // Names the full-area result as it is now, unique among all frames' results: a new one
+    // kept, strokes written into it or its drop give another number; 0 while there is none.
+    quint64 getFullAreaResultSerial() const;
 
     // The clone tool's strokes in the 100 % preview (main thread).
     // The strokes are painted into a work bitmap and shown through the processed 100 % bitmap
@@ -213,6 +217,8 @@ private:
     SqvLockedBitmap mFullAreaResult;
     // Set while a taker holds the full-area result: the frame does not delete it meanwhile.
     bool mFullAreaKeep = false;
+    // Under the full-area lock.
+    quint64 mFullAreaSerial = 0;
     // The clone strokes' work bitmap and whether it is a copy of the control's clone bitmap.
     std::unique_ptr<CqvBitmapBase> mCloneWorkBitmap;
     bool mCloneWorkFromControl = false;

@@ -74,8 +74,7 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
 
     const int colorMode = frame->getColorMode();
     const int channels = colorMode == EqvColorMode_Gray || colorMode == EqvColorMode_GrayIR ? 1 : 3;
-    if (mMenus->getColorModeToolButton())
-        mMenus->setScanType(channels, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR());
+    if (mMenus->getColorModeToolButton()) mMenus->showScanTypeOf(frame);
     if (mMenus->getPosNegToolButton())
         setPosNeg(frame->getFilmType() == CqvScanFrameInfo::kFilmNegative,
             frame->getFilmType() == CqvScanFrameInfo::kFilmKodachrome);

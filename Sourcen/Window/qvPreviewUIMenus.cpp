@@ -210,6 +210,14 @@ void CqvPreviewUIMenus::setScanType(int channels, int bitDepth, bool hdr, bool i
     if (action && action->isVisible()) mColorModeToolButton->setDefaultAction(action);
 }
 
+void CqvPreviewUIMenus::showScanTypeOf(const CqvScanFrame* frame)
+{
+    if (!frame) return;
+    const int colorMode = frame->getColorMode();
+    const int channels = colorMode == EqvColorMode_Gray || colorMode == EqvColorMode_GrayIR ? 1 : 3;
+    setScanType(channels, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR());
+}
+
 void CqvPreviewUIMenus::syncOstrelColorModes()
 {
     const bool ostrel = options().getOstrelModeUI();
@@ -222,10 +230,7 @@ void CqvPreviewUI::applyRecordedModes()
 {
     setOriginal(mOperationState->getOriginal());
     setPosNeg(mOperationState->isNegative(), mOperationState->isKodachrome());
-    if (const CqvScanFrame* frame = getFrontFrame()) {
-        const int channels = frame->getColorMode() == EqvColorMode_Gray || frame->getColorMode() == EqvColorMode_GrayIR ? 1 : 3;
-        mMenus->setScanType(channels, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR());
-    }
+    mMenus->showScanTypeOf(getFrontFrame());
 }
 
 // ---- menu bar ----

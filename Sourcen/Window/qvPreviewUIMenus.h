@@ -10,6 +10,7 @@
 #include <vector>
 
 class CqvPreviewUI;
+class CqvScanFrame;
 class QAction;
 class QToolButton;
 class QWidget;
@@ -39,6 +40,8 @@ public:
     // The scan type of a frame as the colour-mode button's default action; combinations without
     // an action (three channels of 12 bits) leave the button as it is.
     void setScanType(int channels, int bitDepth, bool hdr, bool infrared);
+    // The frame's scan type on the colour-mode button (setScanType); nothing without a frame.
+    void showScanTypeOf(const CqvScanFrame* frame);
     // The load and delete submenus from the stored names.
     void fillFrameSetMenus();
     void fillJobMenus();

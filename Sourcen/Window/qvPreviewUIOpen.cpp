@@ -11,6 +11,7 @@
 #include "Base/qvSaveFile.h"
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
+#include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileList.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvJobManagerUI.h"
@@ -30,6 +31,7 @@
 #include "Widgets/qvMovingFadeoutWidget.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
 #include <QtCore/QRegExp>
@@ -43,6 +45,8 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -99,6 +103,43 @@ void collectFolder(const QString& path, int depth, QStringList& result, bool& st
         collectFolder(sub.absoluteFilePath(), depth + 1, result, stopped);
         if (stopped) return;
     }
+}
+
+// Where the file dialog starts: the folder of the file last chosen, else the user's pictures
+// folder, else the home folder. A folder that does not exist (a pictures folder never made on a
+// fresh machine) would leave the dialog in the program's working folder.
+QString openDialogStartFolder()
+{
+    QString pictures = NqvSystem::getPicturesFolder();
+    if (pictures.startsWith(QLatin1String("file:"))) pictures = pictures.mid(5);
+    for (const QString& folder : {filterOptions().getLastOpenDirectory(), pictures})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+    return QDir::homePath();
+}
+
+// Whether the file starts as a TIFF does, as every DNG does.
+bool startsAsTiff(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = file.read(4);
+    return head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4) || head == QByteArray("II+\0", 4)
+        || head == QByteArray("MM\0+", 4);
+}
+
+// The reason a refused file is named with. A DNG that no reader takes at all is told so in the
+// words of a DNG: the general "no picture format" would contradict the advice below the list,
+// which says what kind of DNG to convert it to.
+QString refusalReason(const QString& path)
+{
+    CqvImageFileList& files = CqvImageFileList::instance();
+    const QString url = QStringLiteral("file:") + path;
+    if (path.endsWith(QStringLiteral(".dng"), Qt::CaseInsensitive) && QFileInfo(path).isFile()
+        && QFileInfo(path).size() > 0 && startsAsTiff(path)) {
+        const std::unique_ptr<CqvImageFileBase> reader(files.createImageFile(files.getImageFileType(url, 0)));
+        if (!reader || !reader->canLoad()) return CqvPreviewUI::tr("a DNG of a kind that cannot be opened");
+    }
+    return files.unreadableReason(path);
 }
 
 // The document window's preview widget: the area's when it has one, else the one the document
@@ -201,10 +242,16 @@ void CqvPreviewUIOpen::slotOpen()
     dialog.setNameFilter(
         CqvPreviewUI::tr("Images") + QStringLiteral(" (*.tiff *.tif *.jpg *.jpeg *.jp2 *.jpf *.dng)"));
     dialog.setWindowTitle(CqvPreviewUI::tr("Open Image"));
-    dialog.setDirectory(filterOptions().getLastOpenDirectory());
+    dialog.setDirectory(openDialogStartFolder());
     dialog.setFileMode(CqvSingleton<CqvRWSOptions>::instance().isActive() ? QFileDialog::ExistingFile
                                                                           : QFileDialog::ExistingFiles);
-    if (dialog.exec() == QDialog::Accepted) slotOpenFileListHDR(dialog.selectedFiles());
+    if (dialog.exec() == QDialog::Accepted) {
+        const QStringList chosen = dialog.selectedFiles();
+        // The next dialog starts where the user went, whether or not the file there opens: after
+        // a file that was refused the user looks beside it for the next one.
+        if (!chosen.isEmpty()) filterOptions().setLastOpenDirectory(QFileInfo(chosen.first()).absolutePath());
+        slotOpenFileListHDR(chosen);
+    }
     if (mUI.getMainFloater()) mUI.getMainFloater()->setWindowState(Qt::WindowActive);
 }
 
@@ -269,7 +316,7 @@ void CqvPreviewUIOpen::slotOpenFileListHDR(QStringList filePaths)
         bool dng = false;
         for (const QString& path : failed) {
             // The reader's reason, where it knows one, follows the path on its line.
-            const QString reason = CqvImageFileList::instance().unreadableReason(path);
+            const QString reason = refusalReason(path);
             text += reason.isEmpty() ? path : path + QStringLiteral(" (") + reason + QLatin1Char(')');
             text += QLatin1Char('\n');
             filePaths.removeOne(path);

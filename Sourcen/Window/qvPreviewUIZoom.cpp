@@ -55,8 +55,7 @@ CqvPreviewUIZoom::SZoomNumbers CqvPreviewUIZoom::getZoomNumbers() const
     n.wholePreview = area->zoom().getZoomScaleOfArea(false);
     n.frameFit = area->zoom().getZoomScaleOfFrontFrame(false);
     n.zoomArea = area->zoom().getLastZoomScale();
-    const CqvScanFrame* front = area->getFrontFrame();
-    n.frontFull100Bitmap = front && front->hasBitmap100();
+    n.frontFull100Bitmap = area->zoom().hasFrontFrameFullResolution();
     n.preview100 = area->zoom().getPreview100Area().hasArea();
     return n;
 }

@@ -370,6 +370,95 @@ TEST_F(PreviewRoad, theCacheCopiesTheFrontFramesResultAfterTheCollectionThatShow
     }
 }
 
+namespace {
+// Counts the copies the bitmap cache starts: each is a child made of the cache (the cache has
+// no other children).
+class CqvCopyCounter : public QObject
+{
+public:
+    explicit CqvCopyCounter(QObject* cache) { cache->installEventFilter(this); }
+    int started = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded) ++started;
+        return false;
+    }
+};
+} // namespace
+
+// While the 100 % view shows, the front frame repaints every block it delivers. Before its
+// first whole-frame result no repaint starts a copy, and a copy that finds no result (the
+// view's opening asks for one) leaves the cache the bitmap it holds; a result, once there, is
+// copied once however many repaints follow, and a newer one (a new run, strokes written into
+// it) once more.
+TEST_F(PreviewRoad, eachWholeFrameResultIsCopiedOnceAndNoCopyEmptiesTheCache)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 1000)), CqvRect(0, 0, kWidth, kHeight));
+    CqvScanFrame* front = chainFrame(CqvRotatedRectD(0, 0, 1, 0.5, 0), QStringLiteral("front"));
+    area.addScanFrame(front, true);
+    ASSERT_TRUE(settle(area));
+    area.zoom().setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5));
+    area.zoom().setPreview100Shown(true);
+    CqvPreviewBitmapCache& cache = area.bitmaps().getBitmapCache();
+    // What the cache holds meanwhile: the render-scale picture of the frame, say.
+    const std::unique_ptr<Bitmap16> held = strip(kWidth, 0, kHeight, 2000, kWidth);
+    cache.setFrontFrameBitmap(held->clone(), false);
+    CqvCopyCounter counter(&cache);
+    const CqvRect whole(0, 0, kWidth, kHeight);
+    // Each repaint after the last one's collection and copies are through, as the blocks of a
+    // run come.
+    const auto repaints = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            area.slotRepaintPreview(whole, front);
+            if (!settle(area) || !waitUntil([&] { return cache.findChildren<CqvCopyBitmapThread*>().isEmpty(); }))
+                return false;
+            QCoreApplication::processEvents();
+        }
+        return true;
+    };
+    const auto holds = [&](const CqvBitmapBase& bitmap) {
+        const std::unique_ptr<CqvBitmapBase> copied(cache.getFrontFrameBlock(whole));
+        return copied && sameIn(*copied, bitmap, QRect(0, 0, kWidth, kHeight));
+    };
+
+    ASSERT_TRUE(repaints(3));
+    EXPECT_EQ(counter.started, 0) << "copies before the frame's first result";
+    EXPECT_TRUE(holds(*held));
+    cache.startFrontFrameCopy(true);
+    ASSERT_TRUE(waitUntil([&] { return cache.findChildren<CqvCopyBitmapThread*>().isEmpty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(holds(*held)) << "an empty copy emptied the cache";
+    counter.started = 0;
+
+    const struct
+    {
+        const char* name;
+        std::unique_ptr<Bitmap16> result;
+        bool strokes;
+    } results[] = {{"the first run's result", strip(kWidth, 0, kHeight, -1, kWidth), false},
+        {"a later run's result", strip(kWidth, 0, kHeight, 3000, kWidth), false},
+        {"strokes written into it", strip(kWidth, 0, kHeight, 4000, kWidth), true}};
+    int expectedCopies = 1;
+    for (const auto& r : results) {
+        SCOPED_TRACE(r.name);
+        if (r.strokes) {
+            CqvLockedBitmapWrite inPlace = front->bitmaps().getBitmap100();
+            inPlace->setBlock(CqvPointT<int>(0, 0), r.result.get());
+        } else {
+            ASSERT_TRUE(front->keepFullAreaResult(*r.result));
+        }
+        if (r.strokes) front->bitmaps().updateAfterClone();
+        ASSERT_TRUE(repaints(4));
+        ASSERT_TRUE(waitUntil([&] { return holds(*r.result); }));
+        EXPECT_EQ(counter.started, expectedCopies);
+        ++expectedCopies;
+    }
+}
+
 TEST_F(PreviewRoad, collectJobsAreQueuedOncePerRectangleAndFlagWhileTheThreadRuns)
 {
     CqvPreviewArea area;

@@ -3007,6 +3007,12 @@ TEST(PreviewManagerZoom, theButtonsStepBetweenTheWholeAreaTheFrontFrameAndItsFul
         {"in between whole and frame", 0.3, 0.5, 0.2, false, true, true, false, Step::ToFrontFrame},
         {"in, frame fills the area below 100 %", 0.4, 0.4, 0.4, false, true, true, false, Step::ToFrontFrame},
         {"in, frame fills the area at 150 %", 1.5, 1.5, 1.5, true, true, true, false, Step::None},
+        // Its full resolution at hand (an image file's frame), the frame that fills the area is
+        // shown already: the next step is the 100 % view, not the same view again.
+        {"in, frame fills the area below 100 % at full resolution", 0.4, 0.4, 0.4, true, true, true, false,
+            Step::ShowPreview100},
+        {"loading, frame fills the area at full resolution", 0.4, 0.4, 0.4, true, true, false, true,
+            Step::ToFrontFrame},
         {"in at the frame with its 100 % bitmap", 0.5, 0.5, 0.2, true, true, true, false, Step::ShowPreview100},
         {"in at the frame without a 100 % bitmap", 0.5, 0.5, 0.2, false, true, true, false, Step::None},
         {"in at the frame, 100 % already shown", 0.5, 0.5, 0.2, true, false, true, false, Step::None},

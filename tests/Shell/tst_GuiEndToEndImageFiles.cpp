@@ -227,6 +227,33 @@ bool writeClaimingTiff(const QString& path)
     return file.seek(0) && file.write(bytes) == bytes.size();
 }
 
+// A grey TIFF of 32-bit unsigned integer samples, 640 x 400, a ramp over the whole range.
+bool writeIntegerGreyTiff(const QString& path)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tiff) return false;
+    const uint32_t width = 640, height = 400;
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 32);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(tiff, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_UINT);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 16);
+    TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 300.0f);
+    TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 300.0f);
+    TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+    std::vector<uint32_t> row(width);
+    bool ok = true;
+    for (uint32_t y = 0; y < height && ok; ++y) {
+        for (uint32_t x = 0; x < width; ++x) row[x] = uint32_t(uint64_t(x + y) * 0xFFFFFFFFull / (width + height));
+        ok = TIFFWriteScanline(tiff, row.data(), y, 0) == 1;
+    }
+    TIFFClose(tiff);
+    return ok;
+}
+
 using namespace NqvGuiDriver;
 using namespace NqvPhotoFiles;
 
@@ -447,6 +474,40 @@ protected:
             if (obj && QFileInfo(obj->filePath()) == QFileInfo(file) && obj->isLoadFinished()) return index;
         }
         return QModelIndex();
+    }
+
+    // QLRx opened on the front frame in Mark mode for bright defects only, at a sensitivity
+    // that finds the dust walks' specks; its dock in `dock`.
+    void markBrightDefects(CqvMainFloater* floater, CqvDockWidget*& dock)
+    {
+        ASSERT_NO_FATAL_FAILURE(clickCommand(floater, mProgram->getPreviewUI()->ui().actionFilterQLR));
+        dock = waitForPanel(mProgram->getPreviewArea(), QStringLiteral("qvQLR_1"), 0);
+        ASSERT_NE(dock, nullptr) << "QLRx opened no panel";
+        auto* mode = dock->findChild<QComboBox*>(QStringLiteral("qlr_cormode_CBB"));
+        auto* dark = dock->findChild<QCheckBox*>(QStringLiteral("qlr_darkDefects_CBX"));
+        auto* bright = dock->findChild<QCheckBox*>(QStringLiteral("qlr_brightDefects_CBX"));
+        ASSERT_TRUE(mode && dark && bright);
+        // Mark: the first entry, chosen by the keys (through Correct, so the choice is made).
+        mode->setFocus();
+        if (mode->currentIndex() == 0) QTest::keyClick(mode, Qt::Key_Down);
+        QTest::keyClick(mode, Qt::Key_Up);
+        ASSERT_EQ(mode->currentIndex(), 0);
+        if (!bright->isChecked()) QTest::mouseClick(bright, Qt::LeftButton);
+        if (dark->isChecked()) QTest::mouseClick(dark, Qt::LeftButton);
+        EXPECT_TRUE(bright->isChecked() && !dark->isChecked());
+        // The sensitivity raised from its lowest, where small specks on a ramp pass as picture.
+        ASSERT_NO_FATAL_FAILURE(typeInto(dock->findChild<QLineEdit*>(QStringLiteral("qlr_detection_LED")), QStringLiteral("10")));
+    }
+    // The pixels of the preview on the monitor in the marker colour of the options.
+    int markerPixels() const
+    {
+        const QRgb marker = QRgb(CqvSingleton<CqvFilterOptions>::instance().getQLR_MarkColor()) & RGB_MASK;
+        const QImage shown = mProgram->getPreviewArea().display().getMonitorImageCopy();
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if ((shown.pixel(x, y) & RGB_MASK) == marker) ++count;
+        return count;
     }
 
     // The program as a walk finds it: its window shown, its preview manager, Quit remembered.
@@ -1208,23 +1269,8 @@ TEST_F(GuiEndToEndImageFiles, dustMarksShowInTheMarkerColourAtOneHundredPercent)
         ASSERT_TRUE(writeSpeckledTiff(path));
         ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
 
-        ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionFilterQLR));
-        CqvDockWidget* dock = waitForPanel(mProgram->getPreviewArea(), QStringLiteral("qvQLR_1"), 0);
-        ASSERT_NE(dock, nullptr) << "QLRx opened no panel";
-        auto* mode = dock->findChild<QComboBox*>(QStringLiteral("qlr_cormode_CBB"));
-        auto* dark = dock->findChild<QCheckBox*>(QStringLiteral("qlr_darkDefects_CBX"));
-        auto* bright = dock->findChild<QCheckBox*>(QStringLiteral("qlr_brightDefects_CBX"));
-        ASSERT_TRUE(mode && dark && bright);
-        // Mark: the first entry, chosen by the keys (through Correct, so the choice is made).
-        mode->setFocus();
-        if (mode->currentIndex() == 0) QTest::keyClick(mode, Qt::Key_Down);
-        QTest::keyClick(mode, Qt::Key_Up);
-        ASSERT_EQ(mode->currentIndex(), 0);
-        if (!bright->isChecked()) QTest::mouseClick(bright, Qt::LeftButton);
-        if (dark->isChecked()) QTest::mouseClick(dark, Qt::LeftButton);
-        EXPECT_TRUE(bright->isChecked() && !dark->isChecked());
-        // The sensitivity raised from its lowest, where small specks on a ramp pass as picture.
-        ASSERT_NO_FATAL_FAILURE(typeInto(dock->findChild<QLineEdit*>(QStringLiteral("qlr_detection_LED")), QStringLiteral("10")));
+        CqvDockWidget* dock = nullptr;
+        ASSERT_NO_FATAL_FAILURE(markBrightDefects(floater, dock));
 
         // The panel's exact preview: 100 %, the picture's own pixels.
         auto* exact = dock->findChild<QAbstractButton*>(QStringLiteral("qlr_preview100_TBN"));
@@ -1241,15 +1287,6 @@ TEST_F(GuiEndToEndImageFiles, dustMarksShowInTheMarkerColourAtOneHundredPercent)
             << area->zoom().getPreview100Area().hasArea() << ", zoom enabled "
             << ui->ui().actionPrescanZoom->isEnabled() << ", bitmap "
             << (area->getFrontFrame() && area->getFrontFrame()->hasBitmap100());
-        const QRgb marker = QRgb(CqvSingleton<CqvFilterOptions>::instance().getQLR_MarkColor()) & RGB_MASK;
-        const auto markerPixels = [&] {
-            const QImage shown = area->display().getMonitorImageCopy();
-            int count = 0;
-            for (int y = 0; y < shown.height(); ++y)
-                for (int x = 0; x < shown.width(); ++x)
-                    if ((shown.pixel(x, y) & RGB_MASK) == marker) ++count;
-            return count;
-        };
         int marked = 0;
         EXPECT_TRUE(QTest::qWaitFor([&] {
             NqvPreviewTest::settle(*area, 2000);
@@ -2374,6 +2411,11 @@ QList<SqvHostile> GuiEndToEndHostileFiles::writeHostileFiles(const QString& fold
     EXPECT_TRUE(writeAll(QFile::encodeName(QDir(folder).filePath(QStringLiteral("large-profile.jpg"))),
         jpegWithLargeProfile(readAll(good.value(QStringLiteral("JPEG"))))));
     add(QStringLiteral("65 kB profile"), QStringLiteral("large-profile.jpg"));
+    // A valid TIFF of a pixel type the program does not take: 32-bit integer grey, as
+    // scientific cameras write it.
+    EXPECT_TRUE(writeIntegerGreyTiff(QDir(folder).filePath(QStringLiteral("grey-32-bit.tif"))));
+    add(QStringLiteral("32-bit integer grey"), QStringLiteral("grey-32-bit.tif"));
+    files.last().mustBeNamed = true;
     EXPECT_TRUE(writeAll(QFile::encodeName(QDir(folder).filePath(QStringLiteral("empty.tif"))), QByteArray()));
     add(QStringLiteral("zero bytes"), QStringLiteral("empty.tif"));
     files.last().mustBeNamed = true;
@@ -2480,6 +2522,10 @@ TEST_F(GuiEndToEndHostileFiles, eachKindOfHostileFileIsNamedAndTheNextGoodOneOpe
             if (file.mustBeNamed)
                 EXPECT_TRUE(named()) << "source " << mProgram->getSourcePath().toStdString() << ", the log:\n"
                                      << mLog.lines().filter(QFileInfo(file.path).fileName()).join('\n').left(3000).toStdString();
+            // A picture the window cannot draw is named with the reader's reason, not only refused.
+            if (file.kind == QLatin1String("32-bit integer grey"))
+                EXPECT_TRUE(mBoxTexts.join(QLatin1Char('\n')).contains(QLatin1String("32 bits per sample")))
+                    << mBoxTexts.join(QStringLiteral(" | ")).toStdString();
             if (shown()) shownAfterAll << QFileInfo(file.path).fileName();
             const qint64 peak = NqvCappedProcess::peakResidentBytes();
             EXPECT_LT(peak, capBytes) << "the peak resident memory passed the program's cap";
@@ -2642,6 +2688,466 @@ TEST_F(GuiEndToEndHostileFiles, eachKindOfHostileFileIsNamedAndTheNextGoodOneOpe
         ASSERT_NO_FATAL_FAILURE(expectPreviewIsTheFile(last));
         grabScreen(floater, "e2e-hostile-3-good-after-all.png");
         mBoxes.stop();
+    };
+    EXPECT_EQ(runTheWalk(use), 0);
+}
+
+namespace {
+// The 100 % view of image files as a user reaches it: Zoom In at the fit scale, where the
+// default frame covers the picture, until the preview shows the file one to one.
+class GuiEndToEndOneToOne : public GuiEndToEndImageFiles
+{
+protected:
+    // The 100 % view shown and through: its area, scale 1, no prescan filling it.
+    bool atOneToOne() const
+    {
+        CqvPreviewArea& area = mProgram->getPreviewArea();
+        return area.zoom().isPreview100Shown() && std::fabs(area.zoom().getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3
+            && !mProgram->getPrescan() && !area.prescan().isPreview100PrescanRunning();
+    }
+    QString zoomState() const
+    {
+        CqvPreviewArea& area = mProgram->getPreviewArea();
+        const Ui_qvPreviewUI_actions& actions = mProgram->getPreviewUI()->ui();
+        return QStringLiteral("scale %1, frame %2, whole %3, 100 % area %4, zoom in %5, zoom out %6")
+            .arg(area.zoom().getZoomScaleOfVisibleArea(false))
+            .arg(area.zoom().getZoomScaleOfFrontFrame(false))
+            .arg(area.zoom().getZoomScaleOfArea(false))
+            .arg(area.zoom().getPreview100Area().hasArea())
+            .arg(actions.actionPrescanZoom->isEnabled())
+            .arg(actions.actionPrescanZoomOut->isEnabled());
+    }
+    // Zoom In of the side bar, pressed while it is offered, until the 100 % view is through.
+    void zoomInToOneToOne(CqvMainFloater* floater)
+    {
+        CqvPreviewArea& area = mProgram->getPreviewArea();
+        QAction* zoomIn = mProgram->getPreviewUI()->ui().actionPrescanZoom;
+        // The frame covers the picture: the fit scale is the frame's, well below 100 %.
+        ASSERT_LT(area.zoom().getZoomScaleOfArea(false), 0.9) << zoomState().toStdString();
+        ASSERT_TRUE(zoomIn->isEnabled()) << "Zoom In is greyed at the fit scale: " << zoomState().toStdString();
+        for (int press = 0; press < 3 && !atOneToOne(); ++press) {
+            ASSERT_TRUE(zoomIn->isEnabled()) << "press " << press << ": " << zoomState().toStdString();
+            const double before = area.zoom().getZoomScaleOfVisibleArea(false);
+            ASSERT_NO_FATAL_FAILURE(clickCommand(floater, zoomIn));
+            // A press lands when the view has another scale or the 100 % view is there.
+            (void)QTest::qWaitFor([&] {
+                return atOneToOne()
+                    || (std::fabs(area.zoom().getZoomScaleOfVisibleArea(false) - before) > 1e-6 && !mProgram->getPrescan());
+            }, NqvTestEnv::kPatienceMs);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return atOneToOne(); }, NqvTestEnv::kPatienceMs))
+            << "Zoom In did not reach the 100 % view: " << zoomState().toStdString();
+        ASSERT_TRUE(NqvPreviewTest::settle(area));
+        auto* label = mProgram->getPreviewUI()->getDocumentWindow()->findChild<QLabel*>(QStringLiteral("doc_zoomscale_LBL"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QStringLiteral("100%"));
+        // At 100 % the way goes back, not further in.
+        EXPECT_FALSE(zoomIn->isEnabled()) << zoomState().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return mProgram->getPreviewUI()->ui().actionPrescanZoomOut->isEnabled(); }, NqvTestEnv::kPatienceMs))
+            << zoomState().toStdString() << ", busy " << mProgram->getPreviewUI()->operationState().getProcessingState();
+    }
+    // Zoom Out pressed until the whole picture shows again.
+    void zoomOutToTheWhole(CqvMainFloater* floater)
+    {
+        CqvPreviewArea& area = mProgram->getPreviewArea();
+        for (int press = 0; press < 3 && area.zoom().isZoomed(0.0); ++press) {
+            ASSERT_NO_FATAL_FAILURE(clickCommand(floater, mProgram->getPreviewUI()->ui().actionPrescanZoomOut));
+            (void)QTest::qWaitFor([&] { return !area.zoom().isPreview100Shown() && !mProgram->getPrescan(); }, NqvTestEnv::kPatienceMs);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !area.zoom().isZoomed(0.0) && !mProgram->getPrescan(); }, NqvTestEnv::kPatienceMs))
+            << zoomState().toStdString();
+        ASSERT_TRUE(NqvPreviewTest::settle(area));
+    }
+    // Red along the middle row of the shown preview: its rise from the left end to the right
+    // end in 8-bit levels and the row's width.
+    std::pair<int, int> shownRedRise() const
+    {
+        const QImage shown = mProgram->getPreviewArea().display().getMonitorImageCopy();
+        if (shown.isNull()) return {0, 0};
+        const int y = shown.height() / 2;
+        return {qRed(shown.pixel(shown.width() - 1, y)) - qRed(shown.pixel(0, y)), shown.width()};
+    }
+};
+
+// The photo's ramps as an 8-bit picture, with the dust walks' specks where `specks`.
+QImage photoImage(const SqvPhoto& photo, bool specks)
+{
+    QImage picture(photo.width, photo.height, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < photo.width; ++x) {
+            const bool speck = specks && x % kSpeckPitch >= 20 && x % kSpeckPitch < 23 && y % kSpeckPitch >= 20
+                && y % kSpeckPitch < 23;
+            line[x] = speck ? qRgb(255, 255, 255)
+                            : qRgb(int(255 * photoSample(photo, x, y, 0)), int(255 * photoSample(photo, x, y, 1)),
+                                int(255 * photoSample(photo, x, y, 2)));
+        }
+    }
+    return picture;
+}
+} // namespace
+
+// Every kind of image file the walks open, 3000 x 2000 with its frame over the whole picture:
+// Zoom In is offered at the fit scale and leads to the 100 % view, where the preview shows the
+// file one screen pixel to one file pixel (the red ramp rises by its share of the picture's
+// width), and Zoom Out goes back to the whole picture.
+TEST_F(GuiEndToEndOneToOne, zoomInLeadsToTheOneToOneViewOnEveryKindOfImageFile)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndOneToOne runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    const auto use = [&](CqvMainFloater* floater) {
+        ASSERT_NE(findTheProgram(floater), nullptr);
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        const SqvPhoto photo;
+        SqvPhoto photo8 = photo;
+        photo8.bits = 8;
+        NqvTiffFixtures::SqvFixture grey;
+        grey.width = uint32_t(photo.width);
+        grey.height = uint32_t(photo.height);
+        grey.bits = 16;
+        grey.rowsPerStrip = 16;
+        grey.sample = [&photo](uint32_t x, uint32_t y, uint16_t) {
+            return uint32_t(std::lround(65535.0 * photoSample(photo, int(x), int(y), 0)));
+        };
+        // A camera's linear DNG of the same size, as the hostile files' good one.
+        NqvTiffFixtures::SqvFixture dng = grey;
+        dng.samples = 3;
+        dng.photometric = 34892;
+        dng.sample = [&photo](uint32_t x, uint32_t y, uint16_t c) {
+            return uint32_t(std::lround(20000.0 * photoSample(photo, int(x), int(y), c)));
+        };
+        dng.extraTags = [](TIFF* tiff) {
+            TIFFSetField(tiff, TIFFTAG_MAKE, "Other");
+            TIFFSetField(tiff, TIFFTAG_MODEL, "Maker");
+            TIFFSetField(tiff, TIFFTAG_UNIQUECAMERAMODEL, "Other Maker");
+            const uint8_t version[4] = {1, 4, 0, 0};
+            TIFFSetField(tiff, TIFFTAG_DNGVERSION, version);
+            TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 300.0f);
+            TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 300.0f);
+        };
+        const QString jpeg = QDir(pictures).filePath(QStringLiteral("ramps.jpg"));
+        ASSERT_TRUE(photoImage(photo, false).save(jpeg, "JPEG", 95));
+        const QString greyPath = QDir(pictures).filePath(QStringLiteral("grey.tif"));
+        ASSERT_TRUE(NqvTiffFixtures::writeTiff(greyPath, grey));
+        const QString dngPath = QDir(pictures).filePath(QStringLiteral("camera.dng"));
+        ASSERT_TRUE(NqvTiffFixtures::writeTiff(dngPath, dng));
+        const struct
+        {
+            const char* kind;
+            QString path;
+            // Whether the preview shows the file's own numbers (no camera development).
+            bool ownNumbers;
+        } files[] = {
+            {"16-bit RGB TIFF", writePhoto(QDir(pictures).filePath(QStringLiteral("photo16.tif")), photo), true},
+            {"8-bit RGB TIFF", writePhoto(QDir(pictures).filePath(QStringLiteral("photo8.tif")), photo8), true},
+            {"16-bit grey TIFF", greyPath, true},
+            {"JPEG", jpeg, true},
+            {"linear DNG", dngPath, false},
+        };
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.kind);
+            ASSERT_FALSE(file.path.isEmpty());
+            ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, file.path));
+            CqvPreviewArea& area = mProgram->getPreviewArea();
+            // The default frame covers the picture.
+            EXPECT_NEAR(area.zoom().getZoomScaleOfFrontFrame(false), area.zoom().getZoomScaleOfArea(false), 1e-6);
+            const std::pair<int, int> fit = shownRedRise();
+            ASSERT_NO_FATAL_FAILURE(zoomInToOneToOne(floater));
+            grabScreen(floater, (std::string("e2e-one-to-one-") + file.kind + ".png").c_str());
+            if (file.ownNumbers) {
+                // One file pixel a screen pixel: the ramp's rise over the row is its rise over
+                // the file's width times the row's share of it (0.6 of the full scale over 3000).
+                const std::pair<int, int> full = shownRedRise();
+                const double expected = 0.6 * 255.0 * full.second / photo.width;
+                EXPECT_NEAR(full.first, expected, 3.0) << "fit: rise " << fit.first << " over " << fit.second;
+                EXPECT_LT(full.first, fit.first);
+            }
+            ASSERT_NO_FATAL_FAILURE(zoomOutToTheWhole(floater));
+        }
+    };
+    EXPECT_EQ(runTheWalk(use), 0);
+}
+
+// A 3000 x 2000 TIFF and a JPEG of the dust walks' specks, each taken to 100 % by Zoom In: the
+// sharpening panel's exact preview is on there, dust removal's Mark mode paints the specks in
+// the marker colour, and its Correct mode takes them away.
+TEST_F(GuiEndToEndOneToOne, thePanelsExactPreviewAndDustMarksWorkInTheViewZoomInReaches)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndOneToOne runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    const auto use = [&](CqvMainFloater* floater) {
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        const QString tiff = QDir(pictures).filePath(QStringLiteral("specks.tif"));
+        ASSERT_TRUE(writeSpeckledTiff(tiff));
+        const QString jpeg = QDir(pictures).filePath(QStringLiteral("specks.jpg"));
+        ASSERT_TRUE(photoImage(SqvPhoto(), true).save(jpeg, "JPEG", 95));
+        for (const QString& path : {tiff, jpeg}) {
+            SCOPED_TRACE(path.toStdString());
+            ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
+            ASSERT_NO_FATAL_FAILURE(zoomInToOneToOne(floater));
+            // The sharpening panel opened at 100 %: its exact preview is on.
+            ASSERT_NO_FATAL_FAILURE(clickCommand(floater, mProgram->getPreviewUI()->ui().actionFilterUSM));
+            CqvDockWidget* sharpening = waitForPanel(*area, QStringLiteral("qvUSM"), 0);
+            ASSERT_NE(sharpening, nullptr) << "the sharpening panel did not open";
+            QLabel* modeText = nullptr;
+            for (QLabel* label : sharpening->findChildren<QLabel*>())
+                if (label->objectName().endsWith(QLatin1String("cur_previewmode_LBL"))) modeText = label;
+            ASSERT_NE(modeText, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return modeText->text().startsWith(QLatin1String("Exact preview")) && modeText->text().contains(QLatin1String("enabled")); }, NqvTestEnv::kPatienceMs))
+                << modeText->text().toStdString();
+            // The specks are the only near-white pixels of the picture (the ramps stay below 200).
+            const auto specks = [&] {
+                const QImage shown = area->display().getMonitorImageCopy();
+                int count = 0;
+                for (int y = 0; y < shown.height(); ++y)
+                    for (int x = 0; x < shown.width(); ++x) {
+                        const QRgb p = shown.pixel(x, y);
+                        if (std::min({qRed(p), qGreen(p), qBlue(p)}) > 235) ++count;
+                    }
+                return count;
+            };
+            const int specksShown = specks();
+            ASSERT_GT(specksShown, 0) << "no speck at 100 %";
+            CqvDockWidget* dust = nullptr;
+            ASSERT_NO_FATAL_FAILURE(markBrightDefects(floater, dust));
+            int marked = 0;
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                NqvPreviewTest::settle(*area, 2000);
+                return (marked = markerPixels()) > 0;
+            }, NqvTestEnv::kPatienceMs)) << "no pixel in the marker colour at 100 %: " << zoomState().toStdString();
+            grabScreen(floater, QFileInfo(path).suffix() == QLatin1String("jpg") ? "e2e-one-to-one-marks-jpeg.png" : "e2e-one-to-one-marks-tiff.png");
+            const QImage shown = area->display().getMonitorImageCopy();
+            EXPECT_LE(marked, 4 * 9 * (shown.width() / kSpeckPitch + 1) * (shown.height() / kSpeckPitch + 1)) << marked;
+            // Correct: the specks go, and so do the marks.
+            auto* mode = dust->findChild<QComboBox*>(QStringLiteral("qlr_cormode_CBB"));
+            ASSERT_NE(mode, nullptr);
+            const int correct = mode->findText(QStringLiteral("Correct"));
+            ASSERT_GE(correct, 0);
+            mode->setFocus();
+            for (int guard = 0; mode->currentIndex() != correct && guard < 10; ++guard)
+                QTest::keyClick(mode, mode->currentIndex() < correct ? Qt::Key_Down : Qt::Key_Up);
+            ASSERT_EQ(mode->currentText(), QStringLiteral("Correct"));
+            int left = specksShown;
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                NqvPreviewTest::settle(*area, 2000);
+                return markerPixels() == 0 && (left = specks()) < specksShown / 10;
+            }, NqvTestEnv::kPatienceMs)) << "Correct left " << left << " of " << specksShown << " speck pixels, "
+                                         << markerPixels() << " marked";
+            ASSERT_NO_FATAL_FAILURE(zoomOutToTheWhole(floater));
+        }
+    };
+    EXPECT_EQ(runTheWalk(use), 0);
+}
+
+namespace {
+// Small things of the window a user meets: the colour-depth button, where the file dialog
+// starts, the message for a raw DNG.
+class GuiEndToEndWindowDetails : public GuiEndToEndImageFiles
+{
+protected:
+    // File > Open's dialog answered with `path` (cancelled when empty); the folder it started in.
+    QString openDialogWith(CqvMainFloater* floater, const QString& path)
+    {
+        const auto started = std::make_shared<QString>();
+        answerModal<QFileDialog>([path, started](QFileDialog* dialog) {
+            *started = dialog->directory().absolutePath();
+            if (path.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            const QPointer<QFileDialog> open(dialog);
+            for (int attempt = 0; attempt < 3 && open && open->isVisible(); ++attempt) {
+                name->setFocus();
+                name->selectAll();
+                QTest::keyClicks(name, path);
+                pressReturn(name);
+                (void)QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 3000);
+            }
+        });
+        QToolButton* openButton = floater->findChild<QToolButton*>(QStringLiteral("doc_open_TBN"));
+        EXPECT_NE(openButton, nullptr);
+        if (!openButton) return QString();
+        QTest::mouseClick(openButton, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !modal<QFileDialog>() && !started->isEmpty(); }, NqvTestEnv::kPatienceMs));
+        return *started;
+    }
+    // The entry `text` chosen from the drop-down menu of `button`, which runs its own loop.
+    static void chooseFromMenu(QToolButton* button, const QString& text)
+    {
+        const auto chosen = std::make_shared<bool>(false);
+        QTimer::singleShot(0, [chosen, text] {
+            QMenu* menu = nullptr;
+            if (!QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; },
+                    NqvTestEnv::kPatienceMs)) {
+                ADD_FAILURE() << "the menu did not open";
+                return;
+            }
+            for (QAction* entry : menu->actions())
+                if (entry->text() == text && entry->isVisible() && entry->isEnabled()) {
+                    const QPoint at = menu->actionGeometry(entry).center();
+                    QTest::mouseMove(menu, at);
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
+                    *chosen = true;
+                    return;
+                }
+            ADD_FAILURE() << "no \"" << text.toStdString() << "\" in the menu";
+            menu->close();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return *chosen && !QApplication::activePopupWidget(); }, NqvTestEnv::kPatienceMs));
+    }
+};
+} // namespace
+
+// The colour-depth button shows the depth chosen from its menu, both ways, and the frame takes it.
+TEST_F(GuiEndToEndWindowDetails, theColourDepthButtonShowsTheDepthChosenFromItsMenu)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndWindowDetails runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    const auto use = [&](CqvMainFloater* floater) {
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        SqvPhoto photo;
+        photo.width = 900;
+        photo.height = 600;
+        const QString path = writePhoto(QDir(pictures).filePath(QStringLiteral("depth.tif")), photo);
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
+        auto* button = floater->findChild<QToolButton*>(QStringLiteral("main_mode_TBN"));
+        ASSERT_NE(button, nullptr);
+        QApplication::setActiveWindow(floater);
+        const Ui_qvPreviewUI_actions& actions = mProgram->getPreviewUI()->ui();
+        ASSERT_EQ(button->defaultAction(), actions.actionColor24) << button->text().toStdString();
+        for (QAction* wanted : {actions.actionColor48, actions.actionColor24}) {
+            SCOPED_TRACE(wanted->text().toStdString());
+            ASSERT_NO_FATAL_FAILURE(chooseFromMenu(button, wanted->text()));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return area->getFrontFrame()->getBitDepth() == (wanted == actions.actionColor48 ? 16 : 8); }, NqvTestEnv::kPatienceMs))
+                << area->getFrontFrame()->getBitDepth();
+            EXPECT_EQ(button->defaultAction(), wanted);
+            EXPECT_EQ(button->text().toStdString(), wanted->text().toStdString());
+            ASSERT_TRUE(NqvPreviewTest::settle(*area));
+        }
+    };
+    EXPECT_EQ(runTheWalk(use), 0);
+}
+
+// File > Open starts in the user's home folder while the user has no pictures folder (on a fresh
+// machine), not in the program's working folder; then in the pictures folder; after a file it
+// refused, in that file's folder; after a file it opened, in that one's.
+TEST_F(GuiEndToEndWindowDetails, theOpenDialogStartsInThePicturesFolderThenWhereTheLastFileWas)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndWindowDetails runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString home = QDir::homePath();
+    ASSERT_FALSE(QFileInfo(pictures).exists());
+    ASSERT_FALSE(QFileInfo(QDir::currentPath()) == QFileInfo(home));
+    const QString refusedFolder = QDir(home).filePath(QStringLiteral("scans/broken"));
+    const QString openedFolder = QDir(home).filePath(QStringLiteral("scans/good"));
+    ASSERT_TRUE(QDir().mkpath(refusedFolder) && QDir().mkpath(openedFolder));
+    const QString refused = QDir(refusedFolder).filePath(QStringLiteral("empty.tif"));
+    ASSERT_TRUE(writeAll(QFile::encodeName(refused), QByteArray()));
+    SqvPhoto photo;
+    photo.width = 600;
+    photo.height = 400;
+    const QString opened = writePhoto(QDir(openedFolder).filePath(QStringLiteral("good.tif")), photo);
+    const auto use = [&](CqvMainFloater* floater) {
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
+        const auto same = [](const QString& a, const QString& b) { return QFileInfo(a) == QFileInfo(b); };
+        // The refusal's message, closed as it comes (from inside the open, which waits for it).
+        QStringList boxes;
+        QTimer closer;
+        closer.setInterval(50);
+        QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            boxes << box->text();
+            box->accept();
+        });
+        closer.start();
+        const QString fresh = openDialogWith(floater, QString());
+        EXPECT_TRUE(same(fresh, home)) << fresh.toStdString() << " is not " << home.toStdString();
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        const QString first = openDialogWith(floater, refused);
+        EXPECT_TRUE(same(first, pictures)) << first.toStdString() << " is not " << pictures.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.isEmpty() && !QApplication::activeModalWidget(); }, NqvTestEnv::kPatienceMs));
+        EXPECT_TRUE(boxes.join('\n').contains(QLatin1String("empty.tif"))) << boxes.join('\n').toStdString();
+        const QString afterRefused = openDialogWith(floater, opened);
+        EXPECT_TRUE(same(afterRefused, refusedFolder)) << afterRefused.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mProgram->getSourcePath() == QStringLiteral("file:") + opened && !mProgram->getPrescan(); }, NqvTestEnv::kPatienceMs));
+        ASSERT_TRUE(NqvPreviewTest::settle(*area));
+        const QString afterOpened = openDialogWith(floater, QString());
+        EXPECT_TRUE(same(afterOpened, openedFolder)) << afterOpened.toStdString();
+    };
+    EXPECT_EQ(runTheWalk(use), 0);
+}
+
+// A raw DNG (its colour mosaic as the camera wrote it) opened: the message names it without
+// calling it no picture format, and the advice below the list says to convert such DNGs to
+// linear DNG; the window is at rest after it.
+TEST_F(GuiEndToEndWindowDetails, aRawDngIsNamedAsADngThatMustBeConvertedWithoutAContradiction)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndWindowDetails runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    NqvTiffFixtures::SqvFixture f;
+    f.width = 600;
+    f.height = 400;
+    f.bits = 16;
+    f.samples = 1;
+    f.photometric = 32803;
+    f.rowsPerStrip = 16;
+    f.sample = [](uint32_t x, uint32_t y, uint16_t) { return 2000u + x * 50u + y * 30u; };
+    f.extraTags = [](TIFF* tiff) {
+        TIFFSetField(tiff, TIFFTAG_MAKE, "Other");
+        TIFFSetField(tiff, TIFFTAG_MODEL, "Maker");
+        const uint8_t version[4] = {1, 4, 0, 0};
+        TIFFSetField(tiff, TIFFTAG_DNGVERSION, version);
+        const uint16_t repeat[2] = {2, 2};
+        const uint8_t pattern[4] = {0, 1, 1, 2};
+        TIFFSetField(tiff, TIFFTAG_CFAREPEATPATTERNDIM, repeat);
+        TIFFSetField(tiff, TIFFTAG_CFAPATTERN, 4, pattern);
+    };
+    const QString raw = QDir(pictures).filePath(QStringLiteral("mosaic.dng"));
+    ASSERT_TRUE(NqvTiffFixtures::writeTiff(raw, f));
+    const auto use = [&](CqvMainFloater* floater) {
+        ASSERT_NE(findTheProgram(floater), nullptr);
+        QStringList texts;
+        QTimer closer;
+        closer.setInterval(50);
+        QObject::connect(&closer, &QTimer::timeout, [&texts] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            texts << box->text() << box->informativeText();
+            box->accept();
+        });
+        closer.start();
+        (void)openDialogWith(floater, raw);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !texts.isEmpty() && !QApplication::activeModalWidget(); }, NqvTestEnv::kPatienceMs))
+            << "no message for the raw DNG";
+        ASSERT_EQ(texts.size(), 2);
+        const QStringList lines = texts.at(0).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << texts.at(0).toStdString();
+        EXPECT_EQ(lines.at(0), QStringLiteral("The following images could not be opened:"));
+        EXPECT_TRUE(lines.at(1).startsWith(raw)) << lines.at(1).toStdString();
+        EXPECT_FALSE(lines.at(1).contains(QLatin1String("no picture format"))) << lines.at(1).toStdString();
+        EXPECT_EQ(texts.at(1), QStringLiteral("Raw DNG images and linear DNG images with lossy compression are not "
+                                              "supported. Please convert them to lossless linear DNG format."));
+        EXPECT_FALSE(mProgram->getSourcePath().endsWith(QLatin1String("mosaic.dng")));
     };
     EXPECT_EQ(runTheWalk(use), 0);
 }
