@@ -1,6 +1,7 @@
 #include "Base/qvParameterSet.h"
 #include "Files/qvChecksumValidator.h"
 #include "Files/qvImageFileLinearDNG.h"
+#include "Files/qvImageFileJPG.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImportProgress.h"
 #include "Files/qvTiffHandle.h"
@@ -107,13 +108,7 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// The value printed by `exiv2 -pa` for a key, or empty.
-QString exivValue(const QString& printed, const QString& key)
-{
-    const QRegularExpression line(QRegularExpression::escape(key) + QStringLiteral("\\s+\\S+\\s+\\d+\\s+([^\\n]*)"));
-    const QRegularExpressionMatch m = line.match(printed);
-    return m.hasMatch() ? m.captured(1).trimmed() : QString();
-}
+using NqvCameraDng::exivValue;
 
 TEST_F(LinearDngTest, SixteenBitRgbWithInfraredAsOutsideToolsSeeIt)
 {
@@ -439,6 +434,28 @@ TEST_F(LinearDngTest, ACameraLinearDngDevelopsUprightInAdobeRgbWithItsCaptureDat
             report += QStringLiteral(" %1:(%2,%3,%4)").arg(p).arg(srgb[0], 0, 'f', 0).arg(srgb[1], 0, 'f', 0).arg(srgb[2], 0, 'f', 0);
         }
         EXPECT_LT(worst, 1.0) << "mean " << sum / 24 << report.toStdString();
+
+        // Every file that carries Exif carries the capture data.
+        if (c.orientation != 6 || !NqvTestEnv::hasTool(QStringLiteral("exiv2"))) continue;
+        // The JPEG writer takes 8-bit pictures, as the chain hands it one.
+        CqvBitmapT<RGBA8> eightBit;
+        ASSERT_TRUE(eightBit.createBitmap(loaded->getSize(), EqvColorMode(3), 0));
+        eightBit.setExif(loaded->getExif());
+        eightBit.setResolution(qMakePair(300.0, 300.0));
+        ASSERT_TRUE(CqvImageFileJPG().saveBitmap(url("developed.jpg"), eightBit));
+        ASSERT_TRUE(CqvImageFileTIF().saveBitmap(url("developed.tif"), *loaded));
+        const QString source = NqvTestEnv::toolOutput(QStringLiteral("exiv2"), {QStringLiteral("-pa"), plain(name)});
+        for (const char* file : {"developed.jpg", "developed.tif"}) {
+            const QString written = NqvTestEnv::toolOutput(QStringLiteral("exiv2"), {QStringLiteral("-pa"), plain(file)});
+            for (const char* key : {"Exif.Image.Make", "Exif.Image.Model", "Exif.Image.Artist", "Exif.Image.Copyright",
+                     "Exif.Image.ImageDescription", "Exif.Photo.DateTimeOriginal", "Exif.Photo.ExposureTime",
+                     "Exif.Photo.FNumber", "Exif.Photo.ISOSpeedRatings", "Exif.Photo.FocalLength"}) {
+                const QString wanted = exivValue(source, QLatin1String(key));
+                EXPECT_FALSE(wanted.isEmpty()) << key;
+                EXPECT_EQ(exivValue(written, QLatin1String(key)), wanted) << file << " " << key << "\n" << written.toStdString();
+            }
+            EXPECT_EQ(exivValue(written, QStringLiteral("Exif.Image.Orientation")), QStringLiteral("top, left")) << file;
+        }
     }
 }
 

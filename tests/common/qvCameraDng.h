@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QString>
 
 #include <lcms2.h>
@@ -196,29 +198,40 @@ inline bool writeCameraDng(const QString& path, const SqvCameraDng& dng = SqvCam
     return TIFFWriteDirectory(t) == 1;
 }
 
-// CIEDE2000 between two sRGB colours of 8-bit numbers.
-inline double deltaE00(const std::array<double, 3>& srgb, const std::array<int, 3>& reference)
+// CIEDE2000 between 8-bit numbers in the ICC profile `icc` (sRGB when empty) and the sRGB
+// numbers of a reference.
+inline double deltaE00(const std::array<double, 3>& numbers, const std::array<int, 3>& reference, const QByteArray& icc = QByteArray())
 {
-    struct SqvTransform
-    {
-        SqvTransform()
-        {
-            cmsHPROFILE srgbProfile = cmsCreate_sRGBProfile();
-            cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-            transform = cmsCreateTransform(srgbProfile, TYPE_RGB_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
-            cmsCloseProfile(srgbProfile);
-            cmsCloseProfile(lab);
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHPROFILE own = icc.isEmpty() ? cmsCreate_sRGBProfile() : cmsOpenProfileFromMem(icc.constData(), cmsUInt32Number(icc.size()));
+    double e = 1000.0;
+    if (own) {
+        cmsHTRANSFORM fromOwn = cmsCreateTransform(own, TYPE_RGB_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+        cmsHTRANSFORM fromSrgb = cmsCreateTransform(srgb, TYPE_RGB_DBL, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+        const double a[3] = {numbers[0] / 255.0, numbers[1] / 255.0, numbers[2] / 255.0};
+        const double b[3] = {reference[0] / 255.0, reference[1] / 255.0, reference[2] / 255.0};
+        cmsCIELab labA;
+        cmsCIELab labB;
+        if (fromOwn && fromSrgb) {
+            cmsDoTransform(fromOwn, a, &labA, 1);
+            cmsDoTransform(fromSrgb, b, &labB, 1);
+            e = cmsCIE2000DeltaE(&labA, &labB, 1.0, 1.0, 1.0);
         }
-        ~SqvTransform() { cmsDeleteTransform(transform); }
-        cmsHTRANSFORM transform;
-    };
-    static const SqvTransform toLab;
-    const double a[3] = {srgb[0] / 255.0, srgb[1] / 255.0, srgb[2] / 255.0};
-    const double b[3] = {reference[0] / 255.0, reference[1] / 255.0, reference[2] / 255.0};
-    cmsCIELab labA;
-    cmsCIELab labB;
-    cmsDoTransform(toLab.transform, a, &labA, 1);
-    cmsDoTransform(toLab.transform, b, &labB, 1);
-    return cmsCIE2000DeltaE(&labA, &labB, 1.0, 1.0, 1.0);
+        if (fromOwn) cmsDeleteTransform(fromOwn);
+        if (fromSrgb) cmsDeleteTransform(fromSrgb);
+        cmsCloseProfile(own);
+    }
+    cmsCloseProfile(srgb);
+    cmsCloseProfile(lab);
+    return e;
+}
+
+// The value `exiv2 -pa` prints for a key, or empty.
+inline QString exivValue(const QString& printed, const QString& key)
+{
+    const QRegularExpression line(QRegularExpression::escape(key) + QStringLiteral("\\s+\\S+\\s+\\d+\\s+([^\\n]*)"));
+    const QRegularExpressionMatch m = line.match(printed);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
 } // namespace NqvCameraDng
