@@ -2081,7 +2081,9 @@ TEST_F(GuiEndToEndCameraFiles, aCameraDngIsShownAndWrittenUprightInItsColoursWit
         ASSERT_NE(inputProfile, nullptr);
         // The picture is taken in the profile it was developed into.
         EXPECT_EQ(CqvSingleton<CqvFilterOptions>::instance().getCMSInputProfile().getDescription(), QStringLiteral("Adobe RGB (1998)"));
-        std::cout << "[ chart    ] status bar: " << inputProfile->text().toStdString() << std::endl;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return inputProfile->text() == QLatin1String("Input Profile: Adobe RGB (1998)"); },
+            NqvTestEnv::kPatienceMs))
+            << inputProfile->text().toStdString();
         // The preview on the sRGB monitor of the X server shows the chart's sRGB numbers.
         SqvChartMatch shown;
         QSize shownSize;
