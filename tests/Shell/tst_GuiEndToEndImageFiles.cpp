@@ -108,6 +108,7 @@
 #include <QtWidgets/QComboBox>
 
 #include <array>
+#include <map>
 #include <cstdio>
 #include <iostream>
 #include <random>
@@ -2101,22 +2102,55 @@ TEST_F(GuiEndToEndCameraFiles, aCameraDngIsShownAndWrittenUprightInItsColoursWit
         EXPECT_TRUE(shownRight) << "the preview " << shownSize.width() << " x " << shownSize.height() << ": mean " << shown.mean << ", max " << shown.worst << shown.patches.toStdString();
         std::cout << "[ chart    ] preview: mean dE00 " << shown.mean << ", max " << shown.worst << std::endl;
 
+        // The densitometer under the mouse over the cyan and the red patch reads the numbers the
+        // written file holds there.
+        using namespace NqvPreviewOnScreen;
+        CqvDockWidget* dock = openDensitometer(floater);
+        ASSERT_NE(dock, nullptr);
+        QWidget* panel = dock->widget();
+        const SqvPreviewOnScreen place = measurePreview(preview);
+        const int patches[] = {17, 14};
+        std::map<int, std::vector<double>> read;
+        for (const int p : patches) {
+            const QPointF at = uprightPatchPlace(p, 1);
+            hover(preview, place.picture.topLeft()
+                    + QPoint(int(at.x() * place.picture.width()), int(at.y() * place.picture.height())));
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    read[p] = densitometerNumbers(panel, 1);
+                    return read[p].size() == 3 && (p == patches[0] || read[p] != read[patches[0]]);
+                },
+                NqvTestEnv::kPatienceMs))
+                << "patch " << p << ": " << densitometerColumn(panel, 1).join(' ').toStdString();
+        }
+
         QApplication::setActiveWindow(floater);
         const QString tiff = processByTheButton(floater, pictures);
         ASSERT_FALSE(tiff.isEmpty());
         EXPECT_TRUE(tiff.endsWith(QLatin1String(".tif"))) << tiff.toStdString();
         ASSERT_NO_FATAL_FAILURE(expectTheChartAndTheCaptureData(tiff, landscape, 1, 3000, 2000));
+        {
+            std::unique_ptr<CqvBitmapBase> loaded(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + tiff));
+            ASSERT_TRUE(loaded);
+            for (const int p : patches) {
+                const QPointF at = uprightPatchPlace(p, 1);
+                CqvPixelT<unsigned short, 3, 65535> pixel;
+                loaded->getPixel(CqvPointT<int>(int(at.x() * loaded->getWidth()), int(at.y() * loaded->getHeight())), pixel);
+                ASSERT_EQ(read[p].size(), 3u);
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_NEAR(read[p][size_t(c)], pixel[c] / 257.0, 2.0) << "patch " << p << ", channel " << c;
+                std::cout << "[ chart    ] densitometer over patch " << p << ": " << read[p][0] << " " << read[p][1]
+                          << " " << read[p][2] << std::endl;
+            }
+        }
 
         // Held upright: the whole picture, upright, on the screen and in the file.
         ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, portrait));
-        const QString frameSize = [&] {
-            const QImage image = area->display().getMonitorImageCopy();
-            return QStringLiteral("%1 x %2").arg(image.width()).arg(image.height());
-        }();
         const bool upright = QTest::qWaitFor(
             [&] {
                 NqvPreviewTest::settle(*area, 2000);
                 const QImage image = area->display().getMonitorImageCopy();
+                shownSize = image.size();
                 if (image.isNull() || image.width() >= image.height()) return false;
                 if (std::abs(double(image.width()) / image.height() - 2.0 / 3.0) > 0.03) return false;
                 shown = matchTheChart(6, [&](QPointF place) { return boxOf(image, place); });
@@ -2124,7 +2158,7 @@ TEST_F(GuiEndToEndCameraFiles, aCameraDngIsShownAndWrittenUprightInItsColoursWit
             },
             NqvTestEnv::kPatienceMs);
         grabScreen(floater, "e2e-camera-chart-portrait.png");
-        EXPECT_TRUE(upright) << "the preview (" << frameSize.toStdString() << "): mean " << shown.mean << ", max "
+        EXPECT_TRUE(upright) << "the preview (" << shownSize.width() << " x " << shownSize.height() << "): mean " << shown.mean << ", max "
                              << shown.worst << shown.patches.toStdString();
         const NqvPreviewOnScreen::SqvPreviewOnScreen onScreen = NqvPreviewOnScreen::measurePreview(preview);
         EXPECT_NEAR(double(onScreen.picture.width()) / std::max(1, onScreen.picture.height()), 2.0 / 3.0, 0.03)
