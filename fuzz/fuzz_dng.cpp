@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CqvImageFileLinearDNG dng;
         const SqvDngSubImageMap map = CqvImageFileLinearDNG::readSubImages(path);
         const auto main = map.find(EqvDngSubImage_Main);
-        std::unique_ptr<CqvBitmapBase>(dng.loadLinearRawWithLibRaw(path, main != map.end() ? main->second : SqvDngSubImage()));
+        std::unique_ptr<CqvBitmapBase>(dng.loadLinearRawWithLibRaw(path, main != map.end() ? main->second : SqvDngSubImage(),
+            CqvImageFileLinearDNG::firstDirectoryRecord(map).tags));
     }
     {
         CqvImageFileLinearDNG dng;

@@ -1137,7 +1137,12 @@ void CqvExif::fillFromBitmap(const CqvBitmapBase& bitmap, int bitsPerChannel)
     const QStringList fields = scannerDisplayName().split(QLatin1Char(' '));
     const QString make = fields.value(0).trimmed();
     const QString model = (fields.value(1) + QLatin1Char(' ') + fields.value(2)).trimmed();
-    if (!make.isEmpty() && !model.isEmpty()) {
+    // The device that took the picture: a camera or scanner its source names keeps its name, the
+    // scanner's stands in only for a picture that names none.
+    bool sourceNamesDevice = false;
+    if (hasTag(271))
+        for (const uint8_t byte : getTagEntry(271).bytes) sourceNamesDevice = sourceNamesDevice || byte > ' ';
+    if (!sourceNamesDevice && !make.isEmpty() && !model.isEmpty()) {
         setStringByTag(271, make);
         setStringByTag(272, model);
     }

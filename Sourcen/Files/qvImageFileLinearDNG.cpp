@@ -172,6 +172,48 @@ bool openWithLibRaw(LibRaw& raw, const QString& path)
         unsigned(qBound<qint64>(1, CqvImageFileBase::getDecodedBytesLimit() >> 20, 65535));
     return raw.open_file(plainPath(path).toLocal8Bit().constData(), kLibRawBufferLimit) == LIBRAW_SUCCESS;
 }
+
+// The developed picture stands as the camera held it: LibRaw's flip (bit 4 exchanges rows and
+// columns, then bit 2 mirrors the rows and bit 1 the columns) read backwards from the upright
+// picture to the stored one.
+struct SqvUprightLayout
+{
+    SqvUprightLayout(int storedWidth, int storedHeight, int flip)
+        : storedWidth(storedWidth), storedHeight(storedHeight), flip(flip & 7)
+    {
+    }
+    bool exchanged() const { return (flip & 4) != 0; }
+    int width() const { return exchanged() ? storedHeight : storedWidth; }
+    int height() const { return exchanged() ? storedWidth : storedHeight; }
+    size_t storedIndex(int row, int column) const
+    {
+        if (exchanged()) std::swap(row, column);
+        if (flip & 2) row = storedHeight - 1 - row;
+        if (flip & 1) column = storedWidth - 1 - column;
+        return size_t(row) * size_t(storedWidth) + size_t(column);
+    }
+    int storedWidth;
+    int storedHeight;
+    int flip;
+};
+
+constexpr uint16_t kTagOrientation = 274;
+
+// The camera's tags describe the stored picture; the developed one is upright.
+CqvExif uprightExif(CqvExif exif)
+{
+    if (exif.hasTag(kTagOrientation)) exif.setValueByTag(kTagOrientation, int32_t(1));
+    return exif;
+}
+
+// The profile the developed picture comes with, held in memory as a file's own profile is: the
+// image-file list gives a head without one the default input profile.
+CqvProfileBase developedProfile()
+{
+    CqvProfileBase profile = CqvSingleton<CqvEngineList>::instance().getStandardProfile("Adobe1998");
+    profile.loadIntoMemory();
+    return profile;
+}
 } // namespace
 
 std::vector<CqvQString> CqvImageFileLinearDNG::getExtensions()
@@ -460,8 +502,32 @@ CqvBitmapHead CqvImageFileLinearDNG::loadImageInformation(const QString& path, q
         const double ratio = double(r.second.width) / double(r.main.width);
         head.setPreviewResolution(head.getResolutionX() * ratio, head.getResolutionY() * ratio);
     }
+    if (!exif.hasOwnMakerNoteFlag()) describeDevelopedPicture(path, head);
     markAsImageFileHead(head);
     return head;
+}
+
+void CqvImageFileLinearDNG::describeDevelopedPicture(const QString& path, CqvBitmapHead& head)
+{
+    // What the window frames and shows is what LibRaw develops: 16-bit Adobe RGB, upright.
+    head.setProfile(developedProfile());
+    head.setBitsPerChannel(16);
+    head.setChannelCount(3);
+    head.setColorMode(EqvColorMode(3));
+    const std::unique_ptr<LibRaw> raw(new LibRaw(LIBRAW_OPIONS_NO_DATAERR_CALLBACK));
+    if (!openWithLibRaw(*raw, path)) return;
+    const libraw_image_sizes_t& sizes = raw->imgdata.sizes;
+    const SqvUprightLayout layout(sizes.iwidth, sizes.iheight, sizes.flip);
+    if (layout.width() < 1 || layout.height() < 1) return;
+    head.setExif(uprightExif(head.getExif()));
+    if (!layout.exchanged()) return;
+    head.setSize(layout.width(), layout.height());
+    const double x = head.getResolutionX();
+    const double y = head.getResolutionY();
+    head.setResolution(y, x);
+    head.setFileResolution(y, x);
+    head.parameterSet().setValue(
+        "HighestResolutionMaxPixels", doublePairToValueString(double(layout.width()), double(layout.height())));
 }
 
 CqvBitmapBase* CqvImageFileLinearDNG::loadRecord(const QString& path, qint64 offset, const SqvDngSubImage& record)
@@ -477,8 +543,9 @@ CqvBitmapBase* CqvImageFileLinearDNG::loadBitmap(const QString& path, qint64 off
     const SqvDngSubImageMap map = readSubImages(path);
     const auto main = map.find(EqvDngSubImage_Main);
     if (main == map.end()) return nullptr;
-    if (firstDirectoryRecord(map).tags.hasOwnMakerNoteFlag()) return loadRecord(path, offset, main->second);
-    CqvBitmapBase* bitmap = loadLinearRawWithLibRaw(path, main->second);
+    const SqvDngSubImage first = firstDirectoryRecord(map);
+    if (first.tags.hasOwnMakerNoteFlag()) return loadRecord(path, offset, main->second);
+    CqvBitmapBase* bitmap = loadLinearRawWithLibRaw(path, main->second, first.tags);
     if (bitmap && std::fabs(bitmap->getGamma()) < 1e-5f) bitmap->setGamma(1.0f);
     return bitmap;
 }
@@ -499,7 +566,8 @@ CqvBitmapBase* CqvImageFileLinearDNG::loadThumbnail(const QString& path, qint64 
     return loadPreviewBitmap(path, offset);
 }
 
-CqvBitmapBase* CqvImageFileLinearDNG::loadLinearRawWithLibRaw(const QString& path, const SqvDngSubImage& main)
+CqvBitmapBase* CqvImageFileLinearDNG::loadLinearRawWithLibRaw(
+    const QString& path, const SqvDngSubImage& main, const CqvExif& capture)
 {
     using Pixel = CqvPixelT<unsigned short, 3, 65535>;
     // LibRaw's object is large and not to be shared between threads: one per call, on the heap.
@@ -511,6 +579,10 @@ CqvBitmapBase* CqvImageFileLinearDNG::loadLinearRawWithLibRaw(const QString& pat
     params.use_camera_wb = 1;
     params.use_camera_matrix = 1;
     params.output_color = 2;
+    // The file's white level is the camera's: LibRaw would otherwise take the brightest value of
+    // the picture as white whenever it lies above three quarters of it, and brighten and clip
+    // every well exposed picture.
+    params.adjust_maximum_thr = 0.0f;
 
     const libraw_image_sizes_t& sizes = raw->imgdata.sizes;
     // LibRaw keeps four 16-bit values per developed pixel; the size passes the one test of
@@ -518,8 +590,9 @@ CqvBitmapBase* CqvImageFileLinearDNG::loadLinearRawWithLibRaw(const QString& pat
     if (!checkDecodedSize(path, sizes.iwidth, sizes.iheight, 4, 16)) return nullptr;
     if (isCancelled() || raw->unpack() != LIBRAW_SUCCESS || isCancelled() || raw->dcraw_process() != LIBRAW_SUCCESS)
         return nullptr;
-    const int developedWidth = sizes.iwidth;
-    const int developedHeight = sizes.iheight;
+    const SqvUprightLayout layout(sizes.iwidth, sizes.iheight, sizes.flip);
+    const int developedWidth = layout.width();
+    const int developedHeight = layout.height();
     if (!raw->imgdata.image || developedWidth < 1 || developedHeight < 1) return nullptr;
 
     CqvRectT<int> crop = getCropRect();
@@ -538,23 +611,25 @@ CqvBitmapBase* CqvImageFileLinearDNG::loadLinearRawWithLibRaw(const QString& pat
 
     auto bitmap = std::make_unique<CqvBitmapT<Pixel>>();
     if (!bitmap->createBitmap(CqvSizeT<int>(width, height), EqvColorMode(3), 0) || !bitmap->isLegal()) return nullptr;
-    bitmap->setProfile(CqvSingleton<CqvEngineList>::instance().getStandardProfile("Adobe1998"));
+    bitmap->setProfile(developedProfile());
     const ushort(*image)[4] = raw->imgdata.image;
     for (int y = 0; y < height && !isCancelled(); ++y) {
         getImportProgress()->signalNewImageData(int(y * 100.0 / height));
         Pixel* row = bitmap->getLineRef(y).get();
-        const ushort(*source)[4] = image + size_t(crop.top + y) * size_t(developedWidth) + size_t(crop.left);
         for (int x = 0; x < width; ++x) {
-            row[x][0] = source[x][0];
-            row[x][1] = source[x][1];
-            row[x][2] = source[x][2];
+            const ushort* source = image[layout.storedIndex(crop.top + y, crop.left + x)];
+            row[x][0] = source[0];
+            row[x][1] = source[1];
+            row[x][2] = source[2];
         }
     }
     raw->recycle();
     if (isCancelled()) return nullptr;
 
     const SqvDirectoryGeometry g = geometryOf(main);
-    bitmap->setResolution(qMakePair(g.x, g.y));
+    bitmap->setResolution(layout.exchanged() ? qMakePair(g.y, g.x) : qMakePair(g.x, g.y));
+    // The capture data travels with the picture into every file made of it.
+    bitmap->setExif(uprightExif(capture));
     CqvIptc iptc;
     if (iptc.readIPTC(path)) bitmap->setIptc(iptc);
     return bitmap.release();

@@ -72,11 +72,14 @@ public:
     static bool getisHDRFromTags(const CqvExif& firstDirectoryTags);
     // The DNG tags of directory 0 as it is written, RawImageDigest as a placeholder.
     bool writeDNGTags(tiff* handle, const CqvBitmapBase& bitmap);
-    // A linear DNG of other software developed by LibRaw into 16-bit Adobe RGB; null on failure
-    // or cancel.
-    CqvBitmapBase* loadLinearRawWithLibRaw(const QString& path, const SqvDngSubImage& main);
+    // A linear DNG of other software developed by LibRaw into 16-bit Adobe RGB, upright, with the
+    // capture tags of IFD0 (`capture`); null on failure or cancel.
+    CqvBitmapBase* loadLinearRawWithLibRaw(const QString& path, const SqvDngSubImage& main, const CqvExif& capture);
 
 private:
+    // The head of a file LibRaw develops describes the developed picture: its profile, depth and
+    // upright size.
+    static void describeDevelopedPicture(const QString& path, CqvBitmapHead& head);
     CqvBitmapBase* loadRecord(const QString& path, qint64 offset, const SqvDngSubImage& record);
     // The hash of the running save, from its first row to its result.
     struct SqvRawDigest;

@@ -57,7 +57,7 @@ constexpr int kBandRows = 64;
 // A new classic TIFF file's strips start right after its 8-byte header.
 constexpr uint64_t kStreamStart = 8;
 
-constexpr uint16_t kTextTags[] = {271, 272, 305, 315, 33432};
+constexpr uint16_t kTextTags[] = {270, 271, 272, 305, 315, 33432};
 constexpr uint16_t kTagOrientation = 274;
 
 std::atomic<bool (*)()> includeRoDiRUSource {nullptr};

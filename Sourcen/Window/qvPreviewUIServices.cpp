@@ -129,7 +129,14 @@ void CqvPreviewUIServices::updateInputProfileStatus()
 {
     const CqvScanFrame* frame = mWindow.getFrontFrame();
     if (!frame || !mWindow.getDocumentWindow()) return;
-    const QString name = frame->getCurrentInputProfile().getDisplayName();
+    QString name = frame->getCurrentInputProfile().getDisplayName();
+    // Without input matching a positive image file keeps the colours of the profile it came with
+    // (a developed camera file its Adobe RGB): that is the profile its picture is taken in.
+    const CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    if (name.isEmpty() && frame->getColorMode() == 3 && frame->getFilmType() == CqvScanFrameInfo::kFilmPositive
+        && o.isFileScanMode() && !o.isNegativeMode() && o.getCMSInputMatch() == EqvCMSInputMatch_none
+        && o.getCMSInputProfile().isValid() && o.getCMSInputProfile().getColorSpace() == EqvColorMode_RGB)
+        name = o.getCMSInputProfile().getDisplayName();
     mWindow.getDocumentWindow()->slotSetStatusLineInputProfile(
         name.isEmpty() ? CqvPreviewUI::tr("None", "<None> is the selected input profile.") : name);
 }

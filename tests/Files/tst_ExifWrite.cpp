@@ -237,6 +237,19 @@ TEST(ExifWrite, FillFromBitmap)
         EXPECT_TRUE(exif.getValueText(306).contains(QRegularExpression("^\\d{4}:\\d\\d:\\d\\d \\d\\d:\\d\\d:\\d\\d$")));
         EXPECT_TRUE(exif.getValueText(305).startsWith("Velmora "));
     }
+    // A picture whose source names its camera keeps that name; a blank one is no name.
+    scannerName = QStringLiteral("Varnel Import");
+    for (const char* sourceMake : {"Optira", " "}) {
+        SCOPED_TRACE(sourceMake);
+        auto bitmap = makeBitmap<G8>(4, 4, EqvColorMode_Gray);
+        CqvExif camera;
+        camera.setStringByTag(271, QString::fromLatin1(sourceMake));
+        camera.setStringByTag(272, QStringLiteral("K-9"));
+        camera.fillFromBitmap(*bitmap);
+        const bool kept = QByteArray(sourceMake).trimmed().size() > 0;
+        EXPECT_EQ(camera.getValueText(271), kept ? QStringLiteral("Optira") : QStringLiteral("Varnel"));
+        EXPECT_EQ(camera.getValueText(272), kept ? QStringLiteral("K-9") : QStringLiteral("Import"));
+    }
     CqvExif::setScannerDisplayNameSource(nullptr);
     auto wide = makeBitmap<G16>(4, 4, EqvColorMode_Gray);
     wide->setGamma(2.2f);

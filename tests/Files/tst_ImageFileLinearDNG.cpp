@@ -1,10 +1,12 @@
 #include "Base/qvParameterSet.h"
 #include "Files/qvChecksumValidator.h"
 #include "Files/qvImageFileLinearDNG.h"
+#include "Files/qvImageFileJPG.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImportProgress.h"
 #include "Files/qvTiffHandle.h"
 #include "Image/qvBitmapT.h"
+#include "qvCameraDng.h"
 #include "qvDngFixtures.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
@@ -18,7 +20,10 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <tuple>
 
 using namespace NqvDngFixtures;
 using namespace NqvTestPixels;
@@ -103,13 +108,7 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// The value printed by `exiv2 -pa` for a key, or empty.
-QString exivValue(const QString& printed, const QString& key)
-{
-    const QRegularExpression line(QRegularExpression::escape(key) + QStringLiteral("\\s+\\S+\\s+\\d+\\s+([^\\n]*)"));
-    const QRegularExpressionMatch m = line.match(printed);
-    return m.hasMatch() ? m.captured(1).trimmed() : QString();
-}
+using NqvCameraDng::exivValue;
 
 TEST_F(LinearDngTest, SixteenBitRgbWithInfraredAsOutsideToolsSeeIt)
 {
@@ -347,6 +346,117 @@ TEST_F(LinearDngTest, ForeignLinearDngDevelopsThroughLibRaw)
     ASSERT_TRUE(writeTiff(plain("cfa.tif"), foreignLinearDng(true, 32803)));
     EXPECT_FALSE(CqvImageFileLinearDNG().isFileOfType(url("cfa.tif"), nullptr));
     EXPECT_EQ(CqvSingleton<CqvImageFileList>::instance().getImageFileType(url("cfa.tif"), 0), 21);
+}
+
+// The linear Adobe RGB numbers (0 .. 65535) of a developed pixel as an 8-bit sRGB colour.
+std::array<double, 3> srgbOfLinearAdobe(const CqvPixelT<unsigned short, 3, 65535>& pixel)
+{
+    static const double adobeToSrgb[3][3] = {
+        {1.39835, -0.39835, 0.0}, {0.0, 1.0, 0.0}, {0.0, -0.04294, 1.04294}};
+    std::array<double, 3> srgb {};
+    for (int i = 0; i < 3; ++i) {
+        double v = 0.0;
+        for (int j = 0; j < 3; ++j) v += adobeToSrgb[i][j] * pixel[j] / 65535.0;
+        v = std::clamp(v, 0.0, 1.0);
+        srgb[size_t(i)] = 255.0 * (v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1.0 / 2.4) - 0.055);
+    }
+    return srgb;
+}
+
+// A camera's linear DNG (camera-native values, ColorMatrix1 under D65, AsShotNeutral), held as
+// the camera held it: the head describes the developed picture (Adobe RGB, upright, the capture
+// tags with the orientation done), and the developed picture is the chart the camera saw,
+// upright, with the capture tags.
+TEST_F(LinearDngTest, ACameraLinearDngDevelopsUprightInAdobeRgbWithItsCaptureData)
+{
+    using namespace NqvCameraDng;
+    // Where the upright picture's patch 0 (upper left of the chart) lies after each orientation.
+    const struct
+    {
+        uint16_t orientation;
+        bool upright;
+    } cases[] = {{1, false}, {6, true}, {8, true}, {3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        const QString name = QStringLiteral("camera-%1.dng").arg(c.orientation);
+        SqvCameraDng camera;
+        camera.width = 600;
+        camera.height = 400;
+        camera.orientation = c.orientation;
+        ASSERT_TRUE(writeCameraDng(plain(name), camera));
+        ASSERT_EQ(CqvSingleton<CqvImageFileList>::instance().getImageFileType(url(name), 0), CqvImageFileLinearDNG::kTypeId);
+        const int width = c.upright ? 400 : 600;
+        const int height = c.upright ? 600 : 400;
+
+        const CqvBitmapHead head = CqvSingleton<CqvImageFileList>::instance().loadImageInformation(url(name));
+        EXPECT_EQ(head.getWidth(), width);
+        EXPECT_EQ(head.getHeight(), height);
+        EXPECT_EQ(head.getBitsPerChannel(), 16);
+        EXPECT_TRUE(head.getProfile().getDescription().contains(QLatin1String("Adobe"), Qt::CaseInsensitive))
+            << head.getProfile().getDescription().toStdString();
+        EXPECT_EQ(CqvImageFileList::getOrientation(head.getExif()), 1);
+        EXPECT_EQ(head.getExif().getValueText(271), QLatin1String(kMake));
+
+        // As the plug-in loads it: the reader's own load, no turn by the list.
+        CqvImageFileLinearDNG dng;
+        std::unique_ptr<CqvBitmapBase> loaded(dng.loadBitmap(url(name), 0));
+        ASSERT_TRUE(loaded);
+        ASSERT_EQ(loaded->getWidth(), width);
+        ASSERT_EQ(loaded->getHeight(), height);
+        const CqvExif& exif = loaded->getExif();
+        EXPECT_EQ(CqvImageFileList::getOrientation(exif), 1);
+        EXPECT_EQ(exif.getValueText(272), QLatin1String(kModel));
+        EXPECT_EQ(exif.getValueText(315), QLatin1String(kArtist));
+        EXPECT_EQ(exif.getValueText(36867), QLatin1String(kDateTimeOriginal));
+        EXPECT_NEAR(exif.getDoubleByTag(33437), 5.6, 1e-6);
+
+        // The chart seen upright: for orientation 6 the stored upper left lies upper right, for 8
+        // lower left, for 3 lower right.
+        double worst = 0.0;
+        double sum = 0.0;
+        QString report;
+        for (int p = 0; p < 24; ++p) {
+            const std::array<int, 2> at = patchCentre(p, 600, 400);
+            int x = at[0];
+            int y = at[1];
+            switch (c.orientation) {
+            case 6: std::tie(x, y) = std::make_tuple(399 - y, x); break;
+            case 8: std::tie(x, y) = std::make_tuple(y, 599 - x); break;
+            case 3: std::tie(x, y) = std::make_tuple(599 - x, 399 - y); break;
+            default: break;
+            }
+            CqvPixelT<unsigned short, 3, 65535> pixel;
+            loaded->getPixel(CqvPointT<int>(x, y), pixel);
+            const std::array<double, 3> srgb = srgbOfLinearAdobe(pixel);
+            const double e = deltaE00(srgb, chartSrgb()[size_t(p)]);
+            worst = std::max(worst, e);
+            sum += e;
+            report += QStringLiteral(" %1:(%2,%3,%4)").arg(p).arg(srgb[0], 0, 'f', 0).arg(srgb[1], 0, 'f', 0).arg(srgb[2], 0, 'f', 0);
+        }
+        EXPECT_LT(worst, 1.0) << "mean " << sum / 24 << report.toStdString();
+
+        // Every file that carries Exif carries the capture data.
+        if (c.orientation != 6 || !NqvTestEnv::hasTool(QStringLiteral("exiv2"))) continue;
+        // The JPEG writer takes 8-bit pictures, as the chain hands it one.
+        CqvBitmapT<RGBA8> eightBit;
+        ASSERT_TRUE(eightBit.createBitmap(loaded->getSize(), EqvColorMode(3), 0));
+        eightBit.setExif(loaded->getExif());
+        eightBit.setResolution(qMakePair(300.0, 300.0));
+        ASSERT_TRUE(CqvImageFileJPG().saveBitmap(url("developed.jpg"), eightBit));
+        ASSERT_TRUE(CqvImageFileTIF().saveBitmap(url("developed.tif"), *loaded));
+        const QString source = NqvTestEnv::toolOutput(QStringLiteral("exiv2"), {QStringLiteral("-pa"), plain(name)});
+        for (const char* file : {"developed.jpg", "developed.tif"}) {
+            const QString written = NqvTestEnv::toolOutput(QStringLiteral("exiv2"), {QStringLiteral("-pa"), plain(file)});
+            for (const char* key : {"Exif.Image.Make", "Exif.Image.Model", "Exif.Image.Artist", "Exif.Image.Copyright",
+                     "Exif.Image.ImageDescription", "Exif.Photo.DateTimeOriginal", "Exif.Photo.ExposureTime",
+                     "Exif.Photo.FNumber", "Exif.Photo.ISOSpeedRatings", "Exif.Photo.FocalLength"}) {
+                const QString wanted = exivValue(source, QLatin1String(key));
+                EXPECT_FALSE(wanted.isEmpty()) << key;
+                EXPECT_EQ(exivValue(written, QLatin1String(key)), wanted) << file << " " << key << "\n" << written.toStdString();
+            }
+            EXPECT_EQ(exivValue(written, QStringLiteral("Exif.Image.Orientation")), QStringLiteral("top, left")) << file;
+        }
+    }
 }
 
 // Directories with tags only (libtiff writes one empty strip for each); `subIfds` of them follow

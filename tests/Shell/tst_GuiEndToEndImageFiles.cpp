@@ -74,6 +74,7 @@
 #include "Paginor/qvPaginorAdapter.h"
 #include "Widgets/qvResolutionSld.h"
 
+#include "qvCameraDng.h"
 #include "qvCappedProcess.h"
 #include "qvChainRun.h"
 #include "Colour/qvEngineList.h"
@@ -117,6 +118,7 @@
 #include <QtWidgets/QComboBox>
 
 #include <array>
+#include <map>
 #include <cstdio>
 #include <iostream>
 #include <random>
@@ -2132,6 +2134,253 @@ TEST_F(GuiEndToEndImageFiles, aPictureWhosePixelsCannotBeReadIsNamedAndTheNextOn
         EXPECT_TRUE(refused.isEmpty()) << refused.join('\n').toStdString();
     };
     EXPECT_EQ(runTheWalk(use), 0);
+}
+
+// ---- Camera files --------------------------------------------------------------------------
+
+namespace {
+// Where the stored chart's patch p lies, in fractions of the upright picture, after the camera's
+// orientation 1 or 6 (stored row 0 is the upright picture's right column).
+QPointF uprightPatchPlace(int p, uint16_t orientation)
+{
+    const double fx = (2 * (p % NqvCameraDng::kChartColumns) + 1) / (2.0 * NqvCameraDng::kChartColumns);
+    const double fy = (2 * (p / NqvCameraDng::kChartColumns) + 1) / (2.0 * NqvCameraDng::kChartRows);
+    return orientation == 6 ? QPointF(1.0 - fy, fx) : QPointF(fx, fy);
+}
+
+struct SqvChartMatch
+{
+    double mean = 0.0;
+    double worst = 0.0;
+    QString patches;
+};
+
+// The chart judged in a picture of sRGB numbers: `sample` gives the 8-bit numbers around a place
+// (fractions of the picture).
+SqvChartMatch matchTheChart(
+    uint16_t orientation, const std::function<std::array<double, 3>(QPointF)>& sample, const QByteArray& icc = QByteArray())
+{
+    SqvChartMatch m;
+    for (int p = 0; p < 24; ++p) {
+        const std::array<double, 3> got = sample(uprightPatchPlace(p, orientation));
+        const double e = NqvCameraDng::deltaE00(got, NqvCameraDng::chartSrgb()[size_t(p)], icc);
+        m.mean += e / 24.0;
+        m.worst = std::max(m.worst, e);
+        m.patches += QStringLiteral(" %1:(%2,%3,%4)").arg(p).arg(got[0], 0, 'f', 0).arg(got[1], 0, 'f', 0).arg(got[2], 0, 'f', 0);
+    }
+    return m;
+}
+
+// The mean 8-bit numbers of a 9 x 9 box of a shown picture.
+std::array<double, 3> boxOf(const QImage& image, QPointF place)
+{
+    std::array<double, 3> sum {0.0, 0.0, 0.0};
+    const QPoint centre(int(place.x() * image.width()), int(place.y() * image.height()));
+    int count = 0;
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx) {
+            const QPoint at = centre + QPoint(dx, dy);
+            if (!image.rect().contains(at)) continue;
+            const QRgb pixel = image.pixel(at);
+            sum[0] += qRed(pixel);
+            sum[1] += qGreen(pixel);
+            sum[2] += qBlue(pixel);
+            ++count;
+        }
+    for (double& v : sum) v /= std::max(count, 1);
+    return sum;
+}
+
+} // namespace
+
+class GuiEndToEndCameraFiles : public GuiEndToEndImageFiles
+{
+protected:
+    // The file a run wrote: its size, the chart in its numbers and its profile, and the camera's
+    // capture data as exiv2 reads it.
+    void expectTheChartAndTheCaptureData(
+        const QString& path, const QString& sourcePath, uint16_t orientation, int width, int height)
+    {
+        SCOPED_TRACE(QFileInfo(path).fileName().toStdString());
+        std::unique_ptr<CqvBitmapBase> loaded(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + path));
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->getWidth(), width);
+        EXPECT_EQ(loaded->getHeight(), height);
+        // The numbers are judged in the profile the file is tagged with, as every colour-managed
+        // reader takes them.
+        CqvProfileBase profile = CqvImageFileList::instance().loadImageInformation(QStringLiteral("file:") + path).getProfile();
+        ASSERT_TRUE(profile.loadIntoMemory()) << "no profile in the file";
+        const QByteArray icc(reinterpret_cast<const char*>(profile.getData()), profile.getDataSize());
+        std::cout << "[ chart    ] " << QFileInfo(path).fileName().toStdString() << " is tagged "
+                  << profile.getDescription().toStdString() << std::endl;
+        const auto sample = [&](QPointF place) {
+            std::array<double, 3> sum {0.0, 0.0, 0.0};
+            const int x = int(place.x() * loaded->getWidth());
+            const int y = int(place.y() * loaded->getHeight());
+            for (int d = -8; d <= 8; d += 4) {
+                CqvPixelT<unsigned short, 3, 65535> p;
+                loaded->getPixel(CqvPointT<int>(x + d, y + d), p);
+                for (int c = 0; c < 3; ++c) sum[size_t(c)] += p[c] / 257.0 / 5.0;
+            }
+            return sum;
+        };
+        const SqvChartMatch chart = matchTheChart(orientation, sample, icc);
+        EXPECT_LE(chart.worst, 1.5) << "mean " << chart.mean << chart.patches.toStdString();
+        std::cout << "[ chart    ] " << QFileInfo(path).fileName().toStdString() << ": mean dE00 " << chart.mean
+                  << ", max " << chart.worst << std::endl;
+
+        const QString exiv = NqvTestEnv::toolOutput(QStringLiteral("exiv2"), {QStringLiteral("-pa"), path});
+        const QString source = NqvTestEnv::toolOutput(QStringLiteral("exiv2"), {QStringLiteral("-pa"), sourcePath});
+        using namespace NqvCameraDng;
+        const struct
+        {
+            const char* key;
+            QString value;
+        } tags[] = {{"Exif.Image.Make", QLatin1String(kMake)}, {"Exif.Image.Model", QLatin1String(kModel)},
+            {"Exif.Image.Artist", QLatin1String(kArtist)}, {"Exif.Image.Copyright", QLatin1String(kCopyright)},
+            {"Exif.Image.ImageDescription", QLatin1String(kDescription)},
+            {"Exif.Photo.DateTimeOriginal", QLatin1String(kDateTimeOriginal)},
+            {"Exif.Photo.ExposureTime", NqvCameraDng::exivValue(source, QStringLiteral("Exif.Photo.ExposureTime"))},
+            {"Exif.Photo.FNumber", QStringLiteral("F5.6")}, {"Exif.Photo.ISOSpeedRatings", QStringLiteral("400")},
+            {"Exif.Photo.FocalLength", QStringLiteral("35.0 mm")}};
+        for (const auto& tag : tags) {
+            EXPECT_FALSE(tag.value.isEmpty()) << tag.key;
+            EXPECT_EQ(NqvCameraDng::exivValue(exiv, QLatin1String(tag.key)), tag.value) << tag.key << "\n" << exiv.toStdString();
+        }
+        // The file's picture is upright as it is stored.
+        const QString orientationText = NqvCameraDng::exivValue(exiv, QStringLiteral("Exif.Image.Orientation"));
+        EXPECT_TRUE(orientationText.isEmpty() || orientationText == QLatin1String("top, left")) << orientationText.toStdString();
+    }
+};
+
+// A camera's linear DNG of a colour chart (camera-native values with ColorMatrix1, AsShotNeutral
+// and CalibrationIlluminant D65, and its capture data), opened as a user opens a picture: the
+// picture is taken as Adobe RGB, the preview shows the chart's colours, and the Scan button writes
+// a TIFF of the chart, within CIEDE2000 1.5 of each patch in the profile it is tagged with, with
+// the camera's capture data. The same chart held upright (Orientation 6) is shown and
+// written whole and upright, 2000 x 3000.
+TEST_F(GuiEndToEndCameraFiles, aCameraDngIsShownAndWrittenUprightInItsColoursWithItsCaptureData)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndCameraFiles runs it under xvfb-run";
+    if (!NqvTestEnv::hasTool(QStringLiteral("exiv2"))) GTEST_SKIP() << "exiv2 missing";
+    if (!inFreshProcess()) return;
+    const auto use = [&](CqvMainFloater* floater) {
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
+        CqvPreviewWidget* preview = waitForDocumentPreview();
+        ASSERT_NE(preview, nullptr);
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        const QString landscape = QDir(pictures).filePath(QStringLiteral("chart.dng"));
+        const QString portrait = QDir(pictures).filePath(QStringLiteral("chart-portrait.dng"));
+        NqvCameraDng::SqvCameraDng camera;
+        ASSERT_TRUE(NqvCameraDng::writeCameraDng(landscape, camera));
+        camera.orientation = 6;
+        ASSERT_TRUE(NqvCameraDng::writeCameraDng(portrait, camera));
+
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, landscape));
+        auto* inputProfile = floater->window()->findChild<QLabel*>(QStringLiteral("doc_inputprofile_LBL"));
+        if (!inputProfile)
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (!inputProfile) inputProfile = top->findChild<QLabel*>(QStringLiteral("doc_inputprofile_LBL"));
+        ASSERT_NE(inputProfile, nullptr);
+        // The picture is taken in the profile it was developed into.
+        EXPECT_EQ(CqvSingleton<CqvFilterOptions>::instance().getCMSInputProfile().getDescription(), QStringLiteral("Adobe RGB (1998)"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return inputProfile->text() == QLatin1String("Input Profile: Adobe RGB (1998)"); },
+            NqvTestEnv::kPatienceMs))
+            << inputProfile->text().toStdString();
+        // The preview on the sRGB monitor of the X server shows the chart's sRGB numbers.
+        SqvChartMatch shown;
+        QSize shownSize;
+        const bool shownRight = QTest::qWaitFor(
+            [&] {
+                NqvPreviewTest::settle(*area, 2000);
+                const QImage image = area->display().getMonitorImageCopy();
+                shownSize = image.size();
+                if (image.isNull() || image.width() <= image.height()) return false;
+                shown = matchTheChart(1, [&](QPointF place) { return boxOf(image, place); });
+                return shown.worst <= 2.5;
+            },
+            NqvTestEnv::kPatienceMs);
+        grabScreen(floater, "e2e-camera-chart.png");
+        EXPECT_TRUE(shownRight) << "the preview " << shownSize.width() << " x " << shownSize.height() << ": mean " << shown.mean << ", max " << shown.worst << shown.patches.toStdString();
+        std::cout << "[ chart    ] preview: mean dE00 " << shown.mean << ", max " << shown.worst << std::endl;
+
+        // The densitometer under the mouse over the cyan and the red patch reads the numbers the
+        // written file holds there.
+        using namespace NqvPreviewOnScreen;
+        CqvDockWidget* dock = openDensitometer(floater);
+        ASSERT_NE(dock, nullptr);
+        QWidget* panel = dock->widget();
+        const SqvPreviewOnScreen place = measurePreview(preview);
+        const int patches[] = {17, 14};
+        std::map<int, std::vector<double>> read;
+        for (const int p : patches) {
+            const QPointF at = uprightPatchPlace(p, 1);
+            hover(preview, place.picture.topLeft()
+                    + QPoint(int(at.x() * place.picture.width()), int(at.y() * place.picture.height())));
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    read[p] = densitometerNumbers(panel, 1);
+                    return read[p].size() == 3 && (p == patches[0] || read[p] != read[patches[0]]);
+                },
+                NqvTestEnv::kPatienceMs))
+                << "patch " << p << ": " << densitometerColumn(panel, 1).join(' ').toStdString();
+        }
+
+        QApplication::setActiveWindow(floater);
+        const QString tiff = processByTheButton(floater, pictures);
+        ASSERT_FALSE(tiff.isEmpty());
+        EXPECT_TRUE(tiff.endsWith(QLatin1String(".tif"))) << tiff.toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectTheChartAndTheCaptureData(tiff, landscape, 1, 3000, 2000));
+        {
+            std::unique_ptr<CqvBitmapBase> loaded(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + tiff));
+            ASSERT_TRUE(loaded);
+            for (const int p : patches) {
+                const QPointF at = uprightPatchPlace(p, 1);
+                CqvPixelT<unsigned short, 3, 65535> pixel;
+                loaded->getPixel(CqvPointT<int>(int(at.x() * loaded->getWidth()), int(at.y() * loaded->getHeight())), pixel);
+                ASSERT_EQ(read[p].size(), 3u);
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_NEAR(read[p][size_t(c)], pixel[c] / 257.0, 2.0) << "patch " << p << ", channel " << c;
+                std::cout << "[ chart    ] densitometer over patch " << p << ": " << read[p][0] << " " << read[p][1]
+                          << " " << read[p][2] << std::endl;
+            }
+        }
+
+        // Held upright: the whole picture, upright, on the screen and in the file.
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, portrait));
+        const bool upright = QTest::qWaitFor(
+            [&] {
+                NqvPreviewTest::settle(*area, 2000);
+                const QImage image = area->display().getMonitorImageCopy();
+                shownSize = image.size();
+                if (image.isNull() || image.width() >= image.height()) return false;
+                if (std::abs(double(image.width()) / image.height() - 2.0 / 3.0) > 0.03) return false;
+                shown = matchTheChart(6, [&](QPointF place) { return boxOf(image, place); });
+                return shown.worst <= 2.5;
+            },
+            NqvTestEnv::kPatienceMs);
+        grabScreen(floater, "e2e-camera-chart-portrait.png");
+        EXPECT_TRUE(upright) << "the preview (" << shownSize.width() << " x " << shownSize.height() << "): mean " << shown.mean << ", max "
+                             << shown.worst << shown.patches.toStdString();
+        const NqvPreviewOnScreen::SqvPreviewOnScreen onScreen = NqvPreviewOnScreen::measurePreview(preview);
+        EXPECT_NEAR(double(onScreen.picture.width()) / std::max(1, onScreen.picture.height()), 2.0 / 3.0, 0.03)
+            << onScreen.describe().toStdString();
+        EXPECT_TRUE(NqvPreviewOnScreen::outlineFramesThePicture(onScreen)) << onScreen.describe().toStdString();
+        QApplication::setActiveWindow(floater);
+        const QString turned = processByTheButton(floater, pictures);
+        ASSERT_FALSE(turned.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(expectTheChartAndTheCaptureData(turned, portrait, 6, 2000, 3000));
+
+        QStringList errors;
+        for (const QString& line : mLog.lines())
+            if (line.contains(QLatin1String("Error"))) errors << line;
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    };
+    EXPECT_EQ(runTheWalk(use), 0);
+    EXPECT_TRUE(qtWarnings().isEmpty()) << qtWarnings().join('\n').toStdString();
 }
 
 // ---- Hostile files -------------------------------------------------------------------------
