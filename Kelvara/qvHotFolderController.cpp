@@ -177,6 +177,8 @@ void CqvHotFolderController::addHotFolder(CqvHotFolder* folder)
 void CqvHotFolderController::removeHotFolder(CqvHotFolder* folder)
 {
     if (!folder) return;
+    // The caller may delete the folder next; the window must not compare against it or read it again.
+    if (mShownFolder == folder) mShownFolder = nullptr;
     mHotFolderModel->removeHotFolder(folder);
     mRunningModel->slotRemoveHotFolder(folder);
     mFinishedModel->slotRemoveHotFolder(folder);

@@ -334,6 +334,12 @@ TEST(LogFile, UnopenableLogQueuesBoundedAndWarnsOnTheGuiThread)
     writeBytes(blocked, 1);
     QString shownText, shownInfo;
     registerLogOpenFailureBox();
+    // The box stays registered for the process otherwise: a later test whose process log
+    // cannot be written (a full disk) would wait on a modal box nobody answers.
+    struct SqvReporterReset
+    {
+        ~SqvReporterReset() { NqvLogHooks::setOpenFailureReporter(nullptr); }
+    } reporterReset;
     CqvLogFile log(blocked);
     std::thread worker([&] {
         for (int i = 0; i < 6000; ++i) log.writeLine(QString("line %1").arg(i));

@@ -216,6 +216,29 @@ TEST(HotFolderController, RemovingAskedFoldersStopsThemAndDropsTheirDefinitions)
     controller.finishedJobModel()->slotRemoveHotFolder(folder);
 }
 
+// A folder taken out of the controller by code (a session's teardown, a test) may be deleted
+// at once: the window's shown folder must not keep pointing at it, or the next selection change
+// asks the dead folder whether it is still being deleted.
+TEST(HotFolderController, TakingOutTheShownFolderLetsGoOfIt)
+{
+    SqvHotFolderDirs dirs;
+    SqvControllerFolders added;
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    CqvHotFolder* kept = added.add(makeHotFolder(dirs.general("Kept")));
+    CqvHotFolder* shown = makeHotFolder(dirs.general("Shown"));
+    controller.addHotFolder(shown);
+    controller.hotFolderModel()->selectHotFolder(shown);
+    controller.slotHotFolderSelectionChanged();
+    ASSERT_EQ(controller.shownHotFolder(), shown);
+    controller.removeHotFolder(shown);
+    delete shown;
+    EXPECT_EQ(controller.shownHotFolder(), nullptr);
+    // another folder's removal leaves the shown one alone
+    controller.hotFolderModel()->selectHotFolder(kept);
+    controller.slotHotFolderSelectionChanged();
+    EXPECT_EQ(controller.shownHotFolder(), kept);
+}
+
 // One invalid definition at start: the valid folders named in the active list run at once, and
 // the report waits beside them in a box that blocks nothing (a colour server started at log-in
 // may have nobody at the screen).

@@ -35,6 +35,7 @@
 #include "Widgets/qvComboBox.h"
 
 #include "qvTestEnv.h"
+#include "qvTestFreshProcess.h"
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -83,8 +84,11 @@ protected:
 };
 } // namespace
 
+// In a process of its own: the mask actions' texts are translated once, by the first mask
+// widget of the process, and another test of the program may have built one in English.
 TEST_F(UntranslatedTexts, theScanningWindowBuiltInGerman)
 {
+    if (!inFreshProcess()) return;
     QCoreApplication::installTranslator(&mRecorder);
     translateQApp(kGerman);
     CqvSingleton<CqvFilterOptions>::instance().setScanMode(1);
