@@ -524,6 +524,7 @@ void CqvPreviewManager::slotJobMgrProcessingPaused()
     if (mJobManagerPaused) {
         if (NqvSystem::isImageFileMode()) {
             if (mPreviewUI) mPreviewUI->operationState().setRunActionEnabled(false);
+            setLightTableActionForJobRun(true);
             mFromJobManager = true;
             startVarnelProcessing(2);
             return;
@@ -546,6 +547,7 @@ void CqvPreviewManager::slotJobMgrProcessingPaused()
     mJobManagerPaused = true;
     mPauseReached = false;
     if (NqvSystem::isImageFileMode() && mPreviewUI) mPreviewUI->operationState().setRunActionEnabled(true);
+    setLightTableActionForJobRun(false);
     if (mProcessManager) mProcessManager->setPaused(true);
 }
 
@@ -554,6 +556,7 @@ void CqvPreviewManager::slotJobMgrProcessingStopped()
     mJobManagerStopped = true;
     mJobManagerPaused = false;
     mPauseReached = false;
+    setLightTableActionForJobRun(false);
     if (NqvSystem::isImageFileMode()) {
         if (mPreviewUI) mPreviewUI->operationState().setRunActionEnabled(true);
         slotProcessSameFileBatch();
@@ -571,10 +574,8 @@ void CqvPreviewManager::prescanNextQueuedSource(bool keepHead)
     if (mTransferQueue.isEmpty()) {
         mPrescanCounterTotal = mPrescanCounterCurrent = 0;
         emit signalEnableOverviewButtons(true);
-        if (mPreviewUI) {
-            mPreviewUI->operationState().setBusy(false);
-            mPreviewUI->operationState().setProcessingState(0);
-        }
+        showPrescanRunning(false);
+        if (mPreviewUI) mPreviewUI->operationState().setProcessingState(0);
         // The end of the run sounds as the end of a batch does.
         CqvAudioPlayer::instance().setSoundFile(options().getPhononFinalSound());
         return;

@@ -113,26 +113,39 @@ void CqvPreviewManager::connectPrescan(bool withProgress)
             &CqvStatusWidget::slotInitAndConnect);
     connect(mPrescan, &CqvPrescan::signalState, this, &CqvPreviewManager::slotDisplayScannerWarnings,
         Qt::QueuedConnection);
-    // A failure's reason comes as the state before the error: both queued, in this order.
-    mLastPrescanState.clear();
-    connect(mPrescan, &CqvPrescan::signalState, this, [this](const QString& state) { mLastPrescanState = state; },
-        Qt::QueuedConnection);
     connect(mPrescan, &CqvPrescan::signalErrorOccured, this, &CqvPreviewManager::slotPrescanFailed,
         Qt::QueuedConnection);
 }
 
-void CqvPreviewManager::slotPrescanFailed()
+void CqvPreviewManager::showPrescanRunning(bool running)
+{
+    if (!mPreviewUI) return;
+    mPreviewUI->operationState().setBusy(running);
+    if (running)
+        mPreviewUI->setZRXActionEnabled(false);
+    else if (mJobManagerPaused || mPreviewUI->operationState().getProcessingState() == 0)
+        mPreviewUI->setZRXActionEnabled(true);
+}
+
+void CqvPreviewManager::setLightTableActionForJobRun(bool runGoesOn)
+{
+    if (!mPreviewUI) return;
+    if (runGoesOn)
+        mPreviewUI->setZRXActionEnabled(false);
+    else if (!mPrescan)
+        mPreviewUI->setZRXActionEnabled(true);
+}
+
+void CqvPreviewManager::slotPrescanFailed(const QString& reason)
 {
     // A prescan that ended otherwise meanwhile (cancelled, replaced) is over already.
     if (!mPrescan || sender() != mPrescan) return;
-    qvDebug(QStringLiteral("CqvPreviewManager::slotPrescanFailed: the prescan of %1 failed: %2")
-                .arg(mSourcePath, mLastPrescanState));
+    qvDebug(QStringLiteral("CqvPreviewManager::slotPrescanFailed: the prescan of %1 failed: %2").arg(mSourcePath, reason));
     mPrescanFailed = true;
     // Only the opening of an image file has a source before it to go back to.
     if (NqvSystem::isImageFileMode() && mTransferRunning && mSourcePath.startsWith(QLatin1String("file:")))
         mUnreadableSource = mSourcePath;
     const QString source = mUnreadableSource;
-    const QString reason = mLastPrescanState;
     const QString previous = mSourceBeforeOpen;
     // The end a cancel gives: the area reports it, the manager takes the prescan down and the
     // window leaves its busy state. An area that showed no run reports no end: taken here.
@@ -174,7 +187,7 @@ void CqvPreviewManager::slotStartPrescan()
     if (!mPreviewUI)
         logMissingWindow(463, "void CqvPreviewManager::slotStartPrescan()");
     else
-        mPreviewUI->operationState().setBusy(true);
+        showPrescanRunning(true);
 
     const bool zoomed = mPreviewArea.zoom().isZoomed(0.0);
     const int factor = (zoomed || mCalibrationRunning) ? 1 : std::max(1, options().getHiResPrescanFactor());
@@ -257,7 +270,7 @@ void CqvPreviewManager::slotStartPrescan100(bool wantToSkipExpOne)
     if (!mPreviewUI)
         logMissingWindow(626, "void CqvPreviewManager::slotStartPrescan100(bool)");
     else
-        mPreviewUI->operationState().setBusy(true);
+        showPrescanRunning(true);
 
     SqvPrescanParameters parameters;
     fillPrescanParameters(parameters, true, 1);
@@ -352,7 +365,7 @@ void CqvPreviewManager::slotStartPrescanForADF()
     if (!mPreviewUI)
         logMissingWindow(826, "void CqvPreviewManager::slotStartPrescanForADF()");
     else
-        mPreviewUI->operationState().setBusy(true);
+        showPrescanRunning(true);
     const bool zoomed = mPreviewArea.zoom().isZoomed(0.0);
     const int factor = (zoomed || mCalibrationRunning) ? 1 : std::max(1, options().getHiResPrescanFactor());
     SqvPrescanParameters parameters;
@@ -383,8 +396,8 @@ void CqvPreviewManager::slotCancelADFWithPrescan()
     mFeederPageCounter = 0;
     mPreviewArea.setADFMode(false);
     options().setCurrentImageIndex(mSavedImageIndex);
+    showPrescanRunning(false);
     if (mPreviewUI) {
-        mPreviewUI->operationState().setBusy(false);
         mPreviewUI->operationState().setProcessingState(0);
         // A later run's cancel is no feeder's end.
         disconnect(mPreviewUI->getStatusWidget(), &CqvStatusWidget::signalCancelAll, this,
@@ -469,7 +482,7 @@ void CqvPreviewManager::prescanComplete()
     if (mPreviewArea.isADFMode()) doFinalADFScan();
     if (mTransferQueue.isEmpty()) {
         emit signalEnableOverviewButtons(true);
-        if (mPreviewUI) mPreviewUI->operationState().setBusy(false);
+        showPrescanRunning(false);
     }
     // Told once a file, when its first reading is done: its later readings (the 1:1 view) read
     // it the same way.
