@@ -499,15 +499,29 @@ void CqvPreviewManager::loadFrameSettings()
     }
 }
 
+QString CqvPreviewManager::previewAreaPrefsPath()
+{
+    if (!mUserInterfaceShown) return QString();
+    if (NqvSystem::isImageFileMode() && globalFrameList().currentSourceIndex() == -1) return QString();
+    // A file that could not be read has no frames to keep.
+    if (!mUnreadableSource.isEmpty() && mSourcePath == mUnreadableSource) return QString();
+    const QString name = getFileNameXML(false, !NqvSystem::isImageFileMode());
+    if (name.isEmpty()) return QString();
+    return stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/') + name;
+}
+
 void CqvPreviewManager::slotSavePreviewAreaPrefs()
 {
-    if (!mUserInterfaceShown) return;
-    if (NqvSystem::isImageFileMode() && globalFrameList().currentSourceIndex() == -1) return;
-    // A file that could not be read has no frames to keep.
-    if (!mUnreadableSource.isEmpty() && mSourcePath == mUnreadableSource) return;
-    const QString name = getFileNameXML(false, !NqvSystem::isImageFileMode());
-    if (name.isEmpty()) return;
-    mPreviewArea.saveFramesToFile(stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/') + name);
+    const QString path = previewAreaPrefsPath();
+    if (!path.isEmpty()) mPreviewArea.saveFramesToFile(path);
+}
+
+void CqvPreviewManager::slotSavePreviewAreaStateAfterScan()
+{
+    // The web export's run scans the frame at the service's values, which are not the user's.
+    if (mPreviewUI && mPreviewUI->services().isProcessingForWebExport()) return;
+    const QString path = previewAreaPrefsPath();
+    if (!path.isEmpty()) mPreviewArea.storedPreviews().savePreviewAreaState(path);
 }
 
 void CqvPreviewManager::slotShowAndRaiseApplication()

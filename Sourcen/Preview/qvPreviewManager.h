@@ -419,6 +419,9 @@ public slots:
     void slotIntroVideoShown() { mIntroMovie = false; }
     void slotShowAndRaiseApplication();
     void slotSavePreviewAreaPrefs();
+    // After a scan: the preview area's state with copies of its frames, into the same file (or,
+    // for a stored raw scan, into the source file's own tag).
+    void slotSavePreviewAreaStateAfterScan();
     void slotJobMgrProcessingStopped();
     void slotJobMgrProcessingPaused();
     void slotCreateProcessParams(size_t address);
@@ -532,6 +535,10 @@ private:
     // The maximum exposure of a Deepstack preview from the description; 0 when none applies.
     double deepstackExposure(const char* slotName) const;
     void connectPrescan(bool withProgress);
+    // The frame settings file of the current scanner and source, or empty where nothing is to
+    // be stored (before the window is shown, without a current image file, for a file that
+    // could not be read).
+    QString previewAreaPrefsPath();
     // The window's busy state for a prescan, with the light-table command: shut while a picture
     // loads; open again at the end unless a processing run that is not paused holds it shut.
     void showPrescanRunning(bool running);
