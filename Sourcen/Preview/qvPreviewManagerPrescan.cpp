@@ -140,7 +140,8 @@ void CqvPreviewManager::slotPrescanFailed(const QString& reason)
 {
     // A prescan that ended otherwise meanwhile (cancelled, replaced) is over already.
     if (!mPrescan || sender() != mPrescan) return;
-    qvDebug(QStringLiteral("CqvPreviewManager::slotPrescanFailed: the prescan of %1 failed: %2").arg(mSourcePath, reason));
+    qvDebug(QStringLiteral("CqvPreviewManager::slotPrescanFailed: the prescan of %1 failed: %2")
+                .arg(mSourcePath, reason));
     mPrescanFailed = true;
     // Only the opening of an image file has a source before it to go back to.
     if (NqvSystem::isImageFileMode() && mTransferRunning && mSourcePath.startsWith(QLatin1String("file:")))

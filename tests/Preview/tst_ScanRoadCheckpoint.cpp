@@ -179,12 +179,14 @@ TEST_F(ScanRoadCheckpoint, theEndOfAScanStoresThePreviewAreasStateInTheFrameSett
     NqvSystem::setImageFileMode(false);
     CqvScriptedScannerFactory::script() = SqvScannerScript();
     registerStepFilters();
-    CqvScannerList::instance().registerFactory(CqvScriptedScannerFactory::kKey, new CqvDescribedScriptedFactory);
+    CqvScannerList::instance().registerFactory(
+        CqvScriptedScannerFactory::kKey, new CqvDescribedScriptedFactory);
     options().setScanMode(1);
     CqvPreviewManager manager(QStringLiteral("scnr:Varnel"), false, nullptr);
     manager.showMainUserInterface(nullptr);
     ASSERT_TRUE(prescan(manager));
-    setUpFrontFrame(manager, {CqvRotatedRectD(1.0, 1.0, 2.0, 1.5, 0.0), 100.0, 1.0, 8, QStringLiteral("stored")});
+    setUpFrontFrame(
+        manager, {CqvRotatedRectD(1.0, 1.0, 2.0, 1.5, 0.0), 100.0, 1.0, 8, QStringLiteral("stored")});
     const QString name = manager.getFileNameXML(false, true);
     ASSERT_FALSE(name.isEmpty());
     const QString path = stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/') + name;
@@ -757,9 +759,13 @@ TEST_F(ImageFileRun, aPausedBatchResumesWithoutTheDialogAndScansTheRest)
     for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(manager.getProcessManager()->getProcesses().size(), 2);
     EXPECT_FALSE(QFileInfo::exists(out("b")));
+    // The light table can be opened while the run is paused, and not once it goes on.
+    QAction* lightTable = manager.getPreviewUI()->ui().actionZRX;
+    EXPECT_TRUE(lightTable->isEnabled()) << "paused";
 
     manager.slotJobMgrProcessingPaused();
     EXPECT_FALSE(manager.getPreviewUI()->operationState().isRunActionEnabled());
+    EXPECT_FALSE(lightTable->isEnabled()) << "resumed";
     const char* names[] = {"a1", "a2", "b", "c"};
     ASSERT_TRUE(waitUntil([&] {
         for (const char* name : names)
@@ -768,6 +774,7 @@ TEST_F(ImageFileRun, aPausedBatchResumesWithoutTheDialogAndScansTheRest)
     }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(mDialogs, 1);
     EXPECT_TRUE(tiffInfo(out("c")).contains(QLatin1String("Image Width: 90 Image Length: 90")));
+    EXPECT_TRUE(waitUntil([&] { return lightTable->isEnabled(); }, NqvTestEnv::kPatienceMs)) << "the run is over";
 }
 
 // ---- image files: changing the current source ----
