@@ -588,8 +588,12 @@ void CqvPreviewManager::prescanNextQueuedSource(bool keepHead)
     if (mTransferQueue.isEmpty()) {
         mPrescanCounterTotal = mPrescanCounterCurrent = 0;
         emit signalEnableOverviewButtons(true);
+        if (mPreviewUI) {
+            mPreviewUI->operationState().setBusy(false);
+            mPreviewUI->operationState().setProcessingState(0);
+        }
+        // Once the run is over: the light table is free again.
         showPrescanRunning(false);
-        if (mPreviewUI) mPreviewUI->operationState().setProcessingState(0);
         // The end of the run sounds as the end of a batch does.
         CqvAudioPlayer::instance().setSoundFile(options().getPhononFinalSound());
         return;

@@ -397,14 +397,16 @@ void CqvPreviewManager::slotCancelADFWithPrescan()
     mFeederPageCounter = 0;
     mPreviewArea.setADFMode(false);
     options().setCurrentImageIndex(mSavedImageIndex);
-    showPrescanRunning(false);
     if (mPreviewUI) {
+        mPreviewUI->operationState().setBusy(false);
         mPreviewUI->operationState().setProcessingState(0);
         // A later run's cancel is no feeder's end.
         disconnect(mPreviewUI->getStatusWidget(), &CqvStatusWidget::signalCancelAll, this,
             &CqvPreviewManager::slotCancelADFWithPrescan);
         mPreviewUI->getStatusWidget()->slotClearStatusWidget(true);
     }
+    // Once the feeder's run is over: the light table is free again.
+    showPrescanRunning(false);
 }
 
 void CqvPreviewManager::slotCancelPrescan()

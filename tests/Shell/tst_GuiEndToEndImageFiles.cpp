@@ -834,14 +834,15 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     // each of its changes is seen with the window's busy state.
     QList<QPair<bool, bool>> lightTableStates;
     QAction* lightTableCommand = actions.actionZRX;
-    const QMetaObject::Connection watch = QObject::connect(lightTableCommand, &QAction::changed, [&] {
+    auto watching = std::make_unique<QObject>();
+    QObject::connect(lightTableCommand, &QAction::changed, watching.get(), [&] {
         lightTableStates << qMakePair(ui->operationState().isBusy(), lightTableCommand->isEnabled());
     });
     ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, jpeg));
     ASSERT_NO_FATAL_FAILURE(expectPreviewIsTheFile(jpeg));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !ui->operationState().isBusy() && lightTableCommand->isEnabled(); },
         NqvTestEnv::kPatienceMs)) << "the light-table command stays grey after the picture is in";
-    QObject::disconnect(watch);
+    watching.reset();
     EXPECT_TRUE(lightTableStates.contains(qMakePair(true, false))) << "never shut while the picture loaded";
     EXPECT_FALSE(lightTableStates.contains(qMakePair(true, true))) << "opened while the picture loaded";
 
