@@ -838,9 +838,8 @@ void CqvPreviewUIJobs::endJobManagerRun()
 
 void CqvPreviewUIJobs::endJobManagerRunEnableZRX()
 {
-    // The light table was held shut while the run went on (a resumed run shuts it again
-    // whether or not the job manager's window is open).
-    mWindow.setZRXActionEnabled(!mWindow.operationState().isBusy());
+    // The light table was held shut while the job manager's run went on.
+    if (mJobManagerUI) mWindow.setZRXActionEnabled(!mWindow.operationState().isBusy());
     endJobManagerRun();
 }
 

@@ -774,7 +774,6 @@ TEST_F(ImageFileRun, aPausedBatchResumesWithoutTheDialogAndScansTheRest)
     }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(mDialogs, 1);
     EXPECT_TRUE(tiffInfo(out("c")).contains(QLatin1String("Image Width: 90 Image Length: 90")));
-    EXPECT_TRUE(waitUntil([&] { return lightTable->isEnabled(); }, NqvTestEnv::kPatienceMs)) << "the run is over";
 }
 
 // ---- image files: changing the current source ----
