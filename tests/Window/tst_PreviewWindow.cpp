@@ -245,9 +245,11 @@ TEST_F(CqvFrameListTest, theLightTableCommandWaitsForThePictureAndForTheRunsPaus
         manager->slotStartPrescan();
         ASSERT_NE(manager->getPrescan(), nullptr);
         EXPECT_FALSE(lightTable->isEnabled()) << "while the picture loads";
-        ASSERT_FALSE(CqvGatedFlatbedFactory::last.isNull());
-        CqvGatedFlatbedFactory::last->releaseStrips(100000);
-        ASSERT_TRUE(waitUntil(prescanOver, 60000));
+        // Released while waited for: the scan may take up a scanner made after this call.
+        ASSERT_TRUE(waitUntil([&] {
+            if (CqvGatedFlatbedFactory::last) CqvGatedFlatbedFactory::last->releaseStrips(1000);
+            return prescanOver();
+        }, 60000));
     };
     ASSERT_NO_FATAL_FAILURE(prescanToItsEnd());
     EXPECT_TRUE(lightTable->isEnabled()) << "after the prescan";
