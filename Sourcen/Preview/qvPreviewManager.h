@@ -650,7 +650,6 @@ private:
     bool mPauseReached = false;
     bool mFromJobManager = false;
     bool mPrescanFailed = false;
-    // The last state the running prescan reported: a failure's reason.
     // The image file whose prescan failed, from the failure until the source before it is
     // open again; the source that was open when the file was opened.
     QString mUnreadableSource;

@@ -769,8 +769,10 @@ void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
     mUi.actionShow_Jobs->setEnabled(!busy);
     if (imageFiles) mUi.actionShow_Jobs_ZRX->setEnabled(!busy);
     mUi.actionWorkflowActivate->setEnabled(!busy && !lightTableShown);
-    if (getJobManagerUI()) getJobManagerUI()->setOperationRunning(busy);
-    if (getJobManagerUI()) getJobManagerUI()->setPreviewBusy(busy);
+    if (CqvJobManagerUI* jobs = getJobManagerUI()) {
+        jobs->setOperationRunning(busy);
+        jobs->setPreviewBusy(busy);
+    }
     enable(mActionGroups->focusGroup(), !busy);
     mToolBars->slotUpdateFilterToolBar();
 }
