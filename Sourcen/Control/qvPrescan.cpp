@@ -140,12 +140,14 @@ void CqvPrescan::slotNewImageData(int code, QString message)
         if (!mStartFailed) emit signalState(getTranslatedStatus(EqvProcessStatus_cancelled));
         break;
     case 102:
-    case 104:
+    case 104: {
         mStartFailed = true;
         slotCancelProcess();
-        emit signalState(message.isEmpty() ? getTranslatedStatus(EqvProcessStatus_ioError) : message);
-        emit signalErrorOccured();
+        const QString reason = message.isEmpty() ? getTranslatedStatus(EqvProcessStatus_ioError) : message;
+        emit signalState(reason);
+        emit signalErrorOccured(reason);
         break;
+    }
     case 106:
         if (message.isEmpty())
             qvDebug("CqvPrescan::slotNewImageData : Warning: Received 'qvURbyMessage' with empty message "

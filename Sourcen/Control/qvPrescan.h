@@ -60,7 +60,9 @@ signals:
     void signalIrReady();
     void signalDeepstackedReady();
     void signalPrescanFinished();
-    void signalErrorOccured();
+    // The reason travels with the error: a state reported meanwhile (a control's thread reports
+    // its own) cannot take its place.
+    void signalErrorOccured(const QString& reason);
 
 public slots:
     void slotStartProcess() override;

@@ -61,22 +61,11 @@ bool CqvBlockFitting::rowSpan(int y, int& left, int& right) const
 
 void CqvBlockFitting::getUsableRect(int& left, int& top, int& right, int& bottom) const
 {
-    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
-    const std::vector<CqvPointD>& points = mArea.points();
-    if (!points.empty()) {
-        x0 = x1 = points.front().x;
-        y0 = y1 = points.front().y;
-        for (const CqvPointD& p : points) {
-            x0 = std::min(x0, p.x);
-            x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y);
-            y1 = std::max(y1, p.y);
-        }
-    }
-    left = std::max(mLeft, truncatedCoordinate(x0));
-    top = std::max(mTop, truncatedCoordinate(y0));
-    right = std::min(mRight, truncatedCoordinate(x1));
-    bottom = std::min(mBottom, truncatedCoordinate(y1));
+    const CqvRectD bounds = mArea.getBoundingRect();
+    left = std::max(mLeft, truncatedCoordinate(bounds.left));
+    top = std::max(mTop, truncatedCoordinate(bounds.top));
+    right = std::min(mRight, truncatedCoordinate(bounds.right));
+    bottom = std::min(mBottom, truncatedCoordinate(bounds.bottom));
     if (left >= right || top >= bottom) left = top = right = bottom = 0;
 }
 

@@ -509,15 +509,29 @@ void CqvPreviewManager::loadFrameSettings()
     }
 }
 
+QString CqvPreviewManager::previewAreaPrefsPath()
+{
+    if (!mUserInterfaceShown) return QString();
+    if (NqvSystem::isImageFileMode() && globalFrameList().currentSourceIndex() == -1) return QString();
+    // A file that could not be read has no frames to keep.
+    if (!mUnreadableSource.isEmpty() && mSourcePath == mUnreadableSource) return QString();
+    const QString name = getFileNameXML(false, !NqvSystem::isImageFileMode());
+    if (name.isEmpty()) return QString();
+    return stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/') + name;
+}
+
 void CqvPreviewManager::slotSavePreviewAreaPrefs()
 {
-    if (!mUserInterfaceShown) return;
-    if (NqvSystem::isImageFileMode() && globalFrameList().currentSourceIndex() == -1) return;
-    // A file that could not be read has no frames to keep.
-    if (!mUnreadableSource.isEmpty() && mSourcePath == mUnreadableSource) return;
-    const QString name = getFileNameXML(false, !NqvSystem::isImageFileMode());
-    if (name.isEmpty()) return;
-    mPreviewArea.saveFramesToFile(stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/') + name);
+    const QString path = previewAreaPrefsPath();
+    if (!path.isEmpty()) mPreviewArea.saveFramesToFile(path);
+}
+
+void CqvPreviewManager::slotSavePreviewAreaStateAfterScan()
+{
+    // The web export's run scans the frame at the service's values, which are not the user's.
+    if (mPreviewUI && mPreviewUI->services().isProcessingForWebExport()) return;
+    const QString path = previewAreaPrefsPath();
+    if (!path.isEmpty()) mPreviewArea.storedPreviews().savePreviewAreaState(path);
 }
 
 void CqvPreviewManager::slotShowAndRaiseApplication()
@@ -534,6 +548,7 @@ void CqvPreviewManager::slotJobMgrProcessingPaused()
     if (mJobManagerPaused) {
         if (NqvSystem::isImageFileMode()) {
             if (mPreviewUI) mPreviewUI->operationState().setRunActionEnabled(false);
+            setLightTableActionForJobRun(true);
             mFromJobManager = true;
             startVarnelProcessing(2);
             return;
@@ -556,6 +571,7 @@ void CqvPreviewManager::slotJobMgrProcessingPaused()
     mJobManagerPaused = true;
     mPauseReached = false;
     if (NqvSystem::isImageFileMode() && mPreviewUI) mPreviewUI->operationState().setRunActionEnabled(true);
+    setLightTableActionForJobRun(false);
     if (mProcessManager) mProcessManager->setPaused(true);
 }
 
@@ -564,6 +580,7 @@ void CqvPreviewManager::slotJobMgrProcessingStopped()
     mJobManagerStopped = true;
     mJobManagerPaused = false;
     mPauseReached = false;
+    setLightTableActionForJobRun(false);
     if (NqvSystem::isImageFileMode()) {
         if (mPreviewUI) mPreviewUI->operationState().setRunActionEnabled(true);
         slotProcessSameFileBatch();
@@ -585,6 +602,8 @@ void CqvPreviewManager::prescanNextQueuedSource(bool keepHead)
             mPreviewUI->operationState().setBusy(false);
             mPreviewUI->operationState().setProcessingState(0);
         }
+        // Once the run is over: the light table is free again.
+        showPrescanRunning(false);
         // The end of the run sounds as the end of a batch does.
         CqvAudioPlayer::instance().setSoundFile(options().getPhononFinalSound());
         return;

@@ -420,6 +420,9 @@ public slots:
     void slotIntroVideoShown() { mIntroMovie = false; }
     void slotShowAndRaiseApplication();
     void slotSavePreviewAreaPrefs();
+    // After a scan: the preview area's state with copies of its frames, into the same file (or,
+    // for a stored raw scan, into the source file's own tag).
+    void slotSavePreviewAreaStateAfterScan();
     void slotJobMgrProcessingStopped();
     void slotJobMgrProcessingPaused();
     void slotCreateProcessParams(size_t address);
@@ -520,7 +523,7 @@ private slots:
     void slotPrintLayoutScansCancelled();
     // The running prescan reported a scanner or reader error: it ends as a finished one
     // does, and an image file that could not be read is dropped and named to the user.
-    void slotPrescanFailed();
+    void slotPrescanFailed(const QString& reason);
 
 private:
     // The running prescan failed for `reason` (the reader's or the scanner's words): it ends
@@ -536,6 +539,16 @@ private:
     // The maximum exposure of a Deepstack preview from the description; 0 when none applies.
     double deepstackExposure(const char* slotName) const;
     void connectPrescan(bool withProgress);
+    // The frame settings file of the current scanner and source, or empty where nothing is to
+    // be stored (before the window is shown, without a current image file, for a file that
+    // could not be read).
+    QString previewAreaPrefsPath();
+    // The window's busy state for a prescan, with the light-table command: shut while a picture
+    // loads; open again at the end unless a processing run that is not paused holds it shut.
+    void showPrescanRunning(bool running);
+    // The light-table command of the job manager's run control: open while the run is paused or
+    // stopped (and no picture loads), shut again when the paused run goes on.
+    void setLightTableActionForJobRun(bool runGoesOn);
     // The preview area's focus signals; made again whenever the area's connections are renewed.
     void connectFocusSignals();
     void showScannerWarning(const QString& title, const QString& text, const QString& informativeText);
@@ -644,8 +657,6 @@ private:
     bool mPauseReached = false;
     bool mFromJobManager = false;
     bool mPrescanFailed = false;
-    // The last state the running prescan reported: a failure's reason.
-    QString mLastPrescanState;
     // The image file whose prescan failed, from the failure until the source before it is
     // open again; the source that was open when the file was opened.
     QString mUnreadableSource;

@@ -115,10 +115,6 @@ void CqvPreviewManager::connectPrescan(bool withProgress)
             &CqvStatusWidget::slotInitAndConnect);
     connect(mPrescan, &CqvPrescan::signalState, this, &CqvPreviewManager::slotDisplayScannerWarnings,
         Qt::QueuedConnection);
-    // A failure's reason comes as the state before the error: both queued, in this order.
-    mLastPrescanState.clear();
-    connect(mPrescan, &CqvPrescan::signalState, this, [this](const QString& state) { mLastPrescanState = state; },
-        Qt::QueuedConnection);
     connect(mPrescan, &CqvPrescan::signalErrorOccured, this, &CqvPreviewManager::slotPrescanFailed,
         Qt::QueuedConnection);
 }
@@ -135,11 +131,30 @@ QString readerRefusal(const QString& source)
 }
 } // namespace
 
-void CqvPreviewManager::slotPrescanFailed()
+void CqvPreviewManager::showPrescanRunning(bool running)
+{
+    if (!mPreviewUI) return;
+    mPreviewUI->operationState().setBusy(running);
+    if (running)
+        mPreviewUI->setZRXActionEnabled(false);
+    else if (mJobManagerPaused || mPreviewUI->operationState().getProcessingState() == 0)
+        mPreviewUI->setZRXActionEnabled(true);
+}
+
+void CqvPreviewManager::setLightTableActionForJobRun(bool runGoesOn)
+{
+    if (!mPreviewUI) return;
+    if (runGoesOn)
+        mPreviewUI->setZRXActionEnabled(false);
+    else if (!mPrescan)
+        mPreviewUI->setZRXActionEnabled(true);
+}
+
+void CqvPreviewManager::slotPrescanFailed(const QString& reason)
 {
     // A prescan that ended otherwise meanwhile (cancelled, replaced) is over already.
     if (!mPrescan || sender() != mPrescan) return;
-    failPrescan(mLastPrescanState);
+    failPrescan(reason);
 }
 
 void CqvPreviewManager::failPrescan(const QString& reason)
@@ -192,7 +207,7 @@ void CqvPreviewManager::slotStartPrescan()
     if (!mPreviewUI)
         logMissingWindow(463, "void CqvPreviewManager::slotStartPrescan()");
     else
-        mPreviewUI->operationState().setBusy(true);
+        showPrescanRunning(true);
 
     const bool zoomed = mPreviewArea.zoom().isZoomed(0.0);
     const int factor = (zoomed || mCalibrationRunning) ? 1 : std::max(1, options().getHiResPrescanFactor());
@@ -280,7 +295,7 @@ void CqvPreviewManager::slotStartPrescan100(bool wantToSkipExpOne)
     if (!mPreviewUI)
         logMissingWindow(626, "void CqvPreviewManager::slotStartPrescan100(bool)");
     else
-        mPreviewUI->operationState().setBusy(true);
+        showPrescanRunning(true);
 
     SqvPrescanParameters parameters;
     fillPrescanParameters(parameters, true, 1);
@@ -375,7 +390,7 @@ void CqvPreviewManager::slotStartPrescanForADF()
     if (!mPreviewUI)
         logMissingWindow(826, "void CqvPreviewManager::slotStartPrescanForADF()");
     else
-        mPreviewUI->operationState().setBusy(true);
+        showPrescanRunning(true);
     const bool zoomed = mPreviewArea.zoom().isZoomed(0.0);
     const int factor = (zoomed || mCalibrationRunning) ? 1 : std::max(1, options().getHiResPrescanFactor());
     SqvPrescanParameters parameters;
@@ -414,6 +429,8 @@ void CqvPreviewManager::slotCancelADFWithPrescan()
             &CqvPreviewManager::slotCancelADFWithPrescan);
         mPreviewUI->getStatusWidget()->slotClearStatusWidget(true);
     }
+    // Once the feeder's run is over: the light table is free again.
+    showPrescanRunning(false);
 }
 
 void CqvPreviewManager::slotCancelPrescan()
@@ -493,7 +510,7 @@ void CqvPreviewManager::prescanComplete()
     if (mPreviewArea.isADFMode()) doFinalADFScan();
     if (mTransferQueue.isEmpty()) {
         emit signalEnableOverviewButtons(true);
-        if (mPreviewUI) mPreviewUI->operationState().setBusy(false);
+        showPrescanRunning(false);
     }
     // Told once a file, when its first reading is done: its later readings (the 1:1 view) read
     // it the same way.

@@ -399,6 +399,8 @@ bool CqvPreviewManager::processParams(
         connect(m, &CqvProcessManager::signalObsoleteEntry, ui, &CqvPreviewUI::slotUnsetProcess);
         connect(m, &CqvProcessManager::signalJobsFinished, ui, &CqvPreviewUI::slotJobsFinished);
         connect(m, &CqvProcessManager::signalJobsFinished, this, &CqvPreviewManager::slotAllowRoughscan);
+        connect(m, &CqvProcessManager::signalJobsFinished, this,
+            &CqvPreviewManager::slotSavePreviewAreaStateAfterScan);
         connect(m, &CqvProcessManager::signalJobsFinished, this, &CqvPreviewManager::slotEndFinalScanBypass);
         connect(m, &CqvProcessManager::signalProcessCanceled, this, &CqvPreviewManager::slotEndFinalScanBypass);
         connect(m, &CqvProcessManager::signalSavingNotFinished, ui, &CqvPreviewUI::slotSavingNotFinished);

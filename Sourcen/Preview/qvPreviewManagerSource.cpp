@@ -378,7 +378,7 @@ void CqvPreviewManager::showScannerWarning(const QString& title, const QString& 
     slotCancelPrescan();
     if (mProcessManager) mProcessManager->slotRemoveAllProcesses();
     showMessageBox(messageParent(), title, text, informativeText, QString::fromLatin1(kWarningIconPath));
-    if (mPreviewUI) mPreviewUI->operationState().setBusy(false);
+    showPrescanRunning(false);
 }
 
 void CqvPreviewManager::slotDisplayScannerWarnings(QString message)
@@ -414,7 +414,7 @@ void CqvPreviewManager::slotDisplayScannerWarnings(QString message)
         else
             showMessageBox(messageParent(), tr("Warning"), tr("Scan failed.\nFilm was not found."), QString(),
                 QString::fromLatin1(kWarningIconPath));
-        if (mPreviewUI) mPreviewUI->operationState().setBusy(false);
+        showPrescanRunning(false);
         // Out of film the feeder run is over, also one whose pages follow each other without a
         // prescan: the scan that ends next would otherwise queue the run's next page.
         const bool feederRun = mFeederRunHasPages;

@@ -100,6 +100,8 @@ void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
         &CqvPreviewUIFilterButtons::slotSyncFilterActionButtons, Qt::UniqueConnection);
     connect(frame, &CqvScanFrame::signalTriggerAction, mDocks.get(), &CqvPreviewUIDocks::slotTriggerAction,
         Qt::UniqueConnection);
+    // The wizard shows its own panels only: the docks the frame left open stay hidden under it.
+    if (wizard) mWorkflow->setToolDocksVisible(false, false, false);
 
     if (mMainFloater) {
         mMainFloater->setScrollPosition(frame->getDockScrollPosition());

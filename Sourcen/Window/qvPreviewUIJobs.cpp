@@ -849,7 +849,7 @@ void CqvPreviewUIJobs::endJobManagerRun()
 void CqvPreviewUIJobs::endJobManagerRunEnableZRX()
 {
     // The light table was held shut while the job manager's run went on.
-    if (mJobManagerUI) mWindow.ui().actionZRX->setEnabled(true);
+    if (mJobManagerUI) mWindow.setZRXActionEnabled(!mWindow.operationState().isBusy());
     endJobManagerRun();
 }
 

@@ -3,6 +3,7 @@
 #include "Window/qvPreviewUIOpen.h"
 
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvPreviewUIServices.h"
 #include "Window/qvPreviewUIToolBars.h"
 #include "Window/qvPreviewUIZoom.h"
@@ -350,7 +351,8 @@ void CqvPreviewUIOpen::slotOpenFileListHDR(QStringList filePaths)
         mUI.getJobManagerUI()->setListActive(true);
         mUI.getJobManagerUI()->setEditingLocked(mUI.services().isScannerOperationRunning());
     }
-    mUI.ui().actionZRX->setEnabled(true);
+    // The picture the list made current may be loading already: its end opens the command.
+    mUI.setZRXActionEnabled(!mUI.operationState().isBusy());
 }
 
 void CqvPreviewUIOpen::addRecentImages(const QStringList& paths)
@@ -507,5 +509,5 @@ void CqvPreviewUIOpen::slotOpenFileListHDRFromZRX(QStringList filePaths)
 {
     mUI.ui().actionZRX->setEnabled(false);
     slotOpenFileListHDR(filePaths);
-    mUI.ui().actionZRX->setEnabled(true);
+    mUI.setZRXActionEnabled(!mUI.operationState().isBusy());
 }

@@ -769,8 +769,10 @@ void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
     mUi.actionShow_Jobs->setEnabled(!busy);
     if (imageFiles) mUi.actionShow_Jobs_ZRX->setEnabled(!busy);
     mUi.actionWorkflowActivate->setEnabled(!busy && !lightTableShown);
-    if (getJobManagerUI() && processing) getJobManagerUI()->setOperationRunning(busy);
-    if (getJobManagerUI()) getJobManagerUI()->setPreviewBusy(busy);
+    if (CqvJobManagerUI* jobs = getJobManagerUI()) {
+        jobs->setOperationRunning(busy);
+        jobs->setPreviewBusy(busy);
+    }
     enable(mActionGroups->focusGroup(), !busy);
     mToolBars->slotUpdateFilterToolBar();
 }
@@ -840,5 +842,6 @@ void CqvPreviewUI::slotsetFinalOverviewStatus(const QString& text)
 
 void CqvPreviewUI::setZRXActionEnabled(bool enabled)
 {
-    mUi.actionZRX->setEnabled(enabled);
+    // The wizard opens image files its own way and keeps the light table shut while it is on.
+    mUi.actionZRX->setEnabled(enabled && !(NqvSystem::isImageFileMode() && workflowActive()));
 }

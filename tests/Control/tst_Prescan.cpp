@@ -323,7 +323,7 @@ TEST_F(PrescanTest, TheFullPercentFoldsThePassIntoTheWholeScan)
     }
 }
 
-TEST_F(PrescanTest, AScannerErrorIsReportedAndAnEmptyMessageOnlyLogged)
+TEST_F(PrescanTest, AScannerErrorIsReportedWithItsReasonAndAnEmptyMessageOnlyLogged)
 {
     struct Case
     {
@@ -354,7 +354,9 @@ TEST_F(PrescanTest, AScannerErrorIsReportedAndAnEmptyMessageOnlyLogged)
         QStringList texts;
         for (const QList<QVariant>& call : states) texts << call.at(0).toString();
         EXPECT_EQ(texts, c.states);
-        EXPECT_EQ(errors.count(), c.errors);
+        ASSERT_EQ(errors.count(), c.errors);
+        // The error carries its reason itself: the receiver needs no earlier state for it.
+        if (c.errors == 1) EXPECT_EQ(errors.first().first().toString(), c.states.last());
         EXPECT_EQ(prescan.isCancelled(), c.code == 104 || c.code == 102);
         EXPECT_EQ(
             log.lines().contains(QStringLiteral("qvDebug: CqvPrescan::slotNewImageData : Warning: Received "

@@ -119,7 +119,7 @@ inline QStringList greyCommands(const CqvPreviewUI& ui)
     QStringList grey;
     for (QAction* action : {a.actionWorkflowActivate, a.actionColor48, a.actionColor24, a.actionposnegNegative,
              a.actionFrameDelete, a.actionFrameSaveSettings, a.actionIT8Calibration, a.actionShow_Jobs,
-             a.actionShow_Jobs_MenuBar, a.actionShow_Jobs_ZRX, a.actionScanStart})
+             a.actionShow_Jobs_MenuBar, a.actionShow_Jobs_ZRX, a.actionScanStart, a.actionZRX})
         if (!action->isEnabled()) grey << action->objectName();
     for (const char* name : {"main_wflogo_TBN", "main_mode_TBN", "main_posneg_TBN", "main_frame_TBN"}) {
         const auto* button = ui.getMainFloater()->findChild<QToolButton*>(QLatin1String(name));

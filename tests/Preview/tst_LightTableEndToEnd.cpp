@@ -425,6 +425,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return preview->hiResPath() == path("img07.jpg") && preview->displayBitmap() && !preview->isLoading();
         }, NqvTestEnv::kPatienceMs));
+        // The light-table command while the handed-over picture loads, looked at once the
+        // window has taken each change of its busy state.
+        QList<QPair<bool, bool>> whileLoading;
+        QObject watching;
+        QObject::connect(ui, &CqvPreviewUI::signalBusyChanged, &watching,
+            [&] { whileLoading << qMakePair(ui->operationState().isBusy(), zrx->isEnabled()); }, Qt::QueuedConnection);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(chosen).center());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isVisible() && !splitter->isOpen(); }, NqvTestEnv::kPatienceMs));
         ASSERT_TRUE(QTest::qWaitFor(
@@ -435,6 +441,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return !mManager->isTransferRunning() && !mManager->getPrescan() && !preview->isZRXDisplay();
         }, NqvTestEnv::kPatienceMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ui->operationState().isBusy() && zrx->isEnabled(); },
+            NqvTestEnv::kPatienceMs)) << "the light-table command stays grey after the picture is in";
+        EXPECT_FALSE(whileLoading.contains(qMakePair(true, true))) << "the light table could be opened while the picture loaded";
         ASSERT_TRUE(NqvPreviewTest::settle(mManager->getPreviewArea()));
         QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
         const QString screens = QStringLiteral(QV_SCREENS_DIR "/lighttable-") + (queue ? "queue-" : "");

@@ -5,6 +5,7 @@
 // negative through the real negative, sharpening, scaling and rotation filters to TIFF, PDF
 // and linear DNG, each judged by the outside tools that read it.
 #include "qvScanRoadTestSupport.h"
+#include "Files/qvFile.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewAreaMouse.h"
 #include "Preview/qvPreviewWidget.h"
@@ -168,6 +169,39 @@ TEST_F(ScanRoadCheckpoint, aScannerIsPrescannedFramedAndScannedToATiffOfTheFrame
     const QString info8 = tiffInfo(mDir.filePath(QStringLiteral("scanned8.tif")));
     EXPECT_TRUE(info8.contains(QLatin1String("Image Width: 1200 Image Length: 900"))) << info8.toStdString();
     EXPECT_TRUE(info8.contains(QLatin1String("Bits/Sample: 8"))) << info8.toStdString();
+}
+
+// After the scan the manager stores the preview area's state with copies of its frames in the
+// frame settings file of the scanner (its start stored it already; the end stores it again).
+TEST_F(ScanRoadCheckpoint, theEndOfAScanStoresThePreviewAreasStateInTheFrameSettingsFile)
+{
+    if (!inFreshProcess()) return;
+    NqvSystem::setImageFileMode(false);
+    CqvScriptedScannerFactory::script() = SqvScannerScript();
+    registerStepFilters();
+    CqvScannerList::instance().registerFactory(
+        CqvScriptedScannerFactory::kKey, new CqvDescribedScriptedFactory);
+    options().setScanMode(1);
+    CqvPreviewManager manager(QStringLiteral("scnr:Varnel"), false, nullptr);
+    manager.showMainUserInterface(nullptr);
+    ASSERT_TRUE(prescan(manager));
+    setUpFrontFrame(
+        manager, {CqvRotatedRectD(1.0, 1.0, 2.0, 1.5, 0.0), 100.0, 1.0, 8, QStringLiteral("stored")});
+    const QString name = manager.getFileNameXML(false, true);
+    ASSERT_FALSE(name.isEmpty());
+    const QString path = stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/') + name;
+
+    CqvPreviewUI* ui = manager.getPreviewUI();
+    const int finishedBefore = ui->jobs().jobsFinishedCount();
+    manager.slotProcess(ui->getScanAction(CqvPreviewUI::kScanActive));
+    ASSERT_TRUE(QFileInfo::exists(path)) << "stored when the scan starts";
+    // Gone before the jobs end (they end on the event loop, which has not run since).
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(waitUntil([&] { return ui->jobs().jobsFinishedCount() > finishedBefore; }, 60000));
+    ASSERT_TRUE(QFileInfo::exists(path)) << "stored again after the scan";
+    const QString text = CqvFile::readTextFile(path);
+    EXPECT_TRUE(text.contains(QLatin1String("PreviewArea"))) << text.left(300).toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("stored"))) << "the frame's name";
 }
 
 namespace {
@@ -725,9 +759,13 @@ TEST_F(ImageFileRun, aPausedBatchResumesWithoutTheDialogAndScansTheRest)
     for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(manager.getProcessManager()->getProcesses().size(), 2);
     EXPECT_FALSE(QFileInfo::exists(out("b")));
+    // The light table can be opened while the run is paused, and not once it goes on.
+    QAction* lightTable = manager.getPreviewUI()->ui().actionZRX;
+    EXPECT_TRUE(lightTable->isEnabled()) << "paused";
 
     manager.slotJobMgrProcessingPaused();
     EXPECT_FALSE(manager.getPreviewUI()->operationState().isRunActionEnabled());
+    EXPECT_FALSE(lightTable->isEnabled()) << "resumed";
     const char* names[] = {"a1", "a2", "b", "c"};
     ASSERT_TRUE(waitUntil([&] {
         for (const char* name : names)

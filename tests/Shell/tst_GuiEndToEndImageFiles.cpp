@@ -903,8 +903,21 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             for (int x = picture.width() / 2; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(40, 160, 60));
         ASSERT_TRUE(picture.save(jpeg, "JPEG", 95));
     }
+    // The light-table command is shut while the picture loads and open again once it is in:
+    // each of its changes is seen with the window's busy state.
+    QList<QPair<bool, bool>> lightTableStates;
+    QAction* lightTableCommand = actions.actionZRX;
+    auto watching = std::make_unique<QObject>();
+    QObject::connect(lightTableCommand, &QAction::changed, watching.get(), [&] {
+        lightTableStates << qMakePair(ui->operationState().isBusy(), lightTableCommand->isEnabled());
+    });
     ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, jpeg));
     ASSERT_NO_FATAL_FAILURE(expectPreviewIsTheFile(jpeg));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ui->operationState().isBusy() && lightTableCommand->isEnabled(); },
+        NqvTestEnv::kPatienceMs)) << "the light-table command stays grey after the picture is in";
+    watching.reset();
+    EXPECT_TRUE(lightTableStates.contains(qMakePair(true, false))) << "never shut while the picture loaded";
+    EXPECT_FALSE(lightTableStates.contains(qMakePair(true, true))) << "opened while the picture loaded";
 
     // A landscape picture with a square: the densitometer reads it under the mouse, and turned
     // a quarter the preview shows it upright at its own aspect.

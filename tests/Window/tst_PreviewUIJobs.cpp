@@ -1150,3 +1150,36 @@ TEST_F(PreviewUIJobs, aCalibrationClosesTheJobManagerAndARunningIT8CalibrationKe
     for (QAction* action : {a.actionIT8Calibration, a.actionIT8AdvancedSingle})
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
 }
+
+// Whatever holds the window busy holds the job manager's run button too: a scan of the
+// scanner as much as a processing run, and the button comes back when it ends.
+TEST_F(PreviewUIJobs, theOpenJobManagersRunButtonWaitsForEveryOperationOfTheWindow)
+{
+    ui->slotShowJobs(true);
+    CqvJobManagerUI* jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    // In scanner mode a scan keeps the window busy without a processing run.
+    struct SqvModeBack
+    {
+        bool imageFiles = NqvSystem::isImageFileMode();
+        ~SqvModeBack() { NqvSystem::setImageFileMode(imageFiles); }
+    } modeBack;
+    NqvSystem::setImageFileMode(false);
+    QPushButton* run = jobs->widgets().runPause_PBN;
+    ASSERT_EQ(ui->operationState().getProcessingState(), 0);
+    ASSERT_TRUE(run->isEnabled());
+    struct Case
+    {
+        int processing;
+        bool running;
+    };
+    for (const Case& c : {Case {0, true}, Case {1, false}, Case {2, true}}) {
+        SCOPED_TRACE(testing::Message() << "processing " << c.processing << ", running " << c.running);
+        ui->operationState().setProcessingState(c.processing);
+        ui->adaptForRunningOperation(c.running, false);
+        EXPECT_FALSE(run->isEnabled());
+        ui->operationState().setProcessingState(0);
+        ui->adaptForRunningOperation(false, false);
+        EXPECT_TRUE(run->isEnabled());
+    }
+}

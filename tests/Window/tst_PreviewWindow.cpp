@@ -8,6 +8,7 @@
 #include "qvTestLog.h"
 #include "../Dialog/qvModalBoxAnswer.h"
 
+#include "Control/qvPrescan.h"
 #include "Control/qvProcess.h"
 #include "Scanner/qvScannerList.h"
 #include "qvTestFreshProcess.h"
@@ -182,6 +183,88 @@ TEST_F(CqvFrameListTest, aRealPrescanHoldsTheScanControlsUntilTheScannerIsFreeAg
     // the last hold to end gives every control back at once
     EXPECT_EQ(seen.last(), qMakePair(false, int(held.size())));
     for (QAction* action : held) EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+}
+
+// The scripted flatbed with gated strips: a prescan over it runs until the test lets its
+// strips go, or until it is stopped.
+class CqvGatedFlatbedFactory : public CqvScannerFactoryBase
+{
+public:
+    static QPointer<CqvScriptedScanner> last;
+    CqvScannerBase* createDefaultScanner() override
+    {
+        CqvBitmapHead head = scannerHead();
+        head.setOriginalScanMode(1);
+        SqvScannerScript script = CqvScriptedScannerFactory::script();
+        script.gated = true;
+        auto* scanner = new CqvScriptedScanner(head, script);
+        last = scanner;
+        return scanner;
+    }
+    CqvScannerBase* createScanner(const CqvScannerInfo&) override { return createDefaultScanner(); }
+};
+QPointer<CqvScriptedScanner> CqvGatedFlatbedFactory::last;
+
+// The light-table command is shut while a picture loads and open once it has loaded, also when
+// the prescan failed. A failed prescan is logged with its own reason, whatever state arrived
+// after it. While a processing run goes on, the end of a prescan leaves the command shut; the
+// run's pause and stop open it.
+TEST_F(CqvFrameListTest, theLightTableCommandWaitsForThePictureAndForTheRunsPauseOrStop)
+{
+    if (!inFreshProcess()) return;
+    setUpProcessTests();
+    CqvScannerList::instance().registerFactory(CqvScriptedScannerFactory::kKey, new CqvGatedFlatbedFactory);
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    options.setScanMode(1);
+    options.setHiResPrescanFactor(1);
+    options.setLauncherKind(EqvLauncherNone);
+    auto manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+    manager->showMainUserInterface(nullptr);
+    CqvPreviewUI* ui = manager->getPreviewUI();
+    ui->init(std::vector<int>());
+    QAction* lightTable = ui->ui().actionZRX;
+    ASSERT_TRUE(lightTable->isEnabled());
+    const auto prescanOver = [&] { return !manager->getPrescan() && !ui->operationState().isBusy(); };
+
+    {
+        CqvLogCapture log;
+        manager->slotStartPrescan();
+        CqvPrescan* prescan = manager->getPrescan();
+        ASSERT_NE(prescan, nullptr);
+        EXPECT_FALSE(lightTable->isEnabled());
+        // The reader's reason, then a state of the kind a control's thread reports, then the error.
+        emit prescan->signalState(QStringLiteral("Lamp failure"));
+        emit prescan->signalState(QStringLiteral("Warming up"));
+        emit prescan->signalErrorOccured(QStringLiteral("Lamp failure"));
+        ASSERT_TRUE(waitUntil(prescanOver, NqvTestEnv::kPatienceMs));
+        EXPECT_TRUE(log.text().contains(QStringLiteral("failed: Lamp failure"))) << log.text().toStdString();
+        EXPECT_TRUE(lightTable->isEnabled()) << "after the failed prescan";
+    }
+
+    const auto prescanToItsEnd = [&] {
+        manager->slotStartPrescan();
+        ASSERT_NE(manager->getPrescan(), nullptr);
+        EXPECT_FALSE(lightTable->isEnabled()) << "while the picture loads";
+        // Released while waited for: the scan may take up a scanner made after this call.
+        ASSERT_TRUE(waitUntil([&] {
+            if (CqvGatedFlatbedFactory::last) CqvGatedFlatbedFactory::last->releaseStrips(1000);
+            return prescanOver();
+        }, 60000));
+    };
+    ASSERT_NO_FATAL_FAILURE(prescanToItsEnd());
+    EXPECT_TRUE(lightTable->isEnabled()) << "after the prescan";
+
+    // A processing run of the job manager holds it shut through the prescans of its pictures.
+    ui->operationState().setProcessingState(2);
+    lightTable->setEnabled(false);
+    ASSERT_NO_FATAL_FAILURE(prescanToItsEnd());
+    EXPECT_FALSE(lightTable->isEnabled()) << "the run goes on";
+    manager->slotJobMgrProcessingPaused();
+    EXPECT_TRUE(lightTable->isEnabled()) << "the run is paused";
+    lightTable->setEnabled(false);
+    manager->slotJobMgrProcessingStopped();
+    EXPECT_TRUE(lightTable->isEnabled()) << "the run is stopped";
+    ui->operationState().setProcessingState(0);
 }
 
 TEST_F(PreviewWindow, withAFrontFrameOnlyABatchRunHoldsTheScanActions)
@@ -1667,6 +1750,34 @@ TEST_F(PreviewWindow, makingAnotherFrameFrontSwapsTheDocksSavesTheirStatesAndScr
     EXPECT_EQ(log.lines().filter(QStringLiteral("CqvPreviewUI::slotScanFrameChanged: Error: Given pointer is set to zero!")).size(), 1);
     EXPECT_EQ(ui->getFrontFrame(), b);
     floater->close();
+}
+
+// With the workflow wizard on, a frame brought to the front shows none of the filter docks it
+// left open: the wizard's own panels stay alone. With the wizard off the same change shows them.
+TEST_F(PreviewWindow, aFrameBroughtToTheFrontUnderTheWizardKeepsItsOpenDocksHidden)
+{
+    CqvPreviewArea& area = manager->getPreviewArea();
+    ui->getMainFloater()->show();
+    for (const bool wizard : {false, true}) {
+        SCOPED_TRACE(wizard ? "wizard on" : "wizard off");
+        if (wizard) ui->ui().actionWorkflowActivate->setChecked(true);
+        ASSERT_EQ(CqvSingleton<CqvRWSOptions>::instance().isActive(), wizard);
+        CqvScanFrame* a = frameWithPanels(area, 16, {"qvUSM"});
+        CqvScanFrame* b = frameWithPanels(area, 16, {"qvUSM"});
+        ui->slotScanFrameChanged(b);
+        ui->docks().slotUSM();
+        QPointer<CqvDockWidget> dock = ui->docks().getFrameDock(b, QStringLiteral("qvUSM"), 0);
+        ASSERT_FALSE(dock.isNull());
+        ASSERT_TRUE(QTest::qWaitFor([&dock] { return dock->isVisible(); }));
+        ui->slotScanFrameChanged(a);
+        EXPECT_FALSE(dock->isVisible());
+        ui->slotScanFrameChanged(b);
+        ASSERT_FALSE(dock.isNull());
+        EXPECT_EQ(dock->isVisible(), !wizard);
+    }
+    ui->ui().actionWorkflowActivate->setChecked(false);
+    CqvSingleton<CqvRWSOptions>::instance().setActive(false);
+    ui->getMainFloater()->close();
 }
 
 TEST_F(PreviewWindow, deletingAFrameClosesItsDocksAndOnlyTheCurrentOneLeavesNoCurrentFrame)
