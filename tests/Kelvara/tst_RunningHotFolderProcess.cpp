@@ -24,6 +24,7 @@
 #include <QtCore/QSemaphore>
 #include <QtCore/QTimer>
 #include <QtGui/QBrush>
+#include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -1198,6 +1199,42 @@ TEST(RunningHotFolderProcess, AFailedSaveNamesItsCause)
         << job->failureReason().toStdString();
     const QString reason = QString::fromUtf8(readAll(dirs.error + "/nosave.tif.txt"));
     EXPECT_TRUE(reason.contains(lockedFolderText())) << reason.toStdString();
+}
+
+// A JPEG cut at a third of its length is no picture to process: the reader gives its rows as
+// far as they go, and the job refuses it with the reader's reason, filed into the error folder
+// with that reason beside it; the whole one beside it is processed.
+TEST(RunningHotFolderProcess, AJpegCutShortGoesToTheErrorFolderWithItsReason)
+{
+    SqvHotFolderDirs dirs;
+    QImage picture(600, 900, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    const QString whole = dirs.root.filePath("whole.jpg");
+    ASSERT_TRUE(picture.save(whole, "JPEG", 90));
+    const QByteArray bytes = readAll(whole);
+    QFile cut(dirs.root.filePath("cut.jpg"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    ASSERT_EQ(cut.write(bytes.left(bytes.size() / 3)), bytes.size() / 3);
+    cut.close();
+    SqvHotFolderExportAttributes out;
+    out.fileType = 20;
+    SqvRunningFolder running(dirs.general("Cut"), out);
+    running.folder->setActive(true, false);
+    ASSERT_TRUE(QFile::rename(whole, dirs.source + "/whole.jpg"));
+    ASSERT_TRUE(QFile::rename(cut.fileName(), dirs.source + "/cut.jpg"));
+    ASSERT_TRUE(running.waitForFinished(2));
+    for (CqvRunningHotFolderProcess* job : running.finished) {
+        const bool isCut = job->sourceFileName() == "cut.jpg";
+        SCOPED_TRACE(job->sourceFileName().toStdString());
+        EXPECT_EQ(job->state(), isCut ? EqvHotFolderProcessState_Failed : EqvHotFolderProcessState_OK);
+        EXPECT_EQ(job->failureReason().contains("the file ends before its last row"), isCut)
+            << job->failureReason().toStdString();
+        EXPECT_EQ(QFileInfo::exists(dirs.destination + "/" + job->sourceFileName()), !isCut);
+        EXPECT_EQ(QFileInfo::exists(dirs.error + "/" + job->sourceFileName()), isCut);
+    }
+    EXPECT_TRUE(QString::fromUtf8(readAll(dirs.error + "/cut.jpg.txt")).contains("the file ends before its last row"));
+    EXPECT_EQ(readAll(dirs.error + "/cut.jpg"), bytes.left(bytes.size() / 3));
 }
 
 namespace {
