@@ -67,7 +67,10 @@ public:
         EqvError_ArchiveNotCreated = 65536,
         // The name becomes the definition's file name: one that is not a single entry of the
         // hot-folder folder ("../x") is refused.
-        EqvError_NameUnusable = 131072
+        EqvError_NameUnusable = 131072,
+        // The definition file cannot be read whole or holds a value its field cannot take: the
+        // folder stands for the file in the table and is never started.
+        EqvError_DefinitionDamaged = 262144
     };
 
     explicit CqvHotFolder(QObject* parent = nullptr);
@@ -130,6 +133,15 @@ public:
     // A new folder with this one's definition (without the expanded mark) under another name;
     // not validated. The caller owns it.
     CqvHotFolder* copyWithName(const QString& name) const;
+
+    // The folder of a definition file that cannot be used: named after the file, stopped, with
+    // the text that names the file and what is wrong as its one error. It cannot be started,
+    // changed or written back over the file.
+    void setDamaged(const QString& name, const QString& text);
+    bool isDamaged() const { return !mDamage.isEmpty(); }
+    // Whether the path names a folder from the root: a relative one would be resolved against
+    // whatever folder the server was started in.
+    static bool isAbsoluteFolder(const QString& path);
 
     // ---- checks ----
     void validate();
@@ -203,6 +215,8 @@ public:
     void addFinishedProcess(CqvFinishedHotFolderProcess* job, bool store);
     CqvHotFolderProcess* finishedProcessAt(int index) const;
     int finishedCount() const { return mFinished.size(); }
+    // The oldest finished job leaves the list (the caller owns it); null when there is none.
+    CqvHotFolderProcess* takeOldestFinishedProcess() { return mFinished.isEmpty() ? nullptr : mFinished.takeFirst(); }
     QString finishedSummary() const;
     void launchNextProcess();
     void cancelPendingProcesses();
@@ -304,6 +318,7 @@ private:
     SqvHotFolderCmsAttributes mCms;
     SqvHotFolderExportAttributes mExport;
     bool mExpanded = false;
+    QString mDamage;
 
     int mState = EqvState_Stopped;
     int mErrorFlags = 0;

@@ -15,6 +15,7 @@
 class CqvFinishedHotFolderProcess;
 class CqvFinishedHotFolderProcessModel;
 class CqvHotFolder;
+class CqvXml;
 class CqvHotFolderDataBase;
 class CqvHotFolderModel;
 class CqvMainHotFolderInterface;
@@ -55,6 +56,13 @@ public:
     void reloadPresets();
     // The cached preset, or null when there is none of that name.
     const SqvProcessParameters* presetParameters(const QString& name) const;
+    // Why the preset of that name cannot be used, naming its file ("…/Sharp.xml: it ends before
+    // its element ProcessingSettings is closed"); empty for a preset read whole and for an
+    // unknown name. Such a preset is listed but has no parameters: no picture is ever processed
+    // with a part of it.
+    QString presetDamage(const QString& name) const { return mPresetDamage.value(name); }
+    // What makes the parsed preset document unusable; empty when every value can be taken.
+    static QString presetProblem(const CqvXml& document);
     // The cached preset names, newest file first.
     QStringList presetList() const { return mPresetNames; }
     // Removes the presets no running folder uses, after asking when stopped folders use some
@@ -135,10 +143,12 @@ private:
     // The folders of the definition files; the error descriptions of invalid ones go to `report`.
     QList<CqvHotFolder*> loadHotFolderFiles(QString& report);
     void reportInvalidFoldersAtStart(const QString& report);
+    void reportPausedFoldersAtStart(const QString& problem, const QStringList& paused);
     void showError(const QString& text, const QString& informativeText) const;
     bool anyFolderBusy() const;
 
     QStringList mPresetNames;
+    QHash<QString, QString> mPresetDamage;
     QMap<QString, std::shared_ptr<SqvProcessParameters>> mPresets;
     CqvHotFolderModel* mHotFolderModel = nullptr;
     CqvRunningHotFolderProcessModel* mRunningModel = nullptr;

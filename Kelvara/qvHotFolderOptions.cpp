@@ -67,10 +67,22 @@ QString CqvHotFolderOptions::filePath()
 
 void CqvHotFolderOptions::load()
 {
+    mLoadProblem.clear();
     QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly)) return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (file.exists()) mLoadProblem = filePath() + QStringLiteral(": it cannot be opened: ") + file.errorString();
+        return;
+    }
     CqvParameterSet set;
     readParameterSet(file, set);
+    {
+        // The set takes what could be read before a break; whether it was all is asked of the
+        // document itself.
+        CqvXmlParameterSet whole;
+        if (file.size() > 0 && (!whole.loadFromFile(filePath()) || !whole.isWhole()))
+            mLoadProblem = filePath() + QStringLiteral(": ")
+                + (whole.lastError().isEmpty() ? QStringLiteral("it cannot be read") : whole.lastError());
+    }
     readBool(set, "HotFolderBackgroundMode", mBackgroundMode);
     readBool(set, "HotFolderAutoStart", mAutoStart);
     readBool(set, "HotFolderMainWindowVisible", mMainWindowVisible);
