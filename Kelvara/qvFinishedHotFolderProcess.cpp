@@ -58,11 +58,12 @@ QByteArray keptBytesOf(const QByteArray& stored)
 }
 
 // The finished jobs that hold a scaled thumbnail, the one asked last at the end. The view paints
-// on the main thread, the only one that asks.
+// on the main thread, the only one that asks. Never destroyed: finished jobs of the controller,
+// which lives to the program's end, leave it as they go after every static object.
 std::list<CqvFinishedHotFolderProcess*>& scaledHolders()
 {
-    static std::list<CqvFinishedHotFolderProcess*> holders;
-    return holders;
+    static auto* holders = new std::list<CqvFinishedHotFolderProcess*>;
+    return *holders;
 }
 } // namespace
 

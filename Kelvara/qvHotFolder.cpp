@@ -361,6 +361,9 @@ void CqvHotFolder::clearErrors()
 bool CqvHotFolder::hasErrorIn(int kind) const
 {
     switch (kind) {
+    case 2:
+        // the name stands for the definition's file
+        return mErrorFlags & EqvError_DefinitionDamaged;
     case 3:
         return mErrorFlags & EqvError_PresetMissing;
     case 5:
@@ -601,7 +604,9 @@ void CqvHotFolder::validate()
     } else if (!mGeneral.presetName.isEmpty()) {
         // A preset that cannot be read whole is no preset to process a picture with, not even
         // in part: the folder does not run on it.
-        const QString damage = CqvHotFolderController::instance().presetDamage(mGeneral.presetName);
+        CqvHotFolderController& controller = CqvHotFolderController::instance();
+        controller.takeUpPreset(mGeneral.presetName);
+        const QString damage = controller.presetDamage(mGeneral.presetName);
         if (!damage.isEmpty()) {
             mErrorFlags |= EqvError_PresetMissing;
             mErrorTexts.append(tr("The frame setting %1 cannot be used: %2").arg(mGeneral.presetName, damage));

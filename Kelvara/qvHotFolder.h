@@ -164,7 +164,8 @@ public:
     bool isNeededElsewhere(const SqvHotFolderJobNote& note, const QList<SqvHotFolderJobNote>& notes) const;
     int errorFlags() const { return mErrorFlags; }
     bool hasErrors() const { return mErrorFlags != 0; }
-    // kind: the folder table's column (3 preset, 5 source, 6 destination, 7 error, 8 archive).
+    // kind: the folder table's column (2 the name of a damaged definition, 3 preset, 5 source,
+    // 6 destination, 7 error, 8 archive).
     bool hasErrorIn(int kind) const;
     const QStringList& errorTexts() const { return mErrorTexts; }
     void clearErrors();

@@ -135,33 +135,50 @@ QString CqvHotFolderController::presetProblem(const CqvXml& document)
     return QString();
 }
 
+namespace {
+// Reads one preset file whole into `parameters`; what makes it unusable, with its path, otherwise.
+QString readPresetFile(const QString& name, SqvProcessParameters& parameters)
+{
+    const QString path = CqvXmlProcessingSettings::presetFilePath(name);
+    if (path.isEmpty()) return QStringLiteral("%1 cannot be a preset's name").arg(name);
+    CqvXmlProcessingSettings document;
+    const bool read = document.loadFromFile(path) && document.isWhole();
+    const QString problem = read ? CqvHotFolderController::presetProblem(document)
+                                 : (document.lastError().isEmpty() ? QStringLiteral("it cannot be read") : document.lastError());
+    if (!problem.isEmpty()) {
+        qvDebug(QStringLiteral("CqvHotFolderController : the preset %1 is not used: %2: %3").arg(name, path, problem));
+        return path + QStringLiteral(": ") + problem;
+    }
+    document.readInto(parameters);
+    return QString();
+}
+} // namespace
+
 void CqvHotFolderController::reloadPresets()
 {
     QMap<QString, std::shared_ptr<SqvProcessParameters>> presets;
     QHash<QString, QString> damaged;
     const QStringList names = CqvXmlProcessingSettings::presetNames();
     for (const QString& name : names) {
-        const QString path = CqvXmlProcessingSettings::presetFilePath(name);
-        if (path.isEmpty()) continue;
-        CqvXmlProcessingSettings document;
-        const bool read = document.loadFromFile(path) && document.isWhole();
-        const QString problem = read ? presetProblem(document)
-                                     : (document.lastError().isEmpty() ? QStringLiteral("it cannot be read")
-                                                                       : document.lastError());
-        if (!problem.isEmpty()) {
-            damaged.insert(name, path + QStringLiteral(": ") + problem);
-            qvDebug(QStringLiteral("CqvHotFolderController::reloadPresets : the preset %1 is not used: %2: %3")
-                        .arg(name, path, problem));
-            continue;
-        }
         auto parameters = std::make_shared<SqvProcessParameters>();
-        document.readInto(*parameters);
-        presets.insert(name, parameters);
+        const QString damage = readPresetFile(name, *parameters);
+        if (damage.isEmpty()) presets.insert(name, parameters);
+        else damaged.insert(name, damage);
     }
     mPresets.swap(presets);
     mPresetDamage.swap(damaged);
     mPresetNames = names;
     emit signalPresetsReloaded();
+}
+
+void CqvHotFolderController::takeUpPreset(const QString& name)
+{
+    if (name.isEmpty() || mPresets.contains(name) || mPresetDamage.contains(name)) return;
+    auto parameters = std::make_shared<SqvProcessParameters>();
+    const QString damage = readPresetFile(name, *parameters);
+    if (damage.isEmpty()) mPresets.insert(name, parameters);
+    else mPresetDamage.insert(name, damage);
+    if (!mPresetNames.contains(name)) mPresetNames.append(name);
 }
 
 const SqvProcessParameters* CqvHotFolderController::presetParameters(const QString& name) const

@@ -61,6 +61,9 @@ public:
     // unknown name. Such a preset is listed but has no parameters: no picture is ever processed
     // with a part of it.
     QString presetDamage(const QString& name) const { return mPresetDamage.value(name); }
+    // Reads a preset whose file came after the last reload into the cache (its parameters, or
+    // why it cannot be used): a folder naming it never runs on an empty template in its place.
+    void takeUpPreset(const QString& name);
     // What makes the parsed preset document unusable; empty when every value can be taken.
     static QString presetProblem(const CqvXml& document);
     // The cached preset names, newest file first.

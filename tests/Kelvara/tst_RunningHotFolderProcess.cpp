@@ -1511,8 +1511,11 @@ TEST(RunningHotFolderProcess, AJobKilledAfterItsResultIsFiledAndRecordedAtTheNex
         EXPECT_TRUE(job->time().isValid());
         // its row shows the result, as a processed job's row does
         const CqvFinishedHotFolderProcess row(*job);
-        ASSERT_EQ(row.thumbnail().size(), QSize(256, 160));
-        const QColor middle = row.thumbnail().pixelColor(128, 80);
+        // the job's thumbnail of 256 pixels, kept at the finished list's size
+        ASSERT_TRUE(job->thumbnail());
+        EXPECT_EQ(job->thumbnail()->getWidth(), 256);
+        ASSERT_EQ(row.thumbnail().size(), QSize(160, 100));
+        const QColor middle = row.thumbnail().pixelColor(80, 50);
         EXPECT_LE(middle.red(), 8);
         EXPECT_NEAR(middle.green(), 128, 8);
         EXPECT_NEAR(middle.blue(), 128, 8);
