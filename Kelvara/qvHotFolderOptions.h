@@ -89,6 +89,7 @@ public:
 
 private:
     QString mLoadProblem;
+    bool mRemadeFromDefaults = false;
     CqvHotFolderOptions() = default;
 
     bool mBackgroundMode = true;

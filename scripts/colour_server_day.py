@@ -177,7 +177,14 @@ class Day:
                 key, _, value = line.partition(":")
                 values[key] = value.strip()
         descriptors = len(os.listdir("/proc/%d/fd" % self.process.pid))
-        return int(values["VmRSS"].split()[0]) // 1024, int(values["Threads"]), descriptors
+        # Pages the program gave back with MADV_FREE (its cache of large pixel blocks) stay
+        # resident until the system needs them: counted apart.
+        lazy = 0
+        with open("/proc/%d/smaps_rollup" % self.process.pid) as rollup:
+            for line in rollup:
+                if line.startswith("LazyFree:"):
+                    lazy = int(line.split()[1]) // 1024
+        return int(values["VmRSS"].split()[0]) // 1024, int(values["Threads"]), descriptors, lazy
 
     def idle_status(self):
         # Idle: nothing left to do, and the resident size steady over five seconds.
@@ -186,7 +193,7 @@ class Day:
         for _ in range(60):
             time.sleep(5)
             now = self.status()
-            if last and abs(now[0] - last[0]) <= 1:
+            if last and abs(now[0] - last[0]) <= 1 and abs(now[3] - last[3]) <= 1:
                 return now
             last = now
         return last
@@ -302,7 +309,7 @@ def main():
         day.set_up()
         day.start()
         fresh = day.idle_status()
-        log("fresh start: %d MB resident, %d threads, %d descriptors" % fresh)
+        log("fresh start: %d MB resident, %d threads, %d descriptors, %d MB of it lazily freed" % fresh)
         rng = random.Random(191)
         bursts = 20
         per_burst = PICTURES // bursts
@@ -331,17 +338,18 @@ def main():
                 log("burst %d: the web preset changed and reloaded" % b)
             time.sleep(max(0.0, began + (b + 1) * pause - time.time()))
         end = day.idle_status()
-        log("end of the day: %d MB resident, %d threads, %d descriptors" % end)
+        log("end of the day: %d MB resident, %d threads, %d descriptors, %d MB of it lazily freed" % end)
         faults = day.account()
         day.send("--shutdown", wait_for_end=True)
         day.start()
         again = day.idle_status()
-        log("next start, the finished list read back: %d MB resident, %d threads, %d descriptors" % again)
+        log("next start, the finished list read back: %d MB resident, %d threads, %d descriptors, %d MB of it lazily freed" % again)
         day.send("--shutdown", wait_for_end=True)
         print("colour-server day: %d pictures over %.0f minutes; resident memory fresh %d MB, end of day %d MB "
-              "(%+d MB), next start %d MB (%+d MB); threads %d / %d / %d; descriptors %d / %d / %d"
-              % (PICTURES, MINUTES, fresh[0], end[0], end[0] - fresh[0], again[0], again[0] - fresh[0],
-                 fresh[1], end[1], again[1], fresh[2], end[2], again[2]))
+              "(%+d MB; %+d MB without the lazily freed pages), next start %d MB (%+d MB); threads %d / %d / %d; "
+              "descriptors %d / %d / %d"
+              % (PICTURES, MINUTES, fresh[0], end[0], end[0] - fresh[0], end[0] - end[3] - fresh[0] + fresh[3],
+                 again[0], again[0] - fresh[0], fresh[1], end[1], again[1], fresh[2], end[2], again[2]))
         for fault in faults:
             print("FAULT:", fault)
         if faults:

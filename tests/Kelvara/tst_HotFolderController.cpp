@@ -563,8 +563,10 @@ TEST(HotFolderController, ADefinitionThatCannotBeUsedIsListedAsDamagedAndRelativ
     CqvHotFolderOptions::instance().setActiveHotFolderList({});
 }
 
-// An options file that cannot be read whole loses which folders ran: the folders come back paused,
-// and the start says why, naming the file and the folders.
+// An options file that cannot be read whole (cut in the middle, left empty by a full disk, no
+// settings at all) loses which folders ran: the folders come back paused, and the start says why,
+// naming the file and the folders, also when the file was made again from the defaults at the
+// start's first read.
 TEST(HotFolderController, AFolderTheDamagedOptionsCannotRestoreIsToldWhyItIsPaused)
 {
     SqvHotFolderDirs dirs;
@@ -578,29 +580,51 @@ TEST(HotFolderController, AFolderTheDamagedOptionsCannotRestoreIsToldWhyItIsPaus
     const QByteArray stored = NqvTestEnv::readFile(CqvHotFolderOptions::filePath());
     const int cut = stored.indexOf("HotFolderActiveHotFolderList") + 10;
     ASSERT_GT(cut, 10);
-    ASSERT_TRUE(NqvTestEnv::writeFile(CqvHotFolderOptions::filePath(), stored.left(cut)));
-    options.load();
-    EXPECT_TRUE(options.loadProblem().startsWith(CqvHotFolderOptions::filePath() + ": ")) << options.loadProblem().toStdString();
-    controller.loadHotFolders();
-    CqvHotFolder* paused = nullptr;
-    for (CqvHotFolder* folder : controller.hotFolders())
-        if (folder->name() == "Paused") paused = folder;
-    ASSERT_TRUE(paused);
-    EXPECT_EQ(paused->state(), CqvHotFolder::EqvState_Stopped);
-    QMessageBox* report = nullptr;
-    EXPECT_TRUE(waitUntil(
-        [&report] {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()
-                    && box->text().startsWith("HotFolders are paused"))
-                    report = box;
-            return report != nullptr;
-        },
-        NqvTestEnv::kPatienceMs));
-    ASSERT_TRUE(report);
-    EXPECT_TRUE(report->informativeText().contains(CqvHotFolderOptions::filePath())) << report->informativeText().toStdString();
-    EXPECT_TRUE(report->informativeText().endsWith(": Paused")) << report->informativeText().toStdString();
-    report->close();
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"cut", stored.left(cut), "it ends before its element"},
+        {"empty", QByteArray(), "it is empty"},
+        {"no settings", QByteArray("\xff\xfe no settings"), "it holds no element"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(NqvTestEnv::writeFile(CqvHotFolderOptions::filePath(), c.bytes));
+        // read twice, as the start does
+        options.load();
+        options.load();
+        EXPECT_TRUE(options.loadProblem().startsWith(CqvHotFolderOptions::filePath() + ": " + c.reason))
+            << options.loadProblem().toStdString();
+        for (CqvHotFolder* folder : controller.hotFolders()) {
+            controller.removeHotFolder(folder);
+            added.folders.removeAll(folder);
+            delete folder;
+        }
+        controller.loadHotFolders();
+        CqvHotFolder* paused = nullptr;
+        for (CqvHotFolder* folder : controller.hotFolders())
+            if (folder->name() == "Paused") paused = folder;
+        ASSERT_TRUE(paused);
+        EXPECT_EQ(paused->state(), CqvHotFolder::EqvState_Stopped);
+        QMessageBox* report = nullptr;
+        EXPECT_TRUE(waitUntil(
+            [&report] {
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()
+                        && box->text().startsWith("HotFolders are paused"))
+                        report = box;
+                return report != nullptr;
+            },
+            NqvTestEnv::kPatienceMs));
+        ASSERT_TRUE(report);
+        EXPECT_TRUE(report->informativeText().contains(CqvHotFolderOptions::filePath() + ": " + c.reason))
+            << report->informativeText().toStdString();
+        EXPECT_TRUE(report->informativeText().endsWith(": Paused")) << report->informativeText().toStdString();
+        report->close();
+    }
     // a whole file again: nothing to say
     ASSERT_TRUE(options.save());
     options.load();
