@@ -10,6 +10,7 @@
 #include "Control/qvXmlProcessingSettings.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Files/qvProcessedDatabaseT.h"
+#include "Image/qvChunkCache.h"
 #include "Kelvara/qvFinishedHotFolderProcess.h"
 #include "Kelvara/qvFinishedHotFolderProcessModel.h"
 #include "Kelvara/qvHotFolder.h"
@@ -31,12 +32,15 @@
 
 #include <cmath>
 #include <limits>
+#include <malloc.h>
 
 namespace {
 // The error boxes of the controller: their main text ends in a run of blanks.
 const QString kErrorTextPadding(56, QLatin1Char(' '));
 // How often finished jobs that the database could not take are written again.
 constexpr int kDatabaseRetryMs = 5000;
+// How long every folder stays without work before the server gives back its working memory.
+constexpr int kIdleReleaseMs = 10000;
 } // namespace
 
 CqvHotFolderController::CqvHotFolderController()
@@ -660,6 +664,7 @@ void CqvHotFolderController::addFinishedJobToDatabase(const CqvFinishedHotFolder
     row.setValue("ProcessedFileName", job.fileName());
     row.setValue("HotFolderProcessState", QString::number(int(job.state())));
     row.setValue("HotFolderVersion", getShortVersionString());
+    scheduleIdleRelease();
     if (mDatabase->saveHotFolderAttributesOrKeep(row, job.thumbnail())) return;
     // Kept in memory: written once the database's disk has room again.
     if (!mDatabaseRetry) {
@@ -705,6 +710,37 @@ void CqvHotFolderController::loadFinishedJobs(
     // Beyond the count a folder's list keeps, the oldest rows go as the too old ones do.
     for (int i = 0; model.hotFolderAt(i); ++i) tooOld += model.trimFinishedJobs(model.hotFolderAt(i), cutOff);
     database.deleteEntries(tooOld);
+}
+
+// ---- idle memory ----
+
+void CqvHotFolderController::scheduleIdleRelease()
+{
+    if (!mIdleRelease) {
+        mIdleRelease = new QTimer(this);
+        mIdleRelease->setSingleShot(true);
+        mIdleRelease->setInterval(kIdleReleaseMs);
+        connect(mIdleRelease, &QTimer::timeout, this, [this] {
+            if (anyFolderBusy()) {
+                mIdleRelease->start();
+                return;
+            }
+            releaseIdleMemory();
+        });
+    }
+    mIdleRelease->start();
+}
+
+void CqvHotFolderController::releaseIdleMemory()
+{
+    // A run of pictures leaves its large pixel blocks cached for the next picture and its freed
+    // heap with the allocator; a server that waits for hours until the next run gives both back
+    // (the next run's first picture maps its blocks afresh).
+    const quint64 limit = NqvChunkCache::limit();
+    NqvChunkCache::setLimit(0);
+    NqvChunkCache::setLimit(limit);
+    ::malloc_trim(0);
+    qvDebug(QStringLiteral("CqvHotFolderController::releaseIdleMemory : every HotFolder is idle; working memory given back"));
 }
 
 // ---- source-file locks ----

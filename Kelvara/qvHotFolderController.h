@@ -145,6 +145,10 @@ private:
     void connectFolder(CqvHotFolder* folder);
     // The folders of the definition files; the error descriptions of invalid ones go to `report`.
     QList<CqvHotFolder*> loadHotFolderFiles(QString& report);
+    // Once every folder has been without work for a while after a job ended, the working memory
+    // of the run (cached pixel blocks, freed heap) goes back to the system.
+    void scheduleIdleRelease();
+    void releaseIdleMemory();
     void reportInvalidFoldersAtStart(const QString& report);
     void reportPausedFoldersAtStart(const QString& problem, const QStringList& paused);
     void showError(const QString& text, const QString& informativeText) const;
@@ -164,6 +168,8 @@ private:
     std::unique_ptr<CqvHotFolderDataBase> mDatabase;
     // Runs while the database keeps finished jobs it could not write.
     QTimer* mDatabaseRetry = nullptr;
+    // Started anew by every finished job; at its end an idle server gives its working memory back.
+    QTimer* mIdleRelease = nullptr;
     QWidget* mDialogParent = nullptr;
     bool mExitRequested = false;
     mutable QMutex mLockMutex;

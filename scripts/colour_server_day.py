@@ -187,8 +187,10 @@ class Day:
         return int(values["VmRSS"].split()[0]) // 1024, int(values["Threads"]), descriptors, lazy
 
     def idle_status(self):
-        # Idle: nothing left to do, and the resident size steady over five seconds.
+        # Idle: nothing left to do for longer than the server waits before it gives its working
+        # memory back (ten seconds), and the resident size steady over five seconds.
         self.wait_until_done()
+        time.sleep(15)
         last = None
         for _ in range(60):
             time.sleep(5)

@@ -8,6 +8,7 @@
 #include "Kelvara/qvRunningHotFolderProcessModel.h"
 #include "Kelvara/qvXMLHotFolder.h"
 #include "Files/qvProcessedDatabaseT.h"
+#include "Image/qvChunkCache.h"
 #include "Kelvara/qvFinishedHotFolderProcess.h"
 #include "qvKelvaraFixtures.h"
 #include "qvTestEnv.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include <csignal>
@@ -631,4 +633,32 @@ TEST(HotFolderController, AFolderTheDamagedOptionsCannotRestoreIsToldWhyItIsPaus
     EXPECT_TRUE(options.loadProblem().isEmpty()) << options.loadProblem().toStdString();
     QFile::remove(CqvXMLHotFolder::filePath("Paused"));
     options.setActiveHotFolderList({});
+}
+
+// A run of pictures leaves its large pixel blocks in the cache for the next picture; once every
+// folder has been without work for a while after the last job ended, the server gives them back,
+// so that its idle memory is a fresh start's again, not the run's peak.
+TEST(HotFolderController, AnIdleServerGivesItsWorkingMemoryBack)
+{
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    const quint64 limit = NqvChunkCache::limit();
+    if (limit < (64u << 20)) NqvChunkCache::setLimit(64u << 20);
+    constexpr std::size_t kBlock = 16u << 20;
+    bool zeroed = false;
+    unsigned char* block = NqvChunkCache::take(kBlock, &zeroed);
+    ASSERT_NE(block, nullptr);
+    std::memset(block, 1, kBlock);
+    NqvChunkCache::give(block, kBlock);
+    ASSERT_GE(NqvChunkCache::cachedBytes(), quint64(kBlock));
+    CqvParameterSet row;
+    row.setValue("HotFolderProcessIdentification", QString::number(QDateTime::currentMSecsSinceEpoch()));
+    row.setValue("HotFolderName", QStringLiteral("Idle"));
+    row.setValue("ProcessedFileName", QStringLiteral("last.tif"));
+    row.setValue("HotFolderProcessState", QStringLiteral("7"));
+    const qint64 limitBefore = qint64(NqvChunkCache::limit());
+    controller.addFinishedJobToDatabase(CqvFinishedHotFolderProcess(row, QByteArray()));
+    EXPECT_TRUE(waitUntil([] { return NqvChunkCache::cachedBytes() == 0; }, NqvTestEnv::kPatienceMs));
+    // the cache serves the next run as before
+    EXPECT_EQ(qint64(NqvChunkCache::limit()), limitBefore);
+    NqvChunkCache::setLimit(limit);
 }
