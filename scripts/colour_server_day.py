@@ -320,11 +320,16 @@ def main():
         began = time.time()
         for b in range(bursts):
             count = per_burst if b < bursts - 1 else PICTURES - per_burst * (bursts - 1)
+            day.results_before_burst = {name: len(os.listdir(day.folder(name, "out"))) for name in FOLDERS}
             day.burst(b * per_burst, count, rng)
             event = events.get(b)
             if event == "kill":
-                # while the burst is being processed
-                time.sleep(min(3.0, pause / 2))
+                # while the burst is being processed: its first results saved, most still to come
+                deadline = time.time() + 30
+                while time.time() < deadline and not any(
+                        len(os.listdir(day.folder(name, "out"))) > day.results_before_burst.get(name, 0)
+                        for name in FOLDERS):
+                    time.sleep(0.05)
                 log("burst %d: killed while %d files wait" % (b, day.pending()))
                 day.kill()
                 day.start()
