@@ -3,6 +3,7 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Kelvara/qvFinishedHotFolderProcess.h"
 #include "Kelvara/qvHotFolder.h"
+#include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvFinishedHotFolderProcessTreeView.h"
 #include "Kelvara/qvModelHeaderCheck.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
@@ -190,6 +191,37 @@ void CqvFinishedHotFolderProcessModel::addFinishedJob(CqvFinishedHotFolderProces
     endInsertRows();
 }
 
+QDateTime CqvFinishedHotFolderProcessModel::keepCutOff(int keepDays)
+{
+    return keepDays > 0 ? QDateTime::currentDateTime().addDays(-keepDays) : QDateTime();
+}
+
+QStringList CqvFinishedHotFolderProcessModel::trimFinishedJobs(CqvHotFolder* folder, const QDateTime& cutOff)
+{
+    QStringList dropped;
+    const int row = rowOfHotFolder(folder);
+    if (row < 0) return dropped;
+    // The list is in the order the jobs ended, the oldest first.
+    int count = 0;
+    for (const int total = folder->finishedCount(); count < total; ++count) {
+        const CqvHotFolderProcess* job = folder->finishedProcessAt(count);
+        const bool tooMany = total - count > kMaxFinishedJobsPerFolder;
+        const bool tooOld = cutOff.isValid() && job->time().isValid() && job->time() < cutOff;
+        if (!tooMany && !tooOld) break;
+    }
+    if (count == 0) return dropped;
+    beginRemoveRows(index(row, 0), 0, count - 1);
+    QList<CqvHotFolderProcess*> jobs;
+    for (int i = 0; i < count; ++i) jobs.append(folder->takeOldestFinishedProcess());
+    endRemoveRows();
+    for (CqvHotFolderProcess* job : jobs) {
+        if (auto* finished = qobject_cast<CqvFinishedHotFolderProcess*>(job))
+            if (!finished->identification().isEmpty()) dropped.append(finished->identification());
+        job->deleteLater();
+    }
+    return dropped;
+}
+
 QList<CqvHotFolder*> CqvFinishedHotFolderProcessModel::expandedHotFolders() const
 {
     QList<CqvHotFolder*> expanded;
@@ -215,6 +247,9 @@ void CqvFinishedHotFolderProcessModel::slotHotFolderProcessFinished(CqvRunningHo
     endInsertRows();
     if (auto* tree = qobject_cast<CqvFinishedHotFolderProcessTreeView*>(mView)) tree->expandHotFolder(folder);
     runningProcess->deleteLater();
+    const QStringList dropped
+        = trimFinishedJobs(folder, keepCutOff(CqvHotFolderOptions::instance().processDataBaseDuration()));
+    if (!dropped.isEmpty()) emit signalFinishedJobsDropped(dropped);
 }
 
 void CqvFinishedHotFolderProcessModel::slotRemoveHotFolder(CqvHotFolder* hotFolder)

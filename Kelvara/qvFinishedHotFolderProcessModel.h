@@ -44,6 +44,15 @@ public:
         const CqvParameterSet& row, const QByteArray& thumbnail, const QDateTime& cutOff);
     // Adds a finished job read from the database to its folder, without writing it again.
     void addFinishedJob(CqvFinishedHotFolderProcess* job);
+    // The most finished jobs one folder's list keeps; the oldest beyond it leave, as those past
+    // the keep time do. A server that runs for weeks holds no more than that.
+    static constexpr int kMaxFinishedJobsPerFolder = 2000;
+    // Now minus the keep time in days; null (keep for ever) for 0 days or less.
+    static QDateTime keepCutOff(int keepDays);
+    // Removes the folder's oldest finished jobs while it has more than the count, or while they
+    // ended before a valid cut-off; the identifications of the removed ones (for their database
+    // rows), jobs without a time left out.
+    QStringList trimFinishedJobs(CqvHotFolder* folder, const QDateTime& cutOff);
     QList<CqvHotFolder*> expandedHotFolders() const;
     // The views lay their rows out anew.
     void setItemHeight(int height);
@@ -53,6 +62,10 @@ public:
     QAbstractItemView* view() const { return mView; }
     QSize itemSize() const { return mItemSize; }
     void retranslate();
+
+signals:
+    // Finished jobs left the list when a job ended: their database rows go as well.
+    void signalFinishedJobsDropped(const QStringList& identifications);
 
 public slots:
     void slotHotFolderProcessFinished(CqvRunningHotFolderProcess* runningProcess);

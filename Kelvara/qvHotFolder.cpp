@@ -162,6 +162,11 @@ void fileUndecodableNames(const QString& folder, const QString& errorFolder)
 
 bool checkForwardErrorState(const QString& path)
 {
+    // A relative folder would be made wherever the server happens to run.
+    if (!path.isEmpty() && !CqvHotFolder::isAbsoluteFolder(path)) {
+        qvDebug(QStringLiteral("CqvHotFolderSetupWizard::checkForwardErrorState error: %1 is no absolute folder").arg(path));
+        return false;
+    }
     if (!path.isEmpty() && QFileInfo::exists(path)) return true;
     if (!path.isEmpty() && QDir().mkpath(path) && QFileInfo::exists(path)) {
         qvDebug(QStringLiteral("CqvHotFolderSetupWizard::checkForwardErrorState success: created folder %1").arg(path));
@@ -356,6 +361,9 @@ void CqvHotFolder::clearErrors()
 bool CqvHotFolder::hasErrorIn(int kind) const
 {
     switch (kind) {
+    case 2:
+        // the name stands for the definition's file
+        return mErrorFlags & EqvError_DefinitionDamaged;
     case 3:
         return mErrorFlags & EqvError_PresetMissing;
     case 5:
@@ -394,6 +402,13 @@ void CqvHotFolder::checkFolder(const QString& path, const QString& word, int mis
     if (path.isEmpty()) {
         mErrorFlags |= missingBit;
         mErrorTexts.append(tr("%1 folder is not specified").arg(word));
+        return;
+    }
+    if (!isAbsoluteFolder(path)) {
+        mErrorFlags |= missingBit;
+        mErrorTexts.append(
+            tr("The %1 folder %2 is no absolute path: a HotFolder names its folders from the root, as /home/scans/in")
+                .arg(word, path));
         return;
     }
     const QFileInfo info(path);
@@ -560,13 +575,42 @@ void CqvHotFolder::checkFeedLoop()
     if (!mErrorTexts.contains(text)) mErrorTexts.append(text);
 }
 
+bool CqvHotFolder::isAbsoluteFolder(const QString& path)
+{
+    return QDir::isAbsolutePath(path);
+}
+
+void CqvHotFolder::setDamaged(const QString& name, const QString& text)
+{
+    mGeneral.name = name;
+    mDamage = text;
+    mState = EqvState_Stopped;
+    validate();
+}
+
 void CqvHotFolder::validate()
 {
     clearErrors();
+    if (isDamaged()) {
+        // Its attributes are not the file's: nothing else about them is worth a word.
+        mErrorFlags |= EqvError_DefinitionDamaged;
+        mErrorTexts.append(mDamage);
+        return;
+    }
     checkName();
     if (!mGeneral.presetName.isEmpty() && !CqvXmlProcessingSettings::presetNames().contains(mGeneral.presetName)) {
         mErrorFlags |= EqvError_PresetMissing;
         mErrorTexts.append(tr("The frame setting %1 does not exist any more!").arg(mGeneral.presetName));
+    } else if (!mGeneral.presetName.isEmpty()) {
+        // A preset that cannot be read whole is no preset to process a picture with, not even
+        // in part: the folder does not run on it.
+        CqvHotFolderController& controller = CqvHotFolderController::instance();
+        controller.takeUpPreset(mGeneral.presetName);
+        const QString damage = controller.presetDamage(mGeneral.presetName);
+        if (!damage.isEmpty()) {
+            mErrorFlags |= EqvError_PresetMissing;
+            mErrorTexts.append(tr("The frame setting %1 cannot be used: %2").arg(mGeneral.presetName, damage));
+        }
     }
     struct Folder
     {
@@ -586,6 +630,8 @@ void CqvHotFolder::validate()
     };
     for (const Folder& f : folders) checkFolder(f.path, folderWord(f.word), f.missing, f.notWritable);
     for (const Folder& f : folders) {
+        // A relative folder is refused above and never made.
+        if (!f.path.isEmpty() && !isAbsoluteFolder(f.path)) continue;
         if (checkForwardErrorState(f.path)) continue;
         mErrorFlags |= f.notCreated;
         mErrorTexts.append(tr("The %1 folder %2 does not exist and could not be created").arg(folderWord(f.word), f.path));
@@ -645,8 +691,13 @@ void CqvHotFolder::setActive(bool start, bool revalidate)
     if (mState == EqvState_Stopping) return;
     if (revalidate) validate();
     if (start) {
-        // A placeholder only holds the finished jobs of a folder that is gone.
+        // A placeholder only holds the finished jobs of a folder that is gone; a damaged
+        // definition is never started.
         if (!mEnabled || mState == EqvState_Placeholder) return;
+        if (isDamaged()) {
+            mState = EqvState_Stopped;
+            return;
+        }
         checkFeedLoop();
         if (hasErrors()) {
             mState = EqvState_Invalid;

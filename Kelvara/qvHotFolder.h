@@ -67,7 +67,10 @@ public:
         EqvError_ArchiveNotCreated = 65536,
         // The name becomes the definition's file name: one that is not a single entry of the
         // hot-folder folder ("../x") is refused.
-        EqvError_NameUnusable = 131072
+        EqvError_NameUnusable = 131072,
+        // The definition file cannot be read whole or holds a value its field cannot take: the
+        // folder stands for the file in the table and is never started.
+        EqvError_DefinitionDamaged = 262144
     };
 
     explicit CqvHotFolder(QObject* parent = nullptr);
@@ -131,6 +134,15 @@ public:
     // not validated. The caller owns it.
     CqvHotFolder* copyWithName(const QString& name) const;
 
+    // The folder of a definition file that cannot be used: named after the file, stopped, with
+    // the text that names the file and what is wrong as its one error. It cannot be started,
+    // changed or written back over the file.
+    void setDamaged(const QString& name, const QString& text);
+    bool isDamaged() const { return !mDamage.isEmpty(); }
+    // Whether the path names a folder from the root: a relative one would be resolved against
+    // whatever folder the server was started in.
+    static bool isAbsoluteFolder(const QString& path);
+
     // ---- checks ----
     void validate();
     // The pieces of validate that the setup wizard's pages run one by one; each adds its bits
@@ -152,7 +164,8 @@ public:
     bool isNeededElsewhere(const SqvHotFolderJobNote& note, const QList<SqvHotFolderJobNote>& notes) const;
     int errorFlags() const { return mErrorFlags; }
     bool hasErrors() const { return mErrorFlags != 0; }
-    // kind: the folder table's column (3 preset, 5 source, 6 destination, 7 error, 8 archive).
+    // kind: the folder table's column (2 the name of a damaged definition, 3 preset, 5 source,
+    // 6 destination, 7 error, 8 archive).
     bool hasErrorIn(int kind) const;
     const QStringList& errorTexts() const { return mErrorTexts; }
     void clearErrors();
@@ -203,6 +216,8 @@ public:
     void addFinishedProcess(CqvFinishedHotFolderProcess* job, bool store);
     CqvHotFolderProcess* finishedProcessAt(int index) const;
     int finishedCount() const { return mFinished.size(); }
+    // The oldest finished job leaves the list (the caller owns it); null when there is none.
+    CqvHotFolderProcess* takeOldestFinishedProcess() { return mFinished.isEmpty() ? nullptr : mFinished.takeFirst(); }
     QString finishedSummary() const;
     void launchNextProcess();
     void cancelPendingProcesses();
@@ -304,6 +319,7 @@ private:
     SqvHotFolderCmsAttributes mCms;
     SqvHotFolderExportAttributes mExport;
     bool mExpanded = false;
+    QString mDamage;
 
     int mState = EqvState_Stopped;
     int mErrorFlags = 0;

@@ -5,10 +5,12 @@
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Base/qvVersion.h"
+#include "Base/qvXml.h"
 #include "Control/qvProcessParameters.h"
 #include "Control/qvXmlProcessingSettings.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Files/qvProcessedDatabaseT.h"
+#include "Image/qvChunkCache.h"
 #include "Kelvara/qvFinishedHotFolderProcess.h"
 #include "Kelvara/qvFinishedHotFolderProcessModel.h"
 #include "Kelvara/qvHotFolder.h"
@@ -28,11 +30,17 @@
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 
+#include <cmath>
+#include <limits>
+#include <malloc.h>
+
 namespace {
 // The error boxes of the controller: their main text ends in a run of blanks.
 const QString kErrorTextPadding(56, QLatin1Char(' '));
 // How often finished jobs that the database could not take are written again.
 constexpr int kDatabaseRetryMs = 5000;
+// How long every folder stays without work before the server gives back its working memory.
+constexpr int kIdleReleaseMs = 10000;
 } // namespace
 
 CqvHotFolderController::CqvHotFolderController()
@@ -52,6 +60,8 @@ CqvHotFolderController::CqvHotFolderController()
     CqvHotFolderOptions::instance().load();
     mDatabase = std::make_unique<CqvHotFolderDataBase>(
         NqvSystem::getFolderPath(NqvSystem::kFolderDatabase) + QStringLiteral("/HotFolderProcessed.db"));
+    connect(mFinishedModel, &CqvFinishedHotFolderProcessModel::signalFinishedJobsDropped, this,
+        [this](const QStringList& identifications) { mDatabase->deleteEntries(identifications); });
 }
 
 CqvHotFolderController::~CqvHotFolderController()
@@ -69,20 +79,110 @@ QWidget* CqvHotFolderController::dialogParent() const
 
 // ---- presets ----
 
+namespace {
+// A number of the filter settings that no amount can be (a NaN, an infinity); empty otherwise.
+QString unusableNumberIn(const CqvXmlElement& element, const QString& where)
+{
+    for (const CqvXmlElement* child : element.getChildren()) {
+        if (child->hasText()) {
+            bool isNumber = false;
+            const double value = child->getTextValue().toQString().trimmed().toDouble(&isNumber);
+            if (isNumber && !std::isfinite(value))
+                return QStringLiteral("%1 holds %2 as %3, which is no number")
+                    .arg(where, child->getTextValue().toQString().trimmed(), child->getName().toQString());
+        }
+        const QString inner = unusableNumberIn(*child, where);
+        if (!inner.isEmpty()) return inner;
+    }
+    return QString();
+}
+} // namespace
+
+QString CqvHotFolderController::presetProblem(const CqvXml& document)
+{
+    const CqvXmlElement& root = document.getRoot();
+    if (root.getName() != CqvXmlProcessingSettings::rootName)
+        return QStringLiteral("its root element is %1, not %2")
+            .arg(root.getName().toQString(), QLatin1String(CqvXmlProcessingSettings::rootName));
+    // The reader expands no entity: a preset that declares some means what it cannot say.
+    if (document.getDocumentText().toQString().contains(QLatin1String("<!ENTITY")))
+        return QStringLiteral("it declares XML entities, which a preset never holds");
+    const CqvXmlElement* filters = root.childByName("FilterList");
+    const CqvXmlElement* processes = root.childByName("ProcessList");
+    if (!filters || !processes)
+        return QStringLiteral("it has no %1").arg(QLatin1String(filters ? "ProcessList" : "FilterList"));
+    int n = 0;
+    for (const CqvXmlElement* filter : filters->getChildren()) {
+        if (filter->getName() != "Filter") continue;
+        ++n;
+        const CqvXmlElement* id = filter->childByName("CoreFilterID");
+        const double number = id && id->hasText() ? id->getNumber() : 0.0;
+        // A filter's id is a code of four characters: a 32-bit number.
+        if (!std::isfinite(number) || number != std::trunc(number) || number == 0.0
+            || number < double(std::numeric_limits<qint32>::min()) || number > double(std::numeric_limits<quint32>::max()))
+            return QStringLiteral("filter %1 has the id %2, which is no filter's")
+                .arg(n)
+                .arg(id && id->hasText() ? id->getTextValue().toQString().trimmed() : QStringLiteral("(none)"));
+        if (const CqvXmlElement* settings = filter->childByName("FilterSettings")) {
+            const QString problem = unusableNumberIn(*settings, QStringLiteral("filter %1").arg(n));
+            if (!problem.isEmpty()) return problem;
+        }
+    }
+    int item = 0;
+    for (const CqvXmlElement* process : processes->getChildren()) {
+        if (process->getName() != "ProcessItem") continue;
+        ++item;
+        const CqvXmlElement* name = process->childByName("FilterName");
+        if (!name || !name->hasText() || name->getTextValue().toQString().trimmed().isEmpty())
+            return QStringLiteral("process step %1 names no filter").arg(item);
+    }
+    return QString();
+}
+
+namespace {
+// Reads one preset file whole into `parameters`; what makes it unusable, with its path, otherwise.
+QString readPresetFile(const QString& name, SqvProcessParameters& parameters)
+{
+    const QString path = CqvXmlProcessingSettings::presetFilePath(name);
+    if (path.isEmpty()) return QStringLiteral("%1 cannot be a preset's name").arg(name);
+    CqvXmlProcessingSettings document;
+    const bool read = document.loadFromFile(path) && document.isWhole();
+    const QString problem = read ? CqvHotFolderController::presetProblem(document)
+                                 : (document.lastError().isEmpty() ? QStringLiteral("it cannot be read") : document.lastError());
+    if (!problem.isEmpty()) {
+        qvDebug(QStringLiteral("CqvHotFolderController : the preset %1 is not used: %2: %3").arg(name, path, problem));
+        return path + QStringLiteral(": ") + problem;
+    }
+    document.readInto(parameters);
+    return QString();
+}
+} // namespace
+
 void CqvHotFolderController::reloadPresets()
 {
     QMap<QString, std::shared_ptr<SqvProcessParameters>> presets;
+    QHash<QString, QString> damaged;
     const QStringList names = CqvXmlProcessingSettings::presetNames();
     for (const QString& name : names) {
         auto parameters = std::make_shared<SqvProcessParameters>();
-        CqvXmlProcessingSettings document;
-        document.loadPreset(name);
-        document.readInto(*parameters);
-        presets.insert(name, parameters);
+        const QString damage = readPresetFile(name, *parameters);
+        if (damage.isEmpty()) presets.insert(name, parameters);
+        else damaged.insert(name, damage);
     }
     mPresets.swap(presets);
+    mPresetDamage.swap(damaged);
     mPresetNames = names;
     emit signalPresetsReloaded();
+}
+
+void CqvHotFolderController::takeUpPreset(const QString& name)
+{
+    if (name.isEmpty() || mPresets.contains(name) || mPresetDamage.contains(name)) return;
+    auto parameters = std::make_shared<SqvProcessParameters>();
+    const QString damage = readPresetFile(name, *parameters);
+    if (damage.isEmpty()) mPresets.insert(name, parameters);
+    else mPresetDamage.insert(name, damage);
+    if (!mPresetNames.contains(name)) mPresetNames.append(name);
 }
 
 const SqvProcessParameters* CqvHotFolderController::presetParameters(const QString& name) const
@@ -202,9 +302,22 @@ QList<CqvHotFolder*> CqvHotFolderController::loadHotFolderFiles(QString& report)
 {
     QList<CqvHotFolder*> folders;
     for (const QString& name : CqvXMLHotFolder::hotFolderFileNames()) {
+        const QString path = CqvXMLHotFolder::filePath(name);
+        if (path.isEmpty()) continue;
         CqvXMLHotFolder document;
-        CqvHotFolder* folder = document.loadFile(name) ? document.load() : nullptr;
-        if (!folder) continue;
+        QString damage;
+        CqvHotFolder* folder = nullptr;
+        if (!document.loadFile(name) || !document.isWhole())
+            damage = document.lastError().isEmpty() ? QStringLiteral("it cannot be read") : document.lastError();
+        else
+            folder = document.load(&damage);
+        // A definition that cannot be used stays in the table under its file's name, with what is
+        // wrong with it, instead of vanishing while its file stays on the disk.
+        if (!folder) {
+            qvDebug(QStringLiteral("CqvHotFolderController::loadHotFolderFiles : %1 is not used: %2").arg(path, damage));
+            folder = new CqvHotFolder;
+            folder->setDamaged(name, tr("The definition %1 cannot be used: %2").arg(path, damage));
+        }
         folder->setParent(this);
         connectFolder(folder);
         folders.append(folder);
@@ -241,6 +354,27 @@ void CqvHotFolderController::loadHotFolders()
     }
     options.setActiveHotFolderList(started);
     if (!report.isEmpty()) reportInvalidFoldersAtStart(report);
+    // Which folders ran was in the options that could not be read: the paused ones are told why.
+    QStringList paused;
+    for (const CqvHotFolder* folder : folders)
+        if (!folder->isActive() && !folder->isDamaged()) paused.append(folder->name());
+    if (!options.loadProblem().isEmpty() && !paused.isEmpty())
+        reportPausedFoldersAtStart(options.loadProblem(), paused);
+}
+
+void CqvHotFolderController::reportPausedFoldersAtStart(const QString& problem, const QStringList& paused)
+{
+    const QString text = tr("The colour server's options could not be read whole (%1), and with them which HotFolders "
+                            "were running. These HotFolders are paused until you start them: %2")
+                             .arg(problem, paused.join(QStringLiteral(", ")));
+    qvDebug(QStringLiteral("CqvHotFolderController::loadHotFolders: ") + text);
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            openMessageBox(dialogParent(), tr("Error"), tr("HotFolders are paused") + kErrorTextPadding, text,
+                QString::fromLatin1(kWarningIconPath), false);
+        },
+        Qt::QueuedConnection);
 }
 
 void CqvHotFolderController::reportInvalidFoldersAtStart(const QString& report)
@@ -532,6 +666,7 @@ void CqvHotFolderController::addFinishedJobToDatabase(const CqvFinishedHotFolder
     row.setValue("ProcessedFileName", job.fileName());
     row.setValue("HotFolderProcessState", QString::number(int(job.state())));
     row.setValue("HotFolderVersion", getShortVersionString());
+    scheduleIdleRelease();
     if (mDatabase->saveHotFolderAttributesOrKeep(row, job.thumbnail())) return;
     // Kept in memory: written once the database's disk has room again.
     if (!mDatabaseRetry) {
@@ -551,7 +686,7 @@ void CqvHotFolderController::loadFinishedJobs()
 void CqvHotFolderController::loadFinishedJobs(
     CqvFinishedHotFolderProcessModel& model, CqvHotFolderDataBase& database, int keepDays)
 {
-    const QDateTime cutOff = keepDays > 0 ? QDateTime::currentDateTime().addDays(-keepDays) : QDateTime();
+    const QDateTime cutOff = CqvFinishedHotFolderProcessModel::keepCutOff(keepDays);
     const QList<CqvProcessedPreloadSet*> rows = database.loadAllHotFolderInfos();
     QStringList tooOld;
     for (const CqvProcessedPreloadSet* row : rows) {
@@ -574,7 +709,40 @@ void CqvHotFolderController::loadFinishedJobs(
         model.addFinishedJob(job);
     }
     qDeleteAll(rows);
+    // Beyond the count a folder's list keeps, the oldest rows go as the too old ones do.
+    for (int i = 0; model.hotFolderAt(i); ++i) tooOld += model.trimFinishedJobs(model.hotFolderAt(i), cutOff);
     database.deleteEntries(tooOld);
+}
+
+// ---- idle memory ----
+
+void CqvHotFolderController::scheduleIdleRelease()
+{
+    if (!mIdleRelease) {
+        mIdleRelease = new QTimer(this);
+        mIdleRelease->setSingleShot(true);
+        mIdleRelease->setInterval(kIdleReleaseMs);
+        connect(mIdleRelease, &QTimer::timeout, this, [this] {
+            if (anyFolderBusy()) {
+                mIdleRelease->start();
+                return;
+            }
+            releaseIdleMemory();
+        });
+    }
+    mIdleRelease->start();
+}
+
+void CqvHotFolderController::releaseIdleMemory()
+{
+    // A run of pictures leaves its large pixel blocks cached for the next picture and its freed
+    // heap with the allocator; a server that waits for hours until the next run gives both back
+    // (the next run's first picture maps its blocks afresh).
+    const quint64 limit = NqvChunkCache::limit();
+    NqvChunkCache::setLimit(0);
+    NqvChunkCache::setLimit(limit);
+    ::malloc_trim(0);
+    qvDebug(QStringLiteral("CqvHotFolderController::releaseIdleMemory : every HotFolder is idle; working memory given back"));
 }
 
 // ---- source-file locks ----

@@ -15,6 +15,7 @@
 class CqvFinishedHotFolderProcess;
 class CqvFinishedHotFolderProcessModel;
 class CqvHotFolder;
+class CqvXml;
 class CqvHotFolderDataBase;
 class CqvHotFolderModel;
 class CqvMainHotFolderInterface;
@@ -55,6 +56,16 @@ public:
     void reloadPresets();
     // The cached preset, or null when there is none of that name.
     const SqvProcessParameters* presetParameters(const QString& name) const;
+    // Why the preset of that name cannot be used, naming its file ("…/Sharp.xml: it ends before
+    // its element ProcessingSettings is closed"); empty for a preset read whole and for an
+    // unknown name. Such a preset is listed but has no parameters: no picture is ever processed
+    // with a part of it.
+    QString presetDamage(const QString& name) const { return mPresetDamage.value(name); }
+    // Reads a preset whose file came after the last reload into the cache (its parameters, or
+    // why it cannot be used): a folder naming it never runs on an empty template in its place.
+    void takeUpPreset(const QString& name);
+    // What makes the parsed preset document unusable; empty when every value can be taken.
+    static QString presetProblem(const CqvXml& document);
     // The cached preset names, newest file first.
     QStringList presetList() const { return mPresetNames; }
     // Removes the presets no running folder uses, after asking when stopped folders use some
@@ -134,11 +145,17 @@ private:
     void connectFolder(CqvHotFolder* folder);
     // The folders of the definition files; the error descriptions of invalid ones go to `report`.
     QList<CqvHotFolder*> loadHotFolderFiles(QString& report);
+    // Once every folder has been without work for a while after a job ended, the working memory
+    // of the run (cached pixel blocks, freed heap) goes back to the system.
+    void scheduleIdleRelease();
+    void releaseIdleMemory();
     void reportInvalidFoldersAtStart(const QString& report);
+    void reportPausedFoldersAtStart(const QString& problem, const QStringList& paused);
     void showError(const QString& text, const QString& informativeText) const;
     bool anyFolderBusy() const;
 
     QStringList mPresetNames;
+    QHash<QString, QString> mPresetDamage;
     QMap<QString, std::shared_ptr<SqvProcessParameters>> mPresets;
     CqvHotFolderModel* mHotFolderModel = nullptr;
     CqvRunningHotFolderProcessModel* mRunningModel = nullptr;
@@ -151,6 +168,8 @@ private:
     std::unique_ptr<CqvHotFolderDataBase> mDatabase;
     // Runs while the database keeps finished jobs it could not write.
     QTimer* mDatabaseRetry = nullptr;
+    // Started anew by every finished job; at its end an idle server gives its working memory back.
+    QTimer* mIdleRelease = nullptr;
     QWidget* mDialogParent = nullptr;
     bool mExitRequested = false;
     mutable QMutex mLockMutex;

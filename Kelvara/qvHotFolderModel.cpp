@@ -108,7 +108,7 @@ QVariant CqvHotFolderModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::ForegroundRole:
-        if ((column == 3 || (column >= 5 && column <= 8)) && folder->hasErrors() && folder->hasErrorIn(column))
+        if ((column == 2 || column == 3 || (column >= 5 && column <= 8)) && folder->hasErrors() && folder->hasErrorIn(column))
             return QBrush(Qt::red);
         return QVariant();
     case Qt::SizeHintRole:

@@ -67,10 +67,27 @@ QString CqvHotFolderOptions::filePath()
 
 void CqvHotFolderOptions::load()
 {
+    // The file this process made again from the defaults after a failed read tells nothing of
+    // the folders that ran: the problem stays known for the start's second read.
+    if (!mRemadeFromDefaults) mLoadProblem.clear();
+    mRemadeFromDefaults = false;
     QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly)) return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (file.exists()) mLoadProblem = filePath() + QStringLiteral(": it cannot be opened: ") + file.errorString();
+        return;
+    }
     CqvParameterSet set;
     readParameterSet(file, set);
+    {
+        // The set takes what could be read before a break; whether it was all is asked of the
+        // document itself.
+        CqvXmlParameterSet whole;
+        if (file.size() == 0)
+            mLoadProblem = filePath() + QStringLiteral(": it is empty");
+        else if (!whole.loadFromFile(filePath()) || !whole.isWhole())
+            mLoadProblem = filePath() + QStringLiteral(": ")
+                + (whole.lastError().isEmpty() ? QStringLiteral("it cannot be read") : whole.lastError());
+    }
     readBool(set, "HotFolderBackgroundMode", mBackgroundMode);
     readBool(set, "HotFolderAutoStart", mAutoStart);
     readBool(set, "HotFolderMainWindowVisible", mMainWindowVisible);
@@ -96,6 +113,7 @@ void CqvHotFolderOptions::load()
         qvDebug(QStringLiteral("CqvHotFolderOptions::load : <%1> is empty or unreadable; it is made again from its defaults")
                     .arg(filePath()));
         save();
+        mRemadeFromDefaults = !mLoadProblem.isEmpty();
     }
 }
 

@@ -27,6 +27,10 @@ public:
     // A missing, unreadable or damaged file changes nothing it does not hold; a file that holds
     // nothing at all is written again from the values held.
     void load();
+    // What made the last load take the file only in part or not at all ("…/HotFolderOptions.xml:
+    // closing tag … does not match …"), the file named; empty when it was read whole or was not
+    // there. Which hot folders ran is then not known: the start says why they are paused.
+    const QString& loadProblem() const { return mLoadProblem; }
     // Written whole to a temporary file that replaces the old one; on a failure the old file
     // stays, the user is told (NqvSaveFile) and false is returned.
     bool save() const;
@@ -84,6 +88,8 @@ public:
     void setLanguage(int language);
 
 private:
+    QString mLoadProblem;
+    bool mRemadeFromDefaults = false;
     CqvHotFolderOptions() = default;
 
     bool mBackgroundMode = true;

@@ -61,7 +61,13 @@ CqvBitmapBase* CqvImageLoadingThread::takeBitmapIR()
 void CqvImageLoadingThread::run()
 {
     CqvImageFileList& files = CqvImageFileList::instance();
-    mBitmap = files.loadBitmap(mFileUrl, 0, mCancel);
+    QString incomplete;
+    mBitmap = files.loadBitmap(mFileUrl, 0, mCancel, &incomplete);
+    if (mBitmap && !incomplete.isEmpty()) {
+        delete mBitmap;
+        mBitmap = nullptr;
+        mFailureReason = incomplete;
+    }
     if (mBitmap) {
         const EqvColorMode mode = mBitmap->getColorMode();
         if (mode != EqvColorMode_Gray && mode != EqvColorMode_RGB) mBitmap->changeColorMode(EqvColorMode_RGB);

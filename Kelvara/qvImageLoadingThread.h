@@ -23,6 +23,9 @@ public:
     // The caller owns what it takes; null when there is none (or it was taken).
     CqvBitmapBase* takeBitmap();
     CqvBitmapBase* takeBitmapIR();
+    // Why no picture came, when the reader told: a picture the file holds only in part (cut
+    // short) is refused with the reader's reason, never processed as a whole one.
+    const QString& failureReason() const { return mFailureReason; }
 
 signals:
     void signalFinished(bool loaded);
@@ -34,5 +37,6 @@ private:
     CqvBitmapBase* mBitmap = nullptr;
     CqvBitmapBase* mBitmapIR = nullptr;
     QString mFileUrl;
+    QString mFailureReason;
     std::atomic<bool>* mCancel = nullptr;
 };

@@ -456,7 +456,8 @@ void CqvRunningHotFolderProcess::slotLoadingThreadHasFinished(bool ok)
     if (mFinished) return;
     if (!ok || !thread || state() == EqvHotFolderProcessState_Failed || !mControl) {
         if (!isCancelled()) {
-            noteFailure(QStringLiteral("CqvHotFolderProcess::slotCtrlThreadHasFinished error: preparing failed."));
+            noteFailure(QStringLiteral("CqvHotFolderProcess::slotCtrlThreadHasFinished error: preparing failed."),
+                thread ? thread->failureReason() : QString());
             storeState(EqvHotFolderProcessState_Failed);
         }
         finish();

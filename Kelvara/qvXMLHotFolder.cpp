@@ -11,7 +11,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 const char kRoot[] = "HotFolder";
@@ -68,10 +72,67 @@ bool CqvXMLHotFolder::loadFile(const QString& name)
     return !path.isEmpty() && loadFromFile(path);
 }
 
-CqvHotFolder* CqvXMLHotFolder::load() const
+namespace {
+// A number its field cannot take: not finite, beyond an int, or outside the field's values.
+// Elements without text take their defaults and are always fine.
+QString unusableValue(const CqvXmlElement& e, const std::function<bool(double)>& allowed, const char* values)
+{
+    if (!e.hasText()) return QString();
+    const double value = e.getNumber();
+    if (std::isfinite(value) && value >= double(INT_MIN) && value <= double(INT_MAX) && allowed(std::trunc(value)))
+        return QString();
+    return QStringLiteral("%1 is %2, which it cannot be (%3)")
+        .arg(e.getName().toQString(), e.getTextValue().toQString().trimmed(), QLatin1String(values));
+}
+} // namespace
+
+QString CqvXMLHotFolder::valueProblem() const
+{
+    const auto within = [](double low, double high) { return [low, high](double v) { return v >= low && v <= high; }; };
+    const auto oneOf = [](std::initializer_list<int> list) {
+        const std::vector<int> values(list);
+        return [values](double v) { return std::find(values.begin(), values.end(), int(v)) != values.end(); };
+    };
+    const auto any = [](double) { return true; };
+    const struct
+    {
+        const char* key;
+        std::function<bool(double)> allowed;
+        const char* values;
+    } fields[] = {
+        {"HotFolderPriority", within(0, 3), "0 to 3"},
+        {"HotFolderRenderingIntent", within(0, 3), "0 to 3"},
+        {"HotFolderImageAutomaticsType", any, "a number"},
+        {"HotFolderTargetFileType", oneOf({4, 6, 20, 21, 24}), "4, 6, 20, 21 or 24"},
+        {"HotFolderTargetBitness", oneOf({8, 16}), "8 or 16"},
+        {"HotFolderCompressionQuality", within(0, 100), "0 to 100"},
+        {"HotFolderTargetResolution", within(0, INT_MAX), "0 or more"},
+        {"HotFolderTargetWidth", within(-1, INT_MAX), "-1 or more"},
+        {"HotFolderTargetHeight", within(-1, INT_MAX), "-1 or more"},
+    };
+    for (const CqvXmlElement* child : getRoot().getChildren())
+        for (const auto& field : fields) {
+            if (child->getName() != field.key) continue;
+            const QString problem = unusableValue(*child, field.allowed, field.values);
+            if (!problem.isEmpty()) return problem;
+        }
+    return QString();
+}
+
+CqvHotFolder* CqvXMLHotFolder::load(QString* problem) const
 {
     const CqvXmlElement& root = getRoot();
-    if (root.getName() != kRoot) return nullptr;
+    if (root.getName() != kRoot) {
+        if (problem)
+            *problem = QStringLiteral("its root element is %1, not %2").arg(root.getName().toQString(), QLatin1String(kRoot));
+        return nullptr;
+    }
+    // A definition is used whole or not at all: a folder never runs on a part of it.
+    const QString values = valueProblem();
+    if (!values.isEmpty()) {
+        if (problem) *problem = values;
+        return nullptr;
+    }
     SqvHotFolderGeneralAttributes general;
     SqvHotFolderCmsAttributes cms = CqvHotFolder::defaultCmsAttributes();
     SqvHotFolderExportAttributes out;
@@ -173,6 +234,9 @@ void copyChildren(CqvXmlElement& target, const CqvXmlElement& source)
 
 bool saveHotFolderFile(const CqvHotFolder& folder)
 {
+    // The file of a damaged definition is the user's to mend; the folder that stands for it holds
+    // none of its values.
+    if (folder.isDamaged()) return false;
     // The name is checked before it becomes part of a path.
     const QString path = CqvXMLHotFolder::filePath(folder.name());
     if (path.isEmpty()) return false;

@@ -21,8 +21,12 @@ public:
 
     // Parses the definition of that name; false when it cannot be read or parsed.
     bool loadFile(const QString& name);
-    // A new folder from the parsed document (the caller owns it); null for another root.
-    CqvHotFolder* load() const;
+    // A new folder from the parsed document (the caller owns it); null for another root and for
+    // a value a field cannot take (a file type 99999, a bit depth 7, a NaN), with what is wrong
+    // in `problem`.
+    CqvHotFolder* load(QString* problem = nullptr) const;
+    // The first value of the parsed definition that its field cannot take; empty when none.
+    QString valueProblem() const;
     void writeHotFolder(const CqvHotFolder& folder);
 };
 

@@ -66,6 +66,8 @@ bool CqvXml::parse(const CqvQString& textIn)
 {
     m_document = textIn;
     m_root.clear();
+    m_error.clear();
+    m_whole = false;
     const QString& text = m_document.toQString();
     const int size = text.size();
     CqvXmlElement* current = nullptr;
@@ -103,19 +105,23 @@ bool CqvXml::parse(const CqvQString& textIn)
             if (second == QLatin1Char('/')) {
                 const QString name = tag.mid(2, tag.size() - 2 - (terminated ? 1 : 0)).toString();
                 if (!current) {
-                    qvDebug(QStringLiteral("CqvXml::parse : Error: closing tag %1 without an open element")
-                                .arg(NqvLogText::quoted(name)));
+                    m_error = QStringLiteral("closing tag %1 without an open element").arg(NqvLogText::quoted(name));
+                    qvDebug(QStringLiteral("CqvXml::parse : Error: ") + m_error);
                     return false;
                 }
                 if (name != current->getName().toQString()) {
-                    qvDebug(QStringLiteral("CqvXml::parse : Error: closing tag %1 does not match %2")
-                                .arg(NqvLogText::quoted(name),
-                                    NqvLogText::quoted(current->getName().toQString())));
+                    m_error = QStringLiteral("closing tag %1 does not match %2")
+                                  .arg(NqvLogText::quoted(name), NqvLogText::quoted(current->getName().toQString()));
+                    qvDebug(QStringLiteral("CqvXml::parse : Error: ") + m_error);
                     return false;
                 }
                 current = current->getParentElement();
                 --depth;
-                if (!current) return true; // the document element is closed
+                if (!current) {
+                    // the document element is closed
+                    m_whole = true;
+                    return true;
+                }
                 continue;
             }
             if (tag.size() >= 2 && tag.at(tag.size() - 2) == QLatin1Char('/')) continue; // <a/>
@@ -133,7 +139,8 @@ bool CqvXml::parse(const CqvQString& textIn)
                 depth = 1;
             } else {
                 if (depth >= maxDepth) {
-                    qvDebug("CqvXml::parse : Error: elements nested deeper than %d levels", maxDepth);
+                    m_error = QStringLiteral("elements nested deeper than %1 levels").arg(maxDepth);
+                    qvDebug(QStringLiteral("CqvXml::parse : Error: ") + m_error);
                     return false;
                 }
                 current = current->addChild(CqvQString(name));
@@ -180,6 +187,15 @@ bool CqvXml::isFixedName(const QString&) const
     return false;
 }
 
+QString CqvXml::lastError() const
+{
+    if (!m_error.isEmpty()) return m_error;
+    if (m_whole) return QString();
+    return m_root.getName().isEmpty() ? QStringLiteral("it holds no element")
+                                      : QStringLiteral("it ends before its element %1 is closed")
+                                            .arg(NqvLogText::quoted(m_root.getName().toQString()));
+}
+
 CqvQString CqvXml::toString()
 {
     const QString lineBreak = m_compact ? QString() : m_lineBreak;
@@ -204,7 +220,10 @@ CqvQString CqvXml::toString()
 bool CqvXml::loadFromFile(const QString& filePath)
 {
     QFile file(filePath);
+    m_error.clear();
+    m_whole = false;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        m_error = QStringLiteral("it cannot be opened: ") + file.errorString();
         qvDebug(QStringLiteral("CqvXml::loadFromFile : cannot open %1: %2")
                     .arg(NqvLogText::quoted(filePath), file.errorString()));
         return false;
@@ -212,6 +231,7 @@ bool CqvXml::loadFromFile(const QString& filePath)
     // The text is held several times over while it is parsed: a file beyond the limit would
     // end in an allocation failure instead of a false.
     if (file.size() > kMaximumFileBytes) {
+        m_error = QStringLiteral("it is larger than %1 bytes").arg(kMaximumFileBytes);
         qvDebug(QStringLiteral("CqvXml::loadFromFile : %1 is not read: %2 bytes, more than %3")
                     .arg(NqvLogText::quoted(filePath))
                     .arg(file.size())
@@ -223,6 +243,7 @@ bool CqvXml::loadFromFile(const QString& filePath)
         if (!shouldContinue()) return false;
         // A file that grows while it is read (or a pipe) is held to the same limit.
         if (bytes.size() > kMaximumFileBytes) {
+            m_error = QStringLiteral("it is larger than %1 bytes").arg(kMaximumFileBytes);
             qvDebug(QStringLiteral("CqvXml::loadFromFile : %1 is not read: more than %2 bytes")
                         .arg(NqvLogText::quoted(filePath))
                         .arg(kMaximumFileBytes));
@@ -237,6 +258,7 @@ bool CqvXml::loadFromFile(const QString& filePath)
         }
         bytes += chunk;
     }
+    if (bytes.isEmpty()) m_error = QStringLiteral("it is empty");
     if (bytes.isEmpty() || !shouldContinue()) return false;
     return parse(CqvQString(QString::fromUtf8(bytes)));
 }

@@ -43,6 +43,13 @@ public:
     SqvSaveStatus saveToFile(const QString& filePath);
     void setCompact(bool compact) { m_compact = compact; }
 
+    // Whether the last read took the whole document: its document element closed, no error.
+    // A file cut short parses without error up to its end, and keeps only the part read.
+    bool isWhole() const { return m_error.isEmpty() && m_whole; }
+    // What ended the last read or parse early ("closing tag </a> does not match <b>"), or
+    // that the document element is not closed; empty for a whole document.
+    QString lastError() const;
+
     CqvXmlElement& getRoot() { return m_root; }
     const CqvXmlElement& getRoot() const { return m_root; }
     const CqvQString& getDocumentText() const { return m_document; }
@@ -52,6 +59,8 @@ private:
 
     CqvXmlElement m_root;
     CqvQString m_document;
+    QString m_error;
+    bool m_whole = false;
     QString m_lineBreak;
     bool m_compact = false;
     bool m_clearedOnce = false;

@@ -10,6 +10,7 @@
 #include "Image/qvBitmapMemory.h"
 #include "Platform/qvProcessOwner.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -199,6 +200,11 @@ CqvBitmapBase* CqvImageFileBase::loadBitmapIR(const QString&, qint64)
 CqvBitmapBase* CqvImageFileBase::loadPreviewBitmap(const QString& path, qint64 offset)
 {
     return loadBitmap(path, offset);
+}
+
+QString CqvImageFileBase::incompleteFileReason()
+{
+    return QCoreApplication::translate("CqvImageFileList", "the file ends before its last row");
 }
 
 bool CqvImageFileBase::checkLoad(const QString&, qint64, bool)

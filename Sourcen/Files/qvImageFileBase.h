@@ -112,6 +112,13 @@ public:
     // Why the last load gave no bitmap, in the reader's words ("sample format 3 is not
     // supported"); empty when the format gave no reason.
     const QString& getLoadFailure() const { return mLoadFailure; }
+    // Why the last load's bitmap is not the whole picture although the reader gave one (a file
+    // cut short: the rows past its end are the decoder's filler); empty when it is whole.
+    // Viewers show such a picture as far as it goes; a caller that writes a result from it
+    // refuses it with this reason.
+    const QString& getIncompleteReason() const { return mIncompleteReason; }
+    // The reason a reader gives when the file's data ends before its last row.
+    static QString incompleteFileReason();
 
     // A running load abandons its result once the caller's flag is true.
     bool isCancelled() const;
@@ -175,4 +182,5 @@ protected:
     bool mReadsIptc = true;
     CqvBitmapBase* mDecodeTarget = nullptr;
     QString mLoadFailure;
+    QString mIncompleteReason;
 };

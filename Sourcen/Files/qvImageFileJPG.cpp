@@ -167,6 +167,8 @@ struct cqv_jpeg_source_mgr
 {
     jpeg_source_mgr pub;
     QIODevice* device;
+    // The data ran out before libjpeg had what it asked for: the file is cut short.
+    bool reachedEnd;
     JOCTET buffer[kBufferBytes];
 };
 
@@ -177,7 +179,9 @@ boolean fillInputBuffer(j_decompress_ptr cinfo)
     auto* src = reinterpret_cast<cqv_jpeg_source_mgr*>(cinfo->src);
     const qint64 count = src->device->read(reinterpret_cast<char*>(src->buffer), kBufferBytes);
     if (count <= 0) {
-        // A broken-off file ends in an end-of-image marker; libjpeg warns about the missing data.
+        // A broken-off file ends in an end-of-image marker; libjpeg warns about the missing data,
+        // and the reader notes that the file is cut short.
+        src->reachedEnd = true;
         src->buffer[0] = 0xFF;
         src->buffer[1] = JPEG_EOI;
         src->pub.bytes_in_buffer = 2;
@@ -216,6 +220,7 @@ void initSourceMgr(cqv_jpeg_source_mgr& src, QIODevice* device)
     src.pub.next_input_byte = src.buffer;
     src.pub.bytes_in_buffer = 0;
     src.device = device;
+    src.reachedEnd = false;
 }
 
 // ---- destination manager ----
@@ -1187,6 +1192,7 @@ CqvBitmapBase* CqvImageFileJPG::loadReducedBitmap(CqvFile* file, qint64 offset, 
     std::unique_ptr<CqvBitmapBase> bitmap;
     bool failed = false;
     bool reduced = false;
+    mIncompleteReason.clear();
     {
         SqvDecoder d(file->fileName());
         if (isCancelled()) return nullptr;
@@ -1221,6 +1227,10 @@ CqvBitmapBase* CqvImageFileJPG::loadReducedBitmap(CqvFile* file, qint64 offset, 
         bitmap->setResolution(resolutionOf(d.cinfo, exif));
         if (d.cinfo.out_color_space == JCS_RGB) d.cinfo.out_color_space = JCS_EXT_RGBX;
         failed = !runGuarded(d.err, startStep, &d) || !decodeRows(d, *bitmap, *this);
+        // The data ended while rows (or the scans that refine them) were still to come: what is
+        // shown below that point is libjpeg's filler, not the picture. A file that lacks only
+        // its end marker after the last row is whole.
+        if (!failed && !isCancelled() && d.src.reachedEnd) mIncompleteReason = incompleteFileReason();
         if (!failed && !isCancelled()) {
             CqvMemBufferT<unsigned char> bytes;
             if (readIccProfile(&d.cinfo, bytes)) {

@@ -237,8 +237,10 @@ void CqvImageFileList::applyOrientation(CqvBitmapHead& head)
     if (v >= 5 && v <= 8) head.setSize(head.getHeight(), head.getWidth());
 }
 
-CqvBitmapBase* CqvImageFileList::loadBitmap(const QString& path, qint64 offset, std::atomic<bool>* cancelFlag)
+CqvBitmapBase* CqvImageFileList::loadBitmap(
+    const QString& path, qint64 offset, std::atomic<bool>* cancelFlag, QString* incompleteReason)
 {
+    if (incompleteReason) incompleteReason->clear();
     std::unique_ptr<CqvFile> file(CqvFilePathList::instance().createFilePath(path));
     if (!file) return nullptr;
     std::unique_ptr<CqvImageFileBase> image(createImageFile(getImageFileType(file.get(), offset)));
@@ -247,6 +249,7 @@ CqvBitmapBase* CqvImageFileList::loadBitmap(const QString& path, qint64 offset, 
     CqvBitmapBase* bitmap = nullptr;
     try {
         bitmap = image->loadBitmap(file.get(), offset);
+        if (bitmap && incompleteReason) *incompleteReason = image->getIncompleteReason();
         if (bitmap) {
             applyOrientation(*bitmap);
             const float gamma = makerNoteGamma(bitmap->headRef().getExif());

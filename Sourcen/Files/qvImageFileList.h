@@ -45,8 +45,10 @@ public:
     int getImageFileType(CqvFile* file, qint64 offset);
     int getImageFileType(const QString& path, qint64 offset);
 
-    CqvBitmapBase* loadBitmap(
-        const QString& path, qint64 offset = 0, std::atomic<bool>* cancelFlag = nullptr);
+    // With `incompleteReason`, a picture the reader gave only in part (a file cut short) comes
+    // back as well, and the reason is filled in (empty for a whole picture).
+    CqvBitmapBase* loadBitmap(const QString& path, qint64 offset = 0, std::atomic<bool>* cancelFlag = nullptr,
+        QString* incompleteReason = nullptr);
     CqvBitmapBase* loadBitmapThread(const QString& path, qint64 offset, QObject* receiver,
         CqvBitmapBase* bitmap, CqvBitmapBase* bitmapIR, bool forceRgb);
     CqvBitmapHead loadImageInformation(const QString& path, qint64 offset = 0);

@@ -282,3 +282,40 @@ TEST(Xml, NamesFromTheDocumentAreQuotedInTheLog)
         lines[0].endsWith(QString("\" \u2026 (%1 more) does not match \"Root\"").arg(name.size() - 256)));
     EXPECT_LT(lines[0].size(), 400);
 }
+
+// Whether a read took the whole document, and what ended it early: a file cut short parses
+// without an error up to its end, so the reader of a preset or definition asks isWhole.
+TEST(Xml, AReadTellsWhetherItTookTheWholeDocument)
+{
+    const struct
+    {
+        const char* text;
+        bool whole;
+        const char* error;
+    } cases[] = {
+        {"<a><b>1</b></a>", true, ""},
+        {"<a><b>1</b>", false, "it ends before its element \"a\" is closed"},
+        {"<a><b>1</c></a>", false, "closing tag \"c\" does not match \"b\""},
+        {"</a>", false, "closing tag \"a\" without an open element"},
+        {"no element", false, "it holds no element"},
+    };
+    for (const auto& c : cases) {
+        CqvXml xml;
+        xml.parse(CqvQString(c.text));
+        EXPECT_EQ(xml.isWhole(), c.whole) << c.text;
+        EXPECT_EQ(xml.lastError(), QString::fromUtf8(c.error)) << c.text;
+    }
+    CqvXml deep;
+    QString text = QStringLiteral("<a>");
+    for (int i = 0; i < 300; ++i) text += QStringLiteral("<b>");
+    EXPECT_FALSE(deep.parse(CqvQString(text)));
+    EXPECT_FALSE(deep.isWhole());
+    EXPECT_EQ(deep.lastError(), QStringLiteral("elements nested deeper than 256 levels"));
+    QTemporaryDir dir;
+    CqvXml empty;
+    NqvTestEnv::writeFile(dir.filePath("empty.xml"), QByteArray());
+    EXPECT_FALSE(empty.loadFromFile(dir.filePath("empty.xml")));
+    EXPECT_EQ(empty.lastError(), QStringLiteral("it is empty"));
+    EXPECT_FALSE(empty.loadFromFile(dir.filePath("missing.xml")));
+    EXPECT_TRUE(empty.lastError().startsWith(QStringLiteral("it cannot be opened: "))) << empty.lastError().toStdString();
+}

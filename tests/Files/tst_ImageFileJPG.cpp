@@ -539,7 +539,7 @@ TEST_F(ImageFileJPG, ResolutionFromExifOrJfif)
     }
 }
 
-TEST_F(ImageFileJPG, TruncatedFileLoadsAtFullSizeWithOneWarning)
+TEST_F(ImageFileJPG, TruncatedFileLoadsAtFullSizeWithOneWarningAndIsToldIncomplete)
 {
     auto bitmap = pictureBitmap(200, 150, EqvColorMode_RGB);
     const QByteArray whole = NqvTestEnv::readFile(save(*bitmap, QStringLiteral("whole.jpg")));
@@ -554,6 +554,22 @@ TEST_F(ImageFileJPG, TruncatedFileLoadsAtFullSizeWithOneWarning)
     EXPECT_TRUE(lines[0].startsWith(url(file) + QStringLiteral(" : "))) << lines[0].toStdString();
     // the rows before the break are the picture
     EXPECT_NEAR(pixel(*Rgba8::castFrom(loaded.get()), 10, 10)[0], sampleAt(10, 10, 0), 8);
+    // and the reader tells that the rest is not: shown as far as it goes, never taken as whole
+    CqvImageFileJPG jpg;
+    std::unique_ptr<CqvBitmapBase> again(jpg.loadBitmap(url(file), 0));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(jpg.getIncompleteReason(), QStringLiteral("the file ends before its last row"));
+    QString reason = QStringLiteral("not cleared");
+    std::unique_ptr<CqvBitmapBase> listed(CqvImageFileList::instance().loadBitmap(url(file), 0, nullptr, &reason));
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(reason, QStringLiteral("the file ends before its last row"));
+    const QString wholeFile = url(save(*bitmap, QStringLiteral("whole2.jpg")));
+    std::unique_ptr<CqvBitmapBase> whole2(jpg.loadBitmap(wholeFile, 0));
+    ASSERT_TRUE(whole2);
+    EXPECT_TRUE(jpg.getIncompleteReason().isEmpty());
+    std::unique_ptr<CqvBitmapBase> listedWhole(CqvImageFileList::instance().loadBitmap(wholeFile, 0, nullptr, &reason));
+    ASSERT_TRUE(listedWhole);
+    EXPECT_TRUE(reason.isEmpty());
 }
 
 TEST_F(ImageFileJPG, ExifThumbnailComesWithItsOwnDirectory)

@@ -26,7 +26,9 @@
 
 #include "qvTestEnv.h"
 #include <QtCore/QProcess>
+#include <QtCore/QMap>
 #include <QtCore/QTimer>
+#include <QtGui/QBrush>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
@@ -34,6 +36,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSystemTrayIcon>
@@ -305,6 +308,109 @@ TEST(ColourServerSession, aUsersSessionLogsNoErrorAndNoQtWarning)
     }
     for (const QString& name : CqvXMLHotFolder::hotFolderFileNames()) QFile::remove(CqvXMLHotFolder::filePath(name));
     qInstallMessageHandler(before);
+}
+
+// Files handed over from another studio, as the program meets them at its start: a preset cut
+// short that a running folder uses, a definition nested 200,000 deep, one with relative folders,
+// and the options naming all three as running. The window lists every definition (the damaged
+// one under its file's name, in red, not as the first-steps guide of an empty table), its start
+// report names each file and what is wrong with it, and the picture waiting in the folder on the
+// cut preset stays where it is: nothing is processed with a part of a preset.
+TEST(ColourServerSession, handedOverPresetsAndDefinitionsThatCannotBeUsedAreNamed)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest ColourServerSession runs it on an X display of its own";
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "convert is needed";
+    CqvLogCapture log;
+    SqvHotFolderDirs sharpDirs, relativeDirs;
+    QTemporaryDir staging;
+    const QString tiff = staging.filePath("photo16.tif"), jpeg = staging.filePath("photo8.jpg");
+    ASSERT_TRUE(makePictures(tiff, jpeg));
+    ASSERT_TRUE(QFile::copy(jpeg, sharpDirs.source + "/photo8.jpg"));
+    // the preset as the scanning program writes it, its last line lost on its way
+    ASSERT_TRUE(CqvXmlProcessingSettings::savePreset("Sharp", SqvProcessParameters()));
+    const QString presetFile = CqvXmlProcessingSettings::presetFilePath("Sharp");
+    const QByteArray preset = NqvTestEnv::readFile(presetFile);
+    ASSERT_GT(preset.lastIndexOf("</ProcessingSettings>"), 0);
+    ASSERT_TRUE(NqvTestEnv::writeFile(presetFile, preset.left(preset.lastIndexOf("</ProcessingSettings>"))));
+    const auto definition = [](const QString& name, const QString& preset, const QString& source,
+                                const QString& destination, const QString& error, const QString& archive) {
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HotFolder>\n<HotFolderName>%1</HotFolderName>\n"
+                              "<HotFolderFrameSettings>%2</HotFolderFrameSettings>\n<HotFolderSourceDir>%3</HotFolderSourceDir>\n"
+                              "<HotFolderDestDir>%4</HotFolderDestDir>\n<HotFolderErrorDir>%5</HotFolderErrorDir>\n"
+                              "<HotFolderArchiveDir>%6</HotFolderArchiveDir>\n</HotFolder>\n")
+            .arg(name, preset, source, destination, error, archive)
+            .toUtf8();
+    };
+    ASSERT_TRUE(NqvTestEnv::writeFile(CqvXMLHotFolder::filePath("Sharpened"),
+        definition("Sharpened", "Sharp", sharpDirs.source, sharpDirs.destination, sharpDirs.error, sharpDirs.archive)));
+    ASSERT_TRUE(NqvTestEnv::writeFile(CqvXMLHotFolder::filePath("Relative"),
+        definition("Relative", QString(), "../../in", relativeDirs.destination, "../err", "..")));
+    QByteArray deep = "<HotFolder>";
+    for (int i = 0; i < 200000; ++i) deep += "<a>";
+    ASSERT_TRUE(NqvTestEnv::writeFile(CqvXMLHotFolder::filePath("Deep"), deep));
+    CqvHotFolderOptions::instance().setAnimationMSecs(0);
+    CqvHotFolderOptions::instance().setActiveHotFolderList({"Sharpened", "Relative", "Deep"});
+    ASSERT_TRUE(CqvHotFolderOptions::instance().save());
+
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    auto interface = std::make_unique<CqvMainHotFolderInterface>();
+    CqvMainHotFolderWindow* window = interface->mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    CqvHotFolderTableView* table = window->hotFolderTable();
+    EXPECT_FALSE(table->isGuideShown());
+    QMap<QString, int> rows;
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        rows.insert(table->model()->index(row, 2).data().toString(), row);
+    ASSERT_EQ(rows.keys(), (QStringList {"Deep", "Relative", "Sharpened"}));
+    const auto cell = [&](const char* name, int column, int role = Qt::DisplayRole) {
+        return table->model()->index(rows.value(name), column).data(role);
+    };
+    EXPECT_EQ(cell("Deep", 1).toString(), "Pausing");
+    EXPECT_EQ(cell("Deep", 2, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    EXPECT_TRUE(cell("Deep", 2, Qt::ToolTipRole).toString().contains(CqvXMLHotFolder::filePath("Deep").toHtmlEscaped()));
+    EXPECT_EQ(cell("Sharpened", 1).toString(), "Error");
+    EXPECT_EQ(cell("Sharpened", 3, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    EXPECT_EQ(cell("Relative", 1).toString(), "Error");
+
+    QMessageBox* report = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&report] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) report = box;
+            return report != nullptr;
+        },
+        NqvTestEnv::kPatienceMs));
+    const QString said = report->informativeText();
+    EXPECT_TRUE(report->text().startsWith("Some HotFolders are not valid!"));
+    EXPECT_TRUE(said.contains("The definition " + CqvXMLHotFolder::filePath("Deep") + " cannot be used: elements nested "
+                              "deeper than 256 levels"))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("The frame setting Sharp cannot be used: " + presetFile
+                    + ": it ends before its element \"ProcessingSettings\" is closed"))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("The Source folder ../../in is no absolute path")) << said.toStdString();
+    report->close();
+    // the picture waits untouched: the folder on the cut preset neither watches nor runs a job
+    for (CqvHotFolder* folder : controller.hotFolders()) EXPECT_FALSE(folder->isBusy()) << folder->name().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(sharpDirs.source + "/photo8.jpg"));
+    EXPECT_TRUE(QDir(sharpDirs.destination).isEmpty());
+    // the damaged definition's file is as it was handed over
+    EXPECT_EQ(NqvTestEnv::readFile(CqvXMLHotFolder::filePath("Deep")), deep);
+
+    interface.reset();
+    const QList<CqvHotFolder*> folders = controller.hotFolders();
+    for (CqvHotFolder* folder : folders) {
+        folder->setActive(false, false);
+        controller.removeHotFolder(folder);
+        delete folder;
+    }
+    for (const QString& name : CqvXMLHotFolder::hotFolderFileNames()) QFile::remove(CqvXMLHotFolder::filePath(name));
+    QFile::remove(presetFile);
+    controller.reloadPresets();
+    CqvHotFolderOptions::instance().setActiveHotFolderList({});
+    CqvHotFolderOptions::instance().save();
 }
 
 #ifdef QV_KELVARA_PROGRAM

@@ -6,10 +6,16 @@
 #include "qvTestLog.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <malloc.h>
+#include <vector>
 
 namespace {
 CqvParameterSet rowOf(const QString& id, const QString& name, const QString& path, const QString& file, int state)
@@ -158,4 +164,82 @@ TEST(FinishedHotFolderProcess, TheProcessedTreeKeepsEqualRowsInNameOrderEitherWa
         proxy.sort(c.column, c.order);
         EXPECT_EQ(shownNames(), c.names) << c.column << " " << int(c.order);
     }
+}
+
+namespace {
+// A thumbnail as the jobs store them: a photograph's 256 pixels on its longer side, its detail
+// spread over the picture as a photograph's is.
+QByteArray storedThumbnail(int seed)
+{
+    QImage image(256, 171, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y,
+                qRgb(int(127 + 120 * std::sin((x + seed) * 0.11) * std::cos(y * 0.07)), (x * 3 + y + seed) % 256,
+                    int(127 + 100 * std::sin((x * y + seed) * 0.003))));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+} // namespace
+
+// A day's 1,500 pictures in one folder's finished list, each row painted once as a user scrolls
+// through them: what the list holds per picture is a few kilobytes (the thumbnail kept small and
+// encoded, only the rows painted last with a decoded copy), where it held a decoded thumbnail of
+// some 170 KB and a scaled copy beside it. Past its count the list drops its oldest jobs, and
+// past the keep time the ones that ended before it; both give their rows' keys for the database.
+TEST(FinishedHotFolderProcess, TheFinishedListHoldsLittlePerPictureAndNoMoreThanItsCount)
+{
+    CqvFinishedHotFolderProcessModel model;
+    CqvHotFolder* folder = model.findOrCreateHotFolder("Day");
+    ASSERT_NE(folder, nullptr);
+    std::vector<QByteArray> thumbnails;
+    for (int i = 0; i < 16; ++i) thumbnails.push_back(storedThumbnail(i * 37));
+    const qint64 start = QDateTime::currentDateTime().addSecs(-3600).toMSecsSinceEpoch();
+    const auto add = [&](int i) {
+        CqvFinishedHotFolderProcess* job = CqvFinishedHotFolderProcessModel::finishedJobFromRow(
+            rowOf(QString::number(start + i), "Day", "/nowhere", QStringLiteral("picture%1.jpg").arg(i), 7),
+            thumbnails[size_t(i) % thumbnails.size()], QDateTime());
+        job->setParent(&model);
+        job->setHotFolder(folder);
+        model.addFinishedJob(job);
+        job->scaledThumbnail({78, 78});
+    };
+    const size_t before = heapInUse();
+    constexpr int kPictures = 1500;
+    for (int i = 0; i < kPictures; ++i) add(i);
+    const double perPicture = double(heapInUse() - before) / kPictures;
+    std::printf("finished list: %.1f KB a picture over %d pictures\n", perPicture / 1024.0, kPictures);
+    // some 10 KB here: the kept bytes, the object, its texts and a share of the scaled copies
+    EXPECT_LT(perPicture, 16 * 1024.0);
+    EXPECT_EQ(folder->finishedCount(), kPictures);
+    EXPECT_LE(CqvFinishedHotFolderProcess::scaledThumbnailCount(), CqvFinishedHotFolderProcess::kScaledThumbnailsKept);
+    const auto* last = static_cast<CqvFinishedHotFolderProcess*>(folder->finishedProcessAt(kPictures - 1));
+    EXPECT_EQ(last->thumbnail().width(), 160);
+    EXPECT_NEAR(last->thumbnail().height(), 107, 1);
+    std::printf("kept thumbnail: %d bytes\n", int(last->thumbnailBytes().size()));
+    EXPECT_LE(last->thumbnailBytes().size(), 16 * 1024);
+
+    // past the count: the oldest go, newest stay
+    const int count = CqvFinishedHotFolderProcessModel::kMaxFinishedJobsPerFolder;
+    for (int i = kPictures; i < count + 10; ++i) add(i);
+    EXPECT_EQ(model.rowCount(model.index(model.rowOfHotFolder(folder), 0)), count + 10);
+    const QStringList beyondCount = model.trimFinishedJobs(folder, QDateTime());
+    ASSERT_EQ(beyondCount.size(), 10);
+    EXPECT_EQ(beyondCount.first(), QString::number(start));
+    EXPECT_EQ(folder->finishedCount(), count);
+    EXPECT_EQ(model.rowCount(model.index(model.rowOfHotFolder(folder), 0)), count);
+    EXPECT_EQ(static_cast<CqvFinishedHotFolderProcess*>(folder->finishedProcessAt(0))->fileName(), "picture10.jpg");
+    // past the keep time: those that ended before the cut-off
+    const QStringList tooOld = model.trimFinishedJobs(folder, QDateTime::fromMSecsSinceEpoch(start + 25));
+    EXPECT_EQ(tooOld.size(), 15);
+    EXPECT_EQ(folder->finishedCount(), count - 15);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

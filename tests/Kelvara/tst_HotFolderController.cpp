@@ -8,6 +8,7 @@
 #include "Kelvara/qvRunningHotFolderProcessModel.h"
 #include "Kelvara/qvXMLHotFolder.h"
 #include "Files/qvProcessedDatabaseT.h"
+#include "Image/qvChunkCache.h"
 #include "Kelvara/qvFinishedHotFolderProcess.h"
 #include "qvKelvaraFixtures.h"
 #include "qvTestEnv.h"
@@ -15,11 +16,15 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMap>
 #include <QtCore/QRandomGenerator>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QMessageBox>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include <csignal>
@@ -404,4 +409,279 @@ TEST(HotFolderController, RowsOfJobsFinishedOnAFullDiskAreWrittenOnceThereIsRoom
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return database->keptRowCount() == 0; }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(storedNames(), (QStringList {"job1.tif", "job2.tif", "job3.tif"}));
+}
+
+namespace {
+// The preset as the scanning program writes one: one sharpening filter, its step in the chain.
+QByteArray presetText(const QByteArray& id = "1970168432.000000", const QByteArray& amount = "120")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r\n<!DOCTYPE ProcessingSettings>\r\n"
+           "<ProcessingSettings>\r\n<FilterList>\r\n<Filter>\r\n<CoreFilterID>\r\n" + id
+        + "\r\n</CoreFilterID>\r\n<FilterSettings>\r\n<FilterName>\r\nqvUsm\r\n</FilterName>\r\n<Amount>\r\n" + amount
+        + "\r\n</Amount>\r\n</FilterSettings>\r\n</Filter>\r\n</FilterList>\r\n<ProcessList>\r\n<ProcessItem>\r\n"
+          "<FilterName>\r\nqvUsm\r\n</FilterName>\r\n</ProcessItem>\r\n</ProcessList>\r\n</ProcessingSettings>\r\n";
+}
+
+QByteArray nested(const QByteArray& root, int depth)
+{
+    QByteArray text = "<" + root + ">";
+    for (int i = 0; i < depth; ++i) text += "<a>";
+    return text;
+}
+
+QByteArray laughs(const QByteArray& root)
+{
+    QByteArray text = "<?xml version=\"1.0\"?>\n<!DOCTYPE " + root + " [\n<!ENTITY lol \"lol\">\n";
+    for (int i = 1; i < 10; ++i) {
+        text += "<!ENTITY lol" + QByteArray::number(i) + " \"";
+        for (int j = 0; j < 10; ++j) text += "&lol" + (i > 1 ? QByteArray::number(i - 1) : QByteArray()) + ";";
+        text += "\">\n";
+    }
+    return text + "]>\n<" + root + ">&lol9;</" + root + ">\n";
+}
+} // namespace
+
+// Presets handed over from elsewhere that cannot be read whole (cut short, nested 200,000 deep, a
+// billion laughs) or hold a value no filter takes (an id of 1e308, a NaN amount) are refused at
+// the reload, each named with its file and what is wrong; a folder on such a preset has it as
+// its error and does not start, so no picture is processed with a part of it. A whole preset
+// beside them is read.
+TEST(HotFolderController, APresetThatCannotBeReadWholeIsRefusedAndItsFolderDoesNotStart)
+{
+    SqvHotFolderDirs dirs;
+    SqvControllerFolders added;
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    const QByteArray whole = presetText();
+    const struct
+    {
+        const char* name;
+        QByteArray text;
+        const char* reason;
+    } cases[] = {
+        {"Cut", whole.left(whole.size() / 2), "it ends before its element"},
+        {"Deep", "<ProcessingSettings>" + nested("FilterList", 200000), "nested deeper than 256 levels"},
+        {"Laughs", laughs("ProcessingSettings"), "it declares XML entities"},
+        {"HugeId", presetText("1e308"), "filter 1 has the id 1e308"},
+        {"NanAmount", presetText("1970168432.000000", "nan"), "filter 1 holds nan as Amount"},
+    };
+    ASSERT_TRUE(NqvTestEnv::writeFile(CqvXmlProcessingSettings::presetFilePath("Whole"), whole));
+    for (const auto& c : cases) ASSERT_TRUE(NqvTestEnv::writeFile(CqvXmlProcessingSettings::presetFilePath(c.name), c.text));
+    controller.reloadPresets();
+    ASSERT_TRUE(controller.presetParameters("Whole"));
+    EXPECT_EQ(controller.presetParameters("Whole")->processList.size(), 1u);
+    EXPECT_TRUE(controller.presetDamage("Whole").isEmpty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(controller.presetParameters(c.name));
+        const QString damage = controller.presetDamage(c.name);
+        EXPECT_TRUE(damage.startsWith(CqvXmlProcessingSettings::presetFilePath(c.name) + ": ")) << damage.toStdString();
+        EXPECT_TRUE(damage.contains(c.reason)) << damage.toStdString();
+        // still listed, so that the user sees it and can delete it
+        EXPECT_TRUE(controller.presetList().contains(c.name));
+    }
+    SqvHotFolderGeneralAttributes general = dirs.general("OnCut");
+    general.presetName = "Cut";
+    CqvHotFolder* folder = added.add(makeHotFolder(general));
+    folder->setActive(true, true);
+    EXPECT_EQ(folder->state(), CqvHotFolder::EqvState_Invalid);
+    EXPECT_TRUE(folder->hasErrorIn(3));
+    ASSERT_EQ(folder->errorTexts().size(), 1);
+    EXPECT_TRUE(folder->errorTexts().first().startsWith("The frame setting Cut cannot be used: "
+        + CqvXmlProcessingSettings::presetFilePath("Cut")))
+        << folder->errorTexts().first().toStdString();
+    // it neither watches nor takes a job: what prepares a job asks for a folder without errors
+    EXPECT_FALSE(folder->isActive() && !folder->hasErrors());
+    for (const char* name : {"Whole", "Cut", "Deep", "Laughs", "HugeId", "NanAmount"})
+        QFile::remove(CqvXmlProcessingSettings::presetFilePath(name));
+    controller.reloadPresets();
+}
+
+// Definitions that cannot be used stay in the table under their files' names, stopped, each with
+// its file and what is wrong, and are listed in the start's report: cut short, nested too deep, a
+// billion laughs (another root), impossible values. They are never started and never written
+// back over their files. Relative folders are refused by name and never made: they would be
+// resolved against whatever folder the server was started in.
+TEST(HotFolderController, ADefinitionThatCannotBeUsedIsListedAsDamagedAndRelativeFoldersAreRefused)
+{
+    SqvHotFolderDirs dirs;
+    SqvControllerFolders added;
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    std::unique_ptr<CqvHotFolder> good(makeHotFolder(dirs.general("Good")));
+    ASSERT_TRUE(saveHotFolderFile(*good));
+    const QByteArray goodText = NqvTestEnv::readFile(CqvXMLHotFolder::filePath("Good"));
+    const struct
+    {
+        const char* name;
+        QByteArray text;
+        const char* reason;
+    } cases[] = {
+        {"CutShort", goodText.left(goodText.size() / 2), "it ends before its element"},
+        {"Deep", nested("HotFolder", 200000), "nested deeper than 256 levels"},
+        {"Laughs", laughs("lolz"), "its root element is lolz"},
+        {"Impossible", "<HotFolder><HotFolderName>Impossible</HotFolderName><HotFolderTargetBitness>7</HotFolderTargetBitness></HotFolder>",
+            "HotFolderTargetBitness is 7"},
+    };
+    QStringList names {"Good", "Relative"};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(NqvTestEnv::writeFile(CqvXMLHotFolder::filePath(c.name), c.text));
+        names << c.name;
+    }
+    // the server started three levels down in a folder of the test's own
+    const QString started = dirs.root.filePath("a/b/c");
+    ASSERT_TRUE(QDir().mkpath(started));
+    const QString wasCurrent = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(started));
+    SqvHotFolderGeneralAttributes relative = dirs.general("Relative");
+    relative.sourceFolder = "../../in";
+    relative.errorFolder = "../err";
+    relative.archiveFolder = "..";
+    ASSERT_TRUE(NqvTestEnv::writeFile(CqvXMLHotFolder::filePath("Relative"),
+        "<HotFolder><HotFolderName>Relative</HotFolderName><HotFolderSourceDir>../../in</HotFolderSourceDir>"
+        "<HotFolderDestDir>" + dirs.destination.toUtf8() + "</HotFolderDestDir><HotFolderErrorDir>../err</HotFolderErrorDir>"
+        "<HotFolderArchiveDir>..</HotFolderArchiveDir></HotFolder>"));
+    CqvHotFolderOptions::instance().setActiveHotFolderList(names);
+    controller.loadHotFolders();
+    QDir::setCurrent(wasCurrent);
+    QMap<QString, CqvHotFolder*> shown;
+    for (CqvHotFolder* folder : controller.hotFolders()) shown.insert(folder->name(), folder);
+    for (const QString& name : names) ASSERT_TRUE(shown.contains(name)) << name.toStdString();
+    EXPECT_EQ(shown["Good"]->state(), CqvHotFolder::EqvState_Active);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CqvHotFolder* folder = shown[c.name];
+        EXPECT_TRUE(folder->isDamaged());
+        EXPECT_EQ(folder->state(), CqvHotFolder::EqvState_Stopped);
+        EXPECT_EQ(folder->stateText(), "Pausing");
+        ASSERT_EQ(folder->errorTexts().size(), 1);
+        const QString text = folder->errorTexts().first();
+        EXPECT_TRUE(text.startsWith("The definition " + CqvXMLHotFolder::filePath(c.name) + " cannot be used: "))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
+        folder->setActive(true, true);
+        EXPECT_EQ(folder->state(), CqvHotFolder::EqvState_Stopped);
+        EXPECT_FALSE(saveHotFolderFile(*folder));
+        EXPECT_EQ(NqvTestEnv::readFile(CqvXMLHotFolder::filePath(c.name)), c.text);
+    }
+    CqvHotFolder* wrong = shown["Relative"];
+    EXPECT_EQ(wrong->state(), CqvHotFolder::EqvState_Invalid);
+    for (const char* folder : {"Source folder ../../in", "Error folder ../err", "Archive folder .."}) {
+        const QString text = QStringLiteral("The %1 is no absolute path").arg(folder);
+        EXPECT_TRUE(std::any_of(wrong->errorTexts().begin(), wrong->errorTexts().end(),
+            [&text](const QString& line) { return line.startsWith(text); }))
+            << wrong->errorTexts().join('\n').toStdString();
+    }
+    for (const char* made : {"a/in", "a/b/err"}) EXPECT_FALSE(QFileInfo::exists(dirs.root.filePath(made))) << made;
+    QMessageBox* report = nullptr;
+    EXPECT_TRUE(waitUntil(
+        [&report] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) report = box;
+            return report != nullptr;
+        },
+        NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(report);
+    for (const auto& c : cases)
+        EXPECT_TRUE(report->informativeText().contains(CqvXMLHotFolder::filePath(c.name))) << c.name;
+    EXPECT_TRUE(report->informativeText().contains("../../in is no absolute path"));
+    report->close();
+    for (const QString& name : names) QFile::remove(CqvXMLHotFolder::filePath(name));
+    CqvHotFolderOptions::instance().setActiveHotFolderList({});
+}
+
+// An options file that cannot be read whole (cut in the middle, left empty by a full disk, no
+// settings at all) loses which folders ran: the folders come back paused, and the start says why,
+// naming the file and the folders, also when the file was made again from the defaults at the
+// start's first read.
+TEST(HotFolderController, AFolderTheDamagedOptionsCannotRestoreIsToldWhyItIsPaused)
+{
+    SqvHotFolderDirs dirs;
+    SqvControllerFolders added;
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    CqvHotFolderOptions& options = CqvHotFolderOptions::instance();
+    std::unique_ptr<CqvHotFolder> definition(makeHotFolder(dirs.general("Paused")));
+    ASSERT_TRUE(saveHotFolderFile(*definition));
+    options.setActiveHotFolderList({"Paused"});
+    ASSERT_TRUE(options.save());
+    const QByteArray stored = NqvTestEnv::readFile(CqvHotFolderOptions::filePath());
+    const int cut = stored.indexOf("HotFolderActiveHotFolderList") + 10;
+    ASSERT_GT(cut, 10);
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"cut", stored.left(cut), "it ends before its element"},
+        {"empty", QByteArray(), "it is empty"},
+        {"no settings", QByteArray("\xff\xfe no settings"), "it holds no element"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(NqvTestEnv::writeFile(CqvHotFolderOptions::filePath(), c.bytes));
+        // read twice, as the start does
+        options.load();
+        options.load();
+        EXPECT_TRUE(options.loadProblem().startsWith(CqvHotFolderOptions::filePath() + ": " + c.reason))
+            << options.loadProblem().toStdString();
+        for (CqvHotFolder* folder : controller.hotFolders()) {
+            controller.removeHotFolder(folder);
+            added.folders.removeAll(folder);
+            delete folder;
+        }
+        controller.loadHotFolders();
+        CqvHotFolder* paused = nullptr;
+        for (CqvHotFolder* folder : controller.hotFolders())
+            if (folder->name() == "Paused") paused = folder;
+        ASSERT_TRUE(paused);
+        EXPECT_EQ(paused->state(), CqvHotFolder::EqvState_Stopped);
+        QMessageBox* report = nullptr;
+        EXPECT_TRUE(waitUntil(
+            [&report] {
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()
+                        && box->text().startsWith("HotFolders are paused"))
+                        report = box;
+                return report != nullptr;
+            },
+            NqvTestEnv::kPatienceMs));
+        ASSERT_TRUE(report);
+        EXPECT_TRUE(report->informativeText().contains(CqvHotFolderOptions::filePath() + ": " + c.reason))
+            << report->informativeText().toStdString();
+        EXPECT_TRUE(report->informativeText().endsWith(": Paused")) << report->informativeText().toStdString();
+        report->close();
+    }
+    // a whole file again: nothing to say
+    ASSERT_TRUE(options.save());
+    options.load();
+    EXPECT_TRUE(options.loadProblem().isEmpty()) << options.loadProblem().toStdString();
+    QFile::remove(CqvXMLHotFolder::filePath("Paused"));
+    options.setActiveHotFolderList({});
+}
+
+// A run of pictures leaves its large pixel blocks in the cache for the next picture; once every
+// folder has been without work for a while after the last job ended, the server gives them back,
+// so that its idle memory is a fresh start's again, not the run's peak.
+TEST(HotFolderController, AnIdleServerGivesItsWorkingMemoryBack)
+{
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    const quint64 limit = NqvChunkCache::limit();
+    if (limit < (64u << 20)) NqvChunkCache::setLimit(64u << 20);
+    constexpr std::size_t kBlock = 16u << 20;
+    bool zeroed = false;
+    unsigned char* block = NqvChunkCache::take(kBlock, &zeroed);
+    ASSERT_NE(block, nullptr);
+    std::memset(block, 1, kBlock);
+    NqvChunkCache::give(block, kBlock);
+    ASSERT_GE(NqvChunkCache::cachedBytes(), quint64(kBlock));
+    CqvParameterSet row;
+    row.setValue("HotFolderProcessIdentification", QString::number(QDateTime::currentMSecsSinceEpoch()));
+    row.setValue("HotFolderName", QStringLiteral("Idle"));
+    row.setValue("ProcessedFileName", QStringLiteral("last.tif"));
+    row.setValue("HotFolderProcessState", QStringLiteral("7"));
+    const qint64 limitBefore = qint64(NqvChunkCache::limit());
+    controller.addFinishedJobToDatabase(CqvFinishedHotFolderProcess(row, QByteArray()));
+    EXPECT_TRUE(waitUntil([] { return NqvChunkCache::cachedBytes() == 0; }, NqvTestEnv::kPatienceMs));
+    // the cache serves the next run as before
+    EXPECT_EQ(qint64(NqvChunkCache::limit()), limitBefore);
+    NqvChunkCache::setLimit(limit);
 }

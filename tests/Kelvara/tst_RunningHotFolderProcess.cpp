@@ -25,6 +25,7 @@
 #include <QtCore/QSemaphore>
 #include <QtCore/QTimer>
 #include <QtGui/QBrush>
+#include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -1202,6 +1203,42 @@ TEST(RunningHotFolderProcess, AFailedSaveNamesItsCause)
     EXPECT_TRUE(reason.contains(lockedFolderText())) << reason.toStdString();
 }
 
+// A JPEG cut at a third of its length is no picture to process: the reader gives its rows as
+// far as they go, and the job refuses it with the reader's reason, filed into the error folder
+// with that reason beside it; the whole one beside it is processed.
+TEST(RunningHotFolderProcess, AJpegCutShortGoesToTheErrorFolderWithItsReason)
+{
+    SqvHotFolderDirs dirs;
+    QImage picture(600, 900, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    const QString whole = dirs.root.filePath("whole.jpg");
+    ASSERT_TRUE(picture.save(whole, "JPEG", 90));
+    const QByteArray bytes = readAll(whole);
+    QFile cut(dirs.root.filePath("cut.jpg"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    ASSERT_EQ(cut.write(bytes.left(bytes.size() / 3)), bytes.size() / 3);
+    cut.close();
+    SqvHotFolderExportAttributes out;
+    out.fileType = 20;
+    SqvRunningFolder running(dirs.general("Cut"), out);
+    running.folder->setActive(true, false);
+    ASSERT_TRUE(QFile::rename(whole, dirs.source + "/whole.jpg"));
+    ASSERT_TRUE(QFile::rename(cut.fileName(), dirs.source + "/cut.jpg"));
+    ASSERT_TRUE(running.waitForFinished(2));
+    for (CqvRunningHotFolderProcess* job : running.finished) {
+        const bool isCut = job->sourceFileName() == "cut.jpg";
+        SCOPED_TRACE(job->sourceFileName().toStdString());
+        EXPECT_EQ(job->state(), isCut ? EqvHotFolderProcessState_Failed : EqvHotFolderProcessState_OK);
+        EXPECT_EQ(job->failureReason().contains("the file ends before its last row"), isCut)
+            << job->failureReason().toStdString();
+        EXPECT_EQ(QFileInfo::exists(dirs.destination + "/" + job->sourceFileName()), !isCut);
+        EXPECT_EQ(QFileInfo::exists(dirs.error + "/" + job->sourceFileName()), isCut);
+    }
+    EXPECT_TRUE(QString::fromUtf8(readAll(dirs.error + "/cut.jpg.txt")).contains("the file ends before its last row"));
+    EXPECT_EQ(readAll(dirs.error + "/cut.jpg"), bytes.left(bytes.size() / 3));
+}
+
 namespace {
 // Calls `act` in the job's own thread when the job announces `state`: a step met at a set moment
 // of the job, not at whatever moment a poll of the test sees it.
@@ -1476,8 +1513,11 @@ TEST(RunningHotFolderProcess, AJobKilledAfterItsResultIsFiledAndRecordedAtTheNex
         EXPECT_TRUE(job->time().isValid());
         // its row shows the result, as a processed job's row does
         const CqvFinishedHotFolderProcess row(*job);
-        ASSERT_EQ(row.thumbnail().size(), QSize(256, 160));
-        const QColor middle = row.thumbnail().pixelColor(128, 80);
+        // the job's thumbnail of 256 pixels, kept at the finished list's size
+        ASSERT_TRUE(job->thumbnail());
+        EXPECT_EQ(job->thumbnail()->getWidth(), 256);
+        ASSERT_EQ(row.thumbnail().size(), QSize(160, 100));
+        const QColor middle = row.thumbnail().pixelColor(80, 50);
         EXPECT_LE(middle.red(), 8);
         EXPECT_NEAR(middle.green(), 128, 8);
         EXPECT_NEAR(middle.blue(), 128, 8);

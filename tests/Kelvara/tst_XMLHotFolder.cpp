@@ -143,7 +143,6 @@ TEST(XMLHotFolder, ReadingTakesDefaultsTheLaterKeyAndTruncatedNumbers)
         "<HotFolderPriority>\r\n2.9\r\n</HotFolderPriority>\r\n<Unknown>\r\nx\r\n</Unknown>\r\n"
         "<HotFolderTargetBitness>\r\n</HotFolderTargetBitness>\r\n<HotFolderPreferEmbedded>\r\n</HotFolderPreferEmbedded>\r\n"
         "<HotFolderTargetWidth>\r\n</HotFolderTargetWidth>\r\n<HotFolderRenderingIntent>\r\nabc\r\n</HotFolderRenderingIntent>\r\n"
-        "<HotFolderCompressionQuality>\r\n1e30\r\n</HotFolderCompressionQuality>\r\n"
         "<HotFolderRenameOptions>\r\n<HotFolderRenameType>\r\n4\r\n</HotFolderRenameType>\r\n</HotFolderRenameOptions>\r\n");
     std::unique_ptr<CqvHotFolder> keys = loadDefinition("Keys");
     ASSERT_TRUE(keys);
@@ -153,7 +152,6 @@ TEST(XMLHotFolder, ReadingTakesDefaultsTheLaterKeyAndTruncatedNumbers)
     EXPECT_FALSE(keys->cmsAttributes().preferEmbedded);
     EXPECT_EQ(keys->exportAttributes().outputSize, QSize(0, -1));
     EXPECT_EQ(keys->cmsAttributes().renderingIntent, 0);
-    EXPECT_EQ(keys->exportAttributes().jpegQuality, INT_MAX);
     EXPECT_EQ(keys->renameScheme().mode(), 0);
     EXPECT_EQ(keys->renameScheme().errorText(), "The given renameType value (4) is out of bound (0..3)");
 
@@ -203,4 +201,47 @@ TEST(XMLHotFolder, AnInterruptedWriteLeavesTheOldFileWhole)
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_FALSE(saved);
     EXPECT_EQ(NqvTestEnv::readFile(definitionPath("Limited")), before);
+}
+
+// A definition holding a value its field cannot take is no folder: a number that is none (NaN,
+// an infinity), beyond an int, or outside what the field means (a file type 99999, a bit depth 7).
+// What is wrong is named; a value within its field is still taken.
+TEST(XMLHotFolder, AValueItsFieldCannotTakeRefusesTheWholeDefinition)
+{
+    const struct
+    {
+        const char* key;
+        const char* value;
+        bool taken;
+    } cases[] = {
+        {"HotFolderTargetFileType", "99999", false},
+        {"HotFolderTargetFileType", "20", true},
+        {"HotFolderTargetBitness", "7", false},
+        {"HotFolderTargetBitness", "16", true},
+        {"HotFolderPriority", "nan", false},
+        {"HotFolderPriority", "4", false},
+        {"HotFolderRenderingIntent", "inf", false},
+        {"HotFolderCompressionQuality", "1e30", false},
+        {"HotFolderCompressionQuality", "85", true},
+        {"HotFolderTargetResolution", "-300", false},
+        {"HotFolderTargetResolution", "NaN", false},
+        {"HotFolderTargetWidth", "1e308", false},
+        {"HotFolderTargetWidth", "-1", true},
+        {"HotFolderImageAutomaticsType", "nan", false},
+    };
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("Value");
+        writeDefinition(name, QByteArray("<HotFolderName>\r\nValue\r\n</HotFolderName>\r\n<") + c.key + ">\r\n" + c.value
+                + "\r\n</" + c.key + ">\r\n");
+        CqvXMLHotFolder document;
+        ASSERT_TRUE(document.loadFile(name));
+        QString problem;
+        std::unique_ptr<CqvHotFolder> folder(document.load(&problem));
+        EXPECT_EQ(bool(folder), c.taken) << c.key << " " << c.value;
+        EXPECT_EQ(problem.isEmpty(), c.taken) << problem.toStdString();
+        if (!c.taken) {
+            EXPECT_TRUE(problem.startsWith(QString::fromLatin1(c.key) + " is " + c.value)) << problem.toStdString();
+        }
+    }
+    QFile::remove(definitionPath("Value"));
 }
