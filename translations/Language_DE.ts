@@ -3000,6 +3000,14 @@ Bitte versuchen Sie es später erneut.</translation>
         <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
         <translation>Die HotFolder %1 und %2 speisen sich gegenseitig: Die Ergebnisse des einen würden vom anderen ohne Ende erneut verarbeitet. Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
+    <message>
+        <source>The %1 folder %2 is no absolute path: a HotFolder names its folders from the root, as /home/scans/in</source>
+        <translation>Der %1-Ordner %2 ist kein absoluter Pfad: Ein HotFolder nennt seine Ordner von der Wurzel aus, etwa /home/scans/in</translation>
+    </message>
+    <message>
+        <source>The frame setting %1 cannot be used: %2</source>
+        <translation>Die Bildeinstellung %1 kann nicht verwendet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -3185,6 +3193,18 @@ Möchten Sie sie wirklich löschen? </translation>
     <message>
         <source>Some HotFolders are currently processing! Stop processing?</source>
         <translation>Einige Hotfolder verarbeiten gerade! Verarbeitung beenden?</translation>
+    </message>
+    <message>
+        <source>The definition %1 cannot be used: %2</source>
+        <translation>Die Definition %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>The colour server&apos;s options could not be read whole (%1), and with them which HotFolders were running. These HotFolders are paused until you start them: %2</source>
+        <translation>Die Optionen des Farbservers konnten nicht vollständig gelesen werden (%1), und damit auch nicht, welche HotFolder liefen. Diese HotFolder sind angehalten, bis Sie sie starten: %2</translation>
+    </message>
+    <message>
+        <source>HotFolders are paused</source>
+        <translation>HotFolder sind angehalten</translation>
     </message>
 </context>
 <context>
@@ -4067,6 +4087,13 @@ Klicken Sie danach auf „Start“.</translation>
     <message>
         <source>Succeeded</source>
         <translation>Erfolgreich</translation>
+    </message>
+</context>
+<context>
+    <name>CqvImageFileList</name>
+    <message>
+        <source>the file ends before its last row</source>
+        <translation>die Datei endet vor ihrer letzten Zeile</translation>
     </message>
 </context>
 <context>

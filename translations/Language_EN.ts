@@ -2996,6 +2996,14 @@ Please try again later.</source>
         <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The %1 folder %2 is no absolute path: a HotFolder names its folders from the root, as /home/scans/in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The frame setting %1 cannot be used: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -3179,6 +3187,18 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>Some HotFolders are currently processing! Stop processing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The definition %1 cannot be used: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour server&apos;s options could not be read whole (%1), and with them which HotFolders were running. These HotFolders are paused until you start them: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotFolders are paused</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4055,6 +4075,13 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvImageFileList</name>
+    <message>
+        <source>the file ends before its last row</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

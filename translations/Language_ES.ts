@@ -3000,6 +3000,14 @@ Vuelva a intentarlo más tarde.</translation>
         <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
         <translation>Las HotFolders %1 y %2 se alimentan entre sí: los resultados de cada una serían procesados de nuevo por la otra sin fin. Elija una carpeta diferente.</translation>
     </message>
+    <message>
+        <source>The %1 folder %2 is no absolute path: a HotFolder names its folders from the root, as /home/scans/in</source>
+        <translation>La carpeta %1 %2 no es una ruta absoluta: un HotFolder nombra sus carpetas desde la raíz, como /home/scans/in</translation>
+    </message>
+    <message>
+        <source>The frame setting %1 cannot be used: %2</source>
+        <translation>El ajuste de imagen %1 no se puede usar: %2</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -3185,6 +3193,18 @@ Do you really want to delete them? </source>
     <message>
         <source>Some HotFolders are currently processing! Stop processing?</source>
         <translation>¡Algunas carpetas de inspección están procesando! ¿Detener el procesamiento?</translation>
+    </message>
+    <message>
+        <source>The definition %1 cannot be used: %2</source>
+        <translation>La definición %1 no se puede usar: %2</translation>
+    </message>
+    <message>
+        <source>The colour server&apos;s options could not be read whole (%1), and with them which HotFolders were running. These HotFolders are paused until you start them: %2</source>
+        <translation>Las opciones del servidor de color no se pudieron leer completas (%1), ni con ellas qué HotFolders estaban en marcha. Estos HotFolders quedan en pausa hasta que los inicie: %2</translation>
+    </message>
+    <message>
+        <source>HotFolders are paused</source>
+        <translation>Los HotFolders están en pausa</translation>
     </message>
 </context>
 <context>
@@ -4067,6 +4087,13 @@ Después haga clic en el botón «Iniciar».</translation>
     <message>
         <source>Succeeded</source>
         <translation>Correcto</translation>
+    </message>
+</context>
+<context>
+    <name>CqvImageFileList</name>
+    <message>
+        <source>the file ends before its last row</source>
+        <translation>el archivo termina antes de su última fila</translation>
     </message>
 </context>
 <context>

@@ -3000,6 +3000,14 @@ Veuillez réessayer plus tard.</translation>
         <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
         <translation>Les HotFolders %1 et %2 s&apos;alimentent l&apos;un l&apos;autre : les résultats de chacun seraient retraités sans fin par l&apos;autre. Veuillez choisir un autre dossier.</translation>
     </message>
+    <message>
+        <source>The %1 folder %2 is no absolute path: a HotFolder names its folders from the root, as /home/scans/in</source>
+        <translation>Le dossier %1 %2 n&apos;est pas un chemin absolu : un HotFolder désigne ses dossiers depuis la racine, comme /home/scans/in</translation>
+    </message>
+    <message>
+        <source>The frame setting %1 cannot be used: %2</source>
+        <translation>Le réglage d&apos;image %1 ne peut pas être utilisé : %2</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -3185,6 +3193,18 @@ Voulez-vous vraiment les supprimer&#xa0;? </translation>
     <message>
         <source>Some HotFolders are currently processing! Stop processing?</source>
         <translation>Certains dossiers surveillés sont en cours de traitement&#xa0;! Arrêter le traitement&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The definition %1 cannot be used: %2</source>
+        <translation>La définition %1 ne peut pas être utilisée : %2</translation>
+    </message>
+    <message>
+        <source>The colour server&apos;s options could not be read whole (%1), and with them which HotFolders were running. These HotFolders are paused until you start them: %2</source>
+        <translation>Les options du serveur de couleurs n&apos;ont pas pu être lues en entier (%1), ni donc quels HotFolders étaient en cours. Ces HotFolders restent en pause jusqu&apos;à ce que vous les démarriez : %2</translation>
+    </message>
+    <message>
+        <source>HotFolders are paused</source>
+        <translation>Les HotFolders sont en pause</translation>
     </message>
 </context>
 <context>
@@ -4067,6 +4087,13 @@ Cliquez ensuite sur le bouton «&#xa0;Démarrer&#xa0;».</translation>
     <message>
         <source>Succeeded</source>
         <translation>Réussi</translation>
+    </message>
+</context>
+<context>
+    <name>CqvImageFileList</name>
+    <message>
+        <source>the file ends before its last row</source>
+        <translation>le fichier se termine avant sa dernière ligne</translation>
     </message>
 </context>
 <context>

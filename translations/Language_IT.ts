@@ -3000,6 +3000,14 @@ Riprovare più tardi.</translation>
         <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
         <translation>Gli HotFolder %1 e %2 si alimentano a vicenda: i risultati di ciascuno verrebbero rielaborati all&apos;infinito dall&apos;altro. Scegliere una cartella diversa.</translation>
     </message>
+    <message>
+        <source>The %1 folder %2 is no absolute path: a HotFolder names its folders from the root, as /home/scans/in</source>
+        <translation>La cartella %1 %2 non è un percorso assoluto: un HotFolder indica le sue cartelle dalla radice, come /home/scans/in</translation>
+    </message>
+    <message>
+        <source>The frame setting %1 cannot be used: %2</source>
+        <translation>L&apos;impostazione dell&apos;immagine %1 non può essere usata: %2</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -3185,6 +3193,18 @@ Eliminarle davvero? </translation>
     <message>
         <source>Some HotFolders are currently processing! Stop processing?</source>
         <translation>Alcune cartelle controllate sono in elaborazione! Interrompere l&apos;elaborazione?</translation>
+    </message>
+    <message>
+        <source>The definition %1 cannot be used: %2</source>
+        <translation>La definizione %1 non può essere usata: %2</translation>
+    </message>
+    <message>
+        <source>The colour server&apos;s options could not be read whole (%1), and with them which HotFolders were running. These HotFolders are paused until you start them: %2</source>
+        <translation>Le opzioni del server colore non hanno potuto essere lette per intero (%1), e con esse quali HotFolder erano in esecuzione. Questi HotFolder restano in pausa finché non li avvii: %2</translation>
+    </message>
+    <message>
+        <source>HotFolders are paused</source>
+        <translation>Gli HotFolder sono in pausa</translation>
     </message>
 </context>
 <context>
@@ -4067,6 +4087,13 @@ Quindi fare clic sul pulsante «Avvia».</translation>
     <message>
         <source>Succeeded</source>
         <translation>Riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>CqvImageFileList</name>
+    <message>
+        <source>the file ends before its last row</source>
+        <translation>il file termina prima della sua ultima riga</translation>
     </message>
 </context>
 <context>

@@ -3000,6 +3000,14 @@ Please try again later.</source>
         <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
         <translation>HotFolder %1 と HotFolder %2 は互いに入力し合っています。一方の結果がもう一方で際限なく再処理されます。別のフォルダーを選択してください。</translation>
     </message>
+    <message>
+        <source>The %1 folder %2 is no absolute path: a HotFolder names its folders from the root, as /home/scans/in</source>
+        <translation>%1 フォルダー %2 は絶対パスではありません。HotFolder のフォルダーはルートから指定します（例: /home/scans/in）</translation>
+    </message>
+    <message>
+        <source>The frame setting %1 cannot be used: %2</source>
+        <translation>フレーム設定 %1 は使用できません: %2</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -3185,6 +3193,18 @@ Do you really want to delete them? </source>
     <message>
         <source>Some HotFolders are currently processing! Stop processing?</source>
         <translation>処理中のホットフォルダーがあります。処理を停止しますか?</translation>
+    </message>
+    <message>
+        <source>The definition %1 cannot be used: %2</source>
+        <translation>定義 %1 は使用できません: %2</translation>
+    </message>
+    <message>
+        <source>The colour server&apos;s options could not be read whole (%1), and with them which HotFolders were running. These HotFolders are paused until you start them: %2</source>
+        <translation>カラーサーバーのオプションを完全には読み込めませんでした (%1)。そのため、どの HotFolder が実行中だったかも分かりません。次の HotFolder は開始するまで一時停止しています: %2</translation>
+    </message>
+    <message>
+        <source>HotFolders are paused</source>
+        <translation>HotFolder は一時停止中です</translation>
     </message>
 </context>
 <context>
@@ -4067,6 +4087,13 @@ Afterwards, click the &quot;Start&quot; button.</source>
     <message>
         <source>Succeeded</source>
         <translation>成功しました</translation>
+    </message>
+</context>
+<context>
+    <name>CqvImageFileList</name>
+    <message>
+        <source>the file ends before its last row</source>
+        <translation>ファイルが最終行の前で終わっています</translation>
     </message>
 </context>
 <context>

@@ -3000,6 +3000,14 @@ Please try again later.</source>
         <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
         <translation>HotFolder %1과(와) HotFolder %2이(가) 서로를 입력으로 사용합니다. 한쪽의 결과가 다른 쪽에서 끝없이 다시 처리됩니다. 다른 폴더를 선택하십시오.</translation>
     </message>
+    <message>
+        <source>The %1 folder %2 is no absolute path: a HotFolder names its folders from the root, as /home/scans/in</source>
+        <translation>%1 폴더 %2은(는) 절대 경로가 아닙니다. HotFolder는 폴더를 루트부터 지정합니다(예: /home/scans/in)</translation>
+    </message>
+    <message>
+        <source>The frame setting %1 cannot be used: %2</source>
+        <translation>프레임 설정 %1을(를) 사용할 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -3185,6 +3193,18 @@ Do you really want to delete them? </source>
     <message>
         <source>Some HotFolders are currently processing! Stop processing?</source>
         <translation>일부 핫 폴더가 현재 처리 중입니다! 처리를 중지하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The definition %1 cannot be used: %2</source>
+        <translation>정의 %1을(를) 사용할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The colour server&apos;s options could not be read whole (%1), and with them which HotFolders were running. These HotFolders are paused until you start them: %2</source>
+        <translation>컬러 서버의 옵션을 모두 읽을 수 없어(%1) 어떤 HotFolder가 실행 중이었는지도 알 수 없습니다. 다음 HotFolder는 시작할 때까지 일시 중지됩니다: %2</translation>
+    </message>
+    <message>
+        <source>HotFolders are paused</source>
+        <translation>HotFolder가 일시 중지되었습니다</translation>
     </message>
 </context>
 <context>
@@ -4067,6 +4087,13 @@ Afterwards, click the &quot;Start&quot; button.</source>
     <message>
         <source>Succeeded</source>
         <translation>성공</translation>
+    </message>
+</context>
+<context>
+    <name>CqvImageFileList</name>
+    <message>
+        <source>the file ends before its last row</source>
+        <translation>파일이 마지막 행 전에 끝납니다</translation>
     </message>
 </context>
 <context>

@@ -3000,6 +3000,14 @@ Tente novamente mais tarde.</translation>
         <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
         <translation>As HotFolders %1 e %2 alimentam-se mutuamente: os resultados de cada uma seriam processados de novo pela outra sem fim. Escolha uma pasta diferente.</translation>
     </message>
+    <message>
+        <source>The %1 folder %2 is no absolute path: a HotFolder names its folders from the root, as /home/scans/in</source>
+        <translation>A pasta %1 %2 não é um caminho absoluto: um HotFolder indica as suas pastas a partir da raiz, como /home/scans/in</translation>
+    </message>
+    <message>
+        <source>The frame setting %1 cannot be used: %2</source>
+        <translation>A definição de imagem %1 não pode ser usada: %2</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -3185,6 +3193,18 @@ Pretende mesmo eliminá-las? </translation>
     <message>
         <source>Some HotFolders are currently processing! Stop processing?</source>
         <translation>Algumas pastas ativas estão a processar! Parar o processamento?</translation>
+    </message>
+    <message>
+        <source>The definition %1 cannot be used: %2</source>
+        <translation>A definição %1 não pode ser usada: %2</translation>
+    </message>
+    <message>
+        <source>The colour server&apos;s options could not be read whole (%1), and with them which HotFolders were running. These HotFolders are paused until you start them: %2</source>
+        <translation>As opções do servidor de cor não puderam ser lidas por inteiro (%1), nem com elas quais HotFolders estavam em execução. Estes HotFolders ficam em pausa até os iniciar: %2</translation>
+    </message>
+    <message>
+        <source>HotFolders are paused</source>
+        <translation>Os HotFolders estão em pausa</translation>
     </message>
 </context>
 <context>
@@ -4067,6 +4087,13 @@ Depois, clique no botão &quot;Iniciar&quot;.</translation>
     <message>
         <source>Succeeded</source>
         <translation>Concluído com êxito</translation>
+    </message>
+</context>
+<context>
+    <name>CqvImageFileList</name>
+    <message>
+        <source>the file ends before its last row</source>
+        <translation>o ficheiro termina antes da sua última linha</translation>
     </message>
 </context>
 <context>

@@ -3000,6 +3000,14 @@ Please try again later.</source>
         <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
         <translation>HotFolder %1 и HotFolder %2 питают друг друга: результаты каждой без конца обрабатывались бы другой заново. Выберите другую папку.</translation>
     </message>
+    <message>
+        <source>The %1 folder %2 is no absolute path: a HotFolder names its folders from the root, as /home/scans/in</source>
+        <translation>Папка %1 %2 не является абсолютным путём: HotFolder указывает свои папки от корня, например /home/scans/in</translation>
+    </message>
+    <message>
+        <source>The frame setting %1 cannot be used: %2</source>
+        <translation>Настройку кадра %1 нельзя использовать: %2</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -3185,6 +3193,18 @@ Do you really want to delete them? </source>
     <message>
         <source>Some HotFolders are currently processing! Stop processing?</source>
         <translation>Некоторые горячие папки сейчас выполняют обработку! Остановить обработку?</translation>
+    </message>
+    <message>
+        <source>The definition %1 cannot be used: %2</source>
+        <translation>Определение %1 нельзя использовать: %2</translation>
+    </message>
+    <message>
+        <source>The colour server&apos;s options could not be read whole (%1), and with them which HotFolders were running. These HotFolders are paused until you start them: %2</source>
+        <translation>Параметры сервера цвета не удалось прочитать полностью (%1), а с ними и то, какие HotFolder работали. Эти HotFolder приостановлены, пока вы их не запустите: %2</translation>
+    </message>
+    <message>
+        <source>HotFolders are paused</source>
+        <translation>HotFolder приостановлены</translation>
     </message>
 </context>
 <context>
@@ -4067,6 +4087,13 @@ Afterwards, click the &quot;Start&quot; button.</source>
     <message>
         <source>Succeeded</source>
         <translation>Успешно</translation>
+    </message>
+</context>
+<context>
+    <name>CqvImageFileList</name>
+    <message>
+        <source>the file ends before its last row</source>
+        <translation>файл заканчивается раньше последней строки</translation>
     </message>
 </context>
 <context>

@@ -3000,6 +3000,14 @@ Please try again later.</source>
         <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
         <translation>HotFolder %1 和 HotFolder %2 互为输入：每一个的结果都会被另一个无休止地重新处理。请选择其他文件夹。</translation>
     </message>
+    <message>
+        <source>The %1 folder %2 is no absolute path: a HotFolder names its folders from the root, as /home/scans/in</source>
+        <translation>%1 文件夹 %2 不是绝对路径：HotFolder 须从根目录指定其文件夹，例如 /home/scans/in</translation>
+    </message>
+    <message>
+        <source>The frame setting %1 cannot be used: %2</source>
+        <translation>无法使用帧设置 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -3185,6 +3193,18 @@ Do you really want to delete them? </source>
     <message>
         <source>Some HotFolders are currently processing! Stop processing?</source>
         <translation>部分热文件夹正在处理！是否停止处理？</translation>
+    </message>
+    <message>
+        <source>The definition %1 cannot be used: %2</source>
+        <translation>无法使用定义 %1：%2</translation>
+    </message>
+    <message>
+        <source>The colour server&apos;s options could not be read whole (%1), and with them which HotFolders were running. These HotFolders are paused until you start them: %2</source>
+        <translation>无法完整读取颜色服务器的选项（%1），因此也无法得知哪些 HotFolder 正在运行。以下 HotFolder 已暂停，直到您启动它们：%2</translation>
+    </message>
+    <message>
+        <source>HotFolders are paused</source>
+        <translation>HotFolder 已暂停</translation>
     </message>
 </context>
 <context>
@@ -4067,6 +4087,13 @@ Afterwards, click the &quot;Start&quot; button.</source>
     <message>
         <source>Succeeded</source>
         <translation>成功</translation>
+    </message>
+</context>
+<context>
+    <name>CqvImageFileList</name>
+    <message>
+        <source>the file ends before its last row</source>
+        <translation>文件在最后一行之前结束</translation>
     </message>
 </context>
 <context>

@@ -3000,6 +3000,14 @@ Please try again later.</source>
         <source>HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again by the other without end. Please choose a different folder.</source>
         <translation>HotFolder %1 和 HotFolder %2 互為輸入：每一個的結果都會被另一個無止境地重新處理。請選擇其他資料夾。</translation>
     </message>
+    <message>
+        <source>The %1 folder %2 is no absolute path: a HotFolder names its folders from the root, as /home/scans/in</source>
+        <translation>%1 資料夾 %2 不是絕對路徑：HotFolder 須從根目錄指定其資料夾，例如 /home/scans/in</translation>
+    </message>
+    <message>
+        <source>The frame setting %1 cannot be used: %2</source>
+        <translation>無法使用影格設定 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
@@ -3185,6 +3193,18 @@ Do you really want to delete them? </source>
     <message>
         <source>Some HotFolders are currently processing! Stop processing?</source>
         <translation>部分熱資料夾正在處理！是否停止處理？</translation>
+    </message>
+    <message>
+        <source>The definition %1 cannot be used: %2</source>
+        <translation>無法使用定義 %1：%2</translation>
+    </message>
+    <message>
+        <source>The colour server&apos;s options could not be read whole (%1), and with them which HotFolders were running. These HotFolders are paused until you start them: %2</source>
+        <translation>無法完整讀取色彩伺服器的選項（%1），因此也無法得知哪些 HotFolder 正在執行。以下 HotFolder 已暫停，直到您啟動它們：%2</translation>
+    </message>
+    <message>
+        <source>HotFolders are paused</source>
+        <translation>HotFolder 已暫停</translation>
     </message>
 </context>
 <context>
@@ -4067,6 +4087,13 @@ Afterwards, click the &quot;Start&quot; button.</source>
     <message>
         <source>Succeeded</source>
         <translation>成功</translation>
+    </message>
+</context>
+<context>
+    <name>CqvImageFileList</name>
+    <message>
+        <source>the file ends before its last row</source>
+        <translation>檔案在最後一列之前結束</translation>
     </message>
 </context>
 <context>

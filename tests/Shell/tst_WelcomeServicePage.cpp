@@ -5,6 +5,7 @@
 #include "Base/qvSystem.h"
 #include "Control/qvTaskwardenServer.h"
 #include "Dialog/qvDisclaimer.h"
+#include "Online/qvServiceRequest.h"
 #include "Options/qvFilterOptions.h"
 #include "Platform/qvDnsSd.h"
 #include "Shell/qvFunctionsForMain.h"
@@ -20,10 +21,12 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
+#include <QtNetwork/QTcpServer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
@@ -284,6 +287,22 @@ TEST(WelcomeServicePage, LoadPreferencesCancelledOrRefused)
 TEST(WelcomeServicePage, SoftwareUpdateAsksForTheConsentFirst)
 {
     const SqvNoDnsSdLibrary noLibrary;
+    // An update server that takes the request and never answers keeps the check under way for
+    // as long as the test looks; one that cannot be reached would be told at once.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QSettings settings = NqvServiceRequest::applicationSettings();
+    settings.setValue(QStringLiteral("webServiceBaseUrl"), QStringLiteral("http://127.0.0.1:%1/qv-service/").arg(silent.serverPort()));
+    settings.sync();
+    struct SqvRestore
+    {
+        QSettings& settings;
+        ~SqvRestore()
+        {
+            settings.remove(QStringLiteral("webServiceBaseUrl"));
+            settings.sync();
+        }
+    } restore {settings};
     CqvDisclaimer::resetAgreement();
     CqvWelcomeWindow window;
     window.show();
