@@ -2386,8 +2386,8 @@ TEST_F(GuiEndToEndCameraFiles, aCameraDngIsShownAndWrittenUprightInItsColoursWit
 }
 
 // The same camera DNG on the roads a user takes for a picture to pass on: full screen shows the
-// chart as the preview does; Options > CMS with input matching, output matching and the sRGB
-// output profile chosen makes the open picture's next file an sRGB one, the chart within
+// chart as the preview does; Options > CMS with input matching and the sRGB working space chosen
+// (the output box lists printer profiles) makes the open picture's next file an sRGB one, the chart within
 // CIEDE2000 1.5 of its sRGB numbers, as a TIFF and as a JPEG chosen in the frame's format box,
 // the JPEG with the camera's capture data.
 TEST_F(GuiEndToEndCameraFiles, aCameraDngGoesToFullScreenAndToSrgbTiffAndJpegFilesAsTheUserChoosesThem)
@@ -2456,7 +2456,7 @@ TEST_F(GuiEndToEndCameraFiles, aCameraDngGoesToFullScreenAndToSrgbTiffAndJpegFil
         ASSERT_TRUE(QTest::qWaitFor([&] { return !view || !view->isVisible(); }, NqvTestEnv::kPatienceMs))
             << "Escape left full screen open";
 
-        // Options > CMS: input matching and output matching by the colour engine, sRGB out.
+        // Options > CMS: input matching by the colour engine into the sRGB working space.
         QApplication::setActiveWindow(floater);
         bool chosen = false;
         answerModal<QDialog>([&](QDialog* dialog) {
@@ -2465,21 +2465,16 @@ TEST_F(GuiEndToEndCameraFiles, aCameraDngGoesToFullScreenAndToSrgbTiffAndJpegFil
                 if (button->isVisible() && button->text() == QLatin1String("CMS")) tab = button;
             if (tab) QTest::mouseClick(tab, Qt::LeftButton);
             auto* inputMatch = dialog->findChild<QComboBox*>(QStringLiteral("optCMS_inputMatch_CBB"));
-            auto* outputMatch = dialog->findChild<QComboBox*>(QStringLiteral("optCMS_outputMatch_CBB"));
-            auto* output = dialog->findChild<QComboBox*>(QStringLiteral("optCMS_outputProf_CBB"));
-            if (tab && inputMatch && outputMatch && output && inputMatch->isVisible()) {
+            auto* working = dialog->findChild<QComboBox*>(QStringLiteral("optCMS_internProf_CBB"));
+            if (tab && inputMatch && working && inputMatch->isVisible()) {
                 chooseByKeys(inputMatch, 1);
                 // Choosing input matching opens the input profile's list when none is chosen.
                 if (auto* popup = QApplication::activePopupWidget()) popup->close();
-                chooseByKeys(outputMatch, 1);
-                int srgb = -1;
-                for (int row = 0; row < output->count(); ++row)
-                    if (output->itemText(row).contains(QLatin1String("sRGB"))) srgb = row;
-                EXPECT_GE(srgb, 0) << "no sRGB output profile";
-                if (srgb >= 0) chooseByKeys(output, output->itemData(srgb));
+                const int srgb = working->findText(QStringLiteral("sRGB IEC61966-2.1"));
+                EXPECT_GE(srgb, 0) << "no sRGB working space";
+                if (srgb >= 0) chooseByKeys(working, working->itemData(srgb));
                 std::cout << "[ chart    ] CMS page: input " << dialog->findChild<QComboBox*>(QStringLiteral("optCMS_inputProf_CBB"))->currentText().toStdString()
-                          << ", working " << dialog->findChild<QComboBox*>(QStringLiteral("optCMS_internProf_CBB"))->currentText().toStdString()
-                          << ", output " << output->currentText().toStdString() << std::endl;
+                          << ", working " << working->currentText().toStdString() << std::endl;
                 chosen = true;
             } else {
                 ADD_FAILURE() << "no CMS page with its matching boxes";
@@ -2490,7 +2485,7 @@ TEST_F(GuiEndToEndCameraFiles, aCameraDngGoesToFullScreenAndToSrgbTiffAndJpegFil
         ASSERT_TRUE(chosen);
         const CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
         EXPECT_EQ(int(o.getCMSInputMatch()), 1);
-        EXPECT_EQ(int(o.getCMSOutputMatch()), 1);
+        EXPECT_EQ(o.getCMSInternalProfile().getDescription(), QStringLiteral("sRGB IEC61966-2.1"));
         EXPECT_EQ(o.getCMSInputProfile().getDescription(), QStringLiteral("Adobe RGB (1998)"));
         // The open picture goes on showing the chart's colours through its new chain.
         EXPECT_TRUE(previewShowsTheChart()) << "after the CMS page: mean " << shown.mean << ", max " << shown.worst << shown.patches.toStdString();
