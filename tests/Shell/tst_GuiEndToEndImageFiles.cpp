@@ -2487,6 +2487,11 @@ TEST_F(GuiEndToEndCameraFiles, aCameraDngGoesToFullScreenAndToSrgbTiffAndJpegFil
         EXPECT_EQ(int(o.getCMSInputMatch()), 1);
         EXPECT_EQ(o.getCMSInternalProfile().getDescription(), QStringLiteral("sRGB IEC61966-2.1"));
         EXPECT_EQ(o.getCMSInputProfile().getDescription(), QStringLiteral("Adobe RGB (1998)"));
+        // The open frame's chain takes the picture from Adobe RGB into the working space now.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return area->getFrontFrame()->getCurrentInputProfile().getDescription() == QLatin1String("Adobe RGB (1998)"); },
+            NqvTestEnv::kPatienceMs))
+            << "the frame converts from " << area->getFrontFrame()->getCurrentInputProfile().getDescription().toStdString();
         // The open picture goes on showing the chart's colours through its new chain.
         EXPECT_TRUE(previewShowsTheChart()) << "after the CMS page: mean " << shown.mean << ", max " << shown.worst << shown.patches.toStdString();
         std::cout << "[ chart    ] preview with matching: mean dE00 " << shown.mean << ", max " << shown.worst << std::endl;
