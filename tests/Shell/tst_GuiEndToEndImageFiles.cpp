@@ -2466,14 +2466,21 @@ TEST_F(GuiEndToEndCameraFiles, aCameraDngGoesToFullScreenAndToSrgbTiffAndJpegFil
             if (tab) QTest::mouseClick(tab, Qt::LeftButton);
             auto* inputMatch = dialog->findChild<QComboBox*>(QStringLiteral("optCMS_inputMatch_CBB"));
             auto* working = dialog->findChild<QComboBox*>(QStringLiteral("optCMS_internProf_CBB"));
-            if (tab && inputMatch && working && inputMatch->isVisible()) {
+            auto* input = dialog->findChild<QComboBox*>(QStringLiteral("optCMS_inputProf_CBB"));
+            auto* embedded = dialog->findChild<QLabel*>(QStringLiteral("optCMS_embedded_HDR_ICC_STX"));
+            if (tab && inputMatch && working && input && embedded && inputMatch->isVisible()) {
+                // The picture's own profile is the input profile the page names.
+                EXPECT_EQ(embedded->text(), QStringLiteral("Adobe RGB (1998)"));
+                EXPECT_EQ(input->currentData().toString(), QStringLiteral("orvalink_embedded")) << input->currentText().toStdString();
                 chooseByKeys(inputMatch, 1);
                 // Choosing input matching opens the input profile's list when none is chosen.
                 if (auto* popup = QApplication::activePopupWidget()) popup->close();
                 const int srgb = working->findText(QStringLiteral("sRGB IEC61966-2.1"));
                 EXPECT_GE(srgb, 0) << "no sRGB working space";
                 if (srgb >= 0) chooseByKeys(working, working->itemData(srgb));
-                std::cout << "[ chart    ] CMS page: input " << dialog->findChild<QComboBox*>(QStringLiteral("optCMS_inputProf_CBB"))->currentText().toStdString()
+                // and stays so when the user picks it from the list.
+                chooseByKeys(input, QStringLiteral("orvalink_embedded"));
+                std::cout << "[ chart    ] CMS page: input " << input->currentText().toStdString()
                           << ", working " << working->currentText().toStdString() << std::endl;
                 chosen = true;
             } else {
