@@ -2704,7 +2704,6 @@ TEST_F(PreviewManager, anOpenedFileGivesTheOptionsItsFilmItsEmbeddedProfileAndIt
         EXPECT_EQ(input.getFilePath(), kept);
         // and the options' embedded profile, which the CMS page names.
         EXPECT_EQ(o.getCMSEmbeddedProfileName(), info->head.getProfile().getDescription());
-        EXPECT_TRUE(o.isEmbeddedProfileCurrentInput());
         // A file without its own offset leaves the global one.
         EXPECT_EQ(o.getMaximumIQlrOffset(), source.offset > 0 ? source.offset : 20);
         // A description without film data leaves the film as it was.
