@@ -217,6 +217,10 @@ void CqvPreviewManager::setupImageFileDescription()
             ? offset
             : o.getMaximumIQlrOffsetGlobal());
     // The list kept the file's embedded profile, for Kodachrome when the file says it is one.
+    // The options keep it too, as the picture's "<Embedded>" profile the CMS page names: without
+    // it the page shows "<None>" for a picture that is matched from its own profile.
+    if (source->head.getProfile().isMemoryProfile() && !o.storeEmbeddedProfile(source->head.getProfile()))
+        qvDebug("Warning: failed to keep the picture's embedded .icc profile for the options");
     if (!source->inputProfilePath.isEmpty()) o.setCMSInputFileProfile(source->inputProfilePath);
     if (!source->kodachromeProfilePath.isEmpty()) o.setCMSInputKodachromeProfile(source->kodachromeProfilePath);
     o.setPosNegMode(EqvActionPosNeg(CqvGlobalFrameList::filmTypeFromMakerNote(source->head)));

@@ -2702,6 +2702,8 @@ TEST_F(PreviewManager, anOpenedFileGivesTheOptionsItsFilmItsEmbeddedProfileAndIt
         ASSERT_FALSE(kept.isEmpty());
         const CqvProfileBase& input = source.posNeg == 2 ? o.getCMSInputKodachromeProfile() : o.getCMSInputFileProfile();
         EXPECT_EQ(input.getFilePath(), kept);
+        // and the options' embedded profile, which the CMS page names.
+        EXPECT_EQ(o.getCMSEmbeddedProfileName(), info->head.getProfile().getDescription());
         // A file without its own offset leaves the global one.
         EXPECT_EQ(o.getMaximumIQlrOffset(), source.offset > 0 ? source.offset : 20);
         // A description without film data leaves the film as it was.

@@ -38,6 +38,7 @@
 #include "Control/qvControlId.h"
 #include "Control/qvFilterTypeId.h"
 #include "Options/qvFilterOptions.h"
+#include "Preview/qvFullscreenMode.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvNonDockableDockWidget.h"
@@ -2211,8 +2212,8 @@ class GuiEndToEndCameraFiles : public GuiEndToEndImageFiles
 protected:
     // The file a run wrote: its size, the chart in its numbers and its profile, and the camera's
     // capture data as exiv2 reads it.
-    void expectTheChartAndTheCaptureData(
-        const QString& path, const QString& sourcePath, uint16_t orientation, int width, int height)
+    void expectTheChartAndTheCaptureData(const QString& path, const QString& sourcePath, uint16_t orientation,
+        int width, int height, const QString& taggedAs = QString())
     {
         SCOPED_TRACE(QFileInfo(path).fileName().toStdString());
         std::unique_ptr<CqvBitmapBase> loaded(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + path));
@@ -2226,6 +2227,7 @@ protected:
         const QByteArray icc(reinterpret_cast<const char*>(profile.getData()), profile.getDataSize());
         std::cout << "[ chart    ] " << QFileInfo(path).fileName().toStdString() << " is tagged "
                   << profile.getDescription().toStdString() << std::endl;
+        if (!taggedAs.isEmpty()) EXPECT_EQ(profile.getDescription(), taggedAs);
         const auto sample = [&](QPointF place) {
             std::array<double, 3> sum {0.0, 0.0, 0.0};
             const int x = int(place.x() * loaded->getWidth());
@@ -2386,6 +2388,154 @@ TEST_F(GuiEndToEndCameraFiles, aCameraDngIsShownAndWrittenUprightInItsColoursWit
         const QString turned = processByTheButton(floater, pictures);
         ASSERT_FALSE(turned.isEmpty());
         ASSERT_NO_FATAL_FAILURE(expectTheChartAndTheCaptureData(turned, portrait, 6, 2000, 3000));
+
+        QStringList errors;
+        for (const QString& line : mLog.lines())
+            if (line.contains(QLatin1String("Error"))) errors << line;
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    };
+    EXPECT_EQ(runTheWalk(use), 0);
+    EXPECT_TRUE(qtWarnings().isEmpty()) << qtWarnings().join('\n').toStdString();
+}
+
+// The same camera DNG on the roads a user takes for a picture to pass on: full screen shows the
+// chart as the preview does; Options > CMS with input matching and the sRGB working space chosen
+// (the output box lists printer profiles) makes the open picture's next file an sRGB one, the chart within
+// CIEDE2000 1.5 of its sRGB numbers, as a TIFF and as a JPEG chosen in the frame's format box,
+// the JPEG with the camera's capture data.
+TEST_F(GuiEndToEndCameraFiles, aCameraDngGoesToFullScreenAndToSrgbTiffAndJpegFilesAsTheUserChoosesThem)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndCameraFiles runs it under xvfb-run";
+    if (!NqvTestEnv::hasTool(QStringLiteral("exiv2"))) GTEST_SKIP() << "exiv2 missing";
+    if (!inFreshProcess()) return;
+    const auto use = [&](CqvMainFloater* floater) {
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
+        ASSERT_NE(waitForDocumentPreview(), nullptr);
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        const QString dng = QDir(pictures).filePath(QStringLiteral("chart.dng"));
+        ASSERT_TRUE(NqvCameraDng::writeCameraDng(dng, NqvCameraDng::SqvCameraDng()));
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, dng));
+        const Ui_qvPreviewUI_actions& actions = mProgram->getPreviewUI()->ui();
+
+        // The preview's numbers of each patch, once the chart shows right.
+        std::array<std::array<double, 3>, 24> previewed {};
+        SqvChartMatch shown;
+        const auto previewShowsTheChart = [&] {
+            return QTest::qWaitFor(
+                [&] {
+                    NqvPreviewTest::settle(*area, 2000);
+                    const QImage image = area->display().getMonitorImageCopy();
+                    if (image.isNull() || image.width() <= image.height()) return false;
+                    shown = matchTheChart(1, [&](QPointF place) { return boxOf(image, place); });
+                    for (int p = 0; p < 24; ++p) previewed[size_t(p)] = boxOf(image, uprightPatchPlace(p, 1));
+                    return shown.worst <= 2.5;
+                },
+                NqvTestEnv::kPatienceMs);
+        };
+        EXPECT_TRUE(previewShowsTheChart()) << "mean " << shown.mean << ", max " << shown.worst << shown.patches.toStdString();
+
+        // Full screen: the picture alone, each patch as the preview shows it.
+        QApplication::setActiveWindow(floater);
+        ASSERT_TRUE(actions.actionFullscreen->isEnabled());
+        ASSERT_NO_FATAL_FAILURE(clickCommand(floater, actions.actionFullscreen));
+        QPointer<CqvFullscreenMode> view;
+        QImage full;
+        const bool fullShown = QTest::qWaitFor(
+            [&] {
+                view = topLevel<CqvFullscreenMode>();
+                if (!view || !view->isShown() || !view->getImageLabel()) return false;
+                full = view->getImageLabel()->pixmap(Qt::ReturnByValue).toImage();
+                return !full.isNull();
+            },
+            NqvTestEnv::kPatienceMs);
+        ASSERT_TRUE(fullShown) << "no full-screen picture";
+        ASSERT_NO_FATAL_FAILURE(grabScreen(view, "e2e-camera-chart-fullscreen.png"));
+        EXPECT_NEAR(double(full.width()) / full.height(), 1.5, 0.02) << full.width() << " x " << full.height();
+        double widest = 0.0;
+        QString apart;
+        for (int p = 0; p < 24; ++p) {
+            const std::array<double, 3> there = boxOf(full, uprightPatchPlace(p, 1));
+            for (size_t c = 0; c < 3; ++c) widest = std::max(widest, std::abs(there[c] - previewed[size_t(p)][c]));
+            apart += QStringLiteral(" %1:(%2,%3,%4 / %5,%6,%7)").arg(p).arg(there[0], 0, 'f', 0).arg(there[1], 0, 'f', 0)
+                .arg(there[2], 0, 'f', 0).arg(previewed[size_t(p)][0], 0, 'f', 0).arg(previewed[size_t(p)][1], 0, 'f', 0)
+                .arg(previewed[size_t(p)][2], 0, 'f', 0);
+        }
+        EXPECT_LE(widest, 2.5) << "full screen / preview:" << apart.toStdString();
+        std::cout << "[ chart    ] full screen against the preview: at most " << widest << " levels apart" << std::endl;
+        QTest::keyClick(view, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view || !view->isVisible(); }, NqvTestEnv::kPatienceMs))
+            << "Escape left full screen open";
+
+        // Options > CMS: input matching by the colour engine into the sRGB working space.
+        QApplication::setActiveWindow(floater);
+        bool chosen = false;
+        answerModal<QDialog>([&](QDialog* dialog) {
+            QToolButton* tab = nullptr;
+            for (QToolButton* button : dialog->findChildren<QToolButton*>())
+                if (button->isVisible() && button->text() == QLatin1String("CMS")) tab = button;
+            if (tab) QTest::mouseClick(tab, Qt::LeftButton);
+            auto* inputMatch = dialog->findChild<QComboBox*>(QStringLiteral("optCMS_inputMatch_CBB"));
+            auto* working = dialog->findChild<QComboBox*>(QStringLiteral("optCMS_internProf_CBB"));
+            auto* input = dialog->findChild<QComboBox*>(QStringLiteral("optCMS_inputProf_CBB"));
+            auto* embedded = dialog->findChild<QLabel*>(QStringLiteral("optCMS_embedded_HDR_ICC_STX"));
+            if (tab && inputMatch && working && input && embedded && inputMatch->isVisible()) {
+                // The picture's own profile is the input profile the page names.
+                EXPECT_EQ(embedded->text(), QStringLiteral("Adobe RGB (1998)"));
+                EXPECT_EQ(input->currentData().toString(), QStringLiteral("orvalink_embedded")) << input->currentText().toStdString();
+                chooseByKeys(inputMatch, 1);
+                // Choosing input matching opens the input profile's list when none is chosen.
+                if (auto* popup = QApplication::activePopupWidget()) popup->close();
+                const int srgb = working->findText(QStringLiteral("sRGB IEC61966-2.1"));
+                EXPECT_GE(srgb, 0) << "no sRGB working space";
+                if (srgb >= 0) chooseByKeys(working, working->itemData(srgb));
+                // and stays so when the user picks it from the list.
+                chooseByKeys(input, QStringLiteral("orvalink_embedded"));
+                std::cout << "[ chart    ] CMS page: input " << input->currentText().toStdString()
+                          << ", working " << working->currentText().toStdString() << std::endl;
+                chosen = true;
+            } else {
+                ADD_FAILURE() << "no CMS page with its matching boxes";
+            }
+            dialog->close();
+        });
+        actions.actionOptions->trigger();
+        ASSERT_TRUE(chosen);
+        const CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+        EXPECT_EQ(int(o.getCMSInputMatch()), 1);
+        EXPECT_EQ(o.getCMSInternalProfile().getDescription(), QStringLiteral("sRGB IEC61966-2.1"));
+        EXPECT_EQ(o.getCMSInputProfile().getDescription(), QStringLiteral("Adobe RGB (1998)"));
+        // The open frame's chain takes the picture from Adobe RGB into the working space now.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return area->getFrontFrame()->getCurrentInputProfile().getDescription() == QLatin1String("Adobe RGB (1998)"); },
+            NqvTestEnv::kPatienceMs))
+            << "the frame converts from " << area->getFrontFrame()->getCurrentInputProfile().getDescription().toStdString();
+        // The open picture goes on showing the chart's colours through its new chain.
+        EXPECT_TRUE(previewShowsTheChart()) << "after the CMS page: mean " << shown.mean << ", max " << shown.worst << shown.patches.toStdString();
+        std::cout << "[ chart    ] preview with matching: mean dE00 " << shown.mean << ", max " << shown.worst << std::endl;
+
+        QApplication::setActiveWindow(floater);
+        const QString tiff = processByTheButton(floater, pictures);
+        ASSERT_FALSE(tiff.isEmpty());
+        EXPECT_TRUE(tiff.endsWith(QLatin1String(".tif"))) << tiff.toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectTheChartAndTheCaptureData(tiff, dng, 1, 3000, 2000, QStringLiteral("sRGB IEC61966-2.1")));
+
+        // JPEG from the frame's format box.
+        auto* panel = floater->findChild<QWidget*>(QStringLiteral("FrameEditWidget"));
+        ASSERT_NE(panel, nullptr);
+        auto* format = panel->findChild<QComboBox*>(QStringLiteral("frame_edit_format_CBB"));
+        ASSERT_NE(format, nullptr);
+        ASSERT_TRUE(format->isVisible());
+        ASSERT_NO_FATAL_FAILURE(chooseByKeys(format, int(CFH_JPEG)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return area->getFrontFrame()->getImageFormat() == CFH_JPEG; }, NqvTestEnv::kPatienceMs))
+            << area->getFrontFrame()->getImageFormat();
+        QApplication::setActiveWindow(floater);
+        const QString jpeg = processByTheButton(floater, pictures);
+        ASSERT_FALSE(jpeg.isEmpty());
+        EXPECT_TRUE(jpeg.endsWith(QLatin1String(".jpg"))) << jpeg.toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectTheChartAndTheCaptureData(jpeg, dng, 1, 3000, 2000, QStringLiteral("sRGB IEC61966-2.1")));
 
         QStringList errors;
         for (const QString& line : mLog.lines())
