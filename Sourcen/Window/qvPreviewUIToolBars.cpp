@@ -382,11 +382,6 @@ bool CqvPreviewUIToolBars::setDefaultActionOfButtons(QAction* action, const QIco
     return found;
 }
 
-int CqvPreviewUIToolBars::spacerWidthFor(int toolBarWidth)
-{
-    return toolBarWidth >= 6 ? toolBarWidth - 6 : toolBarWidth;
-}
-
 QPixmap CqvPreviewUIToolBars::getButtonPixmap(const QString& name, bool large)
 {
     const int side = large ? kLargeIconSize : kIconSize;
@@ -412,16 +407,14 @@ void CqvPreviewUIToolBars::slotAdaptToolBarSpacers()
         if (place == Qt::RightToolBarArea) right = width;
     }
     auto* workflow = mUI.getDocumentWindow()->findChild<QToolBar*>(QStringLiteral("doc_workflow_TBR"));
-    if (!workflow) return;
-    // The spacers are the bar's plain widgets; its buttons and labels are of other classes.
-    QList<QWidget*> spacers;
-    for (QAction* action : workflow->actions())
-        if (QWidget* widget = workflow->widgetForAction(action))
-            if (widget->metaObject() == &QWidget::staticMetaObject) spacers.append(widget);
-    if (spacers.isEmpty()) return;
+    // The workflow bar's spacer object knows the spacers it put into the bar: its first and its
+    // last stand beside a docked filter bar's width (a spacer it lacks is skipped by it).
+    if (!workflow || !mWorkflowSpacers) return;
+    const int last = mWorkflowSpacers->spacerCount() - 1;
+    if (last < 0) return;
     const bool floating = workflow->isFloating();
-    spacers.first()->setFixedWidth(floating ? 0 : spacerWidthFor(left));
-    spacers.last()->setFixedWidth(floating ? 0 : spacerWidthFor(right));
+    mWorkflowSpacers->setSpacerWidth(0, floating ? 0 : left);
+    mWorkflowSpacers->setSpacerWidth(last, floating ? 0 : right);
 }
 
 void CqvPreviewUIToolBars::slotUpdateFilterToolBar()

@@ -52,8 +52,6 @@ public:
     QToolButton* getPipetteToolButton() const { return mPipetteToolButton; }
     QAction* getFocusToolButtonAction() const { return mFocusToolButtonAction; }
     QAction* getJobManagerAction() const { return mJobManagerAction; }
-    // A tool bar width as a workflow spacer width: 6 pixels less from 6 on.
-    static int spacerWidthFor(int toolBarWidth);
     static constexpr int kIconSize = 32;
     static constexpr int kLargeIconSize = 36;
     static QPixmap getButtonPixmap(const QString& name, bool large);

@@ -646,10 +646,6 @@ TEST(PreviewViewCommands, theOrientationIconAndTheZoomTextAndTheSpacerWidths)
             << c.icon;
     EXPECT_EQ(CqvPreviewUIZoom::zoomScaleText(0.4567), QStringLiteral("46%"));
     EXPECT_EQ(CqvPreviewUIZoom::zoomScaleText(1.0), QStringLiteral("100%"));
-    EXPECT_EQ(CqvPreviewUIToolBars::spacerWidthFor(40), 34);
-    EXPECT_EQ(CqvPreviewUIToolBars::spacerWidthFor(6), 0);
-    EXPECT_EQ(CqvPreviewUIToolBars::spacerWidthFor(5), 5);
-    EXPECT_EQ(CqvPreviewUIToolBars::spacerWidthFor(0), 0);
 }
 
 namespace {
@@ -734,15 +730,20 @@ TEST_F(PreviewWindow, theWorkflowSpacersFollowTheFilterBarAndTheLastUndoStackLea
     auto* workflow = document->findChild<QToolBar*>(QStringLiteral("doc_workflow_TBR"));
     auto* filters = document->findChild<QToolBar*>(QStringLiteral("doc_filter_TBR"));
     ASSERT_TRUE(workflow && filters);
-    auto* first = new QWidget;
-    auto* last = new QWidget;
-    workflow->insertWidget(workflow->actions().value(0), first);
-    workflow->addWidget(last);
+    // The bar's spacers are its plain widgets: its buttons and labels are of other classes.
+    QList<QWidget*> spacers;
+    for (QAction* action : workflow->actions())
+        if (QWidget* widget = workflow->widgetForAction(action))
+            if (widget->metaObject() == &QWidget::staticMetaObject) spacers.append(widget);
+    ASSERT_GE(spacers.size(), 2);
+    QWidget* first = spacers.first();
+    QWidget* last = spacers.last();
     ui->getMainFloater()->resize(1100, 760);
     ui->getMainFloater()->show();
     QApplication::processEvents();
     ASSERT_TRUE(filters->isVisible());
-    const int spacer = CqvPreviewUIToolBars::spacerWidthFor(filters->width());
+    // The bar's width less the bar's own spacing of 6 pixels.
+    const int spacer = filters->width() - 6;
     ASSERT_GT(spacer, 0);
     // Docked on the left the first spacer takes the bar's width, 6 pixels less; on the right the last.
     ui->toolBars().slotAdaptToolBarSpacers();
@@ -753,7 +754,7 @@ TEST_F(PreviewWindow, theWorkflowSpacersFollowTheFilterBarAndTheLastUndoStackLea
     QApplication::processEvents();
     ui->toolBars().slotAdaptToolBarSpacers();
     EXPECT_EQ(first->width(), 0);
-    EXPECT_EQ(last->width(), CqvPreviewUIToolBars::spacerWidthFor(filters->width()));
+    EXPECT_EQ(last->width(), filters->width() - 6);
     ui->getMainFloater()->close();
 
     QUndoStack a, b;
