@@ -4,6 +4,7 @@
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderController.h"
 #include "Window/qvInstanceMessage.h"
+#include "qvSmallTmpfs.h"
 #include "qvTestEnv.h"
 
 #include <QtCore/QDir>
@@ -89,37 +90,6 @@ private:
     QString mPath;
     bool mMounted = false;
     bool mLocked = false;
-};
-
-// A small file system of its own mounted on a folder (root only, or the root of namespaces of the
-// test's own: see runsOnOwnMounts()): what fills it fills only it.
-class CqvSmallDisk
-{
-public:
-    CqvSmallDisk(const QString& path, const QString& size)
-        : mPath(path),
-          mMounted(::geteuid() == 0 && NqvTestEnv::runTool("mount", {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", path}) == 0)
-    {
-    }
-    ~CqvSmallDisk() { unmount(); }
-    bool isMounted() const { return mMounted; }
-    // Fills the disk with one file; its removal frees the room again.
-    QString fill() const
-    {
-        const QString filler = mPath + "/.filler";
-        NqvTestEnv::runTool("dd", {"if=/dev/zero", "of=" + filler, "bs=64k"});
-        return filler;
-    }
-    // Lazily: a database the process still holds open there keeps the disk until its end.
-    void unmount()
-    {
-        if (mMounted) NqvTestEnv::runTool("umount", {"-l", mPath});
-        mMounted = false;
-    }
-
-private:
-    QString mPath;
-    bool mMounted;
 };
 
 // A folder with the given general attributes and the default colour and output settings.

@@ -1094,7 +1094,7 @@ TEST(RunningHotFolderProcess, AFailedJobWithoutItsErrorCopyKeepsItsOriginalAndIs
 {
     if (runsOnOwnMounts()) return;
     SqvHotFolderDirs dirs;
-    CqvSmallDisk disk(dirs.error, "1m");
+    CqvSmallTmpfs disk(dirs.error, qint64(1) << 20);
     if (!disk.isMounted()) GTEST_SKIP() << "mounting a small file system needs root or a user namespace";
     const QString filler = disk.fill();
     const QByteArray corrupt = QByteArray("MM\0*", 4) + QByteArray(300000, '\x11');
@@ -1484,9 +1484,9 @@ TEST(RunningHotFolderProcess, AJobKilledAfterItsResultIsFiledAndRecordedAtTheNex
     for (const bool ownDisk : {false, true}) {
         SCOPED_TRACE(ownDisk ? "archive on a disk of its own" : "archive on the same disk");
         SqvHotFolderDirs dirs;
-        std::unique_ptr<CqvSmallDisk> disk;
+        std::unique_ptr<CqvSmallTmpfs> disk;
         if (ownDisk) {
-            disk = std::make_unique<CqvSmallDisk>(dirs.archive, "64m");
+            disk = std::make_unique<CqvSmallTmpfs>(dirs.archive, qint64(64) << 20);
             if (!disk->isMounted()) GTEST_SKIP() << "an archive on a disk of its own needs root or a user namespace";
         }
         const QString source = dirs.source + "/kill.tif";

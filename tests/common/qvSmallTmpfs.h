@@ -42,6 +42,18 @@ public:
     CqvSmallTmpfs& operator=(const CqvSmallTmpfs&) = delete;
 
     bool isMounted() const { return mMounted; }
+    // Fills the file system with one file, as far as it takes; removing the file frees the
+    // room again.
+    QString fill() const
+    {
+        const QString filler = mPath + QStringLiteral("/.filler");
+        QFile file(filler);
+        if (!file.open(QIODevice::WriteOnly)) return filler;
+        const QByteArray block(64 * 1024, '\0');
+        while (file.write(block) == block.size() && file.flush()) {
+        }
+        return filler;
+    }
     QString why() const { return mWhy; }
     QString path() const { return mPath; }
 
