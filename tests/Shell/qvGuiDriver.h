@@ -191,25 +191,29 @@ inline CqvPreviewWidget* waitForDocumentPreview()
     return found ? previewWidget : nullptr;
 }
 
+// Answers the program's file dialog by typing the path into its name field and pressing Return.
+inline void typeIntoFileDialog(QFileDialog* dialog, const QString& path)
+{
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    // Qt's dialog fills its name field itself while it reads the folder in the background,
+    // and now and then empties what was typed before it is through: the path is typed
+    // again, as a user would type it again, until the dialog takes it.
+    const QPointer<QFileDialog> open(dialog);
+    for (int attempt = 0; attempt < 3 && open && open->isVisible(); ++attempt) {
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, path);
+        pressReturn(name);
+        // the loop's own condition tells whether the dialog took the path or it is typed again
+        (void)QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 3000);
+    }
+}
+
 // Open in the window's tool bar, answered in the program's file dialog by typing the path.
 inline void openByTheFileDialog(QWidget* window, const QString& path)
 {
-    answerModal<QFileDialog>([path](QFileDialog* dialog) {
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        // Qt's dialog fills its name field itself while it reads the folder in the background,
-        // and now and then empties what was typed before it is through: the path is typed
-        // again, as a user would type it again, until the dialog takes it.
-        const QPointer<QFileDialog> open(dialog);
-        for (int attempt = 0; attempt < 3 && open && open->isVisible(); ++attempt) {
-            name->setFocus();
-            name->selectAll();
-            QTest::keyClicks(name, path);
-            pressReturn(name);
-            // the loop's own condition tells whether the dialog took the path or it is typed again
-            (void)QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 3000);
-        }
-    });
+    answerModal<QFileDialog>([path](QFileDialog* dialog) { typeIntoFileDialog(dialog, path); });
     QToolButton* openButton = window->findChild<QToolButton*>(QStringLiteral("doc_open_TBN"));
     ASSERT_NE(openButton, nullptr);
     QTest::mouseClick(openButton, Qt::LeftButton);

@@ -3373,16 +3373,7 @@ protected:
                 dialog->reject();
                 return;
             }
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            const QPointer<QFileDialog> open(dialog);
-            for (int attempt = 0; attempt < 3 && open && open->isVisible(); ++attempt) {
-                name->setFocus();
-                name->selectAll();
-                QTest::keyClicks(name, path);
-                pressReturn(name);
-                (void)QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 3000);
-            }
+            typeIntoFileDialog(dialog, path);
         });
         QToolButton* openButton = floater->findChild<QToolButton*>(QStringLiteral("doc_open_TBN"));
         EXPECT_NE(openButton, nullptr);
