@@ -594,6 +594,10 @@ TEST_F(GuiEndToEndRestart, aCalibrationOnAnImageFileLastsIntoTheNextStart)
             EXPECT_TRUE(name.startsWith(QLatin1String("QV_F"))) << input.getFilePath().toStdString();
             EXPECT_TRUE(statusLineInputProfile().contains(input.getDisplayName()) && !input.getDisplayName().isEmpty())
                 << statusLineInputProfile().toStdString() << " / " << input.getDisplayName().toStdString();
+            // Right after the calibration the preview shows what the processed file holds.
+            const double after = shownDistance(waitForDocumentPreview(), *chart.bitmap, spots);
+            EXPECT_LT(after, 3.0) << "right after the calibration the preview shows the target " << after
+                                  << " levels off its reference";
             // Told to the next start through the shared home.
             ASSERT_TRUE(NqvTestEnv::writeFile(calibratedNote, input.getFilePath().toUtf8()));
             grabScreen(floater, "e2e-restart-calibrated.png");
