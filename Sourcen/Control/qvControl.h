@@ -146,10 +146,23 @@ public:
     bool wasLastRunOnNewInput() const { return m_lastRunNewInput.load(); }
     // clearCancelFlag, then execute: for owners that run the control on their own thread.
     bool executeNewRun();
-    void cancel() { m_cancelled.store(true); }
+    // A stop asked for: the run under way ends, and nobody wants what it was making.
+    void cancel()
+    {
+        m_interruptedForEdit.store(false);
+        m_cancelled.store(true);
+    }
     // A frame's stop of the run under way; the frame clears the flag when it starts its next.
     void requestAbort() { cancel(); }
-    void clearCancelFlag() { m_cancelled.store(false); }
+    void clearCancelFlag()
+    {
+        m_interruptedForEdit.store(false);
+        m_cancelled.store(false);
+    }
+    // True once after a run that ended only because a parameter or list edit had to wait for
+    // it (and no stop was asked for besides): the result it was making is still wanted, and an
+    // edit that changed nothing asks for no new run by itself.
+    bool takeInterruptionForEdit() { return m_interruptedForEdit.exchange(false); }
     bool isCancelled() const { return m_cancelled.load(); }
     std::atomic<bool>* getCancelFlagPointer() { return &m_cancelled; }
 
@@ -326,6 +339,7 @@ private:
     QString m_name;
     std::vector<std::unique_ptr<CqvFilterThread>> m_filterThreads;
     std::atomic<bool> m_cancelled {false};
+    std::atomic<bool> m_interruptedForEdit {false};
     std::atomic<bool> m_running {false};
     std::atomic<bool> m_lastRunOk {false};
     std::atomic<bool> m_lastRunNewInput {false};

@@ -151,9 +151,10 @@ void CqvControl::editBitmaps(const std::function<void()>& edit)
 void CqvControl::editUnderRunLock(QRecursiveMutex& lock, const std::function<void()>& edit)
 {
     // A short wait covers the brief holders of the lock (questions, list changes); while a run
-    // holds it, cancel and wait for the run to reach its end.
+    // holds it, stop it and wait for it to reach its end. The run was not refused: its owner
+    // hears that it was only interrupted, unless a stop was asked for first.
     while (!lock.try_lock_for(std::chrono::milliseconds(20)))
-        if (m_running.load()) cancel();
+        if (m_running.load() && !m_cancelled.exchange(true)) m_interruptedForEdit.store(true);
     std::unique_lock<QRecursiveMutex> held(lock, std::adopt_lock);
     // The lock already orders the edit after the run. The run flag, cleared after a run's last
     // phase, shows that order to ThreadSanitizer too, which cannot see into a Qt that was not

@@ -374,6 +374,16 @@ void CqvScanFrameUpdateQueue::ctrlThreadHasFinished(bool isOk)
             }
             emit mFrame.signalQueuedSendImage(copy, rect, mRunStartTime);
         }
+    } else if (!mFrame.isClosing() && control && control->takeInterruptionForEdit()) {
+        // A setting handed to the chain while it ran stopped the run before its result: the
+        // rectangle is still to be shown with the chain as it now is. An edit that changed
+        // nothing asks for no run of its own, and the preview would keep what it showed before.
+        CqvRect rect;
+        {
+            QMutexLocker locker(&mQueueMutex);
+            rect = mLastWorkRect;
+        }
+        QMetaObject::invokeMethod(&mFrame, [this, rect] { requestUpdateOutBitmap(rect); }, Qt::QueuedConnection);
     }
     QMutexLocker locker(&mQueueMutex);
     mControlRunning = false;

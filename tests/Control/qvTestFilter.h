@@ -6,6 +6,7 @@
 
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <new>
 #include <stdexcept>
 
@@ -36,6 +37,8 @@ public:
     Failure failure = None;
     // The main phase asks for a thread of its own (the control's first worker thread).
     bool ownThread = false;
+    // Runs at the start of the main phase, on the run's thread.
+    std::function<void()> onMain;
 
     bool setParameterHelper(const CqvParameterSet& parameters, bool) override
     {
@@ -68,6 +71,7 @@ public:
     }
     bool executeMain(const std::vector<CqvBitmapBase*>&, std::vector<CqvBitmapBase*>&) override
     {
+        if (onMain) onMain();
         return phase("executeMain");
     }
     bool executePost(const std::vector<CqvBitmapBase*>&, std::vector<CqvBitmapBase*>&) override

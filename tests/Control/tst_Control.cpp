@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include <sched.h>
 
@@ -309,6 +311,46 @@ TEST_F(ControlTest, FailuresEndTheRunAndCancelIsKeptUntilANewRun)
     EXPECT_TRUE(log.lines().contains(
         "qvDebug: CqvControl::execute : Error: Missing next filter with ID: \"qvGhost\"!"))
         << log.lines().join('\n').toStdString();
+}
+
+// An edit that has to wait for a run stops it; the run's owner hears once that the run was only
+// interrupted (its result is still wanted, and an edit that changes nothing asks for no run of
+// its own), unless a stop was asked for as well.
+TEST_F(ControlTest, AnEditThatStopsARunSaysSoOnceUnlessAStopWasAskedFor)
+{
+    CqvControl control("qvControlThread0000");
+    install(control, {{"qvGradation", CqvTestFilter::typeId, {}}});
+    auto* test = filterOf<CqvTestFilter>(control, "qvGradation");
+    CqvParameterSet strong;
+    strong.setValue("TestStrength", 1);
+    control.setFilterParameter("qvGradation", strong);
+
+    for (const bool stopFirst : {false, true}) {
+        control.setInputBitmap(makeRgb16Bitmap(4, 4));
+        std::atomic<bool> inMain {false};
+        // The main phase holds the run until it is told to stop.
+        test->onMain = [&] {
+            inMain.store(true);
+            while (!control.isCancelled()) std::this_thread::yield();
+        };
+        bool result = true;
+        std::thread run([&] { result = control.executeNewRun(); });
+        while (!inMain.load()) std::this_thread::yield();
+        if (stopFirst) control.requestAbort();
+        bool edited = false;
+        control.editFilter([&] { edited = true; });
+        run.join();
+        test->onMain = nullptr;
+        EXPECT_TRUE(edited);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(control.takeInterruptionForEdit(), !stopFirst) << "stop first: " << stopFirst;
+        EXPECT_FALSE(control.takeInterruptionForEdit()) << "told twice; stop first: " << stopFirst;
+    }
+    // An edit between runs stops nothing; a new run forgets an interruption nobody asked about.
+    control.editFilter([] {});
+    EXPECT_FALSE(control.takeInterruptionForEdit());
+    EXPECT_TRUE(control.executeNewRun());
+    EXPECT_FALSE(control.takeInterruptionForEdit());
 }
 
 TEST_F(ControlTest, OwnThreadFailuresForeignCancelFlagsAndUnevenSwitchedOffItems)

@@ -594,6 +594,18 @@ TEST_F(GuiEndToEndRestart, aCalibrationOnAnImageFileLastsIntoTheNextStart)
             EXPECT_TRUE(name.startsWith(QLatin1String("QV_F"))) << input.getFilePath().toStdString();
             EXPECT_TRUE(statusLineInputProfile().contains(input.getDisplayName()) && !input.getDisplayName().isEmpty())
                 << statusLineInputProfile().toStdString() << " / " << input.getDisplayName().toStdString();
+            // Right after the calibration the preview shows what the processed file holds. The
+            // window may still be busy with the calibration's last steps (the view zoomed back,
+            // its settings handed to the chain): the preview is read whenever it has settled,
+            // until it shows the target or the patience ends.
+            double after = 1e9;
+            QTest::qWaitFor([&] {
+                if (!NqvPreviewTest::settle(mProgram->getPreviewArea())) return false;
+                after = shownDistance(waitForDocumentPreview(), *chart.bitmap, spots);
+                return after < 3.0;
+            }, NqvTestEnv::kPatienceMs);
+            EXPECT_LT(after, 3.0) << "right after the calibration the preview shows the target " << after
+                                  << " levels off its reference";
             // Told to the next start through the shared home.
             ASSERT_TRUE(NqvTestEnv::writeFile(calibratedNote, input.getFilePath().toUtf8()));
             grabScreen(floater, "e2e-restart-calibrated.png");
