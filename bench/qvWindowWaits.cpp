@@ -58,7 +58,7 @@
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaDisplay.h"
 #include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
 #include "Window/qvPreviewUI.h"

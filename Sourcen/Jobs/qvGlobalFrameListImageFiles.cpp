@@ -16,13 +16,13 @@
 #include "Jobs/qvXmlPreviewArea.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvScannerKeyNames.h"
-#include "Preview/qvPreviewArea.h"
 #include "Scan/qvDockWidgetContainer.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
 #include "Scan/qvScanFrameScanType.h"
 #include "Scan/qvXmlFrameSettings.h"
+#include "Scanner/qvScannerHelper.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -216,7 +216,7 @@ bool CqvGlobalFrameList::loadFramesFromPreviewXml(const CqvBitmapHead& head, int
         frame.setInputFileName(inputFileName);
     };
     const std::vector<CqvScanFrame*> frames
-        = CqvPreviewArea::readFrameList(frameList, CqvScannerHelper(head), belongToImage);
+        = CqvXmlPreviewArea::readFrameList(frameList, CqvScannerHelper(head), belongToImage);
     for (CqvScanFrame* frame : frames) {
         restoreMissingInputProfile(*frame, head, info, errorText);
         addScanFrame(frame, mDefaultThumbnail, sourceIndex, false);

@@ -4,11 +4,13 @@
 #include "Base/qvXmlElement.h"
 #include "Scan/qvDockWidgetContainer.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameInfo.h"
+#include "Scanner/qvScannerHelper.h"
 #include "Widgets/qvSliderCodec.h"
-#include "Window/qvBaseDockWidget.h"
 
 #include <QtCore/QFile>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -60,7 +62,7 @@ void CqvXmlPreviewArea::writePreviewArea(const SqvPreviewRotation& rotation, con
     wizard->addChildWithText("ColorMode", fixedText(routewise.colorMode));
 
     // The general dialogs as they are now: only those whose dock widget exists.
-    CqvDockWidgetStates::writeDialogItems(*root.addChild("GeneralDialogList"), dialogStatesOfOpenDocks(docks));
+    CqvDockWidgetStates::writeDialogItems(*root.addChild("GeneralDialogList"), docks.openDockStates());
 
     root.addChild(kDrawMask)->setTextBool(drawMask);
     root.addChildWithText(kMaximumOffset, fixedText(maximumIQLROffset));
@@ -157,4 +159,23 @@ void CqvXmlPreviewArea::readPreviewArea(SqvPreviewRotation& rotation, SqvRoutewi
             if (child->hasText() && !child->getTextValue().isEmpty()) maximumIQLROffset = truncateToInt(child->getNumber());
         }
     }
+}
+
+std::vector<CqvScanFrame*> CqvXmlPreviewArea::readFrameList(const CqvXmlElement* frameList, const CqvScannerHelper& source,
+    const std::function<void(CqvScanFrame&)>& beforeCheck)
+{
+    std::vector<CqvScanFrame*> frames;
+    if (!frameList) return frames;
+    for (const CqvXmlElement* element : frameList->getChildren()) {
+        if (element->getName().toQString() != QLatin1String("ScanFrame")) continue;
+        // A bound frame, so that the element's lists reach a control.
+        const CqvScanFrameInfo info(source.getModelId(), 3, 8, 1, false, source.getCreatorVersion());
+        CqvScanFrame* frame = CqvScanFrame::createFromSettingsFile(
+            std::max(1, source.getHighestResolution()), CqvRotatedRectD(0.0, 0.0, 1.0, 1.0, 0.0), QString(), info, false);
+        frame->loadFromXML(element);
+        if (beforeCheck) beforeCheck(*frame);
+        frame->validateImageSourceRelatedParameters(source);
+        frames.push_back(frame);
+    }
+    return frames;
 }

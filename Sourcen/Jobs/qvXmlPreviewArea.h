@@ -1,15 +1,19 @@
 #pragma once
 
 #include "Base/qvXml.h"
-#include "Preview/qvPreviewRotation.h"
-#include "Window/qvRoutewiseData.h"
+#include "Jobs/qvPreviewRotation.h"
+#include "Jobs/qvRoutewiseData.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <functional>
+#include <vector>
+
 class CqvDockWidgetContainer;
 class CqvXmlElement;
 class CqvScanFrame;
+class CqvScannerHelper;
 
 // The preview-area document of one image source (root "PreviewArea"): the preview's rotation,
 // the workflow wizard's state, the open tool dialogs, the mask flag, the maximum iQLR offset
@@ -37,6 +41,11 @@ public:
     // The text of a preview-area file up to its first zero byte; empty (logged when too large)
     // for a missing, unreadable or oversized file.
     static QString readFileText(const QString& path);
+    // Bound frames of the "ScanFrame" elements below `frameList`, each loaded and checked
+    // against the source; owned by the caller. `beforeCheck`, when given, sees each loaded
+    // frame before the check.
+    static std::vector<CqvScanFrame*> readFrameList(const CqvXmlElement* frameList, const CqvScannerHelper& source,
+        const std::function<void(CqvScanFrame&)>& beforeCheck = {});
     // The parsed "FrameList", or null when there is none or it holds more than kMaximumFrames
     // entries (logged with `origin`).
     const CqvXmlElement* frameListElement(const QString& origin) const;

@@ -5,7 +5,7 @@
 #include "Online/qvFlickrExport.h"
 #include "Online/qvShareDialog.h"
 #include "Online/qvWebService.h"
-#include "Window/qvStatusWidget.h"
+#include "Preview/qvStatusWidget.h"
 #include "Window/qvWebExportLink.h"
 
 bool CqvCurrentWebService::isExportArmed() const

@@ -24,7 +24,7 @@
 #include "Scan/qvScanFrameFilters.h"
 #include "Scan/qvScanFrameThumbnails.h"
 #include "Widgets/qvProgressDialog.h"
-#include "Window/qvStatusWidget.h"
+#include "Preview/qvStatusWidget.h"
 
 #include <QtCore/QEasingCurve>
 #include <QtCore/QMutexLocker>

@@ -9,13 +9,14 @@
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewAreaMouse.h"
 #include "Image/qvBitmapBase.h"
-#include "Window/qvDockWidget.h"
+#include "Preview/qvPanelDock.h"
 #include "Masks/qvMaskList.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QDockWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -30,10 +31,10 @@ int roundAway(double value)
 }
 
 // The dock widget that holds the widget, however deep inside it sits; null outside a dock.
-CqvDockWidget* holdingDock(const QWidget* widget)
+QDockWidget* holdingDock(const QWidget* widget)
 {
     for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
-        if (auto* dock = qobject_cast<CqvDockWidget*>(w)) return dock;
+        if (auto* dock = qobject_cast<QDockWidget*>(w); dock && dynamic_cast<CqvPanelDock*>(dock)) return dock;
     return nullptr;
 }
 
@@ -115,11 +116,11 @@ void CqvNavigator::setImage(const QImage& image)
     }
     mImageSize = image.size();
     updateGeometry();
-    if (CqvDockWidget* dock = holdingDock(this)) {
+    if (QDockWidget* dock = holdingDock(this)) {
         if (dock->isFloating())
             dock->resize(sizeHint());
         else
-            dock->slotUpdateWidget();
+            dynamic_cast<CqvPanelDock*>(dock)->slotUpdateWidget();
     }
     update();
 }
@@ -587,5 +588,5 @@ void CqvNavigator::paintEvent(QPaintEvent* event)
         painter.restore();
     }
     if (mPreviewArea && mPreviewArea->getWorkflowMode() == 1)
-        if (CqvDockWidget* dock = holdingDock(this)) dock->hide();
+        if (QDockWidget* dock = holdingDock(this)) dock->hide();
 }

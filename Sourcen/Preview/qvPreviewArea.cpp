@@ -18,9 +18,8 @@
 #include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewManager.h"
-#include "Window/qvPreviewUI.h"
-#include "Window/qvStatusWidget.h"
+#include "Preview/qvPreviewAreaHost.h"
+#include "Preview/qvStatusWidget.h"
 #include <QtCore/QMutexLocker>
 
 #include "Base/qvLogFile.h"
@@ -427,8 +426,7 @@ void CqvPreviewArea::connectToFrontFrame()
 
 CqvStatusWidget* CqvPreviewArea::windowStatusWidget() const
 {
-    const CqvPreviewUI* window = mPreviewManager ? mPreviewManager->getPreviewUI() : nullptr;
-    return window ? window->getStatusWidget() : nullptr;
+    return mHost ? mHost->getWindowStatusWidget() : nullptr;
 }
 
 void CqvPreviewArea::connectStatusWidget(QObject* widget)

@@ -14,10 +14,10 @@
 #include "Image/qvSizeT.h"
 #include "Preview/qvActionSnapshot.h"
 #include "Preview/qvPaintBuffer.h"
-#include "Preview/qvPreviewRotation.h"
+#include "Jobs/qvPreviewRotation.h"
 #include "Scan/qvDockWidgetContainer.h"
 #include "Scanner/qvScannerHelper.h"
-#include "Window/qvRoutewiseData.h"
+#include "Jobs/qvRoutewiseData.h"
 
 #include <QtCore/QMutex>
 #include <QtCore/QObject>
@@ -47,6 +47,7 @@ class CqvPreviewAreaNavigator;
 class CqvPreviewAreaSettings;
 class CqvPreviewAreaStoredPreviews;
 class CqvPreviewAreaZoom;
+class CqvPreviewAreaHost;
 class CqvPreviewManager;
 class CqvStatusWidget;
 class CqvPreviewWidget;
@@ -204,8 +205,14 @@ public:
     CqvPreviewAreaFrameEditor& frameEditor() const { return *mFrameEditor; }
     // The editor of the front frame's dimensions; it follows the front frame.
     CqvFrameEditor* getFrameEditor() const;
-    // The manager hears of every finished prescan before the area announces it; null unlinks.
-    void setPreviewManager(CqvPreviewManager* manager) { mPreviewManager = manager; }
+    // The manager hears of every finished prescan before the area announces it, and answers
+    // what the area asks of it and of its window through `host`; nulls unlink.
+    void setPreviewManager(CqvPreviewManager* manager, CqvPreviewAreaHost* host)
+    {
+        mPreviewManager = manager;
+        mHost = host;
+    }
+    CqvPreviewAreaHost* getHost() const { return mHost; }
     // The front frame's progress, filter text and clearing reach the status widget (null and
     // anything but a status widget are ignored).
     void connectStatusWidget(QObject* widget);
@@ -223,11 +230,6 @@ public:
     bool isDeepstackPreviewWanted() const;
     // The area's state as its preferences file holds it (the same document its save moments write).
     bool saveFramesToFile(const QString& path) const;
-    // Bound frames of the "ScanFrame" elements below `frameList`, each loaded and checked
-    // against the source; owned by the caller. `beforeCheck`, when given, sees each loaded
-    // frame before the check.
-    static std::vector<CqvScanFrame*> readFrameList(const CqvXmlElement* frameList, const CqvScannerHelper& source,
-        const std::function<void(CqvScanFrame&)>& beforeCheck = {});
     // Corners cannot be dragged while the wizard runs its fixed-size task and the editor keeps
     // the output width and height fixed.
     bool isFixedFrameSizeLocked() const;
@@ -449,6 +451,7 @@ private:
     // Whether the front frame's descreening was on at its last chain change.
     bool mFrontDescreeningOn = false;
     CqvPreviewManager* mPreviewManager = nullptr;
+    CqvPreviewAreaHost* mHost = nullptr;
     // The status widget of the preview manager's window; null without one.
     CqvStatusWidget* windowStatusWidget() const;
     std::unique_ptr<CqvPreviewAreaFrameEditor> mFrameEditor;

@@ -13,7 +13,7 @@
 #include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewAreaMouse.h"
-#include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaHost.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
@@ -47,12 +47,12 @@ CqvFrameEditor* CqvPreviewArea::getFrameEditor() const
 
 bool CqvPreviewAreaFrameEditor::isJobProcessingPaused() const
 {
-    return mArea.getPreviewManager() && mArea.getPreviewManager()->isProcessingPaused();
+    return mArea.getHost() && mArea.getHost()->isProcessingPaused();
 }
 
 void CqvPreviewAreaFrameEditor::requestPreviewRotation(int quarterTurns, bool flipH, bool flipV)
 {
-    if (mArea.getPreviewManager()) mArea.getPreviewManager()->applyOrientation(quarterTurns, flipH, flipV, true);
+    if (mArea.getHost()) mArea.getHost()->applyOrientation(quarterTurns, flipH, flipV, true);
 }
 
 void CqvPreviewArea::resetForOriginalChange()
@@ -153,25 +153,6 @@ bool CqvPreviewArea::isDeepstackPreviewWanted() const
 }
 
 // ---- frames in preview-area files ----
-
-std::vector<CqvScanFrame*> CqvPreviewArea::readFrameList(const CqvXmlElement* frameList, const CqvScannerHelper& source,
-    const std::function<void(CqvScanFrame&)>& beforeCheck)
-{
-    std::vector<CqvScanFrame*> frames;
-    if (!frameList) return frames;
-    for (const CqvXmlElement* element : frameList->getChildren()) {
-        if (element->getName().toQString() != QLatin1String("ScanFrame")) continue;
-        // A bound frame, so that the element's lists reach a control.
-        const CqvScanFrameInfo info(source.getModelId(), 3, 8, 1, false, source.getCreatorVersion());
-        CqvScanFrame* frame = CqvScanFrame::createFromSettingsFile(
-            std::max(1, source.getHighestResolution()), CqvRotatedRectD(0.0, 0.0, 1.0, 1.0, 0.0), QString(), info, false);
-        frame->loadFromXML(element);
-        if (beforeCheck) beforeCheck(*frame);
-        frame->validateImageSourceRelatedParameters(source);
-        frames.push_back(frame);
-    }
-    return frames;
-}
 
 bool CqvPreviewArea::saveFramesToFile(const QString& path) const
 {

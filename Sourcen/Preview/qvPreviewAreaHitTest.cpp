@@ -15,13 +15,13 @@
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvDensitometer.h"
-#include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaHost.h"
 #include "Preview/qvPreviewMouseAction.h"
 #include "Preview/qvPreviewMouseTracker.h"
 #include "Preview/qvPreviewMouseTrackerView.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
-#include "Window/qvDockWidget.h"
+#include "Preview/qvPanelDock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +50,7 @@ bool isFirstQLRDockActive(const CqvScanFrame* front)
 {
     if (!front) return false;
     const QString first = NqvControlId::makeControlId(QLatin1String("qvQLR_"), 1);
-    const auto* dock = qobject_cast<CqvDockWidget*>(front->getDockWidget(NqvControlId::getDialogName(first, 0)));
+    const auto* dock = dynamic_cast<const CqvPanelDock*>(front->getDockWidget(NqvControlId::getDialogName(first, 0)));
     return dock && dock->isActive();
 }
 } // namespace
@@ -268,7 +268,7 @@ bool CqvPreviewArea::isFixedFrameSizeLocked() const
     // fixed frame size. It holds only while the wizard's task asks for one.
     const CqvScanFrame* front = getFrontFrame();
     return front && front->geometry().getLockOutSizeX() && front->geometry().getLockOutSizeY()
-        && mPreviewManager && mPreviewManager->isAtRoutewiseFrameStep();
+        && mHost && mHost->isAtRoutewiseFrameStep();
 }
 
 // ---- trackers from actions ----

@@ -9,7 +9,7 @@
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaCollect.h"
 #include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaHost.h"
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
@@ -220,8 +220,8 @@ void CqvPreviewAreaBitmaps::announceInBitmapBand(const CqvRect& band)
 {
     // While the preview manager runs through its overview queue the preview is only the
     // source's thumbnail; the frames need not render it.
-    const CqvPreviewManager* manager = mArea.getPreviewManager();
-    if (manager && manager->isOverviewQueueActive()) {
+    const CqvPreviewAreaHost* host = mArea.getHost();
+    if (host && host->isOverviewQueueActive()) {
         giveSourceThumbnailToFrameList();
         return;
     }

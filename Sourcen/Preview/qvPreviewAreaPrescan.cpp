@@ -14,7 +14,7 @@
 #include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaHost.h"
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
@@ -296,7 +296,7 @@ void CqvPreviewAreaPrescan::prescanComplete()
     mArea.storedPreviews().saveInBitmapPreview(true);
     // The manager takes the prescan's result and moves its source queue on first; a scanner
     // warning during the run turns the end into a failure.
-    CqvPreviewManager* manager = mArea.getPreviewManager();
+    CqvPreviewAreaHost* manager = mArea.getHost();
     bool failed = manager && manager->isPrescanFailed();
     // A failed prescan leaves the job list taking the frames' edits again; a queued source's
     // own prescan sets the flag anew.

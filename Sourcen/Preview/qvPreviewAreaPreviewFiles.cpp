@@ -378,7 +378,7 @@ bool CqvPreviewAreaStoredPreviews::resetQuorraRAWTagOfFile(const QString& locati
     }
     // The frames are checked against the file they come from, not against the open source.
     std::vector<CqvScanFrame*> frames
-        = CqvPreviewArea::readFrameList(frameElement, CqvScannerHelper(files.loadImageInformation(location)));
+        = CqvXmlPreviewArea::readFrameList(frameElement, CqvScannerHelper(files.loadImageInformation(location)));
     const QString path = location.startsWith(QLatin1String("file:")) ? location.mid(5) : location;
     const QString name = QFileInfo(path).completeBaseName();
     QList<const CqvScanFrame*> list;

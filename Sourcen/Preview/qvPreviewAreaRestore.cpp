@@ -13,7 +13,7 @@
 #include "Preview/qvPreviewAreaPreviewRequests.h"
 #include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaHost.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameScanType.h"
@@ -79,7 +79,7 @@ void CqvPreviewAreaStoredPreviews::loadFromXMLText(const QString& text, const QS
         const CqvRectD defaultRect = mArea.zoom().getDefaultFrameRect();
         const double tolerance
             = std::max(mArea.zoom().getAreaInches().width(), mArea.zoom().getAreaInches().height()) / 1.0e6;
-        frames = CqvPreviewArea::readFrameList(
+        frames = CqvXmlPreviewArea::readFrameList(
             document.frameListElement(origin), mArea.getScannerHelper(), [&](CqvScanFrame& frame) {
                 const CqvRotatedRectD area = frame.getAreaInches();
                 if (!isFiniteArea(area)) {
@@ -102,7 +102,7 @@ void CqvPreviewAreaStoredPreviews::loadFromXMLText(const QString& text, const QS
                         "cut to it.");
                 frame.geometry().setAreaInchesFromRect(clamped);
             });
-        if (mArea.getPreviewManager() && mArea.getPreviewManager()->getPreviewUI()) {
+        if (mArea.getHost() && mArea.getHost()->hasPreviewWindow()) {
             routewise.activated = CqvSingleton<CqvRWSOptions>::instance().isActive();
             mArea.setRoutewiseData(routewise);
         }

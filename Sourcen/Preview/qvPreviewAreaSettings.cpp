@@ -16,12 +16,11 @@
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Options/qvFilterOptions.h"
-#include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewAreaHost.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
 #include "Scan/qvScanFrameScanType.h"
-#include "Window/qvPreviewUI.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtWidgets/QAction>
@@ -57,8 +56,7 @@ void CqvPreviewArea::setSourceDirectory(const QString& path)
 void CqvPreviewArea::setSoftProofShown(bool shown)
 {
     mSoftProofShown = shown;
-    CqvPreviewUI* window = mPreviewManager ? mPreviewManager->getPreviewUI() : nullptr;
-    if (QAction* action = window ? window->findAction(QStringLiteral("actionSoftProofToggle")) : nullptr)
+    if (QAction* action = mHost ? mHost->findWindowAction(QStringLiteral("actionSoftProofToggle")) : nullptr)
         action->setChecked(shown);
 }
 

@@ -19,7 +19,6 @@
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"

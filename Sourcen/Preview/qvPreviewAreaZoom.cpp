@@ -21,15 +21,12 @@
 #include "Preview/qvPreviewAreaNavigator.h"
 #include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/qvPreviewAreaHost.h"
 #include "Preview/qvPreviewAreaMouse.h"
-#include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Render/qvRenderScaleThread.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameUpdateQueue.h"
-#include "Window/qvMainFloater.h"
-#include "Window/qvPreviewUI.h"
-#include "Window/qvDockWidget.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtGui/QCursor>
@@ -324,7 +321,7 @@ void CqvPreviewAreaZoom::cancelPreview100OrPrescan()
 {
     // A prescan still fills the 100 % view: it is stopped first, and its end leaves the view.
     // The mark comes first: the cancel may end the prescan before the signal returns.
-    if (mArea.getPreviewManager() && mArea.getPreviewManager()->getPrescan()) {
+    if (mArea.getHost() && mArea.getHost()->isPrescanRunning()) {
         mSwitchOffPreview100AfterPrescan = true;
         emit mArea.signalCancelPrescan();
         return;
@@ -420,11 +417,10 @@ void CqvPreviewAreaZoom::setWaitState(bool busy)
         mWaitDisabledDocks.clear();
         return;
     }
-    CqvPreviewUI* window = mArea.getPreviewManager() ? mArea.getPreviewManager()->getPreviewUI() : nullptr;
-    CqvMainFloater* floater = window ? window->getMainFloater() : nullptr;
-    QWidget* tools = floater ? floater->getToolWindow() : nullptr;
+    const CqvPreviewAreaHost* host = mArea.getHost();
+    QWidget* tools = host ? host->getWindowToolWindow() : nullptr;
     if (!tools) return;
-    const QWidget* status = window->getStatusDock();
+    const QWidget* status = host->getWindowStatusDock();
     for (QDockWidget* dock : tools->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (dock->testAttribute(Qt::WA_Disabled) || dock == status) continue;
         dock->setEnabled(false);

@@ -12,7 +12,7 @@
 #include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewAreaMouse.h"
-#include "Preview/qvPreviewManager.h"
+#include "Preview/qvFocusRange.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Preview/qvScannerAutoFocusThread.h"
 #include "Scan/qvScanFrame.h"
@@ -147,7 +147,7 @@ CqvScannerFocusPreviewDialog::CqvScannerFocusPreviewDialog(CqvPreviewArea* previ
         if (CqvPreviewWidget* widget = mPreviewArea->getPreviewWidget()) widget->setFocusDialog(this);
     }
 
-    CqvPreviewManager::readFocusRange(mScannerHead.getParameterSet(), mScannerId, mMinFocus, mMaxFocus);
+    NqvFocusRange::read(mScannerHead.getParameterSet(), mScannerId, mMinFocus, mMaxFocus);
     const double stored = mBackup.fixedFocusVal;
     mPreviousValue = stored >= mMinFocus && stored <= mMaxFocus ? stored : (mMinFocus + mMaxFocus) / 2.0;
     mCurrentValue = mPreviousValue;

@@ -29,6 +29,11 @@ QList<SqvDialogItemState> CqvDockWidgetContainer::currentDialogStates() const
     return onScreen && openDockReader ? openDockReader(*this) : getStates();
 }
 
+QList<SqvDialogItemState> CqvDockWidgetContainer::openDockStates() const
+{
+    return openDockReader ? openDockReader(*this) : QList<SqvDialogItemState>();
+}
+
 void CqvDockWidgetContainer::clear()
 {
     mOpenDocks.clear();

@@ -42,6 +42,8 @@ public:
     // records it would reopen. The window layer, which knows the dock widgets, hands down at
     // load how their records are read; without it the stored records are written.
     QList<SqvDialogItemState> currentDialogStates() const;
+    // The records of the open docks only, as they stand now (none without the window layer).
+    QList<SqvDialogItemState> openDockStates() const;
     using OpenDockReader = QList<SqvDialogItemState> (*)(const CqvDockWidgetContainer& container);
     static void registerOpenDockReader(OpenDockReader reader);
 

@@ -23,7 +23,7 @@
 #include "Window/qvSharedMetaTypes.h"
 #include "Window/qvSingleApplicationChecker.h"
 #include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
 #include "Files/qvFilePathList.h"
 #include "Filters/qvMainEventFilterHandler.h"

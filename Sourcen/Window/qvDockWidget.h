@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Preview/qvPanelDock.h"
 #include "Window/qvBaseDockWidget.h"
 
 #include <functional>
@@ -13,7 +14,7 @@ class QAction;
 // buttons, the expert button found in the panel, marking (the dock whose parameters the preview
 // shows) and the floating rules. Activation, expansion, closing and resets are reported
 // through the signals; receivers tell dialogs of the same name apart by the dialog index.
-class CqvDockWidget : public CqvBaseDockWidget
+class CqvDockWidget : public CqvBaseDockWidget, public CqvPanelDock
 {
     Q_OBJECT
 
@@ -45,7 +46,7 @@ public:
     void connectChildClicks() override;
 
     void setMarkable(bool markable) { m_markable = markable; }
-    bool isActive() const { return m_active; }
+    bool isActive() const override { return m_active; }
     // The action of the activation button; null for a dock without one.
     QAction* getActivateAction() const { return m_activateAction; }
     bool isAutoActivateSuppressed() const { return m_autoActivateSuppressed; }
@@ -73,7 +74,7 @@ public slots:
     void slotClose() override;
     void slotCloseByUser();
     void slotSetActiveSilent(QString name, int index, bool active);
-    void slotUpdateWidget();
+    void slotUpdateWidget() override;
     void slotSetExpand();
     void slotHandleMousePressEvent();
     void slotTopLevelChanged(bool floating);

@@ -7,7 +7,7 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvDocumentWindow.h"
-#include "Window/qvStatusWidget.h"
+#include "Preview/qvStatusWidget.h"
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Base/qvSystem.h"

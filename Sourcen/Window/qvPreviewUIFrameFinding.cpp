@@ -12,7 +12,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Scan/qvADFFrameFindingController.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvFreeFrameFindingController.h"

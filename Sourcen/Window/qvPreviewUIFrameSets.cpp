@@ -20,7 +20,7 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Files/qvFileNameValidator.h"
 #include "Jobs/qvGlobalFrameList.h"
-#include "Jobs/qvJobManagerUI.h"
+#include "Window/qvJobManagerUI.h"
 #include "Jobs/qvXMLFrameSettingLoader.h"
 #include "Jobs/qvXMLFrameSettingsSaver.h"
 #include "Options/qvFilterOptions.h"

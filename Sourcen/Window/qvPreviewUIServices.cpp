@@ -4,7 +4,7 @@
 #include "Colour/qvProfileBase.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
-#include "Jobs/qvJobManagerUI.h"
+#include "Window/qvJobManagerUI.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaGlobalList.h"
 #include "Window/qvDockWidget.h"

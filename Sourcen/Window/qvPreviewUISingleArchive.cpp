@@ -16,11 +16,11 @@
 #include "Control/qvTaskControl.h"
 #include "Control/qvXMLControl.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Jobs/qvSACDialog.h"
+#include "Window/qvSACDialog.h"
 #include "Options/qvFilterOptions.h"
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
 

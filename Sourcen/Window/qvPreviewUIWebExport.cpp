@@ -21,7 +21,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
-#include "Window/qvStatusWidget.h"
+#include "Preview/qvStatusWidget.h"
 #include "Window/qvWebExportLink.h"
 
 #include <QtCore/QDir>

@@ -12,7 +12,7 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaMouse.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvBaseDockWidget.h"
 #include "Window/qvDockWidget.h"

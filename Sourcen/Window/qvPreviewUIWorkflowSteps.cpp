@@ -11,7 +11,7 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewAreaMouse.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvDockWidget.h"

@@ -60,6 +60,19 @@ QString readText(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
+// The layer a file or header belongs to: the longest run of its leading folders that has a line
+// in the table (Preview/Area/x.h is in Preview/Area when the table lists it, else in Preview),
+// or its first folder.
+QString layerFolder(const QString& path, const SqvLayerTable& table)
+{
+    const QStringList parts = path.split(QLatin1Char('/'));
+    for (int count = parts.size() - 1; count > 1; --count) {
+        const QString prefix = parts.mid(0, count).join(QLatin1Char('/'));
+        if (table.rank.count(prefix)) return prefix;
+    }
+    return parts.first();
+}
+
 // Every include of a checked file that breaks the table: "file:line: rule".
 QStringList checkIncludes(const QString& root, const SqvLayerTable& table)
 {
@@ -74,9 +87,7 @@ QStringList checkIncludes(const QString& root, const SqvLayerTable& table)
             // Only the library's tree is split into layers by folder; a program's tree is one
             // layer, its sub-folders (Kelvara/Entry) included.
             const bool layeredTree = tree == QLatin1String("Sourcen");
-            const QString own = layeredTree && relative.contains(QLatin1Char('/'))
-                ? relative.section(QLatin1Char('/'), 0, 0)
-                : tree;
+            const QString own = layeredTree && relative.contains(QLatin1Char('/')) ? layerFolder(relative, table) : tree;
             const QString name
                 = tree == QLatin1String("Sourcen") ? relative : tree + QLatin1Char('/') + relative;
             const auto ownRank = table.rank.find(own);
@@ -92,7 +103,7 @@ QStringList checkIncludes(const QString& root, const SqvLayerTable& table)
                                 + QStringLiteral("\"%1\" must be included as \"Folder/%1\"").arg(header);
                     continue;
                 }
-                const QString folder = header.section(QLatin1Char('/'), 0, 0);
+                const QString folder = layerFolder(header, table);
                 const auto headerRank = table.rank.find(folder);
                 if (ownRank == table.rank.end()) {
                     violations << place + QStringLiteral("folder %1 has no line in the layer table").arg(own);
@@ -176,6 +187,13 @@ TEST(IncludeLayers, CheckNamesFileLineAndRule)
         {"Sourcen/Base/qvVersion.cpp", "#include \"qvBuildInfo.h\"\n", ""},
         {"Kelvara/qvTray.cpp", "#include \"Shell/qvS.h\"\n#include \"Orvalink/qvO.h\"\n", ""},
         {"Kelvara/Entry/qvMain.cpp", "#include \"Kelvara/qvTray.h\"\n#include \"Dialog/qvD.h\"\n", ""},
+        {"Sourcen/Filters/Low/qvA.cpp", "#include \"Filters/qvB.h\"\n#include \"Filters/High/qvC.h\"\n",
+            "Sourcen/Filters/Low/qvA.cpp:2: Filters/Low may not include \"Filters/High/qvC.h\": Filters/High is "
+            "above Filters/Low in the layer table"},
+        {"Sourcen/Filters/High/Deep/qvA.cpp", "#include \"Filters/Low/qvB.h\"\n#include \"Image/qvI.h\"\n", ""},
+        {"Sourcen/Image/qvA.cpp", "#include \"Filters/Low/qvB.h\"\n",
+            "Sourcen/Image/qvA.cpp:1: Image may not include \"Filters/Low/qvB.h\": Filters/Low is above Image in "
+            "the layer table"},
         {"Sourcen/Render/qvA.cpp", "#include <QtCore/QString>\n#include \"Filters/qvF.h\"\n",
             "Sourcen/Render/qvA.cpp:2: Render may not include \"Filters/qvF.h\": Filters is above Render in "
             "the "
@@ -183,7 +201,7 @@ TEST(IncludeLayers, CheckNamesFileLineAndRule)
     };
     const SqvLayerTable table = parseLayerTable(QStringLiteral(
         "layer Platform Base\nlayer Image\nlayer Render\nlayer Colour\nlayer Files\nlayer Options\n"
-        "layer Filters\nlayer Dialog\nlayer Shell Kelvara Orvalink\n"
+        "layer Filters\nlayer Filters/Low\nlayer Filters/High\nlayer Dialog\nlayer Shell Kelvara Orvalink\n"
         "allow Image/qvBitmapHead.h Files/qvExif.h a value in the header\ngenerated qvBuildInfo.h\n"));
     ASSERT_TRUE(table.errors.isEmpty());
     for (const Case& c : cases) {

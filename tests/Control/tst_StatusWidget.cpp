@@ -1,6 +1,6 @@
 #include "Control/qvPrescan.h"
 #include "Control/qvProcess.h"
-#include "Window/qvStatusWidget.h"
+#include "Preview/qvStatusWidget.h"
 #include "qvProcessTestSupport.h"
 
 #include <QtWidgets/QLabel>

@@ -4,7 +4,7 @@
 #include "Base/qvPreferences.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
-#include "Jobs/qvJobManagerUI.h"
+#include "Window/qvJobManagerUI.h"
 #include "Jobs/qvJobMgrGraphicsView.h"
 #include "Widgets/qvCheckBoxListWidget.h"
 #include "Window/qvMainFloater.h"

@@ -4,7 +4,7 @@
 #include "Control/qvProcess.h"
 #include "Control/qvTaskControl.h"
 #include "Control/qvTaskwardenServer.h"
-#include "Jobs/qvJobManagerUI.h"
+#include "Window/qvJobManagerUI.h"
 #include "Widgets/qvDetailProgressBar.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvNonDockableDockWidget.h"

@@ -3,7 +3,7 @@
 #include "Control/qvProcessBase.h"
 #include "Control/qvTaskwardenServer.h"
 #include "Filters/qvEventFilterClients.h"
-#include "Jobs/qvJobManagerUI.h"
+#include "Window/qvJobManagerUI.h"
 #include "Jobs/qvJobMgrGraphicsView.h"
 #include "Scan/qvLightTableLink.h"
 #include "Widgets/qvDetailProgressBar.h"

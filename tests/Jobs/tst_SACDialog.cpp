@@ -6,7 +6,7 @@
 #include "Base/qvPreferences.h"
 #include "Control/qvTaskwardenServer.h"
 #include "Files/qvProcessedDatabaseT.h"
-#include "Jobs/qvSACDialog.h"
+#include "Window/qvSACDialog.h"
 #include "Jobs/qvSACProcessItem.h"
 #include "Jobs/qvSACProcessItemModel.h"
 #include "Options/qvPasswordTryLimiter.h"

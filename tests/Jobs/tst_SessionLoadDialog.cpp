@@ -7,7 +7,7 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvSessionLoadDialog.h"
 #include "Options/qvFilterOptions.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Widgets/qvDraggableCheckBoxListWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIJobs.h"

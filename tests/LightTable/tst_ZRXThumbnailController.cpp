@@ -16,7 +16,7 @@
 #include "LightTable/qvZRXThumbnailProxyModel.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaGlobalList.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameThumbnails.h"

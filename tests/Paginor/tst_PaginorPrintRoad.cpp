@@ -17,7 +17,7 @@
 #include "Paginor/Preview.h"
 #include "Paginor/qvPaginorAdapter.h"
 #include "Preview/qvPreviewAreaMouse.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Scanner/qvScannerList.h"
 #include "Widgets/qvComboBox.h"
 #include "qvPaginorFixtures.h"

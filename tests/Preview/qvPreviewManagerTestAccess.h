@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Image/qvBitmapHead.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 
 #include <QtCore/QMutexLocker>
 

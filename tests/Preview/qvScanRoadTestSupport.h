@@ -15,7 +15,7 @@
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Preview/qvPreviewAreaMouse.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Control/qvTcpSocket.h"
 #include "Dialog/qvFileDialog.h"

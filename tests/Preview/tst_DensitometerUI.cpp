@@ -9,7 +9,7 @@
 #include "Preview/qvDensitometerUI.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"

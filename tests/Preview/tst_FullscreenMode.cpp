@@ -10,7 +10,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaMarks.h"
 #include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Window/qvPreviewUI.h"
 #include "Filters/qvMainEventFilterHandler.h"

@@ -11,7 +11,7 @@
 #include "Jobs/qvSourceInfo.h"
 #include "Preview/qvOverviewSettingsDialog.h"
 #include "Preview/qvOverviewThread.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "qvScriptedScanner.h"

@@ -50,7 +50,7 @@ bool readBack(const QString& text, const QString& path, SqvReadBack& out)
         if (child->getName().toQString() == QLatin1String("FrameList")) list = child;
     // The frames are checked against the file they belong to.
     const CqvScannerHelper helper(files().loadImageInformation(QStringLiteral("file:") + path));
-    for (CqvScanFrame* frame : CqvPreviewArea::readFrameList(list, helper)) {
+    for (CqvScanFrame* frame : CqvXmlPreviewArea::readFrameList(list, helper)) {
         out.names << frame->getName();
         out.areas << frame->getAreaInches().boundingRect();
         out.resolutions << frame->getOutResDPI();

@@ -21,7 +21,7 @@
 #include <QtGui/QDesktopServices>
 #include <QtWidgets/QProgressBar>
 #include "Base/qvPreferences.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaMouse.h"
@@ -41,7 +41,7 @@
 #include "Files/qvImageFileTIF.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterTonaquist.h"
-#include "Jobs/qvJobManagerUI.h"
+#include "Window/qvJobManagerUI.h"
 #include "Jobs/qvJobMgrGraphicsView.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIWorkflow.h"
@@ -54,7 +54,7 @@
 #include "Window/qvPreviewUIZoom.h"
 #include "Options/qvRWSOptions.h"
 #include "Widgets/qvAudioPlayer.h"
-#include "Window/qvStatusWidget.h"
+#include "Preview/qvStatusWidget.h"
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvMemoryManagerFile.h"
 #include "qvTestFreshProcess.h"

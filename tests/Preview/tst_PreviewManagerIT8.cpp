@@ -11,7 +11,7 @@
 #include "Calibration/qvIT8Dialog.h"
 #include "Calibration/qvPCWizard.h"
 #include "Files/qvFile.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"

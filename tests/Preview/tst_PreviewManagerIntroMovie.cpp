@@ -7,7 +7,7 @@
 #include "Control/qvMovieHandler.h"
 #include "Control/qvXmlMovieDataHandler.h"
 #include "Dialog/qvIntroVideoHandler.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "qvTestEnv.h"
 #include "qvTestFreshProcess.h"
 

@@ -8,7 +8,7 @@
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Control/qvProcessManager.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Preview/qvSpecialScannerThread.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"

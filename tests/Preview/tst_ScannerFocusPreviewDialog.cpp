@@ -12,7 +12,7 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Preview/qvScannerFocusPreviewDialog.h"
 #include "Scan/qvScanFrame.h"

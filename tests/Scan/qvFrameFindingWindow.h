@@ -8,7 +8,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Window/qvPreviewUI.h"
 #include "qvFrameFindingTestSupport.h"
 #include "qvTestFreshProcess.h"

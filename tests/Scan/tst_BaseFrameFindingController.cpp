@@ -8,7 +8,7 @@
 #include "Scan/qvScanFrameUpdateQueue.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaPrescan.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Scan/qvBaseFrameFindingController.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvFreeFrameFindingController.h"

@@ -3,7 +3,7 @@
 
 #include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIJobs.h"

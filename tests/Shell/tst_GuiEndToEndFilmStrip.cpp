@@ -17,7 +17,7 @@
 #include "Dialog/qvFileDialog.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
-#include "Jobs/qvJobManagerUI.h"
+#include "Window/qvJobManagerUI.h"
 #include "Jobs/qvJobMgrGraphicsView.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Window/qvPreviewUIOperationState.h"

@@ -46,7 +46,7 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Masks/qvMaskList.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
-#include "Jobs/qvJobManagerUI.h"
+#include "Window/qvJobManagerUI.h"
 #include "Jobs/qvJobMgrGraphicsView.h"
 #include "Scan/qvHistoryWidget.h"
 #include "Scan/qvScanFrameFilters.h"

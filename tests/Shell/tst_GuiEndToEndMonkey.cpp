@@ -10,7 +10,7 @@
 #include "Paginor/MainWindow.h"
 #include "Paginor/qvPaginorAdapter.h"
 #include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Scan/qvLightTableLink.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOpen.h"

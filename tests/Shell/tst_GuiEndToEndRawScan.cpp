@@ -14,7 +14,7 @@
 
 #include "Files/qvExif.h"
 #include "Files/qvImageFileTIF.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOperationState.h"

@@ -9,7 +9,7 @@
 
 #include "Online/qvServiceRequest.h"
 #include "Online/qvSoftwareupdateDialog.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUI_actions.h"
 

@@ -9,7 +9,7 @@
 #include "qvCutTexts.h"
 #include "qvGuiDriver.h"
 
-#include "Jobs/qvJobManagerUI.h"
+#include "Window/qvJobManagerUI.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvDockWidgetTitleBar.h"
 #include "Window/qvNonDockableDockWidget.h"
@@ -17,7 +17,7 @@
 #include "Window/qvPreviewUIOpen.h"
 #include "Window/qvPreviewUIPrint.h"
 #include "Window/qvPreviewUI_actions.h"
-#include "Window/qvStatusWidget.h"
+#include "Preview/qvStatusWidget.h"
 #include "Window/qvToolbarGraphicsView.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Shell/qvFunctionsForMain.h"

@@ -17,7 +17,7 @@
 #include "Window/qvPreviewUIMenus.h"
 #include "Window/qvPreviewUIDialogs.h"
 #include "Window/qvPreviewUIDocks.h"
-#include "Window/qvStatusWidget.h"
+#include "Preview/qvStatusWidget.h"
 #include "Window/qvWindowGeometryStore.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"

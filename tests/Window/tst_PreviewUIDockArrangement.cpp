@@ -12,7 +12,7 @@
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"

@@ -19,7 +19,7 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaMasks.h"
 #include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Window/qvDockWidget.h"
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Window/qvMainFloater.h"

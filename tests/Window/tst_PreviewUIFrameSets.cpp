@@ -5,7 +5,7 @@
 
 #include "Base/qvSystem.h"
 #include "Control/qvXmlProcessingSettings.h"
-#include "Jobs/qvJobManagerUI.h"
+#include "Window/qvJobManagerUI.h"
 #include "Masks/qvMaskList.h"
 #include "Masks/qvMaskPolygon.h"
 #include "Window/qvApplicationServer.h"

@@ -13,7 +13,7 @@
 #include "Preview/qvPreviewAreaGlobalList.h"
 #include "Preview/qvPreviewAreaHistory.h"
 #include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvHistoryGraphicsView.h"
 #include "Scan/qvHistoryItem.h"

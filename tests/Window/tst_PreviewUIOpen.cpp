@@ -9,7 +9,7 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaStoredPreviews.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Jobs/qvXmlSession.h"
 #include "Base/qvXml.h"

@@ -21,7 +21,7 @@
 #include "Paginor/MainWindow.h"
 #include "Paginor/qvPaginorAdapter.h"
 #include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Preview/qvPrintLayoutFactory.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvMainFloater.h"

@@ -15,7 +15,7 @@
 #include "Base/qvXmlParameterSet.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Window/qvMainFloater.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Window/qvPreviewUI.h"

@@ -14,7 +14,7 @@
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
 #include "Scanner/qvScannerList.h"
 #include "Window/qvDockWidget.h"

@@ -4,7 +4,7 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Window/qvSpacerToolBar.h"
-#include "Window/qvStatusWidget.h"
+#include "Preview/qvStatusWidget.h"
 #include "Window/qvToolbarGraphicsView.h"
 #include "Window/qvToolbarModel.h"
 

@@ -9,7 +9,7 @@
 #include "qvScanningWindowTestSupport.h"
 #include "qvUntranslatedTexts.h"
 
-#include "Jobs/qvJobManagerUI.h"
+#include "Window/qvJobManagerUI.h"
 #include "Preview/qvPrintLayoutFactory.h"
 #include "Window/qvDockWidget.h"
 #include "Dialog/qvGuiHelpers.h"

@@ -2,7 +2,7 @@
 
 #include "Base/qvSingleton.h"
 #include "Options/qvFilterOptions.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Window/qvPreviewUI.h"
 
 #include <QtCore/QFile>

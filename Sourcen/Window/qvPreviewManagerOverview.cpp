@@ -1,4 +1,4 @@
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Preview/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
@@ -11,7 +11,7 @@
 #include "Preview/qvOverviewDialog.h"
 #include "Preview/qvOverviewSettingsDialog.h"
 #include "Preview/qvOverviewThread.h"
-#include "Preview/qvPreviewRotation.h"
+#include "Jobs/qvPreviewRotation.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"

@@ -1,4 +1,4 @@
-#include "Jobs/qvXMLSessionModifier.h"
+#include "Window/qvXMLSessionModifier.h"
 
 #include "Base/qvLogFile.h"
 #include "Jobs/qvXmlSession.h"

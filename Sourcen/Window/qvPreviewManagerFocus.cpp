@@ -1,4 +1,4 @@
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
@@ -6,6 +6,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Image/qvBitmapBase.h"
+#include "Preview/qvFocusRange.h"
 #include "Preview/qvScannerFocusPreviewDialog.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameScanType.h"
@@ -39,43 +40,12 @@ constexpr int kRunPixels = 10;
 
 void CqvPreviewManager::validateFocusValues(int scannerId, double& minFocus, double& maxFocus)
 {
-    switch (scannerId) {
-    case 525928:
-    case 534289:
-    case 535289:
-    case 535290:
-        minFocus = 34.0;
-        maxFocus = 184.0;
-        break;
-    case 525968:
-        if (minFocus != 64.0) {
-            minFocus = 64.0;
-            qvDebug("GqvParam_Warning: CqvPreviewManager::validateFocusValues() error: GqvParam_MinFocusVal input "
-                    "not valid!");
-        }
-        if (maxFocus != 89.0) {
-            maxFocus = 89.0;
-            qvDebug("GqvParam_Warning: CqvPreviewManager::validateFocusValues() error: GqvParam_MaxFocusVal input "
-                    "not valid!");
-        }
-        break;
-    case 2956320: minFocus = 1.0; break;
-    case 4197194:
-    case 4197196:
-        minFocus = -170.0;
-        maxFocus = 170.0;
-        break;
-    default: break;
-    }
+    NqvFocusRange::validate(scannerId, minFocus, maxFocus);
 }
 
 void CqvPreviewManager::readFocusRange(const CqvParameterSet& set, int scannerId, double& minFocus, double& maxFocus)
 {
-    minFocus = 0.0;
-    maxFocus = 0.0;
-    set.getValue("MinFocusVal", minFocus);
-    set.getValue("MaxFocusVal", maxFocus);
-    validateFocusValues(scannerId, minFocus, maxFocus);
+    NqvFocusRange::read(set, scannerId, minFocus, maxFocus);
 }
 
 QPoint CqvPreviewManager::findAutoFocusPixel(const QImage& source)

@@ -2,6 +2,7 @@
 
 #include "Control/qvProcessParameters.h"
 #include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewAreaHost.h"
 #include "Files/qvRenameScheme.h"
 #include "Image/qvArrayT.h"
 #include "Image/qvBitmapHead.h"
@@ -54,7 +55,7 @@ class QTimer;
 //
 // The operating mode (scanner or image files) is fixed for the run before construction
 // (NqvSystem::isImageFileMode); sources are "scnr:" device paths or "file:" image paths.
-class CqvPreviewManager : public QObject
+class CqvPreviewManager : public QObject, public CqvPreviewAreaHost
 {
     Q_OBJECT
 
@@ -73,6 +74,13 @@ public:
     QString getDevicePath() const { return mDevicePath; }
     CqvPreviewArea& getPreviewArea() { return mPreviewArea; }
     CqvPreviewUI* getPreviewUI() const { return mPreviewUI; }
+    // What the preview area asks of the window this manager built.
+    bool hasPreviewWindow() const override { return mPreviewUI != nullptr; }
+    CqvStatusWidget* getWindowStatusWidget() const override;
+    QWidget* getWindowStatusDock() const override;
+    QWidget* getWindowToolWindow() const override;
+    QAction* findWindowAction(const QString& name) const override;
+    bool isPrescanRunning() const override { return mPrescan != nullptr; }
     const CqvBitmapHead& getScannerDescription() const { return mScannerDescription; }
     int getScannerId() const { return mScannerId; }
     CqvProcessManager* getProcessManager() const { return mProcessManager; }
@@ -100,7 +108,7 @@ public:
     bool isTransferRunning() const { return mTransferRunning; }
     // Scanner mode, a transfer run: the source being prescanned is one of the overview entries
     // queued for the job list, and a further queued source follows it.
-    bool isOverviewQueueActive() const;
+    bool isOverviewQueueActive() const override;
     void setPrescanCounter(int total, int current)
     {
         mPrescanCounterTotal = total;
@@ -131,15 +139,15 @@ public:
     // The title of the normal prescan: "3 of 6" while a transfer run counts its sources.
     QString prescanTitle() const;
     // Called by the preview area when a prescan ends, in this order.
-    void continueSourceQueue();
-    void prescanComplete();
+    void continueSourceQueue() override;
+    void prescanComplete() override;
     // After a feeder page's prescan: the page is queued with the feeder frame and counted.
     void doFinalADFScan();
-    bool isPrescanFailed() const { return mPrescanFailed; }
+    bool isPrescanFailed() const override { return mPrescanFailed; }
     // The window has been shown once at start.
     bool isUserInterfaceShown() const { return mUserInterfaceShown; }
     // The workflow wizard runs the task that keeps a fixed frame size (its fourth).
-    bool isAtRoutewiseFrameStep() const;
+    bool isAtRoutewiseFrameStep() const override;
 
     // ---- source ----
     bool originalChanged(int scanMode);
@@ -196,7 +204,7 @@ public:
     using PreferencesOpener = std::function<void()>;
     static void setColourPreferencesOpener(PreferencesOpener opener);
     // The window's aspect and the area's orientation; `last` renews the area's display image.
-    void applyOrientation(int quarterTurns, bool mirror, bool verticalMirror, bool last);
+    void applyOrientation(int quarterTurns, bool mirror, bool verticalMirror, bool last) override;
 
     // ---- zoom ----
     // The zoom buttons step between the whole scan area, the front frame and the front frame's
@@ -309,7 +317,7 @@ public:
     std::shared_ptr<CqvRenameScheme> getRenameSettings() const { return mRenameSettings; }
     int getLastProcessMode() const { return mLastProcessMode; }
     // The job manager asked for a pause and has not continued or stopped since.
-    bool isProcessingPaused() const { return mJobManagerPaused; }
+    bool isProcessingPaused() const override { return mJobManagerPaused; }
     // Forgets a pause or stop of the job manager's processing.
     void clearJobMgrProcessingState()
     {

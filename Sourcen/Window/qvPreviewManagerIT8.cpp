@@ -1,4 +1,4 @@
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "Preview/qvPreviewAreaMarks.h"
 

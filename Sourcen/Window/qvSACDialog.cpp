@@ -1,4 +1,4 @@
-#include "Jobs/qvSACDialog.h"
+#include "Window/qvSACDialog.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
@@ -25,7 +25,7 @@
 #include "Preview/qvPreviewAreaPrescan.h"
 #include "Preview/qvPreviewAreaStoredPreviews.h"
 #include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameThumbnails.h"

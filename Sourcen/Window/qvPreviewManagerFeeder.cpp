@@ -1,4 +1,4 @@
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 
 #include "Base/qvLogFile.h"
 #include "Control/qvProcessBase.h"
@@ -9,7 +9,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIFrameFinding.h"
-#include "Window/qvStatusWidget.h"
+#include "Preview/qvStatusWidget.h"
 
 // The document feeder with automatic framing: each page is prescanned, framed and queued on
 // its own, and the end of its scan starts the next page.

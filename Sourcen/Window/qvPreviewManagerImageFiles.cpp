@@ -1,4 +1,4 @@
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Preview/qvPreviewAreaSettings.h"
 
 #include "Base/qvLogFile.h"
@@ -10,7 +10,7 @@
 #include "Files/qvFile.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
-#include "Jobs/qvJobManagerUI.h"
+#include "Window/qvJobManagerUI.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvHDRFrameFindingController.h"

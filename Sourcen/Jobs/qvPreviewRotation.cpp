@@ -1,4 +1,4 @@
-#include "Preview/qvPreviewRotation.h"
+#include "Jobs/qvPreviewRotation.h"
 
 SqvPreviewRotation::SqvPreviewRotation(int turns, bool horizontal, bool vertical)
     : quarterTurns(turns % 4)

@@ -1,4 +1,4 @@
-#include "Jobs/qvJobManagerUI.h"
+#include "Window/qvJobManagerUI.h"
 
 #include "Base/qvLogFile.h"
 #include "Control/qvTaskwardenServer.h"
@@ -15,7 +15,7 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameDocks.h"

@@ -1,4 +1,4 @@
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
 
@@ -12,7 +12,7 @@
 #include "Control/qvTaskControl.h"
 #include "Control/qvTaskwardenServer.h"
 #include "Control/qvTcpSocket.h"
-#include "Jobs/qvJobManagerUI.h"
+#include "Window/qvJobManagerUI.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvFrameListSource.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
@@ -24,7 +24,7 @@
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvPreviewUIJobs.h"
 #include "Window/qvPreviewUIDialogs.h"
-#include "Window/qvStatusWidget.h"
+#include "Preview/qvStatusWidget.h"
 #include "Files/qvFile.h"
 #include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileList.h"

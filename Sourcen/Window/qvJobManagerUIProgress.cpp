@@ -1,4 +1,4 @@
-#include "Jobs/qvJobManagerUI.h"
+#include "Window/qvJobManagerUI.h"
 
 #include "Base/qvLogFile.h"
 #include "Control/qvControl.h"

@@ -1,8 +1,8 @@
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaZoom.h"
-#include "Window/qvStatusWidget.h"
+#include "Preview/qvStatusWidget.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"

@@ -1,7 +1,7 @@
 // The job manager's copy and paste: the settings of one entry, the copy source, go to the
 // entries marked as paste targets or to every other entry of the current job; the second dock
 // "Extract & Apply" beside the job manager chooses what is taken.
-#include "Jobs/qvJobManagerUI.h"
+#include "Window/qvJobManagerUI.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"

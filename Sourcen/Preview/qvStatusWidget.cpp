@@ -1,4 +1,4 @@
-#include "Window/qvStatusWidget.h"
+#include "Preview/qvStatusWidget.h"
 
 #include "Base/qvSingleton.h"
 #include "Control/qvProcess.h"

@@ -1,4 +1,4 @@
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Preview/qvPreviewAreaGlobalList.h"
 #include "Preview/qvPreviewAreaDensitometers.h"
 #include "Preview/qvPreviewAreaZoom.h"
@@ -23,12 +23,15 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvIntroVideoHandler.h"
 #include "Dialog/qvPreferenceFileRemover.h"
+#include "Window/qvDockWidget.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvMainWindow.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIPrint.h"
 #include "Window/qvPreviewUIServices.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Control/qvProcessBase.h"
-#include "Window/qvStatusWidget.h"
+#include "Preview/qvStatusWidget.h"
 #include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileScan.h"
@@ -103,7 +106,7 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
       mRenameSettings(std::make_shared<CqvRenameScheme>())
 {
     // 2. The area forwards its Deepstack action update through the manager.
-    mPreviewArea.setPreviewManager(this);
+    mPreviewArea.setPreviewManager(this, this);
     connect(&mPreviewArea, &CqvPreviewArea::signalUpdateDeepstackAction, this,
         &CqvPreviewManager::signalUpdateDeepstackAction, Qt::UniqueConnection);
 
@@ -296,7 +299,7 @@ CqvPreviewManager::~CqvPreviewManager()
     options().saveOptions();
     CqvSingleton<CqvRWSOptions>::instance().saveToXML();
     disconnect();
-    mPreviewArea.setPreviewManager(nullptr);
+    mPreviewArea.setPreviewManager(nullptr, nullptr);
 }
 
 void CqvPreviewManager::slotAutomaticUpdateAnswer()
@@ -729,4 +732,27 @@ void CqvPreviewManager::preparePreview100BitmapsForProcessParameter(
 QWidget* CqvPreviewManager::messageParent() const
 {
     return mPreviewUI ? mPreviewUI->getMainWidget() : nullptr;
+}
+
+// ---- what the preview area asks of the window ----
+
+CqvStatusWidget* CqvPreviewManager::getWindowStatusWidget() const
+{
+    return mPreviewUI ? mPreviewUI->getStatusWidget() : nullptr;
+}
+
+QWidget* CqvPreviewManager::getWindowStatusDock() const
+{
+    return mPreviewUI ? mPreviewUI->getStatusDock() : nullptr;
+}
+
+QWidget* CqvPreviewManager::getWindowToolWindow() const
+{
+    const CqvMainFloater* floater = mPreviewUI ? mPreviewUI->getMainFloater() : nullptr;
+    return floater ? floater->getToolWindow() : nullptr;
+}
+
+QAction* CqvPreviewManager::findWindowAction(const QString& name) const
+{
+    return mPreviewUI ? mPreviewUI->findAction(name) : nullptr;
 }
