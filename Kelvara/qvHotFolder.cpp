@@ -861,6 +861,25 @@ bool CqvHotFolder::checkFilingFolders()
     return !isBlocked();
 }
 
+void CqvHotFolder::noteFilesNotTaken(const QStringList& taken, const QStringList& takenNames)
+{
+    // A PNG or a PSD would lie in the source folder for good without a word: each is named once,
+    // with what the folder takes, so that the user finds why nothing happens to it.
+    const QStringList all = QDir(mGeneral.sourceFolder).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name);
+    const QSet<QString> takenSet(taken.cbegin(), taken.cend());
+    QSet<QString> others;
+    for (const QString& name : all) {
+        if (takenSet.contains(name)) continue;
+        others.insert(name);
+        if (mNotedNotTaken.contains(name)) continue;
+        qvDebug(QStringLiteral("CqvHotFolder::scanSourceFolder: HotFolder %1 does not take %2: it takes DNG, JPEG and "
+                               "TIFF files (%3)")
+                    .arg(mGeneral.name, QDir(mGeneral.sourceFolder).filePath(name), takenNames.join(QStringLiteral(", "))));
+    }
+    // A file taken away and brought again is named again.
+    mNotedNotTaken = std::move(others);
+}
+
 void CqvHotFolder::scanSourceFolder(bool initial)
 {
     scanSourceFolder(initial, true);
@@ -877,11 +896,10 @@ void CqvHotFolder::scanSourceFolder(bool initial, bool withSharingFolders)
     // Without QDir::CaseSensitive the name filters ignore case, so ".TIFF" is taken too.
     if (mState == EqvState_Active && !mGeneral.errorFolder.isEmpty())
         fileUndecodableNames(mGeneral.sourceFolder, mGeneral.errorFolder);
-    const QStringList names = QDir(mGeneral.sourceFolder)
-                                  .entryList({QStringLiteral("*.dng"), QStringLiteral("*.jpg"),
-                                                 QStringLiteral("*.jpeg"), QStringLiteral("*.tif"),
-                                                 QStringLiteral("*.tiff")},
-                                      QDir::Files | QDir::NoSymLinks, sorting);
+    static const QStringList kTakenNames = {QStringLiteral("*.dng"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+        QStringLiteral("*.tif"), QStringLiteral("*.tiff")};
+    const QStringList names = QDir(mGeneral.sourceFolder).entryList(kTakenNames, QDir::Files | QDir::NoSymLinks, sorting);
+    if (mState == EqvState_Active) noteFilesNotTaken(names, kTakenNames);
     QSet<QString> listed;
     listed.reserve(names.size());
     for (const QString& name : names) listed.insert(name);

@@ -226,6 +226,10 @@ public:
 
     // ---- processing template ----
     void updateProcessingTemplate();
+    // The presets were read again: a folder whose preset could be read takes it up in its
+    // template, and so do its jobs that have not started; one whose preset cannot be read keeps
+    // its template (its check names the preset, and it takes no job while it does).
+    void takeUpReloadedPreset();
     const SqvProcessParameters& processingTemplate() const { return *mTemplate; }
 
     // The worker thread (its jobs run there) and the nice value it last took (0 until then).
@@ -285,6 +289,9 @@ private:
     // With withSharingFolders the other active folders on the same source folder scan too,
     // before this folder's new jobs are handed out.
     void scanSourceFolder(bool initial, bool withSharingFolders);
+    // Logs once each file of the source folder that is none of `taken` (the names the folder
+    // takes, by the patterns `takenNames`).
+    void noteFilesNotTaken(const QStringList& taken, const QStringList& takenNames);
     void resetWatcher();
     void applyThreadPriority();
     void startBusyIndicator();
@@ -327,6 +334,8 @@ private:
     QList<CqvRunningHotFolderProcess*> mPending;
     QList<CqvHotFolderProcess*> mFinished;
     QSet<QString> mKnownFiles;
+    // Files of the source folder that the folder does not take, named in the log once each.
+    QSet<QString> mNotedNotTaken;
     // Sources this folder has filed that stay for other folders on the shared source folder: a
     // scan does not take them again.
     QList<SqvHotFolderJobNote> mFiledShared;

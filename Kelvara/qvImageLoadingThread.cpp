@@ -61,13 +61,15 @@ CqvBitmapBase* CqvImageLoadingThread::takeBitmapIR()
 void CqvImageLoadingThread::run()
 {
     CqvImageFileList& files = CqvImageFileList::instance();
-    QString incomplete;
-    mBitmap = files.loadBitmap(mFileUrl, 0, mCancel, &incomplete);
-    if (mBitmap && !incomplete.isEmpty()) {
+    QString reason;
+    mBitmap = files.loadBitmap(mFileUrl, 0, mCancel, &reason);
+    if (mBitmap && !reason.isEmpty()) {
         delete mBitmap;
         mBitmap = nullptr;
-        mFailureReason = incomplete;
     }
+    // Where the reader gave no reason the file itself may tell one (empty, no picture at all).
+    if (!mBitmap && reason.isEmpty() && !(mCancel && mCancel->load())) reason = files.unreadableReason(mFileUrl.mid(5));
+    if (!mBitmap) mFailureReason = reason;
     if (mBitmap) {
         const EqvColorMode mode = mBitmap->getColorMode();
         if (mode != EqvColorMode_Gray && mode != EqvColorMode_RGB) mBitmap->changeColorMode(EqvColorMode_RGB);
@@ -75,8 +77,10 @@ void CqvImageLoadingThread::run()
             CqvBitmapBase* rgb = toRgb16(*mBitmap);
             delete mBitmap;
             mBitmap = rgb;
-            if (!rgb)
+            if (!rgb) {
                 qvDebug(QStringLiteral("CqvImageLoadingThread::run : Error: no memory for the RGB copy of %1").arg(mFileUrl));
+                mFailureReason = QStringLiteral("there is no memory for the picture");
+            }
         }
     }
     if (mBitmap) {
