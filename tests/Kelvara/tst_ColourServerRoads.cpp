@@ -21,18 +21,20 @@
 
 namespace {
 // Writes a preset with Python's ElementTree: the lists as given (an empty one as ElementTree
-// writes it, "<FilterList />"), none of them with `lists` false; with `grey` one colour-to-grey
-// step.
-bool writePresetWithPython(const QString& name, bool lists, bool grey = false)
+// writes it, "<FilterList />", or with `spelledOut` as an opening and a closing tag), none of
+// them with `lists` false; with `grey` one colour-to-grey step.
+bool writePresetWithPython(const QString& name, bool lists, bool grey = false, bool spelledOut = false)
 {
     const QString script = QStringLiteral(R"(
 import sys, xml.etree.ElementTree as ET
-path, lists, grey = sys.argv[1], sys.argv[2] == "1", sys.argv[3] == "1"
+path, lists, grey, spelled = sys.argv[1], sys.argv[2] == "1", sys.argv[3] == "1", sys.argv[4] == "1"
 root = ET.Element("ProcessingSettings")
 ET.SubElement(root, "Version").text = "from elsewhere"
 if lists:
     filters = ET.SubElement(root, "FilterList")
     steps = ET.SubElement(root, "ProcessList")
+    if spelled:
+        filters.text = steps.text = "\n"
     if grey:
         f = ET.SubElement(filters, "Filter")
         ET.SubElement(f, "CoreFilterID").text = "%f" % int.from_bytes(b"mzw0", "big")
@@ -44,7 +46,7 @@ if lists:
 ET.ElementTree(root).write(path, encoding="UTF-8", xml_declaration=True)
 )");
     return NqvTestEnv::runTool("python3", {"-c", script, CqvXmlProcessingSettings::presetFilePath(name),
-                                              lists ? "1" : "0", grey ? "1" : "0"})
+                                              lists ? "1" : "0", grey ? "1" : "0", spelledOut ? "1" : "0"})
         == 0;
 }
 
@@ -134,14 +136,14 @@ TEST(ColourServerRoads, APresetWithEmptyOrMissingListsTurnsATiffIntoAJpeg)
 }
 
 // The scanning program exports a preset again under its name while a folder runs on it and tells
-// the server to reload: the next pictures of that folder are made with the new preset, also the
-// one that was already waiting; the picture made before keeps what the old one made of it.
+// the server to reload: the next pictures of that folder are made with the new preset; the
+// picture made before keeps what the old one made of it.
 TEST(ColourServerRoads, APresetChangedAndReloadedWhileItsFolderRunsIsUsedForTheNextPictures)
 {
     for (const char* tool : {"python3", "convert"})
         if (!NqvTestEnv::hasTool(tool)) GTEST_SKIP() << tool << " is needed";
     SqvKelvaraWindow w;
-    ASSERT_TRUE(writePresetWithPython("Changing", true));
+    ASSERT_TRUE(writePresetWithPython("Changing", true, false, true));
     CqvHotFolderController::instance().reloadPresets();
     SqvHotFolderDirs dirs;
     CqvHotFolder* folder = startFolder(w, dirs, "Changing", "Changing");
