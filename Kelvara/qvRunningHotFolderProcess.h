@@ -62,10 +62,6 @@ public:
     bool isSetAside() const { return mSetAside.load(); }
     // Why a failed job failed, as the log says it; empty for a job that did not fail.
     const QString& failureReason() const { return mFailureReason; }
-    // The same in the words of the error folder's text: what went wrong, then why, as the reader,
-    // the failing step or the system told it ("The picture could not be read: sample format 3
-    // is not supported.").
-    const QString& userFailureReason() const { return mUserFailureReason; }
     QString timeText() const;
     const QString& outputPath() const { return mOutputPath; }
     void setOutputPath(const QString& path) { mOutputPath = path; }
@@ -214,6 +210,9 @@ private:
     // The wait for an empty file is logged once, however often the job steps aside.
     bool mEmptyLogged = false;
     QString mFailureReason;
+    // The same in the words of the error folder's text: what went wrong, then why, as the reader,
+    // the failing step or the system told it ("The picture could not be read: sample format 3
+    // is not supported.").
     QString mUserFailureReason;
     // While the chain runs: the step under way, and what the log was told on this thread.
     QString mChainStep;

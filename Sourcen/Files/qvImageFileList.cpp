@@ -242,7 +242,8 @@ namespace {
 // server, which keeps only the formats it writes).
 QString noPictureFormatReason()
 {
-    return QCoreApplication::translate("CqvImageFileList", "its content is no picture format that can be opened");
+    static const char* const words = "its content is no picture format that can be opened";
+    return QCoreApplication::translate("CqvImageFileList", words);
 }
 } // namespace
 
