@@ -354,6 +354,7 @@ void CqvHotFolder::clearErrors()
 {
     mErrorFlags = 0;
     mErrorTexts.clear();
+    mPresetErrorText.clear();
     mBlockedFlags = 0;
     mBlockedTexts.clear();
 }
@@ -588,6 +589,35 @@ void CqvHotFolder::setDamaged(const QString& name, const QString& text)
     validate();
 }
 
+void CqvHotFolder::checkPreset()
+{
+    mPresetErrorText.clear();
+    if (mGeneral.presetName.isEmpty()) return;
+    if (!CqvXmlProcessingSettings::presetNames().contains(mGeneral.presetName)) {
+        mPresetErrorText = tr("The frame setting %1 does not exist any more!").arg(mGeneral.presetName);
+    } else {
+        // A preset that cannot be read whole is no preset to process a picture with, not even
+        // in part: the folder does not run on it.
+        CqvHotFolderController& controller = CqvHotFolderController::instance();
+        controller.takeUpPreset(mGeneral.presetName);
+        const QString damage = controller.presetDamage(mGeneral.presetName);
+        if (!damage.isEmpty())
+            mPresetErrorText = tr("The frame setting %1 cannot be used: %2").arg(mGeneral.presetName, damage);
+    }
+    if (mPresetErrorText.isEmpty()) return;
+    mErrorFlags |= EqvError_PresetMissing;
+    mErrorTexts.append(mPresetErrorText);
+}
+
+void CqvHotFolder::recheckPreset()
+{
+    // A damaged definition's only error is its damage.
+    if (isDamaged()) return;
+    if (mErrorFlags & EqvError_PresetMissing) mErrorTexts.removeOne(mPresetErrorText);
+    mErrorFlags &= ~EqvError_PresetMissing;
+    checkPreset();
+}
+
 void CqvHotFolder::validate()
 {
     clearErrors();
@@ -598,20 +628,7 @@ void CqvHotFolder::validate()
         return;
     }
     checkName();
-    if (!mGeneral.presetName.isEmpty() && !CqvXmlProcessingSettings::presetNames().contains(mGeneral.presetName)) {
-        mErrorFlags |= EqvError_PresetMissing;
-        mErrorTexts.append(tr("The frame setting %1 does not exist any more!").arg(mGeneral.presetName));
-    } else if (!mGeneral.presetName.isEmpty()) {
-        // A preset that cannot be read whole is no preset to process a picture with, not even
-        // in part: the folder does not run on it.
-        CqvHotFolderController& controller = CqvHotFolderController::instance();
-        controller.takeUpPreset(mGeneral.presetName);
-        const QString damage = controller.presetDamage(mGeneral.presetName);
-        if (!damage.isEmpty()) {
-            mErrorFlags |= EqvError_PresetMissing;
-            mErrorTexts.append(tr("The frame setting %1 cannot be used: %2").arg(mGeneral.presetName, damage));
-        }
-    }
+    checkPreset();
     struct Folder
     {
         const QString& path;

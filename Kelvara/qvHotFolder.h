@@ -148,6 +148,12 @@ public:
     // The pieces of validate that the setup wizard's pages run one by one; each adds its bits
     // and texts to the current error state.
     void checkName();
+    // The preset named is listed and can be read whole.
+    void checkPreset();
+    // The presets were read again: only the preset's check runs again, its bit and text replaced.
+    // The other checks keep what they found (a filing folder that cannot be written for a while
+    // is the filing check's to follow, not a fault of the definition).
+    void recheckPreset();
     void checkNameUnique();
     void checkFolder(const QString& path, const QString& word, int missingBit, int notWritableBit);
     void checkFoldersDiffer();
@@ -331,6 +337,8 @@ private:
     int mState = EqvState_Stopped;
     int mErrorFlags = 0;
     QStringList mErrorTexts;
+    // The text that the preset check added to mErrorTexts, empty when none.
+    QString mPresetErrorText;
     QList<CqvRunningHotFolderProcess*> mPending;
     QList<CqvHotFolderProcess*> mFinished;
     QSet<QString> mKnownFiles;

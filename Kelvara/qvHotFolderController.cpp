@@ -202,7 +202,7 @@ void CqvHotFolderController::checkPresetsOfFolders()
     QString report;
     for (CqvHotFolder* folder : hotFolders()) {
         if (folder->presetName().isEmpty()) continue;
-        folder->validate();
+        folder->recheckPreset();
         mHotFolderModel->refresh(folder, 3);
         if (folder->hasErrorIn(3)) folder->appendErrorDescription(report);
     }

@@ -137,7 +137,9 @@ TEST(ColourServerRoads, APresetWithEmptyOrMissingListsTurnsATiffIntoAJpeg)
 
 // The scanning program exports a preset again under its name while a folder runs on it and tells
 // the server to reload: the next pictures of that folder are made with the new preset; the
-// picture made before keeps what the old one made of it.
+// picture made before keeps what the old one made of it. A picture waiting for its turn while
+// its folder cannot file for a moment takes the preset it finds when its turn comes, and the
+// reload does not turn that moment into a fault of the folder: it goes on once it can file.
 TEST(ColourServerRoads, APresetChangedAndReloadedWhileItsFolderRunsIsUsedForTheNextPictures)
 {
     for (const char* tool : {"python3", "convert"})
@@ -160,6 +162,21 @@ TEST(ColourServerRoads, APresetChangedAndReloadedWhileItsFolderRunsIsUsedForTheN
     EXPECT_TRUE(QDir(dirs.error).isEmpty());
     EXPECT_LE(colourfulness(dirs.destination + "/after.jpg"), 3);
     EXPECT_GT(colourfulness(dirs.destination + "/before.jpg"), 100);
+
+    // a picture that waits (its archive folder cannot be written for a while) when the preset is
+    // exported again is made with the preset it finds when its turn comes
+    {
+        CqvLockedFolder locked(dirs.archive);
+        ASSERT_TRUE(locked.isLocked());
+        ASSERT_TRUE(dropColourTiff(dirs, "waiting.tif"));
+        ASSERT_TRUE(waitUntil([folder] { return folder->isBlocked() && folder->pendingCount() == 1; },
+            NqvTestEnv::kPatienceMs));
+        ASSERT_TRUE(writePresetWithPython("Changing", true, false, true));
+        w.interface->slotShowAndReload();
+    }
+    ASSERT_TRUE(waitUntil([folder] { return folder->finishedCount() == 3 && !folder->isBusy(); }, 60000));
+    EXPECT_TRUE(QDir(dirs.error).isEmpty());
+    EXPECT_GT(colourfulness(dirs.destination + "/waiting.jpg"), 100);
 }
 
 // A picture that fails goes to the error folder with a text beside it that says, in words a user
