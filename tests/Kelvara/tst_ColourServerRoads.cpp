@@ -201,7 +201,9 @@ TEST(ColourServerRoads, EachFailureSaysWhyInTheErrorFolder)
     };
     const Case cases[] = {
         {"float.tif", {"-size", "64x48", "gradient:red-blue", "-depth", "32", "-define", "quantum:format=floating-point"},
-            "The picture could not be read: sample format 3 is not supported.", "sample format 3 is not supported",
+            "The picture could not be read: sample format 3 is not supported (the picture's samples are "
+            "floating-point numbers).",
+            "sample format 3 is not supported", 
             false},
         {"png.tif", {"-size", "64x48", "gradient:red-blue"},
             "The picture could not be read: its content is no picture format that can be opened.", "preparing failed.",
