@@ -354,6 +354,7 @@ void CqvHotFolder::clearErrors()
 {
     mErrorFlags = 0;
     mErrorTexts.clear();
+    mPresetErrorText.clear();
     mBlockedFlags = 0;
     mBlockedTexts.clear();
 }
@@ -588,6 +589,35 @@ void CqvHotFolder::setDamaged(const QString& name, const QString& text)
     validate();
 }
 
+void CqvHotFolder::checkPreset()
+{
+    mPresetErrorText.clear();
+    if (mGeneral.presetName.isEmpty()) return;
+    if (!CqvXmlProcessingSettings::presetNames().contains(mGeneral.presetName)) {
+        mPresetErrorText = tr("The frame setting %1 does not exist any more!").arg(mGeneral.presetName);
+    } else {
+        // A preset that cannot be read whole is no preset to process a picture with, not even
+        // in part: the folder does not run on it.
+        CqvHotFolderController& controller = CqvHotFolderController::instance();
+        controller.takeUpPreset(mGeneral.presetName);
+        const QString damage = controller.presetDamage(mGeneral.presetName);
+        if (!damage.isEmpty())
+            mPresetErrorText = tr("The frame setting %1 cannot be used: %2").arg(mGeneral.presetName, damage);
+    }
+    if (mPresetErrorText.isEmpty()) return;
+    mErrorFlags |= EqvError_PresetMissing;
+    mErrorTexts.append(mPresetErrorText);
+}
+
+void CqvHotFolder::recheckPreset()
+{
+    // A damaged definition's only error is its damage.
+    if (isDamaged()) return;
+    if (mErrorFlags & EqvError_PresetMissing) mErrorTexts.removeOne(mPresetErrorText);
+    mErrorFlags &= ~EqvError_PresetMissing;
+    checkPreset();
+}
+
 void CqvHotFolder::validate()
 {
     clearErrors();
@@ -598,20 +628,7 @@ void CqvHotFolder::validate()
         return;
     }
     checkName();
-    if (!mGeneral.presetName.isEmpty() && !CqvXmlProcessingSettings::presetNames().contains(mGeneral.presetName)) {
-        mErrorFlags |= EqvError_PresetMissing;
-        mErrorTexts.append(tr("The frame setting %1 does not exist any more!").arg(mGeneral.presetName));
-    } else if (!mGeneral.presetName.isEmpty()) {
-        // A preset that cannot be read whole is no preset to process a picture with, not even
-        // in part: the folder does not run on it.
-        CqvHotFolderController& controller = CqvHotFolderController::instance();
-        controller.takeUpPreset(mGeneral.presetName);
-        const QString damage = controller.presetDamage(mGeneral.presetName);
-        if (!damage.isEmpty()) {
-            mErrorFlags |= EqvError_PresetMissing;
-            mErrorTexts.append(tr("The frame setting %1 cannot be used: %2").arg(mGeneral.presetName, damage));
-        }
-    }
+    checkPreset();
     struct Folder
     {
         const QString& path;
@@ -861,6 +878,25 @@ bool CqvHotFolder::checkFilingFolders()
     return !isBlocked();
 }
 
+void CqvHotFolder::noteFilesNotTaken(const QStringList& taken, const QStringList& takenNames)
+{
+    // A PNG or a PSD would lie in the source folder for good without a word: each is named once,
+    // with what the folder takes, so that the user finds why nothing happens to it.
+    const QStringList all = QDir(mGeneral.sourceFolder).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name);
+    const QSet<QString> takenSet(taken.cbegin(), taken.cend());
+    QSet<QString> others;
+    for (const QString& name : all) {
+        if (takenSet.contains(name)) continue;
+        others.insert(name);
+        if (mNotedNotTaken.contains(name)) continue;
+        qvDebug(QStringLiteral("CqvHotFolder::scanSourceFolder: HotFolder %1 does not take %2: it takes DNG, JPEG and "
+                               "TIFF files (%3)")
+                    .arg(mGeneral.name, QDir(mGeneral.sourceFolder).filePath(name), takenNames.join(QStringLiteral(", "))));
+    }
+    // A file taken away and brought again is named again.
+    mNotedNotTaken = std::move(others);
+}
+
 void CqvHotFolder::scanSourceFolder(bool initial)
 {
     scanSourceFolder(initial, true);
@@ -877,11 +913,10 @@ void CqvHotFolder::scanSourceFolder(bool initial, bool withSharingFolders)
     // Without QDir::CaseSensitive the name filters ignore case, so ".TIFF" is taken too.
     if (mState == EqvState_Active && !mGeneral.errorFolder.isEmpty())
         fileUndecodableNames(mGeneral.sourceFolder, mGeneral.errorFolder);
-    const QStringList names = QDir(mGeneral.sourceFolder)
-                                  .entryList({QStringLiteral("*.dng"), QStringLiteral("*.jpg"),
-                                                 QStringLiteral("*.jpeg"), QStringLiteral("*.tif"),
-                                                 QStringLiteral("*.tiff")},
-                                      QDir::Files | QDir::NoSymLinks, sorting);
+    static const QStringList kTakenNames = {QStringLiteral("*.dng"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+        QStringLiteral("*.tif"), QStringLiteral("*.tiff")};
+    const QStringList names = QDir(mGeneral.sourceFolder).entryList(kTakenNames, QDir::Files | QDir::NoSymLinks, sorting);
+    if (mState == EqvState_Active) noteFilesNotTaken(names, kTakenNames);
     QSet<QString> listed;
     listed.reserve(names.size());
     for (const QString& name : names) listed.insert(name);

@@ -148,6 +148,12 @@ public:
     // The pieces of validate that the setup wizard's pages run one by one; each adds its bits
     // and texts to the current error state.
     void checkName();
+    // The preset named is listed and can be read whole.
+    void checkPreset();
+    // The presets were read again: only the preset's check runs again, its bit and text replaced.
+    // The other checks keep what they found (a filing folder that cannot be written for a while
+    // is the filing check's to follow, not a fault of the definition).
+    void recheckPreset();
     void checkNameUnique();
     void checkFolder(const QString& path, const QString& word, int missingBit, int notWritableBit);
     void checkFoldersDiffer();
@@ -226,6 +232,10 @@ public:
 
     // ---- processing template ----
     void updateProcessingTemplate();
+    // The presets were read again: a folder whose preset could be read takes it up in its
+    // template, and so do its jobs that have not started; one whose preset cannot be read keeps
+    // its template (its check names the preset, and it takes no job while it does).
+    void takeUpReloadedPreset();
     const SqvProcessParameters& processingTemplate() const { return *mTemplate; }
 
     // The worker thread (its jobs run there) and the nice value it last took (0 until then).
@@ -285,6 +295,9 @@ private:
     // With withSharingFolders the other active folders on the same source folder scan too,
     // before this folder's new jobs are handed out.
     void scanSourceFolder(bool initial, bool withSharingFolders);
+    // Logs once each file of the source folder that is none of `taken` (the names the folder
+    // takes, by the patterns `takenNames`).
+    void noteFilesNotTaken(const QStringList& taken, const QStringList& takenNames);
     void resetWatcher();
     void applyThreadPriority();
     void startBusyIndicator();
@@ -324,9 +337,13 @@ private:
     int mState = EqvState_Stopped;
     int mErrorFlags = 0;
     QStringList mErrorTexts;
+    // The text that the preset check added to mErrorTexts, empty when none.
+    QString mPresetErrorText;
     QList<CqvRunningHotFolderProcess*> mPending;
     QList<CqvHotFolderProcess*> mFinished;
     QSet<QString> mKnownFiles;
+    // Files of the source folder that the folder does not take, named in the log once each.
+    QSet<QString> mNotedNotTaken;
     // Sources this folder has filed that stay for other folders on the shared source folder: a
     // scan does not take them again.
     QList<SqvHotFolderJobNote> mFiledShared;

@@ -107,10 +107,14 @@ QString CqvHotFolderController::presetProblem(const CqvXml& document)
     // The reader expands no entity: a preset that declares some means what it cannot say.
     if (document.getDocumentText().toQString().contains(QLatin1String("<!ENTITY")))
         return QStringLiteral("it declares XML entities, which a preset never holds");
+    // An XML library writes an empty list as an empty-element tag, which the reader skips: a
+    // list that is not there is an empty one, and a preset without any converts the file type
+    // and size only. What is cut short never gets here (the document is not whole).
+    static const CqvXmlElement noList;
     const CqvXmlElement* filters = root.childByName("FilterList");
     const CqvXmlElement* processes = root.childByName("ProcessList");
-    if (!filters || !processes)
-        return QStringLiteral("it has no %1").arg(QLatin1String(filters ? "ProcessList" : "FilterList"));
+    if (!filters) filters = &noList;
+    if (!processes) processes = &noList;
     int n = 0;
     for (const CqvXmlElement* filter : filters->getChildren()) {
         if (filter->getName() != "Filter") continue;
@@ -172,6 +176,8 @@ void CqvHotFolderController::reloadPresets()
     mPresets.swap(presets);
     mPresetDamage.swap(damaged);
     mPresetNames = names;
+    // The folders were made before with the old presets: the next pictures are to use the new.
+    for (CqvHotFolder* folder : hotFolders()) folder->takeUpReloadedPreset();
     emit signalPresetsReloaded();
 }
 
@@ -196,7 +202,7 @@ void CqvHotFolderController::checkPresetsOfFolders()
     QString report;
     for (CqvHotFolder* folder : hotFolders()) {
         if (folder->presetName().isEmpty()) continue;
-        folder->validate();
+        folder->recheckPreset();
         mHotFolderModel->refresh(folder, 3);
         if (folder->hasErrorIn(3)) folder->appendErrorDescription(report);
     }

@@ -7,6 +7,7 @@
 #include "Control/qvProcessParameters.h"
 #include "Kelvara/qvHotFolderChain.h"
 #include "Kelvara/qvHotFolderController.h"
+#include "Kelvara/qvRunningHotFolderProcess.h"
 #include "Options/qvFilterOptions.h"
 
 namespace {
@@ -92,4 +93,12 @@ void CqvHotFolder::updateProcessingTemplate()
     p.wantedHeight = mExport.outputSize.height();
     p.outputResolutionX = mExport.resolution;
     p.outputResolutionY = mExport.resolution;
+}
+
+void CqvHotFolder::takeUpReloadedPreset()
+{
+    if (mGeneral.presetName.isEmpty() || !CqvHotFolderController::instance().presetParameters(mGeneral.presetName))
+        return;
+    updateProcessingTemplate();
+    for (CqvRunningHotFolderProcess* job : std::as_const(mPending)) job->adoptTemplate(*mTemplate);
 }

@@ -5,6 +5,8 @@
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
 
+#include <QtCore/QRegularExpression>
+
 #include <memory>
 
 namespace {
@@ -28,6 +30,17 @@ CqvBitmapBase* toRgb16(const CqvBitmapBase& source)
     target->setOrigin(source.getOrigin());
     target->setHeadCode(source.getHeadCode());
     return target.release();
+}
+// The reader names a TIFF's sample format by its number: what the number means follows it.
+QString withPlainWords(const QString& reason)
+{
+    static const QRegularExpression kSampleFormat(QStringLiteral("^sample format (\\d+) is not supported$"));
+    const QRegularExpressionMatch match = kSampleFormat.match(reason);
+    if (!match.hasMatch()) return reason;
+    const int format = match.captured(1).toInt();
+    const char* kind = format == 3 ? "floating-point numbers" : format == 5 ? "complex integers"
+        : format == 6 ? "complex floating-point numbers" : "of a kind this program does not read";
+    return reason + QStringLiteral(" (the picture's samples are %1)").arg(QLatin1String(kind));
 }
 } // namespace
 
@@ -61,13 +74,15 @@ CqvBitmapBase* CqvImageLoadingThread::takeBitmapIR()
 void CqvImageLoadingThread::run()
 {
     CqvImageFileList& files = CqvImageFileList::instance();
-    QString incomplete;
-    mBitmap = files.loadBitmap(mFileUrl, 0, mCancel, &incomplete);
-    if (mBitmap && !incomplete.isEmpty()) {
+    QString reason;
+    mBitmap = files.loadBitmap(mFileUrl, 0, mCancel, &reason);
+    if (mBitmap && !reason.isEmpty()) {
         delete mBitmap;
         mBitmap = nullptr;
-        mFailureReason = incomplete;
     }
+    // Where the reader gave no reason the file itself may tell one (empty, no picture at all).
+    if (!mBitmap && reason.isEmpty() && !(mCancel && mCancel->load())) reason = files.unreadableReason(mFileUrl.mid(5));
+    if (!mBitmap) mFailureReason = withPlainWords(reason);
     if (mBitmap) {
         const EqvColorMode mode = mBitmap->getColorMode();
         if (mode != EqvColorMode_Gray && mode != EqvColorMode_RGB) mBitmap->changeColorMode(EqvColorMode_RGB);
@@ -75,8 +90,10 @@ void CqvImageLoadingThread::run()
             CqvBitmapBase* rgb = toRgb16(*mBitmap);
             delete mBitmap;
             mBitmap = rgb;
-            if (!rgb)
+            if (!rgb) {
                 qvDebug(QStringLiteral("CqvImageLoadingThread::run : Error: no memory for the RGB copy of %1").arg(mFileUrl));
+                mFailureReason = QStringLiteral("there is no memory for the picture");
+            }
         }
     }
     if (mBitmap) {

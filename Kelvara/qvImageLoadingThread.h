@@ -23,8 +23,9 @@ public:
     // The caller owns what it takes; null when there is none (or it was taken).
     CqvBitmapBase* takeBitmap();
     CqvBitmapBase* takeBitmapIR();
-    // Why no picture came, when the reader told: a picture the file holds only in part (cut
-    // short) is refused with the reader's reason, never processed as a whole one.
+    // Why no picture came, in the reader's words, or what the file itself shows (empty, no
+    // picture format); a picture the file holds only in part (cut short) is refused with the
+    // reader's reason, never processed as a whole one. Empty when the load was cancelled.
     const QString& failureReason() const { return mFailureReason; }
 
 signals:

@@ -13,6 +13,7 @@
 #include "Kelvara/qvMainHotFolderWindow.h"
 #include "Kelvara/qvRunningHotFolderProcessTreeView.h"
 #include "Render/qvCursors.h"
+#include "Shell/qvFunctionsForMain.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QCursor>
@@ -42,6 +43,9 @@ void CqvMainHotFolderInterface::init()
 {
     if (mInitialised) return;
     mAttributesChanged = false;
+    // The program's settings store opened damaged (at the latest when the language was read):
+    // the user hears of it once, as in the scanning program, before the window comes up.
+    tellOfResetSettings();
     // Failures are shown once the event loop runs, by then over the window made below.
     registerSaveFailureBox([this] { return static_cast<QWidget*>(mMainWindow); });
     CqvHotFolderOptions& options = CqvHotFolderOptions::instance();

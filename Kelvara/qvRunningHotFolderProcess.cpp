@@ -1,6 +1,7 @@
 #include "Kelvara/qvRunningHotFolderProcess.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvThreadLogLines.h"
 #include "Colour/qvEngineList.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
@@ -102,6 +103,16 @@ CqvRunningHotFolderProcess::CqvRunningHotFolderProcess(CqvHotFolder* hotFolder, 
         mParameters->destinationPath = QFileInfo(hotFolder->renamedFileName(source.absoluteFilePath())).fileName();
     }
     mInitialised = true;
+}
+
+bool CqvRunningHotFolderProcess::adoptTemplate(const SqvProcessParameters& processingTemplate)
+{
+    // A job on a worker thread reads its parameters there: they are not changed under it.
+    if (state() != EqvHotFolderProcessState_Waiting || thread() != QCoreApplication::instance()->thread()) return false;
+    const QString outputName = mParameters->destinationPath;
+    *mParameters = processingTemplate;
+    mParameters->destinationPath = outputName;
+    return true;
 }
 
 CqvRunningHotFolderProcess* CqvRunningHotFolderProcess::recovered(CqvHotFolder* hotFolder,
@@ -345,12 +356,65 @@ void CqvRunningHotFolderProcess::slotRun()
     finish();
 }
 
+namespace {
+// What a failure that the log names in the program's words means to the user, by the end of the
+// log's text.
+QString userWordsFor(const QString& reason)
+{
+    static const struct
+    {
+        const char* logged;
+        const char* said;
+    } kWords[] = {
+        {"hot folder object not valid", "The HotFolder was not ready to process pictures"},
+        {"file did not exist any more", "The file was gone before it could be processed"},
+        {"no processing settings", "The HotFolder had no processing settings for the picture"},
+        {"preparing failed.", "The picture could not be read"},
+        {"filter control finished with error.", "The processing of the picture failed"},
+        {"no resulting bitmap", "The processing gave no picture"},
+        {"saving thread with error.", "The result could not be saved"},
+        {"was rewritten while its job ran", "The file was rewritten while it was processed"},
+    };
+    for (const auto& w : kWords)
+        if (reason.contains(QLatin1String(w.logged))) return QString::fromLatin1(w.said);
+    return reason;
+}
+} // namespace
+
 void CqvRunningHotFolderProcess::noteFailure(const QString& reason, const QString& cause)
 {
     const QString line = cause.isEmpty() ? reason : reason + QStringLiteral(": ") + cause;
     qvDebug(line);
     // The first reason is the one that ended the job; later ones follow from it.
-    if (mFailureReason.isEmpty()) mFailureReason = line;
+    if (!mFailureReason.isEmpty()) return;
+    mFailureReason = line;
+    QString said = userWordsFor(reason);
+    if (!cause.isEmpty()) said += QStringLiteral(": ") + cause;
+    if (!said.endsWith(QLatin1Char('.')) && !said.endsWith(QLatin1Char('!'))) said += QLatin1Char('.');
+    mUserFailureReason = said;
+}
+
+QString CqvRunningHotFolderProcess::chainFailureCause() const
+{
+    // The failing step's own words, from its first error line; the control's lines only say
+    // in its terms which step failed, and the step's name says that better.
+    const QString codePrefix = QStringLiteral("Errorcode: ");
+    QString why;
+    for (const QString& line : mChainLog) {
+        if (line.startsWith(codePrefix)) {
+            // "Errorcode: File is not available (15)": the words without the number
+            why = line.mid(codePrefix.size(), line.lastIndexOf(QLatin1String(" (")) - codePrefix.size()).trimmed();
+        } else {
+            const int error = line.indexOf(QLatin1String("Error"));
+            if (error < 0 || line.startsWith(QLatin1String("CqvControl::"))) continue;
+            why = line.mid(error + 5).trimmed();
+            if (why.startsWith(QLatin1Char(':'))) why = why.mid(1).trimmed();
+        }
+        if (!why.isEmpty()) break;
+    }
+    if (mChainStep.isEmpty()) return why;
+    const QString step = QStringLiteral("the step %1 failed").arg(mChainStep);
+    return why.isEmpty() ? step : step + QStringLiteral(": ") + why;
 }
 
 void CqvRunningHotFolderProcess::fail(const QString& reason)
@@ -503,9 +567,18 @@ void CqvRunningHotFolderProcess::slotLoadingThreadHasFinished(bool ok)
             },
             Qt::DirectConnection);
     }
+    // The step under way and what is logged on this thread name a failure's cause for the user.
+    mChainStep.clear();
+    const QMetaObject::Connection stepNamed = connect(mControl.get(), &CqvControl::signalNextFilterProcessing, this,
+        [this](const QString& name) { mChainStep = name; }, Qt::DirectConnection);
     // Runs here, blocking the folder's worker thread; the control's own threads do the pixels.
     // Its signalFinished arrives through the queued connection.
-    mControl->execute();
+    {
+        CqvThreadLogLines logged;
+        mControl->execute();
+        mChainLog = logged.lines();
+    }
+    disconnect(stepNamed);
     disconnect(nextStep);
     turn.giveBack();
 }
@@ -689,7 +762,8 @@ void CqvRunningHotFolderProcess::slotCtrlThreadHasFinished(bool ok)
     }
     if (!isCancelled()) {
         if (state() != EqvHotFolderProcessState_Failed)
-            noteFailure(QStringLiteral("CqvHotFolderProcess::slotCtrlThreadHasFinished error: filter control finished with error."));
+            noteFailure(QStringLiteral("CqvHotFolderProcess::slotCtrlThreadHasFinished error: filter control finished with error."),
+                chainFailureCause());
         storeState(EqvHotFolderProcessState_Failed);
     }
     finish();
@@ -977,7 +1051,8 @@ void CqvRunningHotFolderProcess::writeFailureReason(const QString& errorCopy) co
     // Beside the copy in the error folder, where the user looks for the failed file.
     QSaveFile file(errorCopy + QStringLiteral(".txt"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return;
-    file.write(mFailureReason.toUtf8() + '\n');
+    // First what went wrong in the user's words, then the log's lines for a support request.
+    file.write(mUserFailureReason.toUtf8() + "\n\n" + mFailureReason.toUtf8() + '\n');
     file.commit();
 }
 

@@ -71,6 +71,10 @@ public:
     CqvBitmapBase* takeThumbnail();
     const SqvProcessParameters* parameters() const { return mParameters.get(); }
     SqvProcessParameters* parameters() { return mParameters.get(); }
+    // A preset read again while the job waits: the job takes the folder's new template and keeps
+    // its output name. Only a job that waits on the main thread (never launched, or stepped
+    // aside) takes it; false for one under way, which keeps the chain it started with.
+    bool adoptTemplate(const SqvProcessParameters& processingTemplate);
     int inputColorMode() const { return mInputColorMode; }
     // The file name (no folder, no extension yet) that the result gets.
     QString outputFileName() const;
@@ -163,6 +167,8 @@ private:
     // Logs why the job fails (with its cause in the system's words, when known) and keeps the
     // first such reason.
     void noteFailure(const QString& reason, const QString& cause = QString());
+    // Why the chain failed, from the step under way and the first error it logged.
+    QString chainFailureCause() const;
     void fail(const QString& reason);
     void startLoading();
     void detectImageBorders(CqvBitmapBase*& bitmap, CqvBitmapBase*& infrared);
@@ -204,6 +210,13 @@ private:
     // The wait for an empty file is logged once, however often the job steps aside.
     bool mEmptyLogged = false;
     QString mFailureReason;
+    // The same in the words of the error folder's text: what went wrong, then why, as the reader,
+    // the failing step or the system told it ("The picture could not be read: sample format 3
+    // is not supported.").
+    QString mUserFailureReason;
+    // While the chain runs: the step under way, and what the log was told on this thread.
+    QString mChainStep;
+    QStringList mChainLog;
     // Where the error copy went, for the reason written beside it.
     QString mErrorCopyPath;
     int mAngle = 0;

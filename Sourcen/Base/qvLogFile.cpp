@@ -1,4 +1,5 @@
 #include "Base/qvLogFile.h"
+#include "Base/qvThreadLogLines.h"
 
 #include "Base/qvLogText.h"
 #include "Base/qvQString.h"
@@ -62,8 +63,30 @@ void qvDebug(const char* format, ...)
     qvDebug(text);
 }
 
+namespace {
+thread_local CqvThreadLogLines* t_logLines = nullptr;
+constexpr int kThreadLogLineLimit = 64;
+} // namespace
+
+CqvThreadLogLines::CqvThreadLogLines() : mOuter(t_logLines)
+{
+    t_logLines = this;
+}
+
+CqvThreadLogLines::~CqvThreadLogLines()
+{
+    t_logLines = mOuter;
+}
+
+void CqvThreadLogLines::note(const QString& text)
+{
+    for (CqvThreadLogLines* lines = t_logLines; lines; lines = lines->mOuter)
+        if (lines->mLines.size() < kThreadLogLineLimit) lines->mLines.append(text);
+}
+
 void qvDebug(const QString& text)
 {
+    CqvThreadLogLines::note(text);
     if (s_stopped) return;
     CqvSingleton<CqvLogFile>::instance().writeLine(QStringLiteral("qvDebug: ") + text);
 }
@@ -329,7 +352,9 @@ void CqvLogFile::writeBanner()
 
 void CqvLogFile::logErrorCode(int code)
 {
-    writeLine(errorCodeText(code));
+    const QString text = errorCodeText(code);
+    CqvThreadLogLines::note(text);
+    writeLine(text);
     std::unique_lock<std::mutex> locker(m_mutex);
     m_lastErrorCode = code;
     m_errorHistory.append(code);

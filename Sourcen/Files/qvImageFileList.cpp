@@ -237,19 +237,32 @@ void CqvImageFileList::applyOrientation(CqvBitmapHead& head)
     if (v >= 5 && v <= 8) head.setSize(head.getHeight(), head.getWidth());
 }
 
-CqvBitmapBase* CqvImageFileList::loadBitmap(
-    const QString& path, qint64 offset, std::atomic<bool>* cancelFlag, QString* incompleteReason)
+namespace {
+// A file whose content no registered reader takes (a PNG under a TIFF's name in the colour
+// server, which keeps only the formats it writes).
+QString noPictureFormatReason()
 {
-    if (incompleteReason) incompleteReason->clear();
+    static const char* const words = "its content is no picture format that can be opened";
+    return QCoreApplication::translate("CqvImageFileList", words);
+}
+} // namespace
+
+CqvBitmapBase* CqvImageFileList::loadBitmap(
+    const QString& path, qint64 offset, std::atomic<bool>* cancelFlag, QString* reason)
+{
+    if (reason) reason->clear();
     std::unique_ptr<CqvFile> file(CqvFilePathList::instance().createFilePath(path));
     if (!file) return nullptr;
     std::unique_ptr<CqvImageFileBase> image(createImageFile(getImageFileType(file.get(), offset)));
-    if (!image || !image->canLoad()) return nullptr;
+    if (!image || !image->canLoad()) {
+        if (reason) *reason = noPictureFormatReason();
+        return nullptr;
+    }
     image->setCancelFlag(cancelFlag);
     CqvBitmapBase* bitmap = nullptr;
     try {
         bitmap = image->loadBitmap(file.get(), offset);
-        if (bitmap && incompleteReason) *incompleteReason = image->getIncompleteReason();
+        if (reason) *reason = bitmap ? image->getIncompleteReason() : image->getLoadFailure();
         if (bitmap) {
             applyOrientation(*bitmap);
             const float gamma = makerNoteGamma(bitmap->headRef().getExif());
@@ -324,7 +337,7 @@ QString CqvImageFileList::unreadableReason(const QString& path)
     std::unique_ptr<CqvFile> file(CqvFilePathList::instance().createFilePath(url));
     if (!file) return QString();
     std::unique_ptr<CqvImageFileBase> image(createImageFile(getImageFileType(file.get(), 0)));
-    if (!image || !image->canLoad()) return text("its content is no picture format that can be opened");
+    if (!image || !image->canLoad()) return noPictureFormatReason();
     CqvBitmapHead head;
     try {
         head = image->loadImageInformation(file.get(), 0);

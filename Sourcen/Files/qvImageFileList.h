@@ -45,10 +45,11 @@ public:
     int getImageFileType(CqvFile* file, qint64 offset);
     int getImageFileType(const QString& path, qint64 offset);
 
-    // With `incompleteReason`, a picture the reader gave only in part (a file cut short) comes
-    // back as well, and the reason is filled in (empty for a whole picture).
+    // With `reason`, a picture the reader gave only in part (a file cut short) comes back as
+    // well, and the reason is filled in (empty for a whole picture); without a picture it holds
+    // why, in the reader's words (empty when the reader gave none).
     CqvBitmapBase* loadBitmap(const QString& path, qint64 offset = 0, std::atomic<bool>* cancelFlag = nullptr,
-        QString* incompleteReason = nullptr);
+        QString* reason = nullptr);
     CqvBitmapBase* loadBitmapThread(const QString& path, qint64 offset, QObject* receiver,
         CqvBitmapBase* bitmap, CqvBitmapBase* bitmapIR, bool forceRgb);
     CqvBitmapHead loadImageInformation(const QString& path, qint64 offset = 0);

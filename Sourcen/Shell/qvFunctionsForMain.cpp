@@ -96,19 +96,6 @@ void showStartError(const QString& text)
     showMessageBox(nullptr, QObject::tr("Error"), text, QString(), QLatin1String(kWarningIconPath));
 }
 
-// A damaged settings database was moved aside when the store opened and the settings started
-// afresh: the user is told once, with the file that was kept, before the welcome window shows
-// its choices as they are now.
-void tellOfResetSettings()
-{
-    const QString kept = CqvSingleton<CqvPreferences>::instance().takeDamagedFileKept();
-    if (kept.isEmpty()) return;
-    showMessageBox(nullptr, QObject::tr("Warning"),
-        QObject::tr("Your settings could not be read and were reset. The damaged settings file was kept as %1.")
-            .arg(QDir::toNativeSeparators(kept)),
-        QString(), QLatin1String(kWarningIconPath));
-}
-
 void applyWidgetStyle()
 {
     QString name = QStringLiteral("fusion");
@@ -386,6 +373,17 @@ QSplashScreen* showStartupSplash()
     splash->showMessage(QObject::tr("loading..."), Qt::AlignHCenter | Qt::AlignBottom, QColor(0x55, 0x55, 0x55));
     splash->show();
     return splash;
+}
+
+void tellOfResetSettings()
+{
+    // Before the first window shows its choices as they are now.
+    const QString kept = CqvSingleton<CqvPreferences>::instance().takeDamagedFileKept();
+    if (kept.isEmpty()) return;
+    showMessageBox(nullptr, QObject::tr("Warning"),
+        QObject::tr("Your settings could not be read and were reset. The damaged settings file was kept as %1.")
+            .arg(QDir::toNativeSeparators(kept)),
+        QString(), QLatin1String(kWarningIconPath));
 }
 
 int CqvFunctionsForMain::launchUI()

@@ -46,6 +46,11 @@ QString installedOrUserTonaquistFolder();
 // curve).
 void loadFilmProfiles();
 
+// A damaged settings database was moved aside when the store opened and the settings started
+// afresh: the user is told once, with the file that was kept. Both programs call it at their
+// start, before their first window.
+void tellOfResetSettings();
+
 namespace CqvFunctionsForMain {
 // The whole start-up and run; returns the exit code: 0, or 1 when start-up ended on an error.
 int launchUI();

@@ -52,6 +52,13 @@ class CqvOwnFoldersPerTest : public ::testing::EmptyTestEventListener
             if (NqvTestEnv::runTool("mount", {"-t", "tmpfs", "-o", "size=" + databaseDisk, "tmpfs", mDatabaseDisk}) != 0)
                 mDatabaseDisk.clear();
         }
+        // A test of the program's start on a damaged settings store runs in a process of its
+        // own whose store opens on noise.
+        if (qEnvironmentVariableIsSet("QV_DAMAGED_PREFERENCES")) {
+            QByteArray noise("not a database");
+            for (int i = 0; noise.size() < 64 * 1024; ++i) noise += char((i * 7919 + 13) % 251);
+            NqvTestEnv::writeFile(stripFilePrefix(NqvSystem::getPrefsFolder()) + QStringLiteral("/Prefs.db"), noise);
+        }
         CqvLogCapture opensTheLog;
         CqvSingleton<CqvPreferences>::instance();
         CqvHotFolderController::instance();
