@@ -9,6 +9,7 @@
 #include "Image/qvBitmapBase.h"
 #include "Image/qvRotatedRectD.h"
 #include "Jobs/qvJobMgrModel.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "qvFrameListTestSupport.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
@@ -174,6 +175,38 @@ TEST_F(CqvFrameListTest, theNoInfraredFlagStandsOnlyWhileTheFramesOfAnImageWitho
     }
     QObject::disconnect(made);
     QObject::disconnect(announced);
+}
+
+// The frames kept for an image without infrared are checked against the image while the options
+// say it has none: their infrared test is left out, with its warning.
+TEST_F(CqvFrameListTest, framesRestoredForAnImageWithoutInfraredSkipTheirInfraredTest)
+{
+    QTemporaryDir folder;
+    const QString path = makeTiff(folder, QStringLiteral("kept.tif"), 300, 200, 100);
+    ASSERT_FALSE(path.isEmpty());
+    CqvXml xml;
+    xml.getRoot().setName("PreviewArea");
+    {
+        std::unique_ptr<CqvScanFrame> frame(namedFrame(QStringLiteral("kept_1")));
+        CqvParameterSet set;
+        set.setValue("isWithIR", true);
+        frame->setParameter(set);
+        frame->setAreaInches(CqvRotatedRectD(0.5, 0.5, 1.5, 1.5, 0.0));
+        frame->saveToXML(xml.getRoot().addChild("FrameList")->addChild("ScanFrame"));
+    }
+    const QString stored = folder.filePath(QStringLiteral("kept.xml"));
+    ASSERT_TRUE(xml.saveToFile(stored));
+
+    CqvLogCapture log;
+    QString error;
+    frameList().addImageFileSource(path, stored, &error);
+    ASSERT_EQ(frameList().entryCount(), 1);
+    const CqvScanFrame* frame = frameList().scanFrameOfEntry(0);
+    EXPECT_EQ(frame->getName(), QStringLiteral("kept_1"));
+    EXPECT_TRUE(frame->isWithIR());
+    EXPECT_FALSE(frame->scanType().getScanModeSupportsIR());
+    EXPECT_FALSE(log.text().contains(QLatin1String("disabled the iQLR scan")));
+    EXPECT_FALSE(CqvSingleton<CqvFilterOptions>::instance().getNoInfraredImage());
 }
 
 TEST_F(CqvFrameListTest, storedPreviewAreaGivesTheRotationAndOffset)
