@@ -49,6 +49,15 @@ bool headerFlag(const CqvBitmapHead& head, const char* key)
     return flag;
 }
 
+// The options' no-infrared flag for the time the frames of one new image are made.
+struct SqvNoInfraredWhileMaking
+{
+    explicit SqvNoInfraredWhileMaking(bool on) { CqvSingleton<CqvFilterOptions>::instance().setNoInfraredImage(on); }
+    ~SqvNoInfraredWhileMaking() { CqvSingleton<CqvFilterOptions>::instance().setNoInfraredImage(false); }
+    SqvNoInfraredWhileMaking(const SqvNoInfraredWhileMaking&) = delete;
+    SqvNoInfraredWhileMaking& operator=(const SqvNoInfraredWhileMaking&) = delete;
+};
+
 // The text of the preview-area file: UTF-8 up to the first zero byte, within the limit.
 QString readPreviewAreaFile(const QString& path)
 {
@@ -122,6 +131,9 @@ void CqvGlobalFrameList::addImageFileSource(const QString& path, const QString& 
     mSources.append(new SqvFrameListSource(record));
     if (!errorText) return;
 
+    // An image that can carry no infrared keeps its frames from testing for it while they
+    // are made and announced; the flag is down again however this ends.
+    const SqvNoInfraredWhileMaking noInfrared(!head.isHDR() && !headerFlag(head, "ScanModeSupportsIR"));
     const int index = mSources.size() - 1;
     if (!loadFramesFromPreviewXml(head, index, errorText)) {
         CqvScanFrame* frame = createScanFrameForSource(index);

@@ -71,13 +71,16 @@ CqvJobMgrGraphicsView::CqvJobMgrGraphicsView(QWidget* parent) : QAbstractItemVie
     connect(proxyModel, &QAbstractItemModel::rowsInserted, viewport(), qOverload<>(&QWidget::update));
     // A reset (another job shown, every entry gone) changes the row count as well.
     connect(proxyModel, &QAbstractItemModel::modelReset, this, &CqvJobMgrGraphicsView::updateScrollBars);
-    reselectMarkedEntries();
+    model->setView(this);
+    model->restoreSelection();
     syncSelectedEntries();
 }
 
 CqvJobMgrGraphicsView::~CqvJobMgrGraphicsView()
 {
     restoreDragCursor();
+    CqvJobMgrModel* model = jobModel();
+    if (model && model->getView() == this) model->setView(nullptr);
 }
 
 CqvJobMgrProxyModel* CqvJobMgrGraphicsView::proxy() const
@@ -208,17 +211,6 @@ void CqvJobMgrGraphicsView::syncIfSelectionChanged(const QModelIndexList& before
     // The cursor keys and a release on a row of a several-row selection select round
     // setSelection; the marks follow all the same.
     if (selectedRows() != before) syncSelectedEntries();
-}
-
-void CqvJobMgrGraphicsView::reselectMarkedEntries()
-{
-    CqvJobMgrProxyModel* proxyModel = proxy();
-    if (!proxyModel || !selectionModel()) return;
-    for (int row = 0; row < proxyModel->rowCount(); ++row) {
-        const auto* entry = static_cast<const CqvGlobalFrameListEntry*>(proxyModel->itemAtRow(row));
-        if (entry && entry->isSelected())
-            selectionModel()->select(proxyModel->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
 }
 
 void CqvJobMgrGraphicsView::setSelectedEntries(const QList<CqvGlobalFrameListEntry*>& entries)

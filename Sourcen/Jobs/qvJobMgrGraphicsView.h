@@ -126,7 +126,6 @@ private:
     void repaintEntry(const CqvGlobalFrameListEntry* entry);
     void startEntryDrag(const QPoint& position);
     void restoreDragCursor();
-    void reselectMarkedEntries();
 
     bool mCopyPasteMode = false;
     QList<CqvGlobalFrameListEntry*> mSelectedEntries;

@@ -1,6 +1,10 @@
 #include "Jobs/qvJobMgrModel.h"
 
 #include "Jobs/qvGlobalFrameListEntry.h"
+#include "Jobs/qvJobMgrGraphicsView.h"
+#include "Jobs/qvJobMgrProxyModel.h"
+
+#include <QtCore/QItemSelectionModel>
 
 CqvJobMgrModel::CqvJobMgrModel(QList<CqvGlobalFrameListEntry*>* entries) : mEntries(entries)
 {
@@ -90,4 +94,31 @@ int CqvJobMgrModel::rowOfEntry(const CqvGlobalFrameListEntry* entry) const
 CqvGlobalFrameListEntry* CqvJobMgrModel::entryAt(int row) const
 {
     return row >= 0 && row < mEntries->size() ? mEntries->at(row) : nullptr;
+}
+
+void CqvJobMgrModel::setView(CqvJobMgrGraphicsView* view)
+{
+    mView = view;
+}
+
+CqvJobMgrGraphicsView* CqvJobMgrModel::getView() const
+{
+    return mView.data();
+}
+
+void CqvJobMgrModel::restoreSelection()
+{
+    QItemSelectionModel* selection = mView && mProxy ? mView->selectionModel() : nullptr;
+    if (!selection) return;
+    bool first = true;
+    for (int row = 0; row < mEntries->size(); ++row) {
+        CqvGlobalFrameListEntry* entry = mEntries->at(row);
+        if (!entry || !entry->isSelected()) continue;
+        const QModelIndex shown = mProxy->mapFromSource(createIndex(row, 0, entry));
+        if (!shown.isValid()) continue;
+        const QItemSelectionModel::SelectionFlags flags
+            = (first ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select) | QItemSelectionModel::Rows;
+        selection->select(shown, flags);
+        first = false;
+    }
 }

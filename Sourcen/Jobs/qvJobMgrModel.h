@@ -2,8 +2,10 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 
 class CqvGlobalFrameListEntry;
+class CqvJobMgrGraphicsView;
 class CqvJobMgrProxyModel;
 
 // The flat item model of the job manager over the global frame list's own entry list (held by
@@ -17,6 +19,12 @@ public:
     explicit CqvJobMgrModel(QList<CqvGlobalFrameListEntry*>* entries);
 
     void setProxyModel(CqvJobMgrProxyModel* proxy) { mProxy = proxy; }
+    // The job list that shows the model (none detaches it).
+    void setView(CqvJobMgrGraphicsView* view);
+    CqvJobMgrGraphicsView* getView() const;
+    // Selects in the view the rows of the entries marked selected: the first replaces the view's
+    // selection, the others join it; entries the proxy filters out are left out.
+    void restoreSelection();
     CqvJobMgrProxyModel* getProxyModel() const { return mProxy; }
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
@@ -50,4 +58,5 @@ signals:
 private:
     QList<CqvGlobalFrameListEntry*>* mEntries = nullptr;
     CqvJobMgrProxyModel* mProxy = nullptr;
+    QPointer<CqvJobMgrGraphicsView> mView;
 };

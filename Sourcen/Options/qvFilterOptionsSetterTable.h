@@ -94,6 +94,7 @@
 #define QV_PLAIN_SETTERS(X) \
     X(AutoFrameADF, bool, QV_STORE_ON_CHANGE, ) \
     X(LoadingFromFile, bool, QV_STORE_ON_CHANGE, ) \
+    X(NoInfraredImage, bool, QV_STORE_ON_CHANGE, ) \
     X(ScanFrameLimitation, bool, QV_STORE_ON_CHANGE, ) \
     X(AutoThresholdBlackUseLevels, bool, QV_STORE_ON_CHANGE, ) \
     X(AutoThresholdWhiteUseLevels, bool, QV_STORE_ON_CHANGE, ) \

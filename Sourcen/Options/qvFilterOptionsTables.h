@@ -159,6 +159,7 @@
     X(bool, OriginalChanged, QV_NOKEY, false, QV_KEEP, QV_ANY, QV_GET) \
     X(bool, HasSpeedSelect, QV_NOKEY, false, QV_KEEP, QV_ANY, QV_GET) \
     X(bool, ScanModeSupportsIR, QV_NOKEY, false, QV_KEEP, QV_ANY, QV_GET) \
+    X(bool, NoInfraredImage, QV_NOKEY, false, QV_KEEP, QV_ANY, QV_GET) \
     X(bool, MultiImageScanner, QV_NOKEY, false, QV_KEEP, QV_ANY, QV_GET) \
     X(bool, IncludeRoDiRU, "IncludeRoDiRU", true, true, QV_ANY, QV_GET) \
     X(bool, QuorraRAWAllowed, "QuorraRAWAllowed", true, true, QV_ANY, QV_GET) \

@@ -510,6 +510,8 @@ public slots:
     void slotCMSInputMatchChanged(
         EqvCMSInputMatch match, CqvProfileBase input, CqvProfileBase working, EqvCMMIntent intent);
     void slotCMSOutputMatchChanged(CqvProfileBase working, CqvProfileBase output, EqvCMMIntent intent);
+    // The frame's own display step: working profile to the display's, for colour frames only.
+    void slotCMSMonitorMatchChanged(EqvCMSMonitorMatch match, CqvProfileBase working);
     void slotDefaultGammaInChanged(double gamma);
     void slotGammaChanged(double gamma);
 

@@ -93,6 +93,16 @@ void CqvScanFrame::slotCMSOutputMatchChanged(CqvProfileBase working, CqvProfileB
         QLatin1String(NqvControlId::qvCMSProofToWork), proofOut, proofIn, EqvCMMIntent(1), false);
 }
 
+void CqvScanFrame::slotCMSMonitorMatchChanged(EqvCMSMonitorMatch match, CqvProfileBase working)
+{
+    // A grey frame has no colour to bring to the display: the step leaves its chain.
+    const bool active = getColorMode() == 3 && int(match) != 0;
+    const CqvProfileBase display =
+        active ? CqvSingleton<CqvEngineList>::instance().getMonitorProfile() : CqvProfileBase();
+    mScanType->setCMSFilter(QLatin1String(NqvControlId::qvCMSWorkToMoni), active ? working : CqvProfileBase(),
+        display, EqvCMMIntent(0), false);
+}
+
 void CqvScanFrame::slotDefaultGammaInChanged(double gamma)
 {
     CqvParameterSet set;

@@ -210,12 +210,16 @@ void CqvScanFrame::validateImageSourceRelatedParameters(const CqvScannerHelper& 
     }
 
     const CqvParameterSet caps = source.getScannerHead().getParameterSet();
-    bool supportsIR = false;
-    caps.getValue("ScanModeSupportsIR", supportsIR);
-    mScanType->setScanModeSupportsIR(supportsIR);
-    if (isWithIR() && !supportsIR) {
-        mScanType->setWithIRFlag(false);
-        qvDebug("Warning: CqvScanFrame has disabled the iQLR scan because it is no supported by the source.");
+    // While the frames of an image without infrared are made, the source described here may
+    // still be the image before it: its infrared says nothing about these frames.
+    if (!CqvSingleton<CqvFilterOptions>::instance().getNoInfraredImage()) {
+        bool supportsIR = false;
+        caps.getValue("ScanModeSupportsIR", supportsIR);
+        mScanType->setScanModeSupportsIR(supportsIR);
+        if (isWithIR() && !supportsIR) {
+            mScanType->setWithIRFlag(false);
+            qvDebug("Warning: CqvScanFrame has disabled the iQLR scan because it is no supported by the source.");
+        }
     }
     auto exposure = [&caps](const char* key, const char* warning) {
         double value = 0.0;

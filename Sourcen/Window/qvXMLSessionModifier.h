@@ -17,10 +17,16 @@ public:
     CqvXMLSessionModifier(CqvPreviewUI* window, QThread* thread);
     ~CqvXMLSessionModifier() override;
 
+signals:
+    // Queued to this worker itself: the next request runs as an event of its own, so that the
+    // thread can be asked to stop between two job files.
+    void signalWorkOnNextSession();
+    // The queue was empty: the worker deletes itself and its thread ends.
+    void signalModifyingFinished();
+
 public slots:
     void slotWorkOnNextSession();
 
 private:
     CqvPreviewUI* mWindow = nullptr;
-    QThread* mThread = nullptr;
 };

@@ -8,6 +8,8 @@
 #include "Image/qvBitmapT.h"
 #include "Image/qvBitmapBase.h"
 #include "Image/qvRotatedRectD.h"
+#include "Jobs/qvJobMgrModel.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "qvFrameListTestSupport.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
@@ -130,6 +132,81 @@ TEST_F(CqvFrameListTest, tiffOpensAsOneSourceWithOneDefaultFrameOverTheImage)
     ASSERT_TRUE(NqvTestEnv::writeFile(folder.filePath(QStringLiteral("notes.tif")), "not an image"));
     list.addImageFileSource(folder.filePath(QStringLiteral("notes.tif")), QString(), &error);
     EXPECT_EQ(list.sourceCount(), 2);
+}
+
+// While the frames of an image that can hold no infrared are made and announced, the options
+// say so; before and after, and for an image that may hold infrared, they do not.
+TEST_F(CqvFrameListTest, theNoInfraredFlagStandsOnlyWhileTheFramesOfAnImageWithoutInfraredAreMade)
+{
+    QTemporaryDir folder;
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    CqvGlobalFrameList& list = frameList();
+    QList<bool> whileMade;
+    QList<bool> whileAnnounced;
+    const QMetaObject::Connection made = QObject::connect(list.jobManagerModel(), &QAbstractItemModel::rowsInserted,
+        [&] { whileMade << o.getNoInfraredImage(); });
+    const QMetaObject::Connection announced
+        = QObject::connect(&list, &CqvGlobalFrameList::signalSourceListUpdated, [&] { whileAnnounced << o.getNoInfraredImage(); });
+
+    const QString tiff = makeTiff(folder, QStringLiteral("plain.tif"), 30, 20, 100);
+    ASSERT_FALSE(tiff.isEmpty());
+    const QString dng = folder.filePath(QStringLiteral("raw.dng"));
+    ASSERT_TRUE(writeDng(dng));
+    struct Case
+    {
+        const char* name;
+        QString path;
+        bool flagged;
+    };
+    const Case cases[] = {{"without infrared", tiff, true}, {"raw scan", dng, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        whileMade.clear();
+        whileAnnounced.clear();
+        CqvLogCapture log;
+        QString error;
+        list.addImageFileSource(c.path, QString(), &error);
+        EXPECT_EQ(whileMade, QList<bool> {c.flagged});
+        EXPECT_EQ(whileAnnounced, QList<bool> {c.flagged});
+        EXPECT_FALSE(o.getNoInfraredImage());
+        if (c.path == dng)
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return log.text().contains(QLatin1String("Raw data validation")); }, NqvTestEnv::kPatienceMs));
+    }
+    QObject::disconnect(made);
+    QObject::disconnect(announced);
+}
+
+// The frames kept for an image without infrared are checked against the image while the options
+// say it has none: their infrared test is left out, with its warning.
+TEST_F(CqvFrameListTest, framesRestoredForAnImageWithoutInfraredSkipTheirInfraredTest)
+{
+    QTemporaryDir folder;
+    const QString path = makeTiff(folder, QStringLiteral("kept.tif"), 300, 200, 100);
+    ASSERT_FALSE(path.isEmpty());
+    CqvXml xml;
+    xml.getRoot().setName("PreviewArea");
+    {
+        std::unique_ptr<CqvScanFrame> frame(namedFrame(QStringLiteral("kept_1")));
+        CqvParameterSet set;
+        set.setValue("isWithIR", true);
+        frame->setParameter(set);
+        frame->setAreaInches(CqvRotatedRectD(0.5, 0.5, 1.5, 1.5, 0.0));
+        frame->saveToXML(xml.getRoot().addChild("FrameList")->addChild("ScanFrame"));
+    }
+    const QString stored = folder.filePath(QStringLiteral("kept.xml"));
+    ASSERT_TRUE(xml.saveToFile(stored));
+
+    CqvLogCapture log;
+    QString error;
+    frameList().addImageFileSource(path, stored, &error);
+    ASSERT_EQ(frameList().entryCount(), 1);
+    const CqvScanFrame* frame = frameList().scanFrameOfEntry(0);
+    EXPECT_EQ(frame->getName(), QStringLiteral("kept_1"));
+    EXPECT_TRUE(frame->isWithIR());
+    EXPECT_FALSE(frame->scanType().getScanModeSupportsIR());
+    EXPECT_FALSE(log.text().contains(QLatin1String("disabled the iQLR scan")));
+    EXPECT_FALSE(CqvSingleton<CqvFilterOptions>::instance().getNoInfraredImage());
 }
 
 TEST_F(CqvFrameListTest, storedPreviewAreaGivesTheRotationAndOffset)

@@ -15,6 +15,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolTip>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -285,6 +286,37 @@ TEST_F(CqvJobListViewTest, theSelectionFollowsTheWindowAndTheListWithoutStaleEnt
     frameList().entryAt(2)->setFlags(CqvGlobalFrameListEntry::FlagSelected);
     CqvJobMgrGraphicsView second;
     EXPECT_EQ(second.selectedSourceRows(), QList<int>{2});
+}
+
+TEST_F(CqvJobListViewTest, theModelKnowsItsViewAndRestoresTheMarkedRowsInIt)
+{
+    CqvScriptedJobList& view = makeView(5);
+    CqvJobMgrModel* model = frameList().jobManagerModel();
+    EXPECT_EQ(model->getView(), &view);
+    // The first marked entry belongs to another job: the proxy hides it.
+    frameList().entryAt(0)->setJobName(QStringLiteral("Other"));
+    frameList().setCurrentJobName(QStringLiteral("Shown"));
+    for (int row = 1; row < 5; ++row) frameList().entryAt(row)->setJobName(QStringLiteral("Shown"));
+    frameList().jobManagerProxyModel()->invalidate();
+    ASSERT_EQ(view.model()->rowCount(), 4);
+    // A row selected before the restore that is not marked loses its selection.
+    view.selectionModel()->select(view.model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    for (int row = 0; row < 5; ++row) frameList().entryAt(row)->clearFlags(CqvGlobalFrameListEntry::FlagSelected);
+    for (int row : {0, 1, 2}) frameList().entryAt(row)->setFlags(CqvGlobalFrameListEntry::FlagSelected);
+
+    model->restoreSelection();
+    QList<int> rows;
+    for (const QModelIndex& index : view.selectionModel()->selectedRows()) rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (QList<int>{0, 1}));
+
+    // With no marked entry passing the proxy the selection stays.
+    for (int row : {1, 2}) frameList().entryAt(row)->clearFlags(CqvGlobalFrameListEntry::FlagSelected);
+    model->restoreSelection();
+    EXPECT_EQ(view.selectionModel()->selectedRows().size(), 2);
+
+    mView.reset();
+    EXPECT_EQ(model->getView(), nullptr);
 }
 
 TEST_F(CqvJobListViewTest, theEntryInWorkScrollsIntoViewSmoothly)

@@ -98,6 +98,51 @@ TEST(ScanFrameColour, WithoutSoftProofTheProofFiltersLeaveTheChain)
     EXPECT_EQ(announced.count(), 1);
 }
 
+TEST(ScanFrameColour, DisplayMatchingConfiguresTheDisplayStepOnlyForMatchedColourFrames)
+{
+    const QString toDisplay = QStringLiteral("qvCMSWorkToMoni");
+    const CqvProfileBase adobe = standardProfile("Adobe1998");
+    const CqvProfileBase display = CqvSingleton<CqvEngineList>::instance().getMonitorProfile();
+    ASSERT_TRUE(adobe.isValid());
+    ASSERT_TRUE(display.isValid());
+    struct SqvCase
+    {
+        const char* name;
+        int colourMode;
+        int match;
+        bool present;
+    };
+    const SqvCase cases[] = {
+        {"colour, matched", 3, 1, true},
+        {"colour, matching off", 3, 0, false},
+        {"grey, matched", 1, 1, false},
+    };
+    for (const SqvCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto frame = makeControlledFrame(CqvScanFrameInfo(0, c.colourMode, 16, 1, false, "8.8.0"));
+        CqvControl* control = frame->getControl();
+        ASSERT_NE(control, nullptr);
+        // A step left over from before must go when the frame no longer qualifies.
+        CqvParameterSet old;
+        old.setValue("InProfile", adobe);
+        old.setValue("OutProfile", adobe);
+        frame->setOrInsertFilter(toDisplay, old, false);
+        ASSERT_TRUE(control->hasFilter(toDisplay));
+
+        QSignalSpy announced(frame.get(), &CqvScanFrame::signalProcessListAndFiltersChanged);
+        frame->slotCMSMonitorMatchChanged(EqvCMSMonitorMatch(c.match), adobe);
+        EXPECT_EQ(control->hasFilter(toDisplay), c.present);
+        EXPECT_EQ(announced.count(), 1);
+        if (!c.present || !control->hasFilter(toDisplay)) continue;
+        const CqvParameterSet set = control->getFilterParameter(toDisplay, -1);
+        EXPECT_EQ(profilePath(set, "InProfile"), adobe.getFilePath());
+        EXPECT_EQ(profilePath(set, "OutProfile"), display.getFilePath());
+        int intent = -1;
+        set.getValue("RenderingIntent", intent);
+        EXPECT_EQ(intent, 0);
+    }
+}
+
 TEST(ScanFrameColour, OptionsReachAConnectedFrameOnceAndADisconnectedOneNotAtAll)
 {
     auto frame = makeControlledFrame(colourInfo());

@@ -291,6 +291,40 @@ TEST(ScanFrameParameters, ValidationAgainstTheSourceExposuresAndInfrared)
     }
 }
 
+TEST(ScanFrameParameters, WhileAnImageWithoutInfraredIsOpenedTheInfraredTestIsLeftOut)
+{
+    using Caps = std::vector<std::pair<const char*, QString>>;
+    struct Case
+    {
+        const char* what;
+        bool noInfraredImage;
+        Caps caps;
+        QStringList log;
+        bool ir, supportsIR;
+    };
+    // A frame that asks for infrared, against a source with and one without it.
+    const Case cases[] = {
+        {"source with infrared", false, {{"ScanModeSupportsIR", "TRUE "}}, {}, true, true},
+        {"source without infrared", false, {}, {kIRDisabled}, false, false},
+        {"with infrared, test left out", true, {{"ScanModeSupportsIR", "TRUE "}}, {}, true, false},
+        {"without infrared, test left out", true, {}, {}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameFixture f;
+        CqvParameterSet set;
+        set.setValue("isWithIR", true);
+        f.frame->setParameter(set);
+        options().setNoInfraredImage(c.noInfraredImage);
+        CqvLogCapture log;
+        f.frame->validateImageSourceRelatedParameters(source(c.caps));
+        options().setNoInfraredImage(false);
+        EXPECT_EQ(log.take(), c.log);
+        EXPECT_EQ(f.frame->isWithIR(), c.ir);
+        EXPECT_EQ(f.frame->scanType().getScanModeSupportsIR(), c.supportsIR);
+    }
+}
+
 TEST(ScanFrameParameters, ValidationAgainstTheSourceAreaResolutionAndScale)
 {
     const double nan = std::nan("");

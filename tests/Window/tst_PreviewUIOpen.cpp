@@ -12,6 +12,7 @@
 #include "Window/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Jobs/qvXmlSession.h"
+#include "Jobs/qvXMLSessionModifier.h"
 #include "Base/qvXml.h"
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"
@@ -32,6 +33,9 @@
 #include "Widgets/qvMovingFadeoutWidget.h"
 
 #include "qvTestEnv.h"
+#include <QtTest/QSignalSpy>
+#include <QtCore/QThread>
+#include <QtCore/QPointer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -434,6 +438,39 @@ TEST_F(PreviewUIOpen, aRenamedFileIsRewrittenInEveryJobFileByOneWorkerAndALaterR
     ui->queueSessionRenames(QStringLiteral("/pictures/c.tif"), QStringLiteral("/pictures/d.tif"));
     EXPECT_EQ(ui->sessionModifiersStarted(), started + 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return allRead(QStringLiteral("/pictures/d.tif")); }, NqvTestEnv::kPatienceMs));
+}
+
+TEST_F(PreviewUIOpen, theJobFileWorkerTakesOneRequestPerEventAndAnnouncesItsEnd)
+{
+    const QString jobs = QFileInfo(CqvXmlSession::sessionFilePath(QStringLiteral("AutoSavedJob"))).absolutePath();
+    QDir().mkpath(jobs);
+    for (const QString& name : CqvXmlSession::listSessionFiles(true))
+        QFile::remove(CqvXmlSession::sessionFilePath(QFileInfo(name).completeBaseName()));
+    const QString session = QStringLiteral(
+        "<Session><SourceList><SourceImage><Path>/pictures/e.tif</Path></SourceImage></SourceList></Session>");
+    for (const char* name : {"Spring", "Autumn"}) {
+        QFile file(CqvXmlSession::sessionFilePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(session.toUtf8());
+    }
+    // The worker is made here, so that its signals are watched from its first request on; the
+    // window takes it as its running worker and only queues.
+    auto* thread = new QThread;
+    QPointer<QThread> alive(thread);
+    auto* worker = new CqvXMLSessionModifier(ui, thread);
+    QSignalSpy next(worker, &CqvXMLSessionModifier::signalWorkOnNextSession);
+    QSignalSpy finished(worker, &CqvXMLSessionModifier::signalModifyingFinished);
+    ui->setSessionModifier(worker);
+    ui->queueSessionRenames(QStringLiteral("/pictures/e.tif"), QStringLiteral("/pictures/f.tif"));
+    thread->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, NqvTestEnv::kPatienceMs));
+    EXPECT_EQ(next.count(), 2);
+    EXPECT_EQ(finished.count(), 1);
+    for (const char* name : {"Spring", "Autumn"}) {
+        CqvXmlSession stored;
+        stored.loadSession(QLatin1String(name));
+        EXPECT_TRUE(stored.toString().toQString().contains(QLatin1String("/pictures/f.tif"))) << name;
+    }
 }
 
 TEST_F(PreviewUIOpen, theHdrModesSayRawWhileRawOutputIsAllowedAndImageDataPointAtTheScanButton)
