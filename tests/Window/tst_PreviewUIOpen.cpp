@@ -12,7 +12,7 @@
 #include "Window/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Jobs/qvXmlSession.h"
-#include "Jobs/qvXMLSessionModifier.h"
+#include "Window/qvXMLSessionModifier.h"
 #include "Base/qvXml.h"
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"
