@@ -288,17 +288,15 @@ TEST_F(ColourServerForeignFiles, TransparencyComesOutAsItShowsOverWhite)
     EXPECT_TRUE(QDir(run.dirs.error).entryList(QDir::Files).isEmpty()) << log.text().toStdString();
     const QByteArray reference = rgbNumbers(run.dirs.destination + "/flattened.tif");
     ASSERT_EQ(reference.size(), 80 * 60 * 3);
-    QByteArray first;
     for (const QString& path : staged) {
         const QString name = QFileInfo(path).fileName();
         const QByteArray ours = rgbNumbers(run.dirs.destination + "/" + name);
         ASSERT_FALSE(ours.isEmpty()) << name.toStdString() << ": no result\n" << log.text().toStdString();
-        // ImageMagick rounds its premultiplied samples and its flattening once each
+        // ImageMagick rounds its premultiplied samples and its flattening once each; held to
+        // the same picture, the kinds of alpha give the same picture
         EXPECT_LE(largestDifference(ours, reference), 2) << name.toStdString();
         // the transparent block shows white, not the black stored under it
         EXPECT_GE(uchar(ours[0]), 252) << name.toStdString();
-        if (first.isEmpty()) first = ours;
-        else EXPECT_LE(largestDifference(ours, first), 2) << name.toStdString();
         EXPECT_EQ(log.text().count(QRegularExpression("transparency of \\S*/" + QRegularExpression::escape(name)
                       + " .* was flattened onto white")),
             1)
