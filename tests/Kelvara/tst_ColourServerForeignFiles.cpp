@@ -9,6 +9,7 @@
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvXMLHotFolder.h"
 #include "qvKelvaraFixtures.h"
+#include "qvPrintProfile.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 
@@ -151,19 +152,11 @@ bool writeTestPicture(const QString& path)
 class ColourServerForeignFiles : public ::testing::Test
 {
 protected:
-    // One CMYK printing profile for all cases, made by colprof from the FOGRA39 characterisation
-    // data that icc-profiles-free ships.
+    // One CMYK printing profile for all cases.
     static void SetUpTestSuite()
     {
         sProfiles.reset(new QTemporaryDir);
-        const QString data = QStringLiteral("/usr/share/color/icc/FOGRA39L.ti3");
-        if (!NqvTestEnv::hasTool("colprof") || !QFileInfo::exists(data)) return;
-        const QString base = sProfiles->filePath("fogra39");
-        if (!QFile::copy(data, base + ".ti3")) return;
-        QString said;
-        if (NqvTestEnv::runTool("colprof", {"-ql", "-D", "Print FOGRA39", base}, &said, 900000) == 0
-            && QFileInfo::exists(base + ".icc"))
-            sCmykProfile = base + ".icc";
+        sCmykProfile = NqvPrintProfile::makeFogra39(sProfiles->path());
     }
     static void TearDownTestSuite() { sProfiles.reset(); }
 
