@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -95,10 +96,11 @@ QByteArray rgbNumbers(const QString& path, QSize* size = nullptr)
     return NqvTestEnv::readFile(raw);
 }
 
-// The mean CIEDE2000 between two pictures of sRGB numbers of one size; a large value when they
-// differ in size.
-double meanDeltaE00(const QByteArray& a, const QByteArray& b)
+// The mean CIEDE2000 between two pictures of sRGB numbers of one size, and the largest in
+// `largest`; a large value when they differ in size.
+double meanDeltaE00(const QByteArray& a, const QByteArray& b, double* largest = nullptr)
 {
+    if (largest) *largest = 1000.0;
     if (a.isEmpty() || a.size() != b.size() || a.size() % 3 != 0) return 1000.0;
     cmsHPROFILE srgb = cmsCreate_sRGBProfile();
     cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
@@ -109,7 +111,13 @@ double meanDeltaE00(const QByteArray& a, const QByteArray& b)
     cmsDoTransform(toLab, a.constData(), labA.data(), cmsUInt32Number(pixels));
     cmsDoTransform(toLab, b.constData(), labB.data(), cmsUInt32Number(pixels));
     double sum = 0.0;
-    for (int i = 0; i < pixels; ++i) sum += cmsCIE2000DeltaE(&labA[size_t(i)], &labB[size_t(i)], 1.0, 1.0, 1.0);
+    double most = 0.0;
+    for (int i = 0; i < pixels; ++i) {
+        const double e = cmsCIE2000DeltaE(&labA[size_t(i)], &labB[size_t(i)], 1.0, 1.0, 1.0);
+        sum += e;
+        most = std::max(most, e);
+    }
+    if (largest) *largest = most;
     cmsDeleteTransform(toLab);
     cmsCloseProfile(lab);
     cmsCloseProfile(srgb);
@@ -230,10 +238,14 @@ TEST_F(ColourServerForeignFiles, CmykWithItsOwnProfileIsConvertedThroughIt)
         const QByteArray ours = rgbNumbers(result, &size);
         ASSERT_FALSE(ours.isEmpty()) << c.name << ": no result\n" << log.text().toStdString();
         EXPECT_EQ(size, QSize(96, 64)) << c.name;
-        const double e = meanDeltaE00(ours, rgbNumbers(judge + "/" + c.name + ".tif"));
-        std::printf("%s: mean CIEDE2000 to Little CMS's conversion with the file's profile %.3f\n", c.name, e);
+        double most = 0.0;
+        const double e = meanDeltaE00(ours, rgbNumbers(judge + "/" + c.name + ".tif"), &most);
+        std::printf("%s: CIEDE2000 to Little CMS's conversion with the file's profile: mean %.3f, largest %.3f\n", c.name, e, most);
         RecordProperty(std::string(c.name) + "MeanDeltaE00", std::to_string(e));
+        RecordProperty(std::string(c.name) + "LargestDeltaE00", std::to_string(most));
         EXPECT_LT(e, 1.0) << c.name << "\n" << log.text().toStdString();
+        // no colour far off: the 8-bit files pass through the working space in 8 bits
+        EXPECT_LT(most, 2.3) << c.name;
         EXPECT_EQ(NqvTestEnv::toolOutput("identify", {"-format", "%[icc:description]", result}).trimmed(),
             "sRGB IEC61966-2.1")
             << c.name;
