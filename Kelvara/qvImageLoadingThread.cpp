@@ -1,6 +1,7 @@
 #include "Kelvara/qvImageLoadingThread.h"
 
 #include "Base/qvLogFile.h"
+#include "Colour/qvLoadedColour.h"
 #include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
@@ -84,8 +85,8 @@ void CqvImageLoadingThread::run()
     if (!mBitmap && reason.isEmpty() && !(mCancel && mCancel->load())) reason = files.unreadableReason(mFileUrl.mid(5));
     if (!mBitmap) mFailureReason = withPlainWords(reason);
     if (mBitmap) {
-        const EqvColorMode mode = mBitmap->getColorMode();
-        if (mode != EqvColorMode_Gray && mode != EqvColorMode_RGB) mBitmap->changeColorMode(EqvColorMode_RGB);
+        // The chain takes grey and RGB; inks with a profile of their own go through it.
+        NqvLoadedColour::toRgb(*mBitmap);
         if (mBitmap->getPixelTypeId() == kRgba16) {
             CqvBitmapBase* rgb = toRgb16(*mBitmap);
             delete mBitmap;

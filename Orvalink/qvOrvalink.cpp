@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvQString.h"
+#include "Colour/qvLoadedColour.h"
 #include "Files/qvExif.h"
 #include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileList.h"
@@ -480,7 +481,9 @@ bool CqvOrvalink::startScanOrvalink(CqvBitmapBase* target, const std::atomic<boo
         if (const char* name = colourModeName(loaded->getColorMode())) {
             qvDebug(QStringLiteral("CqvOrvalink::startScanOrvalink converting loaded image from %1 to RGB.")
                         .arg(QLatin1String(name)));
-            loaded->changeColorMode(EqvColorMode_RGB);
+            // Inks with a profile of their own go through it: the profile the target then
+            // carries is an RGB one.
+            NqvLoadedColour::toRgb(*loaded);
         }
     }
 

@@ -58,7 +58,9 @@ packages=(
     # outside checkers used by the tests
     libtiff-tools exiv2 libraw-bin liblcms2-utils poppler-utils imagemagick sqlite3 libxml2-utils jpeginfo
     libopenjp2-tools icc-profiles-free unzip
-    # the calibration tests judge scanner profiles with iccdump and compare with colprof
+    # the calibration tests judge scanner profiles with iccdump and compare with colprof; colprof
+    # also makes the CMYK print profile (from icc-profiles-free's FOGRA39 data) of the tests of
+    # CMYK files that carry their own profile
     argyll argyll-ref
     # qpdf checks the structure of the PDF pages the system writes
     qpdf

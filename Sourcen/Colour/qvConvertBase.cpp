@@ -19,6 +19,7 @@ void CqvConvertBase::reset()
     mQuality = 1;
     mFlag = false;
     mValue = 400;
+    mBlackPointCompensation = false;
     mOutputProfile = nullptr;
 }
 
@@ -28,6 +29,12 @@ void CqvConvertBase::setParameters(int quality, bool flag, int value)
     mQuality = quality;
     mFlag = flag;
     mValue = value;
+}
+
+void CqvConvertBase::setBlackPointCompensation(bool on)
+{
+    QMutexLocker lock(&mMutex);
+    mBlackPointCompensation = on;
 }
 
 void CqvConvertBase::addProfile(const CqvProfileBase& profile)

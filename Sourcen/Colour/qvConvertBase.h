@@ -34,10 +34,13 @@ public:
     CqvConvertBase& operator=(const CqvConvertBase&) = delete;
     virtual ~CqvConvertBase();
 
-    // Deletes the chain's profiles and returns the parameters to quality 1, flag false, 400.
+    // Deletes the chain's profiles and returns the parameters to quality 1, flag false, 400, no
+    // black point compensation.
     virtual void reset();
     // Quality: 0 proof, 1 normal, 2 and 3 best.
     virtual void setParameters(int quality, bool flag, int value);
+    // The next transform scales the source's black onto the destination's; off by default.
+    void setBlackPointCompensation(bool on);
     virtual void addProfile(const CqvProfileBase& profile);
     virtual void addProfile(const CqvMemBufferT<uchar>& buffer);
     virtual void addProfileFromMemory(const void* data, qint64 size);
@@ -75,6 +78,7 @@ protected:
     int mQuality = 1;
     bool mFlag = false;
     int mValue = 400;
+    bool mBlackPointCompensation = false;
     // the last profile of the chain that could be opened for the transform; not owned
     CqvProfileBase* mOutputProfile = nullptr;
     mutable QMutex mMutex;

@@ -232,6 +232,7 @@ CqvConvertBase* CqvConvertICM2::clone() const
         copy->mQuality = mQuality;
         copy->mFlag = mFlag;
         copy->mValue = mValue;
+        copy->mBlackPointCompensation = mBlackPointCompensation;
         hadTransform = mTransform != nullptr;
         intent = mIntent;
     }
@@ -243,10 +244,12 @@ void CqvConvertICM2::createTransform(int intent)
 {
     QList<CqvProfileBase*> chain;
     int quality = 1;
+    bool blackPoint = false;
     {
         QMutexLocker lock(&mMutex);
         chain = mProfiles;
         quality = mQuality;
+        blackPoint = mBlackPointCompensation;
     }
     if (chain.size() < 2) {
         CqvLogFile::instance().logIfError(kErrorNotEnoughProfiles);
@@ -268,7 +271,7 @@ void CqvConvertICM2::createTransform(int intent)
     // tasks ask for the space from several threads
     const int outputSpace = output ? output->getColorSpace() : 0;
     HqvIcmTransform made = createMultiProfileTransform(
-        handles.data(), int(handles.size()), intents.data(), int(intents.size()), flags);
+        handles.data(), int(handles.size()), intents.data(), int(intents.size()), flags, blackPoint);
 
     QMutexLocker lock(&mMutex);
     deleteTransform(mTransform);

@@ -32,6 +32,7 @@ CqvRenderCMS& CqvRenderCMS::operator=(const CqvRenderCMS& other)
     mOutputProfile = other.mOutputProfile;
     mIntent = other.mIntent;
     mFlag = other.mFlag;
+    mBlackPointCompensation = other.mBlackPointCompensation;
     delete mConverter;
     mConverter = other.mConverter ? other.mConverter->clone() : nullptr;
     mPrepared = other.mPrepared;
@@ -46,6 +47,7 @@ void CqvRenderCMS::reset()
     mOutputProfile.clear();
     mIntent = 0;
     mEngineId = CqvEngineList::kEngineICM20;
+    mBlackPointCompensation = false;
     mPrepared = false;
 }
 
@@ -78,6 +80,13 @@ void CqvRenderCMS::setEngine(int engineId)
     mPrepared = false;
 }
 
+void CqvRenderCMS::setBlackPointCompensation(bool on)
+{
+    if (on == mBlackPointCompensation) return;
+    mBlackPointCompensation = on;
+    mPrepared = false;
+}
+
 bool CqvRenderCMS::prepareTransform()
 {
     if (mPrepared && mConverter) return true;
@@ -88,6 +97,7 @@ bool CqvRenderCMS::prepareTransform()
     mConverter->addProfile(mInputProfile);
     mConverter->addProfile(mOutputProfile);
     mConverter->setParameters(2, mFlag != 0, 400);
+    mConverter->setBlackPointCompensation(mBlackPointCompensation);
     mConverter->createTransform(mIntent);
     mPrepared = true;
     return true;

@@ -25,7 +25,8 @@ public:
     // exactly when the other one is.
     CqvRenderCMS& operator=(const CqvRenderCMS& other);
 
-    // Deletes the converter, clears both profiles, intent 0, engine 1; the flag stays.
+    // Deletes the converter, clears both profiles, intent 0, engine 1, no black point
+    // compensation; the flag stays.
     void reset() override;
     // Converts the first input into the output, border included.
     bool renderBitmap(const std::vector<const CqvBitmapBase*>& inputs, CqvBitmapBase* output) override;
@@ -37,6 +38,8 @@ public:
     bool setProfiles(const CqvProfileBase& input, const CqvProfileBase& output, int intent, bool flag);
     // A different engine id needs a new converter.
     void setEngine(int engineId);
+    // Black point compensation for the transform (off after construction and reset).
+    void setBlackPointCompensation(bool on);
     // True when a converter for the current settings is ready; false when the engine list has
     // no engine of the id.
     bool prepareTransform();
@@ -56,6 +59,7 @@ private:
     CqvProfileBase mOutputProfile;
     int mIntent = 0;
     uchar mFlag = 0;
+    bool mBlackPointCompensation = false;
     CqvConvertBase* mConverter = nullptr;
     bool mPrepared = false;
 };

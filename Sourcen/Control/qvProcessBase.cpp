@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvQString.h"
+#include "Colour/qvLoadedColour.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
 #include "Control/qvProcessParameters.h"
@@ -478,7 +479,7 @@ bool CqvProcessBase::startMultiple(bool& scanDataWillArrive, bool convertToRgb)
             // Nothing is scanned: the scanner lets its device go.
             mImageFile->disconnectScanner();
         }
-        if (convertToRgb) main->changeColorMode(EqvColorMode_RGB);
+        if (convertToRgb) NqvLoadedColour::toRgb(*main);
     }
     if (input == main) mOwnsExpOne = false;
     if (input == second) mOwnsExpTwo = false;

@@ -2,6 +2,7 @@
 // three where the file holds three 16-bit RGB samples a pixel.
 
 #include "Base/qvLogFile.h"
+#include "Base/qvQString.h"
 #include "Colour/qvProfileICM2.h"
 #include "Files/qvFile.h"
 #include "Files/qvFilePathList.h"
@@ -13,6 +14,7 @@
 #include "Image/qvBitmapRows.h"
 #include "Image/qvBitmapT.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QtEndian>
 
 #include <algorithm>
@@ -47,6 +49,10 @@ struct SqvDirectory
     bool tiled = false;
     uint32_t tileWidth = 0;
     uint32_t tileLength = 0;
+    // The channel that holds the transparency of grey or RGB (the first extra sample, when the
+    // file calls it alpha), -1 without one; whether the colour is premultiplied by it.
+    int alphaChannel = -1;
+    bool alphaAssociated = false;
 };
 
 void readDirectoryTags(TIFF* handle, SqvDirectory& d)
@@ -65,6 +71,59 @@ void readDirectoryTags(TIFF* handle, SqvDirectory& d)
         TIFFGetField(handle, TIFFTAG_TILEWIDTH, &d.tileWidth);
         TIFFGetField(handle, TIFFTAG_TILELENGTH, &d.tileLength);
     }
+    // Extra samples beyond the colour that are not declared alpha (this program's own infrared,
+    // another program's unspecified channel) stay what they were.
+    const int colours = d.photometric == PHOTOMETRIC_RGB ? 3 : d.photometric == PHOTOMETRIC_MINISBLACK ? 1 : 0;
+    uint16_t extraCount = 0;
+    uint16_t* extraTypes = nullptr;
+    if (colours > 0 && d.samples == colours + 1 && TIFFGetField(handle, TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes)
+        && extraTypes && extraCount >= 1
+        && (extraTypes[0] == EXTRASAMPLE_ASSOCALPHA || extraTypes[0] == EXTRASAMPLE_UNASSALPHA)) {
+        d.alphaChannel = colours;
+        d.alphaAssociated = extraTypes[0] == EXTRASAMPLE_ASSOCALPHA;
+    }
+}
+
+// The file a user knows: the path of an open descriptor (how the colour server holds the file
+// it takes) names the file it was opened on.
+QString shownName(const QString& path)
+{
+    const QString plain = plainFilePath(path);
+    if (plain.startsWith(QLatin1String("/proc/self/fd/"))) {
+        const QString target = QFileInfo(plain).symLinkTarget();
+        if (!target.isEmpty()) return target;
+    }
+    return plain;
+}
+
+// The picture as it shows over white: premultiplied colour gains the white that shows through,
+// straight colour is mixed with it. The alpha channel is cleared, as channels the file does not
+// fill are.
+template<class Bitmap>
+void flattenOntoWhite(Bitmap& bitmap, int alphaChannel, bool associated)
+{
+    using Pixel = typename Bitmap::Pixel;
+    using SampleT = typename Pixel::SampleType;
+    constexpr uint32_t full = sizeof(SampleT) == 1 ? 255u : 65535u;
+    const int width = bitmap.getWidth();
+    forEachRowStrip(0, bitmap.getHeight(), [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const auto line = bitmap.getLineRef(y);
+            Pixel* row = line.get();
+            if (!row) continue;
+            for (int x = 0; x < width; ++x) {
+                Pixel& p = row[x];
+                const uint32_t alpha = p[alphaChannel];
+                const uint32_t clear = full - alpha;
+                for (int c = 0; c < alphaChannel; ++c) {
+                    const uint32_t v = p[c];
+                    p[c] = associated ? SampleT(qMin(full, v + clear))
+                                      : SampleT((uint64_t(v) * alpha + uint64_t(full) * clear + full / 2) / full);
+                }
+                p[alphaChannel] = 0;
+            }
+        }
+    });
 }
 
 // Uncompressed strips or tiles must declare at least the bytes the image needs; a file that
@@ -670,6 +729,13 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     if (failedParts > 0 && readParts == 0) {
         logFailedLoad(path, QStringLiteral("no strip or tile could be read"));
         return nullptr;
+    }
+    if (d.alphaChannel >= 0 && d.alphaChannel < Channels && decodePath == EqvDecodePath::Samples) {
+        flattenOntoWhite(*bitmap, d.alphaChannel, d.alphaAssociated);
+        // told for the picture itself, not for every thumbnail of it
+        if (reduction == 1)
+            qvDebug(QStringLiteral("CqvImageFileTIF: the transparency of %1 (%2 alpha) was flattened onto white")
+                        .arg(shownName(path), d.alphaAssociated ? QStringLiteral("associated") : QStringLiteral("unassociated")));
     }
     if (failedParts > 0)
         qvDebug((firstFailure == 0 ? QStringLiteral("CqvImageFileTIF::loadBitmapT<> : Error: Zero bytes written to buffer (unhandled)!")

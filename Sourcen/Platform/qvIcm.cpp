@@ -83,6 +83,7 @@ struct SqvIcmTransform
     std::vector<cmsHPROFILE> profiles;
     std::vector<cmsUInt32Number> intents;
     cmsUInt32Number flags = 0;
+    bool blackPointCompensation = false;
     cmsColorSpaceSignature inputSpace = cmsSigRgbData;
     cmsColorSpaceSignature outputSpace = cmsSigRgbData;
     std::mutex mutex;
@@ -1070,7 +1071,7 @@ std::vector<float> piecewiseTable(const SqvLowerSegment& lower, const F& curve, 
 // pipeline, unoptimised, over a 17-point grid; 65536 when the engine makes no such pipeline.
 int differenceFromEngine(const SqvIcmTransform& transform, const SqvMatrixShaper& m)
 {
-    std::vector<cmsBool> blackPoint(2, FALSE);
+    std::vector<cmsBool> blackPoint(2, transform.blackPointCompensation ? TRUE : FALSE);
     std::vector<cmsFloat64Number> adaptation(2, 1.0);
     cmsHPROFILE profiles[2] = {transform.profiles[0], transform.profiles[1]};
     cmsUInt32Number intents[2] = {transform.intents[0], transform.intents[1]};
@@ -1105,7 +1106,8 @@ int differenceFromEngine(const SqvIcmTransform& transform, const SqvMatrixShaper
 // chain.
 std::unique_ptr<SqvMatrixShaper> makeMatrixShaper(const SqvIcmTransform& transform)
 {
-    if (transform.profiles.size() != 2 || transform.intents.size() != 2) return nullptr;
+    if (transform.profiles.size() != 2 || transform.intents.size() != 2 || transform.blackPointCompensation)
+        return nullptr;
     if (transform.intents[0] > 2 || transform.intents[1] > 2) return nullptr;
     double source[9];
     const cmsToneCurve* sourceCurves[3];
@@ -1218,7 +1220,7 @@ cmsPipeline* exactPipeline(const SqvIcmTransform& transform)
             | CHANNELS_SH(cmsChannelsOfColorSpace(space)) | BYTES_SH(4);
     };
     const auto count = cmsUInt32Number(transform.profiles.size());
-    std::vector<cmsBool> blackPoint(count, FALSE);
+    std::vector<cmsBool> blackPoint(count, transform.blackPointCompensation ? TRUE : FALSE);
     std::vector<cmsFloat64Number> adaptation(count, 1.0);
     std::vector<cmsHPROFILE> profiles = transform.profiles;
     std::vector<cmsUInt32Number> intents = transform.intents;
@@ -1241,7 +1243,7 @@ int differenceFromEngine(
     const SqvIcmTransform& transform, const NqvIcmTablePath::SqvTablePath& path, cmsUInt32Number flags)
 {
     const auto count = cmsUInt32Number(transform.profiles.size());
-    std::vector<cmsBool> blackPoint(count, FALSE);
+    std::vector<cmsBool> blackPoint(count, transform.blackPointCompensation ? TRUE : FALSE);
     std::vector<cmsFloat64Number> adaptation(count, 1.0);
     std::vector<cmsHPROFILE> profiles = transform.profiles;
     std::vector<cmsUInt32Number> intents = transform.intents;
@@ -1339,7 +1341,7 @@ cmsHTRANSFORM engineTransform(
     const auto found = transform.engines.find(key);
     if (found != transform.engines.end()) return found->second;
     const auto count = cmsUInt32Number(transform.profiles.size());
-    std::vector<cmsBool> blackPoint(count, FALSE);
+    std::vector<cmsBool> blackPoint(count, transform.blackPointCompensation ? TRUE : FALSE);
     std::vector<cmsFloat64Number> adaptation(count, 1.0);
     // no cache: one transform is used by several threads at once
     cmsHTRANSFORM made = cmsCreateExtendedTransform(engineContext(), count, transform.profiles.data(),
@@ -1558,10 +1560,12 @@ struct SqvTransformKey
     std::vector<QByteArray> profiles;
     std::vector<quint32> intents;
     EqvIcmQuality quality = EqvIcmQuality::Default;
+    bool blackPointCompensation = false;
 
     bool operator==(const SqvTransformKey& other) const
     {
-        return quality == other.quality && intents == other.intents && profiles == other.profiles;
+        return quality == other.quality && blackPointCompensation == other.blackPointCompensation
+            && intents == other.intents && profiles == other.profiles;
     }
 };
 
@@ -1611,8 +1615,8 @@ void keepTransform(SqvTransformKey key, SqvIcmTransform* transform)
 }
 } // namespace
 
-HqvIcmTransform NqvIcm::createMultiProfileTransform(
-    const HqvIcmProfile* profiles, int count, const quint32* intents, int intentCount, EqvIcmQuality quality)
+HqvIcmTransform NqvIcm::createMultiProfileTransform(const HqvIcmProfile* profiles, int count,
+    const quint32* intents, int intentCount, EqvIcmQuality quality, bool blackPointCompensation)
 {
     if (!profiles || !intents || count < 1 || count > kMaxProfilesInChain || intentCount != count)
         return nullptr;
@@ -1625,6 +1629,7 @@ HqvIcmTransform NqvIcm::createMultiProfileTransform(
 
     SqvTransformKey key;
     key.quality = quality;
+    key.blackPointCompensation = blackPointCompensation;
     for (int i = 0; i < count; ++i) {
         key.profiles.push_back(currentBytes(*profiles[i]));
         key.intents.push_back(intents[i]);
@@ -1632,6 +1637,7 @@ HqvIcmTransform NqvIcm::createMultiProfileTransform(
     if (HqvIcmTransform cached = cachedTransform(key)) return cached;
 
     auto* transform = new SqvIcmTransform;
+    transform->blackPointCompensation = blackPointCompensation;
     for (int i = 0; i < count; ++i) {
         // the transform keeps its own view of each profile: the caller may close the profiles
         const QByteArray& bytes = currentBytes(*profiles[i]);

@@ -124,8 +124,9 @@ QByteArray createRgbProfile(const QString& description, const QString& copyright
 // a profile is null, the counts differ, or no transform can be made. The last few chains made
 // are kept: the same profile bytes, intents and quality give the same transform again, shared
 // (one transform serves several threads), and each handle is given back by deleteTransform.
-HqvIcmTransform createMultiProfileTransform(
-    const HqvIcmProfile* profiles, int count, const quint32* intents, int intentCount, EqvIcmQuality quality);
+// With black point compensation the source's black is scaled onto the destination's.
+HqvIcmTransform createMultiProfileTransform(const HqvIcmProfile* profiles, int count, const quint32* intents,
+    int intentCount, EqvIcmQuality quality, bool blackPointCompensation = false);
 // 16-bit RGB between two RGB matrix/shaper profiles (in either direction, tabulated tone curves
 // and parametric ones in two segments included), or from one into Lab, takes the layer's own
 // path, whatever the quality: within one code value of the engine's exact pipeline, where the

@@ -68,11 +68,11 @@ QByteArray NqvTestProfiles::cmyPrinterProfile(const QString& description)
     return printerProfile("CMY ", description, table, table);
 }
 
-QByteArray NqvTestProfiles::cmykPrinterProfile(const QString& description)
+QByteArray NqvTestProfiles::cmykPrinterProfile(const QString& description, quint32 deepestLightness)
 {
-    const QByteArray toLab = cornerTable(4, 3, [](const std::vector<int>& ink) {
+    const QByteArray toLab = cornerTable(4, 3, [deepestLightness](const std::vector<int>& ink) {
         const bool noInk = ink[0] + ink[1] + ink[2] + ink[3] == 0;
-        return std::vector<quint32> {noInk ? 0xff00u : 0u, 0x8000u, 0x8000u};
+        return std::vector<quint32> {noInk ? 0xff00u : deepestLightness, 0x8000u, 0x8000u};
     });
     const QByteArray toInk = cornerTable(3, 4, [](const std::vector<int>& lab) {
         const quint32 ink = lab[0] ? 0u : 0xffffu;

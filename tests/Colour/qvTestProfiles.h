@@ -24,7 +24,8 @@ QList<double> transiccValues(const QString& input, const QString& options);
 // through unchanged. CMYK: lightness is the light that all four inks let pass, and the
 // separation puts 1 - L into cyan, magenta and yellow and nothing into black.
 QByteArray cmyPrinterProfile(const QString& description);
-QByteArray cmykPrinterProfile(const QString& description);
+// With `deepestLightness` (16-bit L*) the inks reach no deeper than that, as a print's black.
+QByteArray cmykPrinterProfile(const QString& description, quint32 deepestLightness = 0);
 QByteArray rebuild(const QByteArray& source, const std::function<void(NqvIcm::SqvIcmHeader&)>& editHeader,
     const QList<QPair<quint32, QByteArray>>& replace = {}, const QList<quint32>& drop = {});
 } // namespace NqvTestProfiles

@@ -17,6 +17,7 @@
 #include "Scanner/qvScannerHelper.h"
 #include "Scanner/qvScannerList.h"
 #include "qvFullDisk.h"
+#include "qvPrintProfile.h"
 #include "qvSmallTmpfs.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
@@ -459,6 +460,47 @@ TEST_F(OrvalinkTest, CmykFileArrivesAsRgb)
             for (int c = 0; c < 3; ++c) differing += want[c] != target->getLineRef(y).get()[x][c];
         }
     EXPECT_EQ(differing, 0);
+}
+
+// A CMYK file that carries the profile it was separated with (Little CMS's tificc made it):
+// the scan delivers it converted through that profile into the standard RGB input profile,
+// which the scan then carries, as Little CMS converts it; not with the ink profile on RGB.
+TEST_F(OrvalinkTest, CmykFileWithItsOwnProfileArrivesConvertedThroughIt)
+{
+    if (!NqvTestEnv::hasTool("tificc") || !NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "tificc and convert are needed";
+    const QString print = NqvPrintProfile::makeFogra39(m_dir.path());
+    if (print.isEmpty()) GTEST_SKIP() << "colprof and icc-profiles-free's FOGRA39 data are needed";
+    const QString picture = plain(QStringLiteral("picture.tif"));
+    ASSERT_EQ(NqvTestEnv::runTool("convert", {"-size", "40x30", "gradient:orange-teal", "-depth", "16", "-type",
+                                                 "TrueColor", "-compress", "none", picture}),
+        0);
+    const QString cmyk = plain(QStringLiteral("cmyk.tif"));
+    ASSERT_EQ(NqvTestEnv::runTool("tificc", {"-w16", "-o" + print, "-e", picture, cmyk}), 0);
+    const QString inRgb = plain(QStringLiteral("reference.tif"));
+    // tificc's own sRGB, perceptual: the conversion a user judges the result by
+    ASSERT_EQ(NqvTestEnv::runTool("tificc", {"-w16", cmyk, inRgb}), 0);
+    CqvImageFileTIF tif;
+    std::unique_ptr<CqvBitmapBase> expected(tif.loadBitmap(url(inRgb), 0));
+    ASSERT_TRUE(expected);
+
+    auto scanner = newScanner();
+    scanner->setSource(url(cmyk));
+    auto target = emptyTarget<RGB16>(40, 30, EqvColorMode_RGB);
+    std::atomic<bool> cancel {false};
+    CqvLogCapture log;
+    ASSERT_TRUE(scanner->startScan(target.get(), &cancel, nullptr, nullptr));
+    EXPECT_EQ(log.lines().filter(QStringLiteral("through its own profile \"Print FOGRA39\"")).size(), 1) << log.text().toStdString();
+    EXPECT_EQ(target->getProfile().getDescription(), CqvEngineList::instance().getStandardInputProfile().getDescription());
+    EXPECT_EQ(target->getProfile().getColorSpace(), int(EqvColorMode_RGB));
+    double sum = 0.0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            CqvPixelT<unsigned short, 3, 65535> want;
+            expected->getPixel(CqvPointT<int>(x, y), want);
+            for (int c = 0; c < 3; ++c) sum += std::abs(double(want[c]) - target->getLineRef(y).get()[x][c]) / 257.0;
+        }
+    // in 8-bit steps, on average
+    EXPECT_LT(sum / (40 * 30 * 3), 1.0);
 }
 
 TEST_F(OrvalinkTest, RefusedScansSayWhyAndReportFailureOnlyToAWaitingCaller)
