@@ -239,7 +239,7 @@ CqvConvertBase* CqvConvertICM2::clone() const
     return copy;
 }
 
-void CqvConvertICM2::createTransform(int intent)
+bool CqvConvertICM2::createTransform(int intent)
 {
     QList<CqvProfileBase*> chain;
     int quality = 1;
@@ -250,7 +250,7 @@ void CqvConvertICM2::createTransform(int intent)
     }
     if (chain.size() < 2) {
         CqvLogFile::instance().logIfError(kErrorNotEnoughProfiles);
-        return;
+        return false;
     }
     std::vector<HqvIcmProfile> handles;
     std::vector<quint32> intents;
@@ -278,6 +278,7 @@ void CqvConvertICM2::createTransform(int intent)
     mOutputProfile = output;
     mOutputSpace = outputSpace;
     mIntent = intent;
+    return made != nullptr;
 }
 
 HqvIcmTransform CqvConvertICM2::mainTransform()

@@ -37,9 +37,13 @@ public:
     bool setProfiles(const CqvProfileBase& input, const CqvProfileBase& output, int intent, bool flag);
     // A different engine id needs a new converter.
     void setEngine(int engineId);
-    // True when a converter for the current settings is ready; false when the engine list has
-    // no engine of the id.
+    // True when a converter with a transform for the current settings is ready; false when the
+    // engine list has no engine of the id or the engine can make no transform between the two
+    // profiles (the renderer then holds no converter, and the caller chooses what to do without
+    // one). A failed preparation is not tried again until a setting changes.
     bool prepareTransform();
+    // Why the last preparation failed; empty when it did not.
+    const QString& getPreparationFailure() const { return mFailure; }
     // A converter is held, prepared or not.
     bool hasTransform() const { return mConverter != nullptr; }
     bool convertPixel(const Pixel16x4* pixel, Pixel16x4* result);
@@ -51,6 +55,10 @@ public:
     int getEngine() const { return mEngineId; }
 
 private:
+    // A setting changed: the converter is made again, and a failure may not repeat.
+    void settingsChanged();
+    void forgetFailure();
+
     int mEngineId = 1;
     CqvProfileBase mInputProfile;
     CqvProfileBase mOutputProfile;
@@ -58,4 +66,8 @@ private:
     uchar mFlag = 0;
     CqvConvertBase* mConverter = nullptr;
     bool mPrepared = false;
+    QString mFailure;
+    // The unconverted monitor image of the failure above has been logged: a display asks for
+    // one at every repaint.
+    bool mFailureLogged = false;
 };

@@ -348,6 +348,11 @@ bool CqvFilterCMS::prepare(const CqvBitmapHead& head)
         mProofRenderer.setProfiles(mProofProfile, mOutProfile, mProofIntent, false);
         ready = ready && mProofRenderer.prepareTransform();
     }
+    // Without its transform the run fails here, before any output is made of it.
+    if (!ready)
+        qvDebug(QStringLiteral("CqvFilterCMS::prepare : Error: %1.")
+                    .arg(mRenderer.getPreparationFailure().isEmpty() ? mProofRenderer.getPreparationFailure()
+                                                                     : mRenderer.getPreparationFailure()));
     return ready;
 }
 
