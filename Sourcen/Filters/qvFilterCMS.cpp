@@ -528,7 +528,10 @@ void convertBitmapToWorkingProfile(CqvBitmapBase* bitmap, const CqvProfileBase& 
 
 namespace {
 // The bitmap's colours in `from` shown through the monitor profile; its head stays as it is.
-void convertBitmapToMonitor(CqvBitmapBase* bitmap, const CqvProfileBase& from)
+// `own`: `from` is the bitmap's own profile, which the filter then takes from the bitmap's head:
+// a parameter set carries only profiles held by a file, and a file's embedded profile or a
+// developed picture's is held in memory.
+void convertBitmapToMonitor(CqvBitmapBase* bitmap, const CqvProfileBase& from, bool own)
 {
     // Neither end may fall back to a standard profile: without both there is nothing to show.
     const CqvProfileBase monitor = engines().getMonitorProfile();
@@ -537,6 +540,7 @@ void convertBitmapToMonitor(CqvBitmapBase* bitmap, const CqvProfileBase& from)
     parameters.setValue("InProfile", from);
     parameters.setValue("OutProfile", monitor);
     parameters.setValue("RenderingIntent", 0);
+    parameters.setValue("UseEmbedded", own);
     runTemporaryCmsFilter(bitmap, parameters, false);
 }
 } // namespace
@@ -544,7 +548,7 @@ void convertBitmapToMonitor(CqvBitmapBase* bitmap, const CqvProfileBase& from)
 void convertBitmapFromWorkingProfile(CqvBitmapBase* bitmap)
 {
     if (!bitmap) return;
-    convertBitmapToMonitor(bitmap, workingProfileOf(*bitmap));
+    convertBitmapToMonitor(bitmap, workingProfileOf(*bitmap), false);
 }
 
 void applyInputConversionToBitmap(CqvBitmapBase* bitmap)
@@ -562,7 +566,7 @@ void applyCmsToBitmap(CqvBitmapBase* bitmap, int filmType)
     if (toWorking) convertBitmapToWorkingProfile(bitmap, sourceProfileOf(*bitmap));
     if (!toMonitor) return;
     if (ownColours)
-        convertBitmapToMonitor(bitmap, bitmap->getProfile());
+        convertBitmapToMonitor(bitmap, bitmap->getProfile(), true);
     else
         convertBitmapFromWorkingProfile(bitmap);
 }
