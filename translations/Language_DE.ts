@@ -7422,6 +7422,10 @@ Velmora 8 wird jetzt neu gestartet.</translation>
         <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
         <translation>Das Infrarotbild der Datei wird nicht verwendet: Ihre Herstellernotiz kennzeichnet die Datei nicht als Rohscan dieses Programms, ihr Infrarotverzeichnis kann also alles Mögliche enthalten.</translation>
     </message>
+    <message>
+        <source>The picture %1 is too large for the free space of the folder for temporary files.</source>
+        <translation>Das Bild %1 ist zu groß für den freien Platz im Ordner für temporäre Dateien.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

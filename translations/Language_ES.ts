@@ -7422,6 +7422,10 @@ Velmora 8 se reiniciará ahora.</translation>
         <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
         <translation>La imagen infrarroja del archivo no se usa: su nota del fabricante no marca el archivo como un escaneo en bruto de este programa, así que su directorio infrarrojo puede contener cualquier cosa.</translation>
     </message>
+    <message>
+        <source>The picture %1 is too large for the free space of the folder for temporary files.</source>
+        <translation>La imagen %1 es demasiado grande para el espacio libre de la carpeta de archivos temporales.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

@@ -7422,6 +7422,10 @@ Velmora 8 va redémarrer.</translation>
         <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
         <translation>L&apos;image infrarouge du fichier n&apos;est pas utilisée : sa note du fabricant ne marque pas le fichier comme un scan brut de ce programme, son répertoire infrarouge peut donc contenir n&apos;importe quoi.</translation>
     </message>
+    <message>
+        <source>The picture %1 is too large for the free space of the folder for temporary files.</source>
+        <translation>L&apos;image %1 est trop grande pour l&apos;espace libre du dossier des fichiers temporaires.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

@@ -7422,6 +7422,10 @@ Velmora 8 verrà riavviato.</translation>
         <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
         <translation>L&apos;immagine a infrarossi del file non viene usata: la sua nota del produttore non contrassegna il file come scansione raw di questo programma, quindi la sua directory a infrarossi può contenere qualsiasi cosa.</translation>
     </message>
+    <message>
+        <source>The picture %1 is too large for the free space of the folder for temporary files.</source>
+        <translation>L&apos;immagine %1 è troppo grande per lo spazio libero della cartella dei file temporanei.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

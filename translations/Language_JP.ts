@@ -7421,6 +7421,10 @@ Velmora 8 を再起動します。</translation>
         <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
         <translation>ファイルの赤外線画像は使用されません：メーカーノートがこのプログラムのRAWスキャンとして示していないため、赤外線ディレクトリの内容は不明です。</translation>
     </message>
+    <message>
+        <source>The picture %1 is too large for the free space of the folder for temporary files.</source>
+        <translation>画像 %1 は一時ファイル用フォルダーの空き容量に対して大きすぎます。</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

@@ -7421,6 +7421,10 @@ Velmora 8이 다시 시작됩니다.</translation>
         <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
         <translation>파일의 적외선 이미지는 사용되지 않습니다: 제조사 메모가 이 파일을 이 프로그램의 RAW 스캔으로 표시하지 않으므로 적외선 디렉터리에 무엇이든 들어 있을 수 있습니다.</translation>
     </message>
+    <message>
+        <source>The picture %1 is too large for the free space of the folder for temporary files.</source>
+        <translation>이미지 %1이(가) 임시 파일 폴더의 여유 공간에 비해 너무 큽니다.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

@@ -7422,6 +7422,10 @@ O Velmora 8 vai reiniciar agora.</translation>
         <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
         <translation>A imagem infravermelha do ficheiro não é usada: a sua nota do fabricante não marca o ficheiro como uma digitalização bruta deste programa, pelo que o seu diretório infravermelho pode conter qualquer coisa.</translation>
     </message>
+    <message>
+        <source>The picture %1 is too large for the free space of the folder for temporary files.</source>
+        <translation>A imagem %1 é demasiado grande para o espaço livre da pasta dos ficheiros temporários.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

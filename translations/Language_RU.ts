@@ -7423,6 +7423,10 @@ Velmora 8 сейчас перезапустится.</translation>
         <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
         <translation>ИК-изображение файла не используется: его заметка производителя не помечает файл как сырой скан этой программы, поэтому его ИК-каталог может содержать что угодно.</translation>
     </message>
+    <message>
+        <source>The picture %1 is too large for the free space of the folder for temporary files.</source>
+        <translation>Изображение %1 слишком велико для свободного места в папке временных файлов.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

@@ -7421,6 +7421,10 @@ Velmora 8 将立即重新启动。</translation>
         <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
         <translation>不使用文件的红外图像：其制造商注释未将该文件标记为本程序的原始扫描，因此其红外目录可能包含任何内容。</translation>
     </message>
+    <message>
+        <source>The picture %1 is too large for the free space of the folder for temporary files.</source>
+        <translation>图像 %1 太大，临时文件文件夹的可用空间不足。</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

@@ -7421,6 +7421,10 @@ Velmora 8 將立即重新啟動。</translation>
         <source>The file&apos;s infrared image is not used: its maker note does not mark the file as a raw scan of this program, so its infrared directory may be anything.</source>
         <translation>不使用檔案的紅外線影像：其製造商註解未將該檔案標記為本程式的原始掃描，因此其紅外線目錄可能包含任何內容。</translation>
     </message>
+    <message>
+        <source>The picture %1 is too large for the free space of the folder for temporary files.</source>
+        <translation>影像 %1 太大，暫存檔案資料夾的可用空間不足。</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

@@ -45,7 +45,9 @@ public:
     virtual void addProfile(const CqvMemBufferT<uchar>& buffer);
     virtual void addProfileFromMemory(const void* data, qint64 size);
     virtual void addProfileFromFile(const QString& path);
-    virtual void createTransform(int intent) = 0;
+    // Builds the main transform through the chain; false when none could be made (fewer than
+    // two profiles, a profile the engine cannot open, or an engine failure).
+    virtual bool createTransform(int intent) = 0;
     // The source's pixels through the transform into the destination, border included. A
     // view (a band of another bitmap's rows) never has its neighbouring bands written: their
     // rows are converted with their own band.

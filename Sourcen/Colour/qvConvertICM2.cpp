@@ -240,7 +240,7 @@ CqvConvertBase* CqvConvertICM2::clone() const
     return copy;
 }
 
-void CqvConvertICM2::createTransform(int intent)
+bool CqvConvertICM2::createTransform(int intent)
 {
     QList<CqvProfileBase*> chain;
     int quality = 1;
@@ -253,7 +253,7 @@ void CqvConvertICM2::createTransform(int intent)
     }
     if (chain.size() < 2) {
         CqvLogFile::instance().logIfError(kErrorNotEnoughProfiles);
-        return;
+        return false;
     }
     std::vector<HqvIcmProfile> handles;
     std::vector<quint32> intents;
@@ -281,6 +281,7 @@ void CqvConvertICM2::createTransform(int intent)
     mOutputProfile = output;
     mOutputSpace = outputSpace;
     mIntent = intent;
+    return made != nullptr;
 }
 
 HqvIcmTransform CqvConvertICM2::mainTransform()

@@ -16,7 +16,7 @@ public:
     ~CqvConvertICM2() override;
 
     void reset() override;
-    void createTransform(int intent) override;
+    bool createTransform(int intent) override;
     // Pixel types: 8-bit quads to 8-bit quads; 16-bit three or four channels to 16-bit three or
     // four channels. Source and destination have the same size.
     using CqvConvertBase::matchBitmap;

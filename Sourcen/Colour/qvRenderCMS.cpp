@@ -6,6 +6,7 @@
 #include "Image/qvBitmapT.h"
 
 #include <cstring>
+#include <memory>
 
 namespace {
 // Profiles are the same profile when their descriptions are equal, but two profiles held by
@@ -14,6 +15,14 @@ bool sameProfile(const CqvProfileBase& a, const CqvProfileBase& b)
 {
     return a == b && a.getFilePath() == b.getFilePath() && a.getDataSize() == b.getDataSize()
         && (a.getDataSize() == 0 || std::memcmp(a.getData(), b.getData(), size_t(a.getDataSize())) == 0);
+}
+
+// A profile as the log names it: its description, else its file, else that it has neither.
+QString profileName(const CqvProfileBase& profile)
+{
+    if (!profile.getDescription().isEmpty()) return QStringLiteral("\"%1\"").arg(profile.getDescription());
+    if (!profile.getFilePath().isEmpty()) return profile.getFilePath();
+    return QStringLiteral("a profile without data");
 }
 } // namespace
 
@@ -36,6 +45,8 @@ CqvRenderCMS& CqvRenderCMS::operator=(const CqvRenderCMS& other)
     delete mConverter;
     mConverter = other.mConverter ? other.mConverter->clone() : nullptr;
     mPrepared = other.mPrepared;
+    mFailure = other.mFailure;
+    mFailureLogged = other.mFailureLogged;
     return *this;
 }
 
@@ -49,6 +60,19 @@ void CqvRenderCMS::reset()
     mEngineId = CqvEngineList::kEngineICM20;
     mBlackPointCompensation = false;
     mPrepared = false;
+    forgetFailure();
+}
+
+void CqvRenderCMS::settingsChanged()
+{
+    mPrepared = false;
+    forgetFailure();
+}
+
+void CqvRenderCMS::forgetFailure()
+{
+    mFailure.clear();
+    mFailureLogged = false;
 }
 
 bool CqvRenderCMS::setProfiles(
@@ -56,19 +80,19 @@ bool CqvRenderCMS::setProfiles(
 {
     if (!sameProfile(input, mInputProfile)) {
         mInputProfile = input;
-        mPrepared = false;
+        settingsChanged();
     }
     if (!sameProfile(output, mOutputProfile)) {
         mOutputProfile = output;
-        mPrepared = false;
+        settingsChanged();
     }
     if (intent != mIntent) {
         mIntent = intent;
-        mPrepared = false;
+        settingsChanged();
     }
     if (uchar(flag) != mFlag) {
         mFlag = uchar(flag);
-        mPrepared = false;
+        settingsChanged();
     }
     return flag;
 }
@@ -77,28 +101,40 @@ void CqvRenderCMS::setEngine(int engineId)
 {
     if (engineId == mEngineId) return;
     mEngineId = engineId;
-    mPrepared = false;
+    settingsChanged();
 }
 
 void CqvRenderCMS::setBlackPointCompensation(bool on)
 {
     if (on == mBlackPointCompensation) return;
     mBlackPointCompensation = on;
-    mPrepared = false;
+    settingsChanged();
 }
 
 bool CqvRenderCMS::prepareTransform()
 {
     if (mPrepared && mConverter) return true;
+    // The same settings fail the same way: a display that asks at every repaint is not made to
+    // build the engine's transform again each time.
+    if (!mFailure.isEmpty()) return false;
     delete mConverter;
+    mConverter = nullptr;
     mPrepared = false;
-    mConverter = CqvEngineList::instance().newConverter(mEngineId);
-    if (!mConverter) return false;
-    mConverter->addProfile(mInputProfile);
-    mConverter->addProfile(mOutputProfile);
-    mConverter->setParameters(2, mFlag != 0, 400);
-    mConverter->setBlackPointCompensation(mBlackPointCompensation);
-    mConverter->createTransform(mIntent);
+    std::unique_ptr<CqvConvertBase> converter(CqvEngineList::instance().newConverter(mEngineId));
+    if (!converter) {
+        mFailure = QStringLiteral("there is no colour engine %1").arg(mEngineId);
+        return false;
+    }
+    converter->addProfile(mInputProfile);
+    converter->addProfile(mOutputProfile);
+    converter->setParameters(2, mFlag != 0, 400);
+    converter->setBlackPointCompensation(mBlackPointCompensation);
+    if (!converter->createTransform(mIntent)) {
+        mFailure = QStringLiteral("the colour engine makes no transform from %1 to %2")
+                       .arg(profileName(mInputProfile), profileName(mOutputProfile));
+        return false;
+    }
+    mConverter = converter.release();
     mPrepared = true;
     return true;
 }
@@ -144,7 +180,11 @@ QImage CqvRenderCMS::toRGBMonitorQImage(const CqvBitmapBase* bitmap)
     if (!bitmap) return QImage();
     // without a monitor-matched image the bitmap is shown as it is
     if (!prepareTransform()) {
-        qvDebug("CqvRenderCMS::toRGBMonitorQImage : Error: could not prepare filter!");
+        if (!mFailureLogged)
+            qvDebug(QStringLiteral("CqvRenderCMS::toRGBMonitorQImage : Error: could not prepare filter! The "
+                                   "monitor image is shown unconverted: %1.")
+                        .arg(mFailure));
+        mFailureLogged = true;
         return bitmap->toQImage(0);
     }
     if (!isColorSpaceCompatible(bitmap->getColorMode(), mInputProfile.getColorSpace())

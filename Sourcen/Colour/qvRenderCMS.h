@@ -40,9 +40,13 @@ public:
     void setEngine(int engineId);
     // Black point compensation for the transform (off after construction and reset).
     void setBlackPointCompensation(bool on);
-    // True when a converter for the current settings is ready; false when the engine list has
-    // no engine of the id.
+    // True when a converter with a transform for the current settings is ready; false when the
+    // engine list has no engine of the id or the engine can make no transform between the two
+    // profiles (the renderer then holds no converter, and the caller chooses what to do without
+    // one). A failed preparation is not tried again until a setting changes.
     bool prepareTransform();
+    // Why the last preparation failed; empty when it did not.
+    const QString& getPreparationFailure() const { return mFailure; }
     // A converter is held, prepared or not.
     bool hasTransform() const { return mConverter != nullptr; }
     bool convertPixel(const Pixel16x4* pixel, Pixel16x4* result);
@@ -54,6 +58,10 @@ public:
     int getEngine() const { return mEngineId; }
 
 private:
+    // A setting changed: the converter is made again, and a failure may not repeat.
+    void settingsChanged();
+    void forgetFailure();
+
     int mEngineId = 1;
     CqvProfileBase mInputProfile;
     CqvProfileBase mOutputProfile;
@@ -62,4 +70,8 @@ private:
     bool mBlackPointCompensation = false;
     CqvConvertBase* mConverter = nullptr;
     bool mPrepared = false;
+    QString mFailure;
+    // The unconverted monitor image of the failure above has been logged: a display asks for
+    // one at every repaint.
+    bool mFailureLogged = false;
 };

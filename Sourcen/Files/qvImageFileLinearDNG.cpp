@@ -553,9 +553,14 @@ CqvBitmapBase* CqvImageFileLinearDNG::loadBitmap(const QString& path, qint64 off
 CqvBitmapBase* CqvImageFileLinearDNG::loadPreviewBitmap(const QString& path, qint64 offset)
 {
     const SqvDngSubImageMap map = readSubImages(path);
-    auto found = map.find(EqvDngSubImage_RoDiRU);
-    if (found == map.end()) found = map.find(EqvDngSubImage_Main);
-    return found == map.end() ? nullptr : loadRecord(path, offset, found->second);
+    const auto reduced = map.find(EqvDngSubImage_RoDiRU);
+    if (reduced != map.end()) return loadRecord(path, offset, reduced->second);
+    const auto main = map.find(EqvDngSubImage_Main);
+    if (main == map.end()) return nullptr;
+    // A camera's picture holds the camera's own values: what stands for it is the picture as it
+    // is developed for the window, not those values.
+    if (!firstDirectoryRecord(map).tags.hasOwnMakerNoteFlag()) return loadBitmap(path, offset);
+    return loadRecord(path, offset, main->second);
 }
 
 CqvBitmapBase* CqvImageFileLinearDNG::loadThumbnail(const QString& path, qint64 offset)

@@ -422,7 +422,10 @@ CqvBitmapBase* CqvImageFileList::createThumbnailInDatabase(
     float gamma = 0.0f;
     QPair<double, double> resolution(0.0, 0.0);
     {
-        std::unique_ptr<CqvBitmapBase> thumbnail(loadOrientedThumbnail(path, offset, head, loaded));
+        // Read no larger than the stored thumbnail needs: a picture's full bitmap may be more
+        // than the bitmap store can hold, and the file's opening waits for this.
+        const CqvSizeT<int> box(CqvThumbnailDatabase::kThumbnailSide, CqvThumbnailDatabase::kThumbnailSide);
+        std::unique_ptr<CqvBitmapBase> thumbnail(loadOrientedThumbnail(path, offset, head, loaded, box));
         if (!loaded) return nullptr;
         resolution = qMakePair(head.getResolutionX(), head.getResolutionY());
         if (thumbnail) {
@@ -500,7 +503,7 @@ CqvZRXThumbnailResult* CqvImageFileList::loadZRXThumbnail(const QString& path, s
     try {
         CqvBitmapHead head;
         bool loaded = false;
-        const CqvSizeT<int> box(512, 512);
+        const CqvSizeT<int> box(CqvThumbnailDatabase::kThumbnailSide, CqvThumbnailDatabase::kThumbnailSide);
         std::unique_ptr<CqvBitmapBase> thumbnail(loadOrientedThumbnail(path, 0, head, loaded, box, cancelFlag));
         if (!thumbnail) return nullptr;
         std::unique_ptr<CqvZRXThumbnailResult> result(new CqvZRXThumbnailResult);

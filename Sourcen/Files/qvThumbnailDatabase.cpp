@@ -39,8 +39,6 @@ const QString kImageTable = QStringLiteral("ThumbnailImage");
 const QString kZRXImageTable = QStringLiteral("ZRXThumbnailImage");
 const QString kSettingsTable = QStringLiteral("ThumbnailSettings");
 const QString kAttributesTable = QStringLiteral("ZRXThumbnailAttributes");
-// The thumbnails the image-file list stores stay within this many pixels in both directions.
-constexpr int kThumbnailSide = 512;
 
 QString quote(const QString& name)
 {

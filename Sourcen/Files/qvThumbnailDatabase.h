@@ -23,6 +23,9 @@ class QSqlQuery;
 class CqvThumbnailDatabase
 {
 public:
+    // The thumbnails the image-file list stores stay within this many pixels in both directions.
+    static constexpr int kThumbnailSide = 512;
+
     CqvThumbnailDatabase();
     ~CqvThumbnailDatabase();
     CqvThumbnailDatabase(const CqvThumbnailDatabase&) = delete;
@@ -36,7 +39,8 @@ public:
     bool isOpen() const;
     void close();
 
-    // Scales the image to fit 512 x 512 and stores it with its resolution adjusted.
+    // Scales the image to fit kThumbnailSide x kThumbnailSide and stores it with its resolution
+    // adjusted.
     void createThumbnail(const QString& file, const CqvBitmapBase& bitmap);
     void saveThumbnailImage(const QString& file, const QImage& image);
     void saveZRXThumbnailImage(const QString& file, const QImage& image);

@@ -348,6 +348,11 @@ bool CqvFilterCMS::prepare(const CqvBitmapHead& head)
         mProofRenderer.setProfiles(mProofProfile, mOutProfile, mProofIntent, false);
         ready = ready && mProofRenderer.prepareTransform();
     }
+    // Without its transform the run fails here, before any output is made of it.
+    if (!ready)
+        qvDebug(QStringLiteral("CqvFilterCMS::prepare : Error: %1.")
+                    .arg(mRenderer.getPreparationFailure().isEmpty() ? mProofRenderer.getPreparationFailure()
+                                                                     : mRenderer.getPreparationFailure()));
     return ready;
 }
 
@@ -523,7 +528,10 @@ void convertBitmapToWorkingProfile(CqvBitmapBase* bitmap, const CqvProfileBase& 
 
 namespace {
 // The bitmap's colours in `from` shown through the monitor profile; its head stays as it is.
-void convertBitmapToMonitor(CqvBitmapBase* bitmap, const CqvProfileBase& from)
+// `own`: `from` is the bitmap's own profile, which the filter then takes from the bitmap's head:
+// a parameter set carries only profiles held by a file, and a file's embedded profile or a
+// developed picture's is held in memory.
+void convertBitmapToMonitor(CqvBitmapBase* bitmap, const CqvProfileBase& from, bool own)
 {
     // Neither end may fall back to a standard profile: without both there is nothing to show.
     const CqvProfileBase monitor = engines().getMonitorProfile();
@@ -532,6 +540,7 @@ void convertBitmapToMonitor(CqvBitmapBase* bitmap, const CqvProfileBase& from)
     parameters.setValue("InProfile", from);
     parameters.setValue("OutProfile", monitor);
     parameters.setValue("RenderingIntent", 0);
+    parameters.setValue("UseEmbedded", own);
     runTemporaryCmsFilter(bitmap, parameters, false);
 }
 } // namespace
@@ -539,7 +548,7 @@ void convertBitmapToMonitor(CqvBitmapBase* bitmap, const CqvProfileBase& from)
 void convertBitmapFromWorkingProfile(CqvBitmapBase* bitmap)
 {
     if (!bitmap) return;
-    convertBitmapToMonitor(bitmap, workingProfileOf(*bitmap));
+    convertBitmapToMonitor(bitmap, workingProfileOf(*bitmap), false);
 }
 
 void applyInputConversionToBitmap(CqvBitmapBase* bitmap)
@@ -557,7 +566,7 @@ void applyCmsToBitmap(CqvBitmapBase* bitmap, int filmType)
     if (toWorking) convertBitmapToWorkingProfile(bitmap, sourceProfileOf(*bitmap));
     if (!toMonitor) return;
     if (ownColours)
-        convertBitmapToMonitor(bitmap, bitmap->getProfile());
+        convertBitmapToMonitor(bitmap, bitmap->getProfile(), true);
     else
         convertBitmapFromWorkingProfile(bitmap);
 }

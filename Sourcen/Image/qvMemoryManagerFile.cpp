@@ -7,6 +7,7 @@
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QThread>
 
+#include <limits>
 #include <new>
 
 #include <cerrno>
@@ -17,6 +18,14 @@
 #include <sys/statvfs.h>
 
 namespace {
+// Sizes as the user reads them: what is asked for rounded up, what is there rounded down, so
+// that a refusal never reads as if the two were the same.
+QString megabytes(qint64 bytes, bool roundUp)
+{
+    const qint64 mib = qint64(1) << 20;
+    return QStringLiteral("%1 MB").arg(qulonglong((qMax<qint64>(bytes, 0) + (roundUp ? mib - 1 : 0)) / mib));
+}
+
 // Why a file of `bytes` cannot be had in `folder` before anything is written, or an empty
 // text. Asking first keeps a request that can never fit from filling the disk, and a request
 // beyond the process's file-size limit from raising SIGXFSZ, whose default action ends the
@@ -33,10 +42,12 @@ QString reservationObstacle(const QString& folder, qint64 bytes)
     if (::statvfs(QFile::encodeName(folder).constData(), &disk) == 0) {
         const qint64 reservable = NqvBitmapMemory::reservableBytes(folder);
         if (reservable >= 0 && bytes > reservable)
-            return QStringLiteral("%1 bytes can be had there, %2 bytes being kept free of the %3 bytes free")
-                .arg(reservable)
-                .arg(NqvBitmapMemory::keptFreeBytes(qint64(disk.f_blocks) * qint64(disk.f_frsize)))
-                .arg(qulonglong((unsigned __int128)disk.f_bavail * disk.f_frsize));
+            return QStringLiteral("%1 can be had there, %2 being kept free of the %3 free")
+                .arg(megabytes(reservable, false),
+                    megabytes(NqvBitmapMemory::keptFreeBytes(qint64(disk.f_blocks) * qint64(disk.f_frsize)), true),
+                    megabytes(qint64(qMin<unsigned __int128>((unsigned __int128)disk.f_bavail * disk.f_frsize,
+                                  (unsigned __int128)std::numeric_limits<qint64>::max())),
+                        false));
     }
     return QString();
 }
@@ -54,7 +65,7 @@ std::mutex& reservationMutex()
 QString refusalText(qint64 bytes, const QString& folder, const QString& why)
 {
     const QString picture = NqvBitmapMemory::pictureName();
-    const QString asked = QStringLiteral("%1 MB").arg(qulonglong((bytes + (1 << 20) - 1) >> 20));
+    const QString asked = megabytes(bytes, true);
     return picture.isEmpty()
         ? QStringLiteral("A temporary file of %1 cannot be made in %2: %3.").arg(asked, folder, why)
         : QStringLiteral("The picture \"%1\" needs a temporary file of %2, which cannot be made in %3: %4.")

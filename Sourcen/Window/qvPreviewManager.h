@@ -577,8 +577,11 @@ private:
     // The end of the prescan of an image file that could not be read (continueSourceQueue):
     // the file leaves the frame list and the source before it is current again.
     void dropUnreadableImageFile();
-    // The file and the reason told to the user, then the file before it opened again.
-    void reportUnreadableImageFile(const QString& source, const QString& reason, const QString& previous);
+    // The file and the reason told to the user, then the file before it opened again. A file
+    // whose opening the bitmap store refused room for (`refusal`, the store's words) is told
+    // as too large for the folder of temporary files instead, in the same one box.
+    void reportUnreadableImageFile(
+        const QString& source, const QString& reason, const QString& previous, const QString& refusal = QString());
     // A multi-image holder's sources, their previews and thumbnails go (eject, new original).
     void resetMultiImageSources();
     // While the workflow wizard runs, the window is told that a change may move it on.
@@ -593,7 +596,13 @@ private:
     bool isRangeRunning() const;
     QWidget* messageParent() const;
     // A temporary file the bitmap store refused for `picture`: the user is told once for each.
+    // While the picture is being opened the refusal waits for the opening's end: when the
+    // opening fails, its one box tells the refusal (takeHeldRefusal), else it is told then.
     void tellRefusedStorage(const QString& picture, const QString& text);
+    // The refusal held back for the opening of `source` ("file:" path), taken; empty when none.
+    QString takeHeldRefusal(const QString& source);
+    // A refusal still held back is told now.
+    void tellHeldRefusal();
     // Both calibration starts: zoomed out, the window's calibration state and the run's own
     // front frame on the front frame's area.
     void enterCalibrationState(bool printer);
@@ -671,6 +680,9 @@ private:
     QString mSourceBeforeOpen;
     // The pictures whose refused temporary file the user has been told of.
     QSet<QString> mToldRefusals;
+    // The first refusal while a picture was being opened: the picture's name and the store's text.
+    QString mHeldRefusalPicture;
+    QString mHeldRefusal;
     bool mIntroMovie = false;
     QObject* mUpdateChecker = nullptr;
     // Final scans.

@@ -167,6 +167,8 @@ void CqvPreviewManager::failPrescan(const QString& reason)
         mUnreadableSource = mSourcePath;
     const QString source = mUnreadableSource;
     const QString previous = mSourceBeforeOpen;
+    // A refusal of the store while the file opened is why it failed: its box tells it.
+    const QString refusal = source.isEmpty() ? QString() : takeHeldRefusal(source);
     // The end a cancel gives: the area reports it, the manager takes the prescan down and the
     // window leaves its busy state. An area that showed no run reports no end: taken here.
     slotCancelPrescan();
@@ -174,7 +176,9 @@ void CqvPreviewManager::failPrescan(const QString& reason)
     if (source.isEmpty()) return;
     // The message after the teardown, from the event loop: its own loop must not run inside
     // the prescan's end.
-    QTimer::singleShot(0, this, [this, source, reason, previous] { reportUnreadableImageFile(source, reason, previous); });
+    QTimer::singleShot(0, this, [this, source, reason, previous, refusal] {
+        reportUnreadableImageFile(source, reason, previous, refusal);
+    });
 }
 
 void CqvPreviewManager::slotStartPrescan()
@@ -523,6 +527,8 @@ void CqvPreviewManager::prescanComplete()
         mSourceNotice.clear();
         mSourceNoticeDetail.clear();
     }
+    // The file opened all the same: a refusal on the way is told as any other.
+    tellHeldRefusal();
 }
 
 bool CqvPreviewManager::supplyLoadedFileBitmap(SqvPrescanParameters& parameters)

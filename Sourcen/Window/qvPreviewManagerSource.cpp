@@ -240,6 +240,17 @@ void CqvPreviewManager::setInputFileFromSource()
 
 void CqvPreviewManager::tellRefusedStorage(const QString& picture, const QString& text)
 {
+    // The opening of a picture that the store cannot hold fails with it: one box tells both,
+    // at every opening.
+    const bool opening = mPrescan && mTransferRunning && NqvSystem::isImageFileMode()
+        && mSourcePath.startsWith(QLatin1String("file:")) && QFileInfo(mSourcePath.mid(5)).fileName() == picture;
+    if (opening) {
+        if (mHeldRefusal.isEmpty()) {
+            mHeldRefusalPicture = picture;
+            mHeldRefusal = text;
+        }
+        return;
+    }
     // Once for each picture: every setting changed reruns the frame and asks again.
     if (mToldRefusals.contains(picture)) return;
     mToldRefusals.insert(picture);
@@ -248,6 +259,25 @@ void CqvPreviewManager::tellRefusedStorage(const QString& picture, const QString
                           : tr("There is not enough room on the disk for the temporary files of the picture %1.")
                                 .arg(picture),
         text, QString::fromLatin1(kWarningIconPath), false);
+}
+
+QString CqvPreviewManager::takeHeldRefusal(const QString& source)
+{
+    if (mHeldRefusal.isEmpty() || QFileInfo(source.mid(5)).fileName() != mHeldRefusalPicture) return QString();
+    const QString text = mHeldRefusal;
+    mHeldRefusal.clear();
+    mHeldRefusalPicture.clear();
+    return text;
+}
+
+void CqvPreviewManager::tellHeldRefusal()
+{
+    if (mHeldRefusal.isEmpty()) return;
+    const QString picture = mHeldRefusalPicture;
+    const QString text = mHeldRefusal;
+    mHeldRefusal.clear();
+    mHeldRefusalPicture.clear();
+    tellRefusedStorage(picture, text);
 }
 
 void CqvPreviewManager::switchMaskListToSource(bool switchSource)

@@ -235,14 +235,22 @@ void CqvPreviewManager::dropUnreadableImageFile()
     leaveSourceChange();
 }
 
-void CqvPreviewManager::reportUnreadableImageFile(const QString& source, const QString& reason, const QString& previous)
+void CqvPreviewManager::reportUnreadableImageFile(
+    const QString& source, const QString& reason, const QString& previous, const QString& refusal)
 {
-    // The reader's reason follows the plug-in's words; a report without one says only those.
-    const QString prefix = QStringLiteral("Error from image loader: ");
-    const QString why = reason.startsWith(prefix) ? reason.mid(prefix.size()) : reason;
-    showMessageBox(messageParent(), tr("Error"),
-        tr("The picture %1 could not be opened.").arg(QFileInfo(source.mid(5)).fileName()), why,
-        QString::fromLatin1(kWarningIconPath));
+    const QString picture = QFileInfo(source.mid(5)).fileName();
+    if (!refusal.isEmpty()) {
+        // The store's words name the room asked for, the room there is and the folder.
+        showMessageBox(messageParent(), tr("Error"),
+            tr("The picture %1 is too large for the free space of the folder for temporary files.").arg(picture),
+            refusal, QString::fromLatin1(kWarningIconPath));
+    } else {
+        // The reader's reason follows the plug-in's words; a report without one says only those.
+        const QString prefix = QStringLiteral("Error from image loader: ");
+        const QString why = reason.startsWith(prefix) ? reason.mid(prefix.size()) : reason;
+        showMessageBox(messageParent(), tr("Error"), tr("The picture %1 could not be opened.").arg(picture), why,
+            QString::fromLatin1(kWarningIconPath));
+    }
     CqvGlobalFrameList& list = globalFrameList();
     const int index = previous.startsWith(QLatin1String("file:")) ? list.indexOfSource(previous.mid(5)) : -1;
     if (index >= 0 && !mPrescan) {

@@ -1,6 +1,7 @@
 #include "qvCalibrationTestData.h"
 
 #include "Colour/qvColorScience.h"
+#include "../Dialog/qvModalDriver.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -8,6 +9,9 @@
 #include <QtCore/QTextStream>
 
 #include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
 
 namespace NqvCalibrationTestData {
 namespace {
@@ -88,8 +92,21 @@ CqvDialogAnswers::CqvDialogAnswers(std::vector<Action> actions)
     mTimer->setInterval(20);
     QObject::connect(mTimer.get(), &QTimer::timeout, [this] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog == mLast || dialog == mIgnored || mNext >= mActions.size()) return;
+        if (!dialog || dialog == mLast || dialog == mIgnored) return;
         mLast = dialog;
+        if (mNext >= mActions.size()) {
+            // A dialog the script did not foresee: the operation would wait for it for ever.
+            const auto* box = qobject_cast<QMessageBox*>(dialog);
+            ADD_FAILURE() << "no answer is left for the dialog \"" << dialog->windowTitle().toStdString() << "\""
+                          << (box ? " (" + box->text().toStdString() + ")" : std::string());
+            QTimer::singleShot(0, dialog, [dialog] {
+                if (auto* d = qobject_cast<QDialog*>(dialog))
+                    d->reject();
+                else
+                    dialog->close();
+            });
+            return;
+        }
         if (auto* box = qobject_cast<QMessageBox*>(dialog))
             seen << box->text();
         else
@@ -107,12 +124,7 @@ CqvDialogAnswers::~CqvDialogAnswers() = default;
 CqvDialogAnswers::Action CqvDialogAnswers::chooseFile(const QString& path)
 {
     return [path](QWidget* dialog) {
-        auto* files = qobject_cast<QFileDialog*>(dialog);
-        if (!files) return;
-        const QFileInfo info(path);
-        files->setDirectory(info.path());
-        if (auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setText(info.fileName());
-        static_cast<QDialog*>(files)->accept();
+        if (auto* files = qobject_cast<QFileDialog*>(dialog)) answerFileDialog(files, path);
     };
 }
 

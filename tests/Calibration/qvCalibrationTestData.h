@@ -28,7 +28,9 @@ std::array<double, 3> scannerResponse(const std::array<double, 3>& lab);
 void standardTarget(CqvReferenceMap& reference, CqvPatchValueMap& means, CqvPatchValueMap& deviations,
     std::vector<std::array<double, 3>>* heldOut);
 
-// Answers each modal dialog in turn with the next action, polling from the event loop.
+// Answers each modal dialog in turn with the next action, polling from the event loop. A modal
+// dialog that comes once the actions are used up is a failure of the test, named by its title,
+// and is rejected, so that the operation behind it ends.
 class CqvDialogAnswers
 {
 public:

@@ -8,6 +8,9 @@
 #include "qvTestLog.h"
 #include "qvTestProfiles.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -280,4 +283,72 @@ TEST(RenderCMS, WorksThroughTheRendererBase)
     renderer->reset();
     EXPECT_FALSE(cms.getInputProfile().isValid());
     EXPECT_FALSE(cms.hasTransform());
+}
+
+// No engine for the id, or profiles between which the engine makes no transform (one that is
+// missing, or a profile file taken away after it was chosen): the renderer is not ready and
+// holds no converter, bitmaps and pixels are not converted, and the monitor image is the
+// bitmap's own, logged once however often it is asked for, with the reason. A changed setting is
+// tried afresh.
+TEST(RenderCMS, WithoutATransformItIsNotReadyAndTheUnconvertedMonitorImageIsLoggedOnce)
+{
+    const CqvProfileBase srgb = engineProfile("sRGB.icc");
+    const CqvProfileBase adobe = engineProfile("compatibleWithAdobeRGB1998.icc");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString removed = dir.filePath(QStringLiteral("removed-monitor.icc"));
+    ASSERT_TRUE(QFile::copy(systemProfile("sRGB.icc"), removed));
+    CqvProfileICM2 chosen;
+    chosen.setFile("file:" + removed);
+    const CqvProfileBase gone(chosen);
+    ASSERT_TRUE(gone.isValid());
+    ASSERT_TRUE(QFile::remove(removed));
+    struct Case
+    {
+        const char* what;
+        int engine;
+        CqvProfileBase input, output;
+        const char* why;
+    };
+    const Case cases[] = {{"no engine", 7, srgb, adobe, "there is no colour engine 7"},
+        {"no input profile", 1, CqvProfileBase(), srgb, "makes no transform"},
+        {"an input profile taken away", 1, gone, srgb, "makes no transform"},
+        {"an output profile taken away", 1, srgb, gone, "makes no transform"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CqvRenderCMS renderer;
+        renderer.setEngine(c.engine);
+        renderer.setProfiles(c.input, c.output, 0, false);
+        EXPECT_FALSE(renderer.prepareTransform());
+        EXPECT_FALSE(renderer.hasTransform());
+        EXPECT_TRUE(renderer.getPreparationFailure().contains(QLatin1String(c.why)))
+            << renderer.getPreparationFailure().toStdString();
+        auto working = bitmap16(EqvColorMode_RGB, red());
+        auto output = bitmap16(EqvColorMode_None, Pixel16 {});
+        EXPECT_FALSE(renderer.renderBitmap({working.get()}, output.get()));
+        CqvRenderCMS::Pixel16x4 pixel {};
+        CqvRenderCMS::Pixel16x4 converted {};
+        EXPECT_FALSE(renderer.convertPixel(&pixel, &converted));
+
+        CqvLogCapture log;
+        for (int repaint = 0; repaint < 3; ++repaint)
+            EXPECT_EQ(renderer.toRGBMonitorQImage(working.get()), working->toQImage(0)) << "repaint " << repaint;
+        const QString text = log.text();
+        EXPECT_EQ(text.count(QLatin1String("CqvRenderCMS::toRGBMonitorQImage : Error: could not prepare filter!")), 1)
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("shown unconverted"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.why))) << text.toStdString();
+
+        // A working pair of settings: ready again, and a failure after it is told again.
+        renderer.setEngine(1);
+        renderer.setProfiles(srgb, adobe, 1, false);
+        EXPECT_TRUE(renderer.prepareTransform());
+        EXPECT_TRUE(renderer.hasTransform());
+        EXPECT_TRUE(renderer.getPreparationFailure().isEmpty());
+        renderer.setEngine(c.engine);
+        renderer.setProfiles(c.input, c.output, 0, false);
+        CqvLogCapture again;
+        EXPECT_EQ(renderer.toRGBMonitorQImage(working.get()), working->toQImage(0));
+        EXPECT_EQ(again.text().count(QLatin1String("could not prepare filter!")), 1) << again.text().toStdString();
+    }
 }

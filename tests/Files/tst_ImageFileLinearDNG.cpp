@@ -5,6 +5,7 @@
 #include "Files/qvImageFileList.h"
 #include "Files/qvImportProgress.h"
 #include "Files/qvTiffHandle.h"
+#include "Files/qvZRXThumbnailResult.h"
 #include "Image/qvBitmapT.h"
 #include "qvCameraDng.h"
 #include "qvDngFixtures.h"
@@ -457,6 +458,65 @@ TEST_F(LinearDngTest, ACameraLinearDngDevelopsUprightInAdobeRgbWithItsCaptureDat
             EXPECT_EQ(exivValue(written, QStringLiteral("Exif.Image.Orientation")), QStringLiteral("top, left")) << file;
         }
     }
+}
+
+// A camera's linear DNG without a thumbnail of its own: the light table's thumbnail is the
+// picture as it is developed, upright and in its colours, not the camera's own values; the
+// reader's preview and thumbnail are the developed picture too.
+TEST_F(LinearDngTest, ACameraLinearDngWithoutAThumbnailHasTheDevelopedPictureAsItsThumbnail)
+{
+    using namespace NqvCameraDng;
+    SqvCameraDng camera;
+    camera.width = 600;
+    camera.height = 400;
+    camera.orientation = 6;
+    camera.thumbnail = false;
+    const QString name = QStringLiteral("camera-without-thumbnail.dng");
+    ASSERT_TRUE(writeCameraDng(plain(name), camera));
+    ASSERT_EQ(CqvSingleton<CqvImageFileList>::instance().getImageFileType(url(name), 0), CqvImageFileLinearDNG::kTypeId);
+
+    CqvImageFileLinearDNG dng;
+    std::unique_ptr<CqvBitmapBase> developed(dng.loadBitmap(url(name), 0));
+    ASSERT_TRUE(developed);
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "preview" : "thumbnail");
+        CqvImageFileLinearDNG reader;
+        std::unique_ptr<CqvBitmapBase> stand(
+            preview ? reader.loadPreviewBitmap(url(name), 0) : reader.loadThumbnail(url(name), 0));
+        ASSERT_TRUE(stand);
+        ASSERT_EQ(stand->getSize(), developed->getSize());
+        CqvPixelT<unsigned short, 3, 65535> a;
+        CqvPixelT<unsigned short, 3, 65535> b;
+        for (int p = 0; p < 24; ++p) {
+            const std::array<int, 2> at = patchCentre(p, 400, 600);
+            developed->getPixel(CqvPointT<int>(at[0], at[1]), a);
+            stand->getPixel(CqvPointT<int>(at[0], at[1]), b);
+            for (int c = 0; c < 3; ++c) EXPECT_EQ(b[c], a[c]) << "patch " << p << ", channel " << c;
+        }
+    }
+
+    std::unique_ptr<CqvZRXThumbnailResult> result(CqvSingleton<CqvImageFileList>::instance().loadZRXThumbnail(url(name)));
+    ASSERT_TRUE(result && result->thumbnail);
+    const CqvBitmapBase& thumbnail = *result->thumbnail;
+    EXPECT_EQ(result->width, 400);
+    EXPECT_EQ(result->height, 600);
+    ASSERT_NEAR(double(thumbnail.getWidth()) / thumbnail.getHeight(), 400.0 / 600.0, 0.01);
+    EXPECT_TRUE(thumbnail.getProfile().getDescription().contains(QLatin1String("Adobe"), Qt::CaseInsensitive))
+        << thumbnail.getProfile().getDescription().toStdString();
+    // The upright chart: stored row 0 is the upright picture's right column.
+    double worst = 0.0;
+    QString report;
+    for (int p = 0; p < 24; ++p) {
+        const std::array<int, 2> at = patchCentre(p, 600, 400);
+        const int x = (399 - at[1]) * thumbnail.getWidth() / 400;
+        const int y = at[0] * thumbnail.getHeight() / 600;
+        CqvPixelT<unsigned short, 3, 65535> pixel;
+        thumbnail.getPixel(CqvPointT<int>(x, y), pixel);
+        const std::array<double, 3> srgb = srgbOfLinearAdobe(pixel);
+        worst = std::max(worst, deltaE00(srgb, chartSrgb()[size_t(p)]));
+        report += QStringLiteral(" %1:(%2,%3,%4)").arg(p).arg(srgb[0], 0, 'f', 0).arg(srgb[1], 0, 'f', 0).arg(srgb[2], 0, 'f', 0);
+    }
+    EXPECT_LT(worst, 1.5) << report.toStdString();
 }
 
 // Directories with tags only (libtiff writes one empty strip for each); `subIfds` of them follow

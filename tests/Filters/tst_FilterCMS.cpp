@@ -346,6 +346,10 @@ TEST(FilterCMS, AnImageFileIsShownFromItsOwnProfileWithoutInputMatching)
     const CqvProfileBase srgb = CqvSingleton<CqvEngineList>::instance().getStandardProfile("sRGB");
     ASSERT_TRUE(srgb.isValid() && adobe().isValid());
     ASSERT_EQ(CqvSingleton<CqvEngineList>::instance().getMonitorProfile().getDescription(), srgb.getDescription());
+    // The profile a file embeds (or a camera's picture is developed into) is held in memory.
+    CqvProfileBase embedded = adobe();
+    ASSERT_TRUE(embedded.loadIntoMemory());
+    ASSERT_TRUE(embedded.isMemoryProfile());
     struct Case
     {
         const char* name;
@@ -356,6 +360,7 @@ TEST(FilterCMS, AnImageFileIsShownFromItsOwnProfileWithoutInputMatching)
     const Case cases[] = {
         {"sRGB picture, no input matching", srgb, 0, true},
         {"Adobe RGB picture, no input matching", adobe(), 0, false},
+        {"Adobe RGB picture with its profile embedded, no input matching", embedded, 0, false},
         {"sRGB picture through the working space", srgb, 1, true},
     };
     for (const Case& c : cases) {

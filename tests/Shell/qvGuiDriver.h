@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../Dialog/qvMessageBoxCloser.h"
+#include "../Dialog/qvModalDriver.h"
 #include "Control/qvControlId.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewWidget.h"
@@ -191,23 +192,12 @@ inline CqvPreviewWidget* waitForDocumentPreview()
     return found ? previewWidget : nullptr;
 }
 
-// Answers the program's file dialog by typing the path into its name field and pressing Return.
+// Answers the program's file dialog with the path, once, through the one helper that sets its
+// name field and presses Open (answerFileDialog): a path the dialog does not take leaves it open
+// for answerModal to report, with the path in its name field.
 inline void typeIntoFileDialog(QFileDialog* dialog, const QString& path)
 {
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    // Qt's dialog fills its name field itself while it reads the folder in the background,
-    // and now and then empties what was typed before it is through: the path is typed
-    // again, as a user would type it again, until the dialog takes it.
-    const QPointer<QFileDialog> open(dialog);
-    for (int attempt = 0; attempt < 3 && open && open->isVisible(); ++attempt) {
-        name->setFocus();
-        name->selectAll();
-        QTest::keyClicks(name, path);
-        pressReturn(name);
-        // the loop's own condition tells whether the dialog took the path or it is typed again
-        (void)QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 3000);
-    }
+    answerFileDialog(dialog, path);
 }
 
 // Open in the window's tool bar, answered in the program's file dialog by typing the path.

@@ -5,6 +5,7 @@
 // scientific writer writes them by default: 16-bit RGB, XResolution 1 and no resolution unit.
 // Registered as the CTest "GuiEndToEndDisk" under an X display of its own (and so in the
 // stress script's runs); on any other platform it is skipped.
+#include "../Files/qvTiffFixtures.h"
 #include "../Preview/qvPhotoFiles.h"
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
@@ -15,6 +16,7 @@
 
 #include "qvTestEnv.h"
 #include "qvTestFreshProcess.h"
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -103,6 +105,22 @@ protected:
     static bool canMount() { return ::geteuid() == 0 || canMountOwnDisks(); }
     static bool ownMounts() { return ::geteuid() != 0 && canMountOwnDisks(); }
 
+    // Whether the walk goes on here: under an X display, with the right to mount its disk, in
+    // the fresh process that inFreshProcess starts (the first process only waits for it).
+    // Otherwise the test is skipped or handed over, and `walking` is false.
+    void enterTheWalk(bool* walking)
+    {
+        *walking = false;
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndDisk runs it under Xvfb";
+        if (!canMount()) GTEST_SKIP() << "no file system of its own can be mounted here";
+        if (!inFreshProcess(QString(), ownMounts())) return;
+        qputenv(
+            "XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        *walking = true;
+    }
+
     void takeTheWindow(CqvMainFloater* floater)
     {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
@@ -117,9 +135,9 @@ protected:
     // The small disk mounted in the test's folder and made the store's folder, as a user sets
     // the folder for temporary files; the RAM the store may take is `ramMiB`, so that the
     // store's files carry what is beyond.
-    void putTheStoreOnASmallDisk(int ramMiB)
+    void putTheStoreOnASmallDisk(int ramMiB, qint64 diskBytes = kDiskBytes)
     {
-        mDisk = std::make_unique<CqvSmallTmpfs>(mDir.filePath(QStringLiteral("small-disk")), kDiskBytes);
+        mDisk = std::make_unique<CqvSmallTmpfs>(mDir.filePath(QStringLiteral("small-disk")), diskBytes);
         ASSERT_TRUE(mDisk->isMounted()) << mDisk->why().toStdString();
         mRamBefore = options().getMMFRamLimit();
         options().setSelectedTempPath(mDisk->path());
@@ -162,10 +180,13 @@ protected:
         return found;
     }
 
-    // The message boxes that tell of a refused temporary file, each counted once however long
-    // it stays, from start() on.
-    struct SqvRefusalBoxes
+    // The message boxes the window shows from start() on whose text holds `containing` (every
+    // box when it is empty), each counted once however long it stays; with `closeEach` each is
+    // closed with OK a moment after it shows, as a user closes it after reading it.
+    struct SqvSeenBoxes
     {
+        QString containing;
+        bool closeEach = false;
         QTimer look;
         QList<QPointer<QMessageBox>> seen;
         QStringList texts;
@@ -175,17 +196,31 @@ protected:
             QObject::connect(&look, &QTimer::timeout, [this] {
                 for (QWidget* widget : QApplication::topLevelWidgets()) {
                     auto* box = qobject_cast<QMessageBox*>(widget);
-                    if (!box || !box->isVisible() || !box->text().contains(QLatin1String("temporary files")))
+                    if (!box || !box->isVisible() || (!containing.isEmpty() && !box->text().contains(containing)))
                         continue;
                     if (std::any_of(seen.begin(), seen.end(),
                             [box](const QPointer<QMessageBox>& b) { return b == box; }))
                         continue;
                     seen << box;
                     texts << box->text() + QStringLiteral(" / ") + box->informativeText();
+                    if (!closeEach) continue;
+                    const QPointer<QMessageBox> open(box);
+                    QTimer::singleShot(300, [open] {
+                        if (open) open->accept();
+                    });
                 }
             });
             look.start();
         }
+        bool anyShown() const
+        {
+            return std::any_of(seen.begin(), seen.end(), [](const QPointer<QMessageBox>& b) { return b && b->isVisible(); });
+        }
+    };
+    // The boxes that tell of a refused temporary file.
+    struct SqvRefusalBoxes : SqvSeenBoxes
+    {
+        SqvRefusalBoxes() { containing = QStringLiteral("temporary files"); }
     };
 
     CqvPreviewManager* mProgram = nullptr;
@@ -204,13 +239,9 @@ protected:
 // the picture's size, nothing is refused, and the window keeps answering.
 TEST_F(GuiEndToEndDisk, theNegativeSwitchRacedAgainstTheFirstHistogramKeepsTheStoreToThePicture)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndDisk runs it under Xvfb";
-    if (!canMount()) GTEST_SKIP() << "no file system of its own can be mounted here";
-    if (!inFreshProcess(QString(), ownMounts())) return;
-    qputenv(
-        "XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    bool walking = false;
+    enterTheWalk(&walking);
+    if (!walking) return;
     constexpr int kRounds = 8;
     // The picture's 16-bit RGB bitmap is 13 MB; its preview, the chain's copies and blocks
     // take a few of them.
@@ -260,13 +291,9 @@ TEST_F(GuiEndToEndDisk, theNegativeSwitchRacedAgainstTheFirstHistogramKeepsTheSt
 // settings are changed after.
 TEST_F(GuiEndToEndDisk, aPictureAtOnePpiIsTakenAt72PpiAndARefusedStoreIsToldOnce)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndDisk runs it under Xvfb";
-    if (!canMount()) GTEST_SKIP() << "no file system of its own can be mounted here";
-    if (!inFreshProcess(QString(), ownMounts())) return;
-    qputenv(
-        "XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    bool walking = false;
+    enterTheWalk(&walking);
+    if (!walking) return;
     const auto use = [&](CqvMainFloater* floater) {
         ASSERT_NO_FATAL_FAILURE(takeTheWindow(floater));
         ASSERT_NO_FATAL_FAILURE(putTheStoreOnASmallDisk(64));
@@ -311,6 +338,77 @@ TEST_F(GuiEndToEndDisk, aPictureAtOnePpiIsTakenAt72PpiAndARefusedStoreIsToldOnce
         for (const QPointer<QMessageBox>& box : boxes.seen)
             if (box) box->accept();
         ballast.remove();
+        options().setMMFRamLimit(mRamBefore);
+    };
+    EXPECT_EQ(runProgramThrough(use, mQuit), 0);
+}
+
+// A picture whose bitmap is larger than what the folder for temporary files has free, opened
+// after a picture that fits: before, the store's refusal and then "The picture ... could not be
+// opened. no memory for the bitmap" came up, one box over the other. Now one box says that the
+// picture is too large for the free space of that folder, with its sizes and the folder, and the
+// window goes back to the picture before, as after any file it cannot read.
+TEST_F(GuiEndToEndDisk, aPictureTooLargeForTheTemporaryFolderIsToldInOneBoxAndThePictureBeforeStays)
+{
+    bool walking = false;
+    enterTheWalk(&walking);
+    if (!walking) return;
+    const auto use = [&](CqvMainFloater* floater) {
+        ASSERT_NO_FATAL_FAILURE(takeTheWindow(floater));
+        // 96 MiB for the store's files and 64 MiB of RAM, as the other walks of this disk give
+        // it: the large picture's 16-bit RGB bitmap of about 122 MB goes to a file, which cannot
+        // be had.
+        ASSERT_NO_FATAL_FAILURE(putTheStoreOnASmallDisk(64, qint64(96) << 20));
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        const QString small
+            = writeUnitlessPicture(QDir(pictures).filePath(QStringLiteral("fits.tif")), 600, 400, false);
+        ASSERT_FALSE(small.isEmpty());
+        // Bands of two greys, deflated: a file of a few hundred kilobytes for 120 MB of pixels.
+        NqvTiffFixtures::SqvFixture large;
+        large.width = 5000;
+        large.height = 4000;
+        large.bits = 16;
+        large.samples = 3;
+        large.photometric = PHOTOMETRIC_RGB;
+        large.compression = COMPRESSION_ADOBE_DEFLATE;
+        large.rowsPerStrip = 64;
+        large.sample = [](uint32_t, uint32_t y, uint16_t s) { return uint32_t((y / 200) % 2 ? 40000 : 12000 + 3000 * s); };
+        const QString tooLarge = QDir(pictures).filePath(QStringLiteral("too-large.tif"));
+        ASSERT_TRUE(NqvTiffFixtures::writeTiff(tooLarge, large));
+
+        CqvPreviewArea& area = mProgram->getPreviewArea();
+        ASSERT_NO_FATAL_FAILURE(openUntilItsFrameShows(floater, small));
+        ASSERT_TRUE(NqvPreviewTest::settle(area));
+        const CqvRotatedRectD before = area.getFrontFrame()->getAreaInches();
+        SqvSeenBoxes boxes;
+        boxes.closeEach = true;
+        boxes.start();
+        ASSERT_NO_FATAL_FAILURE(openByTheFileDialog(floater, tooLarge));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen.isEmpty(); }, NqvTestEnv::kPatienceMs))
+            << "the user was not told of the picture";
+        // The box closed, the window reads the picture before again.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !boxes.anyShown() && mProgram->getSourcePath() == QStringLiteral("file:") + small && !mProgram->getPrescan()
+                    && area.getFrontFrame() && mProgram->getPreviewUI()->getFrontFrame() == area.getFrontFrame();
+            },
+            NqvTestEnv::kPatienceMs))
+            << "the window did not go back to " << small.toStdString() << ": " << mProgram->getSourcePath().toStdString();
+        ASSERT_TRUE(NqvPreviewTest::settle(area));
+        // Every event the refusal queued is handled before the boxes are counted.
+        QApplication::processEvents();
+        EXPECT_FALSE(refusals().isEmpty()) << "the store refused nothing: the test did not reach its point";
+        ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join('\n').toStdString();
+        const QString told = boxes.texts.first();
+        EXPECT_TRUE(told.contains(QLatin1String("too-large.tif"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QLatin1String("too large for the free space"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(NqvBitmapMemory::temporaryFolder())) << told.toStdString();
+        EXPECT_TRUE(told.contains(QRegularExpression(QStringLiteral("needs a temporary file of \\d+ MB")))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QRegularExpression(QStringLiteral("of the \\d+ MB free")))) << told.toStdString();
+        EXPECT_FALSE(told.contains(QLatin1String("no memory for the bitmap"))) << told.toStdString();
+        // The picture before, as it was.
+        EXPECT_TRUE(area.getFrontFrame()->getAreaInches().isEqual(before, 1e-6));
         options().setMMFRamLimit(mRamBefore);
     };
     EXPECT_EQ(runProgramThrough(use, mQuit), 0);

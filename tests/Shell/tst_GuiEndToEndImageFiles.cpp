@@ -467,6 +467,15 @@ protected:
     // stroke paints it over the picture, Ctrl+Z takes the stroke back.
     void cloneAStrokeAndTakeItBack(CqvMainFloater* floater);
 
+    // The light table's splitter in the window or beside it; null before it was first opened.
+    static CqvZRXSplitter* lightTableSplitter(CqvMainFloater* floater)
+    {
+        auto* splitter = floater->window()->findChild<CqvZRXSplitter*>();
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (!splitter) splitter = widget->findChild<CqvZRXSplitter*>();
+        return splitter;
+    }
+
     // The light table's entry of `file` in its grid.
     static QModelIndex lightTableIndexOf(const QString& file)
     {
@@ -1176,9 +1185,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     // The light table on the pictures: a double-click on the unedited one opens it with the
     // same frame, and Process writes the same picture.
     ASSERT_NO_FATAL_FAILURE(clickCommand(floater, actions.actionZRX));
-    auto* splitter = floater->window()->findChild<CqvZRXSplitter*>();
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (!splitter) splitter = widget->findChild<CqvZRXSplitter*>();
+    CqvZRXSplitter* splitter = lightTableSplitter(floater);
     ASSERT_NE(splitter, nullptr);
     CqvZRXThumbnailController& lightTable = CqvZRXThumbnailController::instance();
     QModelIndex entry;
@@ -2210,6 +2217,23 @@ std::array<double, 3> boxOf(const QImage& image, QPointF place)
 class GuiEndToEndCameraFiles : public GuiEndToEndImageFiles
 {
 protected:
+    // Waits until the preview shows the chart upright, each patch within CIEDE2000 2.5 of its
+    // sRGB numbers; `previewed` gets each patch's numbers, `shown` the last match.
+    static bool previewShowsTheChart(
+        CqvPreviewArea& area, std::array<std::array<double, 3>, 24>& previewed, SqvChartMatch& shown)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                NqvPreviewTest::settle(area, 2000);
+                const QImage image = area.display().getMonitorImageCopy();
+                if (image.isNull() || image.width() <= image.height()) return false;
+                shown = matchTheChart(1, [&](QPointF place) { return boxOf(image, place); });
+                for (int p = 0; p < 24; ++p) previewed[size_t(p)] = boxOf(image, uprightPatchPlace(p, 1));
+                return shown.worst <= 2.5;
+            },
+            NqvTestEnv::kPatienceMs);
+    }
+
     // The file a run wrote: its size, the chart in its numbers and its profile, and the camera's
     // capture data as exiv2 reads it.
     void expectTheChartAndTheCaptureData(const QString& path, const QString& sourcePath, uint16_t orientation,
@@ -2423,19 +2447,8 @@ TEST_F(GuiEndToEndCameraFiles, aCameraDngGoesToFullScreenAndToSrgbTiffAndJpegFil
         // The preview's numbers of each patch, once the chart shows right.
         std::array<std::array<double, 3>, 24> previewed {};
         SqvChartMatch shown;
-        const auto previewShowsTheChart = [&] {
-            return QTest::qWaitFor(
-                [&] {
-                    NqvPreviewTest::settle(*area, 2000);
-                    const QImage image = area->display().getMonitorImageCopy();
-                    if (image.isNull() || image.width() <= image.height()) return false;
-                    shown = matchTheChart(1, [&](QPointF place) { return boxOf(image, place); });
-                    for (int p = 0; p < 24; ++p) previewed[size_t(p)] = boxOf(image, uprightPatchPlace(p, 1));
-                    return shown.worst <= 2.5;
-                },
-                NqvTestEnv::kPatienceMs);
-        };
-        EXPECT_TRUE(previewShowsTheChart()) << "mean " << shown.mean << ", max " << shown.worst << shown.patches.toStdString();
+        EXPECT_TRUE(previewShowsTheChart(*area, previewed, shown))
+            << "mean " << shown.mean << ", max " << shown.worst << shown.patches.toStdString();
 
         // Full screen: the picture alone, each patch as the preview shows it.
         QApplication::setActiveWindow(floater);
@@ -2513,7 +2526,7 @@ TEST_F(GuiEndToEndCameraFiles, aCameraDngGoesToFullScreenAndToSrgbTiffAndJpegFil
             NqvTestEnv::kPatienceMs))
             << "the frame converts from " << area->getFrontFrame()->getCurrentInputProfile().getDescription().toStdString();
         // The open picture goes on showing the chart's colours through its new chain.
-        EXPECT_TRUE(previewShowsTheChart()) << "after the CMS page: mean " << shown.mean << ", max " << shown.worst << shown.patches.toStdString();
+        EXPECT_TRUE(previewShowsTheChart(*area, previewed, shown)) << "after the CMS page: mean " << shown.mean << ", max " << shown.worst << shown.patches.toStdString();
         std::cout << "[ chart    ] preview with matching: mean dE00 " << shown.mean << ", max " << shown.worst << std::endl;
 
         QApplication::setActiveWindow(floater);
@@ -2544,6 +2557,70 @@ TEST_F(GuiEndToEndCameraFiles, aCameraDngGoesToFullScreenAndToSrgbTiffAndJpegFil
     };
     EXPECT_EQ(runTheWalk(use), 0);
     EXPECT_TRUE(qtWarnings().isEmpty()) << qtWarnings().join('\n').toStdString();
+}
+
+// A camera DNG that carries no thumbnail of its own, opened and then seen on the light table:
+// its thumbnail shows the chart as the preview does, in the developed picture's colours (before,
+// the light table showed the camera's own values, dim and green).
+TEST_F(GuiEndToEndCameraFiles, aCameraDngWithoutAThumbnailShowsItsDevelopedColoursOnTheLightTable)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndCameraFiles runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    const auto use = [&](CqvMainFloater* floater) {
+        CqvPreviewArea* area = findTheProgram(floater);
+        ASSERT_NE(area, nullptr);
+        ASSERT_NE(waitForDocumentPreview(), nullptr);
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        const QString dng = QDir(pictures).filePath(QStringLiteral("chart-without-thumbnail.dng"));
+        NqvCameraDng::SqvCameraDng camera;
+        camera.width = 1500;
+        camera.height = 1000;
+        camera.thumbnail = false;
+        ASSERT_TRUE(NqvCameraDng::writeCameraDng(dng, camera));
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, dng));
+
+        // The preview's numbers of each patch, once the chart shows right.
+        std::array<std::array<double, 3>, 24> previewed {};
+        SqvChartMatch shown;
+        ASSERT_TRUE(previewShowsTheChart(*area, previewed, shown))
+            << "mean " << shown.mean << ", max " << shown.worst << shown.patches.toStdString();
+
+        // The light table on the picture's folder, and the picture's thumbnail once it is made.
+        const Ui_qvPreviewUI_actions& actions = mProgram->getPreviewUI()->ui();
+        ASSERT_NO_FATAL_FAILURE(clickCommand(floater, actions.actionZRX));
+        CqvZRXSplitter* splitter = lightTableSplitter(floater);
+        ASSERT_NE(splitter, nullptr);
+        QModelIndex entry;
+        QImage thumbnail;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (!splitter->isOpen() || !(entry = lightTableIndexOf(dng)).isValid()) return false;
+                CqvZRXThumbnailProxyModel* proxy = CqvZRXThumbnailController::instance().thumbnailProxyModel();
+                const auto* obj = static_cast<CqvZRXThumbnailObj*>(proxy->mapToSource(entry).internalPointer());
+                thumbnail = obj ? obj->orientedImage() : QImage();
+                return !thumbnail.isNull();
+            },
+            NqvTestEnv::kPatienceMs))
+            << "the light table shows no thumbnail of " << dng.toStdString();
+        CqvZRXThumbnailGraphicsView* grid = splitter->panel()->thumbnailView();
+        grid->scrollTo(entry);
+        QTest::qWait(300);
+        grabScreen(floater, "e2e-camera-chart-lighttable.png");
+        EXPECT_NEAR(double(thumbnail.width()) / thumbnail.height(), 1.5, 0.02) << thumbnail.width() << " x " << thumbnail.height();
+        const SqvChartMatch onTable = matchTheChart(1, [&](QPointF place) { return boxOf(thumbnail, place); });
+        std::cout << "[ chart    ] light table: mean dE00 " << onTable.mean << ", max " << onTable.worst << std::endl;
+        EXPECT_LE(onTable.worst, 3.0) << "mean " << onTable.mean << onTable.patches.toStdString();
+        double widest = 0.0;
+        for (int p = 0; p < 24; ++p) {
+            const std::array<double, 3> there = boxOf(thumbnail, uprightPatchPlace(p, 1));
+            for (size_t c = 0; c < 3; ++c) widest = std::max(widest, std::abs(there[c] - previewed[size_t(p)][c]));
+        }
+        std::cout << "[ chart    ] light table against the preview: at most " << widest << " levels apart" << std::endl;
+        EXPECT_LE(widest, 6.0) << "the thumbnail's colours are not the preview's" << onTable.patches.toStdString();
+    };
+    EXPECT_EQ(runTheWalk(use), 0);
 }
 
 // ---- Hostile files -------------------------------------------------------------------------
@@ -2964,9 +3041,7 @@ TEST_F(GuiEndToEndHostileFiles, eachKindOfHostileFileIsNamedAndTheNextGoodOneOpe
         // The light table on the same files: into their folder, each entry chosen in turn.
         mBoxTexts.clear();
         ASSERT_NO_FATAL_FAILURE(clickCommand(floater, ui->ui().actionZRX));
-        CqvZRXSplitter* splitter = floater->window()->findChild<CqvZRXSplitter*>();
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (!splitter) splitter = widget->findChild<CqvZRXSplitter*>();
+        CqvZRXSplitter* splitter = lightTableSplitter(floater);
         ASSERT_NE(splitter, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return splitter->isOpen(); }, NqvTestEnv::kPatienceMs)) << "the light table did not open";
         CqvZRXThumbnailProxyModel* proxy = CqvZRXThumbnailController::instance().thumbnailProxyModel();

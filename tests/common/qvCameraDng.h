@@ -86,6 +86,8 @@ struct SqvCameraDng
     int height = 2000;
     uint16_t orientation = 1;
     bool captureExif = true;
+    // Without it the picture itself is IFD0, as cameras write a DNG without a preview of its own.
+    bool thumbnail = true;
 };
 
 // The capture data written into the files; each must reach every output that carries Exif.
@@ -126,18 +128,20 @@ inline bool writeCameraDng(const QString& path, const SqvCameraDng& dng = SqvCam
             raw[p][c] = uint16_t(std::lround(std::clamp(camera[c] / top, 0.0, 1.0) * 65535.0));
     }
 
-    // IFD0: the thumbnail, the camera's description and the DNG colour tags.
+    // IFD0: the thumbnail (or the picture), the camera's description and the DNG colour tags.
     const uint32_t thumbWidth = 256;
     const uint32_t thumbHeight = uint32_t(std::max(1, 256 * dng.height / dng.width));
-    TIFFSetField(t, TIFFTAG_SUBFILETYPE, uint32_t(FILETYPE_REDUCEDIMAGE));
-    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, thumbWidth);
-    TIFFSetField(t, TIFFTAG_IMAGELENGTH, thumbHeight);
-    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
-    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, uint16_t(3));
-    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_RGB));
-    TIFFSetField(t, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG));
-    TIFFSetField(t, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_NONE));
-    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, thumbHeight);
+    if (dng.thumbnail) {
+        TIFFSetField(t, TIFFTAG_SUBFILETYPE, uint32_t(FILETYPE_REDUCEDIMAGE));
+        TIFFSetField(t, TIFFTAG_IMAGEWIDTH, thumbWidth);
+        TIFFSetField(t, TIFFTAG_IMAGELENGTH, thumbHeight);
+        TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
+        TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, uint16_t(3));
+        TIFFSetField(t, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_RGB));
+        TIFFSetField(t, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG));
+        TIFFSetField(t, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_NONE));
+        TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, thumbHeight);
+    }
     TIFFSetField(t, TIFFTAG_ORIENTATION, dng.orientation);
     TIFFSetField(t, TIFFTAG_MAKE, kMake);
     TIFFSetField(t, TIFFTAG_MODEL, kModel);
@@ -160,19 +164,21 @@ inline bool writeCameraDng(const QString& path, const SqvCameraDng& dng = SqvCam
     TIFFSetField(t, TIFFTAG_CALIBRATIONILLUMINANT1, uint16_t(21));
     const float shot[3] = {float(neutral[0]), float(neutral[1]), float(neutral[2])};
     TIFFSetField(t, TIFFTAG_ASSHOTNEUTRAL, 3, shot);
-    uint64_t subIfd = 0;
-    TIFFSetField(t, TIFFTAG_SUBIFD, uint16_t(1), &subIfd);
-    std::vector<uint8_t> thumbRow(size_t(thumbWidth) * 3);
-    for (uint32_t y = 0; y < thumbHeight; ++y) {
-        for (uint32_t x = 0; x < thumbWidth; ++x) {
-            const auto& patch = chart[size_t(patchAt(int(x), int(y), int(thumbWidth), int(thumbHeight)))];
-            for (size_t c = 0; c < 3; ++c) thumbRow[x * 3 + c] = uint8_t(patch[c]);
+    if (dng.thumbnail) {
+        uint64_t subIfd = 0;
+        TIFFSetField(t, TIFFTAG_SUBIFD, uint16_t(1), &subIfd);
+        std::vector<uint8_t> thumbRow(size_t(thumbWidth) * 3);
+        for (uint32_t y = 0; y < thumbHeight; ++y) {
+            for (uint32_t x = 0; x < thumbWidth; ++x) {
+                const auto& patch = chart[size_t(patchAt(int(x), int(y), int(thumbWidth), int(thumbHeight)))];
+                for (size_t c = 0; c < 3; ++c) thumbRow[x * 3 + c] = uint8_t(patch[c]);
+            }
+            if (TIFFWriteScanline(t, thumbRow.data(), y, 0) != 1) return false;
         }
-        if (TIFFWriteScanline(t, thumbRow.data(), y, 0) != 1) return false;
+        if (!TIFFWriteDirectory(t)) return false;
     }
-    if (!TIFFWriteDirectory(t)) return false;
 
-    // The sub-directory: the picture of camera-native linear values.
+    // The sub-directory (IFD0 without a thumbnail): the picture of camera-native linear values.
     TIFFSetField(t, TIFFTAG_SUBFILETYPE, uint32_t(0));
     TIFFSetField(t, TIFFTAG_IMAGEWIDTH, uint32_t(dng.width));
     TIFFSetField(t, TIFFTAG_IMAGELENGTH, uint32_t(dng.height));
