@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <memory>
 
 namespace {
 const QLatin1String kScannerScheme("scnr:");
@@ -371,7 +372,37 @@ bool CqvProcessBase::startScanAndSetInputBitmap(bool& scanDataWillArrive)
     }
     if (!(mParameters->deepstackFactor > 0.0) && !mParameters->infraredScan)
         return startSingle(scanDataWillArrive, convertToRgb);
+    // An opened file's infrared scan is the infrared image the file holds; only a scanner
+    // makes a second exposure.
+    if (!isScannerSource() && !(mParameters->deepstackFactor > 0.0))
+        return startFileWithInfrared(scanDataWillArrive, convertToRgb);
     return startMultiple(scanDataWillArrive, convertToRgb);
+}
+
+bool CqvProcessBase::startFileWithInfrared(bool& scanDataWillArrive, bool convertToRgb)
+{
+    std::unique_ptr<CqvBitmapBase> ir(mParameters->suppliedInfraredBitmap.take());
+    if (!ir && mImageFile) {
+        try {
+            ir.reset(mImageFile->loadBitmapIR(getSourceIdentifier(), 0));
+        } catch (...) {
+            ir.reset();
+        }
+    }
+    if (!startSingle(scanDataWillArrive, convertToRgb)) return false;
+    if (!ir || !ir->isLegal()) {
+        // The picture is processed all the same; the infrared parts say that they cleaned nothing.
+        qvDebug(QStringLiteral("CqvProcessBase::startScanAndSetInputBitmap : Warning: %1 holds no infrared image: "
+                               "dust and scratches are not removed.")
+                    .arg(getSourceIdentifier()));
+        return true;
+    }
+    ir->setOrigin(qMakePair(mScanRect.topLeft().x, mScanRect.topLeft().y));
+    if (mBmpExpOnePtr && ir->getSize() == mBmpExpOnePtr->getSize())
+        ir->setResolutionUnchecked(qMakePair(mBmpExpOnePtr->getResolutionX(), mBmpExpOnePtr->getResolutionY()));
+    mBmpIrPtr = ir.release();
+    mOwnsIr = true;
+    return true;
 }
 
 bool CqvProcessBase::startSingle(bool& scanDataWillArrive, bool convertToRgb)

@@ -214,6 +214,8 @@ private:
     void connectStatusReceiver(QObject* statusReceiver);
     bool startSingle(bool& scanDataWillArrive, bool convertToRgb);
     bool startMultiple(bool& scanDataWillArrive, bool convertToRgb);
+    // An image file's picture with the infrared image the file holds beside it.
+    bool startFileWithInfrared(bool& scanDataWillArrive, bool convertToRgb);
     void setStatus(int status);
     static void dropBitmap(
         CqvBitmapBase*& bitmap, bool& owns, std::atomic<bool>& arriving, std::atomic<bool>& started);
