@@ -1,88 +1,172 @@
-#include "Control/qvControl.h"
+// The infrared cleaning on the colour server's road: the program's raw RGBI scans of a dusty
+// slide dropped into a hot folder whose preset is the processing the scanning program exports
+// for a frame with the dust removal on. The colour server itself, started as the program starts
+// it, writes the pictures; each is judged against the same road's picture of the clean slide.
+#include "Base/qvSystem.h"
 #include "Control/qvControlId.h"
 #include "Control/qvProcessList.h"
 #include "Control/qvProcessParameters.h"
+#include "Control/qvXmlProcessingSettings.h"
 #include "Files/qvImageFileList.h"
-#include "Kelvara/qvImageLoadingThread.h"
+#include "Kelvara/qvHotFolder.h"
+#include "Kelvara/qvHotFolderController.h"
+#include "Kelvara/qvHotFolderOptions.h"
+#include "Kelvara/qvXMLHotFolder.h"
 #include "Scan/qvProcessAndFilterListFactory.h"
 #include "Scan/qvScanFrameInfo.h"
+#include "qvKelvaraFixtures.h"
+#include "qvLeakSuppressionList.h"
 #include "qvModelSlide.h"
+#include "qvTestEnv.h"
 #include "qvTestFreshProcess.h"
-#include "qvTestLog.h"
 
-#include <QtCore/QMutexLocker>
+#include <QtCore/QDirIterator>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <map>
+#include <memory>
 
 using namespace NqvModelSlide;
 
-TEST(InfraredCleaningRoad, Explore)
+namespace {
+// The processing a positive 16-bit frame exports with the dust removal on (Auto) or off: the
+// factory's chain with the alignment, the gamma and the infrared parts 1, 3 and 4.
+SqvProcessParameters framePreset(bool cleaning)
 {
-    QTemporaryDir dir;
-    const SqvSlide slide = makeSlide(0.0);
-    const QString dusty = dir.filePath("dusty.tif"), clean = dir.filePath("clean.tif");
-    ASSERT_TRUE(writeRawScan(dusty, slide.dusty, slide.dustyIr));
-    ASSERT_TRUE(writeRawScan(clean, slide.clean, slide.cleanIr));
     const CqvProcessAndFilterListFactory factory(
         CqvScanFrameInfo(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QString()), nullptr);
-    CqvProcessList list = factory.createDefaultProcessList();
-    CqvFilterSettingsList filters = factory.createDefaultFilterList();
-    for (const CqvProcessItem& item : list) {
-        std::cout << item.getControlId().toQString().toStdString() << " <-";
-        for (const auto& n : item.getInputImages()) std::cout << " " << n.toQString().toStdString();
-        std::cout << " ->";
-        for (const auto& n : item.getOutputImages()) std::cout << " " << n.toQString().toStdString();
-        std::cout << "\n";
-    }
-    if (qEnvironmentVariableIsSet("NOALIGN")) NqvProcessList::removeFilterGroup("qvAlignmentIQLR", list, filters);
-    if (qEnvironmentVariableIsSet("NOQLR")) NqvProcessList::removeFilterGroup("qvQLR_1", list, filters);
-    auto run = [&](const QString& path) -> std::unique_ptr<CqvBitmapBase> {
-        CqvImageLoadingThread thread(path, nullptr);
-        thread.start();
-        thread.wait();
-        CqvBitmapBase* bitmap = thread.takeBitmap();
-        CqvBitmapBase* ir = thread.takeBitmapIR();
-        std::cout << "bitmap " << (bitmap ? bitmap->getPixelTypeId() : -1) << " ir " << (ir ? ir->getPixelTypeId() : -1) << "\n";
-        if (ir && qEnvironmentVariableIsSet("IRG16")) {
-            auto g = NqvTestBitmaps::makeBitmap<NqvTestPixels::G16>(ir->getWidth(), ir->getHeight(), EqvColorMode_Gray);
-            const auto* src = CqvBitmapT<NqvTestPixels::RGBA16>::castFrom(ir);
-            for (int y = 0; y < ir->getHeight(); ++y) for (int x = 0; x < ir->getWidth(); ++x) g->getLineRef(y)[x][0] = src->getLineRef(y)[x][0];
-            g->setResolutionUnchecked({ir->getResolutionX(), ir->getResolutionY()});
-            delete ir; ir = g.release();
-        }
-        CqvControl control("qvControlThread0000");
-        control.setProcessListAndFilters(list, filters);
-        if (qEnvironmentVariableIsSet("COMPACT")) control.compactProcessList();
-        control.setInputBitmap(bitmap);
-        if (ir) control.setInputBitmapIR(ir);
-        if (!control.executeNewRun()) return nullptr;
-        QMutexLocker lock(&control.bitmapLock());
-        if (const CqvBitmapBase* irOut = control.getNamedBitmap("qvIQLRFilter1_1IrBitmap00", false)) {
-            CqvQString text; bool use = false; double sharp = -5;
-            irOut->getParameterSet().getValue("iQLR_UseIQLR", use);
-            irOut->getParameterSet().getValue("iQLR_SharpnessRating", sharp);
-            int det = -1; irOut->getParameterSet().getValue("iQLR_Detection", det);
-            std::cout << "ir out type " << irOut->getPixelTypeId() << " use " << use << " sharp " << sharp << " det " << det << "\n";
-        } else std::cout << "no ir out\n";
-        for (const char* name : {"qvIQLRFilter3_1_CorrState00", "qvIQLRFilter4_1_CorrState00", "qvIQLRFilter4_1_ErrorMask00", "qvIQLRFilter3_1_ErrorMask00"}) {
-            const CqvBitmapBase* b = control.getNamedBitmap(name, false);
-            std::map<int, int> counts;
-            if (const auto* g = b ? CqvBitmapT<NqvTestPixels::G8>::castFrom(b) : nullptr)
-                for (int y = 0; y < g->getHeight(); ++y) for (int x = 0; x < g->getWidth(); ++x) ++counts[g->getLineRef(y)[x][0]];
-            std::cout << name << (b ? "" : " missing") << ":";
-            for (auto [k, v] : counts) std::cout << " " << k << "=" << v;
-            std::cout << "\n";
-        }
-        return std::unique_ptr<CqvBitmapBase>(control.getOutputBitmap(true));
-    };
-    CqvLogCapture log;
-    auto a = run(dusty);
-    for (const QString& l : log.take()) std::cout << "LOG " << l.left(300).toStdString() << "\n";
-    auto b = run(clean);
-    ASSERT_TRUE(a && b);
-    std::cout << judge(*a, *b, slide).describe() << "\n";
+    SqvProcessParameters p;
+    p.processList = factory.createDefaultProcessList();
+    p.filterList = factory.createDefaultFilterList();
+    const QString part1 = QStringLiteral("qvIQLRFilter1_1");
+    CqvParameterSet set = NqvProcessList::getFilterSettingsFromList(part1, p.filterList);
+    set.setValue("iQLR_UseIQLR", cleaning);
+    set.setValue("iQLR_AutoIQLR", true);
+    NqvProcessList::setFilterSettingsInList(part1, p.filterList, set);
+    return p;
 }
+
+// The colour server's log lines of the last start under `root`.
+QString serverLog(const QString& root)
+{
+    QString text;
+    QDirIterator it(root, {QStringLiteral("LogFile.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) text += QString::fromUtf8(NqvTestEnv::readFile(it.next()));
+    return text;
+}
+} // namespace
+
+#ifdef QV_KELVARA_PROGRAM
+// Without and with a cyan dye that leaks 0.12 of its density into the infrared: the dust and
+// the scratch repaired (at least 85 % of their pixels within 8 levels of the clean slide), at
+// most 0.5 % of the other pixels and of the dense cyan ones more than 2 levels off. A scan
+// without an infrared image is processed, and the log says why nothing was cleaned.
+TEST(InfraredCleaningRoad, TheColourServerRemovesTheDustWithTheWindowsPreset)
+{
+    if (!inFreshProcess()) return;
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    for (const char* sub : {"cleaning/in", "cleaning/out", "plain/in", "plain/out", "err", "arc", "data", "share", "staged"})
+        ASSERT_TRUE(QDir(root.path()).mkpath(sub));
+    ASSERT_TRUE(QDir(root.path()).mkdir("run")
+        && QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath("data")));
+    NqvSystem::setColourServerProgram(true);
+
+    ASSERT_TRUE(CqvXmlProcessingSettings::savePreset("Dust removal", framePreset(true)));
+    ASSERT_TRUE(CqvXmlProcessingSettings::savePreset("Plain", framePreset(false)));
+    QStringList names;
+    for (const auto& [name, preset, folder] : {std::tuple {"Cleaning", "Dust removal", "cleaning"}, {"Plain", "Plain", "plain"}}) {
+        SqvHotFolderGeneralAttributes general;
+        general.name = name;
+        general.sourceFolder = root.filePath(QString(folder) + "/in");
+        general.destinationFolder = root.filePath(QString(folder) + "/out");
+        general.errorFolder = root.filePath("err");
+        general.archiveFolder = root.filePath("arc");
+        general.presetName = preset;
+        SqvHotFolderExportAttributes out;
+        out.fileType = 21;
+        out.bitDepth = 16;
+        CqvHotFolder definition;
+        definition.applyReadDefinition(general, CqvHotFolder::defaultCmsAttributes(), out, false);
+        ASSERT_TRUE(saveHotFolderFile(definition));
+        names << name;
+    }
+    CqvHotFolderOptions::instance().setActiveHotFolderList(names);
+
+    const SqvSlide slide = makeSlide(0.0), leaking = makeSlide(0.12);
+    struct Drop
+    {
+        const char* folder;
+        const char* name;
+        const SqvSlide* slide;
+        bool dusty;
+    };
+    const Drop drops[] = {{"cleaning", "dusty.tif", &slide, true}, {"cleaning", "leak-dusty.tif", &leaking, true},
+        {"plain", "dusty.tif", &slide, false}, {"plain", "leak-dusty.tif", &leaking, false}};
+    for (const Drop& d : drops)
+        ASSERT_TRUE(writeRawScan(root.filePath(QString("staged/%1-%2").arg(d.folder, d.name)),
+            d.dusty ? d.slide->dusty : d.slide->clean, d.dusty ? d.slide->dustyIr : d.slide->cleanIr));
+    // The same slide clean and without any infrared: a plain 16-bit TIFF.
+    {
+        auto plain = NqvTestBitmaps::makeBitmap<RGB16>(kWidth, kHeight, EqvColorMode_RGB);
+        for (int y = 0; y < kHeight; ++y)
+            std::copy_n(slide.clean.begin() + size_t(y) * kWidth * 3, kWidth * 3, plain->getLineRef(y).get()->data());
+        plain->setResolution(qMakePair(kPpi, kPpi));
+        ASSERT_TRUE(CqvImageFileList::instance().saveBitmap("file:" + root.filePath("staged/cleaning-no-infrared.tif"), *plain, 21));
+    }
+
+    QProcess kelvara;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", root.filePath("data"));
+    environment.insert("XDG_DATA_DIRS", root.filePath("share"));
+    environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    ASSERT_TRUE(NqvTestEnv::writeFile(root.filePath("leaks.supp"), kLeakSuppressionList));
+    environment.insert("LSAN_OPTIONS", "suppressions=" + root.filePath("leaks.supp") + ":print_suppressions=0");
+    kelvara.setProcessEnvironment(environment);
+    kelvara.setProcessChannelMode(QProcess::MergedChannels);
+    kelvara.start(QStringLiteral(QV_KELVARA_PROGRAM), QStringList());
+    ASSERT_TRUE(kelvara.waitForStarted(NqvTestEnv::kPatienceMs));
+    QStringList expected;
+    for (const QString& staged : QDir(root.filePath("staged")).entryList(QDir::Files)) {
+        const QString folder = staged.section('-', 0, 0), name = staged.section('-', 1, -1);
+        ASSERT_TRUE(QFile::rename(root.filePath("staged/" + staged), root.filePath(folder + "/in/" + name)));
+        expected << root.filePath(folder + "/out/" + name);
+    }
+    const bool written = waitUntil([&] {
+        for (const QString& path : expected)
+            if (!QFileInfo::exists(path)) return false;
+        return QDir(root.filePath("cleaning/in")).isEmpty() && QDir(root.filePath("plain/in")).isEmpty();
+    }, 180000);
+    QString output;
+    shutDownColourServer(kelvara, root, &output);
+    ASSERT_TRUE(written) << output.toStdString() << serverLog(root.path()).toStdString();
+
+    const auto load = [&](const QString& path) {
+        return std::unique_ptr<CqvBitmapBase>(CqvImageFileList::instance().loadBitmap("file:" + root.filePath(path)));
+    };
+    for (const auto& [name, model, label] :
+        {std::tuple {"dusty.tif", &slide, "without the leak"}, {"leak-dusty.tif", &leaking, "with a leak of 0.12"}}) {
+        const auto result = load(QString("cleaning/out/") + name), reference = load(QString("plain/out/") + name);
+        ASSERT_TRUE(result && reference) << name;
+        const SqvJudgement j = judge(*result, *reference, *model);
+        ASSERT_TRUE(j.comparable) << name;
+        std::cout << "colour server, " << label << ": " << j.describe() << "\n";
+        EXPECT_GE(j.repairedShare(), 0.85) << label << ": " << j.describe();
+        EXPECT_LE(j.otherChangedShare(), 0.005) << label << ": " << j.describe();
+        EXPECT_LE(j.denseCyanChangedShare(), 0.005) << label << ": " << j.describe();
+        EXPECT_GT(j.denseCyanPixels, 20000);
+    }
+    // Without an infrared image the picture is processed all the same, and the log says why
+    // nothing was cleaned.
+    const auto unclean = load("cleaning/out/no-infrared.tif");
+    ASSERT_TRUE(unclean);
+    EXPECT_EQ(unclean->getWidth(), kWidth);
+    EXPECT_TRUE(serverLog(root.path()).contains("no infrared image: dust and scratches are not removed"))
+        << serverLog(root.path()).right(4000).toStdString();
+}
+#endif
