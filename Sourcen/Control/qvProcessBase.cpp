@@ -402,6 +402,9 @@ bool CqvProcessBase::startFileWithInfrared(bool& scanDataWillArrive, bool conver
         ir->setResolutionUnchecked(qMakePair(mBmpExpOnePtr->getResolutionX(), mBmpExpOnePtr->getResolutionY()));
     mBmpIrPtr = ir.release();
     mOwnsIr = true;
+    // The file's infrared is whole already: its pass need not wait for rows to arrive.
+    mIrArriving = false;
+    mIrStarted = true;
     return true;
 }
 

@@ -168,11 +168,13 @@ inline bool writeRawScan(const QString& path, const std::vector<unsigned short>&
     return writer.saveBitmapIR(QStringLiteral("file:") + path, *bitmap, infrared.get());
 }
 
-// Sample c of pixel (x, y) of a 16-bit RGB or RGBA bitmap; -1 for any other kind.
+// Sample c of pixel (x, y) of an RGB or RGBA bitmap on the 16-bit scale (8-bit samples times
+// 257); -1 for any other kind.
 inline int sampleAt(const CqvBitmapBase& bitmap, int x, int y, int c)
 {
     if (const auto* rgb = CqvBitmapT<RGB16>::castFrom(&bitmap)) return rgb->getLineRef(y)[x][c];
     if (const auto* rgba = CqvBitmapT<NqvTestPixels::RGBA16>::castFrom(&bitmap)) return rgba->getLineRef(y)[x][c];
+    if (const auto* rgba8 = CqvBitmapT<NqvTestPixels::RGBA8>::castFrom(&bitmap)) return 257 * rgba8->getLineRef(y)[x][c];
     return -1;
 }
 

@@ -1,0 +1,147 @@
+// The infrared cleaning through the window: the program's raw RGBI scan of a dusty slide opened
+// by File > Open with the real plug-in, the iQLR dock's mode set to Automatic, and Process: the
+// file written has the dust and the scratch repaired against the window's own picture of the
+// clean slide, without and with a cyan dye that leaks into the infrared. Registered as the
+// CTest "GuiEndToEndInfraredCleaning" on a display of its own; on any other platform it is
+// skipped.
+#include "../Preview/qvPreviewTestSupport.h"
+#include "../Preview/qvScanRoadTestSupport.h"
+#include "qvGuiDriver.h"
+#include "qvProcessByTheButton.h"
+
+#include "Files/qvImageFileList.h"
+#include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewWidget.h"
+#include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIDocks.h"
+#include "Window/qvPreviewUIOperationState.h"
+#include "Window/qvPreviewUI_actions.h"
+#include "Window/qvDockWidget.h"
+
+#include "qvModelSlide.h"
+#include "qvTestEnv.h"
+#include "qvTestFreshProcess.h"
+#include "qvTestLog.h"
+
+#include <QtCore/QStandardPaths>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QComboBox>
+
+#include <iostream>
+
+namespace {
+using namespace NqvGuiDriver;
+using namespace NqvModelSlide;
+
+class GuiEndToEndInfraredCleaning : public ScanRoadCheckpoint
+{
+protected:
+    void open(CqvMainFloater* floater, const QString& path)
+    {
+        ASSERT_NO_FATAL_FAILURE(openByTheFileDialog(floater, path));
+        CqvPreviewArea& area = mProgram->getPreviewArea();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return mProgram->getSourcePath() == QStringLiteral("file:") + path && !mProgram->getPrescan()
+                && area.getFrontFrame() && mUi->getFrontFrame() == area.getFrontFrame();
+        }, NqvTestEnv::kPatienceMs)) << "no frame for " << path.toStdString();
+        ASSERT_TRUE(NqvPreviewTest::settle(area));
+    }
+
+    // The iQLR dock opened by its command and its mode chosen by the keyboard.
+    void chooseAutomaticCleaning()
+    {
+        mUi->ui().actionFilteriQLR->trigger();
+        CqvDockWidget* dock = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return (dock = mUi->docks().getFrameDock(mUi->getFrontFrame(), QStringLiteral("qvIQLRFilter1_1"), 0)) != nullptr;
+        }, NqvTestEnv::kPatienceMs)) << "no iQLR dock";
+        auto* mode = dock->findChild<QComboBox*>(QStringLiteral("iqlr_cormode_CBB"));
+        ASSERT_NE(mode, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mode->isVisible() && mode->isEnabled(); }, NqvTestEnv::kPatienceMs));
+        mode->setFocus();
+        for (int i = 0; i < 4 && mode->currentIndex() != 2; ++i)
+            QTest::keyClick(mode, mode->currentIndex() < 2 ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(mode->currentText(), QStringLiteral("Automatic"));
+    }
+
+    void waitUntilIdle()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mUi->operationState().getProcessingState() == 0; }, NqvTestEnv::kPatienceMs))
+            << "state " << mUi->operationState().getProcessingState();
+    }
+
+    CqvPreviewManager* mProgram = nullptr;
+    CqvPreviewUI* mUi = nullptr;
+    QPointer<QAction> mQuit;
+};
+} // namespace
+
+TEST_F(GuiEndToEndInfraredCleaning, processWithTheDustRemovalRepairsTheDustFromTheFilesOwnInfrared)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndInfraredCleaning runs it on one";
+    if (!inFreshProcess()) return;
+    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString sources = QDir(pictures).filePath(QStringLiteral("slides"));
+    ASSERT_TRUE(QDir().mkpath(sources));
+    const SqvSlide slide = makeSlide(0.0), leaking = makeSlide(0.12);
+    struct Case
+    {
+        const char* label;
+        const SqvSlide* slide;
+        QString clean, dusty;
+    };
+    Case cases[] = {{"without the leak", &slide, sources + "/clean.tif", sources + "/dusty.tif"},
+        {"with a leak of 0.12", &leaking, sources + "/clean-leak.tif", sources + "/dusty-leak.tif"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(writeRawScan(c.clean, c.slide->clean, c.slide->cleanIr));
+        ASSERT_TRUE(writeRawScan(c.dusty, c.slide->dusty, c.slide->dustyIr));
+    }
+
+    const auto use = [&](CqvMainFloater* floater) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
+        CqvPreviewWidget* preview = waitForDocumentPreview();
+        ASSERT_NE(preview, nullptr);
+        mProgram = preview->getPreviewArea()->getPreviewManager();
+        ASSERT_NE(mProgram, nullptr);
+        mUi = mProgram->getPreviewUI();
+        ASSERT_NE(mUi, nullptr);
+        mQuit = mUi->ui().actionQuit;
+        const auto load = [](const QString& path) {
+            return std::unique_ptr<CqvBitmapBase>(CqvImageFileList::instance().loadBitmap("file:" + path));
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.label);
+            // The window's picture of the clean slide, as it processes it without the cleaning.
+            ASSERT_NO_FATAL_FAILURE(open(floater, c.clean));
+            ASSERT_NO_FATAL_FAILURE(waitUntilIdle());
+            const QString reference = processByTheScanButton(floater, mProgram, sources);
+            ASSERT_FALSE(reference.isEmpty()) << processLogText().right(5000).toStdString();
+            ASSERT_NO_FATAL_FAILURE(waitUntilIdle());
+
+            ASSERT_NO_FATAL_FAILURE(open(floater, c.dusty));
+            ASSERT_TRUE(mUi->operationState().getCapabilities().infrared) << "the file's infrared is not offered";
+            ASSERT_NO_FATAL_FAILURE(chooseAutomaticCleaning());
+            ASSERT_NO_FATAL_FAILURE(waitUntilIdle());
+            grabScreen(floater, "e2e-infrared-cleaning.png");
+            const QString cleaned = processByTheScanButton(floater, mProgram, sources);
+            ASSERT_FALSE(cleaned.isEmpty()) << "Process with the dust removal wrote nothing: "
+                                            << processLogText().right(5000).toStdString();
+            // The window is given back.
+            ASSERT_NO_FATAL_FAILURE(waitUntilIdle());
+
+            const auto result = load(cleaned), clean = load(reference);
+            ASSERT_TRUE(result && clean);
+            const SqvJudgement j = judge(*result, *clean, *c.slide);
+            ASSERT_TRUE(j.comparable) << result->getWidth() << " x " << result->getHeight() << ", pixel type "
+                                      << result->getPixelTypeId();
+            std::cout << "window, " << c.label << ": " << j.describe() << "\n";
+            EXPECT_GE(j.repairedShare(), 0.85) << j.describe();
+            EXPECT_LE(j.otherChangedShare(), 0.005) << j.describe();
+            EXPECT_LE(j.denseCyanChangedShare(), 0.005) << j.describe();
+        }
+    };
+    EXPECT_EQ(runProgramThrough(use, mQuit), 0);
+}
