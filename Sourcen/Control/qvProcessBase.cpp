@@ -335,8 +335,12 @@ void CqvProcessBase::slotStartProcess()
     mCancelled = false;
     mSizeHandled = false;
     bool scanDataWillArrive = false;
+    mStartFailureReason.clear();
     if (!startScanAndSetInputBitmap(scanDataWillArrive)) {
         mStartFailed = true;
+        // As a scan that fails at its start: the job ends with the reason, and the window is
+        // given back instead of waiting for a scan that never comes.
+        slotNewImageData(102, mStartFailureReason);
         slotCancelProcess();
         return;
     }
@@ -446,6 +450,8 @@ bool CqvProcessBase::startMultiple(bool& scanDataWillArrive, bool convertToRgb)
         qvDebug(
             "CqvProcessBase::startScanAndSetInputBitmap : Error: Deepstack and/or infrared scans are at most "
             "supported by scanners!");
+        mStartFailureReason = tr("Only a scanner can make a second exposure; switch the multi-exposure off for this "
+                                 "picture.");
         return false;
     }
     const bool deepstack = mParameters->deepstackFactor > 0.0;

@@ -188,6 +188,8 @@ protected:
     bool mRunning = false;
     bool mConnectionShown = false;
     bool mStartFailed = false;
+    // What the user is told when the start fails; empty for the general input/output error.
+    QString mStartFailureReason;
     CqvBitmapBase* mBmpExpOnePtr = nullptr;
     CqvBitmapBase* mBmpExpTwoPtr = nullptr;
     CqvBitmapBase* mBmpIrPtr = nullptr;
