@@ -4,6 +4,7 @@
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
 
+#include "qvIqlrChainItems.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 
@@ -20,12 +21,6 @@ namespace {
 constexpr int kWidth = 64;
 constexpr int kHeight = 48;
 
-std::list<CqvQString> names(const QStringList& list)
-{
-    std::list<CqvQString> out;
-    for (const QString& n : list) out.emplace_back(n);
-    return out;
-}
 
 // Parts 1, 3 and 4 on a picture with a dark speck; the infrared as given (none when null).
 // Whether the picture came out unchanged.
@@ -39,23 +34,6 @@ bool pictureUnchanged(CqvBitmapBase* infrared)
     image->setGamma(2.2f);
     std::unique_ptr<CqvBitmapBase> original(image->clone());
     const QString p1 = "qvIQLRFilter1_1", p3 = "qvIQLRFilter3_1", p4 = "qvIQLRFilter4_1";
-    CqvProcessItem one, three, four;
-    one.setControlId(CqvQString(p1));
-    one.setInputImages(names({CqvControl::inputName, CqvControl::inputIRName}), false);
-    one.setOutputImages(names({p1 + "IrBitmap00", p1 + "_ErrorWeights00"}), false);
-    three.setControlId(CqvQString(p3));
-    three.setInputImages(names({CqvControl::inputName, p1 + "IrBitmap00", p1 + "_ErrorWeights00"}), false);
-    three.setOutputImages(names({p3 + "_ErrorMask00", p3 + "_CorrState00", p3 + "_m8MeanIr00", p3 + "_m8MeanRGB00",
-                              p3 + "_m8StdDeviation00", p3 + "_m8IndicesGaussR00", p3 + "_m8FactorBitmap00"}),
-        false);
-    four.setControlId(CqvQString(p4));
-    four.setInputImages(names({CqvControl::inputName, p3 + "_ErrorMask00", p3 + "_CorrState00",
-                            p3 + "_m8FactorBitmap00", p1 + "IrBitmap00", p3 + "_m8MeanIr00", p3 + "_m8MeanRGB00",
-                            p3 + "_m8StdDeviation00", p3 + "_m8IndicesGaussR00"}),
-        false);
-    four.setOutputImages(names({CqvControl::outputName, p4 + "_ErrorMask00", p4 + "_CorrState00",
-                             p4 + "_m8FactorBitmap00"}),
-        false);
     CqvParameterSet settings1, settings3, settings4;
     settings1.setValue("FilterName", p1);
     settings1.setValue("iQLR_UseIQLR", true);
@@ -63,7 +41,7 @@ bool pictureUnchanged(CqvBitmapBase* infrared)
     settings3.setValue("FilterName", p3);
     settings4.setValue("FilterName", p4);
     CqvControl control("qvControlThread0000");
-    control.setProcessListAndFilters({one, three, four},
+    control.setProcessListAndFilters(NqvIqlrChainItems::partsOneThreeFour(),
         {{int(EqvFilterTypeId_IQLR1), settings1}, {int(EqvFilterTypeId_IQLR3), settings3},
             {int(EqvFilterTypeId_IQLR4), settings4}});
     control.setInputBitmap(image.release());
