@@ -8,12 +8,9 @@
 #include "Control/qvProcessParameters.h"
 #include "Control/qvXmlProcessingSettings.h"
 #include "Files/qvImageFileList.h"
-#include "Kelvara/qvHotFolder.h"
-#include "Kelvara/qvHotFolderController.h"
-#include "Kelvara/qvHotFolderOptions.h"
-#include "Kelvara/qvXMLHotFolder.h"
 #include "Scan/qvProcessAndFilterListFactory.h"
 #include "Scan/qvScanFrameInfo.h"
+#include "qvColourServerRun.h"
 #include "qvKelvaraFixtures.h"
 #include "qvLeakSuppressionList.h"
 #include "qvModelSlide.h"
@@ -21,7 +18,6 @@
 #include "qvTestFreshProcess.h"
 
 #include <QtCore/QDirIterator>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -64,38 +60,22 @@ QString serverLog(const QString& root)
 // the scratch repaired (at least 85 % of their pixels within 8 levels of the clean slide), at
 // most 0.5 % of the other pixels and of the dense cyan ones more than 2 levels off. A scan
 // without an infrared image is processed, and the log says why nothing was cleaned.
-TEST(InfraredCleaningRoad, TheColourServerRemovesTheDustWithTheWindowsPreset)
+TEST(InfraredCleaningRoad, TheColourServerRemovesTheDustWithAFramesPreset)
 {
     if (!inFreshProcess()) return;
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     for (const char* sub : {"cleaning/in", "cleaning/out", "plain/in", "plain/out", "err", "arc", "data", "share", "staged"})
         ASSERT_TRUE(QDir(root.path()).mkpath(sub));
-    ASSERT_TRUE(QDir(root.path()).mkdir("run")
-        && QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath("data")));
     NqvSystem::setColourServerProgram(true);
 
     ASSERT_TRUE(CqvXmlProcessingSettings::savePreset("Dust removal", framePreset(true)));
     ASSERT_TRUE(CqvXmlProcessingSettings::savePreset("Plain", framePreset(false)));
-    QStringList names;
-    for (const auto& [name, preset, folder] : {std::tuple {"Cleaning", "Dust removal", "cleaning"}, {"Plain", "Plain", "plain"}}) {
-        SqvHotFolderGeneralAttributes general;
-        general.name = name;
-        general.sourceFolder = root.filePath(QString(folder) + "/in");
-        general.destinationFolder = root.filePath(QString(folder) + "/out");
-        general.errorFolder = root.filePath("err");
-        general.archiveFolder = root.filePath("arc");
-        general.presetName = preset;
-        SqvHotFolderExportAttributes out;
-        out.fileType = 21;
-        out.bitDepth = 16;
-        CqvHotFolder definition;
-        definition.applyReadDefinition(general, CqvHotFolder::defaultCmsAttributes(), out, false);
-        ASSERT_TRUE(saveHotFolderFile(definition));
-        names << name;
-    }
-    CqvHotFolderOptions::instance().setActiveHotFolderList(names);
+    ASSERT_NO_FATAL_FAILURE(NqvColourServerRun::defineHotFolders(
+        {{"Cleaning", "Dust removal", root.filePath("cleaning/in"), root.filePath("cleaning/out")},
+            {"Plain", "Plain", root.filePath("plain/in"), root.filePath("plain/out")}},
+        root.filePath("err"), root.filePath("arc")));
 
     const SqvSlide slide = makeSlide(0.0), leaking = makeSlide(0.12);
     struct Drop
@@ -119,31 +99,20 @@ TEST(InfraredCleaningRoad, TheColourServerRemovesTheDustWithTheWindowsPreset)
         ASSERT_TRUE(CqvImageFileList::instance().saveBitmap("file:" + root.filePath("staged/cleaning-no-infrared.tif"), *plain, 21));
     }
 
-    QProcess kelvara;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", root.filePath("data"));
     environment.insert("XDG_DATA_DIRS", root.filePath("share"));
-    environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
     ASSERT_TRUE(NqvTestEnv::writeFile(root.filePath("leaks.supp"), kLeakSuppressionList));
     environment.insert("LSAN_OPTIONS", "suppressions=" + root.filePath("leaks.supp") + ":print_suppressions=0");
-    kelvara.setProcessEnvironment(environment);
-    kelvara.setProcessChannelMode(QProcess::MergedChannels);
-    kelvara.start(QStringLiteral(QV_KELVARA_PROGRAM), QStringList());
-    ASSERT_TRUE(kelvara.waitForStarted(NqvTestEnv::kPatienceMs));
+    QList<QPair<QString, QString>> moves;
     QStringList expected;
     for (const QString& staged : QDir(root.filePath("staged")).entryList(QDir::Files)) {
         const QString folder = staged.section('-', 0, 0), name = staged.section('-', 1, -1);
-        ASSERT_TRUE(QFile::rename(root.filePath("staged/" + staged), root.filePath(folder + "/in/" + name)));
+        moves.append({root.filePath("staged/" + staged), root.filePath(folder + "/in/" + name)});
         expected << root.filePath(folder + "/out/" + name);
     }
-    const bool written = waitUntil([&] {
-        for (const QString& path : expected)
-            if (!QFileInfo::exists(path)) return false;
-        return QDir(root.filePath("cleaning/in")).isEmpty() && QDir(root.filePath("plain/in")).isEmpty();
-    }, 180000);
     QString output;
-    shutDownColourServer(kelvara, root, &output);
+    const bool written = NqvColourServerRun::runColourServer(root, environment, moves, expected, &output);
     ASSERT_TRUE(written) << output.toStdString() << serverLog(root.path()).toStdString();
 
     const auto load = [&](const QString& path) {

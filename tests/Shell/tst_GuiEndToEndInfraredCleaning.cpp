@@ -2,14 +2,18 @@
 // by File > Open with the real plug-in, the iQLR dock's mode set to Automatic, and Process: the
 // file written has the dust and the scratch repaired against the window's own picture of the
 // clean slide, without and with a cyan dye that leaks into the infrared (whose dense cyan parts
-// are reported). Registered as the
+// are reported). Both frames' processing exported by Frame > Export as HotFolder preset goes to
+// the colour server itself, which cleans the same scans with it. Registered as the
 // CTest "GuiEndToEndInfraredCleaning" on a display of its own; on any other platform it is
 // skipped.
 #include "../Preview/qvPreviewTestSupport.h"
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
+#include "qvExportPresetByTheMenu.h"
 #include "qvProcessByTheButton.h"
+#include "../Kelvara/qvColourServerRun.h"
 
+#include "Base/qvSystem.h"
 #include "Files/qvImageFileList.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
@@ -121,12 +125,15 @@ TEST_F(GuiEndToEndInfraredCleaning, processWithTheDustRemovalRepairsTheDustFromT
             const QString reference = processByTheScanButton(floater, mProgram, sources);
             ASSERT_FALSE(reference.isEmpty()) << processLogText().right(5000).toStdString();
             ASSERT_NO_FATAL_FAILURE(waitUntilIdle());
+            if (c.slide == &slide) ASSERT_NO_FATAL_FAILURE(exportPresetByTheMenu(floater, mProgram, QStringLiteral("Plain")));
 
             ASSERT_NO_FATAL_FAILURE(open(floater, c.dusty));
             ASSERT_TRUE(mUi->operationState().getCapabilities().infrared) << "the file's infrared is not offered";
             ASSERT_NO_FATAL_FAILURE(chooseAutomaticCleaning());
             ASSERT_NO_FATAL_FAILURE(waitUntilIdle());
             grabScreen(floater, "e2e-infrared-cleaning.png");
+            if (c.slide == &slide)
+                ASSERT_NO_FATAL_FAILURE(exportPresetByTheMenu(floater, mProgram, QStringLiteral("Dust removal")));
             const QString cleaned = processByTheScanButton(floater, mProgram, sources);
             ASSERT_FALSE(cleaned.isEmpty()) << "Process with the dust removal wrote nothing: "
                                             << processLogText().right(5000).toStdString();
@@ -147,4 +154,45 @@ TEST_F(GuiEndToEndInfraredCleaning, processWithTheDustRemovalRepairsTheDustFromT
         }
     };
     EXPECT_EQ(runProgramThrough(use, mQuit), 0);
+    ASSERT_FALSE(HasFatalFailure());
+
+#ifdef QV_KELVARA_PROGRAM
+    // The colour server itself with the presets the window exported: the dusty scans in a folder
+    // with the dust removal, the clean ones in a folder with the plain processing.
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    for (const char* sub : {"cleaning/in", "cleaning/out", "plain/in", "plain/out", "err", "arc", "staged"})
+        ASSERT_TRUE(QDir(root.path()).mkpath(sub));
+    NqvSystem::setColourServerProgram(true);
+    ASSERT_NO_FATAL_FAILURE(NqvColourServerRun::defineHotFolders(
+        {{"Cleaning", "Dust removal", root.filePath("cleaning/in"), root.filePath("cleaning/out")},
+            {"Plain", "Plain", root.filePath("plain/in"), root.filePath("plain/out")}},
+        root.filePath("err"), root.filePath("arc")));
+    QList<QPair<QString, QString>> moves;
+    QStringList expected;
+    for (const Case& c : cases)
+        for (const auto& [source, folder] : {std::pair {c.dusty, "cleaning"}, {c.clean, "plain"}}) {
+            // The plain folder takes each clean scan under its dusty twin's name.
+            const QString name = QFileInfo(c.dusty).fileName();
+            const QString staged = root.filePath(QStringLiteral("staged/%1-%2").arg(folder, name));
+            ASSERT_TRUE(QFile::copy(source, staged));
+            moves.append({staged, root.filePath(QStringLiteral("%1/in/%2").arg(folder, name))});
+            expected << root.filePath(QStringLiteral("%1/out/%2").arg(folder, name));
+        }
+    QString said;
+    ASSERT_TRUE(NqvColourServerRun::runColourServer(root, QProcessEnvironment::systemEnvironment(), moves, expected, &said))
+        << said.toStdString();
+    for (const Case& c : cases) {
+        const QString name = QFileInfo(c.dusty).fileName();
+        std::unique_ptr<CqvBitmapBase> result(CqvImageFileList::instance().loadBitmap("file:" + root.filePath("cleaning/out/" + name)));
+        std::unique_ptr<CqvBitmapBase> clean(CqvImageFileList::instance().loadBitmap("file:" + root.filePath("plain/out/" + name)));
+        ASSERT_TRUE(result && clean) << name.toStdString();
+        const SqvJudgement j = judge(*result, *clean, *c.slide);
+        ASSERT_TRUE(j.comparable) << name.toStdString();
+        std::cout << "colour server with the window's preset, " << c.label << ": " << j.describe() << "\n";
+        EXPECT_GE(j.repairedShare(), 0.85) << c.label << ": " << j.describe();
+        EXPECT_LE(j.otherChangedShare(), 0.005) << c.label << ": " << j.describe();
+        if (c.slide == &slide) EXPECT_LE(j.denseCyanChangedShare(), 0.005) << j.describe();
+    }
+#endif
 }
