@@ -1,11 +1,11 @@
 // The infrared cleaning through the window: the program's raw RGBI scan of a dusty slide opened
-// by File > Open with the real plug-in, the iQLR dock's mode set to Automatic, and Process: the
-// file written has the dust and the scratch repaired against the window's own picture of the
-// clean slide, without and with a cyan dye that leaks into the infrared (whose dense cyan parts
-// are reported). Both frames' processing exported by Frame > Export as HotFolder preset goes to
-// the colour server itself, which cleans the same scans with it. Registered as the
-// CTest "GuiEndToEndInfraredCleaning" on a display of its own; on any other platform it is
-// skipped.
+// by File > Open with the real plug-in, the sharpening off, the iQLR dock's mode set to
+// Automatic, and Process: the file written has the dust and the scratch repaired against the
+// window's own picture of the clean slide, without and with a cyan dye that leaks into the
+// infrared (whose dense cyan parts are reported). Both frames' processing exported by Frame >
+// Export as HotFolder preset goes to the colour server itself, which cleans the same scans with
+// it. Registered as the CTest "GuiEndToEndInfraredCleaning" on a display of its own; on any other
+// platform it is skipped.
 #include "../Preview/qvPreviewTestSupport.h"
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
@@ -31,6 +31,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QToolBar>
 
 #include <iostream>
 
@@ -67,6 +68,27 @@ protected:
         for (int i = 0; i < 4 && mode->currentIndex() != 2; ++i)
             QTest::keyClick(mode, mode->currentIndex() < 2 ? Qt::Key_Down : Qt::Key_Up);
         ASSERT_EQ(mode->currentText(), QStringLiteral("Automatic"));
+    }
+
+    // Sharpening off, as the measure wants it: the Unsharp Masking dock's own on/off in its
+    // title bar, clicked.
+    void switchSharpeningOff()
+    {
+        CqvDockWidget* dock = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return (dock = mUi->docks().getFrameDock(mUi->getFrontFrame(), QStringLiteral("qvUSM"), 0)) != nullptr;
+        }, NqvTestEnv::kPatienceMs)) << "no Unsharp Masking dock";
+        QToolBar* bar = dock->findChild<QToolBar*>();
+        ASSERT_NE(bar, nullptr);
+        QAction* active = nullptr;
+        for (QAction* action : bar->actions())
+            if (action->toolTip() == QStringLiteral("Deactivate this tool")) active = action;
+        ASSERT_NE(active, nullptr) << "the sharpening is not on";
+        QWidget* button = bar->widgetForAction(active);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return active->toolTip() == QStringLiteral("Activate this tool"); },
+            NqvTestEnv::kPatienceMs));
     }
 
     void waitUntilIdle()
@@ -121,6 +143,7 @@ TEST_F(GuiEndToEndInfraredCleaning, processWithTheDustRemovalRepairsTheDustFromT
             SCOPED_TRACE(c.label);
             // The window's picture of the clean slide, as it processes it without the cleaning.
             ASSERT_NO_FATAL_FAILURE(open(floater, c.clean));
+            ASSERT_NO_FATAL_FAILURE(switchSharpeningOff());
             ASSERT_NO_FATAL_FAILURE(waitUntilIdle());
             const QString reference = processByTheScanButton(floater, mProgram, sources);
             ASSERT_FALSE(reference.isEmpty()) << processLogText().right(5000).toStdString();
@@ -129,6 +152,7 @@ TEST_F(GuiEndToEndInfraredCleaning, processWithTheDustRemovalRepairsTheDustFromT
 
             ASSERT_NO_FATAL_FAILURE(open(floater, c.dusty));
             ASSERT_TRUE(mUi->operationState().getCapabilities().infrared) << "the file's infrared is not offered";
+            ASSERT_NO_FATAL_FAILURE(switchSharpeningOff());
             ASSERT_NO_FATAL_FAILURE(chooseAutomaticCleaning());
             ASSERT_NO_FATAL_FAILURE(waitUntilIdle());
             grabScreen(floater, "e2e-infrared-cleaning.png");
