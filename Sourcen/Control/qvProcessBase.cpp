@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <memory>
 
 namespace {
 const QLatin1String kScannerScheme("scnr:");
@@ -335,8 +336,12 @@ void CqvProcessBase::slotStartProcess()
     mCancelled = false;
     mSizeHandled = false;
     bool scanDataWillArrive = false;
+    mStartFailureReason.clear();
     if (!startScanAndSetInputBitmap(scanDataWillArrive)) {
         mStartFailed = true;
+        // As a scan that fails at its start: the job ends with the reason, and the window is
+        // given back instead of waiting for a scan that never comes.
+        slotNewImageData(102, mStartFailureReason);
         slotCancelProcess();
         return;
     }
@@ -372,7 +377,40 @@ bool CqvProcessBase::startScanAndSetInputBitmap(bool& scanDataWillArrive)
     }
     if (!(mParameters->deepstackFactor > 0.0) && !mParameters->infraredScan)
         return startSingle(scanDataWillArrive, convertToRgb);
+    // An opened file's infrared scan is the infrared image the file holds; only a scanner
+    // makes a second exposure.
+    if (!isScannerSource() && !(mParameters->deepstackFactor > 0.0))
+        return startFileWithInfrared(scanDataWillArrive, convertToRgb);
     return startMultiple(scanDataWillArrive, convertToRgb);
+}
+
+bool CqvProcessBase::startFileWithInfrared(bool& scanDataWillArrive, bool convertToRgb)
+{
+    std::unique_ptr<CqvBitmapBase> ir(mParameters->suppliedInfraredBitmap.take());
+    if (!ir && mImageFile) {
+        try {
+            ir.reset(mImageFile->loadBitmapIR(getSourceIdentifier(), 0));
+        } catch (...) {
+            ir.reset();
+        }
+    }
+    if (!startSingle(scanDataWillArrive, convertToRgb)) return false;
+    if (!ir || !ir->isLegal()) {
+        // The picture is processed all the same; the infrared parts say that they cleaned nothing.
+        qvDebug(QStringLiteral("CqvProcessBase::startScanAndSetInputBitmap : Warning: %1 holds no infrared image: "
+                               "dust and scratches are not removed.")
+                    .arg(getSourceIdentifier()));
+        return true;
+    }
+    ir->setOrigin(qMakePair(mScanRect.topLeft().x, mScanRect.topLeft().y));
+    if (mBmpExpOnePtr && ir->getSize() == mBmpExpOnePtr->getSize())
+        ir->setResolutionUnchecked(qMakePair(mBmpExpOnePtr->getResolutionX(), mBmpExpOnePtr->getResolutionY()));
+    mBmpIrPtr = ir.release();
+    mOwnsIr = true;
+    // The file's infrared is whole already: its pass need not wait for rows to arrive.
+    mIrArriving = false;
+    mIrStarted = true;
+    return true;
 }
 
 bool CqvProcessBase::startSingle(bool& scanDataWillArrive, bool convertToRgb)
@@ -413,6 +451,8 @@ bool CqvProcessBase::startMultiple(bool& scanDataWillArrive, bool convertToRgb)
         qvDebug(
             "CqvProcessBase::startScanAndSetInputBitmap : Error: Deepstack and/or infrared scans are at most "
             "supported by scanners!");
+        mStartFailureReason = tr("Only a scanner can make a second exposure; switch the multi-exposure off for this "
+                                 "picture.");
         return false;
     }
     const bool deepstack = mParameters->deepstackFactor > 0.0;

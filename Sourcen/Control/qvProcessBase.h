@@ -188,6 +188,8 @@ protected:
     bool mRunning = false;
     bool mConnectionShown = false;
     bool mStartFailed = false;
+    // What the user is told when the start fails; empty for the general input/output error.
+    QString mStartFailureReason;
     CqvBitmapBase* mBmpExpOnePtr = nullptr;
     CqvBitmapBase* mBmpExpTwoPtr = nullptr;
     CqvBitmapBase* mBmpIrPtr = nullptr;
@@ -214,6 +216,8 @@ private:
     void connectStatusReceiver(QObject* statusReceiver);
     bool startSingle(bool& scanDataWillArrive, bool convertToRgb);
     bool startMultiple(bool& scanDataWillArrive, bool convertToRgb);
+    // An image file's picture with the infrared image the file holds beside it.
+    bool startFileWithInfrared(bool& scanDataWillArrive, bool convertToRgb);
     void setStatus(int status);
     static void dropBitmap(
         CqvBitmapBase*& bitmap, bool& owns, std::atomic<bool>& arriving, std::atomic<bool>& started);

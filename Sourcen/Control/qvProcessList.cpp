@@ -172,21 +172,37 @@ void NqvProcessList::relinkNeighbours(
 {
     const bool group = (previous != list.end() && isIqlrPart(idOf(*previous)))
         || (next != list.end() && isIqlrPart(idOf(*next)));
-    if (group)
-        relinkIQLRGroup(1, list);
-    else
+    if (!group) {
         linkProcessItemsDefault(previous, next, list);
+        return;
+    }
+    if (relinkIQLRGroup(1, list)) return;
+    // Parts 1, 3 and 4 not in a row: no part repairs the picture, and their outputs are
+    // infrared maps, not the picture. The item after them takes the picture of the last item
+    // ahead of them that makes one (or the control's input), so the chain still runs.
+    if (next == list.end() || isIqlrPart(idOf(*next))) return;
+    qvDebug("NqvProcessList::relinkNeighbours : Warning: the infrared parts 1, 3 and 4 do not stand together in the "
+            "list: dust and scratches are not removed.");
+    auto source = next;
+    while (source != list.begin()) {
+        --source;
+        if (!isIqlrPart(idOf(*source)) && !source->getOutputImages().empty()) {
+            linkProcessItemsDefault(source, next, list);
+            return;
+        }
+    }
+    linkProcessItemsDefault(next, next, list);
 }
 
-void NqvProcessList::relinkIQLRGroup(int instance, CqvProcessList& list)
+bool NqvProcessList::relinkIQLRGroup(int instance, CqvProcessList& list)
 {
     using namespace NqvControlId;
     const auto part1 = findExact(makeControlId(QLatin1String(qvIQLRFilter1_), instance), list);
-    if (part1 == list.end()) return;
+    if (part1 == list.end()) return false;
     const auto part3 = std::next(part1);
-    if (part3 == list.end() || idOf(*part3) != makeControlId(QLatin1String(qvIQLRFilter3_), instance)) return;
+    if (part3 == list.end() || idOf(*part3) != makeControlId(QLatin1String(qvIQLRFilter3_), instance)) return false;
     const auto part4 = std::next(part3);
-    if (part4 == list.end() || idOf(*part4) != makeControlId(QLatin1String(qvIQLRFilter4_), instance)) return;
+    if (part4 == list.end() || idOf(*part4) != makeControlId(QLatin1String(qvIQLRFilter4_), instance)) return false;
 
     if (part1 == list.begin()) {
         linkProcessItemsDefault(part1, part1, list);
@@ -199,6 +215,7 @@ void NqvProcessList::relinkIQLRGroup(int instance, CqvProcessList& list)
         linkProcessItemsDefault(previous, part4, list);
     }
     linkProcessItemsDefault(part4, std::next(part4), list);
+    return true;
 }
 
 void NqvProcessList::relinkProcessList(CqvProcessList& list)

@@ -56,8 +56,9 @@ void linkProcessItemsDefault(
 // The iQLR parts of the instance are linked as a group when either item is one of them.
 void relinkNeighbours(CqvProcessList::iterator previous, CqvProcessList::iterator next, CqvProcessList& list);
 // Parts 1, 3 and 4 of the instance all read the output of the item before part 1; part 4 feeds
-// the item after it. Nothing is linked unless the three stand together in this order.
-void relinkIQLRGroup(int instance, CqvProcessList& list);
+// the item after it. Nothing is linked unless the three stand together in this order; the result
+// says whether they did.
+bool relinkIQLRGroup(int instance, CqvProcessList& list);
 // relinkNeighbours over (first, first), every pair of neighbours and (last, end).
 void relinkProcessList(CqvProcessList& list);
 

@@ -111,6 +111,8 @@ public:
     bool hasUnreadInfrared(const QString& path);
     // The 16-bit infrared image of the older layout at `offset` (0: the private tag's value).
     CqvBitmapBase* loadBitmapIR_QV6(const QString& path, uint64_t offset);
+    // The decoded infrared directory as one grey channel (taking ownership); null on failure.
+    static CqvBitmapBase* oneChannelInfrared(CqvBitmapBase* decoded);
 
     // ---- writing (qvImageFileTIFWrite.cpp) ----
     // The whole save of one pixel type; the infrared bitmap (or null) is saved for 16-bit

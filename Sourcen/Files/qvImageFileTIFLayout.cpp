@@ -209,11 +209,51 @@ int CqvImageFileTIF::thumbnailDirectory(const QString& path, qint64 offset)
 CqvBitmapBase* CqvImageFileTIF::loadBitmapIR(const QString& path, qint64 offset)
 {
     switch (getStoredImageLayout(path)) {
-    case 2: return loadDirectory(path, offset, 1, false, 0);
-    case 3: return loadDirectory(path, offset, 2, false, 0);
+    case 2: return oneChannelInfrared(loadDirectory(path, offset, 1, false, 0));
+    case 3: return oneChannelInfrared(loadDirectory(path, offset, 2, false, 0));
     case -1: return loadBitmapIR_QV6(path, 0);
     default: return nullptr;
     }
+}
+
+CqvBitmapBase* CqvImageFileTIF::oneChannelInfrared(CqvBitmapBase* decoded)
+{
+    // The directory decoder gives every 16-bit directory four samples; the infrared is one
+    // channel, as a scanner delivers it, and the infrared cleaning reads nothing else.
+    std::unique_ptr<CqvBitmapBase> source(decoded);
+    if (!source) return nullptr;
+    const int id = source->getPixelTypeId();
+    if (id == qvPixelTypeIdGray16 || id == qvPixelTypeIdGray8) return source.release();
+    const auto* four = CqvBitmapT<CqvPixelT<unsigned short, 4, 65535>>::castFrom(source.get());
+    const auto* eight = CqvBitmapT<CqvPixelT<unsigned char, 4, 255>>::castFrom(source.get());
+    if (!four && !eight) {
+        qvDebug("CqvImageFileTIF::loadBitmapIR : Error: the infrared image has samples of an unknown kind.");
+        return nullptr;
+    }
+    std::unique_ptr<CqvBitmapBase> grey(createBitmapByPixelType(
+        four ? qvPixelTypeIdGray16 : qvPixelTypeIdGray8, EqvColorMode_Gray, source->getSize(), 0));
+    if (!grey || !grey->isLegal()) {
+        qvDebug("CqvImageFileTIF::loadBitmapIR : Error: no memory for the infrared image.");
+        return nullptr;
+    }
+    const int width = source->getWidth();
+    for (int y = 0; y < source->getHeight(); ++y) {
+        if (four) {
+            const auto in = four->getLineRef(y);
+            const auto out = CqvBitmapT<CqvPixelT<unsigned short, 1, 65535>>::castFrom(grey.get())->getLineRef(y);
+            for (int x = 0; x < width; ++x) out[x][0] = in[x][0];
+        } else {
+            const auto in = eight->getLineRef(y);
+            const auto out = CqvBitmapT<CqvPixelT<unsigned char, 1, 255>>::castFrom(grey.get())->getLineRef(y);
+            for (int x = 0; x < width; ++x) out[x][0] = in[x][0];
+        }
+    }
+    grey->setResolutionUnchecked(qMakePair(source->getResolutionX(), source->getResolutionY()));
+    grey->setOrigin(source->getOrigin());
+    grey->setGamma(source->getGamma());
+    grey->setParameterSet(source->getParameterSet());
+    grey->setExif(source->getExif());
+    return grey.release();
 }
 
 CqvBitmapBase* CqvImageFileTIF::loadDirectory(

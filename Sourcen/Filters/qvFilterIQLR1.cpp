@@ -282,7 +282,18 @@ bool CqvFilterIQLR1::setupForRun(const std::vector<CqvBitmapBase*>& inputs)
         } else if (std::fabs(mSetupScaleFactor - 1.0) > 0.01) {
             mRunParameters.useIQLR = false;
         }
-        if (inputs.size() < 2) mRunParameters.useIQLR = false;
+        if (inputs.size() < 2 && mRunParameters.useIQLR) {
+            // The run goes on without the cleaning; the log says why nothing was cleaned.
+            qvDebug("CqvFilterIQLR1::setupForRun(): Warning: no infrared image: dust and scratches are not removed.");
+            mRunParameters.useIQLR = false;
+        }
+        if (inputs.size() >= 2 && mRunParameters.useIQLR && !NqvIqlrParts::isReadableInfrared(*inputs[1])) {
+            // The steps read one grey channel only; any other infrared would pass them unread.
+            qvDebug("CqvFilterIQLR1::setupForRun(): Warning: the infrared image is not one grey channel (pixel type "
+                    "%d): dust and scratches are not removed.",
+                inputs[1]->getPixelTypeId());
+            mRunParameters.useIQLR = false;
+        }
         if (panel()) panel()->setInfraredAvailable(inputs.size() >= 2);
 
         const CqvBitmapBase& image = *inputs[0];

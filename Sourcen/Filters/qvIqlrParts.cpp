@@ -105,6 +105,12 @@ bool hasReadableSamples(const CqvBitmapBase& bitmap)
     }
 }
 
+bool isReadableInfrared(const CqvBitmapBase& bitmap)
+{
+    const int id = bitmap.getPixelTypeId();
+    return id == qvPixelTypeIdGray8 || id == qvPixelTypeIdGray16;
+}
+
 bool coverTheImage(const SqvDefectImageInfo& image, std::initializer_list<const CqvBitmapBase*> maps)
 {
     for (const CqvBitmapBase* map : maps)

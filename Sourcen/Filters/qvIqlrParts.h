@@ -47,6 +47,8 @@ bool haveAcceptedLayouts(const std::vector<CqvBitmapBase*>& bitmaps, size_t coun
 // The pixel types whose samples the steps read (8-bit with 4 or 1, 16-bit with 4, 3 or 1 samples),
 // whatever the colour mode.
 bool hasReadableSamples(const CqvBitmapBase& bitmap);
+// Whether the steps read the bitmap as infrared: one grey channel of 8 or 16 bits.
+bool isReadableInfrared(const CqvBitmapBase& bitmap);
 
 // Every map holds at least the image's rows and columns: the passes address the maps and the
 // infrared by image coordinates.

@@ -185,7 +185,8 @@ TEST_F(ProcessBaseTest, DeepstackFromAFileFailsTheStart)
                        "most supported by scanners!")));
     EXPECT_TRUE(process.hasStartFailed());
     EXPECT_TRUE(process.isCancelled());
-    EXPECT_TRUE(process.codes.empty());
+    // The start ends as a failed scan does, so the window learns why and is given back.
+    EXPECT_EQ(process.codes, std::vector<int> {102});
 }
 
 TEST_F(ProcessBaseTest, AMissingOrDamagedSourceFileFailsTheStart)

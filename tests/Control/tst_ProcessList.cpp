@@ -158,6 +158,23 @@ TEST(ProcessList, IqlrPartsReadTheColourStepAndFeedTheNext)
     EXPECT_EQ(namesOf(filters), (QStringList {"qvCMSInToWork", "qvGradation"}));
 }
 
+// Infrared parts that do not stand as 1, 3 and 4 in a row repair nothing: the colour step the
+// colour server puts after them takes the picture from ahead of them, and the log says why the
+// dust stays.
+TEST(ProcessList, AnIncompleteInfraredGroupIsPassedOverAndTold)
+{
+    CqvLogCapture log;
+    const CqvProcessList list = buildInOrder({"qvGamma", "qvIQLRFilter1_1", "qvIQLRFilter2_1", "qvCMSInToWork"});
+    const QStringList lines = describe(list);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[3], QStringLiteral("qvCMSInToWork: qvGamma_OutputBitmap00 -> OutputBitmap00"));
+    EXPECT_TRUE(log.text().contains("the infrared parts 1, 3 and 4 do not stand together in the list")) << log.text().toStdString();
+
+    // With nothing ahead of the parts the step reads the control's input.
+    const CqvProcessList alone = buildInOrder({"qvIQLRFilter1_1", "qvCMSInToWork"});
+    EXPECT_EQ(describe(alone).last(), QStringLiteral("qvCMSInToWork: InputBitmap00 -> OutputBitmap00"));
+}
+
 TEST(ProcessList, GroupRemovalsByPrefixDetailAndTruncation)
 {
     CqvProcessList list = buildInOrder(

@@ -68,12 +68,16 @@ int differences(const CqvBitmapT<P>& saved, const CqvBitmapBase* loaded, int cha
     if (!loaded || loaded->getWidth() != saved.getWidth() || loaded->getHeight() != saved.getHeight()) return -1;
     const auto* l16 = CqvBitmapT<RGBA16>::castFrom(loaded);
     const auto* l8 = CqvBitmapT<RGBA8>::castFrom(loaded);
-    if (!l16 && !l8) return -1;
+    // The infrared reads back as one grey channel.
+    const auto* g16 = CqvBitmapT<G16>::castFrom(loaded);
+    if (!l16 && !l8 && !(g16 && channels == 1)) return -1;
     int count = 0;
     for (int y = 0; y < saved.getHeight(); ++y)
         for (int x = 0; x < saved.getWidth(); ++x)
             for (int c = 0; c < channels; ++c) {
-                const int got = l16 ? l16->getLineRef(y).get()[x][c] : l8->getLineRef(y).get()[x][c];
+                const int got = g16 ? g16->getLineRef(y).get()[x][0]
+                    : l16            ? l16->getLineRef(y).get()[x][c]
+                                     : l8->getLineRef(y).get()[x][c];
                 count += got != int(saved.getLineRef(y).get()[x][c]);
             }
     return count;

@@ -139,10 +139,12 @@ TEST_F(TiffLayoutTest, StoredLayoutsAndWhatLoads)
         EXPECT_EQ(head.getOriginalScanMode(), 9);
     }
 
-    // Directory 2 of the full layout is the 16-bit infrared image.
+    // Directory 2 of the full layout is the 16-bit infrared image, one grey channel as the
+    // infrared cleaning reads it.
     std::unique_ptr<CqvBitmapBase> ir(CqvImageFileTIF().loadBitmapIR(url("three.tif"), 0));
     ASSERT_TRUE(ir);
-    EXPECT_EQ(at<RGBA16>(ir.get(), 3, 1, 0), 40003);
+    EXPECT_EQ(ir->getPixelTypeId(), 5);
+    EXPECT_EQ(at<G16>(ir.get(), 3, 1, 0), 40003);
     std::unique_ptr<CqvBitmapBase> preview(CqvImageFileTIF().loadPreviewBitmap(url("three.tif"), 0));
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->getWidth(), 300);

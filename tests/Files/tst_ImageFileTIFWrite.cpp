@@ -56,6 +56,9 @@ int loadedSample(const CqvBitmapBase* bitmap, int x, int y, int c)
     if (const auto* b8 = CqvBitmapT<RGBA8>::castFrom(bitmap)) return b8->getLineRef(y).get()[x][c];
     if (const auto* b16 = CqvBitmapT<RGBA16>::castFrom(bitmap)) return b16->getLineRef(y).get()[x][c];
     if (const auto* rgb = CqvBitmapT<RGB16>::castFrom(bitmap)) return c < 3 ? rgb->getLineRef(y).get()[x][c] : -1;
+    // The infrared reads back as one grey channel.
+    if (const auto* g16 = CqvBitmapT<G16>::castFrom(bitmap)) return c == 0 ? g16->getLineRef(y).get()[x][0] : -1;
+    if (const auto* g8 = CqvBitmapT<G8>::castFrom(bitmap)) return c == 0 ? g8->getLineRef(y).get()[x][0] : -1;
     return -1;
 }
 

@@ -7,6 +7,7 @@
 #include "Filters/qvFilterIQLR3.h"
 #include "Filters/qvFilterIQLR4.h"
 
+#include "qvIqlrChainItems.h"
 #include "qvTestBitmaps.h"
 
 #include <QtCore/QThreadPool>
@@ -132,28 +133,6 @@ SqvRepairResult runRepair(int filterThreads, int poolThreads, bool markErrors, i
     image->setGamma(float(kGamma));
 
     const QString p1 = "qvIQLRFilter1_1", p3 = "qvIQLRFilter3_1", p4 = "qvIQLRFilter4_1";
-    auto names = [](const QStringList& list) {
-        std::list<CqvQString> out;
-        for (const QString& n : list) out.emplace_back(n);
-        return out;
-    };
-    CqvProcessItem one, three, four;
-    one.setControlId(CqvQString(p1));
-    one.setInputImages(names({CqvControl::inputName, CqvControl::inputIRName}), false);
-    one.setOutputImages(names({p1 + "IrBitmap00", p1 + "_ErrorWeights00"}), false);
-    three.setControlId(CqvQString(p3));
-    three.setInputImages(names({CqvControl::inputName, p1 + "IrBitmap00", p1 + "_ErrorWeights00"}), false);
-    three.setOutputImages(names({p3 + "_ErrorMask00", p3 + "_CorrState00", p3 + "_m8MeanIr00", p3 + "_m8MeanRGB00",
-                              p3 + "_m8StdDeviation00", p3 + "_m8IndicesGaussR00", p3 + "_m8FactorBitmap00"}),
-        false);
-    four.setControlId(CqvQString(p4));
-    four.setInputImages(names({CqvControl::inputName, p3 + "_ErrorMask00", p3 + "_CorrState00",
-                            p3 + "_m8FactorBitmap00", p1 + "IrBitmap00", p3 + "_m8MeanIr00", p3 + "_m8MeanRGB00",
-                            p3 + "_m8StdDeviation00", p3 + "_m8IndicesGaussR00"}),
-        false);
-    four.setOutputImages(names({CqvControl::outputName, p4 + "_ErrorMask00", p4 + "_CorrState00",
-                             p4 + "_m8FactorBitmap00"}),
-        false);
     CqvParameterSet settings1;
     settings1.setValue("FilterName", p1);
     settings1.setValue("iQLR_UseIQLR", true);
@@ -168,7 +147,7 @@ SqvRepairResult runRepair(int filterThreads, int poolThreads, bool markErrors, i
 
     CqvControl control("qvControlThread0000");
     control.setFilterThreadCount(filterThreads);
-    control.setProcessListAndFilters({one, three, four},
+    control.setProcessListAndFilters(NqvIqlrChainItems::partsOneThreeFour(),
         {{int(EqvFilterTypeId_IQLR1), settings1}, {int(EqvFilterTypeId_IQLR3), settings3},
             {int(EqvFilterTypeId_IQLR4), settings4}});
     control.setInputBitmap(image.release());

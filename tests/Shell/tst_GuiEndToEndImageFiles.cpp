@@ -25,6 +25,7 @@
 #include "Preview/qvPreviewAreaFilterActions.h"
 #include "Preview/qvPreviewAreaZoom.h"
 #include "../Preview/qvScanRoadTestSupport.h"
+#include "qvExportPresetByTheMenu.h"
 #include "qvGuiDriver.h"
 #include "qvProcessByTheButton.h"
 #include "qvPreviewOnScreen.h"
@@ -1425,27 +1426,8 @@ TEST_F(GuiEndToEndImageFiles, theFilmBaseOfANegativeComesOutBlackOnBothRoads)
         });
 
         // Frame > Export as HotFolder preset, named "Framed negative".
-        QAction* exportAction = mProgram->getPreviewUI()->ui().actionSaveAsHotFolderSettings;
-        ASSERT_TRUE(exportAction && exportAction->isEnabled());
-        QMenuBar* bar = floater->findChild<QMenuBar*>();
-        ASSERT_TRUE(bar);
-        QAction* frameMenu = nullptr;
-        for (QAction* entry : bar->actions())
-            if (entry->menu() && entry->menu()->actions().contains(exportAction)) frameMenu = entry;
-        ASSERT_TRUE(frameMenu) << "no menu holds the export";
-        answerModal<QInputDialog>([](QInputDialog* dialog) {
-            QLineEdit* edit = dialog->findChild<QLineEdit*>();
-            ASSERT_TRUE(edit);
-            typeInto(edit, QStringLiteral("Framed negative"));
-            pressReturn(edit);
-        });
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(frameMenu).center());
-        QMenu* menu = frameMenu->menu();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, NqvTestEnv::kPatienceMs)) << "the Frame menu did not open";
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(exportAction).center());
-        const QString preset = CqvXmlProcessingSettings::presetFilePath(QStringLiteral("Framed negative"));
-        exported = QTest::qWaitFor([&] { return QFileInfo::exists(preset); }, NqvTestEnv::kPatienceMs);
-        ASSERT_TRUE(exported) << preset.toStdString();
+        ASSERT_NO_FATAL_FAILURE(exportPresetByTheMenu(floater, mProgram, QStringLiteral("Framed negative")));
+        exported = true;
 
         QApplication::setActiveWindow(floater);
         const QString saved = processByTheButton(floater, pictures);
