@@ -14,6 +14,9 @@ constexpr double kLowestBin = 2.5;
 // A screen's peak stands far above the spectrum's median in the band: the modelled screens by
 // 40 dB and more, a photograph's own texture seldom by 10 dB. 25 times the median power is 14 dB.
 constexpr double kScreenOverBackground = 25.0;
+// A screen modulates the picture by more than a hundredth of the sample range: a cosine of
+// smaller amplitude is the rounding of a smooth picture or its noise, however lonely its peak.
+constexpr double kLeastAmplitude = 0.01;
 // Fundamentals of a tenth of the strongest peak's power make that peak their harmonic: small
 // dots put nearly as much power into the sums of the screen's two frequencies as into them.
 constexpr double kFundamentalShare = 0.1;
@@ -37,14 +40,24 @@ CqvScreenSpectrum::CqvScreenSpectrum()
     mTransformed.resize(kTile);
     // The periodic Hann window: its transform is three bins wide, so a peak's neighbours come
     // from that peak alone.
-    for (int i = 0; i < kTile; ++i) mWindow[i] = 0.5 - 0.5 * std::cos(2.0 * kPi * i / kTile);
+    double sum = 0.0;
+    for (int i = 0; i < kTile; ++i) {
+        mWindow[i] = 0.5 - 0.5 * std::cos(2.0 * kPi * i / kTile);
+        sum += mWindow[i];
+    }
+    // A cosine of amplitude a on a bin gives a / 2 times the window's mean over the tile (the
+    // transform divides by the length).
+    const double mean = sum / kTile;
+    mLeastPeak = 0.5 * kLeastAmplitude * mean * mean;
+    mLeastPeak *= mLeastPeak;
 }
 
 template<class P>
 void CqvScreenSpectrum::addTile(const CqvBitmapT<P>& bitmap, int x0, int y0, int channels)
 {
     const int used = std::clamp(channels, 1, int(P::channels));
-    const double share = 1.0 / used;
+    // The grey in parts of the sample range.
+    const double share = 1.0 / (used * double(P::maxValue));
     double mean = 0.0;
     for (int y = 0; y < kTile; ++y) {
         double* grey = mGrey.data() + size_t(y) * kTile;
@@ -143,7 +156,7 @@ double CqvScreenSpectrum::findScreen(double lowest, double highest) const
     if (band.empty() || !(best.power > 0.0)) return 0.0;
     std::nth_element(band.begin(), band.begin() + std::ptrdiff_t(band.size() / 2), band.end());
     const double median = band[band.size() / 2];
-    if (best.power < kScreenOverBackground * median) return 0.0;
+    if (best.power < kScreenOverBackground * median || best.power < mLeastPeak * mTiles) return 0.0;
 
     // The strongest peak may be a harmonic: twice the fundamental, or the sum of the screen's
     // two orthogonal frequencies (a 45 degree screen's 0 degree harmonic, 1.41 times as far
@@ -158,7 +171,8 @@ double CqvScreenSpectrum::findScreen(double lowest, double highest) const
             if (std::hypot(c[0], c[1]) < kLowestBin) continue;
             const SqvPeak along = peakNear(c[0], c[1]), across = peakNear(-c[1], c[0]);
             const double weaker = std::min(along.power, across.power);
-            if (weaker >= kFundamentalShare * best.power && weaker >= kScreenOverBackground * median) {
+            if (weaker >= kFundamentalShare * best.power && weaker >= kScreenOverBackground * median
+                && weaker >= mLeastPeak * mTiles) {
                 best = along.power >= across.power ? along : across;
                 lower = true;
                 break;

@@ -34,7 +34,7 @@ public:
     // stands out as a screen's does.
     double findScreen(double lowest, double highest) const;
 
-    // The summed power at a frequency of any sign.
+    // The summed power at a frequency of any sign, of the grey in parts of the sample range.
     double power(int kx, int ky) const;
     int tileCount() const { return mTiles; }
 
@@ -58,5 +58,7 @@ private:
     CqvArrayT<CqvComplexT<double>> mLine;
     CqvArrayT<CqvComplexT<double>> mTransformed;
     double mWindow[kTile];
+    // The power of one tile's peak of the faintest screen.
+    double mLeastPeak = 0.0;
     int mTiles = 0;
 };

@@ -9,7 +9,6 @@
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvXMLHotFolder.h"
 #include "qvKelvaraFixtures.h"
-#include "qvLeakSuppressionList.h"
 #include "qvModelHalftone.h"
 #include "qvTestFreshProcess.h"
 #include "qvTestProcessLists.h"
@@ -129,16 +128,7 @@ TEST(DescreeningAutoRoad, TheColourServerFindsEachScreenAndTakesItOut)
         ASSERT_TRUE(CqvImageFileList::instance().saveBitmap("file:" + root.filePath("stage/" + fileName(s)), *scan(s), 21));
 
     QProcess kelvara;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_DATA_HOME", root.filePath("data"));
-    environment.insert("XDG_DATA_DIRS", root.filePath("share"));
-    environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    ASSERT_TRUE(NqvTestEnv::writeFile(root.filePath("leaks.supp"), kLeakSuppressionList));
-    environment.insert("LSAN_OPTIONS", "suppressions=" + root.filePath("leaks.supp") + ":print_suppressions=0");
-    kelvara.setProcessEnvironment(environment);
-    kelvara.setProcessChannelMode(QProcess::MergedChannels);
-    kelvara.start(QStringLiteral(QV_KELVARA_PROGRAM), QStringList());
+    ASSERT_NO_FATAL_FAILURE(startColourServer(kelvara, root));
     ASSERT_TRUE(kelvara.waitForStarted(NqvTestEnv::kPatienceMs));
 
     // Each file into Auto and into the folder of its own ruling; a copy lands under another

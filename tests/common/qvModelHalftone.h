@@ -97,7 +97,7 @@ inline std::unique_ptr<CqvBitmapT<RGB16>> scan(const SqvScreen& screen, bool scr
 inline double powerAt(const CqvBitmapT<RGB16>& b, double fx, double fy)
 {
     const int first = 32, last = std::min(b.getWidth(), b.getHeight()) - 32, n = last - first;
-    std::vector<double> window(size_t(n));
+    std::vector<double> window(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) window[size_t(i)] = 0.5 - 0.5 * std::cos(2.0 * kPi * (i + 0.5) / n);
     double mean = 0.0, weight = 0.0;
     for (int y = first; y < last; ++y) {
@@ -109,7 +109,7 @@ inline double powerAt(const CqvBitmapT<RGB16>& b, double fx, double fy)
         }
     }
     mean /= weight;
-    std::vector<std::complex<double>> across(size_t(n));
+    std::vector<std::complex<double>> across(static_cast<size_t>(n));
     for (int x = first; x < last; ++x) across[size_t(x - first)] = std::polar(1.0, -2.0 * kPi * fx * x);
     std::complex<double> sum(0.0, 0.0);
     for (int y = first; y < last; ++y) {
