@@ -76,8 +76,13 @@ public:
     float getNormalizedFrequency() const;
     CqvGridT<float> getWeightMatrix() const;
 
-    // The sinc's half width: its 17 taps before the cut, and the border the low pass needs.
-    static constexpr int kHalfWidth = 8;
+    // The sinc's half width: its 47 taps before the cut, and the border the low pass needs, the
+    // widest border a bitmap has. The kernel ends at the sinc's first zero, 1 / c taps out: 23
+    // reaches it for 85 lpi at 1200 ppi (21 taps out with softness 5), and for 175 lpi at
+    // 2400 ppi; a wider screen scan keeps a kernel cut before its zero.
+    static constexpr int kHalfWidth = 23;
+    // How far from an edge the text step brings the unfiltered image back.
+    static constexpr int kEdgeReach = 8;
 
 private:
     struct SqvValues

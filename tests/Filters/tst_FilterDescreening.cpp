@@ -427,7 +427,7 @@ TEST(FilterDescreening, FilterListMakesItByItsTypeId)
     ASSERT_NE(made, nullptr);
     EXPECT_NE(dynamic_cast<CqvFilterDescreening*>(made.get()), nullptr);
     EXPECT_EQ(made->typeIdToText(), QStringLiteral("dsc0"));
-    EXPECT_EQ(made->getFilterRadius(), 8);
+    EXPECT_EQ(made->getFilterRadius(), 23);
     // The panel is made once and kept.
     EXPECT_NE(made->getInterface(), nullptr);
     EXPECT_EQ(made->getInterface(), made->getInterface());

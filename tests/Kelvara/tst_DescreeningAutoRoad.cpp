@@ -167,7 +167,8 @@ TEST(DescreeningAutoRoad, TheColourServerFindsEachScreenAndTakesItOut)
                 worst = std::max(worst, std::abs(int(back->getLineRef(y).get()[x][1]) - int(sent->getLineRef(y).get()[x][1])));
         EXPECT_LE(worst, 1);
         const QString log = colourServerLog(root.filePath("data"));
-        EXPECT_EQ(log.count(QStringLiteral("CqvFilterDescreening::executePre : No screen found")), 1) << log.toStdString();
+        // (The folder's trial run of its chain on a tiny picture says so of that one.)
+        EXPECT_EQ(log.count(QStringLiteral("No screen found in the picture of 512 x 512 pixels")), 1) << log.toStdString();
     }
 
     std::printf("%-28s %9s %9s %9s %8s %8s\n", "screen", "ruling", "Auto dB", "hand dB", "Auto", "by hand");
