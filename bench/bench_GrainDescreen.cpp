@@ -462,13 +462,15 @@ void BM_ScreenDetection(benchmark::State& state)
     CqvBitmapT<Pixel16> out;
     out.createBitmap(CqvSizeT<int>(64, 64), EqvColorMode_RGB, 0);
     std::vector<std::unique_ptr<CqvBitmapBase>> tiles;
-    for (const auto& corner : {std::pair<int, int>(2968, 0), {2968, 1968}, {2968, 3936}, {0, 1968}, {5872, 1968}})
+    for (const auto& corner :
+        {std::pair<int, int>(2968, 0), {2968, 1968}, {2968, 3936}, {0, 1968}, {5872, 1968}})
         tiles.emplace_back(source().getBlock(
             CqvRectT<int>(corner.first, corner.second, corner.first + 64, corner.second + 64), 0));
     const auto shownSpectra = [&] {
         for (const auto& tile : tiles) benchmark::DoNotOptimize(dft.renderBitmap({tile.get()}, &out));
     };
-    runBeside(state, [&] { benchmark::DoNotOptimize(filter.detectScreenFrequency(&source())); }, shownSpectra);
+    runBeside(
+        state, [&] { benchmark::DoNotOptimize(filter.detectScreenFrequency(&source())); }, shownSpectra);
 }
 BENCHMARK(BM_ScreenDetection)->Unit(benchmark::kMicrosecond)->UseManualTime();
 // ---- end of descreening ----

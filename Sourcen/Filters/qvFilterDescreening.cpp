@@ -31,7 +31,8 @@ struct SqvPresetRow
 };
 constexpr SqvPresetRow kPresetRows[4] = {{0, 0, 0, 0}, {1, 0, 5, 0}, {2, 40, 5, 40}, {3, 40, 5, 20}};
 
-static_assert(CqvFilterDescreening::kHalfWidth <= qvMaxFilterRadius, "the low pass's border is a bitmap's border");
+static_assert(
+    CqvFilterDescreening::kHalfWidth <= qvMaxFilterRadius, "the low pass's border is a bitmap's border");
 
 constexpr int kTile = CqvScreenSpectrum::kTile;
 // The band of rulings a halftone screen has, in lines per inch; the bounds are not accepted.
@@ -333,8 +334,9 @@ bool CqvFilterDescreening::executePre(const std::vector<CqvBitmapBase*>& inputs,
             const float frequency = c > 0.0f ? resolution * c : resolution * 100.0f;
             if (!(c > 0.0f)) {
                 c = frequency;
-                qvDebug(QStringLiteral("CqvFilterDescreening::executePre : No screen found in the picture of %1 x %2 "
-                                       "pixels, it passes unchanged.")
+                qvDebug(QStringLiteral(
+                    "CqvFilterDescreening::executePre : No screen found in the picture of %1 x %2 "
+                    "pixels, it passes unchanged.")
                             .arg(input.getWidth())
                             .arg(input.getHeight()));
             }
@@ -406,7 +408,8 @@ float CqvFilterDescreening::detectScreenFrequency(const CqvBitmapBase* input) co
     if (!read) return -1.0f;
     // Cycles per tile over the tile's width are cycles per pixel; times the resolution, lines
     // per inch.
-    const float perTile = float(spectrum.findScreen(kLowestRuling * kTile / resolution, kHighestRuling * kTile / resolution));
+    const float perTile
+        = float(spectrum.findScreen(kLowestRuling * kTile / resolution, kHighestRuling * kTile / resolution));
     const float ruling = perTile / float(kTile) * resolution;
     if (!(ruling > kLowestRuling && ruling < kHighestRuling)) return -1.0f;
     return perTile / float(kTile);
@@ -445,7 +448,8 @@ bool CqvFilterDescreening::executeMain(const std::vector<CqvBitmapBase*>& inputs
         CqvRenderSaturation saturationRenderer;
         std::unique_ptr<CqvBitmapBase> saturationMap(saturationRenderer.renderBitmapSaturation(output));
         std::unique_ptr<CqvBitmapBase> edges(minMax.edgeMap(output, threshold));
-        std::unique_ptr<CqvBitmapBase> boundaries(edges ? minMax.boundaryMap(edges.get(), kEdgeReach) : nullptr);
+        std::unique_ptr<CqvBitmapBase> boundaries(
+            edges ? minMax.boundaryMap(edges.get(), kEdgeReach) : nullptr);
         if (!boundaries || !saturationMap) {
             // The low-passed image stands; only the text is not brought back.
             qvDebug("CqvFilterDescreening::executeMain : Warning: No edge or boundary map, text is not retained.");

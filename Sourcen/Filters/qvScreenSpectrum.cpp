@@ -34,7 +34,9 @@ double offsetBetweenBins(double before, double middle, double after)
 } // namespace
 
 CqvScreenSpectrum::CqvScreenSpectrum()
-    : mPower(size_t(kTile) * kColumns, 0.0), mGrey(size_t(kTile) * kTile, 0.0), mRows(size_t(kTile) * kColumns)
+    : mPower(size_t(kTile) * kColumns, 0.0),
+      mGrey(size_t(kTile) * kTile, 0.0),
+      mRows(size_t(kTile) * kColumns)
 {
     mLine.resize(kTile);
     mTransformed.resize(kTile);
@@ -77,7 +79,8 @@ void CqvScreenSpectrum::addTile(const CqvBitmapT<P>& bitmap, int x0, int y0, int
         const double* grey = mGrey.data() + size_t(y) * kTile;
         for (int x = 0; x < kTile; ++x) mLine.data()[x] = {(grey[x] - mean) * mWindow[x] * mWindow[y], 0.0};
         CqvRenderDFT::discreteFourierTransform(mLine, mTransformed);
-        for (int kx = 0; kx < kColumns; ++kx) mRows[size_t(y) * kColumns + size_t(kx)] = mTransformed.data()[kx];
+        for (int kx = 0; kx < kColumns; ++kx)
+            mRows[size_t(y) * kColumns + size_t(kx)] = mTransformed.data()[kx];
     }
     // Columns: every vertical frequency of each of those.
     for (int kx = 0; kx < kColumns; ++kx) {

@@ -335,7 +335,8 @@ TEST(FilterDescreening, AutoOnAnImageTooSmallKeepsItPracticallyUnchanged)
     filter.setParameter(settings(1, 133));
     CqvLogCapture log;
     ASSERT_TRUE(run(filter, *input, *output));
-    EXPECT_EQ(log.text().count(QStringLiteral("CqvFilterDescreening::executePre : No screen found")), 1) << log.text().toStdString();
+    EXPECT_EQ(log.text().count(QStringLiteral("CqvFilterDescreening::executePre : No screen found")), 1)
+        << log.text().toStdString();
     EXPECT_EQ(filter.getFrequency(), 60000.0f);
     int worst = 0;
     for (int y = 0; y < 100; ++y)

@@ -33,7 +33,8 @@ std::unique_ptr<CqvBitmapT<G16>> waves(int size, const std::vector<SqvWave>& par
         const auto line = b->getLineRef(y);
         for (int x = 0; x < size; ++x) {
             double v = 32768.0 + spread(random);
-            for (const SqvWave& w : parts) v += w.amplitude * std::cos(2.0 * kPi * (w.fx * x + w.fy * y) / 64.0 + 0.3);
+            for (const SqvWave& w : parts)
+                v += w.amplitude * std::cos(2.0 * kPi * (w.fx * x + w.fy * y) / 64.0 + 0.3);
             line.get()[x][0] = (unsigned short)std::lround(std::clamp(v, 0.0, 65535.0));
         }
     }
@@ -75,13 +76,15 @@ TEST(ScreenSpectrum, AHarmonicStrongerThanTheFundamentalGivesTheFundamental)
         double expected;
     };
     const Case cases[] = {
-        {"45 degrees, its 0 degree harmonic stronger", {{6, 6, 1500}, {6, -6, 1500}, {12, 0, 3000}, {0, 12, 3000}},
-            std::hypot(6.0, 6.0)},
-        {"0 degrees, twice its frequency stronger", {{5, 0, 1500}, {0, 5, 1500}, {10, 0, 3000}, {0, 10, 3000}}, 5.0},
+        {"45 degrees, its 0 degree harmonic stronger",
+            {{6, 6, 1500}, {6, -6, 1500}, {12, 0, 3000}, {0, 12, 3000}}, std::hypot(6.0, 6.0)},
+        {"0 degrees, twice its frequency stronger",
+            {{5, 0, 1500}, {0, 5, 1500}, {10, 0, 3000}, {0, 10, 3000}}, 5.0},
         // No fundamental below: the strongest peak is the screen.
         {"a 0 degree screen alone", {{12, 0, 3000}, {0, 12, 3000}}, 12.0},
     };
-    for (const Case& c : cases) EXPECT_NEAR(screenOf(*waves(256, c.parts, 500.0)), c.expected, 0.05) << c.what;
+    for (const Case& c : cases)
+        EXPECT_NEAR(screenOf(*waves(256, c.parts, 500.0)), c.expected, 0.05) << c.what;
 }
 
 // Noise, a picture's gentle waves, and a flat picture hold no screen; neither does a peak
@@ -107,7 +110,8 @@ TEST(ScreenSpectrum, TheFilterFindsTheModelledScreensRuling)
             for (double angle : {45.0, 0.0, 15.0}) {
                 if (resolution == 300.0 && ruling > 133.0) continue;
                 const SqvScreen s {ruling, angle, resolution};
-                const double found = filter.detectScreenFrequency(NqvModelHalftone::scan(s).get()) * resolution;
+                const double found
+                    = filter.detectScreenFrequency(NqvModelHalftone::scan(s).get()) * resolution;
                 EXPECT_NEAR(found, ruling, 0.05 * ruling) << s.name();
             }
     EXPECT_EQ(filter.detectScreenFrequency(NqvModelHalftone::scan({133.0, 45.0, 600.0}, false).get()), -1.0f);

@@ -275,13 +275,15 @@ inline void startColourServer(QProcess& kelvara, const QTemporaryDir& root)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", root.filePath("data"));
-    if (QFileInfo(root.filePath("share")).isDir()) environment.insert("XDG_DATA_DIRS", root.filePath("share"));
+    if (QFileInfo(root.filePath("share")).isDir())
+        environment.insert("XDG_DATA_DIRS", root.filePath("share"));
     environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     // The program itself carries no leak rules of the tests; on the offscreen platform the
     // sanitizer build's leak check would fail its clean exit on Qt's own screen.
     ASSERT_TRUE(NqvTestEnv::writeFile(root.filePath("leaks.supp"), kLeakSuppressionList));
-    environment.insert("LSAN_OPTIONS", "suppressions=" + root.filePath("leaks.supp") + ":print_suppressions=0");
+    environment.insert(
+        "LSAN_OPTIONS", "suppressions=" + root.filePath("leaks.supp") + ":print_suppressions=0");
     kelvara.setProcessEnvironment(environment);
     kelvara.setProcessChannelMode(QProcess::MergedChannels);
     kelvara.start(QStringLiteral(QV_KELVARA_PROGRAM), QStringList());

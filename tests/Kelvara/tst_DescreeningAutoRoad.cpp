@@ -82,7 +82,8 @@ TEST(DescreeningAutoRoad, TheColourServerFindsEachScreenAndTakesItOut)
     ASSERT_TRUE(root.isValid());
     for (const char* sub : {"stage", "data", "share"}) ASSERT_TRUE(QDir(root.path()).mkpath(sub));
     ASSERT_TRUE(QDir(root.path()).mkdir("run")
-        && QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        && QFile::setPermissions(
+            root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath("data")));
     NqvSystem::setColourServerProgram(true);
 
@@ -104,7 +105,8 @@ TEST(DescreeningAutoRoad, TheColourServerFindsEachScreenAndTakesItOut)
     QStringList names;
     for (int ruling : rulings) {
         const QString name = folderName(ruling), sub = QStringLiteral("/%1").arg(ruling);
-        for (const char* kind : {"in", "out", "err", "arc"}) ASSERT_TRUE(QDir().mkpath(root.filePath(kind + sub)));
+        for (const char* kind : {"in", "out", "err", "arc"})
+            ASSERT_TRUE(QDir().mkpath(root.filePath(kind + sub)));
         ASSERT_TRUE(CqvXmlProcessingSettings::savePreset(name, descreeningPreset(ruling)));
         SqvHotFolderGeneralAttributes general;
         general.name = name;
@@ -123,9 +125,11 @@ TEST(DescreeningAutoRoad, TheColourServerFindsEachScreenAndTakesItOut)
     // The scans, written before the colour server starts; the one without a screen goes to Auto.
     const SqvScreen plain {133.0, 45.0, 600.0};
     const QString plainName = QStringLiteral("no-screen.tif");
-    ASSERT_TRUE(CqvImageFileList::instance().saveBitmap("file:" + root.filePath("stage/" + plainName), *scan(plain, false), 21));
+    ASSERT_TRUE(CqvImageFileList::instance().saveBitmap(
+        "file:" + root.filePath("stage/" + plainName), *scan(plain, false), 21));
     for (const SqvScreen& s : screens)
-        ASSERT_TRUE(CqvImageFileList::instance().saveBitmap("file:" + root.filePath("stage/" + fileName(s)), *scan(s), 21));
+        ASSERT_TRUE(CqvImageFileList::instance().saveBitmap(
+            "file:" + root.filePath("stage/" + fileName(s)), *scan(s), 21));
 
     QProcess kelvara;
     ASSERT_NO_FATAL_FAILURE(startColourServer(kelvara, root));
@@ -138,7 +142,8 @@ TEST(DescreeningAutoRoad, TheColourServerFindsEachScreenAndTakesItOut)
         const QString staged = root.filePath("stage/" + fileName(s));
         const QString custom = QStringLiteral("/%1/").arg(int(s.ruling));
         ASSERT_TRUE(QFile::copy(staged, root.filePath("stage/copy.tmp")));
-        ASSERT_TRUE(QFile::rename(root.filePath("stage/copy.tmp"), root.filePath("in" + custom + fileName(s))));
+        ASSERT_TRUE(
+            QFile::rename(root.filePath("stage/copy.tmp"), root.filePath("in" + custom + fileName(s))));
         ASSERT_TRUE(QFile::copy(staged, root.filePath("stage/copy.tmp")));
         ASSERT_TRUE(QFile::rename(root.filePath("stage/copy.tmp"), root.filePath("in/0/" + fileName(s))));
         expected << "arc" + custom + fileName(s) << "arc/0/" + fileName(s);
@@ -164,11 +169,13 @@ TEST(DescreeningAutoRoad, TheColourServerFindsEachScreenAndTakesItOut)
         int worst = 0;
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x)
-                worst = std::max(worst, std::abs(int(back->getLineRef(y).get()[x][1]) - int(sent->getLineRef(y).get()[x][1])));
+                worst = std::max(worst,
+                    std::abs(int(back->getLineRef(y).get()[x][1]) - int(sent->getLineRef(y).get()[x][1])));
         EXPECT_LE(worst, 1);
         const QString log = colourServerLog(root.filePath("data"));
         // (The folder's trial run of its chain on a tiny picture says so of that one.)
-        EXPECT_EQ(log.count(QStringLiteral("No screen found in the picture of 512 x 512 pixels")), 1) << log.toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("No screen found in the picture of 512 x 512 pixels")), 1)
+            << log.toStdString();
     }
 
     std::printf("%-28s %9s %9s %9s %8s %8s\n", "screen", "ruling", "Auto dB", "hand dB", "Auto", "by hand");
@@ -176,15 +183,17 @@ TEST(DescreeningAutoRoad, TheColourServerFindsEachScreenAndTakesItOut)
     for (const SqvScreen& s : screens) {
         const auto sent = loadRgb16(root.filePath("stage/" + fileName(s)));
         const auto automatic = loadRgb16(root.filePath("out/0/" + fileName(s)));
-        const auto byHand = loadRgb16(root.filePath(QStringLiteral("out/%1/").arg(int(s.ruling)) + fileName(s)));
+        const auto byHand
+            = loadRgb16(root.filePath(QStringLiteral("out/%1/").arg(int(s.ruling)) + fileName(s)));
         ASSERT_TRUE(sent && automatic && byHand) << s.name();
         const auto truth = scan(s, false);
         // What the server's Auto took the ruling to be: the detection on the file it read.
         const double ruling = detector.detectScreenFrequency(sent.get()) * s.resolution;
         const double autoDb = screenLeftDb(*sent, *automatic, s), handDb = screenLeftDb(*sent, *byHand, s);
-        const double autoDetail = detailKept(*automatic, *truth, s), handDetail = detailKept(*byHand, *truth, s);
-        std::printf("%-28s %9.1f %9.1f %9.1f %8.2f %8.2f\n", s.name().c_str(), ruling, autoDb, handDb, autoDetail,
-            handDetail);
+        const double autoDetail = detailKept(*automatic, *truth, s),
+                     handDetail = detailKept(*byHand, *truth, s);
+        std::printf("%-28s %9.1f %9.1f %9.1f %8.2f %8.2f\n", s.name().c_str(), ruling, autoDb, handDb,
+            autoDetail, handDetail);
         EXPECT_NEAR(ruling, s.ruling, 0.05 * s.ruling) << s.name();
         EXPECT_LE(autoDb, -25.0) << s.name();
         EXPECT_NEAR(autoDetail, handDetail, 0.05) << s.name();

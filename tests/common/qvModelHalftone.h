@@ -28,8 +28,8 @@ constexpr double kPi = 3.14159265358979323846;
 
 struct SqvScreen
 {
-    double ruling;     // lines per inch
-    double angle;      // degrees
+    double ruling; // lines per inch
+    double angle; // degrees
     double resolution; // of the scan, pixels per inch
 
     // Cycles per pixel along the screen's angle.
@@ -131,13 +131,15 @@ inline double screenPower(const CqvBitmapT<RGB16>& b, const SqvScreen& screen)
 
 // How much of the screen a descreening left, in dB (0: all of it, -30: a thousandth of its
 // power).
-inline double screenLeftDb(const CqvBitmapT<RGB16>& scanned, const CqvBitmapT<RGB16>& result, const SqvScreen& screen)
+inline double screenLeftDb(
+    const CqvBitmapT<RGB16>& scanned, const CqvBitmapT<RGB16>& result, const SqvScreen& screen)
 {
     return 10.0 * std::log10(screenPower(result, screen) / screenPower(scanned, screen));
 }
 
 // The share of the detail's amplitude that a result keeps, against the continuous tone.
-inline double detailKept(const CqvBitmapT<RGB16>& result, const CqvBitmapT<RGB16>& truth, const SqvScreen& screen)
+inline double detailKept(
+    const CqvBitmapT<RGB16>& result, const CqvBitmapT<RGB16>& truth, const SqvScreen& screen)
 {
     const double fd = screen.detailFrequency();
     return std::sqrt(powerAt(result, fd, 0.0) / powerAt(truth, fd, 0.0));
