@@ -317,10 +317,11 @@ BENCHMARK(BM_OpenCvFilter2D)
 
 // ---- descreening: the low pass and the amplitude spectrum ----
 
-// The descreening filter's weights at 133 lpi and 600 dpi, softness 5: the 13-tap windowed sinc.
-CqvGridT<float> descreeningWeights()
+// The descreening filter's weights at 133 lpi and softness 5: at 600 dpi the 13-tap windowed
+// sinc, at 1200 dpi the 27 taps to the sinc's first zero.
+CqvGridT<float> descreeningWeights(double resolution)
 {
-    static const CqvGridT<float> weights = [] {
+    const auto make = [](double dpi) {
         CqvFilterDescreening filter(QStringLiteral("qvDescreening"), nullptr);
         CqvParameterSet set;
         set.setValue("DescreeningRaster", 0);
@@ -328,14 +329,15 @@ CqvGridT<float> descreeningWeights()
         filter.setParameter(set);
         CqvBitmapT<Pixel16> probe;
         probe.createBitmap(CqvSizeT<int>(64, 64), EqvColorMode_RGB, 0);
-        probe.setResolutionUnchecked({600.0, 600.0});
+        probe.setResolutionUnchecked({dpi, dpi});
         std::vector<CqvBitmapBase*> inputs {&probe}, outputs {&probe};
         filter.setupForRun(inputs);
         filter.executePre(inputs, outputs);
         filter.afterRun();
         return filter.getWeightMatrix();
-    }();
-    return weights;
+    };
+    static const CqvGridT<float> at600 = make(600.0), at1200 = make(1200.0);
+    return resolution > 900.0 ? at1200 : at600;
 }
 
 // The source with the border the descreening filter gets from the control.
@@ -352,7 +354,7 @@ const CqvBitmapT<Pixel16>& borderedSource()
 void BM_DescreeningLowPass(benchmark::State& state)
 {
     const int threads = int(state.range(0));
-    const CqvGridT<float> weights = descreeningWeights();
+    const CqvGridT<float> weights = descreeningWeights(double(state.range(1)));
     std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV
     peer = [&] {
@@ -379,7 +381,14 @@ void BM_DescreeningLowPass(benchmark::State& state)
     lowPass.renderBitmap(inputs, &out);
     runBeside(state, [&] { benchmark::DoNotOptimize(lowPass.renderBitmap(inputs, &out)); }, peer);
 }
-BENCHMARK(BM_DescreeningLowPass)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_DescreeningLowPass)
+    ->Args({1, 600})
+    ->Args({16, 600})
+    ->Args({1, 1200})
+    ->Args({16, 1200})
+    ->ArgNames({"threads", "dpi"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 #ifdef QV_HAVE_OPENCV
 // Per channel: the complex transform in double precision, its magnitude, (ln m + 3) * A stored
@@ -441,5 +450,28 @@ void BM_SpectrumTile(benchmark::State& state)
     runBeside(state, [&] { benchmark::DoNotOptimize(dft.renderBitmap(inputs, &out)); }, directSum);
 }
 BENCHMARK(BM_SpectrumTile)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+// Auto's detection on the source: the pooled, windowed spectrum of its five tiles and the search
+// of the whole band, beside the shown spectra of the same five tiles alone (the transform the
+// detection used to make of each); "ratio" is the cost of the search and the window on top.
+void BM_ScreenDetection(benchmark::State& state)
+{
+    CqvFilterDescreening filter(QStringLiteral("qvDescreening"), nullptr);
+    CqvRenderDFT dft;
+    dft.setThreadCount(1);
+    CqvBitmapT<Pixel16> out;
+    out.createBitmap(CqvSizeT<int>(64, 64), EqvColorMode_RGB, 0);
+    std::vector<std::unique_ptr<CqvBitmapBase>> tiles;
+    for (const auto& corner :
+        {std::pair<int, int>(2968, 0), {2968, 1968}, {2968, 3936}, {0, 1968}, {5872, 1968}})
+        tiles.emplace_back(source().getBlock(
+            CqvRectT<int>(corner.first, corner.second, corner.first + 64, corner.second + 64), 0));
+    const auto shownSpectra = [&] {
+        for (const auto& tile : tiles) benchmark::DoNotOptimize(dft.renderBitmap({tile.get()}, &out));
+    };
+    runBeside(
+        state, [&] { benchmark::DoNotOptimize(filter.detectScreenFrequency(&source())); }, shownSpectra);
+}
+BENCHMARK(BM_ScreenDetection)->Unit(benchmark::kMicrosecond)->UseManualTime();
 // ---- end of descreening ----
 } // namespace

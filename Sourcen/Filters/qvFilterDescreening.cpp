@@ -6,10 +6,11 @@
 #include "Control/qvFilterTypeId.h"
 #include "Filters/qvFilterInterfaceDescreening.h"
 #include "Filters/qvLowPassGaussian.h"
-#include "Filters/qvRenderDFT.h"
 #include "Filters/qvRenderDescreening.h"
 #include "Filters/qvRenderSaturation.h"
+#include "Filters/qvScreenSpectrum.h"
 #include "Image/qvBitmapBase.h"
+#include "Image/qvBitmapDispatch.h"
 #include "Image/qvColorMode.h"
 #include "Render/qvRenderFlatFilter.h"
 #include "Render/qvRenderMinMax.h"
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
 namespace {
 // The preset rows: raster, threshold, softness, saturation. Presets 2 and 3 use the softness the
@@ -29,7 +31,12 @@ struct SqvPresetRow
 };
 constexpr SqvPresetRow kPresetRows[4] = {{0, 0, 0, 0}, {1, 0, 5, 0}, {2, 40, 5, 40}, {3, 40, 5, 20}};
 
-constexpr int kTile = 64;
+static_assert(
+    CqvFilterDescreening::kHalfWidth <= qvMaxFilterRadius, "the low pass's border is a bitmap's border");
+
+constexpr int kTile = CqvScreenSpectrum::kTile;
+// The band of rulings a halftone screen has, in lines per inch; the bounds are not accepted.
+constexpr float kLowestRuling = 60.0f, kHighestRuling = 240.0f;
 
 // The horizontal resolution in dots per inch; below 1 (or not a number) it counts as 72.
 float resolutionOf(const CqvBitmapBase& bitmap)
@@ -325,7 +332,14 @@ bool CqvFilterDescreening::executePre(const std::vector<CqvBitmapBase*>& inputs,
             // Found or not, the ruling is a result of the run, not an edit: both copies take it,
             // so that executePost does not ask for another run because of it.
             const float frequency = c > 0.0f ? resolution * c : resolution * 100.0f;
-            if (!(c > 0.0f)) c = frequency;
+            if (!(c > 0.0f)) {
+                c = frequency;
+                qvDebug(QStringLiteral(
+                    "CqvFilterDescreening::executePre : No screen found in the picture of %1 x %2 "
+                    "pixels, it passes unchanged.")
+                            .arg(input.getWidth())
+                            .arg(input.getHeight()));
+            }
             mRun.frequency = frequency;
             mCurrent.frequency = frequency;
             lock.unlock();
@@ -364,49 +378,41 @@ float CqvFilterDescreening::detectScreenFrequency(const CqvBitmapBase* input) co
     const int w = input->getWidth(), h = input->getHeight();
     if (w < kTile || h < kTile) return -1.0f;
     const float resolution = resolutionOf(*input);
-    std::unique_ptr<CqvBitmapBase> spectrum(input->createEmptyCopy());
-    if (!spectrum || !spectrum->createBitmap(CqvSizeT<int>(kTile, kTile), input->getColorMode(), 0)) return -1.0f;
     // Only the channels of the colour mode carry the picture: the unused fourth sample of 8-bit
-    // RGB has no peak, and its (0, 0) would pull the mean towards 0.
+    // RGB holds nothing of it.
     const int channels = NqvColorMode::channelCount(input->getColorMode());
-    CqvRenderMinMax minMax;
-    CqvRenderDFT dft;
-    dft.setThreadCount(1);
-    std::vector<float> accepted;
-
-    bool vertical = true;
-    int x = (w - kTile) / 2, y = 0;
-    for (;;) {
-        std::unique_ptr<CqvBitmapBase> tile(input->getBlock(CqvRectT<int>(x, y, x + kTile, y + kTile), 0));
-        if (tile && dft.renderBitmap({tile.get()}, spectrum.get())) {
-            const std::vector<CqvPointT<int>> peaks
-                = minMax.findMaxPoints(*spectrum, CqvRectT<int>(10, 10, kTile / 2, kTile / 2));
-            const size_t used = std::min(peaks.size(), size_t(channels > 0 ? channels : int(peaks.size())));
-            float mean = 0.0f;
-            for (size_t i = 0; i < used; ++i)
-                mean += std::sqrt(float(peaks[i].x * peaks[i].x + peaks[i].y * peaks[i].y)) / float(kTile);
-            if (used > 0) mean /= float(used);
-            // Cycles per tile over the tile's width are cycles per pixel; times the resolution,
-            // lines per inch.
-            const float ruling = mean * resolution;
-            if (ruling > 60.0f && ruling < 240.0f) accepted.push_back(ruling);
-        }
-        if (vertical) {
-            const int step = (h - kTile) / 2;
-            y += step;
-            if (step == 0 || y + kTile > h) {
-                vertical = false;
-                x = 0;
-                y = (h - kTile) / 2;
+    CqvScreenSpectrum spectrum;
+    const bool read = NqvBitmapDispatch::withIdTypedBitmap(input, false, [&](auto* typed) {
+        using P = typename std::remove_const_t<std::remove_pointer_t<decltype(typed)>>::Pixel;
+        const int used = channels > 0 && channels < P::channels ? channels : P::channels;
+        bool vertical = true;
+        int x = (w - kTile) / 2, y = 0;
+        for (;;) {
+            spectrum.addTile(*typed, x, y, used);
+            if (vertical) {
+                const int step = (h - kTile) / 2;
+                y += step;
+                if (step == 0 || y + kTile > h) {
+                    vertical = false;
+                    x = 0;
+                    y = (h - kTile) / 2;
+                }
+            } else {
+                const int step = std::abs(w - 2 * kTile);
+                x += step;
+                if (step == 0 || x + kTile > w) break;
             }
-        } else {
-            const int step = std::abs(w - 2 * kTile);
-            x += step;
-            if (step == 0 || x + kTile > w) break;
         }
-    }
-    if (accepted.empty()) return -1.0f;
-    return accepted[accepted.size() / 2] / resolution;
+        return true;
+    });
+    if (!read) return -1.0f;
+    // Cycles per tile over the tile's width are cycles per pixel; times the resolution, lines
+    // per inch.
+    const float perTile
+        = float(spectrum.findScreen(kLowestRuling * kTile / resolution, kHighestRuling * kTile / resolution));
+    const float ruling = perTile / float(kTile) * resolution;
+    if (!(ruling > kLowestRuling && ruling < kHighestRuling)) return -1.0f;
+    return perTile / float(kTile);
 }
 
 bool CqvFilterDescreening::executeMain(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
@@ -442,7 +448,8 @@ bool CqvFilterDescreening::executeMain(const std::vector<CqvBitmapBase*>& inputs
         CqvRenderSaturation saturationRenderer;
         std::unique_ptr<CqvBitmapBase> saturationMap(saturationRenderer.renderBitmapSaturation(output));
         std::unique_ptr<CqvBitmapBase> edges(minMax.edgeMap(output, threshold));
-        std::unique_ptr<CqvBitmapBase> boundaries(edges ? minMax.boundaryMap(edges.get(), kHalfWidth) : nullptr);
+        std::unique_ptr<CqvBitmapBase> boundaries(
+            edges ? minMax.boundaryMap(edges.get(), kEdgeReach) : nullptr);
         if (!boundaries || !saturationMap) {
             // The low-passed image stands; only the text is not brought back.
             qvDebug("CqvFilterDescreening::executeMain : Warning: No edge or boundary map, text is not retained.");

@@ -8,8 +8,8 @@
 // Removes the halftone screen of printed originals ("dsc0", "qvDescreening"): a low pass cut at
 // the screen ruling, a sinc up to its first zero windowed by a Gaussian, filters the whole image
 // in one separable pass; with "Retain text" (threshold above 0) the unfiltered image comes back
-// at grey edges. The ruling in lines per inch is a parameter, or detected from the amplitude
-// spectra of a few 64 x 64 tiles. Outside post-processing the filter works only at scale 1 and
+// at grey edges. The ruling in lines per inch is a parameter, or detected from the pooled power
+// spectrum of a few 64 x 64 tiles. Outside post-processing the filter works only at scale 1 and
 // passes other preview scales through.
 //
 // The panel and setParameter write the edited values; setupForRun copies them into the run's
@@ -56,9 +56,11 @@ public:
     // The snapshot asks for work: post-processing, or a softness of at least 1 at scale 1
     // (within 1 %).
     bool shouldProcess() const;
-    // The screen ruling found in the amplitude spectra of up to a handful of 64 x 64 tiles, in
-    // cycles per pixel; -1 for an image below 64 x 64 or when no tile shows a ruling strictly
-    // between 60 and 240 lines per inch.
+    // The screen ruling found in the pooled power spectrum of up to a handful of 64 x 64 tiles
+    // (CqvScreenSpectrum), in cycles per pixel: the fundamental's distance from the origin over
+    // the tile's size, searched over every frequency of a ruling between 60 and 240 lines per
+    // inch in both orientations. -1 for an image below 64 x 64, or when no peak stands out as a
+    // screen's, or when its ruling is not strictly between 60 and 240 lines per inch.
     float detectScreenFrequency(const CqvBitmapBase* input) const;
     // The ruling of the scan frame's default settings, in lines per inch.
     static float defaultFrequency() { return 133.0f; }
@@ -74,8 +76,13 @@ public:
     float getNormalizedFrequency() const;
     CqvGridT<float> getWeightMatrix() const;
 
-    // The sinc's half width: its 17 taps before the cut, and the border the low pass needs.
-    static constexpr int kHalfWidth = 8;
+    // The sinc's half width: its 47 taps before the cut, and the border the low pass needs, the
+    // widest border a bitmap has. The kernel ends at the sinc's first zero, 1 / c taps out: 23
+    // reaches it for 85 lpi at 1200 ppi (21 taps out with softness 5), and for 175 lpi at
+    // 2400 ppi; a wider screen scan keeps a kernel cut before its zero.
+    static constexpr int kHalfWidth = 23;
+    // How far from an edge the text step brings the unfiltered image back.
+    static constexpr int kEdgeReach = 8;
 
 private:
     struct SqvValues

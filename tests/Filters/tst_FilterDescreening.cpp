@@ -326,13 +326,17 @@ TEST(FilterDescreening, DetectionTakesOnlyRulingsStrictlyBetween60And240)
     EXPECT_NEAR(filter.detectScreenFrequency(rgba.get()), 0.3125f, 1e-6f);
 }
 
+// The log says once that Auto found no screen: the run passes the picture on knowingly.
 TEST(FilterDescreening, AutoOnAnImageTooSmallKeepsItPracticallyUnchanged)
 {
     auto input = waveTile(63, 100, 12, 16, 600);
     auto output = outputLike(*input);
     CqvFilterDescreening filter("qvDescreening", nullptr);
     filter.setParameter(settings(1, 133));
+    CqvLogCapture log;
     ASSERT_TRUE(run(filter, *input, *output));
+    EXPECT_EQ(log.text().count(QStringLiteral("CqvFilterDescreening::executePre : No screen found")), 1)
+        << log.text().toStdString();
     EXPECT_EQ(filter.getFrequency(), 60000.0f);
     int worst = 0;
     for (int y = 0; y < 100; ++y)
@@ -424,7 +428,7 @@ TEST(FilterDescreening, FilterListMakesItByItsTypeId)
     ASSERT_NE(made, nullptr);
     EXPECT_NE(dynamic_cast<CqvFilterDescreening*>(made.get()), nullptr);
     EXPECT_EQ(made->typeIdToText(), QStringLiteral("dsc0"));
-    EXPECT_EQ(made->getFilterRadius(), 8);
+    EXPECT_EQ(made->getFilterRadius(), 23);
     // The panel is made once and kept.
     EXPECT_NE(made->getInterface(), nullptr);
     EXPECT_EQ(made->getInterface(), made->getInterface());

@@ -4,11 +4,13 @@
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderController.h"
 #include "Window/qvInstanceMessage.h"
+#include "qvLeakSuppressionList.h"
 #include "qvSmallTmpfs.h"
 #include "qvTestEnv.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
@@ -265,3 +267,25 @@ inline void shutDownColourServer(QProcess& kelvara, const QTemporaryDir& root, Q
     EXPECT_FALSE(output.contains(QLatin1String("runtime error")) || output.contains(QLatin1String("Sanitizer")))
         << output.toStdString();
 }
+
+#ifdef QV_KELVARA_PROGRAM
+// The colour server itself on the folders of the temporary folder (its data in "data", its
+// socket in "run", and the installed data in "share" where there is that folder).
+inline void startColourServer(QProcess& kelvara, const QTemporaryDir& root)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", root.filePath("data"));
+    if (QFileInfo(root.filePath("share")).isDir())
+        environment.insert("XDG_DATA_DIRS", root.filePath("share"));
+    environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // The program itself carries no leak rules of the tests; on the offscreen platform the
+    // sanitizer build's leak check would fail its clean exit on Qt's own screen.
+    ASSERT_TRUE(NqvTestEnv::writeFile(root.filePath("leaks.supp"), kLeakSuppressionList));
+    environment.insert(
+        "LSAN_OPTIONS", "suppressions=" + root.filePath("leaks.supp") + ":print_suppressions=0");
+    kelvara.setProcessEnvironment(environment);
+    kelvara.setProcessChannelMode(QProcess::MergedChannels);
+    kelvara.start(QStringLiteral(QV_KELVARA_PROGRAM), QStringList());
+}
+#endif

@@ -170,23 +170,6 @@ TEST(ColourServerEndToEnd, DroppedFilesComeOutFiledAndRecorded)
 
 #ifdef QV_KELVARA_PROGRAM
 namespace {
-// The colour server itself on the folders of the temporary folder (its data in "data", its
-// socket in "run").
-void startColourServer(QProcess& kelvara, const QTemporaryDir& root)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_DATA_HOME", root.filePath("data"));
-    environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    // The program itself carries no leak rules of the tests; on the offscreen platform the
-    // sanitizer build's leak check would fail its clean exit on Qt's own screen.
-    ASSERT_TRUE(NqvTestEnv::writeFile(root.filePath("leaks.supp"), kLeakSuppressionList));
-    environment.insert("LSAN_OPTIONS", "suppressions=" + root.filePath("leaks.supp") + ":print_suppressions=0");
-    kelvara.setProcessEnvironment(environment);
-    kelvara.setProcessChannelMode(QProcess::MergedChannels);
-    kelvara.start(QStringLiteral(QV_KELVARA_PROGRAM), QStringList());
-}
-
 SqvHotFolderGeneralAttributes foldersUnder(const QString& root, const QString& name)
 {
     SqvHotFolderGeneralAttributes general;
