@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Control/qvXmlProcessingSettings.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUI_actions.h"

@@ -15,7 +15,7 @@
 
 #include "Base/qvSystem.h"
 #include "Files/qvImageFileList.h"
-#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIDocks.h"
