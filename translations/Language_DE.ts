@@ -8577,6 +8577,10 @@ Möchten Sie die Parameter mit einer 1:1-Vorschau überprüfen?</translation>
         <source>Status unknown</source>
         <translation>Status unbekannt</translation>
     </message>
+    <message>
+        <source>Only a scanner can make a second exposure; switch the multi-exposure off for this picture.</source>
+        <translation>Nur ein Scanner kann eine zweite Belichtung machen; schalten Sie die Mehrfachbelichtung für dieses Bild aus.</translation>
+    </message>
 </context>
 <context>
     <name>CqvProcessItemTableView</name>

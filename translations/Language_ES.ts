@@ -8577,6 +8577,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>Status unknown</source>
         <translation>Estado desconocido</translation>
     </message>
+    <message>
+        <source>Only a scanner can make a second exposure; switch the multi-exposure off for this picture.</source>
+        <translation>Solo un escáner puede hacer una segunda exposición; desactive la exposición múltiple para esta imagen.</translation>
+    </message>
 </context>
 <context>
     <name>CqvProcessItemTableView</name>

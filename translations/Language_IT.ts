@@ -8577,6 +8577,10 @@ Verificare i parametri con un&apos;anteprima 1:1?</translation>
         <source>Status unknown</source>
         <translation>Stato sconosciuto</translation>
     </message>
+    <message>
+        <source>Only a scanner can make a second exposure; switch the multi-exposure off for this picture.</source>
+        <translation>Solo uno scanner può eseguire una seconda esposizione; disattivare l'esposizione multipla per questa immagine.</translation>
+    </message>
 </context>
 <context>
     <name>CqvProcessItemTableView</name>

@@ -8576,6 +8576,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>Status unknown</source>
         <translation>状態不明</translation>
     </message>
+    <message>
+        <source>Only a scanner can make a second exposure; switch the multi-exposure off for this picture.</source>
+        <translation>二回目の露光ができるのはスキャナーだけです。この画像のマルチ露光をオフにしてください。</translation>
+    </message>
 </context>
 <context>
     <name>CqvProcessItemTableView</name>

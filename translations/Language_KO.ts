@@ -8576,6 +8576,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>Status unknown</source>
         <translation>상태 알 수 없음</translation>
     </message>
+    <message>
+        <source>Only a scanner can make a second exposure; switch the multi-exposure off for this picture.</source>
+        <translation>두 번째 노출은 스캐너만 할 수 있습니다. 이 이미지의 다중 노출을 끄십시오.</translation>
+    </message>
 </context>
 <context>
     <name>CqvProcessItemTableView</name>

@@ -8577,6 +8577,10 @@ Pretende verificar os parâmetros com uma pré-visualização 1:1?</translation>
         <source>Status unknown</source>
         <translation>Estado desconhecido</translation>
     </message>
+    <message>
+        <source>Only a scanner can make a second exposure; switch the multi-exposure off for this picture.</source>
+        <translation>Só um scanner pode fazer uma segunda exposição; desligue a exposição múltipla para esta imagem.</translation>
+    </message>
 </context>
 <context>
     <name>CqvProcessItemTableView</name>

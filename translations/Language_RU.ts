@@ -8578,6 +8578,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>Status unknown</source>
         <translation>Состояние неизвестно</translation>
     </message>
+    <message>
+        <source>Only a scanner can make a second exposure; switch the multi-exposure off for this picture.</source>
+        <translation>Только сканер может сделать вторую экспозицию; отключите многократную экспозицию для этого изображения.</translation>
+    </message>
 </context>
 <context>
     <name>CqvProcessItemTableView</name>

@@ -8576,6 +8576,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>Status unknown</source>
         <translation>状态未知</translation>
     </message>
+    <message>
+        <source>Only a scanner can make a second exposure; switch the multi-exposure off for this picture.</source>
+        <translation>只有扫描仪才能进行第二次曝光；请关闭此图像的多重曝光。</translation>
+    </message>
 </context>
 <context>
     <name>CqvProcessItemTableView</name>

@@ -8576,6 +8576,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>Status unknown</source>
         <translation>狀態不明</translation>
     </message>
+    <message>
+        <source>Only a scanner can make a second exposure; switch the multi-exposure off for this picture.</source>
+        <translation>只有掃描器才能進行第二次曝光；請關閉此影像的多重曝光。</translation>
+    </message>
 </context>
 <context>
     <name>CqvProcessItemTableView</name>

@@ -2700,8 +2700,7 @@ protected:
         const EqvHow how = file.how;
         const QString path = file.path;
         const QString part = file.named;
-        const QStringList* boxes = &mBoxTexts;
-        answerModal<QFileDialog>([how, path, part, wentIntoFolder, notListed, boxes](QFileDialog* dialog) {
+        answerModal<QFileDialog>([how, path, part, wentIntoFolder, notListed](QFileDialog* dialog) {
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
             const QPointer<QFileDialog> open(dialog);
@@ -2714,24 +2713,28 @@ protected:
                 auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
                 ASSERT_NE(list, nullptr);
                 QModelIndex entry;
-                // The folder's listing is through once its good files show in it.
                 const auto lookUp = [&] {
                     QAbstractItemModel* model = list->model();
-                    int rows = 0;
-                    for (int row = 0; model && row < model->rowCount(list->rootIndex()) && !entry.isValid(); ++row, ++rows) {
+                    for (int row = 0; model && row < model->rowCount(list->rootIndex()) && !entry.isValid(); ++row) {
                         const QModelIndex index = model->index(row, 0, list->rootIndex());
                         if (index.data().toString().contains(part)) entry = index;
                     }
-                    return entry.isValid() || rows > 20;
+                    return entry.isValid();
                 };
-                ASSERT_TRUE(QTest::qWaitFor(lookUp, NqvTestEnv::kPatienceMs)) << "the dialog lists nothing in " << path.toStdString();
-                if (!entry.isValid() && !QTest::qWaitFor([&] { return lookUp() && entry.isValid(); }, 2000)) {
-                    // Qt cannot name a file whose name is no text in the encoding of file names:
-                    // the dialog leaves it out, and nothing can choose it.
+                // Qt cannot name a file whose name is no text in the encoding of file names: the
+                // dialog leaves it out, and nothing can choose it. Every other file of the folder
+                // the dialog lists once its reading of the folder comes to it.
+                const QDir folder(QFileInfo(path).absolutePath());
+                const QStringList names = folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+                const bool nameable = std::any_of(names.cbegin(), names.cend(),
+                    [&](const QString& n) { return n.contains(part) && QFileInfo::exists(folder.filePath(n)); });
+                if (!nameable) {
                     *notListed = true;
                     QTest::keyClick(dialog, Qt::Key_Escape);
                     return;
                 }
+                ASSERT_TRUE(QTest::qWaitFor(lookUp, NqvTestEnv::kPatienceMs))
+                    << "the dialog does not list " << path.toStdString();
                 list->scrollTo(entry);
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(entry).center());
                 auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
@@ -2741,22 +2744,9 @@ protected:
                 ASSERT_TRUE(QTest::qWaitFor([&] { return openButton->isEnabled(); }, 5000));
                 QTest::mouseClick(openButton, Qt::LeftButton);
             } else {
-                // Qt's dialog now and then empties the name field while it reads its folder: the
-                // path is typed again, as a user would, until the dialog takes it, goes into the
-                // folder or refuses the name with a message of its own.
-                const int boxesBefore = boxes->size();
-                for (int attempt = 0; attempt < 3 && open && open->isVisible(); ++attempt) {
-                    name->setFocus();
-                    name->selectAll();
-                    QTest::keyClicks(name, path);
-                    pressReturn(name);
-                    const bool answered = QTest::qWaitFor([&] {
-                        if (!open || !open->isVisible()) return true;
-                        if (how == EqvHow::Folder) return QFileInfo(open->directory().absolutePath()) == QFileInfo(path);
-                        return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) || boxes->size() > boxesBefore;
-                    }, 3000);
-                    if (answered) break;
-                }
+                // The one helper that answers every file dialog: the path in the name field, then
+                // Open, which takes the file, goes into the folder or refuses the name.
+                answerFileDialog(dialog, path);
             }
             if (how == EqvHow::Folder) {
                 *wentIntoFolder = open && QFileInfo(open->directory().absolutePath()) == QFileInfo(path);
