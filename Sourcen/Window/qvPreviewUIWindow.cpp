@@ -393,6 +393,10 @@ void CqvPreviewUI::connectActions()
     // An action outside the group reaches no receiver.
     if (!options().isBatchScanAvailable()) mScanActions->removeAction(mUi.actionScanStartBatch);
     QActionGroup* deepstack = makeGroup("actiongrpdsk", {{mUi.actionFilterDSKToggle, QVariant()}});
+    // The form gives the toggle no picture: it shows the front frame's state from the start.
+    const CqvScanFrame* front = getFrontFrame();
+    mUi.actionFilterDSKToggle->setIcon(mToolBars->getButtonPixmap(
+        front && front->isDeepstack() ? QStringLiteral("dsk_active") : QStringLiteral("dsk"), false));
     QActionGroup* zoom = makeGroup("actiongrpzoom", {{mUi.actionPrescanZoom, -1.0}, {mUi.actionPrescanZoomOut, -2.0}});
     connect(this, &CqvPreviewUI::signalSetZoomGroupDisabled, zoom, &QActionGroup::setDisabled);
     mHelpHandler = new CqvHelpHandler(this);
