@@ -21,7 +21,6 @@
 #include "Control/qvProcessBase.h"
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvDensitometerUI.h"
-#include "Preview/qvFullscreenMode.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Window/qvJobManagerUI.h"
 #include "Preview/qvNavigator.h"
@@ -593,13 +592,8 @@ void CqvPreviewUI::connectActions()
             mFailedWiringRows << text;
         }
     }
-    // The lights-off view over the front frame; it deletes itself when it closes.
-    connect(mUi.actionLightOff, &QAction::triggered, this, [this] { if (CqvPreviewArea* area = previewArea()) (new CqvFullscreenMode(EqvFullscreenMode_LightsOff, area, QString(), CqvBitmapHead(), QString(), 0, getStatusWidget()))->startLightsOff(); });
-    // The full-screen view of the front frame; nothing during a prescan.
-    connect(mUi.actionFullscreen, &QAction::triggered, this, [this] {
-        if (mOperationState->isPrescanRunning()) return;
-        if (CqvPreviewManager* manager = previewManager()) manager->openFullscreenMode();
-    });
+    connect(mUi.actionLightOff, &QAction::triggered, mZoom.get(), &CqvPreviewUIZoom::slotLightsOff);
+    connect(mUi.actionFullscreen, &QAction::triggered, mZoom.get(), &CqvPreviewUIZoom::slotFullscreen);
 }
 
 void CqvPreviewUI::connectWorkflowButtons()
