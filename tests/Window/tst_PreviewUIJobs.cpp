@@ -255,6 +255,19 @@ TEST_F(PreviewUIJobs, theJobMenuListsTheStoredJobsNewestFirstWithoutTheAutoSaved
     EXPECT_EQ(menuTexts(ui->jobs().getDeleteSessionMenu()), QStringList({"Delete all jobs", "Newest", "Middle", "Old"}));
 }
 
+// A change of the original refills the job menu with the jobs stored since it was filled.
+TEST_F(PreviewUIJobs, aNewOriginalRefillsTheJobMenuWithTheJobsStoredMeanwhile)
+{
+    ui->jobs().fillJobMenu();
+    ASSERT_TRUE(ui->jobs().getLoadSessionMenu()->actions().isEmpty());
+    QFile file(jobFile(QStringLiteral("Meanwhile")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<Session/>");
+    file.close();
+    ui->setOriginal(EqvActionOriginal_file);
+    EXPECT_EQ(menuTexts(ui->jobs().getLoadSessionMenu()), QStringList({"Meanwhile"}));
+}
+
 TEST_F(PreviewUIJobs, theFrameMenuOfImageFilesCarriesTheJobMenuAfterTheFrameSetAndScannerModeDoesNot)
 {
     ui->menus().syncMenus({1});
