@@ -45,6 +45,7 @@
 #include "Window/qvPreviewUIWebExport.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Preview/qvStatusWidget.h"
+#include "Window/qvWebExportLink.h"
 #include "Window/qvWindowGeometryStore.h"
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Options/qvFilterOptions.h"
@@ -291,6 +292,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mMainFloater->restoreGeometryAndState();
     // Floating docks restored beyond a screen that is gone come back onto the primary screen.
     mDocks->checkAllDockWidgetStates(true);
+    if (CqvWebExportLink* webExport = CqvWebExportLink::link()) webExport->chooseDefaultService();
     setMainWidget(mMainFloater);
 }
 
