@@ -24,11 +24,15 @@ namespace {
 class CqvOnlineWebExportLink : public CqvWebExportLink
 {
 public:
-    // The window's share panel starts on the Flickr export unless a service was chosen before.
     QWidget* createShareDialog() override
     {
-        if (!service()) holder().setCurrentService(&CqvSingleton<CqvFlickrExport>::instance());
+        chooseDefaultService();
         return new CqvShareDialog();
+    }
+    // The Flickr export, unless a service was chosen before.
+    void chooseDefaultService() override
+    {
+        if (!service()) holder().setCurrentService(&CqvSingleton<CqvFlickrExport>::instance());
     }
     QObject* currentService() const override { return service(); }
     bool keepsImageFormat() const override { return qobject_cast<CqvDropboxExport*>(service()) != nullptr; }

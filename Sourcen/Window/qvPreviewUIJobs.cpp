@@ -690,7 +690,10 @@ void CqvPreviewUIJobs::slotShowJobs(bool checked)
     connect(jobs, &CqvJobManagerUI::signalCancelFileAction, this, &CqvPreviewUIJobs::slotXMLLoadingOrSavingCanceled);
     connect(&mWindow, &CqvPreviewUI::signalSetProcess, jobs, &CqvJobManagerUI::slotSetProcess);
     if (area) connect(area, &CqvPreviewArea::signalZRXClosed, jobs, &CqvJobManagerUI::slotZRXClosed, Qt::QueuedConnection);
-    connect(jobs, &CqvJobManagerUI::signalCloseZRX, &mWindow.open(), &CqvPreviewUIOpen::slotCloseZRX);
+    // Both ways queued: the light table closes once the run button's click has returned, and
+    // the run starts once the light table has gone.
+    connect(jobs, &CqvJobManagerUI::signalCloseZRX, &mWindow.open(), &CqvPreviewUIOpen::slotCloseZRX,
+        Qt::QueuedConnection);
     QAction* save = imageFiles ? mWindow.ui().actionSaveSession : mWindow.ui().actionFrameSaveSetJobMgr;
     QAction* create = imageFiles ? mWindow.ui().actionNewSession : mWindow.ui().actionFrameNewSetJobMgr;
     connect(jobs, &CqvJobManagerUI::signalSaveJob, save, &QAction::trigger);

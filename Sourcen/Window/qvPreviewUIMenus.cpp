@@ -166,7 +166,11 @@ void CqvPreviewUI::setOriginal(int originalType)
         qvDebug("CqvPreviewUI::setOriginal : Error: Failed to find suitable Action for scanMode!");
 
     mMenus->fillFrameSetMenus();
-    if (!NqvSystem::isImageFileMode()) mMenus->fillJobMenus();
+    // Image files keep their jobs in the session menu of the frame menu.
+    if (!NqvSystem::isImageFileMode())
+        mMenus->fillJobMenus();
+    else
+        mJobs->fillJobMenu();
     mMenus->fillFrameSettingsMenus();
 
     const bool film = options().isTransparencyScanMode() || originalType == EqvActionOriginal_file;

@@ -198,8 +198,9 @@ bool CqvPreviewUIDocks::doPictureSettingsDialog(const QString&, int, const QStri
         dockSortOrder(title), expanded, canBeActivated, active, 0, true, closable, defaultMode, frame,
         mUI.getMainFloater(), Qt::WindowFlags(), QIcon(QLatin1String(kPictureSettingsIcon)), true, true,
         nullptr);
-    // The dock's activation is the two filters' own: the frame has no switch for this dialog
-    // yet, so the activation button reports to nobody.
+    // The dock's activation is the two filters' own: the frame switches the curves' picture
+    // settings and the saturation together.
+    connect(dock, &CqvDockWidget::signalActiveSetTo, frame, &CqvScanFrame::slotActiveSetTo);
     connect(frame, &CqvScanFrame::signalSetActiveSilent, dock, &CqvDockWidget::slotSetActiveSilent);
     connect(dock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUIDocks::slotCloseDialog);
     connect(dock, &CqvDockWidget::signalIsExpanding, this, &CqvPreviewUIDocks::slotShowDockWidget,

@@ -21,7 +21,6 @@
 #include "Control/qvProcessBase.h"
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvDensitometerUI.h"
-#include "Preview/qvFullscreenMode.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Window/qvJobManagerUI.h"
 #include "Preview/qvNavigator.h"
@@ -46,6 +45,7 @@
 #include "Window/qvPreviewUIWebExport.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Preview/qvStatusWidget.h"
+#include "Window/qvWebExportLink.h"
 #include "Window/qvWindowGeometryStore.h"
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Options/qvFilterOptions.h"
@@ -292,6 +292,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mMainFloater->restoreGeometryAndState();
     // Floating docks restored beyond a screen that is gone come back onto the primary screen.
     mDocks->checkAllDockWidgetStates(true);
+    if (CqvWebExportLink* webExport = CqvWebExportLink::link()) webExport->chooseDefaultService();
     setMainWidget(mMainFloater);
 }
 
@@ -393,6 +394,10 @@ void CqvPreviewUI::connectActions()
     // An action outside the group reaches no receiver.
     if (!options().isBatchScanAvailable()) mScanActions->removeAction(mUi.actionScanStartBatch);
     QActionGroup* deepstack = makeGroup("actiongrpdsk", {{mUi.actionFilterDSKToggle, QVariant()}});
+    // The form gives the toggle no picture: it shows the front frame's state from the start.
+    const CqvScanFrame* front = getFrontFrame();
+    mUi.actionFilterDSKToggle->setIcon(mToolBars->getButtonPixmap(
+        front && front->isDeepstack() ? QStringLiteral("dsk_active") : QStringLiteral("dsk"), false));
     QActionGroup* zoom = makeGroup("actiongrpzoom", {{mUi.actionPrescanZoom, -1.0}, {mUi.actionPrescanZoomOut, -2.0}});
     connect(this, &CqvPreviewUI::signalSetZoomGroupDisabled, zoom, &QActionGroup::setDisabled);
     mHelpHandler = new CqvHelpHandler(this);
@@ -589,13 +594,8 @@ void CqvPreviewUI::connectActions()
             mFailedWiringRows << text;
         }
     }
-    // The lights-off view over the front frame; it deletes itself when it closes.
-    connect(mUi.actionLightOff, &QAction::triggered, this, [this] { if (CqvPreviewArea* area = previewArea()) (new CqvFullscreenMode(EqvFullscreenMode_LightsOff, area, QString(), CqvBitmapHead(), QString(), 0, getStatusWidget()))->startLightsOff(); });
-    // The full-screen view of the front frame; nothing during a prescan.
-    connect(mUi.actionFullscreen, &QAction::triggered, this, [this] {
-        if (mOperationState->isPrescanRunning()) return;
-        if (CqvPreviewManager* manager = previewManager()) manager->openFullscreenMode();
-    });
+    connect(mUi.actionLightOff, &QAction::triggered, mZoom.get(), &CqvPreviewUIZoom::slotLightsOff);
+    connect(mUi.actionFullscreen, &QAction::triggered, mZoom.get(), &CqvPreviewUIZoom::slotFullscreen);
 }
 
 void CqvPreviewUI::connectWorkflowButtons()

@@ -4,6 +4,7 @@
 #include "Base/qvSystem.h"
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
+#include "Preview/qvFullscreenMode.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaSettings.h"
 #include "Preview/qvPreviewAreaStoredPreviews.h"
@@ -13,7 +14,9 @@
 #include "Dialog/qvFrameEditor.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewManager.h"
 #include "Window/qvPreviewUIMenus.h"
+#include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvPreviewUIToolBars.h"
 #include "Window/qvPreviewUIZoom.h"
 #include "Image/qvRotatedRectD.h"
@@ -248,6 +251,20 @@ void CqvPreviewUIZoom::slotRemoveUndoStack(QUndoStack* const stack)
 void CqvPreviewUIZoom::slotResetAll()
 {
     if (mUI.ui().actionFrameDeleteAll) mUI.ui().actionFrameDeleteAll->trigger();
+}
+
+void CqvPreviewUIZoom::slotFullscreen()
+{
+    if (mUI.operationState().isPrescanRunning()) return;
+    if (CqvPreviewManager* manager = mUI.getPreviewManager()) manager->openFullscreenMode();
+}
+
+void CqvPreviewUIZoom::slotLightsOff()
+{
+    if (CqvPreviewArea* area = mUI.getPreviewArea())
+        (new CqvFullscreenMode(EqvFullscreenMode_LightsOff, area, QString(), CqvBitmapHead(), QString(), 0,
+             mUI.getStatusWidget()))
+            ->startLightsOff();
 }
 
 void CqvPreviewUIZoom::slotDuplicateScanFrame()

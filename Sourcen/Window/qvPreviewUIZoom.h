@@ -63,6 +63,10 @@ public slots:
     void slotSetActiveUndoStack(QUndoStack* const stack);
     void slotRemoveUndoStack(QUndoStack* const stack);
     void slotResetAll();
+    // The full-screen view of the front frame; nothing while a prescan has the scanner.
+    void slotFullscreen();
+    // The lights-off view over the front frame; it deletes itself when it closes.
+    void slotLightsOff();
     // A copy of the front frame with its settings and docks goes on top of it.
     void slotDuplicateScanFrame();
     // The front frame takes its bounding rectangle, unturned.

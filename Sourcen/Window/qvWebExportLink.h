@@ -22,6 +22,9 @@ public:
     // A new parentless share panel with the signals signalStartProcessingForWebExport(),
     // signalUploadComplete(), signalProgressBarUpload(int) and signalCancelProcessForWebService().
     virtual QWidget* createShareDialog() = 0;
+    // The window's set-up: the export starts on the service the program offers first, unless
+    // one was chosen before.
+    virtual void chooseDefaultService() { }
     // The current web service, which emits signalOverrideScanParameters(QString,double,CqvSizeD);
     // null while none is chosen.
     virtual QObject* currentService() const = 0;

@@ -13,6 +13,7 @@
 #include "Window/qvPreviewManager.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIZoom.h"
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Image/qvBitmapT.h"
 #include "Scan/qvScanFrame.h"
@@ -537,6 +538,40 @@ TEST_F(FullscreenScan, theWindowsFullscreenActionOpensTheViewOverTheFrontFrameOn
     ASSERT_NE(view->getFullscreenBitmap(), nullptr);
     EXPECT_EQ(view->getFullscreenBitmap()->getWidth(), 100);
     delete view.data();
+}
+
+// The two view commands are slots of the window's view side, reached by name as well as from
+// their actions: the full-screen one waits for the prescan, the lights-off one opens its view.
+TEST_F(FullscreenScan, theViewCommandsAreSlotsOfTheWindowsViewSide)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewUI* window = manager->getPreviewUI();
+    ASSERT_NE(window, nullptr);
+    window->init(std::vector<int>());
+    const auto openView = [](EqvFullscreenMode mode) {
+        QPointer<CqvFullscreenMode> found;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* view = qobject_cast<CqvFullscreenMode*>(widget); view && view->getMode() == mode) found = view;
+        return found;
+    };
+    QObject& viewSide = window->zoom();
+    window->setPrescanRunning(true);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&viewSide, "slotFullscreen"));
+    EXPECT_TRUE(openView(EqvFullscreenMode_Fullscreen).isNull());
+    window->setPrescanRunning(false);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&viewSide, "slotFullscreen"));
+    QPointer<CqvFullscreenMode> fullscreen = openView(EqvFullscreenMode_Fullscreen);
+    ASSERT_FALSE(fullscreen.isNull());
+    ASSERT_TRUE(NqvProcessTest::waitUntil([&] { return fullscreen->isShown(); }, NqvTestEnv::kPatienceMs));
+    delete fullscreen.data();
+
+    CqvMessageBoxCloser closer;
+    ASSERT_TRUE(QMetaObject::invokeMethod(&viewSide, "slotLightsOff"));
+    // A frame outside the view warns and closes its view; otherwise the view shows.
+    QPointer<CqvFullscreenMode> lightsOff = openView(EqvFullscreenMode_LightsOff);
+    EXPECT_TRUE(!lightsOff.isNull() || closer.texts.size() == 1);
+    delete lightsOff.data();
 }
 
 // A hidden 100 % preview is reused only while no infrared cleaning is in use: the 100 % bitmap

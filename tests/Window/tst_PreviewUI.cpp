@@ -11,6 +11,7 @@
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUIToolBars.h"
 #include "Window/qvPreviewUIOpen.h"
 #include "Window/qvPreviewUIServices.h"
 #include "Window/qvPreviewUIOperationState.h"
@@ -349,6 +350,13 @@ TEST(PreviewUIWindow, groupsCarryTheirNamesAndData)
     EXPECT_EQ(ui.findActionGroup(QStringLiteral("actiongrporiginal"))->actions().size(), 12);
     EXPECT_EQ(ui.findActionGroup(QStringLiteral("actiongrpframe"))->actions().size(), 8);
     EXPECT_EQ(ui.findActionGroup(QStringLiteral("actiongrpzoom"))->actions().first()->data().type(), QVariant::Double);
+    // The Deepstack toggle, alone in its group, wears the picture of a frame without Deepstack
+    // from the wiring on: the form gives it none.
+    QAction* deepstack = ui.ui().actionFilterDSKToggle;
+    EXPECT_EQ(deepstack->actionGroup(), ui.findActionGroup(QStringLiteral("actiongrpdsk")));
+    ASSERT_FALSE(deepstack->icon().isNull());
+    EXPECT_EQ(deepstack->icon().pixmap(32, 32).toImage(),
+        CqvPreviewUIToolBars::getButtonPixmap(QStringLiteral("dsk"), false).toImage());
     // The zoom group follows the window's signal.
     emit ui.signalSetZoomGroupDisabled(true);
     EXPECT_FALSE(ui.ui().actionPrescanZoomOut->isEnabled());

@@ -371,6 +371,14 @@ TEST_F(PreviewFilterTools, thePictureSettingsDockGathersTheRowsOfBothPanelsAndIs
     EXPECT_EQ(
         ui->getMainFloater()->findChildren<CqvDockWidget*>(QStringLiteral("qvPictureSettings")).size(), 1);
 
+    // The dock's switch reaches the frame: the curves' picture settings and the saturation go
+    // off and on with it.
+    ASSERT_TRUE(dock->isActive());
+    dock->setActive(false);
+    EXPECT_FALSE(frame->isFilterChangeImage(QStringLiteral("qvGradation"), 4));
+    dock->setActive(true);
+    EXPECT_TRUE(frame->isFilterChangeImage(QStringLiteral("qvGradation"), 4));
+
     // The render a person looks at, with the histogram of a run.
     sendOutputHistogram(*frame);
     QApplication::processEvents();

@@ -45,6 +45,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
@@ -253,6 +254,19 @@ TEST_F(PreviewUIJobs, theJobMenuListsTheStoredJobsNewestFirstWithoutTheAutoSaved
     EXPECT_EQ(ui->jobs().getSessionMenu(), jobs) << "the menu is refilled, not replaced";
     EXPECT_EQ(menuTexts(ui->jobs().getLoadSessionMenu()), QStringList({"Newest", "Middle", "Old"}));
     EXPECT_EQ(menuTexts(ui->jobs().getDeleteSessionMenu()), QStringList({"Delete all jobs", "Newest", "Middle", "Old"}));
+}
+
+// A change of the original refills the job menu with the jobs stored since it was filled.
+TEST_F(PreviewUIJobs, aNewOriginalRefillsTheJobMenuWithTheJobsStoredMeanwhile)
+{
+    ui->jobs().fillJobMenu();
+    ASSERT_TRUE(ui->jobs().getLoadSessionMenu()->actions().isEmpty());
+    QFile file(jobFile(QStringLiteral("Meanwhile")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<Session/>");
+    file.close();
+    ui->setOriginal(EqvActionOriginal_file);
+    EXPECT_EQ(menuTexts(ui->jobs().getLoadSessionMenu()), QStringList({"Meanwhile"}));
 }
 
 TEST_F(PreviewUIJobs, theFrameMenuOfImageFilesCarriesTheJobMenuAfterTheFrameSetAndScannerModeDoesNot)
@@ -838,6 +852,24 @@ TEST_F(PreviewUIJobs, theJobManagerStaysAsItIsWhileTheLightTableShows)
         EXPECT_TRUE(toolArea->isEnabled());
     }
     // The window goes while its light table is still registered.
+    manager.reset();
+}
+
+// A run asked for over the light table closes the light table first, once the run button's
+// click has returned.
+TEST_F(PreviewUIJobs, aRunOverTheLightTableClosesItAfterTheClickHasReturned)
+{
+    SqvShownLightTable lightTable;
+    newWindow();
+    ui->slotShowJobs(true);
+    CqvJobManagerUI* jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    lightTable.shown = true;
+    QSignalSpy closing(ui->ui().actionZRX, &QAction::triggered);
+    jobs->slotToggleRun(true);
+    ASSERT_TRUE(jobs->isWaitingForLightTable());
+    EXPECT_EQ(closing.count(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closing.count() == 1; }, NqvTestEnv::kPatienceMs));
     manager.reset();
 }
 

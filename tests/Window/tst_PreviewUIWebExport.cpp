@@ -25,6 +25,7 @@
 #include "Window/qvWebExportLink.h"
 #include "Online/qvCurrentWebService.h"
 #include "Online/qvDropboxExport.h"
+#include "Online/qvFlickrExport.h"
 #include "Online/qvShareDialog.h"
 #include "Online/qvWebService.h"
 #include "Options/qvFilterOptions.h"
@@ -155,6 +156,17 @@ protected:
 };
 
 } // namespace
+
+// The window starts the web export on the Flickr export, before any share panel opens; a
+// service chosen before stays.
+TEST_F(PreviewUIWebExport, theWindowStartsOnTheFlickrExportUnlessAServiceWasChosen)
+{
+    EXPECT_EQ(holder().currentService(), &service);
+    manager.reset();
+    holder().setCurrentService(nullptr);
+    manager = makeManagerWithWindow(ui);
+    EXPECT_EQ(holder().currentService(), &CqvSingleton<CqvFlickrExport>::instance());
+}
 
 TEST_F(PreviewUIWebExport, theShareCommandKeepsOnePanelAndAClosedPanelMakesRoomForANewOne)
 {
