@@ -85,6 +85,7 @@
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvXMLHotFolder.h"
+#include "qvModelFilm.h"
 #include "qvModelNegative.h"
 #include "qvTestEnv.h"
 #include "Preview/qvPreviewAreaDisplay.h"
@@ -3554,3 +3555,173 @@ TEST_F(GuiEndToEndWindowDetails, aRawDngIsNamedAsADngThatMustBeConvertedWithoutA
     };
     EXPECT_EQ(runTheWalk(use), 0);
 }
+
+#ifdef QV_KELVARA_PROGRAM
+// Real film on both roads a user takes, a test per film: the film's negative (qvModelFilm.h)
+// opened by File > Open, Negative mode (Ctrl+3) with the standard film (the installed one) and
+// the automatic analysis, processed with the Scan button; then the same file dropped into a
+// folder of the colour server itself whose preset holds only the negative conversion. Both
+// written files are judged in sRGB.
+class GuiEndToEndRealFilm : public GuiEndToEndImageFiles
+{
+protected:
+    // The window's file and the colour server's file of the negative that `write` writes, in
+    // sRGB; null where a road failed (with its failure reported).
+    void bothRoads(const std::function<bool(const QString&)>& write, std::unique_ptr<CqvBitmapBase>& window,
+        std::unique_ptr<CqvBitmapBase>& server)
+    {
+        QString negativePath;
+        const auto use = [&](CqvMainFloater* floater) {
+            CqvPreviewArea* area = findTheProgram(floater);
+            ASSERT_NE(area, nullptr);
+            const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+            ASSERT_TRUE(QDir().mkpath(pictures));
+            negativePath = QDir(pictures).filePath(QStringLiteral("film.tif"));
+            ASSERT_TRUE(write(negativePath));
+            ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, negativePath));
+            QApplication::setActiveWindow(floater);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(floater));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_3, Qt::ControlModifier);
+            ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+            CqvDockWidget* dock = waitForPanel(*area, QStringLiteral("qvTonaquist"), 0);
+            ASSERT_NE(dock, nullptr) << "Negative mode showed no Tonaquist panel";
+            auto* autoBox = dock->findChild<QCheckBox*>(QStringLiteral("tonq_expert_auto_CBX"));
+            auto* type = dock->findChild<QComboBox*>(QStringLiteral("tonq_type_CBB"));
+            ASSERT_TRUE(autoBox && type);
+            EXPECT_TRUE(autoBox->isChecked());
+            EXPECT_EQ(type->currentText(), QStringLiteral("<Standard>"));
+            ASSERT_TRUE(NqvPreviewTest::settle(*area, 2000));
+            grabScreen(floater, "e2e-real-film.png");
+            QApplication::setActiveWindow(floater);
+            const QString saved = processByTheButton(floater, pictures);
+            ASSERT_FALSE(saved.isEmpty());
+            std::unique_ptr<CqvBitmapBase> file(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + saved));
+            ASSERT_TRUE(file) << saved.toStdString();
+            EXPECT_EQ(NqvTestEnv::toolOutput("identify", {"-format", "%[icc:description]", saved}).trimmed(),
+                QStringLiteral("Adobe RGB (1998)"));
+            const CqvEngineList& engines = CqvEngineList::instance();
+            window = NqvChainRun::convertedTo(
+                *file, engines.getStandardProfile("Adobe1998"), engines.getStandardProfile("sRGB"));
+        };
+        ASSERT_EQ(runTheWalk(use), 0);
+        ASSERT_TRUE(window);
+
+        // The colour server's preset: the negative conversion alone, measured on each picture.
+        SqvProcessParameters preset;
+        NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(NqvControlId::qvTonaquist),
+            QLatin1String(NqvProcessList::endMarker), preset.processList);
+        CqvParameterSet tonaquist;
+        tonaquist.setValue("FilterName", NqvControlId::qvTonaquist);
+        tonaquist.setValue("IsAutoMode", true);
+        tonaquist.setValue("ForceExpansionDetection", true);
+        preset.filterList.push_back({EqvFilterTypeId_Tonaquist, tonaquist});
+        ASSERT_TRUE(CqvXmlProcessingSettings::savePreset(QStringLiteral("Negative conversion"), preset));
+        server = colourServerResult(negativePath, QStringLiteral("Negative conversion"));
+    }
+
+    // The colour server itself, started as the program starts it, with a folder that takes the
+    // preset (working space and output at the folder's defaults, 16-bit TIFF out): its file of
+    // the negative, null when it wrote none.
+    static std::unique_ptr<CqvBitmapBase> colourServerResult(const QString& negativePath, const QString& presetName)
+    {
+        QTemporaryDir root;
+        EXPECT_TRUE(root.isValid());
+        for (const char* sub : {"in", "out", "err", "arc"}) QDir(root.path()).mkpath(sub);
+        QDir(root.path()).mkdir("run");
+        QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        NqvSystem::setColourServerProgram(true);
+        SqvHotFolderGeneralAttributes general;
+        general.name = "Negatives";
+        general.sourceFolder = root.filePath("in");
+        general.destinationFolder = root.filePath("out");
+        general.errorFolder = root.filePath("err");
+        general.archiveFolder = root.filePath("arc");
+        general.presetName = presetName;
+        SqvHotFolderExportAttributes out;
+        out.fileType = 21;
+        out.bitDepth = 16;
+        {
+            CqvHotFolder definition;
+            definition.applyReadDefinition(general, CqvHotFolder::defaultCmsAttributes(), out, false);
+            EXPECT_TRUE(saveHotFolderFile(definition));
+        }
+        CqvHotFolderOptions::instance().setActiveHotFolderList({"Negatives"});
+        QProcess kelvara;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        kelvara.setProcessEnvironment(environment);
+        kelvara.setProcessChannelMode(QProcess::MergedChannels);
+        kelvara.start(QStringLiteral(QV_KELVARA_PROGRAM), QStringList());
+        EXPECT_TRUE(kelvara.waitForStarted(NqvTestEnv::kPatienceMs));
+        EXPECT_TRUE(QFile::copy(negativePath, root.filePath("negative.tif")));
+        EXPECT_TRUE(QFile::rename(root.filePath("negative.tif"), root.filePath("in/negative.tif")));
+        const bool filed = ::waitUntil(
+            [&] { return QFileInfo::exists(root.filePath("arc/negative.tif")) && !QFileInfo::exists(root.filePath("in/negative.tif")); },
+            120000);
+        QString said;
+        shutDownColourServer(kelvara, root, &said);
+        EXPECT_TRUE(filed) << said.toStdString();
+        const QString result = root.filePath("out/negative.tif");
+        EXPECT_EQ(NqvTestEnv::toolOutput("identify", {"-format", "%[icc:description]", result}).trimmed(),
+            QStringLiteral("sRGB IEC61966-2.1"));
+        std::unique_ptr<CqvBitmapBase> written(CqvImageFileList::instance().loadBitmap("file:" + result));
+        EXPECT_TRUE(written) << "filed, but no result: " << said.toStdString();
+        return written;
+    }
+
+    // Both roads of a film: the scene's tones on each, and the two roads within 3 levels.
+    void expectTheScenesTonesOnBothRoads(const NqvModelFilm::SqvFilm& film)
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndRealFilm runs it under xvfb-run";
+        if (!inFreshProcess()) return;
+        std::unique_ptr<CqvBitmapBase> window, server;
+        ASSERT_NO_FATAL_FAILURE(
+            bothRoads([&](const QString& path) { return NqvModelFilm::writeFilm(path, film); }, window, server));
+        ASSERT_TRUE(window && server);
+        const NqvModelFilm::SqvJudged byWindow = NqvModelFilm::judge(*window), byServer = NqvModelFilm::judge(*server);
+        const std::string name = std::string("film ") + film.name;
+        std::cout << name << ", the window's file: " << NqvModelFilm::describe(byWindow) << "\n"
+                  << name << ", the colour server's file: " << NqvModelFilm::describe(byServer) << "\n";
+        NqvModelFilm::expectTheScenesTones(byWindow, name + ", the window's file");
+        NqvModelFilm::expectTheScenesTones(byServer, name + ", the colour server's file");
+        NqvModelNegative::NqvFramed::expectTheSameReading(
+            byWindow.reading, byServer.reading, 3.0, name + ": the window's file and the colour server's");
+    }
+};
+
+TEST_F(GuiEndToEndRealFilm, filmAComesOutWithItsScenesTones)
+{
+    expectTheScenesTonesOnBothRoads(NqvModelFilm::kFilmA);
+}
+
+TEST_F(GuiEndToEndRealFilm, filmBComesOutWithItsScenesTones)
+{
+    expectTheScenesTonesOnBothRoads(NqvModelFilm::kFilmB);
+}
+
+TEST_F(GuiEndToEndRealFilm, theBlackAndWhiteFilmGComesOutWithItsScenesTones)
+{
+    expectTheScenesTonesOnBothRoads(NqvModelFilm::kFilmG);
+}
+
+// The earlier model negative (density linear in the scene's value) with the standard film's
+// curve: a black film base and neutral rising steps on both roads, one picture.
+TEST_F(GuiEndToEndRealFilm, theEarlierModelNegativeKeepsABlackBaseAndNeutralSteps)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndRealFilm runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    namespace F = NqvModelNegative::NqvFramed;
+    std::unique_ptr<CqvBitmapBase> window, server;
+    ASSERT_NO_FATAL_FAILURE(bothRoads(&NqvModelFilm::writeEarlierModel, window, server));
+    ASSERT_TRUE(window && server);
+    const F::SqvReading byWindow = F::readPositive(*window), byServer = F::readPositive(*server);
+    std::cout << "the earlier model, the window's file: " << F::describe(byWindow)
+              << "\nthe earlier model, the colour server's file: " << F::describe(byServer) << "\n";
+    F::expectFilmBaseBlackAndStepsNeutral(byWindow, "the earlier model, the window's file");
+    F::expectFilmBaseBlackAndStepsNeutral(byServer, "the earlier model, the colour server's file");
+    F::expectTheSameReading(byWindow, byServer, 3.0, "the earlier model: the window's file and the colour server's");
+}
+#endif
