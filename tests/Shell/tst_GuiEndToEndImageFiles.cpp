@@ -3565,8 +3565,8 @@ TEST_F(GuiEndToEndWindowDetails, aRawDngIsNamedAsADngThatMustBeConvertedWithoutA
 class GuiEndToEndRealFilm : public GuiEndToEndImageFiles
 {
 protected:
-    // The window's file and the colour server's file of the negative that `write` writes, in
-    // sRGB; null where a road failed (with its failure reported).
+    // The window's file and the colour server's file of the negative that `write` writes, both
+    // in Adobe RGB; null where a road failed (with its failure reported).
     void bothRoads(const std::function<bool(const QString&)>& write, std::unique_ptr<CqvBitmapBase>& window,
         std::unique_ptr<CqvBitmapBase>& server)
     {
@@ -3595,13 +3595,10 @@ protected:
             QApplication::setActiveWindow(floater);
             const QString saved = processByTheButton(floater, pictures);
             ASSERT_FALSE(saved.isEmpty());
-            std::unique_ptr<CqvBitmapBase> file(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + saved));
-            ASSERT_TRUE(file) << saved.toStdString();
+            window.reset(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + saved));
+            ASSERT_TRUE(window) << saved.toStdString();
             EXPECT_EQ(NqvTestEnv::toolOutput("identify", {"-format", "%[icc:description]", saved}).trimmed(),
                 QStringLiteral("Adobe RGB (1998)"));
-            const CqvEngineList& engines = CqvEngineList::instance();
-            window = NqvChainRun::convertedTo(
-                *file, engines.getStandardProfile("Adobe1998"), engines.getStandardProfile("sRGB"));
         };
         ASSERT_EQ(runTheWalk(use), 0);
         ASSERT_TRUE(window);
@@ -3620,8 +3617,8 @@ protected:
     }
 
     // The colour server itself, started as the program starts it, with a folder that takes the
-    // preset (working space and output at the folder's defaults, 16-bit TIFF out): its file of
-    // the negative, null when it wrote none.
+    // preset (working space at the folder's default, out in Adobe RGB as the program's file is,
+    // 16-bit TIFF): its file of the negative, null when it wrote none.
     static std::unique_ptr<CqvBitmapBase> colourServerResult(const QString& negativePath, const QString& presetName)
     {
         QTemporaryDir root;
@@ -3640,9 +3637,11 @@ protected:
         SqvHotFolderExportAttributes out;
         out.fileType = 21;
         out.bitDepth = 16;
+        SqvHotFolderCmsAttributes cms = CqvHotFolder::defaultCmsAttributes();
+        cms.outputProfile = CqvEngineList::instance().getStandardProfile("Adobe1998").getFilePath();
         {
             CqvHotFolder definition;
-            definition.applyReadDefinition(general, CqvHotFolder::defaultCmsAttributes(), out, false);
+            definition.applyReadDefinition(general, cms, out, false);
             EXPECT_TRUE(saveHotFolderFile(definition));
         }
         CqvHotFolderOptions::instance().setActiveHotFolderList({"Negatives"});
@@ -3664,7 +3663,7 @@ protected:
         EXPECT_TRUE(filed) << said.toStdString();
         const QString result = root.filePath("out/negative.tif");
         EXPECT_EQ(NqvTestEnv::toolOutput("identify", {"-format", "%[icc:description]", result}).trimmed(),
-            QStringLiteral("sRGB IEC61966-2.1"));
+            QStringLiteral("Adobe RGB (1998)"));
         std::unique_ptr<CqvBitmapBase> written(CqvImageFileList::instance().loadBitmap("file:" + result));
         EXPECT_TRUE(written) << "filed, but no result: " << said.toStdString();
         return written;
