@@ -8,7 +8,8 @@ above the base, 0 at the film base and 1 at the dense end (the brightest part of
 so the curve's value at x is the exposure that gives that density, as linear light relative to
 the dense end: y = (R^x - 1) / (R - 1), R = 10^2.4. The output gamma encodes it.
 Three sets, as the Exposure control chooses between them: darker (y^1.3), the film (y) and
-brighter (y^(1/1.3)); twelve points each, closer together where the curve bends most.
+brighter (y^(1/1.3)); twelve points each, closer together where the curve bends most and
+never closer than 0.04, so that the pipette's fit has room to move them.
 
 Usage: make_standard_film.py OUTPUT.bin
 """
@@ -16,7 +17,7 @@ import struct
 import sys
 
 LATITUDE = 10 ** 2.4
-KNOTS = [0.0, 0.015, 0.04, 0.08, 0.13, 0.2, 0.29, 0.4, 0.53, 0.68, 0.84, 1.0]
+KNOTS = [0.0, 0.04, 0.09, 0.15, 0.22, 0.3, 0.39, 0.49, 0.6, 0.72, 0.85, 1.0]
 SCALE = 30000
 POWERS = [1.3, 1.0, 1 / 1.3]
 NAME = b"Other <Standard>"

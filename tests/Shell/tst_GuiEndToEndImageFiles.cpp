@@ -55,6 +55,7 @@
 #include "Window/qvPreviewUI_actions.h"
 #include "Preview/qvInfoDialog.h"
 #include "Preview/qvPreviewWidget.h"
+#include "Filters/qvColorHueSatUI.h"
 #include "Filters/qvGradCurveUI.h"
 #include "Filters/qvDialogTonaquistProfileDelete.h"
 #include "Filters/qvFilterTonaquist.h"
@@ -539,6 +540,62 @@ protected:
         qInstallMessageHandler(gPreviousHandler);
         return exitCode;
     }
+
+#ifdef QV_KELVARA_PROGRAM
+    // The colour server itself, started as the program starts it, with a folder that takes the
+    // preset (working space at the folder's default, out in the standard profile `output`, 16-bit
+    // TIFF): its file of the negative, which names that profile by `description`; null when it
+    // wrote none.
+    static std::unique_ptr<CqvBitmapBase> colourServerResult(
+        const QString& negativePath, const QString& presetName, const char* output, const QString& description)
+    {
+        QTemporaryDir root;
+        EXPECT_TRUE(root.isValid());
+        for (const char* sub : {"in", "out", "err", "arc"}) QDir(root.path()).mkpath(sub);
+        QDir(root.path()).mkdir("run");
+        QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        NqvSystem::setColourServerProgram(true);
+        SqvHotFolderGeneralAttributes general;
+        general.name = "Negatives";
+        general.sourceFolder = root.filePath("in");
+        general.destinationFolder = root.filePath("out");
+        general.errorFolder = root.filePath("err");
+        general.archiveFolder = root.filePath("arc");
+        general.presetName = presetName;
+        SqvHotFolderExportAttributes out;
+        out.fileType = 21;
+        out.bitDepth = 16;
+        SqvHotFolderCmsAttributes cms = CqvHotFolder::defaultCmsAttributes();
+        cms.outputProfile = CqvEngineList::instance().getStandardProfile(output).getFilePath();
+        {
+            CqvHotFolder definition;
+            definition.applyReadDefinition(general, cms, out, false);
+            EXPECT_TRUE(saveHotFolderFile(definition));
+        }
+        CqvHotFolderOptions::instance().setActiveHotFolderList({"Negatives"});
+        QProcess kelvara;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        kelvara.setProcessEnvironment(environment);
+        kelvara.setProcessChannelMode(QProcess::MergedChannels);
+        kelvara.start(QStringLiteral(QV_KELVARA_PROGRAM), QStringList());
+        EXPECT_TRUE(kelvara.waitForStarted(NqvTestEnv::kPatienceMs));
+        EXPECT_TRUE(QFile::copy(negativePath, root.filePath("negative.tif")));
+        EXPECT_TRUE(QFile::rename(root.filePath("negative.tif"), root.filePath("in/negative.tif")));
+        const bool filed = ::waitUntil(
+            [&] { return QFileInfo::exists(root.filePath("arc/negative.tif")) && !QFileInfo::exists(root.filePath("in/negative.tif")); },
+            120000);
+        QString said;
+        shutDownColourServer(kelvara, root, &said);
+        EXPECT_TRUE(filed) << said.toStdString();
+        const QString result = root.filePath("out/negative.tif");
+        EXPECT_EQ(NqvTestEnv::toolOutput("identify", {"-format", "%[icc:description]", result}).trimmed(), description);
+        std::unique_ptr<CqvBitmapBase> written(CqvImageFileList::instance().loadBitmap("file:" + result));
+        EXPECT_TRUE(written) << "filed, but no result: " << said.toStdString();
+        return written;
+    }
+#endif
 
     // The program's own preview manager, which its run owns.
     CqvPreviewManager* mProgram = nullptr;
@@ -1465,49 +1522,10 @@ TEST_F(GuiEndToEndImageFiles, theFilmBaseOfANegativeComesOutBlackOnBothRoads)
 
     // The colour server itself, started as the program starts it, with a folder that takes the
     // exported preset (working space and output at the folder's defaults, 16-bit TIFF out).
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    for (const char* sub : {"in", "out", "err", "arc"}) ASSERT_TRUE(QDir(root.path()).mkpath(sub));
-    ASSERT_TRUE(QDir(root.path()).mkdir("run")
-        && QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    NqvSystem::setColourServerProgram(true);
-    SqvHotFolderGeneralAttributes general;
-    general.name = "Negatives";
-    general.sourceFolder = root.filePath("in");
-    general.destinationFolder = root.filePath("out");
-    general.errorFolder = root.filePath("err");
-    general.archiveFolder = root.filePath("arc");
-    general.presetName = "Framed negative";
-    SqvHotFolderExportAttributes out;
-    out.fileType = 21;
-    out.bitDepth = 16;
-    {
-        CqvHotFolder definition;
-        definition.applyReadDefinition(general, CqvHotFolder::defaultCmsAttributes(), out, false);
-        ASSERT_TRUE(saveHotFolderFile(definition));
-    }
-    CqvHotFolderOptions::instance().setActiveHotFolderList({"Negatives"});
-    QProcess kelvara;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    kelvara.setProcessEnvironment(environment);
-    kelvara.setProcessChannelMode(QProcess::MergedChannels);
-    kelvara.start(QStringLiteral(QV_KELVARA_PROGRAM), QStringList());
-    ASSERT_TRUE(kelvara.waitForStarted(NqvTestEnv::kPatienceMs));
-    ASSERT_TRUE(QFile::copy(negativePath, root.filePath("negative.tif")));
-    ASSERT_TRUE(QFile::rename(root.filePath("negative.tif"), root.filePath("in/negative.tif")));
-    const bool filed = ::waitUntil(
-        [&] { return QFileInfo::exists(root.filePath("arc/negative.tif")) && !QFileInfo::exists(root.filePath("in/negative.tif")); },
-        120000);
-    QString said;
-    shutDownColourServer(kelvara, root, &said);
-    ASSERT_TRUE(filed) << said.toStdString();
-    std::unique_ptr<CqvBitmapBase> result(CqvImageFileList::instance().loadBitmap("file:" + root.filePath("out/negative.tif")));
-    ASSERT_TRUE(result) << "filed, but no result: " << said.toStdString();
+    const std::unique_ptr<CqvBitmapBase> result
+        = colourServerResult(negativePath, QStringLiteral("Framed negative"), "sRGB", QStringLiteral("sRGB IEC61966-2.1"));
+    ASSERT_TRUE(result);
     const F::SqvReading server = F::readPositive(*result);
-    EXPECT_EQ(NqvTestEnv::toolOutput("identify", {"-format", "%[icc:description]", root.filePath("out/negative.tif")}).trimmed(),
-        QStringLiteral("sRGB IEC61966-2.1"));
     std::cout << "colour server with the exported preset: " << F::describe(server) << "\n";
     F::expectFilmBaseBlackAndStepsNeutral(server, "the colour server with the exported preset");
     F::expectTheSameReading(server, programInSrgb, 3.0, "the colour server with the exported preset and the program's file");
@@ -1710,8 +1728,12 @@ TEST_F(GuiEndToEndImageFiles, aNegativesCurvesEditedByHandAreTakenBackAndSavedAs
         ASSERT_TRUE(QTest::qWaitFor([&] { return curve->isVisible(); }, NqvTestEnv::kPatienceMs)) << "no curve editor";
         if (auto* column = floater->findChild<QScrollArea*>(QStringLiteral("main_dockwidget_SRA")))
             column->ensureWidgetVisible(curve);
-        // The shipped standard film: its middle point is the one a user can drag.
-        ASSERT_EQ(curve->basePoints().size(), 3u) << "the standard film's curve";
+        // The shipped standard film: the point nearest the middle grey is the one a user drags.
+        ASSERT_GE(curve->basePoints().size(), 3u) << "the standard film's curve";
+        size_t mid = 1;
+        for (size_t i = 1; i + 1 < curve->basePoints().size(); ++i)
+            if (std::fabs(curve->basePoints()[i].second[1] - 0.5f) < std::fabs(curve->basePoints()[mid].second[1] - 0.5f))
+                mid = i;
         EXPECT_FALSE(save->isEnabled()) << "Save curves before Edit curves";
         QTest::mouseClick(edit, Qt::LeftButton);
         ASSERT_TRUE(save->isEnabled()) << "Edit curves left the editing off";
@@ -1729,10 +1751,20 @@ TEST_F(GuiEndToEndImageFiles, aNegativesCurvesEditedByHandAreTakenBackAndSavedAs
             EXPECT_TRUE(QTest::qWaitFor([&] { return pad->isVisible(); }, NqvTestEnv::kPatienceMs))
                 << "a click in the picture picked no colour";
             grabScreen(floater, "e2e-files-negative-pipette.png");
-            // The pad pressed at a saturated red bends the curves towards it; Ctrl+Z takes the
-            // bend back.
+            // The pad pressed at a redder colour than the picked one (its hue a little towards
+            // red, as saturated) bends the curves towards it; Ctrl+Z takes the bend back.
             const CqvTonaquistBasePoints unbent = curve->basePoints();
-            QTest::mouseClick(pad, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+            auto* huePad = qobject_cast<CqvColorHueSatUI*>(pad);
+            ASSERT_NE(huePad, nullptr);
+            const QPointF redder(std::max(0.0, huePad->hue() - 0.04), huePad->saturation());
+            QPoint press(0, 0);
+            for (int y = 0; y < huePad->height(); ++y)
+                for (int x = 0; x < huePad->width(); ++x) {
+                    const QPointF at = huePad->valueAt(QPoint(x, y)), best = huePad->valueAt(press);
+                    if (std::hypot(at.x() - redder.x(), at.y() - redder.y()) < std::hypot(best.x() - redder.x(), best.y() - redder.y()))
+                        press = QPoint(x, y);
+                }
+            QTest::mouseClick(pad, Qt::LeftButton, Qt::NoModifier, press);
             EXPECT_TRUE(QTest::qWaitFor([&] { return !sameBasePoints(curve->basePoints(), unbent); }, NqvTestEnv::kPatienceMs))
                 << "the pipette's colour bent no curve";
             QApplication::setActiveWindow(floater);
@@ -1751,11 +1783,11 @@ TEST_F(GuiEndToEndImageFiles, aNegativesCurvesEditedByHandAreTakenBackAndSavedAs
         };
         const double before = brightness();
         const auto dragTheMiddleUp = [&] {
-            const QPoint from = curve->pixelOfPoint(1);
+            const QPoint from = curve->pixelOfPoint(int(mid));
             drag(curve, from, from - QPoint(0, curve->height() / 6));
         };
         dragTheMiddleUp();
-        ASSERT_GT(curve->basePoints()[1].second[1], original[1].second[1] + 0.05f) << "the drag moved no point";
+        ASSERT_GT(curve->basePoints()[mid].second[1], original[mid].second[1] + 0.05f) << "the drag moved no point";
         double shown = before;
         EXPECT_TRUE(QTest::qWaitFor([&] {
             NqvPreviewTest::settle(*area, 2000);
@@ -1765,8 +1797,19 @@ TEST_F(GuiEndToEndImageFiles, aNegativesCurvesEditedByHandAreTakenBackAndSavedAs
 
         QApplication::setActiveWindow(floater);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return sameBasePoints(curve->basePoints(), original); }, NqvTestEnv::kPatienceMs))
-            << "Ctrl+Z left the dragged curve";
+        // Taken back within the profile's own precision: its points are whole units of the
+        // set's maxima (30000 in the standard film), into which an edit's points are truncated.
+        const auto takenBack = [&] {
+            const CqvTonaquistBasePoints now = curve->basePoints();
+            if (now.size() != original.size()) return false;
+            for (size_t i = 0; i < now.size(); ++i)
+                for (int c = 0; c < 3; ++c)
+                    if (std::fabs(now[i].first[c] - original[i].first[c]) > 1e-3f
+                        || std::fabs(now[i].second[c] - original[i].second[c]) > 1e-3f)
+                        return false;
+            return true;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(takenBack, NqvTestEnv::kPatienceMs)) << "Ctrl+Z left the dragged curve";
         EXPECT_TRUE(QTest::qWaitFor([&] {
             NqvPreviewTest::settle(*area, 2000);
             return std::fabs((shown = brightness()) - before) < 1.5;
@@ -1789,10 +1832,15 @@ TEST_F(GuiEndToEndImageFiles, aNegativesCurvesEditedByHandAreTakenBackAndSavedAs
         const std::unique_ptr<CqvTonaquistProfile> profile = readProfileFile(file);
         ASSERT_TRUE(profile) << "the saved film is no profile";
         EXPECT_EQ(profile->getName(), QStringLiteral("Other Kodak Portra 160"));
-        const quint8* set = getCurveSet(profile->getData(), profile->getDataSize(), 0);
-        qint16 middle[6] = {};
-        ASSERT_TRUE(getPoint(set, 1, middle));
-        EXPECT_GT(middle[1], 550) << "the saved curve is not the edited one";
+        // the set the exposure in the middle stands on
+        const quint8* set = getCurveSet(
+            profile->getData(), profile->getDataSize(), (getCurveSetCount(profile->getData(), profile->getDataSize()) - 1) / 2);
+        qint16 middle[6] = {}, maxima[6] = {};
+        ASSERT_TRUE(getPoint(set, int(mid), middle));
+        ASSERT_TRUE(getPoint(set, getPointCount(set) - 1, maxima));
+        // the point's height in the file is linear light, the curve's is the output gamma's
+        EXPECT_GT(double(middle[1]) / maxima[1], std::pow(double(original[mid].second[1]) + 0.05, 2.2))
+            << "the saved curve is not the edited one";
         EXPECT_FALSE(save->isEnabled()) << "the editing goes on after the save";
         EXPECT_EQ(vendors->currentText(), QStringLiteral("Kodak"));
         EXPECT_EQ(types->currentText(), QStringLiteral("160"));
@@ -3603,70 +3651,10 @@ protected:
         ASSERT_EQ(runTheWalk(use), 0);
         ASSERT_TRUE(window);
 
-        // The colour server's preset: the negative conversion alone, measured on each picture.
-        SqvProcessParameters preset;
-        NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(NqvControlId::qvTonaquist),
-            QLatin1String(NqvProcessList::endMarker), preset.processList);
-        CqvParameterSet tonaquist;
-        tonaquist.setValue("FilterName", NqvControlId::qvTonaquist);
-        tonaquist.setValue("IsAutoMode", true);
-        tonaquist.setValue("ForceExpansionDetection", true);
-        preset.filterList.push_back({EqvFilterTypeId_Tonaquist, tonaquist});
-        ASSERT_TRUE(CqvXmlProcessingSettings::savePreset(QStringLiteral("Negative conversion"), preset));
-        server = colourServerResult(negativePath, QStringLiteral("Negative conversion"));
-    }
-
-    // The colour server itself, started as the program starts it, with a folder that takes the
-    // preset (working space at the folder's default, out in Adobe RGB as the program's file is,
-    // 16-bit TIFF): its file of the negative, null when it wrote none.
-    static std::unique_ptr<CqvBitmapBase> colourServerResult(const QString& negativePath, const QString& presetName)
-    {
-        QTemporaryDir root;
-        EXPECT_TRUE(root.isValid());
-        for (const char* sub : {"in", "out", "err", "arc"}) QDir(root.path()).mkpath(sub);
-        QDir(root.path()).mkdir("run");
-        QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        NqvSystem::setColourServerProgram(true);
-        SqvHotFolderGeneralAttributes general;
-        general.name = "Negatives";
-        general.sourceFolder = root.filePath("in");
-        general.destinationFolder = root.filePath("out");
-        general.errorFolder = root.filePath("err");
-        general.archiveFolder = root.filePath("arc");
-        general.presetName = presetName;
-        SqvHotFolderExportAttributes out;
-        out.fileType = 21;
-        out.bitDepth = 16;
-        SqvHotFolderCmsAttributes cms = CqvHotFolder::defaultCmsAttributes();
-        cms.outputProfile = CqvEngineList::instance().getStandardProfile("Adobe1998").getFilePath();
-        {
-            CqvHotFolder definition;
-            definition.applyReadDefinition(general, cms, out, false);
-            EXPECT_TRUE(saveHotFolderFile(definition));
-        }
-        CqvHotFolderOptions::instance().setActiveHotFolderList({"Negatives"});
-        QProcess kelvara;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        kelvara.setProcessEnvironment(environment);
-        kelvara.setProcessChannelMode(QProcess::MergedChannels);
-        kelvara.start(QStringLiteral(QV_KELVARA_PROGRAM), QStringList());
-        EXPECT_TRUE(kelvara.waitForStarted(NqvTestEnv::kPatienceMs));
-        EXPECT_TRUE(QFile::copy(negativePath, root.filePath("negative.tif")));
-        EXPECT_TRUE(QFile::rename(root.filePath("negative.tif"), root.filePath("in/negative.tif")));
-        const bool filed = ::waitUntil(
-            [&] { return QFileInfo::exists(root.filePath("arc/negative.tif")) && !QFileInfo::exists(root.filePath("in/negative.tif")); },
-            120000);
-        QString said;
-        shutDownColourServer(kelvara, root, &said);
-        EXPECT_TRUE(filed) << said.toStdString();
-        const QString result = root.filePath("out/negative.tif");
-        EXPECT_EQ(NqvTestEnv::toolOutput("identify", {"-format", "%[icc:description]", result}).trimmed(),
-            QStringLiteral("Adobe RGB (1998)"));
-        std::unique_ptr<CqvBitmapBase> written(CqvImageFileList::instance().loadBitmap("file:" + result));
-        EXPECT_TRUE(written) << "filed, but no result: " << said.toStdString();
-        return written;
+        ASSERT_TRUE(CqvXmlProcessingSettings::savePreset(
+            QStringLiteral("Negative conversion"), NqvModelFilm::negativeConversionPreset()));
+        server = colourServerResult(
+            negativePath, QStringLiteral("Negative conversion"), "Adobe1998", QStringLiteral("Adobe RGB (1998)"));
     }
 
     // Both roads of a film: the scene's tones on each, and the two roads within 3 levels.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Control/qvControlId.h"
+#include "Control/qvFilterTypeId.h"
+#include "Control/qvProcessList.h"
+#include "Control/qvProcessParameters.h"
 #include "Image/qvBitmapBase.h"
 #include "qvModelNegative.h"
 
@@ -206,5 +210,19 @@ inline void expectTheScenesTones(const SqvJudged& j, const std::string& road)
     }
     for (int c = 0; c < 3; ++c) EXPECT_LE(j.reading.filmBase[size_t(c)], 8.0) << road << ": " << describe(j);
     EXPECT_LE(j.clipped, sceneClipped() + 0.02) << road << ": " << describe(j);
+}
+// The colour server's preset for negatives: the negative conversion alone, its analysis asked
+// for on every picture.
+inline SqvProcessParameters negativeConversionPreset()
+{
+    SqvProcessParameters p;
+    NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(NqvControlId::qvTonaquist),
+        QLatin1String(NqvProcessList::endMarker), p.processList);
+    CqvParameterSet tonaquist;
+    tonaquist.setValue("FilterName", NqvControlId::qvTonaquist);
+    tonaquist.setValue("IsAutoMode", true);
+    tonaquist.setValue("ForceExpansionDetection", true);
+    p.filterList.push_back({EqvFilterTypeId_Tonaquist, tonaquist});
+    return p;
 }
 } // namespace NqvModelFilm
