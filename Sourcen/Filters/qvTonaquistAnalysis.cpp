@@ -28,6 +28,25 @@ constexpr bool isSearched()
         || P::pixelTypeId == 5 || P::pixelTypeId == 6 || P::pixelTypeId == 7;
 }
 
+// The place of the strip that begins at `firstRow` among `strips`, for its own share of results.
+int stripIndexOf(const QList<QPair<int, int>>& strips, int firstRow)
+{
+    int index = 0;
+    while (index < strips.size() && strips[index].first != firstRow) ++index;
+    return index;
+}
+
+// The columns [first, end) of row y inside `area` (an empty area: the whole row); false when
+// the row has none.
+bool areaColumns(const CqvPolygonD& area, int y, int width, int& first, int& end)
+{
+    first = 0;
+    end = width;
+    if (area.isEmpty()) return true;
+    area.getRowColumns(y, width, &first, &end);
+    return first < end;
+}
+
 // The extremes of one strip of rows.
 struct SqvExtremes
 {
@@ -67,15 +86,10 @@ void findDarkestAndBrightestT(float darkest[3], float brightest[3], const float 
     const QList<QPair<int, int>> strips = rowStrips(0, height, threads);
     std::vector<SqvExtremes> parts(size_t(strips.size()));
     forEachRowStrip(0, height, threads, [&](int firstRow, int endRow) {
-        int index = 0;
-        while (index < strips.size() && strips[index].first != firstRow) ++index;
-        SqvExtremes& part = parts[size_t(index)];
+        SqvExtremes& part = parts[size_t(stripIndexOf(strips, firstRow))];
         for (int y = firstRow; y < endRow; ++y) {
-            int first = 0, end = width;
-            if (!area.isEmpty()) {
-                area.getRowColumns(y, width, &first, &end);
-                if (first >= end) continue;
-            }
+            int first, end;
+            if (!areaColumns(area, y, width, first, end)) continue;
             const Sample* row = bitmap.getLineRef(y).get()->data();
             for (int x = first; x < end; ++x) {
                 const Sample* s = row + ptrdiff_t(x) * P::channels;
@@ -160,9 +174,7 @@ bool findPatchEndsT(SqvPatchEnds& ends, const CqvBitmapT<P>& bitmap, const CqvPo
     };
     std::vector<SqvPart> parts(size_t(strips.size()));
     forEachRowStrip(1, height - 1, threads, [&](int firstRow, int endRow) {
-        int index = 0;
-        while (index < strips.size() && strips[index].first != firstRow) ++index;
-        SqvPart& part = parts[size_t(index)];
+        SqvPart& part = parts[size_t(stripIndexOf(strips, firstRow))];
         // Per column the minimum and maximum of the three rows around the centre row.
         std::vector<float> low(size_t(width) * 3), high(size_t(width) * 3);
         for (int y = firstRow; y < endRow; ++y) {
@@ -233,16 +245,11 @@ bool findDenseEndsT(float ends[3], const CqvBitmapT<P>& bitmap, const CqvPolygon
     const QList<QPair<int, int>> strips = rowStrips(0, height, threads);
     std::vector<std::vector<quint32>> parts(size_t(strips.size()));
     forEachRowStrip(0, height, threads, [&](int firstRow, int endRow) {
-        int index = 0;
-        while (index < strips.size() && strips[index].first != firstRow) ++index;
-        std::vector<quint32>& counts = parts[size_t(index)];
+        std::vector<quint32>& counts = parts[size_t(stripIndexOf(strips, firstRow))];
         counts.assign(size_t(levels) * size_t(n), 0u);
         for (int y = firstRow; y < endRow; ++y) {
-            int first = 0, end = width;
-            if (!area.isEmpty()) {
-                area.getRowColumns(y, width, &first, &end);
-                if (first >= end) continue;
-            }
+            int first, end;
+            if (!areaColumns(area, y, width, first, end)) continue;
             const Sample* row = bitmap.getLineRef(y).get()->data();
             for (int x = first; x < end; ++x) {
                 const Sample* s = row + ptrdiff_t(x) * P::channels;
@@ -324,11 +331,8 @@ bool findLayerRatiosT(float ratios[3], const CqvBitmapT<P>& bitmap, const CqvPol
     // The pixels' ratios, red and blue over green, gathered once for both passes.
     std::vector<std::pair<float, float>> votes;
     for (int y = 0; y < height; y += step) {
-        int first = 0, end = width;
-        if (!area.isEmpty()) {
-            area.getRowColumns(y, width, &first, &end);
-            if (first >= end) continue;
-        }
+        int first, end;
+        if (!areaColumns(area, y, width, first, end)) continue;
         const Sample* row = bitmap.getLineRef(y).get()->data();
         for (int x = first; x < end; x += step) {
             const Sample* s = row + ptrdiff_t(x) * P::channels;

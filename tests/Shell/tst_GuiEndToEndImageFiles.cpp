@@ -323,6 +323,22 @@ protected:
         ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
     }
 
+    // The negative at `path` opened by the file dialog and switched to negative film with
+    // Ctrl+3: the Tonaquist panel comes, its automatic analysis on.
+    void openAsANegativeWithItsPanel(CqvMainFloater* floater, CqvPreviewArea* area, const QString& path, CqvDockWidget*& dock)
+    {
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
+        QApplication::setActiveWindow(floater);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(floater));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_3, Qt::ControlModifier);
+        ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+        dock = waitForPanel(*area, QStringLiteral("qvTonaquist"), 0);
+        ASSERT_NE(dock, nullptr) << "Negative mode showed no Tonaquist panel";
+        auto* autoBox = dock->findChild<QCheckBox*>(QStringLiteral("tonq_expert_auto_CBX"));
+        ASSERT_TRUE(autoBox);
+        EXPECT_TRUE(autoBox->isChecked()) << "the film base is measured as the panel comes";
+    }
+
     // The Scan button; the file the run wrote into `folder`, with no message box on the way.
     QString processByTheButton(CqvMainFloater* floater, const QString& folder)
     {
@@ -1454,16 +1470,8 @@ TEST_F(GuiEndToEndImageFiles, theFilmBaseOfANegativeComesOutBlackOnBothRoads)
             TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
         };
         ASSERT_TRUE(NqvTiffFixtures::writeTiff(negativePath, f));
-        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, negativePath));
-        QApplication::setActiveWindow(floater);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(floater));
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_3, Qt::ControlModifier);
-        ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
-        CqvDockWidget* dock = waitForPanel(*area, QStringLiteral("qvTonaquist"), 0);
-        ASSERT_NE(dock, nullptr) << "Negative mode showed no Tonaquist panel";
-        auto* autoBox = dock->findChild<QCheckBox*>(QStringLiteral("tonq_expert_auto_CBX"));
-        ASSERT_TRUE(autoBox);
-        EXPECT_TRUE(autoBox->isChecked()) << "the film base is measured as the panel comes";
+        CqvDockWidget* dock = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openAsANegativeWithItsPanel(floater, area, negativePath, dock));
         ASSERT_TRUE(NqvPreviewTest::settle(*area, 2000));
         grabScreen(floater, "e2e-files-framed-negative.png");
         // The preview as the monitor shows it: the picture, whole.
@@ -3626,18 +3634,11 @@ protected:
             ASSERT_TRUE(QDir().mkpath(pictures));
             negativePath = QDir(pictures).filePath(QStringLiteral("film.tif"));
             ASSERT_TRUE(write(negativePath));
-            ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, negativePath));
-            QApplication::setActiveWindow(floater);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(floater));
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_3, Qt::ControlModifier);
-            ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
-            CqvDockWidget* dock = waitForPanel(*area, QStringLiteral("qvTonaquist"), 0);
-            ASSERT_NE(dock, nullptr) << "Negative mode showed no Tonaquist panel";
-            auto* autoBox = dock->findChild<QCheckBox*>(QStringLiteral("tonq_expert_auto_CBX"));
+            CqvDockWidget* dock = nullptr;
+            ASSERT_NO_FATAL_FAILURE(openAsANegativeWithItsPanel(floater, area, negativePath, dock));
             auto* type = dock->findChild<QComboBox*>(QStringLiteral("tonq_type_CBB"));
-            ASSERT_TRUE(autoBox && type);
-            EXPECT_TRUE(autoBox->isChecked());
-            EXPECT_EQ(type->currentText(), QStringLiteral("<Standard>"));
+            ASSERT_TRUE(type);
+            EXPECT_EQ(type->currentText(), QStringLiteral("<Standard>")) << "the standard film";
             ASSERT_TRUE(NqvPreviewTest::settle(*area, 2000));
             grabScreen(floater, "e2e-real-film.png");
             QApplication::setActiveWindow(floater);
