@@ -330,6 +330,7 @@ bool findLayerRatiosT(float ratios[3], const CqvBitmapT<P>& bitmap, const CqvPol
         }
     // The pixels' ratios, red and blue over green, gathered once for both passes.
     std::vector<std::pair<float, float>> votes;
+    votes.reserve(size_t(height / step + 1) * size_t(width / step + 1));
     for (int y = 0; y < height; y += step) {
         int first, end;
         if (!areaColumns(area, y, width, first, end)) continue;
