@@ -1,11 +1,13 @@
 // The negative panel's colour computations: orange mask on the histogram, the Shad and High
 // colours with their solvers, the pipette and the histogram.
 #include "Filters/qvFilterInterfaceTonaquist.h"
+#include "Filters/qvTonaquistCurves.h"
 #include "Filters/qvTonaquistHistogram.h"
 #include "Image/qvBitmapBase.h"
 #include "Image/qvHsl.h"
 #include "Render/qvRenderHistogram.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -71,9 +73,8 @@ double CqvFilterInterfaceTonaquist::shadColour(int c) const
     const CqvFilterTonaquist* f = tonaquistFilter();
     if (!f) return 0.0;
     const SqvTonaquistValues& v = f->current();
-    const double w = v.channel[EqvTonaquistKind_OrangeMaskWhite][c], b = v.channel[EqvTonaquistKind_OrangeMaskBlack][c];
-    const double s = v.channel[EqvTonaquistKind_OrangeMaskShad][c];
-    return w - b > 0.0 ? (w - s) / (w - b) : 0.0;
+    const float w = v.channel[EqvTonaquistKind_OrangeMaskWhite][c], b = v.channel[EqvTonaquistKind_OrangeMaskBlack][c];
+    return w > b ? double(tonaquistSegmentPosition(v.channel[EqvTonaquistKind_OrangeMaskShad][c], b, w)) : 0.0;
 }
 
 double CqvFilterInterfaceTonaquist::highColour(int c) const
@@ -81,9 +82,8 @@ double CqvFilterInterfaceTonaquist::highColour(int c) const
     const CqvFilterTonaquist* f = tonaquistFilter();
     if (!f) return 1.0;
     const SqvTonaquistValues& v = f->current();
-    const double w = v.channel[EqvTonaquistKind_OrangeMaskWhite][c], b = v.channel[EqvTonaquistKind_OrangeMaskBlack][c];
-    const double h = v.channel[EqvTonaquistKind_OrangeMaskHigh][c];
-    return w - b > 0.0 ? (w - h) / (w - b) : 1.0;
+    const float w = v.channel[EqvTonaquistKind_OrangeMaskWhite][c], b = v.channel[EqvTonaquistKind_OrangeMaskBlack][c];
+    return w > b ? double(tonaquistSegmentPosition(v.channel[EqvTonaquistKind_OrangeMaskHigh][c], b, w)) : 1.0;
 }
 
 void CqvFilterInterfaceTonaquist::showShadHighColours()
@@ -101,7 +101,15 @@ void CqvFilterInterfaceTonaquist::showShadHighColours()
 }
 
 namespace {
-// B from a Shad colour: B = W - (W - S) / L, channels with L > 0 only.
+// The colours lie along the film's density between the ends (tonaquistSegmentPosition): a
+// colour L of a sample S is log(W / S) / log(W / B). Samples are taken at one 16-bit level at
+// least, as the tables take them.
+double logOfSample(double v)
+{
+    return std::log(std::max(v, 1.0 / 65535.0));
+}
+
+// B from a Shad colour: log B = log W - (log W - log S) / L, channels with L > 0 only.
 template<class Edit>
 bool solveShad(CqvFilterTonaquist& f, const SqvRgbD& rgb, const Edit& editFilter)
 {
@@ -110,9 +118,9 @@ bool solveShad(CqvFilterTonaquist& f, const SqvRgbD& rgb, const Edit& editFilter
     editFilter([&] {
         for (int c = 0; c < 3; ++c) {
             if (!(target[c] > 0.0)) continue;
-            const double w = maskValue(f, EqvTonaquistKind_OrangeMaskWhite, c);
-            const double s = maskValue(f, EqvTonaquistKind_OrangeMaskShad, c);
-            const float b = float(clampUnit(w - (w - s) / target[c]));
+            const double w = logOfSample(maskValue(f, EqvTonaquistKind_OrangeMaskWhite, c));
+            const double s = logOfSample(maskValue(f, EqvTonaquistKind_OrangeMaskShad, c));
+            const float b = float(clampUnit(std::exp(w - (w - s) / target[c])));
             float& field = maskValue(f, EqvTonaquistKind_OrangeMaskBlack, c);
             if (b != field) {
                 field = b;
@@ -123,7 +131,7 @@ bool solveShad(CqvFilterTonaquist& f, const SqvRgbD& rgb, const Edit& editFilter
     return changed;
 }
 
-// W from a High colour: W = (H - R B) / (1 - R), channels with R < 1 only.
+// W from a High colour: log W = (log H - R log B) / (1 - R), channels with R < 1 only.
 template<class Edit>
 bool solveHigh(CqvFilterTonaquist& f, const SqvRgbD& rgb, const Edit& editFilter)
 {
@@ -132,9 +140,9 @@ bool solveHigh(CqvFilterTonaquist& f, const SqvRgbD& rgb, const Edit& editFilter
     editFilter([&] {
         for (int c = 0; c < 3; ++c) {
             if (!(target[c] < 1.0)) continue;
-            const double h = maskValue(f, EqvTonaquistKind_OrangeMaskHigh, c);
-            const double b = maskValue(f, EqvTonaquistKind_OrangeMaskBlack, c);
-            const float w = float(clampUnit((h - b * target[c]) / (1.0 - target[c])));
+            const double h = logOfSample(maskValue(f, EqvTonaquistKind_OrangeMaskHigh, c));
+            const double b = logOfSample(maskValue(f, EqvTonaquistKind_OrangeMaskBlack, c));
+            const float w = float(clampUnit(std::exp((h - b * target[c]) / (1.0 - target[c]))));
             float& field = maskValue(f, EqvTonaquistKind_OrangeMaskWhite, c);
             if (w != field) {
                 field = w;
@@ -226,8 +234,8 @@ std::array<double, 3> CqvFilterInterfaceTonaquist::computePipSource() const
         const float w = v.channel[EqvTonaquistKind_OrangeMaskWhite][c];
         const float b = v.channel[EqvTonaquistKind_OrangeMaskBlack][c];
         if (!(w > b)) continue;
-        const float p = (w - mPipetteColour[c]) / (w - b);
-        s[size_t(c)] = p < 0.0f ? 0.0 : (p > 1.0f ? 1.0 : double(p));
+        // The picked colour's place on the film's curve, along its density as the tables run.
+        s[size_t(c)] = double(tonaquistSegmentPosition(mPipetteColour[c], b, w));
     }
     return s;
 }

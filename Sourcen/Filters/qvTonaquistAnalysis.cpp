@@ -28,6 +28,25 @@ constexpr bool isSearched()
         || P::pixelTypeId == 5 || P::pixelTypeId == 6 || P::pixelTypeId == 7;
 }
 
+// The place of the strip that begins at `firstRow` among `strips`, for its own share of results.
+int stripIndexOf(const QList<QPair<int, int>>& strips, int firstRow)
+{
+    int index = 0;
+    while (index < strips.size() && strips[index].first != firstRow) ++index;
+    return index;
+}
+
+// The columns [first, end) of row y inside `area` (an empty area: the whole row); false when
+// the row has none.
+bool areaColumns(const CqvPolygonD& area, int y, int width, int& first, int& end)
+{
+    first = 0;
+    end = width;
+    if (area.isEmpty()) return true;
+    area.getRowColumns(y, width, &first, &end);
+    return first < end;
+}
+
 // The extremes of one strip of rows.
 struct SqvExtremes
 {
@@ -67,15 +86,10 @@ void findDarkestAndBrightestT(float darkest[3], float brightest[3], const float 
     const QList<QPair<int, int>> strips = rowStrips(0, height, threads);
     std::vector<SqvExtremes> parts(size_t(strips.size()));
     forEachRowStrip(0, height, threads, [&](int firstRow, int endRow) {
-        int index = 0;
-        while (index < strips.size() && strips[index].first != firstRow) ++index;
-        SqvExtremes& part = parts[size_t(index)];
+        SqvExtremes& part = parts[size_t(stripIndexOf(strips, firstRow))];
         for (int y = firstRow; y < endRow; ++y) {
-            int first = 0, end = width;
-            if (!area.isEmpty()) {
-                area.getRowColumns(y, width, &first, &end);
-                if (first >= end) continue;
-            }
+            int first, end;
+            if (!areaColumns(area, y, width, first, end)) continue;
             const Sample* row = bitmap.getLineRef(y).get()->data();
             for (int x = first; x < end; ++x) {
                 const Sample* s = row + ptrdiff_t(x) * P::channels;
@@ -160,9 +174,7 @@ bool findPatchEndsT(SqvPatchEnds& ends, const CqvBitmapT<P>& bitmap, const CqvPo
     };
     std::vector<SqvPart> parts(size_t(strips.size()));
     forEachRowStrip(1, height - 1, threads, [&](int firstRow, int endRow) {
-        int index = 0;
-        while (index < strips.size() && strips[index].first != firstRow) ++index;
-        SqvPart& part = parts[size_t(index)];
+        SqvPart& part = parts[size_t(stripIndexOf(strips, firstRow))];
         // Per column the minimum and maximum of the three rows around the centre row.
         std::vector<float> low(size_t(width) * 3), high(size_t(width) * 3);
         for (int y = firstRow; y < endRow; ++y) {
@@ -211,6 +223,179 @@ bool findPatchEnds(SqvPatchEnds& ends, const CqvBitmapBase* bitmap, const CqvPol
         using P = typename std::remove_const_t<std::remove_pointer_t<decltype(typed)>>::Pixel;
         if constexpr (isSearched<P>())
             return findPatchEndsT<P>(ends, *typed, area, n);
+        else
+            return false;
+    });
+}
+
+// The dense end of each channel at the samples' own precision: the first sample level (of
+// 65536 for float samples) below which more than `tolerated` pixels of `area` lie. On a real
+// film the dense end lies at a few hundredths of full scale, where one of the 256 bins of the
+// histogram spans a tenth of the transmission: its edge would clip the picture's brightest
+// tones. Fractions of full scale; false when the area holds no pixel.
+template<class P>
+bool findDenseEndsT(float ends[3], const CqvBitmapT<P>& bitmap, const CqvPolygonD& area, int n, qint64 tolerated)
+{
+    using Sample = typename P::SampleType;
+    constexpr bool integral = std::is_integral<Sample>::value;
+    constexpr int levels = integral ? int(P::maxValue) + 1 : 65536;
+    const int width = bitmap.getWidth();
+    const int height = bitmap.getHeight();
+    const int threads = QThread::idealThreadCount();
+    const QList<QPair<int, int>> strips = rowStrips(0, height, threads);
+    std::vector<std::vector<quint32>> parts(size_t(strips.size()));
+    forEachRowStrip(0, height, threads, [&](int firstRow, int endRow) {
+        std::vector<quint32>& counts = parts[size_t(stripIndexOf(strips, firstRow))];
+        counts.assign(size_t(levels) * size_t(n), 0u);
+        for (int y = firstRow; y < endRow; ++y) {
+            int first, end;
+            if (!areaColumns(area, y, width, first, end)) continue;
+            const Sample* row = bitmap.getLineRef(y).get()->data();
+            for (int x = first; x < end; ++x) {
+                const Sample* s = row + ptrdiff_t(x) * P::channels;
+                for (int c = 0; c < n; ++c) {
+                    const Sample v = s[P::channels >= 3 ? c : 0];
+                    size_t level;
+                    if constexpr (integral)
+                        level = size_t(v);
+                    else
+                        level = size_t(std::lround(std::min(std::max(double(v), 0.0), 1.0) * (levels - 1)));
+                    ++counts[size_t(c) * size_t(levels) + level];
+                }
+            }
+        }
+    });
+    bool any = false;
+    for (int c = 0; c < n; ++c) {
+        qint64 below = 0;
+        int k = 0;
+        for (; k < levels - 1; ++k) {
+            if (below > tolerated) break;
+            for (const std::vector<quint32>& counts : parts)
+                if (!counts.empty()) below += counts[size_t(c) * size_t(levels) + size_t(k)];
+        }
+        any |= below > 0;
+        ends[c] = float(k) / float(levels - 1);
+    }
+    return any;
+}
+
+bool findDenseEnds(float ends[3], const CqvBitmapBase* bitmap, const CqvPolygonD& area, int n, qint64 tolerated)
+{
+    return NqvBitmapDispatch::withIdTypedBitmap(bitmap, false, [&](auto* typed) {
+        using P = typename std::remove_const_t<std::remove_pointer_t<decltype(typed)>>::Pixel;
+        if constexpr (isSearched<P>())
+            return findDenseEndsT<P>(ends, *typed, area, n, tolerated);
+        else
+            return false;
+    });
+}
+
+// How much denser each layer grows than the green one for the same exposure: its contrast
+// relative to green's, the slope of its density above the film base over green's. A neutral
+// tone has the same exposure in every layer, so its densities stand in these ratios whatever its
+// brightness; coloured tones scatter around. The ratios are where most of the picture's pixels
+// agree: a vote of every pixel (every step-th row and column) that lies well above the film base
+// in every layer, on a grid of 1/200 between 0.5 and 2, smoothed over its neighbours; then the
+// mean of the pixels near the winner. A picture with no such agreement (fewer than one pixel in
+// a hundred near the winner) keeps equal contrasts: false.
+constexpr int kRatioBins = 300;
+constexpr float kRatioLow = 0.5f;
+constexpr float kRatioBin = 0.005f;
+
+template<class P>
+bool findLayerRatiosT(float ratios[3], const CqvBitmapT<P>& bitmap, const CqvPolygonD& area, const float lower[3],
+    const float upper[3])
+{
+    using Sample = typename P::SampleType;
+    const int width = bitmap.getWidth();
+    const int height = bitmap.getHeight();
+    const int step = std::max(1, int(std::sqrt(double(width) * double(height) / 250000.0)));
+    // A layer's density per sample value, made once: log10(clear end / value), or -1 outside
+    // the film's range; a pixel votes only when each layer lies a tenth of its range above the
+    // base.
+    constexpr bool tabled = std::is_integral<Sample>::value;
+    const float toUnit = tabled ? 1.0f / float(P::maxValue) : 1.0f;
+    float least[3];
+    for (int c = 0; c < 3; ++c) least[c] = 0.1f * std::log10(upper[c] / std::max(lower[c], 1.0f / 65535.0f));
+    const auto densityOf = [&](int c, float t) {
+        if (!(t < upper[c])) return -1.0f;
+        return std::log10(upper[c] / std::max(t, 1.0f / 65535.0f));
+    };
+    std::vector<float> densities[3];
+    if constexpr (tabled)
+        for (int c = 0; c < 3; ++c) {
+            densities[c].resize(size_t(P::maxValue) + 1);
+            for (int v = 0; v <= P::maxValue; ++v) densities[c][size_t(v)] = densityOf(c, float(v) * toUnit);
+        }
+    // The pixels' ratios, red and blue over green, gathered once for both passes.
+    std::vector<std::pair<float, float>> votes;
+    votes.reserve(size_t(height / step + 1) * size_t(width / step + 1));
+    for (int y = 0; y < height; y += step) {
+        int first, end;
+        if (!areaColumns(area, y, width, first, end)) continue;
+        const Sample* row = bitmap.getLineRef(y).get()->data();
+        for (int x = first; x < end; x += step) {
+            const Sample* s = row + ptrdiff_t(x) * P::channels;
+            float d[3];
+            bool above = true;
+            for (int c = 0; c < 3 && above; ++c) {
+                const Sample v = s[P::channels >= 3 ? c : 0];
+                if constexpr (tabled)
+                    d[c] = densities[c][size_t(v)];
+                else
+                    d[c] = densityOf(c, float(v));
+                above = d[c] >= least[c];
+            }
+            if (above) votes.emplace_back(d[0] / d[1], d[2] / d[1]);
+        }
+    }
+    if (votes.size() < 100) return false;
+    std::vector<int> grid(size_t(kRatioBins) * kRatioBins, 0);
+    const auto binOf = [](float r) { return int(std::floor((r - kRatioLow) / kRatioBin)); };
+    for (const auto& v : votes) {
+        const int i = binOf(v.first), j = binOf(v.second);
+        if (i >= 0 && i < kRatioBins && j >= 0 && j < kRatioBins) ++grid[size_t(i) * kRatioBins + size_t(j)];
+    }
+    int best = -1, bestI = 0, bestJ = 0;
+    for (int i = 0; i < kRatioBins; ++i)
+        for (int j = 0; j < kRatioBins; ++j) {
+            int sum = 0;
+            for (int di = -2; di <= 2; ++di)
+                for (int dj = -2; dj <= 2; ++dj) {
+                    const int a = i + di, b = j + dj;
+                    if (a >= 0 && a < kRatioBins && b >= 0 && b < kRatioBins) sum += grid[size_t(a) * kRatioBins + size_t(b)];
+                }
+            if (sum > best) {
+                best = sum;
+                bestI = i;
+                bestJ = j;
+            }
+        }
+    const float centreRed = kRatioLow + (float(bestI) + 0.5f) * kRatioBin;
+    const float centreBlue = kRatioLow + (float(bestJ) + 0.5f) * kRatioBin;
+    double sumRed = 0.0, sumBlue = 0.0;
+    quint64 near = 0;
+    for (const auto& v : votes)
+        if (std::fabs(v.first - centreRed) <= 2.5f * kRatioBin && std::fabs(v.second - centreBlue) <= 2.5f * kRatioBin) {
+            sumRed += double(v.first);
+            sumBlue += double(v.second);
+            ++near;
+        }
+    if (near * 100 < votes.size()) return false;
+    ratios[0] = float(sumRed / double(near));
+    ratios[1] = 1.0f;
+    ratios[2] = float(sumBlue / double(near));
+    return true;
+}
+
+bool findLayerRatios(
+    float ratios[3], const CqvBitmapBase* bitmap, const CqvPolygonD& area, const float lower[3], const float upper[3])
+{
+    return NqvBitmapDispatch::withIdTypedBitmap(bitmap, false, [&](auto* typed) {
+        using P = typename std::remove_const_t<std::remove_pointer_t<decltype(typed)>>::Pixel;
+        if constexpr (isSearched<P>())
+            return findLayerRatiosT<P>(ratios, *typed, area, lower, upper);
         else
             return false;
     });
@@ -281,6 +466,9 @@ bool analyseFilmBase(CqvFilterTonaquist* filter, CqvTonaquistAnalysisReceiver* r
         lower[c] = float(b) / float(last);
         upper[c] = float(w) / float(last);
     }
+    float fine[3];
+    if (findDenseEnds(fine, bitmap, scaledArea, n, t))
+        for (int c = 0; c < n; ++c) lower[c] = fine[c];
     // The ends lie where areas of the film reach: a picture scaled down for the preview rings
     // beyond its film base along every edge of the border, and the film base would then come
     // out in the positive's shadows instead of black, unlike in the full picture.
@@ -296,16 +484,24 @@ bool analyseFilmBase(CqvFilterTonaquist* filter, CqvTonaquistAnalysisReceiver* r
         upper[c] = upper[0];
     }
     // Neutralising a colour negative balances its channels on the film itself: the clear end of
-    // each channel is the film base with its orange mask, and a neutral tone has the same
-    // density above that base in every layer. So every channel's dense end lies the same
-    // density above its base: the widest range of the three (the one whose dense end is
-    // densest relative to its base), so that no channel clips. Ends measured channel by channel
-    // would follow the colours of the scene (a warm scene has no dense blue) and stretch a grey
-    // towards them; so would factors that make the channels' means equal.
+    // each channel is the film base with its orange mask, and a neutral tone's density above
+    // that base stands in the same ratio between the layers at every brightness, the ratio of
+    // the layers' contrasts (findLayerRatios; equal when the picture shows none). So every
+    // channel's dense end lies that ratio of one density above its base: the widest range of
+    // the three, so that no channel clips. Ends measured channel by channel would follow the
+    // colours of the scene (a warm scene has no dense blue) and stretch a grey towards them; so
+    // would factors that make the channels' means equal.
     const bool neutralise = n == 3 && filter->isNeutralizeMode();
     if (neutralise && upper[0] > 0.0f && upper[1] > 0.0f && upper[2] > 0.0f) {
-        const float ratio = std::min({lower[0] / upper[0], lower[1] / upper[1], lower[2] / upper[2]});
-        for (int c = 0; c < 3; ++c) lower[c] = upper[c] * ratio;
+        float ratios[3] = {1.0f, 1.0f, 1.0f};
+        if (lower[0] > 0.0f && lower[1] > 0.0f && lower[2] > 0.0f) {
+            findLayerRatios(ratios, bitmap, scaledArea, lower, upper);
+            float range = 0.0f;
+            for (int c = 0; c < 3; ++c) range = std::max(range, std::log10(upper[c] / lower[c]) / ratios[c]);
+            for (int c = 0; c < 3; ++c) lower[c] = upper[c] * std::pow(10.0f, -ratios[c] * range);
+        } else {
+            for (int c = 0; c < 3; ++c) lower[c] = 0.0f;
+        }
     }
 
     float darkest[3] = {0.0f, 0.0f, 0.0f}, brightest[3] = {0.0f, 0.0f, 0.0f};

@@ -8,12 +8,19 @@
 #include <QtCore/QCache>
 #include <QtCore/QHash>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
 #include <mutex>
 
 namespace {
+// The densest sample a dense end stands for: one 16-bit level, so that a dense end at 0 still
+// has a finite density.
+constexpr float kDensestSample = 1.0f / 65535.0f;
+// The samples of a film curve along the density.
+constexpr int kCurveSteps = 4096;
+
 // 0 .. 1; a value of 1 or more is 1, then one not above 0 (NaN included) is 0.
 float clampUnit(float v)
 {
@@ -111,12 +118,27 @@ const std::vector<double>& weightsFor(SqvTonaquistShared& s, int iLo, int iHi)
 }
 } // namespace
 
-void applyCurveSet(
-    float* table, float gammaOut, int start, int end, float tb, float tw, const quint8* curveSet, int channelNumber)
+float tonaquistSegmentPosition(float raw, float orangeMaskBlack, float orangeMaskWhite)
+{
+    const float clear = clampUnit(orangeMaskWhite);
+    const float dense = std::max(clampUnit(orangeMaskBlack), kDensestSample);
+    if (!(clear > dense)) return 0.0f;
+    const float t = std::min(std::max(raw, dense), clear);
+    return clampUnit(std::log(clear / t) / std::log(clear / dense));
+}
+
+void applyCurveSet(float* table, float gammaOut, int start, int end, float tb, float tw, const quint8* curveSet,
+    int channelNumber, const float* positions)
 {
     if (end <= start || channelNumber < 1 || channelNumber > 3) return;
     const float g = gammaOut > 0.0f ? 1.0f / gammaOut : 1.0f;
     const int len = end - start;
+    // Along the film's density the curve is sampled finely once and read between its samples;
+    // in even steps it is sampled once per entry.
+    const int steps = positions ? kCurveSteps : len;
+    const auto positionOf = [&](int i) {
+        return positions ? positions[i - start] : float(end - i) / float(len);
+    };
     const int points = getPointCount(curveSet);
     CqvArrayF samples;
     if (points > 2) {
@@ -133,28 +155,40 @@ void applyCurveSet(
                 // Clamped before the power: a negative value would give NaN.
                 float v = clampUnit(float(p[xi + 1]) / yMax);
                 if (g != 1.0f) v = clampUnit(std::pow(v, g));
-                const float x = float(len) * u;
+                const float x = float(steps) * u;
                 if (!list.empty() && list.back().x == x)
                     list.back().y = v;
                 else
                     list.push_back({x, v});
             }
-            if (list.size() > 2) sampleCubicSpline(list, 1.0f, samples, len + 1);
+            if (list.size() > 2) sampleCubicSpline(list, 1.0f, samples, steps + 1);
         }
     }
     if (!samples.isEmpty()) {
-        for (int i = start; i <= end; ++i)
-            table[i] = tb + (tw - tb) * clampUnit(1.0f - samples[quint64(end - i)]);
+        const quint64 count = samples.size();
+        const auto sampleAt = [&](quint64 k) { return samples[std::min(k, count - 1)]; };
+        for (int i = start; i <= end; ++i) {
+            float s;
+            if (positions) {
+                const float at = positionOf(i) * float(steps);
+                const quint64 k = quint64(at);
+                const float f = at - float(k);
+                s = sampleAt(k) + f * (sampleAt(k + 1) - sampleAt(k));
+            } else {
+                s = sampleAt(quint64(end - i));
+            }
+            table[i] = tb + (tw - tb) * clampUnit(1.0f - s);
+        }
         return;
     }
     for (int i = start; i <= end; ++i) {
-        const float r = float(end - i) / float(len);
+        const float r = positionOf(i);
         table[i] = g == 1.0f ? tb + (tw - tb) * (1.0f - r) : tb + (tw - tb) * (1.0f - std::pow(r, g));
     }
 }
 
 void applyProfileCurves(float* table, float gammaOut, int iLo, int iHi, float tb, float tw, const quint8* curveData,
-    quint64 curveDataSize, float curveValue, int channelNumber)
+    quint64 curveDataSize, float curveValue, int channelNumber, const float* positions)
 {
     const int k = getCurveSetCount(curveData, curveDataSize);
     if (iLo >= iHi || k == 0) return;
@@ -162,13 +196,16 @@ void applyProfileCurves(float* table, float gammaOut, int iLo, int iHi, float tb
     const int i0 = int(pos);
     const int i1 = int(std::ceil(pos));
     if (i0 == i1) {
-        applyCurveSet(table, gammaOut, iLo, iHi, tb, tw, getCurveSet(curveData, curveDataSize, i0), channelNumber);
+        applyCurveSet(table, gammaOut, iLo, iHi, tb, tw, getCurveSet(curveData, curveDataSize, i0), channelNumber,
+            positions);
         return;
     }
     const int n = iHi - iLo + 1;
     std::vector<float> a(size_t(n), 0.0f), b(size_t(n), 0.0f);
-    applyCurveSet(a.data(), gammaOut, 0, n - 1, tb, tw, getCurveSet(curveData, curveDataSize, i0), channelNumber);
-    applyCurveSet(b.data(), gammaOut, 0, n - 1, tb, tw, getCurveSet(curveData, curveDataSize, i1), channelNumber);
+    applyCurveSet(
+        a.data(), gammaOut, 0, n - 1, tb, tw, getCurveSet(curveData, curveDataSize, i0), channelNumber, positions);
+    applyCurveSet(
+        b.data(), gammaOut, 0, n - 1, tb, tw, getCurveSet(curveData, curveDataSize, i1), channelNumber, positions);
     const float f = pos - float(i0);
     for (int j = 0; j < n; ++j) table[iLo + j] = f * b[size_t(j)] + (1.0f - f) * a[size_t(j)];
 }
@@ -190,12 +227,18 @@ void buildConversionLUT(
         for (int i = 0; i < n; ++i) table[size_t(i)] = float(n - 1 - i);
         return;
     }
-    const float slope = lo < hi ? (tw - tb) / (hi - lo) : 0.0f;
+    // A film's density, not its transmission, follows the logarithm of the exposure: between
+    // the ends the segment runs along the density above the film base, 0 at the clear end and
+    // 1 at the dense end, and so does the film's curve. Along the transmission nearly every
+    // tone of a real film would lie close to the clear end, and come out nearly white.
+    std::vector<float> positions(size_t(iHi - iLo + 1));
+    for (int i = iLo; i <= iHi; ++i)
+        positions[size_t(i - iLo)] = tonaquistSegmentPosition(float(i) / float(n - 1), ob, ow);
     for (int i = 0; i < n; ++i) {
         if (i < iLo)
             table[size_t(i)] = tb;
         else if (i <= iHi)
-            table[size_t(i)] = tb + (float(i) - lo) * slope;
+            table[size_t(i)] = tb + (tw - tb) * (1.0f - positions[size_t(i - iLo)]);
         else
             table[size_t(i)] = tw;
     }
@@ -203,7 +246,7 @@ void buildConversionLUT(
     const std::shared_ptr<const CqvTonaquistProfile> profile = findConversionProfile(v);
     if (profile)
         applyProfileCurves(table.data(), v.gammaOut, iLo, iHi, tb, tw, profile->getData(), profile->getDataSize(),
-            v.curveValue, channel + 1);
+            v.curveValue, channel + 1, positions.data());
 
     if (v.neutralizeFactor == 1.0f) return;
     SqvTonaquistShared& s = shared();

@@ -26,9 +26,14 @@ struct SqvTonaquistChannelValues : SqvTonaquistFilm
     float targetWhite = 0.0f;
 };
 
+// The place of a raw sample value between the orange-mask ends along the film's density above
+// its base: 0 at the clear end (and above it), 1 at the dense end (and below it), the
+// logarithm of the transmission between them. 0 for a degenerate range.
+float tonaquistSegmentPosition(float raw, float orangeMaskBlack, float orangeMaskWhite);
+
 // The table of `length` entries (raw sample value to output value 0 .. range - 1) of channel
-// 0, 1 or 2: a falling segment between the orange-mask ends with flat ends, inside it the
-// film's characteristic curve from the profile of (source, vendor, brand, type) or of the
+// 0, 1 or 2: a segment between the orange-mask ends with flat ends, falling along the film's
+// density (tonaquistSegmentPosition), inside it the film's characteristic curve from the profile of (source, vendor, brand, type) or of the
 // standard fallbacks, then the neutralisation factor weighted towards the clear end. A
 // degenerate segment gives the plain inversion. Nothing is written for length or range below 2.
 void buildConversionLUT(
@@ -41,11 +46,13 @@ void computeTonaquistChannelLUT(
 // Writes the profile curve into entries iLo .. iHi, blending the two curve sets around
 // (set count - 1) x curveValue. `channelNumber` 1 red, 2 green, 3 blue.
 void applyProfileCurves(float* table, float gammaOut, int iLo, int iHi, float tb, float tw, const quint8* curveData,
-    quint64 curveDataSize, float curveValue, int channelNumber);
+    quint64 curveDataSize, float curveValue, int channelNumber, const float* positions = nullptr);
 // Writes one curve set (or, without a usable set, a gamma ramp) into entries start .. end,
-// read backwards: the curve's origin lands at `end`, the clear end.
+// read backwards: the curve's origin lands at the clear end. `positions` (one per entry from
+// `start` on, 0 at the clear end, 1 at the dense end) place the entries on the curve; without
+// them the entries lie in even steps from 0 at `end` to 1 at `start`.
 void applyCurveSet(float* table, float gammaOut, int start, int end, float tb, float tw, const quint8* curveSet,
-    int channelNumber);
+    int channelNumber, const float* positions = nullptr);
 
 // Counters for tests and benchmarks: tables computed by computeTonaquistChannelLUT (cache
 // misses), and tables held by the cache.

@@ -581,20 +581,25 @@ TEST_F(FilterInterfaceTonaquist, ShadAndHighColoursAndTheirSolvers)
         v().channel[EqvTonaquistKind_OrangeMaskShad][c] = 0.3f;
         v().channel[EqvTonaquistKind_OrangeMaskHigh][c] = 0.7f;
     }
-    EXPECT_NEAR(panel->shadColour(1), 0.75, 1e-6);
-    EXPECT_NEAR(panel->highColour(2), 0.25, 1e-6);
+    // The colours lie along the film's density: 0.3 is halfway from 0.9 to 0.1 in density.
+    const double high = std::log(0.9 / 0.7) / std::log(9.0);
+    EXPECT_NEAR(panel->shadColour(1), 0.5, 1e-6);
+    EXPECT_NEAR(panel->highColour(2), high, 1e-6);
     QSignalSpy left(panel, &CqvFilterInterfaceTonaquist::signalShowLightnessLeft);
     QSignalSpy right(panel, &CqvFilterInterfaceTonaquist::signalShowLightnessRight);
     QSignalSpy leftHueSat(panel, &CqvFilterInterfaceTonaquist::signalShowHueSatLeft);
     panel->showShadHighColours();
-    EXPECT_NEAR(left.last().at(0).toDouble(), 0.25, 1e-6) << "RGB: the left pad shows the High colour";
-    EXPECT_NEAR(right.last().at(0).toDouble(), 0.75, 1e-6);
+    EXPECT_NEAR(left.last().at(0).toDouble(), high, 1e-6) << "RGB: the left pad shows the High colour";
+    EXPECT_NEAR(right.last().at(0).toDouble(), 0.5, 1e-6);
     EXPECT_EQ(leftHueSat.last().at(1).toDouble(), 0.0);
 
-    EXPECT_FALSE(panel->setHighColourLightness(0.25)) << "the same lightness changes nothing";
-    EXPECT_FLOAT_EQ(v().channel[EqvTonaquistKind_OrangeMaskWhite][0], 0.9f);
+    panel->setHighColourLightness(panel->highColour(0));
+    EXPECT_NEAR(v().channel[EqvTonaquistKind_OrangeMaskWhite][0], 0.9f, 1e-6) << "the same lightness keeps the end";
+    EXPECT_TRUE(panel->setHighColourLightness(0.05));
+    EXPECT_NEAR(v().channel[EqvTonaquistKind_OrangeMaskWhite][0], std::exp((std::log(0.7) - 0.05 * std::log(0.1)) / 0.95), 1e-5);
+    EXPECT_NEAR(panel->highColour(0), 0.05, 1e-5) << "the solved end gives the lightness asked for";
     EXPECT_TRUE(panel->setHighColourLightness(0.5));
-    EXPECT_FLOAT_EQ(v().channel[EqvTonaquistKind_OrangeMaskWhite][0], 1.0f) << "(0.7 - 0.05) / 0.5 clamped";
+    EXPECT_FLOAT_EQ(v().channel[EqvTonaquistKind_OrangeMaskWhite][0], 1.0f) << "0.7^2 / 0.1 clamped";
 
     // A channel whose white end is not above its black end.
     v().channel[EqvTonaquistKind_OrangeMaskWhite][0] = 0.1f;
@@ -669,7 +674,7 @@ TEST_F(FilterInterfaceTonaquist, PipettePositionsRunFromTheClearToTheDenseEnd)
     std::array<double, 3> s = panel->computePipSource();
     EXPECT_DOUBLE_EQ(s[0], 0.0);
     EXPECT_DOUBLE_EQ(s[1], 1.0);
-    EXPECT_NEAR(s[2], 0.5, 1e-6);
+    EXPECT_NEAR(s[2], std::log(0.9 / 0.5) / std::log(9.0), 1e-6) << "along the density";
     EXPECT_TRUE(child<QWidget>("tonq_expert_huesatC_UI")->isVisible());
     // A second pick clears the pipette.
     panel->slotPerformAction("qvTonaquist", request);
@@ -690,8 +695,9 @@ TEST_F(FilterInterfaceTonaquist, APipetteDragFitsTheCurvesAsOneCommand)
         v().channel[EqvTonaquistKind_OrangeMaskBlack][c] = 0.1f;
         v().channel[EqvTonaquistKind_OrangeMaskWhite][c] = 0.9f;
     }
+    // 0.3 lies halfway between the ends in density.
     panel->slotPerformAction("qvTonaquist", std::make_shared<SqvFilterActionRequestFromPixel>(
-        12, 3, std::array<float, 4> {0.5f, 0.5f, 0.5f, 0.0f}, CqvPointD()));
+        12, 3, std::array<float, 4> {0.3f, 0.3f, 0.3f, 0.0f}, CqvPointD()));
     auto* pad = child<CqvColorHueSatUI>("tonq_expert_huesatC_UI");
     ASSERT_TRUE(pad->isVisible());
     const std::array<double, 3> before = panel->computePipTarget();

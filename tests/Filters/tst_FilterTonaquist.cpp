@@ -252,14 +252,22 @@ TEST_F(FilterTonaquist, RunsReportTheRunCopyAndRebuildOnlyWhenChanged)
 
 // ---- tables ----
 
-TEST_F(FilterTonaquist, TablesWithoutProfileAreStraightWithFlatEnds)
+// Between the ends the table falls along the film's density above its base, the logarithm of
+// the transmission: halfway in density is the geometric mean of the ends, not their mean.
+TEST_F(FilterTonaquist, TablesWithoutProfileFallAlongTheDensityWithFlatEnds)
 {
     const std::vector<float> t = table(256, straight(0.2f, 0.6f));
-    const float lo = 255.0f * 0.2f, hi = 255.0f * 0.6f;
     for (int i = 0; i < 256; ++i) {
-        const float expected = i < 51 ? 255.0f : i > 153 ? 0.0f : 255.0f + (float(i) - lo) * (-255.0f / (hi - lo));
-        EXPECT_FLOAT_EQ(t[size_t(i)], expected) << i;
+        const double density = std::log(0.6 / (i / 255.0)) / std::log(0.6 / 0.2);
+        const double expected = i < 51 ? 255.0 : i > 153 ? 0.0 : 255.0 * density;
+        EXPECT_NEAR(t[size_t(i)], expected, 1e-3) << i;
     }
+    const std::vector<float> fine = table(65536, straight(0.2f, 0.6f));
+    EXPECT_NEAR(fine[size_t(std::lround(65535.0 * std::sqrt(0.2 * 0.6)))], 65535.0f * 0.5f, 2.0f);
+    EXPECT_NEAR(tonaquistSegmentPosition(0.4f, 0.2f, 0.6f), std::log(1.5) / std::log(3.0), 1e-6);
+    EXPECT_EQ(tonaquistSegmentPosition(0.7f, 0.2f, 0.6f), 0.0f);
+    EXPECT_EQ(tonaquistSegmentPosition(0.1f, 0.2f, 0.6f), 1.0f);
+    EXPECT_EQ(tonaquistSegmentPosition(0.4f, 0.6f, 0.2f), 0.0f);
     struct Case
     {
         float ob, ow;

@@ -15,6 +15,7 @@
 #include "qvFilterTestPhases.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
+#include "qvModelFilm.h"
 #include "qvModelNegative.h"
 #include "qvTonaquistTestProfiles.h"
 
@@ -59,7 +60,8 @@ float channelValue(const CqvFilterTonaquist& f, int kind, int c)
 
 // A positive: rows 0 .. 79 a grey ramp with flat ends, rows 80 .. 159 six equal patches of the
 // primaries and secondaries, so that every channel has the same mean. On the film every
-// channel's dense end lies the same density (a sixteenth) below its clear end.
+// channel's dense end lies the same density (a sixteenth) below its clear end, and the
+// positive's values run along the density between the ends.
 constexpr int kWidth = 510;
 constexpr int kHeight = 160;
 const float kDense[3] = {0.05f, 0.034375f, 0.025f};
@@ -78,7 +80,7 @@ std::unique_ptr<CqvBitmapT<RGB16>> makeNegative()
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
             for (int c = 0; c < 3; ++c) {
-                const double raw = kDense[c] + (1.0 - positiveAt(x, y, c)) * (kClear[c] - kDense[c]);
+                const double raw = kClear[c] * std::pow(double(kDense[c]) / kClear[c], positiveAt(x, y, c));
                 pixel(*bitmap, x, y)[c] = quint16(std::lround(raw * 65535.0));
             }
     return bitmap;
@@ -127,7 +129,9 @@ TEST_F(TonaquistAnalysis, KnownEndsTurnTheNegativeIntoThePositive)
     ASSERT_NE(out, nullptr);
     const auto* typed = CqvBitmapT<RGB16>::castFrom(out.get());
     ASSERT_NE(typed, nullptr);
-    EXPECT_LE(largestError(*typed), 2);
+    // At the dense end a 16-bit sample of the negative holds its value to 1/3000, 7 levels of the
+    // positive's 65535.
+    EXPECT_LE(largestError(*typed), 8);
 
     // The control's parallel strips give the bytes of one serial pass.
     CqvFilterTonaquist serial("qvTonaquist", nullptr);
@@ -208,8 +212,8 @@ TEST_F(TonaquistAnalysis, ADiagonalProfileStaysNearTheStraightTable)
         float worst = 0.0f;
         for (size_t i = 0; i < curved.size(); ++i)
             worst = std::max(worst, std::fabs(curved[i] - straight[c][i]));
+        // a diagonal along the density is the straight segment itself
         EXPECT_LE(worst, 3.0f) << c;
-        EXPECT_GT(worst, 0.0f) << c; // the profile was used
     }
 }
 
@@ -419,7 +423,7 @@ TEST_F(TonaquistAnalysis, SingleBitmapsUseTheirHeaderValues)
     negative->setParameterSet(knownEnds());
     std::unique_ptr<CqvBitmapBase> twice(negative->clone());
     applyTonaquistToBitmap(negative.get());
-    EXPECT_LE(largestError(*negative), 2);
+    EXPECT_LE(largestError(*negative), 8);
     applyTonaquistToBitmap(twice.get());
     applyTonaquistToBitmap(twice.get());
     EXPECT_NE(pixel(*CqvBitmapT<RGB16>::castFrom(twice.get()), 250, 40)[0], pixel(*negative, 250, 40)[0]);
@@ -538,4 +542,35 @@ TEST_F(TonaquistAnalysis, TheGreyStepsOfAWarmSceneComeOutGrey)
     EXPECT_LE(M::largestStepSpread(*typed), 3.0) << levels.toStdString();
     // Brighter steps stay brighter.
     for (int s = 1; s < M::kSteps; ++s) EXPECT_GT(M::stepLevel(*typed, s, 1), M::stepLevel(*typed, s - 1, 1) + 10.0) << s;
+}
+
+// Real film: the layers differ in contrast, and a warm scene has no dense blue. The analysis
+// finds each layer's contrast relative to green's on the picture's neutral tones (the grey
+// steps) and sets the dense ends that ratio of one density above each film base, at the
+// samples' own precision (the 256 bins of the histogram are a tenth of the transmission wide
+// there); the clear ends are the film base.
+TEST_F(TonaquistAnalysis, TheDenseEndsFollowTheLayersContrastsMeasuredOnTheNeutralTones)
+{
+    namespace F = NqvModelNegative::NqvFramed;
+    for (const NqvModelFilm::SqvFilm& film : {NqvModelFilm::kFilmA, NqvModelFilm::kFilmB, NqvModelFilm::kFilmG}) {
+        auto negative = makeBitmap<RGB16>(F::kWidth, F::kHeight, EqvColorMode_RGB);
+        for (int y = 0; y < F::kHeight; ++y)
+            for (int x = 0; x < F::kWidth; ++x)
+                for (int c = 0; c < 3; ++c) pixel(*negative, x, y)[c] = NqvModelFilm::sample(film, x, y, c);
+        CqvFilterTonaquist filter("qvTonaquist", nullptr);
+        ASSERT_TRUE(analyseFilmBase(&filter, nullptr, 3, negative.get(), wholeOf(*negative), nullptr)) << film.name;
+        double range[3];
+        for (int c = 0; c < 3; ++c) {
+            const float black = channelValue(filter, EqvTonaquistKind_OrangeMaskBlack, c);
+            const float white = channelValue(filter, EqvTonaquistKind_OrangeMaskWhite, c);
+            EXPECT_NEAR(white, film.base[c], 1.5 / 255.0) << film.name << " " << c;
+            range[c] = std::log10(white / black);
+        }
+        EXPECT_NEAR(range[0] / range[1], film.gamma[0] / film.gamma[1], 0.003) << film.name;
+        EXPECT_NEAR(range[2] / range[1], film.gamma[2] / film.gamma[1], 0.003) << film.name;
+        // The densest red of the scene (0.9 at the right edge of the left photograph), less the
+        // tolerated pixels: the dense end lies within a few of its 16-bit levels.
+        const double densest = std::pow(10.0, -NqvModelFilm::density(film, 0, NqvModelFilm::decodeSrgb(0.9)));
+        EXPECT_NEAR(channelValue(filter, EqvTonaquistKind_OrangeMaskBlack, 0), densest, 0.002) << film.name;
+    }
 }

@@ -24,10 +24,12 @@
 #include "qvChainRun.h"
 #include "qvKelvaraFixtures.h"
 #include "qvLeakSuppressionList.h"
+#include "qvModelFilm.h"
 #include "qvModelNegative.h"
 #include "qvTestEnv.h"
 #include "qvTestFreshProcess.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
@@ -268,8 +270,9 @@ TEST(NegativePresetRoad, TheColourServerConvertsWithTheInstalledFilmProfiles)
 
 namespace {
 // The colour server's result of `negative` in a folder with the preset `presetName`, the
-// folder's colour defaults and 16-bit TIFF output, as its job runs the chain.
-std::unique_ptr<CqvBitmapBase> serverResult(const QString& presetName, const CqvBitmapBase& negative)
+// folder's colour settings `cms` and 16-bit TIFF output, as its job runs the chain.
+std::unique_ptr<CqvBitmapBase> serverResult(const QString& presetName, const CqvBitmapBase& negative,
+    const SqvHotFolderCmsAttributes& cms = CqvHotFolder::defaultCmsAttributes())
 {
     CqvHotFolderController::instance().reloadPresets();
     SqvHotFolderDirs dirs;
@@ -279,7 +282,7 @@ std::unique_ptr<CqvBitmapBase> serverResult(const QString& presetName, const Cqv
     SqvHotFolderExportAttributes out;
     out.fileType = 21;
     out.bitDepth = 16;
-    EXPECT_TRUE(folder->applyDefinition(general, CqvHotFolder::defaultCmsAttributes(), out));
+    EXPECT_TRUE(folder->applyDefinition(general, cms, out));
     CqvRunningHotFolderProcess job(folder.get(), QFileInfo(dirs.source + "/negative.tif"));
     job.addInputConversion(negative);
     return runLists(job.parameters()->processList, job.parameters()->filterList, negative);
@@ -327,4 +330,63 @@ TEST(NegativePresetRoad, ThePresetMeasuredOnThePreviewGivesTheServersOwnPictureO
     F::expectFilmBaseBlackAndStepsNeutral(preset, "the preset measured on the preview");
     F::expectFilmBaseBlackAndStepsNeutral(own, "the server's own analysis");
     F::expectTheSameReading(preset, own, 3.0, "the preset measured on the preview and the server's own analysis");
+}
+
+namespace {
+template<class At>
+std::unique_ptr<CqvBitmapBase> framedNegativeOf(At at)
+{
+    namespace F = NqvModelNegative::NqvFramed;
+    auto bitmap = NqvTestBitmaps::makeBitmap<RGB16>(F::kWidth, F::kHeight, EqvColorMode_RGB);
+    for (int y = 0; y < F::kHeight; ++y)
+        for (int x = 0; x < F::kWidth; ++x)
+            for (int c = 0; c < 3; ++c) NqvTestBitmaps::pixel(*bitmap, x, y)[c] = at(x, y, c);
+    return bitmap;
+}
+
+// The colour server's own analysis of `negative`: a preset that holds only the negative
+// conversion, the installed standard film, the folder's colour defaults but for its output in
+// Adobe RGB, the space of the conversion's positive.
+std::unique_ptr<CqvBitmapBase> ownAnalysisWithTheInstalledFilm(const CqvBitmapBase& negative)
+{
+    CqvTonaquistProfileList& films = CqvSingleton<CqvTonaquistProfileList>::instance();
+    films.loadProfilesFrom(QCoreApplication::applicationDirPath() + "/share/Quillmoor Labs/Velmora 8/Tonaquist");
+    EXPECT_TRUE(films.findProfile("Other", "Other", "Other", "<Standard>"));
+    EXPECT_TRUE(CqvXmlProcessingSettings::savePreset("Negative conversion", NqvModelFilm::negativeConversionPreset()));
+    SqvHotFolderCmsAttributes cms = CqvHotFolder::defaultCmsAttributes();
+    cms.outputProfile = CqvEngineList::instance().getStandardProfile("Adobe1998").getFilePath();
+    return serverResult("Negative conversion", negative, cms);
+}
+} // namespace
+
+// Real film (qvModelFilm.h), films A, B and G, through the colour server's own analysis: the
+// grey steps' lightness, neutral steps, a black film base and no more clipping than the scene.
+TEST(NegativePresetRoad, TheColourServersOwnAnalysisGivesEachRealFilmItsScenesTones)
+{
+    if (!inFreshProcess()) return;
+    if (!CqvEngineList::instance().getStandardProfile("Adobe1998").isValid()) GTEST_SKIP() << "no standard profiles installed";
+    for (const NqvModelFilm::SqvFilm& film : {NqvModelFilm::kFilmA, NqvModelFilm::kFilmB, NqvModelFilm::kFilmG}) {
+        const std::string road = std::string("film ") + film.name + ", the colour server";
+        const auto negative = framedNegativeOf([&](int x, int y, int c) { return NqvModelFilm::sample(film, x, y, c); });
+        const std::unique_ptr<CqvBitmapBase> positive = ownAnalysisWithTheInstalledFilm(*negative);
+        ASSERT_NE(positive, nullptr) << road;
+        const NqvModelFilm::SqvJudged judged = NqvModelFilm::judge(*positive);
+        std::cout << road << ": " << NqvModelFilm::describe(judged) << "\n";
+        NqvModelFilm::expectTheScenesTones(judged, road);
+    }
+}
+
+// The earlier model negative, whose density is linear in the scene's value, keeps a black film
+// base and neutral rising steps with the installed standard film's curve.
+TEST(NegativePresetRoad, TheEarlierModelNegativeKeepsABlackBaseAndNeutralStepsWithTheStandardFilm)
+{
+    if (!inFreshProcess()) return;
+    namespace F = NqvModelNegative::NqvFramed;
+    if (!CqvEngineList::instance().getStandardProfile("Adobe1998").isValid()) GTEST_SKIP() << "no standard profiles installed";
+    const std::unique_ptr<CqvBitmapBase> positive
+        = ownAnalysisWithTheInstalledFilm(*framedNegativeOf([](int x, int y, int c) { return F::sample(x, y, c); }));
+    ASSERT_NE(positive, nullptr);
+    const F::SqvReading reading = F::readPositive(*positive);
+    std::cout << "the earlier model, the colour server: " << F::describe(reading) << "\n";
+    F::expectFilmBaseBlackAndStepsNeutral(reading, "the earlier model through the colour server");
 }

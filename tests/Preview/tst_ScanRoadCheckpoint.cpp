@@ -430,15 +430,15 @@ double positiveAt(int x)
 }
 
 // A grey ramp on orange-masked film: each channel falls from its white to its black level as
-// the positive rises, so that the negative filter's straight tables give the same grey in all
-// three.
+// the positive rises, evenly in density, so that the negative filter's straight tables (which
+// run along the density) give the same grey in all three.
 QString writeNegative(const QString& path)
 {
     return writeSource(path, kNegativeWidth, kNegativeHeight, [](int x, int) {
         RGB16 p;
         const double positive = positiveAt(x);
         for (int c = 0; c < 3; ++c)
-            p[c] = quint16(std::lround(65535.0 * (kMaskBlack[c] + (kMaskWhite[c] - kMaskBlack[c]) * (1.0 - positive))));
+            p[c] = quint16(std::lround(65535.0 * kMaskWhite[c] * std::pow(kMaskBlack[c] / kMaskWhite[c], positive)));
         return p;
     });
 }

@@ -56,6 +56,7 @@
 #include "Window/qvPreviewUI_actions.h"
 #include "Preview/qvInfoDialog.h"
 #include "Preview/qvPreviewWidget.h"
+#include "Filters/qvColorHueSatUI.h"
 #include "Filters/qvGradCurveUI.h"
 #include "Filters/qvDialogTonaquistProfileDelete.h"
 #include "Filters/qvFilterTonaquist.h"
@@ -86,6 +87,7 @@
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvXMLHotFolder.h"
+#include "qvModelFilm.h"
 #include "qvModelNegative.h"
 #include "qvTestEnv.h"
 #include "Preview/qvPreviewAreaDisplay.h"
@@ -322,6 +324,22 @@ protected:
         ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
     }
 
+    // The negative at `path` opened by the file dialog and switched to negative film with
+    // Ctrl+3: the Tonaquist panel comes, its automatic analysis on.
+    void openAsANegativeWithItsPanel(CqvMainFloater* floater, CqvPreviewArea* area, const QString& path, CqvDockWidget*& dock)
+    {
+        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, path));
+        QApplication::setActiveWindow(floater);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(floater));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_3, Qt::ControlModifier);
+        ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+        dock = waitForPanel(*area, QStringLiteral("qvTonaquist"), 0);
+        ASSERT_NE(dock, nullptr) << "Negative mode showed no Tonaquist panel";
+        auto* autoBox = dock->findChild<QCheckBox*>(QStringLiteral("tonq_expert_auto_CBX"));
+        ASSERT_TRUE(autoBox);
+        EXPECT_TRUE(autoBox->isChecked()) << "the film base is measured as the panel comes";
+    }
+
     // The Scan button; the file the run wrote into `folder`, with no message box on the way.
     QString processByTheButton(CqvMainFloater* floater, const QString& folder)
     {
@@ -548,6 +566,62 @@ protected:
         qInstallMessageHandler(gPreviousHandler);
         return exitCode;
     }
+
+#ifdef QV_KELVARA_PROGRAM
+    // The colour server itself, started as the program starts it, with a folder that takes the
+    // preset (working space at the folder's default, out in the standard profile `output`, 16-bit
+    // TIFF): its file of the negative, which names that profile by `description`; null when it
+    // wrote none.
+    static std::unique_ptr<CqvBitmapBase> colourServerResult(
+        const QString& negativePath, const QString& presetName, const char* output, const QString& description)
+    {
+        QTemporaryDir root;
+        EXPECT_TRUE(root.isValid());
+        for (const char* sub : {"in", "out", "err", "arc"}) QDir(root.path()).mkpath(sub);
+        QDir(root.path()).mkdir("run");
+        QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        NqvSystem::setColourServerProgram(true);
+        SqvHotFolderGeneralAttributes general;
+        general.name = "Negatives";
+        general.sourceFolder = root.filePath("in");
+        general.destinationFolder = root.filePath("out");
+        general.errorFolder = root.filePath("err");
+        general.archiveFolder = root.filePath("arc");
+        general.presetName = presetName;
+        SqvHotFolderExportAttributes out;
+        out.fileType = 21;
+        out.bitDepth = 16;
+        SqvHotFolderCmsAttributes cms = CqvHotFolder::defaultCmsAttributes();
+        cms.outputProfile = CqvEngineList::instance().getStandardProfile(output).getFilePath();
+        {
+            CqvHotFolder definition;
+            definition.applyReadDefinition(general, cms, out, false);
+            EXPECT_TRUE(saveHotFolderFile(definition));
+        }
+        CqvHotFolderOptions::instance().setActiveHotFolderList({"Negatives"});
+        QProcess kelvara;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        kelvara.setProcessEnvironment(environment);
+        kelvara.setProcessChannelMode(QProcess::MergedChannels);
+        kelvara.start(QStringLiteral(QV_KELVARA_PROGRAM), QStringList());
+        EXPECT_TRUE(kelvara.waitForStarted(NqvTestEnv::kPatienceMs));
+        EXPECT_TRUE(QFile::copy(negativePath, root.filePath("negative.tif")));
+        EXPECT_TRUE(QFile::rename(root.filePath("negative.tif"), root.filePath("in/negative.tif")));
+        const bool filed = ::waitUntil(
+            [&] { return QFileInfo::exists(root.filePath("arc/negative.tif")) && !QFileInfo::exists(root.filePath("in/negative.tif")); },
+            120000);
+        QString said;
+        shutDownColourServer(kelvara, root, &said);
+        EXPECT_TRUE(filed) << said.toStdString();
+        const QString result = root.filePath("out/negative.tif");
+        EXPECT_EQ(NqvTestEnv::toolOutput("identify", {"-format", "%[icc:description]", result}).trimmed(), description);
+        std::unique_ptr<CqvBitmapBase> written(CqvImageFileList::instance().loadBitmap("file:" + result));
+        EXPECT_TRUE(written) << "filed, but no result: " << said.toStdString();
+        return written;
+    }
+#endif
 
     // The program's own preview manager, which its run owns.
     CqvPreviewManager* mProgram = nullptr;
@@ -1404,16 +1478,8 @@ TEST_F(GuiEndToEndImageFiles, theFilmBaseOfANegativeComesOutBlackOnBothRoads)
             TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
         };
         ASSERT_TRUE(NqvTiffFixtures::writeTiff(negativePath, f));
-        ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, negativePath));
-        QApplication::setActiveWindow(floater);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(floater));
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_3, Qt::ControlModifier);
-        ASSERT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
-        CqvDockWidget* dock = waitForPanel(*area, QStringLiteral("qvTonaquist"), 0);
-        ASSERT_NE(dock, nullptr) << "Negative mode showed no Tonaquist panel";
-        auto* autoBox = dock->findChild<QCheckBox*>(QStringLiteral("tonq_expert_auto_CBX"));
-        ASSERT_TRUE(autoBox);
-        EXPECT_TRUE(autoBox->isChecked()) << "the film base is measured as the panel comes";
+        CqvDockWidget* dock = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openAsANegativeWithItsPanel(floater, area, negativePath, dock));
         ASSERT_TRUE(NqvPreviewTest::settle(*area, 2000));
         grabScreen(floater, "e2e-files-framed-negative.png");
         // The preview as the monitor shows it: the picture, whole.
@@ -1453,49 +1519,10 @@ TEST_F(GuiEndToEndImageFiles, theFilmBaseOfANegativeComesOutBlackOnBothRoads)
 
     // The colour server itself, started as the program starts it, with a folder that takes the
     // exported preset (working space and output at the folder's defaults, 16-bit TIFF out).
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    for (const char* sub : {"in", "out", "err", "arc"}) ASSERT_TRUE(QDir(root.path()).mkpath(sub));
-    ASSERT_TRUE(QDir(root.path()).mkdir("run")
-        && QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    NqvSystem::setColourServerProgram(true);
-    SqvHotFolderGeneralAttributes general;
-    general.name = "Negatives";
-    general.sourceFolder = root.filePath("in");
-    general.destinationFolder = root.filePath("out");
-    general.errorFolder = root.filePath("err");
-    general.archiveFolder = root.filePath("arc");
-    general.presetName = "Framed negative";
-    SqvHotFolderExportAttributes out;
-    out.fileType = 21;
-    out.bitDepth = 16;
-    {
-        CqvHotFolder definition;
-        definition.applyReadDefinition(general, CqvHotFolder::defaultCmsAttributes(), out, false);
-        ASSERT_TRUE(saveHotFolderFile(definition));
-    }
-    CqvHotFolderOptions::instance().setActiveHotFolderList({"Negatives"});
-    QProcess kelvara;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    kelvara.setProcessEnvironment(environment);
-    kelvara.setProcessChannelMode(QProcess::MergedChannels);
-    kelvara.start(QStringLiteral(QV_KELVARA_PROGRAM), QStringList());
-    ASSERT_TRUE(kelvara.waitForStarted(NqvTestEnv::kPatienceMs));
-    ASSERT_TRUE(QFile::copy(negativePath, root.filePath("negative.tif")));
-    ASSERT_TRUE(QFile::rename(root.filePath("negative.tif"), root.filePath("in/negative.tif")));
-    const bool filed = ::waitUntil(
-        [&] { return QFileInfo::exists(root.filePath("arc/negative.tif")) && !QFileInfo::exists(root.filePath("in/negative.tif")); },
-        120000);
-    QString said;
-    shutDownColourServer(kelvara, root, &said);
-    ASSERT_TRUE(filed) << said.toStdString();
-    std::unique_ptr<CqvBitmapBase> result(CqvImageFileList::instance().loadBitmap("file:" + root.filePath("out/negative.tif")));
-    ASSERT_TRUE(result) << "filed, but no result: " << said.toStdString();
+    const std::unique_ptr<CqvBitmapBase> result
+        = colourServerResult(negativePath, QStringLiteral("Framed negative"), "sRGB", QStringLiteral("sRGB IEC61966-2.1"));
+    ASSERT_TRUE(result);
     const F::SqvReading server = F::readPositive(*result);
-    EXPECT_EQ(NqvTestEnv::toolOutput("identify", {"-format", "%[icc:description]", root.filePath("out/negative.tif")}).trimmed(),
-        QStringLiteral("sRGB IEC61966-2.1"));
     std::cout << "colour server with the exported preset: " << F::describe(server) << "\n";
     F::expectFilmBaseBlackAndStepsNeutral(server, "the colour server with the exported preset");
     F::expectTheSameReading(server, programInSrgb, 3.0, "the colour server with the exported preset and the program's file");
@@ -1698,8 +1725,12 @@ TEST_F(GuiEndToEndImageFiles, aNegativesCurvesEditedByHandAreTakenBackAndSavedAs
         ASSERT_TRUE(QTest::qWaitFor([&] { return curve->isVisible(); }, NqvTestEnv::kPatienceMs)) << "no curve editor";
         if (auto* column = floater->findChild<QScrollArea*>(QStringLiteral("main_dockwidget_SRA")))
             column->ensureWidgetVisible(curve);
-        // The shipped standard film: its middle point is the one a user can drag.
-        ASSERT_EQ(curve->basePoints().size(), 3u) << "the standard film's curve";
+        // The shipped standard film: the point nearest the middle grey is the one a user drags.
+        ASSERT_GE(curve->basePoints().size(), 3u) << "the standard film's curve";
+        size_t mid = 1;
+        for (size_t i = 1; i + 1 < curve->basePoints().size(); ++i)
+            if (std::fabs(curve->basePoints()[i].second[1] - 0.5f) < std::fabs(curve->basePoints()[mid].second[1] - 0.5f))
+                mid = i;
         EXPECT_FALSE(save->isEnabled()) << "Save curves before Edit curves";
         QTest::mouseClick(edit, Qt::LeftButton);
         ASSERT_TRUE(save->isEnabled()) << "Edit curves left the editing off";
@@ -1717,10 +1748,20 @@ TEST_F(GuiEndToEndImageFiles, aNegativesCurvesEditedByHandAreTakenBackAndSavedAs
             EXPECT_TRUE(QTest::qWaitFor([&] { return pad->isVisible(); }, NqvTestEnv::kPatienceMs))
                 << "a click in the picture picked no colour";
             grabScreen(floater, "e2e-files-negative-pipette.png");
-            // The pad pressed at a saturated red bends the curves towards it; Ctrl+Z takes the
-            // bend back.
+            // The pad pressed at a redder colour than the picked one (its hue a little towards
+            // red, as saturated) bends the curves towards it; Ctrl+Z takes the bend back.
             const CqvTonaquistBasePoints unbent = curve->basePoints();
-            QTest::mouseClick(pad, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+            auto* huePad = qobject_cast<CqvColorHueSatUI*>(pad);
+            ASSERT_NE(huePad, nullptr);
+            const QPointF redder(std::max(0.0, huePad->hue() - 0.04), huePad->saturation());
+            QPoint press(0, 0);
+            for (int y = 0; y < huePad->height(); ++y)
+                for (int x = 0; x < huePad->width(); ++x) {
+                    const QPointF at = huePad->valueAt(QPoint(x, y)), best = huePad->valueAt(press);
+                    if (std::hypot(at.x() - redder.x(), at.y() - redder.y()) < std::hypot(best.x() - redder.x(), best.y() - redder.y()))
+                        press = QPoint(x, y);
+                }
+            QTest::mouseClick(pad, Qt::LeftButton, Qt::NoModifier, press);
             EXPECT_TRUE(QTest::qWaitFor([&] { return !sameBasePoints(curve->basePoints(), unbent); }, NqvTestEnv::kPatienceMs))
                 << "the pipette's colour bent no curve";
             QApplication::setActiveWindow(floater);
@@ -1739,11 +1780,11 @@ TEST_F(GuiEndToEndImageFiles, aNegativesCurvesEditedByHandAreTakenBackAndSavedAs
         };
         const double before = brightness();
         const auto dragTheMiddleUp = [&] {
-            const QPoint from = curve->pixelOfPoint(1);
+            const QPoint from = curve->pixelOfPoint(int(mid));
             drag(curve, from, from - QPoint(0, curve->height() / 6));
         };
         dragTheMiddleUp();
-        ASSERT_GT(curve->basePoints()[1].second[1], original[1].second[1] + 0.05f) << "the drag moved no point";
+        ASSERT_GT(curve->basePoints()[mid].second[1], original[mid].second[1] + 0.05f) << "the drag moved no point";
         double shown = before;
         EXPECT_TRUE(QTest::qWaitFor([&] {
             NqvPreviewTest::settle(*area, 2000);
@@ -1753,8 +1794,19 @@ TEST_F(GuiEndToEndImageFiles, aNegativesCurvesEditedByHandAreTakenBackAndSavedAs
 
         QApplication::setActiveWindow(floater);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return sameBasePoints(curve->basePoints(), original); }, NqvTestEnv::kPatienceMs))
-            << "Ctrl+Z left the dragged curve";
+        // Taken back within the profile's own precision: its points are whole units of the
+        // set's maxima (30000 in the standard film), into which an edit's points are truncated.
+        const auto takenBack = [&] {
+            const CqvTonaquistBasePoints now = curve->basePoints();
+            if (now.size() != original.size()) return false;
+            for (size_t i = 0; i < now.size(); ++i)
+                for (int c = 0; c < 3; ++c)
+                    if (std::fabs(now[i].first[c] - original[i].first[c]) > 1e-3f
+                        || std::fabs(now[i].second[c] - original[i].second[c]) > 1e-3f)
+                        return false;
+            return true;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(takenBack, NqvTestEnv::kPatienceMs)) << "Ctrl+Z left the dragged curve";
         EXPECT_TRUE(QTest::qWaitFor([&] {
             NqvPreviewTest::settle(*area, 2000);
             return std::fabs((shown = brightness()) - before) < 1.5;
@@ -1777,10 +1829,15 @@ TEST_F(GuiEndToEndImageFiles, aNegativesCurvesEditedByHandAreTakenBackAndSavedAs
         const std::unique_ptr<CqvTonaquistProfile> profile = readProfileFile(file);
         ASSERT_TRUE(profile) << "the saved film is no profile";
         EXPECT_EQ(profile->getName(), QStringLiteral("Other Kodak Portra 160"));
-        const quint8* set = getCurveSet(profile->getData(), profile->getDataSize(), 0);
-        qint16 middle[6] = {};
-        ASSERT_TRUE(getPoint(set, 1, middle));
-        EXPECT_GT(middle[1], 550) << "the saved curve is not the edited one";
+        // the set the exposure in the middle stands on
+        const quint8* set = getCurveSet(
+            profile->getData(), profile->getDataSize(), (getCurveSetCount(profile->getData(), profile->getDataSize()) - 1) / 2);
+        qint16 middle[6] = {}, maxima[6] = {};
+        ASSERT_TRUE(getPoint(set, int(mid), middle));
+        ASSERT_TRUE(getPoint(set, getPointCount(set) - 1, maxima));
+        // the point's height in the file is linear light, the curve's is the output gamma's
+        EXPECT_GT(double(middle[1]) / maxima[1], std::pow(double(original[mid].second[1]) + 0.05, 2.2))
+            << "the saved curve is not the edited one";
         EXPECT_FALSE(save->isEnabled()) << "the editing goes on after the save";
         EXPECT_EQ(vendors->currentText(), QStringLiteral("Kodak"));
         EXPECT_EQ(types->currentText(), QStringLiteral("160"));
@@ -3601,3 +3658,105 @@ TEST_F(GuiEndToEndWindowDetails, aRawDngIsNamedAsADngThatMustBeConvertedWithoutA
     };
     EXPECT_EQ(runTheWalk(use), 0);
 }
+
+#ifdef QV_KELVARA_PROGRAM
+// Real film on both roads a user takes, a test per film: the film's negative (qvModelFilm.h)
+// opened by File > Open, Negative mode (Ctrl+3) with the standard film (the installed one) and
+// the automatic analysis, processed with the Scan button; then the same file dropped into a
+// folder of the colour server itself whose preset holds only the negative conversion. Both
+// written files are judged in sRGB.
+class GuiEndToEndRealFilm : public GuiEndToEndImageFiles
+{
+protected:
+    // The window's file and the colour server's file of the negative that `write` writes, both
+    // in Adobe RGB; null where a road failed (with its failure reported).
+    void bothRoads(const std::function<bool(const QString&)>& write, std::unique_ptr<CqvBitmapBase>& window,
+        std::unique_ptr<CqvBitmapBase>& server)
+    {
+        QString negativePath;
+        const auto use = [&](CqvMainFloater* floater) {
+            CqvPreviewArea* area = findTheProgram(floater);
+            ASSERT_NE(area, nullptr);
+            const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+            ASSERT_TRUE(QDir().mkpath(pictures));
+            negativePath = QDir(pictures).filePath(QStringLiteral("film.tif"));
+            ASSERT_TRUE(write(negativePath));
+            CqvDockWidget* dock = nullptr;
+            ASSERT_NO_FATAL_FAILURE(openAsANegativeWithItsPanel(floater, area, negativePath, dock));
+            auto* type = dock->findChild<QComboBox*>(QStringLiteral("tonq_type_CBB"));
+            ASSERT_TRUE(type);
+            EXPECT_EQ(type->currentText(), QStringLiteral("<Standard>")) << "the standard film";
+            ASSERT_TRUE(NqvPreviewTest::settle(*area, 2000));
+            grabScreen(floater, "e2e-real-film.png");
+            QApplication::setActiveWindow(floater);
+            const QString saved = processByTheButton(floater, pictures);
+            ASSERT_FALSE(saved.isEmpty());
+            window.reset(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + saved));
+            ASSERT_TRUE(window) << saved.toStdString();
+            EXPECT_EQ(NqvTestEnv::toolOutput("identify", {"-format", "%[icc:description]", saved}).trimmed(),
+                QStringLiteral("Adobe RGB (1998)"));
+        };
+        ASSERT_EQ(runTheWalk(use), 0);
+        ASSERT_TRUE(window);
+
+        ASSERT_TRUE(CqvXmlProcessingSettings::savePreset(
+            QStringLiteral("Negative conversion"), NqvModelFilm::negativeConversionPreset()));
+        server = colourServerResult(
+            negativePath, QStringLiteral("Negative conversion"), "Adobe1998", QStringLiteral("Adobe RGB (1998)"));
+    }
+
+    // Both roads of a film: the scene's tones on each, and the two roads within 3 levels.
+    void expectTheScenesTonesOnBothRoads(const NqvModelFilm::SqvFilm& film)
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndRealFilm runs it under xvfb-run";
+        if (!inFreshProcess()) return;
+        std::unique_ptr<CqvBitmapBase> window, server;
+        ASSERT_NO_FATAL_FAILURE(
+            bothRoads([&](const QString& path) { return NqvModelFilm::writeFilm(path, film); }, window, server));
+        ASSERT_TRUE(window && server);
+        const NqvModelFilm::SqvJudged byWindow = NqvModelFilm::judge(*window), byServer = NqvModelFilm::judge(*server);
+        const std::string name = std::string("film ") + film.name;
+        std::cout << name << ", the window's file: " << NqvModelFilm::describe(byWindow) << "\n"
+                  << name << ", the colour server's file: " << NqvModelFilm::describe(byServer) << "\n";
+        NqvModelFilm::expectTheScenesTones(byWindow, name + ", the window's file");
+        NqvModelFilm::expectTheScenesTones(byServer, name + ", the colour server's file");
+        NqvModelNegative::NqvFramed::expectTheSameReading(
+            byWindow.reading, byServer.reading, 3.0, name + ": the window's file and the colour server's");
+    }
+};
+
+TEST_F(GuiEndToEndRealFilm, filmAComesOutWithItsScenesTones)
+{
+    expectTheScenesTonesOnBothRoads(NqvModelFilm::kFilmA);
+}
+
+TEST_F(GuiEndToEndRealFilm, filmBComesOutWithItsScenesTones)
+{
+    expectTheScenesTonesOnBothRoads(NqvModelFilm::kFilmB);
+}
+
+TEST_F(GuiEndToEndRealFilm, theBlackAndWhiteFilmGComesOutWithItsScenesTones)
+{
+    expectTheScenesTonesOnBothRoads(NqvModelFilm::kFilmG);
+}
+
+// The earlier model negative (density linear in the scene's value) with the standard film's
+// curve: a black film base and neutral rising steps on both roads, one picture.
+TEST_F(GuiEndToEndRealFilm, theEarlierModelNegativeKeepsABlackBaseAndNeutralSteps)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndRealFilm runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    namespace F = NqvModelNegative::NqvFramed;
+    std::unique_ptr<CqvBitmapBase> window, server;
+    ASSERT_NO_FATAL_FAILURE(bothRoads(&NqvModelFilm::writeEarlierModel, window, server));
+    ASSERT_TRUE(window && server);
+    const F::SqvReading byWindow = F::readPositive(*window), byServer = F::readPositive(*server);
+    std::cout << "the earlier model, the window's file: " << F::describe(byWindow)
+              << "\nthe earlier model, the colour server's file: " << F::describe(byServer) << "\n";
+    F::expectFilmBaseBlackAndStepsNeutral(byWindow, "the earlier model, the window's file");
+    F::expectFilmBaseBlackAndStepsNeutral(byServer, "the earlier model, the colour server's file");
+    F::expectTheSameReading(byWindow, byServer, 3.0, "the earlier model: the window's file and the colour server's");
+}
+#endif

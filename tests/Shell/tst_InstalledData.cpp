@@ -16,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 QString installTree()
@@ -105,22 +107,43 @@ TEST(InstalledData, EveryShippedFileReadsWithTheProgramsOwnReader)
     EXPECT_GT(read, 0);
 }
 
-TEST(InstalledData, TheShippedStandardFilmProfileIsALinearCurve)
+// The standard film is a film's response: its density grows with the logarithm of the
+// exposure over 2.4 decades, so the curve, read along the density from the film base (0) to the
+// dense end (1), gives the exposure (R^x - 1) / (R - 1), R = 10^2.4, for the film's own set, a
+// darker set below it and a brighter one above it, all rising from black to white.
+TEST(InstalledData, TheShippedStandardFilmProfileIsAFilmsResponse)
 {
-    const QString path = installTree() + QStringLiteral("/Tonaquist/Synthetic/Neutral.bin");
-    EXPECT_EQ(QFileInfo(path).size(), 300);
+    const QString path = installTree() + QStringLiteral("/Tonaquist/Synthetic/Standard.bin");
+    EXPECT_EQ(QFileInfo(path).size(), 700);
     const std::unique_ptr<CqvTonaquistProfile> profile = readProfileFile(path);
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->getName(), QStringLiteral("Other <Standard>"));
     EXPECT_EQ(profile->getType(), QStringLiteral("<Standard>"));
-    ASSERT_EQ(getCurveSetCount(profile->getData(), profile->getDataSize()), 1);
-    const quint8* set = getCurveSet(profile->getData(), profile->getDataSize(), 0);
-    ASSERT_EQ(getPointCount(set), 3);
-    // Black, middle and white, the same for the three channels: the neutral conversion.
-    const qint16 expected[3] = {0, 500, 1000};
-    for (int point = 0; point < 3; ++point) {
-        qint16 values[6];
-        ASSERT_TRUE(getPoint(set, point, values));
-        for (qint16 value : values) EXPECT_EQ(value, expected[point]) << "point " << point;
+    ASSERT_EQ(getCurveSetCount(profile->getData(), profile->getDataSize()), 3);
+    const double latitude = std::pow(10.0, 2.4);
+    std::vector<double> exposures[3];
+    for (int s = 0; s < 3; ++s) {
+        const quint8* set = getCurveSet(profile->getData(), profile->getDataSize(), s);
+        const int count = getPointCount(set);
+        ASSERT_GT(count, 2);
+        qint16 last[6];
+        ASSERT_TRUE(getPoint(set, count - 1, last));
+        for (int point = 0; point < count; ++point) {
+            qint16 v[6];
+            ASSERT_TRUE(getPoint(set, point, v));
+            // the same for the three channels: the film's layers differ only in contrast, which
+            // the analysis measures on the picture
+            EXPECT_TRUE(v[0] == v[2] && v[2] == v[4] && v[1] == v[3] && v[3] == v[5]) << "set " << s << ", point " << point;
+            const double x = double(v[0]) / last[0], y = double(v[1]) / last[1];
+            exposures[s].push_back(y);
+            if (s == 1) EXPECT_NEAR(y, (std::pow(latitude, x) - 1.0) / (latitude - 1.0), 1e-4) << "point " << point;
+            if (point > 0) EXPECT_GT(y, exposures[s][size_t(point - 1)]) << "set " << s << ", point " << point;
+        }
+        EXPECT_EQ(exposures[s].front(), 0.0);
+        EXPECT_EQ(exposures[s].back(), 1.0);
+    }
+    for (size_t point = 1; point + 1 < exposures[1].size(); ++point) {
+        EXPECT_LT(exposures[0][point], exposures[1][point]) << "the darker set, point " << point;
+        EXPECT_GT(exposures[2][point], exposures[1][point]) << "the brighter set, point " << point;
     }
 }
