@@ -8579,7 +8579,7 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1&#xa0;?</translation>
     </message>
     <message>
         <source>Only a scanner can make a second exposure; switch the multi-exposure off for this picture.</source>
-        <translation>Seul un scanner peut faire une seconde exposition ; désactivez l'exposition multiple pour cette image.</translation>
+        <translation>Seul un scanner peut faire une seconde exposition ; désactivez l&apos;exposition multiple pour cette image.</translation>
     </message>
 </context>
 <context>

@@ -8579,7 +8579,7 @@ Verificare i parametri con un&apos;anteprima 1:1?</translation>
     </message>
     <message>
         <source>Only a scanner can make a second exposure; switch the multi-exposure off for this picture.</source>
-        <translation>Solo uno scanner può eseguire una seconda esposizione; disattivare l'esposizione multipla per questa immagine.</translation>
+        <translation>Solo uno scanner può eseguire una seconda esposizione; disattivare l&apos;esposizione multipla per questa immagine.</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,8 @@ TEST_F(ICCProfEditWizPagesTest, TestImageDialogEnablesPrint)
         {"another file", CqvDialogAnswers::chooseFile(second), true, second}};
     for (const Step& s : steps) {
         CqvDialogAnswers answers({s.action});
+        // The modal editor is active again once the file dialog is answered: no dialog to answer.
+        answers.ignore(editor.get());
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("selectImgPBN")), Qt::LeftButton);
         EXPECT_EQ(answers.remaining(), 0) << s.what;
         EXPECT_EQ(print->isEnabled(), s.enabled) << s.what;
@@ -474,6 +476,7 @@ TEST_F(ICCProfEditWizPagesTest, TestImageDialogEnablesPrint)
         CqvDialogAnswers answers({[](QWidget* d) {
             if (auto* p = qobject_cast<QPrintDialog*>(d)) p->accept();
         }});
+        answers.ignore(editor.get());
         QTest::mouseClick(print, Qt::LeftButton);
         EXPECT_EQ(answers.remaining(), 0);
     }
