@@ -7,12 +7,15 @@
 #include "Colour/qvEngineList.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Options/qvFilterOptions.h"
+#include "OptionsDialog/qvOptionsPageFurniture.h"
 #include "OptionsDialog/ui_qvOptionCMSWidget.h"
 #include "OptionsDialog/ui_qvOptionGeneralWidget.h"
 #include "OptionsDialog/ui_qvOptionSpecialWidget.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QDialog>
+
+using NqvOptionsPageFurniture::senderIntData;
 
 namespace {
 CqvFilterOptions& options()
@@ -31,17 +34,6 @@ bool isLStarProfile(const CqvProfileBase& profile)
 bool isExactLStarProfile(const CqvProfileBase& profile)
 {
     return profile.getDescription().contains(QLatin1String("eciRGB v2"));
-}
-
-// The combo box that sent the signal and its integer data at `index`; false for another
-// sender, an index outside the list or data that is no integer.
-bool senderIntData(QObject* sender, int index, int& value)
-{
-    auto* box = qobject_cast<QComboBox*>(sender);
-    if (!box || index < 0 || index >= box->count()) return false;
-    bool ok = false;
-    value = box->itemData(index).toInt(&ok);
-    return ok;
 }
 } // namespace
 

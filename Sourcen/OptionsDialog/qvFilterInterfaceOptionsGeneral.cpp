@@ -427,26 +427,26 @@ void CqvFilterInterfaceOptions::fillInternalProfileComboBox()
 
 void CqvFilterInterfaceOptions::slotColorModelIndexChanged(int index)
 {
-    if (!mGeneralForm || index < 0) return;
-    options().setIsColorModelCMY(mGeneralForm->optGen_colorMod_CBB->itemData(index).toInt() == 1);
+    int model = 0;
+    if (senderIntData(sender(), index, model)) options().setIsColorModelCMY(model != 0);
 }
 
 void CqvFilterInterfaceOptions::slotUnitDimensionIndexChanged(int index)
 {
-    if (!mGeneralForm || index < 0) return;
-    options().setUnitDimension(mGeneralForm->optGen_unitDim_CBB->itemData(index).toInt());
+    int unit = 0;
+    if (senderIntData(sender(), index, unit)) options().setUnitDimension(unit);
 }
 
 void CqvFilterInterfaceOptions::slotDensiRadiusIndexChanged(int index)
 {
-    if (!mGeneralForm || index < 0) return;
-    options().setDensitometerRadius(mGeneralForm->optGen_densiRad_CBB->itemData(index).toInt());
+    int radius = 0;
+    if (senderIntData(sender(), index, radius)) options().setDensitometerRadius(radius);
 }
 
 void CqvFilterInterfaceOptions::slotHiResPrescanFactorIndexChanged(int index)
 {
-    if (!mGeneralForm || index < 0) return;
-    options().setHiResPrescanFactor(mGeneralForm->optGen_hiResFac_CBB->itemData(index).toInt());
+    int factor = 0;
+    if (senderIntData(sender(), index, factor)) options().setHiResPrescanFactor(factor);
 }
 
 void CqvFilterInterfaceOptions::slotUseHiResDataForHistogramsChanged(int state)
@@ -678,32 +678,32 @@ void CqvFilterInterfaceOptions::slotAutoScanPortChanged(const QString& port)
 
 void CqvFilterInterfaceOptions::slotCMSMonitorMatchIndexChanged(int index)
 {
-    if (!mCMSForm || index < 0) return;
-    options().setCMSMonitorMatch(mCMSForm->optCMS_moniMatch_CBB->itemData(index).toInt());
+    int match = 0;
+    if (senderIntData(sender(), index, match)) options().setCMSMonitorMatch(match);
 }
 
 void CqvFilterInterfaceOptions::slotCMSOutputMatchIndexChanged(int index)
 {
-    if (!mCMSForm || index < 0) return;
-    options().setCMSOutputMatch(mCMSForm->optCMS_outputMatch_CBB->itemData(index).toInt());
+    int match = 0;
+    if (senderIntData(sender(), index, match)) options().setCMSOutputMatch(match);
 }
 
 void CqvFilterInterfaceOptions::slotCMSGrayProfileIndexChanged(int index)
 {
-    if (!mCMSForm || index < 0) return;
-    options().setCMSGrayProfile(mCMSForm->optCMS_grayProf_CBB->itemData(index).toString());
+    QVariant profile;
+    if (senderItemData(sender(), index, profile)) options().setCMSGrayProfile(profile.toString());
 }
 
 void CqvFilterInterfaceOptions::slotCMSOutputProfileIndexChanged(int index)
 {
-    if (!mCMSForm || index < 0) return;
-    options().setCMSOutputProfile(mCMSForm->optCMS_outputProf_CBB->itemData(index).toString());
+    QVariant profile;
+    if (senderItemData(sender(), index, profile)) options().setCMSOutputProfile(profile.toString());
 }
 
 void CqvFilterInterfaceOptions::slotCMSRenderingIntentIndexChanged(int index)
 {
-    if (!mCMSForm || index < 0) return;
-    options().setCMSRenderingIntent(mCMSForm->optCMS_renderInt_CBB->itemData(index).toInt());
+    int intent = 0;
+    if (senderIntData(sender(), index, intent)) options().setCMSRenderingIntent(intent);
 }
 
 void CqvFilterInterfaceOptions::slotCMSWantEmbedProfileChanged(int state)

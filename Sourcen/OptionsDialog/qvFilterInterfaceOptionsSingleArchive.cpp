@@ -28,6 +28,7 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QToolButton>
@@ -498,8 +499,13 @@ void CqvFilterInterfaceOptions::slotSACOldPassWordEditingFinished()
              ui.password2_LBL, ui.password2_LED, ui.old_password_LBL, ui.old_password_LED})
         widget->hide();
     updateStartButton();
-    // The program's boxes carry no information picture: this one shows none.
-    showMessageBox(mDialog, tr("Password changed"), tr("The password has been changed!"), QString(), QString());
+    // A notice, not a warning: the box shows the standard information picture and an OK button.
+    if (options().isAutoScanLaunch()) return;
+    // Titled as the program's other boxes are, with the program's name in front.
+    QMessageBox box(QMessageBox::Information,
+        QStringLiteral("%1 - %2").arg(QCoreApplication::applicationName(), tr("Password changed")),
+        tr("The password has been changed!"), QMessageBox::Ok, mDialog);
+    box.exec();
 }
 
 void CqvFilterInterfaceOptions::updateStartButton()

@@ -3,7 +3,9 @@
 #include "Options/qvFilterOptions.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QVariant>
 #include <QtGui/QMovie>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -44,6 +46,23 @@ void showWarningPicture(QLabel* label)
     movie->setScaledSize(QSize(17, 16));
     label->setMovie(movie);
     movie->start();
+}
+
+bool senderItemData(const QObject* sender, int index, QVariant& data)
+{
+    const auto* box = qobject_cast<const QComboBox*>(sender);
+    if (!box || index < 0 || index >= box->count()) return false;
+    data = box->itemData(index);
+    return true;
+}
+
+bool senderIntData(const QObject* sender, int index, int& value)
+{
+    QVariant data;
+    if (!senderItemData(sender, index, data)) return false;
+    bool ok = false;
+    value = data.toInt(&ok);
+    return ok;
 }
 
 } // namespace NqvOptionsPageFurniture

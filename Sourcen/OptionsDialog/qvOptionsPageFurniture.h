@@ -6,6 +6,7 @@ class CqvFilterOptions;
 class QLabel;
 class QObject;
 class QPushButton;
+class QVariant;
 
 // What every options page shares: the tutorial and preference-export buttons, the heading
 // style and the warning picture.
@@ -18,4 +19,10 @@ void setUpMovieButton(QPushButton* button, void (CqvFilterOptions::*slot)(), boo
 void setUpExportButton(QPushButton* button);
 QString headingStyleSheet();
 void showWarningPicture(QLabel* label);
+// The item data at `index` of the combo box that sent a signal; false for another sender (or a
+// call without one) and an index outside the list. What a page's combo box carries is what its
+// slot stores, so a stray index must not store the empty value of a missing item.
+bool senderItemData(const QObject* sender, int index, QVariant& data);
+// The same, for data that must be an integer: false for data that is none.
+bool senderIntData(const QObject* sender, int index, int& value);
 } // namespace NqvOptionsPageFurniture

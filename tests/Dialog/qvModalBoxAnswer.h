@@ -19,6 +19,7 @@ public:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
             texts << box->text();
+            icons << box->icon();
             if (auto* check = box->findChild<QCheckBox*>()) check->setChecked(tick);
             for (QAbstractButton* b : box->buttons())
                 if (b->text() == button) {
@@ -30,6 +31,8 @@ public:
         mTimer.start(5);
     }
     QStringList texts;
+    // The standard picture of each box, NoIcon where a box shows its own or none.
+    QList<QMessageBox::Icon> icons;
 
 private:
     QTimer mTimer;

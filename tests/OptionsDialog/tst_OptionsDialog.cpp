@@ -546,6 +546,79 @@ TEST(OptionsPages, PlainWritersStoreTheirOptions)
     EXPECT_EQ(viewer->text(), QDir::rootPath());
 }
 
+// A list slot stores what the sending box holds at the index: an index past the list, data that
+// is no number, or a call that no box sent store nothing (not the empty value of a missing item).
+TEST(OptionsPages, ListSlotsStoreOnlyWhatTheSendingBoxHolds)
+{
+    const OptionsGuard guard;
+    options().setMaximumHiResPrescanFactor(8);
+    options().setHiResPrescanFactor(2);
+    options().setUnitDimension(2);
+    options().setDensitometerRadius(3);
+    options().setIsColorModelCMY(true);
+    options().setCMSMonitorMatch(1);
+    options().setCMSOutputMatch(2);
+    options().setCMSRenderingIntent(3);
+    using C = CqvFilterInterfaceOptions;
+    C controller;
+    std::unique_ptr<QWidget> general(controller.createPage(C::PageGeneral));
+    std::unique_ptr<QWidget> cms(controller.createPage(C::PageCMS));
+    struct Row
+    {
+        QWidget* page;
+        const char* box;
+        void (C::*slot)(int);
+        std::function<QVariant()> read;
+        bool numeric;
+    };
+    const Row rows[] = {
+        {general.get(), "optGen_colorMod_CBB", &C::slotColorModelIndexChanged,
+            [] { return QVariant(options().getIsColorModelCMY()); }, true},
+        {general.get(), "optGen_unitDim_CBB", &C::slotUnitDimensionIndexChanged,
+            [] { return QVariant(int(options().getUnitDimension())); }, true},
+        {general.get(), "optGen_densiRad_CBB", &C::slotDensiRadiusIndexChanged,
+            [] { return QVariant(options().getDensitometerRadius()); }, true},
+        {general.get(), "optGen_hiResFac_CBB", &C::slotHiResPrescanFactorIndexChanged,
+            [] { return QVariant(options().getHiResPrescanFactor()); }, true},
+        {cms.get(), "optCMS_moniMatch_CBB", &C::slotCMSMonitorMatchIndexChanged,
+            [] { return QVariant(int(options().getCMSMonitorMatch())); }, true},
+        {cms.get(), "optCMS_outputMatch_CBB", &C::slotCMSOutputMatchIndexChanged,
+            [] { return QVariant(int(options().getCMSOutputMatch())); }, true},
+        {cms.get(), "optCMS_renderInt_CBB", &C::slotCMSRenderingIntentIndexChanged,
+            [] { return QVariant(int(options().getCMSRenderingIntent())); }, true},
+        {cms.get(), "optCMS_grayProf_CBB", &C::slotCMSGrayProfileIndexChanged,
+            [] { return QVariant(options().getCMSGrayProfile().getFilePath()); }, false},
+        {cms.get(), "optCMS_outputProf_CBB", &C::slotCMSOutputProfileIndexChanged,
+            [] { return QVariant(options().getCMSOutputProfile().getFilePath()); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.box);
+        auto* box = child<QComboBox>(row.page, row.box);
+        const QVariant before = row.read();
+        emit box->currentIndexChanged(box->count() + 2);
+        EXPECT_EQ(row.read(), before) << "an index past the list";
+        (controller.*row.slot)((box->currentIndex() + 1) % box->count());
+        EXPECT_EQ(row.read(), before) << "no box sent it";
+        if (row.numeric) {
+            {
+                const QSignalBlocker quiet(box);
+                box->addItem(QStringLiteral("stray"), QStringLiteral("no number"));
+            }
+            emit box->currentIndexChanged(box->count() - 1);
+            EXPECT_EQ(row.read(), before) << "data that is no number";
+            const QSignalBlocker quiet(box);
+            box->removeItem(box->count() - 1);
+        }
+    }
+    // The boxes themselves still store their choice.
+    auto* unit = child<QComboBox>(general.get(), "optGen_unitDim_CBB");
+    unit->setCurrentIndex(unit->findData(4));
+    EXPECT_EQ(int(options().getUnitDimension()), 4);
+    auto* model = child<QComboBox>(general.get(), "optGen_colorMod_CBB");
+    model->setCurrentIndex(model->findData(0));
+    EXPECT_FALSE(options().getIsColorModelCMY());
+}
+
 // ---- the Auto and Special pages
 
 TEST(OptionsAutoPage, PercentagesAndMidtoneFactorsAreShownRounded)

@@ -266,6 +266,7 @@ TEST_F(SingleArchivePage, PasswordsAndStart)
                 const CqvModalBoxAnswer ok(QStringLiteral("OK"));
                 emit ui->old_password_LED->editingFinished();
                 EXPECT_EQ(ok.texts, QStringList {QStringLiteral("The password has been changed!")});
+                EXPECT_EQ(ok.icons, QList<QMessageBox::Icon> {QMessageBox::Information}) << "a notice, not a warning";
                 EXPECT_TRUE(options().verifySACPassword(QStringLiteral("newer")));
                 for (QLineEdit* field : {ui->password_LED, ui->password2_LED, ui->old_password_LED})
                     EXPECT_TRUE(field->text().isEmpty());
