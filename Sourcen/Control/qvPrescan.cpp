@@ -428,10 +428,13 @@ void CqvPrescan::mainPassDone(CqvControl* control, CqvBitmapBase* output)
         control->forgetBitmap(mBmpExpOnePtr);
     }
     mOwnsExpOne = true;
-    // The output stays the control's: the later passes reuse it.
+    // The output stays the control's where a later pass reuses it; where this pass ends the
+    // prescan nothing runs over it again, and the result is the output itself instead of a
+    // copy (at 100 % a whole picture, written into fresh pages on the way to the view).
     if (output) {
         delete mResultBitmap;
-        mResultBitmap = output->clone();
+        const bool lastPass = !mBmpExpTwoPtr && (!mBmpIrPtr || mInfraredDone);
+        mResultBitmap = lastPass && output != mBmpExpOnePtr ? takeOutput(control, output) : output->clone();
     }
     if (mParameters->it8MinimumCalibrationZoomResolution != 0.0) {
         delete mCalibrationCopy;

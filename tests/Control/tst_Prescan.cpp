@@ -224,6 +224,38 @@ TEST_F(PrescanTest, AMainPassSendsItsRowsAsTheyArriveThenCompletesAndFinishes)
     EXPECT_FALSE(log.text().contains(QLatin1String("No input image available"))) << log.text().toStdString();
 }
 
+// The result kept for a calibration is the last pass's output itself, not a copy beside it that
+// the control would keep too (at 100 % each a whole picture); where the infrared pass still
+// follows, it reuses the output and the result is a copy. Either way it holds the scanned rows.
+TEST_F(PrescanTest, TheResultIsTheMainPassesOutputWhereNoPassFollowsIt)
+{
+    for (const bool infrared : {false, true}) {
+        SCOPED_TRACE(infrared ? "an infrared pass follows" : "the main pass is the last");
+        SqvPrescanParameters parameters = prescanParameters();
+        parameters.infraredScan = infrared;
+        // the unprocessed rows, to compare the result with
+        parameters.it8MinimumCalibrationZoomResolution = 300.0;
+        CqvPrescanRecorder recorder;
+        CqvPrescan prescan(parameters, &recorder, QString());
+        recorder.prescan = &prescan;
+        ASSERT_TRUE(prescan.isInitialised());
+        ASSERT_TRUE(waitUntil([&] { return recorder.finished(); }));
+        waitUntil([] { return false; }, 300);
+
+        std::unique_ptr<CqvBitmapBase> result(prescan.takeResultBitmap());
+        std::unique_ptr<CqvBitmapBase> scanned(prescan.takeCalibrationCopy());
+        ASSERT_TRUE(result);
+        ASSERT_TRUE(scanned);
+        EXPECT_EQ(result->getMD5Hash(), scanned->getMD5Hash());
+        CqvControl* control = prescan.getControl();
+        ASSERT_TRUE(control);
+        QMutexLocker lock(&control->bitmapLock());
+        const CqvBitmapBase* output = control->getOutputBitmap(false);
+        EXPECT_NE(output, result.get());
+        if (!infrared) EXPECT_EQ(output, nullptr) << "the control keeps a copy of the result";
+    }
+}
+
 TEST_F(PrescanTest, AnInfraredPassIsAnnouncedBeforeTheEndAndHandedOverOnce)
 {
     SqvPrescanParameters parameters = prescanParameters();
