@@ -330,6 +330,11 @@ TEST_F(CqvFrameListTest, aFrontFrameCopyTakesTheExactPreviewBitmapAndItsMonitorI
     ASSERT_TRUE(copied);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) ASSERT_EQ(at(*copied, x, y), at(*result, x, y)) << x << "," << y;
+
+    // The view's end takes the copy's bitmap and its image alike.
+    area.zoom().closePreview100();
+    EXPECT_FALSE(cache.hasFrontFrameBitmap());
+    EXPECT_TRUE(cache.getFrontFrameImage().isNull());
 }
 
 // The thumbnails' copies: clones the caller owns, of the followed frame's bitmap only.
