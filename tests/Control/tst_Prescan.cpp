@@ -1,4 +1,6 @@
 #include "Control/qvPrescan.h"
+#include "Control/qvProgressThumbnail.h"
+#include "qvPixelTestFilters.h"
 #include "qvProcessTestSupport.h"
 #include "qvScriptedScanner.h"
 #include "qvTestLog.h"
@@ -504,6 +506,48 @@ TEST_F(PrescanTest, ThumbnailsFitTheStatusWidgetAndAOneBitScanShowsBlackAndWhite
             EXPECT_GT(greys.size(), 2);
         }
     }
+}
+
+// The pass-end thumbnail is scaled beside the control's run, which leaves its input alone (the
+// scaling step comes first): the status widget gets the picture of the whole scan as it arrived,
+// through the progress chain, as when the scaling held the run back.
+TEST_F(PrescanTest, ThePassEndThumbnailScaledBesideTheRunShowsTheWholeScanAsItArrived)
+{
+    registerPixelTestFilters();
+    SqvPrescanParameters parameters = prescanParameters();
+    CqvParameterSet settings;
+    settings.setValue("TestOffset", 900);
+    appendFilter(parameters.processList, parameters.filterList, QStringLiteral("qvTestOffset"),
+        CqvOffsetTestFilter::typeId, settings);
+    // the scanned rows, to scale the expected thumbnail from
+    parameters.it8MinimumCalibrationZoomResolution = 300.0;
+    std::vector<CqvBitmapBaseSPtr> thumbnails;
+    CqvPrescanRecorder recorder;
+    CqvPrescan prescan(parameters, &recorder, QString());
+    QObject::connect(&prescan, &CqvPrescan::signalSetBitmap, &recorder,
+        [&](CqvBitmapBaseSPtr bitmap) { thumbnails.push_back(bitmap); });
+    ASSERT_TRUE(waitUntil([&] { return recorder.finished() && !thumbnails.empty(); }))
+        << thumbnails.size() << " thumbnails, events " << recorder.events.join(QLatin1Char(',')).toStdString();
+    waitUntil([] { return false; }, 300);
+    ASSERT_TRUE(prescan.getControl());
+    EXPECT_FALSE(prescan.getControl()->runMayChangeInput()) << prescan.getControl()->dumpProcessList().toStdString();
+
+    std::unique_ptr<CqvBitmapBase> scanned(prescan.takeCalibrationCopy());
+    ASSERT_TRUE(scanned);
+    std::unique_ptr<CqvBitmapBase> small = NqvProgressThumbnail::scaleInput(*scanned, CqvSizeT<int>(71, 71), true);
+    ASSERT_TRUE(small);
+    CqvControl* progress = CqvTaskControl::instance().getControlByID(prescan.getProgressControlName());
+    ASSERT_TRUE(progress);
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    progress->getProcessListAndFilters(list, filters, true, false, false);
+    CqvControl reference("qvControlThread0000");
+    reference.setProcessListAndFilters(list, filters);
+    reference.setInputBitmap(small.release());
+    ASSERT_TRUE(reference.executeNewRun());
+    const CqvBitmapBase* expected = reference.getOutputBitmap(false);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(thumbnails.back()->getMD5Hash(), expected->getMD5Hash());
 }
 
 TEST_F(PrescanTest, TheThumbnailChainLeavesOutTheOutputStepsAndEndsInGammaAndRotation)
