@@ -145,6 +145,32 @@ bool stripsGoDown(const std::vector<CqvRect>& strips, int width, int height, QSt
     return sent == height;
 }
 
+// The prescan runs to its end (the recorder taking its infrared), and the queued calls after it
+// have been served.
+bool runsToTheEnd(CqvPrescan& prescan, CqvPrescanRecorder& recorder)
+{
+    recorder.prescan = &prescan;
+    if (!prescan.isInitialised() || !waitUntil([&] { return recorder.finished(); })) return false;
+    waitUntil([] { return false; }, 300);
+    return true;
+}
+
+// As runsToTheEnd, once the status widget has been given a thumbnail; the thumbnails it is given
+// are recorded (declared before the prescan: its teardown still delivers queued ones).
+bool runsToTheEndShowing(
+    CqvPrescan& prescan, CqvPrescanRecorder& recorder, std::vector<CqvBitmapBaseSPtr>& thumbnails)
+{
+    QObject::connect(&prescan, &CqvPrescan::signalSetBitmap, &recorder,
+        [&thumbnails](CqvBitmapBaseSPtr bitmap) { thumbnails.push_back(bitmap); });
+    recorder.prescan = &prescan;
+    const bool shown = waitUntil([&] { return recorder.finished() && !thumbnails.empty(); });
+    if (!shown)
+        ADD_FAILURE() << thumbnails.size() << " thumbnails, events "
+                      << recorder.events.join(QLatin1Char(',')).toStdString();
+    waitUntil([] { return false; }, 300);
+    return shown;
+}
+
 class PrescanTest : public ::testing::Test
 {
 protected:
@@ -239,10 +265,7 @@ TEST_F(PrescanTest, TheResultIsTheMainPassesOutputWhereNoPassFollowsIt)
         parameters.it8MinimumCalibrationZoomResolution = 300.0;
         CqvPrescanRecorder recorder;
         CqvPrescan prescan(parameters, &recorder, QString());
-        recorder.prescan = &prescan;
-        ASSERT_TRUE(prescan.isInitialised());
-        ASSERT_TRUE(waitUntil([&] { return recorder.finished(); }));
-        waitUntil([] { return false; }, 300);
+        ASSERT_TRUE(runsToTheEnd(prescan, recorder));
 
         std::unique_ptr<CqvBitmapBase> result(prescan.takeResultBitmap());
         std::unique_ptr<CqvBitmapBase> scanned(prescan.takeCalibrationCopy());
@@ -264,10 +287,7 @@ TEST_F(PrescanTest, AnInfraredPassIsAnnouncedBeforeTheEndAndHandedOverOnce)
     parameters.infraredScan = true;
     CqvPrescanRecorder recorder;
     CqvPrescan prescan(parameters, &recorder, QString());
-    recorder.prescan = &prescan;
-    ASSERT_TRUE(prescan.isInitialised());
-    ASSERT_TRUE(waitUntil([&] { return recorder.finished(); }));
-    waitUntil([] { return false; }, 300);
+    ASSERT_TRUE(runsToTheEnd(prescan, recorder));
 
     const int ir = int(recorder.events.indexOf(QStringLiteral("ir")));
     ASSERT_GE(ir, 0);
@@ -524,11 +544,7 @@ TEST_F(PrescanTest, ThePassEndThumbnailScaledBesideTheRunShowsTheWholeScanAsItAr
     std::vector<CqvBitmapBaseSPtr> thumbnails;
     CqvPrescanRecorder recorder;
     CqvPrescan prescan(parameters, &recorder, QString());
-    QObject::connect(&prescan, &CqvPrescan::signalSetBitmap, &recorder,
-        [&](CqvBitmapBaseSPtr bitmap) { thumbnails.push_back(bitmap); });
-    ASSERT_TRUE(waitUntil([&] { return recorder.finished() && !thumbnails.empty(); }))
-        << thumbnails.size() << " thumbnails, events " << recorder.events.join(QLatin1Char(',')).toStdString();
-    waitUntil([] { return false; }, 300);
+    ASSERT_TRUE(runsToTheEndShowing(prescan, recorder, thumbnails));
     ASSERT_TRUE(prescan.getControl());
     EXPECT_FALSE(prescan.getControl()->runMayChangeInput()) << prescan.getControl()->dumpProcessList().toStdString();
 
@@ -563,15 +579,10 @@ TEST_F(PrescanTest, TheThumbnailChainLeavesOutTheOutputStepsAndEndsInGammaAndRot
         parameters.processList, parameters.filterList, QStringLiteral("qvCMSWorkToOut"), EqvFilterTypeId_CMS);
     appendFilter(
         parameters.processList, parameters.filterList, QStringLiteral("qvQLR_1"), EqvFilterTypeId_CMS);
-    // Declared before the prescan: its teardown still delivers queued thumbnails to the slot.
     std::vector<CqvBitmapBaseSPtr> thumbnails;
     CqvPrescanRecorder recorder;
     CqvPrescan prescan(parameters, &recorder, QString());
-    QObject::connect(&prescan, &CqvPrescan::signalSetBitmap, &recorder,
-        [&](CqvBitmapBaseSPtr bitmap) { thumbnails.push_back(bitmap); });
-    ASSERT_TRUE(waitUntil([&] { return recorder.finished() && !thumbnails.empty(); }))
-        << thumbnails.size() << " thumbnails, events "
-        << recorder.events.join(QLatin1Char(',')).toStdString();
+    ASSERT_TRUE(runsToTheEndShowing(prescan, recorder, thumbnails));
     CqvControl* progress = CqvTaskControl::instance().getControlByID(prescan.getProgressControlName());
     ASSERT_TRUE(progress);
     // Gamma and rotation come after the scan's own steps.
