@@ -19,7 +19,14 @@
 //               and one paint
 //   light table vipsthumbnail -s 512 over the same folder, on all cores (one process per core,
 //               each on its share of the files); the row is left out when it is not installed
-// Prints a row per wait and, last, the table: medians of QV_BENCH_ROUNDS rounds (4 by default).
+// With QV_WINDOW_WAITS_PICTURE=film the picture is a film scan instead: 10000 x 6700 16-bit RGB
+// with its infrared image, in the program's raw-scan layout (written by its own writer, with the
+// reduced copy that previews are read from, and the maker note that marks its infrared), the
+// light table on 20 of them; the floors of the open and the negative read the reduced copy, as
+// the window does. Beside each wait the process's peak resident memory during it (and during
+// its floor, in this process too), and the picture's bitmap with its preview in memory.
+// Prints a row per wait and, last, the table: medians of QV_BENCH_ROUNDS rounds (4 by default, 3
+// for the film scan).
 // For where a wait goes: QV_WINDOW_WAITS_TRACE=1 prints the end of every paint of each wait,
 // QV_WINDOW_WAITS_LOG=<file> copies the program's log (its stages with their times) there, and
 // QV_WINDOW_WAITS_NEGATIVE_ONLY=<n>, QV_WINDOW_WAITS_100_ONLY=<n> and QV_WINDOW_WAITS_OPEN_ONLY=<n>
@@ -37,8 +44,11 @@
 #include "Control/qvProcessList.h"
 #include "Control/qvProcessManager.h"
 #include "Control/qvTaskControl.h"
+#include "Files/qvExif.h"
 #include "Files/qvImageFileList.h"
+#include "Files/qvImageFileTIF.h"
 #include "Image/qvBitmapBase.h"
+#include "Image/qvChunkCache.h"
 #include "LightTable/qvZRXDirectoryGraphicsView.h"
 #include "LightTable/qvZRXProcessController.h"
 #include "LightTable/qvZRXSplitter.h"
@@ -67,6 +77,7 @@
 #include "Window/qvPreviewUI_actions.h"
 #include "Window/qvSharedMetaTypes.h"
 
+#include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
 
 #include <QtCore/QDir>
@@ -85,6 +96,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -168,13 +180,81 @@ bool previewIdle(CqvPreviewArea& area)
 
 // ---- the floors: the library alone ----
 
-std::unique_ptr<CqvBitmapBase> loadWhole(const QString& path)
+// The file's main image decoded whole, or with `reducedCopy` the copy a raw scan carries for
+// previews (the main image where the file has none).
+std::unique_ptr<CqvBitmapBase> loadWhole(const QString& path, bool reducedCopy = false)
 {
     CqvImageFileList& files = CqvImageFileList::instance();
     const QString source = QStringLiteral("file:") + path;
     std::unique_ptr<CqvImageFileBase> file(files.createImageFile(files.getImageFileType(source, 0)));
     if (!file) return nullptr;
-    return std::unique_ptr<CqvBitmapBase>(file->loadBitmap(source, 0));
+    return std::unique_ptr<CqvBitmapBase>(reducedCopy ? file->loadPreviewBitmap(source, 0) : file->loadBitmap(source, 0));
+}
+
+// The film scan as the program saves a raw scan: the picture (or its orange-masked negative)
+// with an infrared image beside it, through the program's own writer, which adds the reduced
+// copy for previews; the maker note marks it as a raw scan of this program, so that its
+// infrared is the window's.
+QString writeRawScan(const QString& path, const NqvPhotoFiles::SqvPhoto& photo)
+{
+    auto bitmap = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(photo.width, photo.height, EqvColorMode_RGB);
+    auto infrared = NqvTestBitmaps::makeBitmap<NqvTestPixels::G16>(photo.width, photo.height, EqvColorMode_Gray);
+    if (!bitmap->isLegal() || !infrared->isLegal()) return QString();
+    std::vector<unsigned short> red(size_t(photo.width));
+    for (int x = 0; x < photo.width; ++x)
+        red[size_t(x)] = (unsigned short)std::lround(NqvPhotoFiles::photoSample(photo, x, 0, 0) * 65535.0);
+    for (int y = 0; y < photo.height; ++y) {
+        CqvSmartPixelPointer<NqvTestPixels::RGB16> row = bitmap->getLineRef(y);
+        CqvSmartPixelPointer<NqvTestPixels::G16> ir = infrared->getLineRef(y);
+        const auto green = (unsigned short)std::lround(NqvPhotoFiles::photoSample(photo, 0, y, 1) * 65535.0);
+        for (int x = 0; x < photo.width; ++x) {
+            row[x][0] = red[size_t(x)];
+            row[x][1] = green;
+            row[x][2] = (unsigned short)std::lround(NqvPhotoFiles::photoSample(photo, x, y, 2) * 65535.0);
+            // clear film, with a speck of dust now and then
+            ir[x][0] = (x % 997 == 0 && y % 991 == 0) ? 9000 : 52000;
+        }
+    }
+    bitmap->setResolution(qMakePair(double(photo.resolution), double(photo.resolution)));
+    infrared->setResolution(qMakePair(double(photo.resolution), double(photo.resolution)));
+    CqvExif exif;
+    exif.setQVMakerNotValueByTag(CqvExif::HdrScanFlagTag, 0, int32_t(1));
+    bitmap->setExif(exif);
+    CqvImageFileTIF writer;
+    return writer.saveBitmapIR(QStringLiteral("file:") + path, *bitmap, infrared.get()) ? path : QString();
+}
+
+// The blocks the last bitmaps left in the cache of released blocks go back to the system, and
+// the process's peak resident memory is counted anew from here on (Linux's clear_refs): the peak
+// of what follows is what the process holds then at its most, not what earlier work left cached
+// (the cache may keep a quarter of the machine's memory, and its pages count as resident until
+// the system takes them).
+void resetPeakMemory()
+{
+    const quint64 cacheLimit = NqvChunkCache::limit();
+    NqvChunkCache::setLimit(0);
+    NqvChunkCache::setLimit(cacheLimit);
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
+// The process's resident memory now and its peak since the last reset, in MB (10^6 bytes).
+struct SqvResident
+{
+    double now = 0, peak = 0;
+};
+
+SqvResident residentMemory()
+{
+    SqvResident resident;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return resident;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const auto kb = [&line] { return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024.0 / 1e6; };
+        if (line.startsWith("VmHWM:")) resident.peak = kb();
+        else if (line.startsWith("VmRSS:")) resident.now = kb();
+    }
+    return resident;
 }
 
 // One run of the chain over `input` (taken) in a control of its own; the output, or null.
@@ -273,16 +353,20 @@ struct SqvRow
     const char* action;
     const char* floor;
     std::vector<double> window, alone;
+    // peak resident memory (MB) of the process during the wait and during its floor
+    std::vector<double> windowPeak, alonePeak;
 };
 
 class CqvWindowWaits
 {
 public:
-    explicit CqvWindowWaits(int rounds) : mRounds(rounds) {}
+    CqvWindowWaits(int rounds, bool filmScan) : mRounds(rounds), mFilmScan(filmScan) {}
     void run(CqvMainFloater* floater);
     QPointer<QAction> quit;
     bool failed = false;
     std::map<std::string, SqvRow> rows;
+    // the picture's bitmap and the preview's in memory, MB
+    double pictureMb = 0, previewMb = 0;
 
 private:
     bool fail(const char* what)
@@ -303,9 +387,24 @@ private:
     // by a double-click on its favourite, to the grid's last paint with every thumbnail shown;
     // negative on failure.
     double lightTable(const QString& folder, int count);
-    void report(const char* key, double window, double alone);
+    void report(const char* key, double window, double alone, double alonePeak);
+    // The wait starts: its time, and the peak resident memory counted from here (the floor's
+    // alike, so that both start from the same empty cache).
+    Clock::time_point startWait()
+    {
+        resetPeakMemory();
+        if (qEnvironmentVariableIsSet("QV_WINDOW_WAITS_TRACE"))
+            std::fprintf(stderr, "window-waits: resident %.0f MB at the start\n", residentMemory().now);
+        return Clock::now();
+    }
+    // The floor starts and ends: its time and its peak resident memory.
+    Clock::time_point startFloor() { return startWait(); }
+
+    // The peak resident memory of the last wait (MB), read as its quiet spell ended.
+    double mWaitPeak = -1;
 
     int mRounds;
+    bool mFilmScan;
     CqvMainFloater* mFloater = nullptr;
     CqvPreviewWidget* mPreview = nullptr;
     CqvPreviewArea* mArea = nullptr;
@@ -326,6 +425,7 @@ double CqvWindowWaits::untilLastPaint(Clock::time_point from, const std::functio
         spin(400);
         if (mPaints->paints == before && previewIdle(*mArea)) break;
     }
+    mWaitPeak = residentMemory().peak;
     if (mPaints->lastEnd < from) return -1.0;
     if (qEnvironmentVariableIsSet("QV_WINDOW_WAITS_TRACE")) {
         QStringList offsets;
@@ -340,7 +440,7 @@ double CqvWindowWaits::untilLastPaint(Clock::time_point from, const std::functio
 bool CqvWindowWaits::open(const QString& path, double* ms)
 {
     Clock::time_point start = Clock::now();
-    answerModal<QFileDialog>([path, &start](QFileDialog* dialog) {
+    answerModal<QFileDialog>([this, path, &start](QFileDialog* dialog) {
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (!name) return;
         const QPointer<QFileDialog> shown(dialog);
@@ -352,7 +452,7 @@ bool CqvWindowWaits::open(const QString& path, double* ms)
             if (QCompleter* completer = name->completer(); completer && completer->popup() && completer->popup()->isVisible())
                 completer->popup()->hide();
             // The wait starts with the Return that opens the file.
-            start = Clock::now();
+            start = startWait();
             QTest::keyClick(name, Qt::Key_Return);
             // typed again when the dialog emptied the field before it took the path
             if (QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, 3000)) break;
@@ -391,7 +491,7 @@ double CqvWindowWaits::typeGradation(const QString& value)
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, value);
-    const Clock::time_point start = Clock::now();
+    const Clock::time_point start = startWait();
     QTest::keyClick(edit, Qt::Key_Return);
     // The check shares the shown picture for a moment instead of copying it: it runs once the
     // collection is over, before the window has handled that, and a copy's 3 ms would be the
@@ -416,7 +516,7 @@ double CqvWindowWaits::negativeMode()
         untilLastPaint(Clock::now(), [] { return true; });
     }
     const QImage before = mArea->display().getMonitorImageCopy();
-    const Clock::time_point start = Clock::now();
+    const Clock::time_point start = startWait();
     QTest::keyClick(keys, Qt::Key_3, Qt::ControlModifier);
     const double wait = untilLastPaint(start, [&] {
         return mArea->getFrontFrame()->getFilmType() == CqvScanFrameInfo::kFilmNegative
@@ -454,7 +554,7 @@ double CqvWindowWaits::oneHundredPercent()
 {
     QToolButton* exact = shownButton("preview100FullArea_TBN", 5000);
     if (!exact) return 0.0;
-    const Clock::time_point start = Clock::now();
+    const Clock::time_point start = startWait();
     QTest::mouseClick(exact, Qt::LeftButton);
     const double wait = untilLastPaint(start, [&] {
         const CqvScanFrame* front = mArea->getFrontFrame();
@@ -488,7 +588,7 @@ double CqvWindowWaits::process()
     });
     boxes.start();
     QString written;
-    const Clock::time_point start = Clock::now();
+    const Clock::time_point start = startWait();
     QTest::mouseClick(scanButton, Qt::LeftButton);
     const bool done = waitFor([&] {
         if (boxShown || mUi->jobs().jobsFinishedCount() <= finishedBefore || !mManager->getProcessManager()) return boxShown;
@@ -499,6 +599,7 @@ double CqvWindowWaits::process()
         return !written.isEmpty();
     }, 300000);
     const Clock::time_point end = Clock::now();
+    mWaitPeak = residentMemory().peak;
     if (!done || boxShown || written.isEmpty()) return fail("Process wrote no file"), -1.0;
     QFile::remove(written);
     return msBetween(start, end);
@@ -552,7 +653,7 @@ double CqvWindowWaits::lightTable(const QString& folder, int count)
     CqvPaintClock paints(grid->viewport());
     const QPoint at = favourites->visualRect(entry).center();
     QTest::mouseClick(favourites->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    const Clock::time_point start = Clock::now();
+    const Clock::time_point start = startWait();
     QTest::mouseDClick(favourites->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     const auto objectAt = [proxy](int row) {
         return static_cast<CqvZRXThumbnailObj*>(proxy->mapToSource(proxy->index(row, 0)).internalPointer());
@@ -570,15 +671,21 @@ double CqvWindowWaits::lightTable(const QString& folder, int count)
         spin(400);
         if (paints.paints == before) break;
     }
+    mWaitPeak = residentMemory().peak;
     return paints.paints > 0 ? msBetween(start, paints.lastEnd) : -1.0;
 }
 
-void CqvWindowWaits::report(const char* key, double window, double alone)
+// A round's wait beside its floor; the wait's peak memory is the last wait's, the floor's
+// `alonePeak` (negative: not measured, as for a floor in processes of its own).
+void CqvWindowWaits::report(const char* key, double window, double alone, double alonePeak)
 {
     SqvRow& row = rows.at(key);
     if (window >= 0) row.window.push_back(window);
     if (alone >= 0) row.alone.push_back(alone);
-    std::printf("%s: window %.1f ms, floor %.1f ms\n", key, window, alone);
+    if (window >= 0 && mWaitPeak > 0) row.windowPeak.push_back(mWaitPeak);
+    if (alonePeak > 0) row.alonePeak.push_back(alonePeak);
+    std::printf("%s: window %.1f ms (peak %.0f MB), floor %.1f ms (peak %.0f MB)\n", key, window, mWaitPeak, alone,
+        alonePeak);
     std::fflush(stdout);
 }
 
@@ -595,29 +702,43 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
     mPaints = std::make_unique<CqvPaintClock>(mPreview);
     rows = {
         {"open", {"open", "File > Open on the TIFF -> the preview drawn whole",
-                     "the file decoded + scaled to the preview's size + one paint", {}, {}}},
+                     "the file decoded + scaled to the preview's size + one paint", {}, {}, {}, {}}},
         {"gradation", {"gradation", "a gradation value typed and Return -> the preview repainted",
-                          "the frame's chain (with the gradation) over the preview's bitmap + one paint", {}, {}}},
+                          "the frame's chain (with the gradation) over the preview's bitmap + one paint", {}, {}, {}, {}}},
         {"negative", {"negative", "negative mode on the negative -> the positive drawn",
-                         "the frame's chain in negative mode over the preview's bitmap + one paint", {}, {}}},
+                         "the frame's chain in negative mode over the preview's bitmap + one paint", {}, {}, {}, {}}},
         {"100 %", {"100 %", "the 100 % view of the frame (the panel's 1:1 button) -> drawn",
-                      "the frame's region decoded + the frame's chain over it + one paint", {}, {}}},
+                      "the frame's region decoded + the frame's chain over it + one paint", {}, {}, {}, {}}},
         {"process", {"process", "Process on one frame -> the TIFF written",
-                        "the file decoded + the frame's chain at full size + the TIFF saved", {}, {}}},
+                        "the file decoded + the frame's chain at full size + the TIFF saved", {}, {}, {}, {}}},
         {"light table", {"light table", "the light table on a folder of such pictures -> every thumbnail shown",
-                            "vipsthumbnail -s 512 over the same folder on all cores", {}, {}}},
+                            "vipsthumbnail -s 512 over the same folder on all cores", {}, {}, {}, {}}},
     };
 
     mFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     QDir().mkpath(mFolder);
-    std::fprintf(stderr, "window-waits: writing two 6000 x 4000 16-bit RGB TIFFs ...\n");
     NqvPhotoFiles::SqvPhoto photo;
-    photo.width = 6000;
-    photo.height = 4000;
-    const QString positive = NqvPhotoFiles::writePhoto(QDir(mFolder).filePath(QStringLiteral("photo24.tif")), photo);
-    photo.negative = true;
-    const QString negative = NqvPhotoFiles::writePhoto(QDir(mFolder).filePath(QStringLiteral("negative24.tif")), photo);
+    QString positive, negative;
+    if (mFilmScan) {
+        // a 35 mm frame at 7200 ppi
+        std::fprintf(stderr, "window-waits: writing two 10000 x 6700 16-bit RGB raw scans with infrared ...\n");
+        photo.width = 10000;
+        photo.height = 6700;
+        photo.resolution = 7200.0f;
+        positive = writeRawScan(QDir(mFolder).filePath(QStringLiteral("film-scan.tif")), photo);
+        photo.negative = true;
+        negative = writeRawScan(QDir(mFolder).filePath(QStringLiteral("film-negative.tif")), photo);
+    } else {
+        std::fprintf(stderr, "window-waits: writing two 6000 x 4000 16-bit RGB TIFFs ...\n");
+        photo.width = 6000;
+        photo.height = 4000;
+        positive = NqvPhotoFiles::writePhoto(QDir(mFolder).filePath(QStringLiteral("photo24.tif")), photo);
+        photo.negative = true;
+        negative = NqvPhotoFiles::writePhoto(QDir(mFolder).filePath(QStringLiteral("negative24.tif")), photo);
+    }
     if (positive.isEmpty() || negative.isEmpty()) return void(fail("the pictures were not written"));
+    // The picture's bitmap in memory: three 16-bit channels, and the film scan's 16-bit infrared.
+    pictureMb = double(photo.width) * photo.height * 2.0 * (mFilmScan ? 4 : 3) / 1e6;
 
     // Open once untimed each, so that both files are in the system's cache for both sides alike
     // and the preview's size is known.
@@ -629,7 +750,9 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
     if (!open(negative, nullptr)) return;
     std::fprintf(stderr, "window-waits: the preview's bitmap %d x %d, the widget %d x %d\n", previewSize.width(),
         previewSize.height(), widgetSize.width(), widgetSize.height());
-    std::unique_ptr<CqvBitmapBase> negativePreview = scaleTo(loadWhole(negative).release(), previewSize);
+    previewMb = double(previewSize.width()) * previewSize.height() * 6.0 / 1e6;
+    // The raw scan's preview comes from its reduced copy, in the window as in the floors.
+    std::unique_ptr<CqvBitmapBase> negativePreview = scaleTo(loadWhole(negative, mFilmScan).release(), previewSize);
     if (!negativePreview) return void(fail("the negative's floor did not scale"));
 
     // For a profile of the negative mode's wait alone (perf record of this run): the negative's
@@ -673,22 +796,24 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
         // open: the window, then the library alone
         double window = -1;
         if (!open(positive, &window)) return;
-        Clock::time_point start = Clock::now();
-        std::unique_ptr<CqvBitmapBase> preview = scaleTo(loadWhole(positive).release(), previewSize);
+        Clock::time_point start = startFloor();
+        std::unique_ptr<CqvBitmapBase> preview = scaleTo(loadWhole(positive, mFilmScan).release(), previewSize);
         if (!preview) return void(fail("the open floor did not scale"));
         paintOnce(*preview, widgetSize);
-        report("open", window, msBetween(start, Clock::now()));
+        report("open", window, msBetween(start, Clock::now()), residentMemory().peak);
 
         // gradation
         window = typeGradation(gradationValues[round % 2]);
         if (window < 0) return;
         {
             const SqvChain chain = chainOf(*mArea->getFrontFrame(), true);
-            start = Clock::now();
+            start = startFloor();
             std::unique_ptr<CqvBitmapBase> out = runChain(chain.list, chain.filters, chain.input(preview->clone()), true);
             if (!out) return void(fail("the gradation floor's chain did not run"));
             paintOnce(*out, widgetSize);
-            report("gradation", window, msBetween(start, Clock::now()));
+            const double alone = msBetween(start, Clock::now());
+            out.reset();
+            report("gradation", window, alone, residentMemory().peak);
         }
 
         // 100 %: the frame covers the picture, so its region is the whole file
@@ -696,11 +821,13 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
         if (window < 0) return;
         if (window > 0) {
             const SqvChain chain = chainOf(*mArea->getFrontFrame(), true);
-            start = Clock::now();
+            start = startFloor();
             std::unique_ptr<CqvBitmapBase> out = runChain(chain.list, chain.filters, chain.input(loadWhole(positive).release()), true);
             if (!out) return void(fail("the 100 % floor's chain did not run"));
             paintOnce(*out, widgetSize);
-            report("100 %", window, msBetween(start, Clock::now()));
+            const double alone = msBetween(start, Clock::now());
+            out.reset();
+            report("100 %", window, alone, residentMemory().peak);
         } else if (round == 0) {
             std::fprintf(stderr, "window-waits: no panel shows the 1:1 button; the 100 %% row is left out\n");
         }
@@ -711,13 +838,15 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
         {
             const SqvChain chain = chainOf(*mArea->getFrontFrame(), false);
             const QString out = QDir(mFolder).filePath(QStringLiteral("floor-process.tif"));
-            start = Clock::now();
+            start = startFloor();
             std::unique_ptr<CqvBitmapBase> result = runChain(chain.list, chain.filters, chain.input(loadWhole(positive).release()), true);
             const bool saved = result && CqvImageFileList::instance().saveBitmap(QStringLiteral("file:") + out, *result, 21);
             const double alone = msBetween(start, Clock::now());
+            result.reset();
+            const double alonePeak = residentMemory().peak;
             QFile::remove(out);
             if (!saved) return void(fail("the process floor did not save"));
-            report("process", window, alone);
+            report("process", window, alone, alonePeak);
         }
 
         // negative: the negative opened untimed, then negative mode
@@ -726,11 +855,13 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
         if (window < 0) return;
         {
             const SqvChain chain = chainOf(*mArea->getFrontFrame(), true);
-            start = Clock::now();
+            start = startFloor();
             std::unique_ptr<CqvBitmapBase> out = runChain(chain.list, chain.filters, chain.input(negativePreview->clone()), true);
             if (!out) return void(fail("the negative floor's chain did not run"));
             paintOnce(*out, widgetSize);
-            report("negative", window, msBetween(start, Clock::now()));
+            const double alone = msBetween(start, Clock::now());
+            out.reset();
+            report("negative", window, alone, residentMemory().peak);
         }
     }
     if (failed) return;
@@ -742,13 +873,15 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
                              " the light table row is left out\n");
         return;
     }
+    // 200 photos, or 20 film scans (each 4 x the photo's pixels, with its infrared)
     const int count = qEnvironmentVariableIntValue("QV_WINDOW_WAITS_TABLE") > 0
-        ? qEnvironmentVariableIntValue("QV_WINDOW_WAITS_TABLE") : 200;
+        ? qEnvironmentVariableIntValue("QV_WINDOW_WAITS_TABLE") : mFilmScan ? 20 : 200;
     const QString table = QDir(QDir::homePath()).filePath(QStringLiteral("Light table"));
     QDir().mkpath(table);
     QStringList names;
     for (int i = 0; i < count; ++i) {
-        const QString name = QDir(table).filePath(QStringLiteral("photo%1.tif").arg(i, 3, 10, QLatin1Char('0')));
+        const QString name = QDir(table).filePath(
+            QStringLiteral("%1%2.tif").arg(QLatin1String(mFilmScan ? "film" : "photo")).arg(i, 3, 10, QLatin1Char('0')));
         if (!QFileInfo::exists(name)
             && ::link(QFile::encodeName(positive).constData(), QFile::encodeName(name).constData()) != 0)
             return void(fail("the light table's folder could not be made"));
@@ -757,7 +890,8 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
     for (int round = 0; round < mRounds && !failed; ++round) {
         const double window = lightTable(table, count);
         if (window < 0) return;
-        report("light table", window, vipsOnAllCores(names));
+        // vipsthumbnail runs in processes of its own: no peak of this process for its floor
+        report("light table", window, vipsOnAllCores(names), -1.0);
     }
 }
 } // namespace
@@ -777,9 +911,11 @@ int main(int argc, char** argv)
     options.setLauncherKind(EqvLauncherNone);
     options.setShowAfterScan(false);
 
+    // QV_WINDOW_WAITS_PICTURE=film: the film scan instead of the photo
+    const bool filmScan = qEnvironmentVariable("QV_WINDOW_WAITS_PICTURE") == QLatin1String("film");
     const int rounds = std::max(1, qEnvironmentVariableIntValue("QV_BENCH_ROUNDS") > 0
-            ? qEnvironmentVariableIntValue("QV_BENCH_ROUNDS") : 4);
-    CqvWindowWaits waits(rounds);
+            ? qEnvironmentVariableIntValue("QV_BENCH_ROUNDS") : filmScan ? 3 : 4);
+    CqvWindowWaits waits(rounds, filmScan);
     const int exitCode = runProgramThrough([&waits](CqvMainFloater* floater) { waits.run(floater); }, waits.quit);
     // The program's log of the run, with its times, for where a wait goes (QV_WINDOW_WAITS_LOG names the copy).
     if (const QString copy = qEnvironmentVariable("QV_WINDOW_WAITS_LOG"); !copy.isEmpty()) {
@@ -791,14 +927,22 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "window-waits: the run failed (exit code %d)\n", exitCode);
         return 1;
     }
-    std::printf("\n| wait | the user's action -> what they see | window ms | floor (same run) | floor ms | window / floor | goal |\n");
-    std::printf("|---|---|---|---|---|---|---|\n");
+    std::printf("\n%s: the picture's bitmap %.0f MB, its preview's %.1f MB in memory\n",
+        filmScan ? "10000 x 6700 16-bit RGB raw scan with infrared" : "6000 x 4000 16-bit RGB TIFF", waits.pictureMb,
+        waits.previewMb);
+    std::printf("\n| wait | the user's action -> what they see | window ms | floor (same run) | floor ms | window / floor | goal"
+                " | peak MB window / floor | window peak / (picture + preview) |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
     for (const char* key : {"open", "gradation", "negative", "100 %", "process", "light table"}) {
         const SqvRow& row = waits.rows.at(key);
         if (row.window.empty()) continue;
         const double window = median(row.window), alone = median(row.alone);
-        std::printf("| %s | %s | %.0f | %s | %.0f | %.2f | <= 1.5 |\n", row.wait, row.action, window, row.floor, alone,
-            alone > 0 ? window / alone : 0.0);
+        const double windowPeak = median(row.windowPeak), alonePeak = median(row.alonePeak);
+        const bool bounded = !std::strcmp(key, "gradation") || !std::strcmp(key, "process");
+        std::printf("| %s | %s | %.0f | %s | %.0f | %.2f | <= %s | %.0f / %s | %.2f |\n", row.wait, row.action, window,
+            row.floor, alone, alone > 0 ? window / alone : 0.0, bounded ? "1.5" : "2 (1.5)", windowPeak,
+            alonePeak > 0 ? qPrintable(QString::number(alonePeak, 'f', 0)) : "-",
+            windowPeak / (waits.pictureMb + waits.previewMb));
     }
     return 0;
 }

@@ -136,6 +136,10 @@ public:
     // changed, the output is gone or a filter changed. A control busy with a run answers true
     // at once instead of waiting for the run's locks.
     bool hasWorkToDo();
+    // Whether a run may write into its main input or delete it: a step that works in place on
+    // it, an input handed over (dropped once read), or no list (the plain copy may replace it).
+    // Otherwise other threads may read the input while the run goes on.
+    bool runMayChangeInput() const;
     // Whether a run would find its input (a bitmap, or a file to load it from). Answers at once:
     // a control busy with a run counts as having one.
     bool hasInput();

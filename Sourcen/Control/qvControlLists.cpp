@@ -31,6 +31,18 @@ bool isDependentPart(const QString& id)
 }
 } // namespace
 
+bool CqvControl::runMayChangeInput() const
+{
+    QMutexLocker bitmapLock(&m_bitmapLock);
+    QMutexLocker filterLock(&m_filterLock);
+    if (m_inputHandedOver || m_processList.empty()) return true;
+    const CqvQString input(inputName);
+    for (const CqvProcessItem& item : m_processList)
+        for (const CqvQString& name : item.getOutputImages())
+            if (name == input) return true;
+    return false;
+}
+
 void CqvControl::setProcessListAndFilters(const CqvProcessList& list, const CqvFilterSettingsList& filters)
 {
     QMutexLocker bitmapLock(&m_bitmapLock);

@@ -12,6 +12,7 @@
 #include "Options/qvFilterOptions.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSemaphore>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 
@@ -87,6 +88,9 @@ CqvPrescan::CqvPrescan(const SqvPrescanParameters& parameters, QObject* receiver
 
 CqvPrescan::~CqvPrescan()
 {
+    // A thumbnail scaled beside the control's run reads the input until it has posted its
+    // result (scaleThumbnailBesideRun).
+    { QWriteLocker scaled(&mBitmapLock); }
     if (!mTornDown) {
         mTornDown = true;
         slotCancelProcess();
@@ -227,7 +231,9 @@ void CqvPrescan::handlePassEnd(const QString& message)
             states << tr("Scanning Infrared") + QStringLiteral(" (100%)");
         }
     }
-    if (thumbnail) renderThumbnail();
+    // The control's run, which makes the preview, does not wait for the thumbnail where the
+    // two can read the input side by side.
+    if (thumbnail && !scaleThumbnailBesideRun()) renderThumbnail();
     for (const QString& state : states) emit signalState(state);
     if (CqvControl* control = getControl()) control->markInputChanged();
     executeControl();
@@ -311,12 +317,51 @@ void CqvPrescan::prepareProgressControl(
 void CqvPrescan::renderThumbnail()
 {
     if (!mProgressPipelineUsable || mProgressControlName.empty()) return;
+    ++mThumbnailSerial;
     // Scaled now, while the rows are the control's input: at a pass end they leave it at once.
     std::unique_ptr<CqvBitmapBase> thumbnail = NqvProgressThumbnail::scale(
         getControl(), mBitmapLock, CqvSizeT<int>(kThumbnailEdge, kThumbnailEdge), true);
     if (!thumbnail) return;
     // The run under way keeps its input; the newest picture (the whole scan, at a pass end)
     // waits for it instead of being lost.
+    mPendingThumbnail = std::move(thumbnail);
+    renderPendingThumbnail();
+}
+
+bool CqvPrescan::scaleThumbnailBesideRun()
+{
+    if (!mProgressPipelineUsable || mProgressControlName.empty()) return false;
+    CqvControl* control = getControl();
+    if (!control || control->runMayChangeInput()) return false;
+    const CqvBitmapBase* input = nullptr;
+    {
+        QMutexLocker lock(&control->bitmapLock());
+        input = control->getInputBitmap(false);
+    }
+    if (!input || input->getWidth() <= 0 || input->getHeight() <= 0) return false;
+    const quint64 serial = ++mThumbnailSerial;
+    // The thread holds the process's bitmap lock for reading from before this returns until it
+    // has posted its result: nothing drops the passes' bitmaps or the control's meanwhile, and
+    // this object lives until then (its teardown drops them under the lock).
+    QSemaphore reading;
+    QThread* thread = QThread::create([this, input, serial, &reading] {
+        QReadLocker lock(&mBitmapLock);
+        reading.release();
+        // held in a shared box: a call that this object's end discards frees it
+        auto thumbnail = std::make_shared<std::unique_ptr<CqvBitmapBase>>(
+            NqvProgressThumbnail::scaleInput(*input, CqvSizeT<int>(kThumbnailEdge, kThumbnailEdge), true));
+        QMetaObject::invokeMethod(
+            this, [this, thumbnail, serial] { takeScaledThumbnail(std::move(*thumbnail), serial); }, Qt::QueuedConnection);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+    reading.acquire();
+    return true;
+}
+
+void CqvPrescan::takeScaledThumbnail(std::unique_ptr<CqvBitmapBase> thumbnail, quint64 serial)
+{
+    if (!thumbnail || serial != mThumbnailSerial || mTornDown) return;
     mPendingThumbnail = std::move(thumbnail);
     renderPendingThumbnail();
 }
@@ -428,10 +473,13 @@ void CqvPrescan::mainPassDone(CqvControl* control, CqvBitmapBase* output)
         control->forgetBitmap(mBmpExpOnePtr);
     }
     mOwnsExpOne = true;
-    // The output stays the control's: the later passes reuse it.
+    // The output stays the control's where a later pass reuses it; where this pass ends the
+    // prescan nothing runs over it again, and the result is the output itself instead of a
+    // copy (at 100 % a whole picture, written into fresh pages on the way to the view).
     if (output) {
         delete mResultBitmap;
-        mResultBitmap = output->clone();
+        const bool lastPass = !mBmpExpTwoPtr && (!mBmpIrPtr || mInfraredDone);
+        mResultBitmap = lastPass && output != mBmpExpOnePtr ? takeOutput(control, output) : output->clone();
     }
     if (mParameters->it8MinimumCalibrationZoomResolution != 0.0) {
         delete mCalibrationCopy;

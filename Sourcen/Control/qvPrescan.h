@@ -87,6 +87,11 @@ private:
     // Size handling once the control's input is the main exposure and holds rows.
     void handleSizeOnFirstRows();
     void renderThumbnail();
+    // At a pass's end, where the control's run leaves its input as it is: the thumbnail is
+    // scaled from that input on a thread of its own while the run goes on, and taken on the
+    // main thread once it is made. False where it was not started (then renderThumbnail).
+    bool scaleThumbnailBesideRun();
+    void takeScaledThumbnail(std::unique_ptr<CqvBitmapBase> thumbnail, quint64 serial);
     // A thumbnail asked for while the progress control ran is made once that run is over.
     void renderPendingThumbnail();
     // The result handling once the cancel mutex is held.
@@ -120,5 +125,8 @@ private:
     // False when the progress chain's filters cannot be made: the scan goes on without thumbnail.
     bool mProgressPipelineUsable = false;
     std::unique_ptr<CqvBitmapBase> mPendingThumbnail;
+    // Counts the thumbnails asked for: one scaled beside the run is dropped when a newer one
+    // was asked for meanwhile.
+    quint64 mThumbnailSerial = 0;
     bool mTornDown = false;
 };

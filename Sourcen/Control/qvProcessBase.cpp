@@ -804,9 +804,14 @@ void CqvProcessBase::finishCancel()
         emit signalNewConnectionState(getSourceIdentifier(), false, true);
     }
     if (!mControlName.empty()) CqvTaskControl::instance().deactivate(mControlName);
-    dropExpOne();
-    dropExpTwo();
-    dropIr();
+    {
+        // A thread that reads the passes' bitmaps (a thumbnail scaled beside the control's run)
+        // holds the lock for reading: they go once it is through.
+        QWriteLocker bitmapLock(&mBitmapLock);
+        dropExpOne();
+        dropExpTwo();
+        dropIr();
+    }
     releaseControlBitmaps();
     mRunning = false;
 }

@@ -29,8 +29,14 @@ std::unique_ptr<CqvBitmapBase> NqvProgressThumbnail::scale(
     if (!mainControl) return nullptr;
     QReadLocker lock(&bitmapLock);
     const CqvBitmapBase* input = mainControl->getInputBitmap(false);
-    if (!input || input->getWidth() <= 0 || input->getHeight() <= 0) return nullptr;
-    return std::unique_ptr<CqvBitmapBase>(scaleBitmapWithKernel(input, size, true, keepAspect, kLanczos3));
+    return input ? scaleInput(*input, size, keepAspect) : nullptr;
+}
+
+std::unique_ptr<CqvBitmapBase> NqvProgressThumbnail::scaleInput(
+    const CqvBitmapBase& input, const CqvSizeT<int>& size, bool keepAspect)
+{
+    if (input.getWidth() <= 0 || input.getHeight() <= 0) return nullptr;
+    return std::unique_ptr<CqvBitmapBase>(scaleBitmapWithKernel(&input, size, true, keepAspect, kLanczos3));
 }
 
 bool NqvProgressThumbnail::submit(std::unique_ptr<CqvBitmapBase> thumbnail,

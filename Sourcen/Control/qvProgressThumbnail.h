@@ -32,6 +32,8 @@ std::unique_ptr<CqvBitmapBase> scale(
     CqvControl* mainControl, QReadWriteLock& bitmapLock, const CqvSizeT<int>& size, bool keepAspect);
 bool submit(std::unique_ptr<CqvBitmapBase> thumbnail, const std::string& progressControlName,
     const CqvRectD& scanRect);
+// What `scale` makes of a given input, for a caller that holds it (and its lock) itself.
+std::unique_ptr<CqvBitmapBase> scaleInput(const CqvBitmapBase& input, const CqvSizeT<int>& size, bool keepAspect);
 
 // The progress control's output, taken out under every name it has (in an in-place chain it is
 // also the control's input, which the next thumbnail would delete); the caller owns it. Null

@@ -165,6 +165,9 @@ void CqvPreviewAreaZoom::closePreview100()
 {
     setPreview100Shown(false);
     mArea.bitmaps().getBitmapCache().clearFrontFrameBitmap();
+    // The bitmap's monitor image goes with it: without the bitmap's origin and resolution it
+    // cannot be placed, and at 100 % it is a whole picture's worth of screen pixels.
+    mArea.bitmaps().getBitmapCache().setFrontFrameImage(QImage());
     mArea.bitmaps().getBitmapCache().clearBackFrameBitmap();
     if (CqvScanFrame* front = mArea.getFrontFrame()) front->bitmaps().dropFullAreaResult();
 }

@@ -248,7 +248,8 @@ public:
     CqvRect clampRectToBitmap(const CqvRect& rect) const;
     // The front frame's (or the back frame's) area scaled to its output size on a worker thread.
     void startRenderScale(CqvScanFrame* frame, bool forBackFrame);
-    // The 100 % view closes: its flag, the cached frame bitmaps and the front frame's result go.
+    // The 100 % view closes: its flag, the cached frame bitmaps with the front frame's monitor
+    // image, and the front frame's result go.
     void closePreview100();
     void clearZoomRectangle();
     // The zoom tool's rectangle at its scale round the point; an empty one ends the tool.

@@ -273,30 +273,34 @@ bool CqvPreviewBitmapCache::processBitmap(CqvBitmapBase* bitmap, const std::stri
     return true;
 }
 
-CqvBitmapBase* CqvPreviewBitmapCache::cloneControlOutput(const std::string& controlName, bool isOk)
+CqvBitmapBase* CqvPreviewBitmapCache::takeControlOutput(const std::string& controlName, bool isOk)
 {
-    if (!isOk) return nullptr;
     CqvControl* control = taskControl().getControlByID(controlName, true);
     if (!control) return nullptr;
     QMutexLocker locker(&control->bitmapLock());
-    const CqvBitmapBase* output = control->getOutputBitmap(false);
-    return output ? output->clone() : nullptr;
+    // A new input given since this run started has dropped the run's bitmaps and waits for its
+    // own run, which must find it.
+    if (control->hasPendingInputChange()) return nullptr;
+    CqvBitmapBase* output = isOk ? control->getOutputBitmap(false) : nullptr;
+    if (output) control->forgetBitmap(output);
+    control->releaseBitmaps();
+    return output;
 }
 
 void CqvPreviewBitmapCache::slotFrontFrameCtrlThreadHasFinished(bool isOk)
 {
-    CqvBitmapBase* clone = cloneControlOutput(mFrontFrameControlID, isOk);
+    CqvBitmapBase* output = takeControlOutput(mFrontFrameControlID, isOk);
     QMutexLocker locker(&mFrontFrameMutex);
     mCurrentFrameBuildPending = false;
-    if (!clone) return;
-    mFrontFrameBitmap.reset(clone);
+    if (!output) return;
+    mFrontFrameBitmap.reset(output);
     mFrontFrameResultSerial = 0;
 }
 
 void CqvPreviewBitmapCache::slotBackFrameCtrlThreadHasFinished(bool isOk)
 {
     QMutexLocker locker(&mControlMutex);
-    if (CqvBitmapBase* clone = cloneControlOutput(mBackFrameControlID, isOk)) setBackFrameBitmap(clone);
+    if (CqvBitmapBase* output = takeControlOutput(mBackFrameControlID, isOk)) setBackFrameBitmap(output);
 }
 
 void CqvPreviewBitmapCache::setBackFrameBitmap(CqvBitmapBase* bitmap)

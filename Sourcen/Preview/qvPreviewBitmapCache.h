@@ -127,8 +127,11 @@ private:
     bool processBitmap(CqvBitmapBase* bitmap, const std::string& controlName);
     // The copy that fills the followed frame's missing bitmap, while that frame is in front.
     void buildCurrentFrameBitmap();
-    // A clone of the control's output, null when the run failed or left none.
-    static CqvBitmapBase* cloneControlOutput(const std::string& controlName, bool isOk);
+    // The run's output, taken from the control, which keeps none of its bitmaps: each run gets a
+    // new input (processBitmap), so what it held would only stay resident beside the cache's
+    // own bitmap (at 100 % a whole picture's input and output). Null when the run failed, left
+    // none or was overtaken by a new input.
+    static CqvBitmapBase* takeControlOutput(const std::string& controlName, bool isOk);
     static bool matches(const SqvStoredPreview& entry, int filmType, const QString& sourceName);
 
     bool mInitialised = false;

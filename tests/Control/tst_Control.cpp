@@ -585,6 +585,56 @@ TEST_F(ControlTest, InPlaceRewriteNeedsTwoBitmapsForThreeNames)
                              "some in- and/or output bitmap names are not unique."));
 }
 
+// Whether other threads may read a run's input while it goes on: not where a step writes into it
+// (an in-place step ahead of one that copies), the input was handed over (dropped once read) or
+// there is no list (the plain copy may replace it).
+TEST_F(ControlTest, ARunMayChangeItsInputOnlyWhereAStepWritesIntoItOrItIsHandedOver)
+{
+    struct Case
+    {
+        const char* what;
+        bool firstInPlace, secondInPlace, steps, handedOver, changes;
+    };
+    const Case cases[] = {
+        {"an in-place step ahead of a copying one", true, false, true, false, true},
+        {"a copying step ahead of an in-place one", false, true, true, false, false},
+        {"two in-place steps, the last renamed to the output", true, true, true, false, false},
+        {"two copying steps", false, false, true, false, false},
+        {"two copying steps over a handed-over input", false, false, true, true, true},
+        {"no steps", false, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CqvProcessList list;
+        CqvFilterSettingsList filters;
+        if (c.steps) {
+            for (const auto& [id, inPlace] : {std::make_pair("qvGradation", c.firstInPlace),
+                     std::make_pair("qvUSM", c.secondInPlace)}) {
+                insertProcessItem(makeDefaultProcessItem(id), "+++end+++", list);
+                CqvParameterSet settings = offset(10);
+                settings.setValue("TestInPlace", inPlace);
+                settings.setValue(filterNameKey, id);
+                filters.emplace_back(int(CqvOffsetTestFilter::typeId), settings);
+            }
+            CqvControl::prepareForInPlaceFiltering(list, filters, false);
+        }
+        CqvControl control("qvControlThread0000");
+        control.setProcessListAndFilters(list, filters);
+        if (c.handedOver)
+            control.handOverInputBitmap(makeRgb16Bitmap(3, 2));
+        else
+            control.setInputBitmap(makeRgb16Bitmap(3, 2));
+        EXPECT_EQ(control.runMayChangeInput(), c.changes) << control.dumpProcessList().toStdString();
+        // What the answer says of the run itself: a step that writes into the input changes it.
+        if (c.steps && !c.handedOver) {
+            const CqvBitmapBase* input = control.getInputBitmap(false);
+            ASSERT_TRUE(control.executeNewRun());
+            ASSERT_EQ(control.getInputBitmap(false), input);
+            EXPECT_EQ(rgb16At(input, 2, 1)[0] != 2001, c.changes);
+        }
+    }
+}
+
 TEST_F(ControlTest, InstallReadBackInsertRemoveAndCompact)
 {
     CqvControl control("qvControlThread0000");

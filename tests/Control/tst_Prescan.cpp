@@ -1,4 +1,6 @@
 #include "Control/qvPrescan.h"
+#include "Control/qvProgressThumbnail.h"
+#include "qvPixelTestFilters.h"
 #include "qvProcessTestSupport.h"
 #include "qvScriptedScanner.h"
 #include "qvTestLog.h"
@@ -143,6 +145,32 @@ bool stripsGoDown(const std::vector<CqvRect>& strips, int width, int height, QSt
     return sent == height;
 }
 
+// The prescan runs to its end (the recorder taking its infrared), and the queued calls after it
+// have been served.
+bool runsToTheEnd(CqvPrescan& prescan, CqvPrescanRecorder& recorder)
+{
+    recorder.prescan = &prescan;
+    if (!prescan.isInitialised() || !waitUntil([&] { return recorder.finished(); })) return false;
+    waitUntil([] { return false; }, 300);
+    return true;
+}
+
+// As runsToTheEnd, once the status widget has been given a thumbnail; the thumbnails it is given
+// are recorded (declared before the prescan: its teardown still delivers queued ones).
+bool runsToTheEndShowing(
+    CqvPrescan& prescan, CqvPrescanRecorder& recorder, std::vector<CqvBitmapBaseSPtr>& thumbnails)
+{
+    QObject::connect(&prescan, &CqvPrescan::signalSetBitmap, &recorder,
+        [&thumbnails](CqvBitmapBaseSPtr bitmap) { thumbnails.push_back(bitmap); });
+    recorder.prescan = &prescan;
+    const bool shown = waitUntil([&] { return recorder.finished() && !thumbnails.empty(); });
+    if (!shown)
+        ADD_FAILURE() << thumbnails.size() << " thumbnails, events "
+                      << recorder.events.join(QLatin1Char(',')).toStdString();
+    waitUntil([] { return false; }, 300);
+    return shown;
+}
+
 class PrescanTest : public ::testing::Test
 {
 protected:
@@ -224,16 +252,42 @@ TEST_F(PrescanTest, AMainPassSendsItsRowsAsTheyArriveThenCompletesAndFinishes)
     EXPECT_FALSE(log.text().contains(QLatin1String("No input image available"))) << log.text().toStdString();
 }
 
+// The result kept for a calibration is the last pass's output itself, not a copy beside it that
+// the control would keep too (at 100 % each a whole picture); where the infrared pass still
+// follows, it reuses the output and the result is a copy. Either way it holds the scanned rows.
+TEST_F(PrescanTest, TheResultIsTheMainPassesOutputWhereNoPassFollowsIt)
+{
+    for (const bool infrared : {false, true}) {
+        SCOPED_TRACE(infrared ? "an infrared pass follows" : "the main pass is the last");
+        SqvPrescanParameters parameters = prescanParameters();
+        parameters.infraredScan = infrared;
+        // the unprocessed rows, to compare the result with
+        parameters.it8MinimumCalibrationZoomResolution = 300.0;
+        CqvPrescanRecorder recorder;
+        CqvPrescan prescan(parameters, &recorder, QString());
+        ASSERT_TRUE(runsToTheEnd(prescan, recorder));
+
+        std::unique_ptr<CqvBitmapBase> result(prescan.takeResultBitmap());
+        std::unique_ptr<CqvBitmapBase> scanned(prescan.takeCalibrationCopy());
+        ASSERT_TRUE(result);
+        ASSERT_TRUE(scanned);
+        EXPECT_EQ(result->getMD5Hash(), scanned->getMD5Hash());
+        CqvControl* control = prescan.getControl();
+        ASSERT_TRUE(control);
+        QMutexLocker lock(&control->bitmapLock());
+        const CqvBitmapBase* output = control->getOutputBitmap(false);
+        EXPECT_NE(output, result.get());
+        if (!infrared) EXPECT_EQ(output, nullptr) << "the control keeps a copy of the result";
+    }
+}
+
 TEST_F(PrescanTest, AnInfraredPassIsAnnouncedBeforeTheEndAndHandedOverOnce)
 {
     SqvPrescanParameters parameters = prescanParameters();
     parameters.infraredScan = true;
     CqvPrescanRecorder recorder;
     CqvPrescan prescan(parameters, &recorder, QString());
-    recorder.prescan = &prescan;
-    ASSERT_TRUE(prescan.isInitialised());
-    ASSERT_TRUE(waitUntil([&] { return recorder.finished(); }));
-    waitUntil([] { return false; }, 300);
+    ASSERT_TRUE(runsToTheEnd(prescan, recorder));
 
     const int ir = int(recorder.events.indexOf(QStringLiteral("ir")));
     ASSERT_GE(ir, 0);
@@ -474,6 +528,44 @@ TEST_F(PrescanTest, ThumbnailsFitTheStatusWidgetAndAOneBitScanShowsBlackAndWhite
     }
 }
 
+// The pass-end thumbnail is scaled beside the control's run, which leaves its input alone (the
+// scaling step comes first): the status widget gets the picture of the whole scan as it arrived,
+// through the progress chain, as when the scaling held the run back.
+TEST_F(PrescanTest, ThePassEndThumbnailScaledBesideTheRunShowsTheWholeScanAsItArrived)
+{
+    registerPixelTestFilters();
+    SqvPrescanParameters parameters = prescanParameters();
+    CqvParameterSet settings;
+    settings.setValue("TestOffset", 900);
+    appendFilter(parameters.processList, parameters.filterList, QStringLiteral("qvTestOffset"),
+        CqvOffsetTestFilter::typeId, settings);
+    // the scanned rows, to scale the expected thumbnail from
+    parameters.it8MinimumCalibrationZoomResolution = 300.0;
+    std::vector<CqvBitmapBaseSPtr> thumbnails;
+    CqvPrescanRecorder recorder;
+    CqvPrescan prescan(parameters, &recorder, QString());
+    ASSERT_TRUE(runsToTheEndShowing(prescan, recorder, thumbnails));
+    ASSERT_TRUE(prescan.getControl());
+    EXPECT_FALSE(prescan.getControl()->runMayChangeInput()) << prescan.getControl()->dumpProcessList().toStdString();
+
+    std::unique_ptr<CqvBitmapBase> scanned(prescan.takeCalibrationCopy());
+    ASSERT_TRUE(scanned);
+    std::unique_ptr<CqvBitmapBase> small = NqvProgressThumbnail::scaleInput(*scanned, CqvSizeT<int>(71, 71), true);
+    ASSERT_TRUE(small);
+    CqvControl* progress = CqvTaskControl::instance().getControlByID(prescan.getProgressControlName());
+    ASSERT_TRUE(progress);
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    progress->getProcessListAndFilters(list, filters, true, false, false);
+    CqvControl reference("qvControlThread0000");
+    reference.setProcessListAndFilters(list, filters);
+    reference.setInputBitmap(small.release());
+    ASSERT_TRUE(reference.executeNewRun());
+    const CqvBitmapBase* expected = reference.getOutputBitmap(false);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(thumbnails.back()->getMD5Hash(), expected->getMD5Hash());
+}
+
 TEST_F(PrescanTest, TheThumbnailChainLeavesOutTheOutputStepsAndEndsInGammaAndRotation)
 {
     SqvPrescanParameters parameters = prescanParameters();
@@ -487,15 +579,10 @@ TEST_F(PrescanTest, TheThumbnailChainLeavesOutTheOutputStepsAndEndsInGammaAndRot
         parameters.processList, parameters.filterList, QStringLiteral("qvCMSWorkToOut"), EqvFilterTypeId_CMS);
     appendFilter(
         parameters.processList, parameters.filterList, QStringLiteral("qvQLR_1"), EqvFilterTypeId_CMS);
-    // Declared before the prescan: its teardown still delivers queued thumbnails to the slot.
     std::vector<CqvBitmapBaseSPtr> thumbnails;
     CqvPrescanRecorder recorder;
     CqvPrescan prescan(parameters, &recorder, QString());
-    QObject::connect(&prescan, &CqvPrescan::signalSetBitmap, &recorder,
-        [&](CqvBitmapBaseSPtr bitmap) { thumbnails.push_back(bitmap); });
-    ASSERT_TRUE(waitUntil([&] { return recorder.finished() && !thumbnails.empty(); }))
-        << thumbnails.size() << " thumbnails, events "
-        << recorder.events.join(QLatin1Char(',')).toStdString();
+    ASSERT_TRUE(runsToTheEndShowing(prescan, recorder, thumbnails));
     CqvControl* progress = CqvTaskControl::instance().getControlByID(prescan.getProgressControlName());
     ASSERT_TRUE(progress);
     // Gamma and rotation come after the scan's own steps.

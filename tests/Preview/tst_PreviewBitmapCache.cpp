@@ -7,6 +7,8 @@
 #include "Preview/qvPreviewBitmapCache.h"
 #include "qvPreviewTestSupport.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
+#include "Image/qvBitmapMemory.h"
+#include "../Control/qvPixelTestFilters.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -240,6 +242,61 @@ TEST_F(CqvFrameListTest, aFailedFrontFrameRunAfterANewCopyLeavesNoFrontFrameBitm
     EXPECT_FALSE(cache.hasBackFrameBitmap());
 }
 
+// What the cache's two controls ran is the cache's alone: the result moves into the cache with
+// the bytes of a plain run of their chain, and neither control keeps the run's input or output,
+// which at 100 % are each a whole picture beside the cache's own.
+TEST_F(CqvFrameListTest, theCachesControlsHandTheirResultOverAndKeepNothingOfTheRun)
+{
+    tasks().setStartEnabled(true);
+    registerPixelTestFilters();
+    CqvPreviewBitmapCache cache;
+    // one step the base chain keeps, adding 700 to every sample
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    CqvParameterSet offset;
+    offset.setValue("TestOffset", 700);
+    offset.setValue("TestParallel", true);
+    NqvProcessTest::appendFilter(list, filters, QStringLiteral("qvGamma"), CqvOffsetTestFilter::typeId, offset);
+    cache.slotSetProcessListAndFilters(list, filters);
+    const auto input = strip(64, 0, 48);
+    const auto expected = strip(64, 0, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const auto p = NqvTestBitmaps::pixel(*expected, x, y);
+            for (int c = 0; c < 3; ++c) p[c] = (unsigned short)std::min(65535, int(at(*input, x, y)[c]) + 700);
+        }
+    const quint64 storedBytes = quint64(64 + 46) * (48 + 46) * sizeof(RGB16);
+
+    for (const bool front : {true, false}) {
+        SCOPED_TRACE(front ? "the front frame's control" : "the back frame's control");
+        const std::string name = front ? cache.getFrontFrameControlID() : cache.getBackFrameControlID();
+        CqvControl* control = tasks().getControlByID(name, true);
+        ASSERT_TRUE(control);
+        cache.clearFrontFrameBitmap();
+        cache.clearBackFrameBitmap();
+        const quint64 before = NqvBitmapMemory::usedBytes();
+        QSignalSpy finished(control, &CqvControl::signalFinished);
+        if (front)
+            cache.setFrontFrameBitmap(input->clone(), true);
+        else
+            cache.processBackFrameBitmap(input->clone());
+        ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+        ASSERT_TRUE(waitUntil([&] { return front ? cache.hasFrontFrameBitmap() : cache.hasBackFrameBitmap(); }));
+        const CqvRect whole(0, 0, 64, 48);
+        std::unique_ptr<CqvBitmapBase> held(front ? cache.getFrontFrameBlock(whole) : cache.getBackFrameBlock(whole));
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->getMD5Hash(), expected->getMD5Hash());
+        {
+            QMutexLocker lock(&control->bitmapLock());
+            EXPECT_EQ(control->getInputBitmap(false), nullptr);
+            EXPECT_EQ(control->getOutputBitmap(false), nullptr);
+        }
+        // the cache's bitmap, and the block just copied out of it
+        held.reset();
+        EXPECT_EQ(NqvBitmapMemory::usedBytes(), before + storedBytes);
+    }
+}
+
 TEST_F(CqvFrameListTest, aFrontFrameCopyTakesTheExactPreviewBitmapAndItsMonitorImage)
 {
     tasks().setStartEnabled(true);
@@ -273,6 +330,11 @@ TEST_F(CqvFrameListTest, aFrontFrameCopyTakesTheExactPreviewBitmapAndItsMonitorI
     ASSERT_TRUE(copied);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) ASSERT_EQ(at(*copied, x, y), at(*result, x, y)) << x << "," << y;
+
+    // The view's end takes the copy's bitmap and its image alike.
+    area.zoom().closePreview100();
+    EXPECT_FALSE(cache.hasFrontFrameBitmap());
+    EXPECT_TRUE(cache.getFrontFrameImage().isNull());
 }
 
 // The thumbnails' copies: clones the caller owns, of the followed frame's bitmap only.
