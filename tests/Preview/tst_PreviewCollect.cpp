@@ -558,7 +558,8 @@ TEST_F(PreviewRoad, updateRequestsAreTickedOffByTheirFramesAndAnnounceTheLastOnc
     area.collect().queueUpdateRequestsForRegion(two);
     const QList<SqvUpdateRequest> replaced = area.collect().getUpdateRequests();
     ASSERT_EQ(replaced.size(), 2);
-    EXPECT_EQ(replaced.at(1).block, CqvRect(50, 50, 60, 60));
+    EXPECT_EQ(replaced.at(0).getBlock(), CqvRect(0, 0, 10, 10));
+    EXPECT_EQ(replaced.at(1).getBlock(), CqvRect(50, 50, 60, 60));
     EXPECT_EQ(replaced.at(1).pendingFrames, (QList<const CqvScanFrame*> {frame}));
     area.collect().queueUpdateRequestsForRegion(QRegion());
     EXPECT_EQ(area.collect().pendingUpdateRequestCount(), 0);
