@@ -701,6 +701,13 @@ void CqvFrameEditor::flushScheduledUpdateUI()
     if (mUIUpdateTimer->isActive()) mUIUpdateTimer->start(0);
 }
 
+void CqvFrameEditor::settleScheduledUpdateUI()
+{
+    if (!mUIUpdateTimer->isActive()) return;
+    mUIUpdateTimer->stop();
+    slotScheduledUpdateUI();
+}
+
 // ---- edits from the panel ----
 
 void CqvFrameEditor::slotSetNameFromUI(QString name)

@@ -86,6 +86,8 @@ public:
     void setNameQuietly(const QString& name);
     // Fires a pending panel refresh at once.
     void flushScheduledUpdateUI();
+    // Runs a pending panel refresh now, for the values the editor holds at this moment.
+    void settleScheduledUpdateUI();
     double maximumResolution() const { return mResolutions.empty() ? 0.0 : mResolutions.back(); }
     CqvSizeD scale() const { return CqvSizeD(mScaleX, mScaleY); }
     EqvUnitDimension unitDimension() const { return mUnitDimension; }

@@ -251,6 +251,9 @@ void CqvPreviewArea::appendScanFrame(CqvScanFrame* frame, bool silent)
     disconnectFrontFrame();
     frame->reallocateOutBitmap(mBitmaps->hasInBitmap());
     frame->connectToOptions();
+    // Settings copied into a frame change its outline and colour: the overlays are drawn anew.
+    connect(frame, &CqvScanFrame::signalDimensionsChanged, this, &CqvPreviewArea::slotDrawScanFrames,
+        Qt::UniqueConnection);
     connect(this, &CqvPreviewArea::signalInBitmapBlockChanged, frame,
         qOverload<CqvRect>(&CqvScanFrame::slotRequestUpdateOutBitmap), Qt::UniqueConnection);
     connect(frame, &CqvScanFrame::signalOutBitmapChanged, this,
@@ -278,6 +281,9 @@ int CqvPreviewArea::activateScanFrame(CqvScanFrame* frame, bool repaint)
     }
     if (!isFront) connectFrontFrame(false);
     if (frame && frame->isDeepstack()) emit signalFrameWithDeepstackActivated();
+    // A new front frame tells the densitometer through its change signal; the same frame again,
+    // or none, still leaves the output-orientation preview and shows the frame's buttons.
+    if (isFront || !getFrontFrame()) mDensitometers->densitometerFrontFrameChanged();
     if (frame && frame->isFilmTypeReset()) {
         // A frame reset to a negative film measures its film anew once it is in front.
         if (frame->getFilmType() == CqvScanFrameInfo::kFilmNegative) mPreviewRequests->updatePreviewActions();
@@ -534,6 +540,8 @@ void CqvPreviewArea::createBackFrame()
     CqvScanFrame* backFrame = createFrameForCurrentScanner(0.0, area, QStringLiteral("BackFrame"));
     if (!backFrame) return;
     backFrame->setPreviewArea(this);
+    // What no frame covers is matched and gamma-corrected as the frames are.
+    backFrame->connectToOptions();
     backFrame->reallocateOutBitmap(mBitmaps->hasInBitmap());
     connect(this, &CqvPreviewArea::signalInBitmapBlockChanged, backFrame,
         qOverload<CqvRect>(&CqvScanFrame::slotRequestUpdateOutBitmap), Qt::UniqueConnection);

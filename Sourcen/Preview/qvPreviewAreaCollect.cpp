@@ -423,8 +423,13 @@ bool CqvPreviewAreaCollect::collectBackFrameOutBitmap(const CqvRect& block)
     // no output yet: that block is simply not there to collect.
     const int processedRows = back->updateQueue().getProcessedRowCount();
     if (processedRows < 0 || block.top >= processedRows) return false;
-    qvDebug(QStringLiteral("CqvPreviewArea::collectBackFrameOutBitmap error: no bitmap block from backframe for block "
-                           "%1/%2 %3/%4")
+    // An output bitmap that holds nothing valid in the block is told apart from none at all.
+    bool hasOutput = false;
+    back->updateQueue().readOutBitmap([&hasOutput](const CqvBitmapBase* output) { hasOutput = output != nullptr; });
+    const bool noValidRegion = hasOutput && (back->updateQueue().getUpdatedRegion() & regionOf(block)).isEmpty();
+    qvDebug(QStringLiteral("CqvPreviewArea::collectBackFrameOutBitmap error: %1 for block %2/%3 %4/%5")
+                .arg(noValidRegion ? QStringLiteral("no valid region from backframe")
+                                   : QStringLiteral("no bitmap block from backframe"))
                 .arg(block.left)
                 .arg(block.top)
                 .arg(block.right)

@@ -22,6 +22,7 @@ struct SqvUpdateRequest
     // Preview pixels, right and bottom exclusive.
     CqvRect block;
     QList<const CqvScanFrame*> pendingFrames;
+    CqvRect getBlock() const { return block; }
 
     // Drops the frames; the request counts as new again.
     void clear()

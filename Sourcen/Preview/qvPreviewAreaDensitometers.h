@@ -44,6 +44,8 @@ public:
     void updateOrientationButtonsAndLabel();
     // The fix-point press: a new fixed point at the point; false at the limit.
     bool fixDensitometerPointAt(const CqvPointD& pointInches);
+    // A frame was activated: the front frame's orientation in the buttons, the preview off.
+    void densitometerFrontFrameChanged();
 
 public slots:
     void slotDensiPointChanged(int point);
@@ -51,8 +53,6 @@ public slots:
 
 private:
     void renumberFixedDensitometers();
-    // Another frame became the front frame: its orientation in the buttons, the preview off.
-    void densitometerFrontFrameChanged();
 
     CqvPreviewArea& mArea;
     CqvDensitometer* mMovingDensitometer = nullptr;

@@ -254,6 +254,9 @@ void CqvPreviewAreaFrameEditor::disconnectFrontFrameFromFrameEditor()
 {
     CqvFrameEditor* editor = mFrameEditor.get();
     if (CqvScanFrame* frame = mEditedFrame.data()) {
+        // A rejected edit of the frame that leaves the editor is reprinted, with its beep, now,
+        // not seconds later over the next frame's values.
+        editor->settleScheduledUpdateUI();
         QObject::disconnect(frame, nullptr, editor, nullptr);
         QObject::disconnect(editor, nullptr, frame, nullptr);
     }

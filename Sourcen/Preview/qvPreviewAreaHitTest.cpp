@@ -374,7 +374,8 @@ CqvScanFrame* CqvPreviewArea::createScanFrameFromSettingsFile(
     double resolution, const CqvRotatedRectD& area, const QString& name, bool useFrameSettings)
 {
     CqvFilterOptions& o = filterOptions();
+    // The frame records the scanner's creator text, as frames scanned with it do.
     const CqvScanFrameInfo info(mScannerHelper.getModelId(), o.getOstrelModeUI() ? 1 : 3, 8, int(o.getPosNegMode()),
-        false, QString());
+        false, mScannerHelper.getCreatorVersion());
     return CqvScanFrame::createFromSettingsFile(resolution, area, name, info, useFrameSettings);
 }

@@ -280,7 +280,16 @@ void CqvPreviewAreaMouse::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     if ((tool == 26 || tool == 28 || tool == 31 || tool == 32) && mArea.masks().getCurrentMask()) {
         if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
             // Only a path gives up a point, and only while it keeps three.
-            if (isPathMask(mArea.masks().getCurrentMask())) mArea.masks().getCurrentMask()->removeSelectedPoint();
+            CqvMaskBase* mask = mArea.masks().getCurrentMask();
+            if (!isPathMask(mask) || !mask->removeSelectedPoint()) return;
+            if (tool == 28) {
+                // An edited path is stored as it now stands, and the edit ends.
+                const QString name = mArea.filterActions().getFilterActionName();
+                mArea.filterActions().clearFilterAction();
+                mArea.filterActions().finishMask(name, 28, 28, false);
+            } else {
+                mArea.drawScanFrames(false, false);
+            }
             return;
         }
         if (tool == 28 && (key == Qt::Key_Shift || key == Qt::Key_Alt)) {

@@ -10,6 +10,8 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewAreaMarks.h"
+#include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewAreaFrameEditor.h"
 #include "Preview/qvPreviewAreaBitmaps.h"
 #include "Preview/qvPreviewAreaZoom.h"
@@ -221,6 +223,23 @@ TEST(PreviewArea, ActivationSwitchesTheControlThatHearsThePreview)
     area.activateScanFrame(stranger.get(), false);
     EXPECT_EQ(area.getFrontFrame(), nullptr);
     EXPECT_EQ(area.getFrontFrameIndex(), 2u);
+}
+
+TEST(PreviewArea, ActivatingTheFrontFrameAgainLeavesTheOrientationPreview)
+{
+    CqvPreviewArea area;
+    const auto frames = addTwoBoundFrames(area);
+    CqvDensitometer* densitometer = area.densitometers().getDensitometer();
+    // The same front frame again, and a frame outside the list, which leaves none in front.
+    std::unique_ptr<CqvScanFrame> outside(plainFrame(CqvRotatedRectD(1, 5, 2, 6, 0)));
+    for (CqvScanFrame* frame : {frames.second, outside.get()}) {
+        SCOPED_TRACE(frame == outside.get() ? "frame outside the list" : "same front frame");
+        densitometer->slotChangeStateORPreview();
+        ASSERT_TRUE(densitometer->isOrientationPreview());
+        area.activateScanFrame(frame, false);
+        EXPECT_FALSE(densitometer->isOrientationPreview());
+    }
+    EXPECT_EQ(area.getFrontFrame(), nullptr);
 }
 
 TEST(PreviewArea, FrameFindingNamesTheFrames)
@@ -661,10 +680,13 @@ TEST_F(CqvFrameListTest, framesOfThePreviewAndOfTheListHearTheOptionsGammaOnce)
     CqvGlobalFrameList& list = frameList();
     CqvPreviewArea area;
     const auto [a, b] = addTwoBoundFrames(area);
+    // The back frame renders what no frame covers with the same gamma.
+    area.createBackFrame();
+    ASSERT_NE(area.getBackFrame(), nullptr);
     auto heardOnce = [&](const char* stage) {
         SCOPED_TRACE(stage);
         ASSERT_EQ(list.entryCount(), 2);
-        QList<CqvScanFrame*> frames {a, b};
+        QList<CqvScanFrame*> frames {a, b, area.getBackFrame()};
         for (int row = 0; row < 2; ++row) frames << const_cast<CqvScanFrame*>(list.scanFrameOfEntry(row));
         std::vector<std::unique_ptr<QSignalSpy>> spies;
         for (CqvScanFrame* frame : frames)

@@ -96,6 +96,25 @@ TEST_F(PreviewDisplay, stripsOfAPrescanReachTheDisplayImageAsTheWholeBitmapWould
     area.mouse().setPreviewWidget(nullptr);
 }
 
+TEST_F(PreviewDisplay, aFrameWhoseSettingsChangedIsDrawnAgainFrontOrNot)
+{
+    CqvPreviewArea area;
+    CqvPreviewWidget widget;
+    showPreview(area, widget);
+    area.addScanFrame(chainFrame(CqvRotatedRectD(0.65, 0.1, 0.9, 0.4, 0.0), QStringLiteral("B")), true);
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
+    ASSERT_TRUE(settle(area));
+    // Settings copied into a frame announce its new dimensions on the frame itself, not
+    // through the editor; the frame behind as well as the front frame is outlined anew.
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        const qint64 before = widget.pixmap().cacheKey();
+        emit area.getScanFrame(index)->signalDimensionsChanged();
+        EXPECT_NE(widget.pixmap().cacheKey(), before);
+    }
+    area.mouse().setPreviewWidget(nullptr);
+}
+
 TEST_F(PreviewDisplay, aBlockUpdateAfterTheViewTurnedRenewsTheWholeDisplayImage)
 {
     CqvPreviewArea area;

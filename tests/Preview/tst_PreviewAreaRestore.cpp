@@ -341,6 +341,25 @@ TEST_F(PreviewAreaRestore, aWizardFrameOutsideTheWizardGets300DpiAndScaleOneAndL
 
 // Without frames to restore the area goes back to its default frame, with the rotation reset
 // unless the file gives one.
+TEST_F(PreviewAreaRestore, aNewFrameAndTheBackFrameCarryTheScannersIdAndCreatorText)
+{
+    CqvPreviewArea area;
+    CqvBitmapHead head = NqvProcessTest::scannerHead();
+    head.parameterSet().setValue("General_CreatorVersion", CqvQString(QStringLiteral("Varnel 3.1")));
+    area.frameEditor().setScannerGeometry(head);
+    area.frameEditor().setScanArea(CqvRectD(0.0, 0.0, 8.5, 11.7));
+    std::unique_ptr<CqvScanFrame> frame(
+        area.createScanFrameFromSettingsFile(300.0, CqvRotatedRectD(1, 1, 3, 3, 0), QStringLiteral("A"), false));
+    ASSERT_NE(frame, nullptr);
+    area.createBackFrame();
+    ASSERT_NE(area.getBackFrame(), nullptr);
+    for (CqvScanFrame* made : {frame.get(), area.getBackFrame()}) {
+        SCOPED_TRACE(made->getName().toStdString());
+        EXPECT_EQ(made->getScanFrameInfo().getScannerID(), 42);
+        EXPECT_EQ(made->getScanFrameInfo().getCreatorVersion(), QStringLiteral("Varnel 3.1"));
+    }
+}
+
 TEST_F(PreviewAreaRestore, aStateWithoutFramesGivesTheDefaultFrame)
 {
     const QString noList = folder.filePath(QStringLiteral("nolist.xml"));

@@ -181,6 +181,23 @@ TEST_F(PreviewAreaZoom, aRejectedFrameEditIsSettledWhenThePreviewIsPressed)
     editor->setUI(nullptr);
 }
 
+// The same when another frame comes to the front: the rejected edit belongs to the frame that
+// leaves the editor.
+TEST_F(PreviewAreaZoom, aRejectedFrameEditIsSettledWhenAnotherFrameComesToTheFront)
+{
+    CqvScanFrame* other = addFrame(CqvRotatedRectD(0.65, 0.1, 0.9, 0.4, 0.0));
+    area.activateScanFrame(front, false);
+    CqvFrameEditor* editor = area.getFrameEditor();
+    auto* panel = new CqvFrameEditorUI;
+    editor->setUI(panel);
+    emit panel->signalInSizeXEdited(1e6);
+    EXPECT_EQ(panel->beepCount(), 0);
+    area.activateScanFrame(other, false);
+    // The refresh would otherwise come 2 s after the edit.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->beepCount() == 1; }, 1000));
+    editor->setUI(nullptr);
+}
+
 // The editor lets a frame grow only inside the scan area, and follows a new one.
 TEST_F(PreviewAreaZoom, theFrameEditorKeepsTheFrameInsideTheScanArea)
 {

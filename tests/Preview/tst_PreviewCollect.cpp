@@ -558,7 +558,8 @@ TEST_F(PreviewRoad, updateRequestsAreTickedOffByTheirFramesAndAnnounceTheLastOnc
     area.collect().queueUpdateRequestsForRegion(two);
     const QList<SqvUpdateRequest> replaced = area.collect().getUpdateRequests();
     ASSERT_EQ(replaced.size(), 2);
-    EXPECT_EQ(replaced.at(1).block, CqvRect(50, 50, 60, 60));
+    EXPECT_EQ(replaced.at(0).getBlock(), CqvRect(0, 0, 10, 10));
+    EXPECT_EQ(replaced.at(1).getBlock(), CqvRect(50, 50, 60, 60));
     EXPECT_EQ(replaced.at(1).pendingFrames, (QList<const CqvScanFrame*> {frame}));
     area.collect().queueUpdateRequestsForRegion(QRegion());
     EXPECT_EQ(area.collect().pendingUpdateRequestCount(), 0);
@@ -625,6 +626,21 @@ TEST_F(PreviewRoad, aBlockBelowTheRowsScannedSoFarIsNoErrorDuringThePrescan)
     CqvLogCapture log;
     area.collect().collectBlock(CqvRect(0, 100, 50, 150), false);
     EXPECT_TRUE(log.lines().filter(QStringLiteral("collectBackFrameOutBitmap")).isEmpty()) << log.text().toStdString();
+}
+
+// A block the back frame has output for but nothing valid in is reported as that, not as a
+// missing output.
+TEST_F(PreviewRoad, aBlockWithoutValidBackFramePixelsIsLoggedAsSuch)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
+    ASSERT_TRUE(settle(area));
+    CqvLogCapture log;
+    EXPECT_FALSE(area.collect().collectBlock(CqvRect(kWidth + 10, 0, kWidth + 20, 10), false));
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: CqvPreviewArea::collectBackFrameOutBitmap error: no valid "
+                                                    "region from backframe for block 310/0 320/10")))
+        << log.text().toStdString();
 }
 
 // Activating the front frame again with a repaint asked for assembles the display anew.

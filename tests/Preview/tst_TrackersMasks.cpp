@@ -19,6 +19,7 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QUndoStack>
 
@@ -175,6 +176,40 @@ TEST_F(TrackersMasks, aPathPointEditFinishesOnlyWhenThePointMoved)
     const QPointF moved = static_cast<const CqvMaskPath&>(*stored).anchors()[1].point;
     EXPECT_NEAR(moved.x(), 0.7, 2.0 / kImage);
     EXPECT_NEAR(moved.y(), 0.3, 2.0 / kImage);
+}
+
+// Delete takes the chosen point out of an edited path, which is then stored and the edit
+// ends; a path of three points keeps them and the edit goes on.
+TEST_F(TrackersMasks, deletingAPointOfAnEditedPathStoresThePathAndEndsTheEdit)
+{
+    struct Case { const char* name; std::vector<QPointF> points; size_t left; bool ended; };
+    const Case cases[] = {
+        {"four points", {QPointF(0.2, 0.2), QPointF(0.6, 0.2), QPointF(0.7, 0.6), QPointF(0.3, 0.7)}, 3u, true},
+        {"three points", {QPointF(0.2, 0.2), QPointF(0.6, 0.2), QPointF(0.4, 0.6)}, 3u, false},
+    };
+    CqvMaskList& list = CqvSingleton<CqvMaskList>::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* path = new CqvMaskPath();
+        for (const QPointF& p : c.points) path->addPoint(p, false);
+        path->close();
+        list.insertMask(QStringLiteral("Edge"), path);
+        area.filterActions().slotSetMaskID(QStringLiteral("Edge"));
+        area.filterActions().setFilterAction(QStringLiteral("qvScc_1"), 28);
+        const QPoint anchor = at(0.6, 0.2);
+        press(anchor);
+        release(anchor);
+        ASSERT_NE(currentPath(), nullptr);
+        QTest::keyClick(&widget, Qt::Key_Delete);
+        const auto stored = list.getMask(QStringLiteral("Edge"));
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(static_cast<const CqvMaskPath&>(*stored).anchors().size(), c.left);
+        EXPECT_EQ(area.masks().getCurrentMask() == nullptr, c.ended);
+        EXPECT_EQ(area.filterActions().getFilterActionType(), c.ended ? 0 : 28);
+        area.filterActions().resetAllMasks();
+        area.filterActions().setFilterAction(QString(), 0);
+        list.clear();
+    }
 }
 
 // Each stroke of the QLR marker goes to the list's marker mask; the mask under construction
