@@ -40,6 +40,7 @@ CqvDocumentWindow::SqvLightTableParts build(CqvDocumentWindow& window, QVBoxLayo
     parts.preview = preview;
     parts.splitter = splitter;
     parts.thumbnails = panel;
+    parts.thumbnailView = panel->thumbnailView();
     parts.toggle = [splitter] { splitter->toggleZRX(); };
     // The grid's context menu is the panel's menu; the list shows the same one.
     parts.addMenu = [panel](QMenu* menu) { panel->thumbnailView()->contextMenu()->addMenu(menu); };

@@ -45,7 +45,7 @@ void CqvBaseDockWidget::init(const QString& name)
     m_initialised = true;
 }
 
-CqvDockWidget* CqvBaseDockWidget::clone(CqvScanFrame*) const
+CqvBaseDockWidget* CqvBaseDockWidget::clone(CqvScanFrame*) const
 {
     return nullptr;
 }

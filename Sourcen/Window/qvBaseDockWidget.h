@@ -40,7 +40,7 @@ public:
     virtual bool isExpanded() const { return false; }
     virtual bool isClosable() const { return false; }
     virtual bool isDefaultMode() const { return false; }
-    virtual CqvDockWidget* clone(CqvScanFrame* frame) const;
+    virtual CqvBaseDockWidget* clone(CqvScanFrame* frame) const;
     virtual void setActive(bool) { }
     virtual void setExpanded(bool) { }
     virtual void setFloating(bool floating) { QDockWidget::setFloating(floating); }

@@ -347,6 +347,14 @@ CqvPreviewArea* CqvDockWidget::historyArea() const
     return m_frame && m_frame->isFrontFrame() ? m_frame->getPreviewArea() : nullptr;
 }
 
+void CqvDockWidget::suppressAndUndoHistory(int category)
+{
+    CqvPreviewArea* area = historyArea();
+    if (!area) return;
+    m_autoActivateSuppressed = true;
+    area->history().historySwitchOnFilterName(category);
+}
+
 void CqvDockWidget::slotActivateActionTriggered()
 {
     CqvPreviewArea* area = historyArea();
@@ -358,8 +366,7 @@ void CqvDockWidget::slotActivateActionTriggered()
         // Entries of this filter that were switched off come back; without any, the switching
         // on is an entry of its own.
         if (area->history().historyContainsFilterName(name)) {
-            m_autoActivateSuppressed = true;
-            area->history().historySwitchOnFilterName(name);
+            suppressAndUndoHistory(name);
         } else {
             m_frame->undo().recordOpenDockWidget(this, getTitle(), 0);
         }

@@ -51,6 +51,10 @@ public:
     QAction* getActivateAction() const { return m_activateAction; }
     bool isAutoActivateSuppressed() const { return m_autoActivateSuppressed; }
     void setAutoActivateSuppressed(bool suppressed) { m_autoActivateSuppressed = suppressed; }
+    // Switches the frame's switched-off history entries of `category` on again while the dock
+    // holds its automatic activation back, so that the entries' own replay does not count as the
+    // user's change. Nothing without a frame in front.
+    void suppressAndUndoHistory(int category);
     bool isExpertButtonChecked() const;
     QAbstractButton* getExpertButton() const { return m_expertButton; }
     // A panel that is a CqvSignalForwardingWidget switches the dock on when the user changes it.

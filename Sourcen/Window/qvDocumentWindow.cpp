@@ -176,6 +176,7 @@ void CqvDocumentWindow::buildPreviewArea()
         preview = parts.preview;
         mZRXSplitter = parts.splitter;
         mZRXThumbnailWidget = parts.thumbnails;
+        mZRXThumbnailView = parts.thumbnailView;
         mToggleZRX = std::move(parts.toggle);
         mAddLightTableMenu = std::move(parts.addMenu);
     }

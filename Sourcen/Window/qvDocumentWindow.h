@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QPointer>
+
 #include "Window/qvMainWindow.h"
 
 #include <functional>
@@ -29,6 +31,8 @@ public:
         QWidget* splitter = nullptr;
         // The thumbnail panel under the preview, whose view lists the folder's files.
         QWidget* thumbnails = nullptr;
+        // The view inside that panel, which shows the thumbnails themselves.
+        QWidget* thumbnailView = nullptr;
         std::function<void()> toggle;
         // Puts a menu into the light table's own menu.
         std::function<void(QMenu*)> addMenu;
@@ -59,6 +63,8 @@ public:
     void setZRXSplitter(QWidget* splitter) { mZRXSplitter = splitter; }
     // The light table's thumbnail panel; null without a light table.
     QWidget* getZRXThumbnailWidget() const { return mZRXThumbnailWidget; }
+    // The view inside the thumbnail panel; null without a light table.
+    QWidget* getThumbnailView() const { return mZRXThumbnailView.data(); }
     // Opens the light table when it is closed and closes it when it is open; nothing without one.
     void toggleZRX();
     bool hasLightTable() const { return bool(mToggleZRX); }
@@ -95,6 +101,7 @@ private:
     CqvDocContainerWidget* mContainer = nullptr;
     QWidget* mZRXSplitter = nullptr;
     QWidget* mZRXThumbnailWidget = nullptr;
+    QPointer<QWidget> mZRXThumbnailView;
     std::function<void()> mToggleZRX;
     std::function<void(QMenu*)> mAddLightTableMenu;
 };

@@ -136,10 +136,13 @@ CqvMainFloater::CqvMainFloater(const std::string& name, QWidget* parent)
 
 CqvMainFloater::~CqvMainFloater()
 {
+    delete mNavigatorDock;
+    mNavigatorDock = nullptr;
     delete mDimensionsDock;
     mDimensionsDock = nullptr;
     delete mDensitometerDock;
     mDensitometerDock = nullptr;
+    delete mEnsureVisibleTarget.data();
     delete mBottomDockWidget.data();
     // The inner windows store their layout while they are destroyed; the scroll area owns the
     // tool window and the column owns the lower window and the scroll area.
@@ -575,6 +578,16 @@ void CqvMainFloater::slotChangeWindowTitles(bool isFloating)
 void CqvMainFloater::slotVScrollBarRangeChanged(int min, int max)
 {
     if (mToolScrollArea) mToolScrollArea->verticalScrollBar()->setEnabled(min != max);
+}
+
+void CqvMainFloater::slotEnsureWidgetVisibleDeferred()
+{
+    if (!mToolScrollArea || !mEnsureVisibleTarget) return;
+    // Run from a deferred call, where nothing may escape into the event loop.
+    try {
+        mToolScrollArea->ensureWidgetVisible(mEnsureVisibleTarget, 50, 50);
+    } catch (...) {
+    }
 }
 
 void CqvMainFloater::slotShowDockWidget()

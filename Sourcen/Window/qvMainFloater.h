@@ -65,6 +65,9 @@ public:
     // The tool scroll area's animations take the dock animation duration of the options.
     void updateScrollAnimationDuration();
     void unmarkAllDockWidgets();
+    // The widget that slotEnsureWidgetVisibleDeferred scrolls into view; the floater takes it over
+    // and deletes it with itself. Null for none.
+    void setEnsureVisibleTarget(QWidget* target) { mEnsureVisibleTarget = target; }
     // The light table's controller, handed over when it is made; without one the light table
     // counts as not active.
     void setLightTableController(const CqvLightTableActivity* controller) { mLightTable = controller; }
@@ -87,6 +90,7 @@ protected:
 private slots:
     void slotChangeWindowTitles(bool isFloating);
     void slotVScrollBarRangeChanged(int min, int max);
+    void slotEnsureWidgetVisibleDeferred();
     void slotShowDockWidget();
     void slotResizeTimerFinished();
     void slotAppStateChanged(Qt::ApplicationState applicationState);
@@ -107,6 +111,7 @@ private:
     CqvDockWidget* mDimensionsDock = nullptr;
     CqvDockWidget* mDensitometerDock = nullptr;
     CqvDockWidget* mNavigatorDock = nullptr;
+    QPointer<QWidget> mEnsureVisibleTarget;
     QTimer* mResizeTimer = nullptr;
     const CqvLightTableActivity* mLightTable = nullptr;
     bool mInitialised = false;

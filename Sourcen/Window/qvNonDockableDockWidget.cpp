@@ -49,6 +49,14 @@ CqvNonDockableDockWidget::CqvNonDockableDockWidget(const QString& name, const QS
     updateActions();
 }
 
+CqvNonDockableDockWidget* CqvNonDockableDockWidget::clone(CqvScanFrame*) const
+{
+    // The icon it was built with, which its title bar shows.
+    const QIcon icon = mTitleAction ? mTitleAction->icon() : windowIcon();
+    return new CqvNonDockableDockWidget(
+        objectName(), windowTitle(), getPanel(), parentWidget(), icon, mMinimizable);
+}
+
 void CqvNonDockableDockWidget::setFloating(bool)
 {
     QDockWidget::setFloating(true);

@@ -16,6 +16,8 @@ public:
     bool isClosable() const override { return true; }
     // Always floats, whatever is asked.
     void setFloating(bool floating) override;
+    // A copy on the same panel, which moves over to it; a tool window belongs to no frame.
+    CqvNonDockableDockWidget* clone(CqvScanFrame* frame) const override;
     void setRestoreSize(const QSize& size);
     QSize getRestoreSize() const { return mRestoreSize; }
     QAction* closeAction() const { return mCloseAction; }

@@ -19,7 +19,6 @@ void CqvPreviewUIDocks::recordDockOpening(CqvScanFrame* frame, CqvDockWidget* do
         frame->undo().recordOpenDockWidget(dock, title, 0);
     } else if (frame->undo().getHistoryCommandCount(name) == 0) {
         // The filter's entries were switched off; opening its dock switches them on again.
-        dock->setAutoActivateSuppressed(true);
-        area->history().historySwitchOnFilterName(name);
+        dock->suppressAndUndoHistory(name);
     }
 }

@@ -31,24 +31,21 @@ void registerSharedMetaTypes()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        // The order is the start-up order of the program.
+        // The shared names in the order of the program's start; the types of single units follow.
         qRegisterMetaType<CqvArray>("CqvArray");
         qRegisterMetaType<CqvArrayF>("CqvArrayF");
         qRegisterMetaType<CqvBitmapBaseSPtr>("CqvBitmapBaseSPtr");
-        // Preview bitmaps travel queued from a control's thread to their process by pointer.
-        qRegisterMetaType<CqvBitmapBase*>("CqvBitmapBase*");
         qRegisterMetaType<CqvPointD>("CqvPointD");
         qRegisterMetaType<QVector<CqvPointD>>("QVector<CqvPointD>");
         qRegisterMetaType<CqvPolygonD>("CqvPolygonD");
         qRegisterMetaType<CqvRect>("CqvRect");
         qRegisterMetaType<CqvRectD>("CqvRectD");
         qRegisterMetaType<CqvRotatedRectD>("CqvRotatedRectD");
-        qRegisterMetaType<CqvRotatedRectDVector>("QVector<CqvRotatedRectD>");
         qRegisterMetaType<CqvSizeD>("CqvSizeD");
         qRegisterMetaType<EqvColorMode>("EqvColorMode");
         qRegisterMetaType<EqvCMSMonitorMatch>("EqvCMSMonitorMatch");
-        qRegisterMetaType<EqvMarkerBrush>("EqvMarkerBrush");
         qRegisterMetaType<qvFileInfoList>("std::list<std::pair<QString, SqvFileInfo> >");
+        qRegisterMetaType<EqvMarkerBrush>("EqvMarkerBrush");
         // Qt knows these containers already: the names become aliases of the known types, and
         // the registration through the type also gives them their element-wise view.
         qRegisterMetaType<std::vector<bool>>("std::vector<bool>");
@@ -57,12 +54,15 @@ void registerSharedMetaTypes()
         qRegisterMetaType<CqvPixelFPairList>("std::vector<std::pair<CqvPixelF,CqvPixelF> >");
         qRegisterMetaType<CqvXmlElement>("CqvXmlElement");
         qRegisterMetaType<CqvParameterSet>("CqvParameterSet");
+        qRegisterMetaType<QList<SqvSourceInfo>>("QList<SqvSourceInfo>");
+        qRegisterMetaType<CqvRotatedRectDVector>("QVector<CqvRotatedRectD>");
         qRegisterMetaType<CqvWeightedPointList>("QVector<QPair<double,CqvPointD> >");
+        // Preview bitmaps travel queued from a control's thread to their process by pointer.
+        qRegisterMetaType<CqvBitmapBase*>("CqvBitmapBase*");
         qRegisterMetaType<CFH_FileTypes>("CFH_FileTypes");
         qRegisterMetaType<CqvProcessList>("std::list<CqvProcessItem>");
         qRegisterMetaType<CqvFilterSettingsList>("std::list<std::pair<int,CqvParameterSet> >");
         // Source records travel between the session file's worker and the frame list.
         qRegisterMetaType<SqvSourceInfo>("SqvSourceInfo");
-        qRegisterMetaType<QList<SqvSourceInfo>>("QList<SqvSourceInfo>");
     });
 }

@@ -17,7 +17,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QStatusBar>
+#include <QtWidgets/QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "../Widgets/qvWidgetTestSupport.h"
 
@@ -48,6 +51,40 @@ TEST(DocumentWindow, buildsItsFormStatusLineAndCentredPreview)
     window.slotSetStatusLineInputProfile(QStringLiteral("Varnel Film"));
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("doc_inputprofile_LBL"))->text(),
         QStringLiteral("Input Profile: Varnel Film"));
+}
+
+namespace {
+// A light table of plain widgets: a thumbnail panel with a view inside it.
+CqvDocumentWindow::SqvLightTableParts plainLightTable(CqvDocumentWindow& window, QVBoxLayout& layout)
+{
+    CqvDocumentWindow::SqvLightTableParts parts;
+    auto* panel = new QWidget(&window);
+    panel->setObjectName(QStringLiteral("thumbnailPanel"));
+    auto* view = new QWidget(panel);
+    view->setObjectName(QStringLiteral("thumbnailView"));
+    layout.addWidget(panel);
+    parts.thumbnails = panel;
+    parts.thumbnailView = view;
+    return parts;
+}
+} // namespace
+
+TEST(DocumentWindow, theThumbnailViewIsTheLightTablesViewAndNoneWithoutALightTable)
+{
+    {
+        CqvDocumentWindow plain("Document");
+        plain.setUpDocument();
+        EXPECT_EQ(plain.getThumbnailView(), nullptr);
+    }
+    CqvDocumentWindow::setLightTableBuilder(&plainLightTable);
+    CqvDocumentWindow window("Document");
+    window.setUpDocument();
+    CqvDocumentWindow::setLightTableBuilder(nullptr);
+    ASSERT_NE(window.getThumbnailView(), nullptr);
+    EXPECT_EQ(window.getThumbnailView()->objectName(), QStringLiteral("thumbnailView"));
+    EXPECT_EQ(window.getThumbnailView()->parentWidget(), window.getZRXThumbnailWidget());
+    delete window.getThumbnailView();
+    EXPECT_EQ(window.getThumbnailView(), nullptr) << "a view that went is not handed out";
 }
 
 // The active tool's cursor also shows over the container's margins around the preview.
@@ -108,6 +145,35 @@ TEST(DocumentWindow, closingTheDocumentClosesTheFloaterAndMovesAreAnnounced)
     ASSERT_TRUE(floater.isVisible());
     document->close();
     EXPECT_FALSE(floater.isVisible());
+}
+
+// Cloned through the base interface, a tool window stays a tool window: floating, closable, with
+// its name, title, owner and minimise button, on the panel of the original.
+TEST(NonDockableDockWidget, aCloneThroughTheDockInterfaceIsAToolWindowOnTheSamePanel)
+{
+    QWidget owner;
+    auto* panel = new QLabel(QStringLiteral("Jobs"));
+    for (const bool minimizable : {true, false}) {
+        std::unique_ptr<CqvBaseDockWidget> original(new CqvNonDockableDockWidget(
+            QStringLiteral("jobs"), QStringLiteral("Jobs"), panel, &owner, QIcon(), minimizable));
+        std::unique_ptr<CqvBaseDockWidget> copy(original->clone(nullptr));
+        auto* tool = qobject_cast<CqvNonDockableDockWidget*>(copy.get());
+        ASSERT_NE(tool, nullptr) << minimizable;
+        EXPECT_EQ(tool->objectName(), QStringLiteral("jobs"));
+        EXPECT_EQ(tool->windowTitle(), QStringLiteral("Jobs"));
+        EXPECT_EQ(tool->parentWidget(), &owner);
+        EXPECT_EQ(tool->getPanel(), panel);
+        EXPECT_EQ(tool->widget(), panel);
+        EXPECT_TRUE(tool->isFloating());
+        EXPECT_TRUE(tool->isClosable());
+        EXPECT_EQ(tool->minimizeAction() != nullptr, minimizable);
+        EXPECT_EQ(tool->getScanFrame(), nullptr);
+        // The panel lives on in the copy; the original goes first without taking it along.
+        original.reset();
+        copy->setWidget(nullptr);
+        panel->setParent(nullptr);
+    }
+    delete panel;
 }
 
 TEST(NonDockableDockWidget, minimisesToItsHintRestoresAndAUserResizeEndsTheMinimisedState)

@@ -12,6 +12,7 @@
 #include "Widgets/qvScrollArea.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -318,6 +319,37 @@ TEST(MainFloater, theToolScrollBarIsDisabledWhileTheToolsFit)
     floater.addDockWidget(panelDock(QStringLiteral("tall"), 2000));
     ASSERT_TRUE(waitUntil([&] { return bar->maximum() > bar->minimum(); }));
     EXPECT_TRUE(bar->isEnabled());
+}
+
+TEST(MainFloater, theDeferredEnsureVisibleScrollsItsTargetIntoViewAndTheTargetGoesWithTheFloater)
+{
+    QPointer<QWidget> target;
+    {
+        SqvFloaterFixture fixture;
+        CqvMainFloater& floater = fixture.floater;
+        floater.resize(900, 600);
+        floater.show();
+        QScrollArea* area = floater.getToolScrollArea();
+        QScrollBar* bar = area->verticalScrollBar();
+        // Nothing to scroll to: the slot leaves the tools where they are.
+        ASSERT_TRUE(QMetaObject::invokeMethod(&floater, "slotEnsureWidgetVisibleDeferred"));
+        EXPECT_EQ(bar->value(), 0);
+
+        floater.addDockWidget(panelDock(QStringLiteral("upper"), 1500));
+        CqvDockWidget* lower = panelDock(QStringLiteral("lower"), 200);
+        floater.addDockWidget(lower);
+        ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 1000; }));
+        target = lower->widget();
+        floater.setEnsureVisibleTarget(target);
+        ASSERT_TRUE(QMetaObject::invokeMethod(&floater, "slotEnsureWidgetVisibleDeferred"));
+        const QPoint top = target->mapTo(area->widget(), QPoint(0, 0));
+        EXPECT_GT(bar->value(), 0);
+        // Its top lies in the visible part of the tools, which had shown only the upper panel.
+        EXPECT_GE(top.y(), bar->value());
+        EXPECT_LT(top.y(), bar->value() + area->viewport()->height());
+        ASSERT_FALSE(target.isNull());
+    }
+    EXPECT_TRUE(target.isNull());
 }
 
 TEST(MainFloater, aFloatingStateOffEveryScreenIsFittedBackAndSwitchingKeepsTheExpansion)

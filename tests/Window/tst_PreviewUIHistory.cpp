@@ -139,6 +139,30 @@ TEST_F(PreviewUIHistory, openingADockRecordsItOrSwitchesItsEntriesOn)
     EXPECT_EQ(stack->count(), 0);
 }
 
+// The dock of a filter whose entries were switched off brings them back, holding its own
+// automatic activation while they replay; a dock without a frame touches nothing.
+TEST_F(PreviewUIHistory, aDockSwitchesItsFiltersSwitchedOffEntriesBackOn)
+{
+    ui->docks().slotUSM();
+    CqvDockWidget* dock = ui->docks().getFrameDock(frame, QStringLiteral("qvUSM"), 0);
+    ASSERT_NE(dock, nullptr);
+    CqvPreviewAreaHistory& history = manager->getPreviewArea().history();
+    history.historySwitchOffFilterName(kHistoryUSM);
+    ASSERT_EQ(frame->undo().getHistoryCommandCount(kHistoryUSM), 0);
+    ASSERT_TRUE(model()->item(1)->isSwitchedOff());
+
+    CqvDockWidget stray(QStringLiteral("qvUSM"), QStringLiteral("USM"), new QWidget, 1, true, true, false, 0, true,
+        true, true, nullptr);
+    stray.suppressAndUndoHistory(kHistoryUSM);
+    EXPECT_FALSE(stray.isAutoActivateSuppressed()) << "without a frame there is no history";
+    EXPECT_TRUE(model()->item(1)->isSwitchedOff());
+
+    // The replay releases the dock's automatic activation again when it is done.
+    dock->suppressAndUndoHistory(kHistoryUSM);
+    EXPECT_FALSE(model()->item(1)->isSwitchedOff());
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryUSM), 1);
+}
+
 namespace {
 // The centre of the preview's view, in inches.
 CqvPointD viewCentre(const CqvPreviewArea& area)
