@@ -28,9 +28,12 @@
 using namespace NqvModelSlide;
 
 namespace {
-// The processing a positive 16-bit frame exports with the dust removal on (Auto) or off and the
-// sharpening off: the factory's chain with the alignment, the gamma and the infrared parts 1, 3
-// and 4.
+// The processing a positive 16-bit frame exports with the sharpening off: the factory's chain
+// with the alignment, the gamma and the infrared parts 1, 3 and 4 with the dust removal on
+// (Auto), or without the infrared parts, as the window exports a frame whose dust removal is
+// off. A list that holds the parts with the removal switched off is no plain processing: in the
+// final processing part 1 runs whatever its switch says, and such a reference would be cleaned
+// too, hiding every false repair of the cleaning from the comparison.
 SqvProcessParameters framePreset(bool cleaning)
 {
     const CqvProcessAndFilterListFactory factory(
@@ -39,10 +42,14 @@ SqvProcessParameters framePreset(bool cleaning)
     p.processList = factory.createDefaultProcessList();
     p.filterList = factory.createDefaultFilterList();
     const QString part1 = QStringLiteral("qvIQLRFilter1_1");
-    CqvParameterSet set = NqvProcessList::getFilterSettingsFromList(part1, p.filterList);
-    set.setValue("iQLR_UseIQLR", cleaning);
-    set.setValue("iQLR_AutoIQLR", true);
-    NqvProcessList::setFilterSettingsInList(part1, p.filterList, set);
+    if (cleaning) {
+        CqvParameterSet set = NqvProcessList::getFilterSettingsFromList(part1, p.filterList);
+        set.setValue("iQLR_UseIQLR", true);
+        set.setValue("iQLR_AutoIQLR", true);
+        NqvProcessList::setFilterSettingsInList(part1, p.filterList, set);
+    } else {
+        NqvProcessList::removeFilterGroup(part1, p.processList, p.filterList);
+    }
     // Sharpening off, as the measure wants it.
     for (const char* sharpening : {NqvControlId::qvUSM, NqvControlId::qvPLIX})
         NqvProcessList::removeFilterGroup(QLatin1String(sharpening), p.processList, p.filterList);
@@ -63,8 +70,9 @@ QString serverLog(const QString& root)
 // Without and with a cyan dye that leaks 0.12 of its density into the infrared: the dust and
 // the scratch repaired (at least 85 % of their pixels within 8 levels of the clean slide), at
 // most 0.5 % of the other pixels more than 2 levels off (and of the dense cyan ones, without
-// the leak). A scan
-// without an infrared image is processed, and the log says why nothing was cleaned.
+// the leak). The reference is the clean slide through the same processing without the infrared
+// parts. A scan without an infrared image is processed, and the log says why nothing was
+// cleaned.
 TEST(InfraredCleaningRoad, TheColourServerRemovesTheDustWithAFramesPreset)
 {
     if (!inFreshProcess()) return;
@@ -132,9 +140,11 @@ TEST(InfraredCleaningRoad, TheColourServerRemovesTheDustWithAFramesPreset)
         std::cout << "colour server, " << label << ": " << j.describe() << "\n";
         EXPECT_GE(j.repairedShare(), 0.85) << label << ": " << j.describe();
         EXPECT_LE(j.otherChangedShare(), 0.005) << label << ": " << j.describe();
-        // The dense cyan parts of a leaking slide keep their pixels only where the infrared is
-        // decorrelated, which the chain leaves off by default: their figure is reported.
-        if (model == &slide) EXPECT_LE(j.denseCyanChangedShare(), 0.005) << label << ": " << j.describe();
+        // The dense cyan parts of a leaking slide keep all but 0.5 % of their pixels only where
+        // the infrared is decorrelated, which the presets leave off: without it the convex
+        // corners of dense areas look like dust to the local reference (about 0.55 %), and only
+        // a detector gone global would change most of them.
+        EXPECT_LE(j.denseCyanChangedShare(), model == &slide ? 0.005 : 0.01) << label << ": " << j.describe();
         EXPECT_GT(j.denseCyanPixels, 20000);
     }
     // Without an infrared image the picture is processed all the same, and the log says why

@@ -2,10 +2,10 @@
 // by File > Open with the real plug-in, the sharpening off, the iQLR dock's mode set to
 // Automatic, and Process: the file written has the dust and the scratch repaired against the
 // window's own picture of the clean slide, without and with a cyan dye that leaks into the
-// infrared (whose dense cyan parts are reported). Both frames' processing exported by Frame >
-// Export as HotFolder preset goes to the colour server itself, which cleans the same scans with
-// it. Registered as the CTest "GuiEndToEndInfraredCleaning" on a display of its own; on any other
-// platform it is skipped.
+// infrared (whose dense cyan parts are held to a wider limit). Both frames' processing exported
+// by Frame > Export as HotFolder preset goes to the colour server itself, which cleans the same
+// scans with it. Registered as the CTest "GuiEndToEndInfraredCleaning" on a display of its own;
+// on any other platform it is skipped.
 #include "../Preview/qvPreviewTestSupport.h"
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
@@ -172,9 +172,10 @@ TEST_F(GuiEndToEndInfraredCleaning, processWithTheDustRemovalRepairsTheDustFromT
             std::cout << "window, " << c.label << ": " << j.describe() << "\n";
             EXPECT_GE(j.repairedShare(), 0.85) << j.describe();
             EXPECT_LE(j.otherChangedShare(), 0.005) << j.describe();
-            // The dense cyan parts of a leaking slide keep their pixels only where the infrared is
-            // decorrelated, which the chain leaves off by default: their figure is reported.
-            if (c.slide == &slide) EXPECT_LE(j.denseCyanChangedShare(), 0.005) << j.describe();
+            // The dense cyan parts of a leaking slide keep all but 0.5 % of their pixels only
+            // where the infrared is decorrelated, which the presets leave off (the corners of
+            // dense areas look like dust then): with the leak the figure is held to 1 %.
+            EXPECT_LE(j.denseCyanChangedShare(), c.slide == &slide ? 0.005 : 0.01) << j.describe();
         }
     };
     EXPECT_EQ(runProgramThrough(use, mQuit), 0);
@@ -216,7 +217,7 @@ TEST_F(GuiEndToEndInfraredCleaning, processWithTheDustRemovalRepairsTheDustFromT
         std::cout << "colour server with the window's preset, " << c.label << ": " << j.describe() << "\n";
         EXPECT_GE(j.repairedShare(), 0.85) << c.label << ": " << j.describe();
         EXPECT_LE(j.otherChangedShare(), 0.005) << c.label << ": " << j.describe();
-        if (c.slide == &slide) EXPECT_LE(j.denseCyanChangedShare(), 0.005) << j.describe();
+        EXPECT_LE(j.denseCyanChangedShare(), c.slide == &slide ? 0.005 : 0.01) << j.describe();
     }
 #endif
 }
