@@ -121,11 +121,12 @@ const std::vector<double>& weightsFor(SqvTonaquistShared& s, int iLo, int iHi)
     return s.weights;
 }
 
-// Linear sRGB to linear Adobe RGB (1998), both with the white of D65: the inverse of Adobe RGB's
-// primaries' matrix times sRGB's. Every row sums to 1 (white stays white) and no entry is
-// negative (no colour of sRGB falls outside).
-constexpr float kLayersToPositive[3][3]
-    = {{0.715126f, 0.284874f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.041162f, 0.958838f}};
+// Linear sRGB to linear Adobe RGB (1998), both with the white of D65 (the inverse of Adobe RGB's
+// primaries' matrix times sRGB's): green stays as it is, red takes a share of green, blue a
+// little of it. Every row sums to 1 (white stays white) and no share is negative (no colour of
+// sRGB falls outside).
+constexpr float kRedFromGreen = 0.284874f;
+constexpr float kBlueFromGreen = 0.041162f;
 // The encoding's samples along the square root of the linear light: even steps in it keep the
 // darkest tones as fine as the brightest.
 constexpr int kEncodeSteps = 4096;
@@ -179,10 +180,17 @@ void convertFilmColoursT(CqvBitmapT<P>& bitmap, const SqvEncodingTables& t)
         const auto line = bitmap.getLineRef(y);
         Sample* s = line.get()->data();
         for (int x = 0; x < width; ++x, s += P::channels) {
-            const float r = linear[s[0]], g = linear[s[1]], b = linear[s[2]];
-            s[0] = encode(kLayersToPositive[0][0] * r + kLayersToPositive[0][1] * g + kLayersToPositive[0][2] * b);
-            s[1] = encode(kLayersToPositive[1][0] * r + kLayersToPositive[1][1] * g + kLayersToPositive[1][2] * b);
-            s[2] = encode(kLayersToPositive[2][0] * r + kLayersToPositive[2][1] * g + kLayersToPositive[2][2] * b);
+            // A channel equal to green keeps its value, so a grey stays grey to the bit.
+            if (s[0] == s[1] && s[2] == s[1]) continue;
+            const float g = linear[s[1]];
+            if (s[0] != s[1]) {
+                const float r = linear[s[0]];
+                s[0] = encode(r + kRedFromGreen * (g - r));
+            }
+            if (s[2] != s[1]) {
+                const float b = linear[s[2]];
+                s[2] = encode(b + kBlueFromGreen * (g - b));
+            }
         }
     }
 }
