@@ -12,6 +12,7 @@
 #include "Render/qvRenderLookupTable.h"
 #include "Render/qvRenderMinMax.h"
 #include "qvFilterTestPhases.h"
+#include "qvModelFilm.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 #include "qvTonaquistTestProfiles.h"
@@ -503,18 +504,6 @@ TEST_F(FilterTonaquist, FilmSettersMoveTheNextLevelOn)
 }
 
 namespace {
-// CIE XYZ of linear light in sRGB's and in Adobe RGB (1998)'s primaries (D65).
-std::array<double, 3> xyzOfLinear(const std::array<double, 3>& rgb, bool adobe)
-{
-    static const double srgb[3][3] = {{0.4124, 0.3576, 0.1805}, {0.2126, 0.7152, 0.0722}, {0.0193, 0.1192, 0.9505}};
-    static const double adobeRgb[3][3]
-        = {{0.5767, 0.1856, 0.1882}, {0.2974, 0.6273, 0.0753}, {0.0270, 0.0707, 0.9911}};
-    const double(&m)[3][3] = adobe ? adobeRgb : srgb;
-    std::array<double, 3> xyz {};
-    for (int i = 0; i < 3; ++i) xyz[size_t(i)] = m[i][0] * rgb[0] + m[i][1] * rgb[1] + m[i][2] * rgb[2];
-    return xyz;
-}
-
 // Each colour (linear light in the layers' sRGB primaries) as a pixel of `P` encoded with
 // `gamma`, the fourth slot 1234 % max; converted in place.
 template<class P>
@@ -548,7 +537,9 @@ TEST_F(FilterTonaquist, TheFilmsColoursAreWrittenInThePositivesSpace)
             std::array<double, 3> adobe {};
             for (int c = 0; c < 3; ++c)
                 adobe[size_t(c)] = std::pow(double(pixel(out, int(i), 0)[c]) / P::maxValue, double(gamma));
-            const std::array<double, 3> want = xyzOfLinear(colours[i], false), got = xyzOfLinear(adobe, true);
+            using NqvModelFilm::EqvSpace;
+            const std::array<double, 3> want = NqvModelFilm::xyzOfLinear(colours[i], EqvSpace::Srgb),
+                                        got = NqvModelFilm::xyzOfLinear(adobe, EqvSpace::AdobeRgb);
             for (int c = 0; c < 3; ++c)
                 EXPECT_NEAR(got[size_t(c)], want[size_t(c)], tolerance) << what << ", colour " << i << ", XYZ " << c;
             if (P::channels == 4) EXPECT_EQ(pixel(out, int(i), 0)[3], 1234 % P::maxValue) << what;

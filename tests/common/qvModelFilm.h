@@ -66,16 +66,22 @@ inline double decodeLevel(double level, EqvSpace space)
     return space == EqvSpace::Srgb ? decodeSrgb(v) : std::pow(v, 563.0 / 256.0);
 }
 
-// CIE XYZ (D65, white Y = 1) of 8-bit levels.
-inline std::array<double, 3> xyzOf(const std::array<double, 3>& levels, EqvSpace space)
+// CIE XYZ (D65, white Y = 1) of linear light in a space's primaries.
+inline std::array<double, 3> xyzOfLinear(const std::array<double, 3>& rgb, EqvSpace space)
 {
     static const double adobe[3][3] = {{0.5767, 0.1856, 0.1882}, {0.2974, 0.6273, 0.0753}, {0.0270, 0.0707, 0.9911}};
     static const double srgb[3][3] = {{0.4124, 0.3576, 0.1805}, {0.2126, 0.7152, 0.0722}, {0.0193, 0.1192, 0.9505}};
     const double(&m)[3][3] = space == EqvSpace::Srgb ? srgb : adobe;
-    const double lin[3] = {decodeLevel(levels[0], space), decodeLevel(levels[1], space), decodeLevel(levels[2], space)};
     std::array<double, 3> xyz {};
-    for (int i = 0; i < 3; ++i) xyz[size_t(i)] = m[i][0] * lin[0] + m[i][1] * lin[1] + m[i][2] * lin[2];
+    for (int i = 0; i < 3; ++i) xyz[size_t(i)] = m[i][0] * rgb[0] + m[i][1] * rgb[1] + m[i][2] * rgb[2];
     return xyz;
+}
+
+// CIE XYZ of 8-bit levels.
+inline std::array<double, 3> xyzOf(const std::array<double, 3>& levels, EqvSpace space)
+{
+    return xyzOfLinear(
+        {decodeLevel(levels[0], space), decodeLevel(levels[1], space), decodeLevel(levels[2], space)}, space);
 }
 
 // L* of 8-bit levels.
