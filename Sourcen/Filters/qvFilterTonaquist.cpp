@@ -395,6 +395,13 @@ bool CqvFilterTonaquist::executePre(const std::vector<CqvBitmapBase*>& inputs, s
     return CqvFilterLUT::executePre(inputs, outputs);
 }
 
+bool CqvFilterTonaquist::executeMain(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
+{
+    if (!CqvFilterLUT::executeMain(inputs, outputs)) return false;
+    convertFilmColoursToPositiveSpace(outputs[0], mRun.gammaOut);
+    return true;
+}
+
 bool CqvFilterTonaquist::beginProfileEdit()
 {
     CqvTonaquistProfileList& list = profileList();

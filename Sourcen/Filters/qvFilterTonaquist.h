@@ -61,6 +61,8 @@ public:
     CqvFilterBase* clone() const override;
     // Analyses the whole input first when asked to ("IsAutoMode" and "ForceExpansionDetection").
     bool executePre(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs) override;
+    // The tables, then the film's colours into the positive's space.
+    bool executeMain(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs) override;
     void setParameter(const CqvParameterSet& parameters) override { setParameterCommon(parameters); }
     void getParameter(CqvParameterSet& parameters) const override;
     bool isActive() const override { return true; }

@@ -531,7 +531,10 @@ bool analyseFilmBase(CqvFilterTonaquist* filter, CqvTonaquistAnalysisReceiver* r
         if (positive && positive->createBitmap(bitmap->getSize(), bitmap->getColorMode(), 0)) {
             CqvRenderLookupTable renderer;
             renderer.init(tables[0].data(), tables[1].data(), tables[2].data(), nullptr);
-            if (renderer.renderBitmap({bitmap}, positive.get())) output->setBlock(CqvPointT<int>(0, 0), positive.get());
+            if (renderer.renderBitmap({bitmap}, positive.get())) {
+                convertFilmColoursToPositiveSpace(positive.get(), v.gammaOut);
+                output->setBlock(CqvPointT<int>(0, 0), positive.get());
+            }
         }
     }
     for (int c = 0; c < 3; ++c) changed |= update(v.channel[EqvTonaquistKind_NeutralizeFactor][c], factors[c]);

@@ -3,6 +3,8 @@
 #include "Filters/qvGradationCurve.h"
 #include "Filters/qvTonaquistProfile.h"
 #include "Filters/qvTonaquistProfileList.h"
+#include "Image/qvBitmapDispatch.h"
+#include "Image/qvBitmapT.h"
 #include "Image/qvSampleCast.h"
 
 #include <QtCore/QCache>
@@ -12,7 +14,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <type_traits>
 
 namespace {
 // The densest sample a dense end stands for: one 16-bit level, so that a dense end at 0 still
@@ -115,6 +119,80 @@ const std::vector<double>& weightsFor(SqvTonaquistShared& s, int iLo, int iHi)
         s.weightHi = iHi;
     }
     return s.weights;
+}
+
+// Linear sRGB to linear Adobe RGB (1998), both with the white of D65 (the inverse of Adobe RGB's
+// primaries' matrix times sRGB's): green stays as it is, red takes a share of green, blue a
+// little of it. Every row sums to 1 (white stays white) and no share is negative (no colour of
+// sRGB falls outside).
+constexpr float kRedFromGreen = 0.284874f;
+constexpr float kBlueFromGreen = 0.041162f;
+// The encoding's samples along the square root of the linear light: even steps in it keep the
+// darkest tones as fine as the brightest.
+constexpr int kEncodeSteps = 4096;
+
+// The decoding of every sample value of `levels` to linear light, and the encoding back, for one
+// encoding; made once per encoding and shared.
+struct SqvEncodingTables
+{
+    float gamma = 0.0f;
+    int levels = 0;
+    std::vector<float> linear;
+    std::vector<float> encoded; // kEncodeSteps + 2 entries: the last repeats the end
+};
+
+std::shared_ptr<const SqvEncodingTables> encodingTables(float gamma, int levels)
+{
+    static std::mutex mutex;
+    static std::shared_ptr<const SqvEncodingTables> last[2];
+    std::lock_guard<std::mutex> lock(mutex);
+    for (const auto& t : last)
+        if (t && t->gamma == gamma && t->levels == levels) return t;
+    auto t = std::make_shared<SqvEncodingTables>();
+    t->gamma = gamma;
+    t->levels = levels;
+    const double top = double(levels - 1);
+    t->linear.resize(size_t(levels));
+    for (int v = 0; v < levels; ++v) t->linear[size_t(v)] = float(std::pow(double(v) / top, double(gamma)));
+    t->encoded.resize(kEncodeSteps + 2);
+    for (int i = 0; i <= kEncodeSteps; ++i)
+        t->encoded[size_t(i)] = float(top * std::pow(double(i) / kEncodeSteps, 2.0 / double(gamma)));
+    t->encoded[kEncodeSteps + 1] = t->encoded[kEncodeSteps];
+    // The 8-bit and the 16-bit tables of the last encoding stay.
+    last[levels == 256 ? 0 : 1] = t;
+    return t;
+}
+
+template<class P>
+void convertFilmColoursT(CqvBitmapT<P>& bitmap, const SqvEncodingTables& t)
+{
+    using Sample = typename P::SampleType;
+    const float* linear = t.linear.data();
+    const float* encoded = t.encoded.data();
+    const auto encode = [encoded](float light) {
+        const float at = std::sqrt(std::min(std::max(light, 0.0f), 1.0f)) * float(kEncodeSteps);
+        const int k = int(at);
+        const float v = encoded[k] + (at - float(k)) * (encoded[k + 1] - encoded[k]);
+        return Sample(v + 0.5f);
+    };
+    const int width = bitmap.getWidth();
+    for (int y = 0; y < bitmap.getHeight(); ++y) {
+        const auto line = bitmap.getLineRef(y);
+        Sample* s = line.get()->data();
+        for (int x = 0; x < width; ++x, s += P::channels) {
+            // A channel equal to green keeps its value, so a grey stays grey to the bit.
+            if (s[0] == s[1] && s[2] == s[1]) continue;
+            const float g = linear[s[1]];
+            if (s[0] != s[1]) {
+                const float r = linear[s[0]];
+                s[0] = encode(r + kRedFromGreen * (g - r));
+            }
+            if (s[2] != s[1]) {
+                const float b = linear[s[2]];
+                s[2] = encode(b + kBlueFromGreen * (g - b));
+            }
+        }
+    }
 }
 } // namespace
 
@@ -291,6 +369,23 @@ void computeTonaquistChannelLUT(
     buildConversionLUT(table, length, range, channel, v);
     s.builds.fetch_add(1, std::memory_order_relaxed);
     s.tables.insert(key, new std::vector<float>(table), 1);
+}
+
+void convertFilmColoursToPositiveSpace(CqvBitmapBase* positive, float gammaOut)
+{
+    if (!positive) return;
+    const int mode = int(positive->getColorMode());
+    if (mode != EqvColorMode_RGB && mode != EqvColorMode_RGBIR) return;
+    const float gamma = gammaOut > 0.0f ? gammaOut : 1.0f;
+    NqvBitmapDispatch::withIdTypedBitmap(positive, 0, [&](auto* typed) {
+        using P = typename std::remove_const_t<std::remove_pointer_t<decltype(typed)>>::Pixel;
+        if constexpr (std::is_integral<typename P::SampleType>::value && (P::channels == 3 || P::channels == 4)
+            && P::maxValue > 1) {
+            const std::shared_ptr<const SqvEncodingTables> t = encodingTables(gamma, int(P::maxValue) + 1);
+            convertFilmColoursT<P>(*typed, *t);
+        }
+        return 0;
+    });
 }
 
 quint64 tonaquistLUTBuildCount()

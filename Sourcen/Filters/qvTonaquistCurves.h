@@ -54,6 +54,18 @@ void applyProfileCurves(float* table, float gammaOut, int iLo, int iHi, float tb
 void applyCurveSet(float* table, float gammaOut, int start, int end, float tb, float tw, const quint8* curveSet,
     int channelNumber, const float* positions = nullptr);
 
+class CqvBitmapBase;
+
+// A film's three layers record the scene through about the primaries of sRGB, and the tables
+// give each layer's exposure as it is; the positive, though, is read in Adobe RGB (1998), whose
+// primaries lie further out. Taken as they come, the layers' exposures would put every colour
+// of the scene further out too, and the saturated ones beyond what sRGB holds. This converts the
+// positive's colours from the layers' primaries into Adobe RGB, in linear light (`gammaOut` the
+// positive's encoding, as the tables made it): a neutral tone, whose layers agree, stays as it
+// is. Integer samples of three or four channels (a fourth is carried along); other bitmaps are
+// left alone.
+void convertFilmColoursToPositiveSpace(CqvBitmapBase* positive, float gammaOut);
+
 // Counters for tests and benchmarks: tables computed by computeTonaquistChannelLUT (cache
 // misses), and tables held by the cache.
 quint64 tonaquistLUTBuildCount();

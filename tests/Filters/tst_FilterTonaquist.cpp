@@ -12,6 +12,7 @@
 #include "Render/qvRenderLookupTable.h"
 #include "Render/qvRenderMinMax.h"
 #include "qvFilterTestPhases.h"
+#include "qvModelFilm.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 #include "qvTonaquistTestProfiles.h"
@@ -21,8 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
+#include <type_traits>
+#include <vector>
 
 using namespace NqvTestBitmaps;
 using namespace NqvTestPixels;
@@ -497,4 +501,69 @@ TEST_F(FilterTonaquist, FilmSettersMoveTheNextLevelOn)
     EXPECT_TRUE(filter.setSource("NoScanner"));
     EXPECT_EQ(v.vendor, QString("Kodak"));
     EXPECT_FALSE(filter.setFilmType("200"));
+}
+
+namespace {
+// Each colour (linear light in the layers' sRGB primaries) as a pixel of `P` encoded with
+// `gamma`, the fourth slot 1234 % max; converted in place.
+template<class P>
+std::unique_ptr<CqvBitmapT<P>> convertedColours(
+    const std::vector<std::array<double, 3>>& colours, float gamma, EqvColorMode mode = EqvColorMode_RGB)
+{
+    auto bitmap = makeBitmap<P>(int(colours.size()), 1, mode);
+    for (size_t i = 0; i < colours.size(); ++i) {
+        for (int c = 0; c < 3 && c < P::channels; ++c)
+            pixel(*bitmap, int(i), 0)[c] = typename P::SampleType(
+                std::lround(std::pow(colours[i][size_t(c)], 1.0 / gamma) * P::maxValue));
+        if (P::channels == 4) pixel(*bitmap, int(i), 0)[3] = typename P::SampleType(1234 % P::maxValue);
+    }
+    convertFilmColoursToPositiveSpace(bitmap.get(), gamma);
+    return bitmap;
+}
+} // namespace
+
+// The film's layers record the scene in about sRGB's primaries; the positive is read in Adobe
+// RGB (1998). Each colour of the positive is the layers' colour, in Adobe RGB: the same CIE XYZ,
+// greys and the ends unchanged, no colour of sRGB clipped; in 16 and 8 bits, three or four slots
+// (the fourth carried along), with the encoding the tables made. Grey pictures stay as they are.
+TEST_F(FilterTonaquist, TheFilmsColoursAreWrittenInThePositivesSpace)
+{
+    const std::vector<std::array<double, 3>> colours {{0.8, 0.05, 0.02}, {0.1, 0.6, 0.1}, {0.05, 0.1, 0.7},
+        {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}, {0.3, 0.3, 0.3}, {0.0, 0.0, 0.0}, {1.0, 1.0, 1.0},
+        {0.002, 0.004, 0.001}};
+    const auto expectTheSameColours = [&](const auto& out, float gamma, double tolerance, const char* what) {
+        using P = typename std::remove_reference_t<decltype(out)>::Pixel;
+        for (size_t i = 0; i < colours.size(); ++i) {
+            std::array<double, 3> adobe {};
+            for (int c = 0; c < 3; ++c)
+                adobe[size_t(c)] = std::pow(double(pixel(out, int(i), 0)[c]) / P::maxValue, double(gamma));
+            using NqvModelFilm::EqvSpace;
+            const std::array<double, 3> want = NqvModelFilm::xyzOfLinear(colours[i], EqvSpace::Srgb),
+                                        got = NqvModelFilm::xyzOfLinear(adobe, EqvSpace::AdobeRgb);
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(got[size_t(c)], want[size_t(c)], tolerance) << what << ", colour " << i << ", XYZ " << c;
+            if (P::channels == 4) EXPECT_EQ(pixel(out, int(i), 0)[3], 1234 % P::maxValue) << what;
+        }
+        // A grey stays grey, the ends stay at the ends.
+        for (const size_t i : {size_t(6), size_t(7), size_t(8)}) {
+            const auto& p = pixel(out, int(i), 0);
+            EXPECT_NEAR(double(p[0]), double(p[2]), 1.0) << what;
+            EXPECT_NEAR(double(p[1]), double(p[2]), 1.0) << what;
+        }
+        EXPECT_EQ(pixel(out, 7, 0)[1], 0) << what;
+        EXPECT_EQ(pixel(out, 8, 0)[1], P::maxValue) << what;
+    };
+    for (const float gamma : {2.2f, 1.8f, 1.0f}) {
+        expectTheSameColours(*convertedColours<RGB16>(colours, gamma), gamma, 0.002, "16 bits");
+        expectTheSameColours(*convertedColours<RGBA16>(colours, gamma, EqvColorMode_RGBIR), gamma, 0.002, "16 bits, 4");
+        expectTheSameColours(*convertedColours<RGBA8>(colours, gamma), gamma, 0.012, "8 bits");
+    }
+    // The deep shadows keep their own levels, as finely as the bright tones.
+    const auto dark = convertedColours<RGB16>({{0.0004, 0.0, 0.0}}, 2.2f);
+    EXPECT_NEAR(double(pixel(*dark, 0, 0)[0]), 65535.0 * std::pow(0.715126 * 0.0004, 1.0 / 2.2), 8.0);
+
+    auto grey = makeBitmap<G16>(3, 1, EqvColorMode_Gray);
+    for (int x = 0; x < 3; ++x) pixel(*grey, x, 0)[0] = quint16(10000 * x + 7);
+    convertFilmColoursToPositiveSpace(grey.get(), 2.2f);
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(pixel(*grey, x, 0)[0], 10000 * x + 7);
 }

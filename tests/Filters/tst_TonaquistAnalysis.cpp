@@ -100,7 +100,16 @@ CqvParameterSet knownEnds()
     return set;
 }
 
-// The largest distance of any sample from 65535 x the positive.
+// The positive as it is written, in Adobe RGB (1998): the layers' colours, in sRGB's primaries,
+// in linear light (the output gamma 1) through sRGB-to-Adobe RGB's matrix. Greys are as they are.
+double writtenAt(int x, int y, int c)
+{
+    static const double toAdobe[3][3] = {{0.715126, 0.284874, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.041162, 0.958838}};
+    return toAdobe[c][0] * positiveAt(x, y, 0) + toAdobe[c][1] * positiveAt(x, y, 1)
+        + toAdobe[c][2] * positiveAt(x, y, 2);
+}
+
+// The largest distance of any sample from 65535 x the written positive.
 int largestError(const CqvBitmapT<RGB16>& out)
 {
     int worst = 0;
@@ -108,7 +117,7 @@ int largestError(const CqvBitmapT<RGB16>& out)
         for (int x = 0; x < kWidth; ++x)
             for (int c = 0; c < 3; ++c)
                 worst = std::max(worst,
-                    std::abs(int(pixel(out, x, y)[c]) - int(std::lround(65535.0 * positiveAt(x, y, c)))));
+                    std::abs(int(pixel(out, x, y)[c]) - int(std::lround(65535.0 * writtenAt(x, y, c)))));
     return worst;
 }
 

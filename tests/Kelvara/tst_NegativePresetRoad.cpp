@@ -345,22 +345,21 @@ std::unique_ptr<CqvBitmapBase> framedNegativeOf(At at)
 }
 
 // The colour server's own analysis of `negative`: a preset that holds only the negative
-// conversion, the installed standard film, the folder's colour defaults but for its output in
-// Adobe RGB, the space of the conversion's positive.
+// conversion, the installed standard film, the folder's colour defaults (output in sRGB).
 std::unique_ptr<CqvBitmapBase> ownAnalysisWithTheInstalledFilm(const CqvBitmapBase& negative)
 {
     CqvTonaquistProfileList& films = CqvSingleton<CqvTonaquistProfileList>::instance();
     films.loadProfilesFrom(QCoreApplication::applicationDirPath() + "/share/Quillmoor Labs/Velmora 8/Tonaquist");
     EXPECT_TRUE(films.findProfile("Other", "Other", "Other", "<Standard>"));
     EXPECT_TRUE(CqvXmlProcessingSettings::savePreset("Negative conversion", NqvModelFilm::negativeConversionPreset()));
-    SqvHotFolderCmsAttributes cms = CqvHotFolder::defaultCmsAttributes();
-    cms.outputProfile = CqvEngineList::instance().getStandardProfile("Adobe1998").getFilePath();
-    return serverResult("Negative conversion", negative, cms);
+    return serverResult("Negative conversion", negative);
 }
 } // namespace
 
-// Real film (qvModelFilm.h), films A, B and G, through the colour server's own analysis: the
-// grey steps' lightness, neutral steps, a black film base and no more clipping than the scene.
+// Real film (qvModelFilm.h), films A, B and G, through the colour server's own analysis, judged
+// in sRGB, the space the folder writes: the grey steps' lightness, neutral steps, a black film
+// base, no more clipping than the scene, and the photographs' colours as colourful as the
+// scene's, not more.
 TEST(NegativePresetRoad, TheColourServersOwnAnalysisGivesEachRealFilmItsScenesTones)
 {
     if (!inFreshProcess()) return;
@@ -370,7 +369,7 @@ TEST(NegativePresetRoad, TheColourServersOwnAnalysisGivesEachRealFilmItsScenesTo
         const auto negative = framedNegativeOf([&](int x, int y, int c) { return NqvModelFilm::sample(film, x, y, c); });
         const std::unique_ptr<CqvBitmapBase> positive = ownAnalysisWithTheInstalledFilm(*negative);
         ASSERT_NE(positive, nullptr) << road;
-        const NqvModelFilm::SqvJudged judged = NqvModelFilm::judge(*positive);
+        const NqvModelFilm::SqvJudged judged = NqvModelFilm::judge(*positive, NqvModelFilm::EqvSpace::Srgb);
         std::cout << road << ": " << NqvModelFilm::describe(judged) << "\n";
         NqvModelFilm::expectTheScenesTones(judged, road);
     }

@@ -3663,17 +3663,25 @@ TEST_F(GuiEndToEndWindowDetails, aRawDngIsNamedAsADngThatMustBeConvertedWithoutA
 // Real film on both roads a user takes, a test per film: the film's negative (qvModelFilm.h)
 // opened by File > Open, Negative mode (Ctrl+3) with the standard film (the installed one) and
 // the automatic analysis, processed with the Scan button; then the same file dropped into a
-// folder of the colour server itself whose preset holds only the negative conversion. Both
-// written files are judged in sRGB.
+// folder of the colour server itself whose preset holds only the negative conversion. Each
+// written file is judged in the space it is written in, the window's in Adobe RGB and the colour
+// server's in sRGB (the folder's default); the two roads are compared in sRGB, the window's file
+// converted by Little CMS's tificc.
 class GuiEndToEndRealFilm : public GuiEndToEndImageFiles
 {
 protected:
-    // The window's file and the colour server's file of the negative that `write` writes, both
-    // in Adobe RGB; null where a road failed (with its failure reported).
-    void bothRoads(const std::function<bool(const QString&)>& write, std::unique_ptr<CqvBitmapBase>& window,
-        std::unique_ptr<CqvBitmapBase>& server)
+    struct SqvRoads
     {
-        QString negativePath;
+        std::unique_ptr<CqvBitmapBase> window; // Adobe RGB
+        std::unique_ptr<CqvBitmapBase> windowInSrgb;
+        std::unique_ptr<CqvBitmapBase> server; // sRGB
+    };
+
+    // The window's file and the colour server's file of the negative that `write` writes; null
+    // where a road failed (with its failure reported).
+    void bothRoads(const std::function<bool(const QString&)>& write, SqvRoads& roads)
+    {
+        QString negativePath, saved;
         const auto use = [&](CqvMainFloater* floater) {
             CqvPreviewArea* area = findTheProgram(floater);
             ASSERT_NE(area, nullptr);
@@ -3689,40 +3697,57 @@ protected:
             ASSERT_TRUE(NqvPreviewTest::settle(*area, 2000));
             grabScreen(floater, "e2e-real-film.png");
             QApplication::setActiveWindow(floater);
-            const QString saved = processByTheButton(floater, pictures);
+            saved = processByTheButton(floater, pictures);
             ASSERT_FALSE(saved.isEmpty());
-            window.reset(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + saved));
-            ASSERT_TRUE(window) << saved.toStdString();
+            roads.window.reset(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + saved));
+            ASSERT_TRUE(roads.window) << saved.toStdString();
             EXPECT_EQ(NqvTestEnv::toolOutput("identify", {"-format", "%[icc:description]", saved}).trimmed(),
                 QStringLiteral("Adobe RGB (1998)"));
         };
         ASSERT_EQ(runTheWalk(use), 0);
-        ASSERT_TRUE(window);
+        ASSERT_TRUE(roads.window);
+
+        // The window's file in sRGB by its embedded profile, relative colorimetric, into the
+        // sRGB profile the colour server writes with.
+        QString srgbProfile = CqvEngineList::instance().getStandardProfile("sRGB").getFilePath();
+        if (srgbProfile.startsWith(QLatin1String("file:"))) srgbProfile = srgbProfile.mid(5);
+        const QString converted = QFileInfo(saved).absolutePath() + QStringLiteral("/window-in-srgb.tif");
+        QString said;
+        ASSERT_EQ(NqvTestEnv::runTool("tificc", {"-w16", "-t1", "-o" + srgbProfile, saved, converted}, &said), 0)
+            << srgbProfile.toStdString() << ": " << said.toStdString();
+        roads.windowInSrgb.reset(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + converted));
+        ASSERT_TRUE(roads.windowInSrgb);
 
         ASSERT_TRUE(CqvXmlProcessingSettings::savePreset(
             QStringLiteral("Negative conversion"), NqvModelFilm::negativeConversionPreset()));
-        server = colourServerResult(
-            negativePath, QStringLiteral("Negative conversion"), "Adobe1998", QStringLiteral("Adobe RGB (1998)"));
+        roads.server = colourServerResult(
+            negativePath, QStringLiteral("Negative conversion"), "sRGB", QStringLiteral("sRGB IEC61966-2.1"));
     }
 
-    // Both roads of a film: the scene's tones on each, and the two roads within 3 levels.
+    // Both roads of a film: the scene's tones and colours on each, and the two roads within 3
+    // levels.
     void expectTheScenesTonesOnBothRoads(const NqvModelFilm::SqvFilm& film)
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndRealFilm runs it under xvfb-run";
+        if (!NqvTestEnv::hasTool("tificc")) GTEST_SKIP() << "tificc is needed";
         if (!inFreshProcess()) return;
-        std::unique_ptr<CqvBitmapBase> window, server;
+        SqvRoads roads;
         ASSERT_NO_FATAL_FAILURE(
-            bothRoads([&](const QString& path) { return NqvModelFilm::writeFilm(path, film); }, window, server));
-        ASSERT_TRUE(window && server);
-        const NqvModelFilm::SqvJudged byWindow = NqvModelFilm::judge(*window), byServer = NqvModelFilm::judge(*server);
+            bothRoads([&](const QString& path) { return NqvModelFilm::writeFilm(path, film); }, roads));
+        ASSERT_TRUE(roads.window && roads.windowInSrgb && roads.server);
+        using NqvModelFilm::EqvSpace;
+        const NqvModelFilm::SqvJudged byWindow = NqvModelFilm::judge(*roads.window, EqvSpace::AdobeRgb),
+                                      windowInSrgb = NqvModelFilm::judge(*roads.windowInSrgb, EqvSpace::Srgb),
+                                      byServer = NqvModelFilm::judge(*roads.server, EqvSpace::Srgb);
         const std::string name = std::string("film ") + film.name;
         std::cout << name << ", the window's file: " << NqvModelFilm::describe(byWindow) << "\n"
+                  << name << ", the window's file in sRGB: " << NqvModelFilm::describe(windowInSrgb) << "\n"
                   << name << ", the colour server's file: " << NqvModelFilm::describe(byServer) << "\n";
         NqvModelFilm::expectTheScenesTones(byWindow, name + ", the window's file");
         NqvModelFilm::expectTheScenesTones(byServer, name + ", the colour server's file");
         NqvModelNegative::NqvFramed::expectTheSameReading(
-            byWindow.reading, byServer.reading, 3.0, name + ": the window's file and the colour server's");
+            windowInSrgb.reading, byServer.reading, 3.0, name + ": the window's file and the colour server's, in sRGB");
     }
 };
 
@@ -3747,16 +3772,19 @@ TEST_F(GuiEndToEndRealFilm, theEarlierModelNegativeKeepsABlackBaseAndNeutralStep
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndRealFilm runs it under xvfb-run";
+    if (!NqvTestEnv::hasTool("tificc")) GTEST_SKIP() << "tificc is needed";
     if (!inFreshProcess()) return;
     namespace F = NqvModelNegative::NqvFramed;
-    std::unique_ptr<CqvBitmapBase> window, server;
-    ASSERT_NO_FATAL_FAILURE(bothRoads(&NqvModelFilm::writeEarlierModel, window, server));
-    ASSERT_TRUE(window && server);
-    const F::SqvReading byWindow = F::readPositive(*window), byServer = F::readPositive(*server);
+    SqvRoads roads;
+    ASSERT_NO_FATAL_FAILURE(bothRoads(&NqvModelFilm::writeEarlierModel, roads));
+    ASSERT_TRUE(roads.window && roads.windowInSrgb && roads.server);
+    const F::SqvReading byWindow = F::readPositive(*roads.window), windowInSrgb = F::readPositive(*roads.windowInSrgb),
+                        byServer = F::readPositive(*roads.server);
     std::cout << "the earlier model, the window's file: " << F::describe(byWindow)
               << "\nthe earlier model, the colour server's file: " << F::describe(byServer) << "\n";
     F::expectFilmBaseBlackAndStepsNeutral(byWindow, "the earlier model, the window's file");
     F::expectFilmBaseBlackAndStepsNeutral(byServer, "the earlier model, the colour server's file");
-    F::expectTheSameReading(byWindow, byServer, 3.0, "the earlier model: the window's file and the colour server's");
+    F::expectTheSameReading(
+        windowInSrgb, byServer, 3.0, "the earlier model: the window's file and the colour server's, in sRGB");
 }
 #endif
