@@ -124,7 +124,14 @@ bool CqvXml::parse(const CqvQString& textIn)
                 }
                 continue;
             }
-            if (tag.size() >= 2 && tag.at(tag.size() - 2) == QLatin1Char('/')) continue; // <a/>
+            if (tag.size() >= 2 && tag.at(tag.size() - 2) == QLatin1Char('/')) {
+                // An empty element inside the document is skipped; as the document element
+                // (<a/> alone) it is the whole document, an element without children or text.
+                if (current || rootNamed) continue; // <a/>
+                m_root.setName(CqvQString(tag.mid(1, tag.size() - 3).trimmed().toString()));
+                m_whole = true;
+                return true;
+            }
             QString name = tag.mid(1, tag.size() - 1 - (terminated ? 1 : 0)).toString();
             const auto known = names.constFind(name);
             if (known != names.constEnd())

@@ -394,6 +394,12 @@ int CqvFunctionsForMain::launchUI()
     // same four pictures again and again, the free blocks it held grew past 400 MB and the
     // resident memory with them, about a megabyte per open.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // The smaller blocks (tables, strip buffers, thumbnails) are allocated on many threads at
+    // once, the pool's workers and each control's, and the heap gives every thread an arena of
+    // its own that keeps what was freed on it: on a busy machine, with more threads overlapping,
+    // the free blocks held across the arenas grew by about two megabytes per opened picture.
+    // Four arenas share them, as in the colour server.
+    mallopt(M_ARENA_MAX, 4);
     // The checker lives until the process ends, so a second start is answered in every pass.
     static std::unique_ptr<CqvSingleApplicationChecker> checker;
     if (qgetenv("QMR_VELMORA_NOT_SINGLE") == "1") {

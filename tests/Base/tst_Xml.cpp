@@ -298,12 +298,16 @@ TEST(Xml, AReadTellsWhetherItTookTheWholeDocument)
         {"<a><b>1</c></a>", false, "closing tag \"c\" does not match \"b\""},
         {"</a>", false, "closing tag \"a\" without an open element"},
         {"no element", false, "it holds no element"},
+        {"<?xml version=\"1.0\"?>\n<a/>", true, ""},
+        {"<a />", true, ""},
+        {"<a><b/></a>", true, ""},
     };
     for (const auto& c : cases) {
         CqvXml xml;
         xml.parse(CqvQString(c.text));
         EXPECT_EQ(xml.isWhole(), c.whole) << c.text;
         EXPECT_EQ(xml.lastError(), QString::fromUtf8(c.error)) << c.text;
+        if (c.whole) EXPECT_EQ(xml.getRoot().getName().toQString(), QStringLiteral("a")) << c.text;
     }
     CqvXml deep;
     QString text = QStringLiteral("<a>");

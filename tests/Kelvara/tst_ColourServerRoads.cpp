@@ -113,9 +113,12 @@ TEST(ColourServerRoads, APresetWithEmptyOrMissingListsTurnsATiffIntoAJpeg)
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ProcessingSettings>\n\t<Version>8</Version>\n\t<FilterList/>\n"
         "\t<ProcessList/>\n</ProcessingSettings>\n"));
     ASSERT_TRUE(writePresetWithPython("NoLists", false));
+    // The document element alone, as an editor writes an empty preset.
+    ASSERT_TRUE(NqvTestEnv::writeFile(CqvXmlProcessingSettings::presetFilePath("EmptyRoot"),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ProcessingSettings/>\n"));
     ASSERT_TRUE(NqvTestEnv::readFile(CqvXmlProcessingSettings::presetFilePath("ElementTree")).contains("<FilterList />"));
     controller.reloadPresets();
-    for (const char* preset : {"ElementTree", "EmptyTags", "NoLists"}) {
+    for (const char* preset : {"ElementTree", "EmptyTags", "NoLists", "EmptyRoot"}) {
         SCOPED_TRACE(preset);
         EXPECT_TRUE(controller.presetDamage(preset).isEmpty()) << controller.presetDamage(preset).toStdString();
         ASSERT_TRUE(controller.presetParameters(preset));
