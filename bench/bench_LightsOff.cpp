@@ -2,11 +2,11 @@
 // turned front frame in a copy of the monitor image and turns it by a quarter for the display.
 // In the same run, where OpenCV is installed, the same on the same bytes with fillPoly (the
 // frame's mask), bitwise_and and warpAffine; "ratio" is ours over OpenCV's.
-#include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewAreaMarks.h"
-#include "Preview/qvPreviewAreaPrescan.h"
-#include "Preview/qvPreviewAreaDisplay.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Display/qvPreviewAreaMarks.h"
+#include "Preview/Area/qvPreviewAreaPrescan.h"
+#include "Preview/Display/qvPreviewAreaDisplay.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Image/qvBitmapT.h"
 #include "Base/qvSingleton.h"
 #include "Control/qvControl.h"

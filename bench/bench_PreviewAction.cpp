@@ -6,10 +6,10 @@
 #include "Control/qvControl.h"
 #include "Control/qvTaskControl.h"
 #include "Image/qvBitmapT.h"
-#include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewAreaPrescan.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Area/qvPreviewAreaPrescan.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>

@@ -5,12 +5,12 @@
 // display image's bytes, the two timed in turn; the goal for the redraw is at most 3.
 // Outlines along the axes are filled as rectangles; turned ones are blended as rings, their
 // coverage kept from redraw to redraw.
-#include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewAreaPrescan.h"
-#include "Preview/qvPreviewAreaDisplay.h"
-#include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewAreaMouse.h"
-#include "Preview/qvPreviewWidget.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Area/qvPreviewAreaPrescan.h"
+#include "Preview/Display/qvPreviewAreaDisplay.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
+#include "Preview/Mouse/qvPreviewAreaMouse.h"
+#include "Preview/Mouse/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QElapsedTimer>

@@ -4,11 +4,11 @@
 // installed, its resize (INTER_LANCZOS4) of the same block to the same size; "ratio" is ours over OpenCV's,
 // both at their default thread counts.
 #include "Image/qvBitmapT.h"
-#include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewAreaPrescan.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
-#include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewAreaStoredPreviews.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Area/qvPreviewAreaPrescan.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
+#include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 
 #include "qvBenchPeers.h"

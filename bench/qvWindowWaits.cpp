@@ -62,12 +62,12 @@
 
 #include <QtCore/QTimeLine>
 #include "Options/qvFilterOptions.h"
-#include "Preview/qvCollectBitmapThread.h"
-#include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewAreaPrescan.h"
-#include "Preview/qvPreviewAreaCollect.h"
-#include "Preview/qvPreviewAreaDisplay.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Bitmaps/qvCollectBitmapThread.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Area/qvPreviewAreaPrescan.h"
+#include "Preview/Bitmaps/qvPreviewAreaCollect.h"
+#include "Preview/Display/qvPreviewAreaDisplay.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Window/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"

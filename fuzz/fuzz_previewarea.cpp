@@ -4,9 +4,9 @@
 // may crash any of them.
 #include "Image/qvBitmapHead.h"
 #include "Jobs/qvXmlPreviewArea.h"
-#include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewAreaFrameEditor.h"
-#include "Preview/qvPreviewAreaStoredPreviews.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Area/qvPreviewAreaFrameEditor.h"
+#include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
 #include "Scan/qvDockWidgetContainer.h"
 
 #include <QtCore/QPointF>

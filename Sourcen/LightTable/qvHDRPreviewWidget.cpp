@@ -11,9 +11,9 @@
 #include "LightTable/qvZRXThumbnailFactory.h"
 #include "LightTable/qvZRXThumbnailObj.h"
 #include "LightTable/qvZRXZoomWidget.h"
-#include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewAreaGlobalList.h"
-#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Area/qvPreviewAreaGlobalList.h"
+#include "Preview/Area/qvPreviewAreaFilterActions.h"
 #include "Render/qvCursors.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 

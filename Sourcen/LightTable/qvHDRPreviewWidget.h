@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Preview/qvPreviewWidget.h"
+#include "Preview/Mouse/qvPreviewWidget.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMutex>

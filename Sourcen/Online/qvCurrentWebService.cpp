@@ -5,7 +5,7 @@
 #include "Online/qvFlickrExport.h"
 #include "Online/qvShareDialog.h"
 #include "Online/qvWebService.h"
-#include "Preview/qvStatusWidget.h"
+#include "Preview/Scanner/qvStatusWidget.h"
 #include "Window/qvWebExportLink.h"
 
 bool CqvCurrentWebService::isExportArmed() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Preview/qvPrintLayoutAdapter.h"
+#include "Preview/Tools/qvPrintLayoutAdapter.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QObject>

@@ -22,7 +22,7 @@
 #include "Dialog/qvQtMessageHandler.h"
 #include "Window/qvSharedMetaTypes.h"
 #include "Window/qvSingleApplicationChecker.h"
-#include "Preview/qvPreviewArea.h"
+#include "Preview/Area/qvPreviewArea.h"
 #include "Window/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
 #include "Files/qvFilePathList.h"

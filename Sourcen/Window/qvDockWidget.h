@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Preview/qvPanelDock.h"
+#include "Preview/Host/qvPanelDock.h"
 #include "Window/qvBaseDockWidget.h"
 
 #include <functional>

@@ -13,7 +13,7 @@
 #include "Jobs/qvGlobalFrameListEntry.h"
 #include "Jobs/qvJobMgrGraphicsView.h"
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
-#include "Preview/qvPreviewArea.h"
+#include "Preview/Area/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
 #include "Widgets/qvCheckBoxListWidget.h"

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Control/qvProcessParameters.h"
-#include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewAreaHost.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Host/qvPreviewAreaHost.h"
 #include "Files/qvRenameScheme.h"
 #include "Image/qvArrayT.h"
 #include "Image/qvBitmapHead.h"
 #include "Image/qvRotatedRectD.h"
 #include "Scanner/qvScannerBase.h"
-#include "Preview/qvOverviewSettings.h"
+#include "Preview/Tools/qvOverviewSettings.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMutex>

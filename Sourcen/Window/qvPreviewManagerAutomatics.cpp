@@ -1,7 +1,7 @@
 #include "Window/qvPreviewManager.h"
-#include "Preview/qvPreviewAreaFilterActions.h"
-#include "Preview/qvPreviewAreaPreviewRequests.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Area/qvPreviewAreaFilterActions.h"
+#include "Preview/Bitmaps/qvPreviewAreaPreviewRequests.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Dialog/qvGuiHelpers.h"

@@ -1,6 +1,6 @@
 #include "Window/qvPreviewManager.h"
-#include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewAreaMarks.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
+#include "Preview/Display/qvPreviewAreaMarks.h"
 
 #include "Base/qvLogFile.h"
 #include "Calibration/qvDeltaEDialog.h"
@@ -11,7 +11,7 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 
 #include <QtCore/QTimer>
 

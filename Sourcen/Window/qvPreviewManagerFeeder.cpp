@@ -9,7 +9,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIFrameFinding.h"
-#include "Preview/qvStatusWidget.h"
+#include "Preview/Scanner/qvStatusWidget.h"
 
 // The document feeder with automatic framing: each page is prescanned, framed and queued on
 // its own, and the end of its scan starts the next page.

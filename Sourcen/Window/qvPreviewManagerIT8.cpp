@@ -1,6 +1,6 @@
 #include "Window/qvPreviewManager.h"
-#include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewAreaMarks.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
+#include "Preview/Display/qvPreviewAreaMarks.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
@@ -16,7 +16,7 @@
 #include "Scan/qvFrameCandidates.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Window/qvPreviewUIServices.h"
 #include "Window/qvPreviewUIFrameFinding.h"
 

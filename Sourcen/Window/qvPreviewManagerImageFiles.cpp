@@ -1,5 +1,5 @@
 #include "Window/qvPreviewManager.h"
-#include "Preview/qvPreviewAreaSettings.h"
+#include "Preview/Area/qvPreviewAreaSettings.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"

@@ -1,12 +1,12 @@
 #include "Window/qvPreviewManager.h"
-#include "Preview/qvPreviewAreaGlobalList.h"
+#include "Preview/Area/qvPreviewAreaGlobalList.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Control/qvProcessManager.h"
 #include "Jobs/qvGlobalFrameList.h"
-#include "Preview/qvPrintLayoutAdapter.h"
+#include "Preview/Tools/qvPrintLayoutAdapter.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIServices.h"
@@ -20,7 +20,7 @@
 #include "Jobs/qvSourceInfo.h"
 #include "Render/qvRenderHistogram.h"
 #include "Render/qvScaleBitmapWithKernel.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>

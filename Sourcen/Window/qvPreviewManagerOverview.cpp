@@ -1,5 +1,5 @@
 #include "Window/qvPreviewManager.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -8,15 +8,15 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Options/qvFilterOptions.h"
-#include "Preview/qvOverviewDialog.h"
-#include "Preview/qvOverviewSettingsDialog.h"
-#include "Preview/qvOverviewThread.h"
+#include "Preview/Tools/qvOverviewDialog.h"
+#include "Preview/Tools/qvOverviewSettingsDialog.h"
+#include "Preview/Tools/qvOverviewThread.h"
 #include "Jobs/qvPreviewRotation.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
-#include "Preview/qvPreviewAreaStoredPreviews.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
 #include "Window/qvPreviewUIOperationState.h"
 
 #include <QtCore/QCoreApplication>

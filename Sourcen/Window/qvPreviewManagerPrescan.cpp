@@ -1,6 +1,6 @@
 #include "Window/qvPreviewManager.h"
-#include "Preview/qvPreviewAreaSettings.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Area/qvPreviewAreaSettings.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
@@ -14,14 +14,14 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Control/qvProcessBase.h"
-#include "Preview/qvStatusWidget.h"
+#include "Preview/Scanner/qvStatusWidget.h"
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFramePreviewArea.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
-#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Area/qvPreviewAreaPrescan.h"
 #include "Scan/qvScanFrameUndo.h"
 
 #include <QtCore/QTimer>

@@ -1,5 +1,5 @@
 #include "Window/qvPreviewManager.h"
-#include "Preview/qvPreviewAreaMarks.h"
+#include "Preview/Display/qvPreviewAreaMarks.h"
 
 // The preview manager's side of the printer calibration.
 

@@ -1,6 +1,6 @@
 #include "Window/qvPreviewManager.h"
-#include "Preview/qvPreviewAreaSettings.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Area/qvPreviewAreaSettings.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
@@ -24,7 +24,7 @@
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvPreviewUIJobs.h"
 #include "Window/qvPreviewUIDialogs.h"
-#include "Preview/qvStatusWidget.h"
+#include "Preview/Scanner/qvStatusWidget.h"
 #include "Files/qvFile.h"
 #include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileList.h"

@@ -1,6 +1,6 @@
 #include "Window/qvPreviewManager.h"
-#include "Preview/qvPreviewAreaFilterActions.h"
-#include "Preview/qvPreviewAreaStoredPreviews.h"
+#include "Preview/Area/qvPreviewAreaFilterActions.h"
+#include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
@@ -8,7 +8,7 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
-#include "Preview/qvSpecialScannerThread.h"
+#include "Preview/Scanner/qvSpecialScannerThread.h"
 #include "Scanner/qvScannerList.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOperationState.h"

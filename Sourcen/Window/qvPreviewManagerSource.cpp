@@ -1,8 +1,8 @@
 #include "Window/qvPreviewManager.h"
-#include "Preview/qvPreviewAreaFrameEditor.h"
-#include "Preview/qvPreviewAreaSettings.h"
-#include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvStatusWidget.h"
+#include "Preview/Area/qvPreviewAreaFrameEditor.h"
+#include "Preview/Area/qvPreviewAreaSettings.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
+#include "Preview/Scanner/qvStatusWidget.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"

@@ -1,6 +1,6 @@
 #include "Window/qvPreviewManager.h"
-#include "Preview/qvPreviewAreaFilterActions.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Area/qvPreviewAreaFilterActions.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -10,7 +10,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameThumbnails.h"
 #include "Window/qvPreviewUI.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAction>

@@ -1,8 +1,8 @@
 #include "Window/qvPreviewManager.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
-#include "Preview/qvFullscreenMode.h"
+#include "Preview/Tools/qvFullscreenMode.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIZoom.h"

@@ -5,7 +5,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
-#include "Preview/qvPreviewArea.h"
+#include "Preview/Area/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"

@@ -2,8 +2,8 @@
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIDocks.h"
 
-#include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewAreaHistory.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Area/qvPreviewAreaHistory.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameUndo.h"
 #include "Window/qvDockWidget.h"

@@ -19,7 +19,7 @@
 #include "Window/qvSACDialog.h"
 #include "Options/qvFilterOptions.h"
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
-#include "Preview/qvPreviewArea.h"
+#include "Preview/Area/qvPreviewArea.h"
 #include "Window/qvPreviewManager.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"

@@ -16,7 +16,7 @@
 #include "Window/qvPreviewUIZoom.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Window/qvSpacerToolBar.h"
-#include "Preview/qvPreviewArea.h"
+#include "Preview/Area/qvPreviewArea.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Render/qvCursors.h"

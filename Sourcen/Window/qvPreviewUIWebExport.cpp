@@ -17,11 +17,11 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Files/qvFileTypes.h"
 #include "Image/qvRotatedRectD.h"
-#include "Preview/qvPreviewArea.h"
+#include "Preview/Area/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
-#include "Preview/qvStatusWidget.h"
+#include "Preview/Scanner/qvStatusWidget.h"
 #include "Window/qvWebExportLink.h"
 
 #include <QtCore/QDir>

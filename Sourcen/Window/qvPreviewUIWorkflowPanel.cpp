@@ -13,7 +13,7 @@
 #include "Window/qvPreviewUIActionGroups.h"
 #include "Window/qvPreviewUIMenus.h"
 #include "Window/qvPreviewUIToolBars.h"
-#include "Preview/qvPreviewArea.h"
+#include "Preview/Area/qvPreviewArea.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Widgets/qvMovieButton.h"

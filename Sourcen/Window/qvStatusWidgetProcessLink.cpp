@@ -3,7 +3,7 @@
 // any window can make a queue with a widget.
 #include "Control/qvProcessBase.h"
 #include "Control/qvProcessStatusLink.h"
-#include "Preview/qvStatusWidget.h"
+#include "Preview/Scanner/qvStatusWidget.h"
 
 namespace {
 

@@ -220,7 +220,7 @@ TEST(IncludeLayers, ReadmeListsTheLayersInTableOrder)
     // The README's layout section shows the layers as "1. `Platform`, `Base`: …", one line each.
     const QString readme = readText(kSourceRoot + QStringLiteral("/README.md"));
     static const QRegularExpression line(
-        QStringLiteral("^\\d+\\. ((?:`\\w+`(?:, )?)+)"), QRegularExpression::MultilineOption);
+        QStringLiteral("^\\d+\\. ((?:`[\\w/]+`(?:, )?)+)"), QRegularExpression::MultilineOption);
     QList<QStringList> listed;
     for (auto it = line.globalMatch(readme); it.hasNext();) {
         QString folders = it.next().captured(1);

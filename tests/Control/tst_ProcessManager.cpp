@@ -1,7 +1,7 @@
 #include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
 #include "Options/qvFilterOptions.h"
-#include "Preview/qvStatusWidget.h"
+#include "Preview/Scanner/qvStatusWidget.h"
 #include "qvProcessTestSupport.h"
 
 #include "qvTestEnv.h"

@@ -1,6 +1,6 @@
 #include "Control/qvPrescan.h"
 #include "Control/qvProcess.h"
-#include "Preview/qvStatusWidget.h"
+#include "Preview/Scanner/qvStatusWidget.h"
 #include "qvProcessTestSupport.h"
 
 #include <QtWidgets/QLabel>

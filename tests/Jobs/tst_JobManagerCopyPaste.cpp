@@ -1,5 +1,5 @@
 #include "../Preview/qvScanRoadTestSupport.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvPreferences.h"
 #include "Control/qvControl.h"

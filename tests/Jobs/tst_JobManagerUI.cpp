@@ -1,5 +1,5 @@
 #include "../Preview/qvScanRoadTestSupport.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Control/qvProcessBase.h"
 #include "Control/qvTaskwardenServer.h"
 #include "Filters/qvEventFilterClients.h"

@@ -5,9 +5,9 @@
 #include "Control/qvProcessList.h"
 #include "Control/qvTaskControl.h"
 #include "Image/qvBitmapBase.h"
-#include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtGui/QColor>

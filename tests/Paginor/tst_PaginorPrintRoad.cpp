@@ -16,7 +16,7 @@
 #include "Paginor/MainWindowForm.h"
 #include "Paginor/Preview.h"
 #include "Paginor/qvPaginorAdapter.h"
-#include "Preview/qvPreviewAreaMouse.h"
+#include "Preview/Mouse/qvPreviewAreaMouse.h"
 #include "Window/qvPreviewManager.h"
 #include "Scanner/qvScannerList.h"
 #include "Widgets/qvComboBox.h"

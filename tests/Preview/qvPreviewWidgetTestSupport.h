@@ -1,10 +1,10 @@
 #pragma once
 
 #include "../Options/qvTestOptions.h"
-#include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewAreaMouse.h"
-#include "Preview/qvPreviewWidget.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
+#include "Preview/Mouse/qvPreviewAreaMouse.h"
+#include "Preview/Mouse/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 

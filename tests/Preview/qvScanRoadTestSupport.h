@@ -14,7 +14,7 @@
 #include "Control/qvTaskControl.h"
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
-#include "Preview/qvPreviewAreaMouse.h"
+#include "Preview/Mouse/qvPreviewAreaMouse.h"
 #include "Window/qvPreviewManager.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Control/qvTcpSocket.h"

@@ -5,14 +5,14 @@
 // The filters the frame has switched off stay out of the saved file as they stay out of its
 // preview, also after the user switched one on and off again.
 #include "qvScanRoadTestSupport.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 
 #include "Control/qvProcessList.h"
 #include "Window/qvPreviewUIOpen.h"
 #include "qvScriptedScanner.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
-#include "Preview/qvPreviewAreaDisplay.h"
-#include "Preview/qvPreviewAreaMouse.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Display/qvPreviewAreaDisplay.h"
+#include "Preview/Mouse/qvPreviewAreaMouse.h"
 
 namespace {
 class DefaultChainScan : public ScanRoadCheckpoint

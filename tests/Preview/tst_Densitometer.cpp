@@ -1,21 +1,21 @@
 // The densitometer: the value texts of a reading in every colour system and precision, and the
 // two readings of a point on a real preview, the first through the front frame's chain.
 #include "../Jobs/qvFrameListTestSupport.h"
-#include "Preview/qvPreviewAreaDensitometers.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Display/qvPreviewAreaDensitometers.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Base/qvSingleton.h"
 #include "Control/qvControl.h"
 #include "Control/qvTaskControl.h"
 #include "Image/qvPixelColor.h"
 #include "Options/qvFilterOptions.h"
-#include "Preview/qvDensitometer.h"
-#include "Preview/qvDensitometerUI.h"
-#include "Preview/qvPreviewMouseAction.h"
+#include "Preview/Display/qvDensitometer.h"
+#include "Preview/Display/qvDensitometerUI.h"
+#include "Preview/Mouse/qvPreviewMouseAction.h"
 #include "qvPreviewTestSupport.h"
 
 #include "qvTestEnv.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
-#include "Preview/qvPreviewAreaMouse.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Mouse/qvPreviewAreaMouse.h"
 #include <QtCore/QDir>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>

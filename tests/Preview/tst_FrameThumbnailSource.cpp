@@ -2,14 +2,14 @@
 // frame while the preview is zoomed in without showing the frame magnified, or while the 100 %
 // view shows it before its first result; otherwise the frame's out bitmap.
 #include "Control/qvTaskControl.h"
-#include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvCopyBitmapThread.h"
-#include "Preview/qvPreviewBitmapCache.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
+#include "Preview/Bitmaps/qvCopyBitmapThread.h"
+#include "Preview/Bitmaps/qvPreviewBitmapCache.h"
 #include "Scan/qvScanFrameThumbnails.h"
 #include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
-#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Area/qvPreviewAreaPrescan.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QColor>

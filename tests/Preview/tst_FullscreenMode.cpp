@@ -1,15 +1,15 @@
 // The full-screen and lights-off view: its background settings and menu, the fades, the
 // lights-off outline, the 100 % bitmap through a private chain and the view's own scan with
 // the scripted scanner, whose every end closes the progress dialog.
-#include "Preview/qvFullscreenMode.h"
+#include "Preview/Tools/qvFullscreenMode.h"
 
 #include "Base/qvPreferences.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Control/qvPrescan.h"
-#include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewAreaMarks.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Display/qvPreviewAreaMarks.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Window/qvPreviewManager.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Window/qvPreviewUI.h"

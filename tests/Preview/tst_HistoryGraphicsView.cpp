@@ -1,5 +1,5 @@
 #include "../Window/qvHistoryTestSupport.h"
-#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/Area/qvPreviewAreaFilterActions.h"
 #include "Control/qvFilterBase.h"
 #include "Filters/qvFilterInterfaceQLR.h"
 #include "Image/qvBitmapT.h"

@@ -2,8 +2,8 @@
 // flatbed whose bed holds a drawn standard target, prescanned for the sequence, measured, and
 // the new profile saved and activated.
 #include "qvCalibrationRunTestSupport.h"
-#include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewAreaMarks.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
+#include "Preview/Display/qvPreviewAreaMarks.h"
 
 #include "../Calibration/qvCalibrationTestData.h"
 #include "../Calibration/qvIT8ChartDrawing.h"

@@ -3,22 +3,22 @@
 // TIFF files without a profile (sRGB by rule), written here with libtiff at a chosen resolution
 // and unit.
 #include "qvPhotoFiles.h"
-#include "Preview/qvPreviewAreaDensitometers.h"
-#include "Preview/qvPreviewAreaSettings.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Display/qvPreviewAreaDensitometers.h"
+#include "Preview/Area/qvPreviewAreaSettings.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "qvScanRoadTestSupport.h"
 
 #include "Filters/qvFilterTonaquist.h"
-#include "Preview/qvDensitometer.h"
-#include "Preview/qvPreviewWidget.h"
+#include "Preview/Display/qvDensitometer.h"
+#include "Preview/Mouse/qvPreviewWidget.h"
 #include "Window/qvPreviewUIJobs.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUIOpen.h"
 
 #include "qvTestEnv.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 

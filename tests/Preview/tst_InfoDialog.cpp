@@ -1,9 +1,9 @@
 // The frame settings report: when it refreshes, its general, colour-management, picture and
 // histogram sections in the RGB, CMY and grey forms, and the curve view.
 #include "qvInfoDialogTestSupport.h"
-#include "Preview/qvPreviewAreaDensitometers.h"
+#include "Preview/Display/qvPreviewAreaDensitometers.h"
 
-#include "Preview/qvDensitometer.h"
+#include "Preview/Display/qvDensitometer.h"
 #include "Widgets/qvWidgetHelpers.h"
 
 #include <QtCore/QTemporaryDir>

@@ -1,6 +1,6 @@
 // The turned outlines of the preview blended without the painter's stroker, judged against the
 // painter's own smoothed stroke of the same outline with the pen the preview uses.
-#include "Preview/qvOutlineRing.h"
+#include "Preview/Drawing/qvOutlineRing.h"
 
 #include <QtGui/QFont>
 #include <QtGui/QImage>

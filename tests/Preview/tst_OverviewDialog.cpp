@@ -3,14 +3,14 @@
 // selections, the current image, the transfer to the job list with its prescan queue, the
 // bounds of a broken scanner record and the exit wait.
 #include "../Control/qvProcessTestSupport.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 
 #include "../Dialog/qvMessageBoxCloser.h"
 #include "../Widgets/qvWidgetTestSupport.h"
 #include "Jobs/qvSourceInfo.h"
-#include "Preview/qvOverviewSettingsDialog.h"
-#include "Preview/qvOverviewThread.h"
+#include "Preview/Tools/qvOverviewSettingsDialog.h"
+#include "Preview/Tools/qvOverviewThread.h"
 #include "Window/qvPreviewManager.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUI_actions.h"

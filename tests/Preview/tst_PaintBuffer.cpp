@@ -2,8 +2,8 @@
 // overlays drew on are copied again; any write into the display, a buffer another holder shares
 // or overlays of unknown extent give a whole copy. And the places recorded for a stroke hold
 // every pixel the stroke changes.
-#include "Preview/qvOutlineRing.h"
-#include "Preview/qvPaintBuffer.h"
+#include "Preview/Drawing/qvOutlineRing.h"
+#include "Preview/Drawing/qvPaintBuffer.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>

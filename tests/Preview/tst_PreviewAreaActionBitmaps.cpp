@@ -2,11 +2,11 @@
 // frame's outline that comes with it; the preview's resolutions and gamma.
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Options/qvFilterOptions.h"
-#include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewAreaFrameEditor.h"
-#include "Preview/qvPreviewAreaPrescan.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Area/qvPreviewAreaFrameEditor.h"
+#include "Preview/Area/qvPreviewAreaPrescan.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"
 

@@ -1,8 +1,8 @@
 #include "../Jobs/qvFrameListTestSupport.h"
-#include "Preview/qvPreviewAreaFrameEditor.h"
-#include "Preview/qvPreviewAreaMarks.h"
-#include "Preview/qvPreviewAreaFilterActions.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Area/qvPreviewAreaFrameEditor.h"
+#include "Preview/Display/qvPreviewAreaMarks.h"
+#include "Preview/Area/qvPreviewAreaFilterActions.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "qvPreviewWidgetTestSupport.h"
 #include "qvTestLog.h"
 
@@ -12,8 +12,8 @@
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrameScanType.h"
 #include "Control/qvTaskControl.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
-#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Area/qvPreviewAreaPrescan.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>

@@ -2,12 +2,12 @@
 // loaded in order, settings for a source of one frame, a file renamed in the light table (frame
 // names, the state in the file's tag and in the preference file) and the raw-tag reset.
 #include "Base/qvXmlElement.h"
-#include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewAreaGlobalList.h"
-#include "Preview/qvPreviewAreaHistory.h"
-#include "Preview/qvPreviewAreaCollect.h"
-#include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewAreaStoredPreviews.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Area/qvPreviewAreaGlobalList.h"
+#include "Preview/Area/qvPreviewAreaHistory.h"
+#include "Preview/Bitmaps/qvPreviewAreaCollect.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
+#include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
 #include "Jobs/qvXmlPreviewArea.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"

@@ -1,8 +1,8 @@
 // The lights-off image of the full-screen view and the marks of the extreme pixels.
-#include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewAreaMarks.h"
-#include "Preview/qvPreviewAreaDisplay.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Display/qvPreviewAreaMarks.h"
+#include "Preview/Display/qvPreviewAreaDisplay.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "../Control/qvPixelTestFilters.h"
 #include "../Control/qvProcessTestSupport.h"
 #include "Control/qvFilterList.h"

@@ -1,7 +1,7 @@
 #include "qvPreviewWidgetTestSupport.h"
-#include "Preview/qvPreviewAreaFilterActions.h"
-#include "Preview/qvPreviewAreaMasks.h"
-#include "Preview/qvPreviewAreaMouse.h"
+#include "Preview/Area/qvPreviewAreaFilterActions.h"
+#include "Preview/Display/qvPreviewAreaMasks.h"
+#include "Preview/Mouse/qvPreviewAreaMouse.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 

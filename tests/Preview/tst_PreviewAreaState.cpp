@@ -2,8 +2,8 @@
 // source, judged by exiv2 and read back, the reset of those tags from the original frames,
 // and the preferences file of other sources.
 #include "../Jobs/qvFrameListTestSupport.h"
-#include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewAreaStoredPreviews.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
+#include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
 #include "Jobs/qvSourceInfo.h"

@@ -2,21 +2,21 @@
 // fits the view, how numbered sources name their files and cache entries, when a coarser
 // high-resolution bitmap may fill a zoomed view, and that the 100 % preview never scans.
 #include "../Jobs/qvFrameListTestSupport.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
-#include "Preview/qvPreviewSaver.h"
+#include "Preview/Bitmaps/qvPreviewSaver.h"
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "qvPreviewTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
 
 #include "qvTestEnv.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
-#include "Preview/qvPreviewAreaPrescan.h"
-#include "Preview/qvPreviewAreaMouse.h"
-#include "Preview/qvPreviewAreaStoredPreviews.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Area/qvPreviewAreaPrescan.h"
+#include "Preview/Mouse/qvPreviewAreaMouse.h"
+#include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>

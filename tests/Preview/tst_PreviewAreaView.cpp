@@ -1,11 +1,11 @@
 // How the area shows its preview: the stored orientation and its folded form, the preview
 // bitmap fitted to the widget, the soft proof reaching the frames and the shown masks.
 #include "Control/qvControl.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Control/qvControlId.h"
 #include "qvPreviewWidgetTestSupport.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
-#include "Preview/qvPreviewAreaMouse.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Mouse/qvPreviewAreaMouse.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>

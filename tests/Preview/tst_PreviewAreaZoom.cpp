@@ -2,14 +2,14 @@
 // range, the temporary area of a dragged 100 % preview, late render-scale results, and the
 // turn and mirrors in which the widget shows the preview.
 #include "Dialog/qvFrameEditor.h"
-#include "Preview/qvPreviewAreaFrameEditor.h"
-#include "Preview/qvPreviewAreaMarks.h"
-#include "Preview/qvPreviewAreaFilterActions.h"
-#include "Preview/qvPreviewAreaMasks.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Area/qvPreviewAreaFrameEditor.h"
+#include "Preview/Display/qvPreviewAreaMarks.h"
+#include "Preview/Area/qvPreviewAreaFilterActions.h"
+#include "Preview/Display/qvPreviewAreaMasks.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Dialog/qvFrameEditorUI.h"
-#include "Preview/qvCollectBitmapThread.h"
-#include "Preview/qvPreviewBitmapCache.h"
+#include "Preview/Bitmaps/qvCollectBitmapThread.h"
+#include "Preview/Bitmaps/qvPreviewBitmapCache.h"
 #include "Scan/qvScanFrameUpdateQueue.h"
 #include "Render/qvCursors.h"
 #include "Render/qvRenderScaleThread.h"
@@ -18,11 +18,11 @@
 #include "qvTestLog.h"
 
 #include "qvTestEnv.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
-#include "Preview/qvPreviewAreaCollect.h"
-#include "Preview/qvPreviewAreaDisplay.h"
-#include "Preview/qvPreviewAreaPrescan.h"
-#include "Preview/qvPreviewAreaStoredPreviews.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Bitmaps/qvPreviewAreaCollect.h"
+#include "Preview/Display/qvPreviewAreaDisplay.h"
+#include "Preview/Area/qvPreviewAreaPrescan.h"
+#include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
 #include <QtCore/QPointer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>

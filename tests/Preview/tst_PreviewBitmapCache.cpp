@@ -3,10 +3,10 @@
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Base/qvSingleton.h"
 #include "Options/qvFilterOptions.h"
-#include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewBitmapCache.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
+#include "Preview/Bitmaps/qvPreviewBitmapCache.h"
 #include "qvPreviewTestSupport.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Image/qvBitmapMemory.h"
 #include "../Control/qvPixelTestFilters.h"
 

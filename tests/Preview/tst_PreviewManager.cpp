@@ -2,10 +2,10 @@
 // prescan question, the prescan guard and title, exposures, infrared, the record's turns and
 // flips, and the host's size question.
 #include "../Control/qvProcessTestSupport.h"
-#include "Preview/qvPreviewAreaFrameEditor.h"
-#include "Preview/qvPreviewAreaFilterActions.h"
-#include "Preview/qvPreviewAreaPreviewRequests.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Area/qvPreviewAreaFrameEditor.h"
+#include "Preview/Area/qvPreviewAreaFilterActions.h"
+#include "Preview/Bitmaps/qvPreviewAreaPreviewRequests.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "qvWidgetPanelFilter.h"
 
@@ -22,10 +22,10 @@
 #include <QtWidgets/QProgressBar>
 #include "Base/qvPreferences.h"
 #include "Window/qvPreviewManager.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
-#include "Preview/qvPreviewAreaPrescan.h"
-#include "Preview/qvPreviewAreaMouse.h"
-#include "Preview/qvPrintLayoutAdapter.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Area/qvPreviewAreaPrescan.h"
+#include "Preview/Mouse/qvPreviewAreaMouse.h"
+#include "Preview/Tools/qvPrintLayoutAdapter.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Scan/qvScanFrameInfo.h"
 #include "Scan/qvScanFrameScanType.h"
@@ -54,7 +54,7 @@
 #include "Window/qvPreviewUIZoom.h"
 #include "Options/qvRWSOptions.h"
 #include "Widgets/qvAudioPlayer.h"
-#include "Preview/qvStatusWidget.h"
+#include "Preview/Scanner/qvStatusWidget.h"
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvMemoryManagerFile.h"
 #include "qvTestFreshProcess.h"

@@ -3,8 +3,8 @@
 // the end of a run, the target rectangles from the holder search and the automatic exposure
 // warning.
 #include "../Control/qvProcessTestSupport.h"
-#include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewAreaMarks.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
+#include "Preview/Display/qvPreviewAreaMarks.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 
 #include "Calibration/qvIT8AutoMgr.h"

@@ -2,14 +2,14 @@
 // its restart, the CCD calibration with its prompt and data file, film transport, the filmstrip
 // offset, the analog gain question and the feeder end of "No film found!".
 #include "../Control/qvProcessTestSupport.h"
-#include "Preview/qvPreviewAreaFilterActions.h"
+#include "Preview/Area/qvPreviewAreaFilterActions.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Control/qvProcessManager.h"
 #include "Window/qvPreviewManager.h"
-#include "Preview/qvSpecialScannerThread.h"
+#include "Preview/Scanner/qvSpecialScannerThread.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOperationState.h"
@@ -21,7 +21,7 @@
 #include "qvTestLog.h"
 
 #include "qvTestEnv.h"
-#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/Area/qvPreviewAreaPrescan.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>

@@ -1,11 +1,11 @@
 // The preview area receives the strips of a prescan: which rows become valid, which signals
 // follow, and the high-resolution, 100 % and document-feeder kinds.
 #include "../Jobs/qvFrameListTestSupport.h"
-#include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewAreaPrescan.h"
-#include "Preview/qvPreviewAreaCollect.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Area/qvPreviewAreaPrescan.h"
+#include "Preview/Bitmaps/qvPreviewAreaCollect.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"
 

@@ -2,7 +2,7 @@
 // pixels of it hold scan data. Outside tools judge both files.
 #include "Base/qvParameterSet.h"
 #include "Base/qvXmlParameterSet.h"
-#include "Preview/qvPreviewSaver.h"
+#include "Preview/Bitmaps/qvPreviewSaver.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestEnv.h"
 

@@ -12,7 +12,7 @@
 #include "Calibration/qvPC3Process.h"
 #include "Calibration/qvPCAutoMgr.h"
 #include "Calibration/qvPCWizard.h"
-#include "Preview/qvPreviewAreaMarks.h"
+#include "Preview/Display/qvPreviewAreaMarks.h"
 #include "Widgets/qvDetailProgressBar.h"
 #include "qvTestProgressWait.h"
 

@@ -6,9 +6,9 @@
 // and linear DNG, each judged by the outside tools that read it.
 #include "qvScanRoadTestSupport.h"
 #include "Files/qvFile.h"
-#include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewAreaMouse.h"
-#include "Preview/qvPreviewWidget.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
+#include "Preview/Mouse/qvPreviewAreaMouse.h"
+#include "Preview/Mouse/qvPreviewWidget.h"
 #include <QtGui/QPixmap>
 
 #include "Window/qvMainFloater.h"

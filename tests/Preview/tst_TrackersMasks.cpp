@@ -1,7 +1,7 @@
 #include "qvPreviewWidgetTestSupport.h"
-#include "Preview/qvPreviewAreaFilterActions.h"
-#include "Preview/qvPreviewAreaMasks.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Area/qvPreviewAreaFilterActions.h"
+#include "Preview/Display/qvPreviewAreaMasks.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 
 #include "Control/qvFilterBase.h"
 #include "Filters/qvMaskCloneTool.h"
@@ -10,12 +10,12 @@
 #include "Masks/qvMaskList.h"
 #include "Masks/qvMaskPath.h"
 #include "Masks/qvMaskPolygon.h"
-#include "Preview/qvPreviewMouseAction.h"
-#include "Preview/qvPreviewMouseTrackerMasks.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
-#include "Preview/qvPreviewAreaDisplay.h"
-#include "Preview/qvPreviewAreaPrescan.h"
-#include "Preview/qvPreviewAreaMouse.h"
+#include "Preview/Mouse/qvPreviewMouseAction.h"
+#include "Preview/Mouse/qvPreviewMouseTrackerMasks.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Display/qvPreviewAreaDisplay.h"
+#include "Preview/Area/qvPreviewAreaPrescan.h"
+#include "Preview/Mouse/qvPreviewAreaMouse.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>

@@ -1,9 +1,9 @@
-#include "Preview/qvDensitometer.h"
-#include "Preview/qvPreviewAreaDensitometers.h"
-#include "Preview/qvPreviewAreaMarks.h"
-#include "Preview/qvPreviewAreaZoom.h"
-#include "Preview/qvPreviewAreaMouse.h"
-#include "Preview/qvPreviewMouseTrackerView.h"
+#include "Preview/Display/qvDensitometer.h"
+#include "Preview/Display/qvPreviewAreaDensitometers.h"
+#include "Preview/Display/qvPreviewAreaMarks.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
+#include "Preview/Mouse/qvPreviewAreaMouse.h"
+#include "Preview/Mouse/qvPreviewMouseTrackerView.h"
 #include "qvPreviewWidgetTestSupport.h"
 
 #include <cmath>

@@ -5,9 +5,9 @@
 #include "qvScanningWindowTestSupport.h"
 
 #include "Options/qvFilterOptions.h"
-#include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Window/qvPreviewManager.h"
 #include "Window/qvPreviewUI.h"
 #include "qvFrameFindingTestSupport.h"

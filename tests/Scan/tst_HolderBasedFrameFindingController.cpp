@@ -3,7 +3,7 @@
 // open positions after the analysis gamma, the raw-image transform of the holder positions and the
 // bitmap set-up of a subclass, which runs only on the fully built controller.
 #include "Scan/qvHolderBasedFrameFindingController.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Scan/qvHolderBasedFrameFinderSlide.h"
 #include "Scan/qvReferenceSearchRecord.h"
 
@@ -13,7 +13,7 @@
 #include "qvFrameFindingWindow.h"
 #include "qvHolderFinderTestSupport.h"
 #include "qvTestEnv.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutex>

@@ -7,8 +7,8 @@
 #include "Filters/qvFilterGradation.h"
 #include "Filters/qvFilterInterfaceGradation.h"
 #include "Scan/qvScanFrameUpdateQueue.h"
-#include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtTest/QSignalSpy>

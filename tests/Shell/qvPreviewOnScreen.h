@@ -7,9 +7,9 @@
 #include "../Files/qvTiffFixtures.h"
 #include "qvGuiDriver.h"
 
-#include "Preview/qvNavigator.h"
-#include "Preview/qvPreviewArea.h"
-#include "Preview/qvPreviewWidget.h"
+#include "Preview/Display/qvNavigator.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Mouse/qvPreviewWidget.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvDockWidgetTitleBar.h"
 #include "Window/qvMainFloater.h"

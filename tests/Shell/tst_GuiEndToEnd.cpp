@@ -7,7 +7,7 @@
 // dialog. Screens of the window go to build/screens/e2e-*.png. Registered as the CTest
 // "GuiEndToEnd" under xvfb-run; on any other platform it is skipped.
 #include "../Preview/qvScanRoadTestSupport.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "qvGuiDriver.h"
 
 #include "Dialog/qvFrameEditorUI.h"
@@ -15,7 +15,7 @@
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI_actions.h"
-#include "Preview/qvPreviewWidget.h"
+#include "Preview/Mouse/qvPreviewWidget.h"
 #include "Filters/qvGradCurveUI.h"
 #include "Shell/qvFunctionsForMain.h"
 #include "Shell/qvWelcomeWindow.h"

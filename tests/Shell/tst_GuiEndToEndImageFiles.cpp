@@ -22,8 +22,8 @@
 // build/screens/e2e-files-*.png. Registered as the CTest "GuiEndToEndImageFiles" under xvfb-run;
 // on any other platform it is skipped.
 #include "../Preview/qvPhotoFiles.h"
-#include "Preview/qvPreviewAreaFilterActions.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Area/qvPreviewAreaFilterActions.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "qvExportPresetByTheMenu.h"
 #include "qvGuiDriver.h"
@@ -39,7 +39,7 @@
 #include "Control/qvControlId.h"
 #include "Control/qvFilterTypeId.h"
 #include "Options/qvFilterOptions.h"
-#include "Preview/qvFullscreenMode.h"
+#include "Preview/Tools/qvFullscreenMode.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvNonDockableDockWidget.h"
@@ -54,8 +54,8 @@
 #include "Window/qvDocumentWindow.h"
 #include "Dialog/qvFileDialog.h"
 #include "Window/qvPreviewUI_actions.h"
-#include "Preview/qvInfoDialog.h"
-#include "Preview/qvPreviewWidget.h"
+#include "Preview/Tools/qvInfoDialog.h"
+#include "Preview/Mouse/qvPreviewWidget.h"
 #include "Filters/qvColorHueSatUI.h"
 #include "Filters/qvGradCurveUI.h"
 #include "Filters/qvDialogTonaquistProfileDelete.h"
@@ -90,8 +90,8 @@
 #include "qvModelFilm.h"
 #include "qvModelNegative.h"
 #include "qvTestEnv.h"
-#include "Preview/qvPreviewAreaDisplay.h"
-#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/Display/qvPreviewAreaDisplay.h"
+#include "Preview/Area/qvPreviewAreaPrescan.h"
 #include <QtCore/QStandardPaths>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QtEndian>

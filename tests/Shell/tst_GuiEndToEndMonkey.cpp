@@ -9,7 +9,7 @@
 
 #include "Paginor/MainWindow.h"
 #include "Paginor/qvPaginorAdapter.h"
-#include "Preview/qvPreviewArea.h"
+#include "Preview/Area/qvPreviewArea.h"
 #include "Window/qvPreviewManager.h"
 #include "Scan/qvLightTableLink.h"
 #include "Window/qvPreviewUI.h"

@@ -7,8 +7,8 @@
 // to build/screens/e2e-edits-*.png. Registered as the CTest "GuiEndToEndPictureEdits" on a
 // display of its own; on any other platform it is skipped.
 #include "../Preview/qvPhotoFiles.h"
-#include "Preview/qvPreviewAreaFilterActions.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Area/qvPreviewAreaFilterActions.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
 #include "qvPreviewOnScreen.h"
@@ -20,7 +20,7 @@
 #include "Jobs/qvSourceInfo.h"
 #include "Jobs/qvXmlSession.h"
 #include "Masks/qvMaskList.h"
-#include "Preview/qvPreviewWidget.h"
+#include "Preview/Mouse/qvPreviewWidget.h"
 #include "Scan/qvHistoryGraphicsView.h"
 #include "Scan/qvHistoryItem.h"
 #include "Scan/qvHistoryModel.h"
@@ -34,8 +34,8 @@
 #include "Window/qvPreviewUI_actions.h"
 
 #include "qvTestEnv.h"
-#include "Preview/qvPreviewAreaDisplay.h"
-#include "Preview/qvPreviewAreaPrescan.h"
+#include "Preview/Display/qvPreviewAreaDisplay.h"
+#include "Preview/Area/qvPreviewAreaPrescan.h"
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QGuiApplication>

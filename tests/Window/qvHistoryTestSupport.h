@@ -2,7 +2,7 @@
 
 #include "../Preview/qvPreviewWidgetTestSupport.h"
 #include "Control/qvControlId.h"
-#include "Preview/qvPreviewAreaHistory.h"
+#include "Preview/Area/qvPreviewAreaHistory.h"
 #include "Scan/qvHistoryGraphicsView.h"
 #include "Scan/qvHistoryItem.h"
 #include "Scan/qvHistoryModel.h"

@@ -1,4 +1,4 @@
-#include "Preview/qvPreviewWidget.h"
+#include "Preview/Mouse/qvPreviewWidget.h"
 #include "Window/qvDocContainerWidget.h"
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"

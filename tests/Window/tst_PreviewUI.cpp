@@ -18,7 +18,7 @@
 #include "Window/qvPreviewUIMenus.h"
 #include "Window/qvPreviewUIDialogs.h"
 #include "Window/qvPreviewUIDocks.h"
-#include "Preview/qvStatusWidget.h"
+#include "Preview/Scanner/qvStatusWidget.h"
 #include "Window/qvWindowGeometryStore.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"

@@ -1,5 +1,5 @@
 #include "../Scan/qvFrameFindingWindow.h"
-#include "Preview/qvPreviewAreaZoom.h"
+#include "Preview/Geometry/qvPreviewAreaZoom.h"
 
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
@@ -10,8 +10,8 @@
 #include "qvTestLog.h"
 
 #include "qvTestEnv.h"
-#include "Preview/qvPreviewAreaBitmaps.h"
-#include "Preview/qvPreviewAreaDisplay.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Display/qvPreviewAreaDisplay.h"
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>

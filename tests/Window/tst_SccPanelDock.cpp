@@ -4,7 +4,7 @@
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
 #include "Window/qvDockWidget.h"
-#include "Preview/qvPreviewArea.h"
+#include "Preview/Area/qvPreviewArea.h"
 #include "Filters/qvFilterInterfaceSCC.h"
 #include "Filters/qvFilterSCC.h"
 #include "Filters/qvRenderSaturation.h"

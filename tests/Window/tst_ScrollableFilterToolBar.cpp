@@ -4,7 +4,7 @@
 #include "Window/qvMainFloater.h"
 #include "Window/qvScrollableFilterToolBar.h"
 #include "Window/qvSpacerToolBar.h"
-#include "Preview/qvStatusWidget.h"
+#include "Preview/Scanner/qvStatusWidget.h"
 #include "Window/qvToolbarGraphicsView.h"
 #include "Window/qvToolbarModel.h"
 

@@ -6,7 +6,7 @@
 #include "Control/qvProcess.h"
 #include "Options/qvFilterOptions.h"
 #include "Widgets/qvAnimatedLabel.h"
-#include "Preview/qvStatusWidget.h"
+#include "Preview/Scanner/qvStatusWidget.h"
 #include "qvTestBitmaps.h"
 
 #include <QtGui/QDesktopServices>

@@ -10,7 +10,7 @@
 #include "qvUntranslatedTexts.h"
 
 #include "Window/qvJobManagerUI.h"
-#include "Preview/qvPrintLayoutFactory.h"
+#include "Preview/Tools/qvPrintLayoutFactory.h"
 #include "Window/qvDockWidget.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Window/qvMainFloater.h"

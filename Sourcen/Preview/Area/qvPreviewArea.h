@@ -1,0 +1,569 @@
+#pragma once
+
+#include "Base/qvParameterSet.h"
+#include "Control/qvFilterActionRequest.h"
+#include "Control/qvProcessList.h"
+#include "Files/qvFileTypes.h"
+#include "Image/qvArrayT.h"
+#include "Image/qvBitmapBase.h"
+#include "Image/qvColorMode.h"
+#include "Image/qvPointT.h"
+#include "Image/qvPolygonT.h"
+#include "Image/qvRectT.h"
+#include "Image/qvRotatedRectD.h"
+#include "Image/qvSizeT.h"
+#include "Preview/Bitmaps/qvActionSnapshot.h"
+#include "Preview/Drawing/qvPaintBuffer.h"
+#include "Jobs/qvPreviewRotation.h"
+#include "Scan/qvDockWidgetContainer.h"
+#include "Scanner/qvScannerHelper.h"
+#include "Jobs/qvRoutewiseData.h"
+
+#include <QtCore/QMutex>
+#include <QtCore/QObject>
+#include <QtCore/QPair>
+#include <QtGui/QRegion>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class CqvControl;
+class CqvFrameEditor;
+class CqvMaskCloneTool;
+class CqvPreviewActionList;
+class CqvPreviewAreaBitmaps;
+class CqvPreviewAreaCollect;
+class CqvPreviewAreaDisplay;
+class CqvPreviewAreaPrescan;
+class CqvPreviewAreaNavigator;
+class CqvPreviewAreaSettings;
+class CqvPreviewAreaStoredPreviews;
+class CqvPreviewAreaZoom;
+class CqvPreviewAreaHost;
+class CqvPreviewManager;
+class CqvStatusWidget;
+class CqvPreviewWidget;
+class CqvXmlElement;
+class CqvMaskBase;
+class CqvNavigator;
+class CqvDensitometer;
+class CqvScanFrame;
+class CqvPreviewAreaDensitometers;
+class CqvPreviewAreaFilterActions;
+class CqvPreviewAreaFrameEditor;
+class CqvPreviewAreaMarks;
+class CqvPreviewAreaGlobalList;
+class CqvPreviewAreaHistory;
+class CqvPreviewAreaMasks;
+class CqvPreviewAreaMouse;
+class CqvPreviewAreaPreviewRequests;
+class CqvUndoCommand_Base;
+class QCursor;
+class QWidget;
+class QTimer;
+class QUndoStack;
+enum EqvCMSMonitorMatch : int;
+class QColor;
+class QPaintDevice;
+class QPainter;
+
+// The model behind the preview of a prescan: the scan frames of the current source (one of
+// them the front frame the user edits) and a hidden back frame over the whole visible area,
+// the geometry of the preview in inches, and the connections between the front frame, its
+// processing control and the back frame. The preview widget and the navigator draw what it
+// holds; it lives on the main thread and owns its frames.
+class CqvPreviewArea : public QObject
+{
+    Q_OBJECT
+
+public:
+    using ScanFrames = std::vector<CqvScanFrame*>;
+
+    CqvPreviewArea();
+    ~CqvPreviewArea() override;
+
+    CqvPreviewArea(const CqvPreviewArea&) = delete;
+    CqvPreviewArea& operator=(const CqvPreviewArea&) = delete;
+
+    // ---- frame list and front-frame connections ----
+    // Appends the frame (taken over) and makes it the front frame.
+    void addScanFrame(CqvScanFrame* frame, bool silent);
+    void appendScanFrame(CqvScanFrame* frame, bool silent);
+    int activateScanFrame(CqvScanFrame* frame, bool repaint);
+    // One copy of the template per area, named after the opened image file ("Image" for a scan),
+    // numbered " 1", " 2", ... when there are several; a null template only frees the areas.
+    void createScanFramesFromFrameFinding(QVector<CqvRotatedRectD>* areas, const CqvScanFrame* templateFrame);
+    void connectFrontFrame(bool skipSignals);
+    void connectFrontFrameSignals();
+    void connectToFrontFrame();
+    void disconnectFrontFrame();
+    void disconnectFromFrontFrame();
+    void createBackFrame();
+    void deleteBackFrame();
+    void connectBackFrameToFrontControl();
+    void detachBackFrameFromFrontControl();
+    int setHostFormatForAllFrames();
+    size_t getScanFrameCount() const { return mScanFrames.size(); }
+    ScanFrames::iterator getScanFramesBegin() { return mScanFrames.begin(); }
+
+    // ---- accessors ----
+    CqvScanFrame* getFrontFrame() const;
+    size_t getFrontFrameIndex() const { return mFrontFrameIndex; }
+    CqvScanFrame* getScanFrame(int index) const;
+    size_t indexOfScanFrame(const CqvScanFrame* frame) const;
+    ScanFrames::iterator getScanFrameIterator(int index);
+    // The row of the frame's entry in the global frame list: the entry at the frame's position
+    // among the current source's entries. -3 while the list switches its source, for a frame
+    // of another area and when the source has fewer entries.
+    int getGlobalFrameListIndex(const CqvScanFrame* frame) const;
+    CqvScanFrame* getBackFrame() const { return mBackFrame; }
+
+    // ---- the history of the front frame: CqvPreviewAreaHistory ----
+    CqvPreviewAreaHistory& history() const { return *mHistory; }
+    QString getSourceName() const { return mSourceName; }
+    QString getSourceDirectory() const { return mSourceDirectory; }
+    // The scan area, in inches from (0, 0), that the scanner description in the header of a
+    // source of the global frame list gives; the zero rectangle without a description.
+    CqvRectD getSourceScanArea(int sourceIndex) const;
+    CqvScannerHelper& getScannerHelper() { return mScannerHelper; }
+    const CqvScannerHelper& getScannerHelper() const { return mScannerHelper; }
+    QList<double> getAllowedResolutions() const;
+    std::vector<double> getScannerResolutions() const;
+    // The default output resolution of a new frame: the second-highest scanner resolution (the
+    // only one when there is one), at most 300 dpi; 300 dpi without a list.
+    double getDefaultRes() const;
+    CqvSizeT<int> getInBitmapSize() const { return mInBitmapSize; }
+    void setInBitmapSize(const CqvSizeT<int>& size) { mInBitmapSize = size; }
+    // ---- preview bitmaps, their regions and locks: CqvPreviewAreaBitmaps ----
+    CqvPreviewAreaBitmaps& bitmaps() const { return *mBitmaps; }
+    CqvPreviewActionList& getPreviewActions();
+    // A frame's out bitmap: 16-bit RGB of the preview bitmap's size, white (unprocessed)
+    // outside image-file mode; null while the preview has no size. Owned by the caller.
+    CqvBitmapBase* createFrameOutBitmap() const;
+
+    // ---- receiving the prescan: CqvPreviewAreaPrescan ----
+    CqvPreviewAreaPrescan& prescan() const { return *mPrescan; }
+    void setADFMode(bool on) { mADFMode = on; }
+
+    // ---- update requests and display collection: CqvPreviewAreaCollect ----
+    CqvPreviewAreaCollect& collect() const { return *mCollect; }
+
+    // ---- auxiliary operations (qvPreviewAreaAuxiliary.cpp) ----
+    void storePreviewInZoomCache();
+    void releaseAllBitmaps();
+    // Before another original or source: the preview, its regions, the 100 % view and the
+    // display images go, so that nothing of the old one is shown or rendered from.
+    void discardPreviewBitmaps();
+    // The scan area without a preview, before a new prescan fills it: what the last one left is
+    // dropped and the view drawn again empty.
+    void showEmptyScanArea();
+    void clearImages();
+    void clearBitmapCacheFrames();
+    // The window is going: the active mouse tool and the 100 % view's drag timer stop.
+    void stopActivity();
+    QImage getDisplayImageCopy() const;
+
+    // ---- defect marking, mask tools and the clone tool: CqvPreviewAreaMasks ----
+    CqvPreviewAreaMasks& masks() const { return *mMasks; }
+    // The clone points not painted yet go into the front frame's clone work bitmap and from there
+    // into its 100 % bitmap, which the 100 % preview then shows; false when nothing was painted
+    // (no stroke points, no front frame or no work bitmap).
+    bool applyCloneStrokes();
+
+    const SqvPreviewRotation& getPreviewRotation() const { return mPreviewRotation; }
+    int getPreviewQuarterTurns() const { return mPreviewRotation.quarterTurns; }
+    bool isPreviewFlippedH() const { return mPreviewRotation.flipH; }
+    bool isPreviewFlippedV() const { return mPreviewRotation.flipV; }
+    const SqvRoutewiseData& getRoutewiseData() const { return mRoutewiseData; }
+    // The workflow wizard writes its on/off state, source, task and colour mode here; the XML keeps them.
+    void setRoutewiseData(const SqvRoutewiseData& data) { mRoutewiseData = data; }
+    bool isShowMasks() const { return mShowMasks; }
+    bool isSoftProofShown() const { return mSoftProofShown; }
+    // The window's soft-proof action follows, checked or not.
+    void setSoftProofShown(bool shown);
+    bool isADFMode() const { return mADFMode; }
+    bool isPrescanRunning() const;
+    int getWorkflowMode() const { return mWorkflowMode; }
+    bool isRoutewiseMode() const { return mWorkflowMode == 1; }
+    const CqvDockWidgetContainer& getDialogList() const { return mDialogList; }
+    // The window registers its general docks (status, image dimensions) here.
+    CqvDockWidgetContainer& getDialogList() { return mDialogList; }
+    bool isInitialised() const { return mInitialised; }
+
+    // ---- coordinates, orientation, print queries, areas, zoom, 100 % preview: CqvPreviewAreaZoom ----
+    CqvPreviewAreaZoom& zoom() const { return *mZoom; }
+
+    // ---- the preview manager and the frame editor: CqvPreviewAreaFrameEditor ----
+    CqvPreviewAreaFrameEditor& frameEditor() const { return *mFrameEditor; }
+    // The editor of the front frame's dimensions; it follows the front frame.
+    CqvFrameEditor* getFrameEditor() const;
+    // The manager hears of every finished prescan before the area announces it, and answers
+    // what the area asks of it and of its window through `host`; nulls unlink.
+    void setPreviewManager(CqvPreviewManager* manager, CqvPreviewAreaHost* host)
+    {
+        mPreviewManager = manager;
+        mHost = host;
+    }
+    CqvPreviewAreaHost* getHost() const { return mHost; }
+    // The front frame's progress, filter text and clearing reach the status widget (null and
+    // anything but a status widget are ignored).
+    void connectStatusWidget(QObject* widget);
+    CqvPreviewManager* getPreviewManager() const { return mPreviewManager; }
+    // Another original: the widget's picture and the back frame belong to the old one.
+    void resetForOriginalChange();
+    // Deletes every frame and puts one default frame over the scan area, in front.
+    void resetToDefaultScanFrames();
+    // One frame over the default frame rectangle, in front, and the back frame.
+    void addDefaultScanFrames();
+    void deleteAllFrames();
+    // Every frame on manual focus at the options' holder focus value.
+    void applyHolderFocusPreset();
+    // The front frame asks for a Deepstack preview.
+    bool isDeepstackPreviewWanted() const;
+    // The area's state as its preferences file holds it (the same document its save moments write).
+    bool saveFramesToFile(const QString& path) const;
+    // Corners cannot be dragged while the wizard runs its fixed-size task and the editor keeps
+    // the output width and height fixed.
+    bool isFixedFrameSizeLocked() const;
+
+    // ---- display images and drawing: CqvPreviewAreaDisplay ----
+    CqvPreviewAreaDisplay& display() const { return *mDisplay; }
+    void drawScanFrames(bool a, bool b);
+    // `damage`, where given, gathers the places the overlays drew on.
+    void drawOverlays(QImage& image, CqvOverlayDamage* damage = nullptr);
+    // The offsets of the infrared channel against the colour channels for the front frame.
+    void getIROffsetsForFrontFrame(int& x, int& y, int irWidth, int irHeight) const;
+    // The most mid-tone pipette points a frame may hold: the gradation keeps four positions.
+    static constexpr int kMaxMidPipPoints = 4;
+    // The front frame's mid-tone pipette points in inches, in the gradation's key order: only
+    // those set (not the unset (0, 0) and no negative coordinate).
+    static QList<CqvPointD> getMidPipPoints(const CqvScanFrame* frame);
+    void emitActionToFilter(const QString& controlID, SqvFilterActionRequestCPtr request)
+    {
+        emit signalActionToFilter(controlID, request);
+    }
+
+    // ---- extreme points, calibration polygon and lights-off image: CqvPreviewAreaMarks ----
+    CqvPreviewAreaMarks& marks() const { return *mMarks; }
+    // ---- the navigator: CqvPreviewAreaNavigator ----
+    CqvPreviewAreaNavigator& navigator() const { return *mNavigatorLink; }
+    CqvNavigator* getNavigator() const;
+
+private:
+    // The name of the frames that frame finding makes, before their number.
+    QString foundFrameBaseName() const;
+
+
+public:
+    // ---- stored previews, preview files and the stored state: CqvPreviewAreaStoredPreviews ----
+    CqvPreviewAreaStoredPreviews& storedPreviews() const { return *mStoredPreviews; }
+    void setPreviewRotation(const SqvPreviewRotation& rotation) { mPreviewRotation = rotation; }
+    void setShowMasks(bool show) { mShowMasks = show; }
+
+public slots:
+    // The front frame's area turned by a quarter turn, when it stays inside the scan area.
+    void slotFlipFrontScanFrameBaseOrientation();
+
+public:
+    // The preview bitmaps are made anew at that size (released under the in-bitmap mutex
+    // first), then the zoom range follows.
+    void resizeInBitmaps(const CqvSizeT<int>& size);
+
+private:
+    // What a flag change of the display renews: the whole display image.
+    void renewDisplayForOrientation();
+
+public slots:
+    void slotDrawScanFrames() { drawScanFrames(false, false); }
+    // The monitor's colour matching changed: the whole preview is rendered again.
+    void slotCMSMonitorMatchChanged(EqvCMSMonitorMatch monitorMatch);
+    void slotSetCalibrationPolygonInches(const CqvPolygonD& polygon);
+    void slotSetExtremePointInformation(QVector<QPair<double, CqvPointD>> information, bool repaint = true);
+    void slotWantExtremePointMarked(bool entry, bool want);
+    // Descreening switched on for the front frame prepares its dimensions.
+    void slotFrontFrameDescreeningSwitched();
+
+public:
+    // The number frame i carries: its entry in the global frame list in the multi-image mode.
+    int frameNumber(size_t index) const;
+
+    // ---- preview widget, keyboard and mouse input: CqvPreviewAreaMouse ----
+    CqvPreviewAreaMouse& mouse() const { return *mMouse; }
+    CqvPreviewWidget* getPreviewWidget() const;
+    // The frame of the last plain move; Alt-moves copy its settings.
+    void setMoveFrameTrackerState(CqvScanFrame* frame) { mLastMovedFrame = frame; }
+    CqvScanFrame* getLastMovedFrame() const { return mLastMovedFrame; }
+    // A new frame with the current scanner's scan type; owned by the caller, null on failure.
+    CqvScanFrame* createScanFrameFromSettingsFile(
+        double resolution, const CqvRotatedRectD& area, const QString& name, bool useFrameSettings);
+
+
+    // ---- orientation, fit, soft proof and shown masks (qvPreviewAreaView.cpp) ----
+    // Stores the orientation with a half turn folded into both mirrors and shows it; with
+    // `transformOut` the display image is renewed for it.
+    void applyPreviewRotation(int quarterTurns, bool flipH, bool flipV, bool informNav, bool transformOut);
+    void setRotateAndFlipToWidget(bool rotate, bool flipH, bool flipV, bool informNav, bool transformOut);
+    // The preview bitmap takes the widget's fitted image size, turned with the display, and is
+    // made anew; nothing without a widget.
+    void fitInBitmapToWidget();
+    // Each inverts its flag and checks the action, when given, to match.
+    void toggleShowMasks(class QAction* action);
+    void toggleSoftProof(class QAction* action);
+
+public slots:
+    // ---- the prescan's strips and notices (queued from the prescan process) ----
+    void slotInitBitmap(bool wantWhitePreview = false);
+    void slotSetBitmapBlock(CqvBitmapBaseSPtr bitmap, CqvRect rect);
+    void slotSetBitmapBlockIR(CqvBitmapBaseSPtr bitmap, CqvRect rect);
+    void slotBitmapComplete();
+    void slotPrescanComplete();
+    void slotIrBmpAvailable();
+    void slotDeepstackedBmpAvailable();
+    // A process holds the scanner (true, false), has its data (false, false) or was cancelled
+    // (false, true); the source's name is not used.
+    void slotNewConnectionState(QString source, bool inUse, bool aborted)
+    {
+        Q_UNUSED(source);
+        emit signalScannerBlocked(inUse, aborted);
+    }
+    // A frame reports output for a block; the one-argument form names no frame.
+    void slotRepaintPreview(CqvRect updateRectPixels);
+    void slotRepaintPreview(CqvRect updateRectPixels, const CqvScanFrame* scanFrame);
+    void slotUpdateNonFrontScanFrames();
+    void slotUpdateNonFrontScanFrames(CqvRectD updateRectInches);
+    // The current source of the global frame list takes copies of this area's frames.
+    void slotUpdateGlobalFrameList();
+    // The orientation in which the widget shows the preview.
+    void slotSetRotateToWidget(bool rotate);
+    void slotSetFlipHToWidget(bool flipH);
+    void slotSetFlipVToWidget(bool flipV);
+
+signals:
+    void signalInBitmapBlockChanged(CqvRect rect);
+    void signalOutBitmapBlockChanged(CqvRectD rectInches);
+    void signalOrientationChanged();
+    void signalScanFramesAdded();
+    void signalScanFramesDeleted();
+    void signalScanFramesUpdated();
+    void signalFrontProcessListAndFiltersChanged(
+        std::list<CqvProcessItem> processList, std::list<std::pair<int, CqvParameterSet>> filters);
+    void signalFrontDeepstackChanged(bool on);
+    void signalOutputHistogramChanged(EqvColorMode mode, CqvArray a, CqvArray b, CqvArray c, CqvArray d);
+    void signalCancelPreviewScan();
+    void signalPrescanComplete();
+    void signalPrescanError();
+    void signalDimensionsChanged();
+    void signalImageFormatChanged(CFH_FileTypes format);
+    void signalZoomRangeChanged(double minimum, double maximum);
+    void signalZoomScaleChanged(double scale);
+    void signalAllowUserInteraction(bool allow);
+    void signalActionToFilter(QString controlID, SqvFilterActionRequestCPtr request);
+    void signalFrameWithDeepstackActivated();
+    void signalFrontFrameChanged(CqvScanFrame* const frame);
+    void signalFrontFrameChanged(size_t index);
+    void signalScanFrameDeleted(CqvScanFrame* const frame);
+    void signalParamsToFilter(QString controlID, CqvParameterSet set);
+    void signalParamsToMaskAndLayerWidget(QString controlID, CqvParameterSet set);
+    void signalCancelledMaskCreation(QString controlID);
+    void signalCancelPrescan();
+    void signalStartImmediatePrescan();
+    void signalStartImmediatePrescan100();
+    void signalPreview100IsMissingIR(bool missing);
+    void signalZoomBitmapFound();
+    void signalDoGradationDialog(bool a, bool b);
+    void signalDoHistogramDialog(bool on);
+    void signalDoMidPipDialog(bool on);
+    void signalAllMidPipDeleted();
+    void signalSetNavigatorExpanded(bool expanded);
+    void signalManualFocusPointCancelled();
+    void signalManualFocusPointChosen(CqvPointD point);
+    void signalFilmstripOffsetPointChosen(CqvPointD point, bool on);
+    void signalScannerBlocked(bool blocked, bool b);
+    void signalNumberFixedDensitometers(int count);
+    void signalSetDensiPoint(int index);
+    void signalAddUndoStack(QUndoStack* const stack);
+    void signalSetActiveUndoStack(QUndoStack* const stack);
+    void signalRemoveUndoStack(QUndoStack* const stack);
+    void signalCloseDockWidget(QString name, int level);
+    void signalReopenDockWidget(QString name, int level, bool floating);
+    void signalEnableMidPip(bool enable);
+    void signalNewScanFrameAdded(CqvScanFrame* const frame);
+    void signalIptcRequested();
+    void signalUnitChanged();
+    void signalSetDensiORLabel(QPixmap pixmap);
+    void signalRecalculateAutoFocusPosition();
+    void signalCurrentSourceChanged(int index);
+    void signalUpdateDeepstackAction();
+    void signalUpdateTemporaryVisibleAreaInches();
+    void signalZRXClosed();
+
+private slots:
+
+
+private:
+    // The reset; the first call also makes the one-time members.
+    void init();
+    CqvControl* getFrontControl() const;
+    // A new frame with the scan type of the current scanner for an area.
+    CqvScanFrame* createFrameForCurrentScanner(double resolution, const CqvRotatedRectD& area, const QString& name);
+
+    // Made before the first reset, gone after the last.
+    std::unique_ptr<CqvPreviewAreaZoom> mZoom;
+    std::unique_ptr<CqvPreviewAreaNavigator> mNavigatorLink;
+    std::unique_ptr<CqvPreviewAreaSettings> mSettings;
+    std::unique_ptr<CqvPreviewAreaStoredPreviews> mStoredPreviews;
+    bool mInitialised = false;
+    CqvSizeT<int> mInBitmapSize;
+    bool mSoftProofShown = false;
+    QString mSourceName;
+    QString mSourceDirectory;
+    size_t mFrontFrameIndex = 0;
+    ScanFrames mScanFrames;
+    CqvScanFrame* mLastMovedFrame = nullptr;
+    CqvScanFrame* mBackFrame = nullptr;
+    std::unique_ptr<CqvPreviewAreaHistory> mHistory;
+    std::unique_ptr<CqvPreviewAreaDensitometers> mDensitometers;
+    std::unique_ptr<CqvPreviewAreaMasks> mMasks;
+    std::unique_ptr<CqvPreviewAreaPreviewRequests> mPreviewRequests;
+    std::unique_ptr<CqvPreviewAreaFilterActions> mFilterActions;
+    std::unique_ptr<CqvPreviewAreaGlobalList> mGlobalList;
+    // Prescan state.
+    bool mADFMode = false;
+    std::unique_ptr<CqvPreviewAreaBitmaps> mBitmaps;
+    std::unique_ptr<CqvPreviewAreaPrescan> mPrescan;
+    std::unique_ptr<CqvPreviewAreaCollect> mCollect;
+    std::unique_ptr<CqvPreviewAreaDisplay> mDisplay;
+    std::unique_ptr<CqvPreviewAreaMarks> mMarks;
+    bool mShowMasks = true;
+    CqvScannerHelper mScannerHelper;
+    CqvDockWidgetContainer mDialogList;
+    SqvRoutewiseData mRoutewiseData;
+    SqvPreviewRotation mPreviewRotation;
+    int mWorkflowMode = 0;
+    // Whether the front frame's descreening was on at its last chain change.
+    bool mFrontDescreeningOn = false;
+    CqvPreviewManager* mPreviewManager = nullptr;
+    CqvPreviewAreaHost* mHost = nullptr;
+    // The status widget of the preview manager's window; null without one.
+    CqvStatusWidget* windowStatusWidget() const;
+    std::unique_ptr<CqvPreviewAreaFrameEditor> mFrameEditor;
+    std::unique_ptr<CqvPreviewAreaMouse> mMouse;
+
+public:
+    // ---- links, flags and frame-wide settings (qvPreviewAreaSettings.cpp) ----
+    // With `detach` the widget forgets this area and the area its widget.
+    void detachPreviewWidget(bool detach);
+    // The folder of the current source ("file:" + path or the scanner's), given to new frames.
+    void setSourceDirectory(const QString& path);
+    // The manual focus flags, the widget's own image loading and the settings for all frames:
+    // CqvPreviewAreaSettings.
+    CqvPreviewAreaSettings& settings() const { return *mSettings; }
+    // What a process asks of its status receiver when it scans a file through a file-backed
+    // scanner (by name: the processes sit below the preview): whether the visible area is other
+    // than the whole area, and the bitmap of the "file:" source already read for the preview,
+    // now the caller's (null as settings().startWidgetImageLoading gives it). Only a preview
+    // that shows all of the file may hand it over: the scanner takes it in place of the whole file.
+    Q_INVOKABLE bool areasDiffer() const;
+    Q_INVOKABLE CqvBitmapBase* getSourceBitmap(const QString& sourceName);
+    // Types 1 to 4 of the pending gradation action are carried out; any other is only cleared.
+    void runPendingGradationAction();
+    // Frame i moves to position newPositions[i]; nothing unless the vector is a permutation of
+    // the frame positions.
+    void reorderScanFrames(const QVector<int>& newPositions);
+    // The clone tool's source marker for a stamp at `destination` (inches), a circle when asked.
+    void showCloneSourceMarker(const CqvPointD& destination, bool circle);
+
+    // ---- the global frame list and the light table: CqvPreviewAreaGlobalList ----
+    CqvPreviewAreaGlobalList& globalList() const { return *mGlobalList; }
+    void requestAllFrameOutputs();
+
+public slots:
+    // The source's base name, unless the name is empty.
+    void slotBaseNameChanged(QString name);
+    // The frames of the global list's current source, copied in their order, replace the area's.
+    void slotLoadFromGlobalFrameList();
+
+public:
+    // ---- front-frame preview requests: CqvPreviewAreaPreviewRequests ----
+    CqvPreviewAreaPreviewRequests& previewRequests() const { return *mPreviewRequests; }
+    // In negative mode: the front frame's part of the prescan to the negative filter, once.
+    void performTonaquistAutoOnFrontFrame();
+
+    // ---- filter actions, tools and mask naming: CqvPreviewAreaFilterActions ----
+    CqvPreviewAreaFilterActions& filterActions() const { return *mFilterActions; }
+    void emitParamsToFilter(const QString& controlID, const CqvParameterSet& set)
+    {
+        emit signalParamsToFilter(controlID, set);
+    }
+    // 1 is the Routewise mode, where the 100 % buttons zoom instead.
+    void setWorkflowMode(int mode) { mWorkflowMode = mode; }
+
+    // ---- frame list operations (qvPreviewAreaFrameList.cpp) ----
+    void duplicateFrontScanFrame();
+    // A quarter turn about the centre, only when the turned area stays inside the scan area.
+    void turnScanFrameArea(CqvScanFrame* frame);
+    // The name, or the first frame's name with the smallest free " (n)", n from 2.
+    QString uniqueFrameName(const QString& name) const;
+    bool frameNameExists(const QString& name) const;
+    size_t scanFramesEnd() const { return mScanFrames.size(); }
+    size_t findScanFrame(const CqvScanFrame* frame) const;
+    void freeAllFrameBitmaps100();
+
+    // ---- removing frames (qvPreviewAreaRemoval.cpp) ----
+    // The one removal step; no signal of its own.
+    void removeScanFrame(size_t position, bool releaseMarkers);
+    void deleteScanFrame(size_t position);
+    void deleteFrontFrame() { deleteScanFrame(mFrontFrameIndex); }
+    // Refused for the front frame while its 100 % preview is shown.
+    void deleteScanFrameAt(int index);
+    void deleteAllScanFrames(bool releaseMarkers);
+    void deleteScanFramesInVisibleArea();
+    void reduceSourceToFirstFrame(int sourceIndex);
+    // The job manager's delete; false when the area went back to its default frames.
+    bool deleteGlobalFrameListEntries(QList<int> entries);
+    // The (2 radius - 1)-pixel square of the display bitmap centred on the point's pixel; null
+    // without a display bitmap. Owned by the caller.
+    CqvBitmapBase* cutOutAroundPoint(const CqvPointD& point, int radius) const;
+
+public slots:
+    void slotChangeFrontFrame(int index);
+    void slotNextScanFrame();
+    void slotPreviousScanFrame();
+    // Removes the front frame (its tracker first).
+    void slotDeleteFrontScanFrame();
+    void slotDeleteScanFrameUserInitiated();
+    void slotResetAll();
+    void slotResetToDefaultScanFrames();
+    void slotMaximiseScanframe();
+    void slotSetFrontScanFrameAreaInches(CqvRotatedRectD area);
+    // In a calibration mode: the front frame's corners in the chart's order for the orientation.
+    void slotSetCalibrationPolygonFromFrontFrame();
+    void slotFrontFrameColorModeChanged();
+    // The front frame's area changed: the cached images, the zoom range and the previews follow.
+    void slotFrontFrameDimensionsChanged();
+    void slotFrontFrameDeepstackChanged(bool on);
+
+private:
+
+    // The masks whose IDs the frame's first QLR and iQLR filters hold, as their masks and as
+    // their marker masks.
+    static void releaseDefectMarkerMasks(CqvScanFrame* frame);
+
+    // ---- densitometers: CqvPreviewAreaDensitometers ----
+public:
+    CqvPreviewAreaDensitometers& densitometers() const { return *mDensitometers; }
+    // The last fixed point other than `excluded` whose distance to the point is at most the
+    // tolerance (inches); null when none.
+    CqvDensitometer* findFixedDensitometerNear(
+        const CqvPointD& point, double tolerance, const CqvDensitometer* excluded = nullptr) const;
+    // Every fixed point's marker on the overlay, in list order, the boxes avoiding each other.
+    void drawFixedDensitometers(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visible) const;
+};

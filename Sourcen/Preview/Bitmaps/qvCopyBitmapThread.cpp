@@ -1,0 +1,24 @@
+#include "Preview/Bitmaps/qvCopyBitmapThread.h"
+
+#include "Image/qvBitmapBase.h"
+#include "Options/qvFilterOptions.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+
+CqvCopyBitmapThread::CqvCopyBitmapThread(CqvPreviewArea* previewArea, bool useProcessedBitmap, QObject* parent)
+    : QThread(parent), mPreviewArea(previewArea), mUseProcessedBitmap(useProcessedBitmap)
+{ }
+
+CqvCopyBitmapThread::~CqvCopyBitmapThread()
+{
+    wait();
+}
+
+void CqvCopyBitmapThread::run()
+{
+    if (mPreviewArea) {
+        mBitmap.reset(mPreviewArea->bitmaps().copyFrontFrameBitmap(mUseProcessedBitmap, &mResultSerial));
+        if (mBitmap) mImage = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(mBitmap.get());
+    }
+    emit signalCopyFinished();
+}

@@ -1,0 +1,219 @@
+// The preview area's measuring points: the moving densitometer, the fixed points with their
+// numbering, the extreme-point densitometers and the panel's choice of point.
+#include "Preview/Display/qvDensitometer.h"
+#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Display/qvPreviewAreaMarks.h"
+#include "Preview/Display/qvPreviewAreaDensitometers.h"
+#include "Base/qvSingleton.h"
+#include "Options/qvFilterOptions.h"
+#include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameThumbnails.h"
+
+#include <algorithm>
+#include <cmath>
+
+CqvPreviewAreaDensitometers::CqvPreviewAreaDensitometers(CqvPreviewArea& area) : mArea(area)
+{
+}
+
+CqvDensitometer* CqvPreviewAreaDensitometers::getDensitometer()
+{
+    if (!mMovingDensitometer) {
+        mMovingDensitometer = new CqvDensitometer;
+        mMovingDensitometer->setParent(&mArea);
+        mMovingDensitometer->setPreviewArea(&mArea);
+        CqvDensitometer* moving = mMovingDensitometer;
+        connect(&CqvSingleton<CqvFilterOptions>::instance(), &CqvFilterOptions::signalDensitometerRadiusChanged,
+            moving, &CqvDensitometer::slotSetRadius);
+        connect(&mArea, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, moving,
+            &CqvDensitometer::slotSetProcessListAndFilters);
+        connect(&mArea, &CqvPreviewArea::signalOutBitmapBlockChanged, moving,
+            &CqvDensitometer::slotPreviewBitmapBlockChanged);
+        connect(moving, &CqvDensitometer::signalWantExtremePointMarked, &mArea,
+            &CqvPreviewArea::slotWantExtremePointMarked);
+        connect(moving, &CqvDensitometer::signalSetExtremePointDensi, this, &CqvPreviewAreaDensitometers::slotSetExtremePointDensi);
+        connect(&mArea, &CqvPreviewArea::signalSetDensiORLabel, moving, &CqvDensitometer::signalSetDensiORLabel);
+        // Made by connectFrontFrameSignals for every new front frame, so also for the first.
+        connect(&mArea, qOverload<CqvScanFrame*>(&CqvPreviewArea::signalFrontFrameChanged), this,
+            &CqvPreviewAreaDensitometers::densitometerFrontFrameChanged);
+    }
+    return mMovingDensitometer;
+}
+
+void CqvPreviewAreaDensitometers::connectDensitometerSignals()
+{
+    getDensitometer();
+}
+
+void CqvPreviewAreaDensitometers::densitometerFrontFrameChanged()
+{
+    CqvDensitometer* moving = getDensitometer();
+    moving->slotUpdateOutputRotationButtons();
+    moving->resetOrientationPreview();
+    updateOrientationLabel();
+}
+
+void CqvPreviewAreaDensitometers::updateOrientationLabel()
+{
+    CqvDensitometer* moving = getDensitometer();
+    moving->emitEnableORButtons();
+    moving->updateOrientationPicture(false);
+    CqvScanFrame* front = mArea.getFrontFrame();
+    if (front && moving->isOrientationPreview()) {
+        const QImage thumbnail = front->thumbnails().makeJobManagerThumbnail(0, CqvRect(), true);
+        if (!thumbnail.isNull()) emit mArea.signalSetDensiORLabel(QPixmap::fromImage(thumbnail));
+        return;
+    }
+    emit mArea.signalSetDensiORLabel(QPixmap());
+}
+
+void CqvPreviewAreaDensitometers::updateOrientationButtonsAndLabel()
+{
+    getDensitometer()->slotUpdateOutputRotationButtons();
+    updateOrientationLabel();
+}
+
+bool CqvPreviewAreaDensitometers::fixDensitometerPointAt(const CqvPointD& pointInches)
+{
+    if (mFixedDensitometers.size() >= maxFixedDensitometers) return false;
+    addFixedDensitometer(new CqvDensitometer(pointInches));
+    mArea.drawScanFrames(false, false);
+    return true;
+}
+
+void CqvPreviewAreaDensitometers::renumberFixedDensitometers()
+{
+    for (int i = 0; i < mFixedDensitometers.size(); ++i) mFixedDensitometers[i]->slotSetNumber(i + 1);
+    emit mArea.signalNumberFixedDensitometers(mFixedDensitometers.size());
+}
+
+void CqvPreviewAreaDensitometers::detachFixedDensitometerPanels()
+{
+    for (CqvDensitometer* densitometer : mFixedDensitometers)
+        if (densitometer) densitometer->setPanel(nullptr, false);
+}
+
+void CqvPreviewAreaDensitometers::addFixedDensitometer(CqvDensitometer* densitometer)
+{
+    if (!densitometer) return;
+    densitometer->setParent(&mArea);
+    densitometer->setPreviewArea(&mArea);
+    if (const CqvScanFrame* front = mArea.getFrontFrame()) {
+        CqvProcessList processes;
+        CqvFilterSettingsList filters;
+        front->getProcessListAndFilters(processes, filters);
+        densitometer->slotSetProcessListAndFilters(processes, filters);
+    }
+    mFixedDensitometers.append(densitometer);
+    renumberFixedDensitometers();
+    CqvDensitometer* moving = getDensitometer();
+    densitometer->slotSetRadius(moving->getRadius());
+    densitometer->slotSetColorSystem(moving->getColorSystem());
+    densitometer->setPrecision(moving->getPrecision());
+    densitometer->slotUpdateFixedDensitometers();
+    if (mDensitometerUI) {
+        connect(mDensitometerUI, SIGNAL(signalColorSystemChanged(int)), densitometer, SLOT(slotSetColorSystem(int)),
+            Qt::UniqueConnection);
+        connect(mDensitometerUI, SIGNAL(signalPrecisionChanged(int)), densitometer,
+            SLOT(slotPrecisionCBBChanged(int)), Qt::UniqueConnection);
+        connect(mDensitometerUI, SIGNAL(signalRadiusChanged(int)), densitometer, SLOT(slotSetRadius(int)),
+            Qt::UniqueConnection);
+    }
+    connect(densitometer, &CqvDensitometer::signalRequestRedraw, &mArea, &CqvPreviewArea::slotDrawScanFrames,
+        Qt::UniqueConnection);
+    connect(&CqvSingleton<CqvFilterOptions>::instance(), &CqvFilterOptions::signalDensitometerRadiusChanged,
+        densitometer, &CqvDensitometer::slotSetRadius, Qt::UniqueConnection);
+    connect(&mArea, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, densitometer,
+        &CqvDensitometer::slotSetProcessListAndFilters, Qt::UniqueConnection);
+    connect(&mArea, &CqvPreviewArea::signalOutBitmapBlockChanged, densitometer,
+        &CqvDensitometer::slotPreviewBitmapBlockChanged, Qt::UniqueConnection);
+    connect(&mArea, &CqvPreviewArea::signalFrontDeepstackChanged, densitometer,
+        &CqvDensitometer::slotUpdateFixedDensitometers, Qt::UniqueConnection);
+}
+
+void CqvPreviewAreaDensitometers::removeFixedDensitometer(CqvDensitometer* densitometer)
+{
+    if (!mFixedDensitometers.removeOne(densitometer)) return;
+    delete densitometer;
+    renumberFixedDensitometers();
+}
+
+void CqvPreviewAreaDensitometers::deleteAllFixedDensitometers()
+{
+    const QList<CqvDensitometer*> all = mFixedDensitometers;
+    mFixedDensitometers.clear();
+    qDeleteAll(all);
+    emit mArea.signalNumberFixedDensitometers(0);
+}
+
+void CqvPreviewAreaDensitometers::reset()
+{
+    deleteAllFixedDensitometers();
+    mDensitometerUI = nullptr;
+}
+
+void CqvPreviewAreaDensitometers::setDensitometerUI(QObject* panel)
+{
+    if (mDensitometerUI) {
+        disconnect(mDensitometerUI, SIGNAL(signalPointChanged(int)), this, SLOT(slotDensiPointChanged(int)));
+        disconnect(&mArea, SIGNAL(signalNumberFixedDensitometers(int)), mDensitometerUI,
+            SLOT(slotSetNumberFixedDensitometers(int)));
+        disconnect(&mArea, SIGNAL(signalSetDensiPoint(int)), mDensitometerUI, SLOT(slotSetDensiPoint(int)));
+    }
+    mDensitometerUI = panel;
+    if (!panel) return;
+    connect(panel, SIGNAL(signalPointChanged(int)), this, SLOT(slotDensiPointChanged(int)), Qt::UniqueConnection);
+    connect(&mArea, SIGNAL(signalNumberFixedDensitometers(int)), panel, SLOT(slotSetNumberFixedDensitometers(int)),
+        Qt::UniqueConnection);
+    connect(&mArea, SIGNAL(signalSetDensiPoint(int)), panel, SLOT(slotSetDensiPoint(int)), Qt::UniqueConnection);
+}
+
+void CqvPreviewAreaDensitometers::resetDensitometerRotation()
+{
+    getDensitometer()->slotResetOutputRotationButtons();
+    updateOrientationLabel();
+}
+
+void CqvPreviewAreaDensitometers::moveDensitometerTo(const CqvPointD& pointInches)
+{
+    // The dock as it stands now, not as the frame's file recorded it: the user opens and closes
+    // it while the pointer moves.
+    const QList<SqvDialogItemState> states = mArea.getDialogList().currentDialogStates();
+    const auto state = std::find_if(states.cbegin(), states.cend(),
+        [](const SqvDialogItemState& s) { return s.name == QLatin1String("qvDensitometer"); });
+    if (state == states.cend() || !state->expanded || !state->visible) return;
+    const CqvScanFrame* front = mArea.getFrontFrame();
+    getDensitometer()->slotSetPosition(pointInches, front ? front->getScaledResolution().width : 0.0);
+}
+
+void CqvPreviewAreaDensitometers::slotDensiPointChanged(int point)
+{
+    if (point < 1 || point > mFixedDensitometers.size() + 1) return;
+    CqvDensitometer* moving = getDensitometer();
+    moving->disconnectPanel(true);
+    for (CqvDensitometer* densitometer : mFixedDensitometers) densitometer->disconnectPanel(true);
+    if (point == 1) {
+        moving->connectPanel(true);
+        return;
+    }
+    for (CqvDensitometer* densitometer : mFixedDensitometers) {
+        if (densitometer->getNumber() + 1 != point) continue;
+        densitometer->setPanel(mDensitometerUI, false);
+        densitometer->connectPanel(true);
+    }
+}
+
+void CqvPreviewAreaDensitometers::slotSetExtremePointDensi(bool entry)
+{
+    const int i = entry ? 1 : 0;
+    if (i >= mArea.marks().getExtremePointInformation().size()) return;
+    const QPair<double, CqvPointD> extreme = mArea.marks().getExtremePointInformation().at(i);
+    if (extreme.first < 0.0 || extreme.first > 1.0) return;
+    if (CqvDensitometer* existing = mArea.findFixedDensitometerNear(extreme.second, 0.0)) removeFixedDensitometer(existing);
+    if (mFixedDensitometers.size() < maxFixedDensitometers) {
+        auto* densitometer = new CqvDensitometer(extreme.second);
+        densitometer->setSinglePixel();
+        addFixedDensitometer(densitometer);
+    }
+    mArea.drawScanFrames(false, false);
+}
