@@ -188,11 +188,8 @@ void CqvXmlSession::loadSession(const QString& jobName)
         return;
     }
     const bool wellFormed = loadFromFile(path);
-    const QString text = getDocumentText().toQString().trimmed();
     if (!isSession()) {
         clear();
-        // "<Session/>" is a whole job without anything in it.
-        if (text.endsWith(QStringLiteral("<%1/>").arg(QLatin1String(kRoot)))) return;
         qvDebug(QStringLiteral("CqvXmlSession::loadSession : Error: %1 is not read: empty, unreadable, or the root is "
                                "not Session")
                     .arg(path));
@@ -201,8 +198,8 @@ void CqvXmlSession::loadSession(const QString& jobName)
     }
     // A file whose end is missing (a kill or a full disk during a save by another program, a
     // copy cut short) parses up to where it ends; one with damaged bytes up to the damage.
-    // What comes before is whole and kept.
-    if (!wellFormed || !text.endsWith(QStringLiteral("</%1>").arg(QLatin1String(kRoot)))) {
+    // What comes before is whole and kept. "<Session/>" is a whole job without anything in it.
+    if (!wellFormed || !isWhole()) {
         mDamaged = true;
         qvDebug(QStringLiteral("CqvXmlSession::loadSession : Error: %1 is cut short or damaged; what comes before "
                                "the damage is read")
