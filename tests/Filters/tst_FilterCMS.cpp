@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 #include <functional>
@@ -470,4 +471,57 @@ TEST(FilterCMS, TheOutputFormatFollowsTheTargetAndTheDepth)
         EXPECT_EQ(type, std::vector<int> {c.pixelType}) << c.what;
         filter.afterRun();
     }
+}
+
+namespace {
+// A control running "qvCMSWorkToOut" from sRGB into the profile at `outPath`; the run's result.
+bool runWorkToOut(const CqvBitmapBase& input, const QString& outPath, QString* description = nullptr,
+    const QString& inPath = QString())
+{
+    CqvControl control("qvControlThread0000");
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(QStringLiteral("qvCMSWorkToOut")),
+        QLatin1String(NqvProcessList::endMarker), list);
+    CqvProfileBase out;
+    out.setFile("file:" + outPath);
+    CqvParameterSet settings
+        = profiles(fileProfile(inPath.isEmpty() ? systemProfile("sRGB.icc") : inPath), out, 0);
+    settings.setValue(NqvProcessList::filterNameKey, QStringLiteral("qvCMSWorkToOut"));
+    filters.emplace_back(int(EqvFilterTypeId_CMS), settings);
+    control.setProcessListAndFilters(list, filters);
+    control.setInputBitmap(input.clone());
+    const bool ran = control.executeNewRun();
+    const CqvBitmapBase* output = control.getOutputBitmap(false);
+    if (description) *description = output ? output->getProfile().getDescription() : QString();
+    return ran;
+}
+} // namespace
+
+TEST(FilterCMS, ADamagedOutputProfileFailsEveryRun)
+{
+    QTemporaryDir dir;
+    auto input = patternRgb16(16, 8);
+    const QString good = dir.filePath("out.icc");
+    ASSERT_TRUE(QFile::copy(systemProfile("compatibleWithAdobeRGB1998.icc"), good));
+    QString said;
+    ASSERT_TRUE(runWorkToOut(*input, good, &said));
+    EXPECT_FALSE(said.isEmpty());
+    const QByteArray noise(2000, '\x5a');
+    // the same path written over
+    {
+        QFile f(good);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(noise);
+    }
+    EXPECT_FALSE(runWorkToOut(*input, good)) << "rewritten";
+    const QString other = dir.filePath("damaged.icc");
+    {
+        QFile f(other);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(noise);
+    }
+    EXPECT_FALSE(runWorkToOut(*input, other)) << "new path";
+    EXPECT_FALSE(runWorkToOut(*input, other, nullptr, dir.filePath("gone.icc"))) << "from a missing profile";
+    EXPECT_FALSE(runWorkToOut(*input, other, nullptr, good)) << "from another damaged profile";
 }
