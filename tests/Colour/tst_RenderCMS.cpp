@@ -385,6 +385,8 @@ TEST(RenderCMS, AProfileFileWrittenOverIsReadAnew)
         white, primaries, NqvIcm::EqvIcmToneCurve::Gamma, 1.0);
     ASSERT_FALSE(adobeBytes.isEmpty());
     ASSERT_FALSE(otherBytes.isEmpty());
+    // written over within one millisecond, the files are told apart by their sizes
+    ASSERT_NE(otherBytes.size(), adobeBytes.size());
     const QByteArray noise(2000, '\x5a');
     ASSERT_TRUE(writeBytes(path, adobeBytes));
     const auto byPath = [](const QString& file) {
