@@ -1,9 +1,9 @@
 #include "Colour/qvRenderCMS.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvQString.h"
 #include "Colour/qvConvertBase.h"
 #include "Colour/qvEngineList.h"
-#include "Base/qvQString.h"
 #include "Image/qvBitmapT.h"
 
 #include <QtCore/QDateTime>
