@@ -257,15 +257,16 @@ bool CqvConvertICM2::createTransform(int intent)
     }
     std::vector<HqvIcmProfile> handles;
     std::vector<quint32> intents;
-    CqvProfileBase* output = nullptr;
     for (int i = 0; i < chain.size() && i < kMaxProfiles; ++i) {
         const auto* profile = dynamic_cast<const CqvProfileICM2*>(chain[i]);
         // a profile that cannot be opened still takes its place: the chain then has no transform
         HqvIcmProfile handle = profile ? profile->getHandle() : nullptr;
         handles.push_back(handle);
         intents.push_back(quint32(intent));
-        if (handle) output = chain[i];
     }
+    // The output profile is the chain's last one, and none when that one cannot be opened: an
+    // earlier profile of the chain must never stand in for it.
+    CqvProfileBase* output = handles.back() ? chain[int(handles.size()) - 1] : nullptr;
     const EqvIcmQuality flags = engineQuality(quality);
     // read once here: the engine profile reads its header afresh on every call, and the display
     // tasks ask for the space from several threads

@@ -1,9 +1,13 @@
 #include "Colour/qvRenderCMS.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvQString.h"
 #include "Colour/qvConvertBase.h"
 #include "Colour/qvEngineList.h"
 #include "Image/qvBitmapT.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
 
 #include <cstring>
 #include <memory>
@@ -15,6 +19,21 @@ bool sameProfile(const CqvProfileBase& a, const CqvProfileBase& b)
 {
     return a == b && a.getFilePath() == b.getFilePath() && a.getDataSize() == b.getDataSize()
         && (a.getDataSize() == 0 || std::memcmp(a.getData(), b.getData(), size_t(a.getDataSize())) == 0);
+}
+
+// What tells a profile file written over from the one read before without reading it: its size
+// and its times of change (a file replaced by a rename has a new one); empty for a profile in
+// memory, and for a file that is gone, whose profile then fails as it stands.
+QString fileStateOf(const CqvProfileBase& profile)
+{
+    const QString path = profile.getFilePath();
+    if (path.isEmpty()) return {};
+    const QFileInfo info(plainFilePath(path));
+    if (!info.exists()) return {};
+    return QStringLiteral("%1 %2 %3")
+        .arg(info.size())
+        .arg(info.lastModified().toMSecsSinceEpoch())
+        .arg(info.metadataChangeTime().toMSecsSinceEpoch());
 }
 
 // A profile as the log names it: its description, else its file, else that it has neither.
@@ -39,6 +58,8 @@ CqvRenderCMS& CqvRenderCMS::operator=(const CqvRenderCMS& other)
     mEngineId = other.mEngineId;
     mInputProfile = other.mInputProfile;
     mOutputProfile = other.mOutputProfile;
+    mInputFileState = other.mInputFileState;
+    mOutputFileState = other.mOutputFileState;
     mIntent = other.mIntent;
     mFlag = other.mFlag;
     mBlackPointCompensation = other.mBlackPointCompensation;
@@ -56,6 +77,8 @@ void CqvRenderCMS::reset()
     mConverter = nullptr;
     mInputProfile.clear();
     mOutputProfile.clear();
+    mInputFileState.clear();
+    mOutputFileState.clear();
     mIntent = 0;
     mEngineId = CqvEngineList::kEngineICM20;
     mBlackPointCompensation = false;
@@ -78,12 +101,18 @@ void CqvRenderCMS::forgetFailure()
 bool CqvRenderCMS::setProfiles(
     const CqvProfileBase& input, const CqvProfileBase& output, int intent, bool flag)
 {
-    if (!sameProfile(input, mInputProfile)) {
+    // A file's state is checked at every hand-over: the transform, or the failure, of the bytes
+    // read before must not stand for other bytes under the same path.
+    const QString inputState = fileStateOf(input);
+    if (!sameProfile(input, mInputProfile) || inputState != mInputFileState) {
         mInputProfile = input;
+        mInputFileState = inputState;
         settingsChanged();
     }
-    if (!sameProfile(output, mOutputProfile)) {
+    const QString outputState = fileStateOf(output);
+    if (!sameProfile(output, mOutputProfile) || outputState != mOutputFileState) {
         mOutputProfile = output;
+        mOutputFileState = outputState;
         settingsChanged();
     }
     if (intent != mIntent) {

@@ -13,7 +13,9 @@ class CqvBitmapBase;
 
 // Converts bitmaps, single 16-bit pixels and monitor images between an input and an output
 // profile. The converter is made lazily from the engine list and made again after any change
-// of profiles, intent or flag. One thread at a time uses a renderer.
+// of profiles, intent or flag; a profile held by its file counts as changed when the file was
+// written over since (a profile made anew, or damaged, under the same path). One thread at a
+// time uses a renderer.
 class CqvRenderCMS : public CqvRenderBase
 {
 public:
@@ -34,7 +36,8 @@ public:
     bool renderBitmap(
         const std::vector<const CqvBitmapBase*>& inputs, CqvBitmapBase* output, EqvConvertArea area);
 
-    // Stores what differs and then needs a new converter; returns the flag.
+    // Stores what differs and then needs a new converter, a profile file written over since it
+    // was handed in included; returns the flag.
     bool setProfiles(const CqvProfileBase& input, const CqvProfileBase& output, int intent, bool flag);
     // A different engine id needs a new converter.
     void setEngine(int engineId);
@@ -65,6 +68,10 @@ private:
     int mEngineId = 1;
     CqvProfileBase mInputProfile;
     CqvProfileBase mOutputProfile;
+    // the profiles' files as they were when handed in (size and times); empty for profiles in
+    // memory
+    QString mInputFileState;
+    QString mOutputFileState;
     int mIntent = 0;
     uchar mFlag = 0;
     bool mBlackPointCompensation = false;

@@ -12,6 +12,7 @@
 #include "qvTestProfiles.h"
 #include "qvTestTiff.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
@@ -730,6 +731,24 @@ TEST(ConvertICM2, FailedOrMismatchedConversionsReportFalse)
     EXPECT_FALSE(c->matchBitmap(quads8.get(), narrow8.get()));
     EXPECT_FALSE(c->matchBitmap(source.get(), nullptr));
     EXPECT_TRUE(c->matchBitmap(source.get(), destination.get()));
+
+    // a chain whose last profile is damaged has no transform, and its first profile does not
+    // become the output's: the bitmap is refused and its destination keeps its mode, in a
+    // process whose layer has just kept the transform of the good chain
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("damaged.icc"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(QByteArray(2000, '\x5a')) == 2000);
+    file.close();
+    CqvConvertICM2 broken;
+    broken.addProfile(fileProfile("sRGB.icc"));
+    broken.addProfile(pathProfile(damaged));
+    EXPECT_FALSE(broken.createTransform(1));
+    auto untouched = filled(4, 3, EqvColorMode_None, Pixel16 {});
+    EXPECT_FALSE(broken.matchBitmap(source.get(), untouched.get()));
+    EXPECT_FALSE(broken.matchBitmap(quads8.get(), filled(4, 3, EqvColorMode_None, Pixel8 {}).get()));
+    EXPECT_EQ(untouched->getColorMode(), EqvColorMode_None);
+    EXPECT_FALSE(untouched->getProfile().isValid());
 }
 
 TEST(ConvertICM2, LargeRecordConversionsMatchTheRowPathChunkByChunk)

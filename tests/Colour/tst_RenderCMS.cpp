@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using NqvTestProfiles::systemProfile;
 
@@ -351,4 +352,81 @@ TEST(RenderCMS, WithoutATransformItIsNotReadyAndTheUnconvertedMonitorImageIsLogg
         EXPECT_EQ(renderer.toRGBMonitorQImage(working.get()), working->toQImage(0));
         EXPECT_EQ(again.text().count(QLatin1String("could not prepare filter!")), 1) << again.text().toStdString();
     }
+}
+
+namespace {
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+// A profile is handed in by its file, and the file is what counts: written over with bytes that
+// are no profile, the renderer that converted through it refuses, with the reason, however often
+// it is asked and whether the caller hands the value it kept or reads the path anew; another
+// profile written over it is converted through; repaired, the file converts again. A damaged
+// file under a path never used before is refused in a renderer that has converted before.
+TEST(RenderCMS, AProfileFileWrittenOverIsReadAnew)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("printer.icc"));
+    const QByteArray adobeBytes = bytesOf(systemProfile("compatibleWithAdobeRGB1998.icc"));
+    const double white[2] = {0.3127, 0.3290};
+    const double primaries[6] = {0.70, 0.29, 0.17, 0.80, 0.13, 0.04};
+    const QByteArray otherBytes = NqvIcm::createRgbProfile(QStringLiteral("Adobe RGB (1998)"), QStringLiteral("none"),
+        white, primaries, NqvIcm::EqvIcmToneCurve::Gamma, 1.0);
+    ASSERT_FALSE(adobeBytes.isEmpty());
+    ASSERT_FALSE(otherBytes.isEmpty());
+    // written over within one millisecond, the files are told apart by their sizes
+    ASSERT_NE(otherBytes.size(), adobeBytes.size());
+    const QByteArray noise(2000, '\x5a');
+    ASSERT_TRUE(writeBytes(path, adobeBytes));
+    const auto byPath = [](const QString& file) {
+        CqvProfileICM2 profile;
+        profile.setFile("file:" + file);
+        return CqvProfileBase(profile);
+    };
+    const CqvProfileBase srgb = engineProfile("sRGB.icc");
+    const CqvProfileBase kept = byPath(path);
+    CqvRenderCMS renderer;
+    // the converted red, or nothing when the renderer refuses
+    const auto converted = [&](const CqvProfileBase& out) -> std::optional<Pixel16> {
+        renderer.setProfiles(srgb, out, 0, false);
+        auto working = bitmap16(EqvColorMode_RGB, red());
+        auto output = bitmap16(EqvColorMode_None, Pixel16 {});
+        if (!renderer.renderBitmap({working.get()}, output.get())) return std::nullopt;
+        return *output->getLineRef(0).get();
+    };
+    const std::optional<Pixel16> inAdobe = converted(kept);
+    ASSERT_TRUE(inAdobe);
+
+    ASSERT_TRUE(writeBytes(path, noise));
+    for (int again = 0; again < 2; ++again) {
+        SCOPED_TRACE(again);
+        EXPECT_FALSE(converted(kept)) << "the value kept";
+        EXPECT_FALSE(converted(byPath(path))) << "the path read anew";
+        EXPECT_TRUE(renderer.getPreparationFailure().contains(QLatin1String("makes no transform")))
+            << renderer.getPreparationFailure().toStdString();
+    }
+
+    // a profile of the same description and other colours under the same path
+    ASSERT_TRUE(writeBytes(path, otherBytes));
+    const std::optional<Pixel16> inOther = converted(kept);
+    ASSERT_TRUE(inOther);
+    EXPECT_NE(*inOther, *inAdobe);
+    ASSERT_TRUE(writeBytes(path, adobeBytes));
+    EXPECT_EQ(converted(kept), inAdobe) << "repaired";
+
+    const QString fresh = dir.filePath(QStringLiteral("damaged.icc"));
+    ASSERT_TRUE(writeBytes(fresh, noise));
+    EXPECT_FALSE(converted(byPath(fresh))) << "a new path";
+    EXPECT_TRUE(renderer.getPreparationFailure().contains(QLatin1String("makes no transform")));
 }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 #include <functional>
@@ -470,4 +471,64 @@ TEST(FilterCMS, TheOutputFormatFollowsTheTargetAndTheDepth)
         EXPECT_EQ(type, std::vector<int> {c.pixelType}) << c.what;
         filter.afterRun();
     }
+}
+
+namespace {
+// A control running "qvCMSWorkToOut" from `inPath` (sRGB when empty) into the profile at
+// `outPath`, both handed over by path as a folder's settings hand them; the run's result.
+bool runWorkToOut(const CqvBitmapBase& input, const QString& outPath, const QString& inPath = QString())
+{
+    CqvControl control("qvControlThread0000");
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    NqvProcessList::insertProcessItem(NqvProcessList::makeDefaultProcessItem(QStringLiteral("qvCMSWorkToOut")),
+        QLatin1String(NqvProcessList::endMarker), list);
+    CqvProfileBase out;
+    out.setFile("file:" + outPath);
+    CqvParameterSet settings
+        = profiles(fileProfile(inPath.isEmpty() ? systemProfile("sRGB.icc") : inPath), out, 0);
+    settings.setValue(NqvProcessList::filterNameKey, QStringLiteral("qvCMSWorkToOut"));
+    filters.emplace_back(int(EqvFilterTypeId_CMS), settings);
+    control.setProcessListAndFilters(list, filters);
+    control.setInputBitmap(input.clone());
+    return control.executeNewRun();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+} // namespace
+
+// After pictures were converted into a good output profile in this process, a damaged one fails
+// the step every time, with the engine's reason in the log: the good file written over, a new
+// path, and from an input profile that is gone or damaged too (the two unreadable profiles are
+// not taken for one and the same, which would make the step a copy).
+TEST(FilterCMS, ADamagedOutputProfileFailsTheStepEveryTime)
+{
+    QTemporaryDir dir;
+    auto input = patternRgb16(16, 8);
+    const QString good = dir.filePath("out.icc");
+    const QString fresh = dir.filePath("damaged.icc");
+    ASSERT_TRUE(QFile::copy(systemProfile("compatibleWithAdobeRGB1998.icc"), good));
+    ASSERT_TRUE(runWorkToOut(*input, good));
+    ASSERT_TRUE(runWorkToOut(*input, good));
+    const QByteArray noise(2000, '\x5a');
+    ASSERT_TRUE(writeBytes(good, noise));
+    ASSERT_TRUE(writeBytes(fresh, noise));
+    struct Case
+    {
+        const char* what;
+        QString out, in;
+    };
+    const Case cases[] = {{"written over", good, QString()}, {"a new path", fresh, QString()},
+        {"from a missing profile", fresh, dir.filePath("gone.icc")}, {"from another damaged one", fresh, good}};
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (round ? " again" : ""));
+            CqvLogCapture log;
+            EXPECT_FALSE(runWorkToOut(*input, c.out, c.in));
+            EXPECT_TRUE(log.text().contains("CqvFilterCMS::prepare : Error")) << log.text().toStdString();
+        }
 }

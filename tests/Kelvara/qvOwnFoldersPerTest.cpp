@@ -5,6 +5,7 @@
 #include "Base/qvQString.h"
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
+#include "Colour/qvEngineList.h"
 #include "Files/qvProcessedDatabaseT.h"
 #include "Kelvara/qvHotFolderController.h"
 #include "qvTestEnv.h"
@@ -40,7 +41,9 @@ class CqvOwnFoldersPerTest : public ::testing::EmptyTestEventListener
 {
     // What lives as long as the process and keeps its file open, the log, the preferences and
     // the controller with its database of finished jobs (the program has one of each), is made
-    // first, in the process's private home; the database is emptied after every test.
+    // first, in the process's private home; the database is emptied after every test. So is the
+    // list of colour profiles with the standard working spaces it installs: their files must
+    // outlive the test that happens to ask for them first.
     void OnTestProgramStart(const ::testing::UnitTest&) override
     {
         // A test of a full disk under the finished-job database runs in a process of its own
@@ -61,6 +64,7 @@ class CqvOwnFoldersPerTest : public ::testing::EmptyTestEventListener
         }
         CqvLogCapture opensTheLog;
         CqvSingleton<CqvPreferences>::instance();
+        CqvSingleton<CqvEngineList>::instance();
         CqvHotFolderController::instance();
     }
 

@@ -185,14 +185,11 @@ TEST(ColourServerRoads, APresetChangedAndReloadedWhileItsFolderRunsIsUsedForTheN
 // A picture that fails goes to the error folder with a text beside it that says, in words a user
 // understands, what went wrong and why, with the reason the log has: a TIFF of 32-bit floats, a
 // PNG under a TIFF's name, a TIFF whose data is noise, a step of the chain that fails (a folder's
-// output profile that is no profile).
+// output profile that is no profile, after a picture of another folder was made).
 TEST(ColourServerRoads, EachFailureSaysWhyInTheErrorFolder)
 {
     for (const char* tool : {"python3", "convert", "tiffinfo"})
         if (!NqvTestEnv::hasTool(tool)) GTEST_SKIP() << tool << " is needed";
-    // In a process of its own: after pictures of other folders were made in the process, the
-    // colour step took the damaged profile for a good one and did not fail.
-    if (!inFreshProcess()) return;
     SqvKelvaraWindow w;
     struct Case
     {
@@ -202,6 +199,21 @@ TEST(ColourServerRoads, EachFailureSaysWhyInTheErrorFolder)
         const char* logged;
         bool brokenProfile;
     };
+    // A picture made first through the folder's colour steps: the damaged profile later must
+    // not be taken for a profile the process has converted through before.
+    {
+        SqvHotFolderDirs dirs;
+        CqvHotFolder* folder = startFolder(w, dirs, QStringLiteral("Works"), QString());
+        ASSERT_EQ(folder->state(), CqvHotFolder::EqvState_Active) << folder->errorTexts().join('|').toStdString();
+        ASSERT_TRUE(dropColourTiff(dirs, "good.tif"));
+        ASSERT_TRUE(waitUntil([folder] { return folder->finishedCount() == 1 && !folder->isBusy(); }, 60000));
+        ASSERT_TRUE(QDir(dirs.error).isEmpty());
+        ASSERT_TRUE(QFileInfo::exists(dirs.destination + "/good.jpg"));
+        folder->setActive(false, false);
+        ASSERT_TRUE(waitUntil([folder] { return !folder->isBusy(); }, NqvTestEnv::kPatienceMs));
+        CqvHotFolderController::instance().removeHotFolder(folder);
+        delete folder;
+    }
     const Case cases[] = {
         {"float.tif", {"-size", "64x48", "gradient:red-blue", "-depth", "32", "-define", "quantum:format=floating-point"},
             "The picture could not be read: sample format 3 is not supported (the picture's samples are "
