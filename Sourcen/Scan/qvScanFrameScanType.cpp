@@ -11,6 +11,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvFramePreviewLink.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameBinding.h"
 #include "Scan/qvScanFrameDocks.h"
 #include "Scan/qvScanFrameFilters.h"
 #include "Scan/qvScanFrameInfo.h"
@@ -286,10 +287,14 @@ bool CqvScanFrameScanType::setFilmType(int type)
     const int old = getFilmType();
     if (type == old) return false;
     mInfo.mFilmType = type;
+    // Switching the gamma step, the conversion inserted or taken out and the input profile each
+    // change the lists; their listeners get the switch's lists once, at its end.
+    mFrame.binding().holdLists();
     leaveFilmType(old);
     enterFilmType(type);
     mFrame.filters().sendFrameInfoToFilters();
     mFrame.emitProcessListAndFiltersChanged();
+    mFrame.binding().releaseLists();
     return true;
 }
 
