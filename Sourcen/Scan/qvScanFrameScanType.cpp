@@ -380,6 +380,13 @@ void CqvScanFrameScanType::enterFilmType(int type)
     sendInputProfile(CqvSingleton<CqvEngineList>::instance().getStandardProfile("Adobe1998"));
     mFrame.docks().addStateIfMissing(SqvDialogItemState(tonaquistDock(), false, true, false, true, false, QRect()));
     mFrame.docks().setDialogStatesChanged();
-    // The window reopens the frame's docks with the negative conversion's panel.
-    mFrame.docks().applyPendingDockLayout();
+    // The window reopens the frame's docks with the negative conversion's panel. In a preview
+    // it does so once the switch's reruns are on their way (their starts are queued before
+    // this): building the panel is the longest part of the switch on the window's thread, and
+    // the reruns need nothing of it.
+    if (mFrame.getPreviewArea())
+        QMetaObject::invokeMethod(
+            &mFrame, [frame = &mFrame] { frame->docks().applyPendingDockLayout(); }, Qt::QueuedConnection);
+    else
+        mFrame.docks().applyPendingDockLayout();
 }
