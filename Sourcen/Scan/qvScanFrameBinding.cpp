@@ -158,8 +158,23 @@ void CqvScanFrame::setPrescanState(bool running)
     emit signalPrescanStateChanged(running);
 }
 
+void CqvScanFrameBinding::releaseLists()
+{
+    if (mListsHeld == 0 || --mListsHeld > 0 || !mListsPending) return;
+    mListsPending = false;
+    mFrame.emitProcessListAndFiltersChanged();
+}
+
+bool CqvScanFrameBinding::deferListsWhileHeld()
+{
+    if (mListsHeld == 0) return false;
+    mListsPending = true;
+    return true;
+}
+
 void CqvScanFrame::emitProcessListAndFiltersChanged()
 {
+    if (mBinding->deferListsWhileHeld()) return;
     // Asking the control for its lists copies every filter's settings: only for a listener.
     if (receivers(SIGNAL(signalProcessListAndFiltersChanged(std::list<CqvProcessItem>,
             std::list<std::pair<int, CqvParameterSet>>)))

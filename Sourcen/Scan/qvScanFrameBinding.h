@@ -36,7 +36,19 @@ public:
     // new control holding the source's lists and black list, and announces its scan type.
     void bindCopyToNewControl(const CqvScanFrame& source);
 
+    // While held, the frame's lists go to their listeners once, when the last hold ends, and
+    // only if some step asked for it: a change made of several steps (a film type with its
+    // filters switched, inserted and set up) would otherwise copy every filter's settings for
+    // each step, and the listeners would redo their work for lists the next step replaces.
+    // Main thread.
+    void holdLists() { ++mListsHeld; }
+    void releaseLists();
+    // True, and the sending noted for the hold's end, while the lists are held.
+    bool deferListsWhileHeld();
+
 private:
     CqvScanFrame& mFrame;
     std::string mControlID;
+    int mListsHeld = 0;
+    bool mListsPending = false;
 };

@@ -11,6 +11,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvFramePreviewLink.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameBinding.h"
 #include "Scan/qvScanFrameDocks.h"
 #include "Scan/qvScanFrameFilters.h"
 #include "Scan/qvScanFrameInfo.h"
@@ -286,10 +287,14 @@ bool CqvScanFrameScanType::setFilmType(int type)
     const int old = getFilmType();
     if (type == old) return false;
     mInfo.mFilmType = type;
+    // Switching the gamma step, the conversion inserted or taken out and the input profile each
+    // change the lists; their listeners get the switch's lists once, at its end.
+    mFrame.binding().holdLists();
     leaveFilmType(old);
     enterFilmType(type);
     mFrame.filters().sendFrameInfoToFilters();
     mFrame.emitProcessListAndFiltersChanged();
+    mFrame.binding().releaseLists();
     return true;
 }
 
@@ -375,6 +380,13 @@ void CqvScanFrameScanType::enterFilmType(int type)
     sendInputProfile(CqvSingleton<CqvEngineList>::instance().getStandardProfile("Adobe1998"));
     mFrame.docks().addStateIfMissing(SqvDialogItemState(tonaquistDock(), false, true, false, true, false, QRect()));
     mFrame.docks().setDialogStatesChanged();
-    // The window reopens the frame's docks with the negative conversion's panel.
-    mFrame.docks().applyPendingDockLayout();
+    // The window reopens the frame's docks with the negative conversion's panel. In a preview
+    // it does so once the switch's reruns are on their way (their starts are queued before
+    // this): building the panel is the longest part of the switch on the window's thread, and
+    // the reruns need nothing of it.
+    if (mFrame.getPreviewArea())
+        QMetaObject::invokeMethod(
+            &mFrame, [frame = &mFrame] { frame->docks().applyPendingDockLayout(); }, Qt::QueuedConnection);
+    else
+        mFrame.docks().applyPendingDockLayout();
 }

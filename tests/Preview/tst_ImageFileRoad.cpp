@@ -23,6 +23,7 @@
 #include <QtWidgets/QCheckBox>
 
 #include <array>
+#include <atomic>
 
 namespace {
 using namespace NqvPhotoFiles;
@@ -290,6 +291,36 @@ TEST_F(ImageFileRoad, negativeModeConvertsTheOpenedNegativeAndOpensItsPanel)
     bool negative = false;
     front()->getParameter().getValue("General_NegativeMode", negative);
     EXPECT_TRUE(negative);
+}
+
+// The switch to negative mode hands the frame's rerun to its thread before the window builds the
+// negative panel's dock, which is built while the chain runs: once, and there when the switch
+// has settled.
+TEST_F(ImageFileRoad, theSwitchToNegativeStartsTheFramesRerunBeforeItBuildsTheNegativeDock)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(openTheNegative());
+    CqvPreviewArea& area = mManager->getPreviewArea();
+    CqvScanFrame* frame = front();
+    CqvControl* control = frame->getControl();
+    ASSERT_NE(control, nullptr);
+    std::atomic<int> runsEnded {0};
+    QObject::connect(control, &CqvControl::signalFinished, control, [&runsEnded](bool) { ++runsEnded; },
+        Qt::DirectConnection);
+    int docksRestored = 0;
+    bool rerunBeforeTheDock = false;
+    QObject::connect(frame, &CqvScanFrame::signalTriggerAction, frame, [&](const QByteArray& id, int) {
+        if (!id.isEmpty()) return;
+        if (++docksRestored == 1) rerunBeforeTheDock = frame->isRunFlagSet() || runsEnded > 0;
+    });
+    mManager->getPreviewUI()->ui().actionposnegNegative->trigger();
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    EXPECT_EQ(docksRestored, 1);
+    EXPECT_TRUE(rerunBeforeTheDock);
+    auto* dock = qobject_cast<QWidget*>(frame->getDockWidget(QStringLiteral("Tonaquist")));
+    ASSERT_NE(dock, nullptr);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_GT(runsEnded, 0);
 }
 
 // The Auto box of the negative-film panel in the window's own dock measures the film on the

@@ -1,5 +1,6 @@
 #include "Colour/qvEngineList.h"
 #include "Control/qvControl.h"
+#include "Control/qvControlId.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameScanType.h"
 #include "qvScanTestSupport.h"
@@ -141,6 +142,43 @@ TEST(ScanFrameColour, DisplayMatchingConfiguresTheDisplayStepOnlyForMatchedColou
         set.getValue("RenderingIntent", intent);
         EXPECT_EQ(intent, 0);
     }
+
+// A film-type switch is several changes of the chain (the gamma step switched, the negative
+// conversion inserted or taken out, the input profile): its listeners hear of the lists once,
+// after the last of them, and then get the lists the control holds.
+TEST(ScanFrameColour, AFilmTypeSwitchSendsItsListsOnceAsTheControlHoldsThemAfterIt)
+{
+    auto frame = makeControlledFrame(colourInfo());
+    CqvControl* control = frame->getControl();
+    ASSERT_NE(control, nullptr);
+    int sent = 0;
+    CqvProcessList lastList;
+    CqvFilterSettingsList lastFilters;
+    QObject::connect(frame.get(), &CqvScanFrame::signalProcessListAndFiltersChanged, frame.get(),
+        [&](const std::list<CqvProcessItem>& list, const std::list<std::pair<int, CqvParameterSet>>& filters) {
+            ++sent;
+            lastList = list;
+            lastFilters = filters;
+        });
+    const QString tonaquist = QLatin1String(NqvControlId::qvTonaquist);
+    for (const int filmType : {CqvScanFrameInfo::kFilmNegative, CqvScanFrameInfo::kFilmPositive}) {
+        SCOPED_TRACE(filmType);
+        sent = 0;
+        ASSERT_TRUE(frame->setFilmType(filmType));
+        EXPECT_EQ(sent, 1);
+        EXPECT_EQ(control->hasFilter(tonaquist), filmType == CqvScanFrameInfo::kFilmNegative);
+        CqvProcessList list;
+        CqvFilterSettingsList filters;
+        control->getProcessListAndFilters(list, filters, false, false, true);
+        EXPECT_TRUE(lastList == list);
+        EXPECT_TRUE(lastFilters == filters);
+    }
+    // An unchanged film type says nothing, and the switches left no hold behind: a later
+    // change is sent at once.
+    sent = 0;
+    EXPECT_FALSE(frame->setFilmType(CqvScanFrameInfo::kFilmPositive));
+    frame->emitProcessListAndFiltersChanged();
+    EXPECT_EQ(sent, 1);
 }
 
 TEST(ScanFrameColour, OptionsReachAConnectedFrameOnceAndADisconnectedOneNotAtAll)
