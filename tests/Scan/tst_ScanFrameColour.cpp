@@ -142,6 +142,7 @@ TEST(ScanFrameColour, DisplayMatchingConfiguresTheDisplayStepOnlyForMatchedColou
         set.getValue("RenderingIntent", intent);
         EXPECT_EQ(intent, 0);
     }
+}
 
 // A film-type switch is several changes of the chain (the gamma step switched, the negative
 // conversion inserted or taken out, the input profile): its listeners hear of the lists once,
