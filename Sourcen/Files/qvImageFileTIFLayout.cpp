@@ -18,6 +18,17 @@
 #include <memory>
 
 namespace {
+// The first sample of every pixel into a one-channel bitmap of the same size and sample type.
+template<class Source, class Target>
+void copyFirstChannel(const Source& source, Target& target)
+{
+    const int width = source.getWidth();
+    for (int y = 0; y < source.getHeight(); ++y) {
+        const auto in = source.getLineRef(y);
+        const auto out = target.getLineRef(y);
+        for (int x = 0; x < width; ++x) out[x][0] = in[x][0];
+    }
+}
 using TiffPtr = std::unique_ptr<TIFF, NqvTiffHandle::SqvCloser>;
 
 // Images of at least this many pixels carry a reduced copy for previews.
@@ -236,18 +247,10 @@ CqvBitmapBase* CqvImageFileTIF::oneChannelInfrared(CqvBitmapBase* decoded)
         qvDebug("CqvImageFileTIF::loadBitmapIR : Error: no memory for the infrared image.");
         return nullptr;
     }
-    const int width = source->getWidth();
-    for (int y = 0; y < source->getHeight(); ++y) {
-        if (four) {
-            const auto in = four->getLineRef(y);
-            const auto out = CqvBitmapT<CqvPixelT<unsigned short, 1, 65535>>::castFrom(grey.get())->getLineRef(y);
-            for (int x = 0; x < width; ++x) out[x][0] = in[x][0];
-        } else {
-            const auto in = eight->getLineRef(y);
-            const auto out = CqvBitmapT<CqvPixelT<unsigned char, 1, 255>>::castFrom(grey.get())->getLineRef(y);
-            for (int x = 0; x < width; ++x) out[x][0] = in[x][0];
-        }
-    }
+    if (four)
+        copyFirstChannel(*four, *CqvBitmapT<CqvPixelT<unsigned short, 1, 65535>>::castFrom(grey.get()));
+    else
+        copyFirstChannel(*eight, *CqvBitmapT<CqvPixelT<unsigned char, 1, 255>>::castFrom(grey.get()));
     grey->setResolutionUnchecked(qMakePair(source->getResolutionX(), source->getResolutionY()));
     grey->setOrigin(source->getOrigin());
     grey->setGamma(source->getGamma());
