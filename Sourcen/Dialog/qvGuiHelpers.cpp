@@ -275,9 +275,6 @@ void registerSaveFailureBox(std::function<QWidget*()> parent)
 #include <QtCore/QTranslator>
 #include <QtGui/QScreen>
 #include <QtWidgets/QAction>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QStyle>
-#include <QtWidgets/QStyleOptionComboBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QMenu>
@@ -367,24 +364,6 @@ QString getLanguageCode(const QLocale& locale)
 QString fusionStyleName()
 {
     return QStringLiteral("fusion");
-}
-
-void adjustComboBoxWidth(QComboBox* box, int margin)
-{
-    if (!box || box->count() == 0) return;
-    const QFontMetrics metrics(box->font());
-    int widest = 0;
-    for (int i = 0; i < box->count(); ++i) widest = qMax(widest, metrics.horizontalAdvance(box->itemText(i)));
-    if (widest <= 0) return;
-    // The box draws its text in a field that leaves room for its frame and arrow: as wide as the
-    // style makes a box for that text, which the bare margin fell short of in the Fusion style
-    // (the German "Fotoqualität 1 (300 ppi)" was cut by a few pixels).
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    const int icon = box->iconSize().width() > 0 && !box->itemIcon(0).isNull() ? box->iconSize().width() + 4 : 0;
-    const QSize contents(widest + icon, metrics.height());
-    const int styled = box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, box).width();
-    box->setFixedWidth(qMax(margin + widest, styled));
 }
 
 void resizeSectionsToDefaults(QHeaderView* header, const int* widths, int count)

@@ -76,7 +76,6 @@ QString formatByteSize(double bytes);
 #include <vector>
 
 class QAction;
-class QComboBox;
 class QHeaderView;
 class QLocale;
 class QMenu;
@@ -97,8 +96,6 @@ QLocale translateQApp(int language);
 QString getLanguageCode(const QLocale& locale);
 QString fusionStyleName();
 
-// Fixes the box's width to its widest item text plus the margin; an empty box is left alone.
-void adjustComboBoxWidth(QComboBox* box, int margin);
 // Gives each column its default width, or the width its title needs in the header's font when
 // that is more, so that no title is cut; `widths` holds `count` widths from the first column.
 void resizeSectionsToDefaults(QHeaderView* header, const int* widths, int count);

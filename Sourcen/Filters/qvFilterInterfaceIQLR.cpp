@@ -184,11 +184,8 @@ QWidget* CqvFilterInterfaceIQLR::getWidget(int bareOnly)
     wirePreviewRow(f.frame.preview, tr("Auto scan 100%"));
     mExpertButton = f.bar.expert;
 
-    // The box is as wide as its widest entry.
-    int widest = 0;
-    for (int i = 0; i < f.mode->count(); ++i)
-        widest = std::max(widest, f.mode->fontMetrics().horizontalAdvance(f.mode->itemText(i)));
-    f.mode->setFixedWidth(std::min(f.mode->maximumWidth(), widest + 20));
+    // The box is as wide as its widest entry needs with its frame and arrow ("Automatic" was cut).
+    adjustComboBoxWidth(f.mode, 20);
     connect(f.mode, qOverload<int>(&QComboBox::currentIndexChanged), this,
         &CqvFilterInterfaceIQLR::slotSetCorrectionMode);
     connect(this, &CqvFilterInterfaceIQLR::signalSetCorrectionMode, f.mode, &QComboBox::setCurrentIndex);

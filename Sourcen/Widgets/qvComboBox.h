@@ -17,3 +17,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 };
+
+// Fixes the box's width to what its widest item text needs in the box's style (frame and arrow
+// included), or that text plus the margin when that is more; an empty box is left alone.
+void adjustComboBoxWidth(QComboBox* box, int margin);

@@ -1,6 +1,7 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Options/qvFilterOptions.h"
 #include "Platform/qvPlatformDisplay.h"
+#include "Widgets/qvComboBox.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QCoreApplication>

@@ -92,6 +92,8 @@ TEST(FilterInterfaceIQLR, FormStartsInAutomaticModeWithTheExpertRowsHidden)
     EXPECT_EQ(p.filter.getInterface(), p.panel);
     EXPECT_EQ(p.mode()->count(), 4);
     EXPECT_EQ(p.mode()->currentText(), "Automatic");
+    // Its box shows the widest entry whole, beside its frame and arrow.
+    EXPECT_GE(p.mode()->minimumWidth(), p.mode()->minimumSizeHint().width());
     EXPECT_EQ(p.text("iqlr_detection_LED"), "12");
     EXPECT_EQ(p.child<QTabWidget>("iqlr_expert_scratchMarker_TWD")->currentIndex(), 1);
     EXPECT_FALSE(p.child<QSlider>("iqlr_expert_colOffset_SLD")->isEnabled());
