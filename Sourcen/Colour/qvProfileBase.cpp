@@ -1,4 +1,5 @@
 #include "Colour/qvProfileBase.h"
+#include "Colour/qvProfileLog.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvQString.h"
@@ -91,6 +92,12 @@ QString CqvProfileBase::getDisplayName() const
     getDescription(description);
     if (!description.isEmpty()) return description;
     return QFileInfo(plainFilePath(getFilePath())).completeBaseName();
+}
+
+void logProfileName(const CqvProfileBase& profile, const QString& label)
+{
+    const QString name = profile.getDisplayName();
+    qvDebug(label + (name.isEmpty() ? QStringLiteral("<empty>") : name));
 }
 
 void CqvProfileBase::clear()

@@ -7,6 +7,7 @@
 #include "Base/qvVersion.h"
 #include "Colour/qvEngineList.h"
 #include "Colour/qvICCProfile.h"
+#include "Colour/qvProfileLog.h"
 #include "Colour/qvRenderCMS.h"
 #include "Control/qvFilterTypeId.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -147,10 +148,6 @@ void CqvFilterOptions::writePreferencesBlock()
     qvDebug("*** Preferences ***");
     qvDebug(QStringLiteral("Path for temporary files: ") + options.getSelectedTempPath());
     qvDebug(QStringLiteral("Maximum available RAM for Velmora: %1 MB").arg(options.getMMFRamLimit()));
-    const auto logProfileName = [](const CqvProfileBase& profile, const QString& label) {
-        const QString name = profile.getDisplayName();
-        qvDebug(label + (name.isEmpty() ? QStringLiteral("<empty>") : name));
-    };
     logProfileName(options.getCMSInputProfile(), QStringLiteral("CMS Input Profile: "));
     logProfileName(options.getCMSInternalProfile(), QStringLiteral("CMS Internal Profile: "));
     logProfileName(options.getCMSOutputProfile(), QStringLiteral("CMS Output Profile: "));

@@ -1,6 +1,8 @@
 #include "Colour/qvProfileBase.h"
+#include "Colour/qvProfileLog.h"
 
 #include "qvTestEnv.h"
+#include "qvTestLog.h"
 #include "qvTestProfiles.h"
 
 #include <QtCore/QDir>
@@ -220,4 +222,13 @@ TEST(ProfileBase, TravelsThroughQueuedSignals)
     const QVariant value = QVariant::fromValue(static_cast<const CqvProfileBase&>(described));
     const CqvProfileBase back = value.value<CqvProfileBase>();
     EXPECT_EQ(back.getDescription(), QStringLiteral("Working space"));
+}
+
+TEST(ProfileBase, LogProfileNameWritesTheDisplayNameOrEmpty)
+{
+    CqvLogCapture log;
+    logProfileName(CqvDescribedProfile(QStringLiteral("eciRGB v2")), QStringLiteral("CMS Input Profile: "));
+    logProfileName(CqvProfileBase(), QStringLiteral("CMS Gray Profile: "));
+    EXPECT_EQ(log.lines(),
+        QStringList({"qvDebug: CMS Input Profile: eciRGB v2", "qvDebug: CMS Gray Profile: <empty>"}));
 }
