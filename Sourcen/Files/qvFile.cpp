@@ -137,10 +137,17 @@ void CqvFile::createBackup(const QString& filePath)
     QFile::copy(filePath, backup);
 }
 
-QString CqvFile::readTextFile(const QString& filePath)
+QString CqvFile::readTextFile(const QString& filePath, qint64 maximumBytes)
 {
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+    if (filePath.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+    if (file.size() > maximumBytes) {
+        qvDebug(QStringLiteral("CqvFile::readTextFile : %1 is not read: %2 bytes, more than %3")
+                    .arg(filePath)
+                    .arg(file.size())
+                    .arg(maximumBytes));
+        return QString();
+    }
     const QByteArray bytes = file.readAll();
     file.close();
     const int zero = bytes.indexOf('\0');

@@ -3,6 +3,8 @@
 #include <QtCore/QIODevice>
 #include <QtCore/QString>
 
+#include <limits>
+
 // The one abstract file through which readers and writers reach their bytes, whatever stands
 // behind a path: a file on disk, an image held in memory, or a scanner without bytes. File
 // objects are made by the path-kind registry (CqvFilePathList::createFilePath); the caller
@@ -66,8 +68,10 @@ public:
     // Keeps the present version of `filePath` as filePath + ".bak" before it is rewritten; the
     // file itself stays.
     static void createBackup(const QString& filePath);
-    // A whole text file up to its first zero byte, decoded as UTF-8; null when unreadable.
-    static QString readTextFile(const QString& filePath);
+    // A whole text file up to its first zero byte, decoded as UTF-8; null when unreadable, and
+    // null with a log line when it is larger than `maximumBytes`.
+    static QString readTextFile(const QString& filePath, qint64 maximumBytes = kUnlimitedBytes);
+    static constexpr qint64 kUnlimitedBytes = std::numeric_limits<qint64>::max();
     // Renames, also where only the letter case changes on a file system that ignores case;
     // never replaces an existing file.
     static bool renameFile(const QString& source, const QString& target);

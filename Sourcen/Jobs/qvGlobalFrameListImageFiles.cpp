@@ -9,6 +9,7 @@
 #include "Control/qvControlId.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Files/qvChecksumValidator.h"
+#include "Files/qvFile.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
 #include "Jobs/qvFrameListSource.h"
@@ -24,7 +25,6 @@
 #include "Scan/qvXmlFrameSettings.h"
 #include "Scanner/qvScannerHelper.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
 
@@ -58,23 +58,6 @@ struct SqvNoInfraredWhileMaking
     SqvNoInfraredWhileMaking& operator=(const SqvNoInfraredWhileMaking&) = delete;
 };
 
-// The text of the preview-area file: UTF-8 up to the first zero byte, within the limit.
-QString readPreviewAreaFile(const QString& path)
-{
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return QString();
-    if (file.size() > CqvXmlPreviewArea::kMaximumTextBytes) {
-        qvDebug(QStringLiteral("CqvGlobalFrameList::loadFramesFromPreviewXml : %1 is not read: %2 bytes, more than %3")
-                    .arg(path)
-                    .arg(file.size())
-                    .arg(CqvXmlPreviewArea::kMaximumTextBytes));
-        return QString();
-    }
-    QByteArray bytes = file.readAll();
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0) bytes.truncate(zero);
-    return QString::fromUtf8(bytes);
-}
 } // namespace
 
 int CqvGlobalFrameList::filmTypeFromMakerNote(const CqvBitmapHead& head)
@@ -188,7 +171,7 @@ bool CqvGlobalFrameList::loadFramesFromPreviewXml(const CqvBitmapHead& head, int
         && !text.isEmpty())
         info.previewXmlPath = info.path;
     else
-        text = readPreviewAreaFile(info.previewXmlPath);
+        text = CqvFile::readTextFile(info.previewXmlPath, CqvXmlPreviewArea::kMaximumTextBytes);
     if (text.isEmpty()) return false;
 
     CqvXmlPreviewArea document;

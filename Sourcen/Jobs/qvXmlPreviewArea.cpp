@@ -8,7 +8,6 @@
 #include "Scanner/qvScannerHelper.h"
 #include "Widgets/qvSliderCodec.h"
 
-#include <QtCore/QFile>
 
 #include <algorithm>
 #include <climits>
@@ -93,23 +92,6 @@ bool CqvXmlPreviewArea::parseText(const QString& text, const QString& origin)
         return false;
     }
     return true;
-}
-
-QString CqvXmlPreviewArea::readFileText(const QString& path)
-{
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return QString();
-    if (file.size() > kMaximumTextBytes) {
-        qvDebug(QStringLiteral("CqvXmlPreviewArea::readFileText : %1 is not read: %2 bytes, more than %3")
-                    .arg(path)
-                    .arg(file.size())
-                    .arg(kMaximumTextBytes));
-        return QString();
-    }
-    QByteArray bytes = file.readAll();
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0) bytes.truncate(zero);
-    return QString::fromUtf8(bytes);
 }
 
 const CqvXmlElement* CqvXmlPreviewArea::frameListElement(const QString& origin) const

@@ -38,9 +38,6 @@ public:
     // Parses a text from outside, refusing one beyond the size limit; `origin` names it in the
     // log. False (logged) when it is too large, not well formed or has another root.
     bool parseText(const QString& text, const QString& origin);
-    // The text of a preview-area file up to its first zero byte; empty (logged when too large)
-    // for a missing, unreadable or oversized file.
-    static QString readFileText(const QString& path);
     // Bound frames of the "ScanFrame" elements below `frameList`, each loaded and checked
     // against the source; owned by the caller. `beforeCheck`, when given, sees each loaded
     // frame before the check.

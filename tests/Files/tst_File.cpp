@@ -182,6 +182,9 @@ TEST(File, TextBackupAndRename)
     ASSERT_TRUE(NqvTestEnv::writeFile(path, QByteArray("abc\0def", 7)));
     EXPECT_EQ(CqvFile::readTextFile(path), "abc");
     EXPECT_TRUE(CqvFile::readTextFile(dir.path() + "/missing").isNull());
+    // A bound the caller gives counts the file's bytes, also those after the zero byte.
+    EXPECT_EQ(CqvFile::readTextFile(path, 7), "abc");
+    EXPECT_TRUE(CqvFile::readTextFile(path, 6).isNull());
 
     ASSERT_TRUE(NqvTestEnv::writeFile(path + ".bak", "older"));
     CqvFile::createBackup(path);

@@ -4,6 +4,7 @@
 // area and to the way the program was started.
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
+#include "Files/qvFile.h"
 #include "Files/qvImageFileList.h"
 #include "Jobs/qvXmlPreviewArea.h"
 #include "Masks/qvMaskList.h"
@@ -52,7 +53,7 @@ void CqvPreviewAreaStoredPreviews::loadFromXML(const QString& path)
     if (!path.isEmpty() && files.getImageFileType(location, 0) != 0)
         files.loadSingleXMPTag(location, QStringLiteral("Xmp.Velmora.ScanFrames"), text);
     else
-        text = CqvXmlPreviewArea::readFileText(path);
+        text = CqvFile::readTextFile(path, CqvXmlPreviewArea::kMaximumTextBytes);
     loadFromXMLText(text, path);
 }
 
