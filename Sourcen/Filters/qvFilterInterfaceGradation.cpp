@@ -2082,9 +2082,9 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
         &CqvFilterInterfaceGradation::slotLimitSliderMiddleInstantEdited);
     connect(limits, &CqvTripleSlider::signalInstantHigherEdited, this,
         &CqvFilterInterfaceGradation::slotLimitSliderHigherInstantEdited);
-    for (auto final : {&CqvTripleSlider::signalLowerEdited, &CqvTripleSlider::signalMiddleEdited,
-             &CqvTripleSlider::signalHigherEdited})
-        connect(limits, final, this, &CqvFilterInterfaceGradation::slotHistSliderEdited);
+    connect(limits, &CqvTripleSlider::signalLowerEdited, this, &CqvFilterInterfaceGradation::slotLimitSliderLowerEdited);
+    connect(limits, &CqvTripleSlider::signalMiddleEdited, this, &CqvFilterInterfaceGradation::slotLimitSliderMiddleEdited);
+    connect(limits, &CqvTripleSlider::signalHigherEdited, this, &CqvFilterInterfaceGradation::slotLimitSliderHigherEdited);
     connect(limits, &CqvTripleSlider::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
     connect(limits, &CqvTripleSlider::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
 
@@ -2096,12 +2096,18 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
         Show show;
         Slider lower;
         Slider higher;
+        Slider lowerFinal;
+        Slider higherFinal;
     } doubles[] = {{ui.hist_expert_targets_DSL, &CqvFilterInterfaceGradation::signalTargetsChanged,
                        &CqvFilterInterfaceGradation::slotTargetSliderLowerInstantEdited,
-                       &CqvFilterInterfaceGradation::slotTargetSliderHigherInstantEdited},
+                       &CqvFilterInterfaceGradation::slotTargetSliderHigherInstantEdited,
+                       &CqvFilterInterfaceGradation::slotTargetSliderLowerEdited,
+                       &CqvFilterInterfaceGradation::slotTargetSliderHigherEdited},
         {ui.hist_expert_ranges_DSL, &CqvFilterInterfaceGradation::signalRangesChanged,
             &CqvFilterInterfaceGradation::slotRangeSliderLowerInstantEdited,
-            &CqvFilterInterfaceGradation::slotRangeSliderHigherInstantEdited}};
+            &CqvFilterInterfaceGradation::slotRangeSliderHigherInstantEdited,
+            &CqvFilterInterfaceGradation::slotRangeSliderLowerEdited,
+            &CqvFilterInterfaceGradation::slotRangeSliderHigherEdited}};
     ui.hist_expert_targets_DSL->setReversedMarkers(true);
     for (const auto& d : doubles) {
         d.slider->setMode(1);
@@ -2109,8 +2115,8 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
         connect(this, d.show, d.slider, &CqvDoubleSlider::slotSetValues);
         connect(d.slider, &CqvDoubleSlider::signalInstantLowerEdited, this, d.lower);
         connect(d.slider, &CqvDoubleSlider::signalInstantHigherEdited, this, d.higher);
-        connect(d.slider, &CqvDoubleSlider::signalLowerEdited, this, &CqvFilterInterfaceGradation::slotHistSliderEdited);
-        connect(d.slider, &CqvDoubleSlider::signalHigherEdited, this, &CqvFilterInterfaceGradation::slotHistSliderEdited);
+        connect(d.slider, &CqvDoubleSlider::signalLowerEdited, this, d.lowerFinal);
+        connect(d.slider, &CqvDoubleSlider::signalHigherEdited, this, d.higherFinal);
         connect(d.slider, &CqvDoubleSlider::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
         connect(d.slider, &CqvDoubleSlider::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
     }

@@ -1413,6 +1413,36 @@ TEST(FilterInterfaceGradation, HistogramSectionSetsUpItsViewAndSliders)
     EXPECT_NEAR(black.last().at(1).toDouble(), 0.7, 1e-3);
 }
 
+// Letting go of any handle of the limit, target and range sliders asks for one new preview,
+// each through its own final slot.
+TEST(FilterInterfaceGradation, HistogramSliderHandlesAskForAPreviewWhenLetGo)
+{
+    PanelFixture f(EqvColorMode_RGB, 1);
+    auto* limits = f.child<CqvTripleSlider>("hist_limits_DSL");
+    auto* targets = f.child<CqvDoubleSlider>("hist_expert_targets_DSL");
+    auto* ranges = f.child<CqvDoubleSlider>("hist_expert_ranges_DSL");
+    ASSERT_TRUE(limits && targets && ranges);
+    const struct
+    {
+        const char* slot;
+        std::function<void()> letGo;
+    } handles[] = {
+        {"slotLimitSliderLowerEdited(float)", [&] { emit limits->signalLowerEdited(0.1f); }},
+        {"slotLimitSliderMiddleEdited(float)", [&] { emit limits->signalMiddleEdited(0.5f); }},
+        {"slotLimitSliderHigherEdited(float)", [&] { emit limits->signalHigherEdited(0.9f); }},
+        {"slotTargetSliderLowerEdited(float)", [&] { emit targets->signalLowerEdited(0.1f); }},
+        {"slotTargetSliderHigherEdited(float)", [&] { emit targets->signalHigherEdited(0.9f); }},
+        {"slotRangeSliderLowerEdited(float)", [&] { emit ranges->signalLowerEdited(0.1f); }},
+        {"slotRangeSliderHigherEdited(float)", [&] { emit ranges->signalHigherEdited(0.9f); }},
+    };
+    for (const auto& handle : handles) {
+        EXPECT_GE(f.panel->metaObject()->indexOfSlot(handle.slot), 0) << handle.slot;
+        QSignalSpy update(f.panel, &CqvFilterInterfaceBase::signalUpdate);
+        handle.letGo();
+        EXPECT_EQ(update.size(), 1) << handle.slot;
+    }
+}
+
 // The histogram section's midtone edit, N/L toggle and view marker, the colour-cast row that
 // follows its box, and the type boxes of the histogram and picture-settings sections that follow
 // each other.
