@@ -2087,6 +2087,7 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     connect(limits, &CqvTripleSlider::signalHigherEdited, this, &CqvFilterInterfaceGradation::slotLimitSliderHigherEdited);
     connect(limits, &CqvTripleSlider::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
     connect(limits, &CqvTripleSlider::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+    connect(limits, &CqvTripleSlider::signalClicked, this, &CqvFilterInterfaceBase::signalHistThumbNotNeededAnymore);
 
     using Slider = void (CqvFilterInterfaceGradation::*)(float);
     using Show = void (CqvFilterInterfaceGradation::*)(float, float);
@@ -2119,6 +2120,12 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
         connect(d.slider, &CqvDoubleSlider::signalHigherEdited, this, d.higherFinal);
         connect(d.slider, &CqvDoubleSlider::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
         connect(d.slider, &CqvDoubleSlider::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+        connect(d.slider, &CqvDoubleSlider::signalClicked, this, &CqvFilterInterfaceBase::signalHistThumbNotNeededAnymore);
+        // Black and white change sides with the CMY view, on every slider of the section.
+        connect(this, &CqvFilterInterfaceGradation::signalSetLowerMarkerBrush, d.slider,
+            &CqvDoubleSlider::slotSetLowerMarkerBrush);
+        connect(this, &CqvFilterInterfaceGradation::signalSetHigherMarkerBrush, d.slider,
+            &CqvDoubleSlider::slotSetHigherMarkerBrush);
     }
 
     using ShowInt = void (CqvFilterInterfaceGradation::*)(int);
@@ -2186,8 +2193,15 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     connect(ui.hist_expert_ccRmvlActv_CBX, &QCheckBox::stateChanged, this,
         &CqvFilterInterfaceGradation::slotColorCastRemovalIsActiveChanged);
     auto* castEdit = new CqvSliderEdit(ui.hist_expert_ccRmvl_SLD, ui.hist_expert_ccRmvl_LED, widget);
+    castEdit->setValidator(new CqvIntValidator(0, 100, widget));
     castEdit->setRange(0.0, 100.0);
-    castEdit->setTrackingInterval(0);
+    // The limits follow the strength at once; a new preview waits for the slider to rest.
+    castEdit->setTrackingInterval(100);
+    castEdit->setFixupInterval(2000);
+    connect(castEdit, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
+    connect(castEdit, &CqvSliderEdit::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+    connect(ui.hist_expert_ccRmvl_SLD, &CqvSlider::signalClicked, this,
+        &CqvFilterInterfaceBase::signalHistThumbNotNeededAnymore);
     connect(this, &CqvFilterInterfaceGradation::signalShowColorCastRemoval, castEdit,
         qOverload<int>(&CqvSliderEdit::slotSetValue));
     connect(castEdit, qOverload<int>(&CqvSliderEdit::signalInstantValueEdited), this,
