@@ -2082,11 +2082,12 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
         &CqvFilterInterfaceGradation::slotLimitSliderMiddleInstantEdited);
     connect(limits, &CqvTripleSlider::signalInstantHigherEdited, this,
         &CqvFilterInterfaceGradation::slotLimitSliderHigherInstantEdited);
-    for (auto final : {&CqvTripleSlider::signalLowerEdited, &CqvTripleSlider::signalMiddleEdited,
-             &CqvTripleSlider::signalHigherEdited})
-        connect(limits, final, this, &CqvFilterInterfaceGradation::slotHistSliderEdited);
+    connect(limits, &CqvTripleSlider::signalLowerEdited, this, &CqvFilterInterfaceGradation::slotLimitSliderLowerEdited);
+    connect(limits, &CqvTripleSlider::signalMiddleEdited, this, &CqvFilterInterfaceGradation::slotLimitSliderMiddleEdited);
+    connect(limits, &CqvTripleSlider::signalHigherEdited, this, &CqvFilterInterfaceGradation::slotLimitSliderHigherEdited);
     connect(limits, &CqvTripleSlider::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
     connect(limits, &CqvTripleSlider::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+    connect(limits, &CqvTripleSlider::signalClicked, this, &CqvFilterInterfaceBase::signalHistThumbNotNeededAnymore);
 
     using Slider = void (CqvFilterInterfaceGradation::*)(float);
     using Show = void (CqvFilterInterfaceGradation::*)(float, float);
@@ -2096,12 +2097,18 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
         Show show;
         Slider lower;
         Slider higher;
+        Slider lowerFinal;
+        Slider higherFinal;
     } doubles[] = {{ui.hist_expert_targets_DSL, &CqvFilterInterfaceGradation::signalTargetsChanged,
                        &CqvFilterInterfaceGradation::slotTargetSliderLowerInstantEdited,
-                       &CqvFilterInterfaceGradation::slotTargetSliderHigherInstantEdited},
+                       &CqvFilterInterfaceGradation::slotTargetSliderHigherInstantEdited,
+                       &CqvFilterInterfaceGradation::slotTargetSliderLowerEdited,
+                       &CqvFilterInterfaceGradation::slotTargetSliderHigherEdited},
         {ui.hist_expert_ranges_DSL, &CqvFilterInterfaceGradation::signalRangesChanged,
             &CqvFilterInterfaceGradation::slotRangeSliderLowerInstantEdited,
-            &CqvFilterInterfaceGradation::slotRangeSliderHigherInstantEdited}};
+            &CqvFilterInterfaceGradation::slotRangeSliderHigherInstantEdited,
+            &CqvFilterInterfaceGradation::slotRangeSliderLowerEdited,
+            &CqvFilterInterfaceGradation::slotRangeSliderHigherEdited}};
     ui.hist_expert_targets_DSL->setReversedMarkers(true);
     for (const auto& d : doubles) {
         d.slider->setMode(1);
@@ -2109,10 +2116,16 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
         connect(this, d.show, d.slider, &CqvDoubleSlider::slotSetValues);
         connect(d.slider, &CqvDoubleSlider::signalInstantLowerEdited, this, d.lower);
         connect(d.slider, &CqvDoubleSlider::signalInstantHigherEdited, this, d.higher);
-        connect(d.slider, &CqvDoubleSlider::signalLowerEdited, this, &CqvFilterInterfaceGradation::slotHistSliderEdited);
-        connect(d.slider, &CqvDoubleSlider::signalHigherEdited, this, &CqvFilterInterfaceGradation::slotHistSliderEdited);
+        connect(d.slider, &CqvDoubleSlider::signalLowerEdited, this, d.lowerFinal);
+        connect(d.slider, &CqvDoubleSlider::signalHigherEdited, this, d.higherFinal);
         connect(d.slider, &CqvDoubleSlider::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
         connect(d.slider, &CqvDoubleSlider::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+        connect(d.slider, &CqvDoubleSlider::signalClicked, this, &CqvFilterInterfaceBase::signalHistThumbNotNeededAnymore);
+        // Black and white change sides with the CMY view, on every slider of the section.
+        connect(this, &CqvFilterInterfaceGradation::signalSetLowerMarkerBrush, d.slider,
+            &CqvDoubleSlider::slotSetLowerMarkerBrush);
+        connect(this, &CqvFilterInterfaceGradation::signalSetHigherMarkerBrush, d.slider,
+            &CqvDoubleSlider::slotSetHigherMarkerBrush);
     }
 
     using ShowInt = void (CqvFilterInterfaceGradation::*)(int);
@@ -2180,8 +2193,15 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     connect(ui.hist_expert_ccRmvlActv_CBX, &QCheckBox::stateChanged, this,
         &CqvFilterInterfaceGradation::slotColorCastRemovalIsActiveChanged);
     auto* castEdit = new CqvSliderEdit(ui.hist_expert_ccRmvl_SLD, ui.hist_expert_ccRmvl_LED, widget);
+    castEdit->setValidator(new CqvIntValidator(0, 100, widget));
     castEdit->setRange(0.0, 100.0);
-    castEdit->setTrackingInterval(0);
+    // The limits follow the strength at once; a new preview waits for the slider to rest.
+    castEdit->setTrackingInterval(100);
+    castEdit->setFixupInterval(2000);
+    connect(castEdit, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceGradation::slotEditStarted);
+    connect(castEdit, &CqvSliderEdit::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
+    connect(ui.hist_expert_ccRmvl_SLD, &CqvSlider::signalClicked, this,
+        &CqvFilterInterfaceBase::signalHistThumbNotNeededAnymore);
     connect(this, &CqvFilterInterfaceGradation::signalShowColorCastRemoval, castEdit,
         qOverload<int>(&CqvSliderEdit::slotSetValue));
     connect(castEdit, qOverload<int>(&CqvSliderEdit::signalInstantValueEdited), this,

@@ -318,7 +318,13 @@ public slots:
     void slotRangeSliderHigherInstantEdited(float x) { sliderHandleEdited(HistPair::Ranges, true, x); }
     void slotLimitSliderMiddleInstantEdited(float x);
     // The final forms of the handles only ask for a new preview.
-    void slotHistSliderEdited(float) { emit signalUpdate(); }
+    void slotLimitSliderLowerEdited(float) { emit signalUpdate(); }
+    void slotLimitSliderMiddleEdited(float) { emit signalUpdate(); }
+    void slotLimitSliderHigherEdited(float) { emit signalUpdate(); }
+    void slotTargetSliderLowerEdited(float) { emit signalUpdate(); }
+    void slotTargetSliderHigherEdited(float) { emit signalUpdate(); }
+    void slotRangeSliderLowerEdited(float) { emit signalUpdate(); }
+    void slotRangeSliderHigherEdited(float) { emit signalUpdate(); }
     void slotLimitTxtEditLeftEdited(int n) { textEdited(HistPair::Limits, false, n); }
     void slotLimitTxtEditRightEdited(int n) { textEdited(HistPair::Limits, true, n); }
     void slotTargetTxtEditLeftEdited(int n) { textEdited(HistPair::Targets, false, n); }

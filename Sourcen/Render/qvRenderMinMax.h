@@ -77,8 +77,10 @@ public:
     std::vector<double> getVarianceT(const CqvBitmapT<P>& bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const;
 
     // The mean of every sample of the pixel type, in channel order; empty when no pixel is
-    // visited. Integer samples are summed exactly, float ones in double precision.
+    // visited. Integer samples are summed exactly, float ones in double precision; getMeanF
+    // only narrows the result.
     std::vector<double> getMean(const CqvBitmapBase* bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const;
+    std::vector<float> getMeanF(const CqvBitmapBase* bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const;
     template<class P, class R>
     std::vector<R> getMeanT(const CqvBitmapT<P>& bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const;
 

@@ -393,15 +393,30 @@ void CqvRenderMinMax::getMeanAndVariance(const CqvBitmapBase* bitmap, CqvRectT<i
     });
 }
 
-std::vector<double> CqvRenderMinMax::getMean(const CqvBitmapBase* bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const
+namespace {
+// The means of a measured pixel type in either result precision; empty for any other type.
+template<class R>
+std::vector<R> meansOfBitmap(
+    const CqvRenderMinMax& renderer, const CqvBitmapBase* bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon)
 {
-    return NqvBitmapDispatch::withIdTypedBitmap(bitmap, std::vector<double>(), [&](auto* typed) {
+    return NqvBitmapDispatch::withIdTypedBitmap(bitmap, std::vector<R>(), [&](auto* typed) {
         using P = typename std::remove_const_t<std::remove_pointer_t<decltype(typed)>>::Pixel;
         if constexpr (isMeasured<P>())
-            return getMeanT<P, double>(*typed, rect, polygon);
+            return renderer.getMeanT<P, R>(*typed, rect, polygon);
         else
-            return std::vector<double>();
+            return std::vector<R>();
     });
+}
+} // namespace
+
+std::vector<double> CqvRenderMinMax::getMean(const CqvBitmapBase* bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const
+{
+    return meansOfBitmap<double>(*this, bitmap, rect, polygon);
+}
+
+std::vector<float> CqvRenderMinMax::getMeanF(const CqvBitmapBase* bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const
+{
+    return meansOfBitmap<float>(*this, bitmap, rect, polygon);
 }
 
 template<class P>
@@ -599,6 +614,8 @@ CqvBitmapBase* CqvRenderMinMax::getMinMaxAreaBmp(const CqvBitmapBase* bitmap, in
     template void CqvRenderMinMax::getMeanAndVarianceT(const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvRectT<int>, \
         const CqvPolygonD*, std::vector<double>&, std::vector<double>&) const;                               \
     template std::vector<double> CqvRenderMinMax::getMeanT<CqvPixelT<T, N, M>, double>(                      \
+        const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvRectT<int>, const CqvPolygonD*) const;                     \
+    template std::vector<float> CqvRenderMinMax::getMeanT<CqvPixelT<T, N, M>, float>(                        \
         const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvRectT<int>, const CqvPolygonD*) const;                     \
     template std::vector<CqvPointT<int>> CqvRenderMinMax::findMaxPointsT(                                    \
         const CqvBitmapT<CqvPixelT<T, N, M>>&, CqvRectT<int>) const;                                         \

@@ -11,6 +11,7 @@
 #include "Render/qvHistogramUI.h"
 #include "Render/qvRenderHistogram.h"
 #include "Widgets/qvSlider.h"
+#include "Widgets/qvSliderEdit.h"
 #include "Widgets/qvDoubleSlider.h"
 #include "Widgets/qvQToggle.h"
 #include "Widgets/qvTripleSlider.h"
@@ -1411,6 +1412,79 @@ TEST(FilterInterfaceGradation, HistogramSectionSetsUpItsViewAndSliders)
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(view->width() - 1, y));
     ASSERT_FALSE(black.isEmpty());
     EXPECT_NEAR(black.last().at(1).toDouble(), 0.7, 1e-3);
+}
+
+// Letting go of any handle of the limit, target and range sliders asks for one new preview,
+// each through its own final slot.
+TEST(FilterInterfaceGradation, HistogramSliderHandlesAskForAPreviewWhenLetGo)
+{
+    PanelFixture f(EqvColorMode_RGB, 1);
+    auto* limits = f.child<CqvTripleSlider>("hist_limits_DSL");
+    auto* targets = f.child<CqvDoubleSlider>("hist_expert_targets_DSL");
+    auto* ranges = f.child<CqvDoubleSlider>("hist_expert_ranges_DSL");
+    ASSERT_TRUE(limits && targets && ranges);
+    const struct
+    {
+        const char* slot;
+        std::function<void()> letGo;
+    } handles[] = {
+        {"slotLimitSliderLowerEdited(float)", [&] { emit limits->signalLowerEdited(0.1f); }},
+        {"slotLimitSliderMiddleEdited(float)", [&] { emit limits->signalMiddleEdited(0.5f); }},
+        {"slotLimitSliderHigherEdited(float)", [&] { emit limits->signalHigherEdited(0.9f); }},
+        {"slotTargetSliderLowerEdited(float)", [&] { emit targets->signalLowerEdited(0.1f); }},
+        {"slotTargetSliderHigherEdited(float)", [&] { emit targets->signalHigherEdited(0.9f); }},
+        {"slotRangeSliderLowerEdited(float)", [&] { emit ranges->signalLowerEdited(0.1f); }},
+        {"slotRangeSliderHigherEdited(float)", [&] { emit ranges->signalHigherEdited(0.9f); }},
+    };
+    for (const auto& handle : handles) {
+        EXPECT_GE(f.panel->metaObject()->indexOfSlot(handle.slot), 0) << handle.slot;
+        QSignalSpy update(f.panel, &CqvFilterInterfaceBase::signalUpdate);
+        handle.letGo();
+        EXPECT_EQ(update.size(), 1) << handle.slot;
+    }
+}
+
+// Every slider of the histogram section tells a click, so the frame's histogram thumbnail can
+// go; black and white markers change sides on the target and range sliders as on the limit
+// slider; the colour-cast slider edit settles after 100 ms and brackets one undo step.
+TEST(FilterInterfaceGradation, HistogramSlidersReportClicksBrushesAndCastEdits)
+{
+    PanelFixture f(EqvColorMode_RGB, 1);
+    auto* limits = f.child<CqvTripleSlider>("hist_limits_DSL");
+    auto* targets = f.child<CqvDoubleSlider>("hist_expert_targets_DSL");
+    auto* ranges = f.child<CqvDoubleSlider>("hist_expert_ranges_DSL");
+    auto* cast = f.child<CqvSlider>("hist_expert_ccRmvl_SLD");
+    ASSERT_TRUE(limits && targets && ranges && cast);
+    QSignalSpy thumb(f.panel, &CqvFilterInterfaceBase::signalHistThumbNotNeededAnymore);
+    emit limits->signalClicked();
+    emit targets->signalClicked();
+    emit ranges->signalClicked();
+    emit cast->signalClicked();
+    EXPECT_EQ(thumb.size(), 4);
+
+    for (CqvDoubleSlider* slider : {targets, ranges}) {
+        slider->resize(200, 24);
+        f.panel->slotSetMarkerBrushes(false);
+        const QImage rgb = slider->grab().toImage();
+        f.panel->slotSetMarkerBrushes(true);
+        EXPECT_NE(slider->grab().toImage(), rgb) << slider->objectName().toStdString() << ": the markers swap";
+    }
+
+    CqvSliderEdit* castEdit = nullptr;
+    for (CqvSliderEdit* e : f.widget->findChildren<CqvSliderEdit*>())
+        if (e->lineEdit() && e->lineEdit()->objectName() == "hist_expert_ccRmvl_LED") castEdit = e;
+    ASSERT_NE(castEdit, nullptr);
+    EXPECT_EQ(castEdit->trackingInterval(), 100);
+    EXPECT_EQ(castEdit->fixupInterval(), 2000);
+    auto* validator = qobject_cast<const QIntValidator*>(castEdit->validator());
+    ASSERT_NE(validator, nullptr);
+    EXPECT_EQ(validator->bottom(), 0);
+    EXPECT_EQ(validator->top(), 100);
+    QSignalSpy undo(f.panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
+    emit castEdit->signalEditStarted();
+    f.panel->slotColorCastRemovalInstantEdited(40);
+    emit castEdit->signalEditEnded();
+    EXPECT_EQ(undo.size(), 1) << "one drag of the strength is one undo step";
 }
 
 // The histogram section's midtone edit, N/L toggle and view marker, the colour-cast row that

@@ -50,6 +50,7 @@ TEST(RenderMinMaxMeasure, MeansOfRegions)
     for (const CqvRectT<int>& rect : {none, CqvRectT<int>(3, 0, 3, 9), CqvRectT<int>(0, 2, 10, 2)}) {
         ASSERT_EQ(renderer.getMean(grey.get(), rect, nullptr).size(), 1u);
         EXPECT_DOUBLE_EQ(renderer.getMean(grey.get(), rect, nullptr)[0], 0.2);
+        EXPECT_FLOAT_EQ(renderer.getMeanF(grey.get(), rect, nullptr)[0], 0.2f);
         EXPECT_DOUBLE_EQ(renderer.getMean(white16.get(), rect, nullptr)[0], 1.0);
     }
     // An empty rectangle is the whole bitmap: a half-bright column only counts there.
@@ -91,6 +92,7 @@ TEST(RenderMinMaxMeasure, UnsupportedTypesGiveNeutralResults)
     for (const CqvBitmapBase* b : {(const CqvBitmapBase*)bi.get(), (const CqvBitmapBase*)gi8.get(),
              (const CqvBitmapBase*)gi16.get(), (const CqvBitmapBase*)f2.get(), (const CqvBitmapBase*)nullptr}) {
         EXPECT_TRUE(renderer.getMean(b, CqvRectT<int>(), nullptr).empty());
+        EXPECT_TRUE(renderer.getMeanF(b, CqvRectT<int>(), nullptr).empty());
         EXPECT_TRUE(renderer.getVariance(b, CqvRectT<int>(), nullptr).empty());
         CqvPointT<int> low(-3, -4), high(-5, -6);
         EXPECT_EQ(CqvRenderMinMax::getMinMax(b, &low, &high, CqvRectT<int>(), nullptr), std::make_pair(0.0, 0.0));
@@ -206,6 +208,7 @@ TEST(RenderMinMaxMeasure, ThreadCountsGiveTheSameResults)
     many.setThreadCount(16);
     for (const CqvPolygonD* p : {(const CqvPolygonD*)nullptr, &polygon}) {
         EXPECT_EQ(one.getMean(image.get(), CqvRectT<int>(), p), many.getMean(image.get(), CqvRectT<int>(), p));
+        EXPECT_EQ(one.getMeanF(image.get(), CqvRectT<int>(), p), many.getMeanF(image.get(), CqvRectT<int>(), p));
         EXPECT_EQ(one.getVariance(image.get(), CqvRectT<int>(), p), many.getVariance(image.get(), CqvRectT<int>(), p));
         EXPECT_EQ(one.getMean(image16.get(), CqvRectT<int>(), p), many.getMean(image16.get(), CqvRectT<int>(), p));
         CqvPointT<int> a, b, c, d;
@@ -217,11 +220,12 @@ TEST(RenderMinMaxMeasure, ThreadCountsGiveTheSameResults)
     EXPECT_EQ(one.findMaxPoints(*image, CqvRectT<int>()), many.findMaxPoints(*image, CqvRectT<int>()));
 }
 
-TEST(RenderMinMaxMeasure, MeanOfAWholeScanIsExact)
+TEST(RenderMinMaxMeasure, SinglePrecisionMeanOfAWholeScan)
 {
     auto scan = NqvRenderTestImages::patterned<G16>(6000, 4000, EqvColorMode_Gray, 9);
     CqvRenderMinMax renderer;
     const double mean = renderer.getMean(scan.get(), CqvRectT<int>(), nullptr).at(0);
+    EXPECT_NEAR(renderer.getMeanF(scan.get(), CqvRectT<int>(), nullptr).at(0), mean, mean * 1e-6);
     // Exact integer sums: the mean is the plain sum over the count.
     double sum = 0.0;
     for (int y = 0; y < 4000; ++y) {
