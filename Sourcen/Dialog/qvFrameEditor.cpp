@@ -1129,10 +1129,8 @@ void CqvFrameEditor::slotSetUnitResolutionFromUI(EqvUnitResolution unit)
 {
     if (unit == mUnitResolution) return;
     mUnitResolution = unit;
-    if (!mPanel) return;
-    mPanel->setOutResSldSilently(mOutResDPI);
-    mPanel->setArchiveResComboBoxSilently(mOutResDPI);
-    mPanel->slotPrintOutRes(unit == 0 ? mOutResDPI : (unit == 1 ? mOutResDPI / 2.54 : 0.0), takeSelectAll(6));
+    // The field is reprinted in the new unit even while it is being typed in.
+    printOutRes(0);
 }
 
 void CqvFrameEditor::slotShowXYExchanged(bool wantExchanged, bool forceUpdate)
@@ -1164,6 +1162,36 @@ bool CqvFrameEditor::takeSelectAll(int fieldReason)
 double CqvFrameEditor::effectiveResolution() const
 {
     return std::max(mScaleX, mScaleY) * mOutResDPI;
+}
+
+void CqvFrameEditor::printDir(int reason)
+{
+    if (!mPanel || !printsField(reason, 2)) return;
+    mPanel->slotPrintDir(QDir::toNativeSeparators(mDirectory), takeSelectAll(2));
+}
+
+void CqvFrameEditor::updateInResSlider(int reason)
+{
+    // Typing a name or a folder, or dragging the slider itself, leaves the slider alone.
+    if (!mPanel || reason == 1 || reason == 2 || reason == 5) return;
+    mPanel->slotSetInResSld(roundTo3(effectiveResolution()));
+}
+
+void CqvFrameEditor::printOutRes(int reason)
+{
+    if (!mPanel) return;
+    mPanel->setOutResSldSilently(mOutResDPI);
+    mPanel->setArchiveResComboBoxSilently(mOutResDPI);
+    if (!printsField(reason, 6)) return;
+    const double shown = mUnitResolution == 0 ? mOutResDPI : (mUnitResolution == 1 ? mOutResDPI / 2.54 : 0.0);
+    mPanel->slotPrintOutRes(shown, takeSelectAll(6));
+}
+
+void CqvFrameEditor::printPresentationFormat()
+{
+    if (!mPanel) return;
+    mPanel->slotSetPresentationFormatComboBox(
+        QPointF(roundedInt(mOutResDPI * mOutSizeX), roundedInt(mOutResDPI * mOutSizeY)));
 }
 
 void CqvFrameEditor::printInSizeX(int reason)
@@ -1225,17 +1253,11 @@ void CqvFrameEditor::updateUI(int reason)
     if (!mPanel) return;
     CqvFrameEditorUI* p = mPanel;
     if (printsField(reason, 1)) p->slotPrintName(mName, takeSelectAll(1));
-    if (printsField(reason, 2)) p->slotPrintDir(QDir::toNativeSeparators(mDirectory), takeSelectAll(2));
-    if (reason != 1 && reason != 2 && reason != 5) p->slotSetInResSld(roundTo3(effectiveResolution()));
-    p->setOutResSldSilently(mOutResDPI);
-    p->setArchiveResComboBoxSilently(mOutResDPI);
-    if (printsField(reason, 6)) {
-        const double shown = mUnitResolution == 0 ? mOutResDPI : (mUnitResolution == 1 ? mOutResDPI / 2.54 : 0.0);
-        p->slotPrintOutRes(shown, takeSelectAll(6));
-    }
+    printDir(reason);
+    updateInResSlider(reason);
+    printOutRes(reason);
     p->slotSetPrintFormatComboBox(QPointF(mOutSizeX, mOutSizeY));
-    p->slotSetPresentationFormatComboBox(
-        QPointF(roundedInt(mOutResDPI * mOutSizeX), roundedInt(mOutResDPI * mOutSizeY)));
+    printPresentationFormat();
     p->slotSetWebFormatComboBox(roundedInt((mOutResDPI * mOutSizeY) * (mOutResDPI * mOutSizeX)));
     p->slotSetAspectRatioPrintCheckBox(mKeepAspectRatioPrint);
     p->slotSetAspectRatioPresentationCheckBox(mKeepAspectRatioPresentation);

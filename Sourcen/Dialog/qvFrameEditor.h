@@ -234,6 +234,11 @@ private:
     // it is printed selected (which clears the pending reason).
     bool printsField(int reason, int fieldReason) const;
     bool takeSelectAll(int fieldReason);
+    // The panel refresh's printers, each sparing its field for its own reason (updateUI).
+    void printDir(int reason);
+    void updateInResSlider(int reason);
+    void printOutRes(int reason);
+    void printPresentationFormat();
     void printInSizeX(int reason);
     void printInSizeY(int reason);
     void printOutSizeX(int reason);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -444,6 +445,56 @@ TEST(FrameEditor, LengthUnitsAtThePanel)
     options().setUnitDimension(EqvUnitDimension_Mm);
     EXPECT_EQ(unit.count(), 1);
     EXPECT_NEAR(f.panel->shown(QStringLiteral("inSizeY")).toDouble(), 76.2, 1e-9);
+}
+
+// Each edit from the panel refreshes every field but the one being typed in (and the
+// input-resolution slider while a name or a folder is typed or the slider itself moves).
+TEST(FrameEditor, RefreshSparesTheFieldBeingEdited)
+{
+    OptionsGuard guard;
+    EditorFixture f(CqvRotatedRectD(0, 0, 2, 3, 0), 300.0);
+    const QStringList fields {QStringLiteral("name"), QStringLiteral("dir"), QStringLiteral("inResSlider"),
+        QStringLiteral("outRes"), QStringLiteral("presentationFormat"), QStringLiteral("scaleX")};
+    struct Case
+    {
+        const char* what;
+        std::function<void(CqvFrameEditorUI&)> edit;
+        QStringList spared;
+    };
+    const Case cases[] = {
+        {"name typed", [](CqvFrameEditorUI& p) { emit p.signalNameEdited(QStringLiteral("Other")); },
+            {QStringLiteral("name"), QStringLiteral("inResSlider")}},
+        {"folder typed", [](CqvFrameEditorUI& p) { emit p.signalDirEdited(QDir::tempPath()); },
+            {QStringLiteral("dir"), QStringLiteral("inResSlider")}},
+        {"output resolution typed", [](CqvFrameEditorUI& p) { emit p.signalOutResEdited(200.0); },
+            {QStringLiteral("outRes")}},
+        {"input-resolution slider", [](CqvFrameEditorUI& p) { emit p.signalInResDragged(400.0); },
+            {QStringLiteral("inResSlider")}},
+        {"scale typed", [](CqvFrameEditorUI& p) { emit p.signalScaleXEdited(1.5); }, {QStringLiteral("scaleX")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QHash<QString, int> before;
+        for (const QString& field : fields) before[field] = f.panel->printCount(field);
+        c.edit(*f.panel);
+        for (const QString& field : fields) {
+            SCOPED_TRACE(field.toStdString());
+            if (c.spared.contains(field))
+                EXPECT_EQ(f.panel->printCount(field), before[field]);
+            else
+                EXPECT_GT(f.panel->printCount(field), before[field]);
+        }
+    }
+    // The typed resolution stands; the presentation box follows it.
+    EXPECT_DOUBLE_EQ(f.dims().outRes, 200.0);
+    EXPECT_EQ(f.panel->shown(QStringLiteral("presentationFormat")).toPointF(),
+        QPointF(std::lround(200.0 * 2 * 1.5), std::lround(200.0 * 3 * 1.5)));
+
+    // A new resolution unit reprints the resolution field in it.
+    const int prints = f.panel->printCount(QStringLiteral("outRes"));
+    emit f.panel->signalUnitResolutionChanged(EqvUnitResolution_PerCm);
+    EXPECT_EQ(f.panel->printCount(QStringLiteral("outRes")), prints + 1);
+    EXPECT_NEAR(f.panel->shown(QStringLiteral("outRes")).toDouble(), 200.0 / 2.54, 1e-9);
 }
 
 TEST(FrameEditor, PanelWidgetShowsTheFrameAndSendsEdits)

@@ -57,6 +57,14 @@ QString profilePath(const QString& path)
     if (path.isEmpty()) return noneText();
     return path.mid(5).toHtmlEscaped();
 }
+
+// The frame's width and height in inches: its "AreaInches" holds top, left, bottom, right and
+// the angle.
+CqvSizeD areaExtent(const CqvParameterSet& set)
+{
+    const CqvQString area(textOf(set, "AreaInches"));
+    return CqvSizeD(double(area.toFloat(3)) - double(area.toFloat(1)), double(area.toFloat(2)) - double(area.toFloat(0)));
+}
 } // namespace
 
 CqvInfoDialog::CqvInfoDialog(CqvPreviewArea* previewArea, QWidget* parent)
@@ -227,10 +235,8 @@ void CqvInfoDialog::displayGeneralSettings()
     const double dpi = floatOf(set, "OutResDPI");
     rows += row(tr("DPI"), set.contains("OutResDPI") ? QString::number(qint64(dpi + 0.5)) : QString());
 
-    // "AreaInches" is top, left, bottom, right, angle.
-    const CqvQString area(textOf(set, "AreaInches"));
-    const double extent[2] = {double(area.toFloat(3)) - double(area.toFloat(1)),
-        double(area.toFloat(2)) - double(area.toFloat(0))};
+    const CqvSizeD frame = areaExtent(set);
+    const double extent[2] = {frame.width, frame.height};
     const int unit = mPreviewArea->getFrameEditor() ? mPreviewArea->frameEditor().getFrameEditorUnit() : 0;
     const CqvSizeD scale = mPreviewArea->getFrameEditor() ? mPreviewArea->getFrameEditor()->scale() : CqvSizeD(1, 1);
     static const struct
