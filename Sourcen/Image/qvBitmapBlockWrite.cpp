@@ -253,7 +253,7 @@ bool CqvBitmapT<P>::setBlockInPolygon(
 #define QV_BITMAP_BLOCK_WRITE_INSTANTIATE(T, N, M)                                                           \
     template bool CqvBitmapT<CqvPixelT<T, N, M>>::setBlock(CqvPointT<int>, const CqvBitmapBase*);            \
     template bool CqvBitmapT<CqvPixelT<T, N, M>>::setThreadedBlockInPolygonT(const QPair<int, int>&,         \
-        const CqvPointT<int>&, int, int, const CqvPolygonT<CqvPointD>&, const CqvBitmapBase*);                \
+        const CqvPointT<int>&, int, int, const CqvPolygonT<CqvPointD>&, const CqvBitmapBase*);               \
     template bool CqvBitmapT<CqvPixelT<T, N, M>>::setBlockInPolygon(                                         \
         CqvPointT<int>, const CqvBitmapBase*, const CqvPolygonT<CqvPointD>&);                                \
     template bool CqvBitmapT<CqvPixelT<T, N, M>>::setBlockInPolygon(                                         \

@@ -97,8 +97,7 @@ TEST(BitmapBlock, StripWorkerWritesOnlyItsOwnRows)
         for (int x = -1; x < 5; ++x)
             EXPECT_EQ(pixel(block, x, y)[0], positionPixel<G8>(reflect(x + 2, 5), reflect(y - 2, 5))[0])
                 << x << "," << y;
-    for (int y : {-2, 2, 3, 6})
-        EXPECT_EQ(grayRowOf(block, y, -2, 6), std::vector<int>(8, 0)) << y;
+    for (int y : {-2, 2, 3, 6}) EXPECT_EQ(grayRowOf(block, y, -2, 6), std::vector<int>(8, 0)) << y;
 }
 
 TEST(BitmapBlock, LargeBlockAcrossEveryEdgeMatchesTheReflection)
