@@ -461,6 +461,18 @@ void CqvParameterSet::getValue(const std::string& key, QPointF& point) const
         point = QPointF(valueTokenToDouble(*v, 0), valueTokenToDouble(*v, 1));
 }
 
+void CqvParameterSet::getValue(const std::string& key, QPair<int, int>& pair) const
+{
+    const CqvQString* v = find(key);
+    if (!v) return;
+    const auto truncated = [v](int n) {
+        const double value = valueTokenToDouble(*v, n);
+        return value > double(INT_MIN) - 1.0 && value < double(INT_MAX) + 1.0 ? int(value) : 0;
+    };
+    pair.first = truncated(0);
+    pair.second = truncated(1);
+}
+
 namespace {
 template<class T, class Write>
 CqvQString listToValueString(const std::vector<T>& values, Write write)

@@ -5,6 +5,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
+#include <QtCore/QPair>
 #include <QtCore/QPoint>
 #include <QtCore/QPointF>
 #include <QtCore/QVector>
@@ -105,7 +106,9 @@ public:
     void getValue(const std::string& key, T& value) const
     {
         if (const CqvQString* v = find(key)) {
-            if constexpr (std::is_unsigned_v<T> && sizeof(T) == 8)
+            // Bytes (bit depths, plane counts) are read as unsigned numbers, of which the low 8
+            // bits are kept; a negative token fails that parse and reads 0.
+            if constexpr (std::is_unsigned_v<T> && (sizeof(T) == 8 || sizeof(T) == 1))
                 value = T(valueTokenToULongLong(*v, 0));
             else
                 value = static_cast<T>(valueTokenToInt(*v, 0));
@@ -135,6 +138,10 @@ public:
     // Two numbers, x then y.
     void setValue(const std::string& key, const QPointF& point);
     void getValue(const std::string& key, QPointF& point) const;
+    // Tokens 0 and 1 read as numbers and truncated toward zero into the first and the second
+    // member (a missing token, or one beyond the int range, reads 0; a missing key leaves the
+    // pair as it is).
+    void getValue(const std::string& key, QPair<int, int>& pair) const;
     // Lists: a count, then that many entries (numbers or flags). A read list replaces the
     // caller's. A count beyond the tokens present is cut to them, with one log line, so a
     // damaged count cannot ask for gigabytes.

@@ -441,8 +441,9 @@ void CqvImageFileScan::setParameter(const CqvParameterSet& parameters)
     CqvImageFileBase::setParameter(parameters);
     CqvQString text;
     if (parameters.contains("ImageSize")) {
-        parameters.getValue("ImageSize", text);
-        m_bitmapInfo.setSize(truncatedToken(text, 0), truncatedToken(text, 1));
+        QPair<int, int> size(0, 0);
+        parameters.getValue("ImageSize", size);
+        m_bitmapInfo.setSize(size.first, size.second);
     }
     const bool hasResolution = parameters.contains("ImageResolution");
     if (hasResolution) {

@@ -5,6 +5,8 @@
 
 #include <QtCore/QObject>
 
+#include <utility>
+
 CqvBitmapBase::CqvBitmapBase()
 {
     m_head.clear(false);
@@ -128,6 +130,28 @@ QPair<double, double> CqvBitmapBase::getPhysicalSize() const
     const double rx = getResolutionX(), ry = getResolutionY();
     if (rx == 0.0 || ry == 0.0) return qMakePair(0.0, 0.0);
     return qMakePair(getWidth() / rx, getHeight() / ry);
+}
+
+namespace {
+CqvRectD ordered(double left, double top, double right, double bottom)
+{
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    return CqvRectD(left, top, right, bottom);
+}
+} // namespace
+
+CqvRectD CqvBitmapBase::getPhysicalRect() const
+{
+    const QPair<double, double> origin = getOrigin();
+    const QPair<double, double> size = getPhysicalSize();
+    return ordered(origin.first, origin.second, origin.first + size.first, origin.second + size.second);
+}
+
+CqvRectD CqvBitmapBase::getPhysicalRectMM() const
+{
+    const CqvRectD inches = getPhysicalRect();
+    return ordered(inches.left * 25.4, inches.top * 25.4, inches.right * 25.4, inches.bottom * 25.4);
 }
 
 QPair<double, double> CqvBitmapBase::getOrigin() const

@@ -4,6 +4,7 @@
 #include "Image/qvBitmapHead.h"
 #include "Image/qvColorMode.h"
 #include "Image/qvPointT.h"
+#include "Image/qvRectT.h"
 #include "Image/qvSizeT.h"
 
 #include <QtCore/QPair>
@@ -123,6 +124,12 @@ public:
     virtual bool setBlockInPolygon(
         CqvPointT<int> position, const CqvBitmapBase* source, const CqvPolygonT<CqvPointT<int>>& polygon)
         = 0;
+
+    // One range of source rows of the polygon copy between bitmaps of one pixel type: the
+    // strip worker of the double-point setBlockInPolygon. Runs the typed copy of this bitmap's
+    // pixel type (CqvBitmapT::setThreadedBlockInPolygonT); false for a source of another type.
+    bool setThreadedBlockInPolygon(const QPair<int, int>& range, const CqvPointT<int>& position, int width,
+        int sourceStart, const CqvPolygonT<CqvPointD>& polygon, const CqvBitmapBase* source);
 
     // ---- pixel reads in another pixel type (qvBitmapConvertRead.cpp) ----
     // getPixel: the pixel at the point (border included) converted into the caller's type by
@@ -294,6 +301,11 @@ public:
     // Inches: (width / horizontal resolution, height / vertical resolution), (0, 0) without a
     // resolution.
     QPair<double, double> getPhysicalSize() const;
+    // From the origin to the origin plus the physical size, in inches, with left <= right and
+    // top <= bottom; empty at the origin without a resolution.
+    CqvRectD getPhysicalRect() const;
+    // The same rectangle in millimetres.
+    CqvRectD getPhysicalRectMM() const;
     QPair<double, double> getOrigin() const;
     void setOrigin(const QPair<double, double>& origin)
     {

@@ -18,23 +18,21 @@ inline int mirrorIndex(int v, int n)
     if (m < 0) m += period;
     return int(m < n ? m : period - 1 - m);
 }
+} // namespace
 
-// Block rows first .. end - 1 of `block`, each pixel taken from `source` at the block position
-// plus `offset`, mirrored into the source image. Runs that need no mirroring move with one copy;
-// the source's stored border is never read.
 template<class P>
-void copyMirroredBlockRows(
-    const CqvBitmapT<P>& source, const CqvPointT<int>& offset, CqvBitmapT<P>& block, int first, int end)
+void CqvBitmapT<P>::getThreadedBlockT(
+    const QPair<int, int>& strip, const CqvPointT<int>& offset, CqvBitmapT& block) const
 {
-    const int width = source.getWidth(), height = source.getHeight();
+    const int width = getWidth(), height = getHeight();
     // A source without image rows or columns has nothing to mirror: the block keeps its zeros.
     if (width <= 0 || height <= 0) return;
     const int radius = block.getFilterRadius();
     const int blockEnd = block.getWidth() + radius;
     // The stored columns beyond the radius on either side, which no pixel is copied to.
     const size_t marginBytes = size_t(qvBitmapBorder - radius) * sizeof(P);
-    for (int row = first; row < end; ++row) {
-        const CqvSmartPixelPointer<P> from = source.getLineRef(mirrorIndex(row + offset.y, height));
+    for (int row = strip.first; row < strip.second; ++row) {
+        const CqvSmartPixelPointer<P> from = getLineRef(mirrorIndex(row + offset.y, height));
         // A row left alone reads as zero, as every row of a new block does.
         if (from.isNull()) continue;
         // Every stored byte of the row is written here, so a row that the block's store took
@@ -58,7 +56,6 @@ void copyMirroredBlockRows(
         }
     }
 }
-} // namespace
 
 template<class P>
 CqvBitmapBase* CqvBitmapT<P>::getBlock(const CqvRectT<int>& rect, int filterRadius) const
@@ -89,7 +86,7 @@ CqvBitmapBase* CqvBitmapT<P>::getBlock(const CqvRectT<int>& rect, int filterRadi
     const int radius = block->getFilterRadius();
     const CqvPointT<int> offset(rect.left, rect.top);
     forEachRowStrip(-radius, rect.height() + radius,
-        [&](int first, int end) { copyMirroredBlockRows(*this, offset, *block, first, end); });
+        [&](int first, int end) { getThreadedBlockT(qMakePair(first, end), offset, *block); });
     return block;
 }
 
@@ -159,6 +156,8 @@ bool CqvBitmapT<P>::sharesDataWith(const CqvBitmapBase* other) const
 
 #define QV_BITMAP_BLOCK_INSTANTIATE(T, N, M)                                                                 \
     template CqvBitmapBase* CqvBitmapT<CqvPixelT<T, N, M>>::getBlock(const CqvRectT<int>&, int) const;       \
+    template void CqvBitmapT<CqvPixelT<T, N, M>>::getThreadedBlockT(                                         \
+        const QPair<int, int>&, const CqvPointT<int>&, CqvBitmapT&) const;                                   \
     template bool CqvBitmapT<CqvPixelT<T, N, M>>::changeFilterRadius(int);                                   \
     template bool CqvBitmapT<CqvPixelT<T, N, M>>::sharesDataWith(const CqvBitmapBase*) const;
 QV_FOR_EACH_PIXEL_TYPE(QV_BITMAP_BLOCK_INSTANTIATE)

@@ -27,21 +27,29 @@ void copyBlockRows(const CqvBitmapT<P>& destination, const CqvBitmapT<P>& source
     const SqvBlockColumns& columns, bool spread)
 {
     const EqvColorMode mode = destination.getColorMode();
-    for (int i = first; i < end; ++i) {
-        int row = 0;
-        const CqvSmartPixelPointer<P> to
-            = destinationRow(i, y, &row) ? destination.getLineRef(row) : CqvSmartPixelPointer<P>();
-        const CqvSmartPixelPointer<P> from = source.getLineRef(i);
-        if (to.isNull() || from.isNull()) {
-            qvDebug("CqvBitmapT::setBlock() Target-data not available");
-            continue;
+    // An exception ends this strip only: its rows written so far stay, the other strips go on.
+    try {
+        for (int i = first; i < end; ++i) {
+            int row = 0;
+            const CqvSmartPixelPointer<P> to
+                = destinationRow(i, y, &row) ? destination.getLineRef(row) : CqvSmartPixelPointer<P>();
+            const CqvSmartPixelPointer<P> from = source.getLineRef(i);
+            if (to.isNull() || from.isNull()) {
+                qvDebug("CqvBitmapT::setBlock() Target-data not available");
+                continue;
+            }
+            P* const out = to.get() + columns.destinationStart;
+            const P* const in = from.get() + columns.sourceStart;
+            if (spread)
+                for (int j = 0; j < columns.width; ++j) expandGreyPixel(in[j], mode, out[j]);
+            else
+                std::memmove(out, in, size_t(columns.width) * sizeof(P));
         }
-        P* const out = to.get() + columns.destinationStart;
-        const P* const in = from.get() + columns.sourceStart;
-        if (spread)
-            for (int j = 0; j < columns.width; ++j) expandGreyPixel(in[j], mode, out[j]);
-        else
-            std::memmove(out, in, size_t(columns.width) * sizeof(P));
+    } catch (...) {
+        qvDebug(QStringLiteral("CqvBitmapT::setBlock() Exception for leftTop.x, startX, lineSize: %1, %2, %3")
+                    .arg(columns.destinationStart)
+                    .arg(columns.sourceStart)
+                    .arg(qint64(columns.width) * qint64(sizeof(P))));
     }
 }
 
@@ -78,30 +86,6 @@ private:
     bool m_rectilinear = false;
     CqvRectT<int> m_rect;
 };
-
-// Source rows first to end - 1 of the same pixel type (one strip of the parallel copy, or every
-// row on the calling thread), each cut to its polygon span and to the block's columns. Rows
-// without a span or without storage are skipped silently.
-template<class P>
-void setThreadedBlockInPolygon(
-    const CqvBitmapT<P>& destination, const CqvBitmapT<P>& source, int first, int end,
-    const CqvPointT<int>& position, const SqvBlockColumns& columns, const CqvRowSelector& selector)
-{
-    for (int i = first; i < end; ++i) {
-        int spanFirst = 0, spanEnd = 0;
-        selector.columns(i, &spanFirst, &spanEnd);
-        const int a = std::max(spanFirst, columns.sourceStart);
-        const int b = std::min<qint64>(spanEnd, qint64(columns.sourceStart) + columns.width);
-        if (b <= a) continue;
-        int row = 0;
-        if (!destinationRow(i, position.y, &row)) continue;
-        const CqvSmartPixelPointer<P> to = destination.getLineRef(row);
-        const CqvSmartPixelPointer<P> from = source.getLineRef(i);
-        if (to.isNull() || from.isNull()) continue;
-        std::memmove(to.get() + columns.destinationStart + (a - columns.sourceStart), from.get() + a,
-            size_t(b - a) * sizeof(P));
-    }
-}
 
 // The source as a bitmap of the destination's own pixel type; null, logged, when a source of
 // the same pixel-type id has another pixel type (several types share the id 10): their pixels
@@ -154,17 +138,50 @@ bool setBlockInPolygonT(CqvBitmapT<P>& destination, CqvPointT<int> position, con
     std::unique_ptr<CqvBitmapT<P>> copy;
     typed = unsharedSource(destination, typed, &copy);
     if (!typed) return false;
-    const CqvRowSelector selector(polygon, typed->getWidth());
-    const auto worker = [&](int first, int end) {
-        setThreadedBlockInPolygon(destination, *typed, first, end, position, columns, selector);
-    };
+    const CqvPointT<int> clipped(columns.destinationStart, position.y);
     if (threaded)
-        forEachRowStrip(0, typed->getHeight(), worker);
+        forEachRowStrip(0, typed->getHeight(), [&](int first, int end) {
+            destination.setThreadedBlockInPolygon(
+                qMakePair(first, end), clipped, columns.width, columns.sourceStart, polygon, typed);
+        });
     else
-        worker(0, typed->getHeight());
+        destination.setThreadedBlockInPolygonT(
+            qMakePair(0, typed->getHeight()), clipped, columns.width, columns.sourceStart, polygon, typed);
     return true;
 }
 } // namespace
+
+bool CqvBitmapBase::setThreadedBlockInPolygon(const QPair<int, int>& range, const CqvPointT<int>& position,
+    int width, int sourceStart, const CqvPolygonD& polygon, const CqvBitmapBase* source)
+{
+    return NqvBitmapDispatch::withTypedBitmap(this, false, [&](auto* typed) {
+        return typed->setThreadedBlockInPolygonT(range, position, width, sourceStart, polygon, source);
+    });
+}
+
+template<class P>
+bool CqvBitmapT<P>::setThreadedBlockInPolygonT(const QPair<int, int>& range, const CqvPointT<int>& position,
+    int width, int sourceStart, const CqvPolygonD& polygon, const CqvBitmapBase* source)
+{
+    const CqvBitmapT* typed = castFrom(source);
+    if (!typed) return false;
+    // The rectangle test and the enclosing rectangle once per range, the spans once per row.
+    const CqvRowSelector selector(polygon, typed->getWidth());
+    for (int i = range.first; i < range.second; ++i) {
+        int spanFirst = 0, spanEnd = 0;
+        selector.columns(i, &spanFirst, &spanEnd);
+        const int a = std::max(spanFirst, sourceStart);
+        const int b = std::min<qint64>(spanEnd, qint64(sourceStart) + width);
+        if (b <= a) continue;
+        int row = 0;
+        if (!destinationRow(i, position.y, &row)) continue;
+        const CqvSmartPixelPointer<P> to = getLineRef(row);
+        const CqvSmartPixelPointer<P> from = typed->getLineRef(i);
+        if (to.isNull() || from.isNull()) continue;
+        std::memmove(to.get() + position.x + (a - sourceStart), from.get() + a, size_t(b - a) * sizeof(P));
+    }
+    return true;
+}
 
 template<class P>
 bool CqvBitmapT<P>::setBlock(CqvPointT<int> position, const CqvBitmapBase* source)
@@ -235,6 +252,8 @@ bool CqvBitmapT<P>::setBlockInPolygon(
 
 #define QV_BITMAP_BLOCK_WRITE_INSTANTIATE(T, N, M)                                                           \
     template bool CqvBitmapT<CqvPixelT<T, N, M>>::setBlock(CqvPointT<int>, const CqvBitmapBase*);            \
+    template bool CqvBitmapT<CqvPixelT<T, N, M>>::setThreadedBlockInPolygonT(const QPair<int, int>&,         \
+        const CqvPointT<int>&, int, int, const CqvPolygonT<CqvPointD>&, const CqvBitmapBase*);               \
     template bool CqvBitmapT<CqvPixelT<T, N, M>>::setBlockInPolygon(                                         \
         CqvPointT<int>, const CqvBitmapBase*, const CqvPolygonT<CqvPointD>&);                                \
     template bool CqvBitmapT<CqvPixelT<T, N, M>>::setBlockInPolygon(                                         \

@@ -65,6 +65,12 @@ public:
 
     // ---- blocks, borders, shared storage (qvBitmapBlock.cpp) ----
     CqvBitmapBase* getBlock(const CqvRectT<int>& rect, int filterRadius) const override;
+    // The strip worker of getBlock: block rows strip.first to strip.second - 1 of `block`, each
+    // pixel taken from this bitmap at the block position plus `offset` and mirrored into this
+    // bitmap's image (its stored border is never read). Runs that need no mirroring move with
+    // one copy.
+    void getThreadedBlockT(
+        const QPair<int, int>& strip, const CqvPointT<int>& offset, CqvBitmapT& block) const;
     bool changeFilterRadius(int radius) override;
     bool sharesDataWith(const CqvBitmapBase* other) const override;
     bool hasReleasedRows() const override { return !m_memory.isNull() && m_memory->hasReleasedRows(); }
@@ -88,6 +94,13 @@ public:
         const CqvPolygonT<CqvPointT<float>>& polygon) override;
     bool setBlockInPolygon(CqvPointT<int> position, const CqvBitmapBase* source,
         const CqvPolygonT<CqvPointT<int>>& polygon) override;
+    // Source rows range.first to range.second - 1 of a source of this pixel type, each cut to its
+    // polygon span and to the `width` source columns from `sourceStart`, copied to row
+    // position.y + i from column position.x on (position.x is already clipped to 0 or more).
+    // Rows without a span or without storage are skipped silently. False for a source of
+    // another pixel type.
+    bool setThreadedBlockInPolygonT(const QPair<int, int>& range, const CqvPointT<int>& position, int width,
+        int sourceStart, const CqvPolygonT<CqvPointD>& polygon, const CqvBitmapBase* source);
 
     // The handle of row y (-23 to height + 22) at its first stored pixel (column -23); the
     // null handle for another row or a bitmap without storage.

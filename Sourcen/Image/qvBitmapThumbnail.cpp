@@ -110,24 +110,40 @@ QString CqvBitmapT<P>::getMD5Hash() const
     using T = typename P::SampleType;
     QCryptographicHash hash(QCryptographicHash::Md5);
     const int width = getWidth(), height = getHeight(), channels = modeChannels(*this);
-    if (isLegal() && width > 0 && channels > 0) {
+    if (isLegal() && width > 0 && channels > 0 && height > 0) {
         // One row at a time: the digest is the same as over the whole image in one piece, and
-        // no image is too large for it.
-        QByteArray row(int(qint64(width) * channels * qint64(sizeof(T))), '\0');
+        // no image is too large for it. The digested bytes are those of one buffer into which
+        // every sample's two bytes were written at its slot: it ends after the second byte of
+        // the last slot, so 8-bit samples leave one zero byte beyond their slots and wider
+        // samples end two bytes into their last slot. Digests kept from earlier runs (the clone
+        // tool's last output) stay comparable only with exactly these bytes. The label and
+        // minimum/maximum types (one int, two floats) have their buffer made at its full size
+        // of four bytes a sample, so their last slot is whole.
+        constexpr bool wholeLastSlot
+            = std::is_same<P, CqvPixelT<int, 1, 1>>::value || std::is_same<P, CqvPixelT<float, 2, 1>>::value;
+        const int rowBytes = int(qint64(width) * channels * qint64(sizeof(T)));
+        QByteArray row(rowBytes, '\0');
         for (int y = 0; y < height; ++y) {
-            const CqvSmartPixelPointer<P> line = getLineRef(y);
-            if (line.isNull()) continue;
             std::memset(row.data(), 0, size_t(row.size()));
-            auto* slot = reinterpret_cast<unsigned char*>(row.data());
-            const P* pixel = line.get();
-            for (int x = 0; x < width; ++x, ++pixel) {
-                for (int c = 0; c < channels; ++c, slot += sizeof(T)) {
-                    const quint16 value = digestValue((*pixel)[c]);
-                    slot[0] = (unsigned char)(value & 0xFF);
-                    if (sizeof(T) > 1) slot[1] = (unsigned char)(value >> 8);
+            // A row that cannot be reached counts as the zeros the buffer starts with.
+            const CqvSmartPixelPointer<P> line = getLineRef(y);
+            if (!line.isNull()) {
+                auto* slot = reinterpret_cast<unsigned char*>(row.data());
+                const P* pixel = line.get();
+                for (int x = 0; x < width; ++x, ++pixel) {
+                    for (int c = 0; c < channels; ++c, slot += sizeof(T)) {
+                        const quint16 value = digestValue((*pixel)[c]);
+                        slot[0] = (unsigned char)(value & 0xFF);
+                        if (sizeof(T) > 1) slot[1] = (unsigned char)(value >> 8);
+                    }
                 }
             }
-            hash.addData(row);
+            if (y + 1 < height || sizeof(T) == 2 || wholeLastSlot)
+                hash.addData(row);
+            else if (sizeof(T) == 1)
+                hash.addData(row.append('\0'));
+            else
+                hash.addData(row.constData(), rowBytes - int(sizeof(T) - 2));
         }
     }
     return QString::fromLatin1(hash.result().toHex());

@@ -168,3 +168,30 @@ void CqvGridT<T>::getSubGrid(CqvGridT& destination, unsigned x0, unsigned y0, un
 template class CqvGridT<int>;
 template class CqvGridT<float>;
 template class CqvGridT<short>;
+
+namespace {
+// The cells that fit to either side of the centre of `extent` pixels.
+int cellsPerSide(int extent, int cell)
+{
+    if (extent <= 0 || cell < 1) return 0;
+    const int centre = extent / 2 + extent % 2;
+    return std::min(centre, extent - centre) / cell;
+}
+} // namespace
+
+void computeCenteredGrid(const CqvSizeT<int>& size, int cell, CqvRectT<int>* rect, QPair<int, int>* cells)
+{
+    const int across = cellsPerSide(size.width, cell), down = cellsPerSide(size.height, cell);
+    const int centreX = size.width / 2 + size.width % 2, centreY = size.height / 2 + size.height % 2;
+    // Fewer than half the extent on each side, so the products stay inside int.
+    const int reachX = across * cell, reachY = down * cell;
+    if (rect) *rect = CqvRectT<int>(centreX - reachX, centreY - reachY, centreX + reachX, centreY + reachY);
+    if (cells) *cells = qMakePair(2 * across, 2 * down);
+}
+
+bool hasGridCells(const CqvSizeT<int>& size, int cell)
+{
+    QPair<int, int> cells;
+    computeCenteredGrid(size, cell, nullptr, &cells);
+    return cells.first >= 1 && cells.second >= 1;
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Image/qvRectT.h"
+#include "Image/qvSizeT.h"
+
 #include <QtCore/QPair>
 
 // A small two-dimensional table of int, short or float cells, stored row by row (cell (x, y) at
@@ -67,3 +70,11 @@ private:
 extern template class CqvGridT<int>;
 extern template class CqvGridT<float>;
 extern template class CqvGridT<short>;
+
+// The grid of cell x cell cells laid centred on an image of `size`: around the centre column
+// (half the width, rounded up) and the centre row (likewise) it reaches the same whole number
+// of cells to either side, as many as fit on the shorter side. `rect` is the area the cells
+// cover and `cells` their count across and down; nothing fits for a cell size below 1.
+void computeCenteredGrid(const CqvSizeT<int>& size, int cell, CqvRectT<int>* rect, QPair<int, int>* cells);
+// The centred grid holds at least one cell across and one down.
+bool hasGridCells(const CqvSizeT<int>& size, int cell);

@@ -234,12 +234,11 @@ CqvMmPointList CqvExtendedHolderCoordinates::frameAnchors(int part) const
 void CqvExtendedHolderCoordinates::takeAllowedArea(const CqvBitmapBase* prescan)
 {
     if (!prescan) return;
-    const QPair<double, double> origin = prescan->getOrigin();
-    const QPair<double, double> size = prescan->getPhysicalSize();
-    m_allowedLeft = std::min(origin.first, origin.first + size.first) * 25.4;
-    m_allowedRight = std::max(origin.first, origin.first + size.first) * 25.4;
-    m_allowedTop = std::min(origin.second, origin.second + size.second) * 25.4;
-    m_allowedBottom = std::max(origin.second, origin.second + size.second) * 25.4;
+    const CqvRectD area = prescan->getPhysicalRectMM();
+    m_allowedLeft = area.left;
+    m_allowedRight = area.right;
+    m_allowedTop = area.top;
+    m_allowedBottom = area.bottom;
 }
 
 void CqvExtendedHolderCoordinates::checkPlacementType0(const CqvBitmapBase* prescan,

@@ -115,7 +115,35 @@ TEST(ParameterSet, GettersReadTokenZeroAndKeepDefaultsForAbsentKeys)
         EXPECT_EQ(v, c.expected) << c.value.toStdString();
     }
 
+    // Bytes parse as unsigned numbers and keep their low 8 bits; a sign fails that parse.
+    const IntCase bytes[] = {{"16", 16}, {"300", 44}, {"-1", 0}, {"18446744073709551615", 255}, {" 7", 0}};
+    for (const IntCase& c : bytes) {
+        CqvParameterSet set;
+        set.setValue("K", c.value);
+        unsigned char v = 99;
+        set.getValue("K", v);
+        EXPECT_EQ(int(v), c.expected) << c.value.toStdString();
+    }
+    // Integer pairs: two numbers truncated toward zero, a missing token read as 0.
+    struct PairCase
+    {
+        QString value;
+        QPair<int, int> expected;
+    };
+    const PairCase pairs[] = {{"1200.9 800.2", {1200, 800}}, {"-3.7 5", {-3, 5}}, {"1200", {1200, 0}},
+        {"", {0, 0}}, {"1e300 2", {0, 2}}, {"7\t8", {7, 8}}};
+    for (const PairCase& c : pairs) {
+        CqvParameterSet set;
+        set.setValue("K", c.value);
+        QPair<int, int> v(-1, -1);
+        set.getValue("K", v);
+        EXPECT_EQ(v, c.expected) << c.value.toStdString();
+    }
+
     const CqvParameterSet empty;
+    QPair<int, int> pair(4, 5);
+    empty.getValue("X", pair);
+    EXPECT_EQ(pair, qMakePair(4, 5));
     int i = 41;
     double d = 2.5;
     bool b = true;

@@ -84,6 +84,22 @@ TEST(BitmapBlock, BorderTakesRealNeighboursAndMirrorsAtTheEdges)
     EXPECT_EQ(grayRowOf(*Bitmap8::castFrom(left.get()), 0, 0, 3), (std::vector<int> {20, 10, 10}));
 }
 
+TEST(BitmapBlock, StripWorkerWritesOnlyItsOwnRows)
+{
+    // A block of 4 x 6 at (2, 1) of a 5 x 5 source, radius 1: the worker's strip -1 to 2 takes
+    // mirrored rows above and real ones below, and leaves the other stored rows alone.
+    auto source = positionBitmap<G8>(5, 5, EqvColorMode_Gray);
+    Bitmap8 block;
+    ASSERT_TRUE(block.createBitmap({4, 6}, EqvColorMode_Gray, 1));
+    const CqvPointT<int> offset(2, -2);
+    source->getThreadedBlockT(qMakePair(-1, 2), offset, block);
+    for (int y = -1; y < 2; ++y)
+        for (int x = -1; x < 5; ++x)
+            EXPECT_EQ(pixel(block, x, y)[0], positionPixel<G8>(reflect(x + 2, 5), reflect(y - 2, 5))[0])
+                << x << "," << y;
+    for (int y : {-2, 2, 3, 6}) EXPECT_EQ(grayRowOf(block, y, -2, 6), std::vector<int>(8, 0)) << y;
+}
+
 TEST(BitmapBlock, LargeBlockAcrossEveryEdgeMatchesTheReflection)
 {
     // Enough rows for several strips; the rectangle hangs over the right and bottom edge and

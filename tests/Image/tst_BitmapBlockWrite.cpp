@@ -262,6 +262,27 @@ TEST(BitmapPolygonBlock, RowSpansOfTheOutlines)
     EXPECT_FALSE(copied(wide, {-10, 0}, 20, 2));
 }
 
+TEST(BitmapPolygonBlock, StripWorkerCopiesItsRangeOfRowsInsideTheOutline)
+{
+    // Rows 3 and 4 of a triangle through the base class, source columns 2 to 9 visible and
+    // landing from destination column 5: every other pixel stays as it was.
+    auto source = taggedBitmap<G16>(12, 10, EqvColorMode_Gray, 1);
+    auto target = taggedBitmap<G16>(12, 10, EqvColorMode_Gray, 2);
+    const CqvPolygonD triangle({{0, 0}, {10, 0}, {0, 10}});
+    CqvBitmapBase* const base = target.get();
+    EXPECT_TRUE(base->setThreadedBlockInPolygon(qMakePair(3, 5), {5, 1}, 8, 2, triangle, source.get()));
+    const auto expected = [](int x, int y) {
+        const int i = y - 1, c = x - 5 + 2;
+        // Row i spans columns 0 to 9 - i on its centre line i + 0.5.
+        const bool copied = (i == 3 || i == 4) && c >= 2 && c < 10 && c < 10 - i;
+        return copied ? tagged<G16>(c, i, 1) : tagged<G16>(x, y, 2);
+    };
+    EXPECT_EQ(countWrong(*target, expected), 0);
+    // A source of another pixel type is not copied byte for byte.
+    auto other = taggedBitmap<G8>(12, 10, EqvColorMode_Gray, 1);
+    EXPECT_FALSE(base->setThreadedBlockInPolygon(qMakePair(0, 10), {0, 0}, 12, 0, triangle, other.get()));
+}
+
 TEST(BitmapPolygonBlock, TheThreePointTypesSelectTheSamePixels)
 {
     auto source = taggedBitmap<G16>(40, 40, EqvColorMode_Gray, 1);

@@ -139,7 +139,10 @@ TEST(BitmapDigest, SlotsPerSampleOnEveryFamily)
     };
     EXPECT_EQ(bitmapOf<G16>(2, 1, EqvColorMode_Gray, {0x1234, 0xABCD})->getMD5Hash(),
         md5Of(bytes({0x34, 0x12, 0xCD, 0xAB})));
-    EXPECT_EQ(bitmapOf<G8>(2, 1, EqvColorMode_Gray, {7, 9})->getMD5Hash(), md5Of(bytes({7, 9})));
+    // The buffer ends after the second byte of the last slot: one zero byte beyond 8-bit
+    // samples, two bytes short of the last slot of wider ones.
+    EXPECT_EQ(bitmapOf<G8>(2, 1, EqvColorMode_Gray, {7, 9})->getMD5Hash(), md5Of(bytes({7, 9, 0})));
+    EXPECT_EQ(bitmapOf<G8>(1, 2, EqvColorMode_Gray, {7, 9})->getMD5Hash(), md5Of(bytes({7, 9, 0})));
     // Only the colour mode's channels: RGB of a four-channel pixel hashes three samples.
     EXPECT_EQ(bitmapOf<RGBA16>(1, 1, EqvColorMode_RGB, {1, 2, 3, 4})->getMD5Hash(),
         md5Of(bytes({1, 0, 2, 0, 3, 0})));
@@ -147,11 +150,16 @@ TEST(BitmapDigest, SlotsPerSampleOnEveryFamily)
     EXPECT_EQ(bitmapOf<F1x255>(
                   4, 1, EqvColorMode_Gray, {3.7f, 65541.9f, -1.5f, std::numeric_limits<float>::quiet_NaN()})
                   ->getMD5Hash(),
-        md5Of(bytes({3, 0, 0, 0, 5, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0})));
+        md5Of(bytes({3, 0, 0, 0, 5, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0})));
     EXPECT_EQ(bitmapOf<I32>(2, 1, EqvColorMode_Gray, {70000, -1})->getMD5Hash(),
         md5Of(bytes({0x70, 0x11, 0, 0, 0xFF, 0xFF, 0, 0})));
-    // Complex samples by their modulus, in a slot of sixteen bytes.
-    QByteArray complexSlot(16, '\0');
+    // The label and minimum/maximum types keep their last slot whole.
+    EXPECT_EQ(bitmapOf<F2>(1, 1, EqvColorMode_GrayIR, {3.7f, 1.0f})->getMD5Hash(),
+        md5Of(bytes({3, 0, 0, 0, 1, 0, 0, 0})));
+    EXPECT_EQ(bitmapOf<F4>(1, 1, EqvColorMode_RGB, {3.7f, 1.0f, 2.0f, 9.0f})->getMD5Hash(),
+        md5Of(bytes({3, 0, 0, 0, 1, 0, 0, 0, 2, 0})));
+    // Complex samples by their modulus, in a slot of sixteen bytes (the last one cut after two).
+    QByteArray complexSlot(2, '\0');
     complexSlot[0] = 5;
     EXPECT_EQ(bitmapOf<C1>(1, 1, EqvColorMode_Gray, {CqvComplexT<double>(3.0, 4.0)})->getMD5Hash(),
         md5Of(complexSlot));

@@ -330,6 +330,36 @@ TEST(BitmapT, CopyKeepsHeaderAndResolution)
     EXPECT_EQ(shell->getHeadCode(), 0);
 }
 
+TEST(BitmapT, PhysicalRectangleInInchesAndMillimetres)
+{
+    struct Case
+    {
+        double resolutionX, resolutionY;
+        CqvRectD inches;
+    };
+    // A 300 x 400 bitmap at (1, 2) inches; a negative resolution turns the corners round.
+    const Case cases[] = {
+        {100.0, 100.0, CqvRectD(1.0, 2.0, 4.0, 6.0)},
+        {0.0, 100.0, CqvRectD(1.0, 2.0, 1.0, 2.0)},
+        {-100.0, -200.0, CqvRectD(-2.0, 0.0, 1.0, 2.0)},
+    };
+    auto bitmap = paintedGray8(300, 400);
+    bitmap->setOrigin(qMakePair(1.0, 2.0));
+    for (const Case& c : cases) {
+        bitmap->setResolutionUnchecked(qMakePair(c.resolutionX, c.resolutionY));
+        const CqvRectD inches = bitmap->getPhysicalRect();
+        const CqvRectD mm = bitmap->getPhysicalRectMM();
+        EXPECT_DOUBLE_EQ(inches.left, c.inches.left) << c.resolutionX;
+        EXPECT_DOUBLE_EQ(inches.top, c.inches.top) << c.resolutionX;
+        EXPECT_DOUBLE_EQ(inches.right, c.inches.right) << c.resolutionX;
+        EXPECT_DOUBLE_EQ(inches.bottom, c.inches.bottom) << c.resolutionX;
+        EXPECT_DOUBLE_EQ(mm.left, c.inches.left * 25.4) << c.resolutionX;
+        EXPECT_DOUBLE_EQ(mm.top, c.inches.top * 25.4) << c.resolutionX;
+        EXPECT_DOUBLE_EQ(mm.right, c.inches.right * 25.4) << c.resolutionX;
+        EXPECT_DOUBLE_EQ(mm.bottom, c.inches.bottom * 25.4) << c.resolutionX;
+    }
+}
+
 // ---- assignment ----
 
 TEST(BitmapT, AssignmentBetweenPlainBitmaps)

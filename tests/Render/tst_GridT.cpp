@@ -124,3 +124,36 @@ TEST(GridT, AssignmentCopiesDeeplyAndOwns)
     EXPECT_TRUE(borrowed.isOwning());
     EXPECT_EQ(outside[3], 4);
 }
+
+TEST(GridT, CentredCellGridOfAnImage)
+{
+    struct Case
+    {
+        int width, height, cell;
+        CqvRectT<int> rect;
+        int across, down;
+    };
+    const Case cases[] = {
+        {100, 60, 10, {0, 0, 100, 60}, 10, 6},
+        // Centre column 6 of 11: five pixels on its right, so a cell of 5 fits once each side.
+        {11, 11, 5, {1, 1, 11, 11}, 2, 2},
+        {11, 11, 6, {6, 6, 6, 6}, 0, 0},
+        // A cell larger than half the image in one direction leaves no row of cells.
+        {100, 10, 6, {2, 5, 98, 5}, 16, 0},
+        {100, 10, 5, {0, 0, 100, 10}, 20, 2},
+        {0, 10, 1, {0, 0, 0, 10}, 0, 10},
+        {10, 10, 0, {5, 5, 5, 5}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CqvRectT<int> rect;
+        QPair<int, int> cells;
+        computeCenteredGrid({c.width, c.height}, c.cell, &rect, &cells);
+        EXPECT_EQ(rect.left, c.rect.left) << c.width << "x" << c.height << "/" << c.cell;
+        EXPECT_EQ(rect.top, c.rect.top) << c.width << "x" << c.height << "/" << c.cell;
+        EXPECT_EQ(rect.right, c.rect.right) << c.width << "x" << c.height << "/" << c.cell;
+        EXPECT_EQ(rect.bottom, c.rect.bottom) << c.width << "x" << c.height << "/" << c.cell;
+        EXPECT_EQ(cells, qMakePair(c.across, c.down)) << c.width << "x" << c.height << "/" << c.cell;
+        EXPECT_EQ(hasGridCells({c.width, c.height}, c.cell), c.across >= 1 && c.down >= 1)
+            << c.width << "x" << c.height << "/" << c.cell;
+    }
+}
