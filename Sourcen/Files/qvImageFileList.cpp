@@ -277,6 +277,21 @@ CqvBitmapBase* CqvImageFileList::loadBitmap(
     return bitmap;
 }
 
+CqvBitmapBase* CqvImageFileList::loadBitmapIR(const QString& path, qint64 offset, std::atomic<bool>* cancelFlag)
+{
+    std::unique_ptr<CqvFile> file(CqvFilePathList::instance().createFilePath(path));
+    if (!file) return nullptr;
+    std::unique_ptr<CqvImageFileBase> image(createImageFile(getImageFileType(file.get(), offset)));
+    if (!image || !image->canLoad()) return nullptr;
+    image->setCancelFlag(cancelFlag);
+    try {
+        return image->loadBitmapIR(file.get(), offset);
+    } catch (...) {
+        qvDebug(QStringLiteral("CqvImageFileList::loadBitmapIR: the infrared image of %1 could not be read").arg(path));
+    }
+    return nullptr;
+}
+
 CqvBitmapBase* CqvImageFileList::loadBitmapThread(const QString& path, qint64 offset, QObject* receiver,
     CqvBitmapBase* bitmap, CqvBitmapBase* bitmapIR, bool forceRgb)
 {

@@ -50,6 +50,9 @@ public:
     // why, in the reader's words (empty when the reader gave none).
     CqvBitmapBase* loadBitmap(const QString& path, qint64 offset = 0, std::atomic<bool>* cancelFlag = nullptr,
         QString* reason = nullptr);
+    // The infrared image of the file as a new bitmap, from the types that carry one (TIFF and
+    // linear DNG); null for the other types and when the reader fails, a throwing reader too.
+    CqvBitmapBase* loadBitmapIR(const QString& path, qint64 offset = 0, std::atomic<bool>* cancelFlag = nullptr);
     CqvBitmapBase* loadBitmapThread(const QString& path, qint64 offset, QObject* receiver,
         CqvBitmapBase* bitmap, CqvBitmapBase* bitmapIR, bool forceRgb);
     CqvBitmapHead loadImageInformation(const QString& path, qint64 offset = 0);

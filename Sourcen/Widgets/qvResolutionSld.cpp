@@ -161,7 +161,7 @@ void CqvResolutionSld::slotSliderValueChanged(int index)
 
 void CqvResolutionSld::setResolution(int resolution)
 {
-    if (mTable.empty()) return;
+    if (mTable.empty() || !mResolutionUpdates) return;
     const auto first = std::find_if(mTable.begin(), mTable.end(), [&](double entry) { return entry >= resolution; });
     int index = int(mTable.size()) - 1;
     if (first != mTable.end()) {

@@ -20,8 +20,14 @@ public:
     // The resolution at the handle's position (also during a drag); 0 without a table.
     double resolution() const;
     std::vector<double> resolutions() const { return mTable; }
-    // Moves the handle to the first entry of at least `resolution` (the last one when none is).
+    // Moves the handle to the first entry of at least `resolution` (the last one when none is);
+    // ignored while resolution updates are off.
     void setResolution(int resolution);
+    // While off, setResolution leaves the handle where it is: an owner that is itself turning
+    // the slider's value into other fields switches it off so that those fields do not move
+    // the handle back.
+    void setResolutionUpdatesEnabled(bool enabled) { mResolutionUpdates = enabled; }
+    bool resolutionUpdatesEnabled() const { return mResolutionUpdates; }
     // x: the scanner's optical resolution, y: its full resolution.
     void setInResMarks(QPoint resolutions);
     void setPlainGroove(bool plain) { mPlainGroove = plain; }
@@ -56,4 +62,5 @@ private:
     bool mPressing = false;
     int mLastIndex = -1;
     bool mPlainGroove = false;
+    bool mResolutionUpdates = true;
 };

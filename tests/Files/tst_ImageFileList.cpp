@@ -227,6 +227,44 @@ TEST(ImageFileList, OrientationGammaAndResolutionOfLoadedImages)
     EXPECT_TRUE(c);
 }
 
+// The infrared image of a scan comes from the list for the types that carry one; every other
+// file, a TIFF without the program's layout among them, gives none.
+TEST(ImageFileList, InfraredImagesComeFromTheTypesThatCarryThem)
+{
+    using NqvTestPixels::G16;
+    QTemporaryDir folder;
+    const auto scan = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(6, 4, EqvColorMode_RGB);
+    const auto infrared = NqvTestBitmaps::makeBitmap<G16>(6, 4, EqvColorMode_Gray);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) NqvTestBitmaps::pixel(*infrared, x, y)[0] = quint16(1000 * x + 100 * y + 7);
+    CqvExif exif = scan->getExif();
+    exif.setQVMakerNotValueByTag(49157, 0, int32_t(1));
+    scan->setExif(exif);
+    const QString tif = fileUrl(folder.filePath(QStringLiteral("scan.tif")));
+    {
+        std::unique_ptr<CqvImageFileBase> writer(files().createImageFile(21));
+        ASSERT_TRUE(writer && writer->saveBitmapIR(tif, *scan, infrared.get()));
+    }
+
+    std::unique_ptr<CqvBitmapBase> loaded(files().loadBitmapIR(tif));
+    ASSERT_TRUE(loaded);
+    const auto* grey = CqvBitmapT<G16>::castFrom(loaded.get());
+    ASSERT_TRUE(grey);
+    ASSERT_EQ(grey->getSize(), CqvSizeT<int>(6, 4));
+    EXPECT_EQ(NqvTestBitmaps::allSamplesOf(*grey), NqvTestBitmaps::allSamplesOf(*infrared));
+
+    const QString plainTiff = folder.filePath(QStringLiteral("plain.tif"));
+    ASSERT_TRUE(writeTiff(plainTiff));
+    const auto colour = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGBA8>(6, 4, EqvColorMode_RGB);
+    const QString jpeg = fileUrl(folder.filePath(QStringLiteral("photo.jpg")));
+    ASSERT_TRUE(files().saveBitmap(jpeg, *colour, 20));
+    CqvLogCapture log;
+    EXPECT_EQ(files().loadBitmapIR(fileUrl(plainTiff)), nullptr);
+    EXPECT_EQ(files().loadBitmapIR(jpeg), nullptr);
+    EXPECT_EQ(files().loadBitmapIR(fileUrl(folder.filePath(QStringLiteral("missing.tif")))), nullptr);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("This file format does not support IR")).size(), 1);
+}
+
 TEST(ImageFileList, SavingAsksTheFormatsCapabilities)
 {
     registerStandIn<1>();

@@ -171,6 +171,33 @@ TEST(ResolutionSld, setResolutionMovesToTheFirstEntryAtLeastAsHigh)
     EXPECT_TRUE(values.isEmpty());
 }
 
+// The owner switches updates off while it turns the slider's value into its fields; the
+// handle then stays where the user put it, and the user can still move it.
+TEST(ResolutionSld, setResolutionIsIgnoredWhileUpdatesAreOff)
+{
+    SqvResolutionPanel panel;
+    panel.slider.setResolution(1200);
+    ASSERT_EQ(panel.slider.value(), 2);
+    QSignalSpy values(&panel.slider, &CqvResolutionSld::signalValueChanged);
+
+    panel.slider.setResolutionUpdatesEnabled(false);
+    EXPECT_FALSE(panel.slider.resolutionUpdatesEnabled());
+    panel.slider.setResolution(4800);
+    panel.slider.setResolution(1000);
+    EXPECT_EQ(panel.slider.value(), 2);
+    EXPECT_TRUE(values.isEmpty());
+    QTest::keyClick(&panel.slider, Qt::Key_Right);
+    EXPECT_EQ(panel.slider.resolution(), 2400);
+    ASSERT_EQ(values.size(), 1);
+
+    values.clear();
+    panel.slider.setResolutionUpdatesEnabled(true);
+    panel.slider.setResolution(300);
+    EXPECT_EQ(panel.slider.value(), 0);
+    ASSERT_EQ(values.size(), 1);
+    EXPECT_EQ(values.at(0).at(0).toDouble(), 300.0);
+}
+
 TEST(ResolutionSld, aGroovePressPagesDownOverTheDoubledPair)
 {
     SqvResolutionPanel panel;
