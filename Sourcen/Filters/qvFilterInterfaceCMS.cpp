@@ -194,9 +194,9 @@ QWidget* CqvFilterInterfaceCMS::getWidget(int dialogNumber)
         Qt::QueuedConnection);
     connect(this, &CqvFilterInterfaceCMS::signalSetOutProfName, outValue, &QLabel::setText,
         Qt::QueuedConnection);
-    // Queued as well: the filter emits it from the control thread, and the label lives here.
-    connect(this, &CqvFilterInterfaceCMS::signalSetColorMode, modeValue, &QLabel::setText,
-        Qt::QueuedConnection);
+    // Automatic: from the control thread it is queued like the two above, and the text this
+    // widget starts with is there at once.
+    connect(this, &CqvFilterInterfaceCMS::signalSetColorMode, modeValue, &QLabel::setText);
 
     outer->addWidget(openClose, 0, 0, Qt::AlignHCenter | Qt::AlignTop);
     outer->addWidget(collapsed, 0, 1);

@@ -49,6 +49,8 @@ public:
     int getFilterRadius() const override { return 0; }
     quint32 getTypeId() const override;
     bool worksInPlace(bool) const override { return true; }
+    // A point operation: thumbnails take it too.
+    bool appliesToThumbnails() const override { return true; }
     bool supportsBlackList() const override { return true; }
     QString getDisplayName() const override;
     // The panel, made on first use and owned by the filter.

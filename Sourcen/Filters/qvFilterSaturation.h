@@ -42,6 +42,8 @@ public:
     int getFilterRadius() const override { return 0; }
     quint32 getTypeId() const override;
     bool worksInPlace(bool) const override { return true; }
+    // A point operation: thumbnails take it too.
+    bool appliesToThumbnails() const override { return true; }
     bool supportsBlackList() const override { return true; }
     bool isLevelAware() const override { return true; }
     bool isLevelActive(int level) const override;

@@ -293,7 +293,12 @@ void SccCircleWidget::setInnerCircleHaloRadius(int radius)
 }
 
 QColor SccCircleWidget::innerCircleHaloColor() const { return d->innerCircleHaloColor; }
-void SccCircleWidget::setInnerCircleHaloColor(const QColor& color) { d->innerCircleHaloColor = color; }
+void SccCircleWidget::setInnerCircleHaloColor(const QColor& color)
+{
+    if (color == d->innerCircleHaloColor) return;
+    d->innerCircleHaloColor = color;
+    update();
+}
 bool SccCircleWidget::hasTracking() const { return d->tracking; }
 void SccCircleWidget::setTracking(bool tracking) { d->tracking = tracking; }
 QColor SccCircleWidget::color() const { return d->color; }
@@ -448,8 +453,15 @@ void SccCircleWidget::paintEvent(QPaintEvent*)
 
     painter.save();
     painter.setPen(thinPen(Qt::black));
-    // (Colours picked from the preview would be shown in monitor colours here.)
-    painter.setBrush(d->processedColor);
+    // A colour picked in the preview is in the working space: the sector shows it as the
+    // monitor does, or as it is while the display is not colour-managed.
+    QColor sectorColor = d->processedColor;
+    if (d->isFromPreview) {
+        bool converted = false;
+        const QColor shown = NqvMonitorColor::toMonitor(sectorColor, &converted);
+        if (converted) sectorColor = QColor(shown.red(), shown.green(), shown.blue(), 255);
+    }
+    painter.setBrush(sectorColor);
     painter.rotate((11 - d->backgroundColorIndex) * 30);
     QPainterPath sector(QPointF(0, 0));
     if (d->cm6MatrixActive)

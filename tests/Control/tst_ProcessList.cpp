@@ -235,7 +235,7 @@ TEST(ProcessList, OnlyPointOperationsGoIntoTheThumbnailChain)
         const char* id;
         bool applies;
     } cases[] = {{"qvGradation", true}, {"qvCMSInToWork", true}, {"qvGamma", true}, {"qvScaling", true},
-        {"qvUSM", false}, {"qvRotation", false}, {"qvIQLRFilter1_1", false}, {"qvNavigator", false},
-        {"qvNoSuchFilter", false}};
+        {"qvSaturation", true}, {"qvScc_1", true}, {"qvUSM", false}, {"qvRotation", false},
+        {"qvMzwr", false}, {"qvIQLRFilter1_1", false}, {"qvNavigator", false}, {"qvNoSuchFilter", false}};
     for (const auto& c : cases) EXPECT_EQ(filterAppliesToThumbnails(c.id), c.applies) << c.id;
 }

@@ -141,6 +141,8 @@ TEST_F(FilterInterfaceCMS, ProfileListFollowsTheColourMode)
     // The filter starts with the standard input profile.
     EXPECT_EQ(box->currentData().toString(), filter.getInProfile().getFilePath());
     EXPECT_EQ(box->font().pixelSize(), 11);
+    // The colour-mode text is there before any event is processed; the profile labels are queued.
+    EXPECT_EQ(valueLabel(before.get(), 0)->text(), "Colormode not known yet (8bit)");
     QApplication::processEvents();
     EXPECT_EQ(valueLabel(before.get(), 0)->text(), "Colormode not known yet (8bit)");
     EXPECT_EQ(valueLabel(before.get(), 2)->text(), "No embedded profile");

@@ -17,6 +17,7 @@
 #include "Masks/qvMaskWidget.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvMonitorColor.h"
+#include "qvMonitorMatching.h"
 #include "Filters/qvBeforeAfterDisplay.h"
 #include "Widgets/qvHelpButton.h"
 #include "Widgets/qvMovieButton.h"
@@ -312,11 +313,7 @@ TEST(FilterInterfaceSCC, TheBaseClassesSlotIndexReachesTheOverride)
 TEST(FilterInterfaceSCC, PreviewColoursAreShownInMonitorColours)
 {
     // The disc and a display show a picked colour as the monitor would; a standard colour as it is.
-    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
-    const int matching = options.getCMSMonitorMatch();
-    const QString working = options.getCMSInternalProfile().getFilePath();
-    options.setCMSInternalProfile(QStringLiteral("file:/usr/share/color/icc/compatibleWithAdobeRGB1998.icc"));
-    options.setCMSMonitorMatch(1);
+    const CqvMonitorMatchingOn matching;
     const QColor picked(200, 120, 30);
     bool converted = false;
     EXPECT_NE(NqvMonitorColor::toMonitor(picked, &converted), picked);
@@ -331,8 +328,6 @@ TEST(FilterInterfaceSCC, PreviewColoursAreShownInMonitorColours)
     display.slotSetBeforeColor(1, picked, true, true);
     EXPECT_EQ(display.findChildren<QLabel*>().first()->styleSheet(),
         CqvBeforeAfterDisplay::patchStyle(NqvMonitorColor::toMonitor(picked)));
-    options.setCMSMonitorMatch(matching);
-    if (!working.isEmpty()) options.setCMSInternalProfile(working);
 }
 
 TEST(FilterInterfaceSCC, BuiltPanelShowsTheFiltersStateAndHidesExpertParts)

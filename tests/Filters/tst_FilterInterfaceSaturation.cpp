@@ -242,6 +242,15 @@ TEST(FilterInterfaceSaturation, FormShowsTheFilterAndEditsItInOneStepPerGesture)
     EXPECT_EQ(f.toggle()->text(), "A");
     EXPECT_TRUE(f.toggle()->state());
 
+    // A press on the slider tells that the histogram thumbnail is no longer awaited.
+    QSignalSpy thumbDone(f.panel, SIGNAL(signalHistThumbNotNeededAnymore()));
+    QTest::mousePress(f.slider(), Qt::LeftButton, Qt::NoModifier, f.slider()->rect().center());
+    QTest::mouseRelease(f.slider(), Qt::LeftButton, Qt::NoModifier, f.slider()->rect().center());
+    EXPECT_EQ(thumbDone.count(), 1);
+    f.filter.setSaturation(1.0f);
+    f.panel->updateFromFilter();
+    f.clearSpies();
+
     // A drag: stored, shown in the edit, one update and one undo step.
     dragSlider(f.slider(), 25);
     EXPECT_FLOAT_EQ(f.filter.getSaturation(), 1.5f);

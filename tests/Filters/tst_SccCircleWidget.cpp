@@ -1,6 +1,8 @@
 // The colour circle of the selective colour correction: indicator geometry, ranges, the
 // component order, the background cache, dragging and clicking.
 #include "Filters/qvSccCircleWidget.h"
+#include "Options/qvMonitorColor.h"
+#include "qvMonitorMatching.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QDir>
@@ -209,6 +211,26 @@ TEST(SccCircleWidget, RenderedWithSectorAndIndicators)
     const QString folder = QStringLiteral(QV_SCREENS_DIR "/../renders/panels-2");
     QDir().mkpath(folder);
     EXPECT_TRUE(circle.grab().save(folder + "/scc-circle.png"));
+}
+
+TEST(SccCircleWidget, ASectorPickedInThePreviewIsPaintedInMonitorColours)
+{
+    const CqvMonitorMatchingOn matching;
+    const QColor picked(200, 120, 30);
+    const QColor shown = NqvMonitorColor::toMonitor(picked);
+    ASSERT_NE(shown, picked);
+
+    // Background id 0: the sector lies around 3 o'clock, clear of the indicators and the disc.
+    PaintedCircle p;
+    const auto sectorPixel = [&p](bool fromPreview) {
+        p.circle.setProcessedColor(QColor(200, 120, 30), 0, true, fromPreview);
+        QImage image(p.circle.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        p.circle.render(&image);
+        return QColor(image.pixel(p.centre + QPoint(45, -12)));
+    };
+    EXPECT_EQ(sectorPixel(true), shown);
+    EXPECT_EQ(sectorPixel(false), picked);
 }
 
 TEST(SccCircleWidget, PropertiesInTheirOrderWithTheirDefaults)
