@@ -1447,6 +1447,33 @@ TEST_F(PreviewManager, aPendingFullResolutionRegionTurnsThePrescanIntoOneOfTheFr
         QStringLiteral("qvDebug: CqvPreviewManager::slotStartPrescan100, warning: no front scan frame, exiting...")));
 }
 
+// Leaving the 100 % view lets its prescan's full-resolution result go (at a film scan's size a
+// whole picture held for nothing); while a calibration runs, whose bitmap request reads it, it stays.
+TEST_F(PreviewManager, theOneHundredPercentPrescansResultGoesWithTheViewUnlessACalibrationRuns)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->setAreaInches(CqvRotatedRectD(1.0, 1.0, 1.5, 1.25, 0.0));
+    front->setOutResDPI(300.0, false);
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    for (const bool calibrating : {false, true}) {
+        SCOPED_TRACE(calibrating ? "a calibration runs" : "no calibration");
+        area.zoom().setPreview100AreaInches(CqvRectD(1.0, 1.0, 1.5, 1.25));
+        const int before = complete.count();
+        manager->slotStartPrescan();
+        ASSERT_TRUE(waitUntil([&] { return complete.count() == before + 1 && !manager->getPrescan(); }, 60000));
+        ASSERT_NE(manager->getPrescanResultBitmap(), nullptr);
+        ASSERT_EQ(manager->getPrescanResultBitmap()->getSize(), CqvSizeT<int>(150, 75));
+        manager->setCalibrationRunning(calibrating);
+        area.zoom().slotSwitchOffPreview100();
+        EXPECT_FALSE(area.zoom().getPreview100Area().hasArea());
+        EXPECT_EQ(manager->getPrescanResultBitmap() != nullptr, calibrating);
+        manager->setCalibrationRunning(false);
+    }
+}
+
 TEST_F(PreviewManager, theFullResolutionScanCoversTheWholeOneHundredPercentAreaAndHandsTheFrameItsOwnPart)
 {
     // The 100 % area is the frame and a 3 % margin inside the scan area; the view, the navigator
