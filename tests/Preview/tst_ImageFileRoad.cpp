@@ -20,7 +20,9 @@
 #include "qvTestEnv.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include <QtTest/QTest>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSemaphore>
+#include <QtCore/QThread>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -341,12 +343,25 @@ TEST_F(ImageFileRoad, aClickWhileTheOpenedFilesChainRunsIsAnsweredBeforeTheChain
     std::atomic<bool> gaveUp {false};
     QPointer<CqvScanFrame> added;
     int results = 0;
-    const QMetaObject::Connection onAdded
+    QMetaObject::Connection onResult;
+    QMetaObject::Connection onRunBegin;
+    QMetaObject::Connection onAdded;
+    // The hooks read this test's locals, and a held chain waits for its go: however the test
+    // ends, the hooks go and the chain goes on.
+    const auto unhook = qScopeGuard([&] {
+        QObject::disconnect(onAdded);
+        QObject::disconnect(onResult);
+        QObject::disconnect(onRunBegin);
+        go.release();
+        // A held chain writes its marks as it goes on; they must still be there.
+        while (held.load() && !letGo.load()) QThread::yieldCurrentThread();
+    });
+    onAdded
         = QObject::connect(&area, &CqvPreviewArea::signalNewScanFrameAdded, &area, [&](CqvScanFrame* frame) {
               if (added || !frame->getControl()) return;
               added = frame;
-              QObject::connect(frame, &CqvScanFrame::signalOutBitmapChanged, &area, [&results] { ++results; });
-              QObject::connect(frame->getControl(), &CqvControl::signalProcessBegin, frame->getControl(),
+              onResult = QObject::connect(frame, &CqvScanFrame::signalOutBitmapChanged, &area, [&results] { ++results; });
+              onRunBegin = QObject::connect(frame->getControl(), &CqvControl::signalProcessBegin, frame->getControl(),
                   [&](int) {
                       if (held.exchange(true)) return;
                       gaveUp = !go.tryAcquire(1, NqvTestEnv::kPatienceMs);
@@ -362,7 +377,6 @@ TEST_F(ImageFileRoad, aClickWhileTheOpenedFilesChainRunsIsAnsweredBeforeTheChain
     // The file's frames come in at the end of its prescan, then run their chains.
     const bool chainHeld = waitUntil([&] { return held.load(); }, NqvTestEnv::kPatienceMs);
     QObject::disconnect(onAdded);
-    if (!chainHeld) go.release();
     ASSERT_TRUE(chainHeld) << "the opened file's frame ran no chain";
     ASSERT_FALSE(added.isNull());
     EXPECT_EQ(added.data(), front());
@@ -375,7 +389,6 @@ TEST_F(ImageFileRoad, aClickWhileTheOpenedFilesChainRunsIsAnsweredBeforeTheChain
                 first = action;
                 break;
             }
-    if (!first) go.release();
     ASSERT_NE(first, nullptr) << "no menu in the window's menu bar";
     // The click joins the window's queue of events as a user's does: behind whatever the open
     // has left there, which must not wait for the chain either.
