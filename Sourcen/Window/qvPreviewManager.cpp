@@ -109,6 +109,8 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
     mPreviewArea.setPreviewManager(this, this);
     connect(&mPreviewArea, &CqvPreviewArea::signalUpdateDeepstackAction, this,
         &CqvPreviewManager::signalUpdateDeepstackAction, Qt::UniqueConnection);
+    connect(&mPreviewArea, &CqvPreviewArea::signalPreview100Closed, this, &CqvPreviewManager::slotPreview100Closed,
+        Qt::UniqueConnection);
 
     // 3.-4. The scanner's own description.
     mScannerId = 0;

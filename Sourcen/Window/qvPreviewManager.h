@@ -528,6 +528,9 @@ public slots:
 
 private slots:
     void slotPrintLayoutScansReady();
+    // The 100 % view's end: its prescan's result, the frame's region at full size, is let go
+    // unless a calibration reads it.
+    void slotPreview100Closed();
     void slotPrintLayoutScansCancelled();
     // The running prescan reported a scanner or reader error: it ends as a finished one
     // does, and an image file that could not be read is dropped and named to the user.

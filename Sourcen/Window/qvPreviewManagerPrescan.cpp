@@ -531,6 +531,16 @@ void CqvPreviewManager::prescanComplete()
     tellHeldRefusal();
 }
 
+void CqvPreviewManager::slotPreview100Closed()
+{
+    // The result of the view's prescan is the frame's region at full resolution (a whole
+    // picture's worth when the frame covers it); only a calibration's bitmap request reads it,
+    // and a calibration runs its own prescans. Without it that request takes the preview.
+    if (mCalibrationRunning || mPrinterCalibrationRunning || !mPrescanResultBitmap) return;
+    delete mPrescanResultBitmap;
+    mPrescanResultBitmap = nullptr;
+}
+
 bool CqvPreviewManager::supplyLoadedFileBitmap(SqvPrescanParameters& parameters)
 {
     // The light table's hi-res preview read the file already; the prescan takes that bitmap

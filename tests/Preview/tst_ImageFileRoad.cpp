@@ -20,7 +20,12 @@
 #include "qvTestEnv.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include <QtTest/QTest>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QSemaphore>
+#include <QtCore/QThread>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 
 #include <array>
 #include <atomic>
@@ -321,6 +326,86 @@ TEST_F(ImageFileRoad, theSwitchToNegativeStartsTheFramesRerunBeforeItBuildsTheNe
     ASSERT_NE(dock, nullptr);
     EXPECT_TRUE(dock->isVisible());
     EXPECT_GT(runsEnded, 0);
+}
+
+// While an opened file's frame works out its preview on its own thread, the window answers a
+// click: the frame's chain is held as its run begins (with the control's locks taken) until the
+// test lets it go, and meanwhile a click on the menu bar opens its menu. A window whose thread
+// waited on the chain, or on a lock the run holds, would open the menu only once the hold gave up.
+TEST_F(ImageFileRoad, aClickWhileTheOpenedFilesChainRunsIsAnsweredBeforeTheChainEnds)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(openTheNegative());
+    CqvPreviewArea& area = mManager->getPreviewArea();
+    QSemaphore go;
+    std::atomic<bool> held {false};
+    std::atomic<bool> letGo {false};
+    std::atomic<bool> gaveUp {false};
+    QPointer<CqvScanFrame> added;
+    int results = 0;
+    QMetaObject::Connection onResult;
+    QMetaObject::Connection onRunBegin;
+    QMetaObject::Connection onAdded;
+    // The hooks read this test's locals, and a held chain waits for its go: however the test
+    // ends, the hooks go and the chain goes on.
+    const auto unhook = qScopeGuard([&] {
+        QObject::disconnect(onAdded);
+        QObject::disconnect(onResult);
+        QObject::disconnect(onRunBegin);
+        go.release();
+        // A held chain writes its marks as it goes on; they must still be there.
+        while (held.load() && !letGo.load()) QThread::yieldCurrentThread();
+    });
+    onAdded
+        = QObject::connect(&area, &CqvPreviewArea::signalNewScanFrameAdded, &area, [&](CqvScanFrame* frame) {
+              if (added || !frame->getControl()) return;
+              added = frame;
+              onResult = QObject::connect(frame, &CqvScanFrame::signalOutBitmapChanged, &area, [&results] { ++results; });
+              onRunBegin = QObject::connect(frame->getControl(), &CqvControl::signalProcessBegin, frame->getControl(),
+                  [&](int) {
+                      if (held.exchange(true)) return;
+                      gaveUp = !go.tryAcquire(1, NqvTestEnv::kPatienceMs);
+                      letGo = true;
+                  },
+                  Qt::DirectConnection);
+          });
+    SqvPhoto photo;
+    photo.width = 900;
+    photo.height = 600;
+    const QString path = writePhoto(mDir.filePath(QStringLiteral("positive.tif")), photo);
+    ASSERT_NO_FATAL_FAILURE(openAsTheWindowDoes({path}));
+    // The file's frames come in at the end of its prescan, then run their chains.
+    const bool chainHeld = waitUntil([&] { return held.load(); }, NqvTestEnv::kPatienceMs);
+    QObject::disconnect(onAdded);
+    ASSERT_TRUE(chainHeld) << "the opened file's frame ran no chain";
+    ASSERT_FALSE(added.isNull());
+    EXPECT_EQ(added.data(), front());
+
+    QMenuBar* bar = mManager->getPreviewUI()->getMainFloater()->findChild<QMenuBar*>();
+    QAction* first = nullptr;
+    if (bar)
+        for (QAction* action : bar->actions())
+            if (action->menu() && action->isVisible() && action->isEnabled()) {
+                first = action;
+                break;
+            }
+    ASSERT_NE(first, nullptr) << "no menu in the window's menu bar";
+    // The click joins the window's queue of events as a user's does: behind whatever the open
+    // has left there, which must not wait for the chain either.
+    const QPoint where = bar->actionGeometry(first).center();
+    QMetaObject::invokeMethod(
+        bar, [bar, where] { QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, where); }, Qt::QueuedConnection);
+    const bool opened = waitUntil([&] { return first->menu()->isVisible() || letGo.load(); }, NqvTestEnv::kPatienceMs)
+        && first->menu()->isVisible();
+    const bool answeredWhileHeld = opened && !letGo.load();
+    go.release();
+    first->menu()->hide();
+    EXPECT_TRUE(answeredWhileHeld) << "the menu opened only after the chain went on";
+    EXPECT_FALSE(gaveUp.load());
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    // The held chain still gave the preview its picture, and the frame its panels.
+    EXPECT_GT(results, 0);
+    EXPECT_FALSE(front()->isDockLayoutPending());
 }
 
 // The Auto box of the negative-film panel in the window's own dock measures the film on the

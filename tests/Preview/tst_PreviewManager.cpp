@@ -163,6 +163,17 @@ protected:
         manager->showMainUserInterface(nullptr);
         return manager;
     }
+    // The area's front frame as 0.5 x 0.25 inches at 300 dpi with the 100 % view's region on
+    // it: the next prescan is the 100 % one of 150 x 75 pixels. Null without a front frame.
+    static CqvScanFrame* frameTheOneHundredPercentRegion(CqvPreviewArea& area)
+    {
+        CqvScanFrame* front = area.getFrontFrame();
+        if (!front) return nullptr;
+        front->setAreaInches(CqvRotatedRectD(1.0, 1.0, 1.5, 1.25, 0.0));
+        front->setOutResDPI(300.0, false);
+        area.zoom().setPreview100AreaInches(CqvRectD(1.0, 1.0, 1.5, 1.25));
+        return front;
+    }
 };
 
 // A file of the name in the folder; false when it could not be made.
@@ -1420,11 +1431,8 @@ TEST_F(PreviewManager, aPendingFullResolutionRegionTurnsThePrescanIntoOneOfTheFr
 {
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
     CqvPreviewArea& area = manager->getPreviewArea();
-    CqvScanFrame* front = area.getFrontFrame();
+    CqvScanFrame* front = frameTheOneHundredPercentRegion(area);
     ASSERT_NE(front, nullptr);
-    front->setAreaInches(CqvRotatedRectD(1.0, 1.0, 1.5, 1.25, 0.0));
-    front->setOutResDPI(300.0, false);
-    area.zoom().setPreview100AreaInches(CqvRectD(1.0, 1.0, 1.5, 1.25));
     QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
     CqvLogCapture log;
     manager->slotStartPrescan();
@@ -1445,6 +1453,29 @@ TEST_F(PreviewManager, aPendingFullResolutionRegionTurnsThePrescanIntoOneOfTheFr
     EXPECT_EQ(manager->getPrescan(), nullptr);
     EXPECT_TRUE(none.lines().contains(
         QStringLiteral("qvDebug: CqvPreviewManager::slotStartPrescan100, warning: no front scan frame, exiting...")));
+}
+
+// Leaving the 100 % view lets its prescan's full-resolution result go (at a film scan's size a
+// whole picture held for nothing); while a calibration runs, whose bitmap request reads it, it stays.
+TEST_F(PreviewManager, theOneHundredPercentPrescansResultGoesWithTheViewUnlessACalibrationRuns)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    for (const bool calibrating : {false, true}) {
+        SCOPED_TRACE(calibrating ? "a calibration runs" : "no calibration");
+        ASSERT_NE(frameTheOneHundredPercentRegion(area), nullptr);
+        const int before = complete.count();
+        manager->slotStartPrescan();
+        ASSERT_TRUE(waitUntil([&] { return complete.count() == before + 1 && !manager->getPrescan(); }, 60000));
+        ASSERT_NE(manager->getPrescanResultBitmap(), nullptr);
+        ASSERT_EQ(manager->getPrescanResultBitmap()->getSize(), CqvSizeT<int>(150, 75));
+        manager->setCalibrationRunning(calibrating);
+        area.zoom().slotSwitchOffPreview100();
+        EXPECT_FALSE(area.zoom().getPreview100Area().hasArea());
+        EXPECT_EQ(manager->getPrescanResultBitmap() != nullptr, calibrating);
+        manager->setCalibrationRunning(false);
+    }
 }
 
 TEST_F(PreviewManager, theFullResolutionScanCoversTheWholeOneHundredPercentAreaAndHandsTheFrameItsOwnPart)

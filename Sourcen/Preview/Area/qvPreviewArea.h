@@ -377,6 +377,8 @@ signals:
     void signalStartImmediatePrescan();
     void signalStartImmediatePrescan100();
     void signalPreview100IsMissingIR(bool missing);
+    // The 100 % view was left: what was read for it at full size is of no further use.
+    void signalPreview100Closed();
     void signalZoomBitmapFound();
     void signalDoGradationDialog(bool a, bool b);
     void signalDoHistogramDialog(bool on);

@@ -170,6 +170,7 @@ void CqvPreviewAreaZoom::closePreview100()
     mArea.bitmaps().getBitmapCache().setFrontFrameImage(QImage());
     mArea.bitmaps().getBitmapCache().clearBackFrameBitmap();
     if (CqvScanFrame* front = mArea.getFrontFrame()) front->bitmaps().dropFullAreaResult();
+    emit mArea.signalPreview100Closed();
 }
 
 void CqvPreviewAreaZoom::clearZoomRectangle()
