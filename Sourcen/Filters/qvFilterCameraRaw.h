@@ -33,10 +33,12 @@ public:
     quint32 getTypeId() const override;
     CqvFilterInterfaceBase* getInterface() override;
     bool runsInOwnThread() const override { return false; }
-    bool worksInPlace(bool) const override { return true; }
+    bool worksInPlace(bool) const override { return false; }
     bool supportsStripProcessing() const override { return true; }
     bool supportsIncrementalInPlace() const override { return false; }
     void getInputRowRange(int, int, int&, int&) const override { }
+    // A pass-through: harmless on a thumbnail chain.
+    bool appliesToThumbnails() const override { return true; }
     bool supportsBlackList() const override { return false; }
     bool isLevelAware() const override { return false; }
     bool isLevelActive(int) const override { return true; }

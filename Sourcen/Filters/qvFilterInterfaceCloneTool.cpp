@@ -49,6 +49,8 @@ QWidget* CqvFilterInterfaceCloneTool::getWidget(int)
 {
     if (QWidget* existing = getSettingsWidget()) return existing;
     CqvSignalForwardingWidget* widget = beginSettingsWidget();
+    mWidget = widget;
+    connect(widget, &QObject::destroyed, this, &CqvFilterInterfaceCloneTool::slotClearObjectPtrLevel0);
     const SqvCloneToolForm f = SqvCloneToolForm::build(widget);
 
     f.preview.options->hide();
@@ -223,6 +225,15 @@ void CqvFilterInterfaceCloneTool::slotResetToFilterDefaults(bool)
     if (!oldMaskId.isEmpty()) CqvSingleton<CqvMaskList>::instance().removeMask(oldMaskId);
     CqvFilterInterfaceBase::slotSetParams(mFilter->getControlId(), set);
     emit signalFilterParameterChanged(QLatin1String(kControlId), set);
+}
+
+void CqvFilterInterfaceCloneTool::slotClearObjectPtrLevel0()
+{
+    if (!mWidget || sender() != mWidget) return;
+    mWidget = nullptr;
+    mRadiusSlider = nullptr;
+    mOpacitySlider = nullptr;
+    mHardnessSlider = nullptr;
 }
 
 void CqvFilterInterfaceCloneTool::slotPreview100FullAreaButtonPressed()

@@ -58,6 +58,8 @@ public slots:
 
 private slots:
     void slotResetToFilterDefaults(bool);
+    // The dock destroyed the widget: the panel forgets it and its sliders.
+    void slotClearObjectPtrLevel0();
     void slotPreview100FullAreaButtonPressed() override;
     void slotSliderHardnessPressed();
     void slotSliderOpacityPressed();
@@ -71,6 +73,7 @@ private:
 
     CqvFilterCloneTool* mFilter = nullptr;
     const bool mWithProtocol;
+    QObject* mWidget = nullptr;
     // Borrowed from the widget, which the dock owns: guarded, and never deleted here.
     QPointer<CqvSlider> mRadiusSlider;
     QPointer<CqvSlider> mOpacitySlider;

@@ -79,7 +79,6 @@ CqvMaskCloneTool::CqvMaskCloneTool(const CqvMaskCloneTool& other)
       mCurrentSourcePosition(other.mCurrentSourcePosition),
       mLastPoint(other.mLastPoint)
 {
-    setMaskAvailability(3);
 }
 
 CqvMaskCloneTool::~CqvMaskCloneTool() = default;

@@ -118,6 +118,10 @@ void MainWindow::printPageSetup()
     QPageSetupDialog dialog(mPrinter.data());
     if (dialog.exec() != QDialog::Accepted) return;
     auto* command = new PrinterSettingsCommand([this] { return mPrinter; }, before);
+    if (!command->holdsSettings()) {
+        delete command;
+        return;
+    }
     // The cells are fitted onto the page just chosen: the document still holds the old one
     // until the command is pushed, and a smaller paper would cut the picture off.
     syncPrintSettings();

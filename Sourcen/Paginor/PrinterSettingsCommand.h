@@ -31,6 +31,8 @@ public:
 
     // The print engine's values of the keys 0 to 10 (collate copies to page size).
     static Settings currentSettings(QPrinter& printer);
+    // False for a command made without a printer: it has nothing to apply.
+    bool holdsSettings() const { return !mNewSettings.isEmpty(); }
 
 signals:
     void changed();

@@ -101,7 +101,8 @@ TEST(FilterCameraRaw, AnswersAndParameters)
     EXPECT_EQ(filter->getFilterRadius(), 0);
     EXPECT_FALSE(filter->isActive());
     EXPECT_TRUE(filter->hasDefaults(-1));
-    EXPECT_TRUE(filter->worksInPlace(false));
+    EXPECT_FALSE(filter->worksInPlace(false));
+    EXPECT_TRUE(filter->appliesToThumbnails());
     CqvParameterSet set;
     filter->getParameter(set);
     EXPECT_EQ(set.size(), 0);

@@ -297,8 +297,10 @@ TEST(FilterInterfaceCloneTool, ASliderShowsTheBrushAsItsCursorWhileDragged)
         EXPECT_EQ(slider->cursor().shape(), getCursor(1, 0).shape()) << c.slider;
     }
 
-    // A press that arrives after the dock destroyed the widget does nothing.
+    // A press that arrives after the dock destroyed the widget does nothing: the panel forgets
+    // the widget and its sliders through its own slot.
     ClonePanel p;
+    EXPECT_GE(p.panel->metaObject()->indexOfSlot("slotClearObjectPtrLevel0()"), 0);
     p.widget.reset();
     QMetaObject::invokeMethod(p.panel, "slotSliderRadiusPressed", Qt::QueuedConnection);
     QMetaObject::invokeMethod(p.panel, "slotSliderOpacityPressed", Qt::QueuedConnection);

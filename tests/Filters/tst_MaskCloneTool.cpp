@@ -204,6 +204,9 @@ TEST(MaskCloneTool, CopiesBrushAndFilterHandOver)
     EXPECT_EQ(mask.getCurrentStroke().radiusInches, 20.0f / 400.0f);
     EXPECT_EQ(mask.getResolution(), 400.0f);
 
+    EXPECT_EQ(mask.getMaskAvailability(), 3);
+    // A copy takes the base part as it stands, the availability the list read included.
+    mask.setMaskAvailability(1);
     std::unique_ptr<CqvMaskBase> copy(mask.clone());
     auto* typed = dynamic_cast<CqvMaskCloneTool*>(copy.get());
     ASSERT_NE(typed, nullptr);
@@ -211,7 +214,7 @@ TEST(MaskCloneTool, CopiesBrushAndFilterHandOver)
     EXPECT_EQ(typed->getUndoPaths(), mask.getUndoPaths());
     EXPECT_EQ(typed->getFilter(), &filter);
     EXPECT_EQ(typed->getCurrentStroke(), mask.getCurrentStroke());
-    EXPECT_EQ(typed->getMaskAvailability(), 3);
+    EXPECT_EQ(typed->getMaskAvailability(), 1);
 }
 
 TEST(MaskCloneTool, TheXmlRoundTripKeepsSixDecimalsInSinglePrecision)

@@ -254,4 +254,11 @@ TEST(Commands, PrinterSettingsApplyAndTakeBackWithTheirRefit)
     f.document.undoStack()->redo();
     EXPECT_EQ(printer->copyCount(), 3);
     EXPECT_EQ(f.document.undoStack()->text(0), QStringLiteral("PrinterSettings"));
+    EXPECT_TRUE(command->holdsSettings());
+
+    // Without a printer there is nothing to apply: page setup discards such a step.
+    const PrinterSettingsCommand none(QSharedPointer<QPrinter>(), before);
+    EXPECT_FALSE(none.holdsSettings());
+    const PrinterSettingsCommand noSource([] { return QSharedPointer<QPrinter>(); }, before);
+    EXPECT_FALSE(noSource.holdsSettings());
 }
