@@ -36,8 +36,6 @@ constexpr int kActionPipette = 12;
 constexpr int kActionHistogram = 13;
 // What the gradation panel is told after an orange-mask edit.
 constexpr int kActionGradationAfterOrangeMask = 10;
-// Tolerances are shown as percent of the options' maximum.
-constexpr double kMaximumTolerance = 0.001;
 constexpr int kTrackingInterval = 100;
 constexpr int kFixupInterval = 2000;
 
@@ -271,7 +269,8 @@ void CqvFilterInterfaceTonaquist::updateFromFilter()
     selectType(v.type);
     emit signalShowIsNeutralizeMode(f->isNeutralizeMode());
     emit signalShowExposure(clampTo((double(v.curveValue) - 0.5) * 6.0, -3.0, 3.0));
-    emit signalShowTolerance(double(f->getToleranceValue()) / kMaximumTolerance * 100.0);
+    emit signalShowTolerance(
+        double(f->getToleranceValue()) / CqvFilterOptions::getMaxAutoToleranceHighlight() * 100.0);
     pushPoints();
     updateEditModeWidgets();
     emit signalEditModeChanged(mEditMode);
@@ -451,7 +450,8 @@ void CqvFilterInterfaceTonaquist::slotToleranceEdited(int percent)
 {
     CqvFilterTonaquist* f = tonaquistFilter();
     if (!f) return;
-    const double tolerance = kMaximumTolerance * percent / 100.0;
+    // Percent of the options' maximum.
+    const double tolerance = CqvFilterOptions::getMaxAutoToleranceHighlight() * percent / 100.0;
     bool changed = false;
     editFilter([&] { changed = f->setToleranceValue(tolerance); });
     if (!changed) return;

@@ -21,8 +21,6 @@
 #include <cmath>
 
 namespace {
-// The upper bound of the options' automatic highlight tolerance.
-constexpr double kMaximumTolerance = 0.001;
 const char* const kKindNames[EqvTonaquistKind_Count] = {"NeutralizeFactor", "OrangeMaskBlack", "OrangeMaskWhite",
     "OrangeMaskShad", "OrangeMaskHigh", "TargetBlack", "TargetWhite"};
 const char* const kChannelNames[3] = {"Red", "Green", "Blue"};
@@ -291,7 +289,7 @@ void CqvFilterTonaquist::checkParameters()
         v.curveValue = 0.5f;
         warn(QStringLiteral("reset curve value to default."));
     }
-    if (isOutside(mToleranceValue, 0.0f, 0.001f)) {
+    if (isOutside(mToleranceValue, 0.0f, float(CqvFilterOptions::getMaxAutoToleranceHighlight()))) {
         mToleranceValue = 0.00016f;
         warn(QStringLiteral("reset tolerance value to default."));
     }
@@ -495,7 +493,7 @@ void CqvFilterTonaquist::resetNeutralizeFactors()
 
 bool CqvFilterTonaquist::setToleranceValue(double value)
 {
-    const float maximum = float(kMaximumTolerance);
+    const float maximum = float(CqvFilterOptions::getMaxAutoToleranceHighlight());
     float v = float(value);
     if (!(v > 0.0f)) v = 0.0f;
     if (v > maximum) v = maximum;

@@ -344,6 +344,12 @@ public:
     {
         return 5.0;
     }
+    // The largest share of pixels the film-base analysis may clip at the dense end; the
+    // negative panel shows tolerances as percent of it.
+    static double getMaxAutoToleranceHighlight()
+    {
+        return 0.001;
+    }
     // Read by the negative-conversion filter and its panel.
     static double getNegativeConversionEpsilon()
     {

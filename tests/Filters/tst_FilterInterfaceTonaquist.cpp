@@ -9,6 +9,7 @@
 #include "Filters/qvTonaquistProfile.h"
 #include "Filters/qvTonaquistProfileList.h"
 #include "Filters/qvTonqCurveUI.h"
+#include "Options/qvFilterOptions.h"
 #include "Render/qvHistogramUI.h"
 #include "Widgets/qvComboBox.h"
 #include "Widgets/qvSlider.h"
@@ -42,6 +43,7 @@
 #include <cmath>
 #include <memory>
 #include <thread>
+#include <utility>
 
 using namespace NqvTonaquistTest;
 
@@ -218,6 +220,21 @@ TEST_F(FilterInterfaceTonaquist, ExposureAndToleranceMappings)
     EXPECT_EQ(child<QLineEdit>("tonq_toler_LED")->text(), QString("16"));
     emit panel->signalShowTolerance(-2.5);
     EXPECT_EQ(converted.last().at(0).toInt(), -3);
+    // A typed percent is a share of the options' maximum, which the options then hold too.
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const double optionsBefore = options.getAutoToleranceHighlight();
+    auto* toleranceEdit = child<QLineEdit>("tonq_toler_LED");
+    for (const auto& [typed, share] : {std::pair<const char*, double> {"100", 1.0}, {"50", 0.5}}) {
+        toleranceEdit->setFocus();
+        toleranceEdit->selectAll();
+        QTest::keyClicks(toleranceEdit, typed);
+        QTest::keyClick(toleranceEdit, Qt::Key_Return);
+        EXPECT_FLOAT_EQ(filter->getToleranceValue(), float(CqvFilterOptions::getMaxAutoToleranceHighlight() * share))
+            << typed;
+        EXPECT_DOUBLE_EQ(options.getAutoToleranceHighlight(), CqvFilterOptions::getMaxAutoToleranceHighlight() * share)
+            << typed;
+    }
+    options.setAutoToleranceHighlight(optionsBefore);
 
     // The exposure slider's codec: a tenth per step, truncated toward zero.
     auto* codec = child<CqvSlider>("tonq_expos_SLD")->findChild<CqvSliderCodecScale*>();
