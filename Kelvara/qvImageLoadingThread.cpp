@@ -99,15 +99,7 @@ void CqvImageLoadingThread::run()
     }
     if (mBitmap) {
         // Only the types that carry an infrared channel give one; a failing reader gives none.
-        std::unique_ptr<CqvImageFileBase> image(files.createImageFile(files.getImageFileType(mFileUrl, 0)));
-        if (image && image->canLoad()) {
-            try {
-                mBitmapIR = image->loadBitmapIR(mFileUrl, 0);
-            } catch (...) {
-                qvDebug(QStringLiteral("CqvImageLoadingThread::run : the infrared image of %1 could not be read").arg(mFileUrl));
-                mBitmapIR = nullptr;
-            }
-        }
+        mBitmapIR = files.loadBitmapIR(mFileUrl, 0, mCancel);
     }
     emit signalFinished(mBitmap != nullptr);
 }

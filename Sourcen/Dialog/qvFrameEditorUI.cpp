@@ -440,11 +440,21 @@ void CqvFrameEditorUI::slotPrintDir(QString dir, bool wantSelectAll)
     slotIsValidFilename(nameWithExtension(mUi->name_LED->text()));
 }
 
+// While the editor turns a slider's value into its fields, the sliders themselves ignore the
+// resolutions that come back, so a handle is never moved under the user's drag.
+void CqvFrameEditorUI::setResolutionSlidersUpdatesEnabled(bool enabled)
+{
+    mSlidersUpdate = enabled;
+    if (!mUi) return;
+    mUi->res_SLD->setResolutionUpdatesEnabled(enabled);
+    mUi->res_out_SLD->setResolutionUpdatesEnabled(enabled);
+}
+
 void CqvFrameEditorUI::slotSetOutResSld(double valueDPI)
 {
     record(QStringLiteral("outResSlider"), valueDPI, false);
     if (!mUi) return;
-    if (mSlidersUpdate) mUi->res_out_SLD->setResolution(int(std::lround(valueDPI)));
+    mUi->res_out_SLD->setResolution(int(std::lround(valueDPI)));
     setOutResLabelText(valueDPI);
 }
 
@@ -610,7 +620,7 @@ void CqvFrameEditorUI::setOutResSldSilently(double valueDPI)
     if (!mUi) return;
     {
         const QSignalBlocker blocker(mUi->res_out_SLD);
-        if (mSlidersUpdate) mUi->res_out_SLD->setResolution(int(std::lround(valueDPI)));
+        mUi->res_out_SLD->setResolution(int(std::lround(valueDPI)));
     }
     setOutResLabelText(valueDPI);
 }

@@ -76,7 +76,7 @@ public:
     void setArchiveResComboBoxSilently(double res);
     void setOutResSldSilently(double valueDPI);
     void setOutResLabelText(double valueDPI);
-    void setResolutionSlidersUpdatesEnabled(bool enabled) { mSlidersUpdate = enabled; }
+    void setResolutionSlidersUpdatesEnabled(bool enabled);
     void blockInResSliderSignals(bool block);
     void blockOutResSliderSignals(bool block);
     bool isInResSliderBlocked() const { return mInResSliderBlocked; }

@@ -422,6 +422,28 @@ TEST(FrameEditorUI, OutputResolutionLabelSnapsToTheTable)
     EXPECT_EQ(p.ui.shown(QStringLiteral("name")).toString(), QStringLiteral("late"));
 }
 
+TEST(FrameEditorUI, SlidersKeepTheirHandlesWhileTheEditorTurnsTheirValueIntoFields)
+{
+    Panel p(0);
+    auto* out = p.find<QSlider>("res_out_SLD");
+    auto* in = p.find<QSlider>("res_SLD");
+    p.ui.slotSetOutResSld(300);
+    p.ui.slotSetInResSld(300);
+    const int outAt = out->value();
+    const int inAt = in->value();
+    p.ui.setResolutionSlidersUpdatesEnabled(false);
+    p.ui.slotSetOutResSld(1200);
+    p.ui.setOutResSldSilently(2400);
+    p.ui.slotSetInResSld(1200);
+    EXPECT_EQ(out->value(), outAt);
+    EXPECT_EQ(in->value(), inAt);
+    p.ui.setResolutionSlidersUpdatesEnabled(true);
+    p.ui.slotSetOutResSld(1200);
+    p.ui.slotSetInResSld(1200);
+    EXPECT_NE(out->value(), outAt);
+    EXPECT_NE(in->value(), inAt);
+}
+
 TEST(FrameEditorUI, ResetSendsDefaultsAndWithShiftOnlyResetAll)
 {
     Panel p(0);
