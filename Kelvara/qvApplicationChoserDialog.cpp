@@ -98,11 +98,15 @@ void CqvApplicationChoserDialog::retranslateUi()
 
 void CqvApplicationChoserDialog::fillList()
 {
-    mInstalledApplications = NqvSystem::getInstalledApplications();
+    // Only programs are offered and chosen: an icon file of the second list may share a
+    // program's name.
+    mInstalledApplications.clear();
     QStringList names;
-    for (const QString& path : mInstalledApplications) {
+    for (const QString& path : NqvSystem::getInstalledApplications()) {
         const QFileInfo info(path);
-        if (info.isFile() && info.isExecutable()) names.append(info.baseName());
+        if (!info.isFile() || !info.isExecutable()) continue;
+        mInstalledApplications.append(path);
+        names.append(info.baseName());
     }
     std::sort(names.begin(), names.end());
     mList->addItems(names);

@@ -210,7 +210,7 @@ void CqvFinishedHotFolderProcessTreeView::slotHotFolderExpandedCollapsed(const Q
     CqvHotFolder* folder = mModel->hotFolderAt(source.row());
     if (!folder || folder->isPlaceholder()) return;
     folder->setExpanded(isExpanded(viewIndex));
-    saveHotFolderFile(*folder);
+    CqvHotFolderController::saveHotFolderFile(*folder);
 }
 
 void CqvFinishedHotFolderProcessTreeView::handleClick(const QModelIndex& index)

@@ -11,6 +11,7 @@
 #include "Kelvara/qvHotFolderController.h"
 #include "Kelvara/qvHotFolderJobNote.h"
 #include "Kelvara/qvHotFolderOptions.h"
+#include "Kelvara/qvHotFolderSetupWizard.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
 #include "Kelvara/qvRunningHotFolderProcessModel.h"
 #include "Platform/qvIncomingFile.h"
@@ -160,21 +161,6 @@ void fileUndecodableNames(const QString& folder, const QString& errorFolder)
 }
 } // namespace
 
-bool checkForwardErrorState(const QString& path)
-{
-    // A relative folder would be made wherever the server happens to run.
-    if (!path.isEmpty() && !CqvHotFolder::isAbsoluteFolder(path)) {
-        qvDebug(QStringLiteral("CqvHotFolderSetupWizard::checkForwardErrorState error: %1 is no absolute folder").arg(path));
-        return false;
-    }
-    if (!path.isEmpty() && QFileInfo::exists(path)) return true;
-    if (!path.isEmpty() && QDir().mkpath(path) && QFileInfo::exists(path)) {
-        qvDebug(QStringLiteral("CqvHotFolderSetupWizard::checkForwardErrorState success: created folder %1").arg(path));
-        return true;
-    }
-    qvDebug(QStringLiteral("CqvHotFolderSetupWizard::checkForwardErrorState error: could not creat folder %1").arg(path));
-    return false;
-}
 
 CqvHotFolder::CqvHotFolder(QObject* parent)
     : QObject(parent), mWatcher(new QFileSystemWatcher(this)), mWorker(std::make_unique<QThread>()),
@@ -649,7 +635,7 @@ void CqvHotFolder::validate()
     for (const Folder& f : folders) {
         // A relative folder is refused above and never made.
         if (!f.path.isEmpty() && !isAbsoluteFolder(f.path)) continue;
-        if (checkForwardErrorState(f.path)) continue;
+        if (CqvHotFolderSetupWizard::checkForwardErrorState(f.path)) continue;
         mErrorFlags |= f.notCreated;
         mErrorTexts.append(tr("The %1 folder %2 does not exist and could not be created").arg(folderWord(f.word), f.path));
     }

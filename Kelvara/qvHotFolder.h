@@ -24,10 +24,6 @@ class QTimer;
 struct SqvProcessParameters;
 enum EqvHotFolderProcessState : int;
 
-// Creates a missing folder with all its parents; true when the folder exists afterwards. The
-// setup wizard's forward check and the hot folders' validation share it.
-bool checkForwardErrorState(const QString& path);
-
 // One watched folder of the colour server: its definition, the checks of that definition with
 // their error texts, the watch over its source folder and the queue of its jobs, which end one
 // after the other on worker threads of the folder's own: while one job saves and files, the

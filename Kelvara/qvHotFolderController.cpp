@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvQString.h"
+#include "Base/qvSaveFile.h"
 #include "Base/qvSystem.h"
 #include "Base/qvVersion.h"
 #include "Base/qvXml.h"
@@ -260,6 +261,42 @@ bool CqvHotFolderController::deletePresets(const QStringList& names)
 }
 
 // ---- hot folders ----
+
+namespace {
+void copyChildren(CqvXmlElement& target, const CqvXmlElement& source)
+{
+    for (const CqvXmlElement* child : source.getChildren()) {
+        CqvXmlElement* copy = target.addChild(child->getName());
+        if (child->hasText()) copy->setText(child->getTextValue());
+        copyChildren(*copy, *child);
+    }
+}
+} // namespace
+
+bool CqvHotFolderController::saveHotFolderFile(const CqvHotFolder& folder)
+{
+    // The file of a damaged definition is the user's to mend; the folder that stands for it holds
+    // none of its values.
+    if (folder.isDamaged()) return false;
+    // The name is checked before it becomes part of a path.
+    const QString path = CqvXMLHotFolder::filePath(folder.name());
+    if (path.isEmpty()) return false;
+    CqvXMLHotFolder document;
+    document.writeHotFolder(folder);
+    // What a newer version wrote into the definition beside this version's keys stays for it.
+    CqvXMLHotFolder stored;
+    if (QFileInfo::exists(path) && stored.loadFromFile(path) && stored.getRoot().getName() == document.getRoot().getName())
+        for (const CqvXmlElement* child : stored.getRoot().getChildren()) {
+            if (document.getRoot().childByName(child->getName())) continue;
+            CqvXmlElement* copy = document.getRoot().addChild(child->getName());
+            if (child->hasText()) copy->setText(child->getTextValue());
+            copyChildren(*copy, *child);
+        }
+    const SqvSaveStatus saved = document.saveToFile(path);
+    if (saved) return true;
+    qvDebug(QStringLiteral("CqvHotFolderController::saveHotFolderFile : Error: cannot write <%1>: %2").arg(path, saved.reason));
+    return false;
+}
 
 void CqvHotFolderController::connectFolder(CqvHotFolder* folder)
 {

@@ -72,6 +72,9 @@ public:
     // (they lose their preset); true when a preset file went.
     bool deletePresets(const QStringList& names);
     void checkPresetsOfFolders();
+    // Writes the folder's definition under its name, replacing the old file only with a complete
+    // new one. False (nothing written) for a name that cannot be a file name or a failed write.
+    static bool saveHotFolderFile(const CqvHotFolder& folder);
 
     // ---- hot folders ----
     CqvHotFolderModel* hotFolderModel() const { return mHotFolderModel; }

@@ -1,7 +1,7 @@
 #include "Kelvara/qvHotFolderImageAutomaticsWizardPage.h"
 
 #include "Kelvara/qvHotFolder.h"
-#include "OptionsDialog/qvFilterInterfaceOptions.h"
+#include "Kelvara/qvMainHotFolderWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QComboBox>
@@ -47,14 +47,7 @@ CqvHotFolderImageAutomaticsWizardPage::CqvHotFolderImageAutomaticsWizardPage(Cqv
 void CqvHotFolderImageAutomaticsWizardPage::initializePage()
 {
     const QSignalBlocker blocker(mAutomatics);
-    mAutomatics->clear();
-    mAutomatics->addItem(QStringLiteral("<") + QCoreApplication::translate("CqvFilterInterfaceOptions", "none")
-            + QStringLiteral(">"),
-        0);
-    // the options dialog's order
-    for (const unsigned type : {1u, 2u, 5u, 6u, 10u, 11u, 9u, 7u, 8u, 15u, 12u, 13u, 14u, 16u, 18u})
-        mAutomatics->addItem(CqvFilterInterfaceOptions::imageAutomaticsMenuIcon(type),
-            CqvFilterInterfaceOptions::imageAutomaticsName(type), int(type));
+    CqvMainHotFolderWindow::fillImageAutomaticsComboBox(mAutomatics);
     const int index = mAutomatics->findData(mHotFolder ? mHotFolder->exportAttributes().imageAutomatics : 0);
     mAutomatics->setCurrentIndex(index >= 0 ? index : 0);
 }

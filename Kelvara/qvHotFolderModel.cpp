@@ -99,7 +99,7 @@ QVariant CqvHotFolderModel::data(const QModelIndex& index, int role) const
         if (!path.isEmpty()) tip += QStringLiteral("<p>%1</p>").arg(path.toHtmlEscaped());
         tip += QStringLiteral("<span style=\" font-weight:600; color:#ff0000;\">%1</span>")
                    .arg(tr("HotFolder is not valid:"));
-        for (const QString& text : folder->errorTexts())
+        for (const QString& text : errorTexts(folder))
             tip += QStringLiteral("<br>%1</br>")
                        .arg(QStringLiteral("<span style=\" font-weight:600;\">%1</span>")
                                 .arg(QStringLiteral("- ") + text.toHtmlEscaped()));
@@ -173,6 +173,11 @@ void CqvHotFolderModel::removeHotFolder(CqvHotFolder* folder)
     disconnect(folder, &CqvHotFolder::signalUpdate, this, &CqvHotFolderModel::slotUpdateItem);
     endRemoveRows();
     updateGuide();
+}
+
+QStringList CqvHotFolderModel::errorTexts(const CqvHotFolder* folder) const
+{
+    return folder ? folder->errorTexts() : QStringList();
 }
 
 bool CqvHotFolderModel::nameExists(const QString& name) const

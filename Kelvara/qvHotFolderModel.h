@@ -34,6 +34,8 @@ public:
     // A new folder (state New) named "Untitled", "Untitled_1", ...: added and selected.
     CqvHotFolder* newHotFolder();
     bool nameExists(const QString& name) const;
+    // What makes the folder invalid, one text per problem; empty for none or no folder.
+    QStringList errorTexts(const CqvHotFolder* folder) const;
     // The folders of the registered view's selected rows in selection order; without a view
     // the folders set by setSelectedHotFolders (the tests' stand-in for a view).
     QList<CqvHotFolder*> selectedHotFolders() const;

@@ -108,6 +108,22 @@ void CqvHotFolderSetupWizard::slotCurrentIdChanged(int id)
     fitHeightToPage();
 }
 
+bool CqvHotFolderSetupWizard::checkForwardErrorState(const QString& path)
+{
+    // A relative folder would be made wherever the server happens to run.
+    if (!path.isEmpty() && !CqvHotFolder::isAbsoluteFolder(path)) {
+        qvDebug(QStringLiteral("CqvHotFolderSetupWizard::checkForwardErrorState error: %1 is no absolute folder").arg(path));
+        return false;
+    }
+    if (!path.isEmpty() && QFileInfo::exists(path)) return true;
+    if (!path.isEmpty() && QDir().mkpath(path) && QFileInfo::exists(path)) {
+        qvDebug(QStringLiteral("CqvHotFolderSetupWizard::checkForwardErrorState success: created folder %1").arg(path));
+        return true;
+    }
+    qvDebug(QStringLiteral("CqvHotFolderSetupWizard::checkForwardErrorState error: could not creat folder %1").arg(path));
+    return false;
+}
+
 void CqvHotFolderSetupWizard::handleBackStep()
 {
     if (!mHotFolder || !mHotFolder->hasErrors() || !isFolderPage(mLastPageId)) return;
@@ -123,7 +139,7 @@ void CqvHotFolderSetupWizard::handleForwardStep()
             const QString path = left->folderText();
             if (!path.isEmpty() && !QFileInfo::exists(path)) {
                 const QStringList chain = missingChain(path);
-                const bool created = checkForwardErrorState(path);
+                const bool created = CqvHotFolderSetupWizard::checkForwardErrorState(path);
                 // also the parents of a chain that broke off half-way
                 for (const QString& made : chain)
                     if (QFileInfo(made).isDir()) mCreatedFolders.append(made);

@@ -39,6 +39,9 @@ public:
     int lastPageId() const { return mLastPageId; }
     void reloadFrameSettings();
     static QSize wizardSize() { return QSize(634, 419); }
+    // Creates a missing folder with all its parents; true when the folder exists afterwards. The
+    // forward step and the hot folders' validation share it.
+    static bool checkForwardErrorState(const QString& path);
     // Grows the wizard to the height its current page's wrapped texts need.
     void fitHeightToPage();
 

@@ -17,6 +17,7 @@ struct SqvDesktopEntry
 {
     QString exec;
     QString mimeTypes;
+    QString icon;
     bool hidden = false;
 };
 
@@ -40,6 +41,7 @@ SqvDesktopEntry readDesktopEntry(const QString& path)
         const QString key = line.left(equals).trimmed(), value = line.mid(equals + 1).trimmed();
         if (key == QLatin1String("Exec")) entry.exec = value;
         else if (key == QLatin1String("MimeType")) entry.mimeTypes = value;
+        else if (key == QLatin1String("Icon")) entry.icon = value;
         else if (key == QLatin1String("Hidden")) entry.hidden = value == QLatin1String("true");
     }
     return entry;
@@ -108,6 +110,16 @@ QString quotedExecArgument(const QString& path)
 }
 } // namespace
 
+QString NqvSystem::getProductFolderName()
+{
+    return QStringLiteral("/Quillmoor Labs/Velmora 8 Kelvara");
+}
+
+QString NqvSystem::getVelmoraPrefsFolder()
+{
+    return getFolderPath(kFolderScanningProgramPrefs);
+}
+
 QStringList NqvSystem::getAppPathsApplications()
 {
     QStringList applications;
@@ -120,9 +132,26 @@ QStringList NqvSystem::getAppPathsApplications()
     return applications;
 }
 
+QStringList NqvSystem::getUninstallIconApplications()
+{
+    // An icon given as a path names a file of the installed program, often the program itself;
+    // the chooser keeps only the executable ones.
+    QStringList applications;
+    for (const QString& file : desktopEntryFiles()) {
+        const SqvDesktopEntry entry = readDesktopEntry(file);
+        const QFileInfo icon(entry.icon);
+        if (entry.hidden || entry.icon.isEmpty() || !icon.isAbsolute() || !icon.isFile()) continue;
+        if (!applications.contains(icon.absoluteFilePath())) applications.append(icon.absoluteFilePath());
+    }
+    return applications;
+}
+
 QStringList NqvSystem::getInstalledApplications()
 {
-    return getAppPathsApplications();
+    QStringList applications = getAppPathsApplications();
+    for (const QString& path : getUninstallIconApplications())
+        if (!applications.contains(path)) applications.append(path);
+    return applications;
 }
 
 void NqvSystem::openWithApplication(const QString& applicationPath, const QString& filePath, QProcess* process)

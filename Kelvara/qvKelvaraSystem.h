@@ -15,7 +15,15 @@ namespace NqvSystem {
 // The programs of the desktop entries ("applications/*.desktop" on the XDG data paths, the
 // user's first) that open an image type and whose command names an existing executable; each
 // absolute path once.
+// The colour server's own product folder below the data folders.
+QString getProductFolderName();
+// The scanning program's preferences folder (kind 20 of the folder table), with "file:".
+QString getVelmoraPrefsFolder();
 QStringList getAppPathsApplications();
+// The files that the desktop entries name as their icon by an absolute path and that exist; each
+// once. Such an icon is often the installed program itself.
+QStringList getUninstallIconApplications();
+// The programs above followed by the icon files that they do not hold yet.
 QStringList getInstalledApplications();
 // With an application: the application with the file's absolute path as its one argument;
 // without: the file's default application.

@@ -831,6 +831,17 @@ void CqvMainHotFolderWindow::fillPriorityComboBox(QComboBox* box)
     for (int priority = 0; priority < 4; ++priority) box->addItem(CqvHotFolder::priorityText(priority), priority);
 }
 
+void CqvMainHotFolderWindow::fillImageAutomaticsComboBox(QComboBox* box)
+{
+    box->clear();
+    box->addItem(QStringLiteral("<") + QCoreApplication::translate("CqvFilterInterfaceOptions", "none")
+            + QStringLiteral(">"),
+        0);
+    for (const unsigned type : {1u, 2u, 5u, 6u, 10u, 11u, 9u, 7u, 8u, 15u, 12u, 13u, 14u, 16u, 18u})
+        box->addItem(CqvFilterInterfaceOptions::imageAutomaticsMenuIcon(type),
+            CqvFilterInterfaceOptions::imageAutomaticsName(type), int(type));
+}
+
 void CqvMainHotFolderWindow::fillProfileBox(QComboBox* box, int list, const QString& path) const
 {
     const QSignalBlocker blocker(box);
@@ -887,12 +898,7 @@ void CqvMainHotFolderWindow::setExportAttributes(const SqvHotFolderExportAttribu
 {
     {
         const QSignalBlocker blocker(mAutomatics);
-        mAutomatics->clear();
-        mAutomatics->addItem(tr("<none>"), 0);
-        for (unsigned type = 1; type < 64; ++type) {
-            const QString name = CqvFilterInterfaceOptions::imageAutomaticsName(type);
-            if (!name.isEmpty()) mAutomatics->addItem(name, int(type));
-        }
+        fillImageAutomaticsComboBox(mAutomatics);
         selectData(mAutomatics, attributes.imageAutomatics);
     }
     {

@@ -70,6 +70,8 @@ public:
     // is added, so a vanished preset stays chosen.
     static void fillPresetComboBox(QComboBox* box, const QString& presetName);
     static void fillPriorityComboBox(QComboBox* box);
+    // "<none>", then the automatics types in the options dialog's order, each with its icon.
+    static void fillImageAutomaticsComboBox(QComboBox* box);
     // The lines of the preset-reload information.
     static QStringList presetChangeMessages(const QStringList& oldNames, const QStringList& newNames);
     static void reloadPresetComboBox(QComboBox* box);

@@ -50,6 +50,8 @@ public:
     qint64 sourceFileSize() const;
     // While the job waits for an empty file to get its bytes it says so.
     QString stateText() const;
+    // The text of any state, as the job's own list names them.
+    using CqvHotFolderProcess::stateText;
     bool isWaitingForFile() const { return mWaitingForFile.load(); }
     // Its file was not complete when the job first looked (a writer still at it, an empty
     // file), until the wait ends.

@@ -29,7 +29,3 @@ public:
     QString valueProblem() const;
     void writeHotFolder(const CqvHotFolder& folder);
 };
-
-// Writes the folder's definition under its name, replacing the old file only with a complete
-// new one. False (nothing written) for a name that cannot be a file name or a failed write.
-bool saveHotFolderFile(const CqvHotFolder& folder);

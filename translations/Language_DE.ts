@@ -5667,10 +5667,6 @@ monitoring disabled</source>
         <translation>Abs. farbmetrisch</translation>
     </message>
     <message>
-        <source>&lt;none&gt;</source>
-        <translation>&lt;keine&gt;</translation>
-    </message>
-    <message>
         <source>8 bit</source>
         <translation>8 Bit</translation>
     </message>

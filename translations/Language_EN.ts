@@ -5648,10 +5648,6 @@ monitoring disabled</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>8 bit</source>
         <translation type="unfinished"></translation>
     </message>

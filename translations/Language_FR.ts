@@ -5667,10 +5667,6 @@ de travaux désactivée</translation>
         <translation>Colorimétrie abs.</translation>
     </message>
     <message>
-        <source>&lt;none&gt;</source>
-        <translation>&lt;aucun&gt;</translation>
-    </message>
-    <message>
         <source>8 bit</source>
         <translation>8 bits</translation>
     </message>

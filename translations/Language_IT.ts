@@ -5667,10 +5667,6 @@ lavori disattivato</translation>
         <translation>Colorimetrico ass.</translation>
     </message>
     <message>
-        <source>&lt;none&gt;</source>
-        <translation>&lt;nessuno&gt;</translation>
-    </message>
-    <message>
         <source>8 bit</source>
         <translation>8 bit</translation>
     </message>

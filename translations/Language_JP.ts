@@ -5667,10 +5667,6 @@ monitoring disabled</source>
         <translation>絶対的な色域を維持</translation>
     </message>
     <message>
-        <source>&lt;none&gt;</source>
-        <translation>&lt;なし&gt;</translation>
-    </message>
-    <message>
         <source>8 bit</source>
         <translation>8 ビット</translation>
     </message>

@@ -5667,10 +5667,6 @@ monitoring disabled</source>
         <translation>절대 색도계</translation>
     </message>
     <message>
-        <source>&lt;none&gt;</source>
-        <translation>&lt;없음&gt;</translation>
-    </message>
-    <message>
         <source>8 bit</source>
         <translation>8비트</translation>
     </message>

@@ -5667,10 +5667,6 @@ desativada</translation>
         <translation>Colorimétrico abs.</translation>
     </message>
     <message>
-        <source>&lt;none&gt;</source>
-        <translation>&lt;nenhum&gt;</translation>
-    </message>
-    <message>
         <source>8 bit</source>
         <translation>8 bits</translation>
     </message>

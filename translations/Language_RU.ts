@@ -5667,10 +5667,6 @@ monitoring disabled</source>
         <translation>Абс. колориметрический</translation>
     </message>
     <message>
-        <source>&lt;none&gt;</source>
-        <translation>&lt;нет&gt;</translation>
-    </message>
-    <message>
         <source>8 bit</source>
         <translation>8 бит</translation>
     </message>

@@ -5667,10 +5667,6 @@ monitoring disabled</source>
         <translation>绝对比色</translation>
     </message>
     <message>
-        <source>&lt;none&gt;</source>
-        <translation>&lt;无&gt;</translation>
-    </message>
-    <message>
         <source>8 bit</source>
         <translation>8 位</translation>
     </message>

@@ -5667,10 +5667,6 @@ monitoring disabled</source>
         <translation>絕對公制色度</translation>
     </message>
     <message>
-        <source>&lt;none&gt;</source>
-        <translation>&lt;無&gt;</translation>
-    </message>
-    <message>
         <source>8 bit</source>
         <translation>8 位元</translation>
     </message>

@@ -340,7 +340,7 @@ void CqvMaskDefectMarker::addPathToMarkerImage(
     mBoundsInches = QRectF(x, y, width, height);
 }
 
-void CqvMaskDefectMarker::setPathSkipped(int index, bool enable)
+void CqvMaskDefectMarker::replayUndoPaths(int index, bool enable)
 {
     mMarkerImage.fill(kNeutral);
     mBoundsInches = QRectF(QPointF(0, 0), mArea);
@@ -358,7 +358,7 @@ void CqvMaskDefectMarker::setPathSkipped(int index, bool enable)
 void CqvMaskDefectMarker::setUndoPaths(const std::vector<SqvMarkerUndoPath>& paths)
 {
     mUndoPaths = paths;
-    if (!mUndoPaths.empty()) setPathSkipped(int(mUndoPaths.size()) - 1, !mUndoPaths.back().skip);
+    if (!mUndoPaths.empty()) replayUndoPaths(int(mUndoPaths.size()) - 1, !mUndoPaths.back().skip);
 }
 
 QRect CqvMaskDefectMarker::rectUnder(const CqvBitmapBase& bitmap) const

@@ -83,9 +83,9 @@ public:
     // nothing drawn, for another size or a pen width that is not positive and finite.
     bool drawMarkerPath(QImage& target, const QPainterPath& path, int radius, int intensity, int unitDivisor,
         const QTransform& transform) const;
-    // Sets the skip flag of one path to !redo (none for an index out of range) and rebuilds
+    // Sets the skip flag of one path to !enable (none for an index out of range) and rebuilds
     // the marker image from the paths not skipped.
-    void setPathSkipped(int pathIndex, bool redo);
+    void replayUndoPaths(int pathIndex, bool enable);
     // Replaces the paths and rebuilds the marker image; no paths leave the image as it is.
     void setUndoPaths(const std::vector<SqvMarkerUndoPath>& paths);
     // The weights of a bitmap lying over part of the scannable area: inside `area` (bitmap

@@ -31,7 +31,7 @@ void CqvUndoCommand_DefectMarkerMask::apply(bool redo)
     std::unique_ptr<CqvMaskBase> copy(stored->clone());
     auto* marker = dynamic_cast<CqvMaskDefectMarker*>(copy.get());
     if (!marker) return;
-    marker->setPathSkipped(mPathIndex, redo);
+    marker->replayUndoPaths(mPathIndex, redo);
     CqvMaskList::instance().updateMask(mMaskId, copy.release());
 
     const QString controlId = getKey();

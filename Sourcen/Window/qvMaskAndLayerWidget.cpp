@@ -492,6 +492,19 @@ void CqvMaskAndLayerWidget::slotSetMaskNameOfLayer(int layer, QString name)
     if (QListWidgetItem* item = list()->item(layer - 1)) item->setText(name);
 }
 
+void CqvMaskAndLayerWidget::syncLayerNames()
+{
+    for (int layer = 2; layer <= mMaxLayers; ++layer) {
+        QListWidgetItem* item = list()->item(layer - 1);
+        if (!item) continue;
+        const QString name = layerName(layer);
+        if (name.isEmpty())
+            qvDebug(QStringLiteral("CqvMaskAndLayerWidget::syncLayerNames() found layer with empty mask: %1").arg(layer));
+        else
+            item->setText(name);
+    }
+}
+
 void CqvMaskAndLayerWidget::loadLayers()
 {
     int i = 1;

@@ -52,6 +52,9 @@ public:
     void setFilterActive(bool active);
     void selectLayer(int layer, bool force, bool isUndoAllowed);
     void addLayerToListWidget(const QString& name, bool checked);
+    // Brings the row texts of layers 2 and on in line with their names; a layer without a
+    // name keeps its row's text and is logged.
+    void syncLayerNames();
 
     CqvCheckBoxListWidget* list() const;
     CqvToolButton* polygonButton() const;

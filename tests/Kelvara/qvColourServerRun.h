@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Kelvara/qvHotFolder.h"
+#include "Kelvara/qvHotFolderController.h"
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvXMLHotFolder.h"
 #include "qvKelvaraFixtures.h"
@@ -42,7 +43,7 @@ inline void defineHotFolders(const QList<SqvFolder>& folders, const QString& err
         out.bitDepth = 16;
         CqvHotFolder definition;
         definition.applyReadDefinition(general, CqvHotFolder::defaultCmsAttributes(), out, false);
-        ASSERT_TRUE(saveHotFolderFile(definition)) << f.name.toStdString();
+        ASSERT_TRUE(CqvHotFolderController::saveHotFolderFile(definition)) << f.name.toStdString();
         names << f.name;
     }
     CqvHotFolderOptions::instance().setActiveHotFolderList(names);

@@ -113,6 +113,30 @@ TEST(ApplicationChoserDialog, SelectingClearingAndChoosingAnotherProgram)
     EXPECT_EQ(dialog.applicationPath(), c.painter);
 }
 
+// The second list holds the entries' icon files; an icon that shares a program's name is never
+// what a row of that name chooses.
+TEST(ApplicationChoserDialog, ARowChoosesTheProgramNotAnIconFileOfItsName)
+{
+    SqvChooser c;
+    const QString drawer = c.xdg.program("drawer");
+    const QString icon = c.xdg.root.filePath("drawer.png");
+    NqvTestEnv::writeFile(icon, "not really a picture");
+    const auto entry = [&c](const QString& name, const QString& iconPath) {
+        NqvTestEnv::writeFile(c.xdg.user + "/applications/" + name + ".desktop",
+            ("[Desktop Entry]\nType=Application\nName=" + name + "\nExec=true\nMimeType=text/plain;\nIcon="
+                + iconPath + "\n")
+                .toUtf8());
+    };
+    entry("d1-icon", icon);
+    entry("d2-program", drawer);
+    CqvApplicationChoserDialog dialog {QString()};
+    auto* list = dialog.findChild<QListWidget*>("installed_applications_LV");
+    EXPECT_EQ(itemTexts(list), (QStringList {"drawer", "painter", "viewer", "viewer"}));
+    EXPECT_FALSE(dialog.installedApplications().contains(icon));
+    list->item(0)->setSelected(true);
+    EXPECT_EQ(dialog.applicationPath(), drawer);
+}
+
 TEST(SmartLineEdit, TheClearButtonSitsOverTheRightEndAndClearsOnlyText)
 {
     QWidget parent;

@@ -74,7 +74,7 @@ TEST(ColourServerEndToEnd, DroppedFilesComeOutFiledAndRecorded)
         out.resolution = 150.0;
         CqvHotFolder definition;
         definition.applyReadDefinition(general, CqvHotFolder::defaultCmsAttributes(), out, false);
-        ASSERT_TRUE(saveHotFolderFile(definition));
+        ASSERT_TRUE(CqvHotFolderController::saveHotFolderFile(definition));
     }
     CqvHotFolderOptions::instance().setActiveHotFolderList({"EndToEnd", "NoLongerThere"});
     CqvHotFolderController& controller = CqvHotFolderController::instance();
@@ -199,7 +199,7 @@ CqvHotFolder* startFolderInHeldProcess(const QString& root, const QString& name)
     CqvHotFolder definition;
     definition.applyReadDefinition(
         foldersUnder(root, name), CqvHotFolder::defaultCmsAttributes(), SqvHotFolderExportAttributes(), false);
-    EXPECT_TRUE(saveHotFolderFile(definition));
+    EXPECT_TRUE(CqvHotFolderController::saveHotFolderFile(definition));
     CqvHotFolderController& controller = CqvHotFolderController::instance();
     controller.loadHotFolders();
     EXPECT_EQ(controller.hotFolders().size(), 1);

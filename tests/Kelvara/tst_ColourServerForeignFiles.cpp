@@ -40,7 +40,7 @@ public:
         out.bitDepth = 8;
         CqvHotFolder definition;
         definition.applyReadDefinition(general, CqvHotFolder::defaultCmsAttributes(), out, false);
-        EXPECT_TRUE(saveHotFolderFile(definition));
+        EXPECT_TRUE(CqvHotFolderController::saveHotFolderFile(definition));
         CqvHotFolderOptions::instance().setActiveHotFolderList({name});
         CqvHotFolderController& controller = CqvHotFolderController::instance();
         controller.reloadPresets();

@@ -6,6 +6,7 @@
 #include "Files/qvImageFileList.h"
 #include "Filters/qvFilterDescreening.h"
 #include "Kelvara/qvHotFolder.h"
+#include "Kelvara/qvHotFolderController.h"
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvXMLHotFolder.h"
 #include "qvKelvaraFixtures.h"
@@ -117,7 +118,7 @@ TEST(DescreeningAutoRoad, TheColourServerFindsEachScreenAndTakesItOut)
         general.presetName = name;
         CqvHotFolder definition;
         definition.applyReadDefinition(general, cms, out, false);
-        ASSERT_TRUE(saveHotFolderFile(definition));
+        ASSERT_TRUE(CqvHotFolderController::saveHotFolderFile(definition));
         names.append(name);
     }
     CqvHotFolderOptions::instance().setActiveHotFolderList(names);

@@ -198,7 +198,7 @@ TEST(HotFolderController, RemovingAskedFoldersStopsThemAndDropsTheirDefinitions)
     SqvControllerFolders added;
     CqvHotFolderController& controller = CqvHotFolderController::instance();
     CqvHotFolder* folder = added.add(makeHotFolder(dirs.general("ToRemove")));
-    ASSERT_TRUE(saveHotFolderFile(*folder));
+    ASSERT_TRUE(CqvHotFolderController::saveHotFolderFile(*folder));
     folder->setActive(true, true);
     controller.hotFolderModel()->selectHotFolder(folder);
     {
@@ -258,7 +258,7 @@ TEST(HotFolderController, AnInvalidDefinitionAtStartHoldsUpNoOtherFolder)
     QFile(broken.sourceFolder).open(QIODevice::WriteOnly);
     for (const SqvHotFolderGeneralAttributes& general : {dirs.general("Good"), broken}) {
         std::unique_ptr<CqvHotFolder> definition(makeHotFolder(general));
-        ASSERT_TRUE(saveHotFolderFile(*definition));
+        ASSERT_TRUE(CqvHotFolderController::saveHotFolderFile(*definition));
     }
     CqvHotFolderOptions::instance().setActiveHotFolderList({"Good", "Broken"});
 
@@ -507,7 +507,7 @@ TEST(HotFolderController, ADefinitionThatCannotBeUsedIsListedAsDamagedAndRelativ
     SqvControllerFolders added;
     CqvHotFolderController& controller = CqvHotFolderController::instance();
     std::unique_ptr<CqvHotFolder> good(makeHotFolder(dirs.general("Good")));
-    ASSERT_TRUE(saveHotFolderFile(*good));
+    ASSERT_TRUE(CqvHotFolderController::saveHotFolderFile(*good));
     const QByteArray goodText = NqvTestEnv::readFile(CqvXMLHotFolder::filePath("Good"));
     const struct
     {
@@ -559,7 +559,7 @@ TEST(HotFolderController, ADefinitionThatCannotBeUsedIsListedAsDamagedAndRelativ
         EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
         folder->setActive(true, true);
         EXPECT_EQ(folder->state(), CqvHotFolder::EqvState_Stopped);
-        EXPECT_FALSE(saveHotFolderFile(*folder));
+        EXPECT_FALSE(CqvHotFolderController::saveHotFolderFile(*folder));
         EXPECT_EQ(NqvTestEnv::readFile(CqvXMLHotFolder::filePath(c.name)), c.text);
     }
     CqvHotFolder* wrong = shown["Relative"];
@@ -599,7 +599,7 @@ TEST(HotFolderController, AFolderTheDamagedOptionsCannotRestoreIsToldWhyItIsPaus
     CqvHotFolderController& controller = CqvHotFolderController::instance();
     CqvHotFolderOptions& options = CqvHotFolderOptions::instance();
     std::unique_ptr<CqvHotFolder> definition(makeHotFolder(dirs.general("Paused")));
-    ASSERT_TRUE(saveHotFolderFile(*definition));
+    ASSERT_TRUE(CqvHotFolderController::saveHotFolderFile(*definition));
     options.setActiveHotFolderList({"Paused"});
     ASSERT_TRUE(options.save());
     const QByteArray stored = NqvTestEnv::readFile(CqvHotFolderOptions::filePath());

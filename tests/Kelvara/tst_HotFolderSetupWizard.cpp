@@ -382,6 +382,36 @@ TEST(HotFolderSetupWizard, FolderChecksNameTheFolderThatIsMissingOrAFile)
     }
 }
 
+// The forward check belongs to the wizard's class; the hot folders' validation calls it there.
+TEST(HotFolderSetupWizard, TheForwardCheckMakesAMissingFolderWithItsParentsAndRefusesWhatItCannotMake)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString made = root.filePath("a/b/c");
+    const struct
+    {
+        QString path;
+        bool result;
+        QString line;
+    } cases[] = {
+        {root.path(), true, QString()},
+        {made, true, "CqvHotFolderSetupWizard::checkForwardErrorState success: created folder " + made},
+        {"/proc/qv-not-here/x", false, "CqvHotFolderSetupWizard::checkForwardErrorState error: could not creat folder /proc/qv-not-here/x"},
+        {QString(), false, "CqvHotFolderSetupWizard::checkForwardErrorState error: could not creat folder "},
+        {"relative/folder", false, "CqvHotFolderSetupWizard::checkForwardErrorState error: relative/folder is no absolute folder"},
+    };
+    for (const auto& c : cases) {
+        CqvLogCapture log;
+        EXPECT_EQ(CqvHotFolderSetupWizard::checkForwardErrorState(c.path), c.result) << c.path.toStdString();
+        if (c.line.isEmpty())
+            EXPECT_FALSE(log.text().contains("checkForwardErrorState")) << c.path.toStdString();
+        else
+            EXPECT_TRUE(log.text().contains(c.line + "\n")) << c.path.toStdString() << log.text().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(made).isDir());
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("relative")));
+}
+
 TEST(HotFolderSetupWizard, AFolderThatCannotBeCreatedShowsTheBoxLogsTwiceAndStaysOnItsPage)
 {
     SqvWizard w;

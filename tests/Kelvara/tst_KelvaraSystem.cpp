@@ -31,6 +31,44 @@ TEST(KelvaraSystem, InstalledApplicationsAreTheImageViewersOfTheDesktopEntries)
     EXPECT_TRUE(QFileInfo(apps.last()).fileName() == "sh" || QFileInfo(apps.last()).fileName() == "dash");
 }
 
+// The second list: the files that desktop entries give as their icon by a path. The installed
+// list appends those it does not hold yet; a program that is both stays at its first place.
+TEST(KelvaraSystem, IconFilesOfTheDesktopEntriesFollowTheImageViewers)
+{
+    SqvXdgFolders xdg;
+    const QString viewer = xdg.program("viewer"), painter = xdg.program("painter");
+    const QString png = xdg.root.filePath("painter.png"), hiddenIcon = xdg.root.filePath("hidden.png");
+    NqvTestEnv::writeFile(png, "not really a picture");
+    NqvTestEnv::writeFile(hiddenIcon, "not really a picture");
+    const auto withIcon = [&xdg](const QString& folder, const QString& name, const QString& exec, const QString& mime,
+                              const QString& icon, bool hidden = false) {
+        NqvTestEnv::writeFile(folder + "/applications/" + name + ".desktop",
+            ("[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec + "\nMimeType=" + mime
+                + "\nIcon=" + icon + (hidden ? "\nHidden=true" : "") + "\n")
+                .toUtf8());
+    };
+    withIcon(xdg.user, "a-viewer", viewer + " %F", "image/jpeg;", viewer);
+    withIcon(xdg.user, "b-painter", painter + " %F", "text/plain;", painter);
+    withIcon(xdg.user, "c-picture-icon", painter, "text/plain;", png);
+    withIcon(xdg.user, "d-named-icon", painter, "text/plain;", "accessories-text-editor");
+    withIcon(xdg.user, "e-gone", painter, "text/plain;", xdg.root.filePath("bin/gone"));
+    withIcon(xdg.user, "f-hidden", painter, "text/plain;", hiddenIcon, true);
+    withIcon(xdg.user, "g-folder", painter, "text/plain;", xdg.root.filePath("bin"));
+    EXPECT_EQ(NqvSystem::getUninstallIconApplications(), (QStringList{viewer, painter, png}));
+    EXPECT_EQ(NqvSystem::getInstalledApplications(), (QStringList{viewer, painter, png}));
+    EXPECT_EQ(NqvSystem::getAppPathsApplications(), QStringList{viewer});
+}
+
+TEST(KelvaraSystem, TheProductFolderAndTheScanningProgramsPreferences)
+{
+    EXPECT_EQ(NqvSystem::getProductFolderName(), "/Quillmoor Labs/Velmora 8 Kelvara");
+    const QString prefs = NqvSystem::getVelmoraPrefsFolder();
+    EXPECT_EQ(prefs, NqvSystem::getFolderPath(NqvSystem::kFolderScanningProgramPrefs));
+    EXPECT_TRUE(prefs.startsWith("file:")) << prefs.toStdString();
+    EXPECT_TRUE(prefs.endsWith("/Quillmoor Labs/Velmora 8 RIR/Prefs")) << prefs.toStdString();
+    EXPECT_TRUE(QFileInfo(prefs.mid(5)).isDir());
+}
+
 TEST(KelvaraSystem, TheAutostartEntryIsWrittenOnceAndRemoved)
 {
     SqvXdgFolders xdg;

@@ -23,6 +23,7 @@
 #include "Kelvara/qvRunningHotFolderProcessModel.h"
 #include "Kelvara/qvRunningHotFolderProcessTreeView.h"
 #include "Kelvara/qvXMLHotFolder.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "../Dialog/qvModalDriver.h"
 #include "qvKelvaraFixtures.h"
 #include "qvKelvaraWindowFixture.h"
@@ -252,6 +253,12 @@ TEST(MainHotFolderWindow, SelectionFillsEnablesAndEmptiesTheAttributeTabs)
         << tip.toStdString();
     EXPECT_TRUE(tip.contains("<span style=\" font-weight:600; color:#ff0000;\">HotFolder is not valid:</span>"));
     EXPECT_EQ(tip.count("<br><span style=\" font-weight:600;\">- "), invalid->errorTexts().size());
+    // the model answers for a folder's error texts; a valid folder and no folder have none
+    CqvHotFolderModel* model = CqvHotFolderController::instance().hotFolderModel();
+    EXPECT_EQ(model->errorTexts(invalid), invalid->errorTexts());
+    EXPECT_FALSE(model->errorTexts(invalid).isEmpty());
+    EXPECT_TRUE(model->errorTexts(prints).isEmpty());
+    EXPECT_TRUE(model->errorTexts(nullptr).isEmpty());
     EXPECT_TRUE(tip.endsWith("</body></html>"));
     // a valid folder's tooltip is the plain path
     ASSERT_FALSE(prints->hasErrors());
@@ -263,7 +270,7 @@ TEST(MainHotFolderWindow, EditsAreRelayedMarkedAndSavedWithReturn)
     SqvKelvaraWindow w;
     SqvHotFolderDirs dirs;
     CqvHotFolder* scans = w.add(dirs.general("Scans"));
-    saveHotFolderFile(*scans);
+    CqvHotFolderController::saveHotFolderFile(*scans);
     w.select({scans});
     QLineEdit* name = w.find<QLineEdit>("name_LED");
     ASSERT_FALSE(w.interface->isChangedMarkSet());
@@ -340,6 +347,18 @@ TEST(MainHotFolderWindow, MovingAwayFromUnsavedEditsAsksToSaveThem)
 TEST(MainHotFolderWindow, ExportTabFollowsTheFileTypeAndTheSizeAndResolutionRecords)
 {
     SqvKelvaraWindow w;
+    // the automatics list is the options dialog's: its order, its names, an icon for every type
+    QComboBox* automatics = w.find<QComboBox>("imageAutomatics_CBB");
+    const int order[] = {0, 1, 2, 5, 6, 10, 11, 9, 7, 8, 15, 12, 13, 14, 16, 18};
+    ASSERT_EQ(automatics->count(), int(std::size(order)));
+    EXPECT_EQ(automatics->itemText(0), "<none>");
+    for (int row = 0; row < automatics->count(); ++row) {
+        EXPECT_EQ(automatics->itemData(row).toInt(), order[row]) << row;
+        if (row > 0) {
+            EXPECT_EQ(automatics->itemText(row), CqvFilterInterfaceOptions::imageAutomaticsName(unsigned(order[row])));
+            EXPECT_FALSE(automatics->itemIcon(row).isNull()) << row;
+        }
+    }
     QComboBox* type = w.find<QComboBox>("outFileType_CBB");
     QWidget* bits = w.find<QWidget>("exportBitness_CBB");
     QWidget* quality = w.find<QWidget>("exportJpgQuality_SPB");
@@ -483,7 +502,7 @@ TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestar
         SqvKelvaraWindow w;
         w.keepDefinitions = true;
         CqvHotFolder* scans = w.add(dirs.general("Scans"));
-        saveHotFolderFile(*scans);
+        CqvHotFolderController::saveHotFolderFile(*scans);
         CqvRunningHotFolderProcessModel* running = CqvHotFolderController::instance().runningJobModel();
         // a new file in a running folder: the last child of its row, "Waiting" until its turn;
         // the first is still being written, so its job waits for it
@@ -609,7 +628,7 @@ TEST(MainHotFolderWindow, TheThumbnailSliderKeepsTheProcessedTreeWhole)
         CqvHotFolder definition;
         definition.applyReadDefinition(
             dirs.general("Thumbs"), CqvHotFolder::defaultCmsAttributes(), SqvHotFolderExportAttributes(), false);
-        ASSERT_TRUE(saveHotFolderFile(definition));
+        ASSERT_TRUE(CqvHotFolderController::saveHotFolderFile(definition));
     }
     QStringList ids;
     for (const char* name : {"one.jpg", "two.jpg"}) {

@@ -236,7 +236,7 @@ TEST(NegativePresetRoad, TheColourServerConvertsWithTheInstalledFilmProfiles)
     {
         CqvHotFolder definition;
         definition.applyReadDefinition(general, cms, out, false);
-        ASSERT_TRUE(saveHotFolderFile(definition));
+        ASSERT_TRUE(CqvHotFolderController::saveHotFolderFile(definition));
     }
     CqvHotFolderOptions::instance().setActiveHotFolderList({"Negatives"});
 

@@ -157,6 +157,10 @@ TEST(RunningHotFolderProcess, FittedSizesExtensionsAndStateTexts)
     EXPECT_EQ(CqvHotFolderProcess::stateText(8), "Failed");
     EXPECT_EQ(CqvHotFolderProcess::stateText(10), "");
     EXPECT_EQ(CqvHotFolderProcess::stateText(-1), "");
+    // the running job answers for any state too, beside the text of its own
+    const char* const texts[] = {"Waiting", "Preparing", "Detecting image borders", "Processing", "Saving", "Copying",
+        "Creating thumbnail", "OK", "Failed", "Cancelling", ""};
+    for (int state = 0; state < 11; ++state) EXPECT_EQ(CqvRunningHotFolderProcess::stateText(state), texts[state]) << state;
 }
 
 TEST(RunningHotFolderProcess, ScalingOnlyShrinksAndComesFirst)

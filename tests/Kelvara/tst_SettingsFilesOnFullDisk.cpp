@@ -13,6 +13,7 @@
 #include "Dialog/qvDisclaimer.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvPreferenceFileRemover.h"
+#include "Kelvara/qvHotFolderController.h"
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvKelvaraSystem.h"
 #include "Kelvara/qvMainHotFolderInterface.h"
@@ -140,7 +141,7 @@ TEST(SettingsFilesOnFullDisk, everySaveKeepsTheOldFilesAndTellsTheUser)
              SqvHotFolderExportAttributes out;
              out.jpegQuality = 50 + round;
              folder.applyReadDefinition(general, SqvHotFolderCmsAttributes(), out, true);
-             return saveHotFolderFile(folder);
+             return CqvHotFolderController::saveHotFolderFile(folder);
          }},
         {"processing preset", [](int round) {
              return CqvXmlProcessingSettings::savePreset(QStringLiteral("Full disk"), presetParameters(round));

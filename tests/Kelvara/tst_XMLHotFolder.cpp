@@ -1,4 +1,5 @@
 #include "Kelvara/qvXMLHotFolder.h"
+#include "Kelvara/qvHotFolderController.h"
 #include "qvCappedProcess.h"
 #include "qvKelvaraFixtures.h"
 #include "qvTestEnv.h"
@@ -57,7 +58,7 @@ TEST(XMLHotFolder, AFolderWrittenAndReadBackKeepsEveryAttribute)
     out.bitDepth = 16;
     std::unique_ptr<CqvHotFolder> folder(new CqvHotFolder);
     folder->applyReadDefinition(general, cms, out, true);
-    ASSERT_TRUE(saveHotFolderFile(*folder));
+    ASSERT_TRUE(CqvHotFolderController::saveHotFolderFile(*folder));
 
     if (NqvTestEnv::hasTool("xmllint"))
         EXPECT_EQ(NqvTestEnv::runTool("xmllint", {"--noout", definitionPath("Round trip")}), 0);
@@ -87,7 +88,7 @@ TEST(XMLHotFolder, KeysOfANewerVersionSurviveTheNextSave)
     ASSERT_TRUE(folder);
     EXPECT_EQ(folder->exportAttributes().bitDepth, 16);
     EXPECT_EQ(folder->generalAttributes().sourceFolder, general.sourceFolder);
-    ASSERT_TRUE(saveHotFolderFile(*folder));
+    ASSERT_TRUE(CqvHotFolderController::saveHotFolderFile(*folder));
 
     CqvXMLHotFolder saved;
     ASSERT_TRUE(saved.loadFromFile(definitionPath("Newer")));
@@ -111,7 +112,7 @@ TEST(XMLHotFolder, NumbersAreWrittenWithSixDecimalsAndBoolsAsWords)
 {
     SqvHotFolderDirs dirs;
     std::unique_ptr<CqvHotFolder> folder(makeHotFolder(dirs.general("Defaults")));
-    ASSERT_TRUE(saveHotFolderFile(*folder));
+    ASSERT_TRUE(CqvHotFolderController::saveHotFolderFile(*folder));
     const QString text = QString::fromUtf8(NqvTestEnv::readFile(definitionPath("Defaults")));
     const auto valueOf = [&text](const QString& key) {
         const int start = text.indexOf("<" + key + ">");
@@ -168,7 +169,7 @@ TEST(XMLHotFolder, ANameThatLeavesTheFolderWritesNothing)
         CqvHotFolder folder;
         folder.setName(name);
         CqvLogCapture log;
-        EXPECT_FALSE(saveHotFolderFile(folder)) << name;
+        EXPECT_FALSE(CqvHotFolderController::saveHotFolderFile(folder)) << name;
         EXPECT_EQ(log.take().size(), 1) << name;
     }
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(CqvXMLHotFolder::folderPath() + "/../escaped.xml").absoluteFilePath()));
@@ -178,7 +179,7 @@ TEST(XMLHotFolder, ANameThatLeavesTheFolderWritesNothing)
     std::unique_ptr<CqvHotFolder> sneaky = loadDefinition("Sneaky");
     ASSERT_TRUE(sneaky);
     EXPECT_TRUE(sneaky->errorFlags() & CqvHotFolder::EqvError_NameUnusable);
-    EXPECT_FALSE(saveHotFolderFile(*sneaky));
+    EXPECT_FALSE(CqvHotFolderController::saveHotFolderFile(*sneaky));
     QFile::remove(definitionPath("Sneaky"));
 }
 
@@ -187,7 +188,7 @@ TEST(XMLHotFolder, AnInterruptedWriteLeavesTheOldFileWhole)
     if (!inCappedProcess()) return;
     SqvHotFolderDirs dirs;
     std::unique_ptr<CqvHotFolder> folder(makeHotFolder(dirs.general("Limited")));
-    ASSERT_TRUE(saveHotFolderFile(*folder));
+    ASSERT_TRUE(CqvHotFolderController::saveHotFolderFile(*folder));
     const QByteArray before = NqvTestEnv::readFile(definitionPath("Limited"));
     folder->setDescription(QString(20000, 'd'));
     // a write beyond the file-size limit fails with EFBIG instead of ending the process
@@ -197,7 +198,7 @@ TEST(XMLHotFolder, AnInterruptedWriteLeavesTheOldFileWhole)
     rlimit low = old;
     low.rlim_cur = rlim_t(before.size() + 4096);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &low), 0);
-    const bool saved = saveHotFolderFile(*folder);
+    const bool saved = CqvHotFolderController::saveHotFolderFile(*folder);
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_FALSE(saved);
     EXPECT_EQ(NqvTestEnv::readFile(definitionPath("Limited")), before);

@@ -218,7 +218,7 @@ TEST(MaskDefectMarker, ARepaintBetweenStrokesKeepsTheCommit)
     EXPECT_EQ(greyAt(marker->markerImage(), 7000, 250), 128) << "nothing between the two strokes";
     // Replayed, the strokes mark what they marked and nothing in the corner.
     const QImage marked = marker->markerImage().copy();
-    marker->setPathSkipped(0, true);
+    marker->replayUndoPaths(0, true);
     EXPECT_TRUE(marker->markerImage() == marked);
     EXPECT_EQ(greyAt(marker->markerImage(), 0, 0), 128);
     // A release without a point commits nothing.
@@ -253,14 +253,14 @@ TEST(MaskDefectMarker, ReplayingTheUndoPathsRebuildsTheImage)
 
     // An index out of range changes no skip flag and rebuilds the same image.
     for (int index : {-1, 3, 100}) {
-        marker->setPathSkipped(index, false);
+        marker->replayUndoPaths(index, false);
         EXPECT_TRUE(marker->markerImage() == painted) << index;
         for (const SqvMarkerUndoPath& path : marker->undoPaths()) EXPECT_FALSE(path.skip);
         EXPECT_EQ(marker->boundingRectPixels(), QRect(0, 0, 10000, 500));
         EXPECT_EQ(marker->boundingRectInches(), QRectF(0, 0, 10, 0.5));
     }
     // Undo of the middle stroke equals painting the other two alone.
-    marker->setPathSkipped(1, false);
+    marker->replayUndoPaths(1, false);
     EXPECT_TRUE(marker->undoPaths()[1].skip);
     auto two = makeMarker();
     paint(*two, {QPointF(9.9, 0.3), QPointF(10.0, 0.5)});
@@ -269,9 +269,9 @@ TEST(MaskDefectMarker, ReplayingTheUndoPathsRebuildsTheImage)
     paint(*two, {QPointF(9.95, 0.0), QPointF(9.95, 0.5)});
     EXPECT_TRUE(marker->markerImage() == two->markerImage());
     // Redo gives the painted image back; undoing all gives a uniformly grey one.
-    marker->setPathSkipped(1, true);
+    marker->replayUndoPaths(1, true);
     EXPECT_TRUE(marker->markerImage() == painted);
-    for (int i = 0; i < 3; ++i) marker->setPathSkipped(i, false);
+    for (int i = 0; i < 3; ++i) marker->replayUndoPaths(i, false);
     EXPECT_EQ(countNot(marker->markerImage(), kGrey), 0);
     EXPECT_EQ(countNot(marker->strokeImage(), kBlack), 0);
 
@@ -395,7 +395,7 @@ TEST(MaskDefectMarker, XmlKeepsTheUndoPathsAndTheArea)
     marker->setRubber(false);
     marker->setIntensity(9);
     paint(*marker, {QPointF(4.0, 0.4), QPointF(4.5, 0.2)});
-    marker->setPathSkipped(2, false);
+    marker->replayUndoPaths(2, false);
     // A stroke never committed is not stored.
     marker->addPoint(QPointF(7.0, 0.1), false);
 
@@ -483,7 +483,7 @@ TEST(MaskDefectMarker, MaskFileRoundTrip)
     auto marker = makeMarker();
     paint(*marker, {QPointF(1.0, 0.1), QPointF(1.2, 0.3)});
     paint(*marker, {QPointF(3.0, 0.2)});
-    marker->setPathSkipped(0, false);
+    marker->replayUndoPaths(0, false);
     const QImage image = marker->markerImage().copy();
     masks.insertMask(QString::fromLatin1(kMarkerId), marker.release());
     auto rubber = makeMarker(10, true);

@@ -77,21 +77,22 @@
 #include "Paginor/qvPaginorAdapter.h"
 #include "Widgets/qvResolutionSld.h"
 
-#include "qvCameraDng.h"
-#include "qvCappedProcess.h"
-#include "qvChainRun.h"
-#include "Colour/qvEngineList.h"
 #include "../Kelvara/qvKelvaraFixtures.h"
+#include "Colour/qvEngineList.h"
 #include "Control/qvXmlProcessingSettings.h"
 #include "Files/qvImageFileList.h"
 #include "Kelvara/qvHotFolder.h"
+#include "Kelvara/qvHotFolderController.h"
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvXMLHotFolder.h"
+#include "Preview/Area/qvPreviewAreaPrescan.h"
+#include "Preview/Display/qvPreviewAreaDisplay.h"
+#include "qvCameraDng.h"
+#include "qvCappedProcess.h"
+#include "qvChainRun.h"
 #include "qvModelFilm.h"
 #include "qvModelNegative.h"
 #include "qvTestEnv.h"
-#include "Preview/Display/qvPreviewAreaDisplay.h"
-#include "Preview/Area/qvPreviewAreaPrescan.h"
 #include <QtCore/QStandardPaths>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QtEndian>
@@ -596,7 +597,7 @@ protected:
         {
             CqvHotFolder definition;
             definition.applyReadDefinition(general, cms, out, false);
-            EXPECT_TRUE(saveHotFolderFile(definition));
+            EXPECT_TRUE(CqvHotFolderController::saveHotFolderFile(definition));
         }
         CqvHotFolderOptions::instance().setActiveHotFolderList({"Negatives"});
         QProcess kelvara;

@@ -213,6 +213,23 @@ TEST_F(MaskAndLayerWidget, theOnlyLayerStaysOnWhenUncheckedAndDeletingItEmptiesI
     EXPECT_EQ(codes(panel.polygonButton()), QList<int>({25})) << "a new mask can start again";
 }
 
+TEST_F(MaskAndLayerWidget, rowTextsFollowTheLayerNamesAndANamelessLayerKeepsItsRow)
+{
+    CqvMaskAndLayerWidget panel(kQlr, QStringLiteral("QLRx"), 4, frame);
+    panel.addLayerToListWidget(QStringLiteral("Mask_1"), true);
+    panel.slotNewLayer(QStringLiteral("Mask_2"), false);
+    panel.slotNewLayer(QString(), false);
+    ASSERT_EQ(panel.list()->count(), 3);
+    for (int row = 0; row < 3; ++row) panel.list()->item(row)->setText(QStringLiteral("stale %1").arg(row + 1));
+    CqvLogCapture log;
+    panel.syncLayerNames();
+    EXPECT_EQ(panel.list()->item(0)->text(), QStringLiteral("stale 1")) << "layer 1 is left as it is";
+    EXPECT_EQ(panel.list()->item(1)->text(), QStringLiteral("Mask_2"));
+    EXPECT_EQ(panel.list()->item(2)->text(), QStringLiteral("stale 3"));
+    EXPECT_TRUE(log.text().contains("CqvMaskAndLayerWidget::syncLayerNames() found layer with empty mask: 3\n"))
+        << log.text().toStdString();
+}
+
 TEST_F(MaskAndLayerWidget, aFurtherMaskGetsALayerOfItsOwnAndCancellingItDeletesThatLayer)
 {
     CqvMaskAndLayerWidget panel(kQlr, QStringLiteral("QLRx"), 4, frame);
