@@ -15,7 +15,7 @@
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI_actions.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Filters/qvGradCurveUI.h"
 #include "Shell/qvFunctionsForMain.h"
 #include "Shell/qvWelcomeWindow.h"

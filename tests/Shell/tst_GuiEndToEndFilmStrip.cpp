@@ -19,7 +19,7 @@
 #include "Jobs/qvGlobalFrameListEntry.h"
 #include "Window/qvJobManagerUI.h"
 #include "Jobs/qvJobMgrGraphicsView.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvPreviewUIFrameFinding.h"

@@ -55,7 +55,7 @@
 #include "Dialog/qvFileDialog.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "Preview/Tools/qvInfoDialog.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Filters/qvColorHueSatUI.h"
 #include "Filters/qvGradCurveUI.h"
 #include "Filters/qvDialogTonaquistProfileDelete.h"

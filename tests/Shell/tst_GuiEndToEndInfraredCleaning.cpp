@@ -16,7 +16,7 @@
 #include "Base/qvSystem.h"
 #include "Files/qvImageFileList.h"
 #include "Window/qvPreviewManager.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIDocks.h"
 #include "Window/qvPreviewUIOperationState.h"

@@ -6,7 +6,7 @@
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
 
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Shell/qvWelcomeWindow.h"
 #include "Shell/qvWelcomeWindowForm.h"
 #include "Widgets/qvComboBox.h"

@@ -20,7 +20,7 @@
 #include "Jobs/qvSourceInfo.h"
 #include "Jobs/qvXmlSession.h"
 #include "Masks/qvMaskList.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Scan/qvHistoryGraphicsView.h"
 #include "Scan/qvHistoryItem.h"
 #include "Scan/qvHistoryModel.h"

@@ -15,7 +15,7 @@
 #include "Files/qvExif.h"
 #include "Files/qvImageFileTIF.h"
 #include "Window/qvPreviewManager.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvPreviewUI_actions.h"

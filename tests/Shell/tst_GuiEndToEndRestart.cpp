@@ -26,7 +26,7 @@
 #include "Window/qvJobManagerUI.h"
 #include "Preview/Area/qvPreviewArea.h"
 #include "Window/qvPreviewManager.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUI_actions.h"

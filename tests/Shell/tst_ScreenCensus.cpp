@@ -19,7 +19,7 @@
 #include "Window/qvPreviewUI_actions.h"
 #include "Preview/Scanner/qvStatusWidget.h"
 #include "Window/qvToolbarGraphicsView.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Shell/qvFunctionsForMain.h"
 #include "Shell/qvWelcomeWindow.h"
 #include "Shell/qvWelcomeWindowForm.h"

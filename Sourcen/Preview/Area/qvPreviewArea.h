@@ -14,6 +14,7 @@
 #include "Image/qvSizeT.h"
 #include "Preview/Bitmaps/qvActionSnapshot.h"
 #include "Preview/Drawing/qvPaintBuffer.h"
+#include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
 #include "Jobs/qvPreviewRotation.h"
 #include "Scan/qvDockWidgetContainer.h"
 #include "Scanner/qvScannerHelper.h"
@@ -80,7 +81,7 @@ class QPainter;
 // the geometry of the preview in inches, and the connections between the front frame, its
 // processing control and the back frame. The preview widget and the navigator draw what it
 // holds; it lives on the main thread and owns its frames.
-class CqvPreviewArea : public QObject
+class CqvPreviewArea : public QObject, public CqvPreviewBitmapsContext
 {
     Q_OBJECT
 
@@ -111,20 +112,20 @@ public:
     void connectBackFrameToFrontControl();
     void detachBackFrameFromFrontControl();
     int setHostFormatForAllFrames();
-    size_t getScanFrameCount() const { return mScanFrames.size(); }
+    size_t getScanFrameCount() const override { return mScanFrames.size(); }
     ScanFrames::iterator getScanFramesBegin() { return mScanFrames.begin(); }
 
     // ---- accessors ----
-    CqvScanFrame* getFrontFrame() const;
+    CqvScanFrame* getFrontFrame() const override;
     size_t getFrontFrameIndex() const { return mFrontFrameIndex; }
-    CqvScanFrame* getScanFrame(int index) const;
+    CqvScanFrame* getScanFrame(int index) const override;
     size_t indexOfScanFrame(const CqvScanFrame* frame) const;
     ScanFrames::iterator getScanFrameIterator(int index);
     // The row of the frame's entry in the global frame list: the entry at the frame's position
     // among the current source's entries. -3 while the list switches its source, for a frame
     // of another area and when the source has fewer entries.
     int getGlobalFrameListIndex(const CqvScanFrame* frame) const;
-    CqvScanFrame* getBackFrame() const { return mBackFrame; }
+    CqvScanFrame* getBackFrame() const override { return mBackFrame; }
 
     // ---- the history of the front frame: CqvPreviewAreaHistory ----
     CqvPreviewAreaHistory& history() const { return *mHistory; }
@@ -136,15 +137,15 @@ public:
     CqvScannerHelper& getScannerHelper() { return mScannerHelper; }
     const CqvScannerHelper& getScannerHelper() const { return mScannerHelper; }
     QList<double> getAllowedResolutions() const;
-    std::vector<double> getScannerResolutions() const;
+    std::vector<double> getScannerResolutions() const override;
     // The default output resolution of a new frame: the second-highest scanner resolution (the
     // only one when there is one), at most 300 dpi; 300 dpi without a list.
     double getDefaultRes() const;
-    CqvSizeT<int> getInBitmapSize() const { return mInBitmapSize; }
+    CqvSizeT<int> getInBitmapSize() const override { return mInBitmapSize; }
     void setInBitmapSize(const CqvSizeT<int>& size) { mInBitmapSize = size; }
     // ---- preview bitmaps, their regions and locks: CqvPreviewAreaBitmaps ----
-    CqvPreviewAreaBitmaps& bitmaps() const { return *mBitmaps; }
-    CqvPreviewActionList& getPreviewActions();
+    CqvPreviewAreaBitmaps& bitmaps() const override { return *mBitmaps; }
+    CqvPreviewActionList& getPreviewActions() override;
     // A frame's out bitmap: 16-bit RGB of the preview bitmap's size, white (unprocessed)
     // outside image-file mode; null while the preview has no size. Owned by the caller.
     CqvBitmapBase* createFrameOutBitmap() const;
@@ -154,10 +155,10 @@ public:
     void setADFMode(bool on) { mADFMode = on; }
 
     // ---- update requests and display collection: CqvPreviewAreaCollect ----
-    CqvPreviewAreaCollect& collect() const { return *mCollect; }
+    CqvPreviewAreaCollect& collect() const override { return *mCollect; }
 
     // ---- auxiliary operations (qvPreviewAreaAuxiliary.cpp) ----
-    void storePreviewInZoomCache();
+    void storePreviewInZoomCache() override;
     void releaseAllBitmaps();
     // Before another original or source: the preview, its regions, the 100 % view and the
     // display images go, so that nothing of the old one is shown or rendered from.
@@ -165,7 +166,7 @@ public:
     // The scan area without a preview, before a new prescan fills it: what the last one left is
     // dropped and the view drawn again empty.
     void showEmptyScanArea();
-    void clearImages();
+    void clearImages() override;
     void clearBitmapCacheFrames();
     // The window is going: the active mouse tool and the 100 % view's drag timer stop.
     void stopActivity();
@@ -178,33 +179,33 @@ public:
     // (no stroke points, no front frame or no work bitmap).
     bool applyCloneStrokes();
 
-    const SqvPreviewRotation& getPreviewRotation() const { return mPreviewRotation; }
+    const SqvPreviewRotation& getPreviewRotation() const override { return mPreviewRotation; }
     int getPreviewQuarterTurns() const { return mPreviewRotation.quarterTurns; }
     bool isPreviewFlippedH() const { return mPreviewRotation.flipH; }
     bool isPreviewFlippedV() const { return mPreviewRotation.flipV; }
-    const SqvRoutewiseData& getRoutewiseData() const { return mRoutewiseData; }
+    const SqvRoutewiseData& getRoutewiseData() const override { return mRoutewiseData; }
     // The workflow wizard writes its on/off state, source, task and colour mode here; the XML keeps them.
     void setRoutewiseData(const SqvRoutewiseData& data) { mRoutewiseData = data; }
-    bool isShowMasks() const { return mShowMasks; }
+    bool isShowMasks() const override { return mShowMasks; }
     bool isSoftProofShown() const { return mSoftProofShown; }
     // The window's soft-proof action follows, checked or not.
     void setSoftProofShown(bool shown);
-    bool isADFMode() const { return mADFMode; }
-    bool isPrescanRunning() const;
-    int getWorkflowMode() const { return mWorkflowMode; }
+    bool isADFMode() const override { return mADFMode; }
+    bool isPrescanRunning() const override;
+    int getWorkflowMode() const override { return mWorkflowMode; }
     bool isRoutewiseMode() const { return mWorkflowMode == 1; }
-    const CqvDockWidgetContainer& getDialogList() const { return mDialogList; }
+    const CqvDockWidgetContainer& getDialogList() const override { return mDialogList; }
     // The window registers its general docks (status, image dimensions) here.
     CqvDockWidgetContainer& getDialogList() { return mDialogList; }
     bool isInitialised() const { return mInitialised; }
 
     // ---- coordinates, orientation, print queries, areas, zoom, 100 % preview: CqvPreviewAreaZoom ----
-    CqvPreviewAreaZoom& zoom() const { return *mZoom; }
+    CqvPreviewAreaZoom& zoom() const override { return *mZoom; }
 
     // ---- the preview manager and the frame editor: CqvPreviewAreaFrameEditor ----
     CqvPreviewAreaFrameEditor& frameEditor() const { return *mFrameEditor; }
     // The editor of the front frame's dimensions; it follows the front frame.
-    CqvFrameEditor* getFrameEditor() const;
+    CqvFrameEditor* getFrameEditor() const override;
     // The manager hears of every finished prescan before the area announces it, and answers
     // what the area asks of it and of its window through `host`; nulls unlink.
     void setPreviewManager(CqvPreviewManager* manager, CqvPreviewAreaHost* host)
@@ -212,7 +213,7 @@ public:
         mPreviewManager = manager;
         mHost = host;
     }
-    CqvPreviewAreaHost* getHost() const { return mHost; }
+    CqvPreviewAreaHost* getHost() const override { return mHost; }
     // The front frame's progress, filter text and clearing reach the status widget (null and
     // anything but a status widget are ignored).
     void connectStatusWidget(QObject* widget);
@@ -236,7 +237,7 @@ public:
 
     // ---- display images and drawing: CqvPreviewAreaDisplay ----
     CqvPreviewAreaDisplay& display() const { return *mDisplay; }
-    void drawScanFrames(bool a, bool b);
+    void drawScanFrames(bool a, bool b) override;
     // `damage`, where given, gathers the places the overlays drew on.
     void drawOverlays(QImage& image, CqvOverlayDamage* damage = nullptr);
     // The offsets of the infrared channel against the colour channels for the front frame.
@@ -246,7 +247,7 @@ public:
     // The front frame's mid-tone pipette points in inches, in the gradation's key order: only
     // those set (not the unset (0, 0) and no negative coordinate).
     static QList<CqvPointD> getMidPipPoints(const CqvScanFrame* frame);
-    void emitActionToFilter(const QString& controlID, SqvFilterActionRequestCPtr request)
+    void emitActionToFilter(const QString& controlID, SqvFilterActionRequestCPtr request) override
     {
         emit signalActionToFilter(controlID, request);
     }
@@ -264,7 +265,18 @@ private:
 
 public:
     // ---- stored previews, preview files and the stored state: CqvPreviewAreaStoredPreviews ----
-    CqvPreviewAreaStoredPreviews& storedPreviews() const { return *mStoredPreviews; }
+    CqvPreviewAreaStoredPreviews& storedPreviews() const override { return *mStoredPreviews; }
+    // ---- restoring the stored state (qvPreviewAreaRestore.cpp) ----
+    // The state of a preview-area file, or of the "Xmp.Velmora.ScanFrames" tag of an image file
+    // that keeps it, in place of the current one: rotation, wizard record, dialogs, mask flag
+    // and frames. A missing, unreadable or frameless state gives the default frames.
+    void loadFromXML(const QString& path);
+    // The same from the text of a state; `origin` names it in the log.
+    void loadFromXMLText(const QString& text, const QString& origin);
+    // Takes the frames over in list order in place of the current ones (null entries are
+    // logged and skipped), adjusted to the launcher and the workflow mode; the default frames
+    // when the list is empty.
+    void restoreScanFrames(const std::vector<CqvScanFrame*>& frames);
     void setPreviewRotation(const SqvPreviewRotation& rotation) { mPreviewRotation = rotation; }
     void setShowMasks(bool show) { mShowMasks = show; }
 
@@ -275,7 +287,7 @@ public slots:
 public:
     // The preview bitmaps are made anew at that size (released under the in-bitmap mutex
     // first), then the zoom range follows.
-    void resizeInBitmaps(const CqvSizeT<int>& size);
+    void resizeInBitmaps(const CqvSizeT<int>& size) override;
 
 private:
     // What a flag change of the display renews: the whole display image.
@@ -297,7 +309,7 @@ public:
 
     // ---- preview widget, keyboard and mouse input: CqvPreviewAreaMouse ----
     CqvPreviewAreaMouse& mouse() const { return *mMouse; }
-    CqvPreviewWidget* getPreviewWidget() const;
+    CqvPreviewWidget* getPreviewWidget() const override;
     // The frame of the last plain move; Alt-moves copy its settings.
     void setMoveFrameTrackerState(CqvScanFrame* frame) { mLastMovedFrame = frame; }
     CqvScanFrame* getLastMovedFrame() const { return mLastMovedFrame; }
@@ -313,7 +325,7 @@ public:
     void setRotateAndFlipToWidget(bool rotate, bool flipH, bool flipV, bool informNav, bool transformOut);
     // The preview bitmap takes the widget's fitted image size, turned with the display, and is
     // made anew; nothing without a widget.
-    void fitInBitmapToWidget();
+    void fitInBitmapToWidget() override;
     // Each inverts its flag and checks the action, when given, to match.
     void toggleShowMasks(class QAction* action);
     void toggleSoftProof(class QAction* action);
@@ -493,13 +505,13 @@ public slots:
 
 public:
     // ---- front-frame preview requests: CqvPreviewAreaPreviewRequests ----
-    CqvPreviewAreaPreviewRequests& previewRequests() const { return *mPreviewRequests; }
+    CqvPreviewAreaPreviewRequests& previewRequests() const override { return *mPreviewRequests; }
     // In negative mode: the front frame's part of the prescan to the negative filter, once.
     void performTonaquistAutoOnFrontFrame();
 
     // ---- filter actions, tools and mask naming: CqvPreviewAreaFilterActions ----
     CqvPreviewAreaFilterActions& filterActions() const { return *mFilterActions; }
-    void emitParamsToFilter(const QString& controlID, const CqvParameterSet& set)
+    void emitParamsToFilter(const QString& controlID, const CqvParameterSet& set) override
     {
         emit signalParamsToFilter(controlID, set);
     }
@@ -526,7 +538,7 @@ public:
     void deleteScanFrameAt(int index);
     void deleteAllScanFrames(bool releaseMarkers);
     void deleteScanFramesInVisibleArea();
-    void reduceSourceToFirstFrame(int sourceIndex);
+    void reduceSourceToFirstFrame(int sourceIndex) override;
     // The job manager's delete; false when the area went back to its default frames.
     bool deleteGlobalFrameListEntries(QList<int> entries);
     // The (2 radius - 1)-pixel square of the display bitmap centred on the point's pixel; null
@@ -566,4 +578,63 @@ public:
         const CqvPointD& point, double tolerance, const CqvDensitometer* excluded = nullptr) const;
     // Every fixed point's marker on the overlay, in list order, the boxes avoiding each other.
     void drawFixedDensitometers(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visible) const;
+
+    // ---- what the zoom asks of the other parts (qvPreviewAreaParts.cpp) ----
+    void linkFrameToInBitmapBlocks(CqvScanFrame* frame, bool linked) override;
+    QRegion getInBitmapValidRegion() const override;
+    bool takesPartInPreview(const CqvScanFrame* frame) const override;
+    int getMaxScannerResolution() const override;
+    QPair<double, double> getADFResolution() const override;
+    void dropOverviewBitmaps() override;
+    void setCachedFrameBitmap(bool forBackFrame, CqvBitmapBase* bitmap) override;
+    void clearCachedFrameBitmap(bool forBackFrame) override;
+    void clearCachedFrontFrameImage() override;
+    void startFrontFrameCopy(bool processed) override;
+    const CqvBitmapBase* overviewBackFrameBitmapLocked() const override;
+    bool loadZoomedArea(bool allowPrescan, bool forcePrescan, bool cacheFirst) override;
+    void keepUnzoomedBitmaps() override;
+    void repaintWholePreview() override;
+    void processPreview100ForBackFrame() override;
+    void updateTonaquistAction() override;
+    void requestGradationAction(int type) override;
+    void updateOutBitmapDisplayAll() override;
+    void slotDynamicCursorConditionsChanged() override;
+    QString getFilterActionName() const override;
+    int getFilterActionType() const override;
+    void clearFilterAction() override;
+    const CqvPolygonD& getCalibrationPolygonInches() const override;
+    CqvSizeT<int> getWidgetSize() const override;
+    QTransform getPreviewTransform() const override;
+    void mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers modifiers) override;
+    void previewWidgetResized() override;
+    bool hasNavigator() const override;
+    bool isNavigatorInOverviewMode() const override;
+    void setNavigatorMode(int mode) override;
+    void resetNavigator() override;
+    void showNavigatorFrontFrameOverview() override;
+    void setNavigatorVisibleAreaCentre(const CqvPointD& centreInches) override;
+    void applyNavigatorVisibleArea(bool quickPreview) override;
+    void setNavigatorOrientation(bool rotated, bool flipH, bool flipV, double width, double height) override;
+
+    // ---- what the bitmaps, the collection and the stored previews ask (qvPreviewAreaParts.cpp) ----
+    QObject& areaObject() override { return *this; }
+    bool isPreview100PrescanRunning() const override;
+    void updateOutBitmapDisplay(const CqvRect& rect, bool redrawFlag) override;
+    void emitInBitmapBlockChangedAll() override;
+    void collectPreview100Block() override;
+    void collectDraggedPreviewBlock() override;
+    void setMonitorImageFromOutBitmap(bool errorMarks) override;
+    bool hasExtremeMarkLevels() const override;
+    void markExtremePoints(CqvBitmapBase* block) const override;
+    void updateNavigatorImage(const QPixmap& pixmap, bool drawFrames) override;
+    void updateNavigatorHighResolution() override;
+    void emitDoGradationDialog(bool a, bool b) override { emit signalDoGradationDialog(a, b); }
+    void emitDoHistogramDialog(bool on) override { emit signalDoHistogramDialog(on); }
+    void emitInBitmapBlockChanged(const CqvRect& rect) override { emit signalInBitmapBlockChanged(rect); }
+    void emitOutBitmapBlockChanged(const CqvRectD& rectInches) override { emit signalOutBitmapBlockChanged(rectInches); }
+    void emitPreview100IsMissingIR(bool missing) override { emit signalPreview100IsMissingIR(missing); }
+    void emitScanFramesUpdated() override { emit signalScanFramesUpdated(); }
+    void emitStartImmediatePrescan() override { emit signalStartImmediatePrescan(); }
+    void emitStartImmediatePrescan100() override { emit signalStartImmediatePrescan100(); }
+    void emitZoomBitmapFound() override { emit signalZoomBitmapFound(); }
 };

@@ -24,7 +24,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/Bitmaps/qvPreviewActionBitmapForFilter.h"
 #include "Preview/Bitmaps/qvPreviewActionList.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"

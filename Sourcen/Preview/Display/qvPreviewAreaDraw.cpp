@@ -21,7 +21,7 @@
 #include "Preview/Display/qvPreviewAreaNavigator.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Preview/Mouse/qvPreviewAreaMouse.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"

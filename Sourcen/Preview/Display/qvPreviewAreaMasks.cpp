@@ -27,7 +27,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/Mouse/qvPreviewMouseAction.h"
 #include "Preview/Mouse/qvPreviewMouseTrackerMasks.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"

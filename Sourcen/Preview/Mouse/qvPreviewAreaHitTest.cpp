@@ -19,7 +19,7 @@
 #include "Preview/Mouse/qvPreviewMouseAction.h"
 #include "Preview/Mouse/qvPreviewMouseTracker.h"
 #include "Preview/Mouse/qvPreviewMouseTrackerView.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Preview/Host/qvPanelDock.h"
 

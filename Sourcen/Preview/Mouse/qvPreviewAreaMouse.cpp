@@ -22,7 +22,7 @@
 #include "Preview/Bitmaps/qvPreviewActionPixelForFilter.h"
 #include "Preview/Mouse/qvPreviewMouseAction.h"
 #include "Preview/Mouse/qvPreviewMouseTracker.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameScanType.h"
@@ -132,16 +132,16 @@ CqvPreviewAreaMouse::~CqvPreviewAreaMouse() = default;
 
 void CqvPreviewAreaMouse::setPreviewWidget(CqvPreviewWidget* widget)
 {
-    if (mPreviewWidget && mPreviewWidget != widget) mPreviewWidget->setPreviewArea(nullptr);
+    if (mPreviewWidget && mPreviewWidget != widget) mPreviewWidget->setPreviewArea(nullptr, nullptr);
     mPreviewWidget = widget;
-    if (widget) widget->setPreviewArea(&mArea);
+    if (widget) widget->setPreviewArea(&mArea, this);
     rememberWidgetImageSize();
 }
 
 void CqvPreviewAreaMouse::detachPreviewWidget()
 {
     if (!mPreviewWidget) return;
-    mPreviewWidget->setPreviewArea(nullptr);
+    mPreviewWidget->setPreviewArea(nullptr, nullptr);
     mPreviewWidget = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "Image/qvPointT.h"
 #include "Image/qvRectT.h"
 #include "Image/qvSizeT.h"
+#include "Preview/Widget/qvPreviewInput.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>
@@ -23,7 +24,7 @@ class CqvScanFrame;
 // also keeps the flags that decide what a press may do (new frames blocked, the wizard's step,
 // the front frame hidden while a tracker drags it). Built by the preview area before its first
 // reset; lives on the main thread, except that the collect thread reads the display transform.
-class CqvPreviewAreaMouse
+class CqvPreviewAreaMouse : public CqvPreviewInput
 {
 public:
     explicit CqvPreviewAreaMouse(CqvPreviewArea& area);
@@ -39,25 +40,25 @@ public:
     void detachPreviewWidget();
     CqvPreviewWidget* getPreviewWidget() const;
     // The widget changed its size.
-    void previewWidgetResized();
+    void previewWidgetResized() override;
     // The widget's fitted image size as this (main) thread sees it now, kept for the display
     // image's renewals on the collect thread.
     void rememberWidgetImageSize() const;
     CqvSizeT<int> getWidgetSize() const;
     // Preview pixels to widget pixels with the display orientation.
     QTransform getDisplayTransform(const CqvSizeT<int>& size) const;
-    QTransform getPreviewTransform() const;
+    QTransform getPreviewTransform() const override;
     // Inches of `rect` to the display of `size` pixels; identity below 2 pixels either way.
     QTransform getInchesToDisplayTransform(const CqvSizeT<int>& size, const CqvRectD& rect) const;
 
     // ---- keys and pointer ----
     // Positions are fractions (0..1) of the widget's image; drags may leave that range.
-    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
-    void keyReleased(int key, Qt::KeyboardModifiers modifiers);
-    void mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
-    void mousePressed(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
-    void mouseDragged(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
-    void mouseReleased(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers) override;
+    void keyReleased(int key, Qt::KeyboardModifiers modifiers) override;
+    void mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers modifiers) override;
+    void mousePressed(const CqvPointD& position, Qt::KeyboardModifiers modifiers) override;
+    void mouseDragged(const CqvPointD& position, Qt::KeyboardModifiers modifiers) override;
+    void mouseReleased(const CqvPointD& position, Qt::KeyboardModifiers modifiers) override;
 
     // ---- cursors ----
     // The named cursor (set 5) last given to the widget.
