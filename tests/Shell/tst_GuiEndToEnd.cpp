@@ -101,7 +101,7 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     // The document's preview: the one the preview area draws on.
     CqvPreviewWidget* previewWidget = waitForDocumentPreview();
     ASSERT_NE(previewWidget, nullptr);
-    CqvPreviewArea* area = previewWidget->getPreviewArea();
+    CqvPreviewArea* area = qobject_cast<CqvPreviewArea*>(previewWidget->getPreviewArea());
     CqvPreviewManager* manager = area->getPreviewManager();
     ASSERT_NE(manager, nullptr);
     CqvPreviewUI* ui = manager->getPreviewUI();

@@ -548,7 +548,7 @@ protected:
         CqvPreviewWidget* previewWidget = waitForDocumentPreview();
         EXPECT_NE(previewWidget, nullptr);
         if (!previewWidget) return nullptr;
-        CqvPreviewArea* area = previewWidget->getPreviewArea();
+        CqvPreviewArea* area = qobject_cast<CqvPreviewArea*>(previewWidget->getPreviewArea());
         mProgram = area->getPreviewManager();
         EXPECT_NE(mProgram, nullptr);
         if (!mProgram) return nullptr;
@@ -951,7 +951,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     ASSERT_TRUE(NqvSystem::isImageFileMode());
     CqvPreviewWidget* previewWidget = waitForDocumentPreview();
     ASSERT_NE(previewWidget, nullptr);
-    CqvPreviewArea* area = previewWidget->getPreviewArea();
+    CqvPreviewArea* area = qobject_cast<CqvPreviewArea*>(previewWidget->getPreviewArea());
     CqvPreviewManager* manager = area->getPreviewManager();
     ASSERT_NE(manager, nullptr);
     mProgram = manager;

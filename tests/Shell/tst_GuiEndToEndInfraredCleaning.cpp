@@ -131,7 +131,7 @@ TEST_F(GuiEndToEndInfraredCleaning, processWithTheDustRemovalRepairsTheDustFromT
         ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
         CqvPreviewWidget* preview = waitForDocumentPreview();
         ASSERT_NE(preview, nullptr);
-        mProgram = preview->getPreviewArea()->getPreviewManager();
+        mProgram = qobject_cast<CqvPreviewArea*>(preview->getPreviewArea())->getPreviewManager();
         ASSERT_NE(mProgram, nullptr);
         mUi = mProgram->getPreviewUI();
         ASSERT_NE(mUi, nullptr);

@@ -63,8 +63,8 @@ TEST_F(GuiEndToEndLanguage, germanChosenInTheWelcomeWindowIsTheLanguageOfTheScan
             EXPECT_TRUE(QTest::qWaitForWindowExposed(floater));
             CqvPreviewWidget* preview = waitForDocumentPreview();
             EXPECT_NE(preview, nullptr);
-            if (!preview || !preview->getPreviewArea()->getPreviewManager()) return QPointer<QAction>();
-            const Ui_qvPreviewUI_actions& actions = preview->getPreviewArea()->getPreviewManager()->getPreviewUI()->ui();
+            if (!preview || !qobject_cast<CqvPreviewArea*>(preview->getPreviewArea())->getPreviewManager()) return QPointer<QAction>();
+            const Ui_qvPreviewUI_actions& actions = qobject_cast<CqvPreviewArea*>(preview->getPreviewArea())->getPreviewManager()->getPreviewUI()->ui();
             quit = actions.actionQuit;
             // The menus a user reads first, and the commands of the buttons beside them.
             const QStringList titles = menuTitles(floater);

@@ -219,7 +219,7 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
     ASSERT_TRUE(QTest::qWaitFor([&] {
         for (QWidget* widget : QApplication::allWidgets())
             if (auto* preview = qobject_cast<CqvPreviewWidget*>(widget); preview && preview->getPreviewArea())
-                manager = preview->getPreviewArea()->getPreviewManager();
+                manager = qobject_cast<CqvPreviewArea*>(preview->getPreviewArea())->getPreviewManager();
         return manager && manager->getPreviewUI();
     }, NqvTestEnv::kPatienceMs));
     CqvPreviewUI* ui = manager->getPreviewUI();

@@ -14,7 +14,7 @@
 #include "Image/qvSizeT.h"
 #include "Preview/Bitmaps/qvActionSnapshot.h"
 #include "Preview/Drawing/qvPaintBuffer.h"
-#include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
+#include "Preview/Mouse/qvPreviewMouseContext.h"
 #include "Jobs/qvPreviewRotation.h"
 #include "Scan/qvDockWidgetContainer.h"
 #include "Scanner/qvScannerHelper.h"
@@ -81,7 +81,7 @@ class QPainter;
 // the geometry of the preview in inches, and the connections between the front frame, its
 // processing control and the back frame. The preview widget and the navigator draw what it
 // holds; it lives on the main thread and owns its frames.
-class CqvPreviewArea : public QObject, public CqvPreviewBitmapsContext
+class CqvPreviewArea : public QObject, public CqvPreviewMouseContext
 {
     Q_OBJECT
 
@@ -96,14 +96,14 @@ public:
 
     // ---- frame list and front-frame connections ----
     // Appends the frame (taken over) and makes it the front frame.
-    void addScanFrame(CqvScanFrame* frame, bool silent);
+    void addScanFrame(CqvScanFrame* frame, bool silent) override;
     void appendScanFrame(CqvScanFrame* frame, bool silent);
-    int activateScanFrame(CqvScanFrame* frame, bool repaint);
+    int activateScanFrame(CqvScanFrame* frame, bool repaint) override;
     // One copy of the template per area, named after the opened image file ("Image" for a scan),
     // numbered " 1", " 2", ... when there are several; a null template only frees the areas.
     void createScanFramesFromFrameFinding(QVector<CqvRotatedRectD>* areas, const CqvScanFrame* templateFrame);
     void connectFrontFrame(bool skipSignals);
-    void connectFrontFrameSignals();
+    void connectFrontFrameSignals() override;
     void connectToFrontFrame();
     void disconnectFrontFrame();
     void disconnectFromFrontFrame();
@@ -117,9 +117,9 @@ public:
 
     // ---- accessors ----
     CqvScanFrame* getFrontFrame() const override;
-    size_t getFrontFrameIndex() const { return mFrontFrameIndex; }
+    size_t getFrontFrameIndex() const override { return mFrontFrameIndex; }
     CqvScanFrame* getScanFrame(int index) const override;
-    size_t indexOfScanFrame(const CqvScanFrame* frame) const;
+    size_t indexOfScanFrame(const CqvScanFrame* frame) const override;
     ScanFrames::iterator getScanFrameIterator(int index);
     // The row of the frame's entry in the global frame list: the entry at the frame's position
     // among the current source's entries. -3 while the list switches its source, for a frame
@@ -129,7 +129,7 @@ public:
 
     // ---- the history of the front frame: CqvPreviewAreaHistory ----
     CqvPreviewAreaHistory& history() const { return *mHistory; }
-    QString getSourceName() const { return mSourceName; }
+    QString getSourceName() const override { return mSourceName; }
     QString getSourceDirectory() const { return mSourceDirectory; }
     // The scan area, in inches from (0, 0), that the scanner description in the header of a
     // source of the global frame list gives; the zero rectangle without a description.
@@ -140,7 +140,7 @@ public:
     std::vector<double> getScannerResolutions() const override;
     // The default output resolution of a new frame: the second-highest scanner resolution (the
     // only one when there is one), at most 300 dpi; 300 dpi without a list.
-    double getDefaultRes() const;
+    double getDefaultRes() const override;
     CqvSizeT<int> getInBitmapSize() const override { return mInBitmapSize; }
     void setInBitmapSize(const CqvSizeT<int>& size) { mInBitmapSize = size; }
     // ---- preview bitmaps, their regions and locks: CqvPreviewAreaBitmaps ----
@@ -173,11 +173,11 @@ public:
     QImage getDisplayImageCopy() const;
 
     // ---- defect marking, mask tools and the clone tool: CqvPreviewAreaMasks ----
-    CqvPreviewAreaMasks& masks() const { return *mMasks; }
+    CqvPreviewAreaMasks& masks() const override { return *mMasks; }
     // The clone points not painted yet go into the front frame's clone work bitmap and from there
     // into its 100 % bitmap, which the 100 % preview then shows; false when nothing was painted
     // (no stroke points, no front frame or no work bitmap).
-    bool applyCloneStrokes();
+    bool applyCloneStrokes() override;
 
     const SqvPreviewRotation& getPreviewRotation() const override { return mPreviewRotation; }
     int getPreviewQuarterTurns() const { return mPreviewRotation.quarterTurns; }
@@ -233,17 +233,15 @@ public:
     bool saveFramesToFile(const QString& path) const;
     // Corners cannot be dragged while the wizard runs its fixed-size task and the editor keeps
     // the output width and height fixed.
-    bool isFixedFrameSizeLocked() const;
+    bool isFixedFrameSizeLocked() const override;
 
     // ---- display images and drawing: CqvPreviewAreaDisplay ----
-    CqvPreviewAreaDisplay& display() const { return *mDisplay; }
+    CqvPreviewAreaDisplay& display() const override { return *mDisplay; }
     void drawScanFrames(bool a, bool b) override;
     // `damage`, where given, gathers the places the overlays drew on.
     void drawOverlays(QImage& image, CqvOverlayDamage* damage = nullptr);
     // The offsets of the infrared channel against the colour channels for the front frame.
-    void getIROffsetsForFrontFrame(int& x, int& y, int irWidth, int irHeight) const;
-    // The most mid-tone pipette points a frame may hold: the gradation keeps four positions.
-    static constexpr int kMaxMidPipPoints = 4;
+    void getIROffsetsForFrontFrame(int& x, int& y, int irWidth, int irHeight) const override;
     // The front frame's mid-tone pipette points in inches, in the gradation's key order: only
     // those set (not the unset (0, 0) and no negative coordinate).
     static QList<CqvPointD> getMidPipPoints(const CqvScanFrame* frame);
@@ -253,10 +251,10 @@ public:
     }
 
     // ---- extreme points, calibration polygon and lights-off image: CqvPreviewAreaMarks ----
-    CqvPreviewAreaMarks& marks() const { return *mMarks; }
+    CqvPreviewAreaMarks& marks() const override { return *mMarks; }
     // ---- the navigator: CqvPreviewAreaNavigator ----
-    CqvPreviewAreaNavigator& navigator() const { return *mNavigatorLink; }
-    CqvNavigator* getNavigator() const;
+    CqvPreviewAreaNavigator& navigator() const override { return *mNavigatorLink; }
+    CqvNavigator* getNavigator() const override;
 
 private:
     // The name of the frames that frame finding makes, before their number.
@@ -294,10 +292,10 @@ private:
     void renewDisplayForOrientation();
 
 public slots:
-    void slotDrawScanFrames() { drawScanFrames(false, false); }
+    void slotDrawScanFrames() override { drawScanFrames(false, false); }
     // The monitor's colour matching changed: the whole preview is rendered again.
     void slotCMSMonitorMatchChanged(EqvCMSMonitorMatch monitorMatch);
-    void slotSetCalibrationPolygonInches(const CqvPolygonD& polygon);
+    void slotSetCalibrationPolygonInches(const CqvPolygonD& polygon) override;
     void slotSetExtremePointInformation(QVector<QPair<double, CqvPointD>> information, bool repaint = true);
     void slotWantExtremePointMarked(bool entry, bool want);
     // Descreening switched on for the front frame prepares its dimensions.
@@ -305,17 +303,17 @@ public slots:
 
 public:
     // The number frame i carries: its entry in the global frame list in the multi-image mode.
-    int frameNumber(size_t index) const;
+    int frameNumber(size_t index) const override;
 
     // ---- preview widget, keyboard and mouse input: CqvPreviewAreaMouse ----
-    CqvPreviewAreaMouse& mouse() const { return *mMouse; }
+    CqvPreviewAreaMouse& mouse() const override { return *mMouse; }
     CqvPreviewWidget* getPreviewWidget() const override;
     // The frame of the last plain move; Alt-moves copy its settings.
-    void setMoveFrameTrackerState(CqvScanFrame* frame) { mLastMovedFrame = frame; }
-    CqvScanFrame* getLastMovedFrame() const { return mLastMovedFrame; }
+    void setMoveFrameTrackerState(CqvScanFrame* frame) override { mLastMovedFrame = frame; }
+    CqvScanFrame* getLastMovedFrame() const override { return mLastMovedFrame; }
     // A new frame with the current scanner's scan type; owned by the caller, null on failure.
     CqvScanFrame* createScanFrameFromSettingsFile(
-        double resolution, const CqvRotatedRectD& area, const QString& name, bool useFrameSettings);
+        double resolution, const CqvRotatedRectD& area, const QString& name, bool useFrameSettings) override;
 
 
     // ---- orientation, fit, soft proof and shown masks (qvPreviewAreaView.cpp) ----
@@ -347,7 +345,7 @@ public slots:
         emit signalScannerBlocked(inUse, aborted);
     }
     // A frame reports output for a block; the one-argument form names no frame.
-    void slotRepaintPreview(CqvRect updateRectPixels);
+    void slotRepaintPreview(CqvRect updateRectPixels) override;
     void slotRepaintPreview(CqvRect updateRectPixels, const CqvScanFrame* scanFrame);
     void slotUpdateNonFrontScanFrames();
     void slotUpdateNonFrontScanFrames(CqvRectD updateRectInches);
@@ -491,7 +489,7 @@ public:
     // the frame positions.
     void reorderScanFrames(const QVector<int>& newPositions);
     // The clone tool's source marker for a stamp at `destination` (inches), a circle when asked.
-    void showCloneSourceMarker(const CqvPointD& destination, bool circle);
+    void showCloneSourceMarker(const CqvPointD& destination, bool circle) override;
 
     // ---- the global frame list and the light table: CqvPreviewAreaGlobalList ----
     CqvPreviewAreaGlobalList& globalList() const { return *mGlobalList; }
@@ -543,14 +541,14 @@ public:
     bool deleteGlobalFrameListEntries(QList<int> entries);
     // The (2 radius - 1)-pixel square of the display bitmap centred on the point's pixel; null
     // without a display bitmap. Owned by the caller.
-    CqvBitmapBase* cutOutAroundPoint(const CqvPointD& point, int radius) const;
+    CqvBitmapBase* cutOutAroundPoint(const CqvPointD& point, int radius) const override;
 
 public slots:
     void slotChangeFrontFrame(int index);
     void slotNextScanFrame();
     void slotPreviousScanFrame();
     // Removes the front frame (its tracker first).
-    void slotDeleteFrontScanFrame();
+    void slotDeleteFrontScanFrame() override;
     void slotDeleteScanFrameUserInitiated();
     void slotResetAll();
     void slotResetToDefaultScanFrames();
@@ -560,7 +558,7 @@ public slots:
     void slotSetCalibrationPolygonFromFrontFrame();
     void slotFrontFrameColorModeChanged();
     // The front frame's area changed: the cached images, the zoom range and the previews follow.
-    void slotFrontFrameDimensionsChanged();
+    void slotFrontFrameDimensionsChanged() override;
     void slotFrontFrameDeepstackChanged(bool on);
 
 private:
@@ -571,11 +569,11 @@ private:
 
     // ---- densitometers: CqvPreviewAreaDensitometers ----
 public:
-    CqvPreviewAreaDensitometers& densitometers() const { return *mDensitometers; }
+    CqvPreviewAreaDensitometers& densitometers() const override { return *mDensitometers; }
     // The last fixed point other than `excluded` whose distance to the point is at most the
     // tolerance (inches); null when none.
     CqvDensitometer* findFixedDensitometerNear(
-        const CqvPointD& point, double tolerance, const CqvDensitometer* excluded = nullptr) const;
+        const CqvPointD& point, double tolerance, const CqvDensitometer* excluded = nullptr) const override;
     // Every fixed point's marker on the overlay, in list order, the boxes avoiding each other.
     void drawFixedDensitometers(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visible) const;
 
@@ -637,4 +635,42 @@ public:
     void emitStartImmediatePrescan() override { emit signalStartImmediatePrescan(); }
     void emitStartImmediatePrescan100() override { emit signalStartImmediatePrescan100(); }
     void emitZoomBitmapFound() override { emit signalZoomBitmapFound(); }
+
+    // ---- what the display, marks, masks and densitometers ask (qvPreviewAreaParts.cpp) ----
+    void frameOrientationChanged(const CqvScanFrame* frame) override;
+    void connectNavigator(CqvNavigator* navigator) override;
+    void connectMovingDensitometer(CqvDensitometer* moving) override;
+    void connectFixedDensitometer(CqvDensitometer* densitometer) override;
+    QTransform getDisplayTransform(const CqvSizeT<int>& size) const override;
+    QTransform getInchesToDisplayTransform(const CqvSizeT<int>& size, const CqvRectD& rect) const override;
+    size_t findScanFrameAt(const CqvPointD& point) const override;
+    bool isFrontFrameDrawn() const override;
+    QString getCurrentMaskName() const override;
+    void emitEnableMidPip(bool enable) override { emit signalEnableMidPip(enable); }
+    void emitNumberFixedDensitometers(int count) override { emit signalNumberFixedDensitometers(count); }
+    void emitSetDensiORLabel(const QPixmap& pixmap) override { emit signalSetDensiORLabel(pixmap); }
+    void emitSetDensiPoint(int index) override { emit signalSetDensiPoint(index); }
+
+    // ---- what the input part, its actions and trackers ask (qvPreviewAreaParts.cpp) ----
+    CqvScanFrame* getFrameInEditor() const override;
+    CqvIptc getScannerIptc() const override;
+    bool isManualFocusMode() const override;
+    bool isManualFocusPointChosen() const override;
+    void resetFilterActionType() override;
+    void finishMask(const QString& controlID, int tool, int operation, bool discard) override;
+    QString getMaskName(int which) const override;
+    bool isCurveEdit() const override;
+    void registerFilterAction(const QString& controlID, int type) override;
+    void setMaskID(const QString& id) override;
+    void emitDoMidPipDialog(bool on) override { emit signalDoMidPipDialog(on); }
+    void emitFilmstripOffsetPointChosen(const CqvPointD& point, bool on) override
+    {
+        emit signalFilmstripOffsetPointChosen(point, on);
+    }
+    void emitManualFocusPointCancelled() override { emit signalManualFocusPointCancelled(); }
+    void emitManualFocusPointChosen(const CqvPointD& point) override { emit signalManualFocusPointChosen(point); }
+    void emitParamsToMaskAndLayerWidget(const QString& controlID, const CqvParameterSet& set) override
+    {
+        emit signalParamsToMaskAndLayerWidget(controlID, set);
+    }
 };

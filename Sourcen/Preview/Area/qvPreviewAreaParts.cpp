@@ -1,11 +1,16 @@
 // What the area's lower parts ask of it: each call goes to the part that owns the answer.
 #include "Preview/Area/qvPreviewArea.h"
 #include "Preview/Area/qvPreviewAreaFilterActions.h"
+#include "Preview/Area/qvPreviewAreaFrameEditor.h"
+#include "Preview/Area/qvPreviewAreaSettings.h"
+#include "Preview/Area/qvPreviewAreaGlobalList.h"
 #include "Preview/Area/qvPreviewAreaPrescan.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Preview/Bitmaps/qvPreviewAreaPreviewRequests.h"
 #include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
+#include "Preview/Display/qvDensitometer.h"
 #include "Preview/Display/qvNavigator.h"
+#include "Preview/Display/qvPreviewAreaDensitometers.h"
 #include "Preview/Display/qvPreviewAreaDisplay.h"
 #include "Preview/Display/qvPreviewAreaMarks.h"
 #include "Preview/Display/qvPreviewAreaMasks.h"
@@ -115,3 +120,63 @@ void CqvPreviewArea::updateNavigatorHighResolution()
 {
     if (CqvNavigator* navigator = getNavigator()) navigator->updateHighResolution();
 }
+
+// ---- the display's questions ----
+
+void CqvPreviewArea::frameOrientationChanged(const CqvScanFrame* frame) { CqvPreviewAreaGlobalList::frameOrientationChanged(frame); }
+QTransform CqvPreviewArea::getDisplayTransform(const CqvSizeT<int>& size) const { return mMouse->getDisplayTransform(size); }
+QTransform CqvPreviewArea::getInchesToDisplayTransform(const CqvSizeT<int>& size, const CqvRectD& rect) const
+{
+    return mMouse->getInchesToDisplayTransform(size, rect);
+}
+size_t CqvPreviewArea::findScanFrameAt(const CqvPointD& point) const { return mMouse->findScanFrameAt(point); }
+bool CqvPreviewArea::isFrontFrameDrawn() const { return mMouse->isFrontFrameDrawn(); }
+QString CqvPreviewArea::getCurrentMaskName() const { return mFilterActions->getCurrentMaskName(); }
+
+void CqvPreviewArea::connectNavigator(CqvNavigator* navigator)
+{
+    connect(this, qOverload<CqvScanFrame*>(&CqvPreviewArea::signalFrontFrameChanged), navigator,
+        &CqvNavigator::setFrontFrame);
+}
+
+void CqvPreviewArea::connectMovingDensitometer(CqvDensitometer* moving)
+{
+    connect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, moving,
+        &CqvDensitometer::slotSetProcessListAndFilters);
+    connect(this, &CqvPreviewArea::signalOutBitmapBlockChanged, moving, &CqvDensitometer::slotPreviewBitmapBlockChanged);
+    connect(moving, &CqvDensitometer::signalWantExtremePointMarked, this, &CqvPreviewArea::slotWantExtremePointMarked);
+    connect(this, &CqvPreviewArea::signalSetDensiORLabel, moving, &CqvDensitometer::signalSetDensiORLabel);
+    connect(this, qOverload<CqvScanFrame*>(&CqvPreviewArea::signalFrontFrameChanged), mDensitometers.get(),
+        &CqvPreviewAreaDensitometers::densitometerFrontFrameChanged);
+}
+
+void CqvPreviewArea::connectFixedDensitometer(CqvDensitometer* densitometer)
+{
+    connect(densitometer, &CqvDensitometer::signalRequestRedraw, this, &CqvPreviewArea::slotDrawScanFrames,
+        Qt::UniqueConnection);
+    connect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, densitometer,
+        &CqvDensitometer::slotSetProcessListAndFilters, Qt::UniqueConnection);
+    connect(this, &CqvPreviewArea::signalOutBitmapBlockChanged, densitometer,
+        &CqvDensitometer::slotPreviewBitmapBlockChanged, Qt::UniqueConnection);
+    connect(this, &CqvPreviewArea::signalFrontDeepstackChanged, densitometer,
+        &CqvDensitometer::slotUpdateFixedDensitometers, Qt::UniqueConnection);
+}
+
+// ---- the input part's questions ----
+
+CqvScanFrame* CqvPreviewArea::getFrameInEditor() const { return mFrameEditor->getFrameInEditor(); }
+CqvIptc CqvPreviewArea::getScannerIptc() const { return mFrameEditor->getScannerIptc(); }
+bool CqvPreviewArea::isManualFocusMode() const { return mSettings->isManualFocusMode(); }
+bool CqvPreviewArea::isManualFocusPointChosen() const { return mSettings->isManualFocusPointChosen(); }
+void CqvPreviewArea::resetFilterActionType() { mFilterActions->resetFilterActionType(); }
+void CqvPreviewArea::finishMask(const QString& controlID, int tool, int operation, bool discard)
+{
+    mFilterActions->finishMask(controlID, tool, operation, discard);
+}
+QString CqvPreviewArea::getMaskName(int which) const { return mFilterActions->getMaskName(which); }
+bool CqvPreviewArea::isCurveEdit() const { return mFilterActions->isCurveEdit(); }
+void CqvPreviewArea::registerFilterAction(const QString& controlID, int type)
+{
+    mFilterActions->slotRegisterFilterAction(controlID, type);
+}
+void CqvPreviewArea::setMaskID(const QString& id) { mFilterActions->slotSetMaskID(id); }

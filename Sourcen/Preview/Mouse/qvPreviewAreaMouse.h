@@ -11,7 +11,8 @@
 
 #include <atomic>
 
-class CqvPreviewArea;
+class CqvDensitometer;
+class CqvPreviewMouseContext;
 class CqvPreviewMouseAction;
 class CqvPreviewMouseAction_ResizeFrameAtEdge;
 class CqvPreviewMouseTracker;
@@ -27,7 +28,7 @@ class CqvScanFrame;
 class CqvPreviewAreaMouse : public CqvPreviewInput
 {
 public:
-    explicit CqvPreviewAreaMouse(CqvPreviewArea& area);
+    explicit CqvPreviewAreaMouse(CqvPreviewMouseContext& area);
     ~CqvPreviewAreaMouse();
 
     CqvPreviewAreaMouse(const CqvPreviewAreaMouse&) = delete;
@@ -75,9 +76,16 @@ public:
         const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool* resetFilterAction = nullptr);
     void createMouseTrackerOnMouseAction(
         const CqvPreviewMouseAction* action, const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool forced);
+    // The tracker of a mask, marker or clone action (types 11 to 15, 19 to 21), after the set-up
+    // its mask needs; null for other types.
+    CqvPreviewMouseTracker* createMaskToolTracker(const CqvPreviewMouseAction* action);
     CqvPreviewMouseTracker* getMouseTracker() const { return mMouseTracker; }
     void deleteMouseTracker();
     // Positions in the area's frame list; the end position (the frame count) for none.
+    // The last fixed point other than `excluded` whose distance to the point is at most the
+    // tolerance (inches); null when none.
+    CqvDensitometer* findFixedDensitometerNear(
+        const CqvPointD& point, double tolerance, const CqvDensitometer* excluded = nullptr) const;
     size_t findScanFrameAt(const CqvPointD& point) const;
     size_t findScanFrameNear(const CqvPointD& point, double tolerance) const;
     int findCalibrationCornerNear(const CqvPointD& point, double tolerance) const;
@@ -108,7 +116,7 @@ private:
     bool pressCloneTool(const CqvPointD& position);
     void refreshWidgetCursor();
 
-    CqvPreviewArea& mArea;
+    CqvPreviewMouseContext& mArea;
     QPointer<CqvPreviewWidget> mPreviewWidget;
     // The tracker of the current drag (owned); null between drags.
     CqvPreviewMouseTracker* mMouseTracker = nullptr;

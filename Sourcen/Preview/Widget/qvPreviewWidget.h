@@ -12,7 +12,6 @@
 
 class CqvAnimatedWaitLabel;
 class CqvBitmapBase;
-class CqvPreviewArea;
 class CqvPreviewInput;
 class CqvPreviewPressListener;
 class QAction;
@@ -66,14 +65,14 @@ public:
     QRect imageRect() const;
 
     // The preview area attaches itself with the input part that takes the widget's keys and
-    // pointer; nulls detach. The widget only carries the area for those who show it (the light
-    // table's preview); it talks to the input alone.
-    void setPreviewArea(CqvPreviewArea* area, CqvPreviewInput* input)
+    // pointer; nulls detach. The widget only carries the area's object for those who show it
+    // (the light table's preview); it talks to the input alone.
+    void setPreviewArea(QObject* area, CqvPreviewInput* input)
     {
         mPreviewArea = area;
         mInput = input;
     }
-    CqvPreviewArea* getPreviewArea() const { return mPreviewArea; }
+    QObject* getPreviewArea() const { return mPreviewArea; }
     // While the focus preview dialog is set, left-button presses go to it instead of the
     // preview area; the dialog sets itself and takes itself off again.
     void setFocusDialog(CqvPreviewPressListener* dialog) { mFocusDialog = dialog; }
@@ -167,7 +166,7 @@ private:
     bool mUseRepaint = false;
     CqvPointD mLastMousePosition;
     QSize mMaximumPixmapSize;
-    CqvPreviewArea* mPreviewArea = nullptr;
+    QObject* mPreviewArea = nullptr;
     CqvPreviewInput* mInput = nullptr;
     CqvPreviewPressListener* mFocusDialog = nullptr;
     CqvAnimatedWaitLabel* mWaitLabel = nullptr;
